@@ -1,0 +1,41 @@
+# make play   installs what is missing, builds, generates the game folder and starts the game
+# make test   installs what is missing, builds, runs every test, then again under ASan and UBSan
+# make bench  builds and runs the benchmarks
+
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+GAME := build/game
+
+.PHONY: deps configure build play test test-fast test-asan bench format clean
+
+deps:
+	bash scripts/install-deps
+
+configure: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build build -j $(JOBS)
+
+play: build
+	@if [ -x build/make-assets ]; then build/make-assets $(GAME); fi
+	$(GAME)/vorlaine2
+
+test-fast: build
+	ctest --test-dir build -j $(JOBS) --output-on-failure
+
+test-asan: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLAINE_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-asan -j $(JOBS)
+	ctest --test-dir build-asan -j $(JOBS) --output-on-failure
+
+test: test-fast test-asan
+
+bench: build
+	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan

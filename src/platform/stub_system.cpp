@@ -1,6 +1,7 @@
-// Temporary stand-in: the real raster, text, sound and backends replace this file.
+// Temporary stand-in for the backends, text, sound and input: their real implementations replace this file.
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "platform/raster_contract.h"
 
 #include <cmath>
 #include <random>
@@ -13,7 +14,6 @@ namespace {
     std::vector<SoundEvent> soundLog;
     int padBits = 0;
     int nowMs = 1000;
-    uint32_t backBuffer[800 * 600];
 } // namespace
 
 void SelectBackend(Backend) { }
@@ -25,8 +25,8 @@ void SetRandomHook(std::function<int(int)> hook) { randomHook = std::move(hook);
 void HeadlessSetPad(int bits) { padBits = bits; }
 void HeadlessSetKey(int, bool) { }
 uint64_t HeadlessFrameCount() { return 0; }
-const uint32_t* BackBufferPixels() { return backBuffer; }
-uint32_t BackBufferPixel(int x, int y) { return backBuffer[y * 800 + x]; }
+const uint32_t* BackBufferPixels() { return BackBuffer().pixels.data(); }
+uint32_t BackBufferPixel(int x, int y) { return BackBuffer().pixels[size_t(y) * 800 + size_t(x)]; }
 bool SaveBackBufferPng(const std::string&) { return false; }
 void HeadlessRequestClose() { }
 const std::vector<SoundEvent>& SoundLog() { return soundLog; }
@@ -43,36 +43,8 @@ void dx_set_archive_key(const char*) { }
 void dx_set_window_resizable(int, int) { }
 void dx_end() { }
 int dx_process_messages() { return 0; }
-void dx_clear_screen() { }
 void dx_flip_screen() { platform::nowMs += 16; }
 int dx_get_now_count() { return platform::nowMs; }
-void dx_set_texture_filter(int) { }
-void dx_set_draw_screen(int) { }
-int dx_make_screen(int, int, int) { return -1; }
-void dx_capture_screen(int, int, int, int, int, int) { }
-void dx_filter_image(int, int, int, int, int, int, int, int) { }
-int dx_load_image(const char*, int) { return -1; }
-int dx_load_image_cells(const char*, int count, int, int, int, int, int* out)
-{
-    for (int i = 0; i < count; ++i)
-        out[i] = -1;
-    return -1;
-}
-void dx_delete_image(int, int) { }
-void dx_get_image_size(int, int* w, int* h)
-{
-    *w = 0;
-    *h = 0;
-}
-void dx_draw_image(int, int, int, int) { }
-void dx_draw_image_rotated(int, int, double, double, int, int, int) { }
-void dx_draw_image_stretched(int, int, int, int, int, int) { }
-void dx_draw_image_quad(int, int, int, int, int, int, int, int, int, int) { }
-void dx_draw_box(int, int, int, int, unsigned, int) { }
-void dx_draw_line(int, int, int, int, unsigned, int) { }
-unsigned dx_get_color(int r, int g, int b) { return unsigned(r & 255) << 16 | unsigned(g & 255) << 8 | unsigned(b & 255); }
-void dx_set_blend_mode(int, int) { }
-void dx_set_draw_bright(int, int, int) { }
 int CreateFontToHandle(const char*, int, int, int, int, int, int, int) { return -1; }
 void dx_draw_text_formatted(int, int, unsigned, int, const char*, ...) { }
 int dx_measure_text_formatted(const char*, ...) { return 0; }

@@ -1,0 +1,14 @@
+#pragma once
+
+class CSystem;
+class CTown;
+class CParty;
+class CDungeon;
+
+class CMenu {
+public:
+    CSystem* system = nullptr;
+    CTown* town = nullptr;
+    CParty* party = nullptr;
+    CDungeon* dungeon = nullptr;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+class CParty;
+
+class CClassSkill {
+public:
+    CParty* party = nullptr;
+};

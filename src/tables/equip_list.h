@@ -1,0 +1,8 @@
+#pragma once
+
+class CParty;
+
+class CEquipList {
+public:
+    CParty* party = nullptr;
+};

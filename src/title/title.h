@@ -1,0 +1,10 @@
+#pragma once
+
+class CSystem;
+class CTown;
+
+class CTitle {
+public:
+    CSystem* system = nullptr;
+    CTown* town = nullptr;
+};

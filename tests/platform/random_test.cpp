@@ -1,5 +1,6 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -13,4 +14,12 @@ TEST(Random, StaysWithinTheInclusiveRange)
     }
     EXPECT_EQ(dx_get_rand(0), 0);
     EXPECT_EQ(dx_get_rand(-1), 0);
+}
+
+TEST(Random, ScriptAnswersDrawsInOrder)
+{
+    ScriptedRandom rng { { 99, 12 }, { 3, 0 } };
+    EXPECT_EQ(dx_get_rand(99), 12);
+    EXPECT_EQ(dx_get_rand(3), 0);
+    EXPECT_TRUE(rng.Exhausted());
 }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "dungeon/wanderer.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
 class CSystem;
 class CParty;
 class CTown;
@@ -7,12 +13,137 @@ class CBattle;
 class CMenu;
 class CEventList;
 
+/// The floor's colour, 0 to 255 each; used as draw brightness by the dungeon, the battle and the message windows.
+struct FloorColour {
+    int r;
+    int g;
+    int b;
+};
+
+/// Scene 2: the leader walking a floor of 128 x 128 cells, with everything that says where the party stands in
+/// the dungeon. One instance for the whole run.
 class CDungeon {
 public:
+    static constexpr int kMapSize = 128;
+    static constexpr int kWandererSlots = 100;
+    static constexpr int kDefeatMarkCount = 1000;
+    /// A defeated wanderer's `DefeatMarks` entry; it counts down by 1 at every dungeon entry from the town.
+    static constexpr int kDefeatMarkStart = 13;
+
+    /// `DungeonState` values.
+    static constexpr int kStateIntro = 0;
+    static constexpr int kStateIdle = 1;
+    static constexpr int kStateWalking = 2;
+    static constexpr int kStateFullMap = 3;
+    static constexpr int kStateRandomBattle = 4;
+    static constexpr int kStateAfterBattle = 5;
+    static constexpr int kStateTpLoss = 6;
+    static constexpr int kStatePartyLost = 7;
+    static constexpr int kStateToCamp = 10;
+    static constexpr int kStateFromCamp = 11;
+    static constexpr int kStateWandererBattle = 12;
+    static constexpr int kStateHardModeRefusal = 20;
+    static constexpr int kStatePushBack = 21;
+
+    /// `Facing` and neighbour-mask bits.
+    static constexpr int kUp = 1;
+    static constexpr int kRight = 2;
+    static constexpr int kDown = 4;
+    static constexpr int kLeft = 8;
+
+    using Layer = std::array<std::array<int, kMapSize>, kMapSize>;
+
+    CDungeon();
+    ~CDungeon();
+    CDungeon(const CDungeon&) = delete;
+    CDungeon& operator=(const CDungeon&) = delete;
+
+    /// Replaces everything that belongs to the floor. The caller sets `Floor` (and the cell) first: the map files
+    /// are read for the argument, while the markers, the music and the wanderers follow `Floor`.
+    void LoadFloor(int floor);
+    /// Reads data/TDnn.txt, MDnn.txt and ODnn.txt into the three layers. A missing walkable or decoration file, or
+    /// a floor outside 1 to 40, leaves all-zero layers and says so on standard error; a missing explored file
+    /// means nothing explored.
+    void ReadFloorMaps(int floor);
+    /// Writes `ExploredMap` to data/ODnn.txt ("#" explored, "." not, CR LF line ends), replacing the file whole.
+    /// Returns false (and says so on standard error) when it could not be written.
+    bool WriteExploredMap(int floor);
+    /// Up 1, right 2, down 4, left 8 for each neighbour holding 1 in the layer (0 walkable, 1 explored); the
+    /// explored layer adds 16 for the cell itself. Any other layer gives 0.
+    int NeighbourMask(int x, int y, int layer) const;
+    /// Marks the cell (if walkable) and its walkable 4-neighbours explored; `NewlyExplored` says which neighbours
+    /// this call revealed.
+    void MarkExplored(int x, int y);
+    /// Plays the music of `Floor`.
+    void PlayFloorBgm();
+    /// Rebuilds `FloorTemperature` from 500 and the switch flags of the current floor (13 or 14).
+    void ComputeFloorTemperature();
+    /// 1 when a live marker with trigger mode 3 stands on the cell.
+    int IsBlockedByMarker(int x, int y) const;
+    /// True when the cell of the current floor lies in its far zone (slower gauge, stronger enemies).
+    bool InDeepZone(int x, int y) const;
+
+    /// One frame of scene 2: the state machine, then the drawing while the scene is still 2. Always 0.
+    int Frame();
+    /// One frame of the state machine.
+    void Update();
+
     CSystem* system = nullptr;
     CParty* party = nullptr;
     CTown* town = nullptr;
     CBattle* battle = nullptr;
     CMenu* menu = nullptr;
     CEventList* eventList = nullptr;
+
+    int DungeonState = kStateIntro;
+    int Floor = 1;
+    int PosX = 50;
+    int PosY = 50;
+    int EncounterGauge = 0;
+    int EncounterRate = 20;
+    int Facing = kDown;
+    /// Indexed [x][y]: x is the column of the floor map files, y their line.
+    Layer WalkableMap{};
+    Layer DecorationMap{};
+    Layer ExploredMap{};
+    /// Up, right, down, left: 1 when the last exploration step revealed that neighbour.
+    std::array<int, 4> NewlyExplored{};
+    int SparkleTimer = 18;
+    FloorColour FloorTint{ 255, 255, 255 };
+    std::array<int8_t, kDefeatMarkCount> DefeatMarks{};
+    std::array<std::unique_ptr<CWanderer>, kWandererSlots> Wanderers;
+    int DiveWins = 0;
+    int DiveEscapes = 0;
+    int TpLossStep = 0;
+    int TpLossSlot = 0;
+    int PartyLostStep = 0;
+    int MapScrollX = 400;
+    int MapScrollY = -100;
+    int64_t DiveExp = 0;
+    int64_t DiveMoney = 0;
+    int DiveItems = 0;
+
+    int GridPicture = 0;
+    std::array<int, 16> WalkTiles{};
+    int TileShadow = 0;
+    /// Pn of the floor folder in slot n; G likewise (a `DecorationMap` value is the index of the G drawn there).
+    std::array<int, 17> FloorPieces{};
+    std::array<int, 10> FloorGrounds{};
+    std::array<int, 4> IntroTitles{};
+    int FloorTitle = 0;
+    int FloorCircle = 0;
+    int FloorBigCircle = 0;
+    std::array<int, 7> MiniMapPieces{};
+    int Backdrop = 0;
+    int BackdropGlow = 0;
+    int FloorBackground = 0;
+    int IntroMarker = 0;
+    std::array<int, 32> LeaderSheet{};
+
+    int WalkPose = 0;
+    int AnimTick = 0;
+    std::array<std::array<int, 20>, 1000> AtmosphereParticles{};
+    int BlurScreen = 0;
+    /// Tenths of a degree.
+    int FloorTemperature = 500;
 };

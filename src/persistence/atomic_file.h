@@ -1,0 +1,31 @@
+// Writing a file so that a crash or a failed write never leaves half of it under its real name.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+/// Writes one file under a temporary name in the same folder and renames it over the real name on Commit. Missing
+/// folders on the way are created. Without a successful Commit the file under the real name is left as it was and
+/// the temporary file is removed.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::filesystem::path path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    /// The temporary file, open for binary writing at its start; null when it could not be created.
+    std::FILE* Stream() const { return file; }
+    /// Flushes and syncs the temporary file, closes it and renames it into place. False when any of it failed.
+    bool Commit();
+
+private:
+    std::filesystem::path path;
+    std::filesystem::path temporary;
+    std::FILE* file = nullptr;
+};
+
+/// Tests only: lets the next `bytes` bytes be committed, then cuts the file that crosses the limit short and fails its
+/// Commit and every later one, as a full disk or a crash would. A negative value lifts the limit.
+void SetAtomicWriteLimitForTesting(int64_t bytes);

@@ -4,6 +4,8 @@
 
 void WriteIntBytes(int64_t value, int width, std::FILE* file)
 {
+    if (file == nullptr)
+        return;
     for (int k = std::min(width, 8) - 1; k >= 0; --k) {
         const int64_t place = int64_t{ 1 } << (8 * k);
         std::fputc(static_cast<unsigned char>(value / place), file);
@@ -17,7 +19,7 @@ int64_t ReadIntBytes(int width, std::FILE* file)
     // overflow a signed sum.
     uint64_t sum = 0;
     for (int k = std::min(width, 8) - 1; k >= 0; --k) {
-        const int byte = std::fgetc(file);
+        const int byte = file == nullptr ? EOF : std::fgetc(file);
         sum += static_cast<uint64_t>(static_cast<int64_t>(byte == EOF ? -1 : byte)) << (8 * k);
     }
     return static_cast<int64_t>(sum);

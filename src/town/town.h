@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
 class CSystem;
 class CMenu;
 class CParty;
 class CDungeon;
 class CEventList;
+
+/// One slot header as the load and save menus show it.
+struct SlotHeaderRecord {
+    int used = 0;
+    int playSeconds = 0;
+    int deepestFloor = 0;
+    int64_t money = 0;
+    int battlesWon = 0;
+    int joinedCount = 0;
+    int unlockedAchievements = 0;
+};
 
 class CTown {
 public:
@@ -13,4 +26,11 @@ public:
     CParty* party = nullptr;
     CDungeon* dungeon = nullptr;
     CEventList* eventList = nullptr;
+
+    /// Favourite formations: 1 once formation i was stored, and its 12 roster numbers in formation order.
+    int FavouriteUsed[3] = {};
+    int FavouriteSlots[3][12] = {};
+    /// Entry n (1 to 5): byte 0 of slot n's header as last read; 1 = the slot holds a save.
+    int SlotUsed[6] = {};
+    SlotHeaderRecord SlotHeader;
 };

@@ -88,6 +88,13 @@ TEST(ReadIntBytes, StopsAfterItsWidth)
     EXPECT_EQ(ReadIntBytes(1, file.get()), 0x56);
 }
 
+TEST(IntBytes, AFileThatDidNotOpenReadsAsAllBytesMissing)
+{
+    WriteIntBytes(1, 4, nullptr);
+    EXPECT_EQ(ReadIntBytes(1, nullptr), -1);
+    EXPECT_EQ(ReadIntBytes(2, nullptr), -257);
+}
+
 TEST(IntBytes, NonNegativeValuesRoundTripInEveryWidth)
 {
     for (int width = 1; width <= 8; ++width) {

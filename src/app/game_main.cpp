@@ -1,18 +1,21 @@
 #include "app/game_main.h"
 
+#include "app/game.h"
 #include "platform/dx.h"
 
 int GameMain()
 {
-    dx_set_window_title("Vorlaine２ ver1.203");
-    ChangeWindowMode(1);
-    dx_set_screen_mode(800, 600, 32, 60);
-    if (dx_init() == -1)
+    EffectScreens screens;
+    if (!StartPlatform(screens))
         return -1;
-    while (dx_process_messages() != -1) {
-        dx_clear_screen();
-        dx_flip_screen();
+    // Without its data the game cannot show anything; say which folder lacks it and fail.
+    if (!ProbeGameData()) {
+        dx_end();
+        return 1;
     }
+    // The managers live until the process ends; they are held on the heap only because of their size.
+    const auto game = std::make_unique<Game>(screens);
+    while (game->Frame()) {}
     dx_end();
     return 0;
 }

@@ -11,4 +11,7 @@ public:
     CParty* party = nullptr;
     CTown* town = nullptr;
     CDungeon* dungeon = nullptr;
+
+    /// One frame of the battle scene.
+    void Frame();
 };

@@ -11,4 +11,10 @@ public:
     CTown* town = nullptr;
     CParty* party = nullptr;
     CDungeon* dungeon = nullptr;
+
+    /// The plate the options pages draw their rows on.
+    int NBase2 = -1;
+
+    /// One frame of the camp menu.
+    void Run();
 };

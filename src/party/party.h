@@ -132,6 +132,9 @@ public:
     int MiniUp = -1;
     int MiniDown = -1;
 
+    /// Reloads the portraits of the formation's characters.
+    void RefreshPortraits();
+
 private:
     bool Joined(int n) const { return n >= 0 && n < kRosterSize && JoinedFlag[n] == 1; }
 };

@@ -1,4 +1,8 @@
+// The service hub every manager holds a pointer to: the scene switch, frame counters, input, screen shake, the
+// player's options, the frame-rate counter, the music, and the pictures and sounds every scene shares.
 #pragma once
+
+#include <cstdint>
 
 class CTitle;
 class CTown;
@@ -12,6 +16,35 @@ class CEquipList;
 
 class CSystem {
 public:
+    // Scene codes stored in SceneCode.
+    static constexpr int kSceneTitle = 0;
+    static constexpr int kSceneTown = 1;
+    static constexpr int kSceneDungeon = 2;
+    static constexpr int kSceneBattle = 3;
+    static constexpr int kSceneEvent = 4;
+    static constexpr int kSceneMenu = 5;
+    static constexpr int kSceneQuit = 10;
+
+    // InputCode values of GetInput.
+    static constexpr int kInputUp = 1;
+    static constexpr int kInputDown = 2;
+    static constexpr int kInputLeft = 3;
+    static constexpr int kInputRight = 4;
+    static constexpr int kInputDecide = 5;
+    static constexpr int kInputCancel = 6;
+    static constexpr int kInputMap = 7;
+    static constexpr int kInputFifth = 8;
+
+    static constexpr int kButtonCount = 8;
+    static constexpr int kDigitCells = 13;
+    static constexpr int kDigitDot = 10;
+    static constexpr int kChoiceBarVariants = 9;
+    static constexpr int kElemIconCount = 27;
+    static constexpr int kWipeCellCount = 60;
+
+    /// Needs the platform started; touches no other manager. Loads the shared pictures and sounds.
+    CSystem();
+
     CTitle* title = nullptr;
     CTown* town = nullptr;
     CMenu* menu = nullptr;
@@ -22,6 +55,123 @@ public:
     CClassSkill* classSkill = nullptr;
     CEquipList* equipList = nullptr;
 
+    /// 0 title, 1 town, 2 dungeon, 3 battle, 4 event, 5 camp menu, 10 quit; other values run no scene. A change
+    /// takes effect from the next frame.
+    int SceneCode = 0;
+    /// Frames since the current scene or state began; raised by 1 before the scene runs.
+    int SceneFrame = 0;
+    int PlaySeconds = 0;
+    /// Frame within the current second, 0-59.
+    int SecondFrame = 0;
+    int ScratchInts[10000] = {};
+    /// Marker slot (0-999) of the running marker event; a result of 2 deletes that marker.
+    int CurrentMarker = 0;
+    int Font16 = -1;
+    int Font32 = -1;
+    /// Per button, in the order decide, cancel, map, fifth, up, down, right, left (not the InputCode order).
+    int InputTrigger[kButtonCount] = {};
+    int InputHold[kButtonCount] = {};
+    /// Screen-shake amplitude in pixels; 0 is none. ShakeX/ShakeY are this frame's offsets.
+    int ShakeAmplitude = 0;
+    int ShakeX = 0;
+    int ShakeY = 0;
+
+    // Options (the settings file stores them in its own byte order).
+    int BgmVolume = 32; ///< 0-255
+    int SeVolume = 16; ///< 0-255
+    int BattleActive = 1;
+    int ScreenEffects = 1; ///< 1 runs the blur and glow pass
+    int BlurStrength = 80; ///< 0-150
+    int GlowStrength = 10; ///< 0-50
+    int DungeonEffects = 0; ///< 0 the dungeon's special effects are drawn ("ON"), 1 they are not ("OFF")
+
+    int Fps = 0;
+    int FpsLastSample = 0;
+    int FpsFrames = 0;
+    int TextSpeed = 1; ///< 1-5
+    int BgmHandle = -1;
+    /// BgmCode of the music playing; 0 is silence.
+    int CurrentBgm = 0;
+
+    // Digit sprites: cells 0-9 the digits, 10 a dot, 11 and 12 further glyphs.
+    int NumberL[kDigitCells] = {};
+    int NumberM[kDigitCells] = {};
+    int NumberS[kDigitCells] = {};
+    int NumberSS[kDigitCells] = {};
+    /// Index 0 is the plain bar, 1-8 its variants (ChoiceBar_L[7] is "ChoiceBar_L7.png").
+    int ChoiceBar_S[kChoiceBarVariants] = {};
+    int ChoiceBar_M[kChoiceBarVariants] = {};
+    int ChoiceBar_L[kChoiceBarVariants] = {};
+    /// Cell k is the icon of stat slot k.
+    int ElemIcon[kElemIconCount] = {};
+    int NBase = -1;
+    int Triangle = -1;
+    /// The alert box; the town swaps in the box of each screen it shows, the other scenes draw what it holds.
+    int AlertPicture = -1;
+    int Choice_Yes = -1;
+    int Choice_No = -1;
+    /// The cursor of every yes/no question: 0 yes, 1 no. Each question sets it to 1 before asking.
+    int YesNoCursor = 1;
+    /// 0 clear, 1 covered: ten columns of 80 px by six rows of 100 px.
+    int WipeCells[kWipeCellCount] = {};
+    int SeSelect = -1;
+    int SeDecide = -1;
+    int SeCancel = -1;
+    int SeError = -1;
+    /// Nothing loads these; playing them makes no sound.
+    int SpareSe[3] = { -1, -1, -1 };
+
+    // Per-frame services, called by the frame loop in this order before the scene runs.
+
+    /// SceneFrame + 1, play time, and this frame's shake offsets (four random draws while shaking).
+    void UpdateClocks();
+    void UpdateFps();
+    /// Hold counters and key repeat of the eight buttons from the pad state.
+    void UpdateInput();
+
+    /// 1 when the button of that InputCode (1 up, 2 down, 3 left, 4 right, 5 decide, 6 cancel, 7 map, 8 fifth)
+    /// triggered this frame: on its first held frame and on every fourth from the 32nd. 0 for any other code.
+    int GetInput(int inputCode) const;
+
+    // Drawing. None of these touches the blend mode or the draw brightness.
+
+    /// Top-left at (x, y); any non-zero shake adds this frame's shake offsets.
+    void DrawImage(int x, int y, int picture, int trans, int shake) const;
+    /// Centred at (x, y); any non-zero shake adds this frame's shake offsets.
+    void DrawRotated(int x, int y, double scale, double angle, int picture, int trans, int mirror, int shake) const;
+    /// Rotates the picture, then stretches it along the screen axes (a sheared shape), in single precision. Never
+    /// shakes; the last argument is not read.
+    void DrawScaledRotatedF(int x, int y, double scaleX, double scaleY, double angle, int picture, int unused) const;
+    /// Scales the picture, then rotates it (a rotated rectangle), in hundredths of a pixel. Shakes only when shake
+    /// is exactly 1.
+    void DrawScaledRotated(int x, int y, double scaleX, double scaleY, double angle, int picture, int shake) const;
+    /// Digit sprites of a value 0 to 10^16 - 1. size: 0 NumberSS, 1 NumberS, 2 NumberL, 3 NumberM. align 0 puts
+    /// the first digit at x, 1 the units digit at x. Anything else draws nothing.
+    void DrawNumber(int64_t value, int x, int y, int size, int align) const;
+    /// Decimal digits of value (1-16); 0 for 10^16 and more; -1 for negative values.
+    static int CountDigits(int64_t value);
+    static int Max(int a, int b) { return a < b ? b : a; }
+    static int Min(int a, int b) { return b < a ? b : a; }
+    static int Abs(int a) { return a < 0 ? -a : a; }
+
+    // Tile wipe, music and sound effects.
+
+    /// Mode 1 covers one random clear cell, mode 0 uncovers one random covered cell, other modes change nothing;
+    /// then draws the cover. Called once a frame during a transition.
+    void TileWipe(int mode);
+    /// Switches the music; the same code again keeps the track playing; 0 (or an unknown code) is silence.
+    void PlayBgm(int bgmCode);
+    /// Plays a sound once from its start at SeVolume.
+    void PlaySe(int sound) const;
+
+    // Settings and save files.
+
+    /// Reads the seven options from save/sys.vqs. A missing or short file keeps the values already held; values
+    /// are clamped to the ranges of the options pages.
+    void LoadSettings();
+    /// Writes the seven options to save/sys.vqs, keeping the clear marks of bytes 7-9. Returns false (and says so
+    /// on standard error) when the file cannot be written.
+    bool SaveSettings();
     // Save slots, defined in src/persistence. A save returns false when a file could not be written (the slot on
     // disk is then the previous save); LoadSlot returns false, changing nothing, for a slot it cannot read.
     bool SaveSlot(int slot);

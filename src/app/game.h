@@ -1,0 +1,61 @@
+// The ten managers of a run, built and wired once by the start-up, and the frame loop that drives them.
+#pragma once
+
+#include <memory>
+
+class CSystem;
+class CTitle;
+class CTown;
+class CMenu;
+class CParty;
+class CClassSkill;
+class CEquipList;
+class CDungeon;
+class CBattle;
+class CEventList;
+
+/// The off-screen screens the screen-effect pass works in, made by the platform start-up.
+struct EffectScreens {
+    int effect = -1; ///< 800 x 600 capture
+    int glowS = -1; ///< 100 x 75
+    int glowM = -1; ///< 200 x 150
+    int glowL = -1; ///< 400 x 300
+};
+
+/// Sets the window up, starts the platform and makes the effect screens. False when the platform cannot start.
+bool StartPlatform(EffectScreens& screens);
+/// Loads the test picture that says the game folder holds the game's data. False (after saying which file is
+/// missing on standard error) when it is not there.
+bool ProbeGameData();
+
+class Game {
+public:
+    /// Builds and wires the managers in their fixed order, arms the flags of a new game and reads the settings.
+    /// The platform must be started.
+    explicit Game(const EffectScreens& screens);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// One frame: clocks, input, the current scene, the frame-rate digits, the effect pass, the flip and the
+    /// window messages. False when the loop ends: quit chosen (before anything of that frame is drawn) or the
+    /// window closed (after the flip).
+    bool Frame();
+
+    std::unique_ptr<CSystem> System;
+    std::unique_ptr<CTitle> Title;
+    std::unique_ptr<CTown> Town;
+    std::unique_ptr<CMenu> Menu;
+    std::unique_ptr<CParty> Party;
+    std::unique_ptr<CClassSkill> ClassSkill;
+    std::unique_ptr<CEquipList> EquipList;
+    std::unique_ptr<CDungeon> Dungeon;
+    std::unique_ptr<CBattle> Battle;
+    std::unique_ptr<CEventList> EventList;
+
+private:
+    void RunEventScene();
+    void ScreenEffectPass();
+
+    EffectScreens screens;
+};

@@ -1,0 +1,29 @@
+// Stand-ins for scene entries and services whose owners have not landed them yet, so that the start-up and the
+// frame loop link and run. Owners: when you land the real definition, delete its stand-in here (the build fails
+// on the duplicate otherwise), and delete this file once it is empty.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "menu/menu.h"
+#include "party/party.h"
+#include "system/system.h"
+#include "tables/class_skill.h"
+#include "tables/equip_list.h"
+#include "town/town.h"
+
+CClassSkill::CClassSkill() {}
+CEquipList::CEquipList() {}
+void CTown::Run() {}
+int CDungeon::Frame()
+{
+    return 0;
+}
+void CBattle::Frame() {}
+void CMenu::Run() {}
+void CParty::RefreshPortraits() {}
+void CEventList::ArmNewGameFlags() {}
+bool CSystem::LoadSlot(int)
+{
+    return true;
+}
+void CSystem::LoadSlotHeader(int) {}

@@ -1,0 +1,48 @@
+#include "app/game.h"
+#include "platform/dx.h"
+#include "system/system.h"
+
+namespace {
+struct GlowLayer {
+    int EffectScreens::*screen;
+    int divisor;
+    int strengthFactor;
+};
+// The smallest layer spreads widest and is added strongest.
+constexpr GlowLayer kGlowLayers[] = {
+    { &EffectScreens::glowS, 8, 6 },
+    { &EffectScreens::glowM, 4, 2 },
+    { &EffectScreens::glowL, 2, 1 },
+};
+
+void DrawFullScreen(int picture)
+{
+    dx_draw_image_stretched(0, 0, 800, 600, picture, 0);
+}
+} // namespace
+
+// A blur of the whole frame followed by a three-layer glow of its bright parts. Reads SceneCode after the scene
+// ran, so the frame that enters the dungeon is already levelled with the dungeon's darker black point.
+void Game::ScreenEffectPass()
+{
+    const int effect = screens.effect;
+    dx_capture_screen(0, 0, 800, 600, effect, 1);
+    const int blackPoint = System->SceneCode == CSystem::kSceneDungeon ? 24 : 48;
+    dx_filter_image(effect, effect, DX_FILTER_LEVELS, blackPoint, 255, 100, 0, 255);
+    DrawFullScreen(effect);
+    dx_filter_image(effect, effect, DX_FILTER_GAUSS, 8, 400);
+    dx_set_blend_mode(DX_BLEND_ALPHA, System->BlurStrength);
+    DrawFullScreen(effect);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+
+    dx_capture_screen(0, 0, 800, 600, effect, 1);
+    dx_filter_image(effect, effect, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
+    for (const GlowLayer& layer : kGlowLayers) {
+        const int glow = screens.*layer.screen;
+        dx_filter_image(effect, glow, DX_FILTER_DOWN_SCALE, layer.divisor);
+        dx_filter_image(glow, glow, DX_FILTER_GAUSS, 8, 400);
+        dx_set_blend_mode(DX_BLEND_ADD, layer.strengthFactor * System->GlowStrength);
+        DrawFullScreen(glow);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+    }
+}

@@ -1,0 +1,81 @@
+#include "platform/dx.h"
+#include "system/system.h"
+
+namespace {
+
+constexpr int kDigitStep[4] = { 7, 9, 24, 15 };
+constexpr int64_t kDigitLimit = 10'000'000'000'000'000; // 10^16
+
+int64_t PowerOfTen(int k)
+{
+    int64_t p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+} // namespace
+
+void CSystem::DrawImage(int x, int y, int picture, int trans, int shake) const
+{
+    if (shake != 0) {
+        x += ShakeX;
+        y += ShakeY;
+    }
+    dx_draw_image(x, y, picture, trans);
+}
+
+void CSystem::DrawRotated(int x, int y, double scale, double angle, int picture, int trans, int mirror, int shake) const
+{
+    if (shake != 0) {
+        x += ShakeX;
+        y += ShakeY;
+    }
+    dx_draw_image_rotated(x, y, scale, angle, picture, trans, mirror);
+}
+
+void CSystem::DrawScaledRotatedF(int x, int y, double scaleX, double scaleY, double angle, int picture, int) const
+{
+    int w = 0, h = 0;
+    dx_get_image_size(picture, &w, &h);
+    const float hw = float(w / 2), hh = float(h / 2);
+    // Row vectors: a corner is turned first, then stretched along the screen axes, then moved.
+    DxMatrix m = dx_matrix_multiply(dx_matrix_identity(), dx_matrix_rotate_z(float(angle)));
+    m = dx_matrix_multiply(m, dx_matrix_scale(float(scaleX), float(scaleY), 1.0f));
+    m = dx_matrix_multiply(m, dx_matrix_translate(float(x), float(y), 0.0f));
+    const DxVector corners[4] = { { -hw, -hh, 0 }, { hw, -hh, 0 }, { hw, hh, 0 }, { -hw, hh, 0 } };
+    int px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+        const DxVector v = dx_vector_transform(corners[i], m);
+        px[i] = int(v.x);
+        py[i] = int(v.y);
+    }
+    dx_draw_image_quad(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], picture, 1);
+}
+
+void CSystem::DrawNumber(int64_t value, int x, int y, int size, int align) const
+{
+    const int* const sprites[4] = { NumberSS, NumberS, NumberL, NumberM };
+    if (size < 0 || size > 3 || (align != 0 && align != 1))
+        return;
+    const int digits = CountDigits(value);
+    const int step = align == 0 ? kDigitStep[size] : -kDigitStep[size];
+    for (int i = 0; i < digits; ++i) {
+        // align 0 walks from the most significant digit rightwards, align 1 from the units digit leftwards.
+        const int k = align == 0 ? digits - 1 - i : i;
+        const int digit = int(value / PowerOfTen(k) % 10);
+        dx_draw_image(x, y, sprites[size][digit], 1);
+        x += step;
+    }
+}
+
+int CSystem::CountDigits(int64_t value)
+{
+    if (value < 0)
+        return -1;
+    if (value >= kDigitLimit)
+        return 0;
+    int digits = 1;
+    for (int64_t limit = 10; value >= limit; limit *= 10)
+        ++digits;
+    return digits;
+}

@@ -1,0 +1,95 @@
+// save/sys.vqs: the seven options, one byte each, then the three clear marks that only the ending writes, then 96
+// zero bytes (106 bytes in all).
+#include "persistence/atomic_file.h"
+#include "persistence/int_bytes.h"
+#include "platform/platform.h"
+#include "system/system.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+constexpr const char* kSettingsPath = "save/sys.vqs";
+constexpr int kOptionBytes = 7;
+constexpr int kClearMarkOffset = 7;
+constexpr int kClearMarkBytes = 3;
+constexpr int kZeroBytes = 96;
+
+struct OptionField {
+    int CSystem::*field;
+    int min;
+    int max;
+};
+
+// clang-format off
+// In file order, which is not the field order of CSystem (text speed comes before the dungeon effects here).
+constexpr OptionField kOptionFields[kOptionBytes] = {
+    { &CSystem::BgmVolume,      0, 255 },
+    { &CSystem::SeVolume,       0, 255 },
+    { &CSystem::ScreenEffects,  0,   1 },
+    { &CSystem::BlurStrength,   0, 150 },
+    { &CSystem::GlowStrength,   0,  50 },
+    { &CSystem::TextSpeed,      1,   5 },
+    { &CSystem::DungeonEffects, 0,   1 },
+};
+// clang-format on
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+File OpenForReading(const std::string& path)
+{
+    return File(std::fopen(path.c_str(), "rb"), &std::fclose);
+}
+
+long FileSize(std::FILE* file)
+{
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::rewind(file);
+    return size;
+}
+} // namespace
+
+void CSystem::LoadSettings()
+{
+    const std::string path = platform::ResolvePath(kSettingsPath);
+    const File file = OpenForReading(path);
+    // A fresh installation has no settings yet: the defaults stand and the first save writes the file.
+    if (!file)
+        return;
+    if (FileSize(file.get()) < kOptionBytes) {
+        std::fprintf(stderr, "%s is too short to hold the options; using the defaults.\n", path.c_str());
+        return;
+    }
+    for (const OptionField& option : kOptionFields) {
+        const int64_t value = ReadIntBytes(1, file.get());
+        this->*option.field = int(std::clamp<int64_t>(value, option.min, option.max));
+    }
+}
+
+bool CSystem::SaveSettings()
+{
+    const std::string path = platform::ResolvePath(kSettingsPath);
+    // The clear marks belong to the ending; they are carried over from the file being replaced.
+    int clearMarks[kClearMarkBytes] = {};
+    if (const File old = OpenForReading(path)) {
+        const long size = FileSize(old.get());
+        std::fseek(old.get(), kClearMarkOffset, SEEK_SET);
+        for (int i = 0; i < kClearMarkBytes && kClearMarkOffset + i < size; ++i)
+            clearMarks[i] = int(ReadIntBytes(1, old.get()));
+    }
+    AtomicFile file(path);
+    if (std::FILE* stream = file.Stream()) {
+        for (const OptionField& option : kOptionFields)
+            WriteIntBytes(this->*option.field, 1, stream);
+        for (const int mark : clearMarks)
+            WriteIntBytes(mark, 1, stream);
+        for (int i = 0; i < kZeroBytes; ++i)
+            WriteIntBytes(0, 1, stream);
+        if (file.Commit())
+            return true;
+    }
+    std::fprintf(stderr, "The settings could not be saved to %s.\n", path.c_str());
+    return false;
+}

@@ -1,0 +1,60 @@
+#include "support/game_harness.h"
+
+#include "platform/dx.h"
+#include "platform/platform.h"
+
+#include <stdexcept>
+
+GameHarness::GameHarness(std::string gameFolder, uint32_t seed) : headless(std::move(gameFolder), seed, false)
+{
+    EffectScreens screens;
+    if (!StartPlatform(screens))
+        throw std::runtime_error("the headless platform did not start");
+    platform::SeedRandom(seed);
+    built = std::make_unique<Game>(screens);
+}
+
+GameHarness::~GameHarness() = default;
+
+bool GameHarness::Step()
+{
+    if (ended)
+        return false;
+    ++frames;
+    ended = !built->Frame();
+    return !ended;
+}
+
+int GameHarness::StepFrames(int count)
+{
+    int run = 0;
+    while (run < count && !ended) {
+        Step();
+        ++run;
+    }
+    return run;
+}
+
+bool GameHarness::StepUntil(int maxFrames, const std::function<bool()>& done)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done())
+            return true;
+        if (!Step())
+            return done();
+    }
+    return done();
+}
+
+void GameHarness::Hold(int padBits)
+{
+    platform::HeadlessSetPad(padBits);
+}
+
+bool GameHarness::Press(int padBits)
+{
+    Hold(padBits);
+    const bool running = Step();
+    Hold(0);
+    return running;
+}

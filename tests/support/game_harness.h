@@ -1,0 +1,49 @@
+// Whole-game runs on the headless backend: the real start-up wiring and frame loop, driven frame by frame with
+// injected buttons.
+#pragma once
+
+#include "app/game.h"
+#include "support/headless_platform.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CSystem;
+
+class GameHarness {
+public:
+    /// Starts the headless platform on `gameFolder` (a fresh temporary folder, removed afterwards, when empty),
+    /// seeds the generator and builds the managers as the game's start-up does. The data probe is skipped, so a
+    /// folder without the game's data still runs (every picture and sound is then -1).
+    explicit GameHarness(std::string gameFolder = {}, uint32_t seed = 1);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    Game& game() { return *built; }
+    CSystem& system() { return *built->System; }
+    const std::string& folder() const { return headless.folder(); }
+
+    /// One frame. False once the frame loop has ended (quit or window closed); later calls run nothing.
+    bool Step();
+    /// Steps up to `frames` frames, stopping early when the loop ends. Returns the frames run.
+    int StepFrames(int frames);
+    /// Steps until `done` holds, testing it before every frame. True as soon as it holds; false when it still does
+    /// not after maxFrames frames or when the loop ended first. Never loops forever.
+    bool StepUntil(int maxFrames, const std::function<bool()>& done);
+    /// Pad bits (DX_PAD_*) held from the next frame on, until changed.
+    void Hold(int padBits);
+    /// Holds the buttons for exactly one frame, steps it, and releases them.
+    bool Press(int padBits);
+    /// True once the frame loop has ended.
+    bool Ended() const { return ended; }
+    /// Frames run so far.
+    int Frames() const { return frames; }
+
+private:
+    HeadlessPlatform headless; // stopped after the managers are gone
+    std::unique_ptr<Game> built;
+    bool ended = false;
+    int frames = 0;
+};

@@ -1,4 +1,50 @@
 #include "tables/class_skill.h"
 
+#include "party/party.h"
+#include "tables/passive_rows.h"
+#include "tables/skill_number_rows.h"
+
 std::int32_t SkillCost[kSkillIds];
 std::int32_t SkillMaxLevel[kSkillIds];
+
+namespace {
+
+constexpr int kFirstSubBoost = 13;
+constexpr int kLastSubBoost = 24;
+
+} // namespace
+
+CClassSkill::CClassSkill()
+{
+    for (const SkillNumberRow& row : kSkillNumberRows) {
+        for (int id = row.first; id <= row.last; ++id) {
+            SkillCost[id] = row.cost;
+            SkillMaxLevel[id] = row.maxLevel;
+        }
+    }
+}
+
+void CClassSkill::ApplyPassive(int r, int id, int lv)
+{
+    if (r == 0 || r < 0 || r >= kRosterSize || party == nullptr) {
+        return;
+    }
+    CCharacter& c = *party->Characters[r];
+    if (id >= kFirstSubBoost && id <= kLastSubBoost) {
+        id -= 12;
+    }
+    for (const PassiveRow& row : kPassiveRows) {
+        if (row.id != id) {
+            continue;
+        }
+        const std::int32_t amount = row.perLevel * lv + (row.half ? lv / 2 : 0);
+        if (row.target == PassiveTarget::MpRegen) {
+            c.MpRegen += amount;
+            continue;
+        }
+        std::int64_t* vector = row.target == PassiveTarget::Base ? c.StatBase : c.StatFlat;
+        for (int s = row.first; s <= row.last; ++s) {
+            vector[s] += amount;
+        }
+    }
+}

@@ -7,12 +7,8 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "system/system.h"
-#include "tables/class_skill.h"
-#include "tables/equip_list.h"
 #include "town/town.h"
 
-CClassSkill::CClassSkill() {}
-CEquipList::CEquipList() {}
 void CTown::Run() {}
 int CDungeon::Frame()
 {

@@ -1,17 +1,227 @@
+// The battle scene's record and the rules that resolve an action, shared by the battle states, the dungeon, the
+// events and every unit and action class.
 #pragma once
+
+#include "battle/unit.h"
+#include "spells/spell.h"
+
+#include <cstdint>
+#include <memory>
 
 class CSystem;
 class CParty;
 class CTown;
 class CDungeon;
 
+/// `BattleSlot`: 0-3 the front row (the only members that act), 4-11 the reserve, 12-16 the enemies (12-14 front
+/// row, 15 and 16 back row).
+inline constexpr int kSlotCount = 17;
+inline constexpr int kFrontSlots = 4;
+inline constexpr int kPartySlots = 12;
+inline constexpr int kFirstEnemySlot = 12;
+inline constexpr int kQueueLength = 100;
+inline constexpr int kDropSlots = 12;
+inline constexpr int kEncounterPoolSize = 10000;
+inline constexpr int kSpellListLength = 30;
+/// A unit acts at this gauge; a cleared gauge starts at kGaugeStart.
+inline constexpr int kGaugeReady = 10000;
+inline constexpr int kGaugeStart = 5000;
+
+/// `BattleType` values; 5-99 behave like kBattleEventRetry, 100-111 and 200-211 are the boss-rush stages.
+inline constexpr int kBattleRandom = 0;
+inline constexpr int kBattleEventRetry = 1;
+inline constexpr int kBattleWanderer = 2;
+inline constexpr int kBattleEventNoRetry = 3;
+inline constexpr int kBattleEventGoesOn = 4;
+
+/// One queue entry; a free entry holds -1 in all four fields.
+struct BattleAction {
+    int number = -1; ///< `SpellNumber`
+    int actor = -1;
+    int target = -1;
+    int level = -1;
+};
+
+/// A random-encounter candidate copy; number 0 marks a free entry.
+struct EncounterEntry {
+    int number = 0; ///< `EnemyNumber`
+    int variant = 0; ///< `EnemyVariant`
+};
+
 class CBattle {
 public:
+    /// `BattleState` values.
+    static constexpr int kStateOpening = 0;
+    static constexpr int kStateTime = 1;
+    static constexpr int kStateCommand = 2;
+    static constexpr int kStateAction = 3;
+    static constexpr int kStateAfterAction = 4;
+    static constexpr int kStateVictory = 10;
+    static constexpr int kStateDefeat = 20;
+    static constexpr int kStateEscaped = 30;
+
+    /// Loads the battle pictures; the manager pointers are wired afterwards.
+    CBattle();
+    ~CBattle();
+    CBattle(const CBattle&) = delete;
+    CBattle& operator=(const CBattle&) = delete;
+
+    /// One frame of the battle scene: the update of the current state, then its drawing.
+    void Frame();
+
+    // Lifecycle and the action queue
+
+    /// Ends a battle: deletes every unit and the current action and clears the battle's state. Keeps the pictures,
+    /// `retryCursor`, `hitFrames` and the game-over picture handles; leaves `battleType` at 0.
+    void Reset();
+    /// Appends an action to the queue; dropped silently when all 100 entries are in use.
+    void PushAction(int spellNumber, int actor, int target, int level);
+    /// Removes entry index (0-99), moving the later entries forward; entry 99 becomes free.
+    void RemoveAction(int index);
+
+    // Factories
+
+    /// Replaces the unit in slot by the enemy class of that number; a number without a class leaves it empty.
+    void CreateEnemy(int slot, int enemyNumber, int variant);
+    /// Replaces `currentSpell` by the action class of that number, built with (number, level, battle); a number
+    /// without a class leaves no current action. The constructors read their caster through `actorSlot`.
+    void CreateSpell(int spellNumber, int level, CBattle* battle);
+    /// Builds one CFriend per occupied formation slot 0-11 from the character records as they stand.
+    void CreateFriends();
+    /// Exchanges the units of two slots together with their gauges (a unit may move into an empty slot).
+    void SwapSlots(int slotA, int slotB);
+
+    // Random encounters
+
+    /// Builds the enemy group of a random battle on that floor and cell; floors outside 1-20 give no enemies.
+    void MakeRandomEncounter(int floor, int x, int y);
+    /// Appends copies entries {enemyNumber, variant} to `EncounterPool`.
+    void AddEncounterCandidate(int enemyNumber, int copies, int variant);
+    /// Empties slots 12-16 and draws count (0-5) enemies from the pool into random free slots.
+    void PlaceRandomEnemies(int count);
+
+    // Gauges
+
+    /// The gauge gain of one time step at that speed, with diminishing returns above 100.
+    int GaugeStep(int64_t speed) const;
+    /// One time step: every unit that is not paralysed gains GaugeStep of its effective speed.
+    void AdvanceGauges();
+
+    // Resolving the current action (`currentSpell`, `actorSlot`, `targetSlot`)
+
+    /// Sets `targetFlags` to 1 for every slot the kind covers from that target and actor, 0 elsewhere.
+    void MarkTargets(int kind, int target, int actor);
+    /// Marks the targets and rolls each occupied one into hit (1) or missed (-1).
+    void RollHits();
+    /// Fills `pendingHp` and `hitClass` for every hit slot. Call once per action: it raises the action's own
+    /// stat-change amounts in place.
+    void ComputeDamage();
+    /// Applies the current action's effect rows to every hit unit and records them in `appliedEffects`.
+    void InflictEffects();
+    /// Applies `pendingHp` to the units' HP; an applied instant death knocks its unit out.
+    void ApplyDamage();
+    /// Sets `knockedOut` for every unit whose HP is exactly 0.
+    void MarkKnockouts();
+
+    // Turn start, passives and reactions
+
+    /// Start of the turn of the unit in slot: stat-change decay and the turn-start skills.
+    void BeginTurn(int slot);
+    /// Recomputes the situational entries 100-199 of the party unit in slot (0-11).
+    void RefreshPassives(int slot);
+    /// Called for a front slot whose unit is about to leave the front row.
+    void OnLeaveFront(int slot);
+    /// Called for a reserve slot whose unit is about to enter the front row; does nothing.
+    void OnEnterFront(int slot);
+    /// Lets front members who fell in this action revive themselves or help the others.
+    void ReactToKnockout();
+    /// Counters, follow-ups and small gains of the party unit in slot after it took 2 or more damage.
+    void ReactToHit(int slot);
+
+    // Queries
+
+    /// The effective stat 3-9 of the unit in slot (0 for another stat or an empty slot). withChanges and
+    /// withPassives (1 or more = yes) choose whether stat changes and situational passives take part.
+    int64_t GetStat(int slot, int stat, int withChanges, int withPassives) const;
+    /// The learned level of a skill for the joined party member in slot 0-11; 0 for an empty or enemy slot.
+    int SkillLevel(int slot, int skill) const;
+    /// The highest SkillLevel over the front slots 0-3.
+    int FrontSkillLevel(int skill) const;
+    /// The highest SkillLevel over the party slots 0-11.
+    int PartySkillLevel(int skill) const;
+    /// The id of the unit in slot; 0 when it is empty.
+    int UnitId(int slot) const;
+    /// 1 when a unit in slots 0-3 has that roster number.
+    int IsInFront(int roster) const;
+    /// 1 when a unit in slots 0-11 has that roster number.
+    int IsInParty(int roster) const;
+    /// 1 when the party member in slot 0-11 wears the item in one of its equipment slots.
+    int HasEquipment(int slot, int item) const;
+    /// Band 1 (full) to 5 (below a quarter) of hp x 100 / maxHp.
+    int HpBand(int64_t hp, int64_t maxHp) const;
+
     CSystem* system = nullptr;
     CParty* party = nullptr;
     CTown* town = nullptr;
     CDungeon* dungeon = nullptr;
 
-    /// One frame of the battle scene.
-    void Frame();
+    int state = kStateOpening; ///< `BattleState`
+    int battleType = kBattleRandom; ///< `BattleType`
+    int fleeBlocked = 0;
+    int battleBgm = 0;
+    std::unique_ptr<CUnit> units[kSlotCount];
+    int gauges[kSlotCount] = {};
+    BattleAction queue[kQueueLength];
+    int actorSlot = 0;
+    int targetSlot = 0;
+    std::unique_ptr<CSpell> currentSpell;
+    int targetFlags[kSlotCount] = {}; ///< 1 hit, -1 missed, 0 not affected
+    int appliedEffects[kSlotCount][kEffectCount] = {};
+    int knockedOut[kSlotCount] = {};
+    int partyKnockouts = 0;
+    int64_t pendingHp[kSlotCount] = {}; ///< positive damage, negative healing
+    int hitClass[kSlotCount] = {}; ///< 0 neutral, 1 weak element, 10 resisted element
+    int tickCount = 0;
+    int expPool = 0;
+    int moneyPool = 0;
+    int drops[kDropSlots] = {};
+    int expBonus = 0;
+    int moneyBonus = 0;
+    int dropBonus = 0;
+    EncounterEntry EncounterPool[kEncounterPoolSize];
+    int commandState = 0;
+    int commandCursor = 0;
+    int commandSubCursor = 0;
+    int commandTarget = 0;
+    int spellList[kSpellListLength] = {};
+    int spellCosts[kSpellListLength] = {};
+    int spellCount = 0;
+    int animateResult = 0;
+    int hitStage = 0;
+    int hitFrames = 0;
+    int defeatStage = 0;
+    int retryCursor = 0;
+    int gameOverPictures[5] = {};
+    /// 0-11 the formation at the start of an event battle, 12-16 the enemy numbers created there.
+    int retrySnapshot[kSlotCount] = {};
+    int victoryStage = 0;
+    int baseCircles[6] = {};
+    int baseLine = 0;
+    int actBar = 0;
+    int hpBar = 0;
+    int lvPicture = 0;
+    int charaActBase = 0;
+    int enemyActBase = 0;
+    int selectPictures[4] = {};
+    int selectIcons[5] = {};
+    int resultPictures[14] = {};
+    int elemIcons[8] = {};
+    int buffIcons[19] = {};
+    int otherPictures[3] = {};
+    int enemyShadow = 0;
+    int buffMsg = 0;
+
+private:
+    void ClearSlotTables(int slot);
+    void ClearCommandFields();
 };

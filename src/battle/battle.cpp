@@ -1,0 +1,99 @@
+#include "battle/battle.h"
+
+#include "platform/dx.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void LoadNumbered(const char* format, int* out, int count)
+{
+    char path[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(path, sizeof path, format, i);
+        out[i] = dx_load_image(path);
+    }
+}
+
+} // namespace
+
+CBattle::CBattle()
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        ClearSlotTables(slot);
+
+    LoadNumbered("img1/Battle/BaseCircle%d.png", baseCircles, 6);
+    baseLine = dx_load_image("img1/Battle/BaseLine.png");
+    actBar = dx_load_image("img1/Battle/ActBar.png");
+    hpBar = dx_load_image("img1/Battle/HPBar.png");
+    lvPicture = dx_load_image("img1/Battle/Lv.png");
+    charaActBase = dx_load_image("img1/Battle/CharaActBase.png");
+    enemyActBase = dx_load_image("img1/Battle/EnemyActBase.png");
+    LoadNumbered("img1/Battle/Select%d.png", selectPictures, 4);
+    dx_load_image_cells("img1/Battle/SelectIcon.png", 5, 1, 5, 102, 41, selectIcons);
+    LoadNumbered("img1/Battle/Result%02d.png", resultPictures, 14);
+    dx_load_image_cells("img1/Battle/ElemIcon.png", 8, 8, 1, 30, 30, elemIcons);
+    dx_load_image_cells("img1/Battle/BuffIcon.png", 19, 19, 1, 22, 22, buffIcons);
+    LoadNumbered("img1/Battle/Other%02d.png", otherPictures, 3);
+    enemyShadow = dx_load_image("img1/Battle/EnemyShadow.png");
+    buffMsg = dx_load_image("img1/Battle/BuffMsg.png");
+}
+
+// The battle lives for the whole run and keeps its pictures; the units and the action go with it.
+CBattle::~CBattle() = default;
+
+void CBattle::ClearSlotTables(int slot)
+{
+    gauges[slot] = kGaugeStart;
+    targetFlags[slot] = 0;
+    pendingHp[slot] = 0;
+    hitClass[slot] = 0;
+    knockedOut[slot] = 0;
+    std::fill_n(appliedEffects[slot], kEffectCount, 0);
+}
+
+void CBattle::ClearCommandFields()
+{
+    commandState = commandCursor = commandSubCursor = commandTarget = 0;
+    std::fill_n(spellList, kSpellListLength, 0);
+    std::fill_n(spellCosts, kSpellListLength, 0);
+    spellCount = 0;
+    animateResult = 0;
+    hitStage = 0;
+    defeatStage = 0;
+    victoryStage = 0;
+}
+
+void CBattle::Reset()
+{
+    fleeBlocked = battleType = state = 0;
+    std::fill_n(queue, kQueueLength, BattleAction{});
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        units[slot].reset();
+        ClearSlotTables(slot);
+    }
+    targetSlot = actorSlot = 0;
+    tickCount = moneyPool = expPool = partyKnockouts = 0;
+    std::fill_n(drops, kDropSlots, 0);
+    expBonus = moneyBonus = dropBonus = 0;
+    std::fill_n(EncounterPool, kEncounterPoolSize, EncounterEntry{});
+    std::fill_n(retrySnapshot, kSlotCount, 0);
+    battleBgm = 0;
+    currentSpell.reset();
+    ClearCommandFields();
+}
+
+void CBattle::PushAction(int spellNumber, int actor, int target, int level)
+{
+    const auto free = std::find_if(queue, queue + kQueueLength, [](const BattleAction& a) { return a.number == -1; });
+    if (free == queue + kQueueLength)
+        return;
+    *free = { spellNumber, actor, target, level };
+}
+
+void CBattle::RemoveAction(int index)
+{
+    std::copy(queue + index + 1, queue + kQueueLength, queue + index);
+    queue[kQueueLength - 1] = BattleAction{};
+}

@@ -1,0 +1,24 @@
+#include "battle/battle.h"
+#include "party/party.h"
+
+#include <utility>
+
+void CBattle::CreateFriends()
+{
+    // Slot by slot: the old unit goes before the new one of the same slot is built.
+    for (int slot = 0; slot < kPartySlots; ++slot) {
+        units[slot].reset();
+        const int roster = party->FormationSlots[slot];
+        if (roster != 0)
+            units[slot] = std::make_unique<CFriend>(*party->Characters[roster], this, slot);
+    }
+}
+
+void CBattle::SwapSlots(int slotA, int slotB)
+{
+    if (!units[slotA] && !units[slotB])
+        return;
+    // Each unit keeps its own gauge; the units' own slot numbers stay as they were built.
+    std::swap(units[slotA], units[slotB]);
+    std::swap(gauges[slotA], gauges[slotB]);
+}

@@ -1,0 +1,100 @@
+#include "battle/battle.h"
+#include "platform/dx.h"
+
+#include <algorithm>
+
+namespace {
+
+void Flag(int* flags, int first, int last)
+{
+    std::fill(flags + first, flags + last + 1, 1);
+}
+
+} // namespace
+
+void CBattle::MarkTargets(int kind, int target, int actor)
+{
+    std::fill_n(targetFlags, kSlotCount, 0);
+    const bool party = actor < kFrontSlots;
+    const bool enemy = actor >= kFirstEnemySlot;
+    const auto is = [kind](std::initializer_list<int> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); };
+
+    if (kind == kTargetSelf)
+        targetFlags[actor] = 1;
+    else if ((party && kind == kTargetOneOpponent) || (enemy && kind == kTargetOneAlly))
+        targetFlags[target] = 1;
+    else if ((party && is({ 1, 2 })) || (enemy && is({ 11, 12 }))) {
+        if (target <= 14)
+            Flag(targetFlags, 12, 14);
+        else
+            Flag(targetFlags, 15, 16);
+    } else if ((party && kind == kTargetAllOpponents) || (enemy && kind == kTargetOwnSide))
+        Flag(targetFlags, 12, 16);
+    else if ((party && kind == kTargetOneAlly) || (enemy && kind == kTargetOneOpponent))
+        targetFlags[target] = 1;
+    else if ((party && is({ 11, 12, 13 })) || (enemy && is({ 1, 2, 3 })))
+        Flag(targetFlags, 0, 3);
+    else if (kind == kTargetEveryone) {
+        Flag(targetFlags, 0, 3);
+        Flag(targetFlags, 12, 16);
+    }
+}
+
+void CBattle::RollHits()
+{
+    const CSpell& spell = *currentSpell;
+    MarkTargets(spell.TargetKind, targetSlot, actorSlot);
+    const CUnit* actor = units[actorSlot].get();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (targetFlags[slot] != 1)
+            continue;
+        const CUnit* target = units[slot].get();
+        if (!target) {
+            targetFlags[slot] = 0;
+            continue;
+        }
+        // The accuracy and evasion changes already entered the effective stats; they count a second time here.
+        int hit = int(GetStat(actorSlot, kStatAccuracy, 1, 1));
+        if (const int change = actor ? actor->EffectTable[15].value : 0; change != 0)
+            hit = (change + 100) * hit / 100;
+        hit += spell.accuracy;
+        int eva = int(GetStat(slot, kStatEvasion, 1, 1));
+        if (const int change = target->EffectTable[16].value; change != 0)
+            eva = (change + 100) * eva / 100;
+        if (hit >= 10000)
+            eva = 0;
+        const int chance = hit * 100 / (eva + 100);
+        const int roll = dx_get_rand(99);
+        targetFlags[slot] = roll < chance ? 1 : -1;
+    }
+
+    if (const int l = SkillLevel(actorSlot, 239); l >= 1) {
+        const bool fearedHit = [&] {
+            for (int slot = 0; slot < kSlotCount; ++slot)
+                if (units[slot] && units[slot]->EffectTable[kEffectFear].value >= 1 && targetFlags[slot] == 1)
+                    return true;
+            return false;
+        }();
+        if (fearedHit) {
+            CUnit& self = *units[actorSlot];
+            self.Mp = std::min(self.Mp + l, self.Stats[kStatMaxMp]);
+            for (int e = 10; e <= 14; ++e)
+                self.EffectTable[e].value = std::min(self.EffectTable[e].value + 10 * l, 100);
+        }
+    }
+
+    if (const int l = SkillLevel(actorSlot, 242); l >= 1 && (spell.attackCoef > 0 || spell.magicCoef > 0)) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (targetFlags[slot] != 1)
+                continue;
+            for (int e = 10; e <= 16; ++e) {
+                EffectEntry& entry = units[slot]->EffectTable[e];
+                if (entry.value <= 0)
+                    continue;
+                const int roll = dx_get_rand(99);
+                if (roll < 20 * l)
+                    entry.value = 0;
+            }
+        }
+    }
+}

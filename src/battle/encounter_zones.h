@@ -1,0 +1,4 @@
+#pragma once
+
+/// True on the far part of floors 8-11 and 13-16, where random battles take the enemies' deep-zone copies.
+bool IsDeepZone(int floor, int x, int y);

@@ -1,0 +1,60 @@
+// The eleven actions that belong to no character, enemy or style.
+#pragma once
+
+#include "spells/basic_action_rows.h"
+#include "spells/spell.h"
+
+class CBattle;
+
+/// Builds a basic action from its row; the classes below only name their row.
+class CBasicAction : public CSpell {
+protected:
+    CBasicAction(const BasicActionRow& row, int level, CBattle* battle);
+};
+
+class CSpell_10000 final : public CBasicAction {
+public:
+    CSpell_10000(int, int level, CBattle* battle) : CBasicAction(BasicRow(10000), level, battle) {}
+};
+class CSpell_10001 final : public CBasicAction {
+public:
+    CSpell_10001(int, int level, CBattle* battle) : CBasicAction(BasicRow(10001), level, battle) {}
+};
+class CSpell_10010 final : public CBasicAction {
+public:
+    CSpell_10010(int, int level, CBattle* battle) : CBasicAction(BasicRow(10010), level, battle) {}
+};
+class CSpell_10011 final : public CBasicAction {
+public:
+    CSpell_10011(int, int level, CBattle* battle) : CBasicAction(BasicRow(10011), level, battle) {}
+};
+/// The poisoning follow-up: its poison and paralysis come on top of whatever the caster's bonuses added.
+class CSpell_10012 final : public CBasicAction {
+public:
+    CSpell_10012(int, int level, CBattle* battle);
+};
+class CSpell_10020 final : public CBasicAction {
+public:
+    CSpell_10020(int, int level, CBattle* battle) : CBasicAction(BasicRow(10020), level, battle) {}
+};
+class CSpell_10021 final : public CBasicAction {
+public:
+    CSpell_10021(int, int level, CBattle* battle) : CBasicAction(BasicRow(10021), level, battle) {}
+};
+class CSpell_10050 final : public CBasicAction {
+public:
+    CSpell_10050(int, int level, CBattle* battle) : CBasicAction(BasicRow(10050), level, battle) {}
+};
+/// Concentrate: an enemy that concentrates acts again sooner.
+class CSpell_10060 final : public CBasicAction {
+public:
+    CSpell_10060(int, int level, CBattle* battle);
+};
+class CSpell_10070 final : public CBasicAction {
+public:
+    CSpell_10070(int, int level, CBattle* battle) : CBasicAction(BasicRow(10070), level, battle) {}
+};
+class CSpell_10071 final : public CBasicAction {
+public:
+    CSpell_10071(int, int level, CBattle* battle) : CBasicAction(BasicRow(10071), level, battle) {}
+};

@@ -1,0 +1,73 @@
+#include "battle/enemy_numbers.h"
+#include "battle/spell_numbers.h"
+#include "support/battle_fixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(SpellFactory, EveryCreatedActionCarriesItsNumberAndNoNumberOutsideTheRunsHasAClass)
+{
+    BattleWorld world;
+    CBattle& b = *world.battle;
+    world.Member(0, 1);
+    b.actorSlot = 0;
+    for (int number = -1; number <= 20200; ++number) {
+        b.CreateSpell(number, 3, &b);
+        if (!b.currentSpell)
+            continue;
+        ASSERT_TRUE(InRuns(kSpellNumberRuns, number)) << number;
+        EXPECT_EQ(b.currentSpell->number, number);
+        EXPECT_EQ(b.currentSpell->level, 3);
+        EXPECT_EQ(b.currentSpell->battle, &b);
+    }
+}
+
+TEST(SpellFactory, ANumberWithoutAClassDeletesThePreviousAction)
+{
+    BattleWorld world;
+    CBattle& b = *world.battle;
+    world.Member(0, 1);
+    for (int number : { 504, 800, 20114 }) {
+        b.CreateSpell(10000, 1, &b);
+        ASSERT_NE(b.currentSpell, nullptr);
+        b.CreateSpell(number, 1, &b);
+        EXPECT_EQ(b.currentSpell, nullptr) << number;
+    }
+}
+
+TEST(SpellFactory, AnEmptyCasterSlotBuildsAnUnchangedAction)
+{
+    BattleWorld world;
+    CBattle& b = *world.battle;
+    b.actorSlot = 5;
+    b.CreateSpell(10021, 0, &b);
+    ASSERT_NE(b.currentSpell, nullptr);
+    EXPECT_EQ(b.currentSpell->mpCost, 0);
+    EXPECT_EQ(b.currentSpell->level, 0) << "the level goes through unchanged";
+    b.CreateSpell(10060, 1, &b);
+    EXPECT_EQ(b.currentSpell->mpCost, 0);
+}
+
+TEST(EnemyFactory, EveryCreatedEnemyCarriesItsNumberAndNoNumberOutsideTheRunsHasAClass)
+{
+    BattleWorld world;
+    CBattle& b = *world.battle;
+    for (int number = 0; number <= 9999; ++number) {
+        b.CreateEnemy(13, number, 0);
+        if (!b.units[13])
+            continue;
+        ASSERT_TRUE(InRuns(kEnemyNumberRuns, number)) << number;
+        EXPECT_EQ(b.units[13]->Id, number);
+        EXPECT_EQ(b.units[13]->Side, 1);
+    }
+}
+
+TEST(EnemyFactory, ANumberWithoutAClassEmptiesTheSlotAndTouchesNothingElse)
+{
+    BattleWorld world;
+    CBattle& b = *world.battle;
+    world.Enemy(14);
+    b.gauges[14] = 9000;
+    b.CreateEnemy(14, 9999, 1);
+    EXPECT_EQ(b.units[14], nullptr);
+    EXPECT_EQ(b.gauges[14], 9000);
+}

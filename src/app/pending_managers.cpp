@@ -18,8 +18,5 @@ void CBattle::Frame() {}
 void CMenu::Run() {}
 void CParty::RefreshPortraits() {}
 void CEventList::ArmNewGameFlags() {}
-bool CSystem::LoadSlot(int)
-{
-    return true;
-}
-void CSystem::LoadSlotHeader(int) {}
+void CEventList::ArmAddedContentFlags() {}
+void CCharacter::RecalcStats(int) {}

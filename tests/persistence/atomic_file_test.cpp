@@ -1,17 +1,14 @@
 #include "persistence/atomic_file.h"
-#include "scratch_folder.h"
+#include "slot_world.h"
+#include "support/headless_platform.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AtomicFileTest : public ScratchFolder {
+class AtomicFileTest : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        SetAtomicWriteLimitForTesting(-1);
-        ScratchFolder::TearDown();
-    }
+    void TearDown() override { SetAtomicWriteLimitForTesting(-1); }
 
     bool Write(const std::filesystem::path& path, const Bytes& bytes)
     {
@@ -28,6 +25,9 @@ protected:
             names.push_back(entry.path());
         return names == std::vector{ expected };
     }
+
+    HeadlessPlatform platform;
+    const std::filesystem::path root = platform.folder();
 };
 
 TEST_F(AtomicFileTest, CommitReplacesTheFileAndCreatesMissingFolders)

@@ -1,0 +1,131 @@
+#include "persistence/character_file.h"
+
+#include "party/character.h"
+#include "party/party.h"
+#include "persistence/atomic_file.h"
+#include "persistence/slot_paths.h"
+#include "system/system.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using Run = FieldRun<CharacterFileRecord>;
+
+template <auto Field> constexpr Run Scalar(int width)
+{
+    return { width, 1, [](const CharacterFileRecord& r, int) -> int64_t { return r.character->*Field; },
+        [](CharacterFileRecord& r, int, int64_t value) { StoreLowBits(r.character->*Field, value); } };
+}
+
+template <auto Field> constexpr Run Array(int width, int count)
+{
+    return { width, count, [](const CharacterFileRecord& r, int i) -> int64_t { return (r.character->*Field)[i]; },
+        [](CharacterFileRecord& r, int i, int64_t value) { StoreLowBits((r.character->*Field)[i], value); } };
+}
+
+// The two counters that can be negative are a sign byte and a magnitude; the sign counts only when it is exactly 1.
+template <auto Field> constexpr Run Sign()
+{
+    return { 1, 1, [](const CharacterFileRecord& r, int) -> int64_t { return r.character->*Field < 0 ? 1 : 0; },
+        [](CharacterFileRecord& r, int, int64_t value) { r.sign = value; } };
+}
+
+template <auto Field> constexpr Run Magnitude(int width)
+{
+    return { width, 1,
+        [](const CharacterFileRecord& r, int) -> int64_t {
+            const int64_t value = r.character->*Field;
+            return value < 0 ? -value : value;
+        },
+        [](CharacterFileRecord& r, int, int64_t value) {
+            StoreLowBits(r.character->*Field, r.sign == 1 ? -value : value);
+        } };
+}
+
+const Run kCharacterFile[] = {
+    Scalar<&CCharacter::Level>(4),
+    Scalar<&CCharacter::Exp>(8),
+    Array<&CCharacter::StatPoints>(4, 14),
+    Array<&CCharacter::BonusAlloc>(4, 6),
+    Scalar<&CCharacter::StyleId>(4),
+    { 2, 60, [](const CharacterFileRecord& r, int i) -> int64_t { return r.character->SkillSlots[i].Level; },
+        [](CharacterFileRecord& r, int i, int64_t value) { StoreLowBits(r.character->SkillSlots[i].Level, value); } },
+    Array<&CCharacter::AptitudeItemUses>(1, 20),
+    Sign<&CCharacter::SkillPoints>(),
+    Magnitude<&CCharacter::SkillPoints>(2),
+    Sign<&CCharacter::BonusPoints>(),
+    Magnitude<&CCharacter::BonusPoints>(4),
+    Array<&CCharacter::Boosts>(2, 8),
+    Scalar<&CCharacter::SkillItemUses>(1),
+    Scalar<&CCharacter::BattlePoints>(4),
+    Array<&CCharacter::EquipSlots>(2, 4),
+    { 1, 100, nullptr, nullptr },
+};
+
+} // namespace
+
+std::span<const FieldRun<CharacterFileRecord>> CharacterFileLayout()
+{
+    return kCharacterFile;
+}
+
+bool WriteCharacterFile(const std::filesystem::path& path, CCharacter& character)
+{
+    AtomicFile file(path);
+    WriteLayout(file.Stream(), CharacterFileLayout(), CharacterFileRecord{ &character });
+    return file.Commit();
+}
+
+void ReadCharacterFile(const std::filesystem::path& path, CCharacter& character)
+{
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (file == nullptr) {
+        SetFreshCharacterValues(character);
+        return;
+    }
+    CharacterFileRecord record{ &character };
+    ReadLayout(file.get(), CharacterFileLayout(), record);
+}
+
+void SetFreshCharacterValues(CCharacter& c)
+{
+    c.Level = 1;
+    c.Exp = 0;
+    for (auto& points : c.StatPoints)
+        points = 0;
+    for (auto& points : c.BonusAlloc)
+        points = 0;
+    c.StyleId = 0;
+    for (auto& slot : c.SkillSlots)
+        slot.Level = 0;
+    for (auto& uses : c.AptitudeItemUses)
+        uses = 0;
+    c.SkillPoints = 0;
+    c.BonusPoints = 0;
+    for (auto& boost : c.Boosts)
+        boost = 0;
+    c.SkillItemUses = 0;
+    c.BattlePoints = 0;
+    for (auto& item : c.EquipSlots)
+        item = 0;
+}
+
+bool CSystem::SaveCharacter(int slot, int rosterNumber)
+{
+    if (!IsSaveSlot(slot) || rosterNumber < 1 || rosterNumber > kSavedRosterCount)
+        return false;
+    return WriteCharacterFile(SlotFile(slot, CharacterFileName(rosterNumber)), *party->Characters[rosterNumber]);
+}
+
+void CSystem::LoadCharacter(int slot, int rosterNumber)
+{
+    if (rosterNumber < 1 || rosterNumber > kSavedRosterCount)
+        return;
+    CCharacter& character = *party->Characters[rosterNumber];
+    if (slot == 0)
+        SetFreshCharacterValues(character);
+    else if (IsSaveSlot(slot))
+        ReadCharacterFile(SlotFile(slot, CharacterFileName(rosterNumber)), character);
+}

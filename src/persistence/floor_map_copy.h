@@ -1,0 +1,16 @@
+// The copies of the floors' explored maps that a save slot keeps.
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+inline constexpr int kFloorMapSize = 128;
+using FloorMapGrid = std::array<std::array<char, kFloorMapSize>, kFloorMapSize>;
+
+/// Every cell unexplored (".").
+FloorMapGrid UnexploredFloorMap();
+/// Reads 128 rows of 128 characters; a row ends at CR LF or LF, its characters beyond 128 are dropped, and what a
+/// short or missing row or file lacks is unexplored.
+FloorMapGrid ReadFloorMapFile(const std::filesystem::path& path);
+/// Writes the rows with CR LF line ends through a temporary file; false when it could not be written.
+bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid);

@@ -1,0 +1,96 @@
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "party/party.h"
+#include "persistence/slot_files.h"
+#include "persistence/slot_paths.h"
+#include "persistence/slot_repairs.h"
+#include "system/system.h"
+#include "tables/equip_list.h"
+#include "town/town.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+void StartNewGame(CSystem& system)
+{
+    CParty& party = *system.party;
+    std::ranges::fill(party.JoinedFlag, 0);
+    for (int n = 1; n <= 4; ++n)
+        party.JoinedFlag[n] = 1;
+    std::ranges::fill(party.AchievementState, 0);
+    std::ranges::fill(party.AchievementNew, 0);
+    std::ranges::fill(party.DefeatCount, 0);
+    std::ranges::fill(party.FormationSlots, 0);
+    system.dungeon->DefeatMarks.fill(0);
+    for (int i = 0; i < 4; ++i)
+        party.FormationSlots[i] = i + 1;
+
+    party.BattleMoneyTotal = party.TotalExp = 0;
+    party.DeepestFloor = party.Wipes = party.BattlesWon = party.ChestsOpened = party.StatReserve = 0;
+    party.ItemsCrafted = 0;
+    party.StatusUpsBought = 0;
+    party.WanderersDefeated = party.DropsReceived = party.Dives = party.Escapes = party.LockedChestsOpened = 0;
+    party.BestDiveDrops = 0;
+    party.BestDiveMoney = party.BestDiveExp = party.SalesEarned = party.ShopSpent = party.StepsWalked = 0;
+    party.BestDiveEscapes = party.BestDiveVictories = 0;
+    party.Money = 100;
+    party.HardMode = 0;
+
+    std::ranges::fill(system.town->FavouriteUsed, 0);
+    for (auto& favourite : system.town->FavouriteSlots)
+        std::ranges::fill(favourite, 0);
+    system.PlaySeconds = 0;
+    system.eventList->EventFlag.fill(0);
+    system.eventList->ArmNewGameFlags();
+    std::ranges::fill(EquipNum, 0);
+    std::ranges::fill(EquipObtained, 0);
+    for (int n = 1; n <= kSavedRosterCount; ++n)
+        system.LoadCharacter(0, n);
+    for (int floor = 1; floor <= kFloorCount; ++floor)
+        system.LoadFloorMaps(0, floor);
+    system.dungeon->DefeatMarks.fill(0);
+}
+
+// A slot is read only when every party file is there and no longer than its layout: older versions wrote shorter
+// files, whose missing bytes the reader takes as -1, but nothing ever wrote a longer one.
+bool SlotIsReadable(int slot)
+{
+    for (const SlotFileLayout& layout : SlotPartyFiles()) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(SlotFile(slot, layout.name), error);
+        if (error || size == 0 || size > static_cast<uintmax_t>(LayoutSize(layout.runs))) {
+            std::fprintf(stderr, "Save slot %d cannot be loaded: %s is missing or damaged.\n", slot, layout.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CSystem::LoadSlot(int slot)
+{
+    if (slot == 0) {
+        StartNewGame(*this);
+        return true;
+    }
+    if (!IsSaveSlot(slot) || !SlotIsReadable(slot))
+        return false;
+    SlotRecord record{ this };
+    for (const SlotFileLayout& layout : SlotPartyFiles()) {
+        const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
+            std::fopen(SlotFile(slot, layout.name).c_str(), "rb"), &std::fclose);
+        ReadLayout(file.get(), layout.runs, record);
+    }
+    for (int n = 1; n <= kSavedRosterCount; ++n)
+        LoadCharacter(slot, n);
+    RepairLoadedIndices(*this);
+    for (int floor = 1; floor <= kFloorCount; ++floor)
+        LoadFloorMaps(slot, floor);
+    RepairLoadedSlot(*this, record.saveVersion);
+    return true;
+}

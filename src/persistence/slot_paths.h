@@ -1,0 +1,42 @@
+// Where a save slot lives on disk, and how a whole slot is replaced at once.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+inline constexpr int kSlotCount = 5;
+/// Roster numbers 1 to 48 have character files.
+inline constexpr int kSavedRosterCount = 48;
+inline constexpr int kFloorCount = 21;
+
+constexpr bool IsSaveSlot(int slot)
+{
+    return slot >= 1 && slot <= kSlotCount;
+}
+
+/// save/saveN in the game folder. When a save was cut off between moving the old folder away and moving the new one
+/// in, puts the old one back first.
+std::filesystem::path SlotFolder(int slot);
+std::filesystem::path SlotFile(int slot, const std::string& name);
+
+/// Cnn.vqs of a roster number, Dnn.txt of a floor's copy, data/ODnn.txt of a floor's explored map.
+std::string CharacterFileName(int rosterNumber);
+std::string FloorCopyName(int floor);
+std::filesystem::path ExploredMapPath(int floor);
+
+/// A new slot folder built beside the real one and swapped in whole by Commit, so that a save cut off at any point
+/// leaves either the previous slot or the new one, never a mix. Without Commit the folder is removed.
+class SlotStaging {
+public:
+    explicit SlotStaging(int slot);
+    ~SlotStaging();
+    SlotStaging(const SlotStaging&) = delete;
+    SlotStaging& operator=(const SlotStaging&) = delete;
+
+    std::filesystem::path File(const std::string& name) const { return staging / name; }
+    bool Commit();
+
+private:
+    std::filesystem::path folder;
+    std::filesystem::path staging;
+};

@@ -1,0 +1,284 @@
+#include "persistence/slot_repairs.h"
+
+#include "dungeon/event_list.h"
+#include "party/party.h"
+#include "persistence/slot_paths.h"
+#include "system/system.h"
+#include "tables/equip_list.h"
+#include "tables/inventory.h"
+#include "town/town.h"
+
+#include <climits>
+
+namespace {
+
+// A level beyond any played game; it keeps the experience formulas far from overflowing.
+constexpr int kMaxLoadedLevel = 99999;
+// Older saves never bought this many steps of one stat; beyond it the old price list would overflow.
+constexpr int kMaxRepricedSteps = 10000;
+constexpr int kFirstStyle = 100;
+constexpr int kLastStyle = 115;
+
+int InRange(int value, int low, int high, int otherwise)
+{
+    return value >= low && value <= high ? value : otherwise;
+}
+
+void RepairRosterNumbers(int (&slots)[kFormationSlots])
+{
+    for (int& n : slots)
+        n = InRange(n, 0, kSavedRosterCount, 0);
+}
+
+// clang-format off
+struct DefeatRecordRow { int flag; int enemy; int value; };
+constexpr DefeatRecordRow kDefeatRecords[] = {
+    // flag  enemy  value
+    {   44,  8001,  1 },
+    {  312,  8002,  1 },
+    {  120,  9001,  3 },
+    {  111,  9002,  5 },
+    {  212,  9003,  8 },
+    {  217,  9004,  8 },
+    {  317,  9032, 11 },
+    {  319,  9030, 32 },
+    {  320,  9031, 12 },
+};
+
+struct FlagItemRow { int flag; int item; };
+constexpr FlagItemRow kLostKeyItems[] = { { 516, 841 }, { 614, 842 }, { 615, 843 } };
+
+struct FlagEnemyRow { int flag; int enemy; };
+constexpr FlagEnemyRow kHelperEntries[] = { { 718, 9079 }, { 721, 9077 }, { 721, 9078 }, { 924, 9091 } };
+
+struct BossItemsRow { int enemy; int items[4]; };
+constexpr BossItemsRow kBossItems[] = {
+    { 9141, { 24, 262, 288 } },
+    { 9150, { 280, 276, 509, 573 } },
+    { 9180, { 290, 8, 505 } },
+};
+
+// A flag repair: when the source (an event flag, a defeat count or a joined flag) is at least `atLeast` and the target
+// flag lies within [low, high], the target becomes `value`.
+enum class Source { Flag, Defeats, Joined };
+struct FlagRepairRow { Source source; int index; int atLeast; int target; int low; int high; int value; };
+constexpr FlagRepairRow kFlagRepairs[] = {
+    // source           index  at least  target   low      high  value
+    { Source::Flag,     2020,  2,        1420,    0,       0,    1 },
+    { Source::Defeats,  9307,  1,        1420,    0,       1,    2 },
+    { Source::Flag,       53,  1,        1415,    0,       0,    1 },
+    { Source::Defeats,  9353,  1,        1415,    0,       1,    2 },
+    { Source::Flag,       53,  1,        1416,    0,       0,    1 },
+    { Source::Flag,       53,  1,        1417,    0,       0,    1 },
+    { Source::Joined,     47,  1,        1610,    INT_MIN, 1,    2 },
+    { Source::Joined,     47,  1,        1710,    INT_MIN, 1,    2 },
+    { Source::Joined,     47,  1,        1811,    INT_MIN, 1,    2 },
+};
+// clang-format on
+
+struct Loaded {
+    CParty& party;
+    CEventList& events;
+    CTown& town;
+    int64_t saveVersion;
+
+    CCharacter& Character(int n) { return *party.Characters[n]; }
+    int& Flag(int n) { return events.EventFlag[n]; }
+};
+
+void RepairRanges(Loaded& s)
+{
+    for (int& count : s.party.DefeatCount)
+        count = InRange(count, 0, 9999, 0);
+    for (int id = 0; id < 1000; ++id)
+        EquipNum[id] = ClampItemCount(EquipNum[id]);
+}
+
+void FillDefeatRecords(Loaded& s)
+{
+    for (const DefeatRecordRow& row : kDefeatRecords) {
+        if (s.Flag(row.flag) >= 2 && s.party.DefeatCount[row.enemy] <= 0)
+            s.party.DefeatCount[row.enemy] = row.value;
+    }
+}
+
+void CountOldStatusUps(Loaded& s)
+{
+    if (s.saveVersion > 1)
+        return;
+    int64_t steps = 0;
+    for (int n = 1; n <= 19; ++n) {
+        for (const int points : s.Character(n).StatPoints)
+            steps += points >= 1 ? points : 0;
+    }
+    s.party.StatusUpsBought = steps;
+}
+
+void RestoreLostKeyItems(Loaded& s)
+{
+    if (s.party.JoinedFlag[29] != 0)
+        return;
+    for (const FlagItemRow& row : kLostKeyItems) {
+        if (s.Flag(row.flag) >= 2 && EquipNum[row.item] == 0) {
+            EquipObtained[row.item] = 1;
+            EquipNum[row.item] = 1;
+        }
+    }
+}
+
+void FillHelperEntries(Loaded& s)
+{
+    for (const FlagEnemyRow& row : kHelperEntries) {
+        if (s.Flag(row.flag) >= 2 && s.party.DefeatCount[row.enemy] == 0)
+            s.party.DefeatCount[row.enemy] = 1;
+    }
+}
+
+void ResetUnfinishedFlag(Loaded& s)
+{
+    if (s.Flag(1612) < 2 && s.Flag(1113) >= 1)
+        s.Flag(1113) = 0;
+}
+
+void GrantAchievementItem(Loaded& s)
+{
+    if (s.saveVersion > 11 || s.party.AchievementState[65] < 2)
+        return;
+    EquipObtained[811] = 1;
+    EquipNum[811] += 2;
+}
+
+void GrantBossItems(Loaded& s)
+{
+    if (s.saveVersion > 10)
+        return;
+    for (const BossItemsRow& row : kBossItems) {
+        if (s.party.DefeatCount[row.enemy] < 1)
+            continue;
+        for (const int item : row.items) {
+            if (item == 0)
+                continue;
+            EquipObtained[item] = 1;
+            EquipNum[item] += 1;
+        }
+    }
+}
+
+// Steps bought under the old price list are refunded at those prices (the first step's price is not part of the
+// refund) and bought back at today's prices; what the refund cannot buy is lost.
+void RepriceStatusUps(Loaded& s)
+{
+    if (s.saveVersion > 12)
+        return;
+    for (int n = 0; n < 60; ++n) {
+        if (s.party.JoinedFlag[n] < 1)
+            continue;
+        CCharacter& c = s.Character(n);
+        c.RecalcStats(1);
+        for (int k = 0; k <= 5; ++k) {
+            if (c.StatPoints[k] < 1 || c.StatPoints[k] > kMaxRepricedSteps)
+                continue;
+            int64_t refund = 0;
+            for (int step = c.StatPoints[k] - 1; step >= 1; --step)
+                refund += CParty::LegacyStatusUpCost(k, step, c.CostPercent);
+            c.StatPoints[k] = 0;
+            for (int64_t cost = CParty::StatusUpCost(k, 0, c.CostPercent); refund >= cost && cost > 0;
+                 cost = CParty::StatusUpCost(k, c.StatPoints[k], c.CostPercent)) {
+                refund -= cost;
+                ++c.StatPoints[k];
+            }
+        }
+    }
+}
+
+void RaiseTotalExp(Loaded& s)
+{
+    if (s.saveVersion > 15)
+        return;
+    int best = 1;
+    int level = 0;
+    for (int n = 1; n <= kSavedRosterCount; ++n) {
+        if (s.party.JoinedFlag[n] >= 1 && s.Character(n).Level > level) {
+            level = s.Character(n).Level;
+            best = n;
+        }
+    }
+    if (level < 900)
+        return;
+    CCharacter& c = s.Character(best);
+    // Nothing else in a load computes the character's experience curve.
+    c.RecalcStats(1);
+    const int64_t total = CParty::ExpForLevels(1, level, c.ExpPercent) + c.Exp;
+    const int64_t old = s.party.TotalExp;
+    if (total >= 2100000000 && total > old + (old / 10) * 3)
+        s.party.TotalExp = total;
+}
+
+void ResetLastJoiner(Loaded& s)
+{
+    if (s.saveVersion > 14 || s.party.JoinedFlag[48] < 1)
+        return;
+    CCharacter& c = s.Character(48);
+    c.BonusPoints = 0;
+    for (int& points : c.BonusAlloc)
+        points = 0;
+    c.SkillPoints = 3;
+    for (SkillSlot& slot : c.SkillSlots)
+        slot.Level = 0;
+    c.Level = 1;
+    c.Exp = s.party.TotalExp;
+}
+
+void ArmAddedContent(Loaded& s)
+{
+    if (s.Flag(53) == 0)
+        s.events.ArmAddedContentFlags();
+}
+
+void RepairFlags(Loaded& s)
+{
+    for (const FlagRepairRow& row : kFlagRepairs) {
+        const int source = row.source == Source::Flag ? s.Flag(row.index)
+            : row.source == Source::Defeats           ? s.party.DefeatCount[row.index]
+                                                      : s.party.JoinedFlag[row.index];
+        int& target = s.Flag(row.target);
+        if (source >= row.atLeast && target >= row.low && target <= row.high)
+            target = row.value;
+    }
+}
+
+} // namespace
+
+void RepairLoadedIndices(CSystem& system)
+{
+    CParty& party = *system.party;
+    RepairRosterNumbers(party.FormationSlots);
+    for (auto& favourite : system.town->FavouriteSlots)
+        RepairRosterNumbers(favourite);
+    for (int n = 1; n <= kSavedRosterCount; ++n) {
+        CCharacter& c = *party.Characters[n];
+        c.Level = InRange(c.Level, 1, kMaxLoadedLevel, c.Level < 1 ? 1 : kMaxLoadedLevel);
+        if (c.StyleId != 0)
+            c.StyleId = InRange(c.StyleId, kFirstStyle, kLastStyle, 0);
+        for (int& item : c.EquipSlots)
+            item = InRange(item, 0, kItemIds - 1, 0);
+    }
+}
+
+void RepairLoadedSlot(CSystem& system, int64_t saveVersion)
+{
+    Loaded s{ *system.party, *system.eventList, *system.town, saveVersion };
+    RepairRanges(s);
+    FillDefeatRecords(s);
+    CountOldStatusUps(s);
+    RestoreLostKeyItems(s);
+    FillHelperEntries(s);
+    ResetUnfinishedFlag(s);
+    GrantAchievementItem(s);
+    GrantBossItems(s);
+    RepriceStatusUps(s);
+    RaiseTotalExp(s);
+    ResetLastJoiner(s);
+    ArmAddedContent(s);
+    RepairFlags(s);
+}

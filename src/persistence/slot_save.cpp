@@ -1,0 +1,69 @@
+#include "party/party.h"
+#include "persistence/atomic_file.h"
+#include "persistence/character_file.h"
+#include "persistence/floor_map_copy.h"
+#include "persistence/slot_files.h"
+#include "persistence/slot_paths.h"
+#include "system/system.h"
+#include "town/town.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr const char* kHeaderName = "SHD01.vqs";
+
+bool WriteSlotFile(const std::filesystem::path& path, std::span<const FieldRun<SlotRecord>> runs, CSystem& system)
+{
+    AtomicFile file(path);
+    WriteLayout(file.Stream(), runs, SlotRecord{ &system });
+    return file.Commit();
+}
+
+bool Reported(bool written, const char* what, int slot)
+{
+    if (!written)
+        std::fprintf(stderr, "Could not write the %s of save slot %d; the slot keeps its previous save.\n", what, slot);
+    return written;
+}
+
+} // namespace
+
+bool CSystem::SaveSlot(int slot)
+{
+    if (!IsSaveSlot(slot))
+        return false;
+    SlotStaging staging(slot);
+    bool written = true;
+    for (const SlotFileLayout& layout : SlotPartyFiles())
+        written = written && WriteSlotFile(staging.File(layout.name), layout.runs, *this);
+    for (int n = 1; n <= kSavedRosterCount && written; ++n)
+        written = WriteCharacterFile(staging.File(CharacterFileName(n)), *party->Characters[n]);
+    for (int floor = 1; floor <= kFloorCount && written; ++floor)
+        written = WriteFloorMapFile(staging.File(FloorCopyName(floor)), ReadFloorMapFile(ExploredMapPath(floor)));
+    // The header goes in with the rest, so the folder never pairs a new save with an old header; SaveSlotHeader then
+    // writes the same bytes again.
+    written = written && WriteSlotFile(staging.File(kHeaderName), SlotHeaderLayout(), *this);
+    return Reported(written && staging.Commit(), "files", slot);
+}
+
+bool CSystem::SaveSlotHeader(int slot)
+{
+    if (!IsSaveSlot(slot))
+        return false;
+    return Reported(WriteSlotFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), *this), "header", slot);
+}
+
+void CSystem::LoadSlotHeader(int slot)
+{
+    if (slot == 0)
+        town->SlotHeader = {};
+    if (!IsSaveSlot(slot))
+        return;
+    // A missing header reads as all bytes missing: a used mark of -1, an empty slot.
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
+        std::fopen(SlotFile(slot, kHeaderName).c_str(), "rb"), &std::fclose);
+    SlotRecord record{ this };
+    ReadLayout(file.get(), SlotHeaderLayout(), record);
+}

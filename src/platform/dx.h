@@ -42,30 +42,38 @@ int dx_get_now_count();
 
 // Render target, off-screen screens and filters
 
-/// 1 turns on bilinear filtering for scaled and rotated draws.
+/// 1 turns on bilinear filtering for stretched, rotated and four-corner draws (edges repeat; straight-alpha colours
+/// are interpolated as they are). Draws that land texel for texel on whole pixels are the same either way.
 void dx_set_texture_filter(int bilinear);
-/// Only -2 (the back buffer) is ever the target.
+/// Only -2 (the back buffer) is ever the target; other values leave the back buffer as the target.
 inline constexpr int DX_SCREEN_BACK = -2;
 void dx_set_draw_screen(int screen);
-/// An opaque off-screen picture that can be captured into and drawn like any picture.
+/// An opaque off-screen picture, black at first, that can be captured into, filtered and drawn like any picture.
+/// Always opaque whatever the alpha flag. Returns -1 for a side of 0 or less or above 8192.
 int dx_make_screen(int width, int height, int alpha);
-/// Copies [left, right) x [top, bottom) of the back buffer, as drawn so far this frame, to the image's top-left.
+/// Copies [left, right) x [top, bottom) of the back buffer, as drawn so far this frame, to the image's top-left:
+/// back-buffer pixel (x, y) lands on image pixel (x - left, y - top); what falls outside either is skipped.
 void dx_capture_screen(int left, int top, int right, int bottom, int image, int flag);
 
 enum DxFilter {
-    /// (in_black, in_white, gamma x 100, out_min, out_max), per RGB channel; gamma 100 is linear.
+    /// (in_black, in_white, gamma x 100, out_min, out_max), per RGB channel, alpha kept:
+    /// v' = out_min + (out_max - out_min) * clamp((v - in_black) / (in_white - in_black), 0, 1) ^ (100 / gamma),
+    /// rounded; gamma 100 is linear.
     DX_FILTER_LEVELS = 1,
-    /// (kernel width in px, strength); sigma = strength / 100 px.
+    /// (kernel width in px, strength): a Gaussian of sigma = strength / 100 px that reaches kernel width pixels to
+    /// each side, weights in 1/256 summing to 1, edges repeated; horizontal pass rounded to 8 bits, then vertical.
     DX_FILTER_GAUSS = 2,
-    /// (divisor 2, 4 or 8): box-averages src into dst of 1 / divisor its size.
+    /// (divisor 2, 4 or 8): each dst pixel is the rounded mean of a divisor x divisor block of src, over as much of
+    /// dst as src covers. Other divisors do nothing.
     DX_FILTER_DOWN_SCALE = 3,
 };
-/// src and dst may be the same picture.
+/// src and dst may be the same picture or screen. Filters work on the whole pictures, over the size they share.
 void dx_filter_image(int src, int dst, int kind, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0, int p5 = 0);
 
 // Pictures
 
-/// Loads a PNG. Returns -1 when the file is missing or not a picture the loader accepts.
+/// Loads a PNG. Returns -1 when the file is missing (silently) or not a picture the loader accepts (a damaged,
+/// truncated or larger than 8192 x 8192 file, reported once on standard error).
 int dx_load_image(const char* path, int flag = 0);
 /// Cuts a PNG into count cells of cellW x cellH, left to right then top to bottom, nx across and ny down; one handle
 /// per cell into out[0..count). Returns 0, or -1 with every out[i] = -1 on failure.
@@ -74,21 +82,36 @@ int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, 
 void dx_delete_image(int handle, int flag = 0);
 void dx_get_image_size(int handle, int* width, int* height);
 
-// Drawing: every draw follows the current blend mode and draw brightness.
+// Drawing: every draw follows the current blend mode; pictures and text also follow the draw brightness.
+//
+// Per colour channel, with s = source colour * brightness / 255, a = source alpha (255 when trans is 0, for boxes
+// and lines, and for pictures without transparency), p = blend parameter, d = destination and [x] = x / 255
+// rounded to nearest:
+//   DX_BLEND_NONE   d' = [d (255 - a) + s a]            (p is ignored)
+//   DX_BLEND_ALPHA  k = [a p]; d' = [d (255 - k) + s k]
+//   DX_BLEND_ADD    k = [a p]; d' = min(255, d + [s k])
+//   DX_BLEND_SUB    k = [a p]; d' = max(0, d - [s k])
+//   DX_BLEND_MUL    k = [a p]; d' = [d (255 - k + [k s])]
+// The back buffer stays opaque. A pixel is drawn when its centre falls inside the drawn shape.
 
 /// Top-left at (x, y). trans 1 uses the picture's alpha; 0 draws every pixel opaque.
 void dx_draw_image(int x, int y, int pic, int trans);
 /// Centred at (x, y), scaled uniformly and turned clockwise by angle. A negative scale turns the picture half a turn
-/// at |scale|; scale 0 draws nothing. mirror 1 flips it left to right before turning.
+/// at |scale|; scale 0 draws nothing. mirror 1 flips it left to right before turning. The picture turns about its
+/// texel (w / 2, h / 2) in integer division, so at scale 1 and angle 0 its top-left is (x - w / 2, y - h / 2).
 void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, int trans, int mirror = 0);
 /// Stretches the whole picture over [x1, x2) x [y1, y2); an empty rectangle draws nothing.
 void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans);
-/// Maps the picture's top-left to p1, top-right to p2, bottom-right to p3 and bottom-left to p4.
+/// Maps the picture's top-left to p1, top-right to p2, bottom-right to p3 and bottom-left to p4, as the
+/// parallelogram on p1, p2 and p4 (p3 is taken as p2 + p4 - p1). A shape without area draws nothing.
 void dx_draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int pic, int trans);
-/// filled 1 fills [x1, x2) x [y1, y2); filled 0 draws the 1-pixel outline of that rectangle.
+/// filled 1 fills [x1, x2) x [y1, y2); filled 0 draws the 1-pixel outline of that rectangle, each pixel once. An
+/// empty rectangle (x2 <= x1 or y2 <= y1) draws nothing. colour is 0x00RRGGBB.
 void dx_draw_box(int x1, int y1, int x2, int y2, unsigned colour, int filled);
+/// One pixel per step along the longer axis from (x1, y1) towards (x2, y2), the end point excluded; the other
+/// coordinate is rounded half up. Lines are always 1 pixel thick: thickness is accepted and not used.
 void dx_draw_line(int x1, int y1, int x2, int y2, unsigned colour, int thickness = 1);
-/// 0x00RRGGBB; black is 0.
+/// 0x00RRGGBB with each component clamped to 0..255; black is 0.
 unsigned dx_get_color(int r, int g, int b);
 
 enum DxBlend {
@@ -96,19 +119,21 @@ enum DxBlend {
     DX_BLEND_ALPHA = 1,
     DX_BLEND_ADD = 2,
     DX_BLEND_SUB = 3,
-    /// Multiplies the destination by the source, weighted by the parameter: d * (1 - k + k * s / 255).
+    /// Multiplies the destination by the source, weighted by the parameter (see the formulas above).
     DX_BLEND_MUL = 11,
 };
-/// The parameter is clamped to 0..255 (a fade may pass 300 or -40); it is ignored by DX_BLEND_NONE.
+/// The parameter is clamped to 0..255 (a fade may pass 300 or -40); it is ignored by DX_BLEND_NONE. Any other mode
+/// number draws as DX_BLEND_NONE.
 void dx_set_blend_mode(int mode, int param);
-/// Multiplies the colour of later pictures and text by r/255, g/255, b/255, each clamped to 0..255.
+/// Multiplies the colour of later pictures and text by r/255, g/255, b/255, each clamped to 0..255. Boxes and lines
+/// are not affected.
 void dx_set_draw_bright(int r, int g, int b);
 
 // Fonts and text (UTF-8)
 
 /// type 3 is anti-aliased with a black outline. Returns -1 on failure; text in font -1 draws nothing.
-int CreateFontToHandle(const char* face, int size, int thickness, int type, int charset, int edgeSize, int italic,
-    int handle);
+int CreateFontToHandle(
+    const char* face, int size, int thickness, int type, int charset, int edgeSize, int italic, int handle);
 /// printf-style; (x, y) is the top-left of the text. A format without arguments is printed as it stands.
 void dx_draw_text_formatted(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));

@@ -1,5 +1,5 @@
-// What the rasteriser offers the rest of the platform: the back buffer the backends present, the draw state, and
-// the coverage blit that text is drawn with.
+// What the rasteriser offers the rest of the platform: the back buffer the backends present, the draw state, the
+// coverage blit that text is drawn with, and the picture counts behind platform::LiveHandles.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// 0xAARRGGBB pixels, straight (not premultiplied) alpha, row by row without padding.
+/// 0xAARRGGBB pixels, straight (not premultiplied) alpha, row by row without padding. The back buffer and every
+/// off-screen screen are opaque: their alpha is always 0xFF.
 struct Surface {
     int width = 0;
     int height = 0;
@@ -21,11 +22,16 @@ struct DrawState {
     bool bilinear = false;
 };
 
+/// The 800 x 600 back buffer (screen -2).
 Surface& BackBuffer();
 const DrawState& CurrentDrawState();
 
 /// Draws colour (0x00RRGGBB) onto the back buffer through an 8-bit coverage mask of w x h at (x, y), following the
-/// current blend mode and brightness; coverage 255 is a fully covered pixel.
+/// current blend mode and brightness; coverage 255 is a fully covered pixel. The mask may reach off screen.
 void DrawCoverage(int x, int y, int w, int h, const uint8_t* coverage, int pitch, uint32_t colour);
+
+/// Live picture handles (each cell of a cut picture counts once) when screens is false, live off-screen screens when
+/// it is true: what LiveHandles(HandleKind::Picture / Screen) reports.
+int LivePictureHandles(bool screens);
 
 } // namespace platform

@@ -1,0 +1,41 @@
+// The inner loop of every draw: blends a run of source pixels onto a run of the back buffer. The blend mode, the use
+// of source alpha and of the draw brightness are chosen once per draw; each choice is its own instantiation, so the
+// loop has no branch on them.
+//
+// With s the source colour times brightness / 255, a the source alpha (255 when transparency is off), p the blend
+// parameter, d the destination, and [x] = x / 255 rounded to nearest:
+//   none      d' = [d (255 - a) + s a]
+//   alpha     k = [a p], d' = [d (255 - k) + s k]
+//   add       k = [a p], d' = min(255, d + [s k])
+//   subtract  k = [a p], d' = max(0, d - [s k])
+//   multiply  k = [a p], d' = [d (255 - k + [k s])]
+// per colour channel; the destination keeps alpha 255.
+#pragma once
+
+#include "platform/raster_contract.h"
+
+#include <cstdint>
+
+namespace platform {
+
+struct BlendParams {
+    uint16_t param = 255;
+    uint16_t brightB = 255, brightG = 255, brightR = 255;
+};
+
+using BlendSpanFn
+    = void (*)(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params);
+
+struct SpanBlender {
+    BlendSpanFn fn = nullptr; // nullptr: the draw cannot change a pixel (a blend parameter of 0)
+    BlendParams params;
+
+    explicit operator bool() const { return fn != nullptr; }
+    void operator()(uint32_t* dst, const uint32_t* src, int count) const { fn(dst, src, count, params); }
+};
+
+/// The blender for the current blend mode and parameter; brightness applies only when applyBright is set (pictures
+/// and text, not boxes and lines) and is skipped when it is white.
+SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool applyBright);
+
+} // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/picture_store.h"
+
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "platform/png_io.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+namespace {
+    struct Entry {
+        std::shared_ptr<Surface> owner; // null once deleted
+        PictureView view;
+    };
+
+    // Handle h lives at entries[h - 1]; deleted entries stay so that a handle is never reused.
+    std::vector<Entry> entries;
+    int livePictures = 0;
+    int liveScreens = 0;
+
+    bool LoadSurface(const char* path, Surface& surface)
+    {
+        if (path == nullptr)
+            return false;
+        const std::string resolved = ResolvePath(path);
+        std::error_code ignored;
+        // A missing picture is an ordinary answer (the portrait fallback asks for files that may not exist).
+        if (!std::filesystem::is_regular_file(resolved, ignored))
+            return false;
+        std::string error;
+        if (!ReadPng(resolved, surface, error)) {
+            std::fprintf(stderr, "cannot load picture %s: %s\n", path, error.c_str());
+            return false;
+        }
+        return true;
+    }
+} // namespace
+
+PictureView* FindPicture(int handle)
+{
+    if (handle <= 0 || size_t(handle) > entries.size())
+        return nullptr;
+    Entry& entry = entries[size_t(handle) - 1];
+    return entry.owner ? &entry.view : nullptr;
+}
+
+int AddPicture(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen)
+{
+    PictureView view{ surface.get(), x, y, width, height, screen || RectIsOpaque(*surface, x, y, width, height),
+        screen };
+    entries.push_back({ std::move(surface), view });
+    ++(screen ? liveScreens : livePictures);
+    return int(entries.size());
+}
+
+bool RectIsOpaque(const Surface& surface, int x, int y, int width, int height)
+{
+    for (int row = 0; row < height; ++row) {
+        const uint32_t* p = surface.pixels.data() + size_t(y + row) * size_t(surface.width) + size_t(x);
+        uint32_t all = 0xFF000000u;
+        for (int i = 0; i < width; ++i)
+            all &= p[i];
+        if (all < 0xFF000000u)
+            return false;
+    }
+    return true;
+}
+
+int LivePictureHandles(bool screens)
+{
+    return screens ? liveScreens : livePictures;
+}
+
+} // namespace platform
+
+int dx_load_image(const char* path, int)
+{
+    auto surface = std::make_shared<platform::Surface>();
+    if (!platform::LoadSurface(path, *surface))
+        return -1;
+    const int width = surface->width;
+    const int height = surface->height;
+    return platform::AddPicture(std::move(surface), 0, 0, width, height, false);
+}
+
+int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, int cellH, int* out)
+{
+    if (out == nullptr || count <= 0)
+        return -1;
+    std::fill(out, out + count, -1);
+    if (nx <= 0 || ny <= 0 || cellW <= 0 || cellH <= 0 || count > nx * ny)
+        return -1;
+    auto surface = std::make_shared<platform::Surface>();
+    if (!platform::LoadSurface(path, *surface))
+        return -1;
+    if (int64_t(nx) * cellW > surface->width || int64_t(ny) * cellH > surface->height) {
+        std::fprintf(stderr, "cannot cut picture %s: %d x %d cells of %d x %d do not fit in %d x %d\n", path, nx, ny,
+            cellW, cellH, surface->width, surface->height);
+        return -1;
+    }
+    for (int i = 0; i < count; ++i)
+        out[i] = platform::AddPicture(surface, i % nx * cellW, i / nx * cellH, cellW, cellH, false);
+    return 0;
+}
+
+int dx_make_screen(int width, int height, int)
+{
+    if (width <= 0 || height <= 0 || width > platform::kMaxPictureSide || height > platform::kMaxPictureSide)
+        return -1;
+    auto surface = std::make_shared<platform::Surface>(
+        platform::Surface{ width, height, std::vector<uint32_t>(size_t(width) * size_t(height), 0xFF000000u) });
+    return platform::AddPicture(std::move(surface), 0, 0, width, height, true);
+}
+
+void dx_delete_image(int handle, int)
+{
+    if (handle <= 0 || size_t(handle) > platform::entries.size())
+        return;
+    platform::Entry& entry = platform::entries[size_t(handle) - 1];
+    if (!entry.owner)
+        return;
+    --(entry.view.screen ? platform::liveScreens : platform::livePictures);
+    entry.owner.reset();
+}
+
+void dx_get_image_size(int handle, int* width, int* height)
+{
+    const platform::PictureView* view = platform::FindPicture(handle);
+    if (width)
+        *width = view ? view->width : 0;
+    if (height)
+        *height = view ? view->height : 0;
+}

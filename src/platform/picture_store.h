@@ -1,0 +1,35 @@
+// Picture and screen handles: each live handle names a rectangle of a surface; the cells of a cut picture share one
+// surface, which lives until its last cell is deleted.
+#pragma once
+
+#include "platform/raster_contract.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace platform {
+
+struct PictureView {
+    Surface* surface = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    /// Every pixel of the rectangle has alpha 255, so transparency can be skipped. Screens always are.
+    bool opaque = false;
+    bool screen = false;
+
+    uint32_t* Row(int row) const
+    {
+        return surface->pixels.data() + size_t(y + row) * size_t(surface->width) + size_t(x);
+    }
+    int Stride() const { return surface->width; }
+};
+
+/// The view of a live picture or screen handle; nullptr for 0, -1, the back buffer and deleted or unknown handles.
+PictureView* FindPicture(int handle);
+
+/// Registers a picture (or a screen) over the rectangle of a shared surface and returns its new handle.
+int AddPicture(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen);
+
+/// True when every pixel of the rectangle has alpha 255.
+bool RectIsOpaque(const Surface& surface, int x, int y, int width, int height);
+
+} // namespace platform

@@ -1,0 +1,215 @@
+#include "platform/dx.h"
+#include "platform/picture_store.h"
+#include "platform/raster_contract.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+    // Reused between calls so that the per-frame screen effects allocate nothing once warm.
+    std::vector<uint32_t> copied;
+    std::vector<uint32_t> across;
+    std::vector<uint8_t> padded;
+    std::vector<uint16_t> sums;
+    std::vector<const uint8_t*> lines;
+
+    // A filter reads its source row by row while it writes its destination; that is safe in place (the same
+    // rectangle), but two different rectangles of one surface are separated by a copy first.
+    const uint32_t* SourceRows(const PictureView& src, const PictureView& dst, int64_t& stride)
+    {
+        stride = src.Stride();
+        if (src.surface != dst.surface || (src.x == dst.x && src.y == dst.y))
+            return src.Row(0);
+        copied.resize(size_t(src.width) * size_t(src.height));
+        for (int y = 0; y < src.height; ++y)
+            std::memcpy(copied.data() + size_t(y) * size_t(src.width), src.Row(y), size_t(src.width) * 4);
+        stride = src.width;
+        return copied.data();
+    }
+
+    // The filters keep alpha 255 where the source had it; from a source with transparency a screen is made opaque
+    // again and a picture loses its opaque mark.
+    void SettleAlpha(const PictureView& src, PictureView& dst, int width, int height)
+    {
+        if (src.opaque)
+            return;
+        if (!dst.screen) {
+            dst.opaque = false;
+            return;
+        }
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = dst.Row(y);
+            for (int x = 0; x < width; ++x)
+                row[x] |= 0xFF000000u;
+        }
+    }
+
+    void Levels(const PictureView& src, PictureView& dst, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+    {
+        const int width = std::min(src.width, dst.width);
+        const int height = std::min(src.height, dst.height);
+        std::array<uint8_t, 256> table;
+        const double exponent = 100.0 / std::max(gamma, 1);
+        for (int v = 0; v < 256; ++v) {
+            double t = inWhite > inBlack ? double(v - inBlack) / (inWhite - inBlack) : (v >= inBlack ? 1.0 : 0.0);
+            t = std::pow(std::clamp(t, 0.0, 1.0), exponent);
+            table[size_t(v)] = uint8_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
+        }
+        int64_t stride;
+        const uint32_t* in = SourceRows(src, dst, stride);
+        for (int y = 0; y < height; ++y, in += stride) {
+            uint32_t* out = dst.Row(y);
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = in[x];
+                out[x] = (p & 0xFF000000u) | uint32_t(table[p >> 16 & 255]) << 16 | uint32_t(table[p >> 8 & 255]) << 8
+                    | table[p & 255];
+            }
+        }
+        SettleAlpha(src, dst, width, height);
+    }
+
+    // exp(-i^2 / 2 sigma^2) for |i| <= radius in 1/256, summing to exactly 256 so that a flat picture stays flat.
+    std::vector<uint16_t> GaussWeights(int radius, double sigma)
+    {
+        std::vector<double> exact(size_t(2 * radius + 1));
+        double total = 0;
+        for (int i = -radius; i <= radius; ++i)
+            total += exact[size_t(i + radius)] = std::exp(-double(i) * i / (2 * sigma * sigma));
+        std::vector<uint16_t> weights(exact.size());
+        int sum = 0;
+        for (size_t i = 0; i < exact.size(); ++i)
+            sum += weights[i] = uint16_t(std::lround(exact[i] / total * 256));
+        weights[size_t(radius)] = uint16_t(weights[size_t(radius)] + 256 - sum);
+        return weights;
+    }
+
+    // out[i] = round(sum over k of weights[k] * lines[k][i + k * offset] / 256), channel by channel: the
+    // horizontal pass reads one padded row at pixel offsets, the vertical pass reads neighbouring rows.
+    void Convolve(const uint16_t* weights, int taps, int offset, uint8_t* out, int byteCount)
+    {
+        uint16_t* acc = sums.data();
+        std::fill_n(acc, byteCount, uint16_t(128));
+        for (int k = 0; k < taps; ++k) {
+            const uint8_t* in = lines[size_t(k)] + k * offset;
+            const uint16_t w = weights[k];
+            for (int i = 0; i < byteCount; ++i)
+                acc[i] = uint16_t(acc[i] + w * in[i]);
+        }
+        for (int i = 0; i < byteCount; ++i)
+            out[i] = uint8_t(acc[i] >> 8);
+    }
+
+    void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
+    {
+        const int width = std::min(src.width, dst.width);
+        const int height = std::min(src.height, dst.height);
+        // The horizontal pass reads all of the source before the vertical pass writes dst: in place needs no copy.
+        const int radius = std::clamp(kernelWidth, 0, 64);
+        const double sigma = strength / 100.0;
+        if (radius == 0 || sigma <= 0) {
+            for (int y = 0; y < height; ++y)
+                std::memmove(dst.Row(y), src.Row(y), size_t(width) * 4);
+            SettleAlpha(src, dst, width, height);
+            return;
+        }
+        const std::vector<uint16_t> weights = GaussWeights(radius, sigma);
+        const int taps = 2 * radius + 1;
+        const int rowBytes = width * 4;
+        across.resize(size_t(width) * size_t(height));
+        padded.resize(size_t(width + 2 * radius) * 4);
+        sums.resize(size_t(rowBytes));
+        lines.resize(size_t(taps));
+        uint32_t* paddedPixels = reinterpret_cast<uint32_t*>(padded.data());
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* row = src.Row(y);
+            std::fill_n(paddedPixels, radius, row[0]);
+            std::memcpy(paddedPixels + radius, row, size_t(rowBytes));
+            std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
+            std::fill(lines.begin(), lines.end(), padded.data());
+            Convolve(weights.data(), taps, 4, reinterpret_cast<uint8_t*>(across.data() + size_t(y) * size_t(width)),
+                rowBytes);
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int k = 0; k < taps; ++k)
+                lines[size_t(k)] = reinterpret_cast<const uint8_t*>(
+                    across.data() + size_t(std::clamp(y + k - radius, 0, height - 1)) * size_t(width));
+            Convolve(weights.data(), taps, 0, reinterpret_cast<uint8_t*>(dst.Row(y)), rowBytes);
+        }
+        SettleAlpha(src, dst, width, height);
+    }
+
+    // Each destination pixel is the rounded mean of a divisor x divisor block.
+    void DownScale(const PictureView& src, PictureView& dst, int divisor)
+    {
+        int shift = 0;
+        switch (divisor) {
+        case 2: shift = 2; break;
+        case 4: shift = 4; break;
+        case 8: shift = 6; break;
+        default: return;
+        }
+        const int width = std::min(dst.width, src.width / divisor);
+        const int height = std::min(dst.height, src.height / divisor);
+        const int inBytes = width * divisor * 4;
+        sums.resize(size_t(inBytes));
+        int64_t stride;
+        const uint32_t* in = SourceRows(src, dst, stride);
+        for (int y = 0; y < height; ++y) {
+            uint16_t* acc = sums.data();
+            std::fill_n(acc, inBytes, uint16_t(0));
+            for (int r = 0; r < divisor; ++r) {
+                const uint8_t* bytes = reinterpret_cast<const uint8_t*>(in + (int64_t(y) * divisor + r) * stride);
+                for (int i = 0; i < inBytes; ++i)
+                    acc[i] = uint16_t(acc[i] + bytes[i]);
+            }
+            uint8_t* out = reinterpret_cast<uint8_t*>(dst.Row(y));
+            const uint16_t half = uint16_t(1 << (shift - 1));
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    uint16_t total = half;
+                    for (int k = 0; k < divisor; ++k)
+                        total = uint16_t(total + acc[(x * divisor + k) * 4 + c]);
+                    out[x * 4 + c] = uint8_t(total >> shift);
+                }
+            }
+        }
+        SettleAlpha(src, dst, width, height);
+    }
+} // namespace
+} // namespace platform
+
+void dx_capture_screen(int left, int top, int right, int bottom, int image, int)
+{
+    platform::PictureView* dst = platform::FindPicture(image);
+    if (!dst)
+        return;
+    const platform::Surface& screen = platform::BackBuffer();
+    // Back-buffer pixel (x, y) goes to image pixel (x - left, y - top).
+    const int64_t x1 = std::max<int64_t>({ left, 0 });
+    const int64_t y1 = std::max<int64_t>({ top, 0 });
+    const int64_t x2 = std::min<int64_t>({ right, screen.width, int64_t(left) + dst->width });
+    const int64_t y2 = std::min<int64_t>({ bottom, screen.height, int64_t(top) + dst->height });
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    for (int64_t y = y1; y < y2; ++y)
+        std::memcpy(
+            dst->Row(int(y - top)) + (x1 - left), screen.pixels.data() + y * screen.width + x1, size_t(x2 - x1) * 4);
+}
+
+void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4, int p5)
+{
+    const platform::PictureView* from = platform::FindPicture(src);
+    platform::PictureView* to = platform::FindPicture(dst);
+    if (!from || !to)
+        return;
+    switch (kind) {
+    case DX_FILTER_LEVELS: platform::Levels(*from, *to, p1, p2, p3, p4, p5); break;
+    case DX_FILTER_GAUSS: platform::Gauss(*from, *to, p1, p2); break;
+    case DX_FILTER_DOWN_SCALE: platform::DownScale(*from, *to, p1); break;
+    default: break;
+    }
+}

@@ -1,0 +1,35 @@
+// How a scaled, turned or four-corner draw finds the picture texel under each back-buffer pixel. The mapping is
+// fixed-point and integer from the start of a draw on, so the position a pixel samples does not depend on how the
+// draw was clipped.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+/// Source positions carry this many fraction bits.
+inline constexpr int kTexelShift = 16;
+
+/// At back-buffer pixel (X, Y) the sampled source position, in 1/65536 source pixel from the picture's top-left
+/// corner, is u = u0 + X * uX + Y * uY and v = v0 + X * vX + Y * vY. The pixel is covered when 0 <= u < width << 16
+/// and 0 <= v < height << 16. Every term is clamped so that these sums cannot overflow.
+struct TextureMap {
+    int64_t u0 = 0, uX = 0, uY = 0;
+    int64_t v0 = 0, vX = 0, vY = 0;
+    /// Rows the picture can touch, before clipping to the screen.
+    int64_t rowBegin = 0, rowEnd = 0;
+    bool valid = false; // false when the mapped picture has no area or the numbers are not finite
+};
+
+/// The picture of width x height lands with its top-left corner at origin, its texel steps along a (u) and b (v):
+/// texel position (u, v) shows at origin + u * a + v * b. Pixels sample at their centres.
+TextureMap MapPicture(
+    double originX, double originY, double ax, double ay, double bx, double by, int width, int height);
+
+/// The columns [begin, end) of row y whose sample position lies inside the picture (unclipped).
+struct Span {
+    int64_t begin, end;
+};
+Span CoveredSpan(const TextureMap& map, int64_t y, int width, int height);
+
+} // namespace platform

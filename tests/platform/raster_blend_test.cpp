@@ -1,0 +1,94 @@
+#include "support/raster_fixture.h"
+#include "support/raster_reference.h"
+#include "support/test_pictures.h"
+
+#include <random>
+
+namespace {
+
+struct BlendCase {
+    const char* name;
+    int mode, param;
+    int bright; // grey level of the draw brightness
+    int trans;
+    uint32_t src, dst, expected;
+};
+
+// clang-format off
+constexpr BlendCase kBlendCases[] = {
+    // name                     mode              param bright trans src          dst          expected
+    { "NoneMasksByAlpha",       DX_BLEND_NONE,      0,   255,  1, 0x80FF0000u, 0xFF0000FFu, 0xFF80007Fu },
+    { "NoneOpaqueWhenNoTrans",  DX_BLEND_NONE,    255,   255,  0, 0x00123456u, 0xFFFFFFFFu, 0xFF123456u },
+    { "TransparentKeepsDest",   DX_BLEND_NONE,    255,   255,  1, 0x00123456u, 0xFFABCDEFu, 0xFFABCDEFu },
+    { "AlphaHalf",              DX_BLEND_ALPHA,   128,   255,  1, 0xFFFFFFFFu, 0xFF000000u, 0xFF808080u },
+    { "AlphaAbove255Clamps",    DX_BLEND_ALPHA,   300,   255,  1, 0xFFFFFFFFu, 0xFF000000u, 0xFFFFFFFFu },
+    { "AlphaBelowZeroClamps",   DX_BLEND_ALPHA,   -40,   255,  1, 0xFFFFFFFFu, 0xFF102030u, 0xFF102030u },
+    { "AlphaTimesPixelAlpha",   DX_BLEND_ALPHA,   128,   255,  1, 0x80FFFFFFu, 0xFF000000u, 0xFF404040u },
+    { "AddSaturates",           DX_BLEND_ADD,     255,   255,  1, 0xFF808080u, 0xFFA0A0A0u, 0xFFFFFFFFu },
+    { "AddSums",                DX_BLEND_ADD,     255,   255,  0, 0x00102030u, 0xFF010203u, 0xFF112233u },
+    { "AddWeighted",            DX_BLEND_ADD,     128,   255,  1, 0xFF808080u, 0xFF000000u, 0xFF404040u },
+    { "SubtractFloorsAtZero",   DX_BLEND_SUB,     500,   255,  1, 0xFF404040u, 0xFF3080FFu, 0xFF0040BFu },
+    { "MultiplyFull",           DX_BLEND_MUL,     255,   255,  1, 0xFF808080u, 0xFFC8C8C8u, 0xFF646464u },
+    { "MultiplyByStrength",     DX_BLEND_MUL,     100,   255,  1, 0xFF000000u, 0xFFFFFFFFu, 0xFF9B9B9Bu },
+    { "BrightnessDims",         DX_BLEND_NONE,    255,   150,  0, 0xFFFFFFFFu, 0xFF000000u, 0xFF969696u },
+    { "BrightnessZeroSilhouette", DX_BLEND_ALPHA, 255,     0,  1, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u },
+    { "BrightnessUnderAdd",     DX_BLEND_ADD,     255,   128,  1, 0xFFFF0000u, 0xFF000010u, 0xFF800010u },
+};
+// clang-format on
+
+void PrintTo(const BlendCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BlendModeTest : public RasterTest, public testing::WithParamInterface<BlendCase> {};
+
+TEST_P(BlendModeTest, GivesTheExpectedPixel)
+{
+    const BlendCase& c = GetParam();
+    const int picture = LoadTestPicture({ 1, 1, { c.src } });
+    ASSERT_GT(picture, 0);
+    SetPixel(5, 5, c.dst);
+    dx_set_blend_mode(c.mode, c.param);
+    dx_set_draw_bright(c.bright, c.bright, c.bright);
+    dx_draw_image(5, 5, picture, c.trans);
+    EXPECT_EQ(Pixel(5, 5), c.expected) << std::hex << Pixel(5, 5);
+    dx_delete_image(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raster, BlendModeTest, testing::ValuesIn(kBlendCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int kModes[] = { DX_BLEND_NONE, DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND_SUB, DX_BLEND_MUL };
+
+using RasterMatchesReference = RasterTest;
+
+// Every mode, with and without transparency and brightness, at odd widths and across the screen's edges.
+TEST_F(RasterMatchesReference, PlainDraws)
+{
+    std::mt19937 rng(11);
+    for (uint32_t& pixel : Screen().pixels)
+        pixel = uint32_t(rng()) | 0xFF000000u;
+    platform::Surface expected = Screen();
+    const platform::Surface pictures[]
+        = { reference::RandomPicture(rng, 13, 7), reference::RandomPicture(rng, 6, 5, true) };
+    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]) };
+    const int positions[][2] = { { 3, 4 }, { -5, -2 }, { 795, 597 }, { 400, -6 } };
+    for (const int mode : kModes)
+        for (const int param : { 255, 77 })
+            for (const int bright : { 255, 99 })
+                for (const int trans : { 0, 1 })
+                    for (int p = 0; p < 2; ++p)
+                        for (const auto& at : positions) {
+                            SCOPED_TRACE(testing::Message() << "mode " << mode << " param " << param << " bright "
+                                                            << bright << " trans " << trans << " picture " << p);
+                            dx_set_blend_mode(mode, param);
+                            dx_set_draw_bright(bright, 255, bright / 2);
+                            dx_draw_image(at[0], at[1], handles[p], trans);
+                            reference::DrawPlain(
+                                expected, pictures[p], at[0], at[1], trans != 0, platform::CurrentDrawState());
+                            ASSERT_EQ(Screen().pixels, expected.pixels);
+                        }
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// Plain, pixel-at-a-time versions of the rasteriser's draws, written for clarity rather than speed. Tests draw the
+// same thing with the real operation and with these, and compare every pixel.
+#pragma once
+
+#include "platform/raster_contract.h"
+#include "platform/texture_map.h"
+
+#include <cstdint>
+#include <random>
+
+namespace reference {
+
+/// One pixel of any blend mode: alpha is the source's coverage (255 when transparency is off).
+uint32_t Blend(const platform::DrawState& state, bool applyBright, uint32_t src, int alpha, uint32_t dst);
+
+/// The picture (a whole surface) with its top-left at (x, y).
+void DrawPlain(platform::Surface& target, const platform::Surface& picture, int x, int y, bool trans,
+    const platform::DrawState& state);
+/// The picture sampled through the map at every covered pixel.
+void DrawMapped(platform::Surface& target, const platform::Surface& picture, const platform::TextureMap& map,
+    bool trans, const platform::DrawState& state);
+void FillBox(
+    platform::Surface& target, int x1, int y1, int x2, int y2, uint32_t colour, const platform::DrawState& state);
+void DrawLine(
+    platform::Surface& target, int x1, int y1, int x2, int y2, uint32_t colour, const platform::DrawState& state);
+
+/// A picture of random colours and alphas, with some fully transparent and fully opaque pixels.
+platform::Surface RandomPicture(std::mt19937& rng, int width, int height, bool opaque = false);
+
+} // namespace reference

@@ -1,0 +1,27 @@
+// Pictures for raster tests: written as PNG files into a temporary game folder and loaded through dx_load_image.
+#pragma once
+
+#include "platform/raster_contract.h"
+
+#include <string>
+
+/// A temporary folder of this test program, made on first use.
+const std::string& TestPictureFolder();
+/// Writes the surface as img/<name>.png in the test folder and returns its path relative to that folder.
+std::string WriteTestPicture(const std::string& name, const platform::Surface& picture);
+/// Writes and loads the surface; the handle of the loaded picture (or -1).
+int LoadTestPicture(const platform::Surface& picture);
+/// Makes the test folder the game folder while it lives.
+class TestFolderScope {
+public:
+    TestFolderScope();
+    ~TestFolderScope();
+    TestFolderScope(const TestFolderScope&) = delete;
+    TestFolderScope& operator=(const TestFolderScope&) = delete;
+
+private:
+    std::string previous;
+};
+
+/// Loads a game-relative path with the test folder as the game folder.
+int LoadFromTestFolder(const std::string& relativePath);

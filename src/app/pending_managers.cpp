@@ -19,4 +19,3 @@ void CMenu::Run() {}
 void CParty::RefreshPortraits() {}
 void CEventList::ArmNewGameFlags() {}
 void CEventList::ArmAddedContentFlags() {}
-void CCharacter::RecalcStats(int) {}

@@ -1,5 +1,8 @@
 #include "platform/dx.h"
+#include "system/float24.h"
 #include "system/system.h"
+
+#include <cmath>
 
 namespace {
 
@@ -48,6 +51,32 @@ void CSystem::DrawScaledRotatedF(int x, int y, double scaleX, double scaleY, dou
         const DxVector v = dx_vector_transform(corners[i], m);
         px[i] = int(v.x);
         py[i] = int(v.y);
+    }
+    dx_draw_image_quad(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], picture, 1);
+}
+
+void CSystem::DrawScaledRotated(int x, int y, double scaleX, double scaleY, double angle, int picture, int shake) const
+{
+    int w = 0, h = 0;
+    dx_get_image_size(picture, &w, &h);
+    // Half extents in hundredths of a pixel, already scaled; the rectangle is turned afterwards.
+    const int halfW = int((Float24(w * 50) * scaleX).Trunc());
+    const int halfH = int((Float24(h * 50) * scaleY).Trunc());
+    const double cosine = std::cos(angle), sine = std::sin(angle);
+    const int cornerX[4] = { -halfW, halfW, halfW, -halfW };
+    const int cornerY[4] = { -halfH, -halfH, halfH, halfH };
+    const bool shaking = shake == 1;
+    int px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+        const Float24 cx = cornerX[i], cy = cornerY[i];
+        int X = 100 * x + int((cx * cosine - cy * sine).Trunc());
+        int Y = 100 * y + int((cx * sine + cy * cosine).Trunc());
+        if (shaking) {
+            X += 100 * ShakeX;
+            Y += 100 * ShakeY;
+        }
+        px[i] = X / 100;
+        py[i] = Y / 100;
     }
     dx_draw_image_quad(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], picture, 1);
 }

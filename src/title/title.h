@@ -55,4 +55,27 @@ public:
     /// Draws the current state; also spawns and moves the particles, so it runs every frame but the last ten of
     /// the new-game fade.
     void Draw();
+
+private:
+    void UpdateIntro();
+    void UpdateMenu();
+    void UpdateNewGame();
+    void UpdateLoadList();
+    void UpdateLoadConfirm();
+    void UpdateLoading();
+    void UpdateOptions();
+    void UpdateQuit();
+    void OpenLoadList();
+    void CloseLoadList();
+    void ChangeOption(int direction);
+
+    void DrawIntro(int frame);
+    void DrawMenu();
+    void DrawParticles();
+    /// The load list; `fade` drives every fade-in but the rings', which follow `frame`.
+    void DrawLoadList(int frame, int fade);
+    void DrawLoadHeader(int fade);
+    /// The confirmation over the settled load list; the buttons and their ring only when asked.
+    void DrawLoadQuestion(int frame, bool withButtons);
+    void DrawOptions(int frame);
 };

@@ -54,7 +54,7 @@ void GameHarness::Hold(int padBits)
 bool GameHarness::Press(int padBits)
 {
     Hold(padBits);
-    const bool running = Step();
+    Step();
     Hold(0);
-    return running;
+    return Step();
 }

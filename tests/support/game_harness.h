@@ -34,7 +34,8 @@ public:
     bool StepUntil(int maxFrames, const std::function<bool()>& done);
     /// Pad bits (DX_PAD_*) held from the next frame on, until changed.
     void Hold(int padBits);
-    /// Holds the buttons for exactly one frame, steps it, and releases them.
+    /// A press and release: holds the buttons for one frame, then steps one frame with nothing held, so that the
+    /// next press triggers again. Two frames in all; false when the loop ended.
     bool Press(int padBits);
     /// True once the frame loop has ended.
     bool Ended() const { return ended; }

@@ -4,17 +4,15 @@
 #include "platform/platform.h"
 
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 class ScriptedRandom {
 public:
     /// Pairs of { n, value }: the k-th draw must be dx_get_rand(n) and answers value.
-    ScriptedRandom(std::initializer_list<std::pair<int, int>> script)
-        : script(script)
+    ScriptedRandom(std::initializer_list<std::pair<int, int>> script) : script(script)
     {
         platform::SetRandomHook([this](int n) { return Next(n); });
     }

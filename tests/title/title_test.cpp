@@ -173,7 +173,9 @@ TEST_F(TitleTest, LoadListWrapsAndRefusesEmptySlots)
 
 TEST_F(TitleTest, LoadingAUsedSlotGoesToTheHub)
 {
-    WriteSlotHeader(1, 1);
+    ASSERT_TRUE(System().LoadSlot(0));
+    ASSERT_TRUE(System().SaveSlot(1));
+    ASSERT_TRUE(System().SaveSlotHeader(1));
     Town().HubCursor = 3;
     Town().TownFacility = 7;
     Town().SaveLoadRow = 2;
@@ -187,5 +189,17 @@ TEST_F(TitleTest, LoadingAUsedSlotGoesToTheHub)
     EXPECT_EQ(Town().HubCursor, 0);
     EXPECT_EQ(Town().TownFacility, 0);
     EXPECT_EQ(Town().SaveLoadRow, 0);
+}
+
+TEST_F(TitleTest, ASlotThatCannotBeReadReturnsToTheList)
+{
+    WriteSlotHeader(1, 1); // a header without the slot's files
+    Choose(1);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(Title().TitleState, CTitle::kStateLoading);
+    ASSERT_TRUE(harness.StepUntil(70, [&] { return Title().TitleState == CTitle::kStateLoadList; }));
+    EXPECT_EQ(System().SceneCode, CSystem::kSceneTitle);
 }
 } // namespace

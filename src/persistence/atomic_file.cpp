@@ -42,7 +42,7 @@ void SetAtomicWriteLimitForTesting(int64_t bytes)
     writeLimit = bytes;
 }
 
-AtomicFile::AtomicFile(std::filesystem::path target) : path(std::move(target))
+AtomicFile::AtomicFile(std::filesystem::path target, Sync syncMode) : path(std::move(target)), sync(syncMode)
 {
     temporary = path;
     temporary += ".tmp";
@@ -67,7 +67,7 @@ bool AtomicFile::Commit()
         return false;
     const long size = std::ftell(file);
     bool written = size >= 0 && std::fflush(file) == 0 && !std::ferror(file) && ChargeWriteLimit(file, size)
-        && fsync(fileno(file)) == 0;
+        && (sync == Sync::Deferred || fsync(fileno(file)) == 0);
     written = std::fclose(file) == 0 && written;
     file = nullptr;
     std::error_code error;
@@ -75,6 +75,7 @@ bool AtomicFile::Commit()
         std::filesystem::remove(temporary, error);
         return false;
     }
-    SyncFolder(path.parent_path());
+    if (sync == Sync::Each)
+        SyncFolder(path.parent_path());
     return true;
 }

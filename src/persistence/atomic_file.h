@@ -10,7 +10,10 @@
 /// the temporary file is removed.
 class AtomicFile {
 public:
-    explicit AtomicFile(std::filesystem::path path);
+    /// Sync::Deferred leaves syncing to the caller, which syncs a whole folder of files once (a slot's staging folder).
+    enum class Sync { Each, Deferred };
+
+    explicit AtomicFile(std::filesystem::path path, Sync sync = Sync::Each);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -24,6 +27,7 @@ private:
     std::filesystem::path path;
     std::filesystem::path temporary;
     std::FILE* file = nullptr;
+    Sync sync;
 };
 
 /// Tests only: lets the next `bytes` bytes be committed, then cuts the file that crosses the limit short and fails its

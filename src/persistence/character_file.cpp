@@ -71,9 +71,9 @@ std::span<const FieldRun<CharacterFileRecord>> CharacterFileLayout()
     return kCharacterFile;
 }
 
-bool WriteCharacterFile(const std::filesystem::path& path, CCharacter& character)
+bool WriteCharacterFile(const std::filesystem::path& path, CCharacter& character, AtomicFile::Sync sync)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, sync);
     WriteLayout(file.Stream(), CharacterFileLayout(), CharacterFileRecord{ &character });
     return file.Commit();
 }

@@ -1,6 +1,7 @@
 // The character file of a save slot: what the player has changed about one roster character.
 #pragma once
 
+#include "persistence/atomic_file.h"
 #include "persistence/field_layout.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ std::span<const FieldRun<CharacterFileRecord>> CharacterFileLayout();
 void SetFreshCharacterValues(CCharacter& character);
 
 /// Writes the file through a temporary one; false when it could not be written.
-bool WriteCharacterFile(const std::filesystem::path& path, CCharacter& character);
+bool WriteCharacterFile(
+    const std::filesystem::path& path, CCharacter& character, AtomicFile::Sync sync = AtomicFile::Sync::Each);
 /// Reads the file into the character; a file that does not open gives the fresh values.
 void ReadCharacterFile(const std::filesystem::path& path, CCharacter& character);

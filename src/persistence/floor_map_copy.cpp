@@ -33,9 +33,9 @@ FloorMapGrid ReadFloorMapFile(const std::filesystem::path& path)
     return grid;
 }
 
-bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid)
+bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, sync);
     if (file.Stream() != nullptr) {
         for (const auto& row : grid) {
             std::fwrite(row.data(), 1, row.size(), file.Stream());

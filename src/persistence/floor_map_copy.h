@@ -1,6 +1,8 @@
 // The copies of the floors' explored maps that a save slot keeps.
 #pragma once
 
+#include "persistence/atomic_file.h"
+
 #include <array>
 #include <filesystem>
 
@@ -13,4 +15,5 @@ FloorMapGrid UnexploredFloorMap();
 /// short or missing row or file lacks is unexplored.
 FloorMapGrid ReadFloorMapFile(const std::filesystem::path& path);
 /// Writes the rows with CR LF line ends through a temporary file; false when it could not be written.
-bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid);
+bool WriteFloorMapFile(
+    const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync = AtomicFile::Sync::Each);

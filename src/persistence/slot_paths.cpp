@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +79,13 @@ SlotStaging::~SlotStaging()
 
 bool SlotStaging::Commit()
 {
+    // One sync of the file system puts every staged file on disk before the swap makes them the slot.
+    const int fd = open(staging.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool synced = fd >= 0 && syncfs(fd) == 0;
+    if (fd >= 0)
+        close(fd);
+    if (!synced)
+        return false;
     std::error_code error;
     if (!std::filesystem::exists(folder, error))
         return std::rename(staging.c_str(), folder.c_str()) == 0;

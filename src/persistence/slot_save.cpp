@@ -14,9 +14,10 @@ namespace {
 
 constexpr const char* kHeaderName = "SHD01.vqs";
 
-bool WriteSlotFile(const std::filesystem::path& path, std::span<const FieldRun<SlotRecord>> runs, CSystem& system)
+bool WriteSlotFile(const std::filesystem::path& path, std::span<const FieldRun<SlotRecord>> runs, CSystem& system,
+    AtomicFile::Sync sync = AtomicFile::Sync::Each)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, sync);
     WriteLayout(file.Stream(), runs, SlotRecord{ &system });
     return file.Commit();
 }
@@ -35,16 +36,18 @@ bool CSystem::SaveSlot(int slot)
     if (!IsSaveSlot(slot))
         return false;
     SlotStaging staging(slot);
+    constexpr auto kDeferred = AtomicFile::Sync::Deferred; // the staging folder is synced once, before the swap
     bool written = true;
     for (const SlotFileLayout& layout : SlotPartyFiles())
-        written = written && WriteSlotFile(staging.File(layout.name), layout.runs, *this);
+        written = written && WriteSlotFile(staging.File(layout.name), layout.runs, *this, kDeferred);
     for (int n = 1; n <= kSavedRosterCount && written; ++n)
-        written = WriteCharacterFile(staging.File(CharacterFileName(n)), *party->Characters[n]);
+        written = WriteCharacterFile(staging.File(CharacterFileName(n)), *party->Characters[n], kDeferred);
     for (int floor = 1; floor <= kFloorCount && written; ++floor)
-        written = WriteFloorMapFile(staging.File(FloorCopyName(floor)), ReadFloorMapFile(ExploredMapPath(floor)));
+        written = WriteFloorMapFile(
+            staging.File(FloorCopyName(floor)), ReadFloorMapFile(ExploredMapPath(floor)), kDeferred);
     // The header goes in with the rest, so the folder never pairs a new save with an old header; SaveSlotHeader then
     // writes the same bytes again.
-    written = written && WriteSlotFile(staging.File(kHeaderName), SlotHeaderLayout(), *this);
+    written = written && WriteSlotFile(staging.File(kHeaderName), SlotHeaderLayout(), *this, kDeferred);
     return Reported(written && staging.Commit(), "files", slot);
 }
 

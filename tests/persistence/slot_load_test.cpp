@@ -1,0 +1,188 @@
+#include "persistence/atomic_file.h"
+#include "slot_world.h"
+
+namespace {
+
+class SlotLoadTest : public SlotWorld {
+protected:
+    void TearDown() override { SetAtomicWriteLimitForTesting(-1); }
+
+    std::filesystem::path Folder(int slot) const { return Root() / "save" / ("save" + std::to_string(slot)); }
+
+    void WriteExploredPattern(int floor, char mark)
+    {
+        Bytes map;
+        for (int row = 0; row < 128; ++row) {
+            for (int x = 0; x < 128; ++x)
+                map.push_back((x + row) % 5 == 0 ? mark : '.');
+            map.insert(map.end(), { '\r', '\n' });
+        }
+        WriteBytes(ExploredMap(floor), map);
+    }
+};
+
+TEST_F(SlotLoadTest, EverySavedFieldSurvivesSaveAndLoad)
+{
+    FillSavedState(1);
+    WriteExploredPattern(5, '#');
+    const SavedState saved = CaptureSavedState(system());
+    const Bytes explored = ReadBytes(ExploredMap(5));
+    ASSERT_TRUE(system().SaveSlot(2));
+
+    ASSERT_TRUE(system().LoadSlot(0));
+    party().EntryFormation[3] = 42;
+    ASSERT_NE(CaptureSavedState(system()), saved);
+    ASSERT_NE(ReadBytes(ExploredMap(5)), explored);
+
+    ASSERT_TRUE(system().LoadSlot(2));
+    EXPECT_EQ(CaptureSavedState(system()), saved);
+    EXPECT_EQ(ReadBytes(ExploredMap(5)), explored);
+    EXPECT_EQ(party().EntryFormation[3], 42) << "not part of a slot";
+
+    ASSERT_TRUE(system().LoadSlot(2));
+    EXPECT_EQ(CaptureSavedState(system()), saved) << "loading twice gives the same state";
+}
+
+TEST_F(SlotLoadTest, ASaveCutOffAnywhereLeavesThePreviousSaveWhole)
+{
+    FillSavedState(1);
+    WriteExploredPattern(1, '#');
+    ASSERT_TRUE(system().SaveSlot(3));
+    ASSERT_TRUE(system().SaveSlotHeader(3));
+    const SavedState previous = CaptureSavedState(system());
+    const auto previousFiles = FolderContents(Folder(3));
+
+    FillSavedState(2);
+    WriteExploredPattern(1, 'x');
+    // The limits fall inside the first file, on file boundaries, in the characters, in the floor maps and just
+    // before the end of the last file.
+    for (const int64_t limit : { 0, 1, 99, 100, 101, 500, 20499, 20500, 20513, 31000, 37729, 37730, 40000, 55633, 55634,
+             60000, 120000, 300000, 405093 }) {
+        SCOPED_TRACE(limit);
+        SetAtomicWriteLimitForTesting(limit);
+        EXPECT_FALSE(system().SaveSlot(3));
+        SetAtomicWriteLimitForTesting(-1);
+        EXPECT_EQ(FolderContents(Folder(3)), previousFiles);
+        EXPECT_FALSE(std::filesystem::exists(Folder(3).string() + ".new"));
+    }
+    const SavedState unsaved = CaptureSavedState(system());
+    ASSERT_TRUE(system().LoadSlot(3));
+    EXPECT_EQ(CaptureSavedState(system()), previous);
+
+    ASSERT_TRUE(system().LoadSlot(0));
+    FillSavedState(2);
+    ASSERT_TRUE(system().SaveSlot(3)) << "a save after the failures goes through";
+    ASSERT_TRUE(system().LoadSlot(3));
+    EXPECT_EQ(CaptureSavedState(system()), unsaved);
+}
+
+TEST_F(SlotLoadTest, ASwapCutOffBetweenItsRenamesIsUndoneBeforeTheSlotIsRead)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(1));
+    const SavedState saved = CaptureSavedState(system());
+    std::filesystem::rename(Folder(1), Folder(1).string() + ".old");
+    WriteBytes(Folder(1).string() + ".new/PCF01.vqs", { 1, 2, 3 }); // a half-built new folder
+    ASSERT_TRUE(system().LoadSlot(0));
+
+    ASSERT_TRUE(system().LoadSlot(1));
+    EXPECT_EQ(CaptureSavedState(system()), saved);
+    ASSERT_TRUE(system().SaveSlot(1));
+    EXPECT_FALSE(std::filesystem::exists(Folder(1).string() + ".new"));
+    EXPECT_FALSE(std::filesystem::exists(Folder(1).string() + ".old"));
+}
+
+TEST_F(SlotLoadTest, ASlotThatCannotBeReadIsRefusedAndChangesNothing)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(4));
+    ASSERT_TRUE(system().LoadSlot(0));
+    const SavedState current = CaptureSavedState(system());
+
+    EXPECT_FALSE(system().LoadSlot(5)) << "never saved";
+    std::filesystem::remove(Folder(4) / "EVF01.vqs");
+    EXPECT_FALSE(system().LoadSlot(4));
+    WriteBytes(Folder(4) / "EVF01.vqs", Bytes(10001, 0));
+    EXPECT_FALSE(system().LoadSlot(4)) << "longer than any version wrote";
+    WriteBytes(Folder(4) / "EVF01.vqs", {});
+    EXPECT_FALSE(system().LoadSlot(4));
+    EXPECT_FALSE(system().LoadSlot(6));
+    EXPECT_EQ(CaptureSavedState(system()), current);
+}
+
+TEST_F(SlotLoadTest, AMissingCharacterFileOrMapCopyGivesFreshValuesAndAnUnexploredFloor)
+{
+    FillSavedState(1);
+    WriteExploredPattern(9, '#');
+    ASSERT_TRUE(system().SaveSlot(2));
+    std::filesystem::remove(Folder(2) / "C10.vqs");
+    std::filesystem::remove(Folder(2) / "D09.txt");
+    ASSERT_TRUE(system().LoadSlot(2));
+    EXPECT_EQ(character(10).Level, 1);
+    EXPECT_EQ(character(10).SkillPoints, 0);
+    EXPECT_EQ(character(11).Level, 100 + 12);
+    EXPECT_EQ(ReadBytes(ExploredMap(9)), ReadBytes(Folder(2) / "D01.txt")) << "D01 was never explored";
+}
+
+TEST_F(SlotLoadTest, ValuesThatIndexOtherTablesAreForcedIntoRange)
+{
+    FillSavedState(1);
+    party().FormationSlots[2] = 200;
+    town().FavouriteSlots[1][4] = 77;
+    character(5).EquipSlots[1] = 60000;
+    character(5).StyleId = 99;
+    character(6).Level = 0;
+    character(7).Level = 2000000000;
+    ASSERT_TRUE(system().SaveSlot(2));
+    ASSERT_TRUE(system().LoadSlot(2));
+    EXPECT_EQ(party().FormationSlots[2], 0);
+    EXPECT_EQ(town().FavouriteSlots[1][4], 0);
+    EXPECT_EQ(character(5).EquipSlots[1], 0);
+    EXPECT_EQ(character(5).StyleId, 0);
+    EXPECT_EQ(character(6).Level, 1);
+    EXPECT_EQ(character(7).Level, 99999);
+    EXPECT_EQ(character(8).StyleId, 100 + (8 + 1) % 16);
+}
+
+TEST_F(SlotLoadTest, ANewGameResetsTheSavedStateOnly)
+{
+    FillSavedState(1);
+    WriteExploredPattern(21, '#');
+    town().HubCursor = 5;
+    town().TownFacility = 7;
+    character(3).SkillSlots[30].Id = 510;
+    ASSERT_TRUE(system().LoadSlot(0));
+
+    for (int n = 0; n < 100; ++n)
+        EXPECT_EQ(party().JoinedFlag[n], n >= 1 && n <= 4 ? 1 : 0) << n;
+    EXPECT_EQ(std::vector(std::begin(party().FormationSlots), std::end(party().FormationSlots)),
+        (std::vector{ 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(party().Money, 100);
+    EXPECT_EQ(party().TotalExp, 0);
+    EXPECT_EQ(party().StatusUpsBought, 0);
+    EXPECT_EQ(party().BestDiveEscapes, 0);
+    EXPECT_EQ(party().HardMode, 0);
+    EXPECT_EQ(party().DefeatCount[9001], 0);
+    EXPECT_EQ(party().AchievementState[0] + party().AchievementNew[1], 0);
+    EXPECT_EQ(system().PlaySeconds, 0);
+    EXPECT_EQ(town().FavouriteUsed[2] + town().FavouriteSlots[2][11], 0);
+    EXPECT_EQ(dungeon().DefeatMarks[13], 0);
+    EXPECT_EQ(events().EventFlag[53], 0) << "the added content is not armed for a new game";
+    EXPECT_EQ(EquipNum[13] + EquipObtained[1], 0);
+    EXPECT_EQ(character(3).Level, 1);
+    EXPECT_EQ(character(3).SkillPoints, 0);
+    EXPECT_EQ(character(3).SkillSlots[30].Level, 0);
+    EXPECT_EQ(character(3).SkillSlots[30].Id, 510);
+    EXPECT_EQ(town().HubCursor, 5);
+    EXPECT_EQ(town().TownFacility, 7);
+
+    Bytes unexplored;
+    for (int row = 0; row < 128; ++row) {
+        unexplored.insert(unexplored.end(), 128, '.');
+        unexplored.insert(unexplored.end(), { '\r', '\n' });
+    }
+    for (const int floor : { 1, 21 })
+        EXPECT_EQ(ReadBytes(ExploredMap(floor)), unexplored) << floor;
+}
+
+} // namespace

@@ -80,6 +80,7 @@ public:
     void ComputeFloorTemperature();
     /// 1 when a live marker with trigger mode 3 stands on the cell.
     int IsBlockedByMarker(int x, int y) const;
+    static constexpr bool InMap(int x, int y) { return x >= 0 && y >= 0 && x < kMapSize && y < kMapSize; }
     /// True when the cell of the current floor lies in its far zone (slower gauge, stronger enemies).
     bool InDeepZone(int x, int y) const;
 
@@ -146,4 +147,8 @@ public:
     int BlurScreen = 0;
     /// Tenths of a degree.
     int FloorTemperature = 500;
+
+private:
+    /// Creates the current floor's wanderers that pass their condition, in their listed entries.
+    void PlaceWanderers();
 };

@@ -1,7 +1,10 @@
 #include "dungeon/event_list.h"
 
 #include "dungeon/event_factory.h"
+#include "dungeon/placement_rows.h"
 #include "platform/dx.h"
+
+#include <algorithm>
 
 namespace {
 // Symbol pictures by index; no symbol file carries the number 11, and from index 16 on the file numbers run one
@@ -58,4 +61,34 @@ void CEventList::StartEvent(int number, int x, int y, int param)
 {
     RunningEvent.reset();
     RunningEvent = CreateEvent(this, number, x, y, param);
+}
+
+bool CEventList::IsLive(int number) const
+{
+    return number >= 0 && number < kFlagCount && EventFlag[number] == kFlagArmed;
+}
+
+std::span<const PlacementRow> CEventList::FloorRows(int floor)
+{
+    const auto [first, last] = std::ranges::equal_range(kPlacementRows, floor, {}, &PlacementRow::floor);
+    return { first, last };
+}
+
+bool CEventList::RowHolds(const PlacementRow& row) const
+{
+    switch (row.condition) {
+    case PlacementCondition::Always: return true;
+    case PlacementCondition::IfNotDone: return EventFlag[row.flag] != kFlagDone;
+    case PlacementCondition::IfDone: return EventFlag[row.flag] == kFlagDone;
+    }
+    return false;
+}
+
+void CEventList::PlaceFloorEvents(int floor)
+{
+    ClearMarkers();
+    for (const PlacementRow& row : FloorRows(floor)) {
+        if (RowHolds(row))
+            PlaceEvent(row.number, row.x, row.y, row.param);
+    }
 }

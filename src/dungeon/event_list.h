@@ -4,11 +4,13 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 class CSystem;
 class CTown;
 class CParty;
 class CDungeon;
+struct PlacementRow;
 
 /// The state of all scripted content: one flag per event number, the markers of the current floor and the
 /// running event. Built once at start-up; the four neighbour pointers are stored by the start-up wiring.
@@ -48,6 +50,12 @@ public:
     void StartEvent(int number, int x, int y, int param);
     /// Deletes every marker and empties its slot.
     void ClearMarkers();
+    /// True while the flag of an event number is 1: its markers are drawn, block and start.
+    bool IsLive(int number) const;
+    /// The placement rows of a floor in table order; empty outside 1 to 21.
+    static std::span<const PlacementRow> FloorRows(int floor);
+    /// Whether a placement row's condition holds for the current flags.
+    bool RowHolds(const PlacementRow& row) const;
 
     CSystem* system = nullptr;
     CTown* town = nullptr;

@@ -1,0 +1,56 @@
+#include "dungeon/floor_map_file.h"
+
+#include <cstdio>
+
+bool ParseFloorMap(std::string_view text, FloorMapKind kind, CDungeon::Layer& layer, std::string& error)
+{
+    layer = {};
+    CDungeon::Layer parsed{};
+    size_t pos = 0;
+    for (int y = 0; y < CDungeon::kMapSize; ++y) {
+        const size_t end = text.find('\n', pos);
+        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.size() != size_t(CDungeon::kMapSize)) {
+            error = "line " + std::to_string(y + 1) + " has " + std::to_string(line.size()) + " cells, not 128";
+            return false;
+        }
+        for (int x = 0; x < CDungeon::kMapSize; ++x)
+            parsed[x][y] = line[x] == kind.mark ? kind.value : 0;
+        if (end == std::string_view::npos) {
+            if (y != CDungeon::kMapSize - 1) {
+                error = "the file ends after " + std::to_string(y + 1) + " lines, not 128";
+                return false;
+            }
+            pos = text.size();
+        } else {
+            pos = end + 1;
+        }
+    }
+    if (pos != text.size()) {
+        error = "the file goes on after line 128";
+        return false;
+    }
+    layer = parsed;
+    return true;
+}
+
+std::string FormatFloorMap(const CDungeon::Layer& layer, FloorMapKind kind, char other)
+{
+    std::string text;
+    text.reserve(kFloorMapFileBytes);
+    for (int y = 0; y < CDungeon::kMapSize; ++y) {
+        for (int x = 0; x < CDungeon::kMapSize; ++x)
+            text += layer[x][y] == kind.value ? kind.mark : other;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string FloorMapPath(const char* prefix, int floor)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "data/%s%02d.txt", prefix, floor);
+    return path;
+}

@@ -1,0 +1,119 @@
+#include "dungeon/dungeon.h"
+#include "dungeon/floor_map_file.h"
+#include "persistence/atomic_file.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <tuple>
+
+namespace {
+constexpr int kLastMapFloor = 40;
+
+// The whole file, or nothing when it cannot be opened. A file far larger than a map is not read into memory.
+std::optional<std::string> ReadSmallFile(const std::string& path, bool& tooLarge)
+{
+    tooLarge = false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text(kFloorMapFileBytes * 2 + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    tooLarge = text.size() > kFloorMapFileBytes * 2;
+    return text;
+}
+
+// Reads one layer. Missing: false with `missing` set; malformed: a message, false. The layer is all 0 unless true.
+bool ReadLayer(const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer, bool& missing)
+{
+    layer = {};
+    bool tooLarge = false;
+    const std::optional<std::string> text = ReadSmallFile(platform::ResolvePath(relativePath.c_str()), tooLarge);
+    missing = !text;
+    if (missing)
+        return false;
+    std::string error = "the file is far larger than a floor map";
+    if (!tooLarge && ParseFloorMap(*text, kind, layer, error))
+        return true;
+    std::fprintf(
+        stderr, "floor map %s is not a floor map (%s); it is read as empty\n", relativePath.c_str(), error.c_str());
+    return false;
+}
+} // namespace
+
+void CDungeon::ReadFloorMaps(int floor)
+{
+    WalkableMap = {};
+    DecorationMap = {};
+    ExploredMap = {};
+    if (floor < 1 || floor > kLastMapFloor) {
+        std::fprintf(stderr, "floor %d has no map files; the floor is read as empty\n", floor);
+        return;
+    }
+    bool missing = false;
+    for (const auto& [prefix, kind, layer] :
+        { std::tuple{ "TD", kWalkableKind, &WalkableMap }, std::tuple{ "MD", kDecorationKind, &DecorationMap } }) {
+        const std::string path = FloorMapPath(prefix, floor);
+        if (!ReadLayer(path, kind, *layer, missing) && missing)
+            std::fprintf(stderr, "floor map %s is missing; it is read as empty\n", path.c_str());
+    }
+    // A floor the party has never seen may have no explored file yet: nothing is explored.
+    ReadLayer(FloorMapPath("OD", floor), kExploredKind, ExploredMap, missing);
+}
+
+bool CDungeon::WriteExploredMap(int floor)
+{
+    const std::string path = FloorMapPath("OD", floor);
+    if (floor < 1 || floor > kLastMapFloor) {
+        std::fprintf(stderr, "floor %d has no explored-map file; nothing was written\n", floor);
+        return false;
+    }
+    const std::string text = FormatFloorMap(ExploredMap, kExploredKind);
+    AtomicFile file(platform::ResolvePath(path.c_str()));
+    const bool written
+        = file.Stream() && std::fwrite(text.data(), 1, text.size(), file.Stream()) == text.size() && file.Commit();
+    if (!written)
+        std::fprintf(stderr, "the explored map %s could not be written\n", path.c_str());
+    return written;
+}
+
+int CDungeon::NeighbourMask(int x, int y, int layer) const
+{
+    if ((layer != 0 && layer != 1) || !InMap(x, y))
+        return 0;
+    const Layer& map = layer == 0 ? WalkableMap : ExploredMap;
+    int mask = 0;
+    if (y >= 1 && map[x][y - 1] == 1)
+        mask |= kUp;
+    if (x <= kMapSize - 2 && map[x + 1][y] == 1)
+        mask |= kRight;
+    if (y <= kMapSize - 2 && map[x][y + 1] == 1)
+        mask |= kDown;
+    if (x >= 1 && map[x - 1][y] == 1)
+        mask |= kLeft;
+    if (layer == 1 && map[x][y] == 1)
+        mask |= 16;
+    return mask;
+}
+
+void CDungeon::MarkExplored(int x, int y)
+{
+    NewlyExplored = {};
+    if (!InMap(x, y))
+        return;
+    if (WalkableMap[x][y] >= 1)
+        ExploredMap[x][y] = 1;
+    // Up, right, down, left: the order of `NewlyExplored`.
+    constexpr int kSteps[4][2] = { { 0, -1 }, { 1, 0 }, { 0, 1 }, { -1, 0 } };
+    for (int i = 0; i < 4; ++i) {
+        const int nx = x + kSteps[i][0];
+        const int ny = y + kSteps[i][1];
+        if (!InMap(nx, ny) || WalkableMap[nx][ny] < 1)
+            continue;
+        if (ExploredMap[nx][ny] == 0)
+            NewlyExplored[i] = 1;
+        ExploredMap[nx][ny] = 1;
+    }
+}

@@ -10,12 +10,6 @@
 #include "town/town.h"
 
 void CTown::Run() {}
-int CDungeon::Frame()
-{
-    return 0;
-}
 void CBattle::Frame() {}
 void CMenu::Run() {}
 void CParty::RefreshPortraits() {}
-void CEventList::ArmNewGameFlags() {}
-void CEventList::ArmAddedContentFlags() {}

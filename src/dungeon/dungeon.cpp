@@ -2,9 +2,9 @@
 
 #include "dungeon/event_list.h"
 #include "dungeon/floor_rows.h"
-#include "dungeon/pending_services.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/system.h"
 
 #include <cstdio>
 #include <span>
@@ -135,7 +135,7 @@ void CDungeon::PlaceWanderers()
 void CDungeon::PlayFloorBgm()
 {
     const FloorRow* row = FindFloorRow(Floor);
-    pending::PlayBgm(system, row ? row->bgm : kFallbackBgm);
+    system->PlayBgm(row ? row->bgm : kFallbackBgm);
 }
 
 void CDungeon::ComputeFloorTemperature()

@@ -12,6 +12,8 @@ class CTown;
 class CBattle;
 class CMenu;
 class CEventList;
+class CEvent;
+class CCharacter;
 
 /// The floor's colour, 0 to 255 each; used as draw brightness by the dungeon, the battle and the message windows.
 struct FloorColour {
@@ -148,7 +150,39 @@ public:
     /// Tenths of a degree.
     int FloorTemperature = 500;
 
+    /// The return to the town: the entry formation back in place with full HP, MP and TP.
+    void RestoreEntryFormation();
+    /// The return to the town: each expedition counter raises the party's best record of its kind.
+    void FoldDiveRecords();
+
 private:
     /// Creates the current floor's wanderers that pass their condition, in their listed entries.
     void PlaceWanderers();
+
+    void UpdateIntro();
+    void UpdateIdle();
+    void UpdateWalking();
+    void UpdateFullMap();
+    void UpdateRandomBattle();
+    void UpdateAfterBattle();
+    void UpdateTpLoss();
+    void UpdatePartyLost();
+    void UpdateToCamp();
+    void UpdateFromCamp();
+    void UpdateWandererBattle();
+    void UpdateHardModeRefusal();
+    void UpdatePushBack();
+
+    /// CurrentMarker := slot, scene 4, and the marker's twin becomes the running event.
+    void StartMarker(int slot);
+    /// Starts the live markers of the leader's cell (on a step only those with a trigger mode), in slot order.
+    void StartMarkersHere(bool stepOn);
+    bool RefusedInHardMode(const CEvent& marker) const;
+    /// The gauge growth of one completed step.
+    int GaugeGain() const;
+    /// The first wanderer in slot order standing on the leader's cell.
+    const CWanderer* WandererHere() const;
+    /// The character in a formation slot; null for an empty slot.
+    CCharacter* FormationMember(int slot) const;
+    bool AnyMemberOutOfTp() const;
 };

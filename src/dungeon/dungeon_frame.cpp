@@ -1,3 +1,4 @@
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/pending_services.h"
@@ -19,7 +20,6 @@ constexpr int kNoEncounterFloor = 21;
 constexpr int kTpRegainSkill = 290;
 constexpr int kAfterBattleEvent = 130;
 constexpr int kWandererSlot = 13;
-constexpr int kWandererBattleType = 2;
 constexpr int kWandererBgm = 230;
 constexpr int kEncounterBgm = 200;
 constexpr int kDeepEncounterBgm = 201;
@@ -293,7 +293,7 @@ void CDungeon::UpdateFullMap()
 void CDungeon::UpdateRandomBattle()
 {
     if (system->SceneFrame == 1) {
-        int& bgm = pending::BattleBgm(battle);
+        int& bgm = battle->battleBgm;
         if (Floor == 20 && PosY >= 82)
             bgm = kFinalStretchBgm;
         else if (Floor >= 1 && Floor <= 12)
@@ -306,8 +306,8 @@ void CDungeon::UpdateRandomBattle()
         return;
     system->SceneFrame = 0;
     system->SceneCode = CSystem::kSceneBattle;
-    pending::CreateFriends(battle);
-    pending::MakeRandomEncounter(battle, Floor, PosX, PosY);
+    battle->CreateFriends();
+    battle->MakeRandomEncounter(Floor, PosX, PosY);
 }
 
 CCharacter* CDungeon::FormationMember(int slot) const
@@ -473,14 +473,14 @@ void CDungeon::UpdateWandererBattle()
     if (system->SceneFrame < kBattleOpeningFrames)
         return;
     system->PlayBgm(kWandererBgm);
-    pending::BattleBgm(battle) = kWandererBgm;
+    battle->battleBgm = kWandererBgm;
     system->SceneFrame = 0;
     system->SceneCode = CSystem::kSceneBattle;
-    pending::CreateFriends(battle);
+    battle->CreateFriends();
     // The wanderer stays in its slot until the battle is won.
     if (const CWanderer* wanderer = WandererHere()) {
-        pending::CreateEnemy(battle, kWandererSlot, wanderer->EnemyNumber, wanderer->EnemyVariant);
-        pending::BattleType(battle) = kWandererBattleType;
+        battle->CreateEnemy(kWandererSlot, wanderer->EnemyNumber, wanderer->EnemyVariant);
+        battle->battleType = kBattleWanderer;
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include "tables/equip_list.h"
 
+#include <algorithm>
+
 void GainItem(int id, int count)
 {
     if (id < 0 || id >= kItemIds) {
         return;
     }
-    EquipNum[id] = ClampItemCount(EquipNum[id] + count);
+    const std::int64_t total = std::int64_t{ EquipNum[id] } + count;
+    EquipNum[id] = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, kMaxItemCount));
     EquipObtained[id] = 1;
 }

@@ -18,7 +18,7 @@ TEST(Random, StaysWithinTheInclusiveRange)
 
 TEST(Random, ScriptAnswersDrawsInOrder)
 {
-    ScriptedRandom rng { { 99, 12 }, { 3, 0 } };
+    ScriptedRandom rng{ { 99, 12 }, { 3, 0 } };
     EXPECT_EQ(dx_get_rand(99), 12);
     EXPECT_EQ(dx_get_rand(3), 0);
     EXPECT_TRUE(rng.Exhausted());

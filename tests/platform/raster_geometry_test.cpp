@@ -1,0 +1,192 @@
+#include "platform/texture_map.h"
+#include "support/raster_fixture.h"
+#include "support/raster_reference.h"
+#include "support/test_pictures.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kA = 0xFFFF0000u, kB = 0xFF00FF00u, kC = 0xFF0000FFu, kD = 0xFFFFFF00u;
+
+// A 2 x 2 picture: A B on top, C D below.
+class MappedDraw : public RasterTest {
+protected:
+    void SetUp() override
+    {
+        RasterTest::SetUp();
+        corners = LoadTestPicture({ 2, 2, { kA, kB, kC, kD } });
+        ASSERT_GT(corners, 0);
+    }
+    void TearDown() override
+    {
+        dx_delete_image(corners);
+        RasterTest::TearDown();
+    }
+
+    // The colours of the 2 x 2 blocks of side `side` at (x, y): top-left, top-right, bottom-left, bottom-right; each
+    // block must be one colour.
+    static std::vector<uint32_t> Blocks(int x, int y, int side)
+    {
+        std::vector<uint32_t> result;
+        for (int by = 0; by < 2; ++by)
+            for (int bx = 0; bx < 2; ++bx) {
+                const uint32_t colour = Pixel(x + bx * side, y + by * side);
+                for (int py = 0; py < side; ++py)
+                    for (int px = 0; px < side; ++px)
+                        EXPECT_EQ(Pixel(x + bx * side + px, y + by * side + py), colour);
+                result.push_back(colour);
+            }
+        return result;
+    }
+
+    // How many pixels are not black.
+    static int Drawn()
+    {
+        int count = 0;
+        for (const uint32_t pixel : Screen().pixels)
+            count += pixel != kBlack;
+        return count;
+    }
+
+    int corners = -1;
+};
+
+TEST_F(MappedDraw, QuadMapsEachCornerOfThePicture)
+{
+    dx_draw_image_quad(10, 10, 14, 10, 14, 14, 10, 14, corners, 1);
+    EXPECT_EQ(Blocks(10, 10, 2), (std::vector<uint32_t>{ kA, kB, kC, kD }));
+    EXPECT_EQ(Drawn(), 16) << "right and bottom edges are excluded";
+
+    // Top-left to the top-right corner and so on: a quarter turn clockwise.
+    dx_clear_screen();
+    dx_draw_image_quad(14, 10, 14, 14, 10, 14, 10, 10, corners, 1);
+    EXPECT_EQ(Blocks(10, 10, 2), (std::vector<uint32_t>{ kC, kA, kD, kB }));
+    EXPECT_EQ(Drawn(), 16);
+
+    // Left and right swapped: mirrored.
+    dx_clear_screen();
+    dx_draw_image_quad(14, 10, 10, 10, 10, 14, 14, 14, corners, 1);
+    EXPECT_EQ(Blocks(10, 10, 2), (std::vector<uint32_t>{ kB, kA, kD, kC }));
+}
+
+TEST_F(MappedDraw, RotatedDrawPlacesTurnsAndMirrors)
+{
+    struct Case {
+        const char* name;
+        double scale, angle;
+        int mirror;
+        std::vector<uint32_t> blocks;
+    };
+    const double quarter = std::numbers::pi / 2;
+    const Case cases[] = {
+        { "Natural", 2.0, 0.0, 0, { kA, kB, kC, kD } },
+        { "QuarterTurnClockwise", 2.0, quarter, 0, { kC, kA, kD, kB } },
+        { "NegativeScaleIsHalfTurn", -2.0, 0.0, 0, { kD, kC, kB, kA } },
+        { "Mirrored", 2.0, 0.0, 1, { kB, kA, kD, kC } },
+        { "MirroredThenTurned", 2.0, quarter, 1, { kD, kB, kC, kA } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dx_clear_screen();
+        dx_draw_image_rotated(100, 50, c.scale, c.angle, corners, 1, c.mirror);
+        EXPECT_EQ(Blocks(98, 48, 2), c.blocks);
+        EXPECT_EQ(Drawn(), 16);
+    }
+    dx_clear_screen();
+    dx_draw_image_rotated(100, 50, 0.0, 0.0, corners, 1);
+    EXPECT_EQ(Drawn(), 0) << "scale 0 draws nothing";
+}
+
+TEST_F(MappedDraw, NaturalSizeCoversExactlyThePictureRectangle)
+{
+    const int wide = LoadTestPicture({ 4, 2, std::vector<uint32_t>(8, 0xFFFFFFFFu) });
+    dx_set_texture_filter(1);
+    dx_draw_image_rotated(50, 60, 1.0, 0.0, wide, 1);
+    dx_draw_image_quad(200, 100, 204, 100, 204, 102, 200, 102, wide, 1);
+    for (int y = 55; y < 65; ++y)
+        for (int x = 45; x < 55; ++x)
+            EXPECT_EQ(Pixel(x, y), x >= 48 && x < 52 && y >= 59 && y < 61 ? 0xFFFFFFFFu : kBlack) << x << "," << y;
+    EXPECT_EQ(Drawn(), 16);
+    dx_delete_image(wide);
+}
+
+TEST_F(MappedDraw, StretchedFillsTheRectangleWithItsRightAndBottomExcluded)
+{
+    dx_draw_image_stretched(10, 20, 14, 24, corners, 0);
+    EXPECT_EQ(Blocks(10, 20, 2), (std::vector<uint32_t>{ kA, kB, kC, kD }));
+    EXPECT_EQ(Drawn(), 16);
+    dx_draw_image_stretched(30, 20, 30, 40, corners, 0);
+    dx_draw_image_stretched(30, 20, 20, 40, corners, 0);
+    EXPECT_EQ(Drawn(), 16) << "empty and reversed rectangles draw nothing";
+}
+
+TEST_F(MappedDraw, HugeFarAndDegenerateDrawsClipWithoutHarm)
+{
+    dx_draw_image_quad(5, 5, 5, 5, 5, 5, 5, 5, corners, 1);
+    dx_draw_image_quad(0, 0, 100, 100, 200, 200, 50, 50, corners, 1);
+    dx_draw_image_rotated(-2000000000, 300, 3.0, 1.0, corners, 1);
+    dx_draw_image_quad(
+        -2147483647, -2147483647, 2147483647, -2147483647, 2147483647, 2147483647, -2147483647, 2147483647, corners, 1);
+    dx_draw_image_stretched(2147483000, 0, 2147483647, 600, corners, 1);
+    EXPECT_EQ(Drawn(), 800 * 600) << "only the screen-covering quad draws";
+
+    // A huge scale still covers every pixel, with nothing but the picture's own colours.
+    dx_clear_screen();
+    dx_draw_image_rotated(400, 300, 9505.0, 0.3, corners, 1);
+    for (const uint32_t pixel : Screen().pixels)
+        ASSERT_TRUE(pixel == kA || pixel == kB || pixel == kC || pixel == kD) << std::hex << pixel;
+}
+
+using MappedMatchesReference = RasterTest;
+
+// Random parallelograms (turned, sheared, mirrored, partly off screen) against the pixel-by-pixel version.
+TEST_F(MappedMatchesReference, RandomQuads)
+{
+    std::mt19937 rng(5);
+    for (uint32_t& pixel : Screen().pixels)
+        pixel = uint32_t(rng()) | kBlack;
+    platform::Surface expected = Screen();
+    const platform::Surface pictures[]
+        = { reference::RandomPicture(rng, 5, 4), reference::RandomPicture(rng, 16, 9, true) };
+    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]) };
+    const int modes[] = { DX_BLEND_NONE, DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND_MUL };
+    std::uniform_int_distribution<int> coordinate(-60, 860);
+    std::uniform_int_distribution<int> offset(-120, 120);
+    for (int i = 0; i < 40; ++i) {
+        const int p = i % 2;
+        const int x1 = coordinate(rng), y1 = coordinate(rng) * 3 / 4;
+        const int x2 = x1 + offset(rng), y2 = y1 + offset(rng);
+        const int x4 = x1 + offset(rng), y4 = y1 + offset(rng);
+        const int trans = i / 2 % 2;
+        SCOPED_TRACE(testing::Message() << "quad " << i << " at " << x1 << "," << y1 << " " << x2 << "," << y2 << " "
+                                        << x4 << "," << y4);
+        dx_set_texture_filter(i / 4 % 2);
+        dx_set_blend_mode(modes[i / 8 % 4], 200);
+        dx_set_draw_bright(255, 180 + i, 255);
+        dx_draw_image_quad(x1, y1, x2, y2, x2 + x4 - x1, y2 + y4 - y1, x4, y4, handles[p], trans);
+        const platform::TextureMap map = platform::MapPicture(x1, y1, double(x2 - x1) / pictures[p].width,
+            double(y2 - y1) / pictures[p].width, double(x4 - x1) / pictures[p].height,
+            double(y4 - y1) / pictures[p].height, pictures[p].width, pictures[p].height);
+        if (map.valid)
+            reference::DrawMapped(expected, pictures[p], map, trans != 0, platform::CurrentDrawState());
+        ASSERT_EQ(Screen().pixels, expected.pixels);
+    }
+}
+
+TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
+{
+    // Two texels, black and white, stretched to 8 pixels: a ramp between the two texel centres, flat beyond them.
+    const int ramp = LoadTestPicture({ 2, 1, { 0xFF000000u, 0xFFFFFFFFu } });
+    dx_set_texture_filter(1);
+    dx_draw_image_stretched(0, 0, 8, 1, ramp, 0);
+    const uint32_t expected[] = { 0, 0, 32, 96, 159, 223, 255, 255 };
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(Pixel(x, 0) & 255, expected[x]) << x;
+    dx_delete_image(ramp);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "platform/picture_store.h"
+#include "support/raster_fixture.h"
+
+#include <vector>
+
+namespace {
+
+// Screens whose pixels are set and read directly.
+class ScreenFilters : public RasterTest {
+protected:
+    void TearDown() override
+    {
+        for (const int screen : screens)
+            dx_delete_image(screen);
+        RasterTest::TearDown();
+    }
+
+    int MakeScreen(int width, int height, const std::vector<uint8_t>& greys = {})
+    {
+        const int screen = dx_make_screen(width, height, 0);
+        screens.push_back(screen);
+        for (size_t i = 0; i < greys.size(); ++i)
+            At(screen, int(i) % width, int(i) / width) = 0xFF000000u | greys[i] * 0x010101u;
+        return screen;
+    }
+    static uint32_t& At(int screen, int x, int y) { return platform::FindPicture(screen)->Row(y)[x]; }
+    static std::vector<int> Greys(int screen, int width, int height)
+    {
+        std::vector<int> result;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                EXPECT_EQ(At(screen, x, y) >> 24, 255u) << "screens stay opaque";
+                result.push_back(int(At(screen, x, y) & 255));
+            }
+        return result;
+    }
+
+    std::vector<int> screens;
+};
+
+TEST_F(ScreenFilters, CaptureCopiesTheRectangleToTheTopLeft)
+{
+    SetPixel(10, 20, 0xFF112233u);
+    SetPixel(13, 22, 0xFF445566u);
+    SetPixel(0, 0, 0xFF778899u);
+    const int screen = MakeScreen(4, 3);
+    dx_capture_screen(10, 20, 14, 23, screen, 1);
+    EXPECT_EQ(At(screen, 0, 0), 0xFF112233u);
+    EXPECT_EQ(At(screen, 3, 2), 0xFF445566u);
+    // Reaching off the screen: back-buffer (0, 0) lands at (2, 1); the rest keeps what was there.
+    dx_capture_screen(-2, -1, 2, 2, screen, 1);
+    EXPECT_EQ(At(screen, 2, 1), 0xFF778899u);
+    EXPECT_EQ(At(screen, 0, 0), 0xFF112233u);
+}
+
+TEST_F(ScreenFilters, LevelsMapEachChannel)
+{
+    const int screen = MakeScreen(4, 1, { 0, 48, 100, 255 });
+    dx_filter_image(screen, screen, DX_FILTER_LEVELS, 48, 255, 100, 0, 255);
+    EXPECT_EQ(Greys(screen, 4, 1), (std::vector<int>{ 0, 0, 64, 255 }));
+    // Gamma 0.32 keeps only the bright parts.
+    const int bright = MakeScreen(4, 1, { 150, 200, 240, 255 });
+    const int out = MakeScreen(4, 1);
+    dx_filter_image(bright, out, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
+    EXPECT_EQ(Greys(out, 4, 1), (std::vector<int>{ 0, 25, 158, 255 }));
+}
+
+TEST_F(ScreenFilters, GaussSpreadsAPointByItsWeights)
+{
+    std::vector<uint8_t> point(25, 0);
+    point[12] = 255;
+    const int screen = MakeScreen(5, 5, point);
+    // Sigma 1 px, one pixel to each side: weights 70, 116, 70 in 1/256.
+    dx_filter_image(screen, screen, DX_FILTER_GAUSS, 1, 100);
+    const std::vector<int> expected
+        = { 0, 0, 0, 0, 0, 0, 19, 32, 19, 0, 0, 32, 53, 32, 0, 0, 19, 32, 19, 0, 0, 0, 0, 0, 0 };
+    EXPECT_EQ(Greys(screen, 5, 5), expected);
+}
+
+TEST_F(ScreenFilters, GaussKeepsFlatPicturesFlatAndWorksInPlace)
+{
+    const int flat = MakeScreen(30, 20, std::vector<uint8_t>(600, 77));
+    dx_filter_image(flat, flat, DX_FILTER_GAUSS, 8, 400);
+    EXPECT_EQ(Greys(flat, 30, 20), std::vector<int>(600, 77));
+
+    std::vector<uint8_t> noise(600);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = uint8_t(i * 37 % 251);
+    const int inPlace = MakeScreen(30, 20, noise);
+    const int apart = MakeScreen(30, 20);
+    dx_filter_image(inPlace, apart, DX_FILTER_GAUSS, 8, 200);
+    dx_filter_image(inPlace, inPlace, DX_FILTER_GAUSS, 8, 200);
+    EXPECT_EQ(Greys(inPlace, 30, 20), Greys(apart, 30, 20));
+    EXPECT_NE(Greys(apart, 30, 20)[0], noise[0]);
+}
+
+TEST_F(ScreenFilters, DownScaleAveragesBlocksAlsoInPlace)
+{
+    const int screen = MakeScreen(4, 2, { 10, 20, 0, 0, 30, 41, 0, 2 });
+    const int half = MakeScreen(2, 1);
+    dx_filter_image(screen, half, DX_FILTER_DOWN_SCALE, 2);
+    EXPECT_EQ(Greys(half, 2, 1), (std::vector<int>{ 25, 1 }));
+    dx_filter_image(screen, screen, DX_FILTER_DOWN_SCALE, 2);
+    EXPECT_EQ(Greys(screen, 2, 1), (std::vector<int>{ 25, 1 }));
+
+    std::vector<uint8_t> ramp(64);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = uint8_t(i);
+    const int big = MakeScreen(8, 8, ramp);
+    const int one = MakeScreen(1, 1);
+    dx_filter_image(big, one, DX_FILTER_DOWN_SCALE, 8);
+    EXPECT_EQ(Greys(one, 1, 1), (std::vector<int>{ 32 })) << "mean 31.5 rounds up";
+    dx_filter_image(big, one, DX_FILTER_DOWN_SCALE, 3);
+    EXPECT_EQ(Greys(one, 1, 1), (std::vector<int>{ 32 })) << "other divisors do nothing";
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "asset_list.h"
+
+#include "tables/asset_names.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+namespace assets {
+
+namespace {
+
+    // Sizes of the families whose size no table row gives. Heights of one kind stay equal because faces and
+    // portraits are placed by their bottom edge.
+    constexpr int kEnemySize = 240;
+    constexpr int kBossSize = 320;
+    constexpr int kPortraitW = 400, kPortraitH = 600;
+    constexpr int kFaceW = 80, kFaceH = 100;
+    constexpr int kMiniFaceW = 96, kMiniFaceH = 40;
+
+    AssetKind KindOf(Look look, int across, int down)
+    {
+        if (look == Look::Sound)
+            return AssetKind::Sound;
+        if (look == Look::Music)
+            return AssetKind::Music;
+        return across * down > 1 ? AssetKind::CutPicture : AssetKind::Picture;
+    }
+
+    int SeedOf(const std::string& path)
+    {
+        unsigned h = 2166136261u;
+        for (unsigned char c : path)
+            h = (h ^ c) * 16777619u;
+        return int(h & 0x7fffffff);
+    }
+
+    class Builder {
+    public:
+        void Add(const std::string& path, Look look, int w, int h, int across, int down, const std::string& label)
+        {
+            if (!paths.emplace(path, entries.size()).second)
+                return;
+            entries.push_back({ path, KindOf(look, across, down), look, w, h, across, down, label, SeedOf(path) });
+        }
+        void Add(const std::string& path, Look look, int w, int h, const std::string& label)
+        {
+            Add(path, look, w, h, 1, 1, label);
+        }
+        std::vector<AssetEntry> Take() { return std::move(entries); }
+
+    private:
+        std::vector<AssetEntry> entries;
+        std::unordered_map<std::string, size_t> paths;
+    };
+
+    void AddCharacterPictures(Builder& list)
+    {
+        for (int roster = 1; roster <= 48; ++roster) {
+            const std::string name = CharaFullName(roster);
+            list.Add(CharaPicturePath(roster, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, name);
+            list.Add(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, CharaShortName(roster));
+            list.Add(CharaPicturePath(roster, CharaSize::VerySmall), Look::Face, kMiniFaceW, kMiniFaceH,
+                CharaShortName(roster));
+        }
+        const struct {
+            int roster, look;
+        } looks[] = { { 7, 2 }, { 40, 2 }, { 40, 3 } };
+        for (auto [roster, look] : looks) {
+            const std::string name = std::string(CharaShortName(roster)) + " " + std::to_string(look);
+            list.Add(CharaAltPicturePath(roster, look, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, name);
+            list.Add(CharaAltPicturePath(roster, look, CharaSize::Small), Look::Face, kFaceW, kFaceH, name);
+        }
+        for (int figure : EventFigures()) {
+            const std::string name = "人物" + std::to_string(figure);
+            list.Add(EventFigurePicturePath(figure, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, name);
+            list.Add(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, name);
+        }
+        for (int facility : { 1, 2, 3, 4, 5, 7 })
+            list.Add(KeeperPicturePath(facility), Look::Portrait, kPortraitW, kPortraitH,
+                "施設" + std::to_string(facility));
+        list.Add(LeaderSheetPath(), Look::LeaderSheet, 8 * 48, 4 * 64, 8, 4, CharaShortName(1));
+    }
+
+    void AddEnemyPictures(Builder& list)
+    {
+        for (const EnemyPictureFile& file : AllEnemyPictureFiles()) {
+            const int size = file.number >= 8000 ? kBossSize : kEnemySize;
+            list.Add(file.path, Look::Enemy, size, size, EnemyDisplayName(file.number));
+        }
+        list.Add(EmptyEnemyPicturePath(), Look::Empty, 64, 64, "");
+    }
+
+    // The pictures of the save and load menu, which the title's load list shares (0 the slot column, 1 to 5 the
+    // slot labels, 6 the header panel, 7 to 12 the labels of the header's values, 13 and 14 the page overlays).
+    void AddSaveLoadPictures(Builder& list)
+    {
+        // clang-format off
+        constexpr struct { int w, h; const char* label; } kPictures[15] = {
+            { 320, 600, "スロット" },
+            { 300, 60, "SLOT 1" }, { 300, 60, "SLOT 2" }, { 300, 60, "SLOT 3" }, { 300, 60, "SLOT 4" },
+            { 300, 60, "SLOT 5" },
+            { 800, 360, "セーブデータ" },
+            { 140, 32, "プレイ時間" }, { 140, 32, "到達階層" }, { 120, 24, "所持金" }, { 120, 24, "戦闘勝利数" },
+            { 120, 24, "仲間の数" }, { 120, 24, "実績解除数" },
+            { 800, 600, "セーブ" }, { 800, 600, "ロード" },
+        };
+        // clang-format on
+        for (int i = 0; i < 15; ++i)
+            list.Add(SaveLoadPicturePath(i), i >= 13 ? Look::Label : Look::Plate, kPictures[i].w, kPictures[i].h,
+                kPictures[i].label);
+        list.Add(LoadScreenPicturePath(0), Look::Plate, 320, 600, "ロード");
+        list.Add(LoadScreenPicturePath(14), Look::Label, 800, 600, "ロード");
+    }
+
+    void AddFloorPictures(Builder& list)
+    {
+        for (int floor = 1; floor <= 21; ++floor) {
+            char folder[32];
+            std::snprintf(folder, sizeof folder, "img%d/Dungeon/F%d/", floor == 21 ? 2 : 1, floor);
+            const std::string f = folder;
+            const std::string name = "地下" + std::to_string(floor) + "階";
+            list.Add(f + "Title.png", Look::Label, 800, 200, name);
+            list.Add(f + "BGCircle.png", Look::Ring, 320, 320, "");
+            list.Add(f + "BGCircle_Big.png", Look::Ring, 600, 600, "");
+            list.Add(f + "BG.png", Look::Backdrop, 800, 600, name);
+            const int grounds = floor <= 3 ? 3 : 2;
+            for (int g = 0; g < grounds; ++g)
+                list.Add(f + "G" + std::to_string(g) + ".png", g == 2 ? Look::Effect : Look::Plate, 100, 50,
+                    g == 2 ? "" : "G" + std::to_string(g));
+            std::vector<int> pieces;
+            if (floor <= 3)
+                pieces = { 0, 1, 2, 3, 4, 5 };
+            else if (floor <= 6)
+                pieces = { 0, 1, 2, 3, 6 };
+            else if (floor >= 13 && floor <= 15)
+                pieces = { 0, 1, 2 };
+            else if (floor >= 19)
+                pieces = { 0, 1 };
+            else
+                pieces = { 0 };
+            for (int p : pieces) {
+                // P0 is a full-screen overlay, P1 the sky of floors 19-21 and a full-screen glow of 13-15; the rest
+                // are the particles of the floor's atmosphere.
+                const bool fullScreen = p == 0 || (p == 1 && floor >= 13 && floor <= 15);
+                if (p == 1 && floor >= 19)
+                    list.Add(f + "P1.png", Look::Backdrop, 800, 600, name);
+                else if (fullScreen)
+                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, "");
+                else
+                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 96, 96, "");
+            }
+        }
+    }
+
+    void AddMusic(Builder& list)
+    {
+        for (int code : BgmCodes())
+            list.Add(BgmPath(code), Look::Music, 0, 0, std::to_string(code));
+    }
+
+    std::vector<AssetEntry> BuildList()
+    {
+        Builder list;
+        // The start-up picture first: it is the one whose absence stops the game.
+        list.Add(EnemyPicturePath(9180, 1), Look::Enemy, kBossSize, kBossSize, EnemyDisplayName(9180));
+        for (const AssetRow& row : FixedAssetRows())
+            list.Add(row.path, row.look, row.width, row.height, row.across, row.down, row.label);
+        AddEnemyPictures(list);
+        AddCharacterPictures(list);
+        AddSaveLoadPictures(list);
+        AddFloorPictures(list);
+        AddMusic(list);
+        return list.Take();
+    }
+
+} // namespace
+
+const std::vector<AssetEntry>& AssetList()
+{
+    static const std::vector<AssetEntry> list = BuildList();
+    return list;
+}
+
+const AssetEntry* FindAsset(const std::string& path)
+{
+    static const std::unordered_map<std::string, const AssetEntry*> index = [] {
+        std::unordered_map<std::string, const AssetEntry*> map;
+        for (const AssetEntry& entry : AssetList())
+            map.emplace(entry.path, &entry);
+        return map;
+    }();
+    const auto it = index.find(path);
+    return it == index.end() ? nullptr : it->second;
+}
+
+} // namespace assets

@@ -1,0 +1,19 @@
+// Writes the game folder: every file of the asset list that is missing, and the save folders.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace assets {
+
+struct GenerateReport {
+    int written = 0; // files made by this run
+    int kept = 0; // files that were there already and were left alone
+    std::vector<std::string> errors; // one line per file that could not be written
+};
+
+/// Writes every missing file of the list under folder and creates save/ and save/save1 ... save5 when missing.
+/// Never replaces a file that exists and never writes into save/. threads 0 uses every core.
+GenerateReport GenerateAssets(const std::string& folder, int threads = 0);
+
+} // namespace assets

@@ -1,0 +1,17 @@
+// make-assets FOLDER: writes the game's pictures, sounds and music into FOLDER, keeping every file that is there.
+#include "generator.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argc > 0 ? argv[0] : "make-assets");
+        return 2;
+    }
+    const assets::GenerateReport report = assets::GenerateAssets(argv[1]);
+    for (const std::string& error : report.errors)
+        std::fprintf(stderr, "make-assets: %s\n", error.c_str());
+    std::printf("make-assets: %d files written, %d kept in %s\n", report.written, report.kept, argv[1]);
+    return report.errors.empty() ? 0 : 1;
+}

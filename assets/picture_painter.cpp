@@ -1,0 +1,352 @@
+#include "picture_painter.h"
+
+#include "text_label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace assets {
+
+namespace {
+
+    constexpr float kPi = 3.14159265f;
+
+    Colour Hsv(float hue, float sat, float val, int alpha = 255)
+    {
+        hue = std::fmod(hue, 360.0f);
+        const float c = val * sat, x = c * (1 - std::abs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = val - c;
+        float r = 0, g = 0, b = 0;
+        if (hue < 60)
+            r = c, g = x;
+        else if (hue < 120)
+            r = x, g = c;
+        else if (hue < 180)
+            g = c, b = x;
+        else if (hue < 240)
+            g = x, b = c;
+        else if (hue < 300)
+            r = x, b = c;
+        else
+            r = c, b = x;
+        auto byte = [m](float v) { return uint8_t(std::clamp((v + m) * 255.0f + 0.5f, 0.0f, 255.0f)); };
+        return { byte(r), byte(g), byte(b), uint8_t(alpha) };
+    }
+
+    // Each folder has a hue of its own, so a screenshot shows which kind of picture is where; the seed varies it a
+    // little between files of one folder.
+    float FolderHue(const std::string& path)
+    {
+        const struct {
+            const char* folder;
+            float hue;
+        } hues[] = { { "/System/", 210 }, { "/Title/", 260 }, { "/Battle/", 20 }, { "/Party/", 195 },
+            { "/Dungeon/", 170 }, { "/Event/", 45 }, { "/Town/", 140 }, { "/Menu/", 285 }, { "/Enemy/", 0 } };
+        for (const auto& h : hues)
+            if (path.find(h.folder) != std::string::npos)
+                return h.hue;
+        return 0;
+    }
+
+    Colour BaseColour(const AssetEntry& e, float sat = 0.55f, float val = 0.55f)
+    {
+        return Hsv(FolderHue(e.path) + float(e.seed % 40) - 20.0f + 360.0f, sat, val);
+    }
+
+    std::vector<std::string> SplitLabels(const std::string& s)
+    {
+        std::vector<std::string> parts;
+        size_t start = 0;
+        for (size_t bar; (bar = s.find('|', start)) != std::string::npos; start = bar + 1)
+            parts.push_back(s.substr(start, bar - start));
+        parts.push_back(s.substr(start));
+        return parts;
+    }
+
+    const Colour kWhite { 255, 255, 255 };
+
+    void Label(Canvas& c, const std::string& text, float cx, float cy, int w, int h)
+    {
+        if (text.empty())
+            return;
+        const int size = std::max(6, std::min(h * 6 / 10, 32));
+        DrawTextCentred(c, text, cx, cy, size, std::max(4, w - 6), kWhite, size >= 14 ? 2 : 1);
+    }
+
+    void PaintPlate(Canvas& c, const AssetEntry& e, int x, int y, int w, int h, const std::string& text)
+    {
+        const Colour base = BaseColour(e);
+        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(w, h) / 5, base.Scaled(1.35f).WithAlpha(230),
+            base.Scaled(0.6f).WithAlpha(230), Hsv(FolderHue(e.path), 0.25f, 1.0f));
+        Label(c, text, x + w / 2.0f, y + h / 2.0f, w, h);
+    }
+
+    void PaintBackdrop(Canvas& c, const AssetEntry& e)
+    {
+        const Colour base = BaseColour(e, 0.6f, 0.5f);
+        c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(0.35f), base.Scaled(1.2f));
+        const float cx = c.Width() * (0.3f + (e.seed % 40) / 100.0f), cy = c.Height() * 0.45f;
+        const float r = std::min(c.Width(), c.Height()) * 0.35f;
+        c.Glow(cx, cy, r * 1.6f, base.Scaled(1.6f).WithAlpha(120));
+        for (int i = 1; i <= 3; ++i)
+            c.Ring(cx, cy, r * i / 2.5f, 2.0f, kWhite.WithAlpha(60));
+        for (int i = 0; i < 12; ++i) {
+            const float x = float((e.seed / (i + 1)) % std::max(1, c.Width()));
+            c.Line(x, 0, x - c.Height() * 0.4f, float(c.Height()), 3.0f, kWhite.WithAlpha(18));
+        }
+        Label(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, c.Width() / 2, std::min(c.Height(), 60));
+    }
+
+    void PaintLabel(Canvas& c, const AssetEntry& e)
+    {
+        const int h = std::min(c.Height(), 48);
+        const int size = std::max(6, h * 7 / 10);
+        DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4,
+            Hsv(FolderHue(e.path), 0.2f, 1.0f), size >= 14 ? 2 : 1);
+    }
+
+    void PaintDigits(Canvas& c, const AssetEntry& e)
+    {
+        static const char* const kGlyphs[13] = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "%" };
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        const Colour ink = Hsv(FolderHue(e.path) + 180.0f, 0.15f, 1.0f);
+        for (int i = 0; i < e.across * e.down && i < 13; ++i) {
+            const int x = (i % e.across) * cw, y = (i / e.across) * ch;
+            const int size = ch * 9 / 10;
+            DrawTextCentred(c, kGlyphs[i], x + cw / 2.0f, y + ch / 2.0f, size, cw - 2, ink, ch >= 24 ? 2 : 1);
+        }
+    }
+
+    void PaintCells(Canvas& c, const AssetEntry& e)
+    {
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        for (int i = 0; i < e.across * e.down; ++i) {
+            const std::string text = i < int(labels.size()) && !labels[i].empty() ? labels[i] : std::to_string(i);
+            AssetEntry cell = e;
+            cell.seed = e.seed + i * 97;
+            const Colour base = Hsv(FolderHue(e.path) + i * 360.0f / float(e.across * e.down), 0.6f, 0.6f);
+            const int x = (i % e.across) * cw, y = (i / e.across) * ch;
+            c.Panel(x + 1, y + 1, cw - 2, ch - 2, std::min(cw, ch) / 4, base.Scaled(1.3f).WithAlpha(235),
+                base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
+            Label(c, text, x + cw / 2.0f, y + ch / 2.0f, cw, ch);
+        }
+    }
+
+    // A standing person: legs, coat, arms and head, in colours of the character; the name below.
+    void PaintPerson(Canvas& c, const AssetEntry& e, float cx, float top, float height)
+    {
+        const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
+        const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
+        const Colour skin { 250, 220, 196 };
+        const float head = height * 0.11f;
+        const float shoulders = top + head * 2.3f;
+        c.Glow(cx, top + height * 0.45f, height * 0.5f, coat.WithAlpha(70));
+        c.Triangle(cx - height * 0.2f, top + height, cx + height * 0.2f, top + height, cx, shoulders, coat.Scaled(0.7f));
+        c.Panel(int(cx - head * 1.4f), int(shoulders), int(head * 2.8f), int(height * 0.45f), int(head * 0.6f),
+            coat.Scaled(1.2f), coat.Scaled(0.8f), coat.Scaled(0.5f));
+        c.Line(cx - head * 1.3f, shoulders + head * 0.3f, cx - head * 2.0f, shoulders + height * 0.35f, head * 0.5f,
+            coat.Scaled(0.9f));
+        c.Line(cx + head * 1.3f, shoulders + head * 0.3f, cx + head * 2.0f, shoulders + height * 0.35f, head * 0.5f,
+            coat.Scaled(0.9f));
+        c.Disc(cx, top + head * 1.1f, head * 1.15f, hair);
+        c.Disc(cx, top + head * 1.25f, head, skin);
+        c.Disc(cx - head * 0.35f, top + head * 1.2f, head * 0.12f, { 40, 40, 60 });
+        c.Disc(cx + head * 0.35f, top + head * 1.2f, head * 0.12f, { 40, 40, 60 });
+        c.Ellipse(cx, top + head * 0.45f, head * 1.1f, head * 0.45f, hair);
+    }
+
+    void PaintPortrait(Canvas& c, const AssetEntry& e)
+    {
+        const float h = float(c.Height());
+        PaintPerson(c, e, c.Width() / 2.0f, h * 0.06f, h * 0.9f);
+        c.FillRect(0, int(h * 0.88f), c.Width(), int(h * 0.08f), Colour { 0, 0, 0, 140 });
+        Label(c, e.label, c.Width() / 2.0f, h * 0.92f, c.Width(), int(h * 0.07f));
+    }
+
+    void PaintFace(Canvas& c, const AssetEntry& e)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
+        c.Panel(0, 0, c.Width(), c.Height(), int(std::min(w, h) / 6), coat.Scaled(1.2f).WithAlpha(220),
+            coat.Scaled(0.5f).WithAlpha(220), kWhite.WithAlpha(200));
+        // Short faces (the list icons) put the head at the left and the name beside it.
+        const bool wide = w > h * 1.5f;
+        const float head = (wide ? h : std::min(w, h)) * 0.3f;
+        const float cx = wide ? h * 0.55f : w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
+        const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
+        c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.8f));
+        c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
+        c.Disc(cx, cy + head * 0.05f, head, { 250, 220, 196 });
+        c.Disc(cx - head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
+        c.Disc(cx + head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
+        if (wide)
+            Label(c, e.label, (w + h) / 2.0f, h / 2.0f, int(w - h * 1.1f), int(h * 0.9f));
+        else
+            Label(c, e.label, w / 2.0f, h * 0.85f, int(w), int(h * 0.22f));
+    }
+
+    void PaintEnemy(Canvas& c, const AssetEntry& e)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        const Colour body = Hsv(float(e.seed % 360), 0.65f, 0.65f);
+        const float cx = w / 2, cy = h * 0.5f, r = std::min(w, h) * 0.34f;
+        c.Glow(cx, cy, r * 1.45f, body.Scaled(1.3f).WithAlpha(90));
+        const int spikes = 5 + e.seed % 5;
+        for (int i = 0; i < spikes; ++i) {
+            const float a = 2 * kPi * (i + 0.5f) / spikes - kPi / 2;
+            const float b = 0.35f;
+            c.Triangle(cx + r * 0.8f * std::cos(a - b), cy + r * 0.8f * std::sin(a - b), cx + r * 0.8f * std::cos(a + b),
+                cy + r * 0.8f * std::sin(a + b), cx + r * 1.3f * std::cos(a), cy + r * 1.3f * std::sin(a),
+                body.Scaled(0.7f));
+        }
+        c.Ellipse(cx, cy, r, r * 0.85f, body.Scaled(0.55f));
+        c.Ellipse(cx, cy - r * 0.05f, r * 0.92f, r * 0.78f, body);
+        c.Ellipse(cx - r * 0.2f, cy - r * 0.3f, r * 0.45f, r * 0.25f, body.Scaled(1.4f).WithAlpha(140));
+        for (float side : { -1.0f, 1.0f }) {
+            c.Disc(cx + side * r * 0.35f, cy - r * 0.05f, r * 0.17f, { 255, 250, 200 });
+            c.Disc(cx + side * r * 0.35f, cy - r * 0.02f, r * 0.08f, { 120, 0, 0 });
+        }
+        c.Line(cx - r * 0.3f, cy + r * 0.4f, cx + r * 0.3f, cy + r * 0.4f, r * 0.06f, { 60, 0, 0 });
+        Label(c, e.label, cx, h * 0.9f, int(w), int(h * 0.12f));
+    }
+
+    void PaintEffect(Canvas& c, const AssetEntry& e)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        const Colour glow = Hsv(float(e.seed % 360), 0.7f, 1.0f);
+        const float cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        switch (e.seed % 4) {
+        case 0: // soft orb
+            c.Glow(cx, cy, r, glow);
+            c.Glow(cx, cy, r * 0.4f, kWhite);
+            break;
+        case 1: // ring with a halo
+            c.Glow(cx, cy, r, glow.WithAlpha(90));
+            c.Ring(cx, cy, r * 0.7f, r * 0.12f, glow);
+            c.Ring(cx, cy, r * 0.7f, r * 0.04f, kWhite);
+            break;
+        case 2: // star burst
+            c.Glow(cx, cy, r * 0.6f, glow);
+            for (int i = 0; i < 8; ++i) {
+                const float a = i * kPi / 4;
+                c.Line(cx, cy, cx + r * 0.95f * std::cos(a), cy + r * 0.95f * std::sin(a), r * 0.06f,
+                    glow.WithAlpha(200));
+            }
+            c.Glow(cx, cy, r * 0.25f, kWhite);
+            break;
+        default: // streak
+            c.Ellipse(cx, cy, r * 0.95f, r * 0.18f, glow.WithAlpha(160));
+            c.Ellipse(cx, cy, r * 0.8f, r * 0.07f, kWhite);
+            break;
+        }
+        if (!e.label.empty())
+            Label(c, e.label, cx, cy, int(w), int(h / 4));
+    }
+
+    void PaintRing(Canvas& c, const AssetEntry& e)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        const Colour ink = Hsv(FolderHue(e.path) + float(e.seed % 60), 0.35f, 1.0f);
+        const float cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
+        c.Ring(cx, cy, r * 0.96f, std::max(1.5f, r * 0.03f), ink);
+        c.Ring(cx, cy, r * 0.82f, std::max(1.0f, r * 0.012f), ink.WithAlpha(180));
+        c.Ring(cx, cy, r * 0.6f, std::max(1.0f, r * 0.02f), ink.WithAlpha(150));
+        const int ticks = 24;
+        for (int i = 0; i < ticks; ++i) {
+            const float a = 2 * kPi * i / ticks;
+            const float inner = i % 3 == 0 ? 0.62f : 0.84f;
+            c.Line(cx + r * inner * std::cos(a), cy + r * inner * std::sin(a), cx + r * 0.94f * std::cos(a),
+                cy + r * 0.94f * std::sin(a), std::max(1.0f, r * 0.012f), ink.WithAlpha(160));
+        }
+        if (!e.label.empty())
+            Label(c, e.label, cx, cy, int(r), int(r / 3));
+    }
+
+    void PaintBar(Canvas& c, const AssetEntry& e)
+    {
+        const Colour base = BaseColour(e, 0.8f, 0.9f);
+        c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(1.3f), base.Scaled(0.6f));
+        c.FillRect(0, 0, c.Width(), std::max(1, c.Height() / 4), kWhite.WithAlpha(90));
+    }
+
+    // The floor diamond of a walkable cell. Its sides run to the neighbours: the upper-right side leads up (y - 1),
+    // the lower-right right (x + 1), the lower-left down (y + 1), the upper-left left (x - 1). Open sides glow,
+    // closed ones are drawn as a dark rim.
+    void PaintWalkTiles(Canvas& c, const AssetEntry& e)
+    {
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        for (int mask = 0; mask < e.across * e.down; ++mask) {
+            const float x0 = float((mask % e.across) * cw), y0 = float((mask / e.across) * ch);
+            const float top[2] = { x0 + cw / 2.0f, y0 + 1 }, right[2] = { x0 + cw - 1.0f, y0 + ch / 2.0f };
+            const float bottom[2] = { x0 + cw / 2.0f, y0 + ch - 1.0f }, left[2] = { x0 + 1, y0 + ch / 2.0f };
+            const Colour stone { 150, 170, 190, 220 };
+            c.Triangle(top[0], top[1], right[0], right[1], bottom[0], bottom[1], stone);
+            c.Triangle(top[0], top[1], bottom[0], bottom[1], left[0], left[1], stone);
+            const float* sides[4][2] = { { top, right }, { right, bottom }, { bottom, left }, { left, top } };
+            for (int side = 0; side < 4; ++side) {
+                const bool open = mask & (1 << side);
+                c.Line(sides[side][0][0], sides[side][0][1], sides[side][1][0], sides[side][1][1], open ? 2.0f : 3.0f,
+                    open ? Colour { 200, 255, 255, 230 } : Colour { 30, 40, 60, 255 });
+            }
+            c.Disc(x0 + cw / 2.0f, y0 + ch / 2.0f, 3, Colour { 255, 255, 255, 120 });
+        }
+    }
+
+    // Eight columns of a walk cycle in four rows: 0 standing, facing the viewer's lower left; 1 standing, facing
+    // the upper right (the back); 2 and 3 walking in those two directions. The game mirrors the rows for the other
+    // two directions.
+    void PaintLeaderSheet(Canvas& c, const AssetEntry& e)
+    {
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        const Colour coat = Hsv(float(e.seed % 360), 0.6f, 0.75f), hair { 90, 60, 40 }, skin { 250, 220, 196 };
+        for (int row = 0; row < e.down; ++row)
+            for (int col = 0; col < e.across; ++col) {
+                const float x0 = float(col * cw), y0 = float(row * ch);
+                const bool back = row % 2 == 1;
+                const bool walking = row >= 2;
+                const float swing = walking ? 5.0f * std::sin(col * kPi / 4) : 0.0f;
+                const float bob = walking ? std::abs(std::sin(col * kPi / 4)) * 2 : 0;
+                const float cx = x0 + cw / 2.0f, feet = y0 + ch - 3;
+                c.Line(cx - 5, feet - 16 - bob, cx - 5 + swing, feet, 4, coat.Scaled(0.5f));
+                c.Line(cx + 5, feet - 16 - bob, cx + 5 - swing, feet, 4, coat.Scaled(0.5f));
+                c.Panel(int(cx - 10), int(feet - 38 - bob), 20, 24, 6, coat.Scaled(1.2f), coat.Scaled(0.8f),
+                    coat.Scaled(0.4f));
+                const float hy = feet - 48 - bob;
+                c.Disc(cx, hy, 10, back ? hair : skin);
+                c.Ellipse(cx, hy - 6, 11, 5, hair);
+                if (!back) { // eyes on the left of the face: it looks towards the lower left
+                    c.Disc(cx - 6, hy, 1.6f, { 30, 30, 50 });
+                    c.Disc(cx - 1, hy, 1.6f, { 30, 30, 50 });
+                }
+            }
+    }
+
+} // namespace
+
+Canvas PaintPicture(const AssetEntry& e)
+{
+    Canvas c(e.width, e.height);
+    switch (e.look) {
+    case Look::Plate: PaintPlate(c, e, 0, 0, e.width, e.height, e.label); break;
+    case Look::Backdrop: PaintBackdrop(c, e); break;
+    case Look::Label: PaintLabel(c, e); break;
+    case Look::Digits: PaintDigits(c, e); break;
+    case Look::Cells: PaintCells(c, e); break;
+    case Look::Portrait: PaintPortrait(c, e); break;
+    case Look::Face: PaintFace(c, e); break;
+    case Look::Enemy: PaintEnemy(c, e); break;
+    case Look::Effect: PaintEffect(c, e); break;
+    case Look::Ring: PaintRing(c, e); break;
+    case Look::Bar: PaintBar(c, e); break;
+    case Look::WalkTiles: PaintWalkTiles(c, e); break;
+    case Look::LeaderSheet: PaintLeaderSheet(c, e); break;
+    case Look::Empty:
+    case Look::Sound:
+    case Look::Music: break;
+    }
+    return c;
+}
+
+} // namespace assets

@@ -77,8 +77,8 @@ namespace {
             list.Add(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, name);
         }
         for (int facility : { 1, 2, 3, 4, 5, 7 })
-            list.Add(KeeperPicturePath(facility), Look::Portrait, kPortraitW, kPortraitH,
-                "施設" + std::to_string(facility));
+            list.Add(
+                KeeperPicturePath(facility), Look::Portrait, kPortraitW, kPortraitH, "施設" + std::to_string(facility));
         list.Add(LeaderSheetPath(), Look::LeaderSheet, 8 * 48, 4 * 64, 8, 4, CharaShortName(1));
     }
 

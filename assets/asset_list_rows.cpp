@@ -1000,6 +1000,9 @@ namespace {
 
 } // namespace
 
-std::span<const AssetRow> FixedAssetRows() { return kRows; }
+std::span<const AssetRow> FixedAssetRows()
+{
+    return kRows;
+}
 
 } // namespace assets

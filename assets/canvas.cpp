@@ -6,10 +6,16 @@
 namespace assets {
 
 namespace {
-    uint8_t ClampByte(float v) { return uint8_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+    uint8_t ClampByte(float v)
+    {
+        return uint8_t(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+    }
 } // namespace
 
-Colour Colour::Scaled(float k) const { return { ClampByte(r * k), ClampByte(g * k), ClampByte(b * k), a }; }
+Colour Colour::Scaled(float k) const
+{
+    return { ClampByte(r * k), ClampByte(g * k), ClampByte(b * k), a };
+}
 
 Colour Colour::Mix(Colour x, Colour y, float t)
 {
@@ -17,12 +23,7 @@ Colour Colour::Mix(Colour x, Colour y, float t)
     return { lerp(x.r, y.r), lerp(x.g, y.g), lerp(x.b, y.b), lerp(x.a, y.a) };
 }
 
-Canvas::Canvas(int width, int height)
-    : width(width)
-    , height(height)
-    , pixels(size_t(width) * size_t(height), 0)
-{
-}
+Canvas::Canvas(int width, int height) : width(width), height(height), pixels(size_t(width) * size_t(height), 0) {}
 
 void Canvas::Blend(int x, int y, Colour c, float coverage)
 {
@@ -92,7 +93,10 @@ void Canvas::Panel(int x, int y, int w, int h, int radius, Colour top, Colour bo
     }
 }
 
-void Canvas::Disc(float cx, float cy, float radius, Colour c) { Ellipse(cx, cy, radius, radius, c); }
+void Canvas::Disc(float cx, float cy, float radius, Colour c)
+{
+    Ellipse(cx, cy, radius, radius, c);
+}
 
 void Canvas::Ellipse(float cx, float cy, float rx, float ry, Colour c)
 {

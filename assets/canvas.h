@@ -22,6 +22,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const std::vector<uint32_t>& Pixels() const { return pixels; }
+    uint32_t* MutablePixels() { return pixels.data(); }
     uint32_t Pixel(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 
     /// Blends colour over the pixel, its alpha scaled by coverage (0..1). Outside the canvas nothing happens.

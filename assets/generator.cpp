@@ -5,8 +5,6 @@
 #include "png_file.h"
 #include "sound_synth.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace assets {
 
@@ -43,7 +42,7 @@ namespace {
             return Outcome::Kept;
         fs::create_directories(target.parent_path(), ec);
         const std::string temporary = target.string() + ".part" + std::to_string(::getpid()) + "_"
-            + std::to_string(std::hash<std::thread::id> {}(std::this_thread::get_id()));
+            + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
         if (!WriteEntry(entry, temporary)) {
             ::unlink(temporary.c_str());
             error = entry.path + ": cannot write " + temporary;
@@ -75,14 +74,18 @@ namespace {
 
 GenerateReport GenerateAssets(const std::string& folder, int threads)
 {
+    return GenerateAssets(folder, AssetList(), threads);
+}
+
+GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEntry> list, int threads)
+{
     GenerateReport report;
     const fs::path root = fs::u8path(folder);
     MakeSaveFolders(root, report);
-    const std::vector<AssetEntry>& list = AssetList();
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<size_t> next { 0 };
-    std::atomic<int> written { 0 }, kept { 0 };
+    std::atomic<size_t> next{ 0 };
+    std::atomic<int> written{ 0 }, kept{ 0 };
     std::mutex errorsMutex;
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < list.size();) {

@@ -1,6 +1,9 @@
 // Writes the game folder: every file of the asset list that is missing, and the save folders.
 #pragma once
 
+#include "asset_list.h"
+
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,5 +18,7 @@ struct GenerateReport {
 /// Writes every missing file of the list under folder and creates save/ and save/save1 ... save5 when missing.
 /// Never replaces a file that exists and never writes into save/. threads 0 uses every core.
 GenerateReport GenerateAssets(const std::string& folder, int threads = 0);
+/// The same for the given entries only.
+GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEntry> list, int threads = 0);
 
 } // namespace assets

@@ -1,10 +1,9 @@
 #include "sound_synth.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vorbis/vorbisenc.h>
 
 namespace assets {
 
@@ -33,8 +32,10 @@ bool WriteOggVorbis(const std::string& path, const std::vector<float>& samples)
     ogg_page page;
     ogg_packet packet;
     bool ok = true;
-    auto writePage = [&] { ok = ok && std::fwrite(page.header, 1, size_t(page.header_len), f) == size_t(page.header_len)
-                                && std::fwrite(page.body, 1, size_t(page.body_len), f) == size_t(page.body_len); };
+    auto writePage = [&] {
+        ok = ok && std::fwrite(page.header, 1, size_t(page.header_len), f) == size_t(page.header_len)
+            && std::fwrite(page.body, 1, size_t(page.body_len), f) == size_t(page.body_len);
+    };
     {
         ogg_packet header, headerComment, headerCode;
         vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);

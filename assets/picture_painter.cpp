@@ -64,7 +64,7 @@ namespace {
         return parts;
     }
 
-    const Colour kWhite { 255, 255, 255 };
+    const Colour kWhite{ 255, 255, 255 };
 
     void Label(Canvas& c, const std::string& text, float cx, float cy, int w, int h)
     {
@@ -139,11 +139,12 @@ namespace {
     {
         const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
-        const Colour skin { 250, 220, 196 };
+        const Colour skin{ 250, 220, 196 };
         const float head = height * 0.11f;
         const float shoulders = top + head * 2.3f;
         c.Glow(cx, top + height * 0.45f, height * 0.5f, coat.WithAlpha(70));
-        c.Triangle(cx - height * 0.2f, top + height, cx + height * 0.2f, top + height, cx, shoulders, coat.Scaled(0.7f));
+        c.Triangle(
+            cx - height * 0.2f, top + height, cx + height * 0.2f, top + height, cx, shoulders, coat.Scaled(0.7f));
         c.Panel(int(cx - head * 1.4f), int(shoulders), int(head * 2.8f), int(height * 0.45f), int(head * 0.6f),
             coat.Scaled(1.2f), coat.Scaled(0.8f), coat.Scaled(0.5f));
         c.Line(cx - head * 1.3f, shoulders + head * 0.3f, cx - head * 2.0f, shoulders + height * 0.35f, head * 0.5f,
@@ -161,7 +162,7 @@ namespace {
     {
         const float h = float(c.Height());
         PaintPerson(c, e, c.Width() / 2.0f, h * 0.06f, h * 0.9f);
-        c.FillRect(0, int(h * 0.88f), c.Width(), int(h * 0.08f), Colour { 0, 0, 0, 140 });
+        c.FillRect(0, int(h * 0.88f), c.Width(), int(h * 0.08f), Colour{ 0, 0, 0, 140 });
         Label(c, e.label, c.Width() / 2.0f, h * 0.92f, c.Width(), int(h * 0.07f));
     }
 
@@ -197,9 +198,9 @@ namespace {
         for (int i = 0; i < spikes; ++i) {
             const float a = 2 * kPi * (i + 0.5f) / spikes - kPi / 2;
             const float b = 0.35f;
-            c.Triangle(cx + r * 0.8f * std::cos(a - b), cy + r * 0.8f * std::sin(a - b), cx + r * 0.8f * std::cos(a + b),
-                cy + r * 0.8f * std::sin(a + b), cx + r * 1.3f * std::cos(a), cy + r * 1.3f * std::sin(a),
-                body.Scaled(0.7f));
+            c.Triangle(cx + r * 0.8f * std::cos(a - b), cy + r * 0.8f * std::sin(a - b),
+                cx + r * 0.8f * std::cos(a + b), cy + r * 0.8f * std::sin(a + b), cx + r * 1.3f * std::cos(a),
+                cy + r * 1.3f * std::sin(a), body.Scaled(0.7f));
         }
         c.Ellipse(cx, cy, r, r * 0.85f, body.Scaled(0.55f));
         c.Ellipse(cx, cy - r * 0.05f, r * 0.92f, r * 0.78f, body);
@@ -231,8 +232,8 @@ namespace {
             c.Glow(cx, cy, r * 0.6f, glow);
             for (int i = 0; i < 8; ++i) {
                 const float a = i * kPi / 4;
-                c.Line(cx, cy, cx + r * 0.95f * std::cos(a), cy + r * 0.95f * std::sin(a), r * 0.06f,
-                    glow.WithAlpha(200));
+                c.Line(
+                    cx, cy, cx + r * 0.95f * std::cos(a), cy + r * 0.95f * std::sin(a), r * 0.06f, glow.WithAlpha(200));
             }
             c.Glow(cx, cy, r * 0.25f, kWhite);
             break;
@@ -281,16 +282,16 @@ namespace {
             const float x0 = float((mask % e.across) * cw), y0 = float((mask / e.across) * ch);
             const float top[2] = { x0 + cw / 2.0f, y0 + 1 }, right[2] = { x0 + cw - 1.0f, y0 + ch / 2.0f };
             const float bottom[2] = { x0 + cw / 2.0f, y0 + ch - 1.0f }, left[2] = { x0 + 1, y0 + ch / 2.0f };
-            const Colour stone { 150, 170, 190, 220 };
+            const Colour stone{ 150, 170, 190, 220 };
             c.Triangle(top[0], top[1], right[0], right[1], bottom[0], bottom[1], stone);
             c.Triangle(top[0], top[1], bottom[0], bottom[1], left[0], left[1], stone);
             const float* sides[4][2] = { { top, right }, { right, bottom }, { bottom, left }, { left, top } };
             for (int side = 0; side < 4; ++side) {
                 const bool open = mask & (1 << side);
                 c.Line(sides[side][0][0], sides[side][0][1], sides[side][1][0], sides[side][1][1], open ? 2.0f : 3.0f,
-                    open ? Colour { 200, 255, 255, 230 } : Colour { 30, 40, 60, 255 });
+                    open ? Colour{ 200, 255, 255, 230 } : Colour{ 30, 40, 60, 255 });
             }
-            c.Disc(x0 + cw / 2.0f, y0 + ch / 2.0f, 3, Colour { 255, 255, 255, 120 });
+            c.Disc(x0 + cw / 2.0f, y0 + ch / 2.0f, 3, Colour{ 255, 255, 255, 120 });
         }
     }
 
@@ -300,7 +301,7 @@ namespace {
     void PaintLeaderSheet(Canvas& c, const AssetEntry& e)
     {
         const int cw = e.CellWidth(), ch = e.CellHeight();
-        const Colour coat = Hsv(float(e.seed % 360), 0.6f, 0.75f), hair { 90, 60, 40 }, skin { 250, 220, 196 };
+        const Colour coat = Hsv(float(e.seed % 360), 0.6f, 0.75f), hair{ 90, 60, 40 }, skin{ 250, 220, 196 };
         for (int row = 0; row < e.down; ++row)
             for (int col = 0; col < e.across; ++col) {
                 const float x0 = float(col * cw), y0 = float(row * ch);

@@ -16,5 +16,7 @@ struct PngInfo {
 };
 /// Reads only the header of a PNG.
 PngInfo ReadPngInfo(const std::string& path);
+/// Reads a whole PNG into a canvas; a 0 x 0 canvas when it cannot be read.
+Canvas ReadPng(const std::string& path);
 
 } // namespace assets

@@ -11,7 +11,10 @@ namespace {
 
     constexpr double kTau = 6.283185307179586;
 
-    double NoteHz(double semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+    double NoteHz(double semitonesFromA4)
+    {
+        return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+    }
 
     struct Tone {
         double startHz, endHz, seconds, volume;
@@ -78,8 +81,8 @@ namespace {
                 break;
             case 2: // magic: a shimmering chord that rises
                 for (int k = 0; k < 3; ++k)
-                    AddTone(s, 0.03 * k, { NoteHz(3 + 4 * k) * pitch, NoteHz(15 + 4 * k) * pitch, 0.7, 0.25, 0, 3 },
-                        rng);
+                    AddTone(
+                        s, 0.03 * k, { NoteHz(3 + 4 * k) * pitch, NoteHz(15 + 4 * k) * pitch, 0.7, 0.25, 0, 3 }, rng);
                 break;
             case 3: // a blast: long low noise with a falling tone
                 AddTone(s, 0, { 0, 0, 0.8, 0.55, 2, 5 }, rng);
@@ -87,8 +90,7 @@ namespace {
                 break;
             default: // a blessing: a bell arpeggio
                 for (int k = 0; k < 4; ++k)
-                    AddTone(s, 0.08 * k, { NoteHz(3 + 5 * k) * pitch, NoteHz(3 + 5 * k) * pitch, 0.5, 0.3, 0, 6 },
-                        rng);
+                    AddTone(s, 0.08 * k, { NoteHz(3 + 5 * k) * pitch, NoteHz(3 + 5 * k) * pitch, 0.5, 0.3, 0, 6 }, rng);
                 break;
             case 5: // escape: a whoosh
                 AddTone(s, 0, { 0, 0, 0.6, 0.3, 2, 2 }, rng);
@@ -171,8 +173,8 @@ std::vector<float> SynthesizeMusic(const AssetEntry& entry)
         const int chord = ending ? 6 - std::min(b / 2, 6) : chords[(b / 4) % 4];
         const double fade = ending ? std::max(0.0, 1.0 - at / seconds) : 1.0;
         if (b % 2 == 0)
-            AddTone(out, at, { NoteHz(degree(chord) - 12), NoteHz(degree(chord) - 12), beat * 1.9, 0.22 * fade, 3, 1.5 },
-                rng);
+            AddTone(out, at,
+                { NoteHz(degree(chord) - 12), NoteHz(degree(chord) - 12), beat * 1.9, 0.22 * fade, 3, 1.5 }, rng);
         for (int k = 0; k < 2; ++k) {
             const int note = degree(chord + 2 * ((b * 2 + k) % 3));
             AddTone(out, at + k * beat / 2, { NoteHz(note), NoteHz(note), beat / 2, 0.09 * fade, style.wave, 4 }, rng);

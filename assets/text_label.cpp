@@ -120,7 +120,7 @@ bool DrawText(Canvas& canvas, const std::string& utf8, int x, int y, int pixelSi
         });
     };
     if (outline > 0) {
-        const Colour dark { 0, 0, 0, colour.a };
+        const Colour dark{ 0, 0, 0, colour.a };
         for (int dy = -outline; dy <= outline; ++dy)
             for (int dx = -outline; dx <= outline; ++dx)
                 if (dx != 0 || dy != 0)

@@ -7,18 +7,21 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "system/system.h"
+#include "tables/asset_names.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "title/title.h"
 #include "town/town.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 // The archive key of the kit; loose files are read, so it opens nothing.
 constexpr const char* kArchiveKey = "vrl2dat8";
-// A picture every complete game folder holds; its absence means the data was not installed.
-constexpr const char* kStartupProbePath = "img1/Enemy/18_三位の守護者.png";
+// The picture of enemy 9180: every complete game folder holds it, so its absence means the data was not
+// installed.
+constexpr int kStartupProbeEnemy = 9180;
 
 int MakeFont(int size)
 {
@@ -49,9 +52,10 @@ bool StartPlatform(EffectScreens& screens)
 bool ProbeGameData()
 {
     // The probe is never drawn and never freed.
-    if (dx_load_image(kStartupProbePath) != -1)
+    const std::string probe = EnemyPicturePath(kStartupProbeEnemy, 1);
+    if (dx_load_image(probe.c_str()) != -1)
         return true;
-    std::fprintf(stderr, "The game data is missing: %s was not found in the game folder %s.\n", kStartupProbePath,
+    std::fprintf(stderr, "The game data is missing: %s was not found in the game folder %s.\n", probe.c_str(),
         platform::GameFolder().c_str());
     return false;
 }

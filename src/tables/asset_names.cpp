@@ -1,5 +1,7 @@
 #include "tables/asset_names.h"
 
+#include "party/roster_names.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,73 +9,11 @@
 
 namespace {
 
-struct CharaRow {
-    int roster;
-    const char* stem;
-    const char* fullName;
-    const char* shortName;
-};
-
-// clang-format off
-constexpr CharaRow kCharas[] = {
-    // roster  stem         full name                      short name
-    {  1, "Rein",      "レイン・ヴァルクス",          "レイン" },
-    {  2, "Serea",     "セレア・ミルフォード",        "セレア" },
-    {  3, "Garo",      "ガロ・ブラッドリー",          "ガロ" },
-    {  4, "Mirune",    "ミルネ・エスタージュ",        "ミルネ" },
-    {  5, "Dorn",      "ドルン・ハーゲン",            "ドルン" },
-    {  6, "Kaede",     "楓",                          "楓" },
-    {  7, "Brann",     "ブラン・オーウェル",          "ブラン" },
-    {  8, "Lune",      "ルーネ・シルヴィア",          "ルーネ" },
-    {  9, "Yuzuha",    "柚葉",                        "柚葉" },
-    { 10, "Fennel",    "フェンネル・ローズ",          "フェンネル" },
-    { 11, "Zahar",     "ザハール・グラント",          "ザハール" },
-    { 12, "Nina",      "ニーナ・クローデル",          "ニーナ" },
-    { 13, "Tobias",    "トビアス・レンウッド",        "トビアス" },
-    { 14, "Elsa",      "エルザ・ノイマン",            "エルザ" },
-    { 15, "Gord",      "ゴルド・バーンズ",            "ゴルド" },
-    { 16, "Pino",      "ピノ・アルカディア",          "ピノ" },
-    { 17, "Iris",      "イリス・フォルテ",            "イリス" },
-    { 18, "Hayate",    "疾風",                        "疾風" },
-    { 19, "Kuon",      "久遠",                        "久遠" },
-    { 20, "Roswell",   "ロズウェル・ダイン",          "ロズウェル" },
-    { 21, "Tessa",     "テッサ・グリーンヒル",        "テッサ" },
-    { 22, "Maris",     "マリス・エヴァンジェル",      "マリス" },
-    { 23, "Cyan",      "シアン・レーヴェ",            "シアン" },
-    { 24, "Flora",     "フローラ・ベルネット",        "フローラ" },
-    { 25, "Balgas",    "バルガス・アイアンズ",        "バルガス" },
-    { 26, "Shion",     "紫苑",                        "紫苑" },
-    { 27, "Wolff",     "ヴォルフ・ガイスト",          "ヴォルフ" },
-    { 28, "Aurelia",   "アウレリア・セイント",        "アウレリア" },
-    { 29, "Mimosa",    "ミモザ・ラティエ",            "ミモザ" },
-    { 30, "Leon",      "レオン・クラウゼ",            "レオン" },
-    { 31, "Celica",    "セリカ・ファーレン",          "セリカ" },
-    { 32, "Noel",      "ノエル・ウィンター",          "ノエル" },
-    { 33, "Ashe",      "アッシュ・ヴェルナー",        "アッシュ" },
-    { 34, "Grace",     "グレイス・ハートレイ",        "グレイス" },
-    { 35, "Kirara",    "綺羅",                        "綺羅" },
-    { 36, "Gaius",     "ガイウス・ドレイク",          "ガイウス" },
-    { 37, "Sylphy",    "シルフィ・エアリアル",        "シルフィ" },
-    { 38, "Rudolf",    "ルドルフ・シュタイン",        "ルドルフ" },
-    { 39, "Yukari",    "縁",                          "縁" },
-    { 40, "Lilith",    "リリス・ノクターン",          "リリス" },
-    { 41, "Vargas",    "ヴァルガス・ブレイズ",        "ヴァルガス" },
-    { 42, "Eir",       "エイル・フロスト",            "エイル" },
-    { 43, "Orphe",     "オルフェ・グランディア",      "オルフェ" },
-    { 44, "Sophie",    "ソフィー・ラングレー",        "ソフィー" },
-    { 45, "Zeke",      "ジーク・ハルバード",          "ジーク" },
-    { 46, "Amane",     "天音",                        "天音" },
-    { 47, "Pip",       "ピップ・トリッカー",          "ピップ" },
-    { 48, "Nyx",       "ニュクス",                    "ニュクス" },
-};
-// clang-format on
-static_assert(std::size(kCharas) == 48);
-
-const CharaRow* FindChara(int roster)
+const RosterName* FindChara(int roster)
 {
-    if (roster < 1 || roster > 48)
+    if (roster < 1 || roster > kRosterCharacters)
         return nullptr;
-    return &kCharas[roster - 1];
+    return &kRosterNames[roster];
 }
 
 // One row per enemy class. group is the two-digit prefix, folder 1 or 2 (img1/ or img2/). roster > 0 makes the
@@ -270,9 +210,9 @@ const EnemyRow kEnemies[] = {
     { 9150, 1, 15, "雷神" },
     { 9151, 1, 15, "", 44 },
     { 9160, 1, 16, "黄泉の女王" },
-    { 9180, 1, 18, "三界の王" },
-    { 9181, 1, 18, "三界の右腕" },
-    { 9182, 1, 18, "三界の左腕" },
+    { 9180, 1, 18, "三位の守護者" },
+    { 9181, 1, 18, "三位の右翼" },
+    { 9182, 1, 18, "三位の左翼" },
     { 9200, 1, 20, "天門の守護者" },
     { 9201, 1, 20, "天門の裁定者" },
     { 9202, 1, 20, "終焉の主" },
@@ -286,9 +226,9 @@ const EnemyRow kEnemies[] = {
     { 9307, 1, 14, "氷河の竜・真", 0, nullptr, 9140 },
     { 9308, 1, 15, "雷神・真", 0, nullptr, 9150 },
     { 9309, 1, 16, "黄泉の女王・真", 0, nullptr, 9160 },
-    { 9310, 1, 18, "三界の王・真", 0, nullptr, 9180 },
-    { 9311, 1, 18, "三界の右腕・真", 0, nullptr, 9181 },
-    { 9312, 1, 18, "三界の左腕・真", 0, nullptr, 9182 },
+    { 9310, 1, 18, "三位の守護者・真", 0, nullptr, 9180 },
+    { 9311, 1, 18, "三位の右翼・真", 0, nullptr, 9181 },
+    { 9312, 1, 18, "三位の左翼・真", 0, nullptr, 9182 },
     { 9313, 1, 20, "天門の守護者・真", 0, nullptr, 9200 },
     { 9314, 1, 20, "天門の裁定者・真", 0, nullptr, 9201 },
     // Hidden bosses and the final battle's enemies
@@ -323,7 +263,10 @@ const EnemyRow* FindEnemy(int number)
     return nullptr;
 }
 
-const char* RowDisplayName(const EnemyRow& row) { return row.roster > 0 ? CharaFullName(row.roster) : row.displayName; }
+const char* RowDisplayName(const EnemyRow& row)
+{
+    return row.roster > 0 ? CharaFullName(row.roster) : row.displayName;
+}
 
 std::string OwnPicturePath(const EnemyRow& row, int form)
 {
@@ -349,31 +292,31 @@ struct BgmRow {
 };
 // clang-format off
 constexpr BgmRow kBgm[] = {
-    {   1, "bgm1/bgm/001_Title.ogg" },
-    {  10, "bgm1/bgm/010_Town.ogg" },
-    { 100, "bgm1/bgm/100_Dungeon1.ogg" },
-    { 101, "bgm1/bgm/101_Dungeon2.ogg" },
-    { 102, "bgm1/bgm/102_Dungeon3.ogg" },
-    { 103, "bgm1/bgm/103_Dungeon4.ogg" },
-    { 104, "bgm1/bgm/104_Dungeon5.ogg" },
-    { 105, "bgm1/bgm/105_Dungeon6.ogg" },
-    { 106, "bgm1/bgm/106_Dungeon7.ogg" },
-    { 200, "bgm1/bgm/200_Battle1.ogg" },
-    { 201, "bgm1/bgm/201_Battle2.ogg" },
-    { 210, "bgm1/bgm/210_Event1.ogg" },
-    { 220, "bgm1/bgm/220_Event2.ogg" },
-    { 221, "bgm1/bgm/221_Event3.ogg" },
-    { 230, "bgm1/bgm/230_Event4.ogg" },
-    { 240, "bgm1/bgm/240_Boss1.ogg" },
-    { 241, "bgm1/bgm/241_Boss2.ogg" },
-    { 250, "bgm1/bgm/250_Event5.ogg" },
-    { 251, "bgm2/bgm/251_LastBattle.ogg" },
-    { 280, "bgm1/bgm/280_Victory.ogg" },
-    { 290, "bgm1/bgm/290_Defeat.ogg" },
+    {   1, "bgm1/bgm/001_title.ogg" },
+    {  10, "bgm1/bgm/010_town.ogg" },
+    { 100, "bgm1/bgm/100_dungeon1.ogg" },
+    { 101, "bgm1/bgm/101_dungeon2.ogg" },
+    { 102, "bgm1/bgm/102_dungeon3.ogg" },
+    { 103, "bgm1/bgm/103_dungeon4.ogg" },
+    { 104, "bgm1/bgm/104_dungeon5.ogg" },
+    { 105, "bgm1/bgm/105_dungeon6.ogg" },
+    { 106, "bgm1/bgm/106_dungeon7.ogg" },
+    { 200, "bgm1/bgm/200_battle1.ogg" },
+    { 201, "bgm1/bgm/201_battle2.ogg" },
+    { 210, "bgm1/bgm/210_event1.ogg" },
+    { 220, "bgm1/bgm/220_event2.ogg" },
+    { 221, "bgm1/bgm/221_event3.ogg" },
+    { 230, "bgm1/bgm/230_event4.ogg" },
+    { 240, "bgm1/bgm/240_event5.ogg" },
+    { 241, "bgm1/bgm/241_event6.ogg" },
+    { 250, "bgm1/bgm/250_event7.ogg" },
+    { 251, "bgm2/bgm/251_boss.ogg" },
+    { 280, "bgm1/bgm/280_victory.ogg" },
+    { 290, "bgm1/bgm/290_defeat.ogg" },
 };
 // clang-format on
 constexpr std::array<int, std::size(kBgm)> kBgmCodes = [] {
-    std::array<int, std::size(kBgm)> codes {};
+    std::array<int, std::size(kBgm)> codes{};
     for (size_t i = 0; i < std::size(kBgm); ++i)
         codes[i] = kBgm[i].code;
     return codes;
@@ -410,7 +353,7 @@ constexpr struct {
     { 108, "Ender" }, // the final opponent
 };
 constexpr std::array<int, std::size(kFigures)> kFigureNumbers = [] {
-    std::array<int, std::size(kFigures)> numbers {};
+    std::array<int, std::size(kFigures)> numbers{};
     for (size_t i = 0; i < std::size(kFigures); ++i)
         numbers[i] = kFigures[i].figure;
     return numbers;
@@ -438,7 +381,10 @@ std::string EnemyPicturePath(int number, int variant, int form)
     return RowPicturePath(*row, form);
 }
 
-std::string EmptyEnemyPicturePath() { return kEmptyEnemyPicture; }
+std::string EmptyEnemyPicturePath()
+{
+    return kEmptyEnemyPicture;
+}
 
 const char* EnemyDisplayName(int number)
 {
@@ -454,7 +400,10 @@ std::string BgmPath(int code)
     return "";
 }
 
-std::span<const int> BgmCodes() { return kBgmCodes; }
+std::span<const int> BgmCodes()
+{
+    return kBgmCodes;
+}
 
 std::string CharaGraphPath(int roster, CharaSize size)
 {
@@ -465,40 +414,43 @@ std::string CharaGraphPath(int roster, CharaSize size)
 
 std::string CharaPicturePath(int roster, CharaSize size)
 {
-    const CharaRow* row = FindChara(roster);
+    const RosterName* row = FindChara(roster);
     if (!row)
         return "";
     const bool secondFolder = size == CharaSize::VerySmall && (roster == 27 || roster == 30 || roster == 31);
-    return StemPicture(secondFolder ? "img2/Chara/" : "img1/Chara/", row->stem, size);
+    return StemPicture(secondFolder ? "img2/Chara/" : "img1/Chara/", row->fileStem, size);
 }
 
 std::string CharaAltPicturePath(int roster, int look, CharaSize size)
 {
-    const CharaRow* row = FindChara(roster);
+    const RosterName* row = FindChara(roster);
     if (!row)
         return "";
-    return StemPicture("img1/Chara/", (std::string(row->stem) + std::to_string(look)).c_str(), size);
+    return StemPicture("img1/Chara/", (std::string(row->fileStem) + std::to_string(look)).c_str(), size);
 }
 
 const char* CharaFileStem(int roster)
 {
-    const CharaRow* row = FindChara(roster);
-    return row ? row->stem : "";
+    const RosterName* row = FindChara(roster);
+    return row ? row->fileStem : "";
 }
 
 const char* CharaFullName(int roster)
 {
-    const CharaRow* row = FindChara(roster);
+    const RosterName* row = FindChara(roster);
     return row ? row->fullName : "";
 }
 
 const char* CharaShortName(int roster)
 {
-    const CharaRow* row = FindChara(roster);
+    const RosterName* row = FindChara(roster);
     return row ? row->shortName : "";
 }
 
-std::string LeaderSheetPath() { return std::string("img1/Dungeon/") + CharaFileStem(1) + ".png"; }
+std::string LeaderSheetPath()
+{
+    return std::string("img1/Dungeon/") + CharaFileStem(1) + ".png";
+}
 
 std::string KeeperPicturePath(int facility)
 {
@@ -535,7 +487,10 @@ std::string EventFigurePicturePath(int figure, CharaSize size)
     return "";
 }
 
-std::span<const int> EventFigures() { return kFigureNumbers; }
+std::span<const int> EventFigures()
+{
+    return kFigureNumbers;
+}
 
 std::span<const EnemyPictureFile> AllEnemyPictureFiles()
 {

@@ -9,8 +9,8 @@
 //   field. To rename an enemy, edit its row in asset_names.cpp; the picture follows.
 // - `CSystem::PlayBgm` loads `BgmPath(code)`.
 // - Portraits: `CharaGraphPath(roster, size)` is the player's override, `CharaPicturePath(roster, size)` the built-in
-//   fallback. `CharaFullName` and `CharaShortName` are the roster's names: the party's records and the enemy classes
-//   that are roster characters both read them from here.
+//   fallback. The stems and names come from the party's roster table (party/roster_names.h); the enemy classes that
+//   are roster characters take their display name from it through `EnemyDisplayName`.
 #pragma once
 
 #include <span>

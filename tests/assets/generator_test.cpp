@@ -1,0 +1,202 @@
+#include "generator.h"
+#include "png_file.h"
+#include "sound_synth.h"
+#include "support/game_folder.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using assets::AssetEntry;
+using assets::AssetKind;
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+uint32_t Le32(const std::string& s, size_t at)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, s.data() + at, 4);
+    return v;
+}
+
+// The play time of an Ogg Vorbis file: the granule position of its last page, in samples.
+double OggSeconds(const std::string& bytes)
+{
+    const size_t last = bytes.rfind("OggS");
+    if (last == std::string::npos || last + 14 > bytes.size())
+        return 0;
+    uint64_t granule = 0;
+    std::memcpy(&granule, bytes.data() + last + 6, 8);
+    return double(granule) / assets::kSampleRate;
+}
+
+fs::path InFolder(const std::string& relative)
+{
+    return fs::path(GeneratedGameFolder()) / fs::u8path(relative);
+}
+
+TEST(GeneratedFolder, HoldsEveryFileOfTheListInItsFormat)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        SCOPED_TRACE(e.path);
+        const fs::path path = InFolder(e.path);
+        ASSERT_TRUE(fs::exists(path));
+        switch (e.kind) {
+        case AssetKind::Picture:
+        case AssetKind::CutPicture: {
+            const assets::PngInfo info = assets::ReadPngInfo(path.string());
+            ASSERT_TRUE(info.ok);
+            EXPECT_EQ(info.width, e.width);
+            EXPECT_EQ(info.height, e.height);
+            break;
+        }
+        case AssetKind::Sound: {
+            const std::string wav = ReadBytes(path);
+            ASSERT_GE(wav.size(), 44u);
+            EXPECT_EQ(wav.compare(0, 4, "RIFF"), 0);
+            EXPECT_EQ(wav.compare(8, 8, "WAVEfmt "), 0);
+            EXPECT_EQ(Le32(wav, 40), wav.size() - 44) << "the data chunk runs to the end";
+            EXPECT_GT(Le32(wav, 40), 1000u);
+            break;
+        }
+        case AssetKind::Music: {
+            const std::string ogg = ReadBytes(path);
+            ASSERT_EQ(ogg.compare(0, 4, "OggS"), 0);
+            EXPECT_GT(OggSeconds(ogg), 5.0);
+            break;
+        }
+        }
+    }
+}
+
+TEST(GeneratedFolder, TheLongTrackRunsPastItsLoopStart)
+{
+    EXPECT_GT(OggSeconds(ReadBytes(InFolder("bgm2/bgm/251_boss.ogg"))), 80.347 + 5);
+}
+
+TEST(GeneratedFolder, HasTheFiveSaveSlots)
+{
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_TRUE(fs::is_directory(InFolder("save/save" + std::to_string(slot)))) << slot;
+}
+
+TEST(GeneratedFolder, ASecondRunWritesNothing)
+{
+    const assets::GenerateReport report = assets::GenerateAssets(GeneratedGameFolder());
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.written, 0);
+    EXPECT_EQ(report.kept, int(assets::AssetList().size()));
+}
+
+TEST(GeneratedFolder, SystemSoundsDifferFromEachOther)
+{
+    std::set<std::string> sounds;
+    for (const char* name : { "Select", "Decide", "Cancel", "Error" })
+        sounds.insert(ReadBytes(InFolder(std::string("bgm1/SE/System_") + name + ".wav")));
+    EXPECT_EQ(sounds.size(), 4u);
+}
+
+// Columns of a cell that hold any visible pixel: enough to tell a drawn glyph from a blank cell and one glyph from
+// another.
+std::string CellInk(const assets::Canvas& c, int x0, int w, int h)
+{
+    std::string ink;
+    for (int y = 0; y < h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            ink += (c.Pixel(x, y) >> 24) > 128 ? '#' : '.';
+    return ink;
+}
+
+TEST(GeneratedPictures, DigitStripsShowThirteenDifferentGlyphs)
+{
+    for (const char* strip : { "img1/System/NumberL.png", "img1/System/NumberSS.png" }) {
+        SCOPED_TRACE(strip);
+        const assets::Canvas c = assets::ReadPng(InFolder(strip).string());
+        ASSERT_GT(c.Width(), 0);
+        const int w = c.Width() / 13;
+        std::set<std::string> glyphs;
+        for (int cell = 0; cell < 13; ++cell) {
+            const std::string ink = CellInk(c, cell * w, w, c.Height());
+            EXPECT_NE(ink.find('#'), std::string::npos) << "cell " << cell << " is blank";
+            glyphs.insert(ink);
+        }
+        EXPECT_EQ(glyphs.size(), 13u);
+    }
+}
+
+TEST(GeneratedPictures, TheEmptyEnemyShowsNothingAndBackdropsAreOpaque)
+{
+    const assets::Canvas empty = assets::ReadPng(InFolder("img1/Enemy/99_透明.png").string());
+    ASSERT_GT(empty.Width(), 0);
+    for (uint32_t p : empty.Pixels())
+        ASSERT_EQ(p >> 24, 0u);
+    const assets::Canvas backdrop = assets::ReadPng(InFolder("img1/Town/BackGround0.png").string());
+    ASSERT_EQ(backdrop.Width(), 800);
+    for (uint32_t p : backdrop.Pixels())
+        ASSERT_EQ(p >> 24, 255u);
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vorlaine-assets-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+TEST(Generator, KeepsFilesThatExistAndLeavesSavesAlone)
+{
+    ScratchFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::vector<AssetEntry> list = { *assets::FindAsset("img1/System/NumberS.png"),
+        *assets::FindAsset("bgm1/SE/System_Select.wav"), *assets::FindAsset("bgm1/bgm/290_defeat.ogg") };
+    fs::create_directories(folder.path / "img1/System");
+    fs::create_directories(folder.path / "save/save2");
+    std::ofstream(folder.path / "img1/System/NumberS.png") << "hand-made";
+    std::ofstream(folder.path / "save/save2/SHD01.vqs") << "slot";
+
+    const assets::GenerateReport report = assets::GenerateAssets(folder.path.string(), list, 2);
+
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.written, 2);
+    EXPECT_EQ(report.kept, 1);
+    EXPECT_EQ(ReadBytes(folder.path / "img1/System/NumberS.png"), "hand-made");
+    EXPECT_EQ(ReadBytes(folder.path / "save/save2/SHD01.vqs"), "slot");
+    EXPECT_TRUE(fs::exists(folder.path / "bgm1/bgm/290_defeat.ogg"));
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_TRUE(fs::is_directory(folder.path / "save" / ("save" + std::to_string(slot))));
+    // Nothing half-written is left behind.
+    for (const auto& file : fs::recursive_directory_iterator(folder.path))
+        EXPECT_EQ(file.path().string().find(".part"), std::string::npos) << file.path();
+}
+
+TEST(Generator, ReportsAFolderItCannotWrite)
+{
+    ScratchFolder folder;
+    std::ofstream(folder.path / "img1") << "a file where a folder should be";
+    const std::vector<AssetEntry> list = { *assets::FindAsset("img1/System/NumberS.png") };
+    const assets::GenerateReport report = assets::GenerateAssets(folder.path.string(), list, 1);
+    EXPECT_EQ(report.written, 0);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find("img1/System/NumberS.png"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+#include "battle/battle.h"
+#include "battle/battle_math.h"
+#include "platform/dx.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const CUnit& UnitOrNone(const CBattle& b, int slot)
+{
+    static const CUnit none;
+    return b.units[slot] ? *b.units[slot] : none;
+}
+
+int OccupiedFrontSlots(const CBattle& b)
+{
+    return int(std::count_if(b.units, b.units + kFrontSlots, [](const auto& u) { return u != nullptr; }));
+}
+
+/// The stat changes of attacker and target as they count in one hit.
+struct ChangesInPlay {
+    int aA, aD, aM, aN; ///< the attacker's attack, defence, magic and mind changes
+    int tD, tN; ///< the target's defence and mind changes
+};
+
+ChangesInPlay StatChangesInPlay(const CBattle& b, const CSpell& spell, int actor, int s)
+{
+    const CUnit& a = UnitOrNone(b, actor);
+    const CUnit& t = *b.units[s];
+    ChangesInPlay c{ a.EffectTable[10].value, a.EffectTable[11].value, a.EffectTable[12].value, a.EffectTable[13].value,
+        t.EffectTable[11].value, t.EffectTable[13].value };
+    int* const offence[] = { &c.aA, &c.aD, &c.aM, &c.aN };
+    int* const defence[] = { &c.tD, &c.tN };
+    const auto each = [](auto& list, auto&& change) {
+        for (int* v : list)
+            change(*v);
+    };
+    const bool notHealing = spell.attackCoef >= 0 && spell.magicCoef >= 0;
+
+    // A debuff that counts as a raise of twice its size.
+    if (a.EffectTable[117].value >= 1)
+        each(offence, [](int& v) { v = v < 0 ? -2 * v : v; });
+    if (t.EffectTable[117].value >= 1)
+        each(defence, [](int& v) { v = v < 0 ? -2 * v : v; });
+    if (b.SkillLevel(actor, 216) >= 1)
+        each(defence, [](int& v) { v = v >= 1 ? 0 : v; });
+    if (b.SkillLevel(s, 216) >= 1 && notHealing)
+        each(offence, [](int& v) { v = v >= 1 ? 0 : v; });
+    if (a.EffectTable[108].value >= 1) {
+        c.aA = std::abs(c.aA);
+        c.aM = std::abs(c.aM);
+    }
+    if (a.EffectTable[112].value >= 1) {
+        c.aD = std::abs(c.aD);
+        c.aN = std::abs(c.aN);
+    }
+    if (t.EffectTable[112].value >= 1)
+        each(defence, [](int& v) { v = std::abs(v); });
+    if (b.SkillLevel(actor, 295) >= 1)
+        each(defence, [](int& v) { v = v < 0 ? 2 * v : v; });
+    if (b.SkillLevel(actor, 340) >= 1)
+        each(defence, [](int& v) { v = v >= 1 ? -v : v; });
+    if (b.SkillLevel(s, 340) >= 1 && notHealing)
+        each(offence, [](int& v) { v = v >= 1 ? -v : v; });
+    return c;
+}
+
+int64_t Offence(const CBattle& b, const CSpell& spell, int actor, const ChangesInPlay& c)
+{
+    const struct {
+        int stat, change, coefficient;
+    } terms[] = { { kStatAttack, c.aA, spell.attackCoef }, { kStatDefence, c.aD, spell.defenceCoef },
+        { kStatMagic, c.aM, spell.magicCoef }, { kStatMind, c.aN, spell.mindCoef } };
+    int64_t u = 0;
+    for (const auto& term : terms)
+        if (term.coefficient != 0)
+            u += b.GetStat(actor, term.stat, 0, 1) * (term.change + 100) / 100 * term.coefficient / 100;
+    return u;
+}
+
+int64_t Defence(const CBattle& b, const CSpell& spell, int actor, int s, const ChangesInPlay& c, int64_t u)
+{
+    const int64_t dt = b.GetStat(s, kStatDefence, 0, 1) * (c.tD + 100) / 100;
+    const int64_t nt = b.GetStat(s, kStatMind, 0, 1) * (c.tN + 100) / 100;
+    const int rD = spell.defenceRatio;
+    const int rN = spell.mindRatio;
+    int64_t v = 0;
+    if (b.FrontSkillLevel(309) >= 1 && actor >= kFirstEnemySlot && u >= 1) {
+        // The target meets the attack with whichever of its two defences serves it better, half of the time.
+        const int64_t n = dt * rD / 100 + nt * rN / 100;
+        const int64_t x = dt * rD / 100 + dt * rN / 100;
+        const int64_t y = nt * rD / 100 + nt * rN / 100;
+        v = (n + std::max(x, y)) / 2;
+    } else {
+        if (rD != 0)
+            v += dt * rD / 100;
+        if (rN != 0)
+            v += nt * rN / 100;
+    }
+    if (b.SkillLevel(actor, 261) >= 1)
+        v /= 10;
+    if (b.SkillLevel(actor, 296) >= 1)
+        v /= 2;
+    return v;
+}
+
+/// The element step; only for an attack (u >= 1).
+int64_t ElementStep(CBattle& b, const CSpell& spell, int actor, int s, int64_t d)
+{
+    const CUnit& t = *b.units[s];
+    // Without any element flag the 500 stays and the hit counts as resisted.
+    int a = 500;
+    for (int j = 0; j < kElementCount; ++j)
+        if (spell.elements[j] >= 1)
+            a = std::min(a, int(t.Stats[kStatAffinity + j]));
+    b.hitClass[s] = a <= 80 ? 1 : a >= 160 ? 10 : 0;
+    if (b.SkillLevel(actor, 237) >= 1 && a >= 102)
+        a = (a - 100) / 2 + 100;
+    if (b.SkillLevel(actor, 269) >= 1 && a >= 103)
+        a = (a - 100) / 3 + 100;
+    // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
+    d = d * 100 / std::max(a, 1);
+    const bool marked = b.hitClass[s] >= 1;
+    if (const int l = b.FrontSkillLevel(277); l >= 1 && marked)
+        d = RaisedBy(d, 12 * l);
+    if (b.HasEquipment(actor, 267) && marked)
+        d = RaisedBy(d, 10);
+    if (b.HasEquipment(actor, 309) && marked)
+        d = RaisedBy(d, 10);
+    return d;
+}
+
+bool HasAilment(const CUnit& u, int first, int last)
+{
+    for (int j = first; j <= last; ++j)
+        if (u.EffectTable[j].value >= 1)
+            return true;
+    return false;
+}
+
+/// HP as a whole percentage of the maximum.
+int HpPercent(const CUnit& u)
+{
+    return int(u.Hp * 100 / u.Stats[kStatMaxHp]);
+}
+
+/// The chain of passive modifiers, in its fixed order.
+int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
+{
+    const CUnit& a = UnitOrNone(b, actor);
+    CUnit& t = *b.units[s];
+    const auto al = [&](int skill) { return b.SkillLevel(actor, skill); };
+    const auto tl = [&](int skill) { return b.SkillLevel(s, skill); };
+    const auto ae = [&](int entry) { return a.EffectTable[entry].value; };
+    const auto te = [&](int entry) { return t.EffectTable[entry].value; };
+    const int64_t tMax = t.Stats[kStatMaxHp];
+
+    if (tl(326) >= 1 && b.hitClass[s] == 1)
+        for (int e = 10; e <= 14; ++e)
+            t.EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
+    if (b.HasEquipment(actor, 285) && t.Hp >= tMax)
+        d = RaisedBy(d, 12);
+    if (b.HasEquipment(actor, 302) && spell.elements[kElementFire] >= 1)
+        d = RaisedBy(d, 10);
+    if (b.HasEquipment(actor, 315) && spell.elements[kElementWind] >= 1)
+        d = RaisedBy(d, 10);
+    if (b.HasEquipment(actor, 312)) {
+        const int roll = dx_get_rand(99);
+        if (roll < 8)
+            d = d + 2 * d;
+    }
+    if (b.HasEquipment(s, 313)) {
+        const int roll = dx_get_rand(99);
+        if (roll < 8 && d >= 1)
+            d = 0;
+    }
+    if (b.HasEquipment(actor, 319))
+        d = RaisedBy(d, 20);
+    if (b.HasEquipment(s, 319))
+        d = LoweredBy(d, 20);
+    for (int j = 0; j <= 7; ++j) {
+        if (spell.elements[j] < 1)
+            continue;
+        if (const int l = b.FrontSkillLevel(50 + j); s >= kFirstEnemySlot && l >= 1)
+            d = RaisedBy(d, 15 * l);
+    }
+    for (int j = 0; j <= 7; ++j) {
+        if (spell.elements[j] < 1)
+            continue;
+        if (const int l = b.FrontSkillLevel(60 + j); s < kPartySlots && l >= 1)
+            d = LoweredBy(d, 15 * l);
+    }
+    if (const int l = b.FrontSkillLevel(68); l >= 1 && d >= 1 && s < kFrontSlots)
+        d = LoweredBy(d, 5 * l);
+    if (s >= kFirstEnemySlot)
+        for (int j = 0; j < kRaceCount; ++j)
+            if (const int l = b.FrontSkillLevel(100 + j); t.RaceFlags[j] >= 1 && l >= 1)
+                d = RaisedBy(d, 10 * l);
+    if (const int l = al(213); l >= 1 && HasAilment(t, 0, 5))
+        d = RaisedBy(d, 16 * l);
+    if (const int e = ae(103); e != 0)
+        d = RaisedBy(d, 12 * e);
+    if (const int e = te(103); e != 0)
+        d = LoweredBy(d, 12 * e);
+    if (const int e = ae(107); e >= 1)
+        d = RaisedBy(d, 10 * e);
+    if (const int e = ae(kEffectOverheat); e >= 1)
+        d = d + d * e / 5;
+    if (const int e = ae(kEffectBoost); e != 0)
+        d = RaisedBy(d, e);
+    for (int j = 0; j < kElementCount; ++j)
+        if (const int e = te(kEffectElementGuard + j);
+            e >= 1 && spell.elements[j] >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
+            d = LoweredBy(d, 35 * e);
+    if (const int l = tl(287); l >= 1 && d < 0)
+        d = d + d * 33 * l / 100;
+    if (const int e = te(121); e != 0)
+        d = LoweredBy(d, 16 * e);
+    if (const int e = ae(124); e != 0)
+        d = RaisedBy(d, 16 * e);
+    if (const int e = ae(125); e != 0)
+        d = RaisedBy(d, 12 * e);
+    // The more HP the target still has, the larger these bonuses; at full HP they give nothing.
+    if (al(328) >= 1 && d >= 1 && t.Hp < tMax)
+        d = RaisedBy(d, HpPercent(t) * 40 / 100);
+    if (al(317) >= 1 && d >= 1 && t.Hp < tMax)
+        d = RaisedBy(d, HpPercent(t) * 66 / 100);
+    if (al(320) >= 1 && d >= 1 && a.Hp < a.Stats[kStatMaxHp])
+        d = RaisedBy(d, HpPercent(a) * 66 / 100);
+    const int frontCount = OccupiedFrontSlots(b);
+    if (tl(1001) >= 1 && s == 0 && d >= 1 && frontCount == kFrontSlots)
+        d = LoweredBy(d, 8);
+    if (tl(1003) >= 1 && d >= 1 && frontCount < kFrontSlots)
+        d = LoweredBy(d, 10 * (kFrontSlots - frontCount));
+    if (const int l = al(1024); l >= 1 && d >= 1 && a.Hp >= a.Stats[kStatMaxHp])
+        d = RaisedBy(d, 5 * l);
+    if (const int l = al(1025);
+        l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))
+        d = RaisedBy(d, 10 * l);
+    if (const int l = al(1041); l >= 1 && d < 0)
+        d = d + d * 8 * l / 100;
+    if (const int l = al(1042); l >= 1 && d < 0) {
+        const int roll = dx_get_rand(99);
+        if (roll < l)
+            for (int j = 0; j <= 5; ++j)
+                if (t.EffectTable[j].value >= 1) {
+                    t.EffectTable[j] = {};
+                    b.appliedEffects[s][j] = -1;
+                }
+    }
+    if (al(1044) >= 1) {
+        bool cured = false;
+        for (int j = 0; j <= 5; ++j)
+            cured = cured || (t.EffectTable[j].value >= 1 && spell.effects[j].amount < 0);
+        if (cured)
+            d = d - tMax * 25 / 100;
+    }
+    if (const int l = al(1051); l >= 1 && d < 0) {
+        t.EffectTable[11].value = RaisedChange(t.EffectTable[11].value, 5 * l);
+        t.EffectTable[13].value = RaisedChange(t.EffectTable[13].value, 5 * l);
+    }
+    if (const int l = al(1052); l >= 1) {
+        const bool buffs
+            = std::any_of(spell.effects + 10, spell.effects + 17, [](const auto& e) { return e.amount >= 1; });
+        if (buffs)
+            d = d - tMax * 8 * l / 100;
+    }
+    if (const int l = b.FrontSkillLevel(1102); l >= 1 && actor < kFrontSlots && d >= 1)
+        d = RaisedBy(d, l);
+    if (const int l = b.FrontSkillLevel(1103); l >= 1 && actor >= kFrontSlots && d >= 1)
+        d = LoweredBy(d, l);
+    if (al(1111) >= 1 && d >= 1)
+        d = RaisedBy(d, 30 * b.FrontSkillLevel(1111));
+    if (const int l = al(1112); l >= 1 && d >= 1)
+        d = RaisedBy(d, 15 * l);
+    if (const int l = tl(1112); l >= 1 && d >= 1)
+        d = RaisedBy(d, 50 * l);
+    if (const int l = al(1132); l >= 1 && d >= 1)
+        d = RaisedBy(d, 5 * l);
+    if (const int l = tl(1132); l >= 1 && d >= 1)
+        d = LoweredBy(d, 5 * l);
+    return d;
+}
+
+} // namespace
+
+void CBattle::ComputeDamage()
+{
+    CSpell& spell = *currentSpell;
+    const int actor = actorSlot;
+    for (int s = 0; s < kSlotCount; ++s) {
+        hitClass[s] = 0;
+        if (targetFlags[s] != 1)
+            continue;
+        const ChangesInPlay changes = StatChangesInPlay(*this, spell, actor, s);
+        int64_t u = Offence(*this, spell, actor, changes);
+        int64_t v = Defence(*this, spell, actor, s, changes, u);
+
+        if (spell.TargetKind == kTargetOpponentRowFalloff && s < kFrontSlots) {
+            int falloff = 100;
+            for (int before = 0; before < s; ++before)
+                if (units[before])
+                    falloff -= 25;
+            u = u * falloff / 100;
+        }
+        if (const int l = SkillLevel(actor, 294); l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
+            u = RaisedBy(u, 20 * l);
+            v = LoweredBy(v, 40 * l);
+        }
+        int64_t d = (u - v) * spell.power / 100;
+        if (u >= 1 && d <= 0)
+            d = 1;
+        if (const int l = SkillLevel(actor, 225); l >= 1 && d >= 1)
+            d = std::max(d, u * 20 * l / 100);
+        if (u >= 1)
+            d = ElementStep(*this, spell, actor, s, d);
+        d = ModifierChain(*this, spell, actor, s, d);
+
+        // The random factor is drawn for every hit slot, heals included.
+        const int lo = spell.randomMin * 10;
+        const int hi = spell.randomMax * 10;
+        const int roll = dx_get_rand(hi - lo);
+        pendingHp[s] = d * (lo + roll) / 1000;
+    }
+    // Raises the buffs this very action grants next, so an action object serves one use only.
+    if (const int l = SkillLevel(actor, 1053); l >= 1)
+        for (int j = 10; j <= 16; ++j)
+            if (int& amount = spell.effects[j].amount; amount >= 1)
+                amount = amount + l * amount * 8 / 100;
+}
+
+void CBattle::ApplyDamage()
+{
+    for (int s = 0; s < kSlotCount; ++s) {
+        CUnit* unit = units[s].get();
+        if (!unit)
+            continue;
+        const int64_t d = pendingHp[s];
+        const int64_t max = unit->Stats[kStatMaxHp];
+        if (d > 0) {
+            unit->Hp = std::max<int64_t>(unit->Hp - d, 0);
+        } else if (d < 0 && unit->Hp < max) {
+            unit->Hp -= d;
+            // A healer with skill 297 may leave the target above its maximum.
+            if (unit->Hp > max && SkillLevel(actorSlot, 297) < 1)
+                unit->Hp = max;
+        }
+        if (appliedEffects[s][kEffectInstantDeath] >= 1)
+            knockedOut[s] = 1;
+    }
+}
+
+void CBattle::MarkKnockouts()
+{
+    for (int s = 0; s < kSlotCount; ++s)
+        if (units[s] && units[s]->Hp == 0)
+            knockedOut[s] = 1;
+}

@@ -1,0 +1,117 @@
+#include "battle/battle.h"
+#include "platform/dx.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsAilment(int j)
+{
+    return j >= 0 && j <= 6;
+}
+bool IsStatChange(int j)
+{
+    return j >= 10 && j <= 16;
+}
+
+/// The target's resistance to an ailment (`StatSlot` 19 + j) or to a stat change (16 + j), raised by the
+/// protection entries 129 (ailments 0-3) and 130 (ailments 4-6 and stat changes).
+int Resistance(const CUnit& t, int j)
+{
+    int c = int(t.Stats[IsAilment(j) ? kStatAilmentResist + j : 16 + j]);
+    const int e = t.EffectTable[j <= 3 ? 129 : 130].value;
+    if (e >= 1)
+        c = c + c * e * 4 / 100;
+    return c;
+}
+
+/// The front row's guard skills cut chance and amount of what lands on a party member.
+void PartyGuards(const CBattle& b, int j, int& chance, int& amount)
+{
+    const auto guard = [&](int skill, int chancePerLevel, int amountPerLevel) {
+        const int l = b.FrontSkillLevel(skill);
+        if (l < 1)
+            return;
+        chance = (100 - chancePerLevel * l) * chance / 100;
+        amount = (100 - amountPerLevel * l) * amount / 100;
+    };
+    if (j <= 5)
+        guard(80 + j, 20, 20);
+    if (j == 6)
+        guard(86, 25, 20);
+    if (IsStatChange(j)) {
+        guard(87, 20, 20);
+        guard(1062, 0, 12);
+    }
+    if (IsAilment(j))
+        guard(1072, 0, 12);
+}
+
+} // namespace
+
+void CBattle::InflictEffects()
+{
+    for (auto& row : appliedEffects)
+        std::fill(std::begin(row), std::end(row), 0);
+    CSpell& spell = *currentSpell;
+    if (const int l = SkillLevel(actorSlot, 1061); l >= 1)
+        for (int j = 10; j <= 16; ++j)
+            if (int& a = spell.effects[j].amount; a < 0)
+                a = l * a * 10 / 100 + a;
+    if (const int l = SkillLevel(actorSlot, 1071); l >= 1)
+        for (int j = 0; j <= 5; ++j)
+            if (int& a = spell.effects[j].amount; a > 0)
+                a = l * a * 10 / 100 + a;
+
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (targetFlags[s] != 1)
+            continue;
+        CUnit& t = *units[s];
+        for (int j = 0; j < kSpellEffectCount; ++j) {
+            int a = spell.effects[j].amount;
+            if (a == 0)
+                continue;
+            EffectEntry& entry = t.EffectTable[j];
+            const bool ailment = IsAilment(j) && a >= 1;
+            const bool debuff = IsStatChange(j) && a <= -1;
+            if (!ailment && !debuff) {
+                if (IsAilment(j)) {
+                    if (entry.value >= 1) {
+                        appliedEffects[s][j] = a;
+                        entry.value = 0;
+                    }
+                } else if (IsStatChange(j)) {
+                    appliedEffects[s][j] = a;
+                    entry.value = std::min(entry.value + a, 100);
+                } else {
+                    appliedEffects[s][j] = a;
+                    entry = { a, spell.effects[j].duration };
+                }
+                continue;
+            }
+
+            int b = spell.effects[j].chance;
+            int c = Resistance(t, j);
+            if (SkillLevel(actorSlot, 237) >= 1 && c >= 2)
+                c = c * 2 / 3;
+            if (s < kPartySlots)
+                PartyGuards(*this, j, b, a);
+            if (s >= kFirstEnemySlot && FrontSkillLevel(313) >= 1)
+                c = c * 4 / 5;
+            b = std::max(b - c, 0);
+            // Resistance moves the amount toward 0 by half its value in percent; a weakness pushes it away.
+            a = a - (c / 2) * a / 100;
+            a = ailment ? std::max(a, 0) : std::min(a, 0);
+            if (a == 0)
+                b = 0;
+            const int roll = dx_get_rand(99);
+            if (roll >= b)
+                continue;
+            const int spread = dx_get_rand(20);
+            const int f = (spread + 90) * a / 100;
+            appliedEffects[s][j] = f;
+            // The stronger ailment wins; strengths do not add up.
+            entry.value = ailment ? std::max(entry.value, f) : std::clamp(entry.value + f, -50, 100);
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#include "battle/battle.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+/// A passive that grows with the number of named companions in the front row (U itself not counted).
+struct CompanionPassive {
+    int entry;
+    int skill;
+    int extra;
+    std::initializer_list<int> rosters;
+};
+
+const CompanionPassive kCompanionPassives[] = {
+    { 106, 224, 100, { 8, 9, 15, 19 } },
+    { 111, 246, 0, { 12, 35, 44 } },
+    { 114, 260, 0, { 16, 31, 30 } },
+    { 116, 267, 0, { 27, 29, 36, 37, 41 } },
+    { 118, 275, 0, { 23, 24, 25 } },
+    { 122, 289, 0, { 32, 38, 39 } },
+    { 128, 337, 0, { 47, 48 } },
+};
+
+bool Any(const CUnit& u, int first, int last, auto&& test)
+{
+    for (int j = first; j <= last; ++j)
+        if (test(u.EffectTable[j].value))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CBattle::RefreshPassives(int slot)
+{
+    if (slot < 0 || slot >= kPartySlots || !units[slot])
+        return;
+    CUnit& u = *units[slot];
+    std::fill(u.EffectTable + kEffectFirstPassive, u.EffectTable + kEffectCount, EffectEntry{});
+
+    const auto level = [&](int skill) { return SkillLevel(slot, skill); };
+    // A count or product of 0 leaves the entry at 0, its second field too.
+    const auto set = [&](int entry, int value, int extra) {
+        if (value != 0)
+            u.EffectTable[entry] = { value, extra };
+    };
+    const auto companions = [&](std::initializer_list<int> rosters) {
+        int count = 0;
+        for (int s = 0; s < kFrontSlots; ++s)
+            if (s != slot && std::ranges::find(rosters, UnitId(s)) != rosters.end())
+                ++count;
+        return count;
+    };
+    const auto countUnits = [&](auto&& test) {
+        int count = 0;
+        for (const auto& unit : units)
+            if (unit && test(*unit))
+                ++count;
+        return count;
+    };
+    const bool fullFront = std::all_of(units, units + kFrontSlots, [](const auto& m) { return m != nullptr; });
+    const auto negative = [](int v) { return v < 0; };
+    const auto positive = [](int v) { return v >= 1; };
+
+    if (IsInParty(28) && !IsInFront(28))
+        set(100, level(204), 100);
+    if (IsInParty(2) && !IsInFront(2))
+        set(101, level(211), 100);
+    set(102, FrontSkillLevel(215), 100);
+    set(127, FrontSkillLevel(318), 100);
+    if (Any(u, 0, 5, positive))
+        set(103, level(218), 100);
+    if (level(219) >= 1)
+        set(104, countUnits([&](const CUnit& m) { return Any(m, 10, 16, negative); }), 0);
+    if (level(222) >= 1)
+        set(105, countUnits([](const CUnit& m) { return m.EffectTable[kEffectPoison].value >= 1; }), 100);
+    if (Any(u, 0, 6, positive) || Any(u, 10, 16, negative))
+        set(107, level(231), 100);
+    if (level(232) >= 1 && (u.EffectTable[10].value < 0 || u.EffectTable[12].value < 0))
+        set(108, 1, 100);
+    if (const int l = level(235); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
+        set(109, 1, 100);
+    if (IsInFront(33))
+        set(110, level(241), 0);
+    if (level(250) >= 1 && (u.EffectTable[11].value < 0 || u.EffectTable[13].value < 0))
+        set(112, 1, 0);
+    if (IsInFront(17))
+        set(113, level(253), 0);
+    if (IsInFront(4))
+        set(115, level(264), 0);
+    if (level(272) >= 1 && Any(u, 10, 15, negative))
+        set(117, 1, 0);
+    if (level(283) >= 1)
+        set(119, partyKnockouts, 0);
+    if (level(285) >= 1)
+        set(120, countUnits([](const CUnit& m) { return m.EffectTable[kEffectSilence].value >= 1; }), 0);
+    if (units[0] && units[0].get() != &u && fullFront)
+        set(121, level(288), 0);
+    if (IsInFront(40))
+        set(123, level(292), 0);
+    if (slot == 3 && fullFront)
+        set(124, level(300), 0);
+    if (slot == 0 && fullFront)
+        set(125, level(301), 0);
+    if (level(303) >= 1 && u.EffectTable[14].value < 0)
+        set(126, 1, 0);
+    for (const CompanionPassive& p : kCompanionPassives)
+        set(p.entry, level(p.skill) * companions(p.rosters), p.extra);
+
+    // Roster 47 shields the others against ailments and stat-downs, twice as well from the front row.
+    if (u.Id != 47 && IsInParty(47)) {
+        for (int s = 0; s < kPartySlots; ++s) {
+            if (UnitId(s) != 47)
+                continue;
+            const int factor = IsInFront(47) ? 2 : 1;
+            set(129, SkillLevel(s, 338) * factor, 0);
+            set(130, SkillLevel(s, 339) * factor, 0);
+            break;
+        }
+    }
+}

@@ -1,0 +1,280 @@
+#include "battle/battle.h"
+#include "battle/unit_vitals.h"
+#include "platform/dx.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+/// A stat change wears off: one point a turn near 0, otherwise to percent of itself.
+int Decayed(int e, int percent)
+{
+    if (e >= 1 && e <= 4)
+        return e - 1;
+    if (e >= -4 && e <= -1)
+        return e + 1;
+    return e * percent / 100;
+}
+
+bool HasAilmentOrDebuff(const CUnit& u)
+{
+    for (int j = 0; j <= 5; ++j)
+        if (u.EffectTable[j].value >= 1)
+            return true;
+    for (int j = 10; j <= 16; ++j)
+        if (u.EffectTable[j].value < 0)
+            return true;
+    return false;
+}
+
+int CountUnits(const CBattle& b, int first, int last)
+{
+    return int(std::count_if(b.units + first, b.units + last + 1, [](const auto& u) { return u != nullptr; }));
+}
+
+/// A hex on every enemy: a chance against the enemy's resistance, and an amount that the resistance shrinks.
+void HexEnemies(CBattle& b, int chance, int resistStat, int entry, int amountPerLevel, int level, int raceBonus)
+{
+    for (int s = kFirstEnemySlot; s < kSlotCount; ++s) {
+        CUnit* enemy = b.units[s].get();
+        if (!enemy)
+            continue;
+        int c = chance;
+        int f = amountPerLevel * level;
+        // Creatures of kind 9 are sure to be hit, and harder.
+        if (raceBonus != 0 && enemy->RaceFlags[9] >= 1) {
+            c = 100;
+            f += raceBonus * level;
+        }
+        const int r = int(enemy->Stats[resistStat]);
+        c = std::max(c - r, 0);
+        f = f - (r / 2) * f / 100;
+        // The resistance may not turn the effect around.
+        f = amountPerLevel < 0 ? std::min(f, 0) : std::max(f, 0);
+        if (f == 0)
+            c = 0;
+        const int roll = dx_get_rand(99);
+        if (roll >= c)
+            continue;
+        const int spread = dx_get_rand(20);
+        int& value = enemy->EffectTable[entry].value;
+        value += (spread + 90) * f / 100;
+        if (f < 0)
+            value = std::max(value, -50);
+    }
+}
+
+} // namespace
+
+void CBattle::BeginTurn(int slot)
+{
+    CUnit* unit = units[slot].get();
+    if (!unit)
+        return;
+    CUnit& u = *unit;
+    const auto level = [&](int skill) { return SkillLevel(slot, skill); };
+    const auto front = [&](auto&& act) {
+        for (int s = 0; s < kFrontSlots; ++s)
+            if (units[s])
+                act(*units[s]);
+    };
+    const int64_t maxHp = u.Stats[kStatMaxHp];
+    const int64_t maxMp = u.Stats[kStatMaxMp];
+    const bool inFront = slot < kFrontSlots;
+    auto& effects = u.EffectTable;
+
+    const bool quickRecovery = FrontSkillLevel(1101) >= 1;
+    for (int e = 10; e <= 16; ++e)
+        if (effects[e].value != 0)
+            effects[e].value = Decayed(effects[e].value, quickRecovery ? 86 : 80);
+    if (effects[kEffectManaCharge].value != 0)
+        effects[kEffectManaCharge].value = Decayed(effects[kEffectManaCharge].value, quickRecovery ? 87 : 80);
+
+    if (level(327) >= 1) {
+        const int64_t p = std::min<int64_t>(u.Hp * 100 / maxHp, 100);
+        const int64_t q = maxMp > 0 ? u.Mp * 100 / maxMp : 0;
+        HealBelowMax(u, maxHp * ((100 - q) / 5 + 4) / 100);
+        RaiseMp(u, (100 - p) / 25 + (p < 100 ? 1 : 0));
+    }
+    for (int k = 0; k <= 4; ++k)
+        if (level(331 + k) >= 1)
+            RaiseChanges(u, 10 + k, 10 + k, 14);
+    if (level(336) >= 1)
+        HealBelowMax(u, maxHp * 14 / 100);
+    if (level(243) >= 1) {
+        for (int s = 0; s < kFrontSlots; ++s) {
+            if (UnitId(s) != 45)
+                continue;
+            if (s != slot)
+                for (int e = 10; e <= 16; ++e)
+                    if (const int v = units[s]->EffectTable[e].value; v >= 1 && effects[e].value < v)
+                        effects[e].value = v;
+            break;
+        }
+    }
+    if (level(329) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= 3)
+        front([](CUnit& m) { RaiseMp(m, 1); });
+    if (effects[kEffectManaCharge].value >= 30)
+        RaiseMp(u, 1);
+    if (level(310) >= 1 && u.Hp < maxHp)
+        u.Hp = (u.Hp + maxHp) / 2;
+    if (level(311) >= 1)
+        RaiseMp(u, 1);
+    if (level(325) >= 1 && HasAilmentOrDebuff(u))
+        front([](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * 5 / 100); });
+    if (const int l = level(1081); l >= 1) {
+        const int roll = dx_get_rand(99);
+        if (roll < 20 * l)
+            RaiseMp(u, 1);
+    }
+    if (const int l = level(205); l >= 1 && partyKnockouts >= 5) {
+        RaiseMp(u, l);
+        RaiseChanges(u, 10, 14, 10 * l);
+    }
+    if (level(230) >= 1)
+        RaiseChanges(u, 14, 14, 10);
+    if (const int l = level(298); l >= 1)
+        RaiseChanges(u, 10, 14, 3 * l);
+    for (int k = 0; k <= 4; ++k)
+        if (const int l = level(130 + k); l >= 1)
+            front([&](CUnit& m) { RaiseChanges(m, 10 + k, 10 + k, 4 * l); });
+    if (const int l = level(221); l >= 1) {
+        int poisoned = 0;
+        front([&](CUnit& m) { poisoned += m.EffectTable[kEffectPoison].value >= 1 ? 1 : 0; });
+        if (poisoned >= 1)
+            HealBelowMax(u, maxHp * l * 12 * poisoned / 100);
+    }
+    if (level(228) >= 1)
+        HealBelowMax(u, maxHp * 10 / 100);
+    if (const int l = level(234); l >= 1 && u.Mp == maxMp)
+        RaiseChanges(u, 10, 14, 6 * l);
+    if (const int l = level(265); l >= 1)
+        HealBelowMax(u, maxHp * l * 10 / 100);
+    if (level(323) >= 1)
+        HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * 2 / 100);
+    if (const int l = level(271); l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == 3)
+        RaiseMp(u, l);
+    if (const int l = level(281); l >= 1)
+        effects[kEffectMorale] = { std::min(effects[kEffectMorale].value + 1, 3 * l), 100 };
+    for (int skill : { 296, 261 }) {
+        if (level(skill) < 1)
+            continue;
+        const int roll = dx_get_rand(99);
+        if (roll < 75)
+            LowerMp(u, 1);
+    }
+    // This one may lift MP above its maximum; a later raise lowers it back.
+    if (const int l = level(299); l >= 1 && u.Hp < maxHp * 66 / 100)
+        u.Mp += l;
+    if (level(308) >= 1) {
+        bool cleared = false;
+        for (int j : { kEffectHeaviness, kEffectFear, kEffectSilence }) {
+            if (effects[j].value >= 1) {
+                effects[j] = {};
+                cleared = true;
+            }
+        }
+        if (cleared) {
+            RaiseMp(u, 3);
+            RaiseChanges(u, 10, 14, 25);
+        }
+    }
+    if (const int l = level(314); l >= 1)
+        for (int e = 10; e <= 14; ++e)
+            if (effects[e].value <= 0)
+                effects[e].value = std::max(effects[e].value - 6 * l, -50);
+    if (const int l = level(316); l >= 1) {
+        const int pick = dx_get_rand(5);
+        // Magic (entry 12) is never among the raised stats.
+        constexpr int kRaisedEntry[] = { 0, 0, 10, 11, 13, 14 };
+        if (pick == 0)
+            HealBelowMax(u, maxHp * 10 * l / 100);
+        else if (pick == 1)
+            RaiseMp(u, l);
+        else
+            RaiseChanges(u, kRaisedEntry[pick], kRaisedEntry[pick], 10 * l);
+    }
+    if (level(321) >= 1) {
+        const int enemies = CountUnits(*this, kFirstEnemySlot, kSlotCount - 1);
+        if (enemies >= 2)
+            RaiseChanges(u, 14, 14, 3 * (enemies - 1));
+        if (enemies <= 4)
+            RaiseChanges(u, 10, 10, 3 * (5 - enemies));
+    }
+    if (const int l = level(1011); l >= 1) {
+        HealBelowMax(u, maxHp * 4 / 100);
+        RaiseChanges(u, 10, 14, 4 * l);
+    }
+    if (const int l = level(1043); l >= 1 && inFront && gauges[slot] > kGaugeReady)
+        front([&](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * (l + 1) / 100); });
+    if (level(1063) >= 1 && inFront) {
+        int64_t t = 0;
+        for (int e = 10; e <= 16; ++e)
+            if (const int v = effects[e].value; v < 0)
+                t += u.Id == 22 ? std::abs(v) / 3 : std::abs(v);
+        if (t >= 4)
+            HealBelowMax(u, maxHp * (t / 4) / 100);
+        if (t >= 1)
+            RaiseMp(u, t / 50 + 1);
+    }
+    // Ailments are stored as positive strengths, so this finds nothing unless an action stored a negative one.
+    if (level(1073) >= 1 && inFront) {
+        int64_t t = 0;
+        for (int j = 0; j <= 6; ++j)
+            if (const int v = effects[j].value; v < 0)
+                t += std::abs(v);
+        if (t >= 5000)
+            HealBelowMax(u, maxHp * (t / 5000) / 100);
+        if (t >= 1)
+            RaiseMp(u, t / 15000 + 1);
+    }
+    if (level(1091) >= 1)
+        front([](CUnit& m) {
+            for (int e = 10; e <= 16; ++e)
+                if (m.EffectTable[e].value < 0)
+                    m.EffectTable[e].value = m.EffectTable[e].value * 4 / 5;
+        });
+    if (level(1092) >= 1)
+        front([](CUnit& m) {
+            for (int j = 0; j <= 5; ++j)
+                if (m.EffectTable[j].value >= 1)
+                    m.EffectTable[j].value = m.EffectTable[j].value * 4 / 5;
+        });
+    if (const int e = effects[128].value; e >= 1) {
+        HealBelowMax(u, maxHp * 6 * e / 100);
+        RaiseMp(u, e);
+    }
+    for (int j = 0; j < kElementCount; ++j)
+        effects[kEffectElementGuard + j].value = 0;
+    if (const int e = effects[kEffectFear].value; e >= 1)
+        LowerMp(u, e / 10000 + 1);
+    for (int k = 0; k <= 4; ++k)
+        if (const int l = level(135 + k); l >= 1)
+            HexEnemies(*this, 80, kStatDownResist + k, 10 + k, -4, l, 0);
+    if (const int l = level(319); l >= 1)
+        HexEnemies(*this, 60, kStatAilmentResist + kEffectParalysis, kEffectParalysis, 500, l, 300);
+}
+
+void CBattle::OnLeaveFront(int slot)
+{
+    if (slot >= kPartySlots || !units[slot])
+        return;
+    CUnit& u = *units[slot];
+    const int64_t maxHp = u.Stats[kStatMaxHp];
+    const int64_t maxMp = u.Stats[kStatMaxMp];
+    u.EffectTable[kEffectMorale].value = 0;
+    u.EffectTable[kEffectOverheat].value = 0;
+    if (const int l = SkillLevel(slot, 227); l >= 1) {
+        HealBelowMax(u, maxHp * 6 * l / 100);
+        RaiseMp(u, maxMp * 6 * l / 100);
+    }
+    if (SkillLevel(slot, 276) >= 1)
+        RaiseMp(u, maxMp / 4);
+    if (SkillLevel(slot, 302) >= 1 && u.Tp >= 1 && u.Hp <= maxHp * 66 / 100) {
+        u.Hp = maxHp;
+        u.Tp -= 1;
+    }
+}
+
+void CBattle::OnEnterFront(int) {}

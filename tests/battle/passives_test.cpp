@@ -1,0 +1,112 @@
+#include "support/battle_fixture.h"
+
+#include <gtest/gtest.h>
+
+class PassivesTest : public testing::Test {
+protected:
+    int Entry(int slot, int entry) { return world.Unit(slot).EffectTable[entry].value; }
+    BattleWorld world;
+    CBattle& b = *world.battle;
+};
+
+TEST_F(PassivesTest, ClearsEveryEntryFirstAndLeavesEnemiesAlone)
+{
+    world.Member(0, 1).EffectTable[150] = { 3, 3 };
+    world.Enemy(12).EffectTable[110].value = 4;
+    b.RefreshPassives(0);
+    b.RefreshPassives(12);
+    EXPECT_EQ(Entry(0, 150), 0);
+    EXPECT_EQ(world.Unit(0).EffectTable[150].extra, 0);
+    EXPECT_EQ(Entry(12, 110), 4);
+}
+
+TEST_F(PassivesTest, CompanionPassivesCountNamedRostersInTheFrontOtherThanTheHolder)
+{
+    world.Member(0, 8);
+    world.Member(1, 9);
+    world.Member(2, 15);
+    world.Member(6, 19); // reserve: does not count
+    world.Learn(8, 224, 2);
+    world.Learn(47, 337, 1);
+    world.Member(3, 48);
+    b.RefreshPassives(0);
+    EXPECT_EQ(Entry(0, 106), 2 * 2);
+    EXPECT_EQ(world.Unit(0).EffectTable[106].extra, 100);
+}
+
+TEST_F(PassivesTest, PresenceAndConditionEntries)
+{
+    world.Member(0, 1);
+    world.Member(5, 28);
+    world.Member(1, 33);
+    world.Learn(1, 204, 2); // roster 28 waits in the reserve
+    world.Learn(1, 241, 3); // roster 33 stands in front
+    world.Learn(1, 272, 1);
+    world.Learn(1, 303, 1);
+    world.Unit(0).EffectTable[16].value = -10; // evasion alone does not give 117
+    world.Unit(0).EffectTable[14].value = -5;
+    b.RefreshPassives(0);
+    EXPECT_EQ(Entry(0, 100), 2);
+    EXPECT_EQ(Entry(0, 110), 3);
+    EXPECT_EQ(Entry(0, 117), 1) << "entry 14 counts";
+    EXPECT_EQ(Entry(0, 126), 1);
+    EXPECT_EQ(Entry(0, 102), 0) << "nobody in front holds 215 yet";
+    world.Member(2, 2);
+    world.Learn(2, 215, 2);
+    world.Unit(0).EffectTable[14].value = 0;
+    b.RefreshPassives(0);
+    EXPECT_EQ(Entry(0, 117), 0);
+    EXPECT_EQ(Entry(0, 102), 2) << "a front member's 215 serves everyone";
+}
+
+TEST_F(PassivesTest, BattleWideCounts)
+{
+    world.Member(0, 1);
+    world.Learn(1, 219, 1);
+    world.Learn(1, 222, 1);
+    world.Learn(1, 283, 1);
+    world.Enemy(12).EffectTable[11].value = -5;
+    world.Enemy(13).EffectTable[kEffectPoison].value = 10;
+    world.Member(4, 2).EffectTable[kEffectPoison].value = 10;
+    b.partyKnockouts = 2;
+    b.RefreshPassives(0);
+    EXPECT_EQ(Entry(0, 104), 1);
+    EXPECT_EQ(Entry(0, 105), 2);
+    EXPECT_EQ(Entry(0, 119), 2);
+}
+
+TEST_F(PassivesTest, FormationEntriesNeedAFullFrontRow)
+{
+    for (int s = 0; s < 4; ++s)
+        world.Member(s, s + 1);
+    world.Learn(1, 301, 2);
+    world.Learn(4, 300, 1);
+    world.Learn(2, 288, 1);
+    world.Learn(1, 288, 1);
+    for (int s = 0; s < 4; ++s)
+        b.RefreshPassives(s);
+    EXPECT_EQ(Entry(0, 125), 2);
+    EXPECT_EQ(Entry(3, 124), 1);
+    EXPECT_EQ(Entry(1, 121), 1);
+    EXPECT_EQ(Entry(0, 121), 0) << "the holder in slot 0 itself does not get it";
+    b.units[2].reset();
+    b.RefreshPassives(0);
+    EXPECT_EQ(Entry(0, 125), 0);
+}
+
+TEST_F(PassivesTest, Roster47ShieldsTheOthersTwiceAsWellFromTheFront)
+{
+    world.Member(4, 47);
+    world.Learn(47, 338, 2);
+    world.Learn(47, 339, 1);
+    world.Member(0, 1);
+    b.RefreshPassives(0);
+    b.RefreshPassives(4);
+    EXPECT_EQ(Entry(0, 129), 2);
+    EXPECT_EQ(Entry(0, 130), 1);
+    EXPECT_EQ(Entry(4, 129), 0) << "roster 47 itself never gets it";
+    b.SwapSlots(4, 1);
+    b.RefreshPassives(0);
+    EXPECT_EQ(Entry(0, 129), 4);
+    EXPECT_EQ(Entry(0, 130), 2);
+}

@@ -136,5 +136,6 @@ public:
     void RefreshPortraits();
 
 private:
+    void LoadPictures();
     bool Joined(int n) const { return n >= 0 && n < kRosterSize && JoinedFlag[n] == 1; }
 };

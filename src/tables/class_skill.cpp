@@ -4,6 +4,8 @@
 #include "tables/passive_rows.h"
 #include "tables/skill_number_rows.h"
 
+#include <algorithm>
+
 std::int32_t SkillCost[kSkillIds];
 std::int32_t SkillMaxLevel[kSkillIds];
 
@@ -16,6 +18,10 @@ constexpr int kLastSubBoost = 24;
 
 CClassSkill::CClassSkill()
 {
+    // Every text reads as empty until its entry is written, so no screen ever draws a null text.
+    for (auto* texts : { SkillName, SkillText1, SkillText2, SkillText3, SkillText4 }) {
+        std::fill(texts, texts + kSkillIds, "");
+    }
     for (const SkillNumberRow& row : kSkillNumberRows) {
         for (int id = row.first; id <= row.last; ++id) {
             SkillCost[id] = row.cost;

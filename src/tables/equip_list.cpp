@@ -65,6 +65,10 @@ std::int64_t Scaled(std::int32_t v, int growth, int level)
 
 CEquipList::CEquipList()
 {
+    // Every text reads as empty until its entry is written, so no screen ever draws a null text.
+    for (auto* texts : { EquipName, EquipText1, EquipText2, EquipText3, EquipEffectText }) {
+        std::fill(texts, texts + kItemIds, "");
+    }
     std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
     std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
     std::fill(std::begin(EquipLevel), std::end(EquipLevel), 0);

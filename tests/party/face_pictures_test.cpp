@@ -1,0 +1,58 @@
+#include "party/party.h"
+#include "party/roster_names.h"
+#include "platform/png_io.h"
+#include "support/headless_platform.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FacePictures : public testing::Test {
+protected:
+    HeadlessPlatform platform;
+
+    void Place(const std::string& relativePath)
+    {
+        const fs::path target = fs::path(platform.folder()) / relativePath;
+        fs::create_directories(target.parent_path());
+        const platform::Surface picture{ 2, 2, { 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00 } };
+        ASSERT_TRUE(platform::WritePng(target.string(), picture));
+    }
+
+    static std::string Stem(int n) { return kRosterNames[n].fileStem; }
+};
+
+TEST_F(FacePictures, CharaGraphReplacesEachBuiltInPictureOnItsOwn)
+{
+    Place("CharaGraph/05_S.png");
+    Place("img2/Chara/" + Stem(5) + "_SS.png"); // the wrong folder for roster number 5
+    const CCharacter c(5, nullptr);
+    EXPECT_GT(c.FacePicture, 0);
+    EXPECT_EQ(c.MiniFacePicture, -1);
+}
+
+TEST_F(FacePictures, BuiltInPicturesAreTheFallback)
+{
+    Place("img1/Chara/" + Stem(5) + "_S.png");
+    Place("img1/Chara/" + Stem(5) + "_SS.png");
+    const CCharacter c(5, nullptr);
+    EXPECT_GT(c.FacePicture, 0);
+    EXPECT_GT(c.MiniFacePicture, 0);
+}
+
+TEST_F(FacePictures, ThreeCharactersKeepTheirVerySmallFaceInTheSecondFolder)
+{
+    for (int n : { 27, 30, 31 }) {
+        Place("img1/Chara/" + Stem(n) + "_S.png");
+        Place("img2/Chara/" + Stem(n) + "_SS.png");
+        const CCharacter c(n, nullptr);
+        EXPECT_GT(c.FacePicture, 0) << n;
+        EXPECT_GT(c.MiniFacePicture, 0) << n;
+    }
+}
+
+} // namespace

@@ -19,6 +19,7 @@ build: configure
 
 play: build
 	@if [ -x build/make-assets ]; then build/make-assets $(GAME); fi
+	build/make-floor-maps $(GAME)
 	$(GAME)/vorlaine2
 
 test-fast: build

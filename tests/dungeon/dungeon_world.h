@@ -78,8 +78,8 @@ public:
     /// A marker in a given slot; its flag is armed unless told otherwise.
     TestEvent& Marker(int slot, int x, int y, int number, int triggerMode, int param = 0, int symbolKind = 5)
     {
-        eventList->Markers[slot] = std::make_unique<TestEvent>(eventList.get(), x, y, number, param, triggerMode,
-            symbolKind);
+        eventList->Markers[slot]
+            = std::make_unique<TestEvent>(eventList.get(), x, y, number, param, triggerMode, symbolKind);
         return static_cast<TestEvent&>(*eventList->Markers[slot]);
     }
 

@@ -41,7 +41,7 @@ TEST(FloorMapFile, ReadsColumnsAsXAndLinesAsYWithEitherLineEnd)
 {
     for (const char* lineEnd : { "\r\n", "\n" }) {
         SCOPED_TRACE(lineEnd[0] == '\r' ? "CR LF" : "LF");
-        CDungeon::Layer layer {};
+        CDungeon::Layer layer{};
         std::string error;
         ASSERT_TRUE(ParseFloorMap(MapText({ { 3, 7 }, { 127, 127 } }, lineEnd), kWalkableKind, layer, error)) << error;
         EXPECT_EQ(layer[3][7], 1);
@@ -54,8 +54,8 @@ TEST(FloorMapFile, OnlyTheLayersOwnMarkCounts)
 {
     std::string text = MapText({ { 5, 5 } });
     text[6 * 130 + 6] = '2';
-    CDungeon::Layer walkable {};
-    CDungeon::Layer decoration {};
+    CDungeon::Layer walkable{};
+    CDungeon::Layer decoration{};
     std::string error;
     ASSERT_TRUE(ParseFloorMap(text, kWalkableKind, walkable, error));
     ASSERT_TRUE(ParseFloorMap(text, kDecorationKind, decoration, error));
@@ -76,7 +76,7 @@ TEST(FloorMapFile, RejectsWhatIsNotAFloorMap)
     };
     for (const auto& [name, text] : kBad) {
         SCOPED_TRACE(name);
-        CDungeon::Layer layer {};
+        CDungeon::Layer layer{};
         layer[1][1] = 1;
         std::string error;
         EXPECT_FALSE(ParseFloorMap(text, kWalkableKind, layer, error));
@@ -87,7 +87,7 @@ TEST(FloorMapFile, RejectsWhatIsNotAFloorMap)
 
 TEST(FloorMapFile, WritesCrLfLinesAndOnlyExactValuesAsMarks)
 {
-    CDungeon::Layer layer {};
+    CDungeon::Layer layer{};
     layer[3][7] = 1;
     layer[4][7] = 2; // not exactly 1: unexplored
     const std::string text = FormatFloorMap(layer, kExploredKind);
@@ -154,9 +154,9 @@ TEST_F(ExploreTest, CornersLookOnlyInsideTheGrid)
 {
     Walkable({ { 0, 0 }, { 1, 0 }, { 0, 1 }, { 127, 127 }, { 126, 127 }, { 127, 126 } });
     dungeon.MarkExplored(0, 0);
-    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4> { 0, 1, 1, 0 }));
+    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4>{ 0, 1, 1, 0 }));
     dungeon.MarkExplored(127, 127);
-    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4> { 1, 0, 0, 1 }));
+    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4>{ 1, 0, 0, 1 }));
     EXPECT_EQ(dungeon.ExploredMap[127][127], 1);
     EXPECT_EQ(dungeon.ExploredMap[1][1], 0);
 }
@@ -166,13 +166,13 @@ TEST_F(ExploreTest, RevealsWalkableNeighboursAndFlagsOnlyNewOnes)
     Walkable({ { 10, 10 }, { 10, 9 }, { 11, 10 } }); // (10, 11) and (9, 10) are walls
     dungeon.ExploredMap[11][10] = 1;
     dungeon.MarkExplored(10, 10);
-    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4> { 1, 0, 0, 0 }));
+    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4>{ 1, 0, 0, 0 }));
     EXPECT_EQ(dungeon.ExploredMap[10][10], 1);
     EXPECT_EQ(dungeon.ExploredMap[10][11], 0);
     EXPECT_EQ(dungeon.ExploredMap[9][10], 0);
 
     dungeon.MarkExplored(10, 10);
-    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4> {})) << "the previous call's flags are cleared";
+    EXPECT_EQ(dungeon.NewlyExplored, (std::array<int, 4>{})) << "the previous call's flags are cleared";
 }
 
 TEST_F(ExploreTest, AWallCellIsNotMarkedItself)

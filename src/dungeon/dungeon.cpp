@@ -5,14 +5,13 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
+#include "tables/asset_names.h"
 
 #include <cstdio>
 #include <span>
 #include <string>
 
 namespace {
-// The leader's sprite sheet is named after the lead character.
-constexpr const char* kLeaderSheetPath = "img1/Dungeon/Leader.png";
 constexpr int kFallbackBgm = 100;
 constexpr int kTemperatureBase = 500;
 constexpr int kUnlockedAchievement = 2;
@@ -65,7 +64,7 @@ CDungeon::CDungeon()
     Backdrop = dx_load_image("img1/Dungeon/Back0.png");
     BackdropGlow = dx_load_image("img1/Dungeon/Back1.png");
     IntroMarker = dx_load_image("img1/Dungeon/Chara.png");
-    dx_load_image_cells(kLeaderSheetPath, 32, 8, 4, 48, 64, LeaderSheet.data());
+    dx_load_image_cells(LeaderSheetPath().c_str(), 32, 8, 4, 48, 64, LeaderSheet.data());
 }
 
 CDungeon::~CDungeon() = default;

@@ -4,6 +4,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "system/system.h"
+#include "tables/asset_names.h"
 #include "town/town.h"
 
 #include <cstdio>
@@ -33,12 +34,7 @@ constexpr OptionRow kOptionTable[kOptionRows] = {
 
 std::string LoadPicturePath(int index)
 {
-    char path[40];
-    if (index == 0 || index == CTown::kSaveLoadPictureCount - 1)
-        std::snprintf(path, sizeof path, "img1/Title/Load%02d.png", index + 1);
-    else
-        std::snprintf(path, sizeof path, "img1/Town/Load%02d.png", index);
-    return path;
+    return LoadScreenPicturePath(index);
 }
 
 // Byte 0 of a slot's header: 1 for a slot that holds a game. A slot without a header is empty.

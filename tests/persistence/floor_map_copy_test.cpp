@@ -1,0 +1,50 @@
+#include "slot_world.h"
+
+#include <string>
+
+namespace {
+
+class FloorMapCopyTest : public SlotWorld {
+protected:
+    static Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+    static std::string Row(char fill, int length = 128) { return std::string(length, fill); }
+};
+
+TEST_F(FloorMapCopyTest, CopiesAMapWrittenByTheDungeonByteForByte)
+{
+    std::string map;
+    for (int row = 0; row < 128; ++row)
+        map += Row(row % 2 == 0 ? '#' : '.') + "\r\n";
+    WriteBytes(ExploredMap(3), Text(map));
+    ASSERT_TRUE(system().SaveFloorMaps(1, 3));
+    EXPECT_EQ(ReadBytes(SlotPath(1, "D03.txt")), Text(map));
+
+    WriteBytes(ExploredMap(3), {});
+    ASSERT_TRUE(system().LoadFloorMaps(1, 3));
+    EXPECT_EQ(ReadBytes(ExploredMap(3)), Text(map));
+}
+
+TEST_F(FloorMapCopyTest, ReadsLineEndsOfEitherKindAndRowsOfAnyLength)
+{
+    // A row ended by LF alone, a row too long, a row too short, then the file ends.
+    WriteBytes(SlotPath(2, "D07.txt"), Text(Row('#') + "\n" + Row('#', 130) + "ab\r\n" + "##\r\n"));
+    ASSERT_TRUE(system().LoadFloorMaps(2, 7));
+    const std::string expected = Row('#') + "\r\n" + Row('#') + "\r\n" + "##" + Row('.', 126) + "\r\n";
+    std::string rest;
+    for (int row = 3; row < 128; ++row)
+        rest += Row('.') + "\r\n";
+    EXPECT_EQ(ReadBytes(ExploredMap(7)), Text(expected + rest));
+}
+
+TEST_F(FloorMapCopyTest, AMissingSourceCountsAsUnexplored)
+{
+    std::string unexplored;
+    for (int row = 0; row < 128; ++row)
+        unexplored += Row('.') + "\r\n";
+    ASSERT_TRUE(system().SaveFloorMaps(1, 12));
+    EXPECT_EQ(ReadBytes(SlotPath(1, "D12.txt")), Text(unexplored));
+    EXPECT_FALSE(system().SaveFloorMaps(1, 22));
+    EXPECT_FALSE(system().LoadFloorMaps(6, 1));
+}
+
+} // namespace

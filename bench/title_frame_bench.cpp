@@ -1,0 +1,72 @@
+// One frame of the title's animated menu through the real frame loop on the headless backend, with the blur and
+// glow pass on and off.
+#include "app/game.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "platform/png_io.h"
+#include "system/system.h"
+#include "title/title.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+// Title pictures at the sizes a real game folder has: a soft gradient with an opaque body and a fading edge.
+void WriteTitlePictures(const std::filesystem::path& folder)
+{
+    const struct {
+        int width, height;
+    } sizes[CTitle::kPictureCount] = { { 800, 600 }, { 520, 160 }, { 640, 640 }, { 800, 600 }, { 640, 640 }, { 8, 8 },
+        { 220, 40 }, { 220, 40 }, { 220, 40 }, { 220, 40 }, { 80, 60 }, { 32, 32 } };
+    std::filesystem::create_directories(folder / "img1" / "Title");
+    for (int i = 0; i < CTitle::kPictureCount; ++i) {
+        const int w = sizes[i].width, h = sizes[i].height;
+        platform::Surface surface{ w, h, std::vector<uint32_t>(size_t(w) * size_t(h)) };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t alpha = uint32_t(x + y < 8 ? 128 : 255);
+                surface.pixels[size_t(y) * size_t(w) + size_t(x)]
+                    = alpha << 24 | uint32_t(x * 255 / w) << 16 | uint32_t(y * 255 / h) << 8 | uint32_t(40 * i);
+            }
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d.png", i);
+        platform::WritePng((folder / "img1" / "Title" / name).string(), surface);
+    }
+}
+
+void BM_TitleFrame(benchmark::State& state)
+{
+    char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    WriteTitlePictures(folder);
+    platform::SelectBackend(platform::Backend::Headless);
+    platform::SetGameFolder(folder.string());
+    EffectScreens screens;
+    if (!StartPlatform(screens)) {
+        state.SkipWithError("the headless platform did not start");
+        return;
+    }
+    platform::SeedRandom(1);
+    {
+        Game game(screens);
+        game.System->ScreenEffects = int(state.range(0));
+        game.Title->TitleState = CTitle::kStateMenu;
+        game.Title->TitleAnim = 100;
+        // Let the particles reach their steady number first.
+        for (int i = 0; i < 200; ++i)
+            game.Frame();
+        for (auto _ : state)
+            game.Frame();
+        state.SetItemsProcessed(state.iterations());
+    }
+    dx_end();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TitleFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

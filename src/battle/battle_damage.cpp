@@ -287,6 +287,8 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
 
 void CBattle::ComputeDamage()
 {
+    if (!currentSpell)
+        return;
     CSpell& spell = *currentSpell;
     const int actor = actorSlot;
     for (int s = 0; s < kSlotCount; ++s) {

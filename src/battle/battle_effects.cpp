@@ -53,6 +53,8 @@ void CBattle::InflictEffects()
 {
     for (auto& row : appliedEffects)
         std::fill(std::begin(row), std::end(row), 0);
+    if (!currentSpell)
+        return;
     CSpell& spell = *currentSpell;
     if (const int l = SkillLevel(actorSlot, 1061); l >= 1)
         for (int j = 10; j <= 16; ++j)

@@ -68,7 +68,7 @@ void CBattle::ReactToKnockout()
 
 void CBattle::ReactToHit(int slot)
 {
-    if (slot < 0 || slot >= kPartySlots || !units[slot])
+    if (slot < 0 || slot >= kPartySlots || !units[slot] || !currentSpell)
         return;
     CUnit& u = *units[slot];
     const CSpell& spell = *currentSpell;

@@ -42,6 +42,8 @@ void CBattle::MarkTargets(int kind, int target, int actor)
 
 void CBattle::RollHits()
 {
+    if (!currentSpell)
+        return;
     const CSpell& spell = *currentSpell;
     MarkTargets(spell.TargetKind, targetSlot, actorSlot);
     const CUnit* actor = units[actorSlot].get();

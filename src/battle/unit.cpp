@@ -1,14 +1,58 @@
 #include "battle/unit.h"
 
+#include "battle/battle.h"
 #include "party/character.h"
 #include "platform/dx.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 CUnit::~CUnit()
 {
     if (Picture != 0)
         dx_delete_image(Picture);
+}
+
+int CUnit::PickTarget(int mode) const
+{
+    int weights[kSlotCount] = {};
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (Battle->UnitId(slot) != 0)
+            weights[slot] = Battle->SkillLevel(slot, 1001) >= 1 ? 2 : 1;
+
+    const auto scaleFront = [&](std::initializer_list<int> factors) {
+        std::fill(weights + kFrontSlots, weights + kSlotCount, 0);
+        int slot = 0;
+        for (int factor : factors)
+            weights[slot++] *= factor;
+    };
+    switch (mode) {
+    case kPickFrontTowardFirst: scaleFront({ 60, 30, 10, 3 }); break;
+    case kPickFrontEvenly: scaleFront({ 20, 20, 20, 20 }); break;
+    case kPickFrontTowardLast: scaleFront({ 10, 20, 30, 40 }); break;
+    case kPickForemost:
+        for (int slot = 0; slot < kFrontSlots; ++slot)
+            if (weights[slot] != 0)
+                return slot;
+        return -1;
+    case kPickEnemySide:
+        std::fill(weights, weights + kPartySlots, 0);
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+            weights[slot] *= 20;
+        break;
+    default: break;
+    }
+    int total = 0;
+    for (int w : weights)
+        total += w;
+    // An empty lottery still draws (r(-1) gives 0) and finds nothing.
+    int ticket = dx_get_rand(total - 1);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (ticket < weights[slot])
+            return slot;
+        ticket -= weights[slot];
+    }
+    return -1;
 }
 
 void CUnit::AddDropEntry(int item, int rate)

@@ -69,6 +69,16 @@ public:
     /// An enemy queues exactly one action per call through CBattle::PushAction; a party unit does nothing.
     virtual void Think() {}
 
+    /// `TargetMode` of PickTarget.
+    static constexpr int kPickFrontTowardFirst = 0;
+    static constexpr int kPickFrontEvenly = 1;
+    static constexpr int kPickFrontTowardLast = 2;
+    static constexpr int kPickForemost = 3;
+    static constexpr int kPickEnemySide = 10;
+
+    /// A slot drawn by the weighted lottery of the mode (one draw, none for kPickForemost); -1 when no slot
+    /// qualifies. A member with skill 1001 counts twice.
+    int PickTarget(int mode) const;
     /// Stores the pair in the first free `DropTable` entry; a ninth entry is dropped.
     void AddDropEntry(int item, int rate);
 

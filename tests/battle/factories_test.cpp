@@ -1,6 +1,7 @@
 #include "battle/enemy_numbers.h"
 #include "battle/spell_numbers.h"
 #include "support/battle_fixture.h"
+#include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +71,22 @@ TEST(EnemyFactory, ANumberWithoutAClassEmptiesTheSlotAndTouchesNothingElse)
     b.CreateEnemy(14, 9999, 1);
     EXPECT_EQ(b.units[14], nullptr);
     EXPECT_EQ(b.gauges[14], 9000);
+}
+
+TEST(SpellFactory, TheRulesLeaveABattleWithoutAnActionAlone)
+{
+    BattleWorld world;
+    CBattle& b = *world.battle;
+    world.Member(0, 1);
+    world.Enemy(12);
+    b.targetSlot = 12;
+    b.CreateSpell(504, 1, &b);
+    b.appliedEffects[12][0] = 5;
+    ScriptedRandom rng{};
+    b.RollHits();
+    b.ComputeDamage();
+    b.InflictEffects();
+    b.ReactToHit(0);
+    EXPECT_EQ(b.pendingHp[12], 0);
+    EXPECT_EQ(b.appliedEffects[12][0], 0);
 }

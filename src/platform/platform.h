@@ -24,31 +24,64 @@ std::string ResolvePath(const char* relativePath);
 void SeedRandom(uint32_t seed);
 /// When set, dx_get_rand(n) returns hook(n) instead of drawing; pass nullptr to go back to the generator.
 void SetRandomHook(std::function<int(int n)> hook);
+/// When set, dx_get_rand takes its raw 32-bit draws from source instead of the generator (the mapping to 0..n
+/// still applies); pass nullptr to go back to the generator.
+void SetRawRandomSource(std::function<uint32_t()> source);
+
+/// The physical keys the game reads.
+enum class Key {
+    Down,
+    Left,
+    Right,
+    Up,
+    Numpad2,
+    Numpad4,
+    Numpad6,
+    Numpad8,
+    Z,
+    X,
+    A,
+    S,
+    Digit1,
+    Digit2,
+    Digit3,
+    Q,
+    W,
+    E,
+    M,
+    Count
+};
 
 // Headless backend only (no effect on the window backend).
 
-/// Pad bits and keys held from now on, until changed.
+/// Pad bits held from now on, until changed; merged with the bits of the held keys.
 void HeadlessSetPad(int padBits);
+/// Holds or releases a key for dx_check_key (key is a DxKey) from now on.
 void HeadlessSetKey(int key, bool held);
-/// Milliseconds the virtual clock advances per flip (default 16, with one extra every third frame).
+/// Holds or releases a physical key, which also presses its pad bit.
+void HeadlessSetKey(Key key, bool held);
+/// Frames flipped so far. The virtual clock reads 1000 + frames * 1000 / 60 ms: 60 frames are one second.
 uint64_t HeadlessFrameCount();
 /// 0xAARRGGBB pixels of the 800 x 600 back buffer, row by row.
 const uint32_t* BackBufferPixels();
 uint32_t BackBufferPixel(int x, int y);
 bool SaveBackBufferPng(const std::string& path);
-/// True once the window has been asked to close (headless: after HeadlessRequestClose).
+/// From now on dx_process_messages returns -1, as when the window is closed.
 void HeadlessRequestClose();
 
 struct SoundEvent {
     enum class Kind { Play, Stop, Volume, LoopStart, Delete } kind;
-    std::string path;
+    std::string path; // as the game named it
     int handle;
-    int value; // play type, volume or loop start
+    int value; // play type (DX_PLAY_ONCE or DX_PLAY_LOOP), volume 0..255 or loop start in ms; 0 otherwise
 };
+/// What the game did with its sounds on the headless backend, in order. Playing a sound that is still playing is
+/// logged as another Play: it restarts.
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
 
 enum class HandleKind { Picture, Screen, Font, Sound };
+/// Handles of the kind loaded or made and not yet deleted (a divided picture counts one per cell).
 int LiveHandles(HandleKind kind);
 
 } // namespace platform

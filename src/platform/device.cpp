@@ -1,0 +1,107 @@
+// The kit's window, frame, clock and input operations, forwarded to the device the entry function chose.
+#include "platform/device.h"
+
+#include "platform/dx.h"
+#include "platform/live_counts.h"
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+    std::unique_ptr<Device> device;
+    WindowSettings windowSettings;
+    bool opened = false;
+} // namespace
+
+void SelectBackend(Backend backend)
+{
+    if (device && opened)
+        device->Close();
+    opened = false;
+    device = backend == Backend::Sdl ? MakeSdlDevice() : MakeHeadlessDevice();
+}
+
+Device& CurrentDevice()
+{
+    if (!device)
+        device = MakeHeadlessDevice();
+    return *device;
+}
+
+int LiveHandles(HandleKind kind)
+{
+    switch (kind) {
+    case HandleKind::Font: return LiveFontCount();
+    case HandleKind::Sound: return LiveSoundCount();
+    case HandleKind::Picture:
+    case HandleKind::Screen: break;
+    }
+    return 0;
+}
+
+} // namespace platform
+
+void dx_set_window_title(const char* utf8Title)
+{
+    platform::windowSettings.title = utf8Title ? utf8Title : "";
+    if (platform::opened)
+        platform::CurrentDevice().SetTitle(platform::windowSettings.title);
+}
+
+// The window is always 800 x 600 and windowed; these calls only say so.
+void ChangeWindowMode(int) {}
+void dx_set_screen_mode(int, int, int, int) {}
+// Nothing is ever logged to a file.
+void dx_set_log_file_enabled(int) {}
+void dx_set_archive_key(const char*) {}
+
+void dx_set_window_resizable(int resizable, int)
+{
+    platform::windowSettings.resizable = resizable != 0;
+}
+
+int dx_init()
+{
+    if (platform::opened)
+        return 0;
+    if (!platform::CurrentDevice().Open(platform::windowSettings))
+        return -1;
+    platform::opened = true;
+    return 0;
+}
+
+void dx_end()
+{
+    if (!platform::opened)
+        return;
+    platform::CurrentDevice().Close();
+    platform::opened = false;
+}
+
+int dx_process_messages()
+{
+    return platform::CurrentDevice().PumpMessages() ? 0 : -1;
+}
+
+void dx_flip_screen()
+{
+    platform::CurrentDevice().Present(platform::BackBuffer());
+}
+
+int dx_get_now_count()
+{
+    return platform::CurrentDevice().NowMs();
+}
+
+int dx_get_pad_state(int input)
+{
+    if (input != DX_INPUT_KEY_PAD1)
+        return 0;
+    platform::Device& device = platform::CurrentDevice();
+    return platform::PadBitsFromKeys(device.HeldKeys()) | device.ControllerBits();
+}
+
+int dx_check_key(int key)
+{
+    const std::optional<platform::Key> held = platform::KeyFromDxKey(key);
+    return held && platform::CurrentDevice().HeldKeys()[size_t(*held)] ? 1 : 0;
+}

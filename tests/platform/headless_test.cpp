@@ -1,0 +1,82 @@
+#include "platform/dx.h"
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+TEST(HeadlessClock, StartsAtASecondAndKeepsSixtyFramesASecond)
+{
+    ASSERT_EQ(dx_init(), 0);
+    const int start = dx_get_now_count();
+    EXPECT_GE(start, 1000);
+    for (int i = 0; i < 59; ++i)
+        dx_flip_screen();
+    EXPECT_LT(dx_get_now_count() - start, 1000);
+    dx_flip_screen();
+    EXPECT_EQ(dx_get_now_count() - start, 1000);
+    EXPECT_EQ(platform::HeadlessFrameCount(), 60u);
+}
+
+TEST(HeadlessWindow, MessagesReportTheCloseOnlyAfterItWasAsked)
+{
+    ASSERT_EQ(dx_init(), 0);
+    EXPECT_EQ(dx_process_messages(), 0);
+    platform::HeadlessRequestClose();
+    EXPECT_EQ(dx_process_messages(), -1);
+    EXPECT_EQ(dx_process_messages(), -1);
+}
+
+namespace {
+struct PadKeyCase {
+    const char* name;
+    platform::Key key;
+    int bits;
+};
+constexpr PadKeyCase kPadKeyCases[] = {
+    { "Down", platform::Key::Down, DX_PAD_DOWN },
+    { "Numpad2", platform::Key::Numpad2, DX_PAD_DOWN },
+    { "Left", platform::Key::Left, DX_PAD_LEFT },
+    { "Numpad4", platform::Key::Numpad4, DX_PAD_LEFT },
+    { "Right", platform::Key::Right, DX_PAD_RIGHT },
+    { "Numpad6", platform::Key::Numpad6, DX_PAD_RIGHT },
+    { "Up", platform::Key::Up, DX_PAD_UP },
+    { "Numpad8", platform::Key::Numpad8, DX_PAD_UP },
+    { "Z", platform::Key::Z, DX_PAD_DECIDE },
+    { "X", platform::Key::X, DX_PAD_CANCEL },
+    { "A", platform::Key::A, DX_PAD_MENU },
+    { "S", platform::Key::S, DX_PAD_FIFTH },
+    { "M", platform::Key::M, 0 },
+    { "Q", platform::Key::Q, 0 },
+};
+class PadKeyTest : public testing::TestWithParam<PadKeyCase> {};
+} // namespace
+
+TEST_P(PadKeyTest, PressesItsPadBitOnly)
+{
+    platform::HeadlessSetKey(GetParam().key, true);
+    EXPECT_EQ(dx_get_pad_state(DX_INPUT_KEY_PAD1), GetParam().bits);
+    platform::HeadlessSetKey(GetParam().key, false);
+    EXPECT_EQ(dx_get_pad_state(DX_INPUT_KEY_PAD1), 0);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PadKeyTest, testing::ValuesIn(kPadKeyCases), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessInput, KeysMergeWithThePadAndEachOther)
+{
+    platform::HeadlessSetPad(DX_PAD_CANCEL);
+    platform::HeadlessSetKey(platform::Key::Up, true);
+    platform::HeadlessSetKey(platform::Key::Z, true);
+    EXPECT_EQ(dx_get_pad_state(DX_INPUT_KEY_PAD1), DX_PAD_CANCEL | DX_PAD_UP | DX_PAD_DECIDE);
+    EXPECT_EQ(dx_get_pad_state(0), 0) << "only joypad 1 merged with the keyboard is read";
+}
+
+TEST(HeadlessInput, CheckKeySeesHeldKeysByEitherName)
+{
+    platform::HeadlessSetKey(DX_KEY_M, true);
+    platform::HeadlessSetKey(platform::Key::Digit2, true);
+    EXPECT_EQ(dx_check_key(DX_KEY_M), 1);
+    EXPECT_EQ(dx_check_key(DX_KEY_2), 1);
+    EXPECT_EQ(dx_check_key(DX_KEY_1), 0);
+    EXPECT_EQ(dx_check_key(DX_KEY_Q), 0);
+    EXPECT_EQ(dx_check_key(0), 0);
+    EXPECT_EQ(dx_check_key(99), 0);
+}

@@ -1,45 +1,20 @@
 #include "platform/blend_span.h"
 
 #include "platform/dx.h"
-
-#include <cstring>
+#include "platform/simd.h"
 
 namespace platform {
 namespace {
-    // Two pixels as eight 16-bit lanes: B, G, R, A, B, G, R, A. Every product of two bytes fits a lane.
-    using U16x8 = uint16_t __attribute__((vector_size(16)));
-    using U8x8 = uint8_t __attribute__((vector_size(8)));
-
-    inline U16x8 Load2(const uint32_t* p)
-    {
-        U8x8 bytes;
-        std::memcpy(&bytes, p, sizeof bytes);
-        return __builtin_convertvector(bytes, U16x8);
-    }
-
-    inline void Store2(uint32_t* p, U16x8 v)
-    {
-        const U16x8 opaque = { 0, 0, 0, 255, 0, 0, 0, 255 };
-        const U16x8 colour = { 0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0 };
-        const U8x8 bytes = __builtin_convertvector((v & colour) | opaque, U8x8);
-        std::memcpy(p, &bytes, sizeof bytes);
-    }
-
-    // x / 255 rounded to nearest, exact for every x up to 65535 - 255.
-    inline U16x8 Div255(U16x8 x)
-    {
-        x += 128;
-        return (x + (x >> 8)) >> 8;
-    }
-
-    template <int Mode, bool UseAlpha, bool Bright> inline U16x8 Blend2(U16x8 s, U16x8 d, U16x8 param, U16x8 bright)
+    // Full: the parameter is 255, so k is the source alpha itself.
+    template <int Mode, bool UseAlpha, bool Bright, bool Full>
+    [[gnu::always_inline]] inline U16x16 Blend4(U16x16 s, U16x16 d, U16x16 param, U16x16 bright)
     {
         if constexpr (Bright)
             s = Div255(s * bright); // the alpha lanes of bright are 255, so alpha is kept
-        U16x8 k;
+        U16x16 k;
         if constexpr (UseAlpha) {
-            const U16x8 a = __builtin_shuffle(s, U16x8{ 3, 3, 3, 3, 7, 7, 7, 7 });
-            k = Mode == DX_BLEND_NONE ? a : Div255(a * param);
+            const U16x16 a = __builtin_shuffle(s, U16x16{ 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15 });
+            k = Mode == DX_BLEND_NONE || Full ? a : Div255(a * param);
         } else {
             if constexpr (Mode == DX_BLEND_NONE)
                 return s;
@@ -48,48 +23,77 @@ namespace {
         if constexpr (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA) {
             return Div255(d * (255 - k) + s * k);
         } else if constexpr (Mode == DX_BLEND_ADD) {
-            const U16x8 sum = d + Div255(s * k);
-            return sum > 255 ? U16x8{} + 255 : sum;
+            const U16x16 sum = d + Div255(s * k);
+            return sum > 255 ? Splat(255) : sum;
         } else if constexpr (Mode == DX_BLEND_SUB) {
-            const U16x8 take = Div255(s * k);
-            return take > d ? U16x8{} : d - take;
+            const U16x16 take = Div255(s * k);
+            return take > d ? U16x16{} : d - take;
         } else {
             return Div255(d * (255 - k + Div255(k * s)));
         }
     }
 
-    template <int Mode, bool UseAlpha, bool Bright>
-    void BlendSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    constexpr uint64_t kAlphaBytes = 0xFF000000FF000000u;
+
+    template <int Mode, bool UseAlpha, bool Bright, bool Full>
+    [[gnu::always_inline]] inline void BlendGroups(
+        uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
-        if constexpr (Mode == DX_BLEND_NONE && !UseAlpha && !Bright) {
-            for (int i = 0; i < count; ++i)
-                dst[i] = src[i] | 0xFF000000u;
-            return;
-        }
-        const U16x8 param = U16x8{} + params.param;
-        const U16x8 bright = { params.brightB, params.brightG, params.brightR, 255, params.brightB, params.brightG,
+        const U16x16 param = Splat(params.param);
+        const U16x16 bright = { params.brightB, params.brightG, params.brightR, 255, params.brightB, params.brightG,
+            params.brightR, 255, params.brightB, params.brightG, params.brightR, 255, params.brightB, params.brightG,
             params.brightR, 255 };
+        const U16x16 opaque = { 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255 };
         int i = 0;
-        for (; i + 2 <= count; i += 2) {
+        for (; i + 4 <= count; i += 4) {
             if constexpr (UseAlpha) {
-                // Fully transparent pairs change nothing in any mode; opaque pairs drawn plainly are a copy.
-                if (((src[i] | src[i + 1]) >> 24) == 0)
+                uint64_t q[2];
+                std::memcpy(q, src + i, 16);
+                // A fully transparent group changes nothing in any mode.
+                if (((q[0] | q[1]) & kAlphaBytes) == 0)
                     continue;
-                if constexpr (Mode == DX_BLEND_NONE && !Bright) {
-                    if (((src[i] & src[i + 1]) >> 24) == 255) {
-                        dst[i] = src[i];
-                        dst[i + 1] = src[i + 1];
+                // A fully opaque group at full strength is a copy when drawn plainly or alpha-blended, and a
+                // saturating byte add when added.
+                if constexpr (Full && !Bright && (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA)) {
+                    if ((q[0] & q[1] & kAlphaBytes) == kAlphaBytes) {
+                        std::memcpy(dst + i, q, 16);
+                        continue;
+                    }
+                } else if constexpr (Full && !Bright && Mode == DX_BLEND_ADD) {
+                    if ((q[0] & q[1] & kAlphaBytes) == kAlphaBytes) {
+                        U8x16 s, d;
+                        std::memcpy(&s, q, 16);
+                        std::memcpy(&d, dst + i, 16);
+                        const U8x16 room = ~s; // min(255, s + d) without leaving the bytes
+                        const U8x16 out = s + (d < room ? d : room);
+                        std::memcpy(dst + i, &out, 16);
                         continue;
                     }
                 }
             }
-            Store2(dst + i, Blend2<Mode, UseAlpha, Bright>(Load2(src + i), Load2(dst + i), param, bright));
+            const U16x16 out = Blend4<Mode, UseAlpha, Bright, Full>(Load4(src + i), Load4(dst + i), param, bright);
+            Store4(dst + i, out | opaque);
         }
         if (i < count) {
-            const uint32_t s[2] = { src[i], 0 };
-            uint32_t d[2] = { dst[i], 0 };
-            Store2(d, Blend2<Mode, UseAlpha, Bright>(Load2(s), Load2(d), param, bright));
-            dst[i] = d[0];
+            uint32_t s[4] = {}, d[4] = {};
+            std::memcpy(s, src + i, size_t(count - i) * 4);
+            std::memcpy(d, dst + i, size_t(count - i) * 4);
+            Store4(d, Blend4<Mode, UseAlpha, Bright, Full>(Load4(s), Load4(d), param, bright) | opaque);
+            std::memcpy(dst + i, d, size_t(count - i) * 4);
+        }
+    }
+
+    template <int Mode, bool UseAlpha, bool Bright>
+    RASTER_LOOP void BlendSpan(
+        uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    {
+        if constexpr (Mode == DX_BLEND_NONE && !UseAlpha && !Bright) {
+            for (int i = 0; i < count; ++i)
+                dst[i] = src[i] | 0xFF000000u;
+        } else if (params.param == 255) {
+            BlendGroups<Mode, UseAlpha, Bright, true>(dst, src, count, params);
+        } else {
+            BlendGroups<Mode, UseAlpha, Bright, false>(dst, src, count, params);
         }
     }
 
@@ -110,15 +114,16 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     blender.params.brightB = uint16_t(state.brightB);
     const int a = useSourceAlpha ? 1 : 0;
     const int b = bright ? 1 : 0;
-    if (state.blendMode != DX_BLEND_NONE && state.blendParam == 0)
-        return blender;
     switch (state.blendMode) {
     case DX_BLEND_ALPHA: blender.fn = kModeSpans<DX_BLEND_ALPHA>[a][b]; break;
     case DX_BLEND_ADD: blender.fn = kModeSpans<DX_BLEND_ADD>[a][b]; break;
     case DX_BLEND_SUB: blender.fn = kModeSpans<DX_BLEND_SUB>[a][b]; break;
     case DX_BLEND_MUL: blender.fn = kModeSpans<DX_BLEND_MUL>[a][b]; break;
-    default: blender.fn = kModeSpans<DX_BLEND_NONE>[a][b]; break;
+    default: return { kModeSpans<DX_BLEND_NONE>[a][b], blender.params };
     }
+    // Every weighted mode leaves the destination as it is at strength 0.
+    if (state.blendParam == 0)
+        blender.fn = nullptr;
     return blender;
 }
 

@@ -1,11 +1,14 @@
 #include "platform/blend_span.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
+#include "platform/simd.h"
 #include "platform/texture_map.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -85,6 +88,101 @@ namespace {
         }
     }
 
+    // Stretched draws (no turn) with the filter on: the horizontal blend of a source row is the same for every
+    // screen row that reads it, so it is made once per source row into one of two cached rows, and each screen row
+    // is one vertical blend of the two. Bit for bit the same as SampleBilinear.
+    struct ColumnTaps {
+        std::vector<uint32_t> x0, x1;
+        std::vector<uint16_t> fx;
+    };
+    ColumnTaps columns;
+    std::array<std::vector<uint32_t>, 2> blendedRows;
+
+    RASTER_LOOP void BlendSourceRow(const uint32_t* row, int count, uint32_t* out)
+    {
+        using U16x8 = uint16_t __attribute__((vector_size(16)));
+        using U8x8 = uint8_t __attribute__((vector_size(8)));
+        const U16x8 swapHalves = { 4, 5, 6, 7, 0, 1, 2, 3 };
+        for (int i = 0; i < count; ++i) {
+            const uint64_t pair = row[columns.x0[size_t(i)]] | uint64_t(row[columns.x1[size_t(i)]]) << 32;
+            U8x8 bytes;
+            std::memcpy(&bytes, &pair, 8);
+            const uint16_t fx = columns.fx[size_t(i)];
+            const uint16_t gx = uint16_t(256 - fx);
+            const U16x8 w = __builtin_convertvector(bytes, U16x8) * U16x8{ gx, gx, gx, gx, fx, fx, fx, fx };
+            const U8x8 mixed = __builtin_convertvector((w + __builtin_shuffle(w, swapHalves) + 128) >> 8, U8x8);
+            std::memcpy(out + i, &mixed, 4);
+        }
+    }
+
+    RASTER_LOOP void MixRows(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out)
+    {
+        const uint16_t gy = uint16_t(256 - fy);
+        int i = 0;
+        for (; i + 4 <= count; i += 4)
+            Store4(out + i, (Load4(top + i) * gy + Load4(bottom + i) * fy + 128) >> 8);
+        for (; i < count; ++i) {
+            uint32_t t[4] = { top[i] }, b[4] = { bottom[i] }, o[4];
+            Store4(o, (Load4(t) * gy + Load4(b) * fy + 128) >> 8);
+            out[i] = o[0];
+        }
+    }
+
+    void DrawStretchedBilinear(
+        const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom, const SpanBlender& blend)
+    {
+        Surface& target = BackBuffer();
+        // Without a turn the covered columns are the same on every row.
+        const Span span = AxisSpan(map.u0, map.uX, int64_t(view.width) << kTexelShift);
+        const int64_t left = std::max<int64_t>(span.begin, 0);
+        const int64_t right = std::min<int64_t>(span.end, target.width);
+        if (left >= right)
+            return;
+        const int count = int(right - left);
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        columns.x0.resize(size_t(count));
+        columns.x1.resize(size_t(count));
+        columns.fx.resize(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const int64_t uu = map.u0 + (left + i) * map.uX - kHalf;
+            const int64_t x0 = uu >> kTexelShift;
+            columns.x0[size_t(i)] = uint32_t(std::clamp<int64_t>(x0, 0, view.width - 1));
+            columns.x1[size_t(i)] = uint32_t(std::clamp<int64_t>(x0 + 1, 0, view.width - 1));
+            columns.fx[size_t(i)] = uint16_t((uu >> (kTexelShift - 8)) & 255);
+        }
+        for (auto& row : blendedRows)
+            row.resize(size_t(count));
+        int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
+        // Fetches a source row's blend, replacing the cached row that is not `keep` (the other row of this screen
+        // row), whichever way the rows move.
+        auto blended = [&](int64_t sourceRow, int64_t keep) -> const uint32_t* {
+            for (int k = 0; k < 2; ++k)
+                if (cached[k] == sourceRow)
+                    return blendedRows[size_t(k)].data();
+            const int k = cached[0] == keep ? 1 : 0;
+            cached[k] = sourceRow;
+            BlendSourceRow(view.Row(int(sourceRow)), count, blendedRows[size_t(k)].data());
+            return blendedRows[size_t(k)].data();
+        };
+        uint32_t* dst = target.pixels.data() + top * target.width + left;
+        for (int64_t y = top; y < bottom; ++y, dst += target.width) {
+            const int64_t vv = map.v0 + y * map.vY - kHalf;
+            if (vv + kHalf < 0 || vv + kHalf >= int64_t(view.height) << kTexelShift)
+                continue;
+            const int64_t y0 = vv >> kTexelShift;
+            const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
+            const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
+            const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
+            const uint32_t* upperRow = blended(upper, lower);
+            const uint32_t* lowerRow = blended(lower, upper);
+            for (int x = 0; x < count; x += kChunk) {
+                const int n = std::min(kChunk, count - x);
+                MixRows(upperRow + x, lowerRow + x, fy, n, samples.data());
+                blend(dst + x, samples.data(), n);
+            }
+        }
+    }
+
     bool IsWholeTranslation(double ox, double oy, double ax, double ay, double bx, double by)
     {
         return ax == 1.0 && ay == 0.0 && bx == 0.0 && by == 1.0 && ox == std::floor(ox) && oy == std::floor(oy)
@@ -111,6 +209,10 @@ namespace {
         const SpanBlender blend = SelectBlender(state, trans && !view.opaque, true);
         if (!blend)
             return;
+        if (state.bilinear && map.uY == 0 && map.vX == 0) {
+            DrawStretchedBilinear(view, map, top, bottom, blend);
+            return;
+        }
         const auto sample = state.bilinear ? SampleBilinear : SampleNearest;
         for (int64_t y = top; y < bottom; ++y) {
             const Span span = CoveredSpan(map, y, view.width, view.height);

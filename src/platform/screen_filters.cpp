@@ -1,6 +1,7 @@
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
+#include "platform/simd.h"
 
 #include <algorithm>
 #include <array>
@@ -87,20 +88,35 @@ namespace {
         return weights;
     }
 
-    // out[i] = round(sum over k of weights[k] * lines[k][i + k * offset] / 256), channel by channel: the
-    // horizontal pass reads one padded row at pixel offsets, the vertical pass reads neighbouring rows.
-    void Convolve(const uint16_t* weights, int taps, int offset, uint8_t* out, int byteCount)
+    // out[i] = (128 + sum over k of weights[k] * taps[k][i]) / 256 for every byte i, channel by channel. The weights
+    // are symmetric about the middle tap, so each pair of taps shares one multiply. The horizontal pass reads one
+    // padded row at pixel offsets, the vertical pass reads neighbouring rows.
+    [[gnu::always_inline]] inline void ConvolveBlock(
+        const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int i)
     {
-        uint16_t* acc = sums.data();
-        std::fill_n(acc, byteCount, uint16_t(128));
-        for (int k = 0; k < taps; ++k) {
-            const uint8_t* in = lines[size_t(k)] + k * offset;
-            const uint16_t w = weights[k];
-            for (int i = 0; i < byteCount; ++i)
-                acc[i] = uint16_t(acc[i] + w * in[i]);
+        U16x16 acc = Splat(128) + Load4(taps[radius] + i) * weights[radius];
+        for (int j = 1; j <= radius; ++j)
+            acc += (Load4(taps[radius - j] + i) + Load4(taps[radius + j] + i)) * weights[radius - j];
+        Store4(out + i, acc >> 8);
+    }
+
+    RASTER_LOOP void Convolve(const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int bytes)
+    {
+        if (bytes < 16) {
+            for (int i = 0; i < bytes; ++i) {
+                int acc = 128;
+                for (int k = 0; k <= 2 * radius; ++k)
+                    acc += weights[k] * taps[k][i];
+                out[i] = uint8_t(acc >> 8);
+            }
+            return;
         }
-        for (int i = 0; i < byteCount; ++i)
-            out[i] = uint8_t(acc[i] >> 8);
+        int i = 0;
+        for (; i + 16 <= bytes; i += 16)
+            ConvolveBlock(taps, weights, radius, out, i);
+        // The last block overlaps the one before; out never aliases the taps, so repeating bytes is harmless.
+        if (i < bytes)
+            ConvolveBlock(taps, weights, radius, out, bytes - 16);
     }
 
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
@@ -121,25 +137,36 @@ namespace {
         const int rowBytes = width * 4;
         across.resize(size_t(width) * size_t(height));
         padded.resize(size_t(width + 2 * radius) * 4);
-        sums.resize(size_t(rowBytes));
         lines.resize(size_t(taps));
         uint32_t* paddedPixels = reinterpret_cast<uint32_t*>(padded.data());
+        for (int k = 0; k < taps; ++k)
+            lines[size_t(k)] = padded.data() + 4 * k;
         for (int y = 0; y < height; ++y) {
             const uint32_t* row = src.Row(y);
             std::fill_n(paddedPixels, radius, row[0]);
             std::memcpy(paddedPixels + radius, row, size_t(rowBytes));
             std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
-            std::fill(lines.begin(), lines.end(), padded.data());
-            Convolve(weights.data(), taps, 4, reinterpret_cast<uint8_t*>(across.data() + size_t(y) * size_t(width)),
-                rowBytes);
+            Convolve(lines.data(), weights.data(), radius,
+                reinterpret_cast<uint8_t*>(across.data() + size_t(y) * size_t(width)), rowBytes);
         }
         for (int y = 0; y < height; ++y) {
             for (int k = 0; k < taps; ++k)
                 lines[size_t(k)] = reinterpret_cast<const uint8_t*>(
                     across.data() + size_t(std::clamp(y + k - radius, 0, height - 1)) * size_t(width));
-            Convolve(weights.data(), taps, 0, reinterpret_cast<uint8_t*>(dst.Row(y)), rowBytes);
+            Convolve(lines.data(), weights.data(), radius, reinterpret_cast<uint8_t*>(dst.Row(y)), rowBytes);
         }
         SettleAlpha(src, dst, width, height);
+    }
+
+    // Sums `rows` rows of bytes into 16-bit lanes.
+    RASTER_LOOP void SumRows(const uint32_t* first, int64_t stride, int rows, int bytes, uint16_t* acc)
+    {
+        for (int i = 0; i < bytes; i += 16) {
+            U16x16 total = {};
+            for (int r = 0; r < rows; ++r)
+                total += Load4(reinterpret_cast<const uint8_t*>(first + r * stride) + i);
+            std::memcpy(acc + i, &total, sizeof total);
+        }
     }
 
     // Each destination pixel is the rounded mean of a divisor x divisor block.
@@ -152,29 +179,40 @@ namespace {
         case 8: shift = 6; break;
         default: return;
         }
+        using U16x4 = uint16_t __attribute__((vector_size(8)));
+        using U8x4 = uint8_t __attribute__((vector_size(4)));
         const int width = std::min(dst.width, src.width / divisor);
         const int height = std::min(dst.height, src.height / divisor);
-        const int inBytes = width * divisor * 4;
+        const int inBytes = (width * divisor * 4 + 15) / 16 * 16;
         sums.resize(size_t(inBytes));
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
+        const U16x4 half = U16x4{} + uint16_t(1 << (shift - 1));
+        // Whole blocks may read past the pixels used, but never past the source rectangle's rows.
+        const bool wholeBlocks = inBytes <= src.width * 4;
         for (int y = 0; y < height; ++y) {
-            uint16_t* acc = sums.data();
-            std::fill_n(acc, inBytes, uint16_t(0));
-            for (int r = 0; r < divisor; ++r) {
-                const uint8_t* bytes = reinterpret_cast<const uint8_t*>(in + (int64_t(y) * divisor + r) * stride);
-                for (int i = 0; i < inBytes; ++i)
-                    acc[i] = uint16_t(acc[i] + bytes[i]);
-            }
-            uint8_t* out = reinterpret_cast<uint8_t*>(dst.Row(y));
-            const uint16_t half = uint16_t(1 << (shift - 1));
-            for (int x = 0; x < width; ++x) {
-                for (int c = 0; c < 4; ++c) {
-                    uint16_t total = half;
-                    for (int k = 0; k < divisor; ++k)
-                        total = uint16_t(total + acc[(x * divisor + k) * 4 + c]);
-                    out[x * 4 + c] = uint8_t(total >> shift);
+            const uint32_t* first = in + int64_t(y) * divisor * stride;
+            if (!wholeBlocks) {
+                // The picture is narrower than the rounded-up width: sum what there is, byte by byte.
+                std::fill_n(sums.data(), inBytes, uint16_t(0));
+                for (int r = 0; r < divisor; ++r) {
+                    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first + r * stride);
+                    for (int i = 0; i < width * divisor * 4; ++i)
+                        sums[size_t(i)] = uint16_t(sums[size_t(i)] + bytes[i]);
                 }
+            } else {
+                SumRows(first, stride, divisor, inBytes, sums.data());
+            }
+            uint32_t* out = dst.Row(y);
+            for (int x = 0; x < width; ++x) {
+                U16x4 total = half;
+                for (int k = 0; k < divisor; ++k) {
+                    U16x4 pixel;
+                    std::memcpy(&pixel, sums.data() + size_t(x * divisor + k) * 4, sizeof pixel);
+                    total += pixel;
+                }
+                const U8x4 mean = __builtin_convertvector(total >> shift, U8x4);
+                std::memcpy(out + x, &mean, 4);
             }
         }
         SettleAlpha(src, dst, width, height);

@@ -23,16 +23,6 @@ namespace {
         return -FloorDiv(-a, b);
     }
 
-    // The x with 0 <= base + x * step < limit.
-    Span AxisSpan(int64_t base, int64_t step, int64_t limit)
-    {
-        constexpr int64_t kAll = int64_t(1) << 40;
-        if (step == 0)
-            return base >= 0 && base < limit ? Span{ -kAll, kAll } : Span{ 0, 0 };
-        if (step > 0)
-            return { CeilDiv(-base, step), FloorDiv(limit - 1 - base, step) + 1 };
-        return { CeilDiv(base - limit + 1, -step), FloorDiv(base, -step) + 1 };
-    }
 } // namespace
 
 TextureMap MapPicture(double originX, double originY, double ax, double ay, double bx, double by, int width, int height)
@@ -59,6 +49,16 @@ TextureMap MapPicture(double originX, double originY, double ax, double ay, doub
     map.rowEnd = int64_t(std::ceil(bottom)) + 1;
     map.valid = true;
     return map;
+}
+
+Span AxisSpan(int64_t base, int64_t step, int64_t limit)
+{
+    constexpr int64_t kAll = int64_t(1) << 40;
+    if (step == 0)
+        return base >= 0 && base < limit ? Span{ -kAll, kAll } : Span{ 0, 0 };
+    if (step > 0)
+        return { CeilDiv(-base, step), FloorDiv(limit - 1 - base, step) + 1 };
+    return { CeilDiv(base - limit + 1, -step), FloorDiv(base, -step) + 1 };
 }
 
 Span CoveredSpan(const TextureMap& map, int64_t y, int width, int height)

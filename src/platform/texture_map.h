@@ -31,5 +31,7 @@ struct Span {
     int64_t begin, end;
 };
 Span CoveredSpan(const TextureMap& map, int64_t y, int width, int height);
+/// The x with 0 <= base + x * step < limit: one axis of CoveredSpan.
+Span AxisSpan(int64_t base, int64_t step, int64_t limit);
 
 } // namespace platform

@@ -87,7 +87,7 @@ TEST_F(RasterMatchesReference, PlainDraws)
                             dx_draw_image(at[0], at[1], handles[p], trans);
                             reference::DrawPlain(
                                 expected, pictures[p], at[0], at[1], trans != 0, platform::CurrentDrawState());
-                            ASSERT_EQ(Screen().pixels, expected.pixels);
+                            ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
                         }
 }
 

@@ -159,8 +159,13 @@ TEST_F(MappedMatchesReference, RandomQuads)
     for (int i = 0; i < 40; ++i) {
         const int p = i % 2;
         const int x1 = coordinate(rng), y1 = coordinate(rng) * 3 / 4;
-        const int x2 = x1 + offset(rng), y2 = y1 + offset(rng);
-        const int x4 = x1 + offset(rng), y4 = y1 + offset(rng);
+        const int x2 = x1 + offset(rng);
+        int y2 = y1 + offset(rng);
+        int x4 = x1 + offset(rng), y4 = y1 + offset(rng);
+        if (i % 5 == 4) { // stretched or flipped, without a turn
+            x4 = x1;
+            y2 = y1;
+        }
         const int trans = i / 2 % 2;
         SCOPED_TRACE(testing::Message() << "quad " << i << " at " << x1 << "," << y1 << " " << x2 << "," << y2 << " "
                                         << x4 << "," << y4);
@@ -173,7 +178,7 @@ TEST_F(MappedMatchesReference, RandomQuads)
             double(y4 - y1) / pictures[p].height, pictures[p].width, pictures[p].height);
         if (map.valid)
             reference::DrawMapped(expected, pictures[p], map, trans != 0, platform::CurrentDrawState());
-        ASSERT_EQ(Screen().pixels, expected.pixels);
+        ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
     }
 }
 

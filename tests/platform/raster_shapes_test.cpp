@@ -78,7 +78,7 @@ TEST_F(Lines, MatchTheExactLineAlsoFromFarOffScreen)
         SCOPED_TRACE(testing::Message() << x1 << "," << y1 << " to " << x2 << "," << y2);
         dx_draw_line(x1, y1, x2, y2, 0x4080C0);
         reference::DrawLine(expected, x1, y1, x2, y2, 0x4080C0, platform::CurrentDrawState());
-        ASSERT_EQ(Screen().pixels, expected.pixels);
+        ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace reference {
 namespace {
@@ -132,6 +133,20 @@ void DrawLine(
         const int64_t major = t * (steep ? (dy > 0 ? 1 : -1) : (dx > 0 ? 1 : -1));
         Put(target, steep ? x1 + offset : x1 + major, steep ? y1 + major : y1 + offset, colour, 255, false, state);
     }
+}
+
+std::string FirstDifference(const platform::Surface& actual, const platform::Surface& expected)
+{
+    if (actual.width != expected.width || actual.height != expected.height)
+        return "sizes differ";
+    char text[96];
+    for (size_t i = 0; i < actual.pixels.size(); ++i)
+        if (actual.pixels[i] != expected.pixels[i]) {
+            std::snprintf(text, sizeof text, "(%d, %d) is %08X instead of %08X", int(i % size_t(actual.width)),
+                int(i / size_t(actual.width)), actual.pixels[i], expected.pixels[i]);
+            return text;
+        }
+    return "";
 }
 
 platform::Surface RandomPicture(std::mt19937& rng, int width, int height, bool opaque)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace reference {
 
@@ -23,6 +24,9 @@ void FillBox(
     platform::Surface& target, int x1, int y1, int x2, int y2, uint32_t colour, const platform::DrawState& state);
 void DrawLine(
     platform::Surface& target, int x1, int y1, int x2, int y2, uint32_t colour, const platform::DrawState& state);
+
+/// "" when the surfaces are equal, else where and how they first differ.
+std::string FirstDifference(const platform::Surface& actual, const platform::Surface& expected);
 
 /// A picture of random colours and alphas, with some fully transparent and fully opaque pixels.
 platform::Surface RandomPicture(std::mt19937& rng, int width, int height, bool opaque = false);

@@ -1,0 +1,295 @@
+// The rasteriser against pixman on the same work, and the whole per-frame screen-effect pass.
+#include "platform/dx.h"
+#include "platform/picture_store.h"
+#include "platform/raster_contract.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <pixman.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kSprite = 256;
+
+// A soft disc of colour: opaque in the middle, fading out to fully transparent corners, as sprites are.
+platform::Surface SpritePixels()
+{
+    platform::Surface sprite{ kSprite, kSprite, std::vector<uint32_t>(size_t(kSprite) * kSprite) };
+    for (int y = 0; y < kSprite; ++y)
+        for (int x = 0; x < kSprite; ++x) {
+            const double r = std::hypot(x - 127.5, y - 127.5);
+            const int alpha = r < 100 ? 255 : r < 128 ? int((128 - r) * 255 / 28) : 0;
+            sprite.pixels[size_t(y * kSprite + x)]
+                = uint32_t(alpha) << 24 | uint32_t(x) << 16 | uint32_t(y) << 8 | 0x60;
+        }
+    return sprite;
+}
+
+platform::Surface ScenePixels(int width, int height)
+{
+    platform::Surface scene{ width, height, std::vector<uint32_t>(size_t(width) * size_t(height)) };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            scene.pixels[size_t(y * width + x)]
+                = 0xFF000000u | uint32_t(x * 7 % 256) << 16 | uint32_t(y * 3 % 256) << 8 | uint32_t((x ^ y) & 255);
+    return scene;
+}
+
+int AddSurface(platform::Surface surface, bool screen)
+{
+    const int w = surface.width, h = surface.height;
+    return platform::AddPicture(std::make_shared<platform::Surface>(std::move(surface)), 0, 0, w, h, screen);
+}
+
+int Sprite()
+{
+    static const int handle = AddSurface(SpritePixels(), false);
+    return handle;
+}
+
+void ResetState(int mode, bool bilinear)
+{
+    dx_set_blend_mode(mode, 255);
+    dx_set_draw_bright(255, 255, 255);
+    dx_set_texture_filter(bilinear ? 1 : 0);
+    platform::BackBuffer() = ScenePixels(kWidth, kHeight);
+}
+
+void Report(benchmark::State& state, int64_t pixels)
+{
+    state.SetItemsProcessed(state.iterations() * pixels);
+    state.SetBytesProcessed(state.iterations() * pixels * 4);
+}
+
+// pixman works on premultiplied pixels: the same sprite and scene, converted once.
+struct PixmanScene {
+    std::vector<uint32_t> spriteBits;
+    std::vector<uint32_t> sceneBits;
+    pixman_image_t* sprite;
+    pixman_image_t* scene;
+
+    PixmanScene()
+    {
+        const platform::Surface straight = SpritePixels();
+        for (const uint32_t p : straight.pixels) {
+            const uint32_t a = p >> 24;
+            auto mul = [&](int shift) { return ((p >> shift & 255) * a + 127) / 255 << shift; };
+            spriteBits.push_back(a << 24 | mul(16) | mul(8) | mul(0));
+        }
+        sceneBits = ScenePixels(kWidth, kHeight).pixels;
+        sprite = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSprite, kSprite, spriteBits.data(), kSprite * 4);
+        scene = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, sceneBits.data(), kWidth * 4);
+    }
+    ~PixmanScene()
+    {
+        pixman_image_unref(sprite);
+        pixman_image_unref(scene);
+    }
+};
+
+void BM_AlphaBlit256(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ALPHA, false);
+    const int sprite = Sprite();
+    for (auto _ : state) {
+        dx_draw_image(272, 172, sprite, 1);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kSprite * kSprite);
+}
+BENCHMARK(BM_AlphaBlit256);
+
+void BM_AlphaBlit256_Pixman(benchmark::State& state)
+{
+    PixmanScene p;
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, p.sprite, nullptr, p.scene, 0, 0, 0, 0, 272, 172, kSprite, kSprite);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kSprite * kSprite);
+}
+BENCHMARK(BM_AlphaBlit256_Pixman);
+
+void BM_AdditiveBlit256(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ADD, false);
+    const int sprite = Sprite();
+    for (auto _ : state) {
+        dx_draw_image(272, 172, sprite, 1);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kSprite * kSprite);
+}
+BENCHMARK(BM_AdditiveBlit256);
+
+void BM_AdditiveBlit256_Pixman(benchmark::State& state)
+{
+    PixmanScene p;
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_ADD, p.sprite, nullptr, p.scene, 0, 0, 0, 0, 272, 172, kSprite, kSprite);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kSprite * kSprite);
+}
+BENCHMARK(BM_AdditiveBlit256_Pixman);
+
+constexpr double kAngle = 37.0 * std::numbers::pi / 180.0;
+constexpr double kScale = 1.5;
+// The screen pixels the turned sprite covers.
+constexpr int64_t kRotatedPixels = int64_t(kSprite * kSprite * kScale * kScale);
+
+void BM_RotateScaleBilinear256(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ALPHA, true);
+    const int sprite = Sprite();
+    for (auto _ : state) {
+        dx_draw_image_rotated(400, 300, kScale, kAngle, sprite, 1);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kRotatedPixels);
+}
+BENCHMARK(BM_RotateScaleBilinear256);
+
+void BM_RotateScaleBilinear256_Pixman(benchmark::State& state)
+{
+    PixmanScene p;
+    // Destination to source: about the screen point (400, 300), turn back and shrink onto the sprite's centre.
+    pixman_transform_t transform;
+    pixman_transform_init_identity(&transform);
+    pixman_transform_translate(&transform, nullptr, pixman_double_to_fixed(-400), pixman_double_to_fixed(-300));
+    pixman_transform_rotate(
+        &transform, nullptr, pixman_double_to_fixed(std::cos(-kAngle)), pixman_double_to_fixed(std::sin(-kAngle)));
+    pixman_transform_scale(&transform, nullptr, pixman_double_to_fixed(1 / kScale), pixman_double_to_fixed(1 / kScale));
+    pixman_transform_translate(&transform, nullptr, pixman_int_to_fixed(128), pixman_int_to_fixed(128));
+    pixman_image_set_transform(p.sprite, &transform);
+    pixman_image_set_filter(p.sprite, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    const int extent = int(std::ceil(kSprite * kScale * (std::cos(kAngle) + std::sin(kAngle))));
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, p.sprite, nullptr, p.scene, 400 - extent / 2, 300 - extent / 2, 0, 0,
+            400 - extent / 2, 300 - extent / 2, extent, extent);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kRotatedPixels);
+}
+BENCHMARK(BM_RotateScaleBilinear256_Pixman);
+
+int Screen(int width, int height)
+{
+    return AddSurface(ScenePixels(width, height), true);
+}
+
+void BM_GaussBlur800x600(benchmark::State& state)
+{
+    const int screen = Screen(kWidth, kHeight);
+    for (auto _ : state) {
+        dx_filter_image(screen, screen, DX_FILTER_GAUSS, 8, 400);
+        benchmark::ClobberMemory();
+    }
+    dx_delete_image(screen);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_GaussBlur800x600);
+
+// pixman's Gaussian kernel has sigma 0.707 per unit of scale: 5.657 gives sigma 4 px, over 29 x 29 taps.
+void BM_GaussBlur800x600_Pixman(benchmark::State& state)
+{
+    PixmanScene p;
+    std::vector<uint32_t> out(size_t(kWidth) * kHeight);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, out.data(), kWidth * 4);
+    int count = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(&count, pixman_double_to_fixed(5.657),
+        pixman_double_to_fixed(5.657), PIXMAN_KERNEL_IMPULSE, PIXMAN_KERNEL_IMPULSE, PIXMAN_KERNEL_GAUSSIAN,
+        PIXMAN_KERNEL_GAUSSIAN, 0, 0);
+    pixman_image_set_filter(p.scene, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, count);
+    pixman_image_set_repeat(p.scene, PIXMAN_REPEAT_PAD);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_SRC, p.scene, nullptr, dst, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+    free(params);
+    pixman_image_unref(dst);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_GaussBlur800x600_Pixman)->Unit(benchmark::kMillisecond);
+
+void BM_DownScale800x600(benchmark::State& state)
+{
+    const int screen = Screen(kWidth, kHeight);
+    const int half = Screen(kWidth / 2, kHeight / 2);
+    for (auto _ : state) {
+        dx_filter_image(screen, half, DX_FILTER_DOWN_SCALE, 2);
+        benchmark::ClobberMemory();
+    }
+    dx_delete_image(screen);
+    dx_delete_image(half);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_DownScale800x600);
+
+// A bilinear sample at the middle of every 2 x 2 block is that block's mean: the same work as a divisor of 2.
+void BM_DownScale800x600_Pixman(benchmark::State& state)
+{
+    PixmanScene p;
+    std::vector<uint32_t> out(size_t(kWidth / 2) * (kHeight / 2));
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth / 2, kHeight / 2, out.data(), kWidth * 2);
+    pixman_transform_t transform;
+    pixman_transform_init_scale(&transform, pixman_int_to_fixed(2), pixman_int_to_fixed(2));
+    pixman_image_set_transform(p.scene, &transform);
+    pixman_image_set_filter(p.scene, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_SRC, p.scene, nullptr, dst, 0, 0, 0, 0, 0, 0, kWidth / 2, kHeight / 2);
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(dst);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_DownScale800x600_Pixman);
+
+// Every frame with screen effects on: blur of the whole picture, then three glow layers.
+void BM_ScreenEffectPass(benchmark::State& state)
+{
+    ResetState(DX_BLEND_NONE, true);
+    const int effect = dx_make_screen(kWidth, kHeight, 0);
+    const int glowS = dx_make_screen(100, 75, 0);
+    const int glowM = dx_make_screen(200, 150, 0);
+    const int glowL = dx_make_screen(400, 300, 0);
+    const platform::Surface scene = platform::BackBuffer();
+    const struct {
+        int screen, divisor, strength;
+    } layers[] = { { glowS, 8, 6 * 40 }, { glowM, 4, 2 * 40 }, { glowL, 2, 40 } };
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::BackBuffer().pixels = scene.pixels;
+        state.ResumeTiming();
+        dx_capture_screen(0, 0, kWidth, kHeight, effect, 1);
+        dx_filter_image(effect, effect, DX_FILTER_LEVELS, 48, 255, 100, 0, 255);
+        dx_draw_image_stretched(0, 0, kWidth, kHeight, effect, 0);
+        dx_filter_image(effect, effect, DX_FILTER_GAUSS, 8, 400);
+        dx_set_blend_mode(DX_BLEND_ALPHA, 100);
+        dx_draw_image_stretched(0, 0, kWidth, kHeight, effect, 0);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        dx_capture_screen(0, 0, kWidth, kHeight, effect, 1);
+        dx_filter_image(effect, effect, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
+        for (const auto& layer : layers) {
+            dx_filter_image(effect, layer.screen, DX_FILTER_DOWN_SCALE, layer.divisor);
+            dx_filter_image(layer.screen, layer.screen, DX_FILTER_GAUSS, 8, 400);
+            dx_set_blend_mode(DX_BLEND_ADD, layer.strength);
+            dx_draw_image_stretched(0, 0, kWidth, kHeight, layer.screen, 0);
+            dx_set_blend_mode(DX_BLEND_NONE, 0);
+        }
+        benchmark::ClobberMemory();
+    }
+    for (const int screen : { effect, glowS, glowM, glowL })
+        dx_delete_image(screen);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_ScreenEffectPass)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+// Small vector types for the rasteriser's inner loops, and the attribute that builds a loop both for the baseline
+// processor and for AVX2, chosen once at start-up by the loader.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+// Vectors are passed by value only between always-inlined helpers, so the warning that 32-byte vectors change the
+// calling convention without AVX concerns no real call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace platform {
+
+/// Four pixels as sixteen 16-bit lanes: B, G, R, A, B, G, R, A, ... Every product of two bytes fits a lane.
+using U16x16 = uint16_t __attribute__((vector_size(32)));
+using U8x16 = uint8_t __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline U16x16 Load4(const void* p)
+{
+    U8x16 bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return __builtin_convertvector(bytes, U16x16);
+}
+
+[[gnu::always_inline]] inline void Store4(void* p, U16x16 v)
+{
+    const U8x16 bytes = __builtin_convertvector(v, U8x16);
+    std::memcpy(p, &bytes, sizeof bytes);
+}
+
+[[gnu::always_inline]] inline U16x16 Splat(uint16_t v)
+{
+    return U16x16{} + v;
+}
+
+/// x / 255 rounded to nearest, exact for every x up to 65535 - 255.
+[[gnu::always_inline]] inline U16x16 Div255(U16x16 x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+} // namespace platform
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define RASTER_LOOP __attribute__((target_clones("default", "avx2")))
+#else
+#define RASTER_LOOP
+#endif

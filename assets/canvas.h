@@ -22,7 +22,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const std::vector<uint32_t>& Pixels() const { return pixels; }
-    uint32_t* MutablePixels() { return pixels.data(); }
+    /// Hands the pixels over (row by row, 0xAARRGGBB, straight alpha) and leaves the canvas empty.
+    std::vector<uint32_t> TakePixels() { return std::move(pixels); }
     uint32_t Pixel(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 
     /// Blends colour over the pixel, its alpha scaled by coverage (0..1). Outside the canvas nothing happens.

@@ -2,7 +2,7 @@
 
 #include "asset_list.h"
 #include "picture_painter.h"
-#include "png_file.h"
+#include "platform/png_io.h"
 #include "sound_synth.h"
 
 #include <atomic>
@@ -26,7 +26,11 @@ namespace {
         case AssetKind::Sound: return WriteWav(target, SynthesizeEffect(entry));
         case AssetKind::Music: return WriteOggVorbis(target, SynthesizeMusic(entry));
         case AssetKind::Picture:
-        case AssetKind::CutPicture: return WritePng(target, PaintPicture(entry));
+        case AssetKind::CutPicture: {
+            Canvas canvas = PaintPicture(entry);
+            const platform::Surface surface{ canvas.Width(), canvas.Height(), canvas.TakePixels() };
+            return platform::WritePng(target, surface);
+        }
         }
         return false;
     }

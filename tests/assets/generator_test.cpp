@@ -1,7 +1,10 @@
 #include "generator.h"
-#include "png_file.h"
+#include "platform/dx.h"
+#include "platform/png_io.h"
 #include "sound_synth.h"
 #include "support/game_folder.h"
+#include "support/headless_platform.h"
+#include "tables/asset_names.h"
 
 #include <cstring>
 #include <filesystem>
@@ -45,21 +48,43 @@ fs::path InFolder(const std::string& relative)
     return fs::path(GeneratedGameFolder()) / fs::u8path(relative);
 }
 
+void ExpectSize(int handle, int width, int height)
+{
+    int w = -1, h = -1;
+    dx_get_image_size(handle, &w, &h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+}
+
+// Loads the picture the way the game does: whole, and cut into its cells when the game cuts it.
+void ExpectPictureLoads(const AssetEntry& e)
+{
+    const int whole = dx_load_image(e.path.c_str());
+    ASSERT_NE(whole, -1);
+    ExpectSize(whole, e.width, e.height);
+    dx_delete_image(whole);
+    if (e.kind != AssetKind::CutPicture)
+        return;
+    std::vector<int> cells(size_t(e.across * e.down), -1);
+    ASSERT_EQ(dx_load_image_cells(
+                  e.path.c_str(), int(cells.size()), e.across, e.down, e.CellWidth(), e.CellHeight(), cells.data()),
+        0);
+    for (int cell : cells) {
+        ExpectSize(cell, e.CellWidth(), e.CellHeight());
+        dx_delete_image(cell);
+    }
+}
+
 TEST(GeneratedFolder, HoldsEveryFileOfTheListInItsFormat)
 {
+    const HeadlessPlatform headless(GeneratedGameFolder());
     for (const AssetEntry& e : assets::AssetList()) {
         SCOPED_TRACE(e.path);
         const fs::path path = InFolder(e.path);
         ASSERT_TRUE(fs::exists(path));
         switch (e.kind) {
         case AssetKind::Picture:
-        case AssetKind::CutPicture: {
-            const assets::PngInfo info = assets::ReadPngInfo(path.string());
-            ASSERT_TRUE(info.ok);
-            EXPECT_EQ(info.width, e.width);
-            EXPECT_EQ(info.height, e.height);
-            break;
-        }
+        case AssetKind::CutPicture: ExpectPictureLoads(e); break;
         case AssetKind::Sound: {
             const std::string wav = ReadBytes(path);
             ASSERT_GE(wav.size(), 44u);
@@ -106,14 +131,21 @@ TEST(GeneratedFolder, SystemSoundsDifferFromEachOther)
     EXPECT_EQ(sounds.size(), 4u);
 }
 
-// Columns of a cell that hold any visible pixel: enough to tell a drawn glyph from a blank cell and one glyph from
-// another.
-std::string CellInk(const assets::Canvas& c, int x0, int w, int h)
+platform::Surface ReadPicture(const std::string& relative)
+{
+    platform::Surface surface;
+    std::string error;
+    EXPECT_TRUE(platform::ReadPng(InFolder(relative).string(), surface, error)) << relative << ": " << error;
+    return surface;
+}
+
+// The visible pixels of a cell: enough to tell a drawn glyph from a blank cell and one glyph from another.
+std::string CellInk(const platform::Surface& s, int x0, int w)
 {
     std::string ink;
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < s.height; ++y)
         for (int x = x0; x < x0 + w; ++x)
-            ink += (c.Pixel(x, y) >> 24) > 128 ? '#' : '.';
+            ink += (s.pixels[size_t(y) * size_t(s.width) + size_t(x)] >> 24) > 128 ? '#' : '.';
     return ink;
 }
 
@@ -121,12 +153,12 @@ TEST(GeneratedPictures, DigitStripsShowThirteenDifferentGlyphs)
 {
     for (const char* strip : { "img1/System/NumberL.png", "img1/System/NumberSS.png" }) {
         SCOPED_TRACE(strip);
-        const assets::Canvas c = assets::ReadPng(InFolder(strip).string());
-        ASSERT_GT(c.Width(), 0);
-        const int w = c.Width() / 13;
+        const platform::Surface s = ReadPicture(strip);
+        ASSERT_GT(s.width, 0);
+        const int w = s.width / 13;
         std::set<std::string> glyphs;
         for (int cell = 0; cell < 13; ++cell) {
-            const std::string ink = CellInk(c, cell * w, w, c.Height());
+            const std::string ink = CellInk(s, cell * w, w);
             EXPECT_NE(ink.find('#'), std::string::npos) << "cell " << cell << " is blank";
             glyphs.insert(ink);
         }
@@ -136,13 +168,13 @@ TEST(GeneratedPictures, DigitStripsShowThirteenDifferentGlyphs)
 
 TEST(GeneratedPictures, TheEmptyEnemyShowsNothingAndBackdropsAreOpaque)
 {
-    const assets::Canvas empty = assets::ReadPng(InFolder("img1/Enemy/99_透明.png").string());
-    ASSERT_GT(empty.Width(), 0);
-    for (uint32_t p : empty.Pixels())
+    const platform::Surface empty = ReadPicture(EmptyEnemyPicturePath());
+    ASSERT_GT(empty.width, 0);
+    for (uint32_t p : empty.pixels)
         ASSERT_EQ(p >> 24, 0u);
-    const assets::Canvas backdrop = assets::ReadPng(InFolder("img1/Town/BackGround0.png").string());
-    ASSERT_EQ(backdrop.Width(), 800);
-    for (uint32_t p : backdrop.Pixels())
+    const platform::Surface backdrop = ReadPicture("img1/Town/BackGround0.png");
+    ASSERT_EQ(backdrop.width, 800);
+    for (uint32_t p : backdrop.pixels)
         ASSERT_EQ(p >> 24, 255u);
 }
 

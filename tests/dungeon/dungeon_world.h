@@ -119,6 +119,8 @@ public:
             Frame(padBits);
     }
 
+    CEventList& events() { return *eventList; }
+
     HeadlessPlatform platform;
     std::unique_ptr<CSystem> system = std::make_unique<CSystem>();
     std::unique_ptr<CParty> party = std::make_unique<CParty>();

@@ -1,12 +1,13 @@
 # make play   installs what is missing, builds, generates the game folder and starts the game
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan
 # make bench  builds and runs the benchmarks
+# make fuzz   builds the file readers under libFuzzer (clang) and runs each for a few seconds
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GAME := build/game
 
-.PHONY: deps configure build play test test-fast test-asan bench format clean
+.PHONY: deps configure build play test test-fast test-asan fuzz bench format clean
 
 deps:
 	bash scripts/install-deps
@@ -32,6 +33,15 @@ test-asan: deps
 
 test: test-fast test-asan
 
+# Each file reader under libFuzzer for FUZZ_SECONDS seconds (clang, ASan and UBSan); the rest of the game comes from build/.
+FUZZ_SECONDS ?= 5
+fuzz: build
+	CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DVORLAINE_BUILD_DIR=$(CURDIR)/build
+	cmake --build build-fuzz -j $(JOBS)
+	@for f in build-fuzz/*_fuzz; do \
+		echo "$$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 || exit 1; done
+
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
 
@@ -39,4 +49,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

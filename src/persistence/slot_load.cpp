@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -18,13 +19,13 @@ namespace {
 void StartNewGame(CSystem& system)
 {
     CParty& party = *system.party;
-    std::ranges::fill(party.JoinedFlag, 0);
+    std::fill(std::begin(party.JoinedFlag), std::end(party.JoinedFlag), 0);
     for (int n = 1; n <= 4; ++n)
         party.JoinedFlag[n] = 1;
-    std::ranges::fill(party.AchievementState, 0);
-    std::ranges::fill(party.AchievementNew, 0);
-    std::ranges::fill(party.DefeatCount, 0);
-    std::ranges::fill(party.FormationSlots, 0);
+    std::fill(std::begin(party.AchievementState), std::end(party.AchievementState), 0);
+    std::fill(std::begin(party.AchievementNew), std::end(party.AchievementNew), 0);
+    std::fill(std::begin(party.DefeatCount), std::end(party.DefeatCount), 0);
+    std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
     system.dungeon->DefeatMarks.fill(0);
     for (int i = 0; i < 4; ++i)
         party.FormationSlots[i] = i + 1;
@@ -40,14 +41,14 @@ void StartNewGame(CSystem& system)
     party.Money = 100;
     party.HardMode = 0;
 
-    std::ranges::fill(system.town->FavouriteUsed, 0);
+    std::fill(std::begin(system.town->FavouriteUsed), std::end(system.town->FavouriteUsed), 0);
     for (auto& favourite : system.town->FavouriteSlots)
-        std::ranges::fill(favourite, 0);
+        std::fill(std::begin(favourite), std::end(favourite), 0);
     system.PlaySeconds = 0;
     system.eventList->EventFlag.fill(0);
     system.eventList->ArmNewGameFlags();
-    std::ranges::fill(EquipNum, 0);
-    std::ranges::fill(EquipObtained, 0);
+    std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
+    std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
     for (int n = 1; n <= kSavedRosterCount; ++n)
         system.LoadCharacter(0, n);
     for (int floor = 1; floor <= kFloorCount; ++floor)

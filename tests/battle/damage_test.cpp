@@ -2,6 +2,7 @@
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -49,6 +50,11 @@ struct ModifierCase {
     int64_t damage;
     int hitClass = 0;
 };
+
+void PrintTo(const ModifierCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // clang-format off
 const ModifierCase kModifierCases[] = {

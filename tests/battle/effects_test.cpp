@@ -2,6 +2,7 @@
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -35,6 +36,11 @@ struct LandingCase {
     int spread;
     int landed; ///< strength stored, 0 = missed
 };
+
+void PrintTo(const LandingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Poison amount 100 at chance 100 against the target's poison resistance.
 const LandingCase kLandingCases[] = {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct PoolCase {
     int total;
     std::vector<std::pair<std::pair<int, int>, int>> some; ///< {number, variant} -> copies
 };
+
+void PrintTo(const PoolCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const PoolCase kPoolCases[] = {
     { "Floor1Centre", 1, 60, 60, 400, { { { 103, 1 }, 100 }, { { 101, 1 }, 100 }, { { 102, 1 }, 100 } } },
@@ -88,6 +94,7 @@ namespace {
 std::map<int, double> GroupSizeOdds(int floor, int x, int y)
 {
     std::map<int, double> odds;
+    BattleWorld world;
     std::vector<std::vector<int>> pending{ {} };
     while (!pending.empty()) {
         const std::vector<int> prefix = pending.back();
@@ -113,7 +120,6 @@ std::map<int, double> GroupSizeOdds(int floor, int x, int y)
             branched = true;
             return 0;
         });
-        BattleWorld world;
         world.battle->MakeRandomEncounter(floor, x, y);
         platform::SetRandomHook(nullptr);
         if (!branched)
@@ -127,6 +133,11 @@ struct OddsCase {
     int floor, x, y;
     std::map<int, double> odds;
 };
+
+void PrintTo(const OddsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const OddsCase kOddsCases[] = {
     { "Floor1Base2", 1, 60, 60, { { 1, 50 / 151. }, { 2, 50 / 151. }, { 3, 50 / 151. }, { 4, 1 / 151. } } },

@@ -2,6 +2,7 @@
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct MarkCase {
     int actor;
     std::vector<int> covered;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::vector<int> Covered(const CBattle& b)
 {

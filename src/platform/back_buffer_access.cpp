@@ -1,5 +1,6 @@
 // Reading the back buffer from tests and tools.
 #include "platform/platform.h"
+#include "platform/png_io.h"
 #include "platform/raster_contract.h"
 
 namespace platform {

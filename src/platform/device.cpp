@@ -32,8 +32,8 @@ int LiveHandles(HandleKind kind)
     switch (kind) {
     case HandleKind::Font: return LiveFontCount();
     case HandleKind::Sound: return LiveSoundCount();
-    case HandleKind::Picture:
-    case HandleKind::Screen: break;
+    case HandleKind::Picture: return LivePictureHandles(false);
+    case HandleKind::Screen: return LivePictureHandles(true);
     }
     return 0;
 }

@@ -131,10 +131,13 @@ void dx_set_draw_bright(int r, int g, int b);
 
 // Fonts and text (UTF-8)
 
-/// type 3 is anti-aliased with a black outline. Returns -1 on failure; text in font -1 draws nothing.
+/// type 3 is anti-aliased with a black outline of max(1, size / 16) pixels when edgeSize is -1. The face is the one
+/// named if installed, else the nearest sans face that covers Japanese; thickness 7 asks for a medium weight, 8 and
+/// more for bold. Returns -1 on failure; text in font -1 draws nothing. Fonts live until the program ends.
 int CreateFontToHandle(
     const char* face, int size, int thickness, int type, int charset, int edgeSize, int italic, int handle);
-/// printf-style; (x, y) is the top-left of the text. A format without arguments is printed as it stands.
+/// printf-style; (x, y) is the top-left of the text. A text passed as the format must not hold a lone '%'. Glyphs
+/// advance by their own widths, without kerning; the outline goes under the whole text before the glyphs.
 void dx_draw_text_formatted(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 /// Width in pixels of the formatted text in the default font (not in a font handle).

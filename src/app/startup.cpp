@@ -49,10 +49,12 @@ bool StartPlatform(EffectScreens& screens)
     return true;
 }
 
+std::string StartupProbePath() { return EnemyPicturePath(kStartupProbeEnemy, 1); }
+
 bool ProbeGameData()
 {
     // The probe is never drawn and never freed.
-    const std::string probe = EnemyPicturePath(kStartupProbeEnemy, 1);
+    const std::string probe = StartupProbePath();
     if (dx_load_image(probe.c_str()) != -1)
         return true;
     std::fprintf(stderr, "The game data is missing: %s was not found in the game folder %s.\n", probe.c_str(),

@@ -71,11 +71,14 @@ protected:
             _exit(127);
         }
         close(fds[1]);
-        char number[16] = {};
-        const ssize_t length = read(fds[0], number, sizeof number - 1);
+        // The number comes in more than one write at times; the pipe stays open until the newline has arrived.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number.push_back(c);
         close(fds[0]);
-        ASSERT_GT(length, 0) << "Xvfb did not start";
-        display = ":" + std::string(number, size_t(length - (number[length - 1] == '\n' ? 1 : 0)));
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        display = ":" + number;
     }
     pid_t Launch()
     {

@@ -2,9 +2,7 @@
 
 #include "party/roster_names.h"
 #include "platform/dx.h"
-
-#include <cstdio>
-#include <string>
+#include "tables/asset_names.h"
 
 CCharacter::CCharacter(int number, CParty* party) : party(party), Number(number)
 {
@@ -30,17 +28,12 @@ void CCharacter::SetIdentity(int n)
     ShortName = name.shortName;
 
     // A picture in CharaGraph/ replaces the built-in one of the same kind, each on its own.
-    char path[64];
-    std::snprintf(path, sizeof path, "CharaGraph/%02d_S.png", n);
-    FacePicture = dx_load_image(path);
-    std::snprintf(path, sizeof path, "CharaGraph/%02d_SS.png", n);
-    MiniFacePicture = dx_load_image(path);
+    FacePicture = dx_load_image(CharaGraphPath(n, CharaSize::Small).c_str());
+    MiniFacePicture = dx_load_image(CharaGraphPath(n, CharaSize::VerySmall).c_str());
     if (FacePicture == -1) {
-        FacePicture = dx_load_image(("img1/Chara/" + std::string(name.fileStem) + "_S.png").c_str());
+        FacePicture = dx_load_image(CharaPicturePath(n, CharaSize::Small).c_str());
     }
     if (MiniFacePicture == -1) {
-        const bool secondFolder = n == 27 || n == 30 || n == 31;
-        const std::string folder = secondFolder ? "img2/Chara/" : "img1/Chara/";
-        MiniFacePicture = dx_load_image((folder + name.fileStem + "_SS.png").c_str());
+        MiniFacePicture = dx_load_image(CharaPicturePath(n, CharaSize::VerySmall).c_str());
     }
 }

@@ -91,27 +91,27 @@ namespace {
     // Stretched draws (no turn) with the filter on: the horizontal blend of a source row is the same for every
     // screen row that reads it, so it is made once per source row into one of two cached rows, and each screen row
     // is one vertical blend of the two. Bit for bit the same as SampleBilinear.
+    // Per screen column: the two source columns it reads and their weights, repeated over the four channel lanes;
+    // padded to whole groups of four columns.
     struct ColumnTaps {
         std::vector<uint32_t> x0, x1;
-        std::vector<uint16_t> fx;
+        std::vector<uint16_t> weight0, weight1;
     };
     ColumnTaps columns;
     std::array<std::vector<uint32_t>, 2> blendedRows;
 
-    RASTER_LOOP void BlendSourceRow(const uint32_t* row, int count, uint32_t* out)
+    RASTER_LOOP void BlendSourceRow(const uint32_t* row, int groups, uint32_t* out)
     {
-        using U16x8 = uint16_t __attribute__((vector_size(16)));
-        using U8x8 = uint8_t __attribute__((vector_size(8)));
-        const U16x8 swapHalves = { 4, 5, 6, 7, 0, 1, 2, 3 };
-        for (int i = 0; i < count; ++i) {
-            const uint64_t pair = row[columns.x0[size_t(i)]] | uint64_t(row[columns.x1[size_t(i)]]) << 32;
-            U8x8 bytes;
-            std::memcpy(&bytes, &pair, 8);
-            const uint16_t fx = columns.fx[size_t(i)];
-            const uint16_t gx = uint16_t(256 - fx);
-            const U16x8 w = __builtin_convertvector(bytes, U16x8) * U16x8{ gx, gx, gx, gx, fx, fx, fx, fx };
-            const U8x8 mixed = __builtin_convertvector((w + __builtin_shuffle(w, swapHalves) + 128) >> 8, U8x8);
-            std::memcpy(out + i, &mixed, 4);
+        for (int g = 0; g < groups; ++g) {
+            const size_t i = size_t(g) * 4;
+            const uint32_t left[4]
+                = { row[columns.x0[i]], row[columns.x0[i + 1]], row[columns.x0[i + 2]], row[columns.x0[i + 3]] };
+            const uint32_t right[4]
+                = { row[columns.x1[i]], row[columns.x1[i + 1]], row[columns.x1[i + 2]], row[columns.x1[i + 3]] };
+            U16x16 w0, w1;
+            std::memcpy(&w0, columns.weight0.data() + i * 4, sizeof w0);
+            std::memcpy(&w1, columns.weight1.data() + i * 4, sizeof w1);
+            Store4(out + i, (Load4(left) * w0 + Load4(right) * w1 + 128) >> 8);
         }
     }
 
@@ -139,19 +139,24 @@ namespace {
         if (left >= right)
             return;
         const int count = int(right - left);
+        const int groups = (count + 3) / 4;
+        const size_t padded = size_t(groups) * 4;
         constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        columns.x0.resize(size_t(count));
-        columns.x1.resize(size_t(count));
-        columns.fx.resize(size_t(count));
+        columns.x0.assign(padded, 0);
+        columns.x1.assign(padded, 0);
+        columns.weight0.assign(padded * 4, 0);
+        columns.weight1.assign(padded * 4, 0);
         for (int i = 0; i < count; ++i) {
             const int64_t uu = map.u0 + (left + i) * map.uX - kHalf;
             const int64_t x0 = uu >> kTexelShift;
+            const uint16_t fx = uint16_t((uu >> (kTexelShift - 8)) & 255);
             columns.x0[size_t(i)] = uint32_t(std::clamp<int64_t>(x0, 0, view.width - 1));
             columns.x1[size_t(i)] = uint32_t(std::clamp<int64_t>(x0 + 1, 0, view.width - 1));
-            columns.fx[size_t(i)] = uint16_t((uu >> (kTexelShift - 8)) & 255);
+            std::fill_n(columns.weight0.begin() + i * 4, 4, uint16_t(256 - fx));
+            std::fill_n(columns.weight1.begin() + i * 4, 4, fx);
         }
         for (auto& row : blendedRows)
-            row.resize(size_t(count));
+            row.resize(padded);
         int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
         // Fetches a source row's blend, replacing the cached row that is not `keep` (the other row of this screen
         // row), whichever way the rows move.
@@ -161,7 +166,7 @@ namespace {
                     return blendedRows[size_t(k)].data();
             const int k = cached[0] == keep ? 1 : 0;
             cached[k] = sourceRow;
-            BlendSourceRow(view.Row(int(sourceRow)), count, blendedRows[size_t(k)].data());
+            BlendSourceRow(view.Row(int(sourceRow)), groups, blendedRows[size_t(k)].data());
             return blendedRows[size_t(k)].data();
         };
         uint32_t* dst = target.pixels.data() + top * target.width + left;

@@ -123,36 +123,39 @@ namespace {
     {
         const int width = std::min(src.width, dst.width);
         const int height = std::min(src.height, dst.height);
-        // The horizontal pass reads all of the source before the vertical pass writes dst: in place needs no copy.
         const int radius = std::clamp(kernelWidth, 0, 64);
         const double sigma = strength / 100.0;
+        int64_t stride;
+        const uint32_t* in = SourceRows(src, dst, stride);
         if (radius == 0 || sigma <= 0) {
             for (int y = 0; y < height; ++y)
-                std::memmove(dst.Row(y), src.Row(y), size_t(width) * 4);
+                std::memmove(dst.Row(y), in + y * stride, size_t(width) * 4);
             SettleAlpha(src, dst, width, height);
             return;
         }
         const std::vector<uint16_t> weights = GaussWeights(radius, sigma);
         const int taps = 2 * radius + 1;
         const int rowBytes = width * 4;
-        across.resize(size_t(width) * size_t(height));
+        // The horizontal pass keeps only the rows the vertical pass still needs, in a ring of one row per tap that
+        // stays in cache. Row y + radius is read before dst row y is written, so in place is safe.
+        across.resize(size_t(width) * size_t(taps));
         padded.resize(size_t(width + 2 * radius) * 4);
         lines.resize(size_t(taps));
         uint32_t* paddedPixels = reinterpret_cast<uint32_t*>(padded.data());
-        for (int k = 0; k < taps; ++k)
-            lines[size_t(k)] = padded.data() + 4 * k;
+        auto ringRow = [&](int y) { return across.data() + size_t(y % taps) * size_t(width); };
+        int ready = 0;
         for (int y = 0; y < height; ++y) {
-            const uint32_t* row = src.Row(y);
-            std::fill_n(paddedPixels, radius, row[0]);
-            std::memcpy(paddedPixels + radius, row, size_t(rowBytes));
-            std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
-            Convolve(lines.data(), weights.data(), radius,
-                reinterpret_cast<uint8_t*>(across.data() + size_t(y) * size_t(width)), rowBytes);
-        }
-        for (int y = 0; y < height; ++y) {
+            for (; ready <= std::min(y + radius, height - 1); ++ready) {
+                const uint32_t* row = in + ready * stride;
+                std::fill_n(paddedPixels, radius, row[0]);
+                std::memcpy(paddedPixels + radius, row, size_t(rowBytes));
+                std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
+                for (int k = 0; k < taps; ++k)
+                    lines[size_t(k)] = padded.data() + 4 * k;
+                Convolve(lines.data(), weights.data(), radius, reinterpret_cast<uint8_t*>(ringRow(ready)), rowBytes);
+            }
             for (int k = 0; k < taps; ++k)
-                lines[size_t(k)] = reinterpret_cast<const uint8_t*>(
-                    across.data() + size_t(std::clamp(y + k - radius, 0, height - 1)) * size_t(width));
+                lines[size_t(k)] = reinterpret_cast<const uint8_t*>(ringRow(std::clamp(y + k - radius, 0, height - 1)));
             Convolve(lines.data(), weights.data(), radius, reinterpret_cast<uint8_t*>(dst.Row(y)), rowBytes);
         }
         SettleAlpha(src, dst, width, height);

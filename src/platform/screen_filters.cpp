@@ -190,7 +190,8 @@ namespace {
         sums.resize(size_t(inBytes));
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
-        const U16x4 half = U16x4{} + uint16_t(1 << (shift - 1));
+        const uint16_t rounding = uint16_t(1 << (shift - 1));
+        const U16x4 half = U16x4{} + rounding;
         // Whole blocks may read past the pixels used, but never past the source rectangle's rows.
         const bool wholeBlocks = inBytes <= src.width * 4;
         for (int y = 0; y < height; ++y) {

@@ -293,7 +293,7 @@ void CBattle::ComputeDamage()
     const int actor = actorSlot;
     for (int s = 0; s < kSlotCount; ++s) {
         hitClass[s] = 0;
-        if (targetFlags[s] != 1)
+        if (targetFlags[s] != 1 || !units[s])
             continue;
         const ChangesInPlay changes = StatChangesInPlay(*this, spell, actor, s);
         int64_t u = Offence(*this, spell, actor, changes);

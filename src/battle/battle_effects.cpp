@@ -66,7 +66,7 @@ void CBattle::InflictEffects()
                 a = l * a * 10 / 100 + a;
 
     for (int s = 0; s < kSlotCount; ++s) {
-        if (targetFlags[s] != 1)
+        if (targetFlags[s] != 1 || !units[s])
             continue;
         CUnit& t = *units[s];
         for (int j = 0; j < kSpellEffectCount; ++j) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+/// Turn starts draw only for the few skills that roll; every test without them asserts that nothing is drawn.
 class TurnStartTest : public testing::Test {
 protected:
     TurnStartTest() { world.Member(0, 1); }
@@ -25,6 +26,7 @@ protected:
 
 TEST_F(TurnStartTest, StatChangesWearOffTowardZero)
 {
+    ScriptedRandom noDraws{};
     EXPECT_EQ(Decay(10, 5, 5), (std::vector<int>{ 4, 3, 2, 1, 0 }));
     EXPECT_EQ(Decay(14, 50, 5), (std::vector<int>{ 40, 32, 25, 20, 16 }));
     EXPECT_EQ(Decay(16, -50, 1), (std::vector<int>{ -40 }));
@@ -34,6 +36,7 @@ TEST_F(TurnStartTest, StatChangesWearOffTowardZero)
 
 TEST_F(TurnStartTest, FrontSkill1101SlowsTheDecayAndTheManaChargeSlowerStill)
 {
+    ScriptedRandom noDraws{};
     world.Learn(1, 1101, 1);
     EXPECT_EQ(Decay(11, 50, 1), (std::vector<int>{ 43 }));
     EXPECT_EQ(Decay(kEffectManaCharge, 50, 1), (std::vector<int>{ 43 }));
@@ -42,6 +45,7 @@ TEST_F(TurnStartTest, FrontSkill1101SlowsTheDecayAndTheManaChargeSlowerStill)
 
 TEST_F(TurnStartTest, ClearsElementGuardsAndFearDrainsMp)
 {
+    ScriptedRandom noDraws{};
     for (int j = 0; j < kElementCount; ++j)
         u().EffectTable[kEffectElementGuard + j].value = 2;
     u().EffectTable[kEffectFear].value = 25000;
@@ -63,6 +67,7 @@ TEST_F(TurnStartTest, EnemiesDecayToo)
 
 TEST_F(TurnStartTest, MoraleClimbsOnePerTurnUpToThreePerLevel)
 {
+    ScriptedRandom noDraws{};
     world.Learn(1, 281, 1);
     EXPECT_EQ(Decay(kEffectMorale, 0, 4), (std::vector<int>{ 1, 2, 3, 3 }));
     EXPECT_EQ(u().EffectTable[kEffectMorale].extra, 100);
@@ -70,6 +75,7 @@ TEST_F(TurnStartTest, MoraleClimbsOnePerTurnUpToThreePerLevel)
 
 TEST_F(TurnStartTest, Skill205NeedsFiveKnockoutsInTheBattle)
 {
+    ScriptedRandom noDraws{};
     world.Learn(1, 205, 2);
     u().Mp = 50;
     b.partyKnockouts = 4;
@@ -84,6 +90,7 @@ TEST_F(TurnStartTest, Skill205NeedsFiveKnockoutsInTheBattle)
 
 TEST_F(TurnStartTest, Skill299MayLiftMpAboveTheMaximumUntilAnotherRaise)
 {
+    ScriptedRandom noDraws{};
     world.Learn(1, 299, 3);
     u().Hp = 600;
     u().Mp = 100;
@@ -136,6 +143,7 @@ TEST_F(TurnStartTest, Skill319ParalysesCreaturesOfKindNineSurely)
 
 TEST_F(TurnStartTest, RegenerationSkillsStopAtTheMaximum)
 {
+    ScriptedRandom noDraws{};
     world.Learn(1, 228, 1); // + 10 %
     world.Learn(1, 336, 1); // + 14 %
     u().Hp = 900;
@@ -149,6 +157,7 @@ TEST_F(TurnStartTest, RegenerationSkillsStopAtTheMaximum)
 
 TEST_F(TurnStartTest, Entry128RegeneratesAndSkill308ShakesOffAilments)
 {
+    ScriptedRandom noDraws{};
     world.Learn(1, 308, 1);
     u().Hp = 500;
     u().Mp = 10;

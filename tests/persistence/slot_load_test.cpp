@@ -168,6 +168,9 @@ TEST_F(SlotLoadTest, ANewGameResetsTheSavedStateOnly)
     EXPECT_EQ(town().FavouriteUsed[2] + town().FavouriteSlots[2][11], 0);
     EXPECT_EQ(dungeon().DefeatMarks[13], 0);
     EXPECT_EQ(events().EventFlag[53], 0) << "the added content is not armed for a new game";
+    CEventList fresh;
+    fresh.ArmNewGameFlags();
+    EXPECT_EQ(events().EventFlag, fresh.EventFlag) << "every earlier flag is cleared first";
     EXPECT_EQ(EquipNum[13] + EquipObtained[1], 0);
     EXPECT_EQ(character(3).Level, 1);
     EXPECT_EQ(character(3).SkillPoints, 0);

@@ -220,6 +220,25 @@ TEST_F(SlotUpgradeTest, FlagRepairsRunInOrderAndSeeEachOther)
     EXPECT_EQ(events().EventFlag[1416], 1);
 }
 
+TEST_F(SlotUpgradeTest, TheAddedContentIsArmedOnlyWhenItsFlagIsOff)
+{
+    struct Case {
+        int saved53;
+        int saved933; // one of the flags the added content arms
+        int loaded933;
+    };
+    const Case cases[] = { { 0, 0, 1 }, { 0, 2, 1 }, { 2, 0, 0 }, { 2, 2, 2 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved53 << " " << c.saved933);
+        ASSERT_TRUE(system().LoadSlot(0));
+        events().EventFlag[53] = c.saved53;
+        events().EventFlag[933] = c.saved933;
+        Reload(16);
+        EXPECT_EQ(events().EventFlag[53], 2);
+        EXPECT_EQ(events().EventFlag[933], c.loaded933);
+    }
+}
+
 TEST_F(SlotUpgradeTest, ATotalsFileEndingBeforeItsVersionRunsEveryStep)
 {
     character(4).StatPoints[0] = 9;

@@ -12,8 +12,8 @@ namespace {
 
     // Sizes of the families whose size no table row gives. Heights of one kind stay equal because faces and
     // portraits are placed by their bottom edge.
-    constexpr int kEnemySize = 240;
-    constexpr int kBossSize = 320;
+    constexpr int kEnemySize = 220;
+    constexpr int kBossSize = 280;
     constexpr int kPortraitW = 400, kPortraitH = 600;
     constexpr int kFaceW = 80, kFaceH = 100;
     constexpr int kMiniFaceW = 96, kMiniFaceH = 40;

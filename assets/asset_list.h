@@ -22,6 +22,7 @@ enum class Look {
     Enemy, // a creature with its name
     Effect, // a glow of a spell, on a transparent ground, for additive drawing
     Ring, // a ring on a transparent ground
+    Frame, // an outline with corner marks on a transparent ground, drawn over other pictures
     Bar, // a piece of a gauge bar
     Empty, // fully transparent
     WalkTiles, // 16 floor diamonds, cell = the mask of open sides (1 up, 2 right, 4 down, 8 left)

@@ -100,8 +100,7 @@ namespace {
 
     void PaintLabel(Canvas& c, const AssetEntry& e)
     {
-        const int h = std::min(c.Height(), 48);
-        const int size = std::max(6, h * 7 / 10);
+        const int size = std::max(6, std::min(c.Height() * 7 / 10, 96));
         DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4,
             Hsv(FolderHue(e.path), 0.2f, 1.0f), size >= 14 ? 2 : 1);
     }
@@ -192,7 +191,8 @@ namespace {
     {
         const float w = float(c.Width()), h = float(c.Height());
         const Colour body = Hsv(float(e.seed % 360), 0.65f, 0.65f);
-        const float cx = w / 2, cy = h * 0.5f, r = std::min(w, h) * 0.34f;
+        // The battle puts the enemy's plate over the lower half of its picture, so the body sits above the centre.
+        const float cx = w / 2, cy = h * 0.42f, r = std::min(w, h) * 0.3f;
         c.Glow(cx, cy, r * 1.45f, body.Scaled(1.3f).WithAlpha(90));
         const int spikes = 5 + e.seed % 5;
         for (int i = 0; i < spikes; ++i) {
@@ -210,7 +210,7 @@ namespace {
             c.Disc(cx + side * r * 0.35f, cy - r * 0.02f, r * 0.08f, { 120, 0, 0 });
         }
         c.Line(cx - r * 0.3f, cy + r * 0.4f, cx + r * 0.3f, cy + r * 0.4f, r * 0.06f, { 60, 0, 0 });
-        Label(c, e.label, cx, h * 0.9f, int(w), int(h * 0.12f));
+        Label(c, e.label, cx, h * 0.07f, int(w), int(h * 0.1f));
     }
 
     void PaintEffect(Canvas& c, const AssetEntry& e)
@@ -263,6 +263,18 @@ namespace {
         }
         if (!e.label.empty())
             Label(c, e.label, cx, cy, int(r), int(r / 3));
+    }
+
+    void PaintFrame(Canvas& c, const AssetEntry& e)
+    {
+        const Colour ink = Hsv(FolderHue(e.path), 0.3f, 1.0f, 230);
+        const int t = std::max(1, std::min(c.Width(), c.Height()) / 40);
+        c.Frame(0, 0, c.Width(), c.Height(), t, ink);
+        const int corner = std::min(c.Width(), c.Height()) / 5;
+        for (int x : { 0, c.Width() - corner })
+            for (int y : { 0, c.Height() - 3 * t })
+                c.FillRect(x, y, corner, 3 * t, ink);
+        c.VerticalGradient(t, t, c.Width() - 2 * t, std::max(1, c.Height() / 6), ink.WithAlpha(70), ink.WithAlpha(0));
     }
 
     void PaintBar(Canvas& c, const AssetEntry& e)
@@ -340,6 +352,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Enemy: PaintEnemy(c, e); break;
     case Look::Effect: PaintEffect(c, e); break;
     case Look::Ring: PaintRing(c, e); break;
+    case Look::Frame: PaintFrame(c, e); break;
     case Look::Bar: PaintBar(c, e); break;
     case Look::WalkTiles: PaintWalkTiles(c, e); break;
     case Look::LeaderSheet: PaintLeaderSheet(c, e); break;

@@ -2,8 +2,33 @@
 
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/game_folder.h"
 
+#include <filesystem>
 #include <stdexcept>
+
+namespace {
+// Links the generated folder's read-only content into a fresh folder; data/ is copied because the game rewrites
+// the explored maps there, and save/ is left out.
+std::string PrivateGeneratedFolder()
+{
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/vorlaine-game-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("cannot create a temporary game folder");
+    const fs::path folder = pattern;
+    for (const fs::directory_entry& entry : fs::directory_iterator(GeneratedGameFolder())) {
+        const fs::path name = entry.path().filename();
+        if (name == "save" || !entry.is_directory())
+            continue;
+        if (name == "data")
+            fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
+        else
+            fs::create_directory_symlink(entry.path(), folder / name);
+    }
+    return folder.string();
+}
+} // namespace
 
 GameHarness::GameHarness(std::string gameFolder, uint32_t seed) : headless(std::move(gameFolder), seed, false)
 {
@@ -14,7 +39,21 @@ GameHarness::GameHarness(std::string gameFolder, uint32_t seed) : headless(std::
     built = std::make_unique<Game>(screens);
 }
 
-GameHarness::~GameHarness() = default;
+GameHarness::GameHarness(HarnessData data, uint32_t seed)
+    : GameHarness(data == HarnessData::Generated ? PrivateGeneratedFolder() : std::string(), seed)
+{
+    if (data == HarnessData::Generated)
+        removeFolder = headless.folder();
+}
+
+GameHarness::~GameHarness()
+{
+    built.reset();
+    if (!removeFolder.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(removeFolder, error);
+    }
+}
 
 bool GameHarness::Step()
 {

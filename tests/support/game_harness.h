@@ -11,12 +11,19 @@
 
 class CSystem;
 
+/// The game folder a harness runs on: empty (every load fails and draws or plays nothing), or a private folder that
+/// sees the generated pictures, sounds and maps (its data/ and save/ are its own, so saves and explored maps stay in
+/// the test).
+enum class HarnessData { None, Generated };
+
 class GameHarness {
 public:
     /// Starts the headless platform on `gameFolder` (a fresh temporary folder, removed afterwards, when empty),
     /// seeds the generator and builds the managers as the game's start-up does. The data probe is skipped, so a
     /// folder without the game's data still runs (every picture and sound is then -1).
     explicit GameHarness(std::string gameFolder = {}, uint32_t seed = 1);
+    /// A fresh temporary folder with the data asked for.
+    explicit GameHarness(HarnessData data, uint32_t seed = 1);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -43,6 +50,7 @@ public:
     int Frames() const { return frames; }
 
 private:
+    std::string removeFolder; // a private generated folder, removed with the harness
     HeadlessPlatform headless; // stopped after the managers are gone
     std::unique_ptr<Game> built;
     bool ended = false;

@@ -1,6 +1,7 @@
 #include "party/party.h"
 #include "party/roster_names.h"
 #include "platform/png_io.h"
+#include "support/game_folder.h"
 #include "support/headless_platform.h"
 
 #include <filesystem>
@@ -52,6 +53,26 @@ TEST_F(FacePictures, ThreeCharactersKeepTheirVerySmallFaceInTheSecondFolder)
         const CCharacter c(n, nullptr);
         EXPECT_GT(c.FacePicture, 0) << n;
         EXPECT_GT(c.MiniFacePicture, 0) << n;
+    }
+}
+
+TEST(PartyPictures, EveryPanelPictureAndFaceLoadsFromAGeneratedGameFolder)
+{
+    HeadlessPlatform platform(GeneratedGameFolder());
+    const CParty party;
+    const int pictures[] = { party.CharaBase0, party.CharaBase1, party.CharaBase2, party.CharaBase3,
+        party.SelectCharaBase, party.PartyBase, party.HPBar0, party.HPBar1, party.HPBar2, party.MPBar0, party.MPBar1,
+        party.MPBar2, party.TPBar, party.HPMPBase, party.HPMPTP, party.RemoveEquipBar, party.PanelBase[0],
+        party.PanelBase[1], party.PanelBase[2], party.PanelBase[3], party.PBaseHalf, party.PBaseHalfSel,
+        party.PBaseHalfJoin, party.MiniEXP, party.MiniLv, party.MiniBonus, party.LevelUPOK, party.Gold, party.SellPrice,
+        party.PlayTime, party.EquipBase, party.StatusBase, party.ResistBase, party.StatusIcon, party.ResistIcon,
+        party.StatusLV, party.MiniUp, party.MiniDown };
+    for (int i = 0; i < static_cast<int>(std::size(pictures)); ++i) {
+        EXPECT_GT(pictures[i], 0) << "picture " << i;
+    }
+    for (int n = 1; n <= 48; ++n) {
+        EXPECT_GT(party.Characters[n]->FacePicture, 0) << n;
+        EXPECT_GT(party.Characters[n]->MiniFacePicture, 0) << n;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "support/battle_fixture.h"
+#include "support/game_folder.h"
+#include "support/headless_platform.h"
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -93,4 +96,24 @@ TEST(BattleRecord, ResetDeletesEveryUnitAndTheActionButKeepsTheRetryState)
     EXPECT_EQ(b.retryCursor, 1);
     EXPECT_EQ(b.hitFrames, 42);
     EXPECT_EQ(b.gameOverPictures[2], 7);
+}
+
+TEST(BattleRecord, ConstructionLoadsEveryBattlePictureOfTheGameFolder)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    const CBattle b;
+    const auto loaded = [](std::span<const int> handles) {
+        return std::ranges::none_of(handles, [](int h) { return h == -1 || h == 0; });
+    };
+    EXPECT_TRUE(loaded(b.baseCircles));
+    EXPECT_TRUE(loaded(b.selectPictures));
+    EXPECT_TRUE(loaded(b.selectIcons));
+    EXPECT_TRUE(loaded(b.resultPictures));
+    EXPECT_TRUE(loaded(b.elemIcons));
+    EXPECT_TRUE(loaded(b.buffIcons));
+    EXPECT_TRUE(loaded(b.otherPictures));
+    const int single[]
+        = { b.baseLine, b.actBar, b.hpBar, b.lvPicture, b.charaActBase, b.enemyActBase, b.enemyShadow, b.buffMsg };
+    EXPECT_TRUE(loaded(single));
+    EXPECT_EQ(b.gameOverPictures[0], 0) << "the defeat state loads those itself";
 }

@@ -5,15 +5,34 @@
 
 namespace platform {
 namespace {
-    // Full: the parameter is 255, so k is the source alpha itself.
-    template <int Mode, bool UseAlpha, bool Bright, bool Full>
-    [[gnu::always_inline]] inline U16x16 Blend4(U16x16 s, U16x16 d, U16x16 param, U16x16 bright)
+    using U32x8 = uint32_t __attribute__((vector_size(32)));
+
+    // Eight pixels as two vectors of 16-bit lanes, the even bytes (B, R) and the odd bytes (G, A) of each pixel:
+    // splitting with a mask and a shift keeps the shuffle unit free for the rest of the loop.
+    struct Lanes {
+        U16x16 even, odd;
+    };
+
+    [[gnu::always_inline]] inline Lanes Load8(const uint32_t* p)
     {
-        if constexpr (Bright)
-            s = Div255(s * bright); // the alpha lanes of bright are 255, so alpha is kept
+        U16x16 raw;
+        std::memcpy(&raw, p, sizeof raw);
+        return { raw & 0x00FF, raw >> 8 };
+    }
+
+    [[gnu::always_inline]] inline void Store8(uint32_t* p, Lanes v)
+    {
+        const U32x8 pixels = U32x8(v.even | v.odd << 8) | 0xFF000000u;
+        std::memcpy(p, &pixels, sizeof pixels);
+    }
+
+    // One channel pair of the blend, per lane; a is the source alpha in every lane of its pixel. Full: the
+    // parameter is 255, so k is the source alpha itself.
+    template <int Mode, bool UseAlpha, bool Full>
+    [[gnu::always_inline]] inline U16x16 BlendLanes(U16x16 s, U16x16 d, U16x16 a, U16x16 param)
+    {
         U16x16 k;
         if constexpr (UseAlpha) {
-            const U16x16 a = __builtin_shuffle(s, U16x16{ 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15 });
             k = Mode == DX_BLEND_NONE || Full ? a : Div255(a * param);
         } else {
             if constexpr (Mode == DX_BLEND_NONE)
@@ -33,6 +52,20 @@ namespace {
         }
     }
 
+    template <int Mode, bool UseAlpha, bool Bright, bool Full>
+    [[gnu::always_inline]] inline Lanes Blend8(Lanes s, Lanes d, U16x16 param, U16x16 brightEven, U16x16 brightOdd)
+    {
+        U32x8 alpha = U32x8(s.odd) >> 16;
+        alpha |= alpha << 16;
+        const U16x16 a = U16x16(alpha);
+        if constexpr (Bright) {
+            s.even = Div255(s.even * brightEven);
+            s.odd = Div255(s.odd * brightOdd);
+        }
+        return { BlendLanes<Mode, UseAlpha, Full>(s.even, d.even, a, param),
+            BlendLanes<Mode, UseAlpha, Full>(s.odd, d.odd, a, param) };
+    }
+
     constexpr uint64_t kAlphaBytes = 0xFF000000FF000000u;
 
     template <int Mode, bool UseAlpha, bool Bright, bool Full>
@@ -40,45 +73,47 @@ namespace {
         uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
         const U16x16 param = Splat(params.param);
-        const U16x16 bright = { params.brightB, params.brightG, params.brightR, 255, params.brightB, params.brightG,
-            params.brightR, 255, params.brightB, params.brightG, params.brightR, 255, params.brightB, params.brightG,
-            params.brightR, 255 };
-        const U16x16 opaque = { 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255 };
+        const U16x16 brightEven = U16x16(U32x8{} + (uint32_t(params.brightR) << 16 | params.brightB));
+        const U16x16 brightOdd = U16x16(U32x8{} + (255u << 16 | params.brightG));
         int i = 0;
-        for (; i + 4 <= count; i += 4) {
+        for (; i + 8 <= count; i += 8) {
             if constexpr (UseAlpha) {
-                uint64_t q[2];
-                std::memcpy(q, src + i, 16);
+                // Read from src again below rather than from q: a vector load of scalar stores stalls.
+                uint64_t q[4];
+                std::memcpy(q, src + i, 32);
                 // A fully transparent group changes nothing in any mode.
-                if (((q[0] | q[1]) & kAlphaBytes) == 0)
+                const uint64_t any = (q[0] | q[1] | q[2] | q[3]) & kAlphaBytes;
+                if (any == 0)
                     continue;
                 // A fully opaque group at full strength is a copy when drawn plainly or alpha-blended, and a
                 // saturating byte add when added.
+                const bool opaque = (q[0] & q[1] & q[2] & q[3] & kAlphaBytes) == kAlphaBytes;
                 if constexpr (Full && !Bright && (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA)) {
-                    if ((q[0] & q[1] & kAlphaBytes) == kAlphaBytes) {
-                        std::memcpy(dst + i, q, 16);
+                    if (opaque) {
+                        std::memcpy(dst + i, src + i, 32);
                         continue;
                     }
                 } else if constexpr (Full && !Bright && Mode == DX_BLEND_ADD) {
-                    if ((q[0] & q[1] & kAlphaBytes) == kAlphaBytes) {
-                        U8x16 s, d;
-                        std::memcpy(&s, q, 16);
-                        std::memcpy(&d, dst + i, 16);
-                        const U8x16 room = ~s; // min(255, s + d) without leaving the bytes
-                        const U8x16 out = s + (d < room ? d : room);
-                        std::memcpy(dst + i, &out, 16);
+                    if (opaque) {
+                        using U8x32 = uint8_t __attribute__((vector_size(32)));
+                        U8x32 s, d;
+                        std::memcpy(&s, src + i, 32);
+                        std::memcpy(&d, dst + i, 32);
+                        const U8x32 room = ~s; // min(255, s + d) without leaving the bytes
+                        const U8x32 out = s + (d < room ? d : room);
+                        std::memcpy(dst + i, &out, 32);
                         continue;
                     }
                 }
             }
-            const U16x16 out = Blend4<Mode, UseAlpha, Bright, Full>(Load4(src + i), Load4(dst + i), param, bright);
-            Store4(dst + i, out | opaque);
+            Store8(dst + i,
+                Blend8<Mode, UseAlpha, Bright, Full>(Load8(src + i), Load8(dst + i), param, brightEven, brightOdd));
         }
         if (i < count) {
-            uint32_t s[4] = {}, d[4] = {};
+            uint32_t s[8] = {}, d[8] = {};
             std::memcpy(s, src + i, size_t(count - i) * 4);
             std::memcpy(d, dst + i, size_t(count - i) * 4);
-            Store4(d, Blend4<Mode, UseAlpha, Bright, Full>(Load4(s), Load4(d), param, bright) | opaque);
+            Store8(d, Blend8<Mode, UseAlpha, Bright, Full>(Load8(s), Load8(d), param, brightEven, brightOdd));
             std::memcpy(dst + i, d, size_t(count - i) * 4);
         }
     }

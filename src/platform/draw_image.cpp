@@ -68,8 +68,8 @@ namespace {
             const uint64_t top = row0[c0] | uint64_t(row0[c1]) << 32;
             const uint64_t bottom = row1[c0] | uint64_t(row1[c1]) << 32;
             U8x8 topBytes, bottomBytes;
-            __builtin_memcpy(&topBytes, &top, 8);
-            __builtin_memcpy(&bottomBytes, &bottom, 8);
+            std::memcpy(&topBytes, &top, 8);
+            std::memcpy(&bottomBytes, &bottom, 8);
             const uint16_t gx = uint16_t(256 - fx);
             const uint16_t gy = uint16_t(256 - fy);
             const U16x8 wx = { gx, gx, gx, gx, fx, fx, fx, fx };
@@ -84,13 +84,14 @@ namespace {
             const U16x8 w = rows * wy;
             const U16x8 mixed = (w + __builtin_shuffle(w, swapHalves) + 128) >> 8;
             const U8x8 out = __builtin_convertvector(mixed, U8x8);
-            __builtin_memcpy(&samples[i], &out, 4);
+            std::memcpy(&samples[i], &out, 4);
         }
     }
 
     // Stretched draws (no turn) with the filter on: the horizontal blend of a source row is the same for every
     // screen row that reads it, so it is made once per source row into one of two cached rows, and each screen row
     // is one vertical blend of the two. Bit for bit the same as SampleBilinear.
+    //
     // Per screen column: the two source columns it reads and their weights, repeated over the four channel lanes;
     // padded to whole groups of four columns.
     struct ColumnTaps {

@@ -172,6 +172,45 @@ namespace {
         }
     }
 
+    // Adds neighbouring pixels of a row of 16-bit sums in place: pixel j becomes pixel 2j plus pixel 2j + 1. A block
+    // writes only below what it has read, so in place is safe.
+    RASTER_LOOP void HalvePairs(uint16_t* sums, int pixels)
+    {
+        const int pairs = pixels / 2;
+        int j = 0;
+        for (; j + 4 <= pairs; j += 4) {
+            U16x16 a, b;
+            std::memcpy(&a, sums + j * 8, sizeof a);
+            std::memcpy(&b, sums + j * 8 + 16, sizeof b);
+            const U16x16 left
+                = __builtin_shuffle(a, b, U16x16{ 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27 });
+            const U16x16 right
+                = __builtin_shuffle(a, b, U16x16{ 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31 });
+            const U16x16 total = left + right;
+            std::memcpy(sums + j * 4, &total, sizeof total);
+        }
+        for (; j < pairs; ++j)
+            for (int c = 0; c < 4; ++c)
+                sums[j * 4 + c] = uint16_t(sums[j * 8 + c] + sums[j * 8 + 4 + c]);
+    }
+
+    RASTER_LOOP void RoundSums(const uint16_t* sums, int pixels, int shift, uint32_t* out)
+    {
+        const uint16_t rounding = uint16_t(1 << (shift - 1));
+        int x = 0;
+        for (; x + 4 <= pixels; x += 4) {
+            U16x16 total;
+            std::memcpy(&total, sums + x * 4, sizeof total);
+            Store4(out + x, (total + rounding) >> shift);
+        }
+        for (; x < pixels; ++x) {
+            uint8_t bytes[4];
+            for (int c = 0; c < 4; ++c)
+                bytes[c] = uint8_t((sums[x * 4 + c] + rounding) >> shift);
+            std::memcpy(out + x, bytes, 4);
+        }
+    }
+
     // Each destination pixel is the rounded mean of a divisor x divisor block.
     void DownScale(const PictureView& src, PictureView& dst, int divisor)
     {
@@ -182,16 +221,12 @@ namespace {
         case 8: shift = 6; break;
         default: return;
         }
-        using U16x4 = uint16_t __attribute__((vector_size(8)));
-        using U8x4 = uint8_t __attribute__((vector_size(4)));
         const int width = std::min(dst.width, src.width / divisor);
         const int height = std::min(dst.height, src.height / divisor);
         const int inBytes = (width * divisor * 4 + 15) / 16 * 16;
         sums.resize(size_t(inBytes));
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
-        const uint16_t rounding = uint16_t(1 << (shift - 1));
-        const U16x4 half = U16x4{} + rounding;
         // Whole blocks may read past the pixels used, but never past the source rectangle's rows.
         const bool wholeBlocks = inBytes <= src.width * 4;
         for (int y = 0; y < height; ++y) {
@@ -207,17 +242,9 @@ namespace {
             } else {
                 SumRows(first, stride, divisor, inBytes, sums.data());
             }
-            uint32_t* out = dst.Row(y);
-            for (int x = 0; x < width; ++x) {
-                U16x4 total = half;
-                for (int k = 0; k < divisor; ++k) {
-                    U16x4 pixel;
-                    std::memcpy(&pixel, sums.data() + size_t(x * divisor + k) * 4, sizeof pixel);
-                    total += pixel;
-                }
-                const U8x4 mean = __builtin_convertvector(total >> shift, U8x4);
-                std::memcpy(out + x, &mean, 4);
-            }
+            for (int pixels = width * divisor; pixels > width; pixels /= 2)
+                HalvePairs(sums.data(), pixels);
+            RoundSums(sums.data(), width, shift, dst.Row(y));
         }
         SettleAlpha(src, dst, width, height);
     }

@@ -13,7 +13,7 @@ protected:
     bool Write(const std::filesystem::path& path, const Bytes& bytes)
     {
         AtomicFile file(path);
-        if (file.Stream() != nullptr)
+        if (file.Stream() != nullptr && !bytes.empty())
             std::fwrite(bytes.data(), 1, bytes.size(), file.Stream());
         return file.Commit();
     }

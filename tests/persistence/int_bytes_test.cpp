@@ -24,7 +24,8 @@ Bytes Encode(int64_t value, int width)
 int64_t Decode(const Bytes& bytes, int width)
 {
     FilePtr file(std::tmpfile(), &std::fclose);
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get());
     std::rewind(file.get());
     return ReadIntBytes(width, file.get());
 }

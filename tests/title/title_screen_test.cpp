@@ -4,6 +4,8 @@
 #include "system/system.h"
 #include "title/title.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,5 +31,32 @@ TEST(TitleScreenTest, GeneratedDataShowsTheIntroAndTheMenu)
     EXPECT_GT(LitShare(), 0.5) << "the background, layers and entries of the menu";
     EXPECT_EQ(harness.system().CurrentBgm, 1);
     EXPECT_NE(harness.system().BgmHandle, -1) << "the title music was found";
+}
+
+TEST(TitleScreenTest, MusicVolumeFollowsTheOptionAtOnceAndLeavingAlwaysSaves)
+{
+    GameHarness harness(HarnessData::Generated);
+    CSystem& system = harness.system();
+    CTitle& title = *harness.game().Title;
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(title.TitleState, CTitle::kStateOptions);
+
+    const std::filesystem::path settings = std::filesystem::path(harness.folder()) / "save" / "sys.vqs";
+    ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+    EXPECT_TRUE(std::filesystem::exists(settings)) << "saved although nothing changed";
+
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(title.TitleState, CTitle::kStateOptions);
+    platform::ClearSoundLog();
+    ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
+    const auto& log = platform::SoundLog();
+    const auto volume = std::find_if(log.begin(), log.end(), [&](const platform::SoundEvent& e) {
+        return e.kind == platform::SoundEvent::Kind::Volume && e.handle == system.BgmHandle;
+    });
+    ASSERT_NE(volume, log.end());
+    EXPECT_EQ(volume->value, 31);
 }
 } // namespace

@@ -3,6 +3,7 @@
 namespace platform {
 namespace {
     std::string gameFolder = ".";
+    std::function<void(const std::string&)> missingFileObserver;
 } // namespace
 
 void SetGameFolder(const std::string& folder)
@@ -18,6 +19,17 @@ const std::string& GameFolder()
 std::string ResolvePath(const char* relativePath)
 {
     return gameFolder + "/" + (relativePath ? relativePath : "");
+}
+
+void SetMissingFileObserver(std::function<void(const std::string& path)> observer)
+{
+    missingFileObserver = std::move(observer);
+}
+
+void ReportMissingFile(const char* path)
+{
+    if (missingFileObserver && path)
+        missingFileObserver(path);
 }
 
 } // namespace platform

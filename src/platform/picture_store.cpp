@@ -28,8 +28,10 @@ namespace {
         const std::string resolved = ResolvePath(path);
         std::error_code ignored;
         // A missing picture is an ordinary answer (the portrait fallback asks for files that may not exist).
-        if (!std::filesystem::is_regular_file(resolved, ignored))
+        if (!std::filesystem::is_regular_file(resolved, ignored)) {
+            ReportMissingFile(path);
             return false;
+        }
         std::string error;
         if (!ReadPng(resolved, surface, error)) {
             std::fprintf(stderr, "cannot load picture %s: %s\n", path, error.c_str());

@@ -19,6 +19,11 @@ void SetGameFolder(const std::string& folder);
 const std::string& GameFolder();
 /// GameFolder() joined with a game-relative path.
 std::string ResolvePath(const char* relativePath);
+/// Called with the game-relative path each time a picture or sound load finds no such file (the game's own
+/// fallbacks ask for files that may be missing; tests record them); nullptr stops it.
+void SetMissingFileObserver(std::function<void(const std::string& path)> observer);
+/// Tells the observer, if any, that a load found no file at path.
+void ReportMissingFile(const char* path);
 
 /// Reseeds the shared generator.
 void SeedRandom(uint32_t seed);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <unordered_map>
 
 namespace platform {
@@ -34,8 +35,12 @@ int dx_load_sound(const char* path, int, int)
 {
     if (!path)
         return -1;
+    const std::string resolved = platform::ResolvePath(path);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(resolved, ignored))
+        platform::ReportMissingFile(path);
     std::string error;
-    auto source = platform::LoadSoundSource(platform::ResolvePath(path), error);
+    auto source = platform::LoadSoundSource(resolved, error);
     if (!source) {
         std::fprintf(stderr, "vorlaine2: sound %s: %s\n", path, error.c_str());
         return -1;

@@ -32,7 +32,7 @@ CClassSkill::CClassSkill()
 
 void CClassSkill::ApplyPassive(int r, int id, int lv)
 {
-    if (r == 0 || r < 0 || r >= kRosterSize || party == nullptr) {
+    if (r <= 0 || r >= kRosterSize || party == nullptr) {
         return;
     }
     CCharacter& c = *party->Characters[r];

@@ -23,7 +23,8 @@ void CBattle::MarkTargets(int kind, int target, int actor)
         targetFlags[actor] = 1;
     else if ((party && kind == kTargetOneOpponent) || (enemy && kind == kTargetOneAlly))
         targetFlags[target] = 1;
-    else if ((party && is({ 1, 2 })) || (enemy && is({ 11, 12 }))) {
+    else if ((party && is({ kTargetOpponentRow, kTargetOpponentRowFalloff }))
+        || (enemy && is({ kTargetOwnRow, kTargetOwnRowToo }))) {
         if (target <= 14)
             Flag(targetFlags, 12, 14);
         else
@@ -32,7 +33,8 @@ void CBattle::MarkTargets(int kind, int target, int actor)
         Flag(targetFlags, 12, 16);
     else if ((party && kind == kTargetOneAlly) || (enemy && kind == kTargetOneOpponent))
         targetFlags[target] = 1;
-    else if ((party && is({ 11, 12, 13 })) || (enemy && is({ 1, 2, 3 })))
+    else if ((party && is({ kTargetOwnRow, kTargetOwnRowToo, kTargetOwnSide }))
+        || (enemy && is({ kTargetOpponentRow, kTargetOpponentRowFalloff, kTargetAllOpponents })))
         Flag(targetFlags, 0, 3);
     else if (kind == kTargetEveryone) {
         Flag(targetFlags, 0, 3);
@@ -57,11 +59,11 @@ void CBattle::RollHits()
         }
         // The accuracy and evasion changes already entered the effective stats; they count a second time here.
         int hit = int(GetStat(actorSlot, kStatAccuracy, 1, 1));
-        if (const int change = actor ? actor->EffectTable[15].value : 0; change != 0)
+        if (const int change = actor ? actor->EffectTable[kEffectAccuracyChange].value : 0; change != 0)
             hit = (change + 100) * hit / 100;
         hit += spell.accuracy;
         int eva = int(GetStat(slot, kStatEvasion, 1, 1));
-        if (const int change = target->EffectTable[16].value; change != 0)
+        if (const int change = target->EffectTable[kEffectEvasionChange].value; change != 0)
             eva = (change + 100) * eva / 100;
         if (hit >= 10000)
             eva = 0;

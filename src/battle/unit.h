@@ -40,6 +40,7 @@ inline constexpr int kEffectSilence = 5;
 inline constexpr int kEffectInstantDeath = 6;
 /// Stat changes in percent: attack, defence, magic, mind, speed, accuracy, evasion.
 inline constexpr int kEffectAttackChange = 10;
+inline constexpr int kEffectAccuracyChange = 15;
 inline constexpr int kEffectEvasionChange = 16;
 inline constexpr int kEffectMorale = 20;
 inline constexpr int kEffectOverheat = 21;

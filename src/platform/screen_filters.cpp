@@ -91,18 +91,28 @@ namespace {
     // out[i] = (128 + sum over k of weights[k] * taps[k][i]) / 256 for every byte i, channel by channel. The weights
     // are symmetric about the middle tap, so each pair of taps shares one multiply. The horizontal pass reads one
     // padded row at pixel offsets, the vertical pass reads neighbouring rows.
+    // 32 bytes at a time as two vectors of 16-bit lanes, the even and the odd bytes, split with a mask and a shift.
     [[gnu::always_inline]] inline void ConvolveBlock(
         const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int i)
     {
-        U16x16 acc = Splat(128) + Load4(taps[radius] + i) * weights[radius];
-        for (int j = 1; j <= radius; ++j)
-            acc += (Load4(taps[radius - j] + i) + Load4(taps[radius + j] + i)) * weights[radius - j];
-        Store4(out + i, acc >> 8);
+        U16x16 middle;
+        std::memcpy(&middle, taps[radius] + i, sizeof middle);
+        U16x16 even = Splat(128) + (middle & 0xFF) * weights[radius];
+        U16x16 odd = Splat(128) + (middle >> 8) * weights[radius];
+        for (int j = 1; j <= radius; ++j) {
+            U16x16 before, after;
+            std::memcpy(&before, taps[radius - j] + i, sizeof before);
+            std::memcpy(&after, taps[radius + j] + i, sizeof after);
+            even += ((before & 0xFF) + (after & 0xFF)) * weights[radius - j];
+            odd += ((before >> 8) + (after >> 8)) * weights[radius - j];
+        }
+        const U16x16 result = even >> 8 | (odd & 0xFF00);
+        std::memcpy(out + i, &result, sizeof result);
     }
 
     RASTER_LOOP void Convolve(const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int bytes)
     {
-        if (bytes < 16) {
+        if (bytes < 32) {
             for (int i = 0; i < bytes; ++i) {
                 int acc = 128;
                 for (int k = 0; k <= 2 * radius; ++k)
@@ -112,11 +122,11 @@ namespace {
             return;
         }
         int i = 0;
-        for (; i + 16 <= bytes; i += 16)
+        for (; i + 32 <= bytes; i += 32)
             ConvolveBlock(taps, weights, radius, out, i);
         // The last block overlaps the one before; out never aliases the taps, so repeating bytes is harmless.
         if (i < bytes)
-            ConvolveBlock(taps, weights, radius, out, bytes - 16);
+            ConvolveBlock(taps, weights, radius, out, bytes - 32);
     }
 
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)

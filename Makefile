@@ -40,7 +40,8 @@ fuzz: build
 		-DVORLAINE_BUILD_DIR=$(CURDIR)/build
 	cmake --build build-fuzz -j $(JOBS)
 	@for f in build-fuzz/*_fuzz; do \
-		echo "$$f"; "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 || exit 1; done
+		echo "$$f"; LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
+		"$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 || exit 1; done
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

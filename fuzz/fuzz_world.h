@@ -12,20 +12,36 @@
 #include <memory>
 #include <string>
 
-inline CSystem& FuzzWorld()
-{
-    static std::unique_ptr<Game> game = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "vorlaine-fuzz-XXXXXX").string();
-        if (mkdtemp(folder.data()) == nullptr)
+// Built on first use and torn down at exit, when its temporary folder goes too.
+struct FuzzGame {
+    FuzzGame()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorlaine-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
+        folder = pattern;
         platform::SelectBackend(platform::Backend::Headless);
         platform::SetGameFolder(folder);
         EffectScreens screens;
         if (!StartPlatform(screens))
             std::abort();
-        return std::make_unique<Game>(screens);
-    }();
-    return *game->System;
+        game = std::make_unique<Game>(screens);
+    }
+    ~FuzzGame()
+    {
+        game.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    std::string folder;
+    std::unique_ptr<Game> game;
+};
+
+inline CSystem& FuzzWorld()
+{
+    static FuzzGame world;
+    return *world.game->System;
 }
 
 inline void WriteFuzzFile(const char* relativePath, const uint8_t* data, size_t size)

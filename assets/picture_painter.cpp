@@ -121,15 +121,31 @@ namespace {
     {
         const std::vector<std::string> labels = SplitLabels(e.label);
         const int cw = e.CellWidth(), ch = e.CellHeight();
+        // A label ending in an arrow marks a lowered or raised stat: the arrow becomes a corner triangle on a blue
+        // or red badge, so that a tiny cell still reads.
+        const std::string down = "↓", up = "↑";
         for (int i = 0; i < e.across * e.down; ++i) {
-            const std::string text = i < int(labels.size()) && !labels[i].empty() ? labels[i] : std::to_string(i);
-            AssetEntry cell = e;
-            cell.seed = e.seed + i * 97;
-            const Colour base = Hsv(FolderHue(e.path) + i * 360.0f / float(e.across * e.down), 0.6f, 0.6f);
+            std::string text = i < int(labels.size()) && !labels[i].empty() ? labels[i] : std::to_string(i);
+            int arrow = 0;
+            for (const auto& [mark, sign] : { std::pair{ down, 1 }, std::pair{ up, -1 } })
+                if (text.size() > mark.size() && text.ends_with(mark)) {
+                    text.resize(text.size() - mark.size());
+                    arrow = sign;
+                }
+            const float hue = arrow > 0 ? 220.0f
+                : arrow < 0             ? 0.0f
+                                        : FolderHue(e.path) + i * 360.0f / float(e.across * e.down);
+            const Colour base = Hsv(hue, 0.6f, 0.6f);
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
             c.Panel(x + 1, y + 1, cw - 2, ch - 2, std::min(cw, ch) / 4, base.Scaled(1.3f).WithAlpha(235),
                 base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
             Label(c, text, x + cw / 2.0f, y + ch / 2.0f, cw, ch);
+            if (arrow != 0) {
+                const float s = std::min(cw, ch) * 0.3f, ax = x + cw - s * 0.7f, ay = y + ch - s * 0.8f;
+                const Colour yellow{ 255, 230, 80 };
+                c.Triangle(
+                    ax - s / 2, ay - arrow * s / 2, ax + s / 2, ay - arrow * s / 2, ax, ay + arrow * s / 2, yellow);
+            }
         }
     }
 

@@ -86,6 +86,9 @@ TEST(GeneratedFolder, HoldsEveryFileOfTheListInItsFormat)
         case AssetKind::Picture:
         case AssetKind::CutPicture: ExpectPictureLoads(e); break;
         case AssetKind::Sound: {
+            const int sound = dx_load_sound(e.path.c_str());
+            EXPECT_NE(sound, -1);
+            dx_delete_sound(sound);
             const std::string wav = ReadBytes(path);
             ASSERT_GE(wav.size(), 44u);
             EXPECT_EQ(wav.compare(0, 4, "RIFF"), 0);
@@ -95,6 +98,9 @@ TEST(GeneratedFolder, HoldsEveryFileOfTheListInItsFormat)
             break;
         }
         case AssetKind::Music: {
+            const int music = dx_load_sound(e.path.c_str());
+            EXPECT_NE(music, -1);
+            dx_delete_sound(music);
             const std::string ogg = ReadBytes(path);
             ASSERT_EQ(ogg.compare(0, 4, "OggS"), 0);
             EXPECT_GT(OggSeconds(ogg), 5.0);

@@ -98,6 +98,30 @@ TEST_F(DungeonStateTest, WhileADirectionIsHeldDecideAndCancelAreNotRead)
     EXPECT_EQ(dungeon.DungeonState, CDungeon::kStateFullMap) << "the map button is read before the directions";
 }
 
+TEST_F(DungeonStateTest, KeyMForcesTheNextRollExceptOnTheLastFloor)
+{
+    struct Case {
+        int floor;
+        int gauge;
+        int pad;
+        int expected;
+    };
+    for (const Case& c :
+        { Case{ 1, 10, 0, 2000 }, Case{ 1, 3000, 0, 3000 }, Case{ 21, 10, 0, 10 }, Case{ 1, 10, DX_PAD_LEFT, 10 } }) {
+        SCOPED_TRACE(testing::Message() << c.floor << " " << c.gauge << " " << c.pad);
+        dungeon.Floor = c.floor;
+        world.Stand(1, 1, kDown);
+        dungeon.EncounterGauge = 0;
+        world.Frame(); // past the roll frame
+        dungeon.EncounterGauge = c.gauge;
+        platform::HeadlessSetKey(DX_KEY_M, true);
+        world.Frame(c.pad);
+        platform::HeadlessSetKey(DX_KEY_M, false);
+        EXPECT_EQ(dungeon.DungeonState, CDungeon::kStateIdle);
+        EXPECT_EQ(dungeon.EncounterGauge, c.expected);
+    }
+}
+
 TEST_F(DungeonStateTest, StepOnStartsLiveMarkersWithATriggerAndTheHighestSlotRuns)
 {
     events.EventFlag[500] = 1;

@@ -7,6 +7,7 @@
 #include "tables/asset_names.h"
 #include "town/town.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -32,19 +33,15 @@ constexpr OptionRow kOptionTable[kOptionRows] = {
     { &CSystem::DungeonEffects, 0, 1, true },
 };
 
-std::string LoadPicturePath(int index)
-{
-    return LoadScreenPicturePath(index);
-}
-
-// Byte 0 of a slot's header: 1 for a slot that holds a game. A slot without a header is empty.
+// Byte 0 of a slot's header: 1 for a slot that holds a game. A slot without a header, or with an empty one (read
+// as -1), is empty.
 int ReadSlotUsed(int slot)
 {
     const std::string path = platform::ResolvePath(("save/save" + std::to_string(slot) + "/SHD01.vqs").c_str());
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         return 0;
-    return int(ReadIntBytes(1, file.get()));
+    return std::max(0, int(ReadIntBytes(1, file.get())));
 }
 } // namespace
 
@@ -124,7 +121,7 @@ void CTitle::UpdateMenu()
 void CTitle::OpenLoadList()
 {
     for (int i = 0; i < CTown::kSaveLoadPictureCount; ++i)
-        town->SaveLoadPictures[i] = dx_load_image(LoadPicturePath(i).c_str());
+        town->SaveLoadPictures[i] = dx_load_image(LoadScreenPicturePath(i).c_str());
     for (int slot = 1; slot <= kSlotCount; ++slot)
         town->SlotUsed[slot] = ReadSlotUsed(slot);
     TitleRow = 1;

@@ -145,11 +145,14 @@ TEST_F(TitleTest, LoadListWrapsAndRefusesEmptySlots)
 {
     WriteSlotHeader(2, 1);
     WriteSlotHeader(3, 0);
+    // Slot 3's header emptied to no bytes at all.
+    std::ofstream(std::filesystem::path(harness.folder()) / "save" / "save3" / "SHD01.vqs", std::ios::trunc);
     Choose(1);
     ASSERT_EQ(Title().TitleState, CTitle::kStateLoadList);
     EXPECT_EQ(Title().TitleRow, 1);
     EXPECT_EQ(Town().SlotUsed[2], 1);
     EXPECT_EQ(Town().SlotUsed[1], 0) << "a slot without a header is empty";
+    EXPECT_EQ(Town().SlotUsed[3], 0) << "and so is one with an empty header";
 
     ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
     EXPECT_EQ(Title().TitleRow, 5);

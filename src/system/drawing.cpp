@@ -5,7 +5,8 @@
 #include <cmath>
 
 namespace {
-
+// Pixels between digits by DigitSize (NumberSS, NumberS, NumberL, NumberM): narrower than the cells, whose
+// transparent margins overlap.
 constexpr int kDigitStep[4] = { 7, 9, 24, 15 };
 constexpr int64_t kDigitLimit = 10'000'000'000'000'000; // 10^16
 

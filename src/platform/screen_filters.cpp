@@ -73,19 +73,42 @@ namespace {
         SettleAlpha(src, dst, width, height);
     }
 
-    // exp(-i^2 / 2 sigma^2) for |i| <= radius in 1/256, summing to exactly 256 so that a flat picture stays flat.
-    std::vector<uint16_t> GaussWeights(int radius, double sigma)
+    constexpr int kMaxRadius = 64;
+    std::array<uint16_t, 2 * kMaxRadius + 1> gaussWeights;
+
+    // exp(-i^2 / 2 sigma^2) for |i| <= radius in 1/256, summing to exactly 256 so that a flat picture stays flat:
+    // each weight is rounded down, and the units left over go to the centre (when odd) and then, two at a time, to
+    // the pairs that lost the most, so the weights stay symmetric and never negative.
+    void MakeGaussWeights(int radius, double sigma)
     {
-        std::vector<double> exact(size_t(2 * radius + 1));
+        std::array<double, kMaxRadius + 1> exact;
         double total = 0;
-        for (int i = -radius; i <= radius; ++i)
-            total += exact[size_t(i + radius)] = std::exp(-double(i) * i / (2 * sigma * sigma));
-        std::vector<uint16_t> weights(exact.size());
-        int sum = 0;
-        for (size_t i = 0; i < exact.size(); ++i)
-            sum += weights[i] = uint16_t(std::lround(exact[i] / total * 256));
-        weights[size_t(radius)] = uint16_t(weights[size_t(radius)] + 256 - sum);
-        return weights;
+        for (int i = 0; i <= radius; ++i) {
+            exact[size_t(i)] = std::exp(-double(i) * i / (2 * sigma * sigma));
+            total += i == 0 ? exact[0] : 2 * exact[size_t(i)];
+        }
+        std::array<double, kMaxRadius + 1> lost;
+        int left = 256;
+        for (int i = 0; i <= radius; ++i) {
+            const double scaled = exact[size_t(i)] / total * 256;
+            const int weight = int(scaled);
+            lost[size_t(i)] = scaled - weight;
+            gaussWeights[size_t(radius - i)] = gaussWeights[size_t(radius + i)] = uint16_t(weight);
+            left -= i == 0 ? weight : 2 * weight;
+        }
+        if (left % 2) {
+            ++gaussWeights[size_t(radius)];
+            --left;
+        }
+        for (; left > 0; left -= 2) {
+            int most = 1;
+            for (int i = 2; i <= radius; ++i)
+                if (lost[size_t(i)] > lost[size_t(most)])
+                    most = i;
+            lost[size_t(most)] = -1;
+            ++gaussWeights[size_t(radius - most)];
+            ++gaussWeights[size_t(radius + most)];
+        }
     }
 
     // out[i] = (128 + sum over k of weights[k] * taps[k][i]) / 256 for every byte i, channel by channel. The weights
@@ -133,7 +156,7 @@ namespace {
     {
         const int width = std::min(src.width, dst.width);
         const int height = std::min(src.height, dst.height);
-        const int radius = std::clamp(kernelWidth, 0, 64);
+        const int radius = std::clamp(kernelWidth, 0, kMaxRadius);
         const double sigma = strength / 100.0;
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
@@ -143,7 +166,8 @@ namespace {
             SettleAlpha(src, dst, width, height);
             return;
         }
-        const std::vector<uint16_t> weights = GaussWeights(radius, sigma);
+        MakeGaussWeights(radius, sigma);
+        const uint16_t* weights = gaussWeights.data();
         const int taps = 2 * radius + 1;
         const int rowBytes = width * 4;
         // The horizontal pass keeps only the rows the vertical pass still needs, in a ring of one row per tap that
@@ -162,11 +186,11 @@ namespace {
                 std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
                 for (int k = 0; k < taps; ++k)
                     lines[size_t(k)] = padded.data() + 4 * k;
-                Convolve(lines.data(), weights.data(), radius, reinterpret_cast<uint8_t*>(ringRow(ready)), rowBytes);
+                Convolve(lines.data(), weights, radius, reinterpret_cast<uint8_t*>(ringRow(ready)), rowBytes);
             }
             for (int k = 0; k < taps; ++k)
                 lines[size_t(k)] = reinterpret_cast<const uint8_t*>(ringRow(std::clamp(y + k - radius, 0, height - 1)));
-            Convolve(lines.data(), weights.data(), radius, reinterpret_cast<uint8_t*>(dst.Row(y)), rowBytes);
+            Convolve(lines.data(), weights, radius, reinterpret_cast<uint8_t*>(dst.Row(y)), rowBytes);
         }
         SettleAlpha(src, dst, width, height);
     }

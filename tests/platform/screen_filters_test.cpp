@@ -1,6 +1,7 @@
 #include "platform/picture_store.h"
 #include "support/raster_fixture.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,8 +81,11 @@ TEST_F(ScreenFilters, GaussSpreadsAPointByItsWeights)
 TEST_F(ScreenFilters, GaussKeepsFlatPicturesFlatAndWorksInPlace)
 {
     const int flat = MakeScreen(30, 20, std::vector<uint8_t>(600, 77));
-    dx_filter_image(flat, flat, DX_FILTER_GAUSS, 8, 400);
-    EXPECT_EQ(Greys(flat, 30, 20), std::vector<int>(600, 77));
+    // Weights rounded to 1/256 must still sum to one, also for wide and nearly flat kernels.
+    for (const auto& [width, strength] : { std::pair{ 8, 400 }, std::pair{ 64, 3000 }, std::pair{ 3, 5 } }) {
+        dx_filter_image(flat, flat, DX_FILTER_GAUSS, width, strength);
+        EXPECT_EQ(Greys(flat, 30, 20), std::vector<int>(600, 77)) << width << ", " << strength;
+    }
 
     std::vector<uint8_t> noise(600);
     for (size_t i = 0; i < noise.size(); ++i)

@@ -1,0 +1,353 @@
+// The frame every event script follows and the steps the scripts share: dialogue, notices, questions, the event
+// battle and what follows it, the join and item banners and the closing steps.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/event.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "system/system.h"
+#include "tables/equip_list.h"
+#include "tables/inventory.h"
+#include "town/town.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kBlack = 0;
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+constexpr int kDecideGuard = 8;
+constexpr int kQuestionInputFrame = 10;
+constexpr double kDegree = 0.01745329;
+constexpr double kHalfTurn = 3.1415922;
+
+constexpr int kBandX = 400;
+constexpr int kBandY = 280;
+constexpr int kLineX = 128;
+constexpr int kNoticeY = 244;
+constexpr int kNoticeLineStep = 18;
+constexpr int kBannerY = 234;
+constexpr int kBannerTextY = 264;
+
+void ScreenBox(int blend, int alpha, unsigned colour)
+{
+    dx_set_blend_mode(blend, alpha);
+    dx_draw_box(0, 0, kScreenW, kScreenH, colour, 1);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
+void BlackBox(int alpha)
+{
+    ScreenBox(DX_BLEND_ALPHA, alpha, kBlack);
+}
+
+/// The join banner's text, the member's full name and the joining words, in a fixed buffer.
+struct JoinText {
+    char text[256];
+};
+
+} // namespace
+
+void CEvent::LoadMessagePictures()
+{
+    MessageBase = dx_load_image("img1/Event/SerifBase.png");
+    MessageFrame = dx_load_image("img1/Event/SerifFrame.png");
+}
+
+void CEvent::LoadImage(int slot, const char* path)
+{
+    if (slot < 0 || slot >= kPictureSlots)
+        return;
+    if (images[slot] > 0)
+        dx_delete_image(images[slot]);
+    images[slot] = dx_load_image(path);
+}
+
+void CEvent::DrawDungeonView()
+{
+    // The dungeon draws its own view once its drawing exists; until then the event draws over the cleared screen.
+}
+
+void CEvent::DrawPortraitsAndWindow()
+{
+    DrawPortraits();
+    if (MessageVisible == 1) {
+        const FloorColour tint = dungeon->FloorTint;
+        DrawMessageWindow(tint.r, tint.g, tint.b);
+    }
+}
+
+void CEvent::BeginDungeonFrame(int veilAlpha)
+{
+    ++StepFrame;
+    DrawDungeonView();
+    BlackBox(veilAlpha);
+    DrawPortraitsAndWindow();
+}
+
+int CEvent::StandardVeil(bool closingStep) const
+{
+    if (Step == 0)
+        return CSystem::Min(200, 10 * StepFrame);
+    return closingStep ? 200 - 10 * StepFrame : 200;
+}
+
+void CEvent::BeginTownFrame()
+{
+    ++StepFrame;
+    dx_draw_image(0, 0, images[0], 0);
+    if (Step == 0)
+        BlackBox(300 - 5 * StepFrame);
+    DrawPortraitsAndWindow();
+}
+
+bool CEvent::DecideFrom(int frame) const
+{
+    return StepFrame >= frame && system->GetInput(CSystem::kInputDecide) == 1;
+}
+
+bool CEvent::DialogueStep(std::string_view text, int speakerId, int messageFrame)
+{
+    if (StepFrame == messageFrame)
+        SetMessage(text, speakerId);
+    return DecideFrom(messageFrame + kDecideGuard);
+}
+
+namespace {
+
+/// The alert band opening vertically over five frames, centred at (400, 280), in the floor tint, plain and then
+/// additive.
+void DrawOpeningBand(const CSystem& system, const FloorColour& tint, int band, int c)
+{
+    const double scaleY = c < 5 ? 0.2 * c : 1.0;
+    dx_set_draw_bright(tint.r, tint.g, tint.b);
+    system.DrawScaledRotated(kBandX, kBandY, 1.0, scaleY, 0.0, band, 0);
+    dx_set_blend_mode(DX_BLEND_ADD, 255);
+    system.DrawScaledRotated(kBandX, kBandY, 1.0, scaleY, 0.0, band, 0);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    dx_set_draw_bright(255, 255, 255);
+}
+
+} // namespace
+
+bool CEvent::NoticePage(int band, std::initializer_list<const char*> lines, int decideFrame)
+{
+    const int c = StepFrame;
+    DrawOpeningBand(*system, dungeon->FloorTint, band, c);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 50 * c);
+    int y = kNoticeY;
+    for (const char* line : lines) {
+        dx_draw_text_formatted(kLineX, y, kWhite, system->Font16, "%s", line);
+        y += kNoticeLineStep;
+    }
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    return DecideFrom(decideFrame);
+}
+
+void CEvent::DrawYesNoPrompt(int band, const char* line, int c, bool tintSelected) const
+{
+    const FloorColour tint = dungeon->FloorTint;
+    DrawOpeningBand(*system, tint, band, c);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 50 * c);
+    dx_draw_text_formatted(kLineX, kNoticeY, kWhite, system->Font16, "%s", line);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+
+    const bool growing = c < 7;
+    const double angle = growing ? (c - 7) * 6 * kDegree : 0.0;
+    const int cursor = system->YesNoCursor;
+    const int choices[2] = { system->Choice_Yes, system->Choice_No };
+    for (int choice = 0; choice < 2; ++choice) {
+        const bool selected = choice == cursor;
+        if (!selected)
+            dx_set_draw_bright(128, 128, 128);
+        else if (tintSelected)
+            dx_set_draw_bright(tint.r, tint.g, tint.b);
+        const double scale = selected ? (growing ? 0.14 * c : 1.0) : (growing ? 0.1 * c : 0.66);
+        system->DrawScaledRotated(500 + 150 * choice, 350, scale, scale, angle, choices[choice], 0);
+        dx_set_draw_bright(255, 255, 255);
+    }
+
+    const int ringPicture = eventList->town ? eventList->town->AcsCircleS : 0;
+    const double ringAngle = (system->PlaySeconds * 60 + system->SecondFrame) * kDegree;
+    dx_set_blend_mode(DX_BLEND_ADD, 255);
+    system->DrawScaledRotated(500 + 150 * cursor, 350, 0.66, 0.66, ringAngle, ringPicture, 0);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
+CEvent::Answer CEvent::ReadYesNoAnswer(int c) const
+{
+    if (c < kQuestionInputFrame)
+        return Answer::None;
+    if (system->GetInput(CSystem::kInputLeft) == 1 || system->GetInput(CSystem::kInputRight) == 1) {
+        system->YesNoCursor = 1 - system->YesNoCursor;
+        return Answer::None;
+    }
+    const bool decide = system->GetInput(CSystem::kInputDecide) == 1;
+    if (decide && system->YesNoCursor == 0)
+        return Answer::Yes;
+    if (decide || system->GetInput(CSystem::kInputCancel) == 1)
+        return Answer::No;
+    return Answer::None;
+}
+
+void CEvent::EventBattleStep(const EventBattle& battle)
+{
+    BlackBox(5 * StepFrame);
+    system->TileWipe(1);
+    if (StepFrame < 60)
+        return;
+    CBattle& scene = *system->battle;
+    CParty& party = *Party();
+    system->SceneFrame = 0;
+    system->PlayBgm(battle.bgmCode);
+    scene.battleBgm = battle.bgmCode;
+    system->SceneCode = CSystem::kSceneBattle;
+    scene.CreateFriends();
+    for (const EventEnemy& enemy : battle.enemies) {
+        scene.CreateEnemy(enemy.slot, enemy.number, enemy.variant);
+        scene.retrySnapshot[enemy.slot] = enemy.number;
+    }
+    scene.battleType = battle.battleType;
+    for (int slot = 0; slot < kFormationSlots; ++slot)
+        scene.retrySnapshot[slot] = party.FormationSlots[slot];
+    GoTo(Step + 10);
+}
+
+void CEvent::AfterBattleStep(int bossEnemy, bool shadowBoss, bool blankMessage)
+{
+    if (StepFrame == 1) {
+        SetAllPortraits({});
+        if (blankMessage)
+            SetMessage(" ", kTintedWindow);
+        else
+            MessageVisible = 0;
+        CParty& party = *Party();
+        if (bossEnemy > 0 && bossEnemy < kEnemyNumbers)
+            party.DefeatCount[bossEnemy] = shadowBoss ? 100 : party.AverageLevel();
+        dungeon->PlayFloorBgm();
+    }
+    BlackBox(400 - 5 * StepFrame);
+}
+
+namespace {
+
+JoinText JoinBannerText(const CParty& party, int member)
+{
+    JoinText join{};
+    const char* name = member > 0 && member < kRosterSize && party.Characters[member]
+        ? party.Characters[member]->FullName.c_str()
+        : "";
+    std::snprintf(join.text, sizeof join.text, "%sが仲間になった！", name);
+    return join;
+}
+
+struct JoinFrame {
+    int box;
+    int join2;
+    int join1;
+    int join1X;
+    int turnedX;
+    int text;
+};
+
+void DrawJoinBanner(const CEvent& event, const CSystem& system, const FloorColour& tint, const JoinFrame& frame,
+    const char* text, int join1, int join2)
+{
+    BlackBox(frame.box);
+    dx_set_draw_bright(tint.r, tint.g, tint.b);
+    dx_set_blend_mode(DX_BLEND_ALPHA, frame.join2);
+    system.DrawScaledRotated(400, 261, 1.0, 1.0, 0.0, event.images[join2], 0);
+    dx_set_draw_bright(255, 255, 255);
+    dx_set_blend_mode(DX_BLEND_ALPHA, frame.join1);
+    system.DrawScaledRotated(frame.join1X, 200, 1.0, 1.0, 0.0, event.images[join1], 0);
+    system.DrawScaledRotated(frame.turnedX, 322, 1.0, 1.0, kHalfTurn, event.images[join1], 0);
+    dx_set_blend_mode(DX_BLEND_ALPHA, frame.text);
+    const int width = dx_measure_text_formatted("%s", text);
+    dx_draw_text_formatted(400 - width / 2, 250, kWhite, system.Font16, "%s", text);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
+bool ValidSlots(int join1, int join2)
+{
+    return join1 >= 0 && join1 < CEvent::kPictureSlots && join2 >= 0 && join2 < CEvent::kPictureSlots;
+}
+
+} // namespace
+
+bool CEvent::JoinBannerStep(int member, int join1, int join2)
+{
+    const int f = StepFrame;
+    if (ValidSlots(join1, join2)) {
+        const int slide = CSystem::Min(f, 40);
+        const JoinFrame frame{ CSystem::Min(5 * f, 175), 6 * f - 100, 6 * f, 360 + slide, 440 - slide, 6 * f - 50 };
+        DrawJoinBanner(*this, *system, dungeon->FloorTint, frame, JoinBannerText(*Party(), member).text, join1, join2);
+    }
+    return DecideFrom(120);
+}
+
+bool CEvent::JoinBannerExitStep(int member, int join1, int join2)
+{
+    const int f = StepFrame;
+    if (ValidSlots(join1, join2)) {
+        const JoinFrame frame{ 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, 400 + f, 400 - f, 255 - 6 * f };
+        DrawJoinBanner(*this, *system, dungeon->FloorTint, frame, JoinBannerText(*Party(), member).text, join1, join2);
+    }
+    return f >= 80;
+}
+
+void CEvent::JoinMember(int member)
+{
+    CParty& party = *Party();
+    if (member < 1 || member >= kRosterSize || party.JoinedFlag[member] != 0 || !party.Characters[member])
+        return;
+    party.JoinedFlag[member] = 1;
+    party.Characters[member]->Exp = party.TotalExp;
+    party.Characters[member]->SkillPoints = 3;
+}
+
+void CEvent::DrawBanner(int band, int alpha, std::initializer_list<const char*> lines) const
+{
+    const FloorColour tint = dungeon->FloorTint;
+    dx_set_draw_bright(tint.r, tint.g, tint.b);
+    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
+    dx_draw_image(0, kBannerY, band, 1);
+    dx_set_blend_mode(DX_BLEND_ADD, alpha);
+    dx_draw_image(0, kBannerY, band, 1);
+    dx_set_draw_bright(255, 255, 255);
+    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
+    int y = kBannerTextY;
+    for (const char* line : lines) {
+        dx_draw_text_formatted(kLineX, y, kWhite, system->Font16, "%s", line);
+        y += kNoticeLineStep;
+    }
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
+void CEvent::GiveItem(int item, int count, bool keyItem)
+{
+    if (item < 1 || item >= kItemIds)
+        return;
+    if (!keyItem) {
+        GainItem(item, count);
+        return;
+    }
+    EquipObtained[item] = 1;
+    if (EquipNum[item] == 0)
+        EquipNum[item] = 1;
+}
+
+bool CEvent::ClosingStep(int frames)
+{
+    if (StepFrame == 1)
+        SetAllPortraits({});
+    return StepFrame >= frames;
+}
+
+bool CEvent::TownClosingStep()
+{
+    BlackBox(5 * StepFrame);
+    return StepFrame >= 60;
+}

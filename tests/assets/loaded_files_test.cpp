@@ -2,6 +2,7 @@
 // its way from the title into a new game is one that make-assets writes. Only the player's portrait folder,
 // CharaGraph/, is looked up and legitimately missing.
 #include "asset_list.h"
+#include "dungeon/dungeon.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
@@ -51,6 +52,17 @@ TEST(LoadedFiles, ANewGameFromTheTitleFindsEveryFileItLoads)
     EXPECT_TRUE(record.missing.empty()) << "first missing: " << *record.missing.begin();
     for (const platform::SoundEvent& event : platform::SoundLog())
         EXPECT_NE(assets::FindAsset(event.path), nullptr) << event.path;
+}
+
+TEST(LoadedFiles, EveryFloorFindsItsPictures)
+{
+    MissingFiles record;
+    GameHarness harness(GeneratedGameFolder());
+    for (int floor = 1; floor <= 21; ++floor) {
+        harness.game().Dungeon->LoadFloor(floor);
+        EXPECT_TRUE(record.missing.empty()) << "floor " << floor << ": " << *record.missing.begin();
+        record.missing.clear();
+    }
 }
 
 } // namespace

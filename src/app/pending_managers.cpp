@@ -12,4 +12,3 @@
 void CTown::Run() {}
 void CBattle::Frame() {}
 void CMenu::Run() {}
-void CParty::RefreshPortraits() {}

@@ -36,6 +36,10 @@ public:
     /// Rebuilds every derived value from the persistent fields. Hp is always set to the maximum; Mp and Tp are
     /// refilled only when `full` is 1, otherwise just capped.
     void RecalcStats(int full);
+    /// The stat rebuild shared by RecalcStats and the party's preview. `effectsRoster` is the roster number whose
+    /// record passives and equipment write into; `preview` keeps the level formulas in 32 bits, leaves out the
+    /// floors and fills HP, MP and TP.
+    void RebuildStats(int effectsRoster, bool preview, int full);
     /// Resets the four stat vectors and writes the fixed sheet of roster number n with the skill ids of slots 0-34.
     void LoadBaseData(int n);
     /// Writes Aptitudes and the skill ids of slots 0-19 for roster number n.

@@ -18,7 +18,7 @@ struct CharacterSheetRow {
     int speed;
     int evasion;
     int accuracy;
-    int affinities[9];  // fire, cold, wind, nature, mystic, spirit, nether, physical, none
+    int affinities[9]; // fire, cold, wind, nature, mystic, spirit, nether, physical, none
     int resistances[8]; // poison, paralysis, heaviness, shock, fear, silence, instant death, stat-down
     int personalSkills[7];
     int spells;

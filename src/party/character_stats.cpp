@@ -36,6 +36,12 @@ std::int64_t LevelFormula(std::int64_t base, int level, double addend)
     return (Float24(base) / 10.0 * (Float24(level) + addend)).Trunc();
 }
 
+// The low 32 bits of value plus addend, wrapping, read as a signed 32-bit number.
+std::int32_t Wrap32Sum(std::int64_t value, std::uint32_t addend)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + addend);
+}
+
 } // namespace
 
 void CCharacter::LoadBaseData(int n)
@@ -147,8 +153,13 @@ void CCharacter::ApplyStyleModifiers(int s)
 
 void CCharacter::RecalcStats(int full)
 {
-    const int n = Number;
-    LoadBaseData(n);
+    RebuildStats(Number, false, full);
+}
+
+void CCharacter::RebuildStats(int effectsRoster, bool preview, int full)
+{
+    const int n = effectsRoster;
+    LoadBaseData(Number);
     SetStyleSkills(StyleId);
     ApplyMpGrowth(StatFinal[1]);
 
@@ -209,11 +220,20 @@ void CCharacter::RecalcStats(int full)
     }
 
     const int level = Level;
-    StatFinal[0] = LevelFormula(StatBase[0], level, 6.0) + 10;
-    for (int k = 3; k <= 6; ++k) {
-        StatFinal[k] = LevelFormula(StatBase[k], level, 4.0) + 4;
+    if (preview) {
+        // The preview keeps each level formula's result in 32 bits, as the facilities always showed it.
+        StatFinal[0] = Wrap32Sum(LevelFormula(StatBase[0], level, 6.0), 10);
+        for (int k = 3; k <= 6; ++k) {
+            StatFinal[k] = Wrap32Sum(LevelFormula(StatBase[k], level, 4.0), 4);
+        }
+        StatFinal[7] = std::int32_t((Float24(StatBase[7]) / 10.0 * (Float24(level) + 10.0) / 32.0).Trunc());
+    } else {
+        StatFinal[0] = LevelFormula(StatBase[0], level, 6.0) + 10;
+        for (int k = 3; k <= 6; ++k) {
+            StatFinal[k] = LevelFormula(StatBase[k], level, 4.0) + 4;
+        }
+        StatFinal[7] = (Float24(StatBase[7]) / 10.0 * (Float24(level) + 10.0) / 32.0).Trunc();
     }
-    StatFinal[7] = (Float24(StatBase[7]) / 10.0 * (Float24(level) + 10.0) / 32.0).Trunc();
 
     // Large products lose their low bits here, which is part of the result.
     for (int k = 0; k < kStatSlots; ++k) {
@@ -222,6 +242,12 @@ void CCharacter::RecalcStats(int full)
     }
     StatFinal[7] += 100;
 
+    if (preview) {
+        Hp = StatFinal[0];
+        Mp = StatFinal[1];
+        Tp = StatFinal[2];
+        return;
+    }
     for (int k : { 1, 2, 9, 8 }) {
         if (StatFinal[k] <= 0) {
             StatFinal[k] = 1;

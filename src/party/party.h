@@ -132,8 +132,67 @@ public:
     int MiniUp = -1;
     int MiniDown = -1;
 
-    /// Reloads the portraits of the formation's characters.
+    // Portraits and the preview record.
+
+    /// Loads the large portrait of every formation member and frees those of all other roster numbers 0-48. Run
+    /// after every event result and when the town is entered; portraits of 49-99 are never touched.
     void RefreshPortraits();
+    /// Loads the large portrait of roster number n (1-48): CharaGraph/NN_L.png first, else the built-in one. Does
+    /// nothing while PortraitPicture is not 0, also after a failed attempt (-1) until FreePortrait clears it.
+    void LoadPortrait(int n);
+    /// Frees the large portrait of roster number n (also a failed -1) and sets PortraitPicture to 0.
+    void FreePortrait(int n);
+    /// Copies every number of record s into record d; names, MpGrowthDivisor, Aptitudes and the three pictures stay
+    /// as they were, so the preview record keeps the pictures of whoever was copied before.
+    void CopyCharacter(int d, int s);
+    /// Recomputes the preview record (99) after CopyCharacter and a change: its own Number and StyleId for the base
+    /// data, roster number 99 for passives and equipment, no floors on the results, HP, MP and TP filled.
+    void RecomputePreview();
+
+    // Panels, bars and lists. Each sets and restores the blend mode and brightness it uses; only the roster lists
+    // write state (RosterList, RosterListCount, RosterListLast).
+
+    /// One character panel (176 x 104) at (x, y), backing tinted (r, g, b): face, short name, level, HP/MP/TP bars.
+    /// Roster number 0 or a character not joined draws only a translucent empty plate.
+    void DrawPanel(int x, int y, int n, int r, int g, int b);
+    /// The strip at the bottom of the screen and the four front-row panels (y 494, x 10 + 182 i).
+    void DrawFrontRow(int r, int g, int b);
+    /// The strip and all twelve formation panels in three staggered rows (front row at the bottom).
+    void DrawAllPanels(int r, int g, int b);
+    /// A small panel (face, short name, level) at (x, y); only the plate for 0 or a character not joined.
+    void DrawPanelSmall(int x, int y, int n);
+    /// The twelve formation members as small panels, rows rising 56 px from (x, y).
+    void DrawAllPanelsSmall(int x, int y);
+    /// The four equipment lines of roster number n on large choice bars from (x, y), 22 px apart.
+    void DrawEquipment(int n, int x, int y);
+    /// HP max to evasion of roster number n with bars of choice-bar colour c (0 plain, 1-8 variants).
+    void DrawStatusBlock(int n, int x, int y, int c);
+    /// The eight element affinities and eight ailment resistances of roster number n.
+    void DrawResistBlock(int n, int x, int y, int c);
+    /// DrawStatusBlock of record a, each value coloured and arrowed against record b (higher blue-green with an up
+    /// arrow, lower red with a down arrow); b is usually the source of the preview a = 99.
+    void DrawStatusCompare(int a, int b, int x, int y, int c);
+    /// DrawResistBlock of record a, each of the 16 values compared with record b.
+    void DrawResistCompare(int a, int b, int x, int y, int c);
+    /// Rebuilds RosterList (entry m - 1 = m if joined, 0 if not, -1 after the last joined) and draws `rows` rows of
+    /// two entries from row `first`, 340 px across and 60 px down. info: 1 EXP, 2 bonus points, 3 epithet,
+    /// 4 subclass; filter dims the plate: 1 cannot level up, 2 level 1, 3 no bonus points.
+    void DrawRosterList(int x, int y, int first, int rows, int panel, int info, int filter);
+    /// One roster entry (PanelBase[panel] plate, face, full name, level, the info line); 0 an empty dimmed plate,
+    /// -1 nothing.
+    void DrawRosterEntry(int x, int y, int n, int panel, int info, int filter);
+    /// Rebuilds RosterList as DrawRosterList and draws half-width entries, 384 px across and 33 px down.
+    void DrawRosterListHalf(int x, int y, int first, int rows, int mark);
+    /// One half-width entry; mark 1 adds the formation mark to a character standing in the formation.
+    void DrawRosterEntryHalf(int x, int y, int n, int mark);
+    /// Inventory page `page` (ids 20 page + 1 to 20 page + 20, two columns) and its footer (page number, arrows).
+    void DrawItemPage(int page, int x, int y);
+    /// HP bar with "current/maximum" digits; a maximum of 0 or less draws an empty bar.
+    void DrawHpBar(int x, int y, std::int64_t cur, std::int64_t max);
+    /// MP bar, as DrawHpBar with the MP pictures and the digits one pixel lower.
+    void DrawMpBar(int x, int y, std::int64_t cur, std::int64_t max);
+    /// TP bar with the current value only.
+    void DrawTpBar(int x, int y, std::int64_t cur, std::int64_t max);
 
 private:
     void LoadPictures();

@@ -13,8 +13,8 @@ struct StyleFlat {
 
 struct StyleRow {
     int skills[kStyleSkillMax]; // 0 ends the list
-    int base[6];                // HP, attack, defence, magic, mind, speed: added to StatBase 0 and 3-7
-    StyleFlat flats[4];         // added to StatFlat; an amount of 0 ends the list
+    int base[6]; // HP, attack, defence, magic, mind, speed: added to StatBase 0 and 3-7
+    StyleFlat flats[4]; // added to StatFlat; an amount of 0 ends the list
 };
 
 // clang-format off

@@ -35,6 +35,8 @@ public:
     int TownFrame = 0;
     int SaveLoadState = 0;
     int SaveLoadRow = 0;
+    /// State of the level-up facility; 40 and above are its special-item states. Kept after the facility is left.
+    int LevelUpState = 0;
     /// Loaded and freed by whoever opens a load list (the save facility or the title).
     int SaveLoadPictures[kSaveLoadPictureCount] = {};
     int AcsCircleL = -1;

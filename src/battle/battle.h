@@ -66,8 +66,50 @@ public:
     CBattle(const CBattle&) = delete;
     CBattle& operator=(const CBattle&) = delete;
 
-    /// One frame of the battle scene: the update of the current state, then its drawing.
+    /// One frame of the battle scene: the update of the current state, then the draw of the state now current,
+    /// then the floor-tint keys.
     void Frame();
+
+    // The updates of the battle states; only Frame calls them.
+
+    void UpdateStart();
+    void UpdateTime();
+    void UpdateCommand();
+    void UpdateExecute();
+    void UpdateAfterAction();
+    void UpdateVictory();
+    void UpdateDefeat();
+    void UpdateFled();
+
+    // The draws of the states. They are part of the battle's timing: the opening's wipe and the game-over shake
+    // draw random numbers, and the playback draw runs the action's frame (`animateResult`) and ends the damage
+    // numbers (`hitStage`).
+
+    void DrawStart();
+    void DrawTime();
+    void DrawCommand();
+    void DrawExecute();
+    void DrawAfterAction();
+    void DrawVictory();
+    void DrawDefeat();
+    /// Draws the damage numbers of the given frame of their display; 1 while frame is below 60, then 2.
+    int DrawDamageNumbers(int frame);
+
+    // Command input, rewards and the write-back into the character records
+
+    /// Fills `spellList` with the member's own spells and sub-class actions, and with the front members' spells
+    /// it may borrow; at most kSpellListLength entries.
+    void BuildSpellList(int roster);
+    void GrantExperience();
+    void GrantMoney();
+    /// Rolls the drops of the enemy in slot (still present) into `drops`.
+    void RollDrops(int slot);
+    /// Appends an item to `drops`; lost when all 12 entries are taken.
+    void AddDrop(int item);
+    /// MP and TP of the party units back into their records after a victory (HP is never written back).
+    void WriteBackParty();
+    /// The write-back after an escape: MP only, and the escape's TP cost.
+    void WriteBackPartyFled();
 
     // Lifecycle and the action queue
 
@@ -182,8 +224,8 @@ public:
     int64_t pendingHp[kSlotCount] = {}; ///< positive damage, negative healing
     int hitClass[kSlotCount] = {}; ///< 0 neutral, 1 weak element, 10 resisted element
     int tickCount = 0;
-    int expPool = 0;
-    int moneyPool = 0;
+    int64_t expPool = 0; ///< 64-bit: the boss rush's fixed amounts add up past 32 bits
+    int64_t moneyPool = 0;
     int drops[kDropSlots] = {};
     int expBonus = 0;
     int moneyBonus = 0;
@@ -195,7 +237,7 @@ public:
     int commandTarget = 0;
     int spellList[kSpellListLength] = {};
     int spellCosts[kSpellListLength] = {};
-    int spellCount = 0;
+    int spellCount = 0; ///< entries in `spellList` (the last index + 1)
     int animateResult = 0;
     int hitStage = 0;
     int hitFrames = 0;
@@ -224,4 +266,37 @@ public:
 private:
     void ClearSlotTables(int slot);
     void ClearCommandFields();
+
+    bool ServeQueue();
+    void RegenerateReserve();
+    bool TakeReadyUnit();
+    void TimeTick();
+    void HitStep();
+    void ChargeActionCost(CUnit& actor);
+    void LeaveCommand();
+    void CommandMain();
+    void CommandAttack();
+    void CommandSpellList();
+    void CommandSpellTarget();
+    void CommandSwapPick();
+    void CommandSwapDecide();
+    void CommandSwapRun();
+    void CommandInspect();
+    void ShowSpellUnderCursor();
+    int SpellLevel(int number) const;
+    void KnockOutUnits();
+    void ActorAfterActionPassives();
+    void VictoryTally();
+    void VictoryLeave();
+    void DefeatToTown();
+    void DefeatRetry();
+    void DefeatEventGoesOn();
+    void ReleaseGameOverPictures();
+    void ResumeDungeon();
+    /// The experience, money and drop bonus every reward starts from: item count (at most 25) + 2 x wins.
+    int DiveBonus(int item) const;
+    int ExpBonus() const;
+    int MoneyBonus() const;
+    /// The unit in party slots 0-11 of that roster number; null when it was knocked out.
+    const CUnit* PartyUnit(int roster) const;
 };

@@ -57,6 +57,9 @@ int CBattle::HasEquipment(int slot, int item) const
 
 int CBattle::HpBand(int64_t hp, int64_t maxHp) const
 {
+    // A unit without a maximum counts as an empty bar instead of dividing by it.
+    if (maxHp <= 0)
+        return 5;
     const int64_t p = hp * 100 / maxHp;
     if (p >= 100 || p < 0)
         return 1;

@@ -8,8 +8,14 @@ class CBattle;
 
 /// Builds a basic action from its row; the classes below only name their row.
 class CBasicAction : public CSpell {
+public:
+    int Animate(int frame) override;
+
 protected:
     CBasicAction(const BasicActionRow& row, int level, CBattle* battle);
+
+private:
+    const BasicActionRow& row;
 };
 
 class CSpell_10000 final : public CBasicAction {
@@ -45,16 +51,23 @@ class CSpell_10050 final : public CBasicAction {
 public:
     CSpell_10050(int, int level, CBattle* battle) : CBasicAction(BasicRow(10050), level, battle) {}
 };
-/// Concentrate: an enemy that concentrates acts again sooner.
+/// Concentrate: restores MP through its negative cost, and the caster's skills add to it; an enemy that
+/// concentrates acts again sooner.
 class CSpell_10060 final : public CBasicAction {
 public:
     CSpell_10060(int, int level, CBattle* battle);
+    void OnHit() override;
 };
+/// The party's escape: always succeeds, at frame 60 of its animation, before the action's own hit step.
 class CSpell_10070 final : public CBasicAction {
 public:
     CSpell_10070(int, int level, CBattle* battle) : CBasicAction(BasicRow(10070), level, battle) {}
+    int Animate(int frame) override;
+    void OnHit() override;
 };
+/// An enemy's escape: the caster leaves the battle like a defeated enemy, leaving nothing of worth behind.
 class CSpell_10071 final : public CBasicAction {
 public:
     CSpell_10071(int, int level, CBattle* battle) : CBasicAction(BasicRow(10071), level, battle) {}
+    void OnHit() override;
 };

@@ -15,9 +15,26 @@ bool IsPlainAttack(int number)
 
 } // namespace
 
+CSpell::~CSpell()
+{
+    ReleaseResources();
+}
+
 int CSpell::Animate(int)
 {
     return 0;
+}
+
+int CSpell::PlayFrame(int frame, int totalFrames, int hitFrame)
+{
+    TotalFrames = totalFrames;
+    HitFrame = hitFrame;
+    if (frame >= TotalFrames) {
+        ReleaseResources();
+        return 2;
+    }
+    DrawFrame(frame);
+    return frame >= HitFrame ? 1 : 0;
 }
 
 void CSpell::ReleaseResources()

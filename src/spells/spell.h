@@ -42,7 +42,8 @@ struct SpellEffect {
 class CSpell {
 public:
     CSpell() = default;
-    virtual ~CSpell() = default;
+    /// Releases the pictures and sounds of an action deleted before its last frame (the party's escape).
+    virtual ~CSpell();
     CSpell(const CSpell&) = delete;
     CSpell& operator=(const CSpell&) = delete;
 
@@ -91,6 +92,13 @@ public:
     int HitFrame = 10000;
 
 protected:
+    /// The frame every animation follows, with the class's length and hit frame: stores both, releases the
+    /// handles and answers 2 from the last frame on, otherwise draws the frame (DrawFrame) and answers 1 from the
+    /// hit frame on, else 0.
+    int PlayFrame(int frame, int totalFrames, int hitFrame);
+    /// The class's own drawing of one frame; the base draws nothing.
+    virtual void DrawFrame(int) {}
+
     /// Fills the fields every action sets first: battle, system, number, level and name.
     void Begin(CBattle* owner, int spellNumber, int spellLevel, const char* displayName);
     /// The unit in the battle's `actorSlot`; an empty slot gives a unit of all-zero stats, so a constructor never

@@ -1,0 +1,321 @@
+// The battle's per-frame entry, the opening, the time flow, the playback of one action and the escape.
+#include "battle/battle.h"
+#include "battle/battle_math.h"
+#include "battle/unit_vitals.h"
+#include "dungeon/dungeon.h"
+#include "party/character.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "system/system.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOpeningFrames = 60;
+constexpr int kTintStep = 3;
+
+void TintKey(int key, int& component, int step)
+{
+    if (dx_check_key(key))
+        component = std::clamp(component + step, 0, 255);
+}
+
+} // namespace
+
+void CBattle::Frame()
+{
+    switch (state) {
+    case kStateOpening: UpdateStart(); break;
+    case kStateTime: UpdateTime(); break;
+    case kStateCommand: UpdateCommand(); break;
+    case kStateAction: UpdateExecute(); break;
+    case kStateAfterAction: UpdateAfterAction(); break;
+    case kStateVictory: UpdateVictory(); break;
+    case kStateDefeat: UpdateDefeat(); break;
+    case kStateEscaped: UpdateFled(); break;
+    default: break;
+    }
+    // An update that changed the state is followed by the draw of the new one in the same frame.
+    switch (state) {
+    case kStateOpening: DrawStart(); break;
+    case kStateTime: DrawTime(); break;
+    case kStateCommand: DrawCommand(); break;
+    case kStateAction: DrawExecute(); break;
+    case kStateAfterAction: DrawAfterAction(); break;
+    case kStateVictory: DrawVictory(); break;
+    case kStateDefeat: DrawDefeat(); break;
+    default: break;
+    }
+    if (dungeon) {
+        FloorColour& tint = dungeon->FloorTint;
+        TintKey(DX_KEY_1, tint.r, kTintStep);
+        TintKey(DX_KEY_2, tint.g, kTintStep);
+        TintKey(DX_KEY_3, tint.b, kTintStep);
+        TintKey(DX_KEY_Q, tint.r, -kTintStep);
+        TintKey(DX_KEY_W, tint.g, -kTintStep);
+        TintKey(DX_KEY_E, tint.b, -kTintStep);
+    }
+}
+
+void CBattle::UpdateStart()
+{
+    if (system->SceneFrame == 1) {
+        for (int slot = 0; slot < kFrontSlots; ++slot) {
+            if (units[slot])
+                party->Characters[units[slot]->Id]->BattlePoints += 1;
+        }
+        // Stat changes of the opening are added without the usual cap of 100.
+        for (int i = 0; i < kPartySlots; ++i) {
+            if (const int l = SkillLevel(i, 1012); l >= 1 && dx_get_rand(99) < 50 * l)
+                gauges[i] = 10000;
+            if (const int l = SkillLevel(i, 256); l >= 1 && dx_get_rand(99) < 50 * l)
+                gauges[i] = 20000;
+            if (const int l = SkillLevel(i, 1022); l >= 1)
+                units[i]->EffectTable[kEffectAttackChange].value += 8 * l;
+            if (const int l = SkillLevel(i, 1032); l >= 1)
+                units[i]->EffectTable[kEffectAttackChange + 2].value += 8 * l;
+            if (SkillLevel(i, 1002) >= 1) {
+                units[i]->EffectTable[kEffectAttackChange + 1].value += 32;
+                for (int other = 0; other < kFrontSlots; ++other) {
+                    if (i < kFrontSlots && other != i && units[other])
+                        units[other]->EffectTable[kEffectAttackChange + 1].value += 16;
+                }
+            }
+        }
+        if (FrontSkillLevel(1104) >= 1) {
+            for (int slot = 0; slot < kFrontSlots; ++slot) {
+                if (!units[slot] || gauges[slot] >= kGaugeReady)
+                    continue;
+                if (dx_get_rand(99) < 20)
+                    gauges[slot] = kGaugeReady;
+            }
+        }
+    }
+    if (system->SceneFrame >= kOpeningFrames) {
+        state = kStateTime;
+        system->SceneFrame = 0;
+    }
+}
+
+void CBattle::UpdateTime()
+{
+    if (ServeQueue())
+        return;
+    RegenerateReserve();
+    if (TakeReadyUnit())
+        return;
+    TimeTick();
+}
+
+bool CBattle::ServeQueue()
+{
+    for (;;) {
+        const auto entry
+            = std::find_if(queue, queue + kQueueLength, [](const BattleAction& a) { return a.number != -1; });
+        if (entry == queue + kQueueLength)
+            return false;
+        const BattleAction action = *entry;
+        const int index = int(entry - queue);
+        const bool slotsValid = action.actor >= 0 && action.actor < kSlotCount && action.target >= 0
+            && action.target < kSlotCount && units[action.actor];
+        // An actor knocked out after queueing loses its action before its constructor runs (some draw random
+        // numbers); a number without a class is dropped the same way.
+        if (!slotsValid) {
+            RemoveAction(index);
+            continue;
+        }
+        CreateSpell(action.number, action.level, this);
+        actorSlot = action.actor;
+        targetSlot = action.target;
+        RemoveAction(index);
+        if (!currentSpell)
+            continue;
+        animateResult = hitStage = hitFrames = 0;
+        RollHits();
+        ComputeDamage();
+        InflictEffects();
+        state = kStateAction;
+        system->SceneFrame = 0;
+        return true;
+    }
+}
+
+void CBattle::RegenerateReserve()
+{
+    for (int slot = kFrontSlots; slot < kPartySlots; ++slot) {
+        if (!units[slot] || gauges[slot] < kGaugeReady)
+            continue;
+        CUnit& u = *units[slot];
+        HealBelowMax(u, u.Stats[kStatMaxHp] * u.HpRegen / 100);
+        RaiseMp(u, u.MpRegen);
+        gauges[slot] = kGaugeStart;
+    }
+}
+
+bool CBattle::TakeReadyUnit()
+{
+    int best = 0;
+    int ready = -1;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (units[slot] && gauges[slot] > best) {
+            best = gauges[slot];
+            ready = slot;
+        }
+    }
+    if (ready < 0 || best < kGaugeReady || (ready >= kFrontSlots && ready < kFirstEnemySlot))
+        return false;
+    actorSlot = ready;
+    BeginTurn(ready);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        RefreshPassives(slot);
+    if (ready < kFrontSlots) {
+        state = kStateCommand;
+        system->SceneFrame = 0;
+    } else {
+        // The enemy's action is served by the next update; one that queues nothing is taken again then.
+        units[ready]->Think();
+    }
+    return true;
+}
+
+void CBattle::TimeTick()
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!units[slot] || units[slot]->EffectTable[kEffectPoison].value < 1)
+            continue;
+        CUnit& u = *units[slot];
+        int64_t rate = slot < kPartySlots ? 40 : (u.BossFlag >= 1 ? 6 : 100);
+        rate = GaugeStep(GetStat(slot, kStatSpeed, 0, 1)) * rate / 100;
+        if (slot < kPartySlots)
+            rate = (u.EffectTable[kEffectPoison].value / 100 + 100) * rate / 100;
+        const int64_t loss = u.Stats[kStatMaxHp] * rate / 10000;
+        u.Hp -= std::max<int64_t>(loss, 1);
+        if (u.Hp <= 0)
+            u.Hp = 1;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!units[slot])
+            continue;
+        CUnit& u = *units[slot];
+        for (int ailment = kEffectPoison; ailment <= kEffectInstantDeath; ++ailment) {
+            EffectEntry& entry = u.EffectTable[ailment];
+            if (entry.value < 1)
+                continue;
+            int64_t d = GaugeStep(GetStat(slot, kStatSpeed, 0, 1));
+            const int64_t e = u.Stats[kStatAilmentResist + ailment] * 3 / 2;
+            d += d * e / 100;
+            if (const int l = SkillLevel(slot, 207); l >= 1)
+                d += (l * 150 + 100) * d / 100;
+            const int64_t left = entry.value - d;
+            if (left < 0)
+                entry = EffectEntry{};
+            else
+                entry.value = int(left);
+        }
+    }
+    AdvanceGauges();
+}
+
+void CBattle::UpdateExecute()
+{
+    if (hitStage >= 1)
+        hitFrames += 1;
+    if (animateResult >= 1 && hitStage == 0)
+        HitStep();
+    if (animateResult == 2 && hitStage == 2) {
+        ReactToKnockout();
+        system->SceneFrame = 0;
+        state = kStateAfterAction;
+    }
+}
+
+void CBattle::HitStep()
+{
+    hitStage = 1;
+    std::fill_n(knockedOut, kSlotCount, 0);
+    if (!currentSpell)
+        return;
+    CSpell& spell = *currentSpell;
+    spell.OnHit();
+    ApplyDamage();
+    MarkKnockouts();
+
+    CUnit* actor = actorSlot >= 0 && actorSlot < kSlotCount ? units[actorSlot].get() : nullptr;
+    if (actor) {
+        EffectEntry& boost = actor->EffectTable[kEffectBoost];
+        if (boost.value != 0) {
+            if (boost.extra >= 1)
+                boost.extra -= 1;
+            else
+                boost.value = 0;
+        }
+    }
+    if (targetSlot >= 0 && targetSlot < kSlotCount && knockedOut[targetSlot] >= 1 && units[targetSlot]) {
+        CUnit& target = *units[targetSlot];
+        if (spell.number == 600)
+            target.MoneyReward += int(int64_t(target.MoneyReward) * 66 / 100);
+        if (spell.number == 601) {
+            for (DropEntry& drop : target.DropTable) {
+                if (drop.item >= 0)
+                    drop.rate *= 2;
+            }
+        }
+        if (spell.number == 602)
+            target.ExpReward += int(int64_t(target.ExpReward) * 66 / 100);
+    }
+    if (!actor)
+        return;
+    if (spell.attackCoef >= 1 || spell.magicCoef >= 1) {
+        if (const int l = SkillLevel(actorSlot, 1021); l >= 1)
+            RaiseChanges(*actor, kEffectAttackChange, kEffectAttackChange, 4 * l);
+        if (const int l = SkillLevel(actorSlot, 1031); l >= 1)
+            RaiseChanges(*actor, kEffectAttackChange + 2, kEffectAttackChange + 2, 4 * l);
+    }
+    if (const int l = SkillLevel(actorSlot, 1004); l >= 1 && spell.number == 10060)
+        spell.gaugeAfter += 1000 * l;
+    if (spell.gaugeAfter != -1)
+        gauges[actorSlot] = spell.gaugeAfter;
+    if (SkillLevel(actorSlot, 1013) >= 1 && gauges[actorSlot] < kGaugeReady)
+        gauges[actorSlot] += (kGaugeReady - gauges[actorSlot]) / 10;
+    if (actorSlot < kFrontSlots)
+        ChargeActionCost(*actor);
+}
+
+void CBattle::ChargeActionCost(CUnit& actor)
+{
+    const CSpell& spell = *currentSpell;
+    const auto clampMp = [&actor] { actor.Mp = std::clamp<int64_t>(actor.Mp, 0, actor.Stats[kStatMaxMp]); };
+    bool waived = false;
+    // The waiver's draw comes before the cost test: a free action draws too.
+    if ((SkillLevel(actorSlot, 1082) >= 1 || SkillLevel(actorSlot, 1123) >= 1) && SkillLevel(actorSlot, 280) == 0)
+        waived = dx_get_rand(99) < 20 && spell.mpCost >= 1;
+    if (!waived) {
+        actor.Mp -= spell.mpCost;
+        clampMp();
+    }
+    // Roster 25 pays extra for every spell below 999 but 620, borrowed ones and waived ones included.
+    if (actor.Id == 25 && spell.number < 999 && spell.number != 620) {
+        actor.Mp -= 6 - SkillLevel(actorSlot, 278);
+        clampMp();
+    }
+}
+
+void CBattle::UpdateFled()
+{
+    WriteBackPartyFled();
+    Reset();
+    party->Escapes += 1;
+    dungeon->DiveEscapes += 1;
+    system->SceneCode = CSystem::kSceneDungeon;
+    system->SceneFrame = 0;
+    ResumeDungeon();
+}
+
+void CBattle::ResumeDungeon()
+{
+    dungeon->DungeonState = CDungeon::kStateAfterBattle;
+    dungeon->EncounterGauge = 0;
+    dungeon->WalkPose = 0;
+    dungeon->SparkleTimer = 100;
+}

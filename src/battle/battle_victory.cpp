@@ -1,0 +1,270 @@
+// The victory screen's logic with the rewards, the drop rolls, and the write-back of the party units into their
+// character records after a victory or an escape.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "party/character.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "system/system.h"
+#include "tables/equip_list.h"
+#include "tables/inventory.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTallyFrames = 120;
+constexpr int kLeaveFrames = 60;
+constexpr int kVictoryBgm = 280;
+constexpr int kMaxBonusItems = 25;
+constexpr int kMaxBonusWins = 50;
+constexpr int kWandererWithEvent = 61;
+constexpr int kWandererEvent = 619;
+
+/// A bonus skill counted at the front row's level when anyone there has it, else a smaller share of the party's.
+int FrontOrParty(const CBattle& b, int skill, int frontFactor, int partyFactor, int partyDivisor)
+{
+    const int front = b.FrontSkillLevel(skill);
+    return front >= 1 ? frontFactor * front : partyFactor * b.PartySkillLevel(skill) / partyDivisor;
+}
+
+} // namespace
+
+int CBattle::DiveBonus(int item) const
+{
+    return std::min(EquipNum[item], kMaxBonusItems) + 2 * std::min(dungeon->DiveWins, kMaxBonusWins);
+}
+
+int CBattle::ExpBonus() const
+{
+    return DiveBonus(804) + 6 * PartySkillLevel(255) + 3 * FrontSkillLevel(1121);
+}
+
+int CBattle::MoneyBonus() const
+{
+    int bonus = DiveBonus(803) + FrontOrParty(*this, 209, 2, 6, 10) + FrontOrParty(*this, 249, 2, 6, 10);
+    for (int slot = 0; slot < kPartySlots; ++slot) {
+        if (HasEquipment(slot, 25))
+            bonus += 4;
+    }
+    return bonus;
+}
+
+void CBattle::UpdateVictory()
+{
+    if (victoryStage == 0) {
+        if (system->SceneFrame == 1)
+            VictoryTally();
+        if (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel)) {
+            if (system->SceneFrame < kTallyFrames) {
+                system->SceneFrame = kTallyFrames;
+            } else {
+                victoryStage = 1;
+                system->SceneFrame = 0;
+                system->PlaySe(system->SeDecide);
+            }
+        }
+        return;
+    }
+    if (system->SceneFrame >= kLeaveFrames)
+        VictoryLeave();
+}
+
+void CBattle::VictoryTally()
+{
+    system->PlayBgm(kVictoryBgm);
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (units[slot])
+            party->Characters[units[slot]->Id]->BattlePoints += 1;
+    }
+    for (int slot = 0; slot < kPartySlots; ++slot) {
+        if (units[slot])
+            party->Characters[units[slot]->Id]->BattlePoints += 1;
+    }
+    expBonus = ExpBonus();
+    moneyBonus = MoneyBonus();
+    dropBonus = DiveBonus(805) + FrontOrParty(*this, 208, 4, 1, 1) + FrontOrParty(*this, 244, 20, 5, 1);
+
+    if (dungeon->Floor == 14 && battleType == kBattleRandom && EquipObtained[849] == 0) {
+        if (dx_get_rand(99) < 3)
+            AddDrop(849);
+    }
+    if (battleType != kBattleRandom && battleType != kBattleWanderer) {
+        int item = 812 + dx_get_rand(4);
+        if (dx_get_rand(5) == 0)
+            item = 809;
+        AddDrop(item);
+        const CEvent* running = system->eventList ? system->eventList->RunningEvent.get() : nullptr;
+        if (running && running->Param >= party->AverageLevel()) {
+            item = 810 + dx_get_rand(1);
+            if (dx_get_rand(2) == 0)
+                item = 808;
+            AddDrop(item);
+        }
+    }
+    if (battleType == kBattleWanderer)
+        party->WanderersDefeated += 1;
+}
+
+void CBattle::VictoryLeave()
+{
+    if (const int l = party->BestSkillLevelAll(202); l >= 1) {
+        for (int slot = 0; slot < kFrontSlots; ++slot) {
+            if (units[slot] && dx_get_rand(99) < 33 * l)
+                units[slot]->Mp = std::min(units[slot]->Mp + 1, units[slot]->Stats[kStatMaxMp]);
+        }
+    }
+    party->BattlesWon += 1;
+    GrantExperience();
+    GrantMoney();
+    WriteBackParty();
+    for (const int item : drops) {
+        if (item == 0)
+            continue;
+        GainItem(item);
+        party->DropsReceived += 1;
+        dungeon->DiveItems += 1;
+    }
+    int removedWanderer = -1;
+    if (battleType == kBattleWanderer) {
+        for (auto& wanderer : dungeon->Wanderers) {
+            if (!wanderer || wanderer->X != dungeon->PosX || wanderer->Y != dungeon->PosY)
+                continue;
+            if (wanderer->Id >= 0 && wanderer->Id < CDungeon::kDefeatMarkCount)
+                dungeon->DefeatMarks[wanderer->Id] = CDungeon::kDefeatMarkStart;
+            removedWanderer = wanderer->Id;
+            wanderer.reset();
+        }
+    }
+    if (removedWanderer == kWandererWithEvent) {
+        // This event does not stand in a marker slot: -1 keeps its ending from deleting whatever marker does.
+        system->SceneCode = CSystem::kSceneEvent;
+        system->CurrentMarker = -1;
+        system->eventList->StartEvent(kWandererEvent, dungeon->PosX, dungeon->PosY, 0);
+    } else {
+        const bool toDungeon = battleType == kBattleRandom || battleType == kBattleWanderer;
+        system->SceneCode = toDungeon ? CSystem::kSceneDungeon : CSystem::kSceneEvent;
+    }
+    Reset();
+    dungeon->DiveWins += 1;
+    system->SceneFrame = 0;
+    ResumeDungeon();
+}
+
+void CBattle::GrantExperience()
+{
+    const int64_t pool = expPool;
+    const int64_t b0 = ExpBonus();
+    for (int roster = 1; roster <= 48; ++roster) {
+        if (party->JoinedFlag[roster] < 1)
+            continue;
+        int64_t b = b0;
+        // Members knocked out in this battle have no unit and miss their own experience skills.
+        if (IsInParty(roster))
+            b = std::max(b0 + 6 * party->SkillLevel(roster, 120), b0 + 12 * party->SkillLevel(roster, 121));
+        if (party->HasEquipped(roster, 26))
+            b += 6;
+        if (party->HasEquipped(roster, 27))
+            b += 10;
+        party->Characters[roster]->Exp += (b + 100) * pool / 100;
+    }
+    const int64_t total = (b0 + 100) * pool / 100;
+    party->TotalExp += total;
+    dungeon->DiveExp += total;
+}
+
+void CBattle::GrantMoney()
+{
+    const int64_t gain = (int64_t(MoneyBonus()) + 100) * moneyPool / 100;
+    party->Money += gain;
+    party->BattleMoneyTotal += gain;
+    dungeon->DiveMoney += gain;
+}
+
+void CBattle::RollDrops(int slot)
+{
+    if (slot < 0 || slot >= kSlotCount || !units[slot])
+        return;
+    const CUnit& enemy = *units[slot];
+    // The skills are asked of the front row, but their amount comes from the whole party's best level.
+    int64_t bonus = 100 + DiveBonus(805);
+    const int best208 = PartySkillLevel(208);
+    bonus += FrontSkillLevel(208) >= 1 ? 4 * best208 : best208;
+    const int best244 = PartySkillLevel(244);
+    bonus += FrontSkillLevel(244) >= 1 ? 20 * best244 : 5 * best244;
+    if (enemy.Level >= 1) {
+        const int64_t average = party->AverageLevel();
+        const int64_t c1 = std::max<int64_t>((100 - average * 100 / enemy.Level) / 3 * 10, 0);
+        const int64_t c2 = std::max<int64_t>((enemy.Level - average) * 12, 0);
+        bonus += std::min(c1, c2);
+    }
+    for (const DropEntry& drop : enemy.DropTable) {
+        if (drop.item == 0)
+            continue;
+        const int64_t chance = int64_t(drop.rate) * bonus / 100;
+        if (dx_get_rand(10000) < chance)
+            AddDrop(drop.item);
+    }
+}
+
+void CBattle::AddDrop(int item)
+{
+    if (int* free = std::find(drops, drops + kDropSlots, 0); free != drops + kDropSlots)
+        *free = item;
+}
+
+const CUnit* CBattle::PartyUnit(int roster) const
+{
+    for (int slot = 0; slot < kPartySlots; ++slot) {
+        if (units[slot] && units[slot]->Id == roster)
+            return units[slot].get();
+    }
+    return nullptr;
+}
+
+void CBattle::WriteBackParty()
+{
+    for (int i = 0; i < kFormationSlots; ++i) {
+        const int roster = party->FormationSlots[i];
+        if (roster <= 0 || roster >= kRosterSize || !party->Characters[roster])
+            continue;
+        CCharacter& record = *party->Characters[roster];
+        const int guard = party->SkillLevel(roster, 240);
+        const CUnit* unit = PartyUnit(roster);
+        if (unit) {
+            record.Mp = unit->Mp;
+            if (party->HasEquipped(roster, 265))
+                record.Mp = std::min(record.Mp + 1, record.StatFinal[kStatMaxMp]);
+            record.Tp = unit->Tp;
+            if (i < kFrontSlots)
+                record.Tp -= std::max(HpBand(unit->Hp, unit->Stats[kStatMaxHp]) - guard, 1);
+        } else {
+            // No lower bound: a high enough level of the skill gives TP back.
+            record.Tp -= 10 - 3 * guard;
+        }
+        record.Tp = std::max<int64_t>(record.Tp, 0);
+    }
+}
+
+void CBattle::WriteBackPartyFled()
+{
+    const int factor = party->BestSkillLevelAll(248) >= 1 ? 2 : 3;
+    for (int i = 0; i < kFormationSlots; ++i) {
+        const int roster = party->FormationSlots[i];
+        if (roster <= 0 || roster >= kRosterSize || !party->Characters[roster])
+            continue;
+        CCharacter& record = *party->Characters[roster];
+        const CUnit* unit = PartyUnit(roster);
+        if (unit) {
+            record.Mp = unit->Mp;
+            if (party->HasEquipped(roster, 265))
+                record.Mp = std::min(record.Mp + 1, record.StatFinal[kStatMaxMp]);
+            if (i < kFrontSlots)
+                record.Tp -= factor * HpBand(unit->Hp, unit->Stats[kStatMaxHp]);
+        } else {
+            record.Tp -= 10;
+        }
+        record.Tp = std::max<int64_t>(record.Tp, 0);
+    }
+}

@@ -49,7 +49,14 @@ inline constexpr FloorRow kFloorRows[] = {
 };
 // clang-format on
 inline constexpr int kFloorCount = int(std::size(kFloorRows));
-static_assert(std::ranges::is_sorted(kFloorRows, {}, &FloorRow::floor));
+// FindFloorRow indexes the table by floor - 1.
+static_assert([] {
+    for (int i = 0; i < kFloorCount; ++i) {
+        if (kFloorRows[i].floor != i + 1)
+            return false;
+    }
+    return true;
+}());
 
 /// The row of a floor 1 to 21; null for any other floor.
 inline const FloorRow* FindFloorRow(int floor)

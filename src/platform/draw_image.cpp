@@ -116,16 +116,32 @@ namespace {
         }
     }
 
+    // Eight pixels at a time, split into even and odd bytes with a mask and a shift (no shuffles).
+    [[gnu::always_inline]] inline void Mix8(
+        const uint32_t* top, const uint32_t* bottom, U16x16 gy, U16x16 fy, uint32_t* out)
+    {
+        U16x16 t, b;
+        std::memcpy(&t, top, sizeof t);
+        std::memcpy(&b, bottom, sizeof b);
+        const U16x16 even = ((t & 0xFF) * gy + (b & 0xFF) * fy + 128) >> 8;
+        const U16x16 odd = ((t >> 8) * gy + (b >> 8) * fy + 128) & 0xFF00;
+        const U16x16 mixed = even | odd;
+        std::memcpy(out, &mixed, sizeof mixed);
+    }
+
     RASTER_LOOP void MixRows(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out)
     {
-        const uint16_t gy = uint16_t(256 - fy);
+        const U16x16 weightBottom = Splat(fy);
+        const U16x16 weightTop = Splat(uint16_t(256 - fy));
         int i = 0;
-        for (; i + 4 <= count; i += 4)
-            Store4(out + i, (Load4(top + i) * gy + Load4(bottom + i) * fy + 128) >> 8);
-        for (; i < count; ++i) {
-            uint32_t t[4] = { top[i] }, b[4] = { bottom[i] }, o[4];
-            Store4(o, (Load4(t) * gy + Load4(b) * fy + 128) >> 8);
-            out[i] = o[0];
+        for (; i + 8 <= count; i += 8)
+            Mix8(top + i, bottom + i, weightTop, weightBottom, out + i);
+        if (i < count) {
+            uint32_t t[8] = {}, b[8] = {}, o[8];
+            std::memcpy(t, top + i, size_t(count - i) * 4);
+            std::memcpy(b, bottom + i, size_t(count - i) * 4);
+            Mix8(t, b, weightTop, weightBottom, o);
+            std::memcpy(out + i, o, size_t(count - i) * 4);
         }
     }
 

@@ -53,12 +53,16 @@ namespace {
     {
         const int width = std::min(src.width, dst.width);
         const int height = std::min(src.height, dst.height);
-        std::array<uint8_t, 256> table;
+        // One table per channel, its entries already in place, so a pixel is three lookups and two ors.
+        std::array<uint32_t, 256> red, green, blue;
         const double exponent = 100.0 / std::max(gamma, 1);
         for (int v = 0; v < 256; ++v) {
             double t = inWhite > inBlack ? double(v - inBlack) / (inWhite - inBlack) : (v >= inBlack ? 1.0 : 0.0);
             t = std::pow(std::clamp(t, 0.0, 1.0), exponent);
-            table[size_t(v)] = uint8_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
+            const uint32_t level = uint32_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
+            blue[size_t(v)] = level;
+            green[size_t(v)] = level << 8;
+            red[size_t(v)] = level << 16;
         }
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
@@ -66,8 +70,7 @@ namespace {
             uint32_t* out = dst.Row(y);
             for (int x = 0; x < width; ++x) {
                 const uint32_t p = in[x];
-                out[x] = (p & 0xFF000000u) | uint32_t(table[p >> 16 & 255]) << 16 | uint32_t(table[p >> 8 & 255]) << 8
-                    | table[p & 255];
+                out[x] = (p & 0xFF000000u) | red[p >> 16 & 255] | green[p >> 8 & 255] | blue[p & 255];
             }
         }
         SettleAlpha(src, dst, width, height);

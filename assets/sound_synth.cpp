@@ -70,29 +70,31 @@ namespace {
             // Actions: the number picks one of a few families and tunes it, so that neighbouring actions differ.
             const int n = NumberIn(p);
             const double pitch = 0.75 + (e.seed % 50) / 100.0;
-            switch (n == 10000 ? 0 : n == 10060 ? 4 : n == 10070 ? 5 : e.seed % 5) {
-            case 0: // a hit: a thump and a burst of noise
+            enum Family { Hit, Slash, Magic, Blast, Blessing, Whoosh };
+            const Family family = n == 10000 ? Hit : n == 10060 ? Blessing : n == 10070 ? Whoosh : Family(e.seed % 5);
+            switch (family) {
+            case Hit: // a thump and a burst of noise
                 AddTone(s, 0, { 160 * pitch, 60, 0.18, 0.8, 0, 18 }, rng);
                 AddTone(s, 0, { 0, 0, 0.15, 0.5, 2, 25 }, rng);
                 break;
-            case 1: // a slash: a noise sweep
+            case Slash: // a noise sweep
                 AddTone(s, 0, { 0, 0, 0.3, 0.45, 2, 10 }, rng);
                 AddTone(s, 0, { 2400 * pitch, 600 * pitch, 0.25, 0.25, 3, 9 }, rng);
                 break;
-            case 2: // magic: a shimmering chord that rises
+            case Magic: // a shimmering chord that rises
                 for (int k = 0; k < 3; ++k)
                     AddTone(
                         s, 0.03 * k, { NoteHz(3 + 4 * k) * pitch, NoteHz(15 + 4 * k) * pitch, 0.7, 0.25, 0, 3 }, rng);
                 break;
-            case 3: // a blast: long low noise with a falling tone
+            case Blast: // long low noise with a falling tone
                 AddTone(s, 0, { 0, 0, 0.8, 0.55, 2, 5 }, rng);
                 AddTone(s, 0, { 220 * pitch, 40, 0.8, 0.5, 1, 4 }, rng);
                 break;
-            default: // a blessing: a bell arpeggio
+            case Blessing: // a bell arpeggio
                 for (int k = 0; k < 4; ++k)
                     AddTone(s, 0.08 * k, { NoteHz(3 + 5 * k) * pitch, NoteHz(3 + 5 * k) * pitch, 0.5, 0.3, 0, 6 }, rng);
                 break;
-            case 5: // escape: a whoosh
+            case Whoosh:
                 AddTone(s, 0, { 0, 0, 0.6, 0.3, 2, 2 }, rng);
                 AddTone(s, 0, { 300, 1200, 0.6, 0.2, 3, 2 }, rng);
                 break;

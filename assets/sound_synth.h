@@ -13,7 +13,7 @@ inline constexpr int kSampleRate = 22050;
 
 /// Mono samples of the effect of a sound entry, distinct per kind (system sounds, hits, magic ...).
 std::vector<int16_t> SynthesizeEffect(const AssetEntry& entry);
-/// Mono samples in -1..1 of the track of a music entry; the seconds depend on the code.
+/// Mono samples in -1..1 of the track of a music entry, whose label is its music code; the seconds depend on it.
 std::vector<float> SynthesizeMusic(const AssetEntry& entry);
 /// Seconds of the track of a music code.
 double MusicSeconds(int code);

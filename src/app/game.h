@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class CSystem;
 class CTitle;
@@ -25,8 +24,6 @@ struct EffectScreens {
 
 /// Sets the window up, starts the platform and makes the effect screens. False when the platform cannot start.
 bool StartPlatform(EffectScreens& screens);
-/// The test picture every complete game folder holds, relative to the game folder.
-std::string StartupProbePath();
 /// Loads the test picture that says the game folder holds the game's data. False (after saying which file is
 /// missing on standard error) when it is not there.
 bool ProbeGameData();

@@ -49,12 +49,10 @@ bool StartPlatform(EffectScreens& screens)
     return true;
 }
 
-std::string StartupProbePath() { return EnemyPicturePath(kStartupProbeEnemy, 1); }
-
 bool ProbeGameData()
 {
     // The probe is never drawn and never freed.
-    const std::string probe = StartupProbePath();
+    const std::string probe = EnemyPicturePath(kStartupProbeEnemy, 1);
     if (dx_load_image(probe.c_str()) != -1)
         return true;
     std::fprintf(stderr, "The game data is missing: %s was not found in the game folder %s.\n", probe.c_str(),

@@ -14,10 +14,12 @@ inline constexpr int kSpellHandleCount = 128;
 
 /// `Element` indices of the element flags and of the affinities (`StatSlot` 10 + element).
 inline constexpr int kElementFire = 0;
+inline constexpr int kElementCold = 1;
 inline constexpr int kElementWind = 2;
 inline constexpr int kElementNature = 3;
 inline constexpr int kElementMystic = 4;
 inline constexpr int kElementSpirit = 5;
+inline constexpr int kElementNether = 6;
 inline constexpr int kElementPhysical = 7;
 
 /// `TargetKind` values, relative to the caster's side.

@@ -1,11 +1,11 @@
 #include "dungeon/event_factory.h"
 
 #include "events/event.h"
+#include "events/map_objects.h"
 
 // One case per event class, `case 1010: return std::make_unique<CEvent1010>(list, x, y, number);` or, for a class
 // that takes the parameter, `(list, x, y, number, param)`. These numbers have a class in the finished game; each
 // gets its case as its class is written, and until then creates nothing, as a number without a class does:
-//   map objects                 1-14 (the parameter for 1-6, 9, 10, 12-14)
 //   town conversations          30-35, 37, 40-52
 //   floors 1 to 3               100, 110-125, 127, 130-134, 200, 210-220, 300, 310-327
 //   floors 4 to 7               400, 410-413, 415-422, 424-428, 510-517, 520, 521, 610-616, 619, 620, 700,
@@ -15,7 +15,23 @@
 //   floors 13 to 21, the end    1300, 1310-1317, 1350, 1352, 1410-1413, 1415-1417, 1420, 1510-1512, 1600,
 //                               1610-1615, 1710, 1810-1812, 1900, 1910-1922, 2010-2013, 2020-2023, 2110-2113, 10001
 // Battle markers (symbol 7), 1316, 1317 and 1350 take the parameter as well.
-std::unique_ptr<CEvent> CreateEvent(CEventList*, int, int, int, int)
+std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, int param)
 {
-    return nullptr;
+    switch (number) {
+    case 1: return std::make_unique<CEvent1>(list, x, y, number, param);
+    case 2: return std::make_unique<CEvent2>(list, x, y, number, param);
+    case 3: return std::make_unique<CEvent3>(list, x, y, number, param);
+    case 4: return std::make_unique<CEvent4>(list, x, y, number, param);
+    case 5: return std::make_unique<CEvent5>(list, x, y, number, param);
+    case 6: return std::make_unique<CEvent6>(list, x, y, number, param);
+    case 7: return std::make_unique<CEvent7>(list, x, y, number);
+    case 8: return std::make_unique<CEvent8>(list, x, y, number);
+    case 9: return std::make_unique<CEvent9>(list, x, y, number, param);
+    case 10: return std::make_unique<CEvent10>(list, x, y, number, param);
+    case 11: return std::make_unique<CEvent11>(list, x, y, number);
+    case 12: return std::make_unique<CEvent12>(list, x, y, number, param);
+    case 13: return std::make_unique<CEvent13>(list, x, y, number, param);
+    case 14: return std::make_unique<CEvent14>(list, x, y, number, param);
+    default: return nullptr;
+    }
 }

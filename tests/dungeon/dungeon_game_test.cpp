@@ -36,6 +36,8 @@ TEST_F(DungeonGameTest, TheLeaderWalksOnlyOnFloorCellsOfTheGeneratedMap)
     ASSERT_TRUE(harness.StepUntil(300, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }));
     EXPECT_EQ(system.CurrentBgm, 100);
     dungeon.EncounterRate = 0;
+    for (int mapObject = 1; mapObject <= 14; ++mapObject) // stairs and passages would stop the walk
+        harness.game().EventList->EventFlag[mapObject] = CEventList::kFlagOff;
     constexpr int kPads[4] = { DX_PAD_UP, DX_PAD_RIGHT, DX_PAD_DOWN, DX_PAD_LEFT };
     int moves = 0;
     for (int frame = 0; frame < 800; ++frame) {

@@ -1,0 +1,94 @@
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/map_objects.h"
+#include "events/stairs_rows.h"
+#include "platform/dx.h"
+#include "system/system.h"
+
+#include <span>
+
+namespace {
+
+constexpr int kAskStep = 0;
+constexpr int kChangeStep = 10;
+constexpr int kFadeFrames = 60;
+/// The counter at which the question's prompt is fully open and resting.
+constexpr int kPromptAtRest = 10;
+
+const StairsRow* FindStairs(std::span<const StairsRow> rows, int code)
+{
+    const auto it = std::ranges::lower_bound(rows, code, {}, &StairsRow::code);
+    return it != rows.end() && it->code == code ? &*it : nullptr;
+}
+
+} // namespace
+
+void CMapObject::LoadAlert()
+{
+    LoadMessagePictures();
+    LoadImage(0, "img1/Event/Alert.png");
+}
+
+void CMapObject::ArriveOnFloor()
+{
+    dungeon->LoadFloor(dungeon->Floor);
+    dungeon->DungeonState = CDungeon::kStateIntro;
+    system->SceneFrame = 0;
+    dungeon->MarkExplored(dungeon->PosX, dungeon->PosY);
+}
+
+CStairs::CStairs(CEventList* list, int x, int y, int number, int code, bool up)
+    : CMapObject(list, x, y, number, code, kTriggerStepAlt, up ? 1 : 2),
+      up(up)
+{
+}
+
+int CStairs::Run()
+{
+    if (IsLoadingFrame()) {
+        LoadAlert();
+        system->YesNoCursor = 0;
+    }
+    ++StepFrame;
+    DrawDungeonView();
+    const char* question = up ? "上の階層に移動しますか？" : "下の階層に移動しますか？";
+    if (Step == kAskStep) {
+        DrawYesNoPrompt(images[0], question, StepFrame, up);
+        switch (ReadYesNoAnswer(StepFrame)) {
+        case Answer::Yes: GoTo(kChangeStep); break;
+        case Answer::No: return 1;
+        case Answer::None: break;
+        }
+        return 0;
+    }
+    DrawYesNoPrompt(images[0], question, kPromptAtRest, up);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 5 * StepFrame);
+    dx_draw_box(0, 0, 800, 600, 0, 1);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    if (StepFrame < kFadeFrames)
+        return 0;
+    ChangeFloor();
+    return 1;
+}
+
+void CStairs::ChangeFloor()
+{
+    dungeon->WriteExploredMap(dungeon->Floor);
+    if (const StairsRow* row = FindStairs(up ? std::span(kUpStairs) : std::span(kDownStairs), Param)) {
+        dungeon->Floor = row->floor;
+        dungeon->PosX = row->x;
+        dungeon->PosY = row->y;
+        if (row->facing != 0)
+            dungeon->Facing = row->facing;
+    }
+    if (up) {
+        auto& flags = eventList->EventFlag;
+        if (dungeon->Floor == 4 && flags[400] == 0)
+            eventList->ArmFloors4To6Flags();
+        if (dungeon->Floor == 7 && flags[700] == 0) {
+            eventList->ArmFloors7To21Flags();
+            eventList->ArmAddedContentFlags();
+        }
+    }
+    ArriveOnFloor();
+}

@@ -130,7 +130,8 @@ protected:
 
     // Steps every script shares; each returns true on the frame its step is over, and the body then goes on.
 
-    /// A line of dialogue: the message at frame `messageFrame`, decide accepted from eight frames later.
+    /// A line of dialogue: the message at frame `messageFrame`; decide accepted from frame 8 for a message of
+    /// frame 1, else from eight frames after the message.
     bool DialogueStep(std::string_view text, int speakerId, int messageFrame = 1);
     /// Decide at frame `frame` or later.
     bool DecideFrom(int frame) const;
@@ -156,18 +157,22 @@ protected:
     };
     /// The hand-off to the battle: the screen darkens and tiles in over 60 frames; at frame 60 the battle is set
     /// up with its retry snapshots, the scene switches to the battle and the script moves to the next step.
-    void EventBattleStep(const EventBattle& battle);
+    void StartEventBattle(const EventBattle& battle);
     /// The step after a battle, every frame: portraits out and the window hidden (or a blank message) at frame 1,
     /// a boss's record written (`bossEnemy` 0 for none), the floor music, and the black box lifting.
     void AfterBattleStep(int bossEnemy, bool shadowBoss = false, bool blankMessage = false);
     /// The join banner of a member; decide from frame 120.
-    bool JoinBannerStep(int member, int join1 = 1, int join2 = 2);
+    bool JoinBanner(int member, int join1 = 1, int join2 = 2);
     /// The banner leaving, 80 frames.
-    bool JoinBannerExitStep(int member, int join1 = 1, int join2 = 2);
+    bool JoinBannerExit(int member, int join1 = 1, int join2 = 2);
     /// The member joins unless already joined: EXP := the party's total, three skill points.
     void JoinMember(int member);
     /// The item banner: the band at (0, 234) and the lines from y 264, 18 pixels apart, at alpha `alpha`.
     void DrawBanner(int band, int alpha, std::initializer_list<const char*> lines) const;
+    /// The item banner's showing step, decide from frame 10.
+    bool ItemBanner(int band, const char* text);
+    /// The item banner's leaving step: alpha 255 - `fadePerFrame` x counter, over `frames` frames.
+    bool ItemBannerExit(int band, const char* text, int frames = 10, int fadePerFrame = 40);
     /// An item handed over: key items are set to 1 when 0, others added (up to the bag's limit).
     static void GiveItem(int item, int count, bool keyItem);
     /// A closing step: every portrait out at frame 1; true from frame `frames` on.

@@ -113,7 +113,8 @@ bool CEvent::DialogueStep(std::string_view text, int speakerId, int messageFrame
 {
     if (StepFrame == messageFrame)
         SetMessage(text, speakerId);
-    return DecideFrom(messageFrame + kDecideGuard);
+    // A message of the step's first frame takes decide from frame 8, a later one from eight frames after it.
+    return DecideFrom(messageFrame <= 1 ? kDecideGuard : messageFrame + kDecideGuard);
 }
 
 namespace {
@@ -193,7 +194,7 @@ CEvent::Answer CEvent::ReadYesNoAnswer(int c) const
     return Answer::None;
 }
 
-void CEvent::EventBattleStep(const EventBattle& battle)
+void CEvent::StartEventBattle(const EventBattle& battle)
 {
     BlackBox(5 * StepFrame);
     system->TileWipe(1);
@@ -277,7 +278,7 @@ bool ValidSlots(int join1, int join2)
 
 } // namespace
 
-bool CEvent::JoinBannerStep(int member, int join1, int join2)
+bool CEvent::JoinBanner(int member, int join1, int join2)
 {
     const int f = StepFrame;
     if (ValidSlots(join1, join2)) {
@@ -288,7 +289,7 @@ bool CEvent::JoinBannerStep(int member, int join1, int join2)
     return DecideFrom(120);
 }
 
-bool CEvent::JoinBannerExitStep(int member, int join1, int join2)
+bool CEvent::JoinBannerExit(int member, int join1, int join2)
 {
     const int f = StepFrame;
     if (ValidSlots(join1, join2)) {
@@ -337,6 +338,18 @@ void CEvent::GiveItem(int item, int count, bool keyItem)
     EquipObtained[item] = 1;
     if (EquipNum[item] == 0)
         EquipNum[item] = 1;
+}
+
+bool CEvent::ItemBanner(int band, const char* text)
+{
+    DrawBanner(band, 50 * StepFrame, { text });
+    return DecideFrom(10);
+}
+
+bool CEvent::ItemBannerExit(int band, const char* text, int frames, int fadePerFrame)
+{
+    DrawBanner(band, 255 - fadePerFrame * StepFrame, { text });
+    return StepFrame >= frames;
 }
 
 bool CEvent::ClosingStep(int frames)

@@ -24,10 +24,11 @@ protected:
         world.system->UpdateInput();
         return world.eventList->RunningEvent->Run();
     }
-    /// Frames with nothing held until the running event's step counter reaches `frame`; the results must be 0.
+    /// Frames with nothing held until the step counter reaches `frame` or the step changes; the results must be 0.
     void RunUntilFrame(int frame)
     {
-        while (event().StepFrame < frame)
+        const int step = event().Step;
+        while (event().StepFrame < frame && event().Step == step)
             ASSERT_EQ(Frame(), 0) << "step " << event().Step;
     }
     /// Frames until the event returns a result, at most `maxFrames`, pressing decide on every other frame.

@@ -1,0 +1,90 @@
+// Event screens drawn with the generated pictures: the message window with a portrait on each side, and a chest's
+// banner. Each is saved beside the tests (screen-event-*.png) for a person to look at.
+#include "map_object_world.h"
+#include "platform/png_io.h"
+#include "support/game_folder.h"
+#include "tables/equip_list.h"
+
+#include <vector>
+
+namespace {
+
+class ScreenEvent final : public CEvent {
+public:
+    explicit ScreenEvent(CEventList* list)
+    {
+        Place(list, 0, 0, 9000, 0, kTriggerStep, 5);
+        LoadMessagePictures();
+    }
+};
+
+void SaveBackBuffer(const std::string& name)
+{
+    const uint32_t* pixels = platform::BackBufferPixels();
+    const platform::Surface shot{ 800, 600, std::vector<uint32_t>(pixels, pixels + 800 * 600) };
+    EXPECT_TRUE(platform::WritePng(name, shot));
+}
+
+/// Share of pixels in a rectangle brighter than a dark grey.
+double LitShare(int left, int top, int right, int bottom)
+{
+    const uint32_t* pixels = platform::BackBufferPixels();
+    int lit = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t p = pixels[y * 800 + x];
+            lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
+        }
+    }
+    return double(lit) / ((right - left) * (bottom - top));
+}
+
+class EventScreensTest : public testing::Test {
+protected:
+    EventScreensTest() { world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1); }
+    void Clear()
+    {
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_clear_screen();
+    }
+    DungeonWorld world{ GeneratedGameFolder() };
+};
+
+TEST_F(EventScreensTest, TheMessageWindowWithAPortraitOnEachSide)
+{
+    ScreenEvent event(world.eventList.get());
+    event.SetPortrait(0, 1);
+    event.SetPortrait(11, 2);
+    event.SetMessage("迷宮の入口はこの先だ。@気を引き締めて進もう。", 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        Clear();
+        event.DrawPortraits();
+        event.DrawMessageWindow(120, 160, 255);
+    }
+    SaveBackBuffer("screen-event-message.png");
+    EXPECT_GT(LitShare(3, 443, 797, 597), 0.3); // the window
+    EXPECT_GT(LitShare(0, 0, 100, 400), 0.1); // the left portrait (slot 0 from x -100)
+    EXPECT_GT(LitShare(300, 0, 500, 400), 0.1); // the right portrait (slot 11 from x 100)
+    EXPECT_GT(LitShare(200, 466, 500, 500), 0.02); // the revealed text
+}
+
+TEST_F(EventScreensTest, AChestBanner)
+{
+    CEquipList items;
+    world.system->equipList = &items;
+    world.dungeon->LoadFloor(8);
+    world.system->SceneCode = CSystem::kSceneEvent;
+    world.eventList->StartEvent(3, 10, 10, 893);
+    for (int frame = 0; frame < 80; ++frame) {
+        Clear();
+        platform::HeadlessSetPad(0);
+        world.system->UpdateClocks();
+        world.system->UpdateInput();
+        ASSERT_EQ(world.eventList->RunningEvent->Run(), 0);
+    }
+    EXPECT_EQ(world.eventList->RunningEvent->Step, 10);
+    SaveBackBuffer("screen-event-chest.png");
+    EXPECT_GT(LitShare(0, 234, 600, 334), 0.3); // the banner band
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "enemies/ordinary_enemies.h"
 
 #include <algorithm>
 
@@ -6,10 +7,130 @@ namespace {
 
 // One case per number of kEnemyNumberRuns whose group has been built; the constructors take (battle, slot,
 // variant) and fill the whole unit.
-std::unique_ptr<CUnit> MakeEnemy(
-    [[maybe_unused]] CBattle* battle, [[maybe_unused]] int slot, int number, [[maybe_unused]] int variant)
+std::unique_ptr<CUnit> MakeEnemy(CBattle* battle, int slot, int number, int variant)
 {
     switch (number) {
+    case 101: return std::make_unique<CEnemy_00101>(battle, slot, variant);
+    case 102: return std::make_unique<CEnemy_00102>(battle, slot, variant);
+    case 103: return std::make_unique<CEnemy_00103>(battle, slot, variant);
+    case 104: return std::make_unique<CEnemy_00104>(battle, slot, variant);
+    case 105: return std::make_unique<CEnemy_00105>(battle, slot, variant);
+    case 106: return std::make_unique<CEnemy_00106>(battle, slot, variant);
+    case 107: return std::make_unique<CEnemy_00107>(battle, slot, variant);
+    case 108: return std::make_unique<CEnemy_00108>(battle, slot, variant);
+    case 109: return std::make_unique<CEnemy_00109>(battle, slot, variant);
+    case 110: return std::make_unique<CEnemy_00110>(battle, slot, variant);
+    case 111: return std::make_unique<CEnemy_00111>(battle, slot, variant);
+    case 112: return std::make_unique<CEnemy_00112>(battle, slot, variant);
+    case 113: return std::make_unique<CEnemy_00113>(battle, slot, variant);
+    case 114: return std::make_unique<CEnemy_00114>(battle, slot, variant);
+    case 115: return std::make_unique<CEnemy_00115>(battle, slot, variant);
+    case 140: return std::make_unique<CEnemy_00140>(battle, slot, variant);
+    case 141: return std::make_unique<CEnemy_00141>(battle, slot, variant);
+    case 142: return std::make_unique<CEnemy_00142>(battle, slot, variant);
+    case 143: return std::make_unique<CEnemy_00143>(battle, slot, variant);
+    case 144: return std::make_unique<CEnemy_00144>(battle, slot, variant);
+    case 145: return std::make_unique<CEnemy_00145>(battle, slot, variant);
+    case 150: return std::make_unique<CEnemy_00150>(battle, slot, variant);
+    case 151: return std::make_unique<CEnemy_00151>(battle, slot, variant);
+    case 152: return std::make_unique<CEnemy_00152>(battle, slot, variant);
+    case 153: return std::make_unique<CEnemy_00153>(battle, slot, variant);
+    case 160: return std::make_unique<CEnemy_00160>(battle, slot, variant);
+    case 161: return std::make_unique<CEnemy_00161>(battle, slot, variant);
+    case 162: return std::make_unique<CEnemy_00162>(battle, slot, variant);
+    case 163: return std::make_unique<CEnemy_00163>(battle, slot, variant);
+    case 164: return std::make_unique<CEnemy_00164>(battle, slot, variant);
+    case 170: return std::make_unique<CEnemy_00170>(battle, slot, variant);
+    case 171: return std::make_unique<CEnemy_00171>(battle, slot, variant);
+    case 172: return std::make_unique<CEnemy_00172>(battle, slot, variant);
+    case 173: return std::make_unique<CEnemy_00173>(battle, slot, variant);
+    case 174: return std::make_unique<CEnemy_00174>(battle, slot, variant);
+    case 175: return std::make_unique<CEnemy_00175>(battle, slot, variant);
+    case 176: return std::make_unique<CEnemy_00176>(battle, slot, variant);
+    case 180: return std::make_unique<CEnemy_00180>(battle, slot, variant);
+    case 181: return std::make_unique<CEnemy_00181>(battle, slot, variant);
+    case 182: return std::make_unique<CEnemy_00182>(battle, slot, variant);
+    case 183: return std::make_unique<CEnemy_00183>(battle, slot, variant);
+    case 184: return std::make_unique<CEnemy_00184>(battle, slot, variant);
+    case 185: return std::make_unique<CEnemy_00185>(battle, slot, variant);
+    case 190: return std::make_unique<CEnemy_00190>(battle, slot, variant);
+    case 191: return std::make_unique<CEnemy_00191>(battle, slot, variant);
+    case 192: return std::make_unique<CEnemy_00192>(battle, slot, variant);
+    case 193: return std::make_unique<CEnemy_00193>(battle, slot, variant);
+    case 194: return std::make_unique<CEnemy_00194>(battle, slot, variant);
+    case 195: return std::make_unique<CEnemy_00195>(battle, slot, variant);
+    case 200: return std::make_unique<CEnemy_00200>(battle, slot, variant);
+    case 201: return std::make_unique<CEnemy_00201>(battle, slot, variant);
+    case 202: return std::make_unique<CEnemy_00202>(battle, slot, variant);
+    case 203: return std::make_unique<CEnemy_00203>(battle, slot, variant);
+    case 204: return std::make_unique<CEnemy_00204>(battle, slot, variant);
+    case 205: return std::make_unique<CEnemy_00205>(battle, slot, variant);
+    case 206: return std::make_unique<CEnemy_00206>(battle, slot, variant);
+    case 207: return std::make_unique<CEnemy_00207>(battle, slot, variant);
+    case 208: return std::make_unique<CEnemy_00208>(battle, slot, variant);
+    case 210: return std::make_unique<CEnemy_00210>(battle, slot, variant);
+    case 211: return std::make_unique<CEnemy_00211>(battle, slot, variant);
+    case 212: return std::make_unique<CEnemy_00212>(battle, slot, variant);
+    case 213: return std::make_unique<CEnemy_00213>(battle, slot, variant);
+    case 214: return std::make_unique<CEnemy_00214>(battle, slot, variant);
+    case 220: return std::make_unique<CEnemy_00220>(battle, slot, variant);
+    case 221: return std::make_unique<CEnemy_00221>(battle, slot, variant);
+    case 222: return std::make_unique<CEnemy_00222>(battle, slot, variant);
+    case 223: return std::make_unique<CEnemy_00223>(battle, slot, variant);
+    case 230: return std::make_unique<CEnemy_00230>(battle, slot, variant);
+    case 231: return std::make_unique<CEnemy_00231>(battle, slot, variant);
+    case 232: return std::make_unique<CEnemy_00232>(battle, slot, variant);
+    case 233: return std::make_unique<CEnemy_00233>(battle, slot, variant);
+    case 234: return std::make_unique<CEnemy_00234>(battle, slot, variant);
+    case 235: return std::make_unique<CEnemy_00235>(battle, slot, variant);
+    case 236: return std::make_unique<CEnemy_00236>(battle, slot, variant);
+    case 237: return std::make_unique<CEnemy_00237>(battle, slot, variant);
+    case 240: return std::make_unique<CEnemy_00240>(battle, slot, variant);
+    case 241: return std::make_unique<CEnemy_00241>(battle, slot, variant);
+    case 242: return std::make_unique<CEnemy_00242>(battle, slot, variant);
+    case 243: return std::make_unique<CEnemy_00243>(battle, slot, variant);
+    case 244: return std::make_unique<CEnemy_00244>(battle, slot, variant);
+    case 245: return std::make_unique<CEnemy_00245>(battle, slot, variant);
+    case 250: return std::make_unique<CEnemy_00250>(battle, slot, variant);
+    case 251: return std::make_unique<CEnemy_00251>(battle, slot, variant);
+    case 252: return std::make_unique<CEnemy_00252>(battle, slot, variant);
+    case 253: return std::make_unique<CEnemy_00253>(battle, slot, variant);
+    case 254: return std::make_unique<CEnemy_00254>(battle, slot, variant);
+    case 260: return std::make_unique<CEnemy_00260>(battle, slot, variant);
+    case 261: return std::make_unique<CEnemy_00261>(battle, slot, variant);
+    case 262: return std::make_unique<CEnemy_00262>(battle, slot, variant);
+    case 263: return std::make_unique<CEnemy_00263>(battle, slot, variant);
+    case 264: return std::make_unique<CEnemy_00264>(battle, slot, variant);
+    case 265: return std::make_unique<CEnemy_00265>(battle, slot, variant);
+    case 266: return std::make_unique<CEnemy_00266>(battle, slot, variant);
+    case 267: return std::make_unique<CEnemy_00267>(battle, slot, variant);
+    case 268: return std::make_unique<CEnemy_00268>(battle, slot, variant);
+    case 269: return std::make_unique<CEnemy_00269>(battle, slot, variant);
+    case 270: return std::make_unique<CEnemy_00270>(battle, slot, variant);
+    case 271: return std::make_unique<CEnemy_00271>(battle, slot, variant);
+    case 272: return std::make_unique<CEnemy_00272>(battle, slot, variant);
+    case 273: return std::make_unique<CEnemy_00273>(battle, slot, variant);
+    case 274: return std::make_unique<CEnemy_00274>(battle, slot, variant);
+    case 280: return std::make_unique<CEnemy_00280>(battle, slot, variant);
+    case 281: return std::make_unique<CEnemy_00281>(battle, slot, variant);
+    case 282: return std::make_unique<CEnemy_00282>(battle, slot, variant);
+    case 290: return std::make_unique<CEnemy_00290>(battle, slot, variant);
+    case 291: return std::make_unique<CEnemy_00291>(battle, slot, variant);
+    case 292: return std::make_unique<CEnemy_00292>(battle, slot, variant);
+    case 293: return std::make_unique<CEnemy_00293>(battle, slot, variant);
+    case 294: return std::make_unique<CEnemy_00294>(battle, slot, variant);
+    case 295: return std::make_unique<CEnemy_00295>(battle, slot, variant);
+    case 296: return std::make_unique<CEnemy_00296>(battle, slot, variant);
+    case 297: return std::make_unique<CEnemy_00297>(battle, slot, variant);
+    case 298: return std::make_unique<CEnemy_00298>(battle, slot, variant);
+    case 299: return std::make_unique<CEnemy_00299>(battle, slot, variant);
+    case 300: return std::make_unique<CEnemy_00300>(battle, slot, variant);
+    case 301: return std::make_unique<CEnemy_00301>(battle, slot, variant);
+    case 302: return std::make_unique<CEnemy_00302>(battle, slot, variant);
+    case 303: return std::make_unique<CEnemy_00303>(battle, slot, variant);
+    case 304: return std::make_unique<CEnemy_00304>(battle, slot, variant);
+    case 305: return std::make_unique<CEnemy_00305>(battle, slot, variant);
+    case 306: return std::make_unique<CEnemy_00306>(battle, slot, variant);
     default: return nullptr;
     }
 }

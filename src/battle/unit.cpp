@@ -45,7 +45,8 @@ int CUnit::PickTarget(int mode) const
     int total = 0;
     for (int w : weights)
         total += w;
-    // An empty lottery still draws (r(-1) gives 0) and finds nothing.
+    if (total == 0)
+        return -1;
     int ticket = dx_get_rand(total - 1);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (ticket < weights[slot])

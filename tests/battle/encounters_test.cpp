@@ -186,13 +186,14 @@ TEST(RandomEncounter, SizeDrawsComeFirstThenASlotAndAnEntryPerAttempt)
 {
     BattleWorld world;
     CBattle& b = *world.battle;
-    world.Enemy(12);
+    world.Enemy(12, 7777);
     // Floor 4 at y 60: 2 + r(2) = 3, r(99) = 32 adds one: four attempts over a pool of 406 copies.
     ScriptedRandom rng{ { 2, 1 }, { 99, 32 }, { 4, 0 }, { 405, 405 }, { 4, 1 }, { 405, 0 }, { 4, 2 }, { 405, 300 },
         { 4, 4 }, { 405, 17 } };
     b.MakeRandomEncounter(4, 40, 60);
     EXPECT_TRUE(rng.Exhausted());
-    EXPECT_EQ(b.units[12], nullptr) << "the old group is gone";
+    ASSERT_NE(b.units[12], nullptr) << "the first attempt takes slot 12";
+    EXPECT_NE(b.units[12]->Id, 7777) << "the old group is gone";
 }
 
 TEST(RandomEncounter, AnEmptyPoolStillSpendsEveryAttempt)

@@ -53,6 +53,7 @@ TEST_F(PickTargetTest, OtherModesWeighEveryOccupiedSlotAndAnEmptyLotteryFindsNot
     }
     for (int s = 0; s < 4; ++s)
         b.units[s].reset();
-    ScriptedRandom rng{ { -1, 0 } };
+    ScriptedRandom rng{};
     EXPECT_EQ(caster.PickTarget(CUnit::kPickFrontEvenly), -1);
+    EXPECT_TRUE(rng.Requests().empty()) << "an empty lottery draws nothing";
 }

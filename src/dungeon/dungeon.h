@@ -14,6 +14,8 @@ class CMenu;
 class CEventList;
 class CEvent;
 class CCharacter;
+struct CellRange;
+struct ScreenOffset;
 
 /// The floor's colour, 0 to 255 each; used as draw brightness by the dungeon, the battle and the message windows.
 struct FloorColour {
@@ -90,6 +92,23 @@ public:
     int Frame();
     /// One frame of the state machine.
     void Update();
+
+    /// One whole frame of the dungeon screen in states 0-7, 10, 11, 20 and 21 (nothing in the others). Events call
+    /// it first in each of their frames. Not free of side effects: it advances the atmosphere's particles one step
+    /// and, in state 4, covers one more wipe tile, so it must run exactly once per frame.
+    void Draw();
+    /// The cell view around the leader, scrolled by frame and facing as during a step; (0, 0) draws it at rest.
+    void DrawView(int frame, int facing);
+    /// The fading rings on the cells the last step revealed.
+    void DrawExploreSparkles();
+    /// Frame, floor number, encounter gauge, mini-map and its marker icons.
+    void DrawHud();
+    /// The explored floor with the leader and the marker icons, offset by (offsetX, offsetY).
+    void DrawFullMap(int offsetX, int offsetY);
+    /// The floor's 240-frame title sequence, by `SceneFrame`.
+    void DrawFloorIntro();
+    /// The floor group's overlay, particles and blur, and the temperature line of floors 13-15.
+    void DrawAtmosphere();
 
     CSystem* system = nullptr;
     CParty* party = nullptr;
@@ -185,4 +204,18 @@ private:
     /// The character in a formation slot; null for an empty slot.
     CCharacter* FormationMember(int slot) const;
     bool AnyMemberOutOfTp() const;
+
+    /// Decoration, markers, wanderers and the leader, cell by cell so that later rows overdraw earlier ones.
+    void DrawViewObjects(const CellRange& range, ScreenOffset scroll);
+    void DrawLeader();
+    /// "nＦ　name" at the top-left in every drawn state but the intro.
+    void DrawFloorTitleLine();
+    /// The fade, wipe, message or map of the transient state.
+    void DrawStateOverlay();
+    void DrawTpLossOverlay();
+    void DrawPartyLostOverlay();
+    /// Floors 4-6: the scene drawn so far, blurred, laid over itself.
+    void BlurDrawnScene();
+    /// Marker icons of the maps: the markers inside the range at their map cells.
+    void DrawMapIcons(const CellRange& range, int originX, int originY);
 };

@@ -73,8 +73,9 @@ int Opposite(int facing)
 
 int CDungeon::Frame()
 {
-    // The view is drawn after the update once the dungeon's drawing is in.
     Update();
+    if (system->SceneCode == CSystem::kSceneDungeon)
+        Draw();
     return 0;
 }
 

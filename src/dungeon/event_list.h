@@ -56,6 +56,9 @@ public:
     static std::span<const PlacementRow> FloorRows(int floor);
     /// Whether a placement row's condition holds for the current flags.
     bool RowHolds(const PlacementRow& row) const;
+    /// Draws the symbol of a marker kind (or 100/101 for a wanderer) standing on the cell whose screen centre is
+    /// (x, y). A symbol that draws ends in blend none and white brightness; one that draws nothing changes nothing.
+    void DrawEventSymbol(int symbol, int x, int y, int param) const;
 
     CSystem* system = nullptr;
     CTown* town = nullptr;

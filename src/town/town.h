@@ -41,6 +41,8 @@ public:
     int SaveLoadPictures[kSaveLoadPictureCount] = {};
     int AcsCircleL = -1;
     int AcsCircleS = -1;
+    /// The frame ornament drawn over the dungeon screen.
+    int UpperAccessory = -1;
 
     /// Favourite formations: 1 once formation i was stored, and its 12 roster numbers in formation order.
     int FavouriteUsed[3] = {};

@@ -3,6 +3,7 @@
 #include "party/party.h"
 #include "tables/passive_rows.h"
 #include "tables/skill_number_rows.h"
+#include "tables/skill_text_rows.h"
 
 #include <algorithm>
 
@@ -18,9 +19,16 @@ constexpr int kLastSubBoost = 24;
 
 CClassSkill::CClassSkill()
 {
-    // Every text reads as empty until its entry is written, so no screen ever draws a null text.
+    // An id without an entry has no texts: it reads as empty, never as null.
     for (auto* texts : { SkillName, SkillText1, SkillText2, SkillText3, SkillText4 }) {
         std::fill(texts, texts + kSkillIds, "");
+    }
+    for (const SkillTextRow& row : kSkillTextRows) {
+        SkillName[row.id] = row.name;
+        SkillText1[row.id] = row.lines[0];
+        SkillText2[row.id] = row.lines[1];
+        SkillText3[row.id] = row.lines[2];
+        SkillText4[row.id] = row.lines[3];
     }
     for (const SkillNumberRow& row : kSkillNumberRows) {
         for (int id = row.first; id <= row.last; ++id) {

@@ -3,8 +3,10 @@
 #include "party/party.h"
 #include "system/float24.h"
 #include "tables/item_rows.h"
+#include "tables/item_text_rows.h"
 
 #include <algorithm>
+#include <array>
 
 std::int32_t EquipPrice[kItemIds];
 std::int32_t EquipGrowth[kItemIds];
@@ -65,9 +67,20 @@ std::int64_t Scaled(std::int32_t v, int growth, int level)
 
 CEquipList::CEquipList()
 {
-    // Every text reads as empty until its entry is written, so no screen ever draws a null text.
-    for (auto* texts : { EquipName, EquipText1, EquipText2, EquipText3, EquipEffectText }) {
-        std::fill(texts, texts + kItemIds, "");
+    // Ids without content hold the placeholder texts; id 0, the empty slot, holds dashes.
+    const char* const placeholder[] = { "まだつくってないよ", "１", "２", "３", "ここはまだ工事中だよ！" };
+    const char* const empty[] = { "--", "----", "----", "----", "----" };
+    const std::array texts = { EquipName, EquipText1, EquipText2, EquipText3, EquipEffectText };
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        std::fill(texts[k], texts[k] + kItemIds, placeholder[k]);
+        texts[k][0] = empty[k];
+    }
+    for (const ItemTextRow& row : kItemTextRows) {
+        EquipName[row.id] = row.name;
+        EquipText1[row.id] = row.lines[0];
+        EquipText2[row.id] = row.lines[1];
+        EquipText3[row.id] = row.lines[2];
+        EquipEffectText[row.id] = row.effect;
     }
     std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
     std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);

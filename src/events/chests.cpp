@@ -100,7 +100,8 @@ int CEvent3::Run()
         DrawFaded(c - 60, 0, images[kChest], 13 * (c - 40));
         if (c >= 60) {
             GoTo(10);
-            eventList->EventFlag[Param] = CEventList::kFlagDone;
+            if (Param >= 0 && Param < CEventList::kFlagCount)
+                eventList->EventFlag[Param] = CEventList::kFlagDone;
             const ChestFind found = LookUpChest(Param);
             Work[kFindItem] = found.item;
             Work[kFindCount] = found.count;
@@ -282,7 +283,8 @@ int CEvent4::Run()
         eventList->PlaceEvent(8, X, Y, 0);
         ++Party()->ChestsOpened;
         ++Party()->LockedChestsOpened;
-        eventList->EventFlag[Param] = CEventList::kFlagDone;
+        if (Param >= 0 && Param < CEventList::kFlagCount)
+            eventList->EventFlag[Param] = CEventList::kFlagDone;
         system->ShakeAmplitude = 0;
         return 2;
     }

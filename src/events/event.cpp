@@ -3,7 +3,6 @@
 #include "dungeon/event_list.h"
 #include "events/cp932_width.h"
 #include "events/message_reveal.h"
-#include "events/pending_party_services.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
@@ -168,7 +167,7 @@ void CEvent::SetPortrait(int slot, int id)
     portrait.CurrentId = id;
     portrait.Fade = 0;
     if (CParty* party = Party())
-        pending::LoadPortrait(*party, id);
+        party->LoadPortrait(id);
 }
 
 void CEvent::SetAllPortraits(const std::array<int, kPortraitSlots>& ids)

@@ -161,3 +161,19 @@ TEST(OrdinaryEnemies, OnlyAVariantOtherThan0LoadsThePicture)
     EXPECT_EQ(asked[0], EnemyPicturePath(184, 10));
     EXPECT_EQ(asked[0].rfind("img2/Enemy/07_", 0), 0u);
 }
+
+TEST(OrdinaryEnemies, EveryBandRuleHasBandsAndEndsAtTheTopRoll)
+{
+    // 291 and 306 choose by their counters alone; 110 keeps a gap above 80.
+    for (const EnemyTraits& traits : kEnemyTraits) {
+        if (traits.number == 291 || traits.number == 306)
+            continue;
+        SCOPED_TRACE(traits.number);
+        auto bands = std::ranges::equal_range(kTurnBands, traits.number, {}, &TurnBand::number);
+        ASSERT_FALSE(bands.empty());
+        int last = 0;
+        for (const TurnBand& band : bands)
+            last = band.below;
+        EXPECT_EQ(last, traits.number == 110 ? 80 : 100);
+    }
+}

@@ -44,47 +44,56 @@ namespace {
     }
 
     // Bilinear between the four texels around the sample position, edges repeated; each axis is a rounded
-    // 8-bit-weight interpolation, first along u on both rows, then along v.
-    void SampleBilinear(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
+    // 8-bit-weight interpolation, first along u on both rows, then along v. The texels of eight pixels are fetched
+    // first, then blended together with each pixel split into its even (B, R) and odd (G, A) bytes.
+    [[gnu::always_inline]] inline U16x16 LoadLanes(const uint32_t* p)
     {
-        using U16x8 = uint16_t __attribute__((vector_size(16)));
-        using U8x8 = uint8_t __attribute__((vector_size(8)));
+        U16x16 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+
+    RASTER_LOOP void SampleBilinear(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
+    {
         const uint32_t* const base = view.Row(0);
         const int64_t stride = view.Stride();
         const int64_t lastX = view.width - 1;
         const int64_t lastY = view.height - 1;
         constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        for (int i = 0; i < count; ++i, u += du, v += dv) {
-            const int64_t uu = u - kHalf;
-            const int64_t vv = v - kHalf;
-            const int64_t x0 = uu >> kTexelShift;
-            const int64_t y0 = vv >> kTexelShift;
-            const uint16_t fx = uint16_t((uu >> (kTexelShift - 8)) & 255);
-            const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
-            const uint32_t* row0 = base + std::clamp<int64_t>(y0, 0, lastY) * stride;
-            const uint32_t* row1 = base + std::clamp<int64_t>(y0 + 1, 0, lastY) * stride;
-            const int64_t c0 = std::clamp<int64_t>(x0, 0, lastX);
-            const int64_t c1 = std::clamp<int64_t>(x0 + 1, 0, lastX);
-            const uint64_t top = row0[c0] | uint64_t(row0[c1]) << 32;
-            const uint64_t bottom = row1[c0] | uint64_t(row1[c1]) << 32;
-            U8x8 topBytes, bottomBytes;
-            std::memcpy(&topBytes, &top, 8);
-            std::memcpy(&bottomBytes, &bottom, 8);
-            const uint16_t gx = uint16_t(256 - fx);
-            const uint16_t gy = uint16_t(256 - fy);
-            const U16x8 wx = { gx, gx, gx, gx, fx, fx, fx, fx };
-            const U16x8 t = __builtin_convertvector(topBytes, U16x8) * wx;
-            const U16x8 b = __builtin_convertvector(bottomBytes, U16x8) * wx;
-            const U16x8 swapHalves = { 4, 5, 6, 7, 0, 1, 2, 3 };
-            const U16x8 rows = (__builtin_shuffle(t + __builtin_shuffle(t, swapHalves),
-                                    b + __builtin_shuffle(b, swapHalves), U16x8{ 0, 1, 2, 3, 8, 9, 10, 11 })
-                                   + 128)
-                >> 8;
-            const U16x8 wy = { gy, gy, gy, gy, fy, fy, fy, fy };
-            const U16x8 w = rows * wy;
-            const U16x8 mixed = (w + __builtin_shuffle(w, swapHalves) + 128) >> 8;
-            const U8x8 out = __builtin_convertvector(mixed, U8x8);
-            std::memcpy(&samples[i], &out, 4);
+        for (int i = 0; i < count; i += 8) {
+            uint32_t tl[8] = {}, tr[8] = {}, bl[8] = {}, br[8] = {}, fxs[8] = {}, fys[8] = {};
+            const int n = std::min(8, count - i);
+            for (int k = 0; k < n; ++k, u += du, v += dv) {
+                const int64_t uu = u - kHalf;
+                const int64_t vv = v - kHalf;
+                const int64_t x0 = uu >> kTexelShift;
+                const int64_t y0 = vv >> kTexelShift;
+                const uint32_t fx = uint32_t((uu >> (kTexelShift - 8)) & 255);
+                const uint32_t fy = uint32_t((vv >> (kTexelShift - 8)) & 255);
+                const uint32_t* row0 = base + std::clamp<int64_t>(y0, 0, lastY) * stride;
+                const uint32_t* row1 = base + std::clamp<int64_t>(y0 + 1, 0, lastY) * stride;
+                const int64_t c0 = std::clamp<int64_t>(x0, 0, lastX);
+                const int64_t c1 = std::clamp<int64_t>(x0 + 1, 0, lastX);
+                tl[k] = row0[c0];
+                tr[k] = row0[c1];
+                bl[k] = row1[c0];
+                br[k] = row1[c1];
+                fxs[k] = fx | fx << 16;
+                fys[k] = fy | fy << 16;
+            }
+            const U16x16 fx = LoadLanes(fxs);
+            const U16x16 fy = LoadLanes(fys);
+            const U16x16 gx = 256 - fx;
+            const U16x16 gy = 256 - fy;
+            const U16x16 a = LoadLanes(tl), b = LoadLanes(tr), c = LoadLanes(bl), d = LoadLanes(br);
+            const U16x16 topEven = ((a & 0xFF) * gx + (b & 0xFF) * fx + 128) >> 8;
+            const U16x16 bottomEven = ((c & 0xFF) * gx + (d & 0xFF) * fx + 128) >> 8;
+            const U16x16 topOdd = ((a >> 8) * gx + (b >> 8) * fx + 128) >> 8;
+            const U16x16 bottomOdd = ((c >> 8) * gx + (d >> 8) * fx + 128) >> 8;
+            const U16x16 even = (topEven * gy + bottomEven * fy + 128) >> 8;
+            const U16x16 odd = (topOdd * gy + bottomOdd * fy + 128) & 0xFF00;
+            const U16x16 mixed = even | odd;
+            std::memcpy(&samples[size_t(i)], &mixed, size_t(n) * 4);
         }
     }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -63,24 +64,47 @@ namespace {
         for (int i = 0; i < count; i += 8) {
             uint32_t tl[8] = {}, tr[8] = {}, bl[8] = {}, br[8] = {}, fxs[8] = {}, fys[8] = {};
             const int n = std::min(8, count - i);
-            for (int k = 0; k < n; ++k, u += du, v += dv) {
-                const int64_t uu = u - kHalf;
-                const int64_t vv = v - kHalf;
-                const int64_t x0 = uu >> kTexelShift;
-                const int64_t y0 = vv >> kTexelShift;
-                const uint32_t fx = uint32_t((uu >> (kTexelShift - 8)) & 255);
-                const uint32_t fy = uint32_t((vv >> (kTexelShift - 8)) & 255);
-                const uint32_t* row0 = base + std::clamp<int64_t>(y0, 0, lastY) * stride;
-                const uint32_t* row1 = base + std::clamp<int64_t>(y0 + 1, 0, lastY) * stride;
-                const int64_t c0 = std::clamp<int64_t>(x0, 0, lastX);
-                const int64_t c1 = std::clamp<int64_t>(x0 + 1, 0, lastX);
-                tl[k] = row0[c0];
-                tr[k] = row0[c1];
-                bl[k] = row1[c0];
-                br[k] = row1[c1];
-                fxs[k] = fx | fx << 16;
-                fys[k] = fy | fy << 16;
-            }
+            auto fetch = [&](auto clampEdges) {
+                for (int k = 0; k < n; ++k, u += du, v += dv) {
+                    const int64_t uu = u - kHalf;
+                    const int64_t vv = v - kHalf;
+                    const int64_t x0 = uu >> kTexelShift;
+                    const int64_t y0 = vv >> kTexelShift;
+                    const uint32_t fx = uint32_t((uu >> (kTexelShift - 8)) & 255);
+                    const uint32_t fy = uint32_t((vv >> (kTexelShift - 8)) & 255);
+                    const uint32_t* row0;
+                    const uint32_t* row1;
+                    int64_t c0, c1;
+                    if constexpr (clampEdges) {
+                        row0 = base + std::clamp<int64_t>(y0, 0, lastY) * stride;
+                        row1 = base + std::clamp<int64_t>(y0 + 1, 0, lastY) * stride;
+                        c0 = std::clamp<int64_t>(x0, 0, lastX);
+                        c1 = std::clamp<int64_t>(x0 + 1, 0, lastX);
+                    } else {
+                        row0 = base + y0 * stride;
+                        row1 = row0 + stride;
+                        c0 = x0;
+                        c1 = x0 + 1;
+                    }
+                    tl[k] = row0[c0];
+                    tr[k] = row0[c1];
+                    bl[k] = row1[c0];
+                    br[k] = row1[c1];
+                    fxs[k] = fx | fx << 16;
+                    fys[k] = fy | fy << 16;
+                }
+            };
+            // The positions move in a straight line, so when both ends of the group have all four texels inside
+            // the picture, every pixel between does too.
+            auto inside = [&](int64_t su, int64_t sv) {
+                const int64_t x0 = (su - kHalf) >> kTexelShift;
+                const int64_t y0 = (sv - kHalf) >> kTexelShift;
+                return x0 >= 0 && x0 < lastX && y0 >= 0 && y0 < lastY;
+            };
+            if (inside(u, v) && inside(u + (n - 1) * du, v + (n - 1) * dv))
+                fetch(std::false_type{});
+            else
+                fetch(std::true_type{});
             const U16x16 fx = LoadLanes(fxs);
             const U16x16 fy = LoadLanes(fys);
             const U16x16 gx = 256 - fx;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -31,6 +32,9 @@ namespace {
     {
         if (!FcInit())
             return false;
+        // Fontconfig's caches are freed at exit, so that leak checkers see only our own memory.
+        static const bool releaseAtExit = std::atexit([] { FcFini(); }) == 0;
+        (void)releaseAtExit;
         FcPattern* pattern = FcPatternCreate();
         if (!family.empty())
             FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

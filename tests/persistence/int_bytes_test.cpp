@@ -82,7 +82,8 @@ TEST(ReadIntBytes, StopsAfterItsWidth)
 {
     FilePtr file(std::tmpfile(), &std::fclose);
     const Bytes bytes = { 0x12, 0x34, 0x56 };
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get());
     std::rewind(file.get());
     EXPECT_EQ(ReadIntBytes(0, file.get()), 0);
     EXPECT_EQ(ReadIntBytes(2, file.get()), 0x1234);

@@ -75,6 +75,8 @@ namespace {
         {
             __lsan_enable();
         }
+#else
+        WindowSystemCalls() = default;
 #endif
         WindowSystemCalls(const WindowSystemCalls&) = delete;
         WindowSystemCalls& operator=(const WindowSystemCalls&) = delete;
@@ -86,7 +88,7 @@ namespace {
 
         bool Open(const WindowSettings& settings) override
         {
-            const WindowSystemCalls windowSystem;
+            [[maybe_unused]] const WindowSystemCalls windowSystem;
             if (!DisplayNamed()) {
                 std::fprintf(stderr,
                     "vorlaine2: cannot open the game window: no display is available "
@@ -125,7 +127,7 @@ namespace {
 
         void Close() override
         {
-            const WindowSystemCalls windowSystem;
+            [[maybe_unused]] const WindowSystemCalls windowSystem;
             sound.reset();
             if (controller)
                 SDL_GameControllerClose(controller);
@@ -151,7 +153,7 @@ namespace {
 
         bool PumpMessages() override
         {
-            const WindowSystemCalls windowSystem;
+            [[maybe_unused]] const WindowSystemCalls windowSystem;
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT)
@@ -168,7 +170,7 @@ namespace {
 
         void Present(const Surface& backBuffer) override
         {
-            const WindowSystemCalls windowSystem;
+            [[maybe_unused]] const WindowSystemCalls windowSystem;
             if (texture && backBuffer.width == kScreenWidth && backBuffer.height == kScreenHeight) {
                 SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
                 SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -3,10 +3,8 @@
 // on the duplicate otherwise), and delete this file once it is empty.
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "menu/menu.h"
 #include "party/party.h"
 #include "system/system.h"
 #include "town/town.h"
 
 void CTown::Run() {}
-void CMenu::Run() {}

@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "dungeon/pending_services.h"
+#include "menu/menu.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
@@ -201,7 +201,7 @@ void CDungeon::UpdateIdle()
     if (system->GetInput(CSystem::kInputCancel)) {
         system->SceneFrame = 0;
         DungeonState = kStateToCamp;
-        pending::MenuOpenedFrom(menu) = 1;
+        menu->OpenedFrom = CMenu::kFromDungeon;
         system->PlaySe(system->SeCancel);
         return;
     }
@@ -458,7 +458,7 @@ void CDungeon::UpdateToCamp()
     system->SceneFrame = 0;
     DungeonState = kStateFromCamp;
     system->SceneCode = CSystem::kSceneMenu;
-    pending::MenuOpenedFrom(menu) = 1;
+    menu->OpenedFrom = CMenu::kFromDungeon;
 }
 
 void CDungeon::UpdateFromCamp()

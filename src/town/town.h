@@ -43,6 +43,7 @@ public:
     int AcsCircleS = -1;
     /// The frame ornament drawn over the dungeon screen.
     int UpperAccessory = -1;
+    int SideAccessory00 = -1;
 
     /// Favourite formations: 1 once formation i was stored, and its 12 roster numbers in formation order.
     int FavouriteUsed[3] = {};

@@ -1,0 +1,156 @@
+#include "menu/menu.h"
+
+#include "platform/dx.h"
+#include "system/system.h"
+
+#include <string>
+
+namespace {
+
+// The entries of the main page, by grid cursor.
+constexpr int kEntryEscape = 3;
+constexpr int kEntryFormation = 4;
+constexpr int kEntryRest = 6;
+constexpr int kEntryOptions = 7;
+
+constexpr int kEnterFrames = 20;
+constexpr int kCloseFrames = 30;
+/// The frame the opener's scene resumes on: past its frame-1 entry step.
+constexpr int kReturnFrame = 2;
+
+int Load(const std::string& path)
+{
+    return dx_load_image(path.c_str());
+}
+
+} // namespace
+
+CMenu::CMenu()
+{
+    GlayBack = Load("img1/Town/GlayBack.png");
+    BackGradation0 = Load("img1/Town/BackGradation0.png");
+    UpperAccessory = Load("img1/Menu/UpperAccessory.png");
+    MenuBar2 = Load("img1/Menu/MenuBar2.png");
+    NBase0 = Load("img1/Menu/NBase0.png");
+    NBase1 = Load("img1/Menu/NBase1.png");
+    NBase2 = Load("img1/Menu/NBase2.png");
+    Other0 = Load("img1/Menu/Other0.png");
+    Status_NameBase0 = Load("img1/Menu/Status_NameBase0.png");
+    Status_NameBase1 = Load("img1/Menu/Status_NameBase1.png");
+    Status_RightBottom = Load("img1/Menu/Status_RightBottom.png");
+    Status_RightBottomFrame = Load("img1/Menu/Status_RightBottomFrame.png");
+    for (int i = 0; i < 7; ++i)
+        Status_RBExplain[i] = Load("img1/Menu/Status_RBExplain" + std::to_string(i) + ".png");
+    Status_RBExplain[7] = Load("img2/Menu/Status_RBExplain7.png");
+    Status_LExplain0 = Load("img1/Menu/Status_LExplain0.png");
+    for (int i = 0; i < 6; ++i)
+        Status_Other[i]
+            = Load((i < 2 ? "img1" : "img2") + std::string("/Menu/Status_Other") + std::to_string(i) + ".png");
+    Skill_ExpBase3 = Load("img1/Menu/Skill_ExpBase3.png");
+    Skill_ExpBase4 = Load("img1/Menu/Skill_ExpBase4.png");
+    Skill_MiniExp2 = Load("img1/Menu/Skill_MiniExp2.png");
+    Skill_LevelUp = Load("img1/Menu/Skill_LevelUp.png");
+    Skill_LevelUp2 = Load("img1/Menu/Skill_LevelUp2.png");
+    Skill_Master = Load("img1/Menu/Skill_Master.png");
+    Skill_NaN = Load("img1/Menu/Skill_NaN.png");
+    for (int i = 0; i < 4; ++i)
+        Inspect_Icon[i] = Load("img1/Menu/Inspect_Icon" + std::to_string(i) + ".png");
+}
+
+void CMenu::Run()
+{
+    switch (MenuPage) {
+    case kPageMain: UpdateMain(); break;
+    case kPageEscape: UpdateEscape(); break;
+    case kPageFormation: UpdateFormation(); break;
+    case kPageRest: UpdateRest(); break;
+    case kPageOptions: UpdateOptions(); break;
+    default: break;
+    }
+    switch (MenuPage) {
+    case kPageMain: DrawMain(); break;
+    case kPageEscape: DrawEscape(); break;
+    case kPageFormation: DrawFormation(); break;
+    case kPageRest: DrawRest(); break;
+    case kPageOptions: DrawOptions(); break;
+    default: break;
+    }
+}
+
+void CMenu::UpdateMain()
+{
+    CSystem& s = *system;
+    if (MainState == kMainEntering) {
+        if (s.SceneFrame == kEnterFrames) {
+            s.SceneFrame = 0;
+            MainState = kMainActive;
+        }
+    } else if (MainState == kMainActive) {
+        if (s.GetInput(CSystem::kInputUp) || s.GetInput(CSystem::kInputDown)) {
+            MainCursor += MainCursor <= 3 ? 4 : -4;
+            s.PlaySe(s.SeSelect);
+        } else if (s.GetInput(CSystem::kInputRight)) {
+            MainCursor += MainCursor % 4 == 3 ? -3 : 1;
+            s.PlaySe(s.SeSelect);
+        } else if (s.GetInput(CSystem::kInputLeft)) {
+            MainCursor += MainCursor % 4 == 0 ? 3 : -1;
+            s.PlaySe(s.SeSelect);
+        } else if (s.GetInput(CSystem::kInputDecide)) {
+            OpenEntry();
+        } else if (s.GetInput(CSystem::kInputCancel) || s.GetInput(CSystem::kInputMap)) {
+            const bool cancel = s.GetInput(CSystem::kInputCancel) != 0;
+            s.SceneFrame = 0;
+            MainState = kMainClosing;
+            s.PlaySe(cancel ? s.SeCancel : s.SeDecide);
+        }
+    } else if (MainState == kMainClosing && s.SceneFrame == kCloseFrames) {
+        CloseScene();
+    }
+}
+
+void CMenu::OpenEntry()
+{
+    CSystem& s = *system;
+    const bool inDungeon = OpenedFrom == kFromDungeon;
+    switch (MainCursor) {
+    case kEntryEscape:
+        s.SceneFrame = 0;
+        SkillPickTimer = 0;
+        MenuPage = kPageEscape;
+        EscapeState = inDungeon ? kAsking : kRefused;
+        if (inDungeon)
+            s.YesNoCursor = 1;
+        s.PlaySe(inDungeon ? s.SeDecide : s.SeError);
+        break;
+    case kEntryRest:
+        s.SceneFrame = 0;
+        SkillPickTimer = 0;
+        MenuPage = kPageRest;
+        RestState = inDungeon ? kAsking : kRefused;
+        s.PlaySe(inDungeon ? s.SeDecide : s.SeError);
+        break;
+    case kEntryFormation:
+    case kEntryOptions:
+        s.SceneFrame = 0;
+        SkillPickTimer = 0;
+        MenuPage = MainCursor == kEntryFormation ? kPageFormation : kPageOptions;
+        s.PlaySe(s.SeDecide);
+        break;
+    default:
+        // The character pages (status, equipment, items, skill learning) are not open yet.
+        s.PlaySe(s.SeError);
+        break;
+    }
+}
+
+void CMenu::CloseScene()
+{
+    CSystem& s = *system;
+    s.SceneFrame = kReturnFrame;
+    MainState = kMainEntering;
+    MainCursor = 0;
+    if (OpenedFrom == kFromTown)
+        s.SceneCode = CSystem::kSceneTown;
+    else if (OpenedFrom == kFromDungeon)
+        s.SceneCode = CSystem::kSceneDungeon;
+}

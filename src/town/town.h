@@ -1,3 +1,5 @@
+// Scene 1, the town: the hub menu, the conversations it starts, the achievement notice and the facilities behind
+// the hub. One instance for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -19,39 +21,197 @@ struct SlotHeaderRecord {
     int unlockedAchievements = 0;
 };
 
+/// How the achievement grid's cells, new marks and numbers are drawn in one frame.
+struct GridLook {
+    double scale;
+    double angle;
+    int cellAlpha;
+    int newAlpha;
+    int numberAlpha[3]; ///< by state: hidden, revealed, unlocked
+
+    /// Cells spinning in over seven frames from t = 0, then settled.
+    static GridLook Growing(int t);
+    static GridLook Settled();
+    /// The hub's fade-out over 20 frames.
+    static GridLook Fading(int f);
+};
+
 class CTown {
 public:
+    static constexpr int kSaveLoadPictureCount = 15;
+    static constexpr int kHubRows = 7;
+    static constexpr int kAchievementCells = 104;
+    static constexpr int kGridColumns = 13;
+    static constexpr int kGridRows = 8;
+    static constexpr int kRewardQueueSize = 200;
+    /// A reward code at or above this is money of (code - kMoneyReward).
+    static constexpr int kMoneyReward = 1000000000;
+    static constexpr int kWarpListSize = 100;
+    static constexpr int kEncyclopediaSize = 10000;
+
+    /// `TownFacility` values.
+    static constexpr int kHub = 0;
+    static constexpr int kRecords = 5;
+    static constexpr int kDungeonEntry = 6;
+    static constexpr int kSaveLoad = 7;
+    /// `NextFacility` of the camp menu.
+    static constexpr int kCampMenu = 500;
+
+    /// `HubState` values.
+    static constexpr int kHubEntry = 0;
+    static constexpr int kHubMenu = 1;
+    static constexpr int kHubLeaving = 2;
+    static constexpr int kHubNotice = 1000;
+    static constexpr int kHubRewardList = 1001;
+    static constexpr int kHubRewardApply = 1009;
+
+    /// Loads the pictures every town screen keeps for the whole run. Touches no other object.
+    CTown();
+    ~CTown();
+    CTown(const CTown&) = delete;
+    CTown& operator=(const CTown&) = delete;
+
     CSystem* system = nullptr;
     CMenu* menu = nullptr;
     CParty* party = nullptr;
     CDungeon* dungeon = nullptr;
     CEventList* eventList = nullptr;
 
-    static constexpr int kSaveLoadPictureCount = 15;
-
-    /// 0 is the hub.
+    /// 0 hub, 1 level-up, 2 status-up, 3 party, 4 shop, 5 records, 6 dungeon entry, 7 save and load.
     int TownFacility = 0;
+    /// The screen the hub is leaving for: 1-7, or kCampMenu.
+    int NextFacility = 0;
+    int HubState = 0;
+    /// Hub row 0-6; row r leads to facility r + 1.
     int HubCursor = 0;
+    /// Frames since the hub cursor last moved.
+    int HubAnim = 100;
+    int Base_Other0 = 0;
+    int Base_LNB[kHubRows] = {};
+    int Base_LNS[kHubRows] = {};
+    /// 1 for every cell unlocked since the program started; the notice flashes these.
+    int UnlockFlash[200] = {};
+    int RewardQueue[kRewardQueueSize] = {};
     int TownFrame = 0;
-    int SaveLoadState = 0;
-    int SaveLoadRow = 0;
+
     /// State of the level-up facility; 40 and above are its special-item states. Kept after the facility is left.
     int LevelUpState = 0;
-    /// Loaded and freed by whoever opens a load list (the save facility or the title).
-    int SaveLoadPictures[kSaveLoadPictureCount] = {};
-    int AcsCircleL = -1;
-    int AcsCircleS = -1;
-    /// The frame ornament drawn over the dungeon screen.
-    int UpperAccessory = -1;
-    int SideAccessory00 = -1;
-
     /// Favourite formations: 1 once formation i was stored, and its 12 roster numbers in formation order.
     int FavouriteUsed[3] = {};
     int FavouriteSlots[3][12] = {};
+    /// 1 once the crafting conversation is done; set on each entry into the shop.
+    int CraftingOffered = 0;
+
+    // Records.
+    int RecordsState = 0;
+    int RecordsMenu = 0;
+    int RecordsFrame = 0;
+    /// Encyclopedia: index into EncyclopediaList; achievement page: the grid column.
+    int RecordsCursor = 0;
+    int RecordsRow = 0;
+    int EncyclopediaList[kEncyclopediaSize] = {};
+    int EncyclopediaLast = -1;
+    int Scl_Other[8] = {};
+    int Scl_KindName[13] = {};
+
+    // Dungeon entry.
+    int EntryState = 0;
+    /// Index of the last entry of WarpList.
+    int WarpCount = 0;
+    int WarpCursor = 0;
+    int WarpScroll = 0;
+    /// Entry 0 is the row back to the town; 1 to WarpCount the open warp codes.
+    int WarpList[kWarpListSize] = {};
+
+    // Save and load.
+    int SaveLoadState = 0;
+    int SaveLoadRow = 0;
+    int SlotCursor = 1;
+    int SaveKeeperPicture = 0;
+    /// Loaded and freed by whoever opens a load list (the save facility or the title).
+    int SaveLoadPictures[kSaveLoadPictureCount] = {};
     /// Entry n (1 to 5): byte 0 of slot n's header as last read; 1 = the slot holds a save.
     int SlotUsed[6] = {};
     SlotHeaderRecord SlotHeader;
+    /// 1 when the last save of the save page could not be written.
+    int SaveFailed = 0;
 
-    /// One frame of the town scene.
+    // Scene pictures.
+    int KeeperPicture = 0;
+    int BackGround = 0;
+    int BackGradation = 0;
+    int CirclePanorama[8] = {};
+    int SideAccessory00 = 0;
+    int GradeAccessory = 0;
+    int UpperAccessory = 0;
+    int LocationName = 0;
+    int AcsCircleS = -1;
+    int AcsCircleL = -1;
+    int BlackStripe = 0;
+    int GlayBack = 0;
+    int CursorBack = 0;
+
+    /// One frame of the town scene: the save repairs, the conversation chain, then the current screen.
     void Run();
+
+    void UpdateHub();
+    void DrawHub();
+    void UpdateDungeonEntry();
+    void DrawDungeonEntry();
+    void UpdateSaveLoad();
+    void DrawSaveLoad();
+    void UpdateRecords();
+    void DrawRecords();
+
+    /// The hub's switch to facility n (1-7): music, scene pictures, alert box.
+    void EnterFacility(int n);
+    /// A facility's return to the hub: TownFrame and SceneFrame reset and the hub's pictures back.
+    void ReturnToHub();
+
+    /// Rebuilds WarpCount and WarpList from the event flags.
+    void BuildWarpList();
+    /// Puts the party on the floor and cell of a warp code and loads that floor; an unknown code reloads the floor
+    /// the dungeon holds.
+    void WarpTo(int code);
+
+    /// 1 when a cell not yet unlocked has its condition met; with apply 1 those cells unlock and queue rewards.
+    int CheckAchievements(int apply);
+    /// Unlocks a cell and reveals its hidden neighbours (no wrap at the grid's edges).
+    void UnlockAchievement(int cell);
+    /// Stores the code in the first free RewardQueue entry; dropped when the queue is full.
+    void QueueReward(int code);
+    /// Rebuilds EncyclopediaList from the defeat counts.
+    void ListDefeatedEnemies();
+    void DrawAchievementName(int x, int y, int cell);
+    void DrawAchievementDetails(int x, int y, int cell, int state);
+
+    /// The circles' angle: 12 degrees a second in a ticking motion.
+    double TownClockAngle() const;
+
+private:
+    void RepairSave();
+    void RunConversationChain();
+    /// Frees the screen's scene pictures and loads those of screen n (0 the hub).
+    void SwapScenePictures(int n);
+    /// Backdrop of every town screen; hub draws two circles, the facilities one.
+    void DrawBackdrop(bool hub);
+    void DrawLocationPlate(int y);
+    /// The black box of the fade-in (state 0) or fade-out (state 2) of a facility-framed screen.
+    void DrawFade(int state);
+    void ApplyRewards();
+    void DrawAchievementGrid(const GridLook& look, bool tintPlaceholders);
+    void DrawRewardFade();
+    /// The item's name, "" when the table has none.
+    const char* ItemName(int id) const;
+    void DrawHubNotice();
+    void DrawRewardList();
+    /// The facilities built later: their entries show the screen for a moment and return.
+    void RunPlaceholderFacility();
+    void DrawFacilityMenu(int facility);
+    void UpdateSlotPages();
+    void DrawSlotPages();
+    void ShowRecordsEnemy();
+    void UpdateAchievementPage();
+    void DrawAchievementPage();
+    void DrawEncyclopedia();
 };

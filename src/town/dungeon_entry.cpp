@@ -1,0 +1,177 @@
+// Facility 6: the list of open warp points and the departure into the dungeon.
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "party/party.h"
+#include "party/party_draw.h"
+#include "platform/dx.h"
+#include "system/system.h"
+#include "town/town.h"
+#include "town/warp_rows.h"
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+
+using party_draw::Blend;
+using party_draw::Brightness;
+
+namespace {
+
+constexpr int kStateEnter = 0;
+constexpr int kStateList = 1;
+constexpr int kStateLeave = 2;
+constexpr int kStateDeparture = 10;
+constexpr int kLastVisibleRow = 15;
+constexpr int kDepartureFrames = 120;
+
+} // namespace
+
+void CTown::BuildWarpList()
+{
+    std::fill(std::begin(WarpList), std::end(WarpList), 0);
+    WarpCount = 1;
+    WarpList[1] = kWarpRows[0].code;
+    for (const WarpRow& row : std::span(kWarpRows).subspan(1))
+        if (eventList->EventFlag[row.code] >= 2)
+            WarpList[++WarpCount] = row.code;
+}
+
+void CTown::WarpTo(int code)
+{
+    if (const WarpRow* row = FindWarpRow(code)) {
+        dungeon->Floor = code / 100;
+        dungeon->PosX = row->x;
+        dungeon->PosY = row->y;
+    }
+    dungeon->LoadFloor(dungeon->Floor);
+}
+
+void CTown::UpdateDungeonEntry()
+{
+    const int f = system->SceneFrame;
+    switch (EntryState) {
+    case kStateEnter:
+        if (f == 1)
+            BuildWarpList();
+        if (f >= 20) {
+            system->SceneFrame = 0;
+            EntryState = kStateList;
+        }
+        break;
+    case kStateList:
+        if (system->GetInput(CSystem::kInputUp)) {
+            if (WarpCursor > 0) {
+                --WarpCursor;
+            } else if (WarpScroll > 0) {
+                --WarpScroll;
+            } else if (WarpCount <= kLastVisibleRow) {
+                WarpCursor = WarpCount;
+            } else {
+                WarpCursor = kLastVisibleRow;
+                WarpScroll = WarpCount - kLastVisibleRow;
+            }
+            system->PlaySe(system->SeSelect);
+        } else if (system->GetInput(CSystem::kInputDown)) {
+            if (WarpCount <= kLastVisibleRow) {
+                WarpCursor = WarpCursor == WarpCount ? 0 : WarpCursor + 1;
+            } else if (WarpCursor < kLastVisibleRow) {
+                ++WarpCursor;
+            } else if (WarpCursor + WarpScroll == WarpCount) {
+                WarpCursor = 0;
+                WarpScroll = 0;
+            } else {
+                ++WarpScroll;
+            }
+            system->PlaySe(system->SeSelect);
+        } else if (system->GetInput(CSystem::kInputCancel)
+            || (system->GetInput(CSystem::kInputDecide) && WarpList[WarpCursor + WarpScroll] == 0)) {
+            EntryState = kStateLeave;
+            system->SceneFrame = 0;
+            system->PlaySe(system->SeCancel);
+        } else if (system->GetInput(CSystem::kInputDecide)) {
+            EntryState = kStateDeparture;
+            system->SceneFrame = 0;
+        }
+        break;
+    case kStateLeave:
+        if (f < 30)
+            break;
+        system->PlayBgm(10);
+        ReturnToHub();
+        EntryState = 0;
+        WarpCursor = 0;
+        WarpScroll = 0;
+        break;
+    case kStateDeparture: {
+        if (f < kDepartureFrames)
+            break;
+        system->SceneFrame = 0;
+        system->SceneCode = CSystem::kSceneDungeon;
+        dungeon->DungeonState = CDungeon::kStateIntro;
+        WarpTo(WarpList[WarpCursor + WarpScroll]);
+        std::copy(std::begin(party->FormationSlots), std::end(party->FormationSlots), party->EntryFormation);
+        // Lowered after the floor load: the recovery counts from the next floor load on.
+        for (int8_t& mark : dungeon->DefeatMarks)
+            if (mark >= 1)
+                --mark;
+        ++party->Dives;
+        dungeon->DiveItems = 0;
+        dungeon->DiveMoney = 0;
+        dungeon->DiveExp = 0;
+        TownFacility = kHub;
+        EntryState = 0;
+        WarpCursor = 0;
+        WarpScroll = 0;
+        // TownFrame stays: the hub's plate is already in place when the party comes back.
+        SwapScenePictures(kHub);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CTown::DrawDungeonEntry()
+{
+    if (EntryState != kStateEnter && EntryState != kStateList && EntryState != kStateLeave
+        && EntryState != kStateDeparture)
+        return;
+    DrawBackdrop(false);
+    {
+        const Blend blend(DX_BLEND_MUL, 255);
+        dx_draw_image(0, 24, CursorBack, 1);
+    }
+    system->DrawImage(382, 63, CirclePanorama[6], 1, 1);
+    DrawLocationPlate(0);
+    const int visible = std::min(WarpCount, kLastVisibleRow);
+    for (int i = 0; i <= visible; ++i) {
+        const int y = 64 + 22 * i;
+        const int x = i == WarpCursor ? 60 : 36;
+        const int bar = system->ChoiceBar_L[6];
+        dx_draw_image(x, y, bar, 1);
+        if (i == WarpCursor) {
+            const Blend blend(DX_BLEND_ADD, 255);
+            dx_draw_image(x, y, bar, 1);
+        }
+        const int code = WarpList[i + WarpScroll];
+        const WarpRow* row = FindWarpRow(code);
+        const char* label = code == 0 ? "Kestrelleに戻る" : (row != nullptr ? row->label : nullptr);
+        if (label != nullptr)
+            party_draw::Text(x + 20, y + 2, party_draw::kWhite, system->Font16, label);
+    }
+    {
+        const Brightness tint(150, 255, 255);
+        system->DrawImage(0, 0, SideAccessory00, 1, 1);
+        const Blend blend(DX_BLEND_ADD, 100);
+        system->DrawImage(0, 0, SideAccessory00, 1, 1);
+    }
+    party->DrawFrontRow(150, 255, 255);
+    system->DrawImage(0, 0, UpperAccessory, 1, 1);
+    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, "冒険に出発する");
+    const int f = system->SceneFrame;
+    if (EntryState == kStateDeparture) {
+        const Blend blend(DX_BLEND_ALPHA, f / 4 + 2 * f);
+        dx_draw_box(0, 0, 800, 600, 0, 1);
+    } else {
+        DrawFade(EntryState);
+    }
+}

@@ -1,0 +1,108 @@
+// The town inside the real start-up and frame loop, on the generated game folder: from the title's new game
+// through the hub to the first floor, and back.
+#include "dungeon/dungeon.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "support/game_harness.h"
+#include "system/system.h"
+#include "tables/equip_list.h"
+#include "title/title.h"
+#include "town/town.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TownGameTest : public testing::Test {
+protected:
+    TownGameTest() { system.ScreenEffects = 0; }
+
+    // Title, new game, and the hub's menu open.
+    void StartNewGame()
+    {
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
+        for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
+            ASSERT_TRUE(harness.Press(DX_PAD_UP));
+        ASSERT_EQ(harness.game().Title->TitleCursor, 0);
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
+        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    }
+    // Moves the hub cursor to a row and decides it; the facility is open after the 30-frame fade.
+    void OpenFacility(int row)
+    {
+        for (int i = 0; i < CTown::kHubRows && town.HubCursor != row; ++i)
+            ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+        ASSERT_EQ(town.HubCursor, row);
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(40, [&] { return town.TownFacility == row + 1; }));
+    }
+
+    GameHarness harness{ HarnessData::Generated };
+    CSystem& system = harness.system();
+    CTown& town = *harness.game().Town;
+    CDungeon& dungeon = *harness.game().Dungeon;
+    CParty& party = *harness.game().Party;
+};
+
+TEST_F(TownGameTest, NewGameWalksFromTheHubIntoTheFirstFloor)
+{
+    StartNewGame();
+    EXPECT_EQ(system.CurrentBgm, 10);
+    OpenFacility(5);
+    EXPECT_EQ(system.CurrentBgm, 0);
+    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.EntryState == 1; }));
+    EXPECT_EQ(town.WarpCount, 1);
+    EXPECT_EQ(town.WarpList[1], 100);
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_EQ(town.WarpCursor, 1);
+    party.FormationSlots[0] = 1;
+    dungeon.DefeatMarks[20] = 13;
+    dungeon.DiveExp = 77;
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.StepUntil(130, [&] { return system.SceneCode == CSystem::kSceneDungeon; }));
+    EXPECT_EQ(dungeon.Floor, 1);
+    EXPECT_EQ(dungeon.PosX, 65);
+    EXPECT_EQ(dungeon.PosY, 65);
+    EXPECT_EQ(party.EntryFormation[0], 1);
+    EXPECT_EQ(dungeon.DefeatMarks[20], 12);
+    EXPECT_EQ(dungeon.DiveExp, 0);
+    EXPECT_EQ(party.Dives, 1);
+    EXPECT_EQ(town.TownFacility, CTown::kHub);
+    EXPECT_EQ(town.EntryState, 0);
+    ASSERT_TRUE(harness.StepUntil(300, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }));
+    EXPECT_EQ(dungeon.Floor, 1);
+}
+
+TEST_F(TownGameTest, CancelOpensTheCampMenuWhichReturnsWithoutTheEntryChecks)
+{
+    StartNewGame();
+    party.BattlesWon = 50; // would unlock cell 0 on a full entry
+    ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+    ASSERT_TRUE(harness.StepUntil(40, [&] { return system.SceneCode == CSystem::kSceneMenu; }));
+    ASSERT_TRUE(harness.StepUntil(5, [&] { return system.SceneCode == CSystem::kSceneTown; }));
+    ASSERT_TRUE(harness.StepUntil(40, [&] { return town.HubState == CTown::kHubMenu; }));
+    EXPECT_EQ(party.AchievementState[0], 0);
+}
+
+TEST_F(TownGameTest, ReturningFromAFacilityShowsTheNoticeAndPaysTheRewards)
+{
+    StartNewGame();
+    party.BattlesWon = 50;
+    OpenFacility(0);
+    ASSERT_TRUE(harness.StepUntil(120, [&] { return town.TownFacility == CTown::kHub; }));
+    ASSERT_TRUE(harness.StepUntil(5, [&] { return town.HubState == CTown::kHubNotice; }));
+    ASSERT_TRUE(harness.StepUntil(130, [&] { return town.HubState == CTown::kHubRewardList; }));
+    EXPECT_EQ(party.AchievementState[0], 2);
+    EXPECT_EQ(party.AchievementState[1], 1);
+    EXPECT_EQ(town.RewardQueue[0], 13);
+    harness.StepFrames(10);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    const int before = EquipNum[13];
+    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.HubState == CTown::kHubMenu; }));
+    EXPECT_EQ(EquipNum[13], before + 1);
+    EXPECT_EQ(town.RewardQueue[0], 0);
+}
+
+} // namespace

@@ -109,9 +109,12 @@ void CTown::Run()
     case 1:
     case 2:
     case 3:
+    case kSaveLoad:
+        DrawSaveLoad();
+        UpdateSaveLoad();
+        break;
     case 4:
-    case kRecords:
-    case kSaveLoad: RunPlaceholderFacility(); break;
+    case kRecords: RunPlaceholderFacility(); break;
     default: break;
     }
 }

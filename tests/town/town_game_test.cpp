@@ -105,4 +105,47 @@ TEST_F(TownGameTest, ReturningFromAFacilityShowsTheNoticeAndPaysTheRewards)
     EXPECT_EQ(town.RewardQueue[0], 0);
 }
 
+TEST_F(TownGameTest, SavedGameLoadsBackIntoTheHub)
+{
+    StartNewGame();
+    OpenFacility(6);
+    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.SaveLoadState == 1; }));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(town.SaveLoadState, 10);
+    ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
+    ASSERT_EQ(town.SlotCursor, 2);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(system.YesNoCursor, 1);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE)); // No: back to the slots without saving
+    ASSERT_EQ(town.SaveLoadState, 10);
+    EXPECT_EQ(town.SlotUsed[2], 0);
+    party.Money = 4321;
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(town.SaveLoadState, 12);
+    EXPECT_EQ(town.SlotUsed[2], 1);
+    EXPECT_EQ(town.SlotHeader.money, 4321);
+
+    party.Money = 5;
+    ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+    ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+    ASSERT_EQ(town.SaveLoadState, 1);
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(town.SaveLoadState, 20);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE)); // slot 1 is empty: refused
+    EXPECT_EQ(town.SaveLoadState, 20);
+    ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(town.SaveLoadState, 22);
+    ASSERT_TRUE(harness.StepUntil(70, [&] { return town.TownFacility == CTown::kHub; }));
+    EXPECT_EQ(party.Money, 4321);
+    EXPECT_EQ(town.HubCursor, 0);
+    EXPECT_EQ(town.SaveLoadState, 0);
+    ASSERT_TRUE(harness.StepUntil(40, [&] { return town.HubState == CTown::kHubMenu; }));
+}
+
 } // namespace

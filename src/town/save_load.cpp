@@ -1,0 +1,307 @@
+// Facility 7: saving to and loading from the five slots.
+#include "party/party.h"
+#include "party/party_draw.h"
+#include "persistence/int_bytes.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "system/system.h"
+#include "town/town.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using party_draw::Blend;
+
+namespace {
+
+constexpr int kStateEnter = 0;
+constexpr int kStateMenu = 1;
+constexpr int kStateLeave = 2;
+constexpr int kStateSaveSlots = 10;
+constexpr int kStateSaveQuestion = 11;
+constexpr int kStateSaveDone = 12;
+constexpr int kStateLoadSlots = 20;
+constexpr int kStateLoadQuestion = 21;
+constexpr int kStateLoading = 22;
+constexpr int kSlots = 5;
+
+// Byte 0 of a slot's header; a missing or empty header is an empty slot.
+int ReadSlotUsed(int slot)
+{
+    const std::string path = platform::ResolvePath(("save/save" + std::to_string(slot) + "/SHD01.vqs").c_str());
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return 0;
+    return std::max(0, int(ReadIntBytes(1, file.get())));
+}
+
+constexpr const char* kHeadings[3] = { "ゲームデータをセーブする", "ゲームデータをロードする", "Kestrelleに戻る" };
+constexpr const char* kRows[3] = { "データセーブ", "データロード", "戻る" };
+
+} // namespace
+
+void CTown::UpdateSaveLoad()
+{
+    const int f = system->SceneFrame;
+    switch (SaveLoadState) {
+    case kStateEnter:
+        if (f >= 20) {
+            system->SceneFrame = 0;
+            SaveLoadState = kStateMenu;
+        }
+        break;
+    case kStateMenu:
+        if (system->GetInput(CSystem::kInputUp)) {
+            SaveLoadRow = SaveLoadRow == 0 ? 2 : SaveLoadRow - 1;
+            system->PlaySe(system->SeSelect);
+        } else if (system->GetInput(CSystem::kInputDown)) {
+            SaveLoadRow = SaveLoadRow == 2 ? 0 : SaveLoadRow + 1;
+            system->PlaySe(system->SeSelect);
+        } else if (system->GetInput(CSystem::kInputDecide) && SaveLoadRow != 2) {
+            SaveLoadState = 10 * (SaveLoadRow + 1);
+            system->SceneFrame = 0;
+            system->PlaySe(system->SeDecide);
+            for (int slot = 1; slot <= kSlots; ++slot)
+                SlotUsed[slot] = ReadSlotUsed(slot);
+            SlotCursor = 1;
+            system->LoadSlotHeader(1);
+        } else if (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel)) {
+            SaveLoadState = kStateLeave;
+            system->SceneFrame = 0;
+            system->PlaySe(system->SeCancel);
+        }
+        break;
+    case kStateLeave:
+        if (f >= 30) {
+            ReturnToHub();
+            SaveLoadState = 0;
+            SaveLoadRow = 0;
+        }
+        break;
+    case kStateLoading:
+        if (f < 60)
+            break;
+        if (!system->LoadSlot(SlotCursor)) {
+            // Nothing was changed: back to the slot page.
+            system->PlaySe(system->SeError);
+            SaveLoadState = kStateLoadSlots;
+            system->SceneFrame = 100;
+            break;
+        }
+        ReturnToHub();
+        HubCursor = 0;
+        SaveLoadState = 0;
+        SaveLoadRow = 0;
+        break;
+    default: UpdateSlotPages(); break;
+    }
+}
+
+void CTown::UpdateSlotPages()
+{
+    const bool slots = SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots;
+    const bool question = SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion;
+    const bool decide = system->GetInput(CSystem::kInputDecide);
+    const bool cancel = system->GetInput(CSystem::kInputCancel);
+    if (slots) {
+        if (system->GetInput(CSystem::kInputRight) || system->GetInput(CSystem::kInputLeft)) {
+            const bool right = system->GetInput(CSystem::kInputRight);
+            SlotCursor
+                = right ? (SlotCursor == kSlots ? 1 : SlotCursor + 1) : (SlotCursor == 1 ? kSlots : SlotCursor - 1);
+            system->LoadSlotHeader(SlotCursor);
+            system->PlaySe(system->SeSelect);
+        } else if (decide && SaveLoadState == kStateLoadSlots && SlotUsed[SlotCursor] < 1) {
+            system->PlaySe(system->SeError);
+        } else if (decide) {
+            system->SceneFrame = 0;
+            SaveLoadState += 1;
+            system->YesNoCursor = 1;
+            system->PlaySe(system->SeDecide);
+        } else if (cancel) {
+            system->SceneFrame = 0;
+            SaveLoadState = kStateMenu;
+            system->PlaySe(system->SeCancel);
+        }
+    } else if (question) {
+        if (system->GetInput(CSystem::kInputRight) || system->GetInput(CSystem::kInputLeft)) {
+            system->YesNoCursor = 1 - system->YesNoCursor;
+            system->PlaySe(system->SeSelect);
+        } else if (decide && system->YesNoCursor == 0) {
+            system->PlaySe(system->SeDecide);
+            if (SaveLoadState == kStateSaveQuestion) {
+                const bool saved = system->SaveSlot(SlotCursor) && system->SaveSlotHeader(SlotCursor);
+                SaveFailed = saved ? 0 : 1;
+                if (saved)
+                    SlotUsed[SlotCursor] = 1;
+                system->LoadSlotHeader(SlotCursor);
+            }
+            system->SceneFrame = 0;
+            SaveLoadState += 1;
+        } else if (cancel || decide) {
+            system->SceneFrame = 100;
+            SaveLoadState -= 1;
+            system->PlaySe(system->SeCancel);
+        }
+    } else if (SaveLoadState == kStateSaveDone && (decide || cancel)) {
+        system->SceneFrame = 100;
+        SaveLoadState = kStateSaveSlots;
+    }
+}
+
+void CTown::DrawSaveLoad()
+{
+    const bool menuPage = SaveLoadState <= kStateLeave;
+    DrawBackdrop(false);
+    {
+        const Blend blend(DX_BLEND_MUL, 255);
+        dx_draw_image(0, 65, CursorBack, 1);
+    }
+    system->DrawImage(382, 63, CirclePanorama[7], 1, 1);
+    const auto keeper = [&] {
+        const Blend blend(DX_BLEND_ALPHA, 8 * TownFrame);
+        {
+            const party_draw::Brightness shadow(0);
+            dx_draw_image(CSystem::Min(12, 3 * TownFrame - 78), 6, SaveKeeperPicture, 1);
+        }
+        dx_draw_image(CSystem::Min(0, 2 * TownFrame - 60), 0, SaveKeeperPicture, 1);
+    };
+    if (menuPage)
+        keeper();
+    DrawLocationPlate(0);
+    if (menuPage) {
+        for (int i = 0; i < 3; ++i) {
+            const int x = i == SaveLoadRow ? -40 : -64;
+            dx_draw_image(x, 70 + 22 * i, system->ChoiceBar_L[7], 1);
+            if (i == SaveLoadRow) {
+                const Blend blend(DX_BLEND_ADD, 255);
+                dx_draw_image(x, 70 + 22 * i, system->ChoiceBar_L[7], 1);
+            }
+            party_draw::Text(x + 120, 72 + 22 * i, party_draw::kWhite, system->Font16, kRows[i]);
+        }
+    }
+    {
+        const party_draw::Brightness tint(255, 125, 0);
+        system->DrawImage(0, 0, GradeAccessory, 1, 1);
+        system->DrawImage(0, 0, SideAccessory00, 1, 1);
+        const Blend blend(DX_BLEND_ADD, 100);
+        system->DrawImage(0, 0, SideAccessory00, 1, 1);
+    }
+    keeper();
+    party->DrawFrontRow(255, 125, 0);
+    system->DrawImage(0, 0, UpperAccessory, 1, 1);
+    const int heading = menuPage ? SaveLoadRow : (SaveLoadState < kStateLoadSlots ? 0 : 1);
+    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, kHeadings[heading]);
+    if (menuPage)
+        DrawFade(SaveLoadState);
+    else
+        DrawSlotPages();
+}
+
+void CTown::DrawSlotPages()
+{
+    const int f = system->SceneFrame;
+    const bool fading = SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots;
+    const auto fade = [&](int value, int final) { return fading ? CSystem::Min(value, final) : final; };
+    {
+        const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 200));
+        dx_draw_box(0, 0, 800, 600, 0, 1);
+    }
+    {
+        const party_draw::Brightness tint(255, 128, 0);
+        const Blend blend(DX_BLEND_ADD, fade(20 * f, 200));
+        system->DrawRotated(600, 400, 1.8, -TownClockAngle(), AcsCircleL, 1, 0, 1);
+        system->DrawRotated(680, 460, 1.2, TownClockAngle(), AcsCircleL, 1, 0, 1);
+    }
+    for (int i = 1; i <= kSlots; ++i) {
+        const int x0 = 64 * i - 20;
+        {
+            const Blend blend(DX_BLEND_ALPHA, 25 * f);
+            const party_draw::Brightness grey(SlotUsed[i] == 0 ? 128 : 255);
+            dx_draw_image(x0, 0, SaveLoadPictures[0], 1);
+        }
+        {
+            const Blend blend(DX_BLEND_ALPHA, SlotUsed[i] >= 1 ? fade(25 * f, 255) : fade(6 * f, 64));
+            dx_draw_image_rotated(64 * i + 9, 200, 0.5, 1.5707961, SaveLoadPictures[i], 1);
+        }
+        if (i == SlotCursor) {
+            const Blend blend(DX_BLEND_ADD, fade(20 * f, 160));
+            dx_draw_box(x0, 0, x0 + 58, 600, dx_get_color(255, 128, 0), 1);
+        }
+    }
+    {
+        const Blend blend(DX_BLEND_ALPHA, fade(15 * f, 150));
+        dx_draw_image(0, 240, SaveLoadPictures[6], 1);
+    }
+    {
+        const SlotHeaderRecord& h = SlotHeader;
+        const Blend blend(DX_BLEND_ALPHA, fading ? 25 * f : 255);
+        const party_draw::Brightness grey(h.used == 0 ? 128 : 255);
+        if (SlotCursor >= 1 && SlotCursor <= kSlots)
+            dx_draw_image(470, 252, SaveLoadPictures[SlotCursor], 1);
+        dx_draw_image(370, 353, SaveLoadPictures[7], 1);
+        const int s = h.playSeconds;
+        system->DrawNumber(s / 3600, 630, 360, 2, 1);
+        for (int x : { 658, 724 }) {
+            dx_draw_image(x, 340, system->NumberL[CSystem::kDigitDot], 1);
+            dx_draw_image(x, 352, system->NumberL[CSystem::kDigitDot], 1);
+        }
+        if ((s % 3600) / 60 < 10)
+            system->DrawNumber(0, 671, 360, 2, 1);
+        system->DrawNumber((s % 3600) / 60, 695, 360, 2, 1);
+        if (s % 60 < 10)
+            system->DrawNumber(0, 736, 360, 2, 1);
+        system->DrawNumber(s % 60, 760, 360, 2, 1);
+        dx_draw_image(400, 404, SaveLoadPictures[8], 1);
+        system->DrawNumber(h.deepestFloor, 732, 409, 2, 1);
+        dx_draw_image(530, 479, SaveLoadPictures[9], 1);
+        system->DrawNumber(h.money, 770, 474, 3, 1);
+        const int values[3] = { h.battlesWon, h.joinedCount, h.unlockedAchievements };
+        for (int i = 0; i < 3; ++i) {
+            dx_draw_image(530, 505 + 27 * i, SaveLoadPictures[10 + i], 1);
+            system->DrawNumber(values[i], 770, 501 + 27 * i, 3, 1);
+        }
+    }
+    dx_draw_image(0, 0, SaveLoadPictures[SaveLoadState < kStateLoadSlots ? 13 : 14], 1);
+    if (SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots)
+        return;
+    {
+        const Blend blend(DX_BLEND_ALPHA, 150);
+        dx_draw_box(0, 0, 800, 600, 0, 1);
+    }
+    dx_draw_image(0, 234, system->AlertPicture, 1);
+    {
+        const Blend blend(DX_BLEND_ADD, 100);
+        dx_draw_image(0, 234, system->AlertPicture, 1);
+    }
+    const unsigned white = party_draw::kWhite;
+    if (SaveLoadState == kStateSaveQuestion) {
+        dx_draw_text_formatted(128, 264, white, system->Font16, "%d番にセーブを行います。", SlotCursor);
+        party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");
+    } else if (SaveLoadState == kStateSaveDone) {
+        party_draw::Text(
+            128, 264, white, system->Font16, SaveFailed != 0 ? "セーブできませんでした。" : "セーブが完了しました！");
+    } else {
+        dx_draw_text_formatted(128, 264, white, system->Font16, "%d番のデータをロードします。", SlotCursor);
+        party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");
+    }
+    if (SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion) {
+        const int chosen = system->YesNoCursor;
+        const double turn = f < 7 ? (6 * f - 42) * 0.01745329 : 0.0;
+        for (int choice = 0; choice < 2; ++choice) {
+            const bool on = choice == chosen;
+            const double scale = f < 7 ? (on ? 0.14 : 0.1) * f : (on ? 1.0 : 0.66);
+            const party_draw::Brightness tint(on ? 255 : 128, 128, on ? 0 : 128);
+            dx_draw_image_rotated(
+                500 + 150 * choice, 350, scale, turn, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
+        }
+        const Blend blend(DX_BLEND_ADD, 255);
+        dx_draw_image_rotated(500 + 150 * chosen, 350, 0.66,
+            (system->PlaySeconds * 60 + system->SecondFrame) * 0.01745329, AcsCircleS, 1);
+    }
+    if (SaveLoadState == kStateLoading) {
+        const Blend blend(DX_BLEND_ALPHA, 5 * f);
+        dx_draw_box(0, 0, 800, 600, 0, 1);
+    }
+}

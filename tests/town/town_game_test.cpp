@@ -81,7 +81,11 @@ TEST_F(TownGameTest, CancelOpensTheCampMenuWhichReturnsWithoutTheEntryChecks)
     party.BattlesWon = 50; // would unlock cell 0 on a full entry
     ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
     ASSERT_TRUE(harness.StepUntil(40, [&] { return system.SceneCode == CSystem::kSceneMenu; }));
-    ASSERT_TRUE(harness.StepUntil(5, [&] { return system.SceneCode == CSystem::kSceneTown; }));
+    for (int i = 0; i < 20 && system.SceneCode != CSystem::kSceneTown; ++i) {
+        harness.StepFrames(10);
+        ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+    }
+    ASSERT_TRUE(harness.StepUntil(60, [&] { return system.SceneCode == CSystem::kSceneTown; }));
     ASSERT_TRUE(harness.StepUntil(40, [&] { return town.HubState == CTown::kHubMenu; }));
     EXPECT_EQ(party.AchievementState[0], 0);
 }

@@ -94,8 +94,10 @@ TEST_F(TownGameTest, ReturningFromAFacilityShowsTheNoticeAndPaysTheRewards)
 {
     StartNewGame();
     party.BattlesWon = 50;
-    OpenFacility(0);
-    ASSERT_TRUE(harness.StepUntil(120, [&] { return town.TownFacility == CTown::kHub; }));
+    OpenFacility(5); // the dungeon entry has no talk of its own
+    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.EntryState == 1; }));
+    ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+    ASSERT_TRUE(harness.StepUntil(40, [&] { return town.TownFacility == CTown::kHub; }));
     ASSERT_TRUE(harness.StepUntil(5, [&] { return town.HubState == CTown::kHubNotice; }));
     ASSERT_TRUE(harness.StepUntil(130, [&] { return town.HubState == CTown::kHubRewardList; }));
     EXPECT_EQ(party.AchievementState[0], 2);

@@ -92,6 +92,19 @@ int SwapGridMove(int slot, int input)
     }
 }
 
+/// Moves a swap-grid cursor by the direction triggered this frame; true when it moved (the select sound played).
+bool MoveOnSwapGrid(CSystem& sys, int& cursor)
+{
+    for (const int input : { CSystem::kInputUp, CSystem::kInputDown, CSystem::kInputRight, CSystem::kInputLeft }) {
+        if (Triggered(sys, input)) {
+            cursor = SwapGridMove(std::clamp(cursor, 0, kPartySlots - 1), input);
+            sys.PlaySe(sys.SeSelect);
+            return true;
+        }
+    }
+    return false;
+}
+
 int EnemyIndex(int cursor)
 {
     return std::clamp(cursor, 0, 4);
@@ -336,13 +349,8 @@ void CBattle::CommandSpellTarget()
 void CBattle::CommandSwapPick()
 {
     CSystem& sys = *system;
-    for (const int input : { CSystem::kInputUp, CSystem::kInputDown, CSystem::kInputRight, CSystem::kInputLeft }) {
-        if (Triggered(sys, input)) {
-            commandSubCursor = SwapGridMove(std::clamp(commandSubCursor, 0, kPartySlots - 1), input);
-            sys.PlaySe(sys.SeSelect);
-            return;
-        }
-    }
+    if (MoveOnSwapGrid(sys, commandSubCursor))
+        return;
     if (Triggered(sys, CSystem::kInputDecide)) {
         const int first = std::clamp(commandSubCursor, 0, kPartySlots - 1);
         if (units[first] && units[first]->EffectTable[kEffectHeaviness].value >= 1) {
@@ -364,13 +372,8 @@ void CBattle::CommandSwapPick()
 void CBattle::CommandSwapDecide()
 {
     CSystem& sys = *system;
-    for (const int input : { CSystem::kInputUp, CSystem::kInputDown, CSystem::kInputRight, CSystem::kInputLeft }) {
-        if (Triggered(sys, input)) {
-            commandTarget = SwapGridMove(std::clamp(commandTarget, 0, kPartySlots - 1), input);
-            sys.PlaySe(sys.SeSelect);
-            return;
-        }
-    }
+    if (MoveOnSwapGrid(sys, commandTarget))
+        return;
     if (Triggered(sys, CSystem::kInputCancel)) {
         commandState = kMenuSwapFirst;
         sys.SceneFrame = 20;

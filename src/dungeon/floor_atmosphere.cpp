@@ -65,6 +65,15 @@ void MoveByDegrees(Record& r)
     r[kY] += int(r[kSpeed] * std::sin(direction));
 }
 
+// A mote is drawn where it stands, then ages, moves along its direction and turns.
+void DrawAndDrift(Record& r, int picture)
+{
+    DrawMote(r, picture);
+    ++r[kAge];
+    MoveByDegrees(r);
+    r[kAngle] += r[kSpin];
+}
+
 void FallingMotes(Records& records, const CDungeon& dungeon)
 {
     if (Record* r = Spawn(records, 0, 100, 30)) {
@@ -85,10 +94,7 @@ void FallingMotes(Records& records, const CDungeon& dungeon)
         Record& m = records[i];
         if (m[kAge] == 0)
             continue;
-        DrawMote(m, dungeon.FloorPieces[m[kPicture]]);
-        ++m[kAge];
-        MoveByDegrees(m);
-        m[kAngle] += m[kSpin];
+        DrawAndDrift(m, dungeon.FloorPieces[m[kPicture]]);
         m[kStrength] -= 6;
         if (m[kStrength] < 0)
             Free(m);
@@ -143,10 +149,7 @@ void RisingMotes(Records& records, const CDungeon& dungeon)
         Record& m = records[i];
         if (m[kAge] == 0)
             continue;
-        DrawMote(m, dungeon.FloorPieces[m[kPicture]]);
-        ++m[kAge];
-        MoveByDegrees(m);
-        m[kAngle] += m[kSpin];
+        DrawAndDrift(m, dungeon.FloorPieces[m[kPicture]]);
         m[kStrength] += m[kPhase] == 0 ? 8 : -8;
         if (m[kPhase] == 0 && m[kStrength] >= m[kPeak])
             m[kPhase] = 1;

@@ -1,0 +1,425 @@
+#include "support/main_road.h"
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "menu/menu.h"
+#include "platform/dx.h"
+#include "system/system.h"
+#include "title/title.h"
+#include "town/town.h"
+
+#include <array>
+#include <deque>
+
+namespace road {
+namespace {
+
+    constexpr int kDungeonEntryRow = 5;
+    constexpr int kSaveLoadRow = 6;
+    constexpr int kFirstFloorPoint = 100;
+    constexpr int kCampEscape = 3;
+    constexpr int kCampOptions = 7;
+    constexpr int kOptionsTitleRow = 7;
+    constexpr int kTitleNewGame = 0;
+    constexpr int kTitleLoad = 1;
+    constexpr int kTitleOptions = 2;
+    constexpr int kHubSettleFrames = 30;
+    constexpr int kUpStairs = 1;
+
+    struct Direction {
+        int facing;
+        int pad;
+        int dx;
+        int dy;
+    };
+    constexpr std::array<Direction, 4> kDirections
+        = { { { CDungeon::kUp, DX_PAD_UP, 0, -1 }, { CDungeon::kRight, DX_PAD_RIGHT, 1, 0 },
+            { CDungeon::kDown, DX_PAD_DOWN, 0, 1 }, { CDungeon::kLeft, DX_PAD_LEFT, -1, 0 } } };
+
+    CSystem& Sys(Replay& r)
+    {
+        return *r.harness().game().System;
+    }
+    CTown& Town(Replay& r)
+    {
+        return *r.harness().game().Town;
+    }
+    CDungeon& Dungeon(Replay& r)
+    {
+        return *r.harness().game().Dungeon;
+    }
+
+    bool InHubMenu(Replay& r)
+    {
+        return Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
+            && Town(r).HubState == CTown::kHubMenu;
+    }
+
+    bool DungeonIdle(Replay& r)
+    {
+        return Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIdle;
+    }
+
+    // Whether a live marker stands on the cell: such cells start events or block, so routes go round them.
+    bool MarkerOn(Replay& r, int x, int y)
+    {
+        const CEventList& list = *r.harness().game().EventList;
+        for (const auto& marker : list.Markers) {
+            if (marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber))
+                return true;
+        }
+        return false;
+    }
+
+    // The pad button of the first step of a shortest route to (x, y), or 0 when there is none.
+    int FirstStep(Replay& r, int x, int y)
+    {
+        const CDungeon& d = Dungeon(r);
+        constexpr int n = CDungeon::kMapSize;
+        std::vector<int> first(n * n, -1);
+        std::deque<std::pair<int, int>> open;
+        first[d.PosX * n + d.PosY] = 0;
+        open.emplace_back(d.PosX, d.PosY);
+        while (!open.empty()) {
+            const auto [cx, cy] = open.front();
+            open.pop_front();
+            if (cx == x && cy == y)
+                return first[cx * n + cy];
+            for (const Direction& dir : kDirections) {
+                const int nx = cx + dir.dx;
+                const int ny = cy + dir.dy;
+                if (!CDungeon::InMap(nx, ny) || first[nx * n + ny] != -1
+                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
+                    continue;
+                if (MarkerOn(r, nx, ny) && !(nx == x && ny == y))
+                    continue;
+                first[nx * n + ny] = first[cx * n + cy] == 0 ? dir.pad : first[cx * n + cy];
+                open.emplace_back(nx, ny);
+            }
+        }
+        return 0;
+    }
+
+    // Skips the floor's intro and waits until the party stands idle.
+    bool SettleOnFloor(Replay& r)
+    {
+        if (!r.StepUntil(
+                600, [&] { return Sys(r).SceneCode == CSystem::kSceneDungeon && Sys(r).SceneFrame >= 1; },
+                "the dungeon scene"))
+            return false;
+        if (Dungeon(r).DungeonState == CDungeon::kStateIntro && !r.Press(DX_PAD_DECIDE))
+            return false;
+        return r.StepUntil(
+            300, [&] { return DungeonIdle(r); }, "the party idle on the floor");
+    }
+
+    bool ClickThroughEvent(Replay& r)
+    {
+        return r.PressUntil(
+            DX_PAD_DECIDE, 20000, [&] { return Sys(r).SceneCode != CSystem::kSceneEvent; }, "the event to end");
+    }
+
+} // namespace
+
+bool ReachTitleMenu(Replay& r)
+{
+    const CTitle& title = *r.harness().game().Title;
+    if (title.TitleState == CTitle::kStateIntro
+        && !r.PressUntil(
+            DX_PAD_DECIDE, 600, [&] { return title.TitleState != CTitle::kStateIntro; }, "the intro skipped"))
+        return false;
+    return r.StepUntil(
+        200,
+        [&] {
+            return Sys(r).SceneCode == CSystem::kSceneTitle && title.TitleState == CTitle::kStateMenu
+                && Sys(r).SceneFrame >= 60;
+        },
+        "the title menu");
+}
+
+bool ChangeTitleOptions(Replay& r, std::span<const OptionPress> changes)
+{
+    const CTitle& title = *r.harness().game().Title;
+    if (!ReachTitleMenu(r)
+        || !r.PressUntil(
+            DX_PAD_DOWN, 20, [&] { return title.TitleCursor == kTitleOptions; }, "the options entry")
+        || !r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateOptions; }, "the options page"))
+        return false;
+    for (const OptionPress& change : changes) {
+        if (!r.PressUntil(
+                DX_PAD_DOWN, 20, [&] { return title.TitleRow == change.row; }, "the option's row"))
+            return false;
+        for (int i = 0; i < change.presses; ++i) {
+            if (!r.Press(change.pad))
+                return false;
+        }
+    }
+    return r.PressUntil(
+               DX_PAD_CANCEL, 20, [&] { return title.TitleState == CTitle::kStateMenu; }, "the title menu")
+        && ReachTitleMenu(r);
+}
+
+bool StartNewGame(Replay& r)
+{
+    const CTitle& title = *r.harness().game().Title;
+    return ReachTitleMenu(r)
+        && r.PressUntil(
+            DX_PAD_UP, 20, [&] { return title.TitleCursor == kTitleNewGame; }, "the new game entry")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateNewGame; }, "the new game chosen")
+        && r.StepUntil(
+            400, [&] { return Sys(r).SceneCode != CSystem::kSceneTitle; }, "the new game to begin");
+}
+
+bool ReachHubMenu(Replay& r, int maxFrames)
+{
+    int settled = 0;
+    while (settled < kHubSettleFrames) {
+        if (--maxFrames < 0)
+            return r.Fail("timed out waiting for the hub menu");
+        if (Sys(r).SceneCode == CSystem::kSceneEvent) {
+            settled = 0;
+            if (!r.Press(DX_PAD_DECIDE))
+                return false;
+            continue;
+        }
+        settled = InHubMenu(r) ? settled + 1 : 0;
+        if (!r.Step())
+            return false;
+    }
+    return true;
+}
+
+bool EnterFirstFloor(Replay& r)
+{
+    CTown& town = Town(r);
+    if (!r.PressUntil(
+            DX_PAD_DOWN, 30, [&] { return town.HubCursor == kDungeonEntryRow; }, "the dungeon entry row")
+        || !r.Press(DX_PAD_DECIDE)
+        || !r.StepUntil(
+            100, [&] { return town.TownFacility == CTown::kDungeonEntry && town.EntryState == 1; }, "the warp list")
+        || !r.PressUntil(
+            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor] == kFirstFloorPoint; },
+            "the first floor's point")
+        || !r.Press(DX_PAD_DECIDE))
+        return false;
+    return SettleOnFloor(r) || r.Fail("no first floor");
+}
+
+bool WalkTo(Replay& r, int x, int y)
+{
+    CDungeon& d = Dungeon(r);
+    for (int guard = 0; guard < 5000; ++guard) {
+        const int scene = Sys(r).SceneCode;
+        if (scene == CSystem::kSceneBattle) {
+            if (!WinBattle(r))
+                return false;
+        } else if (scene == CSystem::kSceneEvent) {
+            r.Hold(0);
+            if (d.PosX == x && d.PosY == y)
+                return true;
+            if (!ClickThroughEvent(r))
+                return false;
+        } else if (scene != CSystem::kSceneDungeon) {
+            r.Hold(0);
+            return r.Fail("left the dungeon while walking");
+        } else if (d.DungeonState != CDungeon::kStateIdle) {
+            if (d.DungeonState != CDungeon::kStateWalking)
+                r.Hold(0);
+            if (!r.Step())
+                return false;
+        } else if (d.PosX == x && d.PosY == y) {
+            r.Hold(0);
+            return true;
+        } else {
+            const int pad = FirstStep(r, x, y);
+            if (pad == 0)
+                return r.Fail("no route to (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+            r.Hold(pad);
+            const int fromX = d.PosX;
+            const int fromY = d.PosY;
+            if (!r.StepUntil(
+                    40,
+                    [&] {
+                        return d.PosX != fromX || d.PosY != fromY || Sys(r).SceneCode != CSystem::kSceneDungeon
+                            || (d.DungeonState != CDungeon::kStateIdle && d.DungeonState != CDungeon::kStateWalking);
+                    },
+                    "a step"))
+                return false;
+        }
+    }
+    return r.Fail("too many steps on the way");
+}
+
+bool StartRandomBattle(Replay& r)
+{
+    CDungeon& d = Dungeon(r);
+    if (!DungeonIdle(r))
+        return r.Fail("not idle on a floor");
+    r.Hold(ReplayKey(DX_KEY_M));
+    if (!r.Step())
+        return false;
+    r.Hold(0);
+    if (d.EncounterGauge < 2000)
+        return r.Fail("key M did not fill the gauge");
+    for (const Direction& dir : kDirections) {
+        const int nx = d.PosX + dir.dx;
+        const int ny = d.PosY + dir.dy;
+        if ((d.NeighbourMask(d.PosX, d.PosY, 0) & dir.facing) == 0 || MarkerOn(r, nx, ny))
+            continue;
+        r.Hold(dir.pad);
+        const bool moved = r.StepUntil(
+            40, [&] { return d.PosX == nx && d.PosY == ny; }, "the step");
+        r.Hold(0);
+        return moved
+            && r.StepUntil(
+                200, [&] { return Sys(r).SceneCode == CSystem::kSceneBattle; }, "the random battle");
+    }
+    return r.Fail("no free neighbour cell to step to");
+}
+
+bool WinBattle(Replay& r)
+{
+    const CBattle& battle = *r.harness().game().Battle;
+    r.Hold(0);
+    for (int guard = 0; guard < 20000; ++guard) {
+        const int scene = Sys(r).SceneCode;
+        if (scene == CSystem::kSceneTown)
+            return r.Fail("the battle was lost");
+        if (DungeonIdle(r))
+            return true;
+        bool ok;
+        if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
+            && battle.commandCursor != 0)
+            ok = r.Press(DX_PAD_UP);
+        else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
+            ok = r.Press(DX_PAD_DECIDE);
+        else
+            ok = r.Step();
+        if (!ok)
+            return false;
+    }
+    return r.Fail("the battle did not end");
+}
+
+bool ClimbStairs(Replay& r)
+{
+    const CEventList& list = *r.harness().game().EventList;
+    const CEvent* stairs = nullptr;
+    for (const auto& marker : list.Markers) {
+        if (marker && marker->EventNumber == kUpStairs && list.IsLive(kUpStairs)) {
+            stairs = marker.get();
+            break;
+        }
+    }
+    if (!stairs)
+        return r.Fail("no up stairs on this floor");
+    const int floor = Dungeon(r).Floor;
+    if (!WalkTo(r, stairs->X, stairs->Y))
+        return false;
+    const CEvent* event = list.RunningEvent.get();
+    if (Sys(r).SceneCode != CSystem::kSceneEvent || !event || event->EventNumber != kUpStairs)
+        return r.Fail("the stairs did not ask");
+    // The question starts on Yes.
+    return r.PressUntil(
+               DX_PAD_DECIDE, 200, [&] { return Dungeon(r).Floor != floor; }, "the next floor")
+        && SettleOnFloor(r);
+}
+
+bool EscapeToTown(Replay& r)
+{
+    const CMenu& menu = *r.harness().game().Menu;
+    const CSystem& s = Sys(r);
+    return r.Press(DX_PAD_CANCEL)
+        && r.StepUntil(
+            100, [&] { return s.SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
+            "the camp menu")
+        && r.PressUntil(
+            DX_PAD_LEFT, 20, [&] { return menu.MainCursor == kCampEscape; }, "the escape entry")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return menu.MenuPage == CMenu::kPageEscape; }, "the escape page")
+        && r.PressUntil(
+            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return menu.EscapeState == CMenu::kActing; }, "the escape")
+        && r.StepUntil(
+            200, [&] { return s.SceneCode == CSystem::kSceneTown; }, "the town")
+        && ReachHubMenu(r);
+}
+
+bool SaveToSlot(Replay& r, int slot)
+{
+    CTown& town = Town(r);
+    const CSystem& s = Sys(r);
+    return r.PressUntil(
+               DX_PAD_DOWN, 30, [&] { return town.HubCursor == kSaveLoadRow; }, "the save row")
+        && r.Press(DX_PAD_DECIDE)
+        && r.StepUntil(
+            100, [&] { return town.TownFacility == CTown::kSaveLoad && town.SaveLoadState == 1; }, "the save menu")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return town.SaveLoadState == 10; }, "the save slots")
+        && r.PressUntil(
+            DX_PAD_RIGHT, 20, [&] { return town.SlotCursor == slot; }, "the slot")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return town.SaveLoadState != 10; }, "the save question")
+        && r.PressUntil(
+            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return town.SlotUsed[slot] == 1; }, "the slot saved")
+        && r.PressUntil(
+            DX_PAD_CANCEL, 400, [&] { return town.TownFacility == CTown::kHub; }, "the hub")
+        && ReachHubMenu(r);
+}
+
+bool QuitToTitle(Replay& r)
+{
+    const CMenu& menu = *r.harness().game().Menu;
+    const CSystem& s = Sys(r);
+    return r.Press(DX_PAD_CANCEL)
+        && r.StepUntil(
+            100, [&] { return s.SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
+            "the camp menu")
+        && r.PressUntil(
+            DX_PAD_DOWN, 20, [&] { return menu.MainCursor >= 4; }, "the lower row")
+        && r.PressUntil(
+            DX_PAD_LEFT, 20, [&] { return menu.MainCursor == kCampOptions; }, "the options entry")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return menu.MenuPage == CMenu::kPageOptions; }, "the options")
+        && r.PressUntil(
+            DX_PAD_UP, 20, [&] { return menu.OptionCursor == kOptionsTitleRow; }, "the title row")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return menu.OptionState == CMenu::kOptionQuestion; }, "the question")
+        && r.PressUntil(
+            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return menu.OptionState == CMenu::kOptionReturning; }, "the return")
+        && r.StepUntil(
+            300, [&] { return s.SceneCode == CSystem::kSceneTitle; }, "the title")
+        && ReachTitleMenu(r);
+}
+
+bool LoadFromTitle(Replay& r, int slot)
+{
+    const CTitle& title = *r.harness().game().Title;
+    const CSystem& s = Sys(r);
+    return ReachTitleMenu(r)
+        && r.PressUntil(
+            DX_PAD_DOWN, 20, [&] { return title.TitleCursor == kTitleLoad; }, "the load entry")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoadList; }, "the load list")
+        && r.PressUntil(
+            DX_PAD_RIGHT, 20, [&] { return title.TitleRow == slot; }, "the slot")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoadConfirm; }, "the load question")
+        && r.PressUntil(
+            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoading; }, "the loading")
+        && r.StepUntil(
+            300, [&] { return s.SceneCode == CSystem::kSceneTown; }, "the town")
+        && ReachHubMenu(r);
+}
+
+} // namespace road

@@ -1,0 +1,50 @@
+// The legs of the game's main road, played with the player's buttons only and driven by what the game shows:
+// each leg waits for the state it needs, presses, and says (through the replay's failure) where it got stuck.
+// Talks and events met on the way are clicked through with decide, so the legs hold whether or not a talk of the
+// town or the dungeon exists yet.
+#pragma once
+
+#include "support/replay.h"
+
+#include <span>
+
+namespace road {
+
+/// From the start of the run (the title's intro) through the new game into the town scene.
+bool StartNewGame(Replay& replay);
+/// Presses decide while an event runs and waits otherwise, until the town's hub menu has stood for a moment.
+bool ReachHubMenu(Replay& replay, int maxFrames = 20000);
+/// Hub menu → dungeon entry → floor 1, until the party stands idle on it.
+bool EnterFirstFloor(Replay& replay);
+/// Walks to a cell along walkable cells that no live marker holds (the cell itself may hold one). Battles met on
+/// the way are won and events clicked through. True once the party stands on the cell, or when the cell's own
+/// marker started an event (the event is left running).
+bool WalkTo(Replay& replay, int x, int y);
+/// Fills the encounter gauge with key M, then steps to a neighbour cell: the idle frame after the step starts a
+/// random battle. True once the battle scene runs.
+bool StartRandomBattle(Replay& replay);
+/// Plain attacks (decide on the first command, decide on the first enemy) until the battle is over and the party
+/// is back on the floor, idle.
+bool WinBattle(Replay& replay);
+/// Walks onto the floor's first up stairs, answers Yes, and waits until the party stands idle on the next floor.
+bool ClimbStairs(Replay& replay);
+/// Camp menu in the dungeon → escape → Yes, until the town's hub menu is up (talks clicked through).
+bool EscapeToTown(Replay& replay);
+/// Hub → save facility → save to the slot (the question starts on No) → back to the hub menu.
+bool SaveToSlot(Replay& replay, int slot);
+/// Hub → camp menu → options → return to the title → Yes, until the title's menu is up.
+bool QuitToTitle(Replay& replay);
+/// Title menu → load → the slot → Yes, until the hub menu is up.
+bool LoadFromTitle(Replay& replay, int slot);
+/// One change on the title's options page: `presses` presses of left or right (or decide) on a row.
+struct OptionPress {
+    int row;
+    int pad;
+    int presses;
+};
+/// Title menu → options → the changes → cancel, which writes the settings file; back on the title's menu.
+bool ChangeTitleOptions(Replay& replay, std::span<const OptionPress> changes);
+/// Waits for the title's menu (skipping the intro with decide).
+bool ReachTitleMenu(Replay& replay);
+
+} // namespace road

@@ -217,6 +217,22 @@ void BM_GaussBlur800x600_Pixman(benchmark::State& state)
 }
 BENCHMARK(BM_GaussBlur800x600_Pixman)->Unit(benchmark::kMillisecond);
 
+// The two levels of the effect pass: linear with a raised black point, and gamma 0.32 over the bright parts.
+void BM_Levels800x600(benchmark::State& state)
+{
+    const int screen = Screen(kWidth, kHeight);
+    const int out = Screen(kWidth, kHeight);
+    const int inBlack = int(state.range(0)), gamma = int(state.range(1));
+    for (auto _ : state) {
+        dx_filter_image(screen, out, DX_FILTER_LEVELS, inBlack, 255, gamma, 0, 255);
+        benchmark::ClobberMemory();
+    }
+    dx_delete_image(screen);
+    dx_delete_image(out);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_Levels800x600)->Args({ 48, 100 })->Args({ 150, 32 });
+
 void BM_DownScale800x600(benchmark::State& state)
 {
     const int screen = Screen(kWidth, kHeight);

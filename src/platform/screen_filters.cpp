@@ -1,4 +1,6 @@
+#include "platform/colour_lookup.h"
 #include "platform/dx.h"
+#include "platform/gauss_weights.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
 #include "platform/simd.h"
@@ -53,66 +55,21 @@ namespace {
     {
         const int width = std::min(src.width, dst.width);
         const int height = std::min(src.height, dst.height);
-        // One table per channel, its entries already in place, so a pixel is three lookups and two ors.
-        std::array<uint32_t, 256> red, green, blue;
+        std::array<uint8_t, 256> table;
         const double exponent = 100.0 / std::max(gamma, 1);
         for (int v = 0; v < 256; ++v) {
             double t = inWhite > inBlack ? double(v - inBlack) / (inWhite - inBlack) : (v >= inBlack ? 1.0 : 0.0);
             t = std::pow(std::clamp(t, 0.0, 1.0), exponent);
-            const uint32_t level = uint32_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
-            blue[size_t(v)] = level;
-            green[size_t(v)] = level << 8;
-            red[size_t(v)] = level << 16;
+            table[size_t(v)] = uint8_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
         }
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
-        for (int y = 0; y < height; ++y, in += stride) {
-            uint32_t* out = dst.Row(y);
-            for (int x = 0; x < width; ++x) {
-                const uint32_t p = in[x];
-                out[x] = (p & 0xFF000000u) | red[p >> 16 & 255] | green[p >> 8 & 255] | blue[p & 255];
-            }
-        }
+        for (int y = 0; y < height; ++y, in += stride)
+            LookUpColours(in, dst.Row(y), width, table.data());
         SettleAlpha(src, dst, width, height);
     }
 
-    constexpr int kMaxRadius = 64;
-    std::array<uint16_t, 2 * kMaxRadius + 1> gaussWeights;
-
-    // exp(-i^2 / 2 sigma^2) for |i| <= radius in 1/256, summing to exactly 256 so that a flat picture stays flat:
-    // each weight is rounded down, and the units left over go to the centre (when odd) and then, two at a time, to
-    // the pairs that lost the most, so the weights stay symmetric and never negative.
-    void MakeGaussWeights(int radius, double sigma)
-    {
-        std::array<double, kMaxRadius + 1> exact;
-        double total = 0;
-        for (int i = 0; i <= radius; ++i) {
-            exact[size_t(i)] = std::exp(-double(i) * i / (2 * sigma * sigma));
-            total += i == 0 ? exact[0] : 2 * exact[size_t(i)];
-        }
-        std::array<double, kMaxRadius + 1> lost;
-        int left = 256;
-        for (int i = 0; i <= radius; ++i) {
-            const double scaled = exact[size_t(i)] / total * 256;
-            const int weight = int(scaled);
-            lost[size_t(i)] = scaled - weight;
-            gaussWeights[size_t(radius - i)] = gaussWeights[size_t(radius + i)] = uint16_t(weight);
-            left -= i == 0 ? weight : 2 * weight;
-        }
-        if (left % 2) {
-            ++gaussWeights[size_t(radius)];
-            --left;
-        }
-        for (; left > 0; left -= 2) {
-            int most = 1;
-            for (int i = 2; i <= radius; ++i)
-                if (lost[size_t(i)] > lost[size_t(most)])
-                    most = i;
-            lost[size_t(most)] = -1;
-            ++gaussWeights[size_t(radius - most)];
-            ++gaussWeights[size_t(radius + most)];
-        }
-    }
+    std::array<uint16_t, 2 * kMaxGaussRadius + 1> gaussWeights;
 
     // out[i] = (128 + sum over k of weights[k] * taps[k][i]) / 256 for every byte i, channel by channel. The weights
     // are symmetric about the middle tap, so each pair of taps shares one multiply. The horizontal pass reads one
@@ -159,7 +116,7 @@ namespace {
     {
         const int width = std::min(src.width, dst.width);
         const int height = std::min(src.height, dst.height);
-        const int radius = std::clamp(kernelWidth, 0, kMaxRadius);
+        const int radius = std::clamp(kernelWidth, 0, kMaxGaussRadius);
         const double sigma = strength / 100.0;
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
@@ -169,7 +126,7 @@ namespace {
             SettleAlpha(src, dst, width, height);
             return;
         }
-        MakeGaussWeights(radius, sigma);
+        GaussWeights(radius, sigma, gaussWeights.data());
         const uint16_t* weights = gaussWeights.data();
         const int taps = 2 * radius + 1;
         const int rowBytes = width * 4;

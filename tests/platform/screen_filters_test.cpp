@@ -1,6 +1,9 @@
 #include "platform/picture_store.h"
 #include "support/raster_fixture.h"
+#include "support/raster_reference.h"
 
+#include <algorithm>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -34,6 +37,23 @@ protected:
                 result.push_back(int(At(screen, x, y) & 255));
             }
         return result;
+    }
+
+    int ScreenOf(const platform::Surface& picture)
+    {
+        const int screen = MakeScreen(picture.width, picture.height);
+        for (int y = 0; y < picture.height; ++y)
+            std::copy_n(picture.pixels.data() + size_t(y) * size_t(picture.width), picture.width,
+                platform::FindPicture(screen)->Row(y));
+        return screen;
+    }
+    static platform::Surface SurfaceOf(int screen)
+    {
+        const platform::PictureView& view = *platform::FindPicture(screen);
+        platform::Surface picture{ view.width, view.height, {} };
+        for (int y = 0; y < view.height; ++y)
+            picture.pixels.insert(picture.pixels.end(), view.Row(y), view.Row(y) + view.width);
+        return picture;
     }
 
     std::vector<int> screens;
@@ -116,6 +136,45 @@ TEST_F(ScreenFilters, DownScaleAveragesBlocksAlsoInPlace)
     EXPECT_EQ(Greys(one, 1, 1), (std::vector<int>{ 32 })) << "mean 31.5 rounds up";
     dx_filter_image(big, one, DX_FILTER_DOWN_SCALE, 3);
     EXPECT_EQ(Greys(one, 1, 1), (std::vector<int>{ 32 })) << "other divisors do nothing";
+}
+
+// Sizes around the vector widths and the glow layers' sizes, filtered into another screen and in place.
+TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
+{
+    const struct {
+        int width, height;
+    } sizes[] = { { 1, 1 }, { 7, 3 }, { 37, 23 }, { 100, 75 }, { 131, 66 } };
+    const struct {
+        int kind, p1, p2, p3, p4, p5;
+    } filters[] = { { DX_FILTER_LEVELS, 48, 255, 100, 0, 255 }, { DX_FILTER_LEVELS, 24, 255, 100, 0, 255 },
+        { DX_FILTER_LEVELS, 150, 255, 32, 0, 255 }, { DX_FILTER_LEVELS, 200, 60, 70, 240, 10 },
+        { DX_FILTER_LEVELS, 0, 255, 250, 30, 220 }, { DX_FILTER_GAUSS, 8, 400, 0, 0, 0 },
+        { DX_FILTER_GAUSS, 8, 200, 0, 0, 0 }, { DX_FILTER_GAUSS, 1, 100, 0, 0, 0 }, { DX_FILTER_GAUSS, 3, 5, 0, 0, 0 },
+        { DX_FILTER_GAUSS, 20, 3000, 0, 0, 0 }, { DX_FILTER_DOWN_SCALE, 2, 0, 0, 0, 0 },
+        { DX_FILTER_DOWN_SCALE, 4, 0, 0, 0, 0 }, { DX_FILTER_DOWN_SCALE, 8, 0, 0, 0, 0 } };
+    std::mt19937 rng(7);
+    for (const auto& size : sizes)
+        for (const auto& f : filters) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", filter " << f.kind << " ("
+                                            << f.p1 << ", " << f.p2 << ", " << f.p3 << ")");
+            const platform::Surface picture = reference::RandomPicture(rng, size.width, size.height, true);
+            platform::Surface expected;
+            switch (f.kind) {
+            case DX_FILTER_LEVELS: expected = reference::Levels(picture, f.p1, f.p2, f.p3, f.p4, f.p5); break;
+            case DX_FILTER_GAUSS: expected = reference::Gauss(picture, f.p1, f.p2); break;
+            default: expected = reference::DownScale(picture, f.p1); break;
+            }
+            if (expected.width == 0 || expected.height == 0)
+                continue;
+            const int src = ScreenOf(picture);
+            const int apart = MakeScreen(expected.width, expected.height);
+            dx_filter_image(src, apart, f.kind, f.p1, f.p2, f.p3, f.p4, f.p5);
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(apart), expected), "") << "into another screen";
+            if (f.kind != DX_FILTER_DOWN_SCALE) {
+                dx_filter_image(src, src, f.kind, f.p1, f.p2, f.p3, f.p4, f.p5);
+                EXPECT_EQ(reference::FirstDifference(SurfaceOf(src), expected), "") << "in place";
+            }
+        }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "support/raster_reference.h"
 
 #include "platform/dx.h"
+#include "platform/gauss_weights.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace reference {
@@ -133,6 +135,65 @@ void DrawLine(
         const int64_t major = t * (steep ? (dy > 0 ? 1 : -1) : (dx > 0 ? 1 : -1));
         Put(target, steep ? x1 + offset : x1 + major, steep ? y1 + major : y1 + offset, colour, 255, false, state);
     }
+}
+
+platform::Surface Levels(const platform::Surface& src, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+{
+    auto level = [&](int v) {
+        double t = inWhite > inBlack ? double(v - inBlack) / (inWhite - inBlack) : (v >= inBlack ? 1.0 : 0.0);
+        t = std::pow(std::clamp(t, 0.0, 1.0), 100.0 / std::max(gamma, 1));
+        return uint32_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
+    };
+    platform::Surface out = src;
+    for (uint32_t& pixel : out.pixels)
+        pixel = (pixel & 0xFF000000u) | level(Channel(pixel, 16)) << 16 | level(Channel(pixel, 8)) << 8
+            | level(Channel(pixel, 0));
+    return out;
+}
+
+platform::Surface Gauss(const platform::Surface& src, int kernelWidth, int strength)
+{
+    const int radius = std::clamp(kernelWidth, 0, platform::kMaxGaussRadius);
+    if (radius == 0 || strength <= 0)
+        return src;
+    uint16_t weights[2 * platform::kMaxGaussRadius + 1];
+    platform::GaussWeights(radius, strength / 100.0, weights);
+    // Each byte of a pixel is blurred on its own: along the row, rounded, then along the column.
+    auto pass = [&](const platform::Surface& in, int dx, int dy) {
+        platform::Surface out = in;
+        for (int y = 0; y < in.height; ++y)
+            for (int x = 0; x < in.width; ++x) {
+                uint32_t pixel = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    int acc = 128;
+                    for (int k = -radius; k <= radius; ++k)
+                        acc += weights[k + radius] * Channel(Texel(in, x + k * dx, y + k * dy), shift);
+                    pixel |= uint32_t(acc >> 8) << shift;
+                }
+                out.pixels[size_t(y * in.width + x)] = pixel;
+            }
+        return out;
+    };
+    return pass(pass(src, 1, 0), 0, 1);
+}
+
+platform::Surface DownScale(const platform::Surface& src, int divisor)
+{
+    platform::Surface out{ src.width / divisor, src.height / divisor, {} };
+    out.pixels.resize(size_t(out.width) * size_t(out.height));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            uint32_t pixel = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                int sum = 0;
+                for (int by = 0; by < divisor; ++by)
+                    for (int bx = 0; bx < divisor; ++bx)
+                        sum += Channel(Texel(src, x * divisor + bx, y * divisor + by), shift);
+                pixel |= uint32_t((sum + divisor * divisor / 2) / (divisor * divisor)) << shift;
+            }
+            out.pixels[size_t(y * out.width + x)] = pixel;
+        }
+    return out;
 }
 
 std::string FirstDifference(const platform::Surface& actual, const platform::Surface& expected)

@@ -25,6 +25,11 @@ void FillBox(
 void DrawLine(
     platform::Surface& target, int x1, int y1, int x2, int y2, uint32_t colour, const platform::DrawState& state);
 
+/// The filters of dx_filter_image on a whole opaque picture, one output pixel at a time.
+platform::Surface Levels(const platform::Surface& src, int inBlack, int inWhite, int gamma, int outMin, int outMax);
+platform::Surface Gauss(const platform::Surface& src, int kernelWidth, int strength);
+platform::Surface DownScale(const platform::Surface& src, int divisor);
+
 /// "" when the surfaces are equal, else where and how they first differ.
 std::string FirstDifference(const platform::Surface& actual, const platform::Surface& expected);
 

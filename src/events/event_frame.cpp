@@ -68,7 +68,7 @@ void CEvent::LoadImage(int slot, const char* path)
 
 void CEvent::DrawDungeonView()
 {
-    // The dungeon draws its own view once its drawing exists; until then the event draws over the cleared screen.
+    dungeon->Draw();
 }
 
 void CEvent::DrawPortraitsAndWindow()

@@ -36,6 +36,8 @@ public:
         system->dungeon = dungeon.get();
         system->battle = battle.get();
         system->eventList = eventList.get();
+        party->system = system.get();
+        party->town = town.get();
         dungeon->system = system.get();
         dungeon->party = party.get();
         dungeon->town = town.get();

@@ -25,6 +25,21 @@ void SaveBackBuffer(const std::string& name)
     EXPECT_TRUE(platform::WritePng(name, shot));
 }
 
+/// A dungeon event that only runs the shared frame: the dungeon view, the veil, the portraits and the window.
+class VeiledEvent final : public CEvent {
+public:
+    explicit VeiledEvent(CEventList* list)
+    {
+        Place(list, 0, 0, 9000, 0, kTriggerStep, 5);
+        LoadMessagePictures();
+    }
+    int Run() override
+    {
+        BeginDungeonFrame(StandardVeil(false));
+        return 0;
+    }
+};
+
 /// Share of pixels in a rectangle brighter than a dark grey.
 double LitShare(int left, int top, int right, int bottom)
 {
@@ -72,7 +87,9 @@ TEST_F(EventScreensTest, AChestBanner)
 {
     CEquipList items;
     world.system->equipList = &items;
+    world.dungeon->Floor = 8;
     world.dungeon->LoadFloor(8);
+    world.Stand(10, 10, CDungeon::kDown);
     world.system->SceneCode = CSystem::kSceneEvent;
     world.eventList->StartEvent(3, 10, 10, 893);
     for (int frame = 0; frame < 80; ++frame) {
@@ -85,6 +102,30 @@ TEST_F(EventScreensTest, AChestBanner)
     EXPECT_EQ(world.eventList->RunningEvent->Step, 10);
     SaveBackBuffer("screen-event-chest.png");
     EXPECT_GT(LitShare(0, 234, 600, 334), 0.3); // the banner band
+}
+
+TEST_F(EventScreensTest, TheDungeonViewStandsBehindTheEventsVeilAndWindow)
+{
+    world.dungeon->Floor = 1;
+    world.dungeon->LoadFloor(1);
+    world.Stand(world.dungeon->PosX, world.dungeon->PosY, CDungeon::kDown);
+    Clear();
+    world.dungeon->Draw();
+    const double dungeonShare = LitShare(0, 0, 800, 600);
+    ASSERT_GT(dungeonShare, 0.1);
+
+    VeiledEvent event(world.eventList.get());
+    Clear();
+    event.Run(); // the first frame's veil is 10 of 255: the view shows through almost unchanged
+    EXPECT_NEAR(LitShare(0, 0, 800, 600), dungeonShare, 0.05);
+
+    event.SetMessage("足元に何かが落ちている。", 1);
+    for (int frame = 2; frame <= 40; ++frame) {
+        Clear();
+        event.Run();
+    }
+    SaveBackBuffer("screen-event-dungeon.png");
+    EXPECT_GT(LitShare(3, 443, 797, 597), 0.3); // the window over the veiled view
 }
 
 } // namespace

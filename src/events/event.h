@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -136,7 +137,12 @@ protected:
     /// Decide at frame `frame` or later.
     bool DecideFrom(int frame) const;
     /// A notice page over the scene: the alert band `band` opening, then the lines; decide from `decideFrame`.
-    bool NoticePage(int band, std::initializer_list<const char*> lines, int decideFrame);
+    /// With `openingFrame` the band starts opening and the lines fading in only at that frame of the step.
+    bool NoticePage(int band, std::span<const char* const> lines, int decideFrame, int openingFrame = 0);
+    bool NoticePage(int band, std::initializer_list<const char*> lines, int decideFrame)
+    {
+        return NoticePage(band, std::span(lines.begin(), lines.size()), decideFrame);
+    }
 
     enum class Answer { None, Yes, No };
     /// Draws the alert prompt of a yes/no question at counter c; `tintSelected` draws the selected choice in the

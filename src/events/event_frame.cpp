@@ -134,9 +134,11 @@ void DrawOpeningBand(const CSystem& system, const FloorColour& tint, int band, i
 
 } // namespace
 
-bool CEvent::NoticePage(int band, std::initializer_list<const char*> lines, int decideFrame)
+bool CEvent::NoticePage(int band, std::span<const char* const> lines, int decideFrame, int openingFrame)
 {
-    const int c = StepFrame;
+    const int c = StepFrame - openingFrame;
+    if (c < 0)
+        return DecideFrom(decideFrame);
     DrawOpeningBand(*system, dungeon->FloorTint, band, c);
     dx_set_blend_mode(DX_BLEND_ALPHA, 50 * c);
     int y = kNoticeY;

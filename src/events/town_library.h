@@ -1,0 +1,25 @@
+// The library chain at the status-up facility: the subclass stone, the request for the five stones, and the keeper
+// joining the party when they are back.
+#pragma once
+
+#include "events/town_talk_script.h"
+
+class CEvent49 final : public CTownTalk {
+public:
+    CEvent49(CEventList* list, int x, int y, int number);
+};
+
+/// Arms the five stone battles.
+class CEvent50 final : public CTownTalk {
+public:
+    CEvent50(CEventList* list, int x, int y, int number);
+};
+
+/// The five stones are handed over and the keeper joins.
+class CEvent51 final : public CTownTalk {
+public:
+    CEvent51(CEventList* list, int x, int y, int number);
+
+protected:
+    void Settle() override;
+};

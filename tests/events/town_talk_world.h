@@ -1,0 +1,84 @@
+// A town talk run directly as the running event, frame by frame, with what it showed recorded.
+#pragma once
+
+#include "events/town_talk_script.h"
+#include "map_object_world.h"
+#include "tables/equip_list.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+struct ShownMessage {
+    int step;
+    int speaker;
+    std::string text;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+class TownTalkTest : public MapObjectTest {
+protected:
+    void SetUp() override
+    {
+        std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
+        std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
+        world.party->Money = 0;
+    }
+    CEvent& StartTalk(int number) { return Start(number, 0, 0, 0); }
+    /// One frame; a message set on it is recorded.
+    int TalkFrame(int padBits = 0)
+    {
+        const int result = Frame(padBits);
+        if (result == 0 && event().MessageVisible == 1 && event().RevealFrame == 0)
+            shown.push_back({ event().Step, event().SpeakerId, event().MessageText });
+        if (result == 0 && (steps.empty() || steps.back() != event().Step))
+            steps.push_back(event().Step);
+        return result;
+    }
+    /// Frames with decide pressed on every other one until the talk ends; its result (0 if it never did).
+    int PlayToEnd(int maxFrames = 6000)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (const int result = TalkFrame(i % 2 == 0 ? DX_PAD_DECIDE : 0); result != 0)
+                return result;
+        }
+        return 0;
+    }
+    /// Frames with decide pressed on every other one until the talk reaches `step`.
+    void AdvanceTo(int step, int maxFrames = 6000)
+    {
+        for (int i = 0; i < maxFrames && event().Step != step; ++i)
+            ASSERT_EQ(TalkFrame(i % 2 == 0 ? DX_PAD_DECIDE : 0), 0);
+        ASSERT_EQ(event().Step, step);
+    }
+    /// Frames of the current step up to `frame` - 1 with decide pressed on every other one but the last, so that a
+    /// press on frame `frame` triggers; the step must not change meanwhile.
+    void TapUntil(int frame)
+    {
+        const int step = event().Step;
+        while (event().StepFrame < frame - 2) {
+            ASSERT_EQ(TalkFrame(event().StepFrame % 2 == 0 ? DX_PAD_DECIDE : 0), 0);
+            ASSERT_EQ(event().Step, step) << "frame " << event().StepFrame;
+        }
+        if (event().StepFrame < frame - 1) {
+            ASSERT_EQ(TalkFrame(), 0);
+        }
+        ASSERT_EQ(event().Step, step);
+    }
+    /// The messages a talk's rows give, in step order, leaving out the steps named.
+    static std::vector<ShownMessage> Expected(std::span<const TalkLine> lines, std::initializer_list<int> skipped = {})
+    {
+        std::vector<ShownMessage> expected;
+        for (const TalkLine& line : lines) {
+            if (std::find(skipped.begin(), skipped.end(), line.step) == skipped.end())
+                expected.push_back({ line.step, line.speaker, line.text });
+        }
+        return expected;
+    }
+    bool Visited(int step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+    CParty& party() { return *world.party; }
+
+    std::vector<ShownMessage> shown;
+    std::vector<int> steps;
+};

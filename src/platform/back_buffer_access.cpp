@@ -18,9 +18,9 @@ uint32_t BackBufferPixel(int x, int y)
     return buffer.pixels[size_t(y) * size_t(buffer.width) + size_t(x)];
 }
 
-bool SaveBackBufferPng(const std::string&)
+bool SaveBackBufferPng(const std::string& path)
 {
-    return false;
+    return WritePng(path, BackBuffer());
 }
 
 } // namespace platform

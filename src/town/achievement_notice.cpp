@@ -14,17 +14,6 @@ using party_draw::Brightness;
 namespace {
 
 constexpr int kGrowFrames = 7;
-constexpr int kFirstPlaceholderCell = 93;
-
-int CellX(int cell)
-{
-    return 72 + 54 * (cell % CTown::kGridColumns);
-}
-
-int CellY(int cell)
-{
-    return 78 + 53 * (cell / CTown::kGridColumns);
-}
 
 const char* RewardFormat(int code)
 {

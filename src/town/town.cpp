@@ -106,15 +106,18 @@ void CTown::Run()
         DrawDungeonEntry();
         UpdateDungeonEntry();
         break;
-    case 1:
-    case 2:
-    case 3:
+    case kRecords:
+        DrawRecords();
+        UpdateRecords();
+        break;
     case kSaveLoad:
         DrawSaveLoad();
         UpdateSaveLoad();
         break;
-    case 4:
-    case kRecords: RunPlaceholderFacility(); break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: RunPlaceholderFacility(); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 // the hub. One instance for the whole run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class CSystem;
@@ -9,6 +10,7 @@ class CMenu;
 class CParty;
 class CDungeon;
 class CEventList;
+class CUnit;
 
 /// One slot header as the load and save menus show it.
 struct SlotHeaderRecord {
@@ -43,6 +45,8 @@ public:
     static constexpr int kAchievementCells = 104;
     static constexpr int kGridColumns = 13;
     static constexpr int kGridRows = 8;
+    /// Cells from here on keep their condition and reward hidden and draw tinted blue.
+    static constexpr int kFirstPlaceholderCell = 93;
     static constexpr int kRewardQueueSize = 200;
     /// A reward code at or above this is money of (code - kMoneyReward).
     static constexpr int kMoneyReward = 1000000000;
@@ -182,8 +186,19 @@ public:
     void QueueReward(int code);
     /// Rebuilds EncyclopediaList from the defeat counts.
     void ListDefeatedEnemies();
+    /// The cell's name at (x, y) in white; the caller's draw brightness tints it.
     void DrawAchievementName(int x, int y, int cell);
+    /// The cell's condition line, then its reward line from state 1 and its description from state 2.
     void DrawAchievementDetails(int x, int y, int cell, int state);
+    /// The reward line of a cell below the placeholder cells: its rewards in queue order, a repeated item once
+    /// with its count.
+    void FormatRewardLine(int cell, char* out, size_t size) const;
+    /// Centre of an achievement cell on the grid the notice and the records page draw.
+    static int CellX(int cell) { return 72 + 54 * (cell % kGridColumns); }
+    static int CellY(int cell) { return 78 + 53 * (cell / kGridColumns); }
+
+    /// The item's name, "" when the table has none.
+    const char* ItemName(int id) const;
 
     /// The circles' angle: 12 degrees a second in a ticking motion.
     double TownClockAngle() const;
@@ -201,17 +216,23 @@ private:
     void ApplyRewards();
     void DrawAchievementGrid(const GridLook& look, bool tintPlaceholders);
     void DrawRewardFade();
-    /// The item's name, "" when the table has none.
-    const char* ItemName(int id) const;
     void DrawHubNotice();
     void DrawRewardList();
     /// The facilities built later: their entries show the screen for a moment and return.
     void RunPlaceholderFacility();
-    void DrawFacilityMenu(int facility);
     void UpdateSlotPages();
     void DrawSlotPages();
+    /// Replaces the unit in battle slot 12 by the listed enemy under the cursor, with its picture.
     void ShowRecordsEnemy();
+    void UpdateRecordsMenu();
+    void UpdateEncyclopedia();
     void UpdateAchievementPage();
-    void DrawAchievementPage();
+    void DrawRecordsMenu();
+    /// The records menu's three rows with the cursor's row pushed out and lit.
+    void DrawRecordsMenuRows();
+    /// A large picture sliding in from the left with its shadow, by TownFrame.
+    void DrawSlidingPortrait(int picture);
     void DrawEncyclopedia();
+    void DrawEncyclopediaDetails(const CUnit& unit);
+    void DrawAchievementPage();
 };

@@ -75,6 +75,17 @@ TEST_F(TownGameTest, NewGameWalksFromTheHubIntoTheFirstFloor)
     EXPECT_EQ(dungeon.Floor, 1);
 }
 
+TEST_F(TownGameTest, FacilitiesNotYetBuiltShowTheirNumberForAMomentAndGiveTheHubBack)
+{
+    StartNewGame();
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        OpenFacility(row);
+        ASSERT_TRUE(harness.StepUntil(60, [&] { return town.TownFacility == CTown::kHub; }));
+        ASSERT_TRUE(harness.StepUntil(60, [&] { return town.HubState == CTown::kHubMenu; }));
+    }
+}
+
 TEST_F(TownGameTest, CancelOpensTheCampMenuWhichReturnsWithoutTheEntryChecks)
 {
     StartNewGame();

@@ -1,0 +1,210 @@
+// The records facility on the generated game folder: its menu, the encyclopedia over the defeated enemies, and
+// the way from the hub to the achievement page and back.
+#include "battle/battle.h"
+#include "battle/unit.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "support/game_harness.h"
+#include "system/system.h"
+#include "town/town.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int kShownSlot = 12;
+constexpr int kRowSlot = 13;
+
+class RecordsTest : public testing::Test {
+protected:
+    RecordsTest() { system.ScreenEffects = 0; }
+
+    // The town with facility 5 open on its menu.
+    void OpenRecords()
+    {
+        system.SceneCode = CSystem::kSceneTown;
+        town.EnterFacility(CTown::kRecords);
+        system.SceneFrame = 0;
+        ASSERT_TRUE(harness.StepUntil(30, [&] { return town.RecordsState == 1; }));
+    }
+    void Defeat(std::initializer_list<int> numbers)
+    {
+        for (int n : numbers)
+            party.DefeatCount[n] = 1;
+    }
+    // Opens the encyclopedia from the menu's first row.
+    void OpenEncyclopedia()
+    {
+        party.BattlesWon = 1;
+        OpenRecords();
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_EQ(town.RecordsState, 10);
+    }
+    bool PressPlays(int pad, int sound)
+    {
+        platform::ClearSoundLog();
+        harness.Press(pad);
+        const auto& log = platform::SoundLog();
+        return std::any_of(log.begin(), log.end(), [&](const platform::SoundEvent& e) {
+            return e.kind == platform::SoundEvent::Kind::Play && e.handle == sound;
+        });
+    }
+    const CUnit* Shown() { return battle.units[kShownSlot].get(); }
+
+    GameHarness harness{ HarnessData::Generated };
+    CSystem& system = harness.system();
+    CTown& town = *harness.game().Town;
+    CParty& party = *harness.game().Party;
+    CBattle& battle = *harness.game().Battle;
+};
+
+TEST_F(RecordsTest, EncyclopediaNeedsAWonBattleAndADefeatedEnemy)
+{
+    struct Case {
+        const char* name;
+        int battlesWon;
+        std::vector<int> defeated;
+        bool opens;
+    };
+    const Case cases[] = {
+        { "NoBattleWon", 0, { 101 }, false },
+        { "WonButNothingDefeated", 3, {}, false },
+        { "WonAndDefeated", 3, { 101 }, true },
+    };
+    OpenRecords();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(party.DefeatCount), std::end(party.DefeatCount), 0);
+        for (int n : c.defeated)
+            party.DefeatCount[n] = 1;
+        party.BattlesWon = c.battlesWon;
+        EXPECT_EQ(PressPlays(DX_PAD_DECIDE, c.opens ? system.SeDecide : system.SeError), true);
+        EXPECT_EQ(town.RecordsState, c.opens ? 10 : 1);
+        EXPECT_EQ(Shown() != nullptr, c.opens);
+        if (c.opens) {
+            ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+        }
+    }
+}
+
+TEST_F(RecordsTest, ListHoldsEveryDefeatedNumberInAscendingOrder)
+{
+    party.DefeatCount[150] = 2;
+    party.DefeatCount[101] = 999;
+    party.DefeatCount[9001] = 57; // a boss's stored average level counts as defeated
+    party.DefeatCount[102] = 0;
+    town.RecordsCursor = 5;
+    town.ListDefeatedEnemies();
+    EXPECT_EQ(town.EncyclopediaLast, 2);
+    EXPECT_EQ(
+        std::vector<int>(town.EncyclopediaList, town.EncyclopediaList + 4), (std::vector<int>{ 101, 150, 9001, 0 }));
+    EXPECT_EQ(town.RecordsCursor, 0);
+    std::fill(std::begin(party.DefeatCount), std::end(party.DefeatCount), 0);
+    town.ListDefeatedEnemies();
+    EXPECT_EQ(town.EncyclopediaLast, -1);
+    EXPECT_EQ(town.EncyclopediaList[0], 0);
+}
+
+TEST_F(RecordsTest, CursorWrapsOneStepAndStopsAtTheEndsOnPageJumps)
+{
+    // 30 listed enemies: the numbers 101-115 and 140-145, 150-153, 160-164 all have classes.
+    std::vector<int> listed;
+    for (int n : { 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 140, 141, 142, 143, 144,
+             145, 150, 151, 152, 153, 160, 161, 162, 163, 164 })
+        listed.push_back(n);
+    for (int n : listed)
+        party.DefeatCount[n] = 1;
+    OpenEncyclopedia();
+    ASSERT_EQ(town.EncyclopediaLast, 29);
+    struct Case {
+        int from;
+        int pad;
+        int to;
+    };
+    const Case cases[] = {
+        { 0, DX_PAD_UP, 29 },
+        { 29, DX_PAD_DOWN, 0 },
+        { 0, DX_PAD_RIGHT, 23 },
+        { 10, DX_PAD_RIGHT, 29 },
+        { 29, DX_PAD_RIGHT, 29 },
+        { 25, DX_PAD_LEFT, 2 },
+        { 20, DX_PAD_LEFT, 0 },
+        { 7, DX_PAD_DOWN, 8 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " pad " << c.pad);
+        town.RecordsCursor = c.from;
+        EXPECT_TRUE(PressPlays(c.pad, system.SeSelect));
+        EXPECT_EQ(town.RecordsCursor, c.to);
+        ASSERT_NE(Shown(), nullptr);
+        EXPECT_EQ(Shown()->Id, listed[c.to]);
+        EXPECT_NE(Shown()->Picture, 0) << "the shown enemy carries its picture";
+        EXPECT_EQ(battle.units[kRowSlot], nullptr) << "a row's enemy lives only while its name is read";
+    }
+}
+
+TEST_F(RecordsTest, OneListedEnemyIsBuiltAgainOnEveryMove)
+{
+    Defeat({ 140 });
+    OpenEncyclopedia();
+    for (int pad : { DX_PAD_UP, DX_PAD_DOWN, DX_PAD_LEFT, DX_PAD_RIGHT }) {
+        SCOPED_TRACE(pad);
+        battle.units[kShownSlot]->Level = -1;
+        EXPECT_TRUE(PressPlays(pad, system.SeSelect));
+        EXPECT_EQ(town.RecordsCursor, 0);
+        ASSERT_NE(Shown(), nullptr);
+        EXPECT_NE(Shown()->Level, -1);
+    }
+}
+
+TEST_F(RecordsTest, AnEnemyWithoutAClassShowsAsUnknownWithAnEmptySlot)
+{
+    Defeat({ 101, 9001 });
+    OpenEncyclopedia();
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    EXPECT_EQ(town.RecordsCursor, 1);
+    EXPECT_EQ(Shown(), nullptr);
+    harness.StepFrames(3); // draws both rows and the unknown page without a unit
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->Id, 101);
+}
+
+TEST_F(RecordsTest, LeavingTheEncyclopediaEmptiesTheSlotAndReopeningStartsAtTheTop)
+{
+    Defeat({ 101, 102, 103 });
+    OpenEncyclopedia();
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    party.DefeatCount[104] = 1;
+    EXPECT_TRUE(PressPlays(DX_PAD_CANCEL, system.SeCancel));
+    EXPECT_EQ(town.RecordsState, 1);
+    EXPECT_EQ(town.RecordsMenu, 0);
+    EXPECT_EQ(town.RecordsCursor, 0);
+    EXPECT_EQ(Shown(), nullptr);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    EXPECT_EQ(town.EncyclopediaLast, 3);
+    EXPECT_EQ(town.RecordsCursor, 0);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->Id, 101);
+}
+
+TEST_F(RecordsTest, MenuWrapsAndItsBackRowReturnsToTheHub)
+{
+    OpenRecords();
+    EXPECT_TRUE(PressPlays(DX_PAD_UP, system.SeSelect));
+    EXPECT_EQ(town.RecordsMenu, 2);
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    EXPECT_EQ(town.RecordsMenu, 0);
+    ASSERT_TRUE(harness.Press(DX_PAD_UP));
+    EXPECT_TRUE(PressPlays(DX_PAD_DECIDE, system.SeCancel));
+    EXPECT_EQ(town.RecordsState, 2);
+    ASSERT_TRUE(harness.StepUntil(40, [&] { return town.TownFacility == CTown::kHub; }));
+    EXPECT_EQ(town.RecordsState, 0);
+    EXPECT_EQ(town.RecordsMenu, 0);
+    EXPECT_EQ(town.KeeperPicture, 0);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Whole town screens drawn with the generated pictures: the hub, the warp list and the encyclopedia. Each must show
+// a lit, many-coloured picture rather than a black frame; with VORLAINE_SCREENSHOT_DIR set they are saved there for
+// a look by eye.
+#include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "support/game_harness.h"
+#include "system/system.h"
+#include "title/title.h"
+#include "town/town.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+class TownScreensTest : public testing::Test {
+protected:
+    TownScreensTest() { system.ScreenEffects = 0; }
+
+    void StartNewGame()
+    {
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
+        for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
+            ASSERT_TRUE(harness.Press(DX_PAD_UP));
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    }
+    // Saves the back buffer when asked to and checks that it is a real picture.
+    void Look(const char* name)
+    {
+        if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/" + name));
+        }
+        const uint32_t* pixels = platform::BackBufferPixels();
+        int lit = 0;
+        std::set<uint32_t> colours;
+        for (int i = 0; i < 800 * 600; ++i) {
+            const uint32_t p = pixels[i];
+            lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
+            colours.insert(p >> 4 & 0x0f0f0f);
+        }
+        EXPECT_GT(lit, 800 * 600 / 4) << name;
+        EXPECT_GT(colours.size(), 50u) << name;
+    }
+
+    GameHarness harness{ HarnessData::Generated };
+    CSystem& system = harness.system();
+    CTown& town = *harness.game().Town;
+    CParty& party = *harness.game().Party;
+};
+
+TEST_F(TownScreensTest, HubWarpListAndEncyclopedia)
+{
+    StartNewGame();
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    harness.StepFrames(10);
+    Look("town_hub.png");
+
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_EQ(town.HubCursor, 5);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.StepUntil(60, [&] { return town.EntryState == 1; }));
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    harness.StepFrames(10);
+    Look("town_warp_list.png");
+    ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+    ASSERT_TRUE(harness.StepUntil(40, [&] { return town.TownFacility == CTown::kHub; }));
+    ASSERT_TRUE(harness.StepUntil(60, [&] { return town.HubState == CTown::kHubMenu; }));
+
+    for (int n : { 101, 102, 103, 140, 150, 151, 160, 170, 9001 })
+        party.DefeatCount[n] = 1;
+    party.BattlesWon = 9;
+    ASSERT_TRUE(harness.Press(DX_PAD_UP));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.StepUntil(40, [&] { return town.TownFacility == CTown::kRecords; }));
+    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.RecordsState == 1; }));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    harness.StepFrames(10);
+    Look("town_encyclopedia.png");
+}
+
+} // namespace

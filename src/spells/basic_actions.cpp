@@ -13,7 +13,9 @@ constexpr int kEscapeFrame = 60;
 
 } // namespace
 
-CBasicAction::CBasicAction(const BasicActionRow& row, int level, CBattle* battle) : row(row)
+CBasicAction::CBasicAction(const BasicActionRow& row, int level, CBattle* battle)
+    : row(row),
+      animation(BasicAnimation(row.number))
 {
     Begin(battle, row.number, level, row.name);
     switch (row.cost) {
@@ -50,7 +52,7 @@ CSpell_10060::CSpell_10060(int, int level, CBattle* battle) : CBasicAction(Basic
 
 int CBasicAction::Animate(int frame)
 {
-    return PlayFrame(frame, row.totalFrames, row.hitFrame);
+    return PlayFrame(frame, row.totalFrames, row.hitFrame, animation.look);
 }
 
 void CSpell_10060::OnHit()

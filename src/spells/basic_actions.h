@@ -2,6 +2,7 @@
 #pragma once
 
 #include "spells/basic_action_rows.h"
+#include "spells/basic_animation_rows.h"
 #include "spells/spell.h"
 
 class CBattle;
@@ -13,9 +14,14 @@ public:
 
 protected:
     CBasicAction(const BasicActionRow& row, int level, CBattle* battle);
+    void DrawFrame(int frame) override;
 
 private:
+    void DrawStrike(int frame);
+    void DrawGathering(int frame) const;
+
     const BasicActionRow& row;
+    const BasicAnimationRow& animation;
 };
 
 class CSpell_10000 final : public CBasicAction {

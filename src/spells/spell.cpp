@@ -25,18 +25,6 @@ int CSpell::Animate(int)
     return 0;
 }
 
-int CSpell::PlayFrame(int frame, int totalFrames, int hitFrame)
-{
-    TotalFrames = totalFrames;
-    HitFrame = hitFrame;
-    if (frame >= TotalFrames) {
-        ReleaseResources();
-        return 2;
-    }
-    DrawFrame(frame);
-    return frame >= HitFrame ? 1 : 0;
-}
-
 void CSpell::ReleaseResources()
 {
     for (int& handle : pictures) {

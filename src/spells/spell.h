@@ -4,6 +4,7 @@
 #include <string>
 
 class CBattle;
+struct SpellLook;
 class CSystem;
 class CUnit;
 
@@ -95,10 +96,10 @@ public:
 
 protected:
     /// The frame every animation follows, with the class's length and hit frame: stores both, releases the
-    /// handles and answers 2 from the last frame on, otherwise draws the frame (DrawFrame) and answers 1 from the
-    /// hit frame on, else 0.
-    int PlayFrame(int frame, int totalFrames, int hitFrame);
-    /// The class's own drawing of one frame; the base draws nothing.
+    /// handles and answers 2 from the last frame on; otherwise darkens the screen, loads at the load frame, draws
+    /// the class's own frame (DrawFrame), plays the sound at frame 1 and answers 1 from the hit frame on, else 0.
+    int PlayFrame(int frame, int totalFrames, int hitFrame, const SpellLook& look);
+    /// The class's own drawing of one frame, after the backdrop; the base draws nothing.
     virtual void DrawFrame(int) {}
 
     /// Fills the fields every action sets first: battle, system, number, level and name.

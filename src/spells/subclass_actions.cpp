@@ -24,7 +24,9 @@ void ShiftGauges(CBattle* battle, int delta)
 
 } // namespace
 
-CSubclassAction::CSubclassAction(const SubclassActionRow& row, int level, CBattle* battle) : row(row)
+CSubclassAction::CSubclassAction(const SubclassActionRow& row, int level, CBattle* battle)
+    : row(row),
+      animation(SubclassAnimation(row.number))
 {
     Begin(battle, row.number, level, row.name);
     mpCost = Caster().EffectTable[kEffectOverheat].value + row.baseCost + row.costPerLevel * (level - 1);
@@ -56,7 +58,7 @@ CSubclassAction::CSubclassAction(const SubclassActionRow& row, int level, CBattl
 
 int CSubclassAction::Animate(int frame)
 {
-    return PlayFrame(frame, row.totalFrames, row.hitFrame);
+    return PlayFrame(frame, row.totalFrames, row.hitFrame, animation.look);
 }
 
 CSpell_01300::CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1300), level, battle)

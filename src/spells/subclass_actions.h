@@ -3,6 +3,7 @@
 
 #include "spells/spell.h"
 #include "spells/subclass_action_rows.h"
+#include "spells/subclass_animation_rows.h"
 
 class CBattle;
 
@@ -14,9 +15,17 @@ public:
 
 protected:
     CSubclassAction(const SubclassActionRow& row, int level, CBattle* battle);
+    /// The family's drawing; the strikes draw their own.
+    void DrawFrame(int frame) override;
 
 private:
+    void DrawRisingGlow(int frame);
+    void DrawTiltedSigil(int frame);
+    void DrawCurseCircle(int frame);
+    void DrawIncense(int frame);
+
     const SubclassActionRow& row;
+    const SubclassAnimationRow& animation;
 };
 
 /// The defence share of the offence grows with the level.
@@ -24,37 +33,61 @@ class CSpell_01300 final : public CSubclassAction {
 public:
     CSpell_01300(int, int level, CBattle* battle);
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_01301 final : public CSubclassAction {
 public:
     CSpell_01301(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1301), level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_01310 final : public CSubclassAction {
 public:
     CSpell_01310(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1310), level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// The target's defence counts less at each level.
 class CSpell_01311 final : public CSubclassAction {
 public:
     CSpell_01311(int, int level, CBattle* battle);
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_01320 final : public CSubclassAction {
 public:
     CSpell_01320(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1320), level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_01321 final : public CSubclassAction {
 public:
     CSpell_01321(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1321), level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// An enemy caster uses its own values.
 class CSpell_01330 final : public CSubclassAction {
 public:
     CSpell_01330(int, int level, CBattle* battle);
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_01331 final : public CSubclassAction {
 public:
     CSpell_01331(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1331), level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_01340 final : public CSubclassAction {
 public:

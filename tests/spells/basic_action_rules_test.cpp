@@ -1,4 +1,4 @@
-// The hit rules of concentrate and the enemy's escape, and the frame counting every action's animation shares.
+// The hit rules of concentrate and the enemy's escape.
 #include "spells/basic_actions.h"
 #include "support/battle_fixture.h"
 
@@ -57,26 +57,6 @@ TEST_F(BasicRulesTest, AnEscapingEnemyIsKnockedOutWithNothingOfWorth)
         EXPECT_EQ(drop.item, 1);
         EXPECT_EQ(drop.rate, 1);
     }
-}
-
-TEST_F(BasicRulesTest, AnimationsAnswerTheirHitAndLastFrames)
-{
-    w.Member(0, 1);
-    CSpell& attack = Build(10000, 0);
-    EXPECT_EQ(attack.Animate(0), 0);
-    EXPECT_EQ(attack.Animate(24), 0);
-    EXPECT_EQ(attack.Animate(25), 1);
-    EXPECT_EQ(attack.Animate(59), 1);
-    attack.pictures[3] = -1;
-    EXPECT_EQ(attack.Animate(60), 2);
-    EXPECT_EQ(attack.pictures[3], 0) << "the last frame releases the handles";
-    EXPECT_EQ(attack.TotalFrames, 60);
-    EXPECT_EQ(attack.HitFrame, 25);
-
-    CSpell& strike = Build(10020, 0);
-    EXPECT_EQ(strike.Animate(69), 0);
-    EXPECT_EQ(strike.Animate(70), 1);
-    EXPECT_EQ(strike.Animate(80), 2);
 }
 
 } // namespace

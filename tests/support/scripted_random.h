@@ -12,7 +12,9 @@
 class ScriptedRandom {
 public:
     /// Pairs of { n, value }: the k-th draw must be dx_get_rand(n) and answers value.
-    ScriptedRandom(std::initializer_list<std::pair<int, int>> script) : script(script)
+    ScriptedRandom(std::initializer_list<std::pair<int, int>> script) : ScriptedRandom(std::vector(script)) {}
+    /// The same from a script built in a loop (hundreds of particle draws).
+    explicit ScriptedRandom(std::vector<std::pair<int, int>> script) : script(std::move(script))
     {
         platform::SetRandomHook([this](int n) { return Next(n); });
     }

@@ -1,0 +1,87 @@
+#include "spells/particles.h"
+
+#include "platform/dx.h"
+#include "spells/spell_animation.h"
+#include "system/system.h"
+
+#include <algorithm>
+
+int* ParticleRange::Spawn() const
+{
+    for (int k = first; k <= last; ++k) {
+        int* p = work + kParticleInts * k;
+        if (p[0] == 0) {
+            std::fill(p, p + kParticleInts, 0);
+            p[0] = 1;
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+namespace spark {
+
+void Start(int* p, int x, int y, const Style& style)
+{
+    p[kX] = x;
+    p[kY] = y;
+    p[kHeading] = dx_get_rand(359);
+    p[kSpeed] = style.speedBase + dx_get_rand(style.speedRange);
+    p[kScale] = style.scaleBase + dx_get_rand(style.scaleRange);
+    p[kAngle] = dx_get_rand(359);
+    p[kStrength] = 300 + dx_get_rand(200);
+}
+
+void Draw(const CSystem& system, const int* p, int picture)
+{
+    AddRotated(
+        system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kAngle] * kRadiansPerDegree, picture, p[kStrength]);
+}
+
+void Step(int* p, const Style& style)
+{
+    ++p[kAge];
+    p[kX] += StepX(p[kHeading], kRadiansPerDegree, p[kSpeed]);
+    p[kY] += StepY(p[kHeading], kRadiansPerDegree, p[kSpeed]);
+    p[kSpeed] = p[kSpeed] * 100 / style.slowDown;
+    p[kStrength] -= 15;
+}
+
+} // namespace spark
+
+namespace swirl {
+
+void Start(int* p, int x, int y, const Style& style)
+{
+    p[kX] = x;
+    p[kY] = y;
+    p[kSpeed] = style.speedBase + dx_get_rand(style.speedRange);
+    p[kHeading] = dx_get_rand(3599);
+    p[kSpin] = 32 - dx_get_rand(64);
+    p[kScale] = 50 + dx_get_rand(400);
+    p[kStrength] = style.rising ? 0 : 200 + dx_get_rand(120);
+    if (style.turned)
+        p[kAngle] = dx_get_rand(359);
+}
+
+void Draw(const CSystem& system, const int* p, int picture)
+{
+    AddRotated(
+        system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, p[kAngle] * kRadiansPerDegree, picture, p[kStrength]);
+}
+
+void Step(int* p, const Style& style)
+{
+    ++p[kAge];
+    p[kX] += StepX(p[kHeading], kRadiansPerTenth, p[kSpeed]);
+    p[kY] += StepY(p[kHeading], kRadiansPerTenth, p[kSpeed]);
+    // A burst's speed is taken from the scale before this frame's shrink: after its first leap it drifts.
+    p[kSpeed] = style.burst ? p[kScale] * 100 / 105 : p[kSpeed] * 100 / 110;
+    p[kHeading] += p[kSpin];
+    p[kScale] = p[kScale] * 100 / 105;
+    p[kStrength] += style.rising ? 10 : -5;
+    if (!style.burst && p[kStrength] < 0)
+        p[kAge] = 0;
+}
+
+} // namespace swirl

@@ -1,0 +1,77 @@
+// Particle slots in an action's work area, and the particle shapes that several animations share.
+#pragma once
+
+class CSystem;
+
+inline constexpr int kParticleInts = 10;
+
+/// A range of particle slots [first, last] of the work area: slot k is ints 10k to 10k + 9, int 0 the age (0 free,
+/// 1 for a new particle, + 1 each frame).
+class ParticleRange {
+public:
+    ParticleRange(int* work, int first, int last) : work(work), first(first), last(last) {}
+
+    /// The lowest free slot, its age set to 1 and its values cleared; nullptr when the range is full, in which
+    /// case the caller skips the spawn (and its random draws).
+    int* Spawn() const;
+    /// Calls fn(particle) for every live slot in slot order.
+    template <class Fn> void ForEachLive(Fn&& fn) const
+    {
+        for (int k = first; k <= last; ++k) {
+            int* p = work + kParticleInts * k;
+            if (p[0] != 0)
+                fn(p);
+        }
+    }
+
+private:
+    int* work;
+    int first;
+    int last;
+};
+
+/// A spark flies off along a heading in whole degrees and slows down: ints { age, x, y (hundredths), heading,
+/// speed, scale (hundredths), angle (degrees), strength }.
+namespace spark {
+enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kStrength };
+
+/// The start values of one emitter's sparks: speed and scale are base + random(range); heading, angle and
+/// strength are drawn the same way by all.
+struct Style {
+    int speedBase, speedRange;
+    int scaleBase, scaleRange;
+    int slowDown; ///< speed := speed x 100 / slowDown each frame
+};
+
+/// Fills a spawned spark at (x, y) in hundredths: draws heading, speed, scale, angle and strength, in that order.
+void Start(int* p, int x, int y, const Style& style);
+/// Additive at its strength, the spark's picture through the system's rotated draw (shaken).
+void Draw(const CSystem& system, const int* p, int picture);
+/// Moves by the speed it had, then slows down and fades by 15.
+void Step(int* p, const Style& style);
+} // namespace spark
+
+/// A swirl drifts along a heading in tenths of a degree that turns by its spin, shrinking by 100 / 105 a frame:
+/// ints { age, x, y (hundredths), speed, heading, spin, scale (thousandths), strength, angle (degrees) }.
+namespace swirl {
+enum : int { kAge, kX, kY, kSpeed, kHeading, kSpin, kScale, kStrength, kAngle };
+
+struct Style {
+    int speedBase, speedRange; ///< start speed base + random(range)
+    /// A burst leaps once and then drifts (its speed becomes the old scale x 100 / 105) and is never freed; any
+    /// other swirl slows by 100 / 110 and is freed once its strength falls below 0.
+    bool burst;
+    /// A rising swirl starts at strength 0 (no draw) and gains 10 a frame; any other starts at 200 + random(120)
+    /// and loses 5.
+    bool rising;
+    bool turned; ///< draws a random angle last and is drawn at it; else drawn upright
+};
+
+/// Fills a spawned swirl at (x, y) in hundredths: draws speed, heading, spin, scale, the strength and the angle, in
+/// that order, as the style has them.
+void Start(int* p, int x, int y, const Style& style);
+/// Additive at its strength, the picture at (x / 100, y / 100), scale / 1000, through the system's rotated draw.
+void Draw(const CSystem& system, const int* p, int picture);
+/// Moves by the speed it had, then slows, turns, shrinks and fades (or brightens); frees the slot as the style says.
+void Step(int* p, const Style& style);
+} // namespace swirl

@@ -1,0 +1,154 @@
+// The sub-class animations: their order of random draws, particle limits, flashes, shakes and the few positions
+// their designs pin down.
+#include "support/animation_fixture.h"
+#include "support/scripted_random.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using SubclassAnimationTest = AnimationFixture;
+
+TEST_F(SubclassAnimationTest, IncenseSpawnsFourMotesAFrameFromFrameZeroUntilItsHundredSlotsAreFull)
+{
+    RecordingRandom rng;
+    CSpell& incense = Build(1370);
+    for (int frame = 0; frame < 78; ++frame) {
+        const size_t before = rng.requests.size();
+        incense.Animate(frame);
+        const std::vector<int> drawn(rng.requests.begin() + before, rng.requests.end());
+        std::vector<int> expected;
+        if (frame <= 24) {
+            // x, y, speed, heading, size, strength step, angle: even on frame 0, before any picture is loaded
+            for (int i = 0; i < 4; ++i)
+                expected.insert(expected.end(), { 750, 200, 400, 359, 60, 2, 359 });
+        }
+        ASSERT_EQ(drawn, expected) << "frame " << frame;
+    }
+    EXPECT_NE(incense.AnimWork[10 * 99], 0) << "the hundredth mote lives to the end";
+}
+
+TEST_F(SubclassAnimationTest, CurseCircleDrawsTheMoteBrightnessLastThenTheDust)
+{
+    // Frame 0: one mote (x speed, y speed, scale, strength, angle, brightness kind), two dust grains by the circle
+    // (x, y, then y speed, scale, life) and four along the widening line, whose spread 2800 x 0 is still 0.
+    std::vector<std::pair<int, int>> script{ { 600, 0 }, { 200, 0 }, { 20, 0 }, { 40, 0 }, { 359, 0 }, { 1, 1 } };
+    for (int i = 0; i < 2; ++i)
+        script.insert(script.end(), { { 9600, 0 }, { 24000, 0 }, { 480, 0 }, { 200, 0 }, { 100, 0 } });
+    for (int i = 0; i < 4; ++i)
+        script.insert(script.end(), { { 0, 0 }, { 20000, 0 }, { 480, 0 }, { 200, 0 }, { 100, 0 } });
+    ScriptedRandom rng(script);
+    CSpell& curse = Build(1360);
+    system().ShakeAmplitude = 77;
+    curse.Animate(0);
+    EXPECT_TRUE(rng.Exhausted());
+    EXPECT_EQ(system().ShakeAmplitude, 13) << "(40 - 0) / 3";
+    EXPECT_EQ(curse.AnimWork[10 * 1000 + 9], 1) << "the full-brightness kind is kept with the mote";
+}
+
+struct ShakeCase {
+    int number;
+    int frame;
+    int shake; ///< 77 = left alone
+};
+
+constexpr ShakeCase kShakeCases[] = {
+    { 1300, 29, 0 }, { 1300, 30, 10 }, { 1300, 49, 0 }, { 1300, 69, 0 }, { 1301, 25, 77 }, // never touched
+    { 1320, 20, 20 }, { 1320, 39, 1 }, { 1320, 40, 0 }, { 1321, 10, 50 }, { 1321, 34, 2 }, { 1321, 35, 0 },
+    { 1330, 0, 15 }, { 1330, 30, 0 }, { 1331, 30, 20 }, { 1331, 50, 0 }, { 1360, 39, 0 }, { 1360, 38, 0 },
+    { 1360, 37, 1 }, { 1350, 25, 77 }, // the sigils have no shake
+};
+
+TEST_F(SubclassAnimationTest, StrikesSetTheShakeInsideTheirWindowAndClearItOutside)
+{
+    RecordingRandom rng;
+    for (const ShakeCase& c : kShakeCases) {
+        SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
+        CSpell& spell = Build(c.number);
+        for (int frame = 0; frame <= c.frame; ++frame) {
+            system().ShakeAmplitude = 77;
+            spell.Animate(frame);
+        }
+        EXPECT_EQ(system().ShakeAmplitude, c.shake);
+    }
+}
+
+struct FlashCase {
+    int number;
+    int frame;
+    int grey; ///< the top-right pixel of a black screen, away from the pictures
+};
+
+constexpr FlashCase kFlashCases[] = {
+    { 1300, 29, 0 },
+    { 1300, 30, 120 },
+    { 1300, 31, 40 },
+    { 1300, 32, 0 }, // a two-frame flash
+    { 1330, 0, 100 },
+    { 1330, 19, 5 },
+    { 1330, 20, 0 },
+    { 1350, 20, 80 },
+    { 1350, 29, 8 },
+    { 1350, 30, 0 },
+};
+
+TEST_F(SubclassAnimationTest, WhiteFlashesFollowTheirWindows)
+{
+    RecordingRandom rng;
+    for (const FlashCase& c : kFlashCases) {
+        SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
+        CSpell& spell = Build(c.number);
+        for (int frame = 0; frame < c.frame; ++frame)
+            spell.Animate(frame);
+        Paint(0);
+        spell.Animate(c.frame);
+        EXPECT_EQ(platform::BackBufferPixel(799, 0) & 0xFF, uint32_t(c.grey));
+    }
+    system().ShakeAmplitude = 0;
+}
+
+TEST_F(SubclassAnimationTest, TheFallingBladeStandsOverTheTargetAtTheHitFrame)
+{
+    RecordingRandom rng;
+    for (const int target : { 12, 16 }) {
+        SCOPED_TRACE(target);
+        CSpell& blade = Build(1321, target);
+        for (int frame = 0; frame < 20; ++frame)
+            blade.Animate(frame);
+        EXPECT_NEAR(blade.AnimWork[99998] / 100, CSpell::SlotX(target), 1);
+        EXPECT_NEAR(blade.AnimWork[99999] / 100, CSpell::SlotY(target) - 40, 1);
+    }
+}
+
+TEST_F(SubclassAnimationTest, RingsStackUpwardSixTimesAndAreNeverFreed)
+{
+    RecordingRandom rng;
+    CSpell& eruption = Build(1331, 12);
+    for (int frame = 0; frame < 90; ++frame)
+        eruption.Animate(frame);
+    const int* sixth = eruption.AnimWork + 10 * 5;
+    EXPECT_EQ(sixth[1], 150);
+    EXPECT_EQ(sixth[2], 380 - 150) << "150 pixels above the target";
+    EXPECT_EQ(sixth[3], 1200 + 40 * (89 - 15 + 1)) << "started at 1,200 and grown by 40 a frame since frame 15";
+    EXPECT_EQ(eruption.AnimWork[10 * 6], 0) << "no seventh ring";
+}
+
+TEST_F(SubclassAnimationTest, SweepsKeepGrowingPastThirtyTwoBits)
+{
+    RecordingRandom rng(1000000); // every draw at its top: the longest-lived, widest sweeps
+    CSpell& cut = Build(1320);
+    for (int frame = 0; frame <= 50; ++frame)
+        cut.Animate(frame);
+    int64_t expected = 480;
+    for (int update = 0; update < 31; ++update)
+        expected += expected * 100 / 94;
+    const int* first = cut.AnimWork;
+    const int64_t held = int64_t(uint64_t(uint32_t(first[4])) | uint64_t(uint32_t(first[5])) << 32);
+    EXPECT_EQ(held, expected) << "spawned at frame 20, grown on 31 frames";
+    EXPECT_GT(held, int64_t(1) << 40);
+}
+
+} // namespace

@@ -74,26 +74,29 @@ namespace {
     // out[i] = (128 + sum over k of weights[k] * taps[k][i]) / 256 for every byte i, channel by channel. The weights
     // are symmetric about the middle tap, so each pair of taps shares one multiply. The horizontal pass reads one
     // padded row at pixel offsets, the vertical pass reads neighbouring rows.
-    // 32 bytes at a time as two vectors of 16-bit lanes, the even and the odd bytes, split with a mask and a shift.
+    // A block of bytes as two vectors of 16-bit lanes, the even and the odd bytes, split with a mask and a shift.
+    template <typename Lanes>
     [[gnu::always_inline]] inline void ConvolveBlock(
         const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int i)
     {
-        U16x16 middle;
+        Lanes middle;
         std::memcpy(&middle, taps[radius] + i, sizeof middle);
-        U16x16 even = Splat(128) + (middle & 0xFF) * weights[radius];
-        U16x16 odd = Splat(128) + (middle >> 8) * weights[radius];
+        Lanes even = 128 + (middle & 0xFF) * weights[radius];
+        Lanes odd = 128 + (middle >> 8) * weights[radius];
         for (int j = 1; j <= radius; ++j) {
-            U16x16 before, after;
+            Lanes before, after;
             std::memcpy(&before, taps[radius - j] + i, sizeof before);
             std::memcpy(&after, taps[radius + j] + i, sizeof after);
             even += ((before & 0xFF) + (after & 0xFF)) * weights[radius - j];
             odd += ((before >> 8) + (after >> 8)) * weights[radius - j];
         }
-        const U16x16 result = even >> 8 | (odd & 0xFF00);
+        const Lanes result = even >> 8 | (odd & 0xFF00);
         std::memcpy(out + i, &result, sizeof result);
     }
 
-    RASTER_LOOP void Convolve(const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int bytes)
+    // Whole blocks of 64 bytes, or of 32 when the row is shorter; the last block overlaps the one before (out never
+    // aliases the taps, so repeating bytes is harmless).
+    WIDE_LOOP void Convolve(const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int bytes)
     {
         if (bytes < 32) {
             for (int i = 0; i < bytes; ++i) {
@@ -104,12 +107,16 @@ namespace {
             }
             return;
         }
+        if (bytes < 64) {
+            ConvolveBlock<U16x16>(taps, weights, radius, out, 0);
+            ConvolveBlock<U16x16>(taps, weights, radius, out, bytes - 32);
+            return;
+        }
         int i = 0;
-        for (; i + 32 <= bytes; i += 32)
-            ConvolveBlock(taps, weights, radius, out, i);
-        // The last block overlaps the one before; out never aliases the taps, so repeating bytes is harmless.
+        for (; i + 64 <= bytes; i += 64)
+            ConvolveBlock<U16x32>(taps, weights, radius, out, i);
         if (i < bytes)
-            ConvolveBlock(taps, weights, radius, out, bytes - 32);
+            ConvolveBlock<U16x32>(taps, weights, radius, out, bytes - 64);
     }
 
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)

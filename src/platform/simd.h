@@ -14,6 +14,8 @@ namespace platform {
 /// Four pixels as sixteen 16-bit lanes: B, G, R, A, B, G, R, A, ... Every product of two bytes fits a lane.
 using U16x16 = uint16_t __attribute__((vector_size(32)));
 using U8x16 = uint8_t __attribute__((vector_size(16)));
+/// Eight pixels' bytes in 16-bit lanes, for loops built with WIDE_LOOP.
+using U16x32 = uint16_t __attribute__((vector_size(64)));
 
 [[gnu::always_inline]] inline U16x16 Load4(const void* p)
 {
@@ -44,6 +46,9 @@ using U8x16 = uint8_t __attribute__((vector_size(16)));
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define RASTER_LOOP __attribute__((target_clones("default", "avx2")))
+// Loops over 64-byte vectors also get a clone for AVX-512, where one instruction does a whole vector.
+#define WIDE_LOOP __attribute__((target_clones("default", "avx2", "arch=x86-64-v4")))
 #else
 #define RASTER_LOOP
+#define WIDE_LOOP
 #endif

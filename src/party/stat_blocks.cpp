@@ -48,6 +48,12 @@ ValueSpot ResistSpot(int i, int side)
     return { bx, by, bx + 65, by + 2, (side == 0 ? kFirstAffinity : kFirstResistance) + i };
 }
 
+// Roster numbers reach these blocks from saves and event scripts; one outside the roster draws nothing.
+bool OnRoster(int n)
+{
+    return n >= 0 && n < kRosterSize;
+}
+
 int ChoiceBar(const CSystem& system, BarSize size, int c)
 {
     const int variant = c >= 0 && c < CSystem::kChoiceBarVariants ? c : 0;
@@ -81,6 +87,8 @@ void DrawCompared(const CParty& party, std::int64_t v, std::int64_t w, int x, in
 
 void CParty::DrawStatusBlock(int n, int x, int y, int c)
 {
+    if (!OnRoster(n))
+        return;
     for (int i = 0; i < kStatRows; ++i) {
         const StatPlace place = StatusPlace(i);
         {
@@ -97,6 +105,8 @@ void CParty::DrawStatusBlock(int n, int x, int y, int c)
 
 void CParty::DrawResistBlock(int n, int x, int y, int c)
 {
+    if (!OnRoster(n))
+        return;
     for (int i = 0; i < kResistRows; ++i) {
         {
             const Brightness dim(n == 0 ? 128 : 255);
@@ -118,6 +128,8 @@ void CParty::DrawResistBlock(int n, int x, int y, int c)
 
 void CParty::DrawStatusCompare(int a, int b, int x, int y, int c)
 {
+    if (!OnRoster(a) || !OnRoster(b))
+        return;
     if (a == 0 || !Joined(a)) {
         DrawStatusBlock(0, x, y, c);
         return;
@@ -133,6 +145,8 @@ void CParty::DrawStatusCompare(int a, int b, int x, int y, int c)
 
 void CParty::DrawResistCompare(int a, int b, int x, int y, int c)
 {
+    if (!OnRoster(a) || !OnRoster(b))
+        return;
     if (a == 0 || !Joined(a)) {
         DrawResistBlock(0, x, y, c);
         return;

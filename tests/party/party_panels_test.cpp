@@ -1,6 +1,8 @@
 #include "panel_world.h"
 
+#include <climits>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -128,6 +130,30 @@ TEST_F(PartyPanels, ComparisonArrowsFollowTheDifferenceAndBob)
     EXPECT_EQ(PanelWorld::Pixel(100 + 155, 102), 0x00FF00u);
     EXPECT_EQ(PanelWorld::Pixel(100 + 155, 105), 0u);
     EXPECT_EQ(PanelWorld::Pixel(attackX, attackY + 1), 0xFF0000u);
+}
+
+TEST_F(PartyPanels, StatAndResistBlocksDrawNothingForRosterNumbersOutsideTheRoster)
+{
+    party.StatusIcon = world.Solid("status", 4, 4, 0xFFFFFFFF);
+    party.ResistIcon = party.StatusIcon;
+    party.CopyCharacter(kPreviewSlot, 1);
+    const auto drawAll = [&](int a, int b) {
+        party.DrawStatusBlock(a, 20, 20, 0);
+        party.DrawResistBlock(a, 20, 160, 0);
+        party.DrawStatusCompare(a, b, 20, 300, 0);
+        party.DrawResistCompare(a, b, 20, 440, 0);
+    };
+    const auto blocksDrawn = [] { return PanelWorld::AnyLit(0, 0, 800, 280); };
+    const auto comparisonsDrawn = [] { return PanelWorld::AnyLit(0, 280, 800, 600); };
+    drawAll(1, kPreviewSlot);
+    ASSERT_TRUE(blocksDrawn() && comparisonsDrawn()) << "valid numbers draw";
+    for (const auto& [a, b] : { std::pair{ -1, 1 }, { 100, 1 }, { INT_MIN, 1 }, { 1, -1 }, { 1, kRosterSize } }) {
+        SCOPED_TRACE(testing::Message() << "a " << a << ", b " << b);
+        dx_clear_screen();
+        drawAll(a, b);
+        EXPECT_FALSE(comparisonsDrawn());
+        EXPECT_EQ(blocksDrawn(), a >= 0 && a < kRosterSize);
+    }
 }
 
 class ItemPage : public PartyPanels {

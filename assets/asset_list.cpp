@@ -125,9 +125,13 @@ namespace {
             list.Add(f + "BGCircle_Big.png", Look::Ring, 600, 600, "");
             list.Add(f + "BG.png", Look::Backdrop, 800, 600, name);
             const int grounds = floor <= 3 ? 3 : 2;
-            for (int g = 0; g < grounds; ++g)
-                list.Add(f + "G" + std::to_string(g) + ".png", g == 2 ? Look::Effect : Look::Plate, 100, 50,
-                    g == 2 ? "" : "G" + std::to_string(g));
+            for (int g = 0; g < grounds; ++g) {
+                // Formatted rather than "G" + std::to_string(g): GCC 12 at -O3 reports a false -Wrestrict
+                // overlap in the string insert that operator+ does for a literal on the left.
+                char ground[8];
+                std::snprintf(ground, sizeof ground, "G%d", g);
+                list.Add(f + ground + ".png", g == 2 ? Look::Effect : Look::Plate, 100, 50, g == 2 ? "" : ground);
+            }
             std::vector<int> pieces;
             if (floor <= 3)
                 pieces = { 0, 1, 2, 3, 4, 5 };

@@ -93,15 +93,18 @@ void CDungeon::LoadFloor(int floor)
         FloorCircle = dx_load_image(FloorPicturePath(Floor, "BGCircle.png").c_str());
         FloorBigCircle = dx_load_image(FloorPicturePath(Floor, "BGCircle_Big.png").c_str());
         FloorBackground = dx_load_image(FloorPicturePath(Floor, "BG.png").c_str());
+        // The piece names are formatted rather than built as "G" + std::to_string(g): GCC 12 at -O3 reports a
+        // false -Wrestrict overlap in the string insert that operator+ does for a literal on the left.
+        char name[16];
         for (int g = 0; g < row->groundCount; ++g) {
-            const std::string name = "G" + std::to_string(g) + ".png";
-            FloorGrounds[g] = dx_load_image(FloorPicturePath(Floor, name.c_str()).c_str());
+            std::snprintf(name, sizeof name, "G%d.png", g);
+            FloorGrounds[g] = dx_load_image(FloorPicturePath(Floor, name).c_str());
         }
         for (int p = 0; p < int(FloorPieces.size()); ++p) {
             if ((row->pieceMask >> p & 1u) == 0)
                 continue;
-            const std::string name = "P" + std::to_string(p) + ".png";
-            FloorPieces[p] = dx_load_image(FloorPicturePath(Floor, name.c_str()).c_str());
+            std::snprintf(name, sizeof name, "P%d.png", p);
+            FloorPieces[p] = dx_load_image(FloorPicturePath(Floor, name).c_str());
         }
         PlaceWanderers();
     }

@@ -6,6 +6,7 @@
 TEST(HeadlessClock, StartsAtASecondAndKeepsSixtyFramesASecond)
 {
     ASSERT_EQ(dx_init(), 0);
+    const uint64_t framesBefore = platform::HeadlessFrameCount();
     const int start = dx_get_now_count();
     EXPECT_GE(start, 1000);
     for (int i = 0; i < 59; ++i)
@@ -13,7 +14,7 @@ TEST(HeadlessClock, StartsAtASecondAndKeepsSixtyFramesASecond)
     EXPECT_LT(dx_get_now_count() - start, 1000);
     dx_flip_screen();
     EXPECT_EQ(dx_get_now_count() - start, 1000);
-    EXPECT_EQ(platform::HeadlessFrameCount(), 60u);
+    EXPECT_EQ(platform::HeadlessFrameCount() - framesBefore, 60u);
 }
 
 TEST(HeadlessWindow, MessagesReportTheCloseOnlyAfterItWasAsked)
@@ -26,6 +27,20 @@ TEST(HeadlessWindow, MessagesReportTheCloseOnlyAfterItWasAsked)
 }
 
 namespace {
+/// The headless input is one state for the whole program: each test starts and ends with nothing held, so that
+/// the tests pass in any order and in one process as well as one by one.
+class HeldInputTest : public testing::Test {
+protected:
+    void SetUp() override { ReleaseAll(); }
+    void TearDown() override { ReleaseAll(); }
+    static void ReleaseAll()
+    {
+        platform::HeadlessSetPad(0);
+        for (int key = 0; key < int(platform::Key::Count); ++key)
+            platform::HeadlessSetKey(platform::Key(key), false);
+    }
+};
+
 struct PadKeyCase {
     const char* name;
     platform::Key key;
@@ -47,7 +62,8 @@ constexpr PadKeyCase kPadKeyCases[] = {
     { "M", platform::Key::M, 0 },
     { "Q", platform::Key::Q, 0 },
 };
-class PadKeyTest : public testing::TestWithParam<PadKeyCase> {};
+class PadKeyTest : public HeldInputTest, public testing::WithParamInterface<PadKeyCase> {};
+using HeadlessInput = HeldInputTest;
 } // namespace
 
 TEST_P(PadKeyTest, PressesItsPadBitOnly)
@@ -60,7 +76,7 @@ TEST_P(PadKeyTest, PressesItsPadBitOnly)
 INSTANTIATE_TEST_SUITE_P(
     Keys, PadKeyTest, testing::ValuesIn(kPadKeyCases), [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HeadlessInput, KeysMergeWithThePadAndEachOther)
+TEST_F(HeadlessInput, KeysMergeWithThePadAndEachOther)
 {
     platform::HeadlessSetPad(DX_PAD_CANCEL);
     platform::HeadlessSetKey(platform::Key::Up, true);
@@ -69,7 +85,7 @@ TEST(HeadlessInput, KeysMergeWithThePadAndEachOther)
     EXPECT_EQ(dx_get_pad_state(0), 0) << "only joypad 1 merged with the keyboard is read";
 }
 
-TEST(HeadlessInput, CheckKeySeesHeldKeysByEitherName)
+TEST_F(HeadlessInput, CheckKeySeesHeldKeysByEitherName)
 {
     platform::HeadlessSetKey(DX_KEY_M, true);
     platform::HeadlessSetKey(platform::Key::Digit2, true);

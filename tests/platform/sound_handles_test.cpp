@@ -48,6 +48,8 @@ protected:
         platform::SetGameFolder(folder.string());
         platform::ClearSoundLog();
     }
+    /// Sound handles that this test holds: earlier tests of the same program may have left some alive.
+    int LiveSounds() const { return platform::LiveHandles(platform::HandleKind::Sound) - liveBefore; }
     ~SoundFolder() override { std::filesystem::remove_all(folder); }
 
     void Write(const std::string& name, const std::string& bytes)
@@ -56,6 +58,7 @@ protected:
     }
 
     std::filesystem::path folder;
+    const int liveBefore = platform::LiveHandles(platform::HandleKind::Sound);
 };
 } // namespace
 
@@ -87,7 +90,7 @@ TEST_F(SoundFolder, LoadsEveryPcmLayoutAndRefusesTheRest)
             EXPECT_EQ(handle, -1);
     }
     EXPECT_EQ(dx_load_sound("SE/missing.wav", 3, -1), -1);
-    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Sound), 3);
+    EXPECT_EQ(LiveSounds(), 3);
 }
 
 TEST_F(SoundFolder, HandlesAreNeverZeroNorReused)
@@ -99,7 +102,7 @@ TEST_F(SoundFolder, HandlesAreNeverZeroNorReused)
     EXPECT_GT(first, 0);
     EXPECT_GT(second, 0);
     EXPECT_NE(first, second);
-    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Sound), 1);
+    EXPECT_EQ(LiveSounds(), 1);
 
     // Deleted, empty and failed handles do nothing and log nothing.
     platform::ClearSoundLog();
@@ -111,7 +114,7 @@ TEST_F(SoundFolder, HandlesAreNeverZeroNorReused)
         dx_delete_sound(handle, 0);
     }
     EXPECT_TRUE(platform::SoundLog().empty());
-    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Sound), 1);
+    EXPECT_EQ(LiveSounds(), 1);
 }
 
 TEST_F(SoundFolder, LogsWhatTheGameDidInOrder)

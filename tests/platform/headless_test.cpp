@@ -1,7 +1,12 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "platform/png_io.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 TEST(HeadlessClock, StartsAtASecondAndKeepsSixtyFramesASecond)
 {
@@ -95,4 +100,25 @@ TEST_F(HeadlessInput, CheckKeySeesHeldKeysByEitherName)
     EXPECT_EQ(dx_check_key(DX_KEY_Q), 0);
     EXPECT_EQ(dx_check_key(0), 0);
     EXPECT_EQ(dx_check_key(99), 0);
+}
+
+TEST(HeadlessScreenshot, SavesTheBackBufferAsAnOpaquePngThatReadsBackTheSame)
+{
+    ASSERT_EQ(dx_init(), 0);
+    dx_clear_screen();
+    dx_draw_box(10, 20, 30, 40, dx_get_color(255, 128, 0), 1);
+    const std::string path
+        = (std::filesystem::temp_directory_path() / ("vorlaine-shot-" + std::to_string(getpid()) + ".png")).string();
+    ASSERT_TRUE(platform::SaveBackBufferPng(path));
+    platform::Surface shot;
+    std::string error;
+    ASSERT_TRUE(platform::ReadPng(path, shot, error)) << error;
+    std::filesystem::remove(path);
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 600);
+    EXPECT_EQ(shot.pixels[25 * 800 + 15], 0xFFFF8000u);
+    EXPECT_EQ(shot.pixels[0], 0xFF000000u);
+    EXPECT_TRUE(std::equal(shot.pixels.begin(), shot.pixels.end(), platform::BackBufferPixels()));
+
+    EXPECT_FALSE(platform::SaveBackBufferPng("/nonexistent-folder/shot.png"));
 }

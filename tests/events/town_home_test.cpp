@@ -1,10 +1,7 @@
 // The lodgings talks: each played to its end on its own, the visitor joining, and the four played back to back by
 // the real town when their milestones are all reached.
-#include "dungeon/event_list.h"
 #include "events/town_home_rows.h"
-#include "support/game_harness.h"
-#include "title/title.h"
-#include "town/town.h"
+#include "town_chain_world.h"
 #include "town_talk_world.h"
 
 namespace {
@@ -79,45 +76,20 @@ TEST_F(HomeTalkTest, TheVisitorIsHeardAtOnceWithoutAFaceThenJoins)
     EXPECT_EQ(Flag(52), 2);
 }
 
-/// The real town after a new game, its hub open and the opening talk already seen.
-class HomeChainTest : public testing::Test {
-protected:
-    void StartNewGame()
-    {
-        system.ScreenEffects = 0;
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
-        for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
-            ASSERT_TRUE(harness.Press(DX_PAD_UP));
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
-        flags[30] = 2;
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
-    }
-    /// Plays talks, pressing decide on every other frame while one runs, until the town has been back in its hub
-    /// for a while; the numbers of the talks started, in order.
-    std::vector<int> PlayTalks()
-    {
-        std::vector<int> started;
-        int idle = 0;
-        for (int i = 0; i < 20000 && idle < 120; ++i) {
-            harness.Hold(i % 2 == 0 && system.SceneCode == CSystem::kSceneEvent ? DX_PAD_DECIDE : 0);
-            harness.Step();
-            const CEvent* running = harness.game().EventList->RunningEvent.get();
-            if (running && running->Step == 0 && running->StepFrame == 1)
-                started.push_back(running->EventNumber);
-            idle = system.SceneCode == CSystem::kSceneTown ? idle + 1 : 0;
-        }
-        harness.Hold(0);
-        return started;
-    }
+class HomeScreenTest : public TownTalkScreenTest {};
 
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CTown& town = *harness.game().Town;
-    CParty& party = *harness.game().Party;
-    decltype(CEventList::EventFlag)& flags = harness.game().EventList->EventFlag;
-};
+TEST_F(HomeScreenTest, TheFirstNoticePageDarkensTheLodgingsAndOpensItsBand)
+{
+    Start(46);
+    PlayTo(120, 20);
+    const double lodgings = Brightness(0, 0, 800, 200);
+    PlayTo(130, 40);
+    Save("screen-town-talk-formation.png");
+    EXPECT_LT(Brightness(0, 0, 800, 200), lodgings * 0.5); // the veil at 180
+    EXPECT_GT(Brightness(100, 235, 700, 325), Brightness(0, 0, 800, 200)); // the band over it
+}
+
+class HomeChainTest : public TownChainTest {};
 
 TEST_F(HomeChainTest, MilestoneTalksPlayBackToBackInTheirOrder)
 {

@@ -3,6 +3,8 @@
 #include "events/town_library_rows.h"
 #include "town_talk_world.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kKeeper = 29;
@@ -74,6 +76,18 @@ TEST_F(LibraryTalkTest, TheKeeperJoinsAndTheStonesAreHandedOverAtTheVeryEnd)
     for (int item = 841; item <= 845; ++item)
         EXPECT_EQ(EquipNum[item], 0) << item;
     EXPECT_EQ(shown, Expected(kTalk51Lines));
+}
+
+class LibraryScreenTest : public TownTalkScreenTest {};
+
+TEST_F(LibraryScreenTest, TheJoinBannerStandsOverTheLibrary)
+{
+    Start(51);
+    PlayTo(250, 10);
+    const double library = Brightness(0, 170, 800, 230);
+    PlayTo(260, 60);
+    Save("screen-town-talk-join.png");
+    EXPECT_GT(std::abs(Brightness(0, 170, 800, 230) - library), 10); // the upper band at y 200
 }
 
 } // namespace

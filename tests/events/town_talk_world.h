@@ -3,9 +3,12 @@
 
 #include "events/town_talk_script.h"
 #include "map_object_world.h"
+#include "platform/png_io.h"
+#include "support/game_folder.h"
 #include "tables/equip_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -81,4 +84,57 @@ protected:
 
     std::vector<ShownMessage> shown;
     std::vector<int> steps;
+};
+
+/// A town talk drawn with the generated pictures and the message font, for screenshots and pixel probes.
+class TownTalkScreenTest : public testing::Test {
+protected:
+    TownTalkScreenTest()
+    {
+        world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
+        world.system->equipList = &items;
+    }
+    void Start(int number)
+    {
+        world.system->SceneCode = CSystem::kSceneEvent;
+        world.eventList->StartEvent(number, 0, 0, 0);
+    }
+    /// Plays the talk, decide pressed on every other frame, up to frame `frame` of step `step`.
+    void PlayTo(int step, int frame)
+    {
+        CEvent& talk = *world.eventList->RunningEvent;
+        for (int i = 0; i < 6000 && !(talk.Step == step && talk.StepFrame == frame); ++i) {
+            dx_set_draw_screen(DX_SCREEN_BACK);
+            dx_clear_screen();
+            platform::HeadlessSetPad(i % 2 == 0 && talk.Step != step ? DX_PAD_DECIDE : 0);
+            world.system->UpdateClocks();
+            world.system->UpdateInput();
+            ASSERT_EQ(talk.Run(), 0);
+        }
+        ASSERT_EQ(talk.Step, step);
+        ASSERT_EQ(talk.StepFrame, frame);
+    }
+    /// Saves the back buffer beside the tests for a person to look at.
+    static void Save(const std::string& name)
+    {
+        const uint32_t* pixels = platform::BackBufferPixels();
+        const platform::Surface shot{ 800, 600, std::vector<uint32_t>(pixels, pixels + 800 * 600) };
+        EXPECT_TRUE(platform::WritePng(name, shot));
+    }
+    /// The mean brightness (0-255) of a rectangle of the back buffer.
+    static double Brightness(int left, int top, int right, int bottom)
+    {
+        const uint32_t* pixels = platform::BackBufferPixels();
+        double sum = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const uint32_t p = pixels[y * 800 + x];
+                sum += ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) / 3.0;
+            }
+        }
+        return sum / ((right - left) * (bottom - top));
+    }
+
+    DungeonWorld world{ GeneratedGameFolder() };
+    CEquipList items;
 };

@@ -1,7 +1,10 @@
 // The workshop chain played to its end: the repair with its branch and its exact hand-over, the machine part, the
 // keeper joining, and the timing of the first message and the banners.
 #include "events/town_workshop_rows.h"
+#include "town_chain_world.h"
 #include "town_talk_world.h"
+
+#include <cmath>
 
 namespace {
 
@@ -185,6 +188,51 @@ TEST_F(WorkshopTalkTest, WorkshopTalksLeaveTheTownMusicAlone)
     StartTalk(43);
     ASSERT_EQ(PlayToEnd(), -1);
     EXPECT_EQ(world.system->CurrentBgm, 7);
+}
+
+class WorkshopScreenTest : public TownTalkScreenTest {};
+
+TEST_F(WorkshopScreenTest, TheRepairedItemStaysAtRestUnderTheBannerAndTheLaterLines)
+{
+    Start(41);
+    PlayTo(250, 10);
+    const double withoutItem = Brightness(160, 180, 400, 230);
+    PlayTo(270, 12);
+    Save("screen-town-talk-repair.png");
+    EXPECT_GT(Brightness(0, 240, 600, 330), 60); // the band with the banner text
+    PlayTo(290, 10);
+    EXPECT_GT(std::abs(Brightness(160, 180, 400, 230) - withoutItem), 10); // the item above the band
+}
+
+class WorkshopChainTest : public TownChainTest {};
+
+TEST_F(WorkshopChainTest, TheShopPlaysTheChainInOrderAndOffersCraftingFromTheNextVisit)
+{
+    constexpr int kShopRow = 3;
+    StartNewGame();
+    std::fill(std::begin(EquipNum) + 500, std::begin(EquipNum) + 600, 0);
+    flags[40] = 1;
+    flags[43] = 1; // armed early, but the materials talk comes first
+    EquipNum[561] = 1;
+    EquipNum[567] = 1;
+    party.Money = 120;
+    ASSERT_TRUE(OpenFacility(kShopRow));
+    // The request finds everything at hand, so the repair follows at once; it uses up the only materials, and
+    // with none left the materials talk and everything after it wait.
+    EXPECT_EQ(PlayTalks(), (std::vector<int>{ 40, 41 }));
+    EXPECT_EQ(EquipNum[819], 1);
+    EXPECT_EQ(flags[43], 1);
+
+    EquipNum[517] = 1;
+    ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    ASSERT_TRUE(OpenFacility(kShopRow));
+    EXPECT_EQ(PlayTalks(), (std::vector<int>{ 42, 43, 44 }));
+    EXPECT_EQ(EquipNum[517], 0);
+    EXPECT_EQ(flags[45], 1);
+    EXPECT_EQ(town.CraftingOffered, 0);
+    ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    ASSERT_TRUE(OpenFacility(kShopRow));
+    EXPECT_EQ(town.CraftingOffered, 1);
 }
 
 } // namespace

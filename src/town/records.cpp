@@ -7,6 +7,7 @@
 #include "platform/dx.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
+#include "town/encyclopedia_mark_rows.h"
 #include "town/town.h"
 
 #include <algorithm>
@@ -41,38 +42,7 @@ constexpr const char* kUnknownName = "？？？？？？";
 
 constexpr unsigned kGrey = 0x969696;
 
-struct Mark {
-    int least; // the band's lowest value; the bands below are tested first
-    const char* text;
-    unsigned colour;
-};
-
-// clang-format off
-// Affinity bands: 100 is neutral; lower takes more damage.
-constexpr Mark kAffinityMarks[] = {
-    {   0, "×", 0x800000 }, {  34, "×", 0xFF0000 }, {  67, "△", 0xFF8080 },
-    { 100, "―", 0xFFFFFF }, { 140, "○", 0xB4FFFF }, { 200, "◎", 0x64FFFF }, { 300, "★", 0x00FFFF },
-};
-constexpr Mark kResistanceMarks[] = {
-    {   0, "×", 0x800000 }, {  10, "×", 0xFF0000 }, {  20, "△", 0xFF8080 },
-    {  30, "―", 0xFFFFFF }, {  50, "○", 0xB4FFFF }, {  75, "◎", 0x64FFFF }, { 100, "★", 0x00FFFF },
-};
-// clang-format on
-
-// Negative values share the top band's mark.
-template <size_t N> const Mark& MarkFor(const Mark (&bands)[N], int64_t stat)
-{
-    const auto value = int32_t(stat);
-    if (value < 0)
-        return bands[N - 1];
-    const Mark* band = &bands[0];
-    for (const Mark& m : bands)
-        if (value >= m.least)
-            band = &m;
-    return *band;
-}
-
-void DrawMark(int x, int y, int font, const Mark& mark)
+void DrawMark(int x, int y, int font, const EncyclopediaMark& mark)
 {
     party_draw::Text(x, y, mark.colour, font, mark.text);
 }

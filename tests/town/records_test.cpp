@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "support/game_harness.h"
 #include "system/system.h"
+#include "town/encyclopedia_mark_rows.h"
 #include "town/town.h"
 
 #include <algorithm>
@@ -189,6 +190,39 @@ TEST_F(RecordsTest, LeavingTheEncyclopediaEmptiesTheSlotAndReopeningStartsAtTheT
     EXPECT_EQ(town.RecordsCursor, 0);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->Id, 101);
+}
+
+TEST(EncyclopediaMarks, BandsStartAtTheirLowestValue)
+{
+    struct Case {
+        bool affinity;
+        int64_t value;
+        const char* text;
+        unsigned colour;
+    };
+    const Case cases[] = {
+        { true, 0, "×", 0x800000 },
+        { true, 33, "×", 0x800000 },
+        { true, 34, "×", 0xFF0000 },
+        { true, 99, "△", 0xFF8080 },
+        { true, 100, "―", 0xFFFFFF },
+        { true, 299, "◎", 0x64FFFF },
+        { true, 300, "★", 0x00FFFF },
+        { true, -1, "★", 0x00FFFF },
+        { true, (int64_t(1) << 32) + 100, "―", 0xFFFFFF }, // only the low 32 bits count
+        { false, 9, "×", 0x800000 },
+        { false, 29, "△", 0xFF8080 },
+        { false, 30, "―", 0xFFFFFF },
+        { false, 99, "◎", 0x64FFFF },
+        { false, 100, "★", 0x00FFFF },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.affinity ? "affinity " : "resistance ") << c.value);
+        const EncyclopediaMark& mark
+            = c.affinity ? MarkFor(kAffinityMarks, c.value) : MarkFor(kResistanceMarks, c.value);
+        EXPECT_STREQ(mark.text, c.text);
+        EXPECT_EQ(mark.colour, c.colour);
+    }
 }
 
 TEST_F(RecordsTest, MenuWrapsAndItsBackRowReturnsToTheHub)

@@ -2,12 +2,14 @@
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers under libFuzzer (clang) and runs each for a few seconds
+# make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on (add
+#             SOAK_BUILD=build-asan after `make test-asan` to run it under the sanitizers)
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GAME := build/game
 
-.PHONY: deps configure build play test test-fast test-asan fuzz bench format clean
+.PHONY: deps configure build play test test-fast test-asan fuzz bench soak format clean
 
 deps:
 	bash scripts/install-deps
@@ -45,6 +47,12 @@ fuzz: build
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+SOAK_FRAMES ?= 100000
+SOAK_BUILD ?= build
+soak: build
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak_tests
+	cd $(SOAK_BUILD)/tests && VORLAINE_SOAK_FRAMES=$(SOAK_FRAMES) ./soak_tests
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -6,6 +6,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "system/system.h"
@@ -32,13 +33,14 @@ struct SavedState {
 };
 
 // The flags a load gives back: loading a game that never reached the later floors arms their added content.
-std::vector<int> FlagsAfterLoad(const CEventList& saved)
+std::vector<int> FlagsAfterLoad(CEventList& list)
 {
-    CEventList scratch;
-    scratch.EventFlag = saved.EventFlag;
-    if (scratch.EventFlag[53] == CEventList::kFlagOff)
-        scratch.ArmAddedContentFlags();
-    return { scratch.EventFlag.begin(), scratch.EventFlag.end() };
+    const auto kept = list.EventFlag;
+    if (list.EventFlag[53] == CEventList::kFlagOff)
+        list.ArmAddedContentFlags();
+    std::vector<int> flags(list.EventFlag.begin(), list.EventFlag.end());
+    list.EventFlag = kept;
+    return flags;
 }
 
 void ExpectSame(const SavedState& a, const SavedState& b)
@@ -56,6 +58,11 @@ void ExpectSame(const SavedState& a, const SavedState& b)
             differ += " " + std::to_string(i) + ": " + std::to_string(a.flags[i]) + " vs " + std::to_string(b.flags[i]);
     }
     EXPECT_EQ(differ, "") << "event flags loaded vs saved";
+}
+
+int LivePictures()
+{
+    return platform::LiveHandles(platform::HandleKind::Picture);
 }
 
 SavedState Snapshot(Game& game)
@@ -103,13 +110,19 @@ TEST(MainRoadTest, NewGameToTheSecondFloorThenSaveAndLoadBackTheSameGame)
 
     ASSERT_TRUE(road::EscapeToTown(replay)) << replay.Failure();
     EXPECT_EQ(game.Party->Dives, 1);
+    // The floor last walked keeps its pictures until the next floor is loaded.
+    const int hubPictures = LivePictures();
     ASSERT_TRUE(road::SaveToSlot(replay, 1)) << replay.Failure();
+    // The hub's idle menu holds the same pictures each time the same party stands in it: a facility, a battle or
+    // the title that left a picture behind shows here.
+    EXPECT_EQ(LivePictures(), hubPictures);
     const SavedState saved = Snapshot(game);
 
     ASSERT_TRUE(road::QuitToTitle(replay)) << replay.Failure();
     ASSERT_TRUE(road::LoadFromTitle(replay, 1)) << replay.Failure();
     ExpectSame(Snapshot(game), saved);
     EXPECT_EQ(game.Town->HubCursor, 0);
+    EXPECT_EQ(LivePictures(), hubPictures);
 }
 
 } // namespace

@@ -5,7 +5,14 @@
 #   window_smoke.sh close GAME MAKE_ASSETS MAKE_FLOOR_MAPS
 #                                          with a generated game folder it must run until the window is closed,
 #                                          then exit 0
-# The close arrives as SIGTERM, which SDL turns into the same quit event as the window's close button.
+#   window_smoke.sh input GAME MAKE_ASSETS MAKE_FLOOR_MAPS PROBE SHOT.png
+#                                          with a generated game folder, keys typed with xdotool play a few hundred
+#                                          frames: the options page (the settings file must then hold the new
+#                                          music volume), a new game into the town; the window's pixels (saved to
+#                                          SHOT.png) must not be blank, and the close request must end the game
+#                                          with 0
+# In the close mode the close arrives as SIGTERM, which SDL turns into the same quit event as the window's close
+# button; the input mode sends the close button's own request (WM_DELETE_WINDOW) through PROBE.
 set -uo pipefail
 
 mode=$1
@@ -48,6 +55,52 @@ close)
     if kill -0 $pid 2>/dev/null; then
         kill -KILL $pid
         echo "FAIL: the game did not stop within 20 s of the close"
+        exit 1
+    fi
+    wait $pid
+    status=$?
+    cat "$errors"
+    [ $status -eq 0 ] || { echo "FAIL: exit $status after the close"; exit 1; }
+    ;;
+input)
+    command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
+    probe=$5
+    shot=$6
+    "$3" "$folder" >/dev/null && "$4" "$folder" >/dev/null || { echo "FAIL: cannot generate the game folder"; exit 1; }
+    "$folder/vorlaine2" 2>"$errors" &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -1)
+    [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$errors"; kill -KILL $pid; exit 1; }
+    xdotool windowfocus --sync "$window"
+    # The game reads the keyboard's state once a frame: each key is held for several frames.
+    press() {
+        xdotool keydown "$1"
+        sleep 0.12
+        xdotool keyup "$1"
+        sleep "${2:-0.3}"
+    }
+    sleep 1
+    press z 1.5           # the intro skipped; the menu answers after a second
+    press Down            # load -> options
+    press z 0.5
+    press Right           # music volume 32 -> 33
+    press x 0.5           # leaving the options page writes the settings
+    volume=$(od -An -tu1 -N1 "$folder/save/sys.vqs" 2>/dev/null | tr -d ' ')
+    if [ "$volume" != 33 ]; then
+        echo "FAIL: the settings file holds music volume '${volume}' instead of 33 after the key presses"
+        kill -KILL $pid
+        exit 1
+    fi
+    press Up
+    press Up              # options -> load -> new game
+    press z 3.5           # the new game's fade, then the town's hub
+    press Down 0.5
+    "$probe" shot "$window" "$shot" || { echo "FAIL: the window looks blank"; kill -KILL $pid; exit 1; }
+    "$probe" close "$window"
+    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+    if kill -0 $pid 2>/dev/null; then
+        kill -KILL $pid
+        echo "FAIL: the game did not stop within 20 s of the close request"
         exit 1
     fi
     wait $pid

@@ -192,7 +192,7 @@ private:
             return {};
         std::set<int> members(std::begin(game.Party->FormationSlots), std::end(game.Party->FormationSlots));
         members.erase(0);
-        state += game.Party->Dives > 0 ? ", floor " + std::to_string(game.Dungeon->Floor) : ", no floor";
+        state += game.Dungeon->FloorTitle > 0 ? ", floor " + std::to_string(game.Dungeon->Floor) : ", no floor";
         state += ", members";
         for (const int m : members)
             state += " " + std::to_string(m);

@@ -4,6 +4,10 @@
 #include "platform/simd.h"
 #include "platform/texture_map.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -54,8 +58,76 @@ namespace {
         return v;
     }
 
+    // Eight pixels' texels (top left, top right, bottom left, bottom right) and their weights along u and v, in every
+    // lane of the pixel.
+    [[gnu::always_inline]] inline U16x16 MixTexels(U16x16 a, U16x16 b, U16x16 c, U16x16 d, U16x16 fx, U16x16 fy)
+    {
+        const U16x16 gx = 256 - fx;
+        const U16x16 gy = 256 - fy;
+        const U16x16 topEven = ((a & 0xFF) * gx + (b & 0xFF) * fx + 128) >> 8;
+        const U16x16 bottomEven = ((c & 0xFF) * gx + (d & 0xFF) * fx + 128) >> 8;
+        const U16x16 topOdd = ((a >> 8) * gx + (b >> 8) * fx + 128) >> 8;
+        const U16x16 bottomOdd = ((c >> 8) * gx + (d >> 8) * fx + 128) >> 8;
+        const U16x16 even = (topEven * gy + bottomEven * fy + 128) >> 8;
+        const U16x16 odd = (topOdd * gy + bottomOdd * fy + 128) & 0xFF00;
+        return even | odd;
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // With AVX2 the eight pixels' positions, clamps, texel offsets and weights are worked out in vector lanes and the
+    // four texels of each are gathered. Positions wrap in 32 bits: every covered pixel's lies inside the picture (at
+    // most 8192 << 16), and lanes past the end of the run are clamped into the picture and not stored.
+    __attribute__((target("avx2"))) void SampleBilinearGather(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
+    {
+        const int* const base = reinterpret_cast<const int*>(view.Row(0));
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i half = _mm256_set1_epi32(1 << (kTexelShift - 1));
+        __m256i us = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(u))),
+                                          _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int(uint32_t(du))))),
+            half);
+        __m256i vs = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(v))),
+                                          _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int(uint32_t(dv))))),
+            half);
+        const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
+        const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i one = _mm256_set1_epi32(1);
+        const __m256i lastX = _mm256_set1_epi32(view.width - 1);
+        const __m256i lastY = _mm256_set1_epi32(view.height - 1);
+        const __m256i stride = _mm256_set1_epi32(view.Stride());
+        const __m256i byte = _mm256_set1_epi32(255);
+        for (int i = 0; i < count; i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
+            const __m256i x0 = _mm256_srai_epi32(us, kTexelShift);
+            const __m256i y0 = _mm256_srai_epi32(vs, kTexelShift);
+            const __m256i c0 = _mm256_max_epi32(_mm256_min_epi32(x0, lastX), zero);
+            const __m256i c1 = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(x0, one), lastX), zero);
+            const __m256i row0 = _mm256_mullo_epi32(_mm256_max_epi32(_mm256_min_epi32(y0, lastY), zero), stride);
+            const __m256i row1 = _mm256_mullo_epi32(
+                _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), lastY), zero), stride);
+            const __m256i fx8 = _mm256_and_si256(_mm256_srli_epi32(us, kTexelShift - 8), byte);
+            const __m256i fy8 = _mm256_and_si256(_mm256_srli_epi32(vs, kTexelShift - 8), byte);
+            const U16x16 fx = U16x16(_mm256_or_si256(fx8, _mm256_slli_epi32(fx8, 16)));
+            const U16x16 fy = U16x16(_mm256_or_si256(fy8, _mm256_slli_epi32(fy8, 16)));
+            const U16x16 a = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row0, c0), 4));
+            const U16x16 b = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row0, c1), 4));
+            const U16x16 c = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row1, c0), 4));
+            const U16x16 d = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row1, c1), 4));
+            const U16x16 mixed = MixTexels(a, b, c, d, fx, fy);
+            std::memcpy(&samples[size_t(i)], &mixed, size_t(std::min(8, count - i)) * 4);
+        }
+    }
+#endif
+
     RASTER_LOOP void SampleBilinear(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
     {
+#if defined(__x86_64__) && defined(__GNUC__)
+        static const bool gathers = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+        if (gathers) {
+            SampleBilinearGather(view, u, v, du, dv, count);
+            return;
+        }
+#endif
         const uint32_t* const base = view.Row(0);
         const int64_t stride = view.Stride();
         const int64_t lastX = view.width - 1;
@@ -105,18 +177,8 @@ namespace {
                 fetch(std::false_type{});
             else
                 fetch(std::true_type{});
-            const U16x16 fx = LoadLanes(fxs);
-            const U16x16 fy = LoadLanes(fys);
-            const U16x16 gx = 256 - fx;
-            const U16x16 gy = 256 - fy;
-            const U16x16 a = LoadLanes(tl), b = LoadLanes(tr), c = LoadLanes(bl), d = LoadLanes(br);
-            const U16x16 topEven = ((a & 0xFF) * gx + (b & 0xFF) * fx + 128) >> 8;
-            const U16x16 bottomEven = ((c & 0xFF) * gx + (d & 0xFF) * fx + 128) >> 8;
-            const U16x16 topOdd = ((a >> 8) * gx + (b >> 8) * fx + 128) >> 8;
-            const U16x16 bottomOdd = ((c >> 8) * gx + (d >> 8) * fx + 128) >> 8;
-            const U16x16 even = (topEven * gy + bottomEven * fy + 128) >> 8;
-            const U16x16 odd = (topOdd * gy + bottomOdd * fy + 128) & 0xFF00;
-            const U16x16 mixed = even | odd;
+            const U16x16 mixed
+                = MixTexels(LoadLanes(tl), LoadLanes(tr), LoadLanes(bl), LoadLanes(br), LoadLanes(fxs), LoadLanes(fys));
             std::memcpy(&samples[size_t(i)], &mixed, size_t(n) * 4);
         }
     }

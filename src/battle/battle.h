@@ -95,6 +95,30 @@ public:
     /// Draws the damage numbers of the given frame of their display; 1 while frame is below 60, then 2.
     int DrawDamageNumbers(int frame);
 
+    // Pieces of the battle screen that the state draws share. Each sets the blend and brightness it needs and leaves
+    // blend none and full brightness behind whatever it set.
+
+    /// The ground circle of an enemy position (slots 12-16), occupied or not.
+    void DrawEnemyBase(int slot);
+    /// Shadow, sprite and plate of the enemy in the slot; nothing for an empty slot.
+    void DrawEnemy(int slot);
+    /// The plate of the enemy in the slot with its top-left corner at (x, y).
+    void DrawEnemyPlate(int slot, int x, int y);
+    /// The plates of every present enemy at their places, without the sprites.
+    void DrawEnemyPlates();
+    /// The panel of a party slot (0-11) with its top-left at (x, y), its base tinted (r, g, b).
+    void DrawMemberPanel(int x, int y, int slot, int r, int g, int b);
+    /// The party strip and the four front panels.
+    void DrawFrontPanels(int r, int g, int b);
+    /// The effect icon row of the unit in the slot, first icon at (x, y); party rows run left, enemy rows right.
+    void DrawEffectIcons(int x, int y, int slot);
+    /// The full effect list of a unit on the right of the screen, growing up from y 432 or down from y 50.
+    void DrawEffectListBottomUp(int slot);
+    void DrawEffectListTopDown(int slot);
+    /// The effect texts that the current action changed, stacked over every slot it hit. Draws in whatever blend
+    /// the caller leaves.
+    void DrawEffectPopups();
+
     // Command input, rewards and the write-back into the character records
 
     /// Fills `spellList` with the member's own spells and sub-class actions, and with the front members' spells
@@ -264,6 +288,7 @@ public:
     int buffMsg = 0;
 
 private:
+    void DrawActionBanner();
     void ClearSlotTables(int slot);
     void ClearCommandFields();
 

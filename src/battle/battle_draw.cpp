@@ -1,54 +1,246 @@
-// The draws of the battle states. Only what the battle's timing depends on lives here so far: the opening's tile
-// wipe, the action's frame and the end of the damage numbers, and the game-over shake. The pictures, panels and
-// menus are drawn around these steps.
+// The battle backdrop every state draws first, and the whole draws of the opening, the time flow and the checks
+// after an action.
 #include "battle/battle.h"
+#include "battle/battle_draw_kit.h"
+#include "dungeon/dungeon.h"
 #include "system/system.h"
+#include "town/town.h"
+
+#include <algorithm>
+
+namespace battle_draw {
 
 namespace {
 
-constexpr int kDamageNumberFrames = 60;
+    // Extra turn of the ticking circles on the frames around each second's change: a short run-up, the jump, and a
+    // settle, so they move 12 degrees once a second.
+    double Tick(int f)
+    {
+        switch (f) {
+        case 58: return 0.01745329;
+        case 59: return 0.06981316;
+        case 0: return 0.020943948;
+        case 1: return 0.010471974;
+        default: return 0.0;
+        }
+    }
 
-/// The shake of the game-over sequence: each landing picture shakes the screen from 20 pixels down to 1.
-int GameOverShake(int frame)
-{
-    if (frame >= 80 && frame <= 99)
-        return 100 - frame;
-    if (frame >= 120 && frame <= 139)
-        return 140 - frame;
-    return 0;
-}
+    struct BaseCircleGroup {
+        int y;
+        double scaleX, scaleY;
+        int turnsPerFrame; ///< in tenths of a degree
+        int body, firstRing, secondRing; ///< indices into the battle's base circles
+    };
+
+    // clang-format off
+constexpr BaseCircleGroup kBaseCircleGroups[] = {
+    // y   scale x, y  turn body rings
+    { 358, 1.4, 0.56,   2,   2,   0, 1 },
+    { 348, 1.0, 0.4,   -3,   2,   0, 1 },
+    { 340, 1.0, 0.4,    4,   5,   3, 4 },
+};
+    // clang-format on
+
+    void DrawBaseCircles(const CBattle& battle, const Tint& tint)
+    {
+        const CSystem& s = *battle.system;
+        const int t = PlayClock(s);
+        const Brightness tinted(tint.r, tint.g, tint.b);
+        for (const BaseCircleGroup& g : kBaseCircleGroups) {
+            const double angle = g.turnsPerFrame * t * kTenthDegree;
+            const auto layer = [&](int mode, int alpha, int circle) {
+                const Blend blend(mode, alpha);
+                s.DrawScaledRotatedF(400, g.y, g.scaleX, g.scaleY, angle, battle.baseCircles[circle], 0);
+            };
+            layer(DX_BLEND_ALPHA, 255, g.body);
+            layer(DX_BLEND_ALPHA, 192, g.firstRing);
+            layer(DX_BLEND_ALPHA, 192, g.secondRing);
+            layer(DX_BLEND_ADD, 180, g.body);
+        }
+    }
+
+    // A two-second triangle between 20 and 49.
+    int BaseLineStrength(int t)
+    {
+        return t % 120 < 60 ? 20 + t % 60 / 2 : 50 - t % 60 / 2;
+    }
 
 } // namespace
 
+Tint FloorTint(const CBattle& battle)
+{
+    if (battle.dungeon == nullptr)
+        return {};
+    const FloorColour& c = battle.dungeon->FloorTint;
+    return { c.r, c.g, c.b };
+}
+
+int SecondFrame(const CSystem& system)
+{
+    return system.SecondFrame;
+}
+
+int PlayClock(const CSystem& system)
+{
+    return system.PlaySeconds * 60 + system.SecondFrame;
+}
+
+double SmoothAngle(const CSystem& system)
+{
+    return (system.PlaySeconds * 120 + 2 * system.SecondFrame) * kTenthDegree;
+}
+
+double TickingAngle(const CSystem& system)
+{
+    return system.PlaySeconds * 120 * kTenthDegree + Tick(system.SecondFrame);
+}
+
+int EnemyX(int slot)
+{
+    const int k = slot - kFirstEnemySlot;
+    return 150 + 250 * (k % 3) + 125 * (k / 3);
+}
+
+int EnemyY(int slot)
+{
+    return 380 - 120 * ((slot - kFirstEnemySlot) / 3);
+}
+
+int FrontPanelX(int slot)
+{
+    return 10 + 182 * slot;
+}
+
+int SwapPanelX(int slot)
+{
+    return 10 + 182 * (slot % 4) + 24 * (slot / 4);
+}
+
+int SwapPanelY(int slot)
+{
+    return kFrontPanelY - 120 * (slot / 4);
+}
+
+int AcsCircleS(const CBattle& battle)
+{
+    return battle.town != nullptr ? battle.town->AcsCircleS : 0;
+}
+
+int AcsCircleL(const CBattle& battle)
+{
+    return battle.town != nullptr ? battle.town->AcsCircleL : 0;
+}
+
+void DrawBackdrop(CBattle& battle, int veilAlpha, double angle, bool bigCircleUnder)
+{
+    const CSystem& s = *battle.system;
+    const int f = SecondFrame(s);
+    const Tint tint = FloorTint(battle);
+    if (battle.dungeon != nullptr)
+        s.DrawRotated(400, 300, 1.0, 0.0, battle.dungeon->FloorBackground, 1, 0, 1);
+    DrawVeil(veilAlpha);
+    {
+        const Brightness tinted(tint.r, tint.g, tint.b);
+        {
+            const Blend glow(DX_BLEND_ADD, 120 - f);
+            s.DrawRotated(400, 160, 1.0, angle, AcsCircleL(battle), 1, 0, 1);
+        }
+        const Blend glow(DX_BLEND_ADD, 180 - f);
+        s.DrawRotated(400, 210, 1.5, -angle, AcsCircleL(battle), 1, 0, 1);
+    }
+    DrawBaseCircles(battle, tint);
+    if (bigCircleUnder)
+        DrawBigCircle(battle, angle);
+    const Brightness tinted(tint.r, tint.g, tint.b);
+    const Blend glow(DX_BLEND_ADD, BaseLineStrength(PlayClock(s)));
+    s.DrawImage(0, 0, battle.baseLine, 1, 1);
+}
+
+void DrawBigCircle(CBattle& battle, double angle)
+{
+    const Tint tint = FloorTint(battle);
+    const Brightness tinted(tint.r, tint.g, tint.b);
+    const Blend glow(DX_BLEND_ADD, 240 - SecondFrame(*battle.system));
+    battle.system->DrawRotated(400, 320, 2.6, angle, AcsCircleL(battle), 1, 0, 1);
+}
+
+void DrawEnemies(CBattle& battle, KnockedOut knockedOut)
+{
+    for (int slot = kSlotCount - 1; slot >= kFirstEnemySlot; --slot) {
+        const bool out = battle.knockedOut[slot] == 1;
+        if (out && knockedOut == KnockedOut::Hidden)
+            continue;
+        battle.DrawEnemyBase(slot);
+        if (out && knockedOut == KnockedOut::Fading) {
+            // Only what the enemy's draw leaves alone takes the fade: the plate's bar backing restores full
+            // brightness and a glowing icon blend none for what follows them.
+            const int fade = 255 - 5 * battle.hitFrames;
+            const Brightness dimmed(fade);
+            const Blend faded(DX_BLEND_ALPHA, 300 - 5 * battle.hitFrames);
+            battle.DrawEnemy(slot);
+        } else {
+            battle.DrawEnemy(slot);
+        }
+    }
+}
+
+void DrawScene(CBattle& battle, KnockedOut knockedOut)
+{
+    const double angle = TickingAngle(*battle.system);
+    DrawBackdrop(battle, 128, angle, false);
+    DrawEnemies(battle, knockedOut);
+    DrawBigCircle(battle, angle);
+    const Tint tint = FloorTint(battle);
+    battle.DrawFrontPanels(tint.r, tint.g, tint.b);
+}
+
+void DrawTopFrame(CBattle& battle)
+{
+    if (battle.town != nullptr)
+        battle.system->DrawImage(0, 0, battle.town->UpperAccessory, 1, 0);
+}
+
+void DrawVeil(int alpha)
+{
+    DrawBox(0, 0, 800, 600, 0, alpha);
+}
+
+void DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int alpha)
+{
+    const Blend blend(DX_BLEND_ALPHA, alpha);
+    dx_draw_box(x1, y1, x2, y2, colour, 1);
+}
+
+void TextRightAligned(int right, int y, unsigned colour, int font, const char* text)
+{
+    dx_draw_text_formatted(right - dx_measure_text_formatted("%s", text), y, colour, font, "%s", text);
+}
+
+} // namespace battle_draw
+
+using namespace battle_draw;
+
 void CBattle::DrawStart()
 {
+    const double angle = TickingAngle(*system);
+    DrawBackdrop(*this, 128, angle, true);
+    DrawEnemies(*this, KnockedOut::Shown);
+    const Tint tint = FloorTint(*this);
+    DrawFrontPanels(tint.r, tint.g, tint.b);
+    DrawTopFrame(*this);
+    DrawVeil(300 - 5 * system->SceneFrame);
     // The tiles left by the dungeon's encounter transition clear one a frame.
     system->TileWipe(0);
 }
 
-void CBattle::DrawTime() {}
-
-void CBattle::DrawCommand() {}
-
-void CBattle::DrawExecute()
+void CBattle::DrawTime()
 {
-    // A missing action has nothing to play: it counts as finished.
-    animateResult = currentSpell ? currentSpell->Animate(system->SceneFrame) : 2;
-    if (hitStage == 1)
-        hitStage = DrawDamageNumbers(hitFrames);
+    DrawScene(*this, KnockedOut::Shown);
+    DrawTopFrame(*this);
 }
 
-int CBattle::DrawDamageNumbers(int frame)
+void CBattle::DrawAfterAction()
 {
-    return frame < kDamageNumberFrames ? 1 : 2;
-}
-
-void CBattle::DrawAfterAction() {}
-
-void CBattle::DrawVictory() {}
-
-void CBattle::DrawDefeat()
-{
-    if (defeatStage == 0)
-        system->ShakeAmplitude = GameOverShake(system->SceneFrame);
+    DrawScene(*this, KnockedOut::Hidden);
+    DrawTopFrame(*this);
 }

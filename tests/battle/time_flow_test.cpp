@@ -27,6 +27,7 @@ protected:
     TimeFlowTest()
     {
         w.battle->system = &harness.system();
+        w.party->system = &harness.system();
         w.battle->state = CBattle::kStateTime;
     }
 

@@ -15,6 +15,7 @@ public:
     BattleScene()
     {
         w.battle->system = &harness.system();
+        w.party->system = &harness.system();
         w.battle->dungeon = harness.game().Dungeon.get();
         w.party->equipList = harness.game().EquipList.get();
         w.party->classSkill = harness.game().ClassSkill.get();

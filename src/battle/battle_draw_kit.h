@@ -1,0 +1,88 @@
+// What the battle's draws share: the blend and brightness guards, the clocks and tint they read, the screen places
+// of the slots and the layers of the battle backdrop.
+#pragma once
+
+#include "platform/dx.h"
+
+#include <cstdint>
+
+class CBattle;
+class CSystem;
+
+namespace battle_draw {
+
+inline constexpr unsigned kWhite = 0xFFFFFF;
+/// A tenth of a degree and a degree in radians, with the digits the turning decorations were tuned with.
+inline constexpr double kTenthDegree = 0.001745329;
+inline constexpr double kDegree = 0.01745329;
+
+/// Sets the draw brightness for its lifetime and restores full brightness after it.
+class Brightness {
+public:
+    Brightness(int r, int g, int b) { dx_set_draw_bright(r, g, b); }
+    explicit Brightness(int k) : Brightness(k, k, k) {}
+    ~Brightness() { dx_set_draw_bright(255, 255, 255); }
+    Brightness(const Brightness&) = delete;
+    Brightness& operator=(const Brightness&) = delete;
+};
+
+/// Sets a blend mode for its lifetime and restores blend none after it.
+class Blend {
+public:
+    Blend(int mode, int parameter) { dx_set_blend_mode(mode, parameter); }
+    ~Blend() { dx_set_blend_mode(DX_BLEND_NONE, 0); }
+    Blend(const Blend&) = delete;
+    Blend& operator=(const Blend&) = delete;
+};
+
+/// The floor tint the battle draws in (white while no dungeon is wired).
+struct Tint {
+    int r = 255, g = 255, b = 255;
+};
+Tint FloorTint(const CBattle& battle);
+
+/// f: the frame within the current second (0-59).
+int SecondFrame(const CSystem& system);
+/// t: play time in frames.
+int PlayClock(const CSystem& system);
+
+/// The turning angle of the large circles: smooth in the command menu, otherwise a tick once a second.
+double SmoothAngle(const CSystem& system);
+double TickingAngle(const CSystem& system);
+
+/// Sprite centre of an enemy slot (12-16).
+int EnemyX(int slot);
+int EnemyY(int slot);
+/// Top-left of a front member panel (slots 0-3) and of a panel in the swap grid (slots 0-11).
+int FrontPanelX(int slot);
+inline constexpr int kFrontPanelY = 494;
+int SwapPanelX(int slot);
+int SwapPanelY(int slot);
+
+/// The town's pictures the battle borrows; 0 (nothing drawn) while no town is wired.
+int AcsCircleS(const CBattle& battle);
+int AcsCircleL(const CBattle& battle);
+
+/// The backdrop up to its base line: the floor picture, the black veil, the turning circles and the base circles;
+/// bigCircleUnder draws the big circle beneath the base line (the opening).
+void DrawBackdrop(CBattle& battle, int veilAlpha, double angle, bool bigCircleUnder);
+/// The large circle behind the party strip.
+void DrawBigCircle(CBattle& battle, double angle);
+/// How the enemy rows treat a slot whose unit was knocked out by the last action.
+enum class KnockedOut { Shown, Hidden, Fading };
+/// Slots 16 down to 12, each its ground circle and its enemy.
+void DrawEnemies(CBattle& battle, KnockedOut knockedOut);
+/// The scene under every state's own layers but the opening's and the command menu's: the backdrop with its veil
+/// at 128 and ticking circles, the enemies, the big circle and the party strip.
+void DrawScene(CBattle& battle, KnockedOut knockedOut);
+/// The top frame, never shaken.
+void DrawTopFrame(CBattle& battle);
+/// A black box over the whole screen at that alpha.
+void DrawVeil(int alpha);
+/// A filled box at that alpha in colour.
+void DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int alpha);
+
+/// A text whose right edge lies at `right`, measured with the default font as the battle's panels are.
+void TextRightAligned(int right, int y, unsigned colour, int font, const char* text);
+
+} // namespace battle_draw

@@ -1,0 +1,193 @@
+// Whole battle screens drawn with the generated pictures: the command menu, a spell list, a plain attack's hit with
+// its number, the result screen and the game-over screen. Each is saved under build/screenshots for a person to look
+// at, and must show a lit, many-coloured picture rather than a black frame.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "platform/png_io.h"
+#include "support/game_folder.h"
+#include "support/game_harness.h"
+#include "system/system.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct ScreenLook {
+    double litShare;
+    size_t colours;
+};
+
+ScreenLook SaveAndLook(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(GeneratedGameFolder()).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    const uint32_t* pixels = platform::BackBufferPixels();
+    const platform::Surface shot{ 800, 600, std::vector<uint32_t>(pixels, pixels + 800 * 600) };
+    EXPECT_TRUE(platform::WritePng((folder / name).string(), shot));
+    int lit = 0;
+    std::set<uint32_t> colours;
+    for (int i = 0; i < 800 * 600; ++i) {
+        const uint32_t p = pixels[i];
+        lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
+        colours.insert(p >> 4 & 0x0f0f0f);
+    }
+    return { lit / 480000.0, colours.size() };
+}
+
+class BattleScreensTest : public testing::Test {
+protected:
+    BattleScreensTest()
+    {
+        system.PlaySeconds = 75;
+        system.SecondFrame = 20;
+        dungeon.Floor = 1;
+        dungeon.LoadFloor(1);
+        for (int n = 1; n <= 4; ++n) {
+            party.JoinedFlag[n] = 1;
+            party.FormationSlots[n - 1] = n;
+            party.Characters[n]->RecalcStats(1);
+        }
+        party.RefreshPortraits();
+        battle.CreateFriends();
+        const int enemies[5] = { 101, 102, 103, 104, 105 };
+        for (int k = 0; k < 5; ++k) {
+            battle.CreateEnemy(kFirstEnemySlot + k, enemies[k], 1);
+            battle.gauges[kFirstEnemySlot + k] = 2000 * k + 1500;
+        }
+        for (int slot = 0; slot < kFrontSlots; ++slot)
+            battle.gauges[slot] = 3000 + 1700 * slot;
+        battle.gauges[0] = kGaugeReady;
+        battle.units[1]->Hp /= 3;
+        battle.units[13]->EffectTable[kEffectPoison].value = 5;
+        battle.units[13]->EffectTable[kEffectAttackChange].value = -20;
+        battle.units[0]->EffectTable[kEffectAttackChange + 4].value = 15;
+        battle.actorSlot = 0;
+    }
+
+    void Draw(int state)
+    {
+        battle.state = state;
+        dx_clear_screen();
+        switch (state) {
+        case CBattle::kStateCommand: battle.DrawCommand(); break;
+        case CBattle::kStateVictory: battle.DrawVictory(); break;
+        default: battle.DrawDefeat(); break;
+        }
+    }
+
+    GameHarness harness{ HarnessData::Generated };
+    CSystem& system = harness.system();
+    CBattle& battle = *harness.game().Battle;
+    CParty& party = *harness.game().Party;
+    CDungeon& dungeon = *harness.game().Dungeon;
+};
+
+TEST_F(BattleScreensTest, CommandMenu)
+{
+    battle.commandState = 0;
+    battle.commandCursor = 1;
+    system.SceneFrame = 30;
+    Draw(CBattle::kStateCommand);
+    const ScreenLook look = SaveAndLook("battle-command-menu.png");
+    EXPECT_GT(look.litShare, 0.1);
+    EXPECT_GT(look.colours, 40u);
+}
+
+TEST_F(BattleScreensTest, SpellList)
+{
+    battle.BuildSpellList(1);
+    if (battle.spellCount < 3) {
+        const int spells[] = { 1300, 1310, 1321, 1330, 1340, 1350, 1381, 1400, 1410, 1420 };
+        battle.spellCount = 0;
+        for (const int number : spells) {
+            battle.spellList[battle.spellCount] = number;
+            battle.spellCosts[battle.spellCount++] = number % 100 / 3 + 4;
+        }
+    }
+    // Two rows the actor cannot pay for, to show them dimmed.
+    battle.units[0]->Mp = 12;
+    battle.spellCosts[1] = battle.spellCosts[3] = 40;
+    battle.commandState = 20;
+    battle.commandCursor = 1;
+    battle.commandSubCursor = 2;
+    system.SceneFrame = 40;
+    Draw(CBattle::kStateCommand);
+    const ScreenLook look = SaveAndLook("battle-spell-list.png");
+    EXPECT_GT(look.litShare, 0.1);
+    EXPECT_GT(look.colours, 40u);
+}
+
+TEST_F(BattleScreensTest, PlainAttackHitWithItsNumber)
+{
+    battle.actorSlot = 0;
+    battle.targetSlot = 13;
+    battle.CreateSpell(10000, 1, &battle);
+    ASSERT_TRUE(battle.currentSpell);
+    battle.targetFlags[13] = 1;
+    battle.pendingHp[13] = 1234;
+    battle.hitClass[13] = 1;
+    battle.appliedEffects[13][kEffectPoison] = 1;
+    battle.targetFlags[14] = -1;
+    battle.state = CBattle::kStateAction;
+    // Play the action from its first frame, the numbers starting at its hit, and keep the frame 12 after it.
+    int frame = 0;
+    for (; frame < 200 && (battle.hitStage == 0 || battle.hitFrames < 12); ++frame) {
+        system.SceneFrame = frame;
+        if (battle.hitStage >= 1)
+            ++battle.hitFrames;
+        dx_clear_screen();
+        battle.DrawExecute();
+        if (battle.animateResult >= 1 && battle.hitStage == 0)
+            battle.hitStage = 1;
+    }
+    EXPECT_EQ(battle.hitStage, 1);
+    const ScreenLook look = SaveAndLook("battle-attack-hit.png");
+    EXPECT_GT(look.litShare, 0.1);
+    EXPECT_GT(look.colours, 40u);
+}
+
+TEST_F(BattleScreensTest, Victory)
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+        battle.units[slot].reset();
+    battle.expPool = 330;
+    battle.moneyPool = 165;
+    battle.expBonus = 12;
+    battle.moneyBonus = 0;
+    battle.dropBonus = 30;
+    battle.drops[0] = 1;
+    battle.drops[1] = 2;
+    battle.drops[2] = 101;
+    party.Money = 4800;
+    dungeon.DiveWins = 3;
+    system.SceneFrame = 120;
+    Draw(CBattle::kStateVictory);
+    const ScreenLook look = SaveAndLook("battle-victory.png");
+    EXPECT_GT(look.litShare, 0.3);
+    EXPECT_GT(look.colours, 20u);
+}
+
+TEST_F(BattleScreensTest, GameOver)
+{
+    for (int i = 0; i < 5; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, "img1/Battle/GameOver%02d.png", i);
+        battle.gameOverPictures[i] = dx_load_image(path);
+    }
+    for (int slot = 0; slot < kFrontSlots; ++slot)
+        battle.units[slot]->Hp = 0;
+    battle.defeatStage = 0;
+    system.SceneFrame = 240; // the flash of the last title is over
+    Draw(CBattle::kStateDefeat);
+    const ScreenLook look = SaveAndLook("battle-game-over.png");
+    EXPECT_GT(look.litShare, 0.3);
+    EXPECT_GT(look.colours, 10u);
+    system.ShakeAmplitude = 0;
+}
+
+} // namespace

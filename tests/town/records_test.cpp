@@ -174,6 +174,29 @@ TEST_F(RecordsTest, AnEnemyWithoutAClassShowsAsUnknownWithAnEmptySlot)
     EXPECT_EQ(Shown()->Id, 101);
 }
 
+TEST_F(RecordsTest, ListDrawsNoRowsBeforeTheFirstEntryOrAfterTheLast)
+{
+    Defeat({ 101, 102, 103 });
+    OpenEncyclopedia();
+    // A row's bar lights its band of the veiled screen; offsets from the cursor's row.
+    const auto drawn = [&](int offset) {
+        const uint32_t p = platform::BackBufferPixel(280, 300 + 22 * offset + 10);
+        return int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 150;
+    };
+    struct Case {
+        int cursor;
+        int first;
+        int last;
+    };
+    for (const Case& c : { Case{ 0, 0, 2 }, Case{ 2, -2, 0 } }) {
+        SCOPED_TRACE(c.cursor);
+        town.RecordsCursor = c.cursor;
+        harness.StepFrames(8);
+        for (int offset = -3; offset <= 3; ++offset)
+            EXPECT_EQ(drawn(offset), offset >= c.first && offset <= c.last) << "row " << offset;
+    }
+}
+
 TEST_F(RecordsTest, LeavingTheEncyclopediaEmptiesTheSlotAndReopeningStartsAtTheTop)
 {
     Defeat({ 101, 102, 103 });

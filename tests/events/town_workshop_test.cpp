@@ -1,5 +1,6 @@
 // The workshop chain played to its end: the repair with its branch and its exact hand-over, the machine part, the
 // keeper joining, and the timing of the first message and the banners.
+#include "dungeon/event_factory.h"
 #include "events/town_workshop_rows.h"
 #include "town_chain_world.h"
 #include "town_talk_world.h"
@@ -188,6 +189,21 @@ TEST_F(WorkshopTalkTest, WorkshopTalksLeaveTheTownMusicAlone)
     StartTalk(43);
     ASSERT_EQ(PlayToEnd(), -1);
     EXPECT_EQ(world.system->CurrentBgm, 7);
+}
+
+TEST(TownTalkFactoryTest, EveryWorkshopLibraryAndLodgingsTalkIsMadeWithItsConstants)
+{
+    DungeonWorld world;
+    for (int number = 40; number <= 52; ++number) {
+        SCOPED_TRACE(number);
+        const auto talk = CreateEvent(world.eventList.get(), number, 0, 0, 99);
+        ASSERT_NE(talk, nullptr);
+        EXPECT_EQ(talk->EventNumber, number);
+        EXPECT_EQ(talk->Param, 0);
+        EXPECT_EQ(talk->ClassConstant, 0);
+        EXPECT_EQ(talk->TriggerMode, CEvent::kTriggerStep);
+        EXPECT_EQ(talk->SymbolKind, number <= 41 ? 5 : 0);
+    }
 }
 
 class WorkshopScreenTest : public TownTalkScreenTest {};

@@ -138,6 +138,19 @@ void BM_AdditiveBlit256_Pixman(benchmark::State& state)
 }
 BENCHMARK(BM_AdditiveBlit256_Pixman);
 
+// Sprites facing the other way: the mirror flag at scale 1 with the filter on.
+void BM_MirroredBlit256(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ALPHA, true);
+    const int sprite = Sprite();
+    for (auto _ : state) {
+        dx_draw_image_rotated(400, 300, 1.0, 0.0, sprite, 1, 1);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kSprite * kSprite);
+}
+BENCHMARK(BM_MirroredBlit256);
+
 constexpr double kAngle = 37.0 * std::numbers::pi / 180.0;
 constexpr double kScale = 1.5;
 // The screen pixels the turned sprite covers.

@@ -40,12 +40,29 @@ namespace {
             blend(dst, src, count);
     }
 
-    void SampleNearest(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
+    RASTER_LOOP void SampleNearest(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
     {
         const uint32_t* const base = view.Row(0);
         const int64_t stride = view.Stride();
+        if (dv == 0 && du == -(int64_t(1) << kTexelShift)) {
+            // A mirrored or half-turned row at scale 1: the source row read backwards.
+            const uint32_t* from = base + (v >> kTexelShift) * stride + (u >> kTexelShift);
+            for (int i = 0; i < count; ++i)
+                samples[i] = from[-i];
+            return;
+        }
         for (int i = 0; i < count; ++i, u += du, v += dv)
             samples[i] = base[(v >> kTexelShift) * stride + (u >> kTexelShift)];
+    }
+
+    // When every step is a whole texel and the first pixel's bilinear weights are both 0, every pixel's weights are
+    // 0: the filter returns the texel the pixel's centre lies in, which is the nearest texel.
+    bool SamplesWholeTexels(const TextureMap& map)
+    {
+        constexpr int64_t kFraction = (int64_t(1) << kTexelShift) - 1;
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        auto weightless = [](int64_t p) { return ((p - kHalf) >> (kTexelShift - 8) & 255) == 0; };
+        return ((map.uX | map.uY | map.vX | map.vY) & kFraction) == 0 && weightless(map.u0) && weightless(map.v0);
     }
 
     // Bilinear between the four texels around the sample position, edges repeated; each axis is a rounded
@@ -291,6 +308,11 @@ namespace {
             const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
             const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
             const uint32_t* upperRow = blended(upper, lower);
+            if (fy == 0) {
+                // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
+                blend(dst, upperRow, count);
+                continue;
+            }
             const uint32_t* lowerRow = blended(lower, upper);
             for (int x = 0; x < count; x += kChunk) {
                 const int n = std::min(kChunk, count - x);
@@ -326,11 +348,12 @@ namespace {
         const SpanBlender blend = SelectBlender(state, trans && !view.opaque, true);
         if (!blend)
             return;
-        if (state.bilinear && map.uY == 0 && map.vX == 0) {
+        const bool filtered = state.bilinear && !SamplesWholeTexels(map);
+        if (filtered && map.uY == 0 && map.vX == 0) {
             DrawStretchedBilinear(view, map, top, bottom, blend);
             return;
         }
-        const auto sample = state.bilinear ? SampleBilinear : SampleNearest;
+        const auto sample = filtered ? SampleBilinear : SampleNearest;
         for (int64_t y = top; y < bottom; ++y) {
             const Span span = CoveredSpan(map, y, view.width, view.height);
             const int64_t left = std::max<int64_t>(span.begin, 0);

@@ -182,6 +182,45 @@ TEST_F(MappedMatchesReference, RandomQuads)
     }
 }
 
+// With the filter on, draws whose pixels land on texel centres along one axis or both (mirrored, half and quarter
+// turns at scale 1, stretched along the other axis) take shortcuts that must not change a pixel.
+TEST_F(MappedMatchesReference, WholeTexelDrawsWithTheFilterOn)
+{
+    std::mt19937 rng(9);
+    for (uint32_t& pixel : Screen().pixels)
+        pixel = uint32_t(rng()) | kBlack;
+    platform::Surface expected = Screen();
+    const platform::Surface pictures[]
+        = { reference::RandomPicture(rng, 5, 4), reference::RandomPicture(rng, 16, 9, true) };
+    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]) };
+    // The edges from the first corner, in pictures' widths (a) and heights (b).
+    const struct {
+        const char* name;
+        int ax, ay, bx, by;
+    } shapes[] = { { "mirrored", -1, 0, 0, 1 }, { "half turn", -1, 0, 0, -1 }, { "quarter turn", 0, 1, -1, 0 },
+        { "three times as wide", 3, 0, 0, 1 }, { "mirrored, twice as high", -1, 0, 0, 2 } };
+    const struct {
+        int x, y;
+    } places[] = { { 300, 200 }, { 3, 2 }, { 801, 598 } };
+    dx_set_texture_filter(1);
+    for (const auto& shape : shapes)
+        for (const auto& place : places)
+            for (int p = 0; p < 2; ++p) {
+                SCOPED_TRACE(
+                    testing::Message() << shape.name << " at " << place.x << "," << place.y << ", picture " << p);
+                const int w = pictures[p].width, h = pictures[p].height;
+                const int x2 = place.x + shape.ax * w, y2 = place.y + shape.ay * w;
+                const int x4 = place.x + shape.bx * h, y4 = place.y + shape.by * h;
+                dx_set_blend_mode(p == 0 ? DX_BLEND_ALPHA : DX_BLEND_ADD, 200);
+                dx_draw_image_quad(
+                    place.x, place.y, x2, y2, x2 + x4 - place.x, y2 + y4 - place.y, x4, y4, handles[p], 1);
+                const platform::TextureMap map = platform::MapPicture(
+                    place.x, place.y, shape.ax, shape.ay, double(shape.bx), double(shape.by), w, h);
+                reference::DrawMapped(expected, pictures[p], map, true, platform::CurrentDrawState());
+                ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
+            }
+}
+
 TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
 {
     // Two texels, black and white, stretched to 8 pixels: a ramp between the two texel centres, flat beyond them.

@@ -114,12 +114,6 @@ inline constexpr IncenseRow kIncenseRows[] = {
 };
 // clang-format on
 
-/// The row of a family member; the family's classes are the table's numbers, so the row is always there.
-template <class Row, size_t N> constexpr const Row& FamilyRow(const Row (&rows)[N], int number)
-{
-    return *std::ranges::find(rows, number, &Row::number);
-}
-
 /// How a strike ends: a white flash of base - step x f in its window, and a shake of (base - f) x times / per in
 /// its window, 0 outside it (a strike without a shake never touches the amplitude).
 struct StrikeFinishRow {
@@ -163,3 +157,24 @@ inline constexpr StreakRow kStreakRows[] = {
     { 1331, 100, 199, 40, 160, 320,  600,  400, 32, 32, 180,  0, 6 },
 };
 // clang-format on
+
+/// The row of a family member; the checks below make sure every member has one.
+template <class Row, size_t N> constexpr const Row& FamilyRow(const Row (&rows)[N], int number)
+{
+    return *std::ranges::find(rows, number, &Row::number);
+}
+
+/// True when every action of the family has a row in rows.
+template <class Row, size_t N> consteval bool CoversFamily(const Row (&rows)[N], SubclassFamily family)
+{
+    for (const SubclassAnimationRow& action : kSubclassAnimationRows) {
+        if (action.family == family && std::ranges::find(rows, action.number, &Row::number) == std::end(rows))
+            return false;
+    }
+    return true;
+}
+static_assert(CoversFamily(kRisingGlowRows, SubclassFamily::RisingGlow));
+static_assert(CoversFamily(kTiltedSigilRows, SubclassFamily::TiltedSigil));
+static_assert(CoversFamily(kCurseCircleRows, SubclassFamily::CurseCircle));
+static_assert(CoversFamily(kIncenseRows, SubclassFamily::DriftingIncense));
+static_assert(CoversFamily(kStrikeFinishRows, SubclassFamily::Strike));

@@ -1,0 +1,65 @@
+// Whole action animations played frame by frame over a freshly painted screen, with the generated pictures: the
+// plain attack and the sub-class strikes that keep the most particles alive. CPU time of one core per frame.
+#include "app/game.h"
+#include "battle/battle.h"
+#include "generator.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "spells/spell.h"
+#include "system/system.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path& BenchFolder()
+{
+    static const std::filesystem::path folder = [] {
+        char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
+        const std::filesystem::path made = mkdtemp(pattern);
+        assets::GenerateAssets(made.string());
+        return made;
+    }();
+    return folder;
+}
+
+void PlayAnimation(benchmark::State& state)
+{
+    const int number = int(state.range(0));
+    platform::SelectBackend(platform::Backend::Headless);
+    platform::SetGameFolder(BenchFolder().string());
+    EffectScreens screens;
+    if (!StartPlatform(screens)) {
+        state.SkipWithError("the headless platform did not start");
+        return;
+    }
+    platform::SeedRandom(1);
+    int frames = 0;
+    {
+        Game game(screens);
+        CBattle& battle = *game.Battle;
+        battle.actorSlot = 0;
+        battle.targetSlot = 13;
+        for (auto _ : state) {
+            battle.CreateSpell(number, 1, &battle);
+            CSpell& spell = *battle.currentSpell;
+            frames = 0;
+            do {
+                dx_set_blend_mode(DX_BLEND_NONE, 0);
+                dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);
+            } while (spell.Animate(frames++) != 2);
+        }
+        game.System->ShakeAmplitude = 0;
+    }
+    dx_end();
+    state.counters["frames"] = frames;
+    state.counters["per_frame"]
+        = benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(PlayAnimation)->Arg(10000)->Arg(1311)->Arg(1320)->Arg(1331)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -100,10 +100,12 @@ namespace {
         { "img1/Battle/Result05.png", Look::Plate, 800, 40 },
         { "img1/Battle/Result06.png", Look::Label, 140, 28, 1, 1, "所持金" },
         { "img1/Battle/Result07.png", Look::Label, 140, 28, 1, 1, "→" },
-        { "img1/Battle/Result08.png", Look::Label, 140, 28, 1, 1, "連勝数" },
-        { "img1/Battle/Result09.png", Look::Label, 140, 28, 1, 1, "EXPボーナス" },
-        { "img1/Battle/Result10.png", Look::Label, 140, 28, 1, 1, "GOLDボーナス" },
-        { "img1/Battle/Result11.png", Look::Label, 140, 28, 1, 1, "ドロップ率" },
+        // The bonus labels are whole rows sliding in from the left: their words stand mid-screen, clear of the money
+        // block on the left and the figures on the right.
+        { "img1/Battle/Result08.png", Look::Label, 800, 28, 1, 1, "連勝数" },
+        { "img1/Battle/Result09.png", Look::Label, 800, 28, 1, 1, "EXPボーナス" },
+        { "img1/Battle/Result10.png", Look::Label, 800, 28, 1, 1, "GOLDボーナス" },
+        { "img1/Battle/Result11.png", Look::Label, 800, 28, 1, 1, "ドロップ率" },
         { "img1/Battle/Result12.png", Look::Label, 140, 28, 1, 1, "入手アイテム" },
         { "img1/Battle/Result13.png", Look::Ring, 200, 200 },
         { "img1/Battle/ElemIcon.png", Look::Cells, 240, 30, 8, 1, "火|氷|風|自|神|霊|冥|物" },

@@ -2,18 +2,15 @@
 // motes drift over the screen while its damage numbers and effect popups show, and the screen-effect pass, in a
 // generated game folder. The whole frame loop (clocks, the battle's frame with its draw, the effect pass, the flip);
 // CPU time of one core.
-#include "app/game.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/floor_map_generator.h"
-#include "generator.h"
+#include "generated_game_bench.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "system/system.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 
 namespace {
 
@@ -21,18 +18,6 @@ constexpr int kIncense = 1370;
 // The motes are all out by frame 24 and the action hits at 34: frames 30 to 39 show both.
 constexpr int kFirstBusyFrame = 30;
 constexpr int kBusyFrames = 10;
-
-const std::filesystem::path& BenchFolder()
-{
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
-        const std::filesystem::path made = mkdtemp(pattern);
-        assets::GenerateAssets(made.string());
-        WriteProvisionalFloorMaps(made.string());
-        return made;
-    }();
-    return folder;
-}
 
 void SetUpBattle(Game& game)
 {
@@ -72,14 +57,9 @@ void StartAction(Game& game)
 
 void BM_BusiestBattleFrame(benchmark::State& state)
 {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::SetGameFolder(BenchFolder().string());
     EffectScreens screens;
-    if (!StartPlatform(screens)) {
-        state.SkipWithError("the headless platform did not start");
+    if (!StartHeadlessOnGeneratedGame(state, screens))
         return;
-    }
-    platform::SeedRandom(1);
     {
         Game game(screens);
         CSystem& system = *game.System;

@@ -1,42 +1,22 @@
 // A dungeon frame with its drawing on floor 5 (the blurred atmosphere), special effects on, in a generated game
 // folder: the dungeon's own frame alone, and the whole frame loop with the screen-effect pass. CPU time of one core.
-#include "app/game.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/floor_map_generator.h"
-#include "generator.h"
+#include "generated_game_bench.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "system/system.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 
 namespace {
 constexpr int kBenchFloor = 5;
 
-const std::filesystem::path& BenchFolder()
-{
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
-        const std::filesystem::path made = mkdtemp(pattern);
-        assets::GenerateAssets(made.string());
-        WriteProvisionalFloorMaps(made.string());
-        return made;
-    }();
-    return folder;
-}
-
 // Walks the leader to and fro on floor 5 with every cell explored, so the view is full.
 void RunDungeonFrames(benchmark::State& state, bool wholeLoop)
 {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::SetGameFolder(BenchFolder().string());
     EffectScreens screens;
-    if (!StartPlatform(screens)) {
-        state.SkipWithError("the headless platform did not start");
+    if (!StartHeadlessOnGeneratedGame(state, screens))
         return;
-    }
-    platform::SeedRandom(1);
     {
         Game game(screens);
         CDungeon& dungeon = *game.Dungeon;

@@ -211,11 +211,6 @@ void DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int alpha)
     dx_draw_box(x1, y1, x2, y2, colour, 1);
 }
 
-void TextRightAligned(int right, int y, unsigned colour, int font, const char* text)
-{
-    dx_draw_text_formatted(right - dx_measure_text_formatted("%s", text), y, colour, font, "%s", text);
-}
-
 } // namespace battle_draw
 
 using namespace battle_draw;

@@ -2,6 +2,7 @@
 // of the slots and the layers of the battle backdrop.
 #pragma once
 
+#include "party/party_draw.h"
 #include "platform/dx.h"
 
 #include <cstdint>
@@ -11,29 +12,16 @@ class CSystem;
 
 namespace battle_draw {
 
-inline constexpr unsigned kWhite = 0xFFFFFF;
+using party_draw::kWhite;
 /// A tenth of a degree and a degree in radians, with the digits the turning decorations were tuned with.
 inline constexpr double kTenthDegree = 0.001745329;
 inline constexpr double kDegree = 0.01745329;
 
-/// Sets the draw brightness for its lifetime and restores full brightness after it.
-class Brightness {
-public:
-    Brightness(int r, int g, int b) { dx_set_draw_bright(r, g, b); }
-    explicit Brightness(int k) : Brightness(k, k, k) {}
-    ~Brightness() { dx_set_draw_bright(255, 255, 255); }
-    Brightness(const Brightness&) = delete;
-    Brightness& operator=(const Brightness&) = delete;
-};
-
-/// Sets a blend mode for its lifetime and restores blend none after it.
-class Blend {
-public:
-    Blend(int mode, int parameter) { dx_set_blend_mode(mode, parameter); }
-    ~Blend() { dx_set_blend_mode(DX_BLEND_NONE, 0); }
-    Blend(const Blend&) = delete;
-    Blend& operator=(const Blend&) = delete;
-};
+// The battle's steps restore blend none and full brightness after themselves, as the party's panels do.
+using party_draw::Blend;
+using party_draw::Brightness;
+/// A text whose right edge lies at `right`, measured with the default font as the battle's panels are.
+using party_draw::TextRightAligned;
 
 /// The floor tint the battle draws in (white while no dungeon is wired).
 struct Tint {
@@ -81,8 +69,5 @@ void DrawTopFrame(CBattle& battle);
 void DrawVeil(int alpha);
 /// A filled box at that alpha in colour.
 void DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int alpha);
-
-/// A text whose right edge lies at `right`, measured with the default font as the battle's panels are.
-void TextRightAligned(int right, int y, unsigned colour, int font, const char* text);
 
 } // namespace battle_draw

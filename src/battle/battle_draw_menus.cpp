@@ -83,6 +83,7 @@ private:
     void PartyRing(int slot, double scale, Ring ring);
     void SwapCursor(int slot, Colour colour);
     void SpellRows();
+    void MenuUnderVeil(int shadowX, int shadowY);
 
     int ItemX(int k) const { return 130 + 16 * k + (k == b.commandCursor ? 12 : 0); }
     static int ItemY(int k) { return 220 + 46 * k; }
@@ -342,7 +343,9 @@ void MenuPainter::AttackTarget()
     b.DrawEffectListBottomUp(b.commandSubCursor + kFirstEnemySlot);
 }
 
-void MenuPainter::SpellList()
+// The scene veiled at 128 under the menu plate, the heading, the command items and the portrait: what the spell
+// list and the swap grid open over.
+void MenuPainter::MenuUnderVeil(int shadowX, int shadowY)
 {
     Enemies();
     BigCircle();
@@ -350,7 +353,12 @@ void MenuPainter::SpellList()
     MenuPlate();
     Heading(s.Font16);
     CommandItems(true);
-    Portrait(16, 8);
+    Portrait(shadowX, shadowY);
+}
+
+void MenuPainter::SpellList()
+{
+    MenuUnderVeil(16, 8);
     Strip();
     ActorPulse();
     DrawVeil(std::min(8 * F, 88));
@@ -398,13 +406,7 @@ void MenuPainter::SpellTarget()
 void MenuPainter::Swap(int mode)
 {
     const bool entering = mode == kMenuSwapFirst;
-    Enemies();
-    BigCircle();
-    DrawVeil(128);
-    MenuPlate();
-    Heading(s.Font16);
-    CommandItems(true);
-    Portrait(8, 4);
+    MenuUnderVeil(8, 4);
     DrawVeil(entering ? std::min(10 * F, 128) : 128);
     const int boxAlpha = entering ? std::min(20 * F, 240) : 240;
     DrawBox(0, 486, 800, 600, dx_get_color(tint.r, tint.g, tint.b), boxAlpha);

@@ -231,7 +231,7 @@ void CBattle::DrawDefeat()
             s.DrawImage(0, 400, P[4], 1, 1);
         }
         dx_draw_line(0, 449 + 57 * c, 800, 449 + 57 * c, kBlack);
-        TextRightAligned(790, 433 + 57 * c, kWhite, s.Font16,
+        TextRightAligned(790, 433 + 57 * c, s.Font16,
             c == 0 ? "パーティを戦闘前の状態に戻し、ボスと再戦する" : "戦闘を止め、Kestrelleに帰還する");
         break;
     }

@@ -126,10 +126,10 @@ void CBattle::DrawMemberPanel(int x, int y, int slot, int r, int g, int b)
     DrawBar(*system, actBar, x + 4, y + 44, y + 48, GaugePercent(gauges[slot]));
     DrawGaugeNumber(*system, gauges[slot], x + 6, y + 37);
 
-    TextRightAligned(x + 175, y + 27, kWhite, system->Font16, unit.Name.c_str());
+    TextRightAligned(x + 175, y + 27, system->Font16, unit.Name.c_str());
     char level[16];
     std::snprintf(level, sizeof level, "Lv%d", unit.Level);
-    TextRightAligned(x + 175, y + 11, kWhite, system->Font16, level);
+    TextRightAligned(x + 175, y + 11, system->Font16, level);
 
     system->DrawImage(x + 18, y + 60, party->HPMPBase, 1, 1);
     party->DrawHpBar(x + 19, y + 61, unit.Hp, unit.Stats[kStatMaxHp]);

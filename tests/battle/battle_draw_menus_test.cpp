@@ -1,6 +1,8 @@
 // The command menu: the spell list's rows and their shift for long lists, and the command items.
 #include "battle_draw_probe.h"
 
+#include <algorithm>
+
 namespace {
 
 class MenuDrawTest : public BattleDrawTest {
@@ -37,6 +39,34 @@ TEST_F(MenuDrawTest, LongSpellListsKeepTheirLastRowAtTheSameHeight)
             EXPECT_EQ(Rgb(365, c.firstY - 1), 0u);
         }
     }
+}
+
+TEST_F(MenuDrawTest, SpellsCostingMoreThanTheActorsMpAreDimmed)
+{
+    b.commandState = 20;
+    b.spellCount = 3;
+    b.spellCosts[0] = 10;
+    b.spellCosts[1] = 40;
+    b.spellCosts[2] = 40;
+    // 2^32 + 10 MP: a 32-bit comparison would see 10 and dim the last row.
+    b.units[0]->Mp = 4'294'967'306;
+    b.commandCursor = 1;
+    const auto brightestCostText = [](int row) {
+        uint32_t most = 0;
+        for (int y = 314 + 21 * row; y < 330 + 21 * row; ++y)
+            for (int x = 700; x < 780; ++x)
+                most = std::max(most, Rgb(x, y) & 0xFF);
+        return most;
+    };
+    b.DrawCommand();
+    EXPECT_EQ(brightestCostText(0), 255u);
+    EXPECT_EQ(brightestCostText(2), 255u);
+    b.units[0]->Mp = 12;
+    dx_clear_screen();
+    b.DrawCommand();
+    EXPECT_EQ(brightestCostText(0), 255u);
+    EXPECT_GT(brightestCostText(1), 0u);
+    EXPECT_LE(brightestCostText(1), 100u);
 }
 
 TEST_F(MenuDrawTest, TheChosenCommandIsLargerAndDarkened)

@@ -1,6 +1,7 @@
 // The playback draw: the damage numbers' fade and slide, their colours, misses, and the action banner's fades.
 #include "battle_draw_probe.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -97,6 +98,29 @@ TEST_F(PlaybackDrawTest, PowerlessActionsShowNoNumberAndMissesShowGrey)
             EXPECT_EQ(p >> 16, p & 0xFF);
         }
     }
+}
+
+TEST_F(PlaybackDrawTest, PopupsOfAPowerlessActionKeepTheNumbersFadeUntilAMissEndsIt)
+{
+    b.currentSpell->power = 0;
+    Hit(0, 0, 0);
+    b.appliedEffects[0][kEffectPoison] = 1; // (200, 120, 200) over slot 0 at (40, 490)
+    const auto brightestRed = [] {
+        uint32_t most = 0;
+        for (int y = 490; y < 506; ++y)
+            for (int x = 40; x < 120; ++x)
+                most = std::max(most, Rgb(x, y) >> 16);
+        return most;
+    };
+    b.DrawDamageNumbers(3); // alpha 40
+    EXPECT_GT(brightestRed(), 0u);
+    EXPECT_LE(brightestRed(), 200u * 40 / 255 + 1);
+
+    dx_clear_screen();
+    w.Enemy(12);
+    b.targetFlags[12] = -1;
+    b.DrawDamageNumbers(3);
+    EXPECT_GT(brightestRed(), 150u);
 }
 
 TEST_F(PlaybackDrawTest, BannerFadesInAndOutAroundTheHitFrame)

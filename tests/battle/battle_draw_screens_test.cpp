@@ -1,43 +1,20 @@
 // Whole battle screens drawn with the generated pictures: the command menu, a spell list, a plain attack's hit with
-// its number, the result screen and the game-over screen. Each is saved under build/screenshots for a person to look
-// at, and must show a lit, many-coloured picture rather than a black frame.
+// its number, the result screen and the game-over screen. Each must show a lit, many-coloured picture rather than a
+// black frame; with VORLAINE_SCREENSHOT_DIR set they are saved there for a person to look at.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
-#include "support/game_folder.h"
 #include "support/game_harness.h"
+#include "support/screen_look.h"
 #include "system/system.h"
 
-#include <filesystem>
+#include <cstdlib>
 #include <gtest/gtest.h>
-#include <set>
+#include <string>
 
 namespace {
-
-struct ScreenLook {
-    double litShare;
-    size_t colours;
-};
-
-ScreenLook SaveAndLook(const std::string& name)
-{
-    const std::filesystem::path folder = std::filesystem::path(GeneratedGameFolder()).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    const uint32_t* pixels = platform::BackBufferPixels();
-    const platform::Surface shot{ 800, 600, std::vector<uint32_t>(pixels, pixels + 800 * 600) };
-    EXPECT_TRUE(platform::WritePng((folder / name).string(), shot));
-    int lit = 0;
-    std::set<uint32_t> colours;
-    for (int i = 0; i < 800 * 600; ++i) {
-        const uint32_t p = pixels[i];
-        lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
-        colours.insert(p >> 4 & 0x0f0f0f);
-    }
-    return { lit / 480000.0, colours.size() };
-}
 
 class BattleScreensTest : public testing::Test {
 protected:
@@ -80,6 +57,17 @@ protected:
         }
     }
 
+    // Saves the back buffer when asked to and checks that it is a real picture.
+    static void Look(const char* name, double litShare, size_t colours)
+    {
+        if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/" + name));
+        }
+        const ScreenLook look = LookAtBackBuffer();
+        EXPECT_GT(look.litShare, litShare) << name;
+        EXPECT_GT(look.colours, colours) << name;
+    }
+
     GameHarness harness{ HarnessData::Generated };
     CSystem& system = harness.system();
     CBattle& battle = *harness.game().Battle;
@@ -93,33 +81,27 @@ TEST_F(BattleScreensTest, CommandMenu)
     battle.commandCursor = 1;
     system.SceneFrame = 30;
     Draw(CBattle::kStateCommand);
-    const ScreenLook look = SaveAndLook("battle-command-menu.png");
-    EXPECT_GT(look.litShare, 0.1);
-    EXPECT_GT(look.colours, 40u);
+    Look("battle-command-menu.png", 0.1, 40);
 }
 
 TEST_F(BattleScreensTest, SpellList)
 {
-    battle.BuildSpellList(1);
-    if (battle.spellCount < 3) {
-        const int spells[] = { 1300, 1310, 1321, 1330, 1340, 1350, 1381, 1400, 1410, 1420 };
-        battle.spellCount = 0;
-        for (const int number : spells) {
-            battle.spellList[battle.spellCount] = number;
-            battle.spellCosts[battle.spellCount++] = number % 100 / 3 + 4;
-        }
+    // Sub-class actions, whose costs the action objects work out as the command input asks them.
+    const int spells[] = { 1300, 1310, 1321, 1330, 1340, 1350, 1360, 1370, 1381, 1420 };
+    battle.spellCount = 0;
+    for (const int number : spells) {
+        battle.CreateSpell(number, 1, &battle);
+        battle.spellList[battle.spellCount] = number;
+        battle.spellCosts[battle.spellCount++] = battle.currentSpell ? battle.currentSpell->mpCost : 0;
     }
-    // Two rows the actor cannot pay for, to show them dimmed.
-    battle.units[0]->Mp = 12;
-    battle.spellCosts[1] = battle.spellCosts[3] = 40;
+    // Rows the actor cannot pay for show dimmed.
+    battle.units[0]->Mp = 3;
     battle.commandState = 20;
     battle.commandCursor = 1;
     battle.commandSubCursor = 2;
     system.SceneFrame = 40;
     Draw(CBattle::kStateCommand);
-    const ScreenLook look = SaveAndLook("battle-spell-list.png");
-    EXPECT_GT(look.litShare, 0.1);
-    EXPECT_GT(look.colours, 40u);
+    Look("battle-spell-list.png", 0.1, 40);
 }
 
 TEST_F(BattleScreensTest, PlainAttackHitWithItsNumber)
@@ -146,9 +128,7 @@ TEST_F(BattleScreensTest, PlainAttackHitWithItsNumber)
             battle.hitStage = 1;
     }
     EXPECT_EQ(battle.hitStage, 1);
-    const ScreenLook look = SaveAndLook("battle-attack-hit.png");
-    EXPECT_GT(look.litShare, 0.1);
-    EXPECT_GT(look.colours, 40u);
+    Look("battle-attack-hit.png", 0.1, 40);
 }
 
 TEST_F(BattleScreensTest, Victory)
@@ -167,9 +147,7 @@ TEST_F(BattleScreensTest, Victory)
     dungeon.DiveWins = 3;
     system.SceneFrame = 120;
     Draw(CBattle::kStateVictory);
-    const ScreenLook look = SaveAndLook("battle-victory.png");
-    EXPECT_GT(look.litShare, 0.3);
-    EXPECT_GT(look.colours, 20u);
+    Look("battle-victory.png", 0.3, 20);
 }
 
 TEST_F(BattleScreensTest, GameOver)
@@ -184,9 +162,7 @@ TEST_F(BattleScreensTest, GameOver)
     battle.defeatStage = 0;
     system.SceneFrame = 240; // the flash of the last title is over
     Draw(CBattle::kStateDefeat);
-    const ScreenLook look = SaveAndLook("battle-game-over.png");
-    EXPECT_GT(look.litShare, 0.3);
-    EXPECT_GT(look.colours, 10u);
+    Look("battle-game-over.png", 0.3, 10);
     system.ShakeAmplitude = 0;
 }
 

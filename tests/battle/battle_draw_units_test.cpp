@@ -87,10 +87,13 @@ TEST_P(GaugeNumberTest, PlateAndPanelShowTheGaugeFigure)
 INSTANTIATE_TEST_SUITE_P(Plate, GaugeNumberTest, testing::ValuesIn(kGaugeCases),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BattleUnitsDrawTest, KnockedOutEnemyFadesButItsBarsKeepFullBrightness)
+TEST_F(BattleUnitsDrawTest, KnockedOutEnemyFadesButItsBarsKeepFullBrightnessAndIconsAfterAGlowAreOpaque)
 {
     CUnit& enemy = w.Enemy(12);
     enemy.Picture = SolidPicture(20, 20);
+    enemy.EffectTable[kEffectAttackChange].value = 10;
+    enemy.EffectTable[kEffectPoison].value = 1;
+    b.buffIcons[kEffectAttackChange + 3] = b.buffIcons[kEffectPoison] = SolidPicture(4, 4);
     b.knockedOut[12] = 1;
     b.hitFrames = 20; // brightness 155, alpha 200
     const uint32_t dimmedAndFaded = ReferencePixel(200, 155, 155, 155), faded = ReferencePixel(200, 255, 255, 255);
@@ -98,6 +101,9 @@ TEST_F(BattleUnitsDrawTest, KnockedOutEnemyFadesButItsBarsKeepFullBrightness)
     // The sprite takes both; the HP bar after its black backing only the alpha.
     EXPECT_EQ(Rgb(150, 380), dimmedAndFaded);
     EXPECT_EQ(Rgb(102 + 6 + 50, 404 + 21), faded);
+    // The icon row at (102, 388): the raised attack still fades, its glow ends the fade for the poison after it.
+    EXPECT_EQ(Rgb(102, 388), faded);
+    EXPECT_EQ(Rgb(116, 388), 0xFFFFFFu);
 
     dx_clear_screen();
     b.hitFrames = 0;

@@ -4,33 +4,19 @@
 #include "dungeon/dungeon.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/game_harness.h"
+#include "support/screen_look.h"
 #include "system/system.h"
 
 #include <gtest/gtest.h>
-#include <set>
+#include <string>
 
 namespace {
 
-struct ScreenLook {
-    double litShare;
-    size_t colours;
-};
-
 ScreenLook SaveAndLook(const std::string& name)
 {
-    const uint32_t* pixels = platform::BackBufferPixels();
-    const platform::Surface shot{ 800, 600, std::vector<uint32_t>(pixels, pixels + 800 * 600) };
-    EXPECT_TRUE(platform::WritePng(name, shot));
-    int lit = 0;
-    std::set<uint32_t> colours;
-    for (int i = 0; i < 800 * 600; ++i) {
-        const uint32_t p = pixels[i];
-        lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
-        colours.insert(p >> 4 & 0x0f0f0f);
-    }
-    return { lit / 480000.0, colours.size() };
+    EXPECT_TRUE(platform::SaveBackBufferPng(name));
+    return LookAtBackBuffer();
 }
 
 class DungeonScreensTest : public testing::Test {

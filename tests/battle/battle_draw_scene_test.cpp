@@ -1,0 +1,58 @@
+// The scene under every battle state: the turning of the large circles and the opening's fade and tile wipe.
+#include "battle/battle_draw_kit.h"
+#include "battle_draw_probe.h"
+
+#include <algorithm>
+
+namespace {
+
+using BattleSceneDrawTest = BattleDrawTest;
+
+TEST_F(BattleSceneDrawTest, CirclesTickOnceASecondOutsideTheMenuAndTurnSmoothlyInIt)
+{
+    struct Case {
+        int f;
+        double tick; ///< on top of 120 tenths of a degree a second
+    };
+    // A run-up at 58 and 59, the jump, a settle at 0 and 1, nothing on the other frames.
+    const Case cases[] = {
+        { 57, 0.0 },
+        { 58, 0.01745329 },
+        { 59, 0.06981316 },
+        { 0, 0.020943948 },
+        { 1, 0.010471974 },
+        { 2, 0.0 },
+    };
+    system.PlaySeconds = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        system.SecondFrame = c.f;
+        EXPECT_DOUBLE_EQ(battle_draw::TickingAngle(system), 7 * 120 * 0.001745329 + c.tick);
+        EXPECT_DOUBLE_EQ(battle_draw::SmoothAngle(system), (7 * 120 + 2 * c.f) * 0.001745329);
+    }
+}
+
+TEST_F(BattleSceneDrawTest, OpeningStaysBlackForNineFramesAndUncoversOneTileAFrame)
+{
+    w.Enemy(12).Picture = SolidPicture(40, 40);
+    std::fill(std::begin(system.WipeCells), std::end(system.WipeCells), 0);
+    // Two tiles away from the enemy at (150, 380) are still covered from the encounter.
+    system.WipeCells[0] = system.WipeCells[9] = 1;
+    struct Case {
+        int frame;
+        int enemy; ///< the white sprite's level under the veil at 300 - 5 x frame
+        int covered;
+    };
+    const Case cases[] = { { 9, 0, 1 }, { 30, 105, 0 }, { 60, 255, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        system.SceneFrame = c.frame;
+        b.state = CBattle::kStateOpening;
+        dx_clear_screen();
+        b.DrawStart();
+        EXPECT_NEAR(int(Rgb(150, 380) & 0xFF), c.enemy, 1);
+        EXPECT_EQ(std::count(std::begin(system.WipeCells), std::end(system.WipeCells), 1), c.covered);
+    }
+}
+
+} // namespace

@@ -75,7 +75,7 @@ input)
     # The game reads the keyboard's state once a frame: each key is held for several frames.
     press() {
         xdotool keydown "$1"
-        sleep 0.12
+        sleep 0.2
         xdotool keyup "$1"
         sleep "${2:-0.3}"
     }
@@ -85,7 +85,12 @@ input)
     press z 0.5
     press Right           # music volume 32 -> 33
     press x 0.5           # leaving the options page writes the settings
-    volume=$(od -An -tu1 -N1 "$folder/save/sys.vqs" 2>/dev/null | tr -d ' ')
+    # A slow machine may write the file a little later: look for up to ten seconds.
+    for _ in $(seq 50); do
+        volume=$(od -An -tu1 -N1 "$folder/save/sys.vqs" 2>/dev/null | tr -d ' ')
+        [ "$volume" = 33 ] && break
+        sleep 0.2
+    done
     if [ "$volume" != 33 ]; then
         echo "FAIL: the settings file holds music volume '${volume}' instead of 33 after the key presses"
         kill -KILL $pid

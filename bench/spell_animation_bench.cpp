@@ -8,8 +8,11 @@
 #include "spells/spell.h"
 #include "system/system.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,13 @@ const std::filesystem::path& BenchFolder()
     return folder;
 }
 
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void PlayAnimation(benchmark::State& state)
 {
     const int number = int(state.range(0));
@@ -36,6 +46,8 @@ void PlayAnimation(benchmark::State& state)
     }
     platform::SeedRandom(1);
     int frames = 0;
+    // CPU time of each frame number summed over the iterations: the heaviest frame is what a battle feels.
+    std::vector<double> frameSeconds;
     {
         Game game(screens);
         CBattle& battle = *game.Battle;
@@ -45,15 +57,27 @@ void PlayAnimation(benchmark::State& state)
             battle.CreateSpell(number, 1, &battle);
             CSpell& spell = *battle.currentSpell;
             frames = 0;
+            int result = 0;
             do {
                 dx_set_blend_mode(DX_BLEND_NONE, 0);
                 dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);
-            } while (spell.Animate(frames++) != 2);
+                const double start = ThreadSeconds();
+                result = spell.Animate(frames);
+                if (frameSeconds.size() <= size_t(frames))
+                    frameSeconds.resize(frames + 1);
+                frameSeconds[frames++] += ThreadSeconds() - start;
+            } while (result != 2);
         }
         game.System->ShakeAmplitude = 0;
     }
     dx_end();
     state.counters["frames"] = frames;
+    const auto worst = std::ranges::max_element(frameSeconds);
+    state.counters["worst_frame_ms"] = *worst * 1000 / double(state.iterations());
+    state.counters["worst_frame_at"] = double(worst - frameSeconds.begin());
+    std::vector<double> sorted = frameSeconds;
+    std::ranges::sort(sorted);
+    state.counters["median_frame_ms"] = sorted[sorted.size() / 2] * 1000 / double(state.iterations());
     state.counters["per_frame"]
         = benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

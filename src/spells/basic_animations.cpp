@@ -37,19 +37,13 @@ void CBasicAction::DrawStrike(int frame)
     }
     const ParticleRange sparks(AnimWork, 0, 99);
     if (frame == kStrikeBurstFrame) {
-        for (int i = 0; i < kStrikeSparks; ++i) {
-            int* p = sparks.Spawn();
-            if (!p)
-                break;
+        sparks.Spawn(kStrikeSparks, [&](int* p) {
             const int px = (x + 20 - dx_get_rand(40)) * 100;
             const int py = (y + 20 - dx_get_rand(40)) * 100;
             spark::Start(p, px, py, kStrikeSpark);
-        }
+        });
     }
-    sparks.ForEachLive([&](int* p) {
-        spark::Draw(*system, p, sparkPicture);
-        spark::Step(p, kStrikeSpark);
-    });
+    spark::Play(sparks, *system, sparkPicture, kStrikeSpark);
     if (frame >= 20 && frame <= 29)
         WhiteFlash(240 - 8 * frame);
     system->ShakeAmplitude = frame >= 20 && frame <= 39 ? (40 - frame) / 2 : 0;

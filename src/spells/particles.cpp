@@ -41,10 +41,17 @@ void Draw(const CSystem& system, const int* p, int picture)
 void Step(int* p, const Style& style)
 {
     ++p[kAge];
-    p[kX] += StepX(p[kHeading], kRadiansPerDegree, p[kSpeed]);
-    p[kY] += StepY(p[kHeading], kRadiansPerDegree, p[kSpeed]);
+    MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
     p[kSpeed] = p[kSpeed] * 100 / style.slowDown;
     p[kStrength] -= 15;
+}
+
+void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style)
+{
+    range.ForEachLive([&](int* p) {
+        Draw(system, p, picture);
+        Step(p, style);
+    });
 }
 
 } // namespace spark
@@ -73,8 +80,7 @@ void Draw(const CSystem& system, const int* p, int picture)
 void Step(int* p, const Style& style)
 {
     ++p[kAge];
-    p[kX] += StepX(p[kHeading], kRadiansPerTenth, p[kSpeed]);
-    p[kY] += StepY(p[kHeading], kRadiansPerTenth, p[kSpeed]);
+    MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
     // A burst's speed is taken from the scale before this frame's shrink: after its first leap it drifts.
     p[kSpeed] = style.burst ? p[kScale] * 100 / 105 : p[kSpeed] * 100 / 110;
     p[kHeading] += p[kSpin];
@@ -84,4 +90,30 @@ void Step(int* p, const Style& style)
         p[kAge] = 0;
 }
 
+void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style)
+{
+    range.ForEachLive([&](int* p) {
+        Draw(system, p, picture);
+        Step(p, style);
+    });
+}
+
 } // namespace swirl
+
+namespace drifter {
+
+void Draw(const int* p, int picture, int strength)
+{
+    dx_set_blend_mode(DX_BLEND_ADD, strength);
+    dx_draw_image_rotated(p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kAngle] * kRadiansPerDegree, picture, 1);
+}
+
+void Move(int* p)
+{
+    ++p[kAge];
+    p[kX] += p[kSpeedX];
+    p[kY] += p[kSpeedY];
+    p[kScale] += p[kScaleStep];
+}
+
+} // namespace drifter

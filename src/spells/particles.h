@@ -14,6 +14,17 @@ public:
     /// The lowest free slot, its age set to 1 and its values cleared; nullptr when the range is full, in which
     /// case the caller skips the spawn (and its random draws).
     int* Spawn() const;
+    /// Spawns up to count particles, calling fill(particle) on each; once the range is full the rest of the frame's
+    /// spawns are skipped, with their random draws.
+    template <class Fill> void Spawn(int count, Fill&& fill) const
+    {
+        for (int i = 0; i < count; ++i) {
+            int* p = Spawn();
+            if (!p)
+                return;
+            fill(p);
+        }
+    }
     /// Calls fn(particle) for every live slot in slot order.
     template <class Fn> void ForEachLive(Fn&& fn) const
     {
@@ -49,6 +60,8 @@ void Start(int* p, int x, int y, const Style& style);
 void Draw(const CSystem& system, const int* p, int picture);
 /// Moves by the speed it had, then slows down and fades by 15.
 void Step(int* p, const Style& style);
+/// Draws and then steps every live spark of the range.
+void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style);
 } // namespace spark
 
 /// A swirl drifts along a heading in tenths of a degree that turns by its spin, shrinking by 100 / 105 a frame:
@@ -74,4 +87,18 @@ void Start(int* p, int x, int y, const Style& style);
 void Draw(const CSystem& system, const int* p, int picture);
 /// Moves by the speed it had, then slows, turns, shrinks and fades (or brightens); frees the slot as the style says.
 void Step(int* p, const Style& style);
+/// Draws and then steps every live swirl of the range.
+void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style);
 } // namespace swirl
+
+/// A drifter moves by its own x and y speeds and grows by its scale step, and is drawn with the kit's own rotated
+/// draw (never shaken): ints { age, x, y (hundredths), x speed, y speed, scale (hundredths), scale step, angle
+/// (degrees), strength, kind }. What else changes each frame is the emitter's own rule.
+namespace drifter {
+enum : int { kAge, kX, kY, kSpeedX, kSpeedY, kScale, kScaleStep, kAngle, kStrength, kKind };
+
+/// Additive at strength, the picture at (x / 100, y / 100), scale / 100, the angle.
+void Draw(const int* p, int picture, int strength);
+/// Ages it, moves it by its speeds and grows it by its step.
+void Move(int* p);
+} // namespace drifter

@@ -37,14 +37,11 @@ void AddRotated(const CSystem& system, int x, int y, double scale, double angle,
     system.DrawRotated(x, y, scale, angle, picture, 1, 0, 1);
 }
 
-int StepX(int angle, double radiansPerUnit, int speed)
+void MoveAlong(int& x, int& y, int heading, double radiansPerUnit, int speed)
 {
-    return int((Float24(std::cos((Float24(angle) * radiansPerUnit).Value())) * speed).Trunc());
-}
-
-int StepY(int angle, double radiansPerUnit, int speed)
-{
-    return int((Float24(std::sin((Float24(angle) * radiansPerUnit).Value())) * speed).Trunc());
+    const double angle = (Float24(heading) * radiansPerUnit).Value();
+    x += int((Float24(std::cos(angle)) * speed).Trunc());
+    y += int((Float24(std::sin(angle)) * speed).Trunc());
 }
 
 int CSpell::PlayFrame(int frame, int totalFrames, int hitFrame, const SpellLook& look)

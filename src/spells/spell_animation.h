@@ -30,6 +30,6 @@ void WhiteFlash(int strength);
 /// Additive at strength, the picture centred on (x, y) through the system's rotated draw, shaken.
 void AddRotated(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength);
 
-/// The step of a position along a heading: trunc(cos(angle x radiansPerUnit) x speed) and its sine counterpart.
-int StepX(int angle, double radiansPerUnit, int speed);
-int StepY(int angle, double radiansPerUnit, int speed);
+/// Moves a position along a heading by trunc(cos(heading x radiansPerUnit) x speed) and its sine counterpart, in the
+/// position's own unit.
+void MoveAlong(int& x, int& y, int heading, double radiansPerUnit, int speed);

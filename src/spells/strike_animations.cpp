@@ -59,10 +59,7 @@ namespace streak {
     {
         const StreakRow& row = FamilyRow(kStreakRows, s.number);
         const ParticleRange range(s.AnimWork, row.firstSlot, row.lastSlot);
-        for (int i = 0; i < row.count; ++i) {
-            int* p = range.Spawn();
-            if (!p)
-                return;
+        range.Spawn(row.count, [&](int* p) {
             p[kX] = x;
             p[kY] = y;
             p[kScaleX] = row.xScaleBase + dx_get_rand(row.xScaleRange);
@@ -71,7 +68,7 @@ namespace streak {
             p[kStepY] = -(row.yStepBase + dx_get_rand(row.yStepRange));
             p[kAngle] = dx_get_rand(row.angleRange) - row.angleOffset;
             p[kStrength] = 400 + dx_get_rand(200);
-        }
+        });
     }
 
     void DrawAndStep(CSpell& s)
@@ -95,19 +92,13 @@ void Burst(CSpell& s, int frame, int picture)
 {
     const ParticleRange range(s.AnimWork, 500, 999);
     if (frame >= 30 && frame <= 34) {
-        for (int i = 0; i < 10; ++i) {
-            int* p = range.Spawn();
-            if (!p)
-                break;
+        range.Spawn(10, [&](int* p) {
             const int x = (s.TargetX() + 100 - dx_get_rand(200)) * 100;
             const int y = (s.TargetY() + 60 - dx_get_rand(200)) * 100;
             swirl::Start(p, x, y, kBurst);
-        }
+        });
     }
-    range.ForEachLive([&](int* p) {
-        swirl::Draw(*s.system, p, s.pictures[picture]);
-        swirl::Step(p, kBurst);
-    });
+    swirl::Play(range, *s.system, s.pictures[picture], kBurst);
 }
 
 /// trunc(cos(angle) x length + base) and its sine counterpart, angle in radians.
@@ -164,10 +155,7 @@ void CSpell_01310::DrawFrame(int frame)
         using namespace converging;
         const ParticleRange motes(AnimWork, 0, 99);
         if (frame < 25) {
-            for (int i = 0; i < 2; ++i) {
-                int* p = motes.Spawn();
-                if (!p)
-                    break;
+            motes.Spawn(2, [&](int* p) {
                 p[kX] = TargetX() * 100;
                 p[kY] = (TargetY() - 40) * 100;
                 p[kRadius] = 20000 + dx_get_rand(20000);
@@ -176,7 +164,7 @@ void CSpell_01310::DrawFrame(int frame)
                 p[kShrink] = 3 + dx_get_rand(12);
                 p[kStrength] = 280;
                 p[kLife] = 10 + dx_get_rand(25);
-            }
+            });
         }
         motes.ForEachLive([&](int* p) {
             const double direction = (Float24(p[kDirection]) * kRadiansPerDegree).Value();
@@ -216,19 +204,13 @@ void CSpell_01311::DrawFrame(int frame)
     const ParticleRange sparks(AnimWork, 0, 499);
     if (frame < 40) {
         // The cloud widens frame by frame.
-        for (int i = 0; i < 10; ++i) {
-            int* p = sparks.Spawn();
-            if (!p)
-                break;
+        sparks.Spawn(10, [&](int* p) {
             const int x = (TargetX() + 15 * frame - dx_get_rand(30 * frame)) * 100;
             const int y = (TargetY() - 40 + 15 * frame - dx_get_rand(30 * frame)) * 100;
             swirl::Start(p, x, y, kDriftingSpark);
-        }
+        });
     }
-    sparks.ForEachLive([&](int* p) {
-        swirl::Draw(*system, p, pictures[0]);
-        swirl::Step(p, kDriftingSpark);
-    });
+    swirl::Play(sparks, *system, pictures[0], kDriftingSpark);
     FinishStrike(*this, frame);
 }
 
@@ -276,12 +258,7 @@ void CSpell_01320::DrawFrame(int frame)
             p[glow::kScale] = 100;
             p[glow::kStrength] = 200;
         }
-        for (int i = 0; i < 12; ++i) {
-            int* p = sparks.Spawn();
-            if (!p)
-                break;
-            spark::Start(p, sx * 100, sy * 100, kSlashSpark);
-        }
+        sparks.Spawn(12, [&](int* p) { spark::Start(p, sx * 100, sy * 100, kSlashSpark); });
     }
     streak::DrawAndStep(*this);
     glows.ForEachLive([&](int* p) {
@@ -289,24 +266,18 @@ void CSpell_01320::DrawFrame(int frame)
         ++p[glow::kAge];
         p[glow::kStrength] -= 7;
     });
-    sparks.ForEachLive([&](int* p) {
-        spark::Draw(*system, p, pictures[4]);
-        spark::Step(p, kSlashSpark);
-    });
+    spark::Play(sparks, *system, pictures[4], kSlashSpark);
 
     using namespace sweep;
     const ParticleRange sweeps(AnimWork, 0, 99);
     if (frame >= 20 && frame <= 24) {
-        for (int i = 0; i < 2; ++i) {
-            int* p = sweeps.Spawn();
-            if (!p)
-                break;
+        sweeps.Spawn(2, [&](int* p) {
             p[kX] = -10000;
             p[kY] = (ty + 120 - dx_get_rand(320)) * 100;
             SetScaleX(p, 120 + dx_get_rand(360));
             p[kScaleY] = 60 + dx_get_rand(80);
             p[kStrength] = 40 + dx_get_rand(100);
-        }
+        });
     }
     sweeps.ForEachLive([&](int* p) {
         // Centred 100 pixels left of the screen: only the growing right part shows.
@@ -335,14 +306,11 @@ void CSpell_01321::DrawFrame(int frame)
 
     const ParticleRange shards(AnimWork, 200, 499);
     if (frame == 18) {
-        for (int i = 0; i < 80; ++i) {
-            int* p = shards.Spawn();
-            if (!p)
-                break;
+        shards.Spawn(80, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;
             const int y = (ty + 30 - dx_get_rand(60)) * 100;
             spark::Start(p, x, y, kShard);
-        }
+        });
     }
     shards.ForEachLive([&](int* p) {
         using namespace spark;
@@ -382,25 +350,16 @@ void CSpell_01330::DrawFrame(int frame)
 
     const ParticleRange trail(AnimWork, 0, 499);
     if (frame < 20) {
-        for (int i = 0; i < 8; ++i) {
-            int* p = trail.Spawn();
-            if (!p)
-                break;
+        trail.Spawn(8, [&](int* p) {
             const int x = (70 * frame + 40 - dx_get_rand(80)) * 100;
             swirl::Start(p, x, (ty - 40) * 100, kTrailSpark);
-        }
+        });
     }
-    trail.ForEachLive([&](int* p) {
-        swirl::Draw(*system, p, pictures[2]);
-        swirl::Step(p, kTrailSpark);
-    });
+    swirl::Play(trail, *system, pictures[2], kTrailSpark);
     FinishStrike(*this, frame);
 }
 
 namespace {
-namespace pillar_spark {
-    enum : int { kAge, kX, kY, kSpeedX, kSpeedY, kStrength, kScale, kScaleStep, kAngle };
-}
 namespace ring {
     enum : int { kAge, kX, kY, kSize, kAngle };
 }
@@ -426,13 +385,10 @@ void CSpell_01331::DrawFrame(int frame)
     streak::DrawAndStep(*this);
 
     {
-        using namespace pillar_spark;
+        using namespace drifter;
         const ParticleRange sparks(AnimWork, 200, 299);
         if (frame == 30) {
-            for (int i = 0; i < 40; ++i) {
-                int* p = sparks.Spawn();
-                if (!p)
-                    break;
+            sparks.Spawn(40, [&](int* p) {
                 p[kX] = (tx + 60 - dx_get_rand(120)) * 100;
                 p[kY] = (ty + 40 - dx_get_rand(80)) * 100;
                 p[kSpeedX] = 400 - dx_get_rand(800);
@@ -440,16 +396,11 @@ void CSpell_01331::DrawFrame(int frame)
                 p[kStrength] = 200 + dx_get_rand(200);
                 p[kScale] = 2 + dx_get_rand(14);
                 p[kAngle] = dx_get_rand(359);
-            }
+            });
         }
         sparks.ForEachLive([&](int* p) {
-            dx_set_blend_mode(DX_BLEND_ADD, p[kStrength]);
-            dx_draw_image_rotated(
-                p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kAngle] * kRadiansPerDegree, pictures[3], 1);
-            ++p[kAge];
-            p[kX] += p[kSpeedX];
-            p[kY] += p[kSpeedY];
-            p[kScale] += p[kScaleStep];
+            drifter::Draw(p, pictures[3], p[kStrength]);
+            drifter::Move(p);
             p[kStrength] -= 8;
             p[kSpeedX] = p[kSpeedX] * 100 / 103;
             p[kSpeedY] = p[kSpeedY] * 100 / 108;
@@ -458,19 +409,13 @@ void CSpell_01331::DrawFrame(int frame)
 
     const ParticleRange motes(AnimWork, 500, 999);
     if (frame < 30) {
-        for (int i = 0; i < 2; ++i) {
-            int* p = motes.Spawn();
-            if (!p)
-                break;
+        motes.Spawn(2, [&](int* p) {
             const int x = (tx + 80 - dx_get_rand(160)) * 100;
             const int y = (ty + 40 - dx_get_rand(160)) * 100;
             swirl::Start(p, x, y, kGatheringMote);
-        }
+        });
     }
-    motes.ForEachLive([&](int* p) {
-        swirl::Draw(*system, p, pictures[3]);
-        swirl::Step(p, kGatheringMote);
-    });
+    swirl::Play(motes, *system, pictures[3], kGatheringMote);
 
     {
         using namespace ring;

@@ -14,10 +14,7 @@ namespace glow_mote {
     enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kNextAngle, kStrength };
 }
 
-/// Curse circle: motes that rise and flicker, and the dust that the circle throws up.
-namespace curse_mote {
-    enum : int { kAge, kX, kY, kSpeedX, kSpeedY, kScale, kScaleStep, kStrength, kAngle, kFullBright };
-}
+/// Curse circle: the dust that the circle throws up (its motes are drifters whose kind is their brightness).
 namespace dust {
     enum : int { kAge, kX, kY, kSpeedY, kScale, kLife };
 }
@@ -68,8 +65,7 @@ void CSubclassAction::DrawRisingGlow(int frame)
         AddRotated(*system, p[kX] / 1000, p[kY] / 1000, p[kScale] / 1000.0, p[kAngle] * kRadiansPerTenth, pictures[0],
             p[kStrength]);
         ++p[kAge];
-        p[kX] += StepX(p[kHeading], kRadiansPerTenth, p[kSpeed]);
-        p[kY] += StepY(p[kHeading], kRadiansPerTenth, p[kSpeed]);
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
         p[kSpeed] = p[kSpeed] * 100 / 102;
         p[kScale] = p[kScale] * 100 / 110;
         p[kAngle] = p[kNextAngle];
@@ -91,19 +87,13 @@ void CSubclassAction::DrawTiltedSigil(int frame)
 
     const ParticleRange sparks(AnimWork, 1000, 1099);
     if (frame == 20) {
-        for (int i = 0; i < 40; ++i) {
-            int* p = sparks.Spawn();
-            if (!p)
-                break;
+        sparks.Spawn(40, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;
             const int y = (ty - 10 - dx_get_rand(60)) * 100;
             spark::Start(p, x, y, kSigilSpark);
-        }
+        });
     }
-    sparks.ForEachLive([&](int* p) {
-        spark::Draw(*system, p, pictures[2]);
-        spark::Step(p, kSigilSpark);
-    });
+    spark::Play(sparks, *system, pictures[2], kSigilSpark);
     if (frame >= 20 && frame <= 29)
         WhiteFlash(240 - 8 * frame);
 }
@@ -129,7 +119,7 @@ void CSubclassAction::DrawCurseCircle(int frame)
     }
 
     {
-        using namespace curse_mote;
+        using namespace drifter;
         const ParticleRange motes(AnimWork, 1000, 1499);
         if (frame < 30) {
             if (int* p = motes.Spawn()) {
@@ -140,17 +130,12 @@ void CSubclassAction::DrawCurseCircle(int frame)
                 p[kScale] = 20 + dx_get_rand(20);
                 p[kStrength] = dx_get_rand(40);
                 p[kAngle] = dx_get_rand(359);
-                p[kFullBright] = dx_get_rand(1);
+                p[kKind] = dx_get_rand(1); // 1 full brightness, 0 two thirds
             }
         }
         motes.ForEachLive([&](int* p) {
-            dx_set_blend_mode(DX_BLEND_ADD, p[kFullBright] == 1 ? p[kStrength] : 2 * p[kStrength] / 3);
-            dx_draw_image_rotated(
-                p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kAngle] * kRadiansPerDegree, pictures[0], 1);
-            ++p[kAge];
-            p[kX] += p[kSpeedX];
-            p[kY] += p[kSpeedY];
-            p[kScale] += p[kScaleStep];
+            drifter::Draw(p, pictures[0], p[kKind] == 1 ? p[kStrength] : 2 * p[kStrength] / 3);
+            drifter::Move(p);
             p[kSpeedY] -= 16;
             p[kStrength] += p[kAge] <= 19 ? 3 : -3;
         });
@@ -164,22 +149,16 @@ void CSubclassAction::DrawCurseCircle(int frame)
             p[kLife] = 100 + dx_get_rand(100);
         };
         if (frame <= 30) {
-            for (int i = 0; i < 2; ++i) {
-                int* p = grains.Spawn();
-                if (!p)
-                    break;
+            grains.Spawn(2, [&](int* p) {
                 p[kX] = 44800 - dx_get_rand(9600);
                 p[kY] = ty * 100 - dx_get_rand(24000) + 5000;
                 start(p);
-            }
-            for (int i = 0; i < 4; ++i) {
-                int* p = grains.Spawn();
-                if (!p)
-                    break;
+            });
+            grains.Spawn(4, [&](int* p) {
                 p[kX] = 1400 * frame - dx_get_rand(2800 * frame) + 40000;
                 p[kY] = ty * 100 - dx_get_rand(20000) + 5000;
                 start(p);
-            }
+            });
         }
         grains.ForEachLive([&](int* p) {
             AddRotated(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, 0, pictures[1], 255);
@@ -202,10 +181,7 @@ void CSubclassAction::DrawIncense(int frame)
     const ParticleRange motes(AnimWork, 0, 99);
     if (frame < 30) {
         const int ty = TargetY();
-        for (int i = 0; i < 4; ++i) {
-            int* p = motes.Spawn();
-            if (!p)
-                break;
+        motes.Spawn(4, [&](int* p) {
             p[kX] = (50 + dx_get_rand(750)) * 100;
             p[kY] = (ty + 100 - dx_get_rand(200)) * 100;
             p[kSpeed] = 400 + dx_get_rand(400);
@@ -213,7 +189,7 @@ void CSubclassAction::DrawIncense(int frame)
             p[kSize] = 10 + dx_get_rand(60);
             p[kStrengthStep] = 4 + dx_get_rand(2);
             p[kAngle] = dx_get_rand(359);
-        }
+        });
     }
     const auto drawOne = [&](const int* p, const IncenseDraw& d, int picture) {
         dx_set_blend_mode(d.blend, d.strengthTimes * p[kStrength] / d.strengthPer);
@@ -224,8 +200,7 @@ void CSubclassAction::DrawIncense(int frame)
         drawOne(p, member.first, pictures[0]);
         drawOne(p, member.second, pictures[1]);
         ++p[kAge];
-        p[kX] += StepX(p[kHeading], kRadiansPerDegree, p[kSpeed]);
-        p[kY] += StepY(p[kHeading], kRadiansPerDegree, p[kSpeed]);
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
         p[kSpeed] = p[kSpeed] * 95 / 100;
         if (p[kPhase] == 0) {
             p[kStrength] += p[kStrengthStep];

@@ -56,9 +56,25 @@ TEST_F(SpellAnimationTest, EveryActionAnswersItsHitAndLastFramesAndReleasesWhatI
         EXPECT_EQ(Pictures(), pictures) << "the last frame releases every picture";
         EXPECT_EQ(Sounds(), sounds) << "and every sound";
         EXPECT_TRUE(std::ranges::all_of(spell.pictures, [](int h) { return h == 0; }));
+        EXPECT_TRUE(std::ranges::all_of(spell.sounds, [](int h) { return h == 0; }));
         EXPECT_EQ(spell.Animate(c.totalFrames + 1), 2) << "a finished animation stays finished";
         EXPECT_EQ(Pictures(), pictures);
     }
+}
+
+TEST_F(SpellAnimationTest, AnActionReplacedBeforeItsLastFrameReleasesWhatItLoaded)
+{
+    const int pictures = Pictures(), sounds = Sounds();
+    CSpell& escape = Build(10070); // the battle leaves its action state at frame 60 of 70
+    for (int frame = 0; frame <= 60; ++frame)
+        escape.Animate(frame);
+    EXPECT_EQ(Sounds() - sounds, 1);
+    CSpell& strike = Build(1331); // loads at frame 0
+    strike.Animate(0);
+    EXPECT_EQ(Sounds() - sounds, 1) << "the escape's sound went with it";
+    Build(10050);
+    EXPECT_EQ(Pictures(), pictures);
+    EXPECT_EQ(Sounds(), sounds);
 }
 
 TEST_F(SpellAnimationTest, TheSoundPlaysOnceAtFrameOne)

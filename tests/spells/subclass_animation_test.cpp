@@ -3,6 +3,8 @@
 #include "support/animation_fixture.h"
 #include "support/scripted_random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <utility>
@@ -108,6 +110,42 @@ TEST_F(SubclassAnimationTest, WhiteFlashesFollowTheirWindows)
         EXPECT_EQ(platform::BackBufferPixel(799, 0) & 0xFF, uint32_t(c.grey));
     }
     system().ShakeAmplitude = 0;
+}
+
+struct BurstCase {
+    int number;
+    int randomAnswer; ///< every draw answers this, capped at its range
+    int leap; ///< hundredths of a pixel moved on the first update
+};
+
+constexpr BurstCase kBurstCases[] = {
+    { 1300, 0, 1200 }, // the slowest start: 12 pixels
+    { 1300, 1000000, 4800 }, // the fastest: 48 pixels
+    { 1310, 0, 1200 },
+};
+
+TEST_F(SubclassAnimationTest, BurstsLeapOnceThenDriftAtTheSpeedOfTheirScale)
+{
+    for (const BurstCase& c : kBurstCases) {
+        SCOPED_TRACE(testing::Message() << c.number << " answering " << c.randomAnswer);
+        RecordingRandom rng(c.randomAnswer);
+        CSpell& spell = Build(c.number, 12);
+        for (int frame = 0; frame <= 30; ++frame)
+            spell.Animate(frame);
+        // The first burst particle: { age, x, y, speed, heading, spin, scale, strength }.
+        const int* p = spell.AnimWork + 10 * 500;
+        const int startX = (150 + 100 - std::min(c.randomAnswer, 200)) * 100;
+        const int startScale = 50 + std::min(c.randomAnswer, 400);
+        const int heading = std::min(c.randomAnswer, 3599); // tenths of a degree
+        const int leapX = int(std::cos(heading * 0.001745329) * (1200 + std::min(c.randomAnswer, 3600)));
+        EXPECT_EQ(p[0], 2);
+        EXPECT_NEAR(p[1] - startX, leapX, 1) << "moved by its start speed";
+        EXPECT_NEAR(std::hypot(p[1] - startX, p[2] - (380 + 60 - std::min(c.randomAnswer, 200)) * 100), c.leap, 2);
+        EXPECT_EQ(p[3], startScale * 100 / 105) << "the next speed comes from the scale before its shrink";
+        EXPECT_EQ(p[6], startScale * 100 / 105);
+        spell.Animate(31);
+        EXPECT_EQ(p[3], p[6]) << "from then on speed and scale shrink together";
+    }
 }
 
 TEST_F(SubclassAnimationTest, TheFallingBladeStandsOverTheTargetAtTheHitFrame)

@@ -15,7 +15,6 @@ using party_draw::Brightness;
 
 namespace {
 
-constexpr int kStateMenu = 1;
 constexpr int kGrowFrames = 7;
 constexpr const char* kHiddenName = "？？？？？？？？";
 constexpr const char* kPlaceholderCondition = "実績条件：？？？？？？？？？？？？？？？？";
@@ -42,7 +41,7 @@ void CTown::UpdateAchievementPage()
         party->AchievementNew[RecordsRow * kGridColumns + RecordsCursor] = 0;
         system->PlaySe(system->SeSelect);
     } else if (system->GetInput(CSystem::kInputCancel)) {
-        RecordsState = kStateMenu;
+        RecordsState = kFacilityMenu;
         RecordsFrame = 0;
         system->SceneFrame = 0;
         RecordsRow = 0;

@@ -17,9 +17,6 @@ using party_draw::Brightness;
 
 namespace {
 
-constexpr int kStateEnter = 0;
-constexpr int kStateList = 1;
-constexpr int kStateLeave = 2;
 constexpr int kStateDeparture = 10;
 constexpr int kLastVisibleRow = 15;
 constexpr int kDepartureFrames = 120;
@@ -50,15 +47,12 @@ void CTown::UpdateDungeonEntry()
 {
     const int f = system->SceneFrame;
     switch (EntryState) {
-    case kStateEnter:
+    case kFacilityEnter:
         if (f == 1)
             BuildWarpList();
-        if (f >= 20) {
-            system->SceneFrame = 0;
-            EntryState = kStateList;
-        }
+        OpenMenuAfterFadeIn(EntryState);
         break;
-    case kStateList:
+    case kFacilityMenu:
         if (system->GetInput(CSystem::kInputUp)) {
             if (WarpCursor > 0) {
                 --WarpCursor;
@@ -85,22 +79,17 @@ void CTown::UpdateDungeonEntry()
             system->PlaySe(system->SeSelect);
         } else if (system->GetInput(CSystem::kInputCancel)
             || (system->GetInput(CSystem::kInputDecide) && WarpList[WarpCursor + WarpScroll] == 0)) {
-            EntryState = kStateLeave;
-            system->SceneFrame = 0;
-            system->PlaySe(system->SeCancel);
+            LeaveFacility(EntryState);
         } else if (system->GetInput(CSystem::kInputDecide)) {
             EntryState = kStateDeparture;
             system->SceneFrame = 0;
         }
         break;
-    case kStateLeave:
-        if (f < 30)
-            break;
-        system->PlayBgm(10);
-        ReturnToHub();
-        EntryState = 0;
-        WarpCursor = 0;
-        WarpScroll = 0;
+    case kFacilityLeave:
+        if (ReturnAfterFadeOut(EntryState)) {
+            WarpCursor = 0;
+            WarpScroll = 0;
+        }
         break;
     case kStateDeparture: {
         if (f < kDepartureFrames)
@@ -132,7 +121,7 @@ void CTown::UpdateDungeonEntry()
 
 void CTown::DrawDungeonEntry()
 {
-    if (EntryState != kStateEnter && EntryState != kStateList && EntryState != kStateLeave
+    if (EntryState != kFacilityEnter && EntryState != kFacilityMenu && EntryState != kFacilityLeave
         && EntryState != kStateDeparture)
         return;
     DrawBackdrop(false);

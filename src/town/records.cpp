@@ -18,9 +18,6 @@ using party_draw::Brightness;
 
 namespace {
 
-constexpr int kStateEnter = 0;
-constexpr int kStateMenu = 1;
-constexpr int kStateLeave = 2;
 constexpr int kStateEncyclopedia = 10;
 constexpr int kStateAchievements = 20;
 
@@ -68,19 +65,11 @@ void CTown::ShowRecordsEnemy()
 void CTown::UpdateRecords()
 {
     switch (RecordsState) {
-    case kStateEnter:
-        if (system->SceneFrame >= 20) {
-            system->SceneFrame = 0;
-            RecordsState = kStateMenu;
-        }
-        break;
-    case kStateMenu: UpdateRecordsMenu(); break;
-    case kStateLeave:
-        if (system->SceneFrame >= 30) {
-            ReturnToHub();
-            RecordsState = kStateEnter;
+    case kFacilityEnter: OpenMenuAfterFadeIn(RecordsState); break;
+    case kFacilityMenu: UpdateRecordsMenu(); break;
+    case kFacilityLeave:
+        if (ReturnAfterFadeOut(RecordsState))
             RecordsMenu = 0;
-        }
         break;
     case kStateEncyclopedia: UpdateEncyclopedia(); break;
     case kStateAchievements: UpdateAchievementPage(); break;
@@ -98,9 +87,7 @@ void CTown::UpdateRecordsMenu()
         RecordsMenu = RecordsMenu == kMenuBack ? 0 : RecordsMenu + 1;
         system->PlaySe(system->SeSelect);
     } else if (decide && RecordsMenu == kMenuBack) {
-        RecordsState = kStateLeave;
-        system->SceneFrame = 0;
-        system->PlaySe(system->SeCancel);
+        LeaveFacility(RecordsState);
     } else if (decide && RecordsMenu == kMenuEncyclopedia && party->BattlesWon == 0) {
         system->PlaySe(system->SeError);
     } else if (decide && RecordsMenu == kMenuEncyclopedia) {
@@ -121,9 +108,7 @@ void CTown::UpdateRecordsMenu()
         system->SceneFrame = 0;
         system->PlaySe(system->SeDecide);
     } else if (system->GetInput(CSystem::kInputCancel)) {
-        RecordsState = kStateLeave;
-        system->SceneFrame = 0;
-        system->PlaySe(system->SeCancel);
+        LeaveFacility(RecordsState);
     }
 }
 
@@ -148,7 +133,7 @@ void CTown::UpdateEncyclopedia()
     } else if (system->GetInput(CSystem::kInputCancel)) {
         system->SceneFrame = 0;
         RecordsCursor = 0;
-        RecordsState = kStateMenu;
+        RecordsState = kFacilityMenu;
         system->battle->units[kShownSlot].reset();
         system->PlaySe(system->SeCancel);
     }
@@ -157,9 +142,9 @@ void CTown::UpdateEncyclopedia()
 void CTown::DrawRecords()
 {
     switch (RecordsState) {
-    case kStateEnter:
-    case kStateMenu:
-    case kStateLeave: DrawRecordsMenu(); break;
+    case kFacilityEnter:
+    case kFacilityMenu:
+    case kFacilityLeave: DrawRecordsMenu(); break;
     case kStateEncyclopedia: DrawEncyclopedia(); break;
     case kStateAchievements: DrawAchievementPage(); break;
     default: break;
@@ -168,26 +153,7 @@ void CTown::DrawRecords()
 
 void CTown::DrawRecordsMenuRows()
 {
-    for (int i = 0; i < 3; ++i) {
-        const int y = 70 + 22 * i;
-        const int x = i == RecordsMenu ? -40 : -64;
-        dx_draw_image(x, y, system->ChoiceBar_L[5], 1);
-        if (i == RecordsMenu) {
-            const Blend blend(DX_BLEND_ADD, 255);
-            dx_draw_image(x, y, system->ChoiceBar_L[5], 1);
-        }
-        party_draw::Text(x + 120, y + 2, party_draw::kWhite, system->Font16, kMenuRows[i]);
-    }
-}
-
-void CTown::DrawSlidingPortrait(int picture)
-{
-    const Blend blend(DX_BLEND_ALPHA, 8 * TownFrame);
-    {
-        const Brightness shadow(0);
-        dx_draw_image(CSystem::Min(12, 3 * TownFrame - 78), 6, picture, 1);
-    }
-    dx_draw_image(CSystem::Min(0, 2 * TownFrame - 60), 0, picture, 1);
+    DrawFacilityMenuRows(system->ChoiceBar_L[5], kMenuRows, RecordsMenu);
 }
 
 void CTown::DrawRecordsMenu()

@@ -16,9 +16,6 @@ using party_draw::Blend;
 
 namespace {
 
-constexpr int kStateEnter = 0;
-constexpr int kStateMenu = 1;
-constexpr int kStateLeave = 2;
 constexpr int kStateSaveSlots = 10;
 constexpr int kStateSaveQuestion = 11;
 constexpr int kStateSaveDone = 12;
@@ -46,13 +43,8 @@ void CTown::UpdateSaveLoad()
 {
     const int f = system->SceneFrame;
     switch (SaveLoadState) {
-    case kStateEnter:
-        if (f >= 20) {
-            system->SceneFrame = 0;
-            SaveLoadState = kStateMenu;
-        }
-        break;
-    case kStateMenu:
+    case kFacilityEnter: OpenMenuAfterFadeIn(SaveLoadState); break;
+    case kFacilityMenu:
         if (system->GetInput(CSystem::kInputUp)) {
             SaveLoadRow = SaveLoadRow == 0 ? 2 : SaveLoadRow - 1;
             system->PlaySe(system->SeSelect);
@@ -68,17 +60,12 @@ void CTown::UpdateSaveLoad()
             SlotCursor = 1;
             system->LoadSlotHeader(1);
         } else if (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel)) {
-            SaveLoadState = kStateLeave;
-            system->SceneFrame = 0;
-            system->PlaySe(system->SeCancel);
+            LeaveFacility(SaveLoadState);
         }
         break;
-    case kStateLeave:
-        if (f >= 30) {
-            ReturnToHub();
-            SaveLoadState = 0;
+    case kFacilityLeave:
+        if (ReturnAfterFadeOut(SaveLoadState))
             SaveLoadRow = 0;
-        }
         break;
     case kStateLoading:
         if (f < 60)
@@ -121,7 +108,7 @@ void CTown::UpdateSlotPages()
             system->PlaySe(system->SeDecide);
         } else if (cancel) {
             system->SceneFrame = 0;
-            SaveLoadState = kStateMenu;
+            SaveLoadState = kFacilityMenu;
             system->PlaySe(system->SeCancel);
         }
     } else if (question) {
@@ -152,35 +139,18 @@ void CTown::UpdateSlotPages()
 
 void CTown::DrawSaveLoad()
 {
-    const bool menuPage = SaveLoadState <= kStateLeave;
+    const bool menuPage = SaveLoadState <= kFacilityLeave;
     DrawBackdrop(false);
     {
         const Blend blend(DX_BLEND_MUL, 255);
         dx_draw_image(0, 65, CursorBack, 1);
     }
     system->DrawImage(382, 63, CirclePanorama[7], 1, 1);
-    const auto keeper = [&] {
-        const Blend blend(DX_BLEND_ALPHA, 8 * TownFrame);
-        {
-            const party_draw::Brightness shadow(0);
-            dx_draw_image(CSystem::Min(12, 3 * TownFrame - 78), 6, SaveKeeperPicture, 1);
-        }
-        dx_draw_image(CSystem::Min(0, 2 * TownFrame - 60), 0, SaveKeeperPicture, 1);
-    };
     if (menuPage)
-        keeper();
+        DrawSlidingPortrait(SaveKeeperPicture);
     DrawLocationPlate(0);
-    if (menuPage) {
-        for (int i = 0; i < 3; ++i) {
-            const int x = i == SaveLoadRow ? -40 : -64;
-            dx_draw_image(x, 70 + 22 * i, system->ChoiceBar_L[7], 1);
-            if (i == SaveLoadRow) {
-                const Blend blend(DX_BLEND_ADD, 255);
-                dx_draw_image(x, 70 + 22 * i, system->ChoiceBar_L[7], 1);
-            }
-            party_draw::Text(x + 120, 72 + 22 * i, party_draw::kWhite, system->Font16, kRows[i]);
-        }
-    }
+    if (menuPage)
+        DrawFacilityMenuRows(system->ChoiceBar_L[7], kRows, SaveLoadRow);
     {
         const party_draw::Brightness tint(255, 125, 0);
         system->DrawImage(0, 0, GradeAccessory, 1, 1);
@@ -188,7 +158,7 @@ void CTown::DrawSaveLoad()
         const Blend blend(DX_BLEND_ADD, 100);
         system->DrawImage(0, 0, SideAccessory00, 1, 1);
     }
-    keeper();
+    DrawSlidingPortrait(SaveKeeperPicture);
     party->DrawFrontRow(255, 125, 0);
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
     const int heading = menuPage ? SaveLoadRow : (SaveLoadState < kStateLoadSlots ? 0 : 1);

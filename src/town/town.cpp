@@ -16,6 +16,8 @@ using party_draw::Brightness;
 namespace {
 
 constexpr int kFirstKeeperFacility = 1;
+constexpr int kFacilityFadeInFrames = 20;
+constexpr int kFacilityFadeOutFrames = 30;
 constexpr int kLastKeeperFacility = 5;
 
 std::string TownPicture(const char* stem, int n)
@@ -161,6 +163,9 @@ void CTown::ReturnToHub()
     if (leaving == kSaveLoad)
         for (int& picture : SaveLoadPictures)
             Free(picture);
+    // The entry silenced the town's music; a departure does not come back this way.
+    if (leaving == kDungeonEntry)
+        system->PlayBgm(10);
 }
 
 void CTown::SwapScenePictures(int n)
@@ -227,11 +232,59 @@ void CTown::DrawFade(int state)
     dx_draw_box(0, 0, 800, 600, 0, 1);
 }
 
+void CTown::OpenMenuAfterFadeIn(int& state)
+{
+    if (system->SceneFrame < kFacilityFadeInFrames)
+        return;
+    system->SceneFrame = 0;
+    state = kFacilityMenu;
+}
+
+void CTown::LeaveFacility(int& state)
+{
+    state = kFacilityLeave;
+    system->SceneFrame = 0;
+    system->PlaySe(system->SeCancel);
+}
+
+bool CTown::ReturnAfterFadeOut(int& state)
+{
+    if (system->SceneFrame < kFacilityFadeOutFrames)
+        return false;
+    ReturnToHub();
+    state = kFacilityEnter;
+    return true;
+}
+
+void CTown::DrawFacilityMenuRows(int bar, const char* const (&labels)[3], int cursor)
+{
+    for (int i = 0; i < 3; ++i) {
+        const int y = 70 + 22 * i;
+        const int x = i == cursor ? -40 : -64;
+        dx_draw_image(x, y, bar, 1);
+        if (i == cursor) {
+            const Blend blend(DX_BLEND_ADD, 255);
+            dx_draw_image(x, y, bar, 1);
+        }
+        party_draw::Text(x + 120, y + 2, party_draw::kWhite, system->Font16, labels[i]);
+    }
+}
+
+void CTown::DrawSlidingPortrait(int picture)
+{
+    const Blend blend(DX_BLEND_ALPHA, 8 * TownFrame);
+    {
+        const Brightness shadow(0);
+        dx_draw_image(CSystem::Min(12, 3 * TownFrame - 78), 6, picture, 1);
+    }
+    dx_draw_image(CSystem::Min(0, 2 * TownFrame - 60), 0, picture, 1);
+}
+
 void CTown::RunPlaceholderFacility()
 {
-    // Fades in for 20 frames and out for 30, then gives the hub back; the facility's own pages come later.
-    constexpr int kFadeIn = 20;
-    constexpr int kFadeOut = 30;
+    // Fades in and out again, then gives the hub back; the facility's own pages come later.
+    constexpr int kFadeIn = kFacilityFadeInFrames;
+    constexpr int kFadeOut = kFacilityFadeOutFrames;
     const int f = system->SceneFrame;
     DrawBackdrop(false);
     system->DrawImage(382, 63, CirclePanorama[TownFacility], 1, 1);

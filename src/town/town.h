@@ -61,6 +61,11 @@ public:
     /// `NextFacility` of the camp menu.
     static constexpr int kCampMenu = 500;
 
+    /// The states every facility shares: a fade-in, its menu, a fade-out back to the hub.
+    static constexpr int kFacilityEnter = 0;
+    static constexpr int kFacilityMenu = 1;
+    static constexpr int kFacilityLeave = 2;
+
     /// `HubState` values.
     static constexpr int kHubEntry = 0;
     static constexpr int kHubMenu = 1;
@@ -93,7 +98,7 @@ public:
     int Base_Other0 = 0;
     int Base_LNB[kHubRows] = {};
     int Base_LNS[kHubRows] = {};
-    /// 1 for every cell unlocked since the program started; the notice flashes these.
+    /// 1 for every cell unlocked since this game was started or loaded; the notice flashes these.
     int UnlockFlash[200] = {};
     int RewardQueue[kRewardQueueSize] = {};
     int TownFrame = 0;
@@ -213,6 +218,14 @@ private:
     void DrawLocationPlate(int y);
     /// The black box of the fade-in (state 0) or fade-out (state 2) of a facility-framed screen.
     void DrawFade(int state);
+    /// A facility's fade-in: its menu opens once the screen has faded in.
+    void OpenMenuAfterFadeIn(int& state);
+    /// A facility's cancel or back row: the fade-out starts, with the cancel sound.
+    void LeaveFacility(int& state);
+    /// A facility's fade-out: true on the frame it has returned to the hub with its state back at 0.
+    bool ReturnAfterFadeOut(int& state);
+    /// A facility's three menu rows: the cursor's row pushed out and lit, labels on the bars.
+    void DrawFacilityMenuRows(int bar, const char* const (&labels)[3], int cursor);
     void ApplyRewards();
     void DrawAchievementGrid(const GridLook& look, bool tintPlaceholders);
     void DrawRewardFade();
@@ -228,7 +241,6 @@ private:
     void UpdateEncyclopedia();
     void UpdateAchievementPage();
     void DrawRecordsMenu();
-    /// The records menu's three rows with the cursor's row pushed out and lit.
     void DrawRecordsMenuRows();
     /// A large picture sliding in from the left with its shadow, by TownFrame.
     void DrawSlidingPortrait(int picture);

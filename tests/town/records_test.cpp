@@ -11,7 +11,9 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -195,6 +197,35 @@ TEST_F(RecordsTest, ListDrawsNoRowsBeforeTheFirstEntryOrAfterTheLast)
         for (int offset = -3; offset <= 3; ++offset)
             EXPECT_EQ(drawn(offset), offset >= c.first && offset <= c.last) << "row " << offset;
     }
+}
+
+TEST_F(RecordsTest, TheShownEnemyIsSeenThroughThePanelFrameDrawnOverIt)
+{
+    Defeat({ 140 });
+    OpenEncyclopedia();
+    harness.StepFrames(8); // past the enemy's fade-in
+    const auto area = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 240; y < 300; y += 4)
+            for (int x = 535; x < 595; x += 4)
+                pixels.push_back(platform::BackBufferPixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> withEnemy = area();
+    CUnit& shown = *battle.units[kShownSlot];
+    const int picture = std::exchange(shown.Picture, 0);
+    harness.StepFrames(1);
+    const std::vector<uint32_t> without = area();
+    shown.Picture = picture;
+    int changed = 0;
+    for (size_t i = 0; i < withEnemy.size(); ++i) {
+        const uint32_t a = withEnemy[i];
+        const uint32_t b = without[i];
+        changed += std::abs(int(a >> 16 & 255) - int(b >> 16 & 255)) + std::abs(int(a >> 8 & 255) - int(b >> 8 & 255))
+                + std::abs(int(a & 255) - int(b & 255))
+            > 60;
+    }
+    EXPECT_GT(changed, int(withEnemy.size()) / 3);
 }
 
 TEST_F(RecordsTest, LeavingTheEncyclopediaEmptiesTheSlotAndReopeningStartsAtTheTop)

@@ -16,6 +16,12 @@
 
 namespace {
 
+// The notice flashes the cells unlocked since the game was started or loaded, not those of the game before.
+void ForgetUnlockFlashes(CSystem& system)
+{
+    std::fill(std::begin(system.town->UnlockFlash), std::end(system.town->UnlockFlash), 0);
+}
+
 void StartNewGame(CSystem& system)
 {
     CParty& party = *system.party;
@@ -44,6 +50,7 @@ void StartNewGame(CSystem& system)
     std::fill(std::begin(system.town->FavouriteUsed), std::end(system.town->FavouriteUsed), 0);
     for (auto& favourite : system.town->FavouriteSlots)
         std::fill(std::begin(favourite), std::end(favourite), 0);
+    ForgetUnlockFlashes(system);
     system.PlaySeconds = 0;
     system.eventList->EventFlag.fill(0);
     system.eventList->ArmNewGameFlags();
@@ -93,5 +100,6 @@ bool CSystem::LoadSlot(int slot)
     for (int floor = 1; floor <= kFloorCount; ++floor)
         LoadFloorMaps(slot, floor);
     RepairLoadedSlot(*this, record.saveVersion);
+    ForgetUnlockFlashes(*this);
     return true;
 }

@@ -1,15 +1,18 @@
 // The town inside the real start-up and frame loop, on the generated game folder: from the title's new game
-// through the hub to the first floor, and back.
+// through the hub to the first floor, and back; saved, quit to the title and loaded again.
 #include "dungeon/dungeon.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "support/game_harness.h"
+#include "support/main_road.h"
+#include "support/replay.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "title/title.h"
 #include "town/town.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -163,6 +166,58 @@ TEST_F(TownGameTest, SavedGameLoadsBackIntoTheHub)
     EXPECT_EQ(town.HubCursor, 0);
     EXPECT_EQ(town.SaveLoadState, 0);
     ASSERT_TRUE(harness.StepUntil(40, [&] { return town.HubState == CTown::kHubMenu; }));
+}
+
+// What a slot keeps of the game that the town shows or pays out.
+struct TownState {
+    int64_t money;
+    int dives;
+    std::vector<int> formation;
+    std::vector<int> items;
+    std::vector<int> achievements;
+    std::vector<int> newMarks;
+    bool operator==(const TownState&) const = default;
+};
+
+TownState Snapshot(const CParty& party)
+{
+    return { party.Money, party.Dives, { std::begin(party.FormationSlots), std::end(party.FormationSlots) },
+        { EquipNum, EquipNum + kItemIds }, { party.AchievementState, party.AchievementState + 104 },
+        { party.AchievementNew, party.AchievementNew + 104 } };
+}
+
+TEST(TownRoadTest, FirstDiveThenSlotTwoSurvivesTheTitleAndComesBackTheSame)
+{
+    GameHarness harness(HarnessData::Generated, 7);
+    Replay replay(harness, "town-road");
+    CTown& town = *harness.game().Town;
+    CParty& party = *harness.game().Party;
+    harness.system().ScreenEffects = 0;
+
+    town.UnlockFlash[7] = 1; // left over from an earlier game of this run
+    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
+    EXPECT_EQ(town.UnlockFlash[7], 0);
+    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
+    ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
+    EXPECT_EQ(harness.game().Dungeon->Floor, 1);
+    ASSERT_TRUE(road::EscapeToTown(replay)) << replay.Failure();
+    EXPECT_EQ(party.Dives, 1);
+
+    // Something of each kind the slot keeps, so that a load from a fresh game would show.
+    party.Money = 4321;
+    EquipNum[802] = 3;
+    town.UnlockAchievement(40);
+    const TownState saved = Snapshot(party);
+    ASSERT_TRUE(road::SaveToSlot(replay, 2)) << replay.Failure();
+
+    ASSERT_TRUE(road::QuitToTitle(replay)) << replay.Failure();
+    ASSERT_TRUE(road::LoadFromTitle(replay, 2)) << replay.Failure();
+    EXPECT_TRUE(Snapshot(party) == saved) << "money, dives, formation, items or achievements differ";
+    EXPECT_EQ(party.Money, 4321);
+    EXPECT_EQ(party.AchievementState[40], 2);
+    EXPECT_EQ(town.UnlockFlash[40], 0) << "the loaded game's notice flashes only what it unlocks itself";
+    EXPECT_EQ(town.TownFacility, CTown::kHub);
+    EXPECT_EQ(town.HubCursor, 0);
 }
 
 } // namespace

@@ -143,11 +143,18 @@ protected:
     {
         return NoticePage(band, std::span(lines.begin(), lines.size()), decideFrame);
     }
+    /// The notice page's drawing alone, at counter c of its band.
+    void DrawNoticePage(int band, std::span<const char* const> lines, int c) const;
 
     enum class Answer { None, Yes, No };
     /// Draws the alert prompt of a yes/no question at counter c; `tintSelected` draws the selected choice in the
     /// floor tint. From c = 10 the prompt rests (as the closing fade of the stairs draws it).
-    void DrawYesNoPrompt(int band, const char* line, int c, bool tintSelected) const;
+    void DrawYesNoPrompt(int band, const char* line, int c, bool tintSelected) const
+    {
+        DrawYesNoPrompt(band, std::span(&line, 1), c, tintSelected, true);
+    }
+    /// The same prompt with several lines, 18 pixels apart; a band that does not open stands at full size at once.
+    void DrawYesNoPrompt(int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens) const;
     /// Reads the answer from c = 10: left or right toggles (no answer that frame), then decide, then cancel.
     Answer ReadYesNoAnswer(int c) const;
 

@@ -132,31 +132,41 @@ void DrawOpeningBand(const CSystem& system, const FloorColour& tint, int band, i
     dx_set_draw_bright(255, 255, 255);
 }
 
+/// The lines of a notice or question from y 244, 18 pixels apart, fading in at 50 per frame.
+void DrawNoticeLines(const CSystem& system, std::span<const char* const> lines, int c)
+{
+    dx_set_blend_mode(DX_BLEND_ALPHA, 50 * c);
+    int y = kNoticeY;
+    for (const char* line : lines) {
+        dx_draw_text_formatted(kLineX, y, kWhite, system.Font16, "%s", line);
+        y += kNoticeLineStep;
+    }
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
 } // namespace
 
 bool CEvent::NoticePage(int band, std::span<const char* const> lines, int decideFrame, int openingFrame)
 {
     const int c = StepFrame - openingFrame;
-    if (c < 0)
-        return DecideFrom(decideFrame);
-    DrawOpeningBand(*system, dungeon->FloorTint, band, c);
-    dx_set_blend_mode(DX_BLEND_ALPHA, 50 * c);
-    int y = kNoticeY;
-    for (const char* line : lines) {
-        dx_draw_text_formatted(kLineX, y, kWhite, system->Font16, "%s", line);
-        y += kNoticeLineStep;
-    }
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    if (c >= 0)
+        DrawNoticePage(band, lines, c);
     return DecideFrom(decideFrame);
 }
 
-void CEvent::DrawYesNoPrompt(int band, const char* line, int c, bool tintSelected) const
+void CEvent::DrawNoticePage(int band, std::span<const char* const> lines, int c) const
+{
+    DrawOpeningBand(*system, dungeon->FloorTint, band, c);
+    DrawNoticeLines(*system, lines, c);
+}
+
+void CEvent::DrawYesNoPrompt(
+    int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens) const
 {
     const FloorColour tint = dungeon->FloorTint;
-    DrawOpeningBand(*system, tint, band, c);
-    dx_set_blend_mode(DX_BLEND_ALPHA, 50 * c);
-    dx_draw_text_formatted(kLineX, kNoticeY, kWhite, system->Font16, "%s", line);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    // The band is fully open from the fifth frame on.
+    DrawOpeningBand(*system, tint, band, bandOpens ? c : 5);
+    DrawNoticeLines(*system, lines, c);
 
     const bool growing = c < 7;
     const double angle = growing ? (c - 7) * 6 * kDegree : 0.0;

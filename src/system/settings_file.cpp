@@ -6,6 +6,7 @@
 #include "system/system.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -68,17 +69,23 @@ void CSystem::LoadSettings()
     }
 }
 
+std::array<int, kClearMarkBytes> CSystem::ReadClearMarks() const
+{
+    std::array<int, kClearMarkBytes> marks{};
+    if (const File file = OpenForReading(platform::ResolvePath(kSettingsPath))) {
+        const long size = FileSize(file.get());
+        std::fseek(file.get(), kClearMarkOffset, SEEK_SET);
+        for (int i = 0; i < kClearMarkBytes && kClearMarkOffset + i < size; ++i)
+            marks[i] = int(ReadIntBytes(1, file.get()));
+    }
+    return marks;
+}
+
 bool CSystem::SaveSettings()
 {
     const std::string path = platform::ResolvePath(kSettingsPath);
     // The clear marks belong to the ending; they are carried over from the file being replaced.
-    int clearMarks[kClearMarkBytes] = {};
-    if (const File old = OpenForReading(path)) {
-        const long size = FileSize(old.get());
-        std::fseek(old.get(), kClearMarkOffset, SEEK_SET);
-        for (int i = 0; i < kClearMarkBytes && kClearMarkOffset + i < size; ++i)
-            clearMarks[i] = int(ReadIntBytes(1, old.get()));
-    }
+    const std::array<int, kClearMarkBytes> clearMarks = ReadClearMarks();
     AtomicFile file(path);
     if (std::FILE* stream = file.Stream()) {
         for (const OptionField& option : kOptionFields)

@@ -2,6 +2,7 @@
 // player's options, the frame-rate counter, the music, and the pictures and sounds every scene shares.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class CTitle;
@@ -172,6 +173,9 @@ public:
     /// Writes the seven options to save/sys.vqs, keeping the clear marks of bytes 7-9. Returns false (and says so
     /// on standard error) when the file cannot be written.
     bool SaveSettings();
+    /// The three clear marks of save/sys.vqs as the ending wrote them: cleared, cleared in hard mode, cleared with
+    /// every pillar event. A mark the file does not hold (missing or short file) reads as 0.
+    std::array<int, 3> ReadClearMarks() const;
     // Save slots, defined in src/persistence. A save returns false when a file could not be written (the slot on
     // disk is then the previous save); LoadSlot returns false, changing nothing, for a slot it cannot read.
     bool SaveSlot(int slot);

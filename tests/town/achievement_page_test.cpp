@@ -1,5 +1,6 @@
 // The achievement page of the records facility: its cursor and new marks, the lines each state shows, and the whole
 // way from the hub to the page and back.
+#include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -150,6 +151,8 @@ TEST_F(AchievementPageTest, HubLeadsToThePageAndBack)
     for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
         ASSERT_TRUE(harness.Press(DX_PAD_UP));
     ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
+    harness.game().EventList->EventFlag[30] = 2; // the opening seen
     ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(harness.Press(DX_PAD_DOWN));

@@ -1,6 +1,7 @@
 // The town inside the real start-up and frame loop, on the generated game folder: from the title's new game
 // through the hub to the first floor, and back; saved, quit to the title and loaded again.
 #include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "support/game_harness.h"
@@ -20,8 +21,15 @@ class TownGameTest : public testing::Test {
 protected:
     TownGameTest() { system.ScreenEffects = 0; }
 
-    // Title, new game, and the hub's menu open.
+    // Title, new game, and the hub's menu open with the opening conversation already seen.
     void StartNewGame()
+    {
+        EnterNewGame();
+        harness.game().EventList->EventFlag[30] = 2;
+        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    }
+    // Title and new game, up to the town's first frame.
+    void EnterNewGame()
     {
         ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
         ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
@@ -30,7 +38,6 @@ protected:
         ASSERT_EQ(harness.game().Title->TitleCursor, 0);
         ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
         ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
     }
     // Moves the hub cursor to a row and decides it; the facility is open after the 30-frame fade.
     void OpenFacility(int row)
@@ -76,6 +83,26 @@ TEST_F(TownGameTest, NewGameWalksFromTheHubIntoTheFirstFloor)
     EXPECT_EQ(town.EntryState, 0);
     ASSERT_TRUE(harness.StepUntil(300, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }));
     EXPECT_EQ(dungeon.Floor, 1);
+}
+
+TEST_F(TownGameTest, ANewGameOpensWithItsConversationThenGivesTheHubMenu)
+{
+    EnterNewGame();
+    ASSERT_TRUE(harness.StepUntil(2, [&] { return system.SceneCode == CSystem::kSceneEvent; }));
+    ASSERT_NE(harness.game().EventList->RunningEvent, nullptr);
+    EXPECT_EQ(harness.game().EventList->RunningEvent->EventNumber, 30);
+    for (int i = 0; i < 6000 && system.SceneCode == CSystem::kSceneEvent; ++i) {
+        harness.Hold(i % 2 == 0 ? DX_PAD_DECIDE : 0);
+        harness.Step();
+    }
+    harness.Hold(0);
+    ASSERT_EQ(system.SceneCode, CSystem::kSceneTown);
+    EXPECT_EQ(harness.game().EventList->EventFlag[30], 2);
+    EXPECT_EQ(party.HardMode, 0);
+    ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    EXPECT_EQ(town.TownFacility, CTown::kHub);
+    harness.StepFrames(60);
+    EXPECT_EQ(system.SceneCode, CSystem::kSceneTown) << "the opening plays once";
 }
 
 TEST_F(TownGameTest, FacilitiesNotYetBuiltShowTheirNumberForAMomentAndGiveTheHubBack)

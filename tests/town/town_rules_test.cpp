@@ -286,7 +286,9 @@ TEST_F(TownRulesTest, ConversationChainStartsTheFirstRowThatHolds)
 TEST_F(TownRulesTest, ConversationChainSkipsTalksWithoutAnEventAndStaysInTheTown)
 {
     system.SceneCode = CSystem::kSceneTown;
-    events.EventFlag[30] = 0;
+    events.EventFlag[30] = 2;
+    events.EventFlag[31] = 1; // the level-up facility's first visit, a talk still to be written
+    town.TownFacility = 1;
     for (int i = 0; i < 3; ++i)
         town.Run();
     EXPECT_EQ(system.SceneCode, CSystem::kSceneTown);

@@ -1,6 +1,7 @@
 // Whole town screens drawn with the generated pictures: the hub, the warp list and the encyclopedia. Each must show
 // a lit, many-coloured picture rather than a black frame; with VORLAINE_SCREENSHOT_DIR set they are saved there for
 // a look by eye.
+#include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -26,6 +27,8 @@ protected:
         for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
             ASSERT_TRUE(harness.Press(DX_PAD_UP));
         ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
+        harness.game().EventList->EventFlag[30] = 2; // the opening seen
         ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
     }
     // Saves the back buffer when asked to and checks that it is a real picture.

@@ -1,0 +1,292 @@
+#include "events/town_opening.h"
+
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/town_opening_rows.h"
+#include "party/character.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "system/system.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kSymbolNone = 0;
+constexpr FloorColour kOpeningTint{ 255, 225, 0 };
+
+constexpr int kBackground = 0;
+constexpr int kReveal = 1;
+constexpr int kBand = 2;
+
+/// `Work` entries: the sum of the two clear marks, and the music volume the fades return to.
+constexpr int kClearedValue = 0;
+constexpr int kSavedVolume = 1;
+
+constexpr int kStart = 0;
+constexpr int kOffer = 1;
+constexpr int kFadeIn = 2;
+constexpr int kFirstLine = 10;
+constexpr int kLastStreetLine = 240;
+constexpr int kMusicOut = 250;
+constexpr int kRevealStep = 260;
+constexpr int kLastRevealLine = 370;
+constexpr int kMusicOutAgain = 380;
+constexpr int kBackToStreet = 390;
+constexpr int kLastLine = 800;
+constexpr int kCloseDialogue = 810;
+constexpr int kHardModeNotice = 1000;
+constexpr int kHardModeQuestion = 1010;
+constexpr int kClosing = 1020;
+
+constexpr int kFadeInFrames = 200;
+constexpr int kCloseFrames = 60;
+constexpr int kNoticeDecideFrame = 90;
+constexpr int kDecideGuard = 8;
+constexpr int kRevealSlideFrames = 200;
+
+constexpr int kSilence = 0;
+constexpr int kRevealMusic = 1;
+constexpr int kTownMusic = 10;
+
+/// Roster numbers joined when the player takes the offer: every companion after one clear, and the last two as
+/// well after the clear with every pillar event.
+constexpr int kCompanionsAfterClear = 46;
+constexpr int kCompanionsAfterFullClear = 48;
+constexpr int kSkillPoints = 3;
+constexpr int kReserveTalk = 47;
+
+void BlackBox(int alpha)
+{
+    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
+    dx_draw_box(0, 0, 800, 600, 0, 1);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
+} // namespace
+
+CEvent30::CEvent30(CEventList* list, int x, int y, int number)
+{
+    Place(list, x, y, number, 0, kTriggerStep, kSymbolNone);
+}
+
+int CEvent30::Run()
+{
+    if (IsLoadingFrame())
+        Load();
+    ++StepFrame;
+    DrawScene();
+    const int result = PlayStep();
+    DrawPage();
+    return result;
+}
+
+void CEvent30::Load()
+{
+    dungeon->FloorTint = kOpeningTint;
+    LoadMessagePictures();
+    LoadImage(kBackground, "img1/Town/BackGround3.png");
+    LoadImage(kReveal, "img1/Event/EventGraph04.png");
+    LoadImage(kBand, "img1/Event/Alert.png");
+}
+
+void CEvent30::DrawScene()
+{
+    const int c = StepFrame;
+    dx_draw_image(0, 0, images[kBackground], 0);
+    if (Step >= kRevealStep && Step <= kMusicOutAgain)
+        dx_draw_image(0, 0, images[kReveal], 1);
+    if (Step == kFadeIn)
+        BlackBox(300 - 2 * c);
+    else if (Step == kCloseDialogue)
+        BlackBox(5 * c);
+    DrawPortraitsAndWindow();
+    // Nothing of the town shows before the fade in.
+    if (Step == kStart || Step == kOffer)
+        BlackBox(255);
+}
+
+int CEvent30::PlayStep()
+{
+    const int c = StepFrame;
+    switch (Step) {
+    case kStart: ChooseStart(); break;
+    case kOffer: AnswerOffer(); break;
+    case kFadeIn:
+        if (c == kFadeInFrames)
+            GoTo(kFirstLine);
+        break;
+    case kMusicOut:
+        BlackBox(5 * c);
+        if (FadeMusicOut(100)) {
+            MessageVisible = 0;
+            for (const int slot : { 0, 11, 10 })
+                SetPortrait(slot, 0);
+            GoTo(kRevealStep);
+        }
+        break;
+    case kRevealStep:
+        if (c == 1)
+            system->PlayBgm(kRevealMusic);
+        // A picture taller than the screen slides down into place.
+        dx_draw_image(0, std::min(0, c - kRevealSlideFrames), images[kReveal], 1);
+        BlackBox(255 - 5 * c);
+        if (FadeMusicIn(240))
+            GoTo(NextStep());
+        break;
+    case kMusicOutAgain:
+        BlackBox(5 * c);
+        if (FadeMusicOut(50)) {
+            MessageVisible = 0;
+            GoTo(kBackToStreet);
+        }
+        break;
+    case kBackToStreet:
+        if (c == 1)
+            system->PlayBgm(kTownMusic);
+        BlackBox(255 - 5 * c);
+        if (FadeMusicIn(50))
+            GoTo(NextStep());
+        break;
+    case kCloseDialogue: CloseDialogue(); break;
+    case kHardModeNotice:
+        if (DecideFrom(kNoticeDecideFrame))
+            GoTo(kHardModeQuestion);
+        break;
+    case kHardModeQuestion: AnswerHardMode(); break;
+    case kClosing: return c >= kCloseFrames ? -1 : 0;
+    default:
+        if (PlayLine())
+            GoTo(NextStep());
+        break;
+    }
+    return 0;
+}
+
+void CEvent30::ChooseStart()
+{
+    system->PlayBgm(kSilence);
+    // Bytes 7 and 9 of the settings: the clear, and the clear with every pillar event. Only the ending writes them,
+    // as 0 or 1; a damaged byte counts as one mark, never as more.
+    const std::array<int, 3> marks = system->ReadClearMarks();
+    Work[kClearedValue] = std::clamp(marks[0], 0, 1) + std::clamp(marks[2], 0, 1);
+    if (Work[kClearedValue] >= 1) {
+        // The offer starts on No whatever an earlier question left selected.
+        system->YesNoCursor = 1;
+        GoTo(kOffer);
+    } else {
+        GoTo(kFadeIn);
+    }
+}
+
+void CEvent30::AnswerOffer()
+{
+    DrawYesNoPrompt(images[kBand], kCompanionOfferLines, StepFrame, true, true);
+    const Answer answer = ReadYesNoAnswer(StepFrame);
+    if (answer == Answer::None)
+        return;
+    if (answer == Answer::Yes) {
+        // The companions keep the new game's records; they join neither the formation nor the skill points yet.
+        const int last = Work[kClearedValue] >= 2 ? kCompanionsAfterFullClear : kCompanionsAfterClear;
+        for (int member = 1; member <= last; ++member)
+            Party()->JoinedFlag[member] = 1;
+    }
+    GoTo(kFadeIn);
+}
+
+bool CEvent30::PlayLine()
+{
+    const auto line = std::ranges::find(kOpeningLines, Step, &TalkLine::step);
+    if (line == std::end(kOpeningLines))
+        return true;
+    if (StepFrame == 1) {
+        if (Step == kFirstLine)
+            system->PlayBgm(kTownMusic);
+        if (line->slot >= 0)
+            SetPortrait(line->slot, line->portrait);
+        SetMessage(line->text, line->speaker);
+    }
+    const auto wait = std::ranges::find(kOpeningWaits, Step, &OpeningWait::step);
+    const bool advance = DecideFrom(wait == std::end(kOpeningWaits) ? kDecideGuard : wait->decideFrame);
+    if (advance && Step == kLastStreetLine)
+        Work[kSavedVolume] = system->BgmVolume;
+    return advance;
+}
+
+int CEvent30::NextStep() const
+{
+    // The three blocks of lines lead into the steps between them.
+    for (const int boundary : { kLastStreetLine, kLastRevealLine, kLastLine }) {
+        if (Step == boundary)
+            return boundary + 10;
+    }
+    const auto later = std::ranges::find_if(kOpeningLines, [&](const TalkLine& line) { return line.step > Step; });
+    return later == std::end(kOpeningLines) ? kCloseDialogue : later->step;
+}
+
+bool CEvent30::FadeMusicOut(int minFrames)
+{
+    if (system->BgmVolume > 0)
+        --system->BgmVolume;
+    dx_set_sound_volume(system->BgmVolume, system->BgmHandle);
+    return StepFrame >= minFrames && system->BgmVolume == 0;
+}
+
+bool CEvent30::FadeMusicIn(int minFrames)
+{
+    if (system->BgmVolume < Work[kSavedVolume])
+        ++system->BgmVolume;
+    dx_set_sound_volume(system->BgmVolume, system->BgmHandle);
+    return StepFrame >= minFrames && system->BgmVolume >= Work[kSavedVolume];
+}
+
+void CEvent30::CloseDialogue()
+{
+    if (StepFrame < kCloseFrames)
+        return;
+    CParty& party = *Party();
+    for (int member = 0; member < kRosterSize; ++member) {
+        if (party.JoinedFlag[member] >= 1 && party.Characters[member])
+            party.Characters[member]->SkillPoints = kSkillPoints;
+    }
+    eventList->EventFlag[EventNumber] = 2;
+    system->YesNoCursor = 1;
+    GoTo(kHardModeNotice);
+}
+
+void CEvent30::AnswerHardMode()
+{
+    const Answer answer = ReadYesNoAnswer(StepFrame);
+    if (answer == Answer::None)
+        return;
+    CParty& party = *Party();
+    party.HardMode = answer == Answer::Yes ? 1 : 0;
+    // The talk about reserve members is not played in hard mode.
+    if (answer == Answer::Yes)
+        eventList->EventFlag[kReserveTalk] = 2;
+    GoTo(kClosing);
+}
+
+void CEvent30::DrawPage()
+{
+    const int c = StepFrame;
+    const int band = images[kBand];
+    switch (Step) {
+    case kCloseDialogue: BlackBox(5 * c); break;
+    case kHardModeNotice:
+        BlackBox(255);
+        DrawNoticePage(band, kHardModeNoticeLines, c);
+        break;
+    case kHardModeQuestion:
+        BlackBox(255);
+        DrawYesNoPrompt(band, kHardModeQuestionLines, c, true, false);
+        break;
+    case kClosing:
+        BlackBox(255);
+        DrawYesNoPrompt(band, kHardModeClosingLines, c, true, false);
+        BlackBox(5 * c);
+        break;
+    default: break;
+    }
+}

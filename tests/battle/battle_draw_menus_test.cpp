@@ -2,6 +2,7 @@
 #include "battle_draw_probe.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +81,37 @@ TEST_F(MenuDrawTest, TheChosenCommandIsLargerAndDarkened)
     EXPECT_EQ(Rgb(209, 286), 0x323232u); // spell, moved to x 158, scale 1.4 in brightness 50
     EXPECT_EQ(Rgb(209 + 65, 286), 0x323232u); // 1.4 x 102 wide
     EXPECT_EQ(Rgb(213, 335), 0xFFFFFFu); // swap, drawn after it
+}
+
+TEST_F(MenuDrawTest, ExchangedPanelsLeaveOnOneSideAndComeBackInTheirGridPlaces)
+{
+    // A black tint keeps the grid's boxes dark; the panel's overlay is a red square that shows where it stands.
+    scene.dungeon.FloorTint = { 0, 0, 0 };
+    w.party->CharaBase0 = 0;
+    w.party->CharaBase3 = SolidPicture(60, 40, 0xFFFF0000);
+    w.Member(7, 2);
+    b.commandState = 32;
+    b.commandSubCursor = 0; // front slot 0 at (10, 494), leaving to the right
+    b.commandTarget = 7; // reserve slot 7 at (580, 374), leaving to the left
+    struct Case {
+        int frame, shift;
+    };
+    // 80 pixels a frame out, out of sight at 10, back by 20.
+    for (const Case c : { Case{ 5, 400 }, Case{ 10, 800 }, Case{ 15, 400 }, Case{ 20, 0 } }) {
+        SCOPED_TRACE(c.frame);
+        system.SceneFrame = c.frame;
+        dx_clear_screen();
+        b.DrawCommand();
+        for (const auto& [x, y, shift] : { std::tuple{ 10, 494, c.shift }, std::tuple{ 580, 374, -c.shift } }) {
+            const int at = x + shift + 5;
+            if (at >= 0 && at < 800) {
+                EXPECT_EQ(Rgb(at, y + 5), 0xFF0000u) << x;
+            }
+            if (shift != 0) {
+                EXPECT_NE(Rgb(x + 5, y + 5), 0xFF0000u) << x;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The game as a player meets it, on the generated game folder and a seeded generator, with the player's buttons
 // only: a new game down to the second floor, a battle won on the way, back to the town, a save, the title and a
-// load that brings the same game back.
+// load that brings the same game back; and a party that falls in battle and wakes in the town.
+#include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/character.h"
@@ -123,6 +124,36 @@ TEST(MainRoadTest, NewGameToTheSecondFloorThenSaveAndLoadBackTheSameGame)
     ExpectSame(Snapshot(game), saved);
     EXPECT_EQ(game.Town->HubCursor, 0);
     EXPECT_EQ(LivePictures(), hubPictures);
+}
+
+TEST(MainRoadTest, APartyThatFallsInBattleComesHomeAsItEntered)
+{
+    GameHarness harness(HarnessData::Generated, 4242);
+    Replay replay(harness, "defeat");
+    Game& game = harness.game();
+    CParty& party = *game.Party;
+
+    constexpr road::OptionPress kEffectsOff[] = { { 2, DX_PAD_RIGHT, 1 } };
+    ASSERT_TRUE(road::ChangeTitleOptions(replay, kEffectsOff)) << replay.Failure();
+    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
+    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
+    const std::vector<int> entered(std::begin(party.FormationSlots), std::end(party.FormationSlots));
+    ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
+    const int wipes = party.Wipes;
+
+    ASSERT_TRUE(road::FallInBattle(replay, 40)) << replay.Failure();
+    EXPECT_EQ(party.Wipes, wipes + 1);
+    EXPECT_EQ(std::vector<int>(std::begin(party.FormationSlots), std::end(party.FormationSlots)), entered);
+    for (const int member : entered) {
+        if (member == 0)
+            continue;
+        const CCharacter& c = *party.Characters[member];
+        EXPECT_EQ(std::vector<int64_t>({ c.Hp, c.Mp, c.Tp }),
+            std::vector<int64_t>({ c.StatFinal[kStatMaxHp], c.StatFinal[kStatMaxMp], c.StatFinal[kStatMaxTp] }))
+            << "member " << member << " comes home at full strength";
+    }
+    EXPECT_EQ(game.Dungeon->DiveWins, 0) << "the dive's counters start again";
+    EXPECT_EQ(party.BestDiveVictories, party.BattlesWon) << "the battles won on the only dive are its record";
 }
 
 } // namespace

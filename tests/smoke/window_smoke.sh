@@ -28,6 +28,20 @@ cp "$game" "$folder/vorlaine2"
 errors="$folder/stderr.txt"
 export SDL_AUDIODRIVER=dummy
 
+# After a close was sent to the game ($pid): it must stop within 20 s with exit 0.
+expect_clean_exit() {
+    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+    if kill -0 $pid 2>/dev/null; then
+        kill -KILL $pid
+        echo "FAIL: the game did not stop within 20 s of $1"
+        exit 1
+    fi
+    wait $pid
+    local status=$?
+    cat "$errors"
+    [ $status -eq 0 ] || { echo "FAIL: exit $status after $1"; exit 1; }
+}
+
 case $mode in
 empty)
     timeout 60 "$folder/vorlaine2" 2>"$errors"
@@ -51,16 +65,7 @@ close)
         exit 1
     fi
     kill -TERM $pid
-    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-    if kill -0 $pid 2>/dev/null; then
-        kill -KILL $pid
-        echo "FAIL: the game did not stop within 20 s of the close"
-        exit 1
-    fi
-    wait $pid
-    status=$?
-    cat "$errors"
-    [ $status -eq 0 ] || { echo "FAIL: exit $status after the close"; exit 1; }
+    expect_clean_exit "the close"
     ;;
 input)
     command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
@@ -72,25 +77,26 @@ input)
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -1)
     [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$errors"; kill -KILL $pid; exit 1; }
     xdotool windowfocus --sync "$window"
-    # The game reads the keyboard's state once a frame: each key is held for several frames.
+    # Waits are counted in the game's frames, seen as new pictures in the window, so that a slow machine only
+    # makes the run longer.
+    frames() {
+        "$probe" frames "$window" "$1" || { echo "FAIL: the window stopped showing new frames"; kill -KILL $pid; exit 1; }
+    }
+    # The game reads the keyboard's state once a frame: each key is held for a few frames, then released for
+    # ${2:-6} frames.
     press() {
         xdotool keydown "$1"
-        sleep 0.2
+        frames 3
         xdotool keyup "$1"
-        sleep "${2:-0.3}"
+        frames "${2:-6}"
     }
-    sleep 1
-    press z 1.5           # the intro skipped; the menu answers after a second
+    frames 10
+    press z 75            # the intro skipped; the menu answers after 60 frames
     press Down            # load -> options
-    press z 0.5
+    press z 10
     press Right           # music volume 32 -> 33
-    press x 0.5           # leaving the options page writes the settings
-    # A slow machine may write the file a little later: look for up to ten seconds.
-    for _ in $(seq 50); do
-        volume=$(od -An -tu1 -N1 "$folder/save/sys.vqs" 2>/dev/null | tr -d ' ')
-        [ "$volume" = 33 ] && break
-        sleep 0.2
-    done
+    press x 10            # leaving the options page writes the settings
+    volume=$(od -An -tu1 -N1 "$folder/save/sys.vqs" 2>/dev/null | tr -d ' ')
     if [ "$volume" != 33 ]; then
         echo "FAIL: the settings file holds music volume '${volume}' instead of 33 after the key presses"
         kill -KILL $pid
@@ -98,20 +104,11 @@ input)
     fi
     press Up
     press Up              # options -> load -> new game
-    press z 3.5           # the new game's fade, then the town's hub
-    press Down 0.5
+    press z 200           # the new game's fade (120 frames), then the town's hub
+    press Down 10
     "$probe" shot "$window" "$shot" || { echo "FAIL: the window looks blank"; kill -KILL $pid; exit 1; }
     "$probe" close "$window"
-    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-    if kill -0 $pid 2>/dev/null; then
-        kill -KILL $pid
-        echo "FAIL: the game did not stop within 20 s of the close request"
-        exit 1
-    fi
-    wait $pid
-    status=$?
-    cat "$errors"
-    [ $status -eq 0 ] || { echo "FAIL: exit $status after the close"; exit 1; }
+    expect_clean_exit "the close request"
     ;;
 *)
     echo "unknown mode $mode"

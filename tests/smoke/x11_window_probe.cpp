@@ -1,12 +1,16 @@
 // What the window smoke test needs of the X server beyond xdotool's input:
 //   x11_window_probe shot WINDOW OUT.png   saves the window's pixels and fails when they look blank
 //   x11_window_probe close WINDOW          asks the window to close, as a window manager's close button does
+//   x11_window_probe frames WINDOW N       waits until the window has shown N new pictures: the game's screens move
+//                                          every frame, so this waits at least N frames however slowly the game runs
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <png.h>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -60,6 +64,36 @@ int Shot(Display* display, Window window, const char* path)
     return colours.size() >= kMinColours && share >= kMinLitShare ? 0 : 1;
 }
 
+// Frames that show nothing new are not counted, so a quiet screen makes the wait longer, never shorter.
+int WaitFrames(Display* display, Window window, long frames)
+{
+    constexpr time_t kTimeoutSeconds = 120;
+    const time_t start = time(nullptr);
+    size_t last = 0;
+    for (long seen = -1; seen < frames;) {
+        if (time(nullptr) - start > kTimeoutSeconds) {
+            std::fprintf(
+                stderr, "the window showed %ld of %ld new pictures in %ld s\n", seen, frames, long(kTimeoutSeconds));
+            return 1;
+        }
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes))
+            return 2;
+        XImage* image = XGetImage(
+            display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+        if (!image)
+            return 2;
+        const size_t hash = std::hash<std::string_view>()(
+            std::string_view(image->data, size_t(image->bytes_per_line) * size_t(image->height)));
+        XDestroyImage(image);
+        // The first picture is the one already shown.
+        if (seen < 0 || hash != last)
+            ++seen;
+        last = hash;
+    }
+    return 0;
+}
+
 int Close(Display* display, Window window)
 {
     XEvent event;
@@ -81,8 +115,9 @@ int main(int argc, char** argv)
 {
     const bool shot = argc == 4 && std::strcmp(argv[1], "shot") == 0;
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
-    if (!shot && !close) {
-        std::fprintf(stderr, "usage: %s shot WINDOW OUT.png | close WINDOW\n", argv[0]);
+    const bool frames = argc == 4 && std::strcmp(argv[1], "frames") == 0;
+    if (!shot && !close && !frames) {
+        std::fprintf(stderr, "usage: %s shot WINDOW OUT.png | close WINDOW | frames WINDOW N\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -91,7 +126,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const Window window = Window(std::strtoul(argv[2], nullptr, 0));
-    const int status = shot ? Shot(display, window, argv[3]) : Close(display, window);
+    const int status = shot ? Shot(display, window, argv[3])
+        : frames            ? WaitFrames(display, window, std::strtol(argv[3], nullptr, 10))
+                            : Close(display, window);
     XCloseDisplay(display);
     return status;
 }

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <initializer_list>
 
 namespace road {
 namespace {
@@ -26,6 +28,8 @@ namespace {
     constexpr int kTitleOptions = 2;
     constexpr int kHubSettleFrames = 30;
     constexpr int kUpStairs = 1;
+    constexpr int kCommandAttack = 0;
+    constexpr int kCommandConcentrate = 3;
 
     struct Direction {
         int facing;
@@ -117,7 +121,64 @@ namespace {
     bool ClickThroughEvent(Replay& r)
     {
         return r.PressUntil(
-            DX_PAD_DECIDE, 20000, [&] { return Sys(r).SceneCode != CSystem::kSceneEvent; }, "the event to end");
+            DX_PAD_DECIDE, kTalkFrames, [&] { return Sys(r).SceneCode != CSystem::kSceneEvent; }, "the event to end");
+    }
+
+    // One step of a walk through a menu: `pad` pressed again and again until `reached` holds.
+    struct MenuPress {
+        int pad;
+        std::function<bool()> reached;
+        const char* what;
+        int maxFrames = 20;
+    };
+
+    bool PressThrough(Replay& r, std::initializer_list<MenuPress> presses)
+    {
+        for (const MenuPress& press : presses) {
+            if (!r.PressUntil(press.pad, press.maxFrames, press.reached, press.what))
+                return false;
+        }
+        return true;
+    }
+
+    // Cancel on the floor or in the hub opens the camp menu.
+    bool OpenCampMenu(Replay& r)
+    {
+        const CMenu& menu = *r.harness().game().Menu;
+        return r.Press(DX_PAD_CANCEL)
+            && r.StepUntil(
+                100, [&] { return Sys(r).SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
+                "the camp menu");
+    }
+
+    // How a battle fought by the legs ended: back on the floor, or in the town after the game over.
+    enum class BattleEnd { Won, Lost, Stuck };
+
+    // Chooses `command` for every member (and the first enemy where it asks for a target) and clicks through the
+    // rest until the battle is over.
+    BattleEnd Fight(Replay& r, int command)
+    {
+        const CBattle& battle = *r.harness().game().Battle;
+        r.Hold(0);
+        for (int guard = 0; guard < 20000; ++guard) {
+            const int scene = Sys(r).SceneCode;
+            if (scene == CSystem::kSceneTown)
+                return BattleEnd::Lost;
+            if (DungeonIdle(r))
+                return BattleEnd::Won;
+            bool ok;
+            if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
+                && battle.commandCursor != command)
+                ok = r.Press(DX_PAD_DOWN);
+            else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
+                ok = r.Press(DX_PAD_DECIDE);
+            else
+                ok = r.Step();
+            if (!ok)
+                return BattleEnd::Stuck;
+        }
+        r.Fail("the battle did not end");
+        return BattleEnd::Stuck;
     }
 
 } // namespace
@@ -138,14 +199,13 @@ bool ReachTitleMenu(Replay& r)
         "the title menu");
 }
 
-bool ChangeTitleOptions(Replay& r, std::span<const OptionPress> changes)
+bool EditTitleOptions(Replay& r, std::span<const OptionPress> changes)
 {
     const CTitle& title = *r.harness().game().Title;
     if (!ReachTitleMenu(r)
-        || !r.PressUntil(
-            DX_PAD_DOWN, 20, [&] { return title.TitleCursor == kTitleOptions; }, "the options entry")
-        || !r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateOptions; }, "the options page"))
+        || !PressThrough(r,
+            { { DX_PAD_DOWN, [&] { return title.TitleCursor == kTitleOptions; }, "the options entry" },
+                { DX_PAD_DECIDE, [&] { return title.TitleState == CTitle::kStateOptions; }, "the options page" } }))
         return false;
     for (const OptionPress& change : changes) {
         if (!r.PressUntil(
@@ -156,8 +216,15 @@ bool ChangeTitleOptions(Replay& r, std::span<const OptionPress> changes)
                 return false;
         }
     }
-    return r.PressUntil(
-               DX_PAD_CANCEL, 20, [&] { return title.TitleState == CTitle::kStateMenu; }, "the title menu")
+    return true;
+}
+
+bool ChangeTitleOptions(Replay& r, std::span<const OptionPress> changes)
+{
+    const CTitle& title = *r.harness().game().Title;
+    return EditTitleOptions(r, changes)
+        && r.PressUntil(
+            DX_PAD_CANCEL, 20, [&] { return title.TitleState == CTitle::kStateMenu; }, "the title menu")
         && ReachTitleMenu(r);
 }
 
@@ -165,10 +232,9 @@ bool StartNewGame(Replay& r)
 {
     const CTitle& title = *r.harness().game().Title;
     return ReachTitleMenu(r)
-        && r.PressUntil(
-            DX_PAD_UP, 20, [&] { return title.TitleCursor == kTitleNewGame; }, "the new game entry")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateNewGame; }, "the new game chosen")
+        && PressThrough(r,
+            { { DX_PAD_UP, [&] { return title.TitleCursor == kTitleNewGame; }, "the new game entry" },
+                { DX_PAD_DECIDE, [&] { return title.TitleState == CTitle::kStateNewGame; }, "the new game chosen" } })
         && r.StepUntil(
             400, [&] { return Sys(r).SceneCode != CSystem::kSceneTitle; }, "the new game to begin");
 }
@@ -179,7 +245,10 @@ bool ReachHubMenu(Replay& r, int maxFrames)
     while (settled < kHubSettleFrames) {
         if (--maxFrames < 0)
             return r.Fail("timed out waiting for the hub menu");
-        if (Sys(r).SceneCode == CSystem::kSceneEvent) {
+        // Talks, and the list of rewards an achievement brings, wait for decide.
+        if (Sys(r).SceneCode == CSystem::kSceneEvent
+            || (Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
+                && Town(r).HubState == CTown::kHubRewardList)) {
             settled = 0;
             if (!r.Press(DX_PAD_DECIDE))
                 return false;
@@ -282,26 +351,21 @@ bool StartRandomBattle(Replay& r)
 
 bool WinBattle(Replay& r)
 {
-    const CBattle& battle = *r.harness().game().Battle;
-    r.Hold(0);
-    for (int guard = 0; guard < 20000; ++guard) {
-        const int scene = Sys(r).SceneCode;
-        if (scene == CSystem::kSceneTown)
-            return r.Fail("the battle was lost");
-        if (DungeonIdle(r))
-            return true;
-        bool ok;
-        if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
-            && battle.commandCursor != 0)
-            ok = r.Press(DX_PAD_UP);
-        else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
-            ok = r.Press(DX_PAD_DECIDE);
-        else
-            ok = r.Step();
-        if (!ok)
+    return Fight(r, kCommandAttack) == BattleEnd::Won || r.Fail("the battle was lost");
+}
+
+bool FallInBattle(Replay& r, int maxBattles)
+{
+    for (int battle = 0; battle < maxBattles; ++battle) {
+        if (!StartRandomBattle(r))
             return false;
+        switch (Fight(r, kCommandConcentrate)) {
+        case BattleEnd::Lost: return ReachHubMenu(r);
+        case BattleEnd::Won: break;
+        case BattleEnd::Stuck: return false;
+        }
     }
-    return r.Fail("the battle did not end");
+    return r.Fail("the party still stands after " + std::to_string(maxBattles) + " battles");
 }
 
 bool ClimbStairs(Replay& r)
@@ -332,18 +396,12 @@ bool EscapeToTown(Replay& r)
 {
     const CMenu& menu = *r.harness().game().Menu;
     const CSystem& s = Sys(r);
-    return r.Press(DX_PAD_CANCEL)
-        && r.StepUntil(
-            100, [&] { return s.SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
-            "the camp menu")
-        && r.PressUntil(
-            DX_PAD_LEFT, 20, [&] { return menu.MainCursor == kCampEscape; }, "the escape entry")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return menu.MenuPage == CMenu::kPageEscape; }, "the escape page")
-        && r.PressUntil(
-            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return menu.EscapeState == CMenu::kActing; }, "the escape")
+    return OpenCampMenu(r)
+        && PressThrough(r,
+            { { DX_PAD_LEFT, [&] { return menu.MainCursor == kCampEscape; }, "the escape entry" },
+                { DX_PAD_DECIDE, [&] { return menu.MenuPage == CMenu::kPageEscape; }, "the escape page" },
+                { DX_PAD_LEFT, [&] { return s.YesNoCursor == 0; }, "Yes" },
+                { DX_PAD_DECIDE, [&] { return menu.EscapeState == CMenu::kActing; }, "the escape" } })
         && r.StepUntil(
             200, [&] { return s.SceneCode == CSystem::kSceneTown; }, "the town")
         && ReachHubMenu(r);
@@ -358,18 +416,13 @@ bool SaveToSlot(Replay& r, int slot)
         && r.Press(DX_PAD_DECIDE)
         && r.StepUntil(
             100, [&] { return town.TownFacility == CTown::kSaveLoad && town.SaveLoadState == 1; }, "the save menu")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return town.SaveLoadState == 10; }, "the save slots")
-        && r.PressUntil(
-            DX_PAD_RIGHT, 20, [&] { return town.SlotCursor == slot; }, "the slot")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return town.SaveLoadState != 10; }, "the save question")
-        && r.PressUntil(
-            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return town.SlotUsed[slot] == 1; }, "the slot saved")
-        && r.PressUntil(
-            DX_PAD_CANCEL, 400, [&] { return town.TownFacility == CTown::kHub; }, "the hub")
+        && PressThrough(r,
+            { { DX_PAD_DECIDE, [&] { return town.SaveLoadState == 10; }, "the save slots" },
+                { DX_PAD_RIGHT, [&] { return town.SlotCursor == slot; }, "the slot" },
+                { DX_PAD_DECIDE, [&] { return town.SaveLoadState != 10; }, "the save question" },
+                { DX_PAD_LEFT, [&] { return s.YesNoCursor == 0; }, "Yes" },
+                { DX_PAD_DECIDE, [&] { return town.SlotUsed[slot] == 1; }, "the slot saved" },
+                { DX_PAD_CANCEL, [&] { return town.TownFacility == CTown::kHub; }, "the hub", 400 } })
         && ReachHubMenu(r);
 }
 
@@ -377,24 +430,15 @@ bool QuitToTitle(Replay& r)
 {
     const CMenu& menu = *r.harness().game().Menu;
     const CSystem& s = Sys(r);
-    return r.Press(DX_PAD_CANCEL)
-        && r.StepUntil(
-            100, [&] { return s.SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
-            "the camp menu")
-        && r.PressUntil(
-            DX_PAD_DOWN, 20, [&] { return menu.MainCursor >= 4; }, "the lower row")
-        && r.PressUntil(
-            DX_PAD_LEFT, 20, [&] { return menu.MainCursor == kCampOptions; }, "the options entry")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return menu.MenuPage == CMenu::kPageOptions; }, "the options")
-        && r.PressUntil(
-            DX_PAD_UP, 20, [&] { return menu.OptionCursor == kOptionsTitleRow; }, "the title row")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return menu.OptionState == CMenu::kOptionQuestion; }, "the question")
-        && r.PressUntil(
-            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return menu.OptionState == CMenu::kOptionReturning; }, "the return")
+    return OpenCampMenu(r)
+        && PressThrough(r,
+            { { DX_PAD_DOWN, [&] { return menu.MainCursor >= 4; }, "the lower row" },
+                { DX_PAD_LEFT, [&] { return menu.MainCursor == kCampOptions; }, "the options entry" },
+                { DX_PAD_DECIDE, [&] { return menu.MenuPage == CMenu::kPageOptions; }, "the options" },
+                { DX_PAD_UP, [&] { return menu.OptionCursor == kOptionsTitleRow; }, "the title row" },
+                { DX_PAD_DECIDE, [&] { return menu.OptionState == CMenu::kOptionQuestion; }, "the question" },
+                { DX_PAD_LEFT, [&] { return s.YesNoCursor == 0; }, "Yes" },
+                { DX_PAD_DECIDE, [&] { return menu.OptionState == CMenu::kOptionReturning; }, "the return" } })
         && r.StepUntil(
             300, [&] { return s.SceneCode == CSystem::kSceneTitle; }, "the title")
         && ReachTitleMenu(r);
@@ -405,18 +449,13 @@ bool LoadFromTitle(Replay& r, int slot)
     const CTitle& title = *r.harness().game().Title;
     const CSystem& s = Sys(r);
     return ReachTitleMenu(r)
-        && r.PressUntil(
-            DX_PAD_DOWN, 20, [&] { return title.TitleCursor == kTitleLoad; }, "the load entry")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoadList; }, "the load list")
-        && r.PressUntil(
-            DX_PAD_RIGHT, 20, [&] { return title.TitleRow == slot; }, "the slot")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoadConfirm; }, "the load question")
-        && r.PressUntil(
-            DX_PAD_LEFT, 20, [&] { return s.YesNoCursor == 0; }, "Yes")
-        && r.PressUntil(
-            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoading; }, "the loading")
+        && PressThrough(r,
+            { { DX_PAD_DOWN, [&] { return title.TitleCursor == kTitleLoad; }, "the load entry" },
+                { DX_PAD_DECIDE, [&] { return title.TitleState == CTitle::kStateLoadList; }, "the load list" },
+                { DX_PAD_RIGHT, [&] { return title.TitleRow == slot; }, "the slot" },
+                { DX_PAD_DECIDE, [&] { return title.TitleState == CTitle::kStateLoadConfirm; }, "the load question" },
+                { DX_PAD_LEFT, [&] { return s.YesNoCursor == 0; }, "Yes" },
+                { DX_PAD_DECIDE, [&] { return title.TitleState == CTitle::kStateLoading; }, "the loading" } })
         && r.StepUntil(
             300, [&] { return s.SceneCode == CSystem::kSceneTown; }, "the town")
         && ReachHubMenu(r);

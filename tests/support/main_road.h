@@ -10,10 +10,15 @@
 
 namespace road {
 
+/// Frames a leg allows for the talks and events it clicks through on its way; the town's opening conversation is
+/// the longest of them.
+inline constexpr int kTalkFrames = 20000;
+
 /// From the start of the run (the title's intro) through the new game into the town scene.
 bool StartNewGame(Replay& replay);
-/// Presses decide while an event runs and waits otherwise, until the town's hub menu has stood for a moment.
-bool ReachHubMenu(Replay& replay, int maxFrames = 20000);
+/// Presses decide while an event runs or an achievement lists its rewards, and waits otherwise, until the town's hub
+/// menu has stood for a moment.
+bool ReachHubMenu(Replay& replay, int maxFrames = kTalkFrames);
 /// Hub menu → dungeon entry → floor 1, until the party stands idle on it.
 bool EnterFirstFloor(Replay& replay);
 /// Walks to a cell along walkable cells that no live marker holds (the cell itself may hold one). Battles met on
@@ -26,6 +31,9 @@ bool StartRandomBattle(Replay& replay);
 /// Plain attacks (decide on the first command, decide on the first enemy) until the battle is over and the party
 /// is back on the floor, idle.
 bool WinBattle(Replay& replay);
+/// Random battles in which every member only concentrates, until the party falls; true once the town's hub menu is
+/// up after the game over.
+bool FallInBattle(Replay& replay, int maxBattles);
 /// Walks onto the floor's first up stairs, answers Yes, and waits until the party stands idle on the next floor.
 bool ClimbStairs(Replay& replay);
 /// Camp menu in the dungeon → escape → Yes, until the town's hub menu is up (talks clicked through).
@@ -42,7 +50,9 @@ struct OptionPress {
     int pad;
     int presses;
 };
-/// Title menu → options → the changes → cancel, which writes the settings file; back on the title's menu.
+/// Title menu → options → the changes, staying on the options page (nothing is written yet).
+bool EditTitleOptions(Replay& replay, std::span<const OptionPress> changes);
+/// The same, then cancel, which writes the settings file; back on the title's menu.
 bool ChangeTitleOptions(Replay& replay, std::span<const OptionPress> changes);
 /// Waits for the title's menu (skipping the intro with decide).
 bool ReachTitleMenu(Replay& replay);

@@ -147,8 +147,8 @@ protected:
     void DrawNoticePage(int band, std::span<const char* const> lines, int c) const;
 
     enum class Answer { None, Yes, No };
-    /// Draws the alert prompt of a yes/no question at counter c; `tintSelected` draws the selected choice in the
-    /// floor tint. From c = 10 the prompt rests (as the closing fade of the stairs draws it).
+    /// Draws the alert prompt of a yes/no question at counter c; `tintSelected` draws the selected choice and the
+    /// cursor ring in the floor tint. From c = 10 the prompt rests (as the closing fade of the stairs draws it).
     void DrawYesNoPrompt(int band, const char* line, int c, bool tintSelected) const
     {
         DrawYesNoPrompt(band, std::span(&line, 1), c, tintSelected, true);

@@ -185,9 +185,12 @@ void CEvent::DrawYesNoPrompt(
 
     const int ringPicture = eventList->town ? eventList->town->AcsCircleS : 0;
     const double ringAngle = (system->PlaySeconds * 60 + system->SecondFrame) * kDegree;
+    if (tintSelected)
+        dx_set_draw_bright(tint.r, tint.g, tint.b);
     dx_set_blend_mode(DX_BLEND_ADD, 255);
     system->DrawScaledRotated(500 + 150 * cursor, 350, 0.66, 0.66, ringAngle, ringPicture, 0);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
+    dx_set_draw_bright(255, 255, 255);
 }
 
 CEvent::Answer CEvent::ReadYesNoAnswer(int c) const

@@ -279,6 +279,18 @@ TEST_F(OpeningScreenTest, TheHardModeQuestionStandsOnBlackWithNoSelected)
     EXPECT_LT(Brightness(0, 0, 800, 150), 1.0); // the town is hidden
     EXPECT_GT(Brightness(100, 240, 700, 300), 20.0); // the band and its lines
     EXPECT_GT(Brightness(610, 320, 690, 380), Brightness(460, 320, 540, 380)); // No bright, Yes grey and small
+    // The cursor ring below No is lit in the tint, which has no blue.
+    const uint32_t* pixels = platform::BackBufferPixels();
+    double red = 0;
+    double blue = 0;
+    for (int y = 385; y < 410; ++y) {
+        for (int x = 600; x < 700; ++x) {
+            red += pixels[y * 800 + x] >> 16 & 255;
+            blue += pixels[y * 800 + x] & 255;
+        }
+    }
+    EXPECT_GT(red, 100 * 255.0);
+    EXPECT_EQ(blue, 0.0);
 }
 
 } // namespace

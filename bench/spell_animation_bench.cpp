@@ -1,5 +1,6 @@
 // Whole action animations played frame by frame over a freshly painted screen, with the generated pictures: the
-// plain attack and the sub-class strikes that keep the most particles alive. CPU time of one core per frame.
+// plain attack and the sub-class animations that draw the most. CPU time of one core per frame, and of the heaviest
+// and the median frame.
 #include "app/game.h"
 #include "battle/battle.h"
 #include "generator.h"
@@ -82,7 +83,15 @@ void PlayAnimation(benchmark::State& state)
         = benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(PlayAnimation)->Arg(10000)->Arg(1311)->Arg(1320)->Arg(1331)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayAnimation)
+    ->Arg(10000)
+    ->Arg(1311)
+    ->Arg(1320)
+    ->Arg(1321)
+    ->Arg(1331)
+    ->Arg(1350)
+    ->Arg(1370)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

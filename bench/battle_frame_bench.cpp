@@ -1,7 +1,7 @@
 // The busiest battle frame: five enemies with effect icons, four members, a sub-class action whose hundred incense
 // motes drift over the screen while its damage numbers and effect popups show, and the screen-effect pass, in a
 // generated game folder. The whole frame loop (clocks, the battle's frame with its draw, the effect pass, the flip);
-// CPU time of one core.
+// CPU time of one core. effects:0 leaves the effect pass out, to tell the battle's own share from it.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "generated_game_bench.h"
@@ -64,7 +64,7 @@ void BM_BusiestBattleFrame(benchmark::State& state)
         Game game(screens);
         CSystem& system = *game.System;
         CBattle& battle = *game.Battle;
-        system.ScreenEffects = 1;
+        system.ScreenEffects = int(state.range(0));
         SetUpBattle(game);
         StartAction(game);
         int step = 0;
@@ -89,6 +89,9 @@ void BM_BusiestBattleFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_BusiestBattleFrame)
+    ->ArgName("effects")
+    ->Arg(1)
+    ->Arg(0)
     ->MeasureProcessCPUTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

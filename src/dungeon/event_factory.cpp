@@ -3,6 +3,7 @@
 #include "events/event.h"
 #include "events/map_objects.h"
 #include "events/town_home.h"
+#include "events/town_intros.h"
 #include "events/town_library.h"
 #include "events/town_opening.h"
 #include "events/town_workshop.h"
@@ -10,7 +11,6 @@
 // One case per event class, `case 1010: return std::make_unique<CEvent1010>(list, x, y, number);` or, for a class
 // that takes the parameter, `(list, x, y, number, param)`. These numbers have a class in the finished game; each
 // gets its case as its class is written, and until then creates nothing, as a number without a class does:
-//   town conversations          31-35, 37
 //   floors 1 to 3               100, 110-125, 127, 130-134, 200, 210-220, 300, 310-327
 //   floors 4 to 7               400, 410-413, 415-422, 424-428, 510-517, 520, 521, 610-616, 619, 620, 700,
 //                               710-723, 729
@@ -37,6 +37,12 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 13: return std::make_unique<CEvent13>(list, x, y, number, param);
     case 14: return std::make_unique<CEvent14>(list, x, y, number, param);
     case 30: return std::make_unique<CEvent30>(list, x, y, number);
+    case 31: return std::make_unique<CEvent31>(list, x, y, number);
+    case 32: return std::make_unique<CEvent32>(list, x, y, number);
+    case 33: return std::make_unique<CEvent33>(list, x, y, number);
+    case 34: return std::make_unique<CEvent34>(list, x, y, number);
+    case 35: return std::make_unique<CEvent35>(list, x, y, number);
+    case 37: return std::make_unique<CEvent37>(list, x, y, number);
     case 40: return std::make_unique<CEvent40>(list, x, y, number);
     case 41: return std::make_unique<CEvent41>(list, x, y, number);
     case 42: return std::make_unique<CEvent42>(list, x, y, number);

@@ -4,12 +4,9 @@
 
 namespace {
 
-constexpr int kSymbolNone = 0;
-constexpr TalkTint kHomeTint{ 150, 255, 200 };
-constexpr const char* kHomeBackground = "img1/Town/BackGround0.png";
+constexpr TalkPlace kLodgings{ "img1/Town/BackGround0.png", { 150, 255, 200 }, true };
 constexpr int kVisitor = 20;
 
-constexpr const char* kAlertPicture[] = { "img1/Event/Alert.png" };
 constexpr TalkStep kFormationSteps[] = {
     { 130, TalkStepKind::FirstNoticePage, 0,
         { "戦闘中、キャラが敵攻撃の対象になる確率は", "パーティ隊列位置によって大きく変化します。" } },
@@ -24,24 +21,6 @@ constexpr TalkStep kFormationSteps[] = {
             "自分のパーティ編成に合った、適切な配置を心がけましょう。" } },
     { 170, TalkStepKind::VeilLift },
 };
-constexpr TownTalkScript kFormation{ .background = kHomeBackground,
-    .pictures = kAlertPicture,
-    .tint = kHomeTint,
-    .townMusic = true,
-    .firstMessageFrame = 20,
-    .lines = kTalk46Lines,
-    .steps = kFormationSteps,
-    .endStep = 180,
-    .bandSlot = 1 };
-
-constexpr TownTalkScript kReserve{ .background = kHomeBackground,
-    .pictures = {},
-    .tint = kHomeTint,
-    .townMusic = true,
-    .firstMessageFrame = 20,
-    .lines = kTalk47Lines,
-    .steps = {},
-    .endStep = 180 };
 
 constexpr TalkStep kLuringSteps[] = {
     { 170, TalkStepKind::FirstNoticePage, 0,
@@ -52,43 +31,38 @@ constexpr TalkStep kLuringSteps[] = {
             "ダンジョンを歩き回る時間が短縮できます。" } },
     { 190, TalkStepKind::VeilLift },
 };
-constexpr TownTalkScript kLuring{ .background = kHomeBackground,
-    .pictures = kAlertPicture,
-    .tint = kHomeTint,
-    .townMusic = true,
-    .firstMessageFrame = 20,
-    .lines = kTalk48Lines,
-    .steps = kLuringSteps,
-    .endStep = 200,
-    .bandSlot = 1 };
 
-constexpr const char* kJoinPictures[] = { "img1/Event/Join1.png", "img1/Event/Join2.png" };
 constexpr TalkStep kVisitorJoinSteps[] = {
     { 210, TalkStepKind::JoinBanner, kVisitor },
     { 220, TalkStepKind::JoinBannerExit, kVisitor },
 };
-// The visitor is heard before being seen: the first message comes at once, in a window without a face.
-constexpr TownTalkScript kVisitorJoins{ .background = kHomeBackground,
-    .pictures = kJoinPictures,
-    .tint = kHomeTint,
-    .townMusic = true,
-    .firstMessageFrame = 1,
-    .lines = kTalk52Lines,
-    .steps = kVisitorJoinSteps,
-    .endStep = 230,
-    .joinMember = kVisitor };
 
 } // namespace
 
-CEvent46::CEvent46(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolNone, kFormation)
-{
-}
+constexpr TownTalkScript kFormationTalk{ .place = kLodgings,
+    .lines = kTalk46Lines,
+    .endStep = 180,
+    .pictures = kAlertPicture,
+    .steps = kFormationSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
+    .bandSlot = 1 };
 
-CEvent47::CEvent47(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolNone, kReserve) {}
+constexpr TownTalkScript kReserveTalk{
+    .place = kLodgings, .lines = kTalk47Lines, .endStep = 180, .lateMessages = kFirstMessageAfterPortrait
+};
 
-CEvent48::CEvent48(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolNone, kLuring) {}
+constexpr TownTalkScript kLuringTalk{ .place = kLodgings,
+    .lines = kTalk48Lines,
+    .endStep = 200,
+    .pictures = kAlertPicture,
+    .steps = kLuringSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
+    .bandSlot = 1 };
 
-CEvent52::CEvent52(CEventList* list, int x, int y, int number)
-    : CTownTalk(list, x, y, number, kSymbolNone, kVisitorJoins)
-{
-}
+// The visitor is heard before being seen: the first message comes at once, in a window without a face.
+constexpr TownTalkScript kVisitorJoinsTalk{ .place = kLodgings,
+    .lines = kTalk52Lines,
+    .endStep = 230,
+    .pictures = kJoinPictures,
+    .steps = kVisitorJoinSteps,
+    .joinMember = kVisitor };

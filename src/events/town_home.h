@@ -3,22 +3,12 @@
 
 #include "events/town_talk_script.h"
 
-class CEvent46 final : public CTownTalk {
-public:
-    CEvent46(CEventList* list, int x, int y, int number);
-};
+extern const TownTalkScript kFormationTalk;
+extern const TownTalkScript kReserveTalk;
+extern const TownTalkScript kLuringTalk;
+extern const TownTalkScript kVisitorJoinsTalk;
 
-class CEvent47 final : public CTownTalk {
-public:
-    CEvent47(CEventList* list, int x, int y, int number);
-};
-
-class CEvent48 final : public CTownTalk {
-public:
-    CEvent48(CEventList* list, int x, int y, int number);
-};
-
-class CEvent52 final : public CTownTalk {
-public:
-    CEvent52(CEventList* list, int x, int y, int number);
-};
+using CEvent46 = CScriptedTalk<kFormationTalk, kTalkSymbolNone>;
+using CEvent47 = CScriptedTalk<kReserveTalk, kTalkSymbolNone>;
+using CEvent48 = CScriptedTalk<kLuringTalk, kTalkSymbolNone>;
+using CEvent52 = CScriptedTalk<kVisitorJoinsTalk, kTalkSymbolNone>;

@@ -7,14 +7,11 @@
 
 namespace {
 
-constexpr int kSymbolNone = 0;
-constexpr TalkTint kLibraryTint{ 150, 0, 150 };
-constexpr const char* kLibraryBackground = "img1/Town/BackGround2.png";
+constexpr TalkPlace kLibrary{ "img1/Town/BackGround2.png", { 150, 0, 150 }, true };
 constexpr int kKeeper = 29;
 constexpr int kFirstStone = 841;
 constexpr int kStones = 5;
 
-constexpr const char* kAlertPicture[] = { "img1/Event/Alert.png" };
 constexpr TalkStep kSubclassSteps[] = {
     { 160, TalkStepKind::FirstNoticePage, 0,
         { "システム「サブクラス」が解禁されました！", "今後、ステータスアップ施設で「転職の石」を消費する事で、",
@@ -30,56 +27,40 @@ constexpr TalkStep kSubclassSteps[] = {
             "別のサブクラスを選択したくなった時はキャラリセットを利用してください。" } },
     { 190, TalkStepKind::VeilLift },
 };
-constexpr TownTalkScript kSubclass{ .background = kLibraryBackground,
-    .pictures = kAlertPicture,
-    .tint = kLibraryTint,
-    .townMusic = true,
-    .firstMessageFrame = 20,
-    .lines = kTalk49Lines,
-    .steps = kSubclassSteps,
-    .endStep = 200,
-    .bandSlot = 1 };
 
 // The stone battles of floors 7, 7, 6, 6 and 5.
 constexpr int kStoneBattles[] = { 717, 716, 615, 614, 516 };
-constexpr TownTalkScript kStonesRequest{ .background = kLibraryBackground,
-    .pictures = {},
-    .tint = kLibraryTint,
-    .townMusic = true,
-    .firstMessageFrame = 20,
-    .lines = kTalk50Lines,
-    .steps = {},
-    .endStep = 200,
-    .armed = kStoneBattles };
 
-constexpr const char* kJoinPictures[] = { "img1/Event/Join1.png", "img1/Event/Join2.png" };
 constexpr TalkStep kKeeperJoinSteps[] = {
     { 260, TalkStepKind::JoinBanner, kKeeper },
     { 270, TalkStepKind::JoinBannerExit, kKeeper },
 };
-constexpr TownTalkScript kKeeperJoins{ .background = kLibraryBackground,
-    .pictures = kJoinPictures,
-    .tint = kLibraryTint,
-    .townMusic = true,
-    .firstMessageFrame = 20,
+constexpr TownTalkScript kKeeperJoins{ .place = kLibrary,
     .lines = kTalk51Lines,
-    .steps = kKeeperJoinSteps,
     .endStep = 280,
+    .pictures = kJoinPictures,
+    .steps = kKeeperJoinSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
     .joinMember = kKeeper };
 
 } // namespace
 
-CEvent49::CEvent49(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolNone, kSubclass)
-{
-}
+constexpr TownTalkScript kSubclassTalk{ .place = kLibrary,
+    .lines = kTalk49Lines,
+    .endStep = 200,
+    .pictures = kAlertPicture,
+    .steps = kSubclassSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
+    .bandSlot = 1 };
 
-CEvent50::CEvent50(CEventList* list, int x, int y, int number)
-    : CTownTalk(list, x, y, number, kSymbolNone, kStonesRequest)
-{
-}
+constexpr TownTalkScript kStonesRequestTalk{ .place = kLibrary,
+    .lines = kTalk50Lines,
+    .endStep = 200,
+    .lateMessages = kFirstMessageAfterPortrait,
+    .armed = kStoneBattles };
 
 CEvent51::CEvent51(CEventList* list, int x, int y, int number)
-    : CTownTalk(list, x, y, number, kSymbolNone, kKeeperJoins)
+    : CTownTalk(list, x, y, number, kTalkSymbolNone, kKeeperJoins)
 {
 }
 

@@ -4,16 +4,12 @@
 
 #include "events/town_talk_script.h"
 
-class CEvent49 final : public CTownTalk {
-public:
-    CEvent49(CEventList* list, int x, int y, int number);
-};
-
+extern const TownTalkScript kSubclassTalk;
 /// Arms the five stone battles.
-class CEvent50 final : public CTownTalk {
-public:
-    CEvent50(CEventList* list, int x, int y, int number);
-};
+extern const TownTalkScript kStonesRequestTalk;
+
+using CEvent49 = CScriptedTalk<kSubclassTalk, kTalkSymbolNone>;
+using CEvent50 = CScriptedTalk<kStonesRequestTalk, kTalkSymbolNone>;
 
 /// The five stones are handed over and the keeper joins.
 class CEvent51 final : public CTownTalk {

@@ -29,7 +29,6 @@ constexpr int kTimeSkipClear = 60;
 
 constexpr int kFirstPageOpening = 30;
 
-constexpr ItemWording kGotSpecialItem{ "特殊アイテム「", "」を手に入れた！" };
 constexpr ItemWording kHandedMaterial{ "素材アイテム「", "」を渡した。" };
 
 void BlackBox(int alpha)
@@ -85,9 +84,10 @@ int CTownTalk::Run()
 
 void CTownTalk::Load()
 {
-    dungeon->FloorTint = { script.tint.r, script.tint.g, script.tint.b };
+    const TalkTint tint = script.place.tint;
+    dungeon->FloorTint = { tint.r, tint.g, tint.b };
     LoadMessagePictures();
-    LoadImage(0, script.background);
+    LoadImage(0, script.place.background);
     int slot = 1;
     for (const char* picture : script.pictures)
         LoadImage(slot++, picture);
@@ -95,7 +95,7 @@ void CTownTalk::Load()
 
 int CTownTalk::Entry()
 {
-    if (StepFrame == 1 && script.townMusic)
+    if (StepFrame == 1 && script.place.townMusic)
         system->PlayBgm(kTownMusic);
     if (StepFrame >= kFadeInFrames)
         GoTo(10);
@@ -120,7 +120,12 @@ bool CTownTalk::PlayLine(const TalkLine& line)
 {
     if (StepFrame == 1 && line.slot >= 0)
         SetPortrait(line.slot, line.portrait);
-    return DialogueStep(line.text, line.speaker, Step == 10 ? script.firstMessageFrame : 1);
+    int messageFrame = 1;
+    for (const LateMessage& late : script.lateMessages) {
+        if (late.step == Step)
+            messageFrame = late.frame;
+    }
+    return DialogueStep(line.text, line.speaker, messageFrame);
 }
 
 bool CTownTalk::PlaySpecial(const TalkStep& special)
@@ -139,9 +144,9 @@ bool CTownTalk::PlaySpecial(const TalkStep& special)
             SetAllPortraits({});
         }
         return c >= kTimeSkipFrames;
-    case TalkStepKind::ItemBanner: return ItemBanner(band, ItemText(kGotSpecialItem, special.value, text));
+    case TalkStepKind::ItemBanner: return ItemBanner(band, ItemText(script.itemBanner, special.value, text));
     case TalkStepKind::ItemBannerExit:
-        return ItemBannerExit(band, ItemText(kGotSpecialItem, special.value, text), 20, 50);
+        return ItemBannerExit(band, ItemText(script.itemBanner, special.value, text), 20, 50);
     case TalkStepKind::HandOverNotice: return NoticePage(band, { ItemText(kHandedMaterial, special.value, text) }, 8);
     case TalkStepKind::FirstNoticePage:
         BlackBox(CSystem::Min(6 * c, kNoticeVeil));
@@ -164,6 +169,8 @@ int CTownTalk::Closing()
         eventList->EventFlag[EventNumber] = 2;
     if (!TownClosingStep())
         return 0;
+    if (script.gift > 0)
+        GiveItem(script.gift, 1, false);
     eventList->EventFlag[EventNumber] = 2;
     for (const int flag : script.armed)
         eventList->EventFlag[flag] = 1;

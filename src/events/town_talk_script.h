@@ -22,7 +22,7 @@ enum class TalkStepKind {
     ItemPicture,
     /// The screen goes black and clears again over 160 frames; at 60 the window and every portrait go.
     TimeSkip,
-    /// "特殊アイテム「%s」を手に入れた！" on the alert band for item `value`, decide from 10.
+    /// The script's item banner on the alert band for item `value`, decide from 10.
     ItemBanner,
     /// The same banner fading out over 20 frames.
     ItemBannerExit,
@@ -63,27 +63,51 @@ struct ItemWording {
     const char* after;
 };
 
+inline constexpr ItemWording kGotSpecialItem{ "特殊アイテム「", "」を手に入れた！" };
+inline constexpr ItemWording kReceivedSpecialItem{ "特殊アイテム「", "」を貰った！" };
+
 struct TalkTint {
     int r;
     int g;
     int b;
 };
 
-/// Everything that makes one talk: its pictures (`images`[0] the background, then `pictures` from `images`[1]),
-/// the tint written into the floor tint on the first frame, the town music on entry, its steps, and its ending.
-struct TownTalkScript {
+/// Where a talk takes place: the background (`images`[0]), the tint written into the floor tint on the first
+/// frame, and whether the town music is (re)started on entry.
+struct TalkPlace {
     const char* background;
-    std::span<const char* const> pictures;
     TalkTint tint;
-    bool townMusic;
-    /// The frame of step 10 on which its message appears (the portrait comes at frame 1).
-    int firstMessageFrame;
+    bool townMusic = false;
+};
+
+/// A message step whose message waits for its portrait to slide in: set on `frame`, decide from eight frames later.
+struct LateMessage {
+    int step;
+    int frame;
+};
+
+/// Pictures several talks load after their background: the alert band alone, or the join banner's two.
+inline constexpr const char* kAlertPicture[] = { "img1/Event/Alert.png" };
+inline constexpr const char* kJoinPictures[] = { "img1/Event/Join1.png", "img1/Event/Join2.png" };
+
+/// The usual opening: the first speaker slides in and speaks at frame 20.
+inline constexpr LateMessage kFirstMessageAfterPortrait[] = { { 10, 20 } };
+
+/// Everything that makes one talk: its place, its steps (the message lines and the special steps; every other
+/// message comes on its step's first frame), the pictures loaded from `images`[1], and its ending.
+struct TownTalkScript {
+    TalkPlace place;
     std::span<const TalkLine> lines;
-    std::span<const TalkStep> steps;
     int endStep;
+    std::span<const char* const> pictures{};
+    std::span<const TalkStep> steps{};
+    std::span<const LateMessage> lateMessages{};
     /// The `images` slot of the alert band of the banners and notices.
     int bandSlot = 0;
+    ItemWording itemBanner = kGotSpecialItem;
     TalkItemPicture itemPicture{};
+    /// An item handed over when the talk ends (0 for none), counted only then and up to the bag's limit.
+    int gift = 0;
     /// The member who joins on the end step's first frame (0 for none); every portrait then slides out.
     int joinMember = 0;
     /// Flags armed when the talk ends.
@@ -116,3 +140,13 @@ private:
     void DrawItemPicture(int slide, int alpha) const;
     const char* ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const;
 };
+
+/// A talk that is its script and nothing more.
+template <const TownTalkScript& Script, int Symbol> class CScriptedTalk final : public CTownTalk {
+public:
+    CScriptedTalk(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, Symbol, Script) {}
+};
+
+/// The marker symbols of the town talks (never drawn: the town starts them).
+inline constexpr int kTalkSymbol = 5;
+inline constexpr int kTalkSymbolNone = 0;

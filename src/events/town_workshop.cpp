@@ -7,10 +7,7 @@
 
 namespace {
 
-constexpr int kSymbolTalk = 5;
-constexpr int kSymbolNone = 0;
-constexpr TalkTint kShopTint{ 0, 255, 200 };
-constexpr const char* kShopBackground = "img1/Town/BackGround4.png";
+constexpr TalkPlace kShop{ "img1/Town/BackGround4.png", { 0, 255, 200 } };
 
 constexpr int kMaterialA = 561;
 constexpr int kMaterialB = 567;
@@ -23,14 +20,12 @@ constexpr int kKeeper = 13;
 constexpr const char* kRequestPictures[] = { "img1/Event/ItemBase1.png", "img1/Event/EventGraph00.png" };
 constexpr TalkStep kRequestSteps[] = { { 40, TalkStepKind::ItemPicture } };
 constexpr int kRequestArms[] = { 41 };
-constexpr TownTalkScript kRequest{ .background = kShopBackground,
-    .pictures = kRequestPictures,
-    .tint = kShopTint,
-    .townMusic = false,
-    .firstMessageFrame = 20,
+constexpr TownTalkScript kRequest{ .place = kShop,
     .lines = kTalk40Lines,
-    .steps = kRequestSteps,
     .endStep = 160,
+    .pictures = kRequestPictures,
+    .steps = kRequestSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
     .itemPicture = { .step = 40, .plateSlot = 1, .itemSlot = 2 },
     .armed = kRequestArms };
 
@@ -42,70 +37,55 @@ constexpr TalkStep kRepairSteps[] = {
     { 270, TalkStepKind::ItemBanner, kRepairedItem },
     { 280, TalkStepKind::ItemBannerExit, kRepairedItem },
 };
-constexpr TownTalkScript kRepair{ .background = kShopBackground,
-    .pictures = kRepairPictures,
-    .tint = kShopTint,
-    .townMusic = false,
-    .firstMessageFrame = 20,
+constexpr TownTalkScript kRepair{ .place = kShop,
     .lines = kTalk41Lines,
-    .steps = kRepairSteps,
     .endStep = 330,
+    .pictures = kRepairPictures,
+    .steps = kRepairSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
     .bandSlot = 1,
     .itemPicture = { .step = 260, .plateSlot = 2, .itemSlot = 3, .shiftLeft = 100 } };
 
-constexpr TownTalkScript kMaterials{ .background = kShopBackground,
-    .pictures = {},
-    .tint = kShopTint,
-    .townMusic = false,
-    .firstMessageFrame = 20,
-    .lines = kTalk42Lines,
-    .steps = {},
-    .endStep = 120 };
-
 constexpr int kMachineArms[] = { 44 };
-constexpr TownTalkScript kMachine{ .background = kShopBackground,
-    .pictures = {},
-    .tint = kShopTint,
-    .townMusic = false,
-    .firstMessageFrame = 20,
-    .lines = kTalk43Lines,
-    .steps = {},
-    .endStep = 230,
-    .armed = kMachineArms };
 
-constexpr const char* kAlertPicture[] = { "img1/Event/Alert.png" };
 constexpr TalkStep kMachineRepairSteps[] = { { 30, TalkStepKind::HandOverNotice, kMachinePart } };
 constexpr int kMachineRepairArms[] = { 45 };
-constexpr TownTalkScript kMachineRepair{ .background = kShopBackground,
-    .pictures = kAlertPicture,
-    .tint = kShopTint,
-    .townMusic = false,
-    .firstMessageFrame = 20,
+constexpr TownTalkScript kMachineRepair{ .place = kShop,
     .lines = kTalk44Lines,
-    .steps = kMachineRepairSteps,
     .endStep = 120,
+    .pictures = kAlertPicture,
+    .steps = kMachineRepairSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
     .bandSlot = 1,
     .armed = kMachineRepairArms };
 
-constexpr const char* kJoinPictures[] = { "img1/Event/Join1.png", "img1/Event/Join2.png" };
 constexpr TalkStep kKeeperJoinSteps[] = {
     { 230, TalkStepKind::JoinBanner, kKeeper },
     { 240, TalkStepKind::JoinBannerExit, kKeeper },
 };
-constexpr TownTalkScript kKeeperJoins{ .background = kShopBackground,
-    .pictures = kJoinPictures,
-    .tint = kShopTint,
-    .townMusic = false,
-    .firstMessageFrame = 20,
-    .lines = kTalk45Lines,
-    .steps = kKeeperJoinSteps,
-    .endStep = 250,
-    .joinMember = kKeeper,
-    .doneOnFirstFrame = true };
 
 } // namespace
 
-CEvent40::CEvent40(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolTalk, kRequest) {}
+constexpr TownTalkScript kMaterialsTalk{
+    .place = kShop, .lines = kTalk42Lines, .endStep = 120, .lateMessages = kFirstMessageAfterPortrait
+};
+
+constexpr TownTalkScript kMachineTalk{ .place = kShop,
+    .lines = kTalk43Lines,
+    .endStep = 230,
+    .lateMessages = kFirstMessageAfterPortrait,
+    .armed = kMachineArms };
+
+constexpr TownTalkScript kKeeperJoinsTalk{ .place = kShop,
+    .lines = kTalk45Lines,
+    .endStep = 250,
+    .pictures = kJoinPictures,
+    .steps = kKeeperJoinSteps,
+    .lateMessages = kFirstMessageAfterPortrait,
+    .joinMember = kKeeper,
+    .doneOnFirstFrame = true };
+
+CEvent40::CEvent40(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kTalkSymbol, kRequest) {}
 
 int CEvent40::NextStep(int step) const
 {
@@ -119,7 +99,7 @@ int CEvent40::NextStep(int step) const
     return CTownTalk::NextStep(step);
 }
 
-CEvent41::CEvent41(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolTalk, kRepair) {}
+CEvent41::CEvent41(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kTalkSymbol, kRepair) {}
 
 void CEvent41::Settle()
 {
@@ -136,14 +116,8 @@ void CEvent41::Settle()
     EquipNum[kBrokenItem] = 0;
 }
 
-CEvent42::CEvent42(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolNone, kMaterials)
-{
-}
-
-CEvent43::CEvent43(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kSymbolNone, kMachine) {}
-
 CEvent44::CEvent44(CEventList* list, int x, int y, int number)
-    : CTownTalk(list, x, y, number, kSymbolNone, kMachineRepair)
+    : CTownTalk(list, x, y, number, kTalkSymbolNone, kMachineRepair)
 {
 }
 
@@ -151,9 +125,4 @@ void CEvent44::Settle()
 {
     if (EquipNum[kMachinePart] >= 1)
         --EquipNum[kMachinePart];
-}
-
-CEvent45::CEvent45(CEventList* list, int x, int y, int number)
-    : CTownTalk(list, x, y, number, kSymbolNone, kKeeperJoins)
-{
 }

@@ -22,15 +22,12 @@ protected:
     void Settle() override;
 };
 
-class CEvent42 final : public CTownTalk {
-public:
-    CEvent42(CEventList* list, int x, int y, int number);
-};
+extern const TownTalkScript kMaterialsTalk;
+extern const TownTalkScript kMachineTalk;
+extern const TownTalkScript kKeeperJoinsTalk;
 
-class CEvent43 final : public CTownTalk {
-public:
-    CEvent43(CEventList* list, int x, int y, int number);
-};
+using CEvent42 = CScriptedTalk<kMaterialsTalk, kTalkSymbolNone>;
+using CEvent43 = CScriptedTalk<kMachineTalk, kTalkSymbolNone>;
 
 /// The part for the crafting machine is handed over; crafting opens from the next visit of the shop.
 class CEvent44 final : public CTownTalk {
@@ -41,7 +38,4 @@ protected:
     void Settle() override;
 };
 
-class CEvent45 final : public CTownTalk {
-public:
-    CEvent45(CEventList* list, int x, int y, int number);
-};
+using CEvent45 = CScriptedTalk<kKeeperJoinsTalk, kTalkSymbolNone>;

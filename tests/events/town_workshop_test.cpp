@@ -226,6 +226,7 @@ TEST_F(WorkshopChainTest, TheShopPlaysTheChainInOrderAndOffersCraftingFromTheNex
 {
     constexpr int kShopRow = 3;
     StartNewGame();
+    SkipFacilityIntros(harness);
     std::fill(std::begin(EquipNum) + 500, std::begin(EquipNum) + 600, 0);
     flags[40] = 1;
     flags[43] = 1; // armed early, but the materials talk comes first

@@ -1,5 +1,6 @@
 #include "support/game_harness.h"
 
+#include "dungeon/event_list.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
@@ -96,4 +97,10 @@ bool GameHarness::Press(int padBits)
     Step();
     Hold(0);
     return Step();
+}
+
+void SkipFacilityIntros(GameHarness& harness)
+{
+    for (const int talk : { 31, 32, 33, 34, 35, 37 })
+        harness.game().EventList->EventFlag[talk] = 2;
 }

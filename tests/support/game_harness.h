@@ -56,3 +56,7 @@ private:
     bool ended = false;
     int frames = 0;
 };
+
+/// Marks the talks of the facilities' first visits as seen, for tests of the facilities themselves: a new game arms
+/// them, and each would open its facility.
+void SkipFacilityIntros(GameHarness& harness);

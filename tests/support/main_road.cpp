@@ -415,7 +415,11 @@ bool SaveToSlot(Replay& r, int slot)
                DX_PAD_DOWN, 30, [&] { return town.HubCursor == kSaveLoadRow; }, "the save row")
         && r.Press(DX_PAD_DECIDE)
         && r.StepUntil(
-            100, [&] { return town.TownFacility == CTown::kSaveLoad && town.SaveLoadState == 1; }, "the save menu")
+            100, [&] { return town.TownFacility == CTown::kSaveLoad; }, "the save and load facility")
+        // The first visit opens with the archivist's talk.
+        && r.Step(2) && (Sys(r).SceneCode != CSystem::kSceneEvent || ClickThroughEvent(r))
+        && r.StepUntil(
+            100, [&] { return town.SaveLoadState == 1; }, "the save menu")
         && PressThrough(r,
             { { DX_PAD_DECIDE, [&] { return town.SaveLoadState == 10; }, "the save slots" },
                 { DX_PAD_RIGHT, [&] { return town.SlotCursor == slot; }, "the slot" },

@@ -18,7 +18,11 @@ namespace {
 
 class AchievementPageTest : public testing::Test {
 protected:
-    AchievementPageTest() { system.ScreenEffects = 0; }
+    AchievementPageTest()
+    {
+        system.ScreenEffects = 0;
+        SkipFacilityIntros(harness);
+    }
 
     // Facility 5 open on its menu, then its second row decided.
     void OpenPage()
@@ -154,6 +158,7 @@ TEST_F(AchievementPageTest, HubLeadsToThePageAndBack)
     ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
     harness.game().EventList->EventFlag[30] = 2; // the opening seen
     ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    SkipFacilityIntros(harness);
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
     ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));

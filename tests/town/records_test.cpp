@@ -23,7 +23,11 @@ constexpr int kRowSlot = 13;
 
 class RecordsTest : public testing::Test {
 protected:
-    RecordsTest() { system.ScreenEffects = 0; }
+    RecordsTest()
+    {
+        system.ScreenEffects = 0;
+        SkipFacilityIntros(harness);
+    }
 
     // The town with facility 5 open on its menu.
     void OpenRecords()

@@ -21,12 +21,13 @@ class TownGameTest : public testing::Test {
 protected:
     TownGameTest() { system.ScreenEffects = 0; }
 
-    // Title, new game, and the hub's menu open with the opening conversation already seen.
+    // Title, new game, and the hub's menu open with the opening and the facilities' first-visit talks already seen.
     void StartNewGame()
     {
         EnterNewGame();
         harness.game().EventList->EventFlag[30] = 2;
         ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+        SkipFacilityIntros(harness);
     }
     // Title and new game, up to the town's first frame.
     void EnterNewGame()

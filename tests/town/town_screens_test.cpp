@@ -30,6 +30,7 @@ protected:
         ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
         harness.game().EventList->EventFlag[30] = 2; // the opening seen
         ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+        SkipFacilityIntros(harness);
     }
     // Saves the back buffer when asked to and checks that it is a real picture.
     void Look(const char* name)

@@ -231,7 +231,9 @@ TEST(TownRoadTest, FirstDiveThenSlotTwoSurvivesTheTitleAndComesBackTheSame)
     ASSERT_TRUE(road::EscapeToTown(replay)) << replay.Failure();
     EXPECT_EQ(party.Dives, 1);
 
-    // Something of each kind the slot keeps, so that a load from a fresh game would show.
+    // Something of each kind the slot keeps, so that a load from a fresh game would show; the archive's first-visit
+    // talk, which would add a chest key, is not what this is about.
+    SkipFacilityIntros(harness);
     party.Money = 4321;
     EquipNum[802] = 3;
     town.UnlockAchievement(40);

@@ -1,6 +1,5 @@
 // The opening of a new game played frame by frame: the companions offered after a clear, the dialogue with its
 // music fades, the skill points, the hard-mode question, and the lines fitting the message window.
-#include "events/cp932_width.h"
 #include "events/town_opening_rows.h"
 #include "platform/platform.h"
 #include "town_talk_world.h"
@@ -244,27 +243,10 @@ TEST_F(OpeningTest, DecideBeforeAStepsWaitDoesNothing)
     }
 }
 
-TEST(OpeningLinesTest, EveryMessageIsSpokenAndFitsTheWindow)
+// The widths and line counts of these messages are checked with every other town talk's.
+TEST(OpeningLinesTest, HoldsEveryMessageOfTheScript)
 {
-    // The text starts at x 200 and the frame's inner edge stands near x 776: 72 bytes of the 16-pixel font; a
-    // sixth line would run into the speaker's name.
-    constexpr int kLineWidth = 72;
-    constexpr int kLines = 5;
     EXPECT_EQ(std::size(kOpeningLines), 79u);
-    for (const TalkLine& line : kOpeningLines) {
-        SCOPED_TRACE(line.step);
-        const std::string_view text = line.text;
-        EXPECT_EQ(text.find('%'), std::string_view::npos);
-        int lines = 0;
-        for (std::size_t start = 0; start <= text.size(); ++lines) {
-            const std::size_t end = std::min(text.find('@', start), text.size());
-            const std::string_view part = text.substr(start, end - start);
-            EXPECT_FALSE(part.empty());
-            EXPECT_LE(cp932::TextWidth(part), kLineWidth) << part;
-            start = end + 1;
-        }
-        EXPECT_LE(lines, kLines);
-    }
 }
 
 class OpeningScreenTest : public TownTalkScreenTest {};

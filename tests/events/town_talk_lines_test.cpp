@@ -4,6 +4,7 @@
 #include "events/town_home_rows.h"
 #include "events/town_intro_rows.h"
 #include "events/town_library_rows.h"
+#include "events/town_opening_rows.h"
 #include "events/town_workshop_rows.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ struct TalkRows {
 
 // Every talk's rows, in the order the town tests them.
 const TalkRows kTownTalks[] = {
+    { 30, kOpeningLines },
     { 46, kTalk46Lines },
     { 47, kTalk47Lines },
     { 48, kTalk48Lines },

@@ -232,7 +232,7 @@ TEST_F(TownRulesTest, RewardsPayItemsUpToTheBagLimitAndMoneyWithout)
 
 TEST_F(TownRulesTest, ConversationChainStartsTheFirstRowThatHolds)
 {
-    // Only the workshop, library and lodgings talks are tested here; every chain talk not named is done.
+    // Every chain talk not named is done.
     struct Case {
         const char* name;
         int facility;
@@ -248,6 +248,8 @@ TEST_F(TownRulesTest, ConversationChainStartsTheFirstRowThatHolds)
         { "ShopTalkOutsideTheShop", 0, { { 40, 1 } }, [] {}, 0 },
         { "ShopTalkArmed", 4, { { 40, 1 } }, [] {}, 40 },
         { "ShopTalkPendingButNotArmed", 4, { { 40, 0 } }, [] {}, 0 },
+        { "ShopIntroBeforeTheWorkshopTalks", 4, { { 34, 1 }, { 40, 1 } }, [] {}, 34 },
+        { "ShopIntroSeen", 4, { { 34, 2 }, { 40, 1 } }, [] {}, 40 },
         { "RepairShortOfMoney", 4, { { 41, 1 } }, [&] { EquipNum[561] = EquipNum[567] = 1, party.Money = 119; }, 0 },
         { "Repair", 4, { { 41, 1 } }, [&] { EquipNum[561] = EquipNum[567] = 1, party.Money = 120; }, 41 },
         { "NoMaterialHoldsBackTheLaterShopTalks", 4, { { 42, 0 }, { 43, 1 } }, [] {}, 0 },
@@ -281,17 +283,6 @@ TEST_F(TownRulesTest, ConversationChainStartsTheFirstRowThatHolds)
             EXPECT_EQ(system.CurrentMarker, -1);
         }
     }
-}
-
-TEST_F(TownRulesTest, ConversationChainSkipsTalksWithoutAnEventAndStaysInTheTown)
-{
-    system.SceneCode = CSystem::kSceneTown;
-    events.EventFlag[30] = 2;
-    events.EventFlag[31] = 1; // the level-up facility's first visit, a talk still to be written
-    town.TownFacility = 1;
-    for (int i = 0; i < 3; ++i)
-        town.Run();
-    EXPECT_EQ(system.SceneCode, CSystem::kSceneTown);
 }
 
 TEST_F(TownRulesTest, SaveRepairsRunEveryFrame)

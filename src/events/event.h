@@ -125,6 +125,8 @@ protected:
     void BeginDungeonFrame(int veilAlpha);
     /// The veil of the dungeon frame: fading in over step 0, fading out over a closing step, 200 otherwise.
     int StandardVeil(bool closingStep) const;
+    /// A black box over the whole screen at `alpha` (clamped to 0-255 by the drawing).
+    static void DrawBlackScreen(int alpha);
     /// The town frame after loading: counts the frame, draws the background `images`[0], the fade in from black
     /// during step 0, the portraits and the window.
     void BeginTownFrame();

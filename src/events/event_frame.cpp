@@ -95,6 +95,11 @@ int CEvent::StandardVeil(bool closingStep) const
     return closingStep ? 200 - 10 * StepFrame : 200;
 }
 
+void CEvent::DrawBlackScreen(int alpha)
+{
+    BlackBox(alpha);
+}
+
 void CEvent::BeginTownFrame()
 {
     ++StepFrame;

@@ -45,6 +45,10 @@ constexpr int kCloseFrames = 60;
 constexpr int kNoticeDecideFrame = 90;
 constexpr int kDecideGuard = 8;
 constexpr int kRevealSlideFrames = 200;
+/// The shortest the music fades last, whatever the volume.
+constexpr int kMusicOutFrames = 100;
+constexpr int kRevealFrames = 240;
+constexpr int kSecondFadeFrames = 50;
 
 constexpr int kSilence = 0;
 constexpr int kRevealMusic = 1;
@@ -56,13 +60,6 @@ constexpr int kCompanionsAfterClear = 46;
 constexpr int kCompanionsAfterFullClear = 48;
 constexpr int kSkillPoints = 3;
 constexpr int kReserveTalk = 47;
-
-void BlackBox(int alpha)
-{
-    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
-}
 
 } // namespace
 
@@ -98,13 +95,13 @@ void CEvent30::DrawScene()
     if (Step >= kRevealStep && Step <= kMusicOutAgain)
         dx_draw_image(0, 0, images[kReveal], 1);
     if (Step == kFadeIn)
-        BlackBox(300 - 2 * c);
+        DrawBlackScreen(300 - 2 * c);
     else if (Step == kCloseDialogue)
-        BlackBox(5 * c);
+        DrawBlackScreen(5 * c);
     DrawPortraitsAndWindow();
     // Nothing of the town shows before the fade in.
     if (Step == kStart || Step == kOffer)
-        BlackBox(255);
+        DrawBlackScreen(255);
 }
 
 int CEvent30::PlayStep()
@@ -118,8 +115,8 @@ int CEvent30::PlayStep()
             GoTo(kFirstLine);
         break;
     case kMusicOut:
-        BlackBox(5 * c);
-        if (FadeMusicOut(100)) {
+        DrawBlackScreen(5 * c);
+        if (FadeMusicOut(kMusicOutFrames)) {
             MessageVisible = 0;
             for (const int slot : { 0, 11, 10 })
                 SetPortrait(slot, 0);
@@ -131,13 +128,13 @@ int CEvent30::PlayStep()
             system->PlayBgm(kRevealMusic);
         // A picture taller than the screen slides down into place.
         dx_draw_image(0, std::min(0, c - kRevealSlideFrames), images[kReveal], 1);
-        BlackBox(255 - 5 * c);
-        if (FadeMusicIn(240))
+        DrawBlackScreen(255 - 5 * c);
+        if (FadeMusicIn(kRevealFrames))
             GoTo(NextStep());
         break;
     case kMusicOutAgain:
-        BlackBox(5 * c);
-        if (FadeMusicOut(50)) {
+        DrawBlackScreen(5 * c);
+        if (FadeMusicOut(kSecondFadeFrames)) {
             MessageVisible = 0;
             GoTo(kBackToStreet);
         }
@@ -145,8 +142,8 @@ int CEvent30::PlayStep()
     case kBackToStreet:
         if (c == 1)
             system->PlayBgm(kTownMusic);
-        BlackBox(255 - 5 * c);
-        if (FadeMusicIn(50))
+        DrawBlackScreen(255 - 5 * c);
+        if (FadeMusicIn(kSecondFadeFrames))
             GoTo(NextStep());
         break;
     case kCloseDialogue: CloseDialogue(); break;
@@ -273,19 +270,19 @@ void CEvent30::DrawPage()
     const int c = StepFrame;
     const int band = images[kBand];
     switch (Step) {
-    case kCloseDialogue: BlackBox(5 * c); break;
+    case kCloseDialogue: DrawBlackScreen(5 * c); break;
     case kHardModeNotice:
-        BlackBox(255);
+        DrawBlackScreen(255);
         DrawNoticePage(band, kHardModeNoticeLines, c);
         break;
     case kHardModeQuestion:
-        BlackBox(255);
+        DrawBlackScreen(255);
         DrawYesNoPrompt(band, kHardModeQuestionLines, c, true, false);
         break;
     case kClosing:
-        BlackBox(255);
+        DrawBlackScreen(255);
         DrawYesNoPrompt(band, kHardModeClosingLines, c, true, false);
-        BlackBox(5 * c);
+        DrawBlackScreen(5 * c);
         break;
     default: break;
     }

@@ -2,6 +2,7 @@
 // their designs pin down.
 #include "support/animation_fixture.h"
 #include "support/scripted_random.h"
+#include "support/test_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +147,41 @@ TEST_F(SubclassAnimationTest, BurstsLeapOnceThenDriftAtTheSpeedOfTheirScale)
         spell.Animate(31);
         EXPECT_EQ(p[3], p[6]) << "from then on speed and scale shrink together";
     }
+}
+
+TEST_F(SubclassAnimationTest, TheSparkCloudsTurningLayersTurnByWholeRadiansAFrame)
+{
+    RecordingRandom rng;
+    CSpell& cloud = Build(1311, 13); // its layers are centred on (400, 340)
+    for (int frame = 0; frame < 30; ++frame)
+        cloud.Animate(frame);
+    // Only the two turning layers draw, with a bar 100 pixels long and 4 high in place of their picture.
+    platform::Surface bar;
+    bar.width = 100;
+    bar.height = 4;
+    bar.pixels.assign(400, 0xFFFFFFFF);
+    const int barPicture = LoadTestPicture(bar);
+    int loaded[4];
+    std::copy_n(cloud.pictures, 4, loaded);
+    std::fill_n(cloud.pictures, 3, 0);
+    cloud.pictures[3] = barPicture;
+    system().ShakeX = system().ShakeY = 0;
+    Paint(0);
+    cloud.Animate(30);
+    std::copy_n(loaded, 4, cloud.pictures);
+    dx_delete_image(barPicture);
+    // Over the flash (120 on black) a bar pixel is white; at frame 30 the bars lie at 90 and -60 radians (116.6 and
+    // 162.3 degrees), the second at scale 0.6.
+    const auto lit = [](double angle, int distance) {
+        const int x = 400 + int(std::lround(std::cos(angle) * distance));
+        const int y = 340 + int(std::lround(std::sin(angle) * distance));
+        return (platform::BackBufferPixel(x, y) & 0xFF) > 200;
+    };
+    EXPECT_TRUE(lit(90.0, 40));
+    EXPECT_TRUE(lit(-60.0, 25));
+    EXPECT_FALSE(lit(90 * 0.01745329, 40)) << "not 90 degrees";
+    EXPECT_FALSE(lit(-60 * 0.01745329, 25)) << "not -60 degrees";
+    system().ShakeAmplitude = 0;
 }
 
 TEST_F(SubclassAnimationTest, TheFallingBladeStandsOverTheTargetAtTheHitFrame)

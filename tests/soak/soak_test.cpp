@@ -146,11 +146,11 @@ std::string CheckInvariants(Game& game)
     return {};
 }
 
-// Live picture handles seen at states that should match: the same state with the same members must hold the same
-// pictures, however the run got there.
+// Live handles (pictures, screens, fonts and sounds) seen at states that should match: the same state with the same
+// members must hold the same handles, however the run got there.
 class HandleWatch {
 public:
-    // Empty while the count matches the first one seen at the same state, else the mismatch.
+    // Empty while the counts match the first ones seen at the same state, else the mismatch.
     std::string Sample(const Game& game)
     {
         const std::string key = StateKey(game);
@@ -161,18 +161,17 @@ public:
         if (key == last)
             return {};
         last = key;
-        const int count = platform::LiveHandles(platform::HandleKind::Picture);
-        const auto [seen, first] = counts.try_emplace(key, count);
+        const Counts now = Live();
+        const auto [seen, first] = counts.try_emplace(key, now);
         ++visits[key];
-        if (seen->second != count)
-            return "live pictures at " + key + ": " + std::to_string(count) + ", first seen "
-                + std::to_string(seen->second);
+        if (seen->second != now)
+            return "live handles at " + key + ": " + Text(now) + ", first seen " + Text(seen->second);
         return {};
     }
     void Print() const
     {
-        for (const auto& [key, count] : counts)
-            std::printf("  %-48s %5d live pictures, %d visits\n", key.c_str(), count, visits.at(key));
+        for (const auto& [key, live] : counts)
+            std::printf("  %-48s %s, %d visits\n", key.c_str(), Text(live).c_str(), visits.at(key));
     }
 
 private:
@@ -199,7 +198,20 @@ private:
         return state;
     }
 
-    std::map<std::string, int> counts;
+    using Counts = std::array<int, 4>;
+    static Counts Live()
+    {
+        using platform::HandleKind;
+        return { platform::LiveHandles(HandleKind::Picture), platform::LiveHandles(HandleKind::Screen),
+            platform::LiveHandles(HandleKind::Font), platform::LiveHandles(HandleKind::Sound) };
+    }
+    static std::string Text(const Counts& live)
+    {
+        return std::to_string(live[0]) + " pictures, " + std::to_string(live[1]) + " screens, "
+            + std::to_string(live[2]) + " fonts, " + std::to_string(live[3]) + " sounds";
+    }
+
+    std::map<std::string, Counts> counts;
     std::map<std::string, int> visits;
     std::string last;
 };

@@ -12,6 +12,7 @@
 #include "town/town.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace {
@@ -25,6 +26,13 @@ void Feed(int buttons)
     platform::HeadlessSetPad(buttons & kPadMask);
     for (const int key : kKeys)
         platform::HeadlessSetKey(key, (buttons & ReplayKey(key)) != 0);
+}
+
+int64_t ThreadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 std::string ScreenshotPath(const std::string& name, int frame)
@@ -55,8 +63,11 @@ bool Replay::Step(int frames)
     for (int i = 0; i < frames; ++i) {
         if (!failure.empty())
             return false;
+        const int64_t start = frameTimer ? ThreadCpuNanoseconds() : 0;
         if (!run.Step())
             return Fail("the frame loop ended");
+        if (frameTimer)
+            frameTimer(ThreadCpuNanoseconds() - start);
         if (frameCheck) {
             const std::string broken = frameCheck();
             if (!broken.empty())

@@ -5,6 +5,7 @@
 
 #include "support/game_harness.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -51,6 +52,8 @@ public:
     bool Play(std::span<const ReplayInput> script);
     /// A check run after every frame: a non-empty answer is a failure (the run stops there).
     void SetFrameCheck(std::function<std::string()> check) { frameCheck = std::move(check); }
+    /// Told after every frame the CPU time it took on this thread, in nanoseconds (before the frame check runs).
+    void SetFrameTimer(std::function<void(int64_t nanoseconds)> timer) { frameTimer = std::move(timer); }
     /// Records a failure of the caller's own at the current frame, with the state and a screenshot.
     bool Fail(const std::string& what);
 
@@ -62,6 +65,7 @@ private:
     std::string name;
     std::vector<ReplayInput> inputs;
     std::function<std::string()> frameCheck;
+    std::function<void(int64_t)> frameTimer;
     std::string failure;
     int held = 0;
 };

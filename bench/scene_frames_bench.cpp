@@ -1,0 +1,154 @@
+// Frame times of the game as a player meets it: the main road played headless on the generated game folder (the
+// title, a new game, the town, floor 1 with a random battle won by plain attacks and their animations, the stairs
+// to floor 2, the escape home with its talks, a save, the title and a load), every frame drawn as the real loop
+// draws it. Each frame's CPU time on this thread is filed under the scene it ran in (events split into the town's
+// talks and the floors' events, battles with the frames that play actions apart); the table gives the median and
+// the 99th percentile, once with the screen effects on and once off. Then the handles the game holds at the road's
+// stops.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/event.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "support/main_road.h"
+#include "support/replay.h"
+#include "system/system.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kSeed = 20261213;
+// The rows of the table: a frame's scene, with two finer rows.
+enum Row { kTitle, kTown, kDungeon, kBattle, kBattleActions, kTownTalk, kFloorEvent, kCampMenu, kRows };
+constexpr const char* kRowNames[kRows] = { "title", "town", "dungeon", "battle (all frames)", "battle, actions playing",
+    "event: town talk", "event on a floor", "camp menu" };
+// The town's conversations are numbered from 30 up to the floors' story events at 100.
+constexpr int kFirstTownTalk = 30;
+constexpr int kFirstStoryEvent = 100;
+
+// What the game is doing as a frame starts, enough to file the frame's time under its rows.
+struct FrameStart {
+    int scene = CSystem::kSceneTitle;
+    int battleState = 0;
+    int event = 0;
+};
+
+FrameStart Look(Game& game)
+{
+    const CEvent* event = game.EventList->RunningEvent.get();
+    return { game.System->SceneCode, game.Battle->state, event ? event->EventNumber : 0 };
+}
+
+struct Stop {
+    std::string name;
+    std::array<int, 4> live; // pictures, screens, fonts, sounds
+};
+
+std::array<int, 4> LiveHandles()
+{
+    using platform::HandleKind;
+    return { platform::LiveHandles(HandleKind::Picture), platform::LiveHandles(HandleKind::Screen),
+        platform::LiveHandles(HandleKind::Font), platform::LiveHandles(HandleKind::Sound) };
+}
+
+// The road of the main road test, with the live handles taken at each stop, less `before` (the handles that were
+// live before the game started: stopping the platform does not release those of an earlier run).
+bool PlayRoad(Replay& r, bool effectsOff, const std::array<int, 4>& before, std::vector<Stop>& stops)
+{
+    const auto stop = [&](const char* name) {
+        std::array<int, 4> live = LiveHandles();
+        for (size_t i = 0; i < live.size(); ++i)
+            live[i] -= before[i];
+        stops.push_back({ name, live });
+        return true;
+    };
+    const CBattle& battle = *r.harness().game().Battle;
+    constexpr road::OptionPress kEffectsOff[] = { { 2, DX_PAD_RIGHT, 1 } };
+    return (effectsOff ? road::ChangeTitleOptions(r, kEffectsOff) : road::ReachTitleMenu(r)) && stop("title menu")
+        && road::StartNewGame(r) && road::ReachHubMenu(r) && stop("hub idle after entry") && road::EnterFirstFloor(r)
+        && stop("floor 1 idle") && road::StartRandomBattle(r)
+        && r.StepUntil(
+            600, [&] { return battle.state == CBattle::kStateCommand; }, "the first command")
+        && stop("battle, first command") && road::WinBattle(r) && stop("floor 1 after the battle")
+        && road::ClimbStairs(r) && stop("floor 2 idle") && road::EscapeToTown(r) && stop("hub after the dive")
+        && road::SaveToSlot(r, 1) && stop("hub after the save") && road::QuitToTitle(r) && stop("title menu again")
+        && road::LoadFromTitle(r, 1) && stop("hub after the load");
+}
+
+double Milliseconds(int64_t nanoseconds)
+{
+    return double(nanoseconds) / 1e6;
+}
+
+// The value below which `share` of the sorted times lie (nearest rank).
+int64_t Rank(const std::vector<int64_t>& sorted, double share)
+{
+    const size_t rank = size_t(share * double(sorted.size()) + 0.999999);
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+bool RunRoad(bool effectsOff)
+{
+    const std::array<int, 4> before = LiveHandles();
+    GameHarness harness(HarnessData::Generated, kSeed);
+    Replay replay(harness, effectsOff ? "bench-effects-off" : "bench-effects-on");
+    Game& game = harness.game();
+    std::array<std::vector<int64_t>, kRows> times;
+    FrameStart start = Look(game);
+    replay.SetFrameTimer([&](int64_t nanoseconds) {
+        const auto file = [&](Row row) { times[row].push_back(nanoseconds); };
+        switch (start.scene) {
+        case CSystem::kSceneTitle: file(kTitle); break;
+        case CSystem::kSceneTown: file(kTown); break;
+        case CSystem::kSceneDungeon: file(kDungeon); break;
+        case CSystem::kSceneBattle:
+            file(kBattle);
+            if (start.battleState == CBattle::kStateAction)
+                file(kBattleActions);
+            break;
+        case CSystem::kSceneEvent:
+            file(start.event >= kFirstTownTalk && start.event < kFirstStoryEvent ? kTownTalk : kFloorEvent);
+            break;
+        case CSystem::kSceneMenu: file(kCampMenu); break;
+        default: break;
+        }
+        start = Look(game);
+    });
+    std::vector<Stop> stops;
+    if (!PlayRoad(replay, effectsOff, before, stops)) {
+        std::fprintf(stderr, "the road failed: %s\n", replay.Failure().c_str());
+        return false;
+    }
+    const CSystem& s = harness.system();
+    std::printf("\nMain road, %d frames: screen effects %s, dungeon effects %s, floors 1 and 2\n", harness.Frames(),
+        s.ScreenEffects ? "on" : "off", s.DungeonEffects == 0 ? "on" : "off");
+    std::printf("| scene | frames | median ms | p99 ms | max ms |\n|---|---:|---:|---:|---:|\n");
+    for (int row = 0; row < kRows; ++row) {
+        std::vector<int64_t>& t = times[size_t(row)];
+        if (t.empty())
+            continue;
+        std::sort(t.begin(), t.end());
+        std::printf("| %s | %zu | %.2f | %.2f | %.2f |\n", kRowNames[row], t.size(), Milliseconds(Rank(t, 0.5)),
+            Milliseconds(Rank(t, 0.99)), Milliseconds(t.back()));
+    }
+    std::printf("\nHandles the game holds at the road's stops\n| stop | pictures | screens | fonts | sounds "
+                "|\n|---|---:|---:|---:|---:|\n");
+    for (const Stop& stop : stops)
+        std::printf(
+            "| %s | %d | %d | %d | %d |\n", stop.name.c_str(), stop.live[0], stop.live[1], stop.live[2], stop.live[3]);
+    return true;
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("Frame CPU time on one core (this thread), per scene the frame ran in\n");
+    return RunRoad(false) && RunRoad(true) ? 0 : 1;
+}

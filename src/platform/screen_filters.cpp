@@ -70,53 +70,50 @@ namespace {
     }
 
     std::array<uint16_t, 2 * kMaxGaussRadius + 1> gaussWeights;
+    // The weights from the middle tap outwards, each in every lane, so the inner loop loads them instead of
+    // broadcasting.
+    std::array<U16x16, kMaxGaussRadius + 1> gaussLanes;
 
     // out[i] = (128 + sum over k of weights[k] * taps[k][i]) / 256 for every byte i, channel by channel. The weights
     // are symmetric about the middle tap, so each pair of taps shares one multiply. The horizontal pass reads one
     // padded row at pixel offsets, the vertical pass reads neighbouring rows.
-    // A block of bytes as two vectors of 16-bit lanes, the even and the odd bytes, split with a mask and a shift.
-    template <typename Lanes>
+    // A block of 32 bytes as two vectors of 16-bit lanes, the even and the odd bytes, split with a mask and a shift.
     [[gnu::always_inline]] inline void ConvolveBlock(
-        const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int i)
+        const uint8_t* const* taps, const U16x16* lanes, int radius, uint8_t* out, int i)
     {
-        Lanes middle;
+        U16x16 middle;
         std::memcpy(&middle, taps[radius] + i, sizeof middle);
-        Lanes even = 128 + (middle & 0xFF) * weights[radius];
-        Lanes odd = 128 + (middle >> 8) * weights[radius];
+        U16x16 even = 128 + (middle & 0xFF) * lanes[0];
+        U16x16 odd = 128 + (middle >> 8) * lanes[0];
         for (int j = 1; j <= radius; ++j) {
-            Lanes before, after;
+            U16x16 before, after;
             std::memcpy(&before, taps[radius - j] + i, sizeof before);
             std::memcpy(&after, taps[radius + j] + i, sizeof after);
-            even += ((before & 0xFF) + (after & 0xFF)) * weights[radius - j];
-            odd += ((before >> 8) + (after >> 8)) * weights[radius - j];
+            even += ((before & 0xFF) + (after & 0xFF)) * lanes[j];
+            odd += ((before >> 8) + (after >> 8)) * lanes[j];
         }
-        const Lanes result = even >> 8 | (odd & 0xFF00);
+        const U16x16 result = even >> 8 | (odd & 0xFF00);
         std::memcpy(out + i, &result, sizeof result);
     }
 
-    // Whole blocks of 64 bytes, or of 32 when the row is shorter; the last block overlaps the one before (out never
-    // aliases the taps, so repeating bytes is harmless).
-    WIDE_LOOP void Convolve(const uint8_t* const* taps, const uint16_t* weights, int radius, uint8_t* out, int bytes)
+    // Whole blocks of 32 bytes; the last block overlaps the one before (out never aliases the taps, so repeating
+    // bytes is harmless).
+    RASTER_LOOP void Convolve(const uint8_t* const* taps, const U16x16* lanes, int radius, uint8_t* out, int bytes)
     {
         if (bytes < 32) {
             for (int i = 0; i < bytes; ++i) {
-                int acc = 128;
-                for (int k = 0; k <= 2 * radius; ++k)
-                    acc += weights[k] * taps[k][i];
+                int acc = 128 + lanes[0][0] * taps[radius][i];
+                for (int j = 1; j <= radius; ++j)
+                    acc += lanes[j][0] * (taps[radius - j][i] + taps[radius + j][i]);
                 out[i] = uint8_t(acc >> 8);
             }
             return;
         }
-        if (bytes < 64) {
-            ConvolveBlock<U16x16>(taps, weights, radius, out, 0);
-            ConvolveBlock<U16x16>(taps, weights, radius, out, bytes - 32);
-            return;
-        }
         int i = 0;
-        for (; i + 64 <= bytes; i += 64)
-            ConvolveBlock<U16x32>(taps, weights, radius, out, i);
+        for (; i + 32 <= bytes; i += 32)
+            ConvolveBlock(taps, lanes, radius, out, i);
         if (i < bytes)
-            ConvolveBlock<U16x32>(taps, weights, radius, out, bytes - 64);
+            ConvolveBlock(taps, lanes, radius, out, bytes - 32);
     }
 
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
@@ -134,7 +131,9 @@ namespace {
             return;
         }
         GaussWeights(radius, sigma, gaussWeights.data());
-        const uint16_t* weights = gaussWeights.data();
+        for (int j = 0; j <= radius; ++j)
+            gaussLanes[size_t(j)] = Splat(gaussWeights[size_t(radius + j)]);
+        const U16x16* weights = gaussLanes.data();
         const int taps = 2 * radius + 1;
         const int rowBytes = width * 4;
         // The horizontal pass keeps only the rows the vertical pass still needs, in a ring of one row per tap that

@@ -11,11 +11,11 @@
 
 namespace platform {
 
+// Nothing here is wider than 32 bytes: GCC builds a vector wider than the clone's registers through the stack, lane
+// by lane, which made such a loop several times slower than the scalar one.
 /// Four pixels as sixteen 16-bit lanes: B, G, R, A, B, G, R, A, ... Every product of two bytes fits a lane.
 using U16x16 = uint16_t __attribute__((vector_size(32)));
 using U8x16 = uint8_t __attribute__((vector_size(16)));
-/// Eight pixels' bytes in 16-bit lanes, for loops built with WIDE_LOOP.
-using U16x32 = uint16_t __attribute__((vector_size(64)));
 
 [[gnu::always_inline]] inline U16x16 Load4(const void* p)
 {
@@ -46,9 +46,6 @@ using U16x32 = uint16_t __attribute__((vector_size(64)));
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define RASTER_LOOP __attribute__((target_clones("default", "avx2")))
-// Loops over 64-byte vectors also get a clone for AVX-512, where one instruction does a whole vector.
-#define WIDE_LOOP __attribute__((target_clones("default", "avx2", "arch=x86-64-v4")))
 #else
 #define RASTER_LOOP
-#define WIDE_LOOP
 #endif

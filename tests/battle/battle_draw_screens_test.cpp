@@ -6,7 +6,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "support/screen_look.h"
 #include "system/system.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-class BattleScreensTest : public testing::Test {
+class BattleScreensTest : public GameTest {
 protected:
     BattleScreensTest()
     {
@@ -67,12 +67,6 @@ protected:
         EXPECT_GT(look.litShare, litShare) << name;
         EXPECT_GT(look.colours, colours) << name;
     }
-
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CBattle& battle = *harness.game().Battle;
-    CParty& party = *harness.game().Party;
-    CDungeon& dungeon = *harness.game().Dungeon;
 };
 
 TEST_F(BattleScreensTest, CommandMenu)

@@ -6,7 +6,7 @@
 #include "events/event.h"
 #include "party/party.h"
 #include "platform/dx.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-class TownChainTest : public testing::Test {
+class TownChainTest : public GameTest {
 protected:
     void StartNewGame()
     {
@@ -54,9 +54,5 @@ protected:
         return started;
     }
 
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CTown& town = *harness.game().Town;
-    CParty& party = *harness.game().Party;
-    decltype(CEventList::EventFlag)& flags = harness.game().EventList->EventFlag;
+    decltype(CEventList::EventFlag)& flags = events.EventFlag;
 };

@@ -6,7 +6,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class CampGameTest : public testing::Test {
+class CampGameTest : public GameTest {
 protected:
     CampGameTest()
     {
@@ -69,12 +69,6 @@ protected:
     CCharacter& Member(int i) { return *party.Characters[kMembers[i]]; }
 
     static constexpr int kMembers[3] = { 1, 2, 3 };
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CParty& party = *harness.game().Party;
-    CDungeon& dungeon = *harness.game().Dungeon;
-    CMenu& menu = *harness.game().Menu;
-    CTown& town = *harness.game().Town;
 };
 
 TEST_F(CampGameTest, OpensFromTheDungeonAndReturnsToItsIdleState)

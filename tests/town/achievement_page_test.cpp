@@ -4,7 +4,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class AchievementPageTest : public testing::Test {
+class AchievementPageTest : public GameTest {
 protected:
     AchievementPageTest()
     {
@@ -44,11 +44,6 @@ protected:
         return std::none_of(log.begin(), log.end(),
             [](const platform::SoundEvent& e) { return e.kind == platform::SoundEvent::Kind::Play; });
     }
-
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CTown& town = *harness.game().Town;
-    CParty& party = *harness.game().Party;
 };
 
 TEST_F(AchievementPageTest, OnlyAMoveClearsTheNewMarkOfTheCellItLandsOn)

@@ -5,7 +5,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "system/system.h"
 #include "town/encyclopedia_mark_rows.h"
 #include "town/town.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr int kShownSlot = 12;
 constexpr int kRowSlot = 13;
 
-class RecordsTest : public testing::Test {
+class RecordsTest : public GameTest {
 protected:
     RecordsTest()
     {
@@ -60,12 +60,6 @@ protected:
         });
     }
     const CUnit* Shown() { return battle.units[kShownSlot].get(); }
-
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CTown& town = *harness.game().Town;
-    CParty& party = *harness.game().Party;
-    CBattle& battle = *harness.game().Battle;
 };
 
 TEST_F(RecordsTest, EncyclopediaNeedsAWonBattleAndADefeatedEnemy)

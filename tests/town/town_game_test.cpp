@@ -4,7 +4,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "support/main_road.h"
 #include "support/replay.h"
 #include "system/system.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class TownGameTest : public testing::Test {
+class TownGameTest : public GameTest {
 protected:
     TownGameTest() { system.ScreenEffects = 0; }
 
@@ -49,12 +49,6 @@ protected:
         ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
         ASSERT_TRUE(harness.StepUntil(40, [&] { return town.TownFacility == row + 1; }));
     }
-
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CTown& town = *harness.game().Town;
-    CDungeon& dungeon = *harness.game().Dungeon;
-    CParty& party = *harness.game().Party;
 };
 
 TEST_F(TownGameTest, NewGameWalksFromTheHubIntoTheFirstFloor)

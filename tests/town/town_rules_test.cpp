@@ -5,7 +5,7 @@
 #include "events/event.h"
 #include "party/party.h"
 #include "platform/dx.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -21,14 +21,9 @@
 
 namespace {
 
-class TownRulesTest : public testing::Test {
+class TownRulesTest : public GameTest {
 protected:
-    GameHarness harness;
-    CSystem& system = harness.system();
-    CTown& town = *harness.game().Town;
-    CParty& party = *harness.game().Party;
-    CEventList& events = *harness.game().EventList;
-    CDungeon& dungeon = *harness.game().Dungeon;
+    TownRulesTest() : GameTest(HarnessData::None) {}
 };
 
 TEST_F(TownRulesTest, WarpListHoldsTheEntranceThenOpenPointsInTableOrder)

@@ -5,7 +5,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_harness.h"
+#include "support/game_test.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class TownScreensTest : public testing::Test {
+class TownScreensTest : public GameTest {
 protected:
     TownScreensTest() { system.ScreenEffects = 0; }
 
@@ -49,11 +49,6 @@ protected:
         EXPECT_GT(lit, 800 * 600 / 4) << name;
         EXPECT_GT(colours.size(), 50u) << name;
     }
-
-    GameHarness harness{ HarnessData::Generated };
-    CSystem& system = harness.system();
-    CTown& town = *harness.game().Town;
-    CParty& party = *harness.game().Party;
 };
 
 TEST_F(TownScreensTest, HubWarpListAndEncyclopedia)

@@ -5,7 +5,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
-#include "support/game_harness.h"
+#include "support/battle_game_test.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 
@@ -26,33 +26,22 @@ struct Fighter {
     int64_t attack;
 };
 
-class BattleFlowTest : public testing::Test {
+class BattleFlowTest : public BattleGameTest {
 protected:
-    BattleFlowTest()
+    BattleFlowTest() : BattleGameTest(7)
     {
-        system.ScreenEffects = 0;
-        std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
-        std::fill(std::begin(party.JoinedFlag), std::end(party.JoinedFlag), 0);
         for (const int item : { 803, 804, 805 })
             EquipNum[item] = 0;
-        dungeon.Floor = 1;
         dungeon.DiveWins = 0;
     }
 
     /// A joined member with plain stats in formation slot.
     CCharacter& Member(int slot, int roster, Fighter f)
     {
-        CCharacter& record = *party.Characters[roster];
-        party.JoinedFlag[roster] = 1;
-        party.FormationSlots[slot] = roster;
-        std::fill(std::begin(record.SkillSlots), std::end(record.SkillSlots), SkillSlot{});
-        std::fill(std::begin(record.EquipSlots), std::end(record.EquipSlots), 0);
-        std::fill(std::begin(record.StatFinal), std::end(record.StatFinal), 0);
+        CCharacter& record = PlainMember(slot, roster);
         record.StatFinal[kStatMaxHp] = f.hp;
         record.StatFinal[kStatMaxMp] = 50;
         record.StatFinal[kStatMaxTp] = 20;
-        std::fill(record.StatFinal + kStatAttack, record.StatFinal + kStatAccuracy + 1, 100);
-        std::fill(record.StatFinal + kStatAffinity, record.StatFinal + kStatAffinity + 9, 100);
         record.StatFinal[kStatAttack] = f.attack;
         record.StatFinal[kStatAccuracy] = 1000;
         record.Hp = f.hp;
@@ -83,17 +72,6 @@ protected:
         return *battle.units[slot];
     }
 
-    /// What the dungeon does to start a battle once the party units stand.
-    void Start(int battleType)
-    {
-        std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
-        battle.Reset();
-        battle.battleType = battleType;
-        battle.CreateFriends();
-        system.SceneFrame = 0;
-        system.SceneCode = CSystem::kSceneBattle;
-    }
-
     /// Plays the battle, attacking the first enemy at every turn, until the scene or the battle state leaves.
     bool FightUntil(const std::function<bool()>& done)
     {
@@ -112,12 +90,6 @@ protected:
     }
 
     bool StepUntil(const std::function<bool()>& done) { return harness.StepUntil(kFrameLimit, done); }
-
-    GameHarness harness{ HarnessData::None, 7 };
-    CSystem& system = harness.system();
-    CParty& party = *harness.game().Party;
-    CBattle& battle = *harness.game().Battle;
-    CDungeon& dungeon = *harness.game().Dungeon;
 };
 
 TEST_F(BattleFlowTest, ARandomBattleWonGrantsTheExactRewardsAndReturnsToTheDungeon)
@@ -126,7 +98,7 @@ TEST_F(BattleFlowTest, ARandomBattleWonGrantsTheExactRewardsAndReturnsToTheDunge
     CCharacter& outsider = Member(4, 2, { 1000, 100 });
     party.FormationSlots[4] = 0; // joined, but not in the formation
     dungeon.DiveWins = 5; // 10 % on every reward
-    Start(kBattleRandom);
+    StartBattle(kBattleRandom);
     for (const int slot : { 12, 13, 14 }) {
         CUnit& enemy = Enemy(slot, { 10, 1 }, 100, 50);
         enemy.Stats[kStatSpeed] = 0; // never acts: the fighter ends at full HP
@@ -168,7 +140,7 @@ TEST_F(BattleFlowTest, ARandomBattleLostSendsThePartyToTheTownWithFullHp)
 {
     CCharacter& weakling = Member(0, 1, { 50, 1 });
     weakling.Hp = 30;
-    Start(kBattleRandom);
+    StartBattle(kBattleRandom);
     Enemy(12, { 100000, 100000 });
     ASSERT_TRUE(FightUntil([&] { return battle.state == CBattle::kStateDefeat; }));
     harness.StepFrames(240);
@@ -186,7 +158,7 @@ TEST_F(BattleFlowTest, ARandomBattleLostSendsThePartyToTheTownWithFullHp)
 TEST_F(BattleFlowTest, TheEscapeCommandLeavesARandomBattleAndChargesTp)
 {
     CCharacter& member = Member(0, 1, { 1000, 100 });
-    Start(kBattleRandom);
+    StartBattle(kBattleRandom);
     Enemy(12, { 100000, 1 });
     ASSERT_TRUE(StepUntil([&] { return battle.state == CBattle::kStateCommand; }));
     harness.Press(DX_PAD_UP); // the cursor wraps from attack to escape
@@ -204,7 +176,7 @@ TEST_F(BattleFlowTest, AnEventBattleLostIsRetriedFromItsStartAndTheRematchWon)
 {
     CCharacter& member = Member(0, 1, { 60, 1 });
     member.Mp = 33;
-    Start(kBattleEventRetry);
+    StartBattle(kBattleEventRetry);
     battle.battleBgm = 210;
     std::copy_n(party.FormationSlots, kPartySlots, battle.retrySnapshot);
     Enemy(13, { 100000, 100000 });
@@ -241,7 +213,7 @@ TEST_F(BattleFlowTest, AnEventBattleOfTypeFourLostWritesThePartyBackAndContinues
 {
     CCharacter& member = Member(0, 1, { 60, 1 });
     CCharacter& reserve = Member(4, 2, { 60, 1 });
-    Start(kBattleEventGoesOn);
+    StartBattle(kBattleEventGoesOn);
     Enemy(12, { 100000, 100000 });
     ASSERT_TRUE(FightUntil([&] { return battle.state == CBattle::kStateDefeat; }));
     harness.StepFrames(240);

@@ -8,7 +8,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_harness.h"
+#include "support/battle_game_test.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -39,14 +39,10 @@ std::vector<Matchup> AllMatchups()
     return all;
 }
 
-class WholeBattleTest : public testing::TestWithParam<int> {
+class WholeBattleTest : public BattleGameTest, public testing::WithParamInterface<int> {
 protected:
-    WholeBattleTest()
+    WholeBattleTest() : BattleGameTest(11)
     {
-        system.ScreenEffects = 0;
-        dungeon.Floor = 1;
-        std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
-        std::fill(std::begin(party.JoinedFlag), std::end(party.JoinedFlag), 0);
         for (int slot = 0; slot < 4; ++slot)
             Member(slot, slot + 1);
     }
@@ -54,14 +50,7 @@ protected:
     /// A member that outlasts any enemy and never gets a turn of its own (speed 0 fills no gauge).
     void Member(int slot, int roster)
     {
-        CCharacter& record = *party.Characters[roster];
-        party.JoinedFlag[roster] = 1;
-        party.FormationSlots[slot] = roster;
-        std::fill(std::begin(record.SkillSlots), std::end(record.SkillSlots), SkillSlot{});
-        std::fill(std::begin(record.EquipSlots), std::end(record.EquipSlots), 0);
-        std::fill(std::begin(record.StatFinal), std::end(record.StatFinal), 0);
-        std::fill(record.StatFinal + kStatAttack, record.StatFinal + kStatAccuracy + 1, 100);
-        std::fill(record.StatFinal + kStatAffinity, record.StatFinal + kStatAffinity + 9, 100);
+        CCharacter& record = PlainMember(slot, roster);
         record.StatFinal[kStatMaxHp] = 1'000'000'000'000;
         record.StatFinal[kStatSpeed] = 0;
         record.Level = 50;
@@ -71,13 +60,8 @@ protected:
     {
         for (int roster = 1; roster <= 4; ++roster)
             party.Characters[roster]->Hp = party.Characters[roster]->StatFinal[kStatMaxHp];
-        std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
-        battle.Reset();
-        battle.battleType = kBattleRandom;
-        battle.CreateFriends();
+        StartBattle(kBattleRandom);
         battle.CreateEnemy(kEnemySlot, m.number, m.variant);
-        system.SceneFrame = 0;
-        system.SceneCode = CSystem::kSceneBattle;
     }
 
     bool Over() const { return system.SceneCode != CSystem::kSceneBattle || battle.state >= CBattle::kStateVictory; }
@@ -97,12 +81,6 @@ protected:
         }
         return turns;
     }
-
-    GameHarness harness{ HarnessData::None, 11 };
-    CSystem& system = harness.system();
-    CParty& party = *harness.game().Party;
-    CBattle& battle = *harness.game().Battle;
-    CDungeon& dungeon = *harness.game().Dungeon;
 };
 
 TEST_P(WholeBattleTest, TwentyTurnsOfEveryVariantRunWithoutStalling)

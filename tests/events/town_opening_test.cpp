@@ -1,5 +1,5 @@
 // The opening of a new game played frame by frame: the companions offered after a clear, the dialogue with its
-// music fades, the skill points and the hard-mode question; the lines' widths are checked with every town talk's.
+// music fades, the skill points, the hard-mode question, and the lines fitting the message window.
 #include "events/town_opening_rows.h"
 #include "platform/platform.h"
 #include "town_talk_world.h"
@@ -244,6 +244,11 @@ TEST_F(OpeningTest, DecideBeforeAStepsWaitDoesNothing)
 }
 
 // The widths and line counts of these messages are checked with every other town talk's.
+TEST(OpeningLinesTest, HoldsEveryMessageOfTheScript)
+{
+    EXPECT_EQ(std::size(kOpeningLines), 79u);
+}
+
 class OpeningScreenTest : public TownTalkScreenTest {};
 
 TEST_F(OpeningScreenTest, TheHardModeQuestionStandsOnBlackWithNoSelected)

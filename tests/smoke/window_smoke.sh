@@ -8,9 +8,9 @@
 #   window_smoke.sh input GAME MAKE_ASSETS MAKE_FLOOR_MAPS PROBE SHOT.png
 #                                          with a generated game folder, keys typed with xdotool play a few hundred
 #                                          frames: the options page (the settings file must then hold the new
-#                                          music volume), a new game into the town; the window's pixels (saved to
-#                                          SHOT.png) must not be blank, and the close request must end the game
-#                                          with 0
+#                                          music volume), a new game into the town's first talk; the window's
+#                                          pixels (saved to SHOT.png) must not be blank, and the close request
+#                                          must end the game with 0
 # In the close mode the close arrives as SIGTERM, which SDL turns into the same quit event as the window's close
 # button; the input mode sends the close button's own request (WM_DELETE_WINDOW) through PROBE.
 set -uo pipefail
@@ -104,8 +104,8 @@ input)
     fi
     press Up
     press Up              # options -> load -> new game
-    press z 200           # the new game's fade (120 frames), then the town's hub
-    press Down 10
+    press z 200           # the new game's fade (120 frames), then the town's first talk
+    press z 10            # the talk goes on
     "$probe" shot "$window" "$shot" || { echo "FAIL: the window looks blank"; kill -KILL $pid; exit 1; }
     "$probe" close "$window"
     expect_clean_exit "the close request"

@@ -19,14 +19,7 @@ protected:
     void StartNewGame()
     {
         system.ScreenEffects = 0;
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
-        for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
-            ASSERT_TRUE(harness.Press(DX_PAD_UP));
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
-        flags[30] = 2;
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+        ASSERT_NO_FATAL_FAILURE(EnterHub());
     }
     /// Moves the hub cursor to a row and decides it; true once the facility is open.
     bool OpenFacility(int row)

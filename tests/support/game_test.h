@@ -6,8 +6,10 @@
 #include "dungeon/event_list.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "platform/dx.h"
 #include "support/game_harness.h"
 #include "system/system.h"
+#include "title/title.h"
 #include "town/town.h"
 
 #include <cstdint>
@@ -16,6 +18,25 @@
 class GameTest : public testing::Test {
 protected:
     explicit GameTest(HarnessData data = HarnessData::Generated, uint32_t seed = 1) : harness(data, seed) {}
+
+    /// The title's new game chosen as a player does, up to the town's first frame.
+    void EnterNewGame()
+    {
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
+        for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
+            ASSERT_TRUE(harness.Press(DX_PAD_UP));
+        ASSERT_EQ(harness.game().Title->TitleCursor, 0);
+        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+        ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
+    }
+    /// A new game with its opening talk marked seen, up to the hub's menu.
+    void EnterHub()
+    {
+        ASSERT_NO_FATAL_FAILURE(EnterNewGame());
+        events.EventFlag[30] = 2;
+        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    }
 
     GameHarness harness;
     CSystem& system = harness.system();

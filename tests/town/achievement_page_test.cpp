@@ -145,14 +145,7 @@ TEST_F(AchievementPageTest, RewardLinesNameEachRewardOnceWithItsCount)
 // saved there as a picture for a look by eye.
 TEST_F(AchievementPageTest, HubLeadsToThePageAndBack)
 {
-    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-    ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
-    for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
-        ASSERT_TRUE(harness.Press(DX_PAD_UP));
-    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-    ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
-    harness.game().EventList->EventFlag[30] = 2; // the opening seen
-    ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
     SkipFacilityIntros(harness);
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(harness.Press(DX_PAD_DOWN));

@@ -24,21 +24,8 @@ protected:
     // Title, new game, and the hub's menu open with the opening and the facilities' first-visit talks already seen.
     void StartNewGame()
     {
-        EnterNewGame();
-        harness.game().EventList->EventFlag[30] = 2;
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+        ASSERT_NO_FATAL_FAILURE(EnterHub());
         SkipFacilityIntros(harness);
-    }
-    // Title and new game, up to the town's first frame.
-    void EnterNewGame()
-    {
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
-        for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
-            ASSERT_TRUE(harness.Press(DX_PAD_UP));
-        ASSERT_EQ(harness.game().Title->TitleCursor, 0);
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
     }
     // Moves the hub cursor to a row and decides it; the facility is open after the 30-frame fade.
     void OpenFacility(int row)

@@ -20,18 +20,6 @@ class TownScreensTest : public GameTest {
 protected:
     TownScreensTest() { system.ScreenEffects = 0; }
 
-    void StartNewGame()
-    {
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
-        for (int i = 0; i < 4 && harness.game().Title->TitleCursor != 0; ++i)
-            ASSERT_TRUE(harness.Press(DX_PAD_UP));
-        ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTown; }));
-        harness.game().EventList->EventFlag[30] = 2; // the opening seen
-        ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
-        SkipFacilityIntros(harness);
-    }
     // Saves the back buffer when asked to and checks that it is a real picture.
     void Look(const char* name)
     {
@@ -53,7 +41,8 @@ protected:
 
 TEST_F(TownScreensTest, HubWarpListAndEncyclopedia)
 {
-    StartNewGame();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    SkipFacilityIntros(harness);
     ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
     harness.StepFrames(10);
     Look("town_hub.png");

@@ -55,17 +55,6 @@ protected:
         ASSERT_TRUE(harness.StepUntil(30, [&] { return menu.MainState == CMenu::kMainActive; }));
     }
 
-    /// Presses the buttons and says whether that press played the sound.
-    bool PressPlays(int pad, int sound)
-    {
-        platform::ClearSoundLog();
-        harness.Press(pad);
-        const auto& log = platform::SoundLog();
-        return std::any_of(log.begin(), log.end(), [&](const platform::SoundEvent& e) {
-            return e.kind == platform::SoundEvent::Kind::Play && e.handle == sound;
-        });
-    }
-
     CCharacter& Member(int i) { return *party.Characters[kMembers[i]]; }
 
     static constexpr int kMembers[3] = { 1, 2, 3 };

@@ -7,13 +7,16 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "support/game_harness.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 class GameTest : public testing::Test {
 protected:
@@ -37,6 +40,19 @@ protected:
         events.EventFlag[30] = 2;
         ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
     }
+    /// Presses the buttons (GameHarness::Press) and gives the handles of the sounds that press played, in order.
+    std::vector<int> PressPlayed(int padBits)
+    {
+        platform::ClearSoundLog();
+        harness.Press(padBits);
+        std::vector<int> played;
+        for (const platform::SoundEvent& e : platform::SoundLog())
+            if (e.kind == platform::SoundEvent::Kind::Play)
+                played.push_back(e.handle);
+        return played;
+    }
+    /// Presses the buttons and says whether that press played the sound.
+    bool PressPlays(int padBits, int sound) { return std::ranges::count(PressPlayed(padBits), sound) > 0; }
 
     GameHarness harness;
     CSystem& system = harness.system();

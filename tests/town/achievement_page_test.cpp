@@ -4,7 +4,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_test.h"
+#include "records_world.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -16,34 +16,17 @@
 
 namespace {
 
-class AchievementPageTest : public GameTest {
+class AchievementPageTest : public RecordsFacilityTest {
 protected:
-    AchievementPageTest()
-    {
-        system.ScreenEffects = 0;
-        SkipFacilityIntros(harness);
-    }
-
     // Facility 5 open on its menu, then its second row decided.
     void OpenPage()
     {
-        system.SceneCode = CSystem::kSceneTown;
-        town.EnterFacility(CTown::kRecords);
-        system.SceneFrame = 0;
-        ASSERT_TRUE(harness.StepUntil(30, [&] { return town.RecordsState == 1; }));
+        ASSERT_NO_FATAL_FAILURE(OpenRecords());
         ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
         ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
         ASSERT_EQ(town.RecordsState, 20);
     }
     int Cell() const { return 13 * town.RecordsRow + town.RecordsCursor; }
-    bool PressPlaysNothing(int pad)
-    {
-        platform::ClearSoundLog();
-        harness.Press(pad);
-        const auto& log = platform::SoundLog();
-        return std::none_of(log.begin(), log.end(),
-            [](const platform::SoundEvent& e) { return e.kind == platform::SoundEvent::Kind::Play; });
-    }
 };
 
 TEST_F(AchievementPageTest, OnlyAMoveClearsTheNewMarkOfTheCellItLandsOn)
@@ -72,7 +55,7 @@ TEST_F(AchievementPageTest, OnlyAMoveClearsTheNewMarkOfTheCellItLandsOn)
 TEST_F(AchievementPageTest, CancelCountsOnlyWithoutAMoveAndDecideDoesNothing)
 {
     OpenPage();
-    EXPECT_TRUE(PressPlaysNothing(DX_PAD_DECIDE));
+    EXPECT_TRUE(PressPlayed(DX_PAD_DECIDE).empty());
     EXPECT_EQ(town.RecordsState, 20);
     harness.Press(DX_PAD_DOWN | DX_PAD_CANCEL);
     EXPECT_EQ(town.RecordsState, 20);

@@ -5,7 +5,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_test.h"
+#include "records_world.h"
 #include "system/system.h"
 #include "town/encyclopedia_mark_rows.h"
 #include "town/town.h"
@@ -21,22 +21,8 @@ namespace {
 constexpr int kShownSlot = 12;
 constexpr int kRowSlot = 13;
 
-class RecordsTest : public GameTest {
+class RecordsTest : public RecordsFacilityTest {
 protected:
-    RecordsTest()
-    {
-        system.ScreenEffects = 0;
-        SkipFacilityIntros(harness);
-    }
-
-    // The town with facility 5 open on its menu.
-    void OpenRecords()
-    {
-        system.SceneCode = CSystem::kSceneTown;
-        town.EnterFacility(CTown::kRecords);
-        system.SceneFrame = 0;
-        ASSERT_TRUE(harness.StepUntil(30, [&] { return town.RecordsState == 1; }));
-    }
     void Defeat(std::initializer_list<int> numbers)
     {
         for (int n : numbers)
@@ -49,15 +35,6 @@ protected:
         OpenRecords();
         ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
         ASSERT_EQ(town.RecordsState, 10);
-    }
-    bool PressPlays(int pad, int sound)
-    {
-        platform::ClearSoundLog();
-        harness.Press(pad);
-        const auto& log = platform::SoundLog();
-        return std::any_of(log.begin(), log.end(), [&](const platform::SoundEvent& e) {
-            return e.kind == platform::SoundEvent::Kind::Play && e.handle == sound;
-        });
     }
     const CUnit* Shown() { return battle.units[kShownSlot].get(); }
 };

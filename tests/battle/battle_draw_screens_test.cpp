@@ -10,9 +10,8 @@
 #include "support/screen_look.h"
 #include "system/system.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
@@ -56,17 +55,6 @@ protected:
         default: battle.DrawDefeat(); break;
         }
     }
-
-    // Saves the back buffer when asked to and checks that it is a real picture.
-    static void Look(const char* name, double litShare, size_t colours)
-    {
-        if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/" + name));
-        }
-        const ScreenLook look = LookAtBackBuffer();
-        EXPECT_GT(look.litShare, litShare) << name;
-        EXPECT_GT(look.colours, colours) << name;
-    }
 };
 
 TEST_F(BattleScreensTest, CommandMenu)
@@ -75,7 +63,7 @@ TEST_F(BattleScreensTest, CommandMenu)
     battle.commandCursor = 1;
     system.SceneFrame = 30;
     Draw(CBattle::kStateCommand);
-    Look("battle-command-menu.png", 0.1, 40);
+    ExpectLitScreen("battle-command-menu.png", 0.1, 40);
 }
 
 TEST_F(BattleScreensTest, SpellList)
@@ -95,7 +83,7 @@ TEST_F(BattleScreensTest, SpellList)
     battle.commandSubCursor = 2;
     system.SceneFrame = 40;
     Draw(CBattle::kStateCommand);
-    Look("battle-spell-list.png", 0.1, 40);
+    ExpectLitScreen("battle-spell-list.png", 0.1, 40);
 }
 
 TEST_F(BattleScreensTest, PlainAttackHitWithItsNumber)
@@ -122,7 +110,7 @@ TEST_F(BattleScreensTest, PlainAttackHitWithItsNumber)
             battle.hitStage = 1;
     }
     EXPECT_EQ(battle.hitStage, 1);
-    Look("battle-attack-hit.png", 0.1, 40);
+    ExpectLitScreen("battle-attack-hit.png", 0.1, 40);
 }
 
 TEST_F(BattleScreensTest, Victory)
@@ -141,7 +129,7 @@ TEST_F(BattleScreensTest, Victory)
     dungeon.DiveWins = 3;
     system.SceneFrame = 120;
     Draw(CBattle::kStateVictory);
-    Look("battle-victory.png", 0.3, 20);
+    ExpectLitScreen("battle-victory.png", 0.3, 20);
 }
 
 TEST_F(BattleScreensTest, GameOver)
@@ -156,7 +144,7 @@ TEST_F(BattleScreensTest, GameOver)
     battle.defeatStage = 0;
     system.SceneFrame = 240; // the flash of the last title is over
     Draw(CBattle::kStateDefeat);
-    Look("battle-game-over.png", 0.3, 10);
+    ExpectLitScreen("battle-game-over.png", 0.3, 10);
     system.ShakeAmplitude = 0;
 }
 

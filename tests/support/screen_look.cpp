@@ -3,7 +3,10 @@
 #include "platform/platform.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 ScreenLook LookAtBackBuffer()
 {
@@ -17,4 +20,19 @@ ScreenLook LookAtBackBuffer()
         colours.insert(p >> 4 & 0x0f0f0f);
     }
     return { double(lit) / kPixels, colours.size() };
+}
+
+void KeepScreenshot(const char* name)
+{
+    if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/" + name));
+    }
+}
+
+void ExpectLitScreen(const char* name, double litShare, size_t colours)
+{
+    KeepScreenshot(name);
+    const ScreenLook look = LookAtBackBuffer();
+    EXPECT_GT(look.litShare, litShare) << name;
+    EXPECT_GT(look.colours, colours) << name;
 }

@@ -10,3 +10,9 @@ struct ScreenLook {
 };
 
 ScreenLook LookAtBackBuffer();
+
+/// Saves the back buffer as `name` in the folder VORLAINE_SCREENSHOT_DIR names, when it is set, for a look by eye.
+void KeepScreenshot(const char* name);
+/// Keeps the back buffer as `name` (KeepScreenshot) and expects more than `litShare` of it lit and more than
+/// `colours` colours in it.
+void ExpectLitScreen(const char* name, double litShare, size_t colours);

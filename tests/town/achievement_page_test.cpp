@@ -5,6 +5,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "records_world.h"
+#include "support/screen_look.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
@@ -145,9 +145,7 @@ TEST_F(AchievementPageTest, HubLeadsToThePageAndBack)
     ASSERT_EQ(town.RecordsState, 20);
     ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
     harness.StepFrames(20);
-    if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/town_achievement_page.png"));
-    }
+    KeepScreenshot("town_achievement_page.png");
 
     ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
     ASSERT_EQ(town.RecordsState, 1);

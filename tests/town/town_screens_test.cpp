@@ -6,13 +6,12 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
+#include "support/screen_look.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
 
 #include <gtest/gtest.h>
-#include <set>
-#include <string>
 
 namespace {
 
@@ -20,23 +19,7 @@ class TownScreensTest : public GameTest {
 protected:
     TownScreensTest() { system.ScreenEffects = 0; }
 
-    // Saves the back buffer when asked to and checks that it is a real picture.
-    void Look(const char* name)
-    {
-        if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/" + name));
-        }
-        const uint32_t* pixels = platform::BackBufferPixels();
-        int lit = 0;
-        std::set<uint32_t> colours;
-        for (int i = 0; i < 800 * 600; ++i) {
-            const uint32_t p = pixels[i];
-            lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
-            colours.insert(p >> 4 & 0x0f0f0f);
-        }
-        EXPECT_GT(lit, 800 * 600 / 4) << name;
-        EXPECT_GT(colours.size(), 50u) << name;
-    }
+    static void Look(const char* name) { ExpectLitScreen(name, 0.25, 50); }
 };
 
 TEST_F(TownScreensTest, HubWarpListAndEncyclopedia)

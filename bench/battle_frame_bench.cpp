@@ -88,14 +88,7 @@ void BM_BusiestBattleFrame(benchmark::State& state)
     dx_end();
 }
 
-BENCHMARK(BM_BusiestBattleFrame)
-    ->ArgName("effects")
-    ->Arg(1)
-    ->Arg(0)
-    ->MeasureProcessCPUTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestBattleFrame)->ArgName("effects")->Arg(1)->Arg(0)->Apply(MeasureWholeFrames);
 
 } // namespace
 

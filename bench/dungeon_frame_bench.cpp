@@ -67,16 +67,8 @@ void BM_GameFrameFloor5WithScreenEffects(benchmark::State& state)
 {
     RunDungeonFrames(state, true);
 }
-BENCHMARK(BM_DungeonFrameFloor5)
-    ->MeasureProcessCPUTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameFrameFloor5WithScreenEffects)
-    ->MeasureProcessCPUTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DungeonFrameFloor5)->Apply(MeasureWholeFrames);
+BENCHMARK(BM_GameFrameFloor5WithScreenEffects)->Apply(MeasureWholeFrames);
 } // namespace
 
 BENCHMARK_MAIN();

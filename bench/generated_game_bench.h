@@ -1,5 +1,5 @@
-// What the benchmarks that draw a generated game share: its folder of pictures and floors, and the headless
-// platform started on it with a fixed random sequence.
+// What the benchmarks that draw a generated game share: its folder of pictures and floors, the headless platform
+// started on it with a fixed random sequence, and how a whole frame is measured.
 #pragma once
 
 #include "app/game.h"
@@ -35,4 +35,11 @@ inline bool StartHeadlessOnGeneratedGame(benchmark::State& state, EffectScreens&
     }
     platform::SeedRandom(1);
     return true;
+}
+
+/// How a whole frame is measured: CPU time of the process over five runs, reported as their aggregates in
+/// milliseconds. For Benchmark::Apply.
+inline void MeasureWholeFrames(benchmark::internal::Benchmark* bench)
+{
+    bench->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }

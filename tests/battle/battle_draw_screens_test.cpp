@@ -45,8 +45,10 @@ protected:
         battle.actorSlot = 0;
     }
 
-    void Draw(int state)
+    // The battle's page for the state, drawn on a cleared screen at the scene frame.
+    void Draw(int state, int sceneFrame)
     {
+        system.SceneFrame = sceneFrame;
         battle.state = state;
         dx_clear_screen();
         switch (state) {
@@ -61,8 +63,7 @@ TEST_F(BattleScreensTest, CommandMenu)
 {
     battle.commandState = 0;
     battle.commandCursor = 1;
-    system.SceneFrame = 30;
-    Draw(CBattle::kStateCommand);
+    Draw(CBattle::kStateCommand, 30);
     ExpectLitScreen("battle-command-menu.png", 0.1, 40);
 }
 
@@ -81,8 +82,7 @@ TEST_F(BattleScreensTest, SpellList)
     battle.commandState = 20;
     battle.commandCursor = 1;
     battle.commandSubCursor = 2;
-    system.SceneFrame = 40;
-    Draw(CBattle::kStateCommand);
+    Draw(CBattle::kStateCommand, 40);
     ExpectLitScreen("battle-spell-list.png", 0.1, 40);
 }
 
@@ -127,8 +127,7 @@ TEST_F(BattleScreensTest, Victory)
     battle.drops[2] = 101;
     party.Money = 4800;
     dungeon.DiveWins = 3;
-    system.SceneFrame = 120;
-    Draw(CBattle::kStateVictory);
+    Draw(CBattle::kStateVictory, 120);
     ExpectLitScreen("battle-victory.png", 0.3, 20);
 }
 
@@ -142,8 +141,7 @@ TEST_F(BattleScreensTest, GameOver)
     for (int slot = 0; slot < kFrontSlots; ++slot)
         battle.units[slot]->Hp = 0;
     battle.defeatStage = 0;
-    system.SceneFrame = 240; // the flash of the last title is over
-    Draw(CBattle::kStateDefeat);
+    Draw(CBattle::kStateDefeat, 240); // the flash of the last title is over
     ExpectLitScreen("battle-game-over.png", 0.3, 10);
     system.ShakeAmplitude = 0;
 }

@@ -191,6 +191,45 @@ void BM_RotateScaleBilinear256_Pixman(benchmark::State& state)
 }
 BENCHMARK(BM_RotateScaleBilinear256_Pixman);
 
+// A turned, flattened ring of 400 x 400 as the battle's backdrop draws its circles: thin rings and spokes on a
+// picture that is mostly fully transparent.
+platform::Surface RingPixels()
+{
+    constexpr int kSide = 400;
+    platform::Surface ring{ kSide, kSide, std::vector<uint32_t>(size_t(kSide) * kSide) };
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double r = std::hypot(x - 199.5, y - 199.5);
+            const double turn = std::atan2(y - 199.5, x - 199.5) * 12 / std::numbers::pi;
+            const bool onRing = std::fabs(r - 190) < 4 || std::fabs(r - 160) < 2 || std::fabs(r - 120) < 3;
+            const bool onSpoke = r > 118 && r < 190 && std::fabs(turn - std::round(turn)) * r < 1.5;
+            if (onRing || onSpoke)
+                ring.pixels[size_t(y * kSide + x)] = 0xC0000000u | uint32_t(x / 2) << 16 | 0xA000u | uint32_t(y / 2);
+        }
+    return ring;
+}
+
+void BM_TurnedRingLayer400(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ALPHA, true);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 192);
+    static const int ring = AddSurface(RingPixels(), false);
+    // The corners of the ring turned by 0.3 radians, then stretched to 1.4 x 0.56 about (400, 358).
+    double px[4], py[4];
+    const double cx[4] = { -200, 200, 200, -200 }, cy[4] = { -200, -200, 200, 200 };
+    for (int i = 0; i < 4; ++i) {
+        px[i] = 400 + 1.4 * (cx[i] * std::cos(0.3) - cy[i] * std::sin(0.3));
+        py[i] = 358 + 0.56 * (cx[i] * std::sin(0.3) + cy[i] * std::cos(0.3));
+    }
+    for (auto _ : state) {
+        dx_draw_image_quad(
+            int(px[0]), int(py[0]), int(px[1]), int(py[1]), int(px[2]), int(py[2]), int(px[3]), int(py[3]), ring, 1);
+        benchmark::ClobberMemory();
+    }
+    Report(state, int64_t(400 * 400 * 1.4 * 0.56));
+}
+BENCHMARK(BM_TurnedRingLayer400);
+
 int Screen(int width, int height)
 {
     return AddSurface(ScenePixels(width, height), true);

@@ -3,7 +3,7 @@
 // and the median frame.
 #include "app/game.h"
 #include "battle/battle.h"
-#include "generator.h"
+#include "generated_game_bench.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "spells/spell.h"
@@ -12,21 +12,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
 namespace {
-
-const std::filesystem::path& BenchFolder()
-{
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
-        const std::filesystem::path made = mkdtemp(pattern);
-        assets::GenerateAssets(made.string());
-        return made;
-    }();
-    return folder;
-}
 
 double ThreadSeconds()
 {
@@ -38,14 +26,9 @@ double ThreadSeconds()
 void PlayAnimation(benchmark::State& state)
 {
     const int number = int(state.range(0));
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::SetGameFolder(BenchFolder().string());
     EffectScreens screens;
-    if (!StartPlatform(screens)) {
-        state.SkipWithError("the headless platform did not start");
+    if (!StartHeadlessOnGeneratedGame(state, screens))
         return;
-    }
-    platform::SeedRandom(1);
     int frames = 0;
     // CPU time of each frame number summed over the iterations: the heaviest frame is what a battle feels.
     std::vector<double> frameSeconds;

@@ -2,9 +2,9 @@
 // music fades, the skill points, the hard-mode question, and the lines fitting the message window.
 #include "events/town_opening_rows.h"
 #include "platform/platform.h"
+#include "support/screen_look.h"
 #include "town_talk_world.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -255,9 +255,7 @@ TEST_F(OpeningScreenTest, TheHardModeQuestionStandsOnBlackWithNoSelected)
 {
     Start(kOpening);
     PlayTo(1010, 20);
-    if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/town_opening_hard_mode.png"));
-    }
+    KeepScreenshot("town_opening_hard_mode.png");
     EXPECT_LT(Brightness(0, 0, 800, 150), 1.0); // the town is hidden
     EXPECT_GT(Brightness(100, 240, 700, 300), 20.0); // the band and its lines
     EXPECT_GT(Brightness(610, 320, 690, 380), Brightness(460, 320, 540, 380)); // No bright, Yes grey and small

@@ -7,12 +7,12 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
+#include "support/screen_look.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -388,17 +388,14 @@ TEST_F(CampGameTest, MainAndOptionsPagesDrawTheirFrame)
     const uint32_t lit = platform::BackBufferPixel(116 + 137 + 2, 49 + 2);
     const uint32_t dark = platform::BackBufferPixel(116 + 2 * 137 + 2, 49 + 2);
     EXPECT_NE(lit, dark);
-    const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR");
-    if (dir != nullptr)
-        platform::SaveBackBufferPng(std::string(dir) + "/camp_main.png");
+    KeepScreenshot("camp_main.png");
     harness.Press(DX_PAD_DOWN);
     harness.Press(DX_PAD_RIGHT);
     harness.Press(DX_PAD_RIGHT);
     harness.Press(DX_PAD_DECIDE);
     ASSERT_EQ(menu.MenuPage, CMenu::kPageOptions);
     harness.StepFrames(10);
-    if (dir != nullptr)
-        platform::SaveBackBufferPng(std::string(dir) + "/camp_options.png");
+    KeepScreenshot("camp_options.png");
 }
 
 } // namespace

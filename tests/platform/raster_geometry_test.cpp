@@ -141,18 +141,32 @@ TEST_F(MappedDraw, HugeFarAndDegenerateDrawsClipWithoutHarm)
         ASSERT_TRUE(pixel == kA || pixel == kB || pixel == kC || pixel == kD) << std::hex << pixel;
 }
 
-using MappedMatchesReference = RasterTest;
+// Two random pictures, the second with transparency, over a screen of noise, and the reference's copy of that
+// screen; the tests go on drawing from the same random sequence.
+class MappedMatchesReference : public RasterTest {
+protected:
+    void Prepare(unsigned seed)
+    {
+        rng.seed(seed);
+        for (uint32_t& pixel : Screen().pixels)
+            pixel = uint32_t(rng()) | kBlack;
+        expected = Screen();
+        pictures[0] = reference::RandomPicture(rng, 5, 4);
+        pictures[1] = reference::RandomPicture(rng, 16, 9, true);
+        for (int p = 0; p < 2; ++p)
+            handles[p] = LoadTestPicture(pictures[p]);
+    }
+
+    std::mt19937 rng;
+    platform::Surface expected;
+    platform::Surface pictures[2];
+    int handles[2] = {};
+};
 
 // Random parallelograms (turned, sheared, mirrored, partly off screen) against the pixel-by-pixel version.
 TEST_F(MappedMatchesReference, RandomQuads)
 {
-    std::mt19937 rng(5);
-    for (uint32_t& pixel : Screen().pixels)
-        pixel = uint32_t(rng()) | kBlack;
-    platform::Surface expected = Screen();
-    const platform::Surface pictures[]
-        = { reference::RandomPicture(rng, 5, 4), reference::RandomPicture(rng, 16, 9, true) };
-    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]) };
+    Prepare(5);
     const int modes[] = { DX_BLEND_NONE, DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND_MUL };
     std::uniform_int_distribution<int> coordinate(-60, 860);
     std::uniform_int_distribution<int> offset(-120, 120);
@@ -186,13 +200,7 @@ TEST_F(MappedMatchesReference, RandomQuads)
 // turns at scale 1, stretched along the other axis) take shortcuts that must not change a pixel.
 TEST_F(MappedMatchesReference, WholeTexelDrawsWithTheFilterOn)
 {
-    std::mt19937 rng(9);
-    for (uint32_t& pixel : Screen().pixels)
-        pixel = uint32_t(rng()) | kBlack;
-    platform::Surface expected = Screen();
-    const platform::Surface pictures[]
-        = { reference::RandomPicture(rng, 5, 4), reference::RandomPicture(rng, 16, 9, true) };
-    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]) };
+    Prepare(9);
     // The edges from the first corner, in pictures' widths (a) and heights (b).
     const struct {
         const char* name;

@@ -1,11 +1,10 @@
-// The common pattern of the ordinary enemies: a constructor that fills the unit from the class's rows by variant, and
+// The common pattern of the ordinary enemies: the unit filled from the class's rows by variant (`BossFlag` 0), and
 // the turn routine that counts turns, rolls once and queues the action of the band the roll falls in.
 #pragma once
 
-#include "battle/unit.h"
-#include "enemies/ordinary_enemy_rows.h"
+#include "enemies/row_enemy.h"
 
-class COrdinaryEnemy : public CUnit {
+class COrdinaryEnemy : public CRowEnemy {
 public:
     /// Counts the turn (from enemy 144 on), draws r = random(99) and queues the band of the turn's rule.
     void Think() override;

@@ -234,14 +234,16 @@ struct EnemyDrop {
     int rate;
 };
 
-/// What every variant of an enemy shares.
+/// What every variant of an enemy shares (or, for a class with several traits rows, every variant from
+/// `fromVariant` up to the next row's).
 struct EnemyTraits {
     int number;
     int affinities[9]; ///< `StatSlot` 10-18, element order
     int resistances[14]; ///< `StatSlot` 19-32
     int races; ///< kRace... bits
-    EnemyDrop drops[5]; ///< registered in order; item 0 ends the list
+    EnemyDrop drops[8]; ///< registered in order, as many as a unit holds; item 0 ends the list
     int shadowScale;
+    int fromVariant = kLow;
 };
 
 // clang-format off

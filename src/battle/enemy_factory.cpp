@@ -1,5 +1,8 @@
 #include "battle/battle.h"
+#include "enemies/floor_1_4_bosses.h"
+#include "enemies/floor_5_7_bosses.h"
 #include "enemies/ordinary_enemies.h"
+#include "enemies/roaming_enemies.h"
 
 #include <algorithm>
 
@@ -131,6 +134,39 @@ std::unique_ptr<CUnit> MakeEnemy(CBattle* battle, int slot, int number, int vari
     case 304: return std::make_unique<CEnemy_00304>(battle, slot, variant);
     case 305: return std::make_unique<CEnemy_00305>(battle, slot, variant);
     case 306: return std::make_unique<CEnemy_00306>(battle, slot, variant);
+    case 8001: return std::make_unique<CEnemy_08001>(battle, slot, variant);
+    case 8002: return std::make_unique<CEnemy_08002>(battle, slot, variant);
+    case 8040: return std::make_unique<CEnemy_08040>(battle, slot, variant);
+    case 8060: return std::make_unique<CEnemy_08060>(battle, slot, variant);
+    case 8061: return std::make_unique<CEnemy_08061>(battle, slot, variant);
+    case 8070: return std::make_unique<CEnemy_08070>(battle, slot, variant);
+    case 8090: return std::make_unique<CEnemy_08090>(battle, slot, variant);
+    case 8100: return std::make_unique<CEnemy_08100>(battle, slot, variant);
+    case 8101: return std::make_unique<CEnemy_08101>(battle, slot, variant);
+    case 8150: return std::make_unique<CEnemy_08150>(battle, slot, variant);
+    case 8160: return std::make_unique<CEnemy_08160>(battle, slot, variant);
+    case 8170: return std::make_unique<CEnemy_08170>(battle, slot, variant);
+    case 9001: return std::make_unique<CEnemy_09001>(battle, slot, variant);
+    case 9002: return std::make_unique<CEnemy_09002>(battle, slot, variant);
+    case 9003: return std::make_unique<CEnemy_09003>(battle, slot, variant);
+    case 9004: return std::make_unique<CEnemy_09004>(battle, slot, variant);
+    case 9030: return std::make_unique<CEnemy_09030>(battle, slot, variant);
+    case 9031: return std::make_unique<CEnemy_09031>(battle, slot, variant);
+    case 9032: return std::make_unique<CEnemy_09032>(battle, slot, variant);
+    case 9037: return std::make_unique<CEnemy_09037>(battle, slot, variant);
+    case 9040: return std::make_unique<CEnemy_09040>(battle, slot, variant);
+    case 9041: return std::make_unique<CEnemy_09041>(battle, slot, variant);
+    case 9042: return std::make_unique<CEnemy_09042>(battle, slot, variant);
+    case 9050: return std::make_unique<CEnemy_09050>(battle, slot, variant);
+    case 9051: return std::make_unique<CEnemy_09051>(battle, slot, variant);
+    case 9060: return std::make_unique<CEnemy_09060>(battle, slot, variant);
+    case 9061: return std::make_unique<CEnemy_09061>(battle, slot, variant);
+    case 9070: return std::make_unique<CEnemy_09070>(battle, slot, variant);
+    case 9071: return std::make_unique<CEnemy_09071>(battle, slot, variant);
+    case 9072: return std::make_unique<CEnemy_09072>(battle, slot, variant);
+    case 9073: return std::make_unique<CEnemy_09073>(battle, slot, variant);
+    case 9074: return std::make_unique<CEnemy_09074>(battle, slot, variant);
+    case 9075: return std::make_unique<CEnemy_09075>(battle, slot, variant);
     default: return nullptr;
     }
 }

@@ -1,0 +1,116 @@
+// Turn logic as a table: an enemy set up with its HP, work entries and own effects before one call of Think, the
+// draws that call must make (in order, r first, any further draw, then the target lottery), and what it queued.
+#pragma once
+
+#include "support/battle_fixture.h"
+#include "support/scripted_random.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// The slot story events give a boss.
+inline constexpr int kBossSlot = 13;
+/// The range PickTarget draws from with four front members: mode 0 has 60 + 30 + 10 + 3 tickets, mode 1 four
+/// times 20; mode 3 and the enemy itself draw nothing.
+inline constexpr int kPick0 = 102;
+inline constexpr int kPick1 = 79;
+
+struct WorkValue {
+    int entry;
+    int value;
+};
+
+struct TurnCase {
+    std::string name;
+    int number;
+    int turn; ///< the turn counter before the call
+    int64_t hp; ///< current HP; kFullHp for the maximum
+    std::vector<WorkValue> work; ///< `AiWork` entries before the call
+    std::vector<WorkValue> effects; ///< own `EffectTable` values before the call
+    std::vector<std::pair<int, int>> draws; ///< every draw the call makes: { n, answer }
+    int action; ///< -1: the call queues nothing
+    int target;
+    int level;
+    std::vector<WorkValue> workAfter; ///< entries checked after the call
+};
+
+inline constexpr int64_t kFullHp = -1;
+
+/// Four members in the front row and the enemy, created through the factory, in the boss slot; the battle's acting
+/// slot is the enemy's, as while it thinks.
+class TurnLogicWorld {
+public:
+    TurnLogicWorld()
+    {
+        for (int slot = 0; slot < 4; ++slot)
+            world.Member(slot, slot + 1);
+    }
+
+    CUnit& Create(int number, int variant = 1)
+    {
+        world.battle->CreateEnemy(kBossSlot, number, variant);
+        world.battle->actorSlot = kBossSlot;
+        EXPECT_NE(world.battle->units[kBossSlot], nullptr) << "enemy " << number;
+        return world.Unit(kBossSlot);
+    }
+
+    /// One call of Think with exactly these draws; answers every action it queued.
+    std::vector<BattleAction> Think(CUnit& unit, std::vector<std::pair<int, int>> draws)
+    {
+        CBattle& b = *world.battle;
+        std::fill(std::begin(b.queue), std::end(b.queue), BattleAction{});
+        {
+            ScriptedRandom rng(std::move(draws));
+            unit.Think();
+            EXPECT_TRUE(rng.Exhausted()) << "a scripted draw was not made";
+        }
+        std::vector<BattleAction> queued;
+        for (const BattleAction& a : b.queue)
+            if (a.number != -1)
+                queued.push_back(a);
+        return queued;
+    }
+
+    /// Sets the enemy up as the case says, runs one call and checks what it queued and the work entries after.
+    void Check(const TurnCase& c)
+    {
+        SCOPED_TRACE(c.name);
+        CUnit& unit = Create(c.number);
+        unit.AiWork[99] = c.turn;
+        if (c.hp != kFullHp)
+            unit.Hp = c.hp;
+        for (const WorkValue& w : c.work)
+            unit.AiWork[w.entry] = w.value;
+        for (const WorkValue& e : c.effects)
+            unit.EffectTable[e.entry].value = e.value;
+        const std::vector<BattleAction> queued = Think(unit, c.draws);
+        EXPECT_EQ(unit.AiWork[99], c.turn + 1) << "every call counts its turn";
+        if (c.action == -1) {
+            EXPECT_TRUE(queued.empty());
+        } else {
+            ASSERT_EQ(queued.size(), 1u) << "one action per call";
+            EXPECT_EQ(queued[0].number, c.action);
+            EXPECT_EQ(queued[0].actor, kBossSlot);
+            EXPECT_EQ(queued[0].target, c.target);
+            EXPECT_EQ(queued[0].level, c.level);
+        }
+        for (const WorkValue& w : c.workAfter)
+            EXPECT_EQ(unit.AiWork[w.entry], w.value) << "work " << w.entry;
+    }
+
+    CBattle& Battle() { return *world.battle; }
+
+    BattleWorld world;
+};
+
+/// Runs every case of a table in a fresh world each.
+inline void CheckTurns(const std::vector<TurnCase>& cases)
+{
+    for (const TurnCase& c : cases) {
+        TurnLogicWorld world;
+        world.Check(c);
+    }
+}

@@ -140,7 +140,7 @@ TEST_F(RecordsTest, OneListedEnemyIsBuiltAgainOnEveryMove)
 
 TEST_F(RecordsTest, AnEnemyWithoutAClassShowsAsUnknownWithAnEmptySlot)
 {
-    Defeat({ 101, 9001 });
+    Defeat({ 101, 9999 }); // a defeat count kept for a number no enemy class takes
     OpenEncyclopedia();
     ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
     EXPECT_EQ(town.RecordsCursor, 1);

@@ -81,11 +81,12 @@ void CMenu::DrawCircles()
     s.DrawRotated(400, 300, 2.0, -angle, town->AcsCircleL, 1, 0, 1);
 }
 
-void CMenu::DrawHeader(int brightness)
+void CMenu::DrawHeader(int brightness, bool upperAccessory)
 {
     const CSystem& s = *system;
     const CParty& p = *party;
-    s.DrawImage(0, 0, UpperAccessory, 1, 1);
+    if (upperAccessory)
+        s.DrawImage(0, 0, UpperAccessory, 1, 1);
     const Brightness dim(brightness);
     {
         const Blend blend(DX_BLEND_MUL, 255);

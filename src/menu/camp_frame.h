@@ -1,6 +1,8 @@
 // Numbers and small helpers shared by the camp's pages.
 #pragma once
 
+class CEquipList;
+
 namespace camp {
 
 // Angles as the camp has always drawn them: close to, not exactly, pi and pi/180.
@@ -22,5 +24,10 @@ inline int SlotY(int i)
 
 /// A whole-screen filled box.
 void ScreenBox(int r, int g, int b, int mode, int parameter);
+
+/// The footer box an item is described in: `plate` at (0, 492), translucent, lit, then darkened by multiplying.
+void DrawFooterPlate(int plate);
+/// Item `id`'s name and its three description lines and effect line in the footer box.
+void DrawItemText(const CEquipList& list, int font, int id);
 
 } // namespace camp

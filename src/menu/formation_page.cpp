@@ -23,7 +23,7 @@ constexpr int kStripTint[3] = { 150, 255, 200 };
 
 } // namespace
 
-void CMenu::MoveFormationCursor(int& cursor)
+bool CMenu::MoveSlotCursor(int& cursor)
 {
     CSystem& s = *system;
     const int row = cursor / 4;
@@ -36,8 +36,9 @@ void CMenu::MoveFormationCursor(int& cursor)
     else if (s.GetInput(CSystem::kInputLeft))
         cursor += cursor % 4 == 0 ? 3 : -1;
     else
-        return;
+        return false;
     s.PlaySe(s.SeSelect);
+    return true;
 }
 
 void CMenu::UpdateFormation()
@@ -49,7 +50,7 @@ void CMenu::UpdateFormation()
     if (FormationState == kFormationFirst) {
         ++FormationTimer;
         if (moved) {
-            MoveFormationCursor(FormationFirst);
+            MoveSlotCursor(FormationFirst);
         } else if (s.GetInput(CSystem::kInputDecide)) {
             if (slots[FormationFirst] == 0) {
                 s.PlaySe(s.SeError);
@@ -74,7 +75,7 @@ void CMenu::UpdateFormation()
     } else if (FormationState == kFormationSecond) {
         ++FormationTimer;
         if (moved) {
-            MoveFormationCursor(FormationSecond);
+            MoveSlotCursor(FormationSecond);
         } else if (s.GetInput(CSystem::kInputDecide)) {
             if (FormationSecond == FormationFirst || slots[FormationFirst] == 0) {
                 s.PlaySe(s.SeError);

@@ -8,10 +8,16 @@
 namespace {
 
 // The entries of the main page, by grid cursor.
+constexpr int kEntryEquipment = 1;
+constexpr int kEntryItems = 2;
 constexpr int kEntryEscape = 3;
-constexpr int kEntryFormation = 4;
+constexpr int kEntrySkills = 5;
 constexpr int kEntryRest = 6;
-constexpr int kEntryOptions = 7;
+
+// The page each entry of the grid opens, in the town and in the dungeon alike; a page not available where the camp
+// was opened shows its refusal.
+constexpr int kEntryPages[8] = { CMenu::kPageStatus, CMenu::kPageEquipment, CMenu::kPageItems, CMenu::kPageEscape,
+    CMenu::kPageFormation, CMenu::kPageSkills, CMenu::kPageRest, CMenu::kPageOptions };
 
 constexpr int kEnterFrames = 20;
 constexpr int kCloseFrames = 30;
@@ -61,6 +67,7 @@ void CMenu::Run()
 {
     switch (MenuPage) {
     case kPageMain: UpdateMain(); break;
+    case kPageStatus: UpdateStatus(); break;
     case kPageEscape: UpdateEscape(); break;
     case kPageFormation: UpdateFormation(); break;
     case kPageRest: UpdateRest(); break;
@@ -69,6 +76,7 @@ void CMenu::Run()
     }
     switch (MenuPage) {
     case kPageMain: DrawMain(); break;
+    case kPageStatus: DrawStatus(); break;
     case kPageEscape: DrawEscape(); break;
     case kPageFormation: DrawFormation(); break;
     case kPageRest: DrawRest(); break;
@@ -112,35 +120,34 @@ void CMenu::OpenEntry()
 {
     CSystem& s = *system;
     const bool inDungeon = OpenedFrom == kFromDungeon;
+    if (MainCursor == kEntryEquipment || MainCursor == kEntryItems || MainCursor == kEntrySkills) {
+        // Not open yet.
+        s.PlaySe(s.SeError);
+        return;
+    }
+    s.SceneFrame = 0;
+    SkillPickTimer = 0;
+    MenuPage = kEntryPages[MainCursor];
+    int sound = s.SeDecide;
     switch (MainCursor) {
+    case kEntryEquipment: EquipState = kEquipMember; break;
     case kEntryEscape:
-        s.SceneFrame = 0;
-        SkillPickTimer = 0;
-        MenuPage = kPageEscape;
         EscapeState = inDungeon ? kAsking : kRefused;
         if (inDungeon)
             s.YesNoCursor = 1;
-        s.PlaySe(inDungeon ? s.SeDecide : s.SeError);
+        sound = inDungeon ? s.SeDecide : s.SeError;
+        break;
+    case kEntrySkills:
+        SkillPageState = inDungeon ? kRefused : kSkillChoice;
+        sound = inDungeon ? s.SeError : s.SeDecide;
         break;
     case kEntryRest:
-        s.SceneFrame = 0;
-        SkillPickTimer = 0;
-        MenuPage = kPageRest;
         RestState = inDungeon ? kAsking : kRefused;
-        s.PlaySe(inDungeon ? s.SeDecide : s.SeError);
+        sound = inDungeon ? s.SeDecide : s.SeError;
         break;
-    case kEntryFormation:
-    case kEntryOptions:
-        s.SceneFrame = 0;
-        SkillPickTimer = 0;
-        MenuPage = MainCursor == kEntryFormation ? kPageFormation : kPageOptions;
-        s.PlaySe(s.SeDecide);
-        break;
-    default:
-        // The character pages (status, equipment, items, skill learning) are not open yet.
-        s.PlaySe(s.SeError);
-        break;
+    default: break;
     }
+    s.PlaySe(sound);
 }
 
 void CMenu::CloseScene()

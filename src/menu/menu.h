@@ -6,6 +6,7 @@ class CSystem;
 class CTown;
 class CParty;
 class CDungeon;
+class CCharacter;
 
 /// One line of the shown character's skill list.
 struct SkillListEntry {
@@ -48,6 +49,33 @@ public:
     static constexpr int kFormationSecond = 1;
     static constexpr int kFormationSwapping = 2;
 
+    /// `StatusState` values: the three views, the explanation picture over view 0, the character choice.
+    static constexpr int kStatusMain = 0;
+    static constexpr int kStatusSkills = 1;
+    static constexpr int kStatusOther = 2;
+    static constexpr int kStatusExplanation = 10;
+    static constexpr int kStatusChoice = 104;
+
+    /// `EquipState` values.
+    static constexpr int kEquipMember = 0;
+    static constexpr int kEquipSlot = 1;
+    static constexpr int kEquipMainList = 2;
+    static constexpr int kEquipSubList = 3;
+
+    /// `ItemState` values.
+    static constexpr int kItemCategories = 0;
+    static constexpr int kItemBrowsing = 1;
+
+    /// `SkillPageState` values (and kRefused).
+    static constexpr int kSkillChoice = 0;
+    static constexpr int kSkillList = 1;
+
+    /// `SkillMark` values.
+    static constexpr int kMarkNoAptitude = 0;
+    static constexpr int kMarkTooFewPoints = 1;
+    static constexpr int kMarkLearnable = 2;
+    static constexpr int kMarkMastered = 3;
+
     /// `OptionState` values.
     static constexpr int kOptionRows = 0;
     static constexpr int kOptionQuestion = 10;
@@ -69,7 +97,7 @@ public:
     int MainState = kMainEntering;
     /// Main page entry 0-7: row = cursor / 4, column = cursor mod 4.
     int MainCursor = 0;
-    int StatusState = 104;
+    int StatusState = kStatusChoice;
     int StatusPickTimer = 0;
     int StatusSlot = 0;
     int StatusTimer = 0;
@@ -145,18 +173,41 @@ public:
     void Run();
 
     void UpdateMain();
+    void UpdateStatus();
+    void UpdateEquipment();
+    void UpdateItems();
     void UpdateEscape();
     void UpdateFormation();
+    void UpdateSkills();
     void UpdateRest();
     void UpdateOptions();
 
     void DrawMain();
+    void DrawStatus();
+    void DrawEquipment();
+    void DrawItems();
     void DrawEscape();
     void DrawFormation();
+    void DrawSkills();
     void DrawRest();
     void DrawOptions();
 
+    /// Fills SkillList with roster number r's skills in slot order, empty slots closed up, each with its SkillMark.
+    /// The caller sets SkillCount (CountSkills).
+    void BuildSkillList(int r);
+    /// The number of roster number r's skill slots that hold a skill id.
+    int CountSkills(int r) const;
+
 private:
+    /// A page's state change: the field takes `value`, the scene clock restarts and `sound` plays. Leaving a page is
+    /// the same change of MenuPage.
+    void SetState(int& field, int value, int sound);
+    void SetState(int& field, int value);
+    /// Roster number in formation slot i, 0 when empty.
+    int MemberAt(int slot) const;
+    /// Roster number r's record; the blank record 0 for a number outside the roster.
+    const CCharacter& Record(int r) const;
+
     void OpenEntry();
     void CloseScene();
     void FoldDiveAndRestoreEntryFormation();
@@ -164,14 +215,29 @@ private:
     /// The yes/no question shared by escape and rest; `state` is the page's state field.
     void UpdateQuestion(int& state);
     void UpdateRefusal(int& state);
-    void MoveFormationCursor(int& cursor);
+    /// Up, down, right or left over the 12 formation slots, with the select sound; false when none triggered.
+    bool MoveSlotCursor(int& cursor);
+    void UpdateStatusChoice();
+    void UpdateStatusView();
+    void UpdateStatusExplanation();
+    void ShowStatusSlot(int slot);
+    void UpdateEquipMember();
+    void UpdateEquipSlot();
+    void UpdateEquipList();
+    void EquipPreview();
+    void ReturnItem(int id);
+    void RecalcMember();
+    void UpdateSkillChoice();
+    void UpdateSkillList();
+    void SwitchSkillChar(int step);
+    void LearnSkill();
     void ChangeOption(int direction);
     void ReturnToTitle();
 
     // The common frame.
     void DrawBackground();
     void DrawCircles();
-    void DrawHeader(int brightness);
+    void DrawHeader(int brightness, bool upperAccessory = true);
     void DrawMenuGrid(int cursor);
     void DrawHelpLine(int cursor);
     /// The main page in its active look, which the escape and rest pages draw under their dialogs.
@@ -182,4 +248,19 @@ private:
     void DrawPickMarker(int slot, int timer);
     void DrawRings(int slot, int timer, int r, int g, int b);
     void DrawFirstChoiceMark();
+
+    // The character pages' shared pieces.
+    void DrawPortraitSlide(int r, int timer);
+    void DrawNameBlock(int r);
+    /// The right-bottom plates and the small formation map with `slot` outlined.
+    void DrawFrameBlock(int slot);
+    void DrawViewCaption(int caption);
+    void DrawStatusMain(int r);
+    void DrawStatusSkills(int r);
+    void DrawStatusOther(int r);
+    void DrawSignedValue(int value, int y);
+    void DrawEquipSlotView(int r, int timer);
+    void DrawEquipList(int r);
+    void DrawSkillList();
+    void DrawSkillRows();
 };

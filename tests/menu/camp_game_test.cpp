@@ -1,12 +1,12 @@
 // The camp menu inside the real start-up and frame loop, on the generated game folder: opening and closing from
 // the dungeon and the town, the escape to the town, rest, formation and options.
 #include "dungeon/dungeon.h"
+#include "menu/camp_fixture.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "support/game_test.h"
 #include "support/screen_look.h"
 #include "system/system.h"
 #include "title/title.h"
@@ -18,47 +18,6 @@
 #include <sstream>
 
 namespace {
-
-class CampGameTest : public GameTest {
-protected:
-    CampGameTest()
-    {
-        system.ScreenEffects = 0; // not what these tests look at, and the slowest part of a frame
-        for (int& slot : party.FormationSlots)
-            slot = 0;
-        for (int i = 0; i < 3; ++i) {
-            party.FormationSlots[i] = kMembers[i];
-            party.EntryFormation[i] = kMembers[i];
-        }
-    }
-
-    /// The dungeon's first floor, idle, as the town's departure leaves it.
-    void EnterDungeon()
-    {
-        system.SceneFrame = 0;
-        system.SceneCode = CSystem::kSceneDungeon;
-        dungeon.DungeonState = CDungeon::kStateIntro;
-        dungeon.Floor = 1;
-        dungeon.PosX = 65;
-        dungeon.PosY = 65;
-        dungeon.LoadFloor(1);
-        dungeon.EncounterRate = 0;
-        ASSERT_TRUE(harness.StepUntil(300, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }));
-    }
-
-    /// The camp as its opener hands it over, run until its main page takes input.
-    void OpenCamp(int openedFrom)
-    {
-        menu.OpenedFrom = openedFrom;
-        system.SceneCode = CSystem::kSceneMenu;
-        system.SceneFrame = 0;
-        ASSERT_TRUE(harness.StepUntil(30, [&] { return menu.MainState == CMenu::kMainActive; }));
-    }
-
-    CCharacter& Member(int i) { return *party.Characters[kMembers[i]]; }
-
-    static constexpr int kMembers[3] = { 1, 2, 3 };
-};
 
 TEST_F(CampGameTest, OpensFromTheDungeonAndReturnsToItsIdleState)
 {

@@ -117,20 +117,27 @@ bool CBattle::ServeQueue()
             return false;
         const BattleAction action = *entry;
         const int index = int(entry - queue);
-        const bool slotsValid = action.actor >= 0 && action.actor < kSlotCount && action.target >= 0
-            && action.target < kSlotCount && units[action.actor];
+        const bool actorStands = action.actor >= 0 && action.actor < kSlotCount && units[action.actor];
+        const bool targetValid = action.target >= 0 && action.target < kSlotCount;
         // An actor knocked out after queueing loses its action before its constructor runs (some draw random
-        // numbers); a number without a class is dropped the same way.
-        if (!slotsValid) {
+        // numbers).
+        if (!actorStands) {
             RemoveAction(index);
             continue;
         }
-        CreateSpell(action.number, action.level, this);
-        actorSlot = action.actor;
-        targetSlot = action.target;
+        if (targetValid) {
+            CreateSpell(action.number, action.level, this);
+            actorSlot = action.actor;
+            targetSlot = action.target;
+        }
         RemoveAction(index);
-        if (!currentSpell)
+        if (!targetValid || !currentSpell) {
+            // An action that cannot be made still ends its actor's turn as one with the base's defaults would:
+            // a ready actor left full would be taken again every frame, and time would never move.
+            gauges[action.actor] = kDefaultGaugeAfter;
+            std::fill_n(targetFlags, kSlotCount, 0);
             continue;
+        }
         animateResult = hitStage = hitFrames = 0;
         RollHits();
         ComputeDamage();

@@ -12,6 +12,8 @@ inline constexpr int kSpellEffectCount = 200;
 inline constexpr int kElementCount = 9;
 inline constexpr int kAnimWorkSize = 100000;
 inline constexpr int kSpellHandleCount = 128;
+/// The actor's gauge after an action that does not choose its own.
+inline constexpr int kDefaultGaugeAfter = 5000;
 
 /// `Element` indices of the element flags and of the affinities (`StatSlot` 10 + element).
 inline constexpr int kElementFire = 0;
@@ -86,7 +88,7 @@ public:
     int accuracy = 0; ///< added to the caster's accuracy; 10,000 or more in total hits for sure
     int randomMax = 110;
     int randomMin = 90;
-    int gaugeAfter = 5000; ///< the actor's gauge after acting; -1 keeps it
+    int gaugeAfter = kDefaultGaugeAfter; ///< the actor's gauge after acting; -1 keeps it
     SpellEffect effects[kSpellEffectCount] = {};
     int AnimWork[kAnimWorkSize] = {};
     int pictures[kSpellHandleCount] = {};

@@ -16,10 +16,12 @@ public:
     {
         ++thoughts;
         if (queues)
-            Battle->PushAction(10050, Slot, 0, 1);
+            Battle->PushAction(number, Slot, target, 1);
     }
     int thoughts = 0;
     bool queues = true;
+    int number = 10050;
+    int target = 0;
 };
 
 class TimeFlowTest : public testing::Test {
@@ -108,6 +110,35 @@ TEST_F(TimeFlowTest, AnEntryWhoseActorFellIsDroppedAndTheNextOneServed)
     ASSERT_TRUE(b.currentSpell);
     EXPECT_EQ(b.currentSpell->number, 10050);
     EXPECT_EQ(b.queue[0].number, -1);
+}
+
+TEST_F(TimeFlowTest, AnActionThatCannotBeMadeStillEndsItsActorsTurn)
+{
+    const struct {
+        int number, target;
+    } cases[] = { { 20114, 0 }, { 10050, -1 } }; // a number without a class; a target outside the battle
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " at " << c.target);
+        b.Reset();
+        b.state = CBattle::kStateTime;
+        w.Member(0, 1);
+        QueueingEnemy& enemy = Thinker(12);
+        enemy.number = c.number;
+        enemy.target = c.target;
+        enemy.EffectTable[kEffectAttackChange].value = 50;
+        b.targetFlags[0] = 1;
+        b.gauges[0] = 0;
+        b.gauges[12] = 10000;
+        ScriptedRandom rng{};
+        for (int update = 0; update < 3; ++update)
+            b.UpdateTime();
+        EXPECT_EQ(enemy.thoughts, 1);
+        EXPECT_EQ(enemy.EffectTable[kEffectAttackChange].value, 40) << "the turn start ran once";
+        EXPECT_EQ(b.gauges[12], 5000 + 2 * b.GaugeStep(100)) << "reset as after an action, then time moved on";
+        EXPECT_EQ(b.queue[0].number, -1);
+        EXPECT_EQ(b.targetFlags[0], 0);
+        EXPECT_EQ(b.state, CBattle::kStateTime);
+    }
 }
 
 TEST_F(TimeFlowTest, AFullReserveGaugeRegeneratesWithoutActing)

@@ -1,6 +1,7 @@
-// Every ordinary enemy at every variant it has stats for, fought for 20 of its turns by a party that never acts, in
-// the battle's real states on the headless backend: the turn routines, the actions they queue and the battle's
-// handling of them must never crash or stall.
+// Battles fought to their end in the battle's real states on the headless backend, by a fixed party that attacks
+// whenever its turn comes: every ordinary enemy at every variant it has stats for, and the real encounters of deep
+// floors. The party is slower than any enemy, so an enemy turn that never ends keeps the party from its command for
+// good; the tests measure the party's actions served and the battle's end, not what the enemies queue.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "enemies/ordinary_enemy_rows.h"
@@ -19,10 +20,11 @@
 namespace {
 
 constexpr int kEnemySlot = 12;
-constexpr int kTurns = 20;
-// Far more than 20 turns need: a turn is the enemy's wait, its action and the damage numbers.
-constexpr int kFrameLimit = kTurns * 1000;
 constexpr int kLastVariant = 11;
+// The slowest enemy fills its gauge in 66 steps, the party in 100; the bounds leave room for every enemy turn's
+// animation before the party's first command, and for a few misses before the last enemy falls.
+constexpr int kFirstCommandLimit = 3000;
+constexpr int kBattleLimit = 6000;
 
 struct Matchup {
     int number;
@@ -39,7 +41,13 @@ std::vector<Matchup> AllMatchups()
     return all;
 }
 
-class WholeBattleTest : public BattleGameTest, public testing::WithParamInterface<int> {
+/// How far a battle got: the frame of the party's first action served (-1: none) and of the battle's end (-1: none).
+struct Progress {
+    int firstCommand = -1;
+    int end = -1;
+};
+
+class WholeBattleTest : public BattleGameTest {
 protected:
     WholeBattleTest() : BattleGameTest(11)
     {
@@ -47,54 +55,68 @@ protected:
             Member(slot, slot + 1);
     }
 
-    /// A member that outlasts any enemy and never gets a turn of its own (speed 0 fills no gauge).
+    /// A member that outlasts any enemy, fells any enemy it hits and never misses, but is slower than all of them.
     void Member(int slot, int roster)
     {
         CCharacter& record = PlainMember(slot, roster);
         record.StatFinal[kStatMaxHp] = 1'000'000'000'000;
-        record.StatFinal[kStatSpeed] = 0;
+        record.StatFinal[kStatAttack] = 1'000'000'000;
+        record.StatFinal[kStatAccuracy] = 100'000;
+        record.StatFinal[kStatSpeed] = 50;
         record.Level = 50;
     }
 
-    void Start(const Matchup& m)
+    void StartRandomBattle()
     {
         for (int roster = 1; roster <= 4; ++roster)
             party.Characters[roster]->Hp = party.Characters[roster]->StatFinal[kStatMaxHp];
         StartBattle(kBattleRandom);
-        battle.CreateEnemy(kEnemySlot, m.number, m.variant);
     }
 
     bool Over() const { return system.SceneCode != CSystem::kSceneBattle || battle.state >= CBattle::kStateVictory; }
 
-    /// Runs battle frames as the frame loop does (clocks, input, the battle's frame) until the enemy has queued
-    /// kTurns actions or the battle is over (an enemy that flees ends it). Returns the turns seen.
-    int FightTurns()
+    /// Runs battle frames as the frame loop does (clocks, input, the battle's frame), deciding on every other frame
+    /// (the attack on the first enemy), until the battle ends or the limit passes.
+    Progress Fight()
     {
-        int turns = 0;
-        for (int frame = 0; frame < kFrameLimit && turns < kTurns && !Over(); ++frame) {
+        Progress seen;
+        for (int frame = 0; frame < kBattleLimit && seen.end < 0; ++frame) {
             platform::HeadlessSetPad(frame % 2 == 0 ? DX_PAD_DECIDE : 0);
             system.UpdateClocks();
             system.UpdateInput();
             battle.Frame();
-            // A turn leaves its action at the head of the queue until the next frame serves it.
-            turns += std::ranges::any_of(battle.queue, [](const BattleAction& a) { return a.actor == kEnemySlot; });
+            if (seen.firstCommand < 0 && battle.state == CBattle::kStateAction && battle.actorSlot < 4)
+                seen.firstCommand = frame;
+            if (Over())
+                seen.end = frame;
         }
-        return turns;
+        return seen;
+    }
+
+    void ExpectProgress(const Progress& seen)
+    {
+        // An enemy that flees may end the battle before the party's first turn.
+        const int firstProgress = seen.firstCommand >= 0 ? seen.firstCommand : seen.end;
+        EXPECT_GE(firstProgress, 0) << "the party never acted";
+        EXPECT_LT(firstProgress, kFirstCommandLimit) << "the party's first action came late";
+        EXPECT_GE(seen.end, 0) << "the battle did not end in " << kBattleLimit << " frames";
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_GT(battle.units[slot] ? battle.units[slot]->Hp : 1, 0) << "slot " << slot;
     }
 };
 
-TEST_P(WholeBattleTest, TwentyTurnsOfEveryVariantRunWithoutStalling)
+class EveryEnemyTest : public WholeBattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryEnemyTest, EveryVariantLetsThePartyActAndEndsTheBattle)
 {
     for (const Matchup& m : AllMatchups()) {
         if (m.number != GetParam())
             continue;
         SCOPED_TRACE(testing::Message() << "enemy " << m.number << " variant " << m.variant);
-        Start(m);
+        StartRandomBattle();
+        battle.CreateEnemy(kEnemySlot, m.number, m.variant);
         ASSERT_NE(battle.units[kEnemySlot], nullptr);
-        const int turns = FightTurns();
-        EXPECT_TRUE(turns == kTurns || Over()) << turns << " turns in " << kFrameLimit << " frames";
-        for (int slot = 0; slot < 4; ++slot)
-            EXPECT_GT(battle.units[slot] ? battle.units[slot]->Hp : 1, 0) << "slot " << slot;
+        ExpectProgress(Fight());
     }
 }
 
@@ -106,7 +128,23 @@ std::vector<int> EnemyNumbers()
     return numbers;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ordinary, WholeBattleTest, testing::ValuesIn(EnemyNumbers()),
+INSTANTIATE_TEST_SUITE_P(Ordinary, EveryEnemyTest, testing::ValuesIn(EnemyNumbers()),
     [](const auto& info) { return "Enemy" + std::to_string(info.param); });
+
+TEST_F(WholeBattleTest, RandomEncountersOfDeepFloorsLetThePartyActAndEnd)
+{
+    constexpr int kEncountersPerFloor = 4;
+    for (const int floor : { 4, 12, 19 }) {
+        for (int encounter = 0; encounter < kEncountersPerFloor; ++encounter) {
+            SCOPED_TRACE(testing::Message() << "floor " << floor << " encounter " << encounter);
+            dungeon.Floor = floor;
+            StartRandomBattle();
+            battle.MakeRandomEncounter(floor, 50, 50);
+            ASSERT_TRUE(std::any_of(battle.units + kFirstEnemySlot, battle.units + kSlotCount,
+                [](const auto& unit) { return unit != nullptr; }));
+            ExpectProgress(Fight());
+        }
+    }
+}
 
 } // namespace

@@ -53,21 +53,29 @@ int CSpell::PlayFrame(int frame, int totalFrames, int hitFrame, const SpellLook&
         return 2;
     }
     // The box is drawn even at strength 0, so every frame issues the same calls.
-    dx_set_blend_mode(DX_BLEND_ALPHA, BackdropStrength(frame, TotalFrames, look.darkness));
+    const int veil
+        = look.dimmer ? look.dimmer(frame, TotalFrames) : BackdropStrength(frame, TotalFrames, look.darkness);
+    dx_set_blend_mode(DX_BLEND_ALPHA, veil);
     dx_draw_box(0, 0, kScreenWidth, kScreenHeight, dx_get_color(0, 0, 0), 1);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
     // A frame drawn twice loads nothing twice.
     if (frame == look.loadFrame) {
-        for (int slot = 0; slot < kSpellPictureSlots; ++slot) {
-            if (look.pictures[slot] && pictures[slot] == 0)
-                pictures[slot] = dx_load_image(look.pictures[slot]);
+        for (const LookPicture& picture : look.pictures) {
+            if (picture.path && pictures[picture.slot] == 0)
+                pictures[picture.slot] = dx_load_image(picture.path);
         }
         if (look.sound && sounds[0] == 0)
             sounds[0] = dx_load_sound(look.sound);
+        if (look.secondSound && sounds[1] == 0)
+            sounds[1] = dx_load_sound(look.secondSound);
     }
     DrawFrame(frame);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
-    if (frame == 1 && look.sound)
-        system->PlaySe(sounds[0]);
+    if (frame == 1 && look.sound) {
+        for (int i = 0; i < look.soundPlays; ++i)
+            system->PlaySe(sounds[0]);
+    }
+    if (frame == look.secondSoundFrame && look.secondSound)
+        system->PlaySe(sounds[1]);
     return frame >= HitFrame ? 1 : 0;
 }

@@ -2,8 +2,6 @@
 // white flash, the layers drawn on the target and the steps of particles that move by heading and speed.
 #pragma once
 
-#include <array>
-
 class CSystem;
 
 /// Radians per stored angle unit. The game turns whole degrees and tenths of a degree into radians with these
@@ -11,14 +9,31 @@ class CSystem;
 inline constexpr double kRadiansPerDegree = 0.01745329;
 inline constexpr double kRadiansPerTenth = 0.001745329;
 
-inline constexpr int kSpellPictureSlots = 8;
+/// Files one look may load; the slots they load into may lie anywhere in the picture table.
+inline constexpr int kLookPictures = 16;
+/// A look that loads nothing at all names this load frame.
+inline constexpr int kNoLoad = -1;
+
+/// One picture a look loads: the file and the picture-table slot it lands in. Two entries may name one file: each
+/// load is a handle of its own, and each is released.
+struct LookPicture {
+    int slot = 0;
+    const char* path = nullptr; ///< nullptr ends the list
+};
+
+/// A backdrop strength of the class's own, in place of the standard fade of its darkness.
+using DimmerRule = int (*)(int frame, int totalFrames);
 
 /// What the common animation frame needs of a class besides its length and hit frame.
 struct SpellLook {
-    int darkness; ///< strength of the black backdrop between the fades
-    int loadFrame; ///< 0 or 1: the frame at which the pictures and the sound are loaded
-    std::array<const char*, kSpellPictureSlots> pictures; ///< by picture slot; nullptr leaves the slot empty
-    const char* sound; ///< played once at frame 1; nullptr for a silent action
+    int darkness; ///< plateau of the black backdrop; the fades step by darkness / 10
+    int loadFrame; ///< 0 or 1: the frame at which the pictures and the sounds are loaded; kNoLoad for none
+    LookPicture pictures[kLookPictures];
+    const char* sound; ///< sound slot 0, played at frame 1; nullptr for a silent action
+    int soundPlays = 1; ///< how often sound 0 is started at frame 1 (a restart, not a second voice)
+    const char* secondSound = nullptr; ///< sound slot 1, if any
+    int secondSoundFrame = 1; ///< the frame sound 1 plays at
+    DimmerRule dimmer = nullptr; ///< replaces the standard fade when set
 };
 
 /// Strength of the black backdrop: it fades in over the first ten frames and out over the last ten, each step a

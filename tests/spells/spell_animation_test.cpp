@@ -24,7 +24,7 @@ struct LookCase {
 
 int Loaded(const SpellLook& look)
 {
-    return int(std::ranges::count_if(look.pictures, [](const char* path) { return path != nullptr; }));
+    return int(std::ranges::count_if(look.pictures, [](const LookPicture& p) { return p.path != nullptr; }));
 }
 
 TEST_F(SpellAnimationTest, EveryActionAnswersItsHitAndLastFramesAndReleasesWhatItLoaded)

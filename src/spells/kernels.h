@@ -1,0 +1,130 @@
+// The small steps the action scripts are written in: record pools, polar points and orbits, decays, blended draws,
+// full-screen boxes, capped 64-bit growth and the layers that recur from script to script. Each class keeps its own
+// script and calls these in its own order; no kernel sets or resets a blend mode unless its name says it does
+// (the Add* and Alpha* draws set theirs, the plain ones draw under whatever mode is current).
+//
+// Recurring layers and where they live:
+//  - the spark rule (leap, then drift at the shrinking scale): swirl::Style with burst = true (particles.h);
+//  - rising motes (thousandths; the angle replaced by a tilt after the first frame): rising_mote below;
+//  - the backdrop-over-box flash: ScreenBox / WhiteFlash.
+#pragma once
+
+#include <cstdint>
+
+class CSystem;
+
+/// Records of a fixed size in an action's work area. Record r of a pool of stride s is ints s r to s r + s - 1 (a
+/// stride of 20 is a double record, 3 a small emitter record); a pool of step 2 uses every second record of its
+/// range. Int 0 of a record is its age: 0 free, 1 when spawned, + 1 each frame the script draws it.
+class Pool {
+public:
+    Pool(int* work, int first, int last, int stride = 10, int step = 1)
+        : work(work),
+          first(first),
+          last(last),
+          stride(stride),
+          step(step)
+    {
+    }
+
+    int* Record(int r) const { return work + stride * r; }
+    /// The record number of a record of this pool.
+    int Number(const int* p) const { return int((p - work) / stride); }
+    /// The first free record with its age set to 1; every other int keeps what the record held (a reused record
+    /// keeps the fields its emitter does not set). nullptr when the pool is full: the caller skips the spawn and
+    /// its random draws.
+    int* Spawn() const;
+    /// Spawns up to count records, calling fill(record) on each; a full pool ends the frame's spawns.
+    template <class Fill> void Spawn(int count, Fill&& fill) const
+    {
+        for (int i = 0; i < count; ++i) {
+            int* p = Spawn();
+            if (!p)
+                return;
+            fill(p);
+        }
+    }
+    /// Restarts every record of the pool, live or not: age 1, then fill(record).
+    template <class Fill> void FillAll(Fill&& fill) const
+    {
+        for (int r = first; r <= last; r += step) {
+            int* p = Record(r);
+            p[0] = 1;
+            fill(p);
+        }
+    }
+    /// Calls fn(record) for every live record (age above 0) in record order.
+    template <class Fn> void ForEachLive(Fn&& fn) const
+    {
+        for (int r = first; r <= last; r += step) {
+            int* p = Record(r);
+            if (p[0] > 0)
+                fn(p);
+        }
+    }
+
+private:
+    int* work;
+    int first;
+    int last;
+    int stride;
+    int step;
+};
+
+struct ScreenPoint {
+    int x, y;
+};
+
+/// centre + (cos, sin)(angle x radiansPerUnit) x radius, each coordinate's sum truncated once.
+ScreenPoint Polar(int cx, int cy, int angle, double radiansPerUnit, double radius);
+/// As Polar, the y term divided by yDivisor before the sum (a flattened ring seen from the side).
+ScreenPoint PolarFlat(int cx, int cy, int angle, double radiansPerUnit, double radius, int yDivisor);
+/// A point on an inner circle that rides an outer one: centre + outer polar + inner polar, one truncation.
+ScreenPoint Orbit(
+    int cx, int cy, int outerAngle, int outerRadius, int innerAngle, int innerRadius, double radiansPerUnit);
+
+/// value x times / per in 64 bits, truncated toward zero (a decay when times < per).
+inline int Decay(int value, int times, int per)
+{
+    return int(std::int64_t{ value } * times / per);
+}
+
+/// A value that grows without bound in the script, held in 64 bits and stopped at cap (once the drawing spans or has
+/// left the screen), so no product of it passes an int.
+inline std::int64_t Grow(std::int64_t value, std::int64_t times, std::int64_t per, std::int64_t cap)
+{
+    const std::int64_t next = value * times / per;
+    return next > cap ? cap : next;
+}
+
+/// Sets a blend mode for the draws that follow.
+void Blend(int mode, int strength);
+/// The picture centred at (x, y) through the system's shaken rotated draw, under the current mode.
+void Draw(const CSystem& system, int x, int y, double scale, double angle, int picture);
+/// As Draw, additive at strength.
+void AddDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength);
+/// As Draw, alpha-blended at strength.
+void AlphaDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength);
+/// Separate x and y scales through the system's unshaken stretched draw (stretched after the turn), current mode.
+void DrawXY(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture);
+/// Separate scales through the system's shaken scaled draw (stretched before the turn), current mode.
+void DrawXYShaken(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture);
+/// The kit's own rotated draw (never shaken), current mode.
+void KitDraw(int x, int y, double scale, double angle, int picture);
+/// A filled 800 x 600 box of a colour under a blend mode at strength, leaving the mode set.
+void ScreenBox(int red, int green, int blue, int mode, int strength);
+
+/// Rising motes: position in thousandths of a pixel, heading and angle in tenths of a degree; the angle jumps to a
+/// tilt drawn at the spawn after the first frame: ints { age, x, y, heading, speed, scale (thousandths), angle,
+/// tilt, strength }.
+namespace rising_mote {
+enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kTilt, kStrength };
+
+struct Style {
+    int slowDown; ///< speed x 100 / slowDown each frame
+};
+/// Draws heading, speed, scale, angle, tilt and strength in that order, at (x, y) in thousandths.
+void Start(int* p, int x, int y);
+/// Additive at its strength, the picture at scale / 1000 and its angle; then moves, slows, shrinks, tilts, fades.
+void Play(const Pool& pool, const CSystem& system, int picture, const Style& style);
+} // namespace rising_mote

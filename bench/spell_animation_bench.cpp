@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -75,6 +76,35 @@ BENCHMARK(PlayAnimation)
     ->Arg(1350)
     ->Arg(1370)
     ->Unit(benchmark::kMillisecond);
+
+/// The command menu opening a list: every entry built once for its cost, then the entry under the cursor built
+/// again as its preview. Each build zeroes a whole action object with its work area, which is what this measures.
+void OpenSpellList(benchmark::State& state)
+{
+    EffectScreens screens;
+    if (!StartHeadlessOnGeneratedGame(state, screens))
+        return;
+    {
+        Game game(screens);
+        CBattle& battle = *game.Battle;
+        battle.actorSlot = 0;
+        battle.targetSlot = 13;
+        constexpr int kEntries = 30;
+        constexpr int kNumbers[] = { 500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 515, 516, 517, 518, 520, 521,
+            525, 526, 527, 528, 530, 531, 532, 535, 536, 537, 540, 541, 542, 543 };
+        static_assert(std::size(kNumbers) == kEntries);
+        for (auto _ : state) {
+            for (const int number : kNumbers)
+                battle.CreateSpell(number, 1, &battle);
+            battle.CreateSpell(kNumbers[0], 1, &battle);
+            benchmark::DoNotOptimize(battle.currentSpell->mpCost);
+        }
+    }
+    dx_end();
+    state.SetItemsProcessed(int64_t(state.iterations()) * 31);
+}
+
+BENCHMARK(OpenSpellList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "spells/basic_actions.h"
+#include "spells/roster_spells.h"
 #include "spells/subclass_actions.h"
 
 namespace {
@@ -8,6 +9,62 @@ namespace {
 std::unique_ptr<CSpell> MakeSpell(int number, int level, CBattle* battle)
 {
     switch (number) {
+    case 500: return std::make_unique<CSpell_00500>(number, level, battle);
+    case 501: return std::make_unique<CSpell_00501>(number, level, battle);
+    case 502: return std::make_unique<CSpell_00502>(number, level, battle);
+    case 503: return std::make_unique<CSpell_00503>(number, level, battle);
+    case 505: return std::make_unique<CSpell_00505>(number, level, battle);
+    case 506: return std::make_unique<CSpell_00506>(number, level, battle);
+    case 507: return std::make_unique<CSpell_00507>(number, level, battle);
+    case 508: return std::make_unique<CSpell_00508>(number, level, battle);
+    case 510: return std::make_unique<CSpell_00510>(number, level, battle);
+    case 511: return std::make_unique<CSpell_00511>(number, level, battle);
+    case 515: return std::make_unique<CSpell_00515>(number, level, battle);
+    case 516: return std::make_unique<CSpell_00516>(number, level, battle);
+    case 517: return std::make_unique<CSpell_00517>(number, level, battle);
+    case 518: return std::make_unique<CSpell_00518>(number, level, battle);
+    case 520: return std::make_unique<CSpell_00520>(number, level, battle);
+    case 521: return std::make_unique<CSpell_00521>(number, level, battle);
+    case 525: return std::make_unique<CSpell_00525>(number, level, battle);
+    case 526: return std::make_unique<CSpell_00526>(number, level, battle);
+    case 527: return std::make_unique<CSpell_00527>(number, level, battle);
+    case 528: return std::make_unique<CSpell_00528>(number, level, battle);
+    case 530: return std::make_unique<CSpell_00530>(number, level, battle);
+    case 531: return std::make_unique<CSpell_00531>(number, level, battle);
+    case 532: return std::make_unique<CSpell_00532>(number, level, battle);
+    case 535: return std::make_unique<CSpell_00535>(number, level, battle);
+    case 536: return std::make_unique<CSpell_00536>(number, level, battle);
+    case 537: return std::make_unique<CSpell_00537>(number, level, battle);
+    case 540: return std::make_unique<CSpell_00540>(number, level, battle);
+    case 541: return std::make_unique<CSpell_00541>(number, level, battle);
+    case 542: return std::make_unique<CSpell_00542>(number, level, battle);
+    case 543: return std::make_unique<CSpell_00543>(number, level, battle);
+    case 545: return std::make_unique<CSpell_00545>(number, level, battle);
+    case 546: return std::make_unique<CSpell_00546>(number, level, battle);
+    case 547: return std::make_unique<CSpell_00547>(number, level, battle);
+    case 548: return std::make_unique<CSpell_00548>(number, level, battle);
+    case 550: return std::make_unique<CSpell_00550>(number, level, battle);
+    case 551: return std::make_unique<CSpell_00551>(number, level, battle);
+    case 552: return std::make_unique<CSpell_00552>(number, level, battle);
+    case 553: return std::make_unique<CSpell_00553>(number, level, battle);
+    case 555: return std::make_unique<CSpell_00555>(number, level, battle);
+    case 556: return std::make_unique<CSpell_00556>(number, level, battle);
+    case 557: return std::make_unique<CSpell_00557>(number, level, battle);
+    case 560: return std::make_unique<CSpell_00560>(number, level, battle);
+    case 561: return std::make_unique<CSpell_00561>(number, level, battle);
+    case 562: return std::make_unique<CSpell_00562>(number, level, battle);
+    case 563: return std::make_unique<CSpell_00563>(number, level, battle);
+    case 565: return std::make_unique<CSpell_00565>(number, level, battle);
+    case 566: return std::make_unique<CSpell_00566>(number, level, battle);
+    case 567: return std::make_unique<CSpell_00567>(number, level, battle);
+    case 568: return std::make_unique<CSpell_00568>(number, level, battle);
+    case 570: return std::make_unique<CSpell_00570>(number, level, battle);
+    case 571: return std::make_unique<CSpell_00571>(number, level, battle);
+    case 572: return std::make_unique<CSpell_00572>(number, level, battle);
+    case 575: return std::make_unique<CSpell_00575>(number, level, battle);
+    case 576: return std::make_unique<CSpell_00576>(number, level, battle);
+    case 577: return std::make_unique<CSpell_00577>(number, level, battle);
+    case 578: return std::make_unique<CSpell_00578>(number, level, battle);
     case 1300: return std::make_unique<CSpell_01300>(number, level, battle);
     case 1301: return std::make_unique<CSpell_01301>(number, level, battle);
     case 1310: return std::make_unique<CSpell_01310>(number, level, battle);

@@ -1,0 +1,153 @@
+// The common frame of every roster 1-16 spell, the construction that changes nothing outside the action, and the
+// files every look row names.
+#include "asset_list.h"
+#include "spells/basic_animation_rows.h"
+#include "spells/roster_spells.h"
+#include "spells/subclass_animation_rows.h"
+#include "support/animation_fixture.h"
+#include "support/caster_fixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int Pictures()
+{
+    return platform::LiveHandles(platform::HandleKind::Picture);
+}
+int Sounds()
+{
+    return platform::LiveHandles(platform::HandleKind::Sound);
+}
+
+int PictureCount(const SpellLook& look)
+{
+    return int(std::ranges::count_if(look.pictures, [](const LookPicture& p) { return p.path != nullptr; }));
+}
+
+std::vector<std::string> PlaysAt(size_t from)
+{
+    std::vector<std::string> plays;
+    const auto& log = platform::SoundLog();
+    for (size_t i = from; i < log.size(); ++i) {
+        if (log[i].kind == platform::SoundEvent::Kind::Play)
+            plays.push_back(log[i].path);
+    }
+    return plays;
+}
+
+using RosterFrameTest = AnimationFixture;
+
+TEST_F(RosterFrameTest, EverySpellLoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEverything)
+{
+    std::vector<std::string> missing;
+    platform::SetMissingFileObserver([&](const std::string& path) { missing.push_back(path); });
+    for (const ActionLookRow& row : kRosterTables.looks) {
+        SCOPED_TRACE(row.number);
+        const SpellLook& look = row.look;
+        const int pictures = Pictures(), sounds = Sounds();
+        CSpell& spell = Build(row.number);
+        for (int frame = 0; frame < row.totalFrames; ++frame) {
+            const size_t logged = platform::SoundLog().size();
+            system().ShakeAmplitude = 0;
+            ASSERT_EQ(spell.Animate(frame), frame >= row.hitFrame ? 1 : 0) << "frame " << frame;
+            const bool loaded = frame >= look.loadFrame;
+            ASSERT_EQ(Pictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
+            ASSERT_EQ(Sounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
+            const std::vector<std::string> expected(frame == 1 ? look.soundPlays : 0, look.sound);
+            ASSERT_EQ(PlaysAt(logged), expected) << "frame " << frame;
+        }
+        for (const LookPicture& p : look.pictures) {
+            if (p.path) {
+                EXPECT_GT(spell.pictures[p.slot], 0) << p.path;
+            }
+        }
+        EXPECT_EQ(spell.TotalFrames, row.totalFrames);
+        EXPECT_EQ(spell.HitFrame, row.hitFrame);
+        for (int frame = row.totalFrames; frame <= row.totalFrames + 2; ++frame)
+            EXPECT_EQ(spell.Animate(frame), 2);
+        EXPECT_EQ(Pictures(), pictures) << "every picture released, none twice";
+        EXPECT_EQ(Sounds(), sounds);
+    }
+    platform::SetMissingFileObserver(nullptr);
+    EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
+/// What a constructor could touch outside its object.
+struct Outside {
+    std::vector<int64_t> pending;
+    std::vector<int> gauges;
+    std::vector<int> effects;
+    int64_t casterMp;
+    int actor, target;
+    int pictures, sounds;
+    size_t soundLog;
+
+    static Outside Of(const CBattle& b)
+    {
+        Outside o{ { std::begin(b.pendingHp), std::end(b.pendingHp) }, { std::begin(b.gauges), std::end(b.gauges) }, {},
+            0, b.actorSlot, b.targetSlot, Pictures(), Sounds(), platform::SoundLog().size() };
+        for (const auto& unit : b.units) {
+            if (!unit)
+                continue;
+            for (const EffectEntry& e : unit->EffectTable)
+                o.effects.insert(o.effects.end(), { e.value, e.extra });
+            o.casterMp += unit->Mp;
+        }
+        return o;
+    }
+    bool operator==(const Outside&) const = default;
+};
+
+TEST(RosterConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothingOutsideTheAction)
+{
+    for (const int slot : { 0, 12 }) {
+        CasterWorld w(slot, Kit::Loaded);
+        w.battle->pendingHp[3] = 77;
+        RecordingRandom rng;
+        const Outside before = Outside::Of(*w.battle);
+        for (const ActionRow& row : kRosterTables.rows) {
+            for (int level = 0; level <= 5; ++level) {
+                w.Cast(row.number, level);
+                ASSERT_EQ(Outside::Of(*w.battle), before) << row.number << " level " << level << " slot " << slot;
+            }
+        }
+        EXPECT_TRUE(rng.requests.empty()) << "no constructor draws a random number";
+    }
+}
+
+TEST(LookRowFilesTest, EveryFileALookRowLoadsIsInTheAssetList)
+{
+    std::vector<const SpellLook*> looks;
+    for (const auto& row : kBasicAnimationRows)
+        looks.push_back(&row.look);
+    for (const auto& row : kSubclassAnimationRows)
+        looks.push_back(&row.look);
+    for (const auto& row : kRosterTables.looks)
+        looks.push_back(&row.look);
+    for (const SpellLook* look : looks) {
+        for (const LookPicture& p : look->pictures) {
+            if (p.path) {
+                EXPECT_TRUE(assets::FindAsset(p.path)) << p.path;
+            }
+        }
+        for (const char* sound : { look->sound, look->secondSound }) {
+            if (sound) {
+                EXPECT_TRUE(assets::FindAsset(sound)) << sound;
+            }
+        }
+    }
+}
+
+TEST(RosterDimmerTest, TheDarkBlastDimmerRisesPastItsPlateauThenFades)
+{
+    for (const auto& [frame, strength] :
+        { std::pair{ 9, 144 }, { 10, 170 }, { 59, 219 }, { 60, 180 }, { 89, 180 }, { 90, 180 }, { 99, 18 } })
+        EXPECT_EQ(RosterDimmer536(frame, 100), strength) << "frame " << frame;
+}
+
+} // namespace

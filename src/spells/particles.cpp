@@ -29,7 +29,7 @@ void Start(int* p, int x, int y, const Style& style)
     p[kSpeed] = style.speedBase + dx_get_rand(style.speedRange);
     p[kScale] = style.scaleBase + dx_get_rand(style.scaleRange);
     p[kAngle] = dx_get_rand(359);
-    p[kStrength] = 300 + dx_get_rand(200);
+    p[kStrength] = style.strengthBase + dx_get_rand(style.strengthRange);
 }
 
 void Draw(const CSystem& system, const int* p, int picture)
@@ -43,7 +43,7 @@ void Step(int* p, const Style& style)
     ++p[kAge];
     MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
     p[kSpeed] = p[kSpeed] * 100 / style.slowDown;
-    p[kStrength] -= 15;
+    p[kStrength] -= style.fade;
 }
 
 void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style)

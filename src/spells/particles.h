@@ -46,19 +46,21 @@ private:
 namespace spark {
 enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kStrength };
 
-/// The start values of one emitter's sparks: speed and scale are base + random(range); heading, angle and
-/// strength are drawn the same way by all.
+/// The start values of one emitter's sparks: speed, scale and strength are base + random(range); heading and angle
+/// are drawn the same way by all.
 struct Style {
     int speedBase, speedRange;
     int scaleBase, scaleRange;
     int slowDown; ///< speed := speed x 100 / slowDown each frame
+    int strengthBase = 300, strengthRange = 200;
+    int fade = 15; ///< strength lost each frame
 };
 
 /// Fills a spawned spark at (x, y) in hundredths: draws heading, speed, scale, angle and strength, in that order.
 void Start(int* p, int x, int y, const Style& style);
 /// Additive at its strength, the spark's picture through the system's rotated draw (shaken).
 void Draw(const CSystem& system, const int* p, int picture);
-/// Moves by the speed it had, then slows down and fades by 15.
+/// Moves by the speed it had, then slows down and fades.
 void Step(int* p, const Style& style);
 /// Draws and then steps every live spark of the range.
 void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style);

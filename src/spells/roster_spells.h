@@ -22,68 +22,120 @@ protected:
 class CSpell_00500 final : public CRosterSpell {
 public:
     CSpell_00500(int, int level, CBattle* battle) : CRosterSpell(500, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00501 final : public CRosterSpell {
 public:
     CSpell_00501(int, int level, CBattle* battle) : CRosterSpell(501, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00502 final : public CRosterSpell {
 public:
     CSpell_00502(int, int level, CBattle* battle) : CRosterSpell(502, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00503 final : public CRosterSpell {
 public:
     CSpell_00503(int, int level, CBattle* battle) : CRosterSpell(503, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00505 final : public CRosterSpell {
 public:
     CSpell_00505(int, int level, CBattle* battle) : CRosterSpell(505, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00506 final : public CRosterSpell {
 public:
     CSpell_00506(int, int level, CBattle* battle) : CRosterSpell(506, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Burns the caster's remaining MP into every pending change.
 class CSpell_00507 final : public CRosterSpell {
 public:
     CSpell_00507(int, int level, CBattle* battle) : CRosterSpell(507, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
+
+private:
+    /// The swelling beam's scale in ten-thousandths, held in 64 bits and capped.
+    std::int64_t beam = 0;
 };
 class CSpell_00508 final : public CRosterSpell {
 public:
     CSpell_00508(int, int level, CBattle* battle) : CRosterSpell(508, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00510 final : public CRosterSpell {
 public:
     CSpell_00510(int, int level, CBattle* battle) : CRosterSpell(510, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00511 final : public CRosterSpell {
 public:
     CSpell_00511(int, int level, CBattle* battle) : CRosterSpell(511, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00515 final : public CRosterSpell {
 public:
     CSpell_00515(int, int level, CBattle* battle) : CRosterSpell(515, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00516 final : public CRosterSpell {
 public:
     CSpell_00516(int, int level, CBattle* battle) : CRosterSpell(516, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00517 final : public CRosterSpell {
 public:
     CSpell_00517(int, int level, CBattle* battle) : CRosterSpell(517, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00518 final : public CRosterSpell {
 public:
     CSpell_00518(int, int level, CBattle* battle) : CRosterSpell(518, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00520 final : public CRosterSpell {
 public:
     CSpell_00520(int, int level, CBattle* battle) : CRosterSpell(520, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00521 final : public CRosterSpell {
 public:
     CSpell_00521(int, int level, CBattle* battle) : CRosterSpell(521, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00525 final : public CRosterSpell {
 public:

@@ -1,0 +1,35 @@
+// What the roster 1-16 scripts share beyond the kernels: their scalars kept at the end of the work area, degree
+// and tenth-of-degree angles, and the scripts that several spells play with their own parameter rows.
+#pragma once
+
+#include "spells/kernels.h"
+#include "spells/spell_animation.h"
+
+class CSystem;
+
+/// The single-valued variables of a script live in the last ints of the work area, which no record reaches.
+inline constexpr int kScalar = 99990;
+
+inline double Deg(double degrees)
+{
+    return degrees * kRadiansPerDegree;
+}
+inline double Tenths(double tenths)
+{
+    return tenths * kRadiansPerTenth;
+}
+
+/// The settling emblem's sparks (502, 517, 518): every even frame below 80 (or 120) one spark rises from under
+/// the emblem at height h and drifts, fading: ints { age, x, y (hundredths), x speed, y speed, scale (percent),
+/// strength, angle (degrees) }; each turns a little more by its record number.
+void EmblemSparks(
+    const Pool& pool, const CSystem& system, int frame, int lastFrame, int offset, int height, int picture);
+
+/// Rising motes under four stacked rings, the script of 508, 511 and 563, and of 587, 20003, 737, 20082, 20094,
+/// 20138, 20147 and 20168 of the later families: its parameter row names the two pictures.
+struct MoteRingsRow {
+    int motePicture; ///< picture slot of the stretched motes
+    int ringPicture; ///< picture slot of the flat rings
+};
+void MoteRings(
+    const CSystem& system, int* work, const int* pictures, int frame, int tx, int ty, const MoteRingsRow& row);

@@ -47,7 +47,8 @@ void MoteRings(
     }
     motes.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kStrength]);
-        DrawXY(system, p[kX] / 100, p[kY] / 100, p[kScaleX] / 100.0, p[kScaleY] / 100.0, 0, pictures[row.motePicture]);
+        DrawXY(system, p[kX] / 100, p[kY] / 100, p[kScaleX] / 100.0, p[kScaleY] / 100.0, row.moteAngle,
+            pictures[row.motePicture]);
         ++p[kAge];
         p[kX] += p[kSpeedX];
         p[kY] += p[kSpeedY];

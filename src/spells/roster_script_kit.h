@@ -30,6 +30,7 @@ void EmblemSparks(
 struct MoteRingsRow {
     int motePicture; ///< picture slot of the stretched motes
     int ringPicture; ///< picture slot of the flat rings
+    double moteAngle = 0; ///< radians; 557 stands its motes upright
 };
 void MoteRings(
     const CSystem& system, int* work, const int* pictures, int frame, int tx, int ty, const MoteRingsRow& row);

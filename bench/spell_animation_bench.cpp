@@ -1,5 +1,6 @@
 // Whole action animations played frame by frame over a freshly painted screen, with the generated pictures: the
-// plain attack and the sub-class animations that draw the most. CPU time of one core per frame, and of the heaviest
+// plain attack, the sub-class animations that draw the most and the heaviest roster spells (the five hundred
+// shards of 540 and 541, the doubling pillars of 552 and 578). CPU time of one core per frame, and of the heaviest
 // and the median frame.
 #include "app/game.h"
 #include "battle/battle.h"
@@ -75,6 +76,10 @@ BENCHMARK(PlayAnimation)
     ->Arg(1331)
     ->Arg(1350)
     ->Arg(1370)
+    ->Arg(540)
+    ->Arg(541)
+    ->Arg(552)
+    ->Arg(578)
     ->Unit(benchmark::kMillisecond);
 
 /// The command menu opening a list: every entry built once for its cost, then the entry under the cursor built

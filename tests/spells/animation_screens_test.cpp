@@ -27,29 +27,85 @@ constexpr ScreenCase kScreens[] = {
     { "tilted-sigil", 1350, 12, 22 },
     { "spark-cloud", 1311, 16, 32 },
     { "falling-blade", 1321, 14, 16 },
+    // Roster 1-16, one frame of each script family.
+    { "gathering-lance", 500, 13, 31 },
+    { "glyph-comets", 501, 13, 40 },
+    { "healing-emblem", 502, 1, 60 },
+    { "ground-sigil", 503, 1, 62 },
+    { "homing-stars", 505, 13, 22 },
+    { "rock-burst", 506, 13, 40 },
+    { "swelling-beam", 507, 13, 60 },
+    { "motes-under-rings", 508, 0, 22 },
+    { "double-spiral", 510, 1, 30 },
+    { "sealed-rings", 515, 13, 40 },
+    { "settling-emblem", 517, 1, 55 },
+    { "claws", 520, 13, 21 },
+    { "spiral-gale", 521, 13, 40 },
+    { "slash", 525, 13, 19 },
+    { "eight-cuts", 526, 13, 40 },
+    { "gusts", 527, 13, 30 },
+    { "turning-rings", 528, 13, 8 },
+    { "bars-and-orbs", 530, 13, 55 },
+    { "dark-rain", 531, 13, 62 },
+    { "ice-rain", 532, 13, 60 },
+    { "spinning-flares", 535, 13, 30 },
+    { "wandering-emitters", 536, 13, 62 },
+    { "runes-and-pillar", 537, 1, 40 },
+    { "bursting-orbs", 540, 13, 52 },
+    { "shard-blast", 541, 13, 40 },
+    { "fading-shards", 542, 13, 12 },
+    { "crystals", 543, 0, 40 },
+    { "leaf-vortex", 545, 13, 72 },
+    { "leaves-under-rings", 546, 13, 50 },
+    { "rising-motes", 547, 1, 30 },
+    { "closing-leaves", 548, 1, 20 },
+    { "blade-and-discs", 550, 13, 20 },
+    { "swinging-comet", 551, 13, 30 },
+    { "light-pillars", 552, 13, 60 },
+    { "scythes", 553, 13, 45 },
+    { "strike-points", 555, 13, 30 },
+    { "firebirds", 556, 13, 25 },
+    { "falling-drops", 560, 13, 40 },
+    { "swelling-gears", 561, 13, 55 },
+    { "bursting-shells", 562, 13, 42 },
+    { "gamble-orb", 565, 13, 30 },
+    { "flame-ring-strike", 566, 13, 42 },
+    { "bursting-seeds", 567, 13, 30 },
+    { "rising-spiral", 568, 13, 58 },
+    { "orbiting-plume", 570, 13, 40 },
+    { "spinning-arms", 572, 13, 40 },
+    { "comet-puffs", 575, 13, 30 },
+    { "opening-petals", 576, 13, 45 },
+    { "shooting-stars", 577, 13, 32 },
+    { "rising-orbs", 578, 13, 60 },
 };
 
-using AnimationScreensTest = AnimationFixture;
+// One case a test, so the cases run side by side.
+class AnimationScreensTest : public AnimationFixture, public testing::WithParamInterface<ScreenCase> {};
 
-TEST_F(AnimationScreensTest, FramesShowTheirPictures)
+TEST_P(AnimationScreensTest, FrameShowsItsPictures)
 {
-    for (const ScreenCase& c : kScreens) {
-        SCOPED_TRACE(c.name);
-        w.Member(1, 2);
-        CSpell& spell = Build(c.number, c.target);
-        for (int frame = 0; frame <= c.frame; ++frame) {
-            Paint(dx_get_color(40, 56, 88)); // the battle redraws its whole screen under every frame
-            spell.Animate(frame);
-        }
-        if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/animation-" + c.name + ".png"));
-        }
-        std::set<uint32_t> colours;
-        for (int i = 0; i < 800 * 600; ++i)
-            colours.insert(platform::BackBufferPixels()[i] >> 4 & 0x0f0f0f);
-        EXPECT_GT(colours.size(), 20u);
+    const ScreenCase& c = GetParam();
+    w.Member(1, 2);
+    CSpell& spell = Build(c.number, c.target);
+    for (int frame = 0; frame <= c.frame; ++frame) {
+        Paint(dx_get_color(40, 56, 88)); // the battle redraws its whole screen under every frame
+        spell.Animate(frame);
     }
+    if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/animation-" + c.name + ".png"));
+    }
+    std::set<uint32_t> colours;
+    for (int i = 0; i < 800 * 600; ++i)
+        colours.insert(platform::BackBufferPixels()[i] >> 4 & 0x0f0f0f);
+    EXPECT_GT(colours.size(), 20u);
     system().ShakeAmplitude = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Spells, AnimationScreensTest, testing::ValuesIn(kScreens), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+});
 
 } // namespace

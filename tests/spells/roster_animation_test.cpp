@@ -40,42 +40,45 @@ std::vector<std::string> PlaysAt(size_t from)
     return plays;
 }
 
-using RosterFrameTest = AnimationFixture;
+// One spell a test, so the sweep runs side by side.
+class RosterFrameTest : public AnimationFixture, public testing::WithParamInterface<ActionLookRow> {};
 
-TEST_F(RosterFrameTest, EverySpellLoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEverything)
+TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEverything)
 {
+    const ActionLookRow& row = GetParam();
+    const SpellLook& look = row.look;
     std::vector<std::string> missing;
     platform::SetMissingFileObserver([&](const std::string& path) { missing.push_back(path); });
-    for (const ActionLookRow& row : kRosterTables.looks) {
-        SCOPED_TRACE(row.number);
-        const SpellLook& look = row.look;
-        const int pictures = Pictures(), sounds = Sounds();
-        CSpell& spell = Build(row.number);
-        for (int frame = 0; frame < row.totalFrames; ++frame) {
-            const size_t logged = platform::SoundLog().size();
-            system().ShakeAmplitude = 0;
-            ASSERT_EQ(spell.Animate(frame), frame >= row.hitFrame ? 1 : 0) << "frame " << frame;
-            const bool loaded = frame >= look.loadFrame;
-            ASSERT_EQ(Pictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
-            ASSERT_EQ(Sounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
-            const std::vector<std::string> expected(frame == 1 ? look.soundPlays : 0, look.sound);
-            ASSERT_EQ(PlaysAt(logged), expected) << "frame " << frame;
-        }
-        for (const LookPicture& p : look.pictures) {
-            if (p.path) {
-                EXPECT_GT(spell.pictures[p.slot], 0) << p.path;
-            }
-        }
-        EXPECT_EQ(spell.TotalFrames, row.totalFrames);
-        EXPECT_EQ(spell.HitFrame, row.hitFrame);
-        for (int frame = row.totalFrames; frame <= row.totalFrames + 2; ++frame)
-            EXPECT_EQ(spell.Animate(frame), 2);
-        EXPECT_EQ(Pictures(), pictures) << "every picture released, none twice";
-        EXPECT_EQ(Sounds(), sounds);
+    const int pictures = Pictures(), sounds = Sounds();
+    CSpell& spell = Build(row.number);
+    for (int frame = 0; frame < row.totalFrames; ++frame) {
+        const size_t logged = platform::SoundLog().size();
+        system().ShakeAmplitude = 0;
+        ASSERT_EQ(spell.Animate(frame), frame >= row.hitFrame ? 1 : 0) << "frame " << frame;
+        const bool loaded = frame >= look.loadFrame;
+        ASSERT_EQ(Pictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
+        ASSERT_EQ(Sounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
+        const std::vector<std::string> expected(frame == 1 ? look.soundPlays : 0, look.sound);
+        ASSERT_EQ(PlaysAt(logged), expected) << "frame " << frame;
     }
+    for (const LookPicture& p : look.pictures) {
+        if (p.path) {
+            EXPECT_GT(spell.pictures[p.slot], 0) << p.path;
+        }
+    }
+    EXPECT_EQ(spell.TotalFrames, row.totalFrames);
+    EXPECT_EQ(spell.HitFrame, row.hitFrame);
+    for (int frame = row.totalFrames; frame <= row.totalFrames + 2; ++frame)
+        EXPECT_EQ(spell.Animate(frame), 2);
+    EXPECT_EQ(Pictures(), pictures) << "every picture released, none twice";
+    EXPECT_EQ(Sounds(), sounds);
     platform::SetMissingFileObserver(nullptr);
     EXPECT_TRUE(missing.empty()) << missing.front();
+    system().ShakeAmplitude = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Roster, RosterFrameTest, testing::ValuesIn(kRosterTables.looks),
+    [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
 
 /// What a constructor could touch outside its object.
 struct Outside {

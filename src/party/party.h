@@ -174,7 +174,10 @@ public:
     void DrawStatusCompare(int a, int b, int x, int y, int c);
     /// DrawResistBlock of record a, each of the 16 values compared with record b.
     void DrawResistCompare(int a, int b, int x, int y, int c);
-    /// Rebuilds RosterList (entry m - 1 = m if joined, 0 if not, -1 after the last joined) and draws `rows` rows of
+    /// Rebuilds RosterList: entry m - 1 holds m when roster number m (1-98) has joined, 0 when not, and -1 after the
+    /// last joined one (RosterListLast). Each roster number keeps its fixed cell, so the lists show gaps.
+    void BuildRosterList();
+    /// Rebuilds RosterList (BuildRosterList) and draws `rows` rows of
     /// two entries from row `first`, 340 px across and 60 px down. info: 1 EXP, 2 bonus points, 3 epithet,
     /// 4 subclass; filter dims the plate: 1 cannot level up, 2 level 1, 3 no bonus points.
     void DrawRosterList(int x, int y, int first, int rows, int panel, int info, int filter);

@@ -18,27 +18,26 @@ constexpr int kAlignUnits = 1;
 enum Info { kInfoExp = 1, kInfoBonus = 2, kInfoEpithet = 3, kInfoSubclass = 4 };
 enum Filter { kFilterCannotLevel = 1, kFilterLevelOne = 2, kFilterNoBonus = 3 };
 
-// Each roster number keeps a fixed cell: 0 for a character not joined yet, -1 after the last joined one.
-void BuildRosterList(CParty& party)
+} // namespace
+
+void CParty::BuildRosterList()
 {
-    party.RosterListCount = 0;
-    party.RosterListLast = 0;
-    std::fill(std::begin(party.RosterList), std::end(party.RosterList), 0);
+    RosterListCount = 0;
+    RosterListLast = 0;
+    std::fill(std::begin(RosterList), std::end(RosterList), 0);
     for (int m = 1; m <= kLastListedRoster; ++m) {
-        if (party.JoinedFlag[m] == 1) {
-            party.RosterList[m - 1] = m;
-            ++party.RosterListCount;
-            party.RosterListLast = m - 1;
+        if (JoinedFlag[m] == 1) {
+            RosterList[m - 1] = m;
+            ++RosterListCount;
+            RosterListLast = m - 1;
         }
     }
-    std::fill(std::begin(party.RosterList) + party.RosterListLast + 1, std::end(party.RosterList), -1);
+    std::fill(std::begin(RosterList) + RosterListLast + 1, std::end(RosterList), -1);
 }
-
-} // namespace
 
 void CParty::DrawRosterList(int x, int y, int first, int rows, int panel, int info, int filter)
 {
-    BuildRosterList(*this);
+    BuildRosterList();
     // The last cell first, so that upper entries overlap lower ones.
     for (int k = 2 * rows - 1; k >= 0; --k) {
         const int index = k + 2 * first;
@@ -50,7 +49,7 @@ void CParty::DrawRosterList(int x, int y, int first, int rows, int panel, int in
 
 void CParty::DrawRosterListHalf(int x, int y, int first, int rows, int mark)
 {
-    BuildRosterList(*this);
+    BuildRosterList();
     for (int k = 2 * rows - 1; k >= 0; --k) {
         const int index = k + 2 * first;
         if (index >= 0 && index < kRosterSize) {

@@ -256,20 +256,6 @@ bool CTown::ReturnAfterFadeOut(int& state)
     return true;
 }
 
-void CTown::DrawFacilityMenuRows(int bar, const char* const (&labels)[3], int cursor)
-{
-    for (int i = 0; i < 3; ++i) {
-        const int y = 70 + 22 * i;
-        const int x = i == cursor ? -40 : -64;
-        dx_draw_image(x, y, bar, 1);
-        if (i == cursor) {
-            const Blend blend(DX_BLEND_ADD, 255);
-            dx_draw_image(x, y, bar, 1);
-        }
-        party_draw::Text(x + 120, y + 2, party_draw::kWhite, system->Font16, labels[i]);
-    }
-}
-
 void CTown::DrawSlidingPortrait(int picture)
 {
     const Blend blend(DX_BLEND_ALPHA, 8 * TownFrame);

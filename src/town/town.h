@@ -2,6 +2,8 @@
 // the hub. One instance for the whole run.
 #pragma once
 
+#include "town/facility_pieces.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -55,6 +57,8 @@ public:
 
     /// `TownFacility` values.
     static constexpr int kHub = 0;
+    static constexpr int kLevelUp = 1;
+    static constexpr int kPartyChange = 3;
     static constexpr int kRecords = 5;
     static constexpr int kDungeonEntry = 6;
     static constexpr int kSaveLoad = 7;
@@ -103,8 +107,44 @@ public:
     int RewardQueue[kRewardQueueSize] = {};
     int TownFrame = 0;
 
-    /// State of the level-up facility; 40 and above are its special-item states. Kept after the facility is left.
+    // Level-up.
+    /// State of the level-up facility; 40 and above are its special-item states.
     int LevelUpState = 0;
+    int LevelUpMenu = 0;
+    /// The roster grid's cursor (0-13 within the visible rows) and its first visible row.
+    int ListCursor = 0;
+    int ListTopRow = 0;
+    /// Levels to add (level-up) or to remove (level down).
+    int LevelCount = 0;
+    int SelectedRoster = 0;
+    /// The level before a level-up; the net bonus points moved on the allocation page; the unify's target level.
+    int WorkLevel = 0;
+    /// Allocation row 0-5 (maximum HP, attack, defence, magic, mind, speed), 6 the finish row.
+    int BonusCursor = 0;
+    /// 1-20 on the special-item page: odd the left column; the item is 800 + 20 ItemPage + ItemCursor.
+    int ItemCursor = 1;
+    int ItemPage = 0;
+    /// Formation slot that receives a special item.
+    int TargetCursor = 0;
+    /// After the all level-up: 1 if anybody gained a level; during the unify: the highest target level.
+    int WorkLimit = 0;
+    /// Levels each roster number gained in the last all level-up.
+    int LevelsGained[100] = {};
+
+    // Party arrangement.
+    int PartyState = 0;
+    int PartyMenu = 0;
+    /// The unequip page's choice (0 everybody, 1 those outside the formation) or the favourite 0-2.
+    int PartyChoice = 0;
+    /// 0 yes, 1 no; every confirmation starts on no.
+    int PartyYesNo = 0;
+    int FormationCursor = 0;
+    /// Frames since the formation cursor last moved.
+    int FormationZoom = 0;
+    int PickCursor = 0;
+    int PickTopRow = 0;
+    /// Frames since a favourite page was opened from the menu.
+    int FavouriteZoom = 0;
     /// Favourite formations: 1 once formation i was stored, and its 12 roster numbers in formation order.
     int FavouriteUsed[3] = {};
     int FavouriteSlots[3][12] = {};
@@ -171,6 +211,12 @@ public:
     void DrawSaveLoad();
     void UpdateRecords();
     void DrawRecords();
+    void UpdateLevelUp();
+    void DrawLevelUp();
+    void UpdatePartyChange();
+    void DrawPartyChange();
+    /// Favourite formation `index` as 12 small panels rising 56 px from (x, y), under a cover when never stored.
+    void DrawFavouriteFormation(int x, int y, int index, int stored);
 
     /// The hub's switch to facility n (1-7): music, scene pictures, alert box.
     void EnterFacility(int n);
@@ -224,8 +270,26 @@ private:
     void LeaveFacility(int& state);
     /// A facility's fade-out: true on the frame it has returned to the hub with its state back at 0.
     bool ReturnAfterFadeOut(int& state);
-    /// A facility's three menu rows: the cursor's row pushed out and lit, labels on the bars.
-    void DrawFacilityMenuRows(int bar, const char* const (&labels)[3], int cursor);
+    /// A facility's menu rows: the cursor's row pushed out and lit, labels on the bars, the rows of the mask grey.
+    void DrawFacilityMenuRows(int bar, std::span<const char* const> labels, int cursor, unsigned greyRows = 0);
+
+    // Shared facility pieces (facility_pieces.h).
+
+    void Play(Se se) const;
+    /// A facility's state change: the state set, SceneFrame restarted unless kept, the sound played.
+    void GoTo(int& state, int next, Se se, Frame frame = Frame::Reset);
+    /// Up and down over `rows` menu rows, wrapping, with the select sound. True when either was pressed.
+    bool StepMenuCursor(int& cursor, int rows);
+    /// The arrows on a roster grid over the party's RosterList, with the select sound for a move. True when an
+    /// arrow was pressed, moved or not.
+    bool StepRosterGrid(int& cursor, int& topRow);
+    /// Left and right switch a yes/no cursor (0 yes, 1 no) with `se`. True when either was pressed.
+    bool StepYesNo(int& cursor, Se se);
+    void DrawFacilityMenuPage(const FacilityMenu& menu);
+    /// AlertPicture opening over 5 frames from `frame` 0 and `lines` fading in under it.
+    void DrawAlertWindow(std::span<const char* const> lines, int frame, TownTint tint = {});
+    /// Choice_Yes and Choice_No, the one under `cursor` full size, growing in over 7 frames from `frame` 0.
+    void DrawYesNoPair(int cursor, int frame);
     void ApplyRewards();
     void DrawAchievementGrid(const GridLook& look, bool tintPlaceholders);
     void DrawRewardFade();

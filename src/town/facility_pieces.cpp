@@ -1,0 +1,175 @@
+// The pieces every facility screen shares: state changes with their sound, the menu and roster-grid cursors, the
+// menu page, the alert window and the yes/no pair.
+#include "town/facility_pieces.h"
+
+#include "party/party.h"
+#include "party/party_draw.h"
+#include "platform/dx.h"
+#include "system/system.h"
+#include "town/town.h"
+
+using party_draw::Blend;
+using party_draw::Brightness;
+
+namespace {
+
+constexpr int kLastGridIndex = 97;
+constexpr int kAlertOpenFrames = 5;
+constexpr int kYesNoGrowFrames = 7;
+constexpr double kDegree = 0.01745329;
+
+} // namespace
+
+bool RosterGridMove(const std::int32_t* list, int input, int& cursor, int& topRow)
+{
+    const int p = cursor + 2 * topRow;
+    switch (input) {
+    case CSystem::kInputUp:
+        if (p < 2 || list[p - 2] == -1)
+            return false;
+        if (cursor < 2)
+            --topRow;
+        else
+            cursor -= 2;
+        return true;
+    case CSystem::kInputDown:
+        if (p > kLastGridIndex || list[p + 2] == -1)
+            return false;
+        if (cursor < 2 * (kRosterGridCursorRows - 1))
+            cursor += 2;
+        else
+            ++topRow;
+        return true;
+    case CSystem::kInputLeft:
+    case CSystem::kInputRight:
+        // Both arrows switch the column.
+        if (cursor % 2 == 0) {
+            if (list[p + 1] == -1)
+                return false;
+            ++cursor;
+        } else {
+            if (list[p - 1] == -1)
+                return false;
+            --cursor;
+        }
+        return true;
+    default: return false;
+    }
+}
+
+void CTown::Play(Se se) const
+{
+    switch (se) {
+    case Se::None: break;
+    case Se::Select: system->PlaySe(system->SeSelect); break;
+    case Se::Decide: system->PlaySe(system->SeDecide); break;
+    case Se::Cancel: system->PlaySe(system->SeCancel); break;
+    case Se::Error: system->PlaySe(system->SeError); break;
+    }
+}
+
+void CTown::GoTo(int& state, int next, Se se, Frame frame)
+{
+    state = next;
+    if (frame == Frame::Reset)
+        system->SceneFrame = 0;
+    Play(se);
+}
+
+bool CTown::StepMenuCursor(int& cursor, int rows)
+{
+    if (system->GetInput(CSystem::kInputUp))
+        cursor = cursor == 0 ? rows - 1 : cursor - 1;
+    else if (system->GetInput(CSystem::kInputDown))
+        cursor = cursor == rows - 1 ? 0 : cursor + 1;
+    else
+        return false;
+    Play(Se::Select);
+    return true;
+}
+
+bool CTown::StepRosterGrid(int& cursor, int& topRow)
+{
+    for (int input : { CSystem::kInputUp, CSystem::kInputDown, CSystem::kInputLeft, CSystem::kInputRight }) {
+        if (!system->GetInput(input))
+            continue;
+        if (RosterGridMove(party->RosterList, input, cursor, topRow))
+            Play(Se::Select);
+        return true;
+    }
+    return false;
+}
+
+bool CTown::StepYesNo(int& cursor, Se se)
+{
+    if (!system->GetInput(CSystem::kInputLeft) && !system->GetInput(CSystem::kInputRight))
+        return false;
+    cursor = 1 - cursor;
+    Play(se);
+    return true;
+}
+
+void CTown::DrawFacilityMenuRows(int bar, std::span<const char* const> labels, int cursor, unsigned greyRows)
+{
+    for (int i = 0; i < int(labels.size()); ++i) {
+        const int y = 70 + 22 * i;
+        const int x = i == cursor ? -40 : -64;
+        dx_draw_image(x, y, bar, 1);
+        if (i == cursor) {
+            const Blend blend(DX_BLEND_ADD, 255);
+            dx_draw_image(x, y, bar, 1);
+        }
+        const bool grey = (greyRows >> i & 1u) != 0;
+        party_draw::Text(
+            x + 120, y + 2, grey ? dx_get_color(128, 128, 128) : party_draw::kWhite, system->Font16, labels[i]);
+    }
+}
+
+void CTown::DrawFacilityMenuPage(const FacilityMenu& menu)
+{
+    system->DrawImage(382, 63, CirclePanorama[menu.panorama], 1, 1);
+    DrawSlidingPortrait(menu.keeper);
+    DrawLocationPlate(0);
+    DrawFacilityMenuRows(menu.bar, menu.labels, menu.cursor, menu.greyRows);
+    const TownTint& t = menu.tint;
+    {
+        const Brightness tint(t.r, t.g, t.b);
+        system->DrawImage(0, 0, GradeAccessory, 1, 1);
+        system->DrawImage(0, 0, SideAccessory00, 1, 1);
+        const Blend blend(DX_BLEND_ADD, 100);
+        system->DrawImage(0, 0, SideAccessory00, 1, 1);
+    }
+    party->DrawFrontRow(t.r, t.g, t.b);
+    system->DrawImage(0, 0, UpperAccessory, 1, 1);
+    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, menu.help);
+}
+
+void CTown::DrawAlertWindow(std::span<const char* const> lines, int frame, TownTint tint)
+{
+    {
+        const Brightness colour(tint.r, tint.g, tint.b);
+        const double height = frame < kAlertOpenFrames ? 0.2 * frame : 1.0;
+        system->DrawScaledRotatedF(400, 280, 1.0, height, 0.0, system->AlertPicture, 0);
+    }
+    const Blend blend(DX_BLEND_ALPHA, 50 * frame);
+    for (int k = 0; k < int(lines.size()); ++k)
+        party_draw::Text(128, 244 + 18 * k, party_draw::kWhite, system->Font16, lines[k]);
+}
+
+void CTown::DrawYesNoPair(int cursor, int frame)
+{
+    const bool growing = frame < kYesNoGrowFrames;
+    {
+        const Blend blend(DX_BLEND_ADD, 255);
+        const int turn = system->PlaySeconds * 60 + system->SecondFrame;
+        dx_draw_image_rotated(500 + 150 * cursor, 350, 0.66, turn * kDegree, AcsCircleS, 1);
+    }
+    const double angle = growing ? (6 * frame - 42) * kDegree : 0.0;
+    for (int choice = 0; choice < 2; ++choice) {
+        const bool chosen = choice == cursor;
+        const double scale = growing ? (chosen ? 0.14 : 0.1) * frame : (chosen ? 1.0 : 0.66);
+        const Brightness grey(chosen ? 255 : 128);
+        dx_draw_image_rotated(
+            500 + 150 * choice, 350, scale, angle, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
+    }
+}

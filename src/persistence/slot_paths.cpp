@@ -1,9 +1,12 @@
 #include "persistence/slot_paths.h"
 
+#include "persistence/int_bytes.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <system_error>
 #include <unistd.h>
 
@@ -47,6 +50,18 @@ std::filesystem::path SlotFolder(int slot)
 std::filesystem::path SlotFile(int slot, const std::string& name)
 {
     return SlotFolder(slot) / name;
+}
+
+int SlotUsedMark(int slot)
+{
+    if (!IsSaveSlot(slot))
+        return 0;
+    const std::filesystem::path header = SlotFile(slot, "SHD01.vqs");
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(header.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return 0;
+    // An empty header reads as -1.
+    return std::max(0, int(ReadIntBytes(1, file.get())));
 }
 
 std::string CharacterFileName(int rosterNumber)

@@ -19,6 +19,10 @@ constexpr bool IsSaveSlot(int slot)
 std::filesystem::path SlotFolder(int slot);
 std::filesystem::path SlotFile(int slot, const std::string& name);
 
+/// Byte 0 of the slot's header: 1 for a slot that holds a game, 0 for a slot without a header or with an empty one.
+/// Read through SlotFolder, so a save cut off between its renames is put back and listed.
+int SlotUsedMark(int slot);
+
 /// Cnn.vqs of a roster number, Dnn.txt of a floor's copy, data/ODnn.txt of a floor's explored map.
 std::string CharacterFileName(int rosterNumber);
 std::string FloorCopyName(int floor);

@@ -1,6 +1,6 @@
 #include "title/title.h"
 
-#include "persistence/int_bytes.h"
+#include "persistence/slot_paths.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "system/system.h"
@@ -13,7 +13,6 @@
 #include <string>
 
 namespace {
-constexpr int kSlotCount = 5;
 constexpr int kOptionRows = 7;
 
 // Row r of the options page: its option field and the range the page keeps it in. A toggle has max 1.
@@ -33,16 +32,6 @@ constexpr OptionRow kOptionTable[kOptionRows] = {
     { &CSystem::DungeonEffects, 0, 1, true },
 };
 
-// Byte 0 of a slot's header: 1 for a slot that holds a game. A slot without a header, or with an empty one (read
-// as -1), is empty.
-int ReadSlotUsed(int slot)
-{
-    const std::string path = platform::ResolvePath(("save/save" + std::to_string(slot) + "/SHD01.vqs").c_str());
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return 0;
-    return std::max(0, int(ReadIntBytes(1, file.get())));
-}
 } // namespace
 
 CTitle::CTitle()
@@ -123,7 +112,7 @@ void CTitle::OpenLoadList()
     for (int i = 0; i < CTown::kSaveLoadPictureCount; ++i)
         town->SaveLoadPictures[i] = dx_load_image(LoadScreenPicturePath(i).c_str());
     for (int slot = 1; slot <= kSlotCount; ++slot)
-        town->SlotUsed[slot] = ReadSlotUsed(slot);
+        town->SlotUsed[slot] = SlotUsedMark(slot);
     TitleRow = 1;
     system->LoadSlotHeader(1);
 }

@@ -1,7 +1,7 @@
 // Facility 7: saving to and loading from the five slots.
 #include "party/party.h"
 #include "party/party_draw.h"
-#include "persistence/int_bytes.h"
+#include "persistence/slot_paths.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "system/system.h"
@@ -23,16 +23,6 @@ constexpr int kStateLoadSlots = 20;
 constexpr int kStateLoadQuestion = 21;
 constexpr int kStateLoading = 22;
 constexpr int kSlots = 5;
-
-// Byte 0 of a slot's header; a missing or empty header is an empty slot.
-int ReadSlotUsed(int slot)
-{
-    const std::string path = platform::ResolvePath(("save/save" + std::to_string(slot) + "/SHD01.vqs").c_str());
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return 0;
-    return std::max(0, int(ReadIntBytes(1, file.get())));
-}
 
 constexpr const char* kHeadings[3] = { "ゲームデータをセーブする", "ゲームデータをロードする", "Kestrelleに戻る" };
 constexpr const char* kRows[3] = { "データセーブ", "データロード", "戻る" };
@@ -56,7 +46,7 @@ void CTown::UpdateSaveLoad()
             system->SceneFrame = 0;
             system->PlaySe(system->SeDecide);
             for (int slot = 1; slot <= kSlots; ++slot)
-                SlotUsed[slot] = ReadSlotUsed(slot);
+                SlotUsed[slot] = SlotUsedMark(slot);
             SlotCursor = 1;
             system->LoadSlotHeader(1);
         } else if (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel)) {

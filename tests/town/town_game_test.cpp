@@ -12,6 +12,8 @@
 #include "title/title.h"
 #include "town/town.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -132,6 +134,38 @@ TEST_F(TownGameTest, ReturningFromAFacilityShowsTheNoticeAndPaysTheRewards)
     ASSERT_TRUE(harness.StepUntil(30, [&] { return town.HubState == CTown::kHubMenu; }));
     EXPECT_EQ(EquipNum[13], before + 1);
     EXPECT_EQ(town.RewardQueue[0], 0);
+}
+
+TEST_F(TownGameTest, ASaveCutOffBetweenItsRenamesIsListedInBothLoadLists)
+{
+    // The slot's folder moved aside and the new one never moved in: the old save is still there to be listed.
+    const auto cutOff = [&] {
+        const auto retired = std::filesystem::path(harness.folder()) / "save" / "save2.old";
+        std::filesystem::remove_all(retired.parent_path() / "save2");
+        std::filesystem::create_directories(retired);
+        std::ofstream(retired / "SHD01.vqs", std::ios::binary).write("\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 21);
+    };
+    cutOff();
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneFrame >= 59; }));
+    while (harness.game().Title->TitleCursor != 1)
+        ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(harness.game().Title->TitleState, CTitle::kStateLoadList);
+    EXPECT_EQ(town.SlotUsed[2], 1) << "the title's load list";
+    ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
+
+    cutOff();
+    town.SlotUsed[2] = 0;
+    SkipFacilityIntros(harness);
+    system.SceneCode = CSystem::kSceneTown;
+    town.EnterFacility(CTown::kSaveLoad);
+    system.SceneFrame = 0;
+    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.SaveLoadState == 1; }));
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(town.SaveLoadState, 20);
+    EXPECT_EQ(town.SlotUsed[2], 1) << "the town's load page";
 }
 
 TEST_F(TownGameTest, SavedGameLoadsBackIntoTheHub)

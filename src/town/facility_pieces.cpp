@@ -173,3 +173,13 @@ void CTown::DrawYesNoPair(int cursor, int frame)
             500 + 150 * choice, 350, scale, angle, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
     }
 }
+
+void CTown::DrawListCounter(int x, int y, int position, int last)
+{
+    constexpr int kMediumStep = 15;
+    constexpr int kSeparator = 11;
+    const int after = x + kMediumStep * CSystem::CountDigits(position + 1);
+    system->DrawNumber(position + 1, x, y, 3, 0);
+    dx_draw_image(after, y + 11, system->NumberS[kSeparator], 1);
+    system->DrawNumber(last + 1, after + 12, y + 11, 1, 0);
+}

@@ -67,6 +67,10 @@ CTown::CTown()
     for (int i = 0; i < 8; ++i)
         LoadInto(Scl_Other[i], TownPicture("Scl_Other", i));
     dx_load_image_cells("img1/Town/Scl_KindName.png", 13, 13, 1, 41, 26, Scl_KindName);
+    for (int i = 0; i < 19; ++i)
+        LoadInto(Shrine_Lv[i], TownPicture("Shrine_Lv", i));
+    for (int i = 0; i < 9; ++i)
+        LoadInto(Vil_Other[i], TownPicture("Vil_Other", i));
     LoadInto(SaveKeeperPicture, KeeperPicturePath(kSaveLoad));
 }
 
@@ -116,9 +120,15 @@ void CTown::Run()
         DrawSaveLoad();
         UpdateSaveLoad();
         break;
-    case 1:
+    case kLevelUp:
+        DrawLevelUp();
+        UpdateLevelUp();
+        break;
+    case kPartyChange:
+        DrawPartyChange();
+        UpdatePartyChange();
+        break;
     case 2:
-    case 3:
     case 4: RunPlaceholderFacility(); break;
     default: break;
     }

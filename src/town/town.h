@@ -41,6 +41,10 @@ struct GridLook {
 };
 
 class CTown {
+    // The facilities with pages of their own, written as helper classes over the town's fields.
+    friend class LevelUpFacility;
+    friend class PartyFacility;
+
 public:
     static constexpr int kSaveLoadPictureCount = 15;
     static constexpr int kHubRows = 7;
@@ -161,6 +165,10 @@ public:
     int EncyclopediaList[kEncyclopediaSize] = {};
     int EncyclopediaLast = -1;
     int Scl_Other[8] = {};
+    /// The level-up facility's pictures: plates, the item page's ornament and the banner with its letters.
+    int Shrine_Lv[19] = {};
+    /// The party arrangement's pictures: headers, the cover of an empty favourite and the favourites' markers.
+    int Vil_Other[9] = {};
     int Scl_KindName[13] = {};
 
     // Dungeon entry.
@@ -288,6 +296,8 @@ private:
     void DrawFacilityMenuPage(const FacilityMenu& menu);
     /// AlertPicture opening over 5 frames from `frame` 0 and `lines` fading in under it.
     void DrawAlertWindow(std::span<const char* const> lines, int frame, TownTint tint = {});
+    /// "position + 1 / last + 1" of a list: medium digits from (x, y), the separator and small digits after them.
+    void DrawListCounter(int x, int y, int position, int last);
     /// Choice_Yes and Choice_No, the one under `cursor` full size, growing in over 7 frames from `frame` 0.
     void DrawYesNoPair(int cursor, int frame);
     void ApplyRewards();

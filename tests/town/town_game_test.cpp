@@ -92,7 +92,7 @@ TEST_F(TownGameTest, ANewGameOpensWithItsConversationThenGivesTheHubMenu)
 TEST_F(TownGameTest, FacilitiesNotYetBuiltShowTheirNumberForAMomentAndGiveTheHubBack)
 {
     StartNewGame();
-    for (int row = 0; row < 4; ++row) {
+    for (int row : { 1, 3 }) {
         SCOPED_TRACE(row);
         OpenFacility(row);
         ASSERT_TRUE(harness.StepUntil(60, [&] { return town.TownFacility == CTown::kHub; }));

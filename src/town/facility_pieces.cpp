@@ -57,6 +57,12 @@ bool RosterGridMove(const std::int32_t* list, int input, int& cursor, int& topRo
     }
 }
 
+void CTown::DrawVeil(int alpha)
+{
+    const Blend blend(DX_BLEND_ALPHA, alpha);
+    dx_draw_box(0, 0, 800, 600, 0, 1);
+}
+
 void CTown::Play(Se se) const
 {
     switch (se) {
@@ -68,10 +74,10 @@ void CTown::Play(Se se) const
     }
 }
 
-void CTown::GoTo(int& state, int next, Se se, Frame frame)
+void CTown::GoTo(int& state, int next, Se se, FrameRule frame)
 {
     state = next;
-    if (frame == Frame::Reset)
+    if (frame == FrameRule::Reset)
         system->SceneFrame = 0;
     Play(se);
 }
@@ -98,6 +104,22 @@ bool CTown::StepRosterGrid(int& cursor, int& topRow)
         return true;
     }
     return false;
+}
+
+bool CTown::StepFormationGrid(int& slot)
+{
+    if (system->GetInput(CSystem::kInputUp))
+        slot += slot >= 8 ? -8 : 4;
+    else if (system->GetInput(CSystem::kInputDown))
+        slot += slot < 4 ? 8 : -4;
+    else if (system->GetInput(CSystem::kInputRight))
+        slot += slot % 4 == 3 ? -3 : 1;
+    else if (system->GetInput(CSystem::kInputLeft))
+        slot += slot % 4 == 0 ? 3 : -1;
+    else
+        return false;
+    Play(Se::Select);
+    return true;
 }
 
 bool CTown::StepYesNo(int& cursor, Se se)

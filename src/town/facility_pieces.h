@@ -1,16 +1,22 @@
 // The pieces every facility screen of the town shares, so that a facility adds only its own pages. Facilities
 // written after the level-up and party arrangement screens (status-up, skill reset and subclass, shop, crafting)
-// build on these rather than on copies:
+// build on these rather than on copies. A facility with many pages can be a helper class over the town's fields,
+// made a friend of CTown as LevelUpFacility (level_up.h) and PartyFacility (party_change.h) are.
 //
 // - Se and CTown::GoTo (state change): `GoTo(ShopState, 11, Se::Decide)` sets the state, restarts SceneFrame and
-//   plays the sound; pass Frame::Keep for the moves that keep the page's SceneFrame running (cursor steps).
+//   plays the sound; pass FrameRule::Keep for the moves that keep the page's SceneFrame running (cursor steps).
 // - CTown::StepMenuCursor (menu cursor): up and down over N rows, wrapping at both ends, with the select sound.
 // - RosterGridMove and CTown::StepRosterGrid (roster grid): the two-column grid over CParty's RosterList that the
 //   level-up, status-up and party lists walk, with its cursor inside seven visible rows and the list scrolling under
-//   it; it stops at its ends and a refused move is silent. RosterGridEntry is the entry under the cursor.
+//   it; it stops at its ends and a refused move is silent. RosterGridEntry is the entry under the cursor (0 a gap,
+//   where decide should play the error sound). The list is rebuilt by the drawing (CParty::DrawRosterList, or
+//   CParty::BuildRosterList alone), which runs before the update in every frame.
+// - CTown::StepFormationGrid (formation grid): the twelve formation slots as three rows of four (8-11 on top, 0-3 at
+//   the bottom), up and down wrapping over the rows and left and right inside a row, with the select sound.
+// - CTown::DrawListCounter: the "n / m" counter above a roster list; CTown::DrawVeil: a black veil over the screen.
 // - FacilityMenu and CTown::DrawFacilityMenuPage (menu page): the panorama, the keeper sliding in, the location
-//   plate, N menu bars with the cursor's pushed out and lit, greyed rows, the tinted accessories and front row, the
-//   help line and the fade of states 0 and 2. The caller draws the backdrop and its own band first.
+//   plate, N menu bars with the cursor's pushed out and lit, greyed rows, the tinted accessories and front row and
+//   the help line. The caller draws CTown::DrawBackdrop and its own band first, and CTown::DrawFade after.
 // - CTown::DrawAlertWindow (alert window): AlertPicture opening vertically over 5 frames at (400, 280) with up to
 //   four lines from (128, 244), 18 px apart, fading in at 50 x SceneFrame; an optional tint.
 // - CTown::StepYesNo and CTown::DrawYesNoPair (yes/no pair): the cursor (0 yes, 1 no) switched by left and right
@@ -25,7 +31,7 @@
 enum class Se { None, Select, Decide, Cancel, Error };
 
 /// Whether a state change restarts SceneFrame (the new page's animations start again) or keeps it running.
-enum class Frame { Reset, Keep };
+enum class FrameRule { Reset, Keep };
 
 /// A draw brightness, full for no tint.
 struct TownTint {

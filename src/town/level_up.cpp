@@ -128,7 +128,7 @@ void LevelUpFacility::Update()
     case kChooseTarget: UpdateTarget(); break;
     case kItemRefused:
         if (system.GetInput(CSystem::kInputDecide) || system.GetInput(CSystem::kInputCancel))
-            t.GoTo(t.LevelUpState, kChooseTarget, Se::None, Frame::Keep);
+            t.GoTo(t.LevelUpState, kChooseTarget, Se::None, FrameRule::Keep);
         break;
     case kLevelDownDone:
         if (system.GetInput(CSystem::kInputDecide) || system.GetInput(CSystem::kInputCancel)) {
@@ -467,20 +467,10 @@ void LevelUpFacility::UseItem(CCharacter& c, int item)
 void LevelUpFacility::UpdateTarget()
 {
     int& cursor = t.TargetCursor;
-    bool moved = true;
-    if (system.GetInput(CSystem::kInputUp))
-        cursor += cursor >= 8 ? -8 : 4;
-    else if (system.GetInput(CSystem::kInputDown))
-        cursor += cursor < 4 ? 8 : -4;
-    else if (system.GetInput(CSystem::kInputRight))
-        cursor += cursor % 4 == 3 ? -3 : 1;
-    else if (system.GetInput(CSystem::kInputLeft))
-        cursor += cursor % 4 == 0 ? 3 : -1;
-    else
-        moved = false;
+    const bool moved = t.StepFormationGrid(cursor);
     if (moved) {
         // The marker shrinks onto the new slot again.
-        t.GoTo(t.LevelUpState, kChooseTarget, Se::Select);
+        system.SceneFrame = 0;
     } else if (system.GetInput(CSystem::kInputDecide)) {
         const int n = party.FormationSlots[cursor];
         if (n == 0 || EquipNum[Item()] < 1)

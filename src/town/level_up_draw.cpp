@@ -49,12 +49,6 @@ void Box(int x0, int y0, int x1, int y1, int r, int g, int b)
     dx_draw_box(x0, y0, x1, y1, dx_get_color(r, g, b), 1);
 }
 
-void Veil(int alpha)
-{
-    const Blend blend(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
-}
-
 // Slots 0-3 at the bottom, 8-11 on top, each row shifted right by 20.
 int SlotX(int slot)
 {
@@ -125,7 +119,7 @@ void LevelUpFacility::DrawMenuPage(bool allLevelUpResult)
     t.DrawFacilityMenuPage(menu);
     t.DrawFade(t.LevelUpState);
     if (t.LevelUpState >= kChooseItem)
-        Veil(200);
+        CTown::DrawVeil(200);
 }
 
 void LevelUpFacility::DrawListPage()
@@ -245,7 +239,7 @@ void LevelUpFacility::DrawLevelPage()
         up ? "何レベルまでレベルを上昇させるかの選択" : "どの程度レベルを減少させるかの選択");
     if (state == kBanner) {
         const int veil = f < 60 ? std::min(10 * f, 150) : 1050 - 15 * f;
-        Veil(veil);
+        CTown::DrawVeil(veil);
         DrawBanner(f);
     } else if (state == kLevelDownDone) {
         DrawLevelDownMessage();
@@ -346,7 +340,7 @@ void LevelUpFacility::DrawAllResult()
 {
     const int f = system.SceneFrame;
     DrawMenuPage(true);
-    Veil(f < 4 ? 30 * f : 180);
+    CTown::DrawVeil(f < 4 ? 30 * f : 180);
     if (t.WorkLimit == 0) {
         constexpr const char* kNobody[2] = { "現在レベルアップ可能なキャラはいませんでした……。", " " };
         t.DrawAlertWindow(kNobody, f);
@@ -476,7 +470,7 @@ void LevelUpFacility::DrawTargetPage()
     Text(12, 12, kWhite, system.Font16, "アイテムを誰に使用するかの選択");
     if (t.LevelUpState != kItemRefused)
         return;
-    Veil(128);
+    CTown::DrawVeil(128);
     char second[192];
     const bool boost = t.ItemPage == 0;
     std::snprintf(second, sizeof second,
@@ -491,7 +485,7 @@ void LevelUpFacility::DrawTargetPage()
 void LevelUpFacility::DrawLevelDownMessage()
 {
     const int f = system.SceneFrame;
-    Veil(std::min(20 * f, 160));
+    CTown::DrawVeil(std::min(20 * f, 160));
     t.DrawAlertWindow(kLevelDownLines, f, kFacilityTint);
 }
 
@@ -512,7 +506,7 @@ void LevelUpFacility::DrawUnifyPage()
     Text(12, 12, kWhite, system.Font16, "パーティのLvを何レベルに揃えるかの選択");
     if (t.LevelUpState != kUnify)
         return;
-    Veil(std::min(20 * f, 160));
+    CTown::DrawVeil(std::min(20 * f, 160));
     char second[160];
     std::snprintf(
         second, sizeof second, "所持経験値量が足りないキャラは、Lv%dに到達していない場合があるので", t.WorkLevel);

@@ -68,20 +68,9 @@ void PartyFacility::UpdateSlots()
 {
     int& cursor = t.FormationCursor;
     ++t.FormationZoom;
-    bool moved = true;
-    if (system.GetInput(CSystem::kInputUp))
-        cursor += cursor >= 8 ? -8 : 4;
-    else if (system.GetInput(CSystem::kInputDown))
-        cursor += cursor < 4 ? 8 : -4;
-    else if (system.GetInput(CSystem::kInputRight))
-        cursor += cursor % 4 == 3 ? -3 : 1;
-    else if (system.GetInput(CSystem::kInputLeft))
-        cursor += cursor % 4 == 0 ? 3 : -1;
-    else
-        moved = false;
+    const bool moved = t.StepFormationGrid(cursor);
     if (moved) {
         t.FormationZoom = 4;
-        t.Play(Se::Select);
     } else if (system.GetInput(CSystem::kInputDecide)) {
         t.GoTo(t.PartyState, kPick, Se::Decide);
     } else if (system.GetInput(CSystem::kInputCancel)) {

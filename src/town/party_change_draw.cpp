@@ -28,12 +28,6 @@ constexpr const char* kMenuHelp[PartyFacility::kMenuRows]
           "現在のパーティをお気に入り登録する", "Kestrelleに戻る" };
 constexpr const char* kUnequipOptions[2] = { "全員の全装備を外す", "パーティ外のキャラの装備のみ外す" };
 
-void Veil(int alpha)
-{
-    const Blend blend(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
-}
-
 void RedFrame(int x, int y, int w, int h)
 {
     const unsigned red = dx_get_color(255, 0, 0);
@@ -114,7 +108,7 @@ void PartyFacility::DrawUnequip()
 {
     const int f = system.SceneFrame;
     DrawMenuPage();
-    Veil(150);
+    CTown::DrawVeil(150);
     system.DrawScaledRotated(316, 101, 0.5, 0.2, 0.0, system.Triangle, 1);
     const int bar = system.ChoiceBar_L[3];
     dx_draw_image(-40, 92, bar, 1);
@@ -133,7 +127,7 @@ void PartyFacility::DrawUnequip()
         Text(12, 12, kWhite, system.Font16, "全てのキャラの装備品を外す");
         return;
     }
-    Veil(150);
+    CTown::DrawVeil(150);
     const char* lines[2] = { t.PartyChoice == 0 ? "全キャラクターの全ての装備品を外します。"
                                                 : "パーティに加入していないキャラクターの全装備を外します。",
         "よろしいですか？" };
@@ -240,7 +234,7 @@ void PartyFacility::DrawFavouritePage()
         return;
     }
     const int f = system.SceneFrame;
-    Veil(200);
+    CTown::DrawVeil(200);
     char first[192];
     const char* format = recall ? "現在のパーティを解散し、%d番に登録されているパーティを呼び出します。"
         : t.FavouriteUsed[choice] != 0 ? "%d番に登録してあるパーティ構成を、現在のパーティ構成で上書きします。"

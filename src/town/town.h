@@ -285,12 +285,16 @@ private:
 
     void Play(Se se) const;
     /// A facility's state change: the state set, SceneFrame restarted unless kept, the sound played.
-    void GoTo(int& state, int next, Se se, Frame frame = Frame::Reset);
+    void GoTo(int& state, int next, Se se, FrameRule frame = FrameRule::Reset);
     /// Up and down over `rows` menu rows, wrapping, with the select sound. True when either was pressed.
     bool StepMenuCursor(int& cursor, int rows);
     /// The arrows on a roster grid over the party's RosterList, with the select sound for a move. True when an
     /// arrow was pressed, moved or not.
     bool StepRosterGrid(int& cursor, int& topRow);
+    /// A black box over the whole screen at `alpha`.
+    static void DrawVeil(int alpha);
+    /// The arrows over the twelve formation slots (rows of four, wrapping), with the select sound. True on a move.
+    bool StepFormationGrid(int& slot);
     /// Left and right switch a yes/no cursor (0 yes, 1 no) with `se`. True when either was pressed.
     bool StepYesNo(int& cursor, Se se);
     void DrawFacilityMenuPage(const FacilityMenu& menu);

@@ -39,7 +39,7 @@ constexpr TalkStep kVisitorJoinSteps[] = {
 
 } // namespace
 
-constexpr TownTalkScript kFormationTalk{ .place = kLodgings,
+constexpr EventScript kFormationTalk{ .place = kLodgings,
     .lines = kTalk46Lines,
     .endStep = 180,
     .pictures = kAlertPicture,
@@ -47,11 +47,11 @@ constexpr TownTalkScript kFormationTalk{ .place = kLodgings,
     .lateMessages = kFirstMessageAfterPortrait,
     .bandSlot = 1 };
 
-constexpr TownTalkScript kReserveTalk{
+constexpr EventScript kReserveTalk{
     .place = kLodgings, .lines = kTalk47Lines, .endStep = 180, .lateMessages = kFirstMessageAfterPortrait
 };
 
-constexpr TownTalkScript kLuringTalk{ .place = kLodgings,
+constexpr EventScript kLuringTalk{ .place = kLodgings,
     .lines = kTalk48Lines,
     .endStep = 200,
     .pictures = kAlertPicture,
@@ -60,7 +60,7 @@ constexpr TownTalkScript kLuringTalk{ .place = kLodgings,
     .bandSlot = 1 };
 
 // The visitor is heard before being seen: the first message comes at once, in a window without a face.
-constexpr TownTalkScript kVisitorJoinsTalk{ .place = kLodgings,
+constexpr EventScript kVisitorJoinsTalk{ .place = kLodgings,
     .lines = kTalk52Lines,
     .endStep = 230,
     .pictures = kJoinPictures,

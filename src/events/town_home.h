@@ -1,14 +1,26 @@
 // The talks at the party's lodgings: the formation, reserve members, luring enemies, and the visitor who joins.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
-extern const TownTalkScript kFormationTalk;
-extern const TownTalkScript kReserveTalk;
-extern const TownTalkScript kLuringTalk;
-extern const TownTalkScript kVisitorJoinsTalk;
+extern const EventScript kFormationTalk;
+extern const EventScript kReserveTalk;
+extern const EventScript kLuringTalk;
+extern const EventScript kVisitorJoinsTalk;
 
-using CEvent46 = CScriptedTalk<kFormationTalk, kTalkSymbolNone>;
-using CEvent47 = CScriptedTalk<kReserveTalk, kTalkSymbolNone>;
-using CEvent48 = CScriptedTalk<kLuringTalk, kTalkSymbolNone>;
-using CEvent52 = CScriptedTalk<kVisitorJoinsTalk, kTalkSymbolNone>;
+class CEvent46 final : public CScriptOnlyEvent<kFormationTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent47 final : public CScriptOnlyEvent<kReserveTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent48 final : public CScriptOnlyEvent<kLuringTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent52 final : public CScriptOnlyEvent<kVisitorJoinsTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};

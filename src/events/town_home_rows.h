@@ -1,7 +1,7 @@
 // The talks at the party's lodgings: the formation, reserve members, luring enemies, and the visitor who joins.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
 // clang-format off
 inline constexpr TalkLine kTalk46Lines[] = {

@@ -2,7 +2,7 @@
 // the workshop, the records room and the archive.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
 /// The archivist of the save and load facility, as speaker and as portrait.
 inline constexpr int kArchivist = 101;

@@ -2,14 +2,14 @@
 // per game. The archivist of the save and load facility also hands over a chest key, counted when the talk ends.
 #pragma once
 
+#include "events/event_script.h"
 #include "events/town_intro_rows.h"
-#include "events/town_talk_script.h"
 
 inline constexpr int kChestKey = 801;
 
 /// A first-visit talk: nothing but its place and its lines; every message comes on its step's first frame unless
 /// listed late.
-constexpr TownTalkScript IntroScript(
+constexpr EventScript IntroScript(
     TalkPlace place, std::span<const TalkLine> lines, int endStep, std::span<const LateMessage> late = {})
 {
     return { .place = place, .lines = lines, .endStep = endStep, .lateMessages = late };
@@ -26,17 +26,17 @@ inline constexpr TalkStep kChestKeyBanner[] = {
     { 180, TalkStepKind::ItemBannerExit, kChestKey },
 };
 
-inline constexpr TownTalkScript kLevelUpIntro
+inline constexpr EventScript kLevelUpIntro
     = IntroScript({ "img1/Town/BackGround1.png", { 255, 25, 0 } }, kTalk31Lines, 160);
-inline constexpr TownTalkScript kStatusUpIntro
+inline constexpr EventScript kStatusUpIntro
     = IntroScript({ "img1/Town/BackGround2.png", { 150, 0, 150 } }, kTalk32Lines, 140, kLibrarianAppears);
-inline constexpr TownTalkScript kLodgingsIntro
+inline constexpr EventScript kLodgingsIntro
     = IntroScript({ "img1/Town/BackGround3.png", { 255, 225, 0 } }, kTalk33Lines, 160);
-inline constexpr TownTalkScript kWorkshopIntro
+inline constexpr EventScript kWorkshopIntro
     = IntroScript({ "img1/Town/BackGround4.png", { 0, 255, 200 } }, kTalk34Lines, 200);
-inline constexpr TownTalkScript kRecordsIntro
+inline constexpr EventScript kRecordsIntro
     = IntroScript({ "img1/Town/BackGround5.png", { 0, 150, 255 } }, kTalk35Lines, 130, kFirstMessageAfterPortrait);
-inline constexpr TownTalkScript kArchiveIntro{ .place = { "img1/Town/BackGround7.png", { 255, 125, 0 } },
+inline constexpr EventScript kArchiveIntro{ .place = { "img1/Town/BackGround7.png", { 255, 125, 0 } },
     .lines = kTalk37Lines,
     .endStep = 250,
     .pictures = kArchivePictures,
@@ -46,9 +46,27 @@ inline constexpr TownTalkScript kArchiveIntro{ .place = { "img1/Town/BackGround7
     .itemBanner = kReceivedSpecialItem,
     .gift = kChestKey };
 
-using CEvent31 = CScriptedTalk<kLevelUpIntro, kTalkSymbol>;
-using CEvent32 = CScriptedTalk<kStatusUpIntro, kTalkSymbol>;
-using CEvent33 = CScriptedTalk<kLodgingsIntro, kTalkSymbol>;
-using CEvent34 = CScriptedTalk<kWorkshopIntro, kTalkSymbol>;
-using CEvent35 = CScriptedTalk<kRecordsIntro, kTalkSymbol>;
-using CEvent37 = CScriptedTalk<kArchiveIntro, kTalkSymbol>;
+class CEvent31 final : public CScriptOnlyEvent<kLevelUpIntro, kTalkSymbol> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent32 final : public CScriptOnlyEvent<kStatusUpIntro, kTalkSymbol> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent33 final : public CScriptOnlyEvent<kLodgingsIntro, kTalkSymbol> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent34 final : public CScriptOnlyEvent<kWorkshopIntro, kTalkSymbol> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent35 final : public CScriptOnlyEvent<kRecordsIntro, kTalkSymbol> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent37 final : public CScriptOnlyEvent<kArchiveIntro, kTalkSymbol> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};

@@ -35,7 +35,7 @@ constexpr TalkStep kKeeperJoinSteps[] = {
     { 260, TalkStepKind::JoinBanner, kKeeper },
     { 270, TalkStepKind::JoinBannerExit, kKeeper },
 };
-constexpr TownTalkScript kKeeperJoins{ .place = kLibrary,
+constexpr EventScript kKeeperJoins{ .place = kLibrary,
     .lines = kTalk51Lines,
     .endStep = 280,
     .pictures = kJoinPictures,
@@ -45,7 +45,7 @@ constexpr TownTalkScript kKeeperJoins{ .place = kLibrary,
 
 } // namespace
 
-constexpr TownTalkScript kSubclassTalk{ .place = kLibrary,
+constexpr EventScript kSubclassTalk{ .place = kLibrary,
     .lines = kTalk49Lines,
     .endStep = 200,
     .pictures = kAlertPicture,
@@ -53,14 +53,14 @@ constexpr TownTalkScript kSubclassTalk{ .place = kLibrary,
     .lateMessages = kFirstMessageAfterPortrait,
     .bandSlot = 1 };
 
-constexpr TownTalkScript kStonesRequestTalk{ .place = kLibrary,
+constexpr EventScript kStonesRequestTalk{ .place = kLibrary,
     .lines = kTalk50Lines,
     .endStep = 200,
     .lateMessages = kFirstMessageAfterPortrait,
     .armed = kStoneBattles };
 
 CEvent51::CEvent51(CEventList* list, int x, int y, int number)
-    : CTownTalk(list, x, y, number, kTalkSymbolNone, kKeeperJoins)
+    : CScriptedEvent(list, x, y, number, kTalkSymbolNone, kKeeperJoins)
 {
 }
 

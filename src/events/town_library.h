@@ -2,17 +2,23 @@
 // joining the party when they are back.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
-extern const TownTalkScript kSubclassTalk;
+extern const EventScript kSubclassTalk;
 /// Arms the five stone battles.
-extern const TownTalkScript kStonesRequestTalk;
+extern const EventScript kStonesRequestTalk;
 
-using CEvent49 = CScriptedTalk<kSubclassTalk, kTalkSymbolNone>;
-using CEvent50 = CScriptedTalk<kStonesRequestTalk, kTalkSymbolNone>;
+class CEvent49 final : public CScriptOnlyEvent<kSubclassTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent50 final : public CScriptOnlyEvent<kStonesRequestTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
 
 /// The five stones are handed over and the keeper joins.
-class CEvent51 final : public CTownTalk {
+class CEvent51 final : public CScriptedEvent {
 public:
     CEvent51(CEventList* list, int x, int y, int number);
 

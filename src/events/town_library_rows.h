@@ -1,7 +1,7 @@
 // The library keeper's talks at the status-up facility: the subclass stone, the five stones and her joining.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
 // clang-format off
 inline constexpr TalkLine kTalk49Lines[] = {

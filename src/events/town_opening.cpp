@@ -13,12 +13,11 @@
 
 namespace {
 
-constexpr int kSymbolNone = 0;
-constexpr FloorColour kOpeningTint{ 255, 225, 0 };
-
 constexpr int kBackground = 0;
 constexpr int kReveal = 1;
 constexpr int kBand = 2;
+
+constexpr const char* kOpeningPictures[] = { "img1/Event/EventGraph04.png", "img1/Event/Alert.png" };
 
 /// `Work` entries: the sum of the two clear marks, and the music volume the fades return to.
 constexpr int kClearedValue = 0;
@@ -43,7 +42,6 @@ constexpr int kClosing = 1020;
 constexpr int kFadeInFrames = 200;
 constexpr int kCloseFrames = 60;
 constexpr int kNoticeDecideFrame = 90;
-constexpr int kDecideGuard = 8;
 constexpr int kRevealSlideFrames = 200;
 /// The shortest the music fades last, whatever the volume.
 constexpr int kMusicOutFrames = 100;
@@ -61,35 +59,22 @@ constexpr int kCompanionsAfterFullClear = 48;
 constexpr int kSkillPoints = 3;
 constexpr int kReserveTalk = 47;
 
+constexpr EventScript kOpening{ .place = { "img1/Town/BackGround3.png", { 255, 225, 0 } },
+    .lines = kOpeningLines,
+    .endStep = kClosing,
+    .pictures = kOpeningPictures,
+    .thresholds = kOpeningThresholds };
+
 } // namespace
 
 CEvent30::CEvent30(CEventList* list, int x, int y, int number)
+    : CScriptedEvent(list, x, y, number, kTalkSymbolNone, kOpening)
 {
-    Place(list, x, y, number, 0, kTriggerStep, kSymbolNone);
 }
 
-int CEvent30::Run()
+void CEvent30::BeginFrame()
 {
-    if (IsLoadingFrame())
-        Load();
     ++StepFrame;
-    DrawScene();
-    const int result = PlayStep();
-    DrawPage();
-    return result;
-}
-
-void CEvent30::Load()
-{
-    dungeon->FloorTint = kOpeningTint;
-    LoadMessagePictures();
-    LoadImage(kBackground, "img1/Town/BackGround3.png");
-    LoadImage(kReveal, "img1/Event/EventGraph04.png");
-    LoadImage(kBand, "img1/Event/Alert.png");
-}
-
-void CEvent30::DrawScene()
-{
     const int c = StepFrame;
     dx_draw_image(0, 0, images[kBackground], 0);
     if (Step >= kRevealStep && Step <= kMusicOutAgain)
@@ -104,7 +89,7 @@ void CEvent30::DrawScene()
         DrawBlackScreen(255);
 }
 
-int CEvent30::PlayStep()
+std::optional<int> CEvent30::OwnStep()
 {
     const int c = StepFrame;
     switch (Step) {
@@ -114,7 +99,13 @@ int CEvent30::PlayStep()
         if (c == kFadeInFrames)
             GoTo(kFirstLine);
         break;
+    case kFirstLine:
+        if (c == 1)
+            system->PlayBgm(kTownMusic);
+        return std::nullopt;
     case kMusicOut:
+        if (c == 1)
+            Work[kSavedVolume] = system->BgmVolume;
         DrawBlackScreen(5 * c);
         if (FadeMusicOut(kMusicOutFrames)) {
             MessageVisible = 0;
@@ -130,7 +121,7 @@ int CEvent30::PlayStep()
         dx_draw_image(0, std::min(0, c - kRevealSlideFrames), images[kReveal], 1);
         DrawBlackScreen(255 - 5 * c);
         if (FadeMusicIn(kRevealFrames))
-            GoTo(NextStep());
+            GoTo(NextStep(Step));
         break;
     case kMusicOutAgain:
         DrawBlackScreen(5 * c);
@@ -144,7 +135,7 @@ int CEvent30::PlayStep()
             system->PlayBgm(kTownMusic);
         DrawBlackScreen(255 - 5 * c);
         if (FadeMusicIn(kSecondFadeFrames))
-            GoTo(NextStep());
+            GoTo(NextStep(Step));
         break;
     case kCloseDialogue: CloseDialogue(); break;
     case kHardModeNotice:
@@ -153,10 +144,7 @@ int CEvent30::PlayStep()
         break;
     case kHardModeQuestion: AnswerHardMode(); break;
     case kClosing: return c >= kCloseFrames ? -1 : 0;
-    default:
-        if (PlayLine())
-            GoTo(NextStep());
-        break;
+    default: return std::nullopt;
     }
     return 0;
 }
@@ -192,34 +180,14 @@ void CEvent30::AnswerOffer()
     GoTo(kFadeIn);
 }
 
-bool CEvent30::PlayLine()
-{
-    const auto line = std::ranges::find(kOpeningLines, Step, &TalkLine::step);
-    if (line == std::end(kOpeningLines))
-        return true;
-    if (StepFrame == 1) {
-        if (Step == kFirstLine)
-            system->PlayBgm(kTownMusic);
-        if (line->slot >= 0)
-            SetPortrait(line->slot, line->portrait);
-        SetMessage(line->text, line->speaker);
-    }
-    const auto wait = std::ranges::find(kOpeningWaits, Step, &OpeningWait::step);
-    const bool advance = DecideFrom(wait == std::end(kOpeningWaits) ? kDecideGuard : wait->decideFrame);
-    if (advance && Step == kLastStreetLine)
-        Work[kSavedVolume] = system->BgmVolume;
-    return advance;
-}
-
-int CEvent30::NextStep() const
+int CEvent30::NextStep(int step) const
 {
     // The three blocks of lines lead into the steps between them.
     for (const int boundary : { kLastStreetLine, kLastRevealLine, kLastLine }) {
-        if (Step == boundary)
+        if (step == boundary)
             return boundary + 10;
     }
-    const auto later = std::ranges::find_if(kOpeningLines, [&](const TalkLine& line) { return line.step > Step; });
-    return later == std::end(kOpeningLines) ? kCloseDialogue : later->step;
+    return CScriptedEvent::NextStep(step);
 }
 
 bool CEvent30::FadeMusicOut(int minFrames)
@@ -265,7 +233,7 @@ void CEvent30::AnswerHardMode()
     GoTo(kClosing);
 }
 
-void CEvent30::DrawPage()
+void CEvent30::EndFrame()
 {
     const int c = StepFrame;
     const int band = images[kBand];

@@ -2,26 +2,27 @@
 // town with its music fades and the dungeon's reveal, the skill points, and the hard-mode question.
 #pragma once
 
-#include "events/event.h"
+#include "events/event_script.h"
 
-class CEvent30 final : public CEvent {
+/// The dialogue plays from its rows; the steps between its three blocks of lines, the questions and the pages are
+/// the opening's own.
+class CEvent30 final : public CScriptedEvent {
 public:
     CEvent30(CEventList* list, int x, int y, int number);
-    int Run() override;
+
+protected:
+    int NextStep(int step) const override;
+    void BeginFrame() override;
+    /// The steps that are not lines; -1 on the frame the opening ends.
+    std::optional<int> OwnStep() override;
+    /// The pages over the black screen after the dialogue, drawn once the step has run.
+    void EndFrame() override;
 
 private:
-    void Load();
-    void DrawScene();
-    /// The step's logic; -1 on the frame the opening ends.
-    int PlayStep();
-    /// The pages over the black screen after the dialogue, drawn once the step has run.
-    void DrawPage();
     void ChooseStart();
     void AnswerOffer();
     void CloseDialogue();
     void AnswerHardMode();
-    bool PlayLine();
-    int NextStep() const;
     /// Music out: the volume option down by one a frame, pushed to the playing track; true once it is silent after
     /// `minFrames`.
     bool FadeMusicOut(int minFrames);

@@ -2,7 +2,7 @@
 // formed, and the pages about hard mode.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
 // clang-format off
 inline constexpr TalkLine kOpeningLines[] = {
@@ -92,11 +92,8 @@ inline constexpr TalkLine kOpeningLines[] = {
 // clang-format on
 
 /// Messages that hold the party a little longer before decide goes on: a pause in the story or someone arriving.
-struct OpeningWait {
-    int step;
-    int decideFrame;
-};
-inline constexpr OpeningWait kOpeningWaits[] = { { 90, 30 }, { 150, 30 }, { 300, 30 }, { 470, 40 }, { 480, 20 } };
+inline constexpr LineThreshold kOpeningThresholds[]
+    = { { 90, 30 }, { 150, 30 }, { 300, 30 }, { 470, 40 }, { 480, 20 } };
 
 inline constexpr const char* kCompanionOfferLines[] = {
     "二周目以降は、全ての仲間が加入した状態でゲームを開始する事が可能です。",

@@ -20,7 +20,7 @@ constexpr int kKeeper = 13;
 constexpr const char* kRequestPictures[] = { "img1/Event/ItemBase1.png", "img1/Event/EventGraph00.png" };
 constexpr TalkStep kRequestSteps[] = { { 40, TalkStepKind::ItemPicture } };
 constexpr int kRequestArms[] = { 41 };
-constexpr TownTalkScript kRequest{ .place = kShop,
+constexpr EventScript kRequest{ .place = kShop,
     .lines = kTalk40Lines,
     .endStep = 160,
     .pictures = kRequestPictures,
@@ -37,7 +37,7 @@ constexpr TalkStep kRepairSteps[] = {
     { 270, TalkStepKind::ItemBanner, kRepairedItem },
     { 280, TalkStepKind::ItemBannerExit, kRepairedItem },
 };
-constexpr TownTalkScript kRepair{ .place = kShop,
+constexpr EventScript kRepair{ .place = kShop,
     .lines = kTalk41Lines,
     .endStep = 330,
     .pictures = kRepairPictures,
@@ -50,7 +50,7 @@ constexpr int kMachineArms[] = { 44 };
 
 constexpr TalkStep kMachineRepairSteps[] = { { 30, TalkStepKind::HandOverNotice, kMachinePart } };
 constexpr int kMachineRepairArms[] = { 45 };
-constexpr TownTalkScript kMachineRepair{ .place = kShop,
+constexpr EventScript kMachineRepair{ .place = kShop,
     .lines = kTalk44Lines,
     .endStep = 120,
     .pictures = kAlertPicture,
@@ -66,17 +66,17 @@ constexpr TalkStep kKeeperJoinSteps[] = {
 
 } // namespace
 
-constexpr TownTalkScript kMaterialsTalk{
+constexpr EventScript kMaterialsTalk{
     .place = kShop, .lines = kTalk42Lines, .endStep = 120, .lateMessages = kFirstMessageAfterPortrait
 };
 
-constexpr TownTalkScript kMachineTalk{ .place = kShop,
+constexpr EventScript kMachineTalk{ .place = kShop,
     .lines = kTalk43Lines,
     .endStep = 230,
     .lateMessages = kFirstMessageAfterPortrait,
     .armed = kMachineArms };
 
-constexpr TownTalkScript kKeeperJoinsTalk{ .place = kShop,
+constexpr EventScript kKeeperJoinsTalk{ .place = kShop,
     .lines = kTalk45Lines,
     .endStep = 250,
     .pictures = kJoinPictures,
@@ -85,7 +85,10 @@ constexpr TownTalkScript kKeeperJoinsTalk{ .place = kShop,
     .joinMember = kKeeper,
     .doneOnFirstFrame = true };
 
-CEvent40::CEvent40(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kTalkSymbol, kRequest) {}
+CEvent40::CEvent40(CEventList* list, int x, int y, int number)
+    : CScriptedEvent(list, x, y, number, kTalkSymbol, kRequest)
+{
+}
 
 int CEvent40::NextStep(int step) const
 {
@@ -96,10 +99,13 @@ int CEvent40::NextStep(int step) const
     // Both answers meet again at the keeper's last words.
     if (step == 130)
         return 150;
-    return CTownTalk::NextStep(step);
+    return CScriptedEvent::NextStep(step);
 }
 
-CEvent41::CEvent41(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, kTalkSymbol, kRepair) {}
+CEvent41::CEvent41(CEventList* list, int x, int y, int number)
+    : CScriptedEvent(list, x, y, number, kTalkSymbol, kRepair)
+{
+}
 
 void CEvent41::Settle()
 {
@@ -117,7 +123,7 @@ void CEvent41::Settle()
 }
 
 CEvent44::CEvent44(CEventList* list, int x, int y, int number)
-    : CTownTalk(list, x, y, number, kTalkSymbolNone, kMachineRepair)
+    : CScriptedEvent(list, x, y, number, kTalkSymbolNone, kMachineRepair)
 {
 }
 

@@ -2,10 +2,10 @@
 // and its repair, and the keeper joining the party.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
 /// The keeper names the price of the repair; the talk branches on whether the party already has it.
-class CEvent40 final : public CTownTalk {
+class CEvent40 final : public CScriptedEvent {
 public:
     CEvent40(CEventList* list, int x, int y, int number);
 
@@ -14,7 +14,7 @@ protected:
 };
 
 /// The repair: the materials and the money go, the repaired item comes back.
-class CEvent41 final : public CTownTalk {
+class CEvent41 final : public CScriptedEvent {
 public:
     CEvent41(CEventList* list, int x, int y, int number);
 
@@ -22,15 +22,21 @@ protected:
     void Settle() override;
 };
 
-extern const TownTalkScript kMaterialsTalk;
-extern const TownTalkScript kMachineTalk;
-extern const TownTalkScript kKeeperJoinsTalk;
+extern const EventScript kMaterialsTalk;
+extern const EventScript kMachineTalk;
+extern const EventScript kKeeperJoinsTalk;
 
-using CEvent42 = CScriptedTalk<kMaterialsTalk, kTalkSymbolNone>;
-using CEvent43 = CScriptedTalk<kMachineTalk, kTalkSymbolNone>;
+class CEvent42 final : public CScriptOnlyEvent<kMaterialsTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
+class CEvent43 final : public CScriptOnlyEvent<kMachineTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};
 
 /// The part for the crafting machine is handed over; crafting opens from the next visit of the shop.
-class CEvent44 final : public CTownTalk {
+class CEvent44 final : public CScriptedEvent {
 public:
     CEvent44(CEventList* list, int x, int y, int number);
 
@@ -38,4 +44,7 @@ protected:
     void Settle() override;
 };
 
-using CEvent45 = CScriptedTalk<kKeeperJoinsTalk, kTalkSymbolNone>;
+class CEvent45 final : public CScriptOnlyEvent<kKeeperJoinsTalk, kTalkSymbolNone> {
+public:
+    using CScriptOnlyEvent::CScriptOnlyEvent;
+};

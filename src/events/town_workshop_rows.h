@@ -1,7 +1,7 @@
 // The workshop keeper's talks at the shop: the repair, the materials, the crafting machine and her joining.
 #pragma once
 
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
 // clang-format off
 inline constexpr TalkLine kTalk40Lines[] = {

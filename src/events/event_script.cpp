@@ -1,4 +1,4 @@
-#include "events/town_talk_script.h"
+#include "events/event_script.h"
 
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -46,22 +46,36 @@ std::span<const char* const> PageLines(const TalkStep& special)
 
 } // namespace
 
-CTownTalk::CTownTalk(CEventList* list, int x, int y, int number, int symbolKind, const TownTalkScript& script)
+CScriptedEvent::CScriptedEvent(CEventList* list, int x, int y, int number, int symbolKind, const EventScript& script)
     : script(script)
 {
     Place(list, x, y, number, 0, kTriggerStep, symbolKind);
 }
 
-int CTownTalk::Run()
+int CScriptedEvent::Run()
 {
     if (IsLoadingFrame())
         Load();
+    BeginFrame();
+    const int result = PlayStep();
+    EndFrame();
+    return result;
+}
+
+void CScriptedEvent::BeginFrame()
+{
     BeginTownFrame();
-    if (Step == 0)
-        return Entry();
     // Once shown, the item stays at rest, opaque, under everything the later steps draw.
     if (script.itemPicture.step > 0 && Step > script.itemPicture.step)
         DrawItemPicture(kItemSlideFrames, 255);
+}
+
+int CScriptedEvent::PlayStep()
+{
+    if (const std::optional<int> own = OwnStep())
+        return *own;
+    if (Step == 0)
+        return Entry();
     if (Step == script.endStep)
         return Closing();
     for (const TalkStep& special : script.steps) {
@@ -82,7 +96,7 @@ int CTownTalk::Run()
     return 0;
 }
 
-void CTownTalk::Load()
+void CScriptedEvent::Load()
 {
     const TalkTint tint = script.place.tint;
     dungeon->FloorTint = { tint.r, tint.g, tint.b };
@@ -93,7 +107,7 @@ void CTownTalk::Load()
         LoadImage(slot++, picture);
 }
 
-int CTownTalk::Entry()
+int CScriptedEvent::Entry()
 {
     if (StepFrame == 1 && script.place.townMusic)
         system->PlayBgm(kTownMusic);
@@ -102,7 +116,7 @@ int CTownTalk::Entry()
     return 0;
 }
 
-int CTownTalk::NextStep(int step) const
+int CScriptedEvent::NextStep(int step) const
 {
     int next = script.endStep;
     for (const TalkLine& line : script.lines) {
@@ -116,7 +130,7 @@ int CTownTalk::NextStep(int step) const
     return next;
 }
 
-bool CTownTalk::PlayLine(const TalkLine& line)
+bool CScriptedEvent::PlayLine(const TalkLine& line)
 {
     if (StepFrame == 1 && line.slot >= 0)
         SetPortrait(line.slot, line.portrait);
@@ -125,10 +139,17 @@ bool CTownTalk::PlayLine(const TalkLine& line)
         if (late.step == Step)
             messageFrame = late.frame;
     }
+    for (const LineThreshold& threshold : script.thresholds) {
+        if (threshold.step == Step) {
+            if (StepFrame == messageFrame)
+                SetMessage(line.text, line.speaker);
+            return DecideFrom(threshold.decideFrame);
+        }
+    }
     return DialogueStep(line.text, line.speaker, messageFrame);
 }
 
-bool CTownTalk::PlaySpecial(const TalkStep& special)
+bool CScriptedEvent::PlaySpecial(const TalkStep& special)
 {
     const int c = StepFrame;
     const int band = images[script.bandSlot];
@@ -159,7 +180,7 @@ bool CTownTalk::PlaySpecial(const TalkStep& special)
     return true;
 }
 
-int CTownTalk::Closing()
+int CScriptedEvent::Closing()
 {
     if (StepFrame == 1 && script.joinMember > 0) {
         SetAllPortraits({});
@@ -178,7 +199,7 @@ int CTownTalk::Closing()
     return -1;
 }
 
-void CTownTalk::DrawItemPicture(int slide, int alpha) const
+void CScriptedEvent::DrawItemPicture(int slide, int alpha) const
 {
     const TalkItemPicture& look = script.itemPicture;
     dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
@@ -187,7 +208,7 @@ void CTownTalk::DrawItemPicture(int slide, int alpha) const
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 }
 
-const char* CTownTalk::ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const
+const char* CScriptedEvent::ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const
 {
     const CEquipList* list = system->equipList;
     const char* name = list && item > 0 && item < kItemIds && list->EquipName[item] ? list->EquipName[item] : "";

@@ -1,10 +1,11 @@
-// The scripted town talks of the workshop, the library and the lodgings: one step machine that plays a talk from
-// its rows (lines, special steps, pictures, tint, ending) in the town-conversation frame.
+// The one player of every scripted event: a step machine that plays an event from its rows (lines, special steps,
+// pictures, tint, ending) on its stage. Bodies add only what no row can say, through a few hooks.
 #pragma once
 
 #include "events/event.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 /// One message step: who speaks, the portrait slid in on the step's first frame (slot -1 for none) and the text
@@ -86,6 +87,12 @@ struct LateMessage {
     int frame;
 };
 
+/// A line whose decide waits longer than eight frames after its message: a pause in the story or someone arriving.
+struct LineThreshold {
+    int step;
+    int decideFrame;
+};
+
 /// Pictures several talks load after their background: the alert band alone, or the join banner's two.
 inline constexpr const char* kAlertPicture[] = { "img1/Event/Alert.png" };
 inline constexpr const char* kJoinPictures[] = { "img1/Event/Join1.png", "img1/Event/Join2.png" };
@@ -93,15 +100,16 @@ inline constexpr const char* kJoinPictures[] = { "img1/Event/Join1.png", "img1/E
 /// The usual opening: the first speaker slides in and speaks at frame 20.
 inline constexpr LateMessage kFirstMessageAfterPortrait[] = { { 10, 20 } };
 
-/// Everything that makes one talk: its place, its steps (the message lines and the special steps; every other
+/// Everything that makes one event: its place, its steps (the message lines and the special steps; every other
 /// message comes on its step's first frame), the pictures loaded from `images`[1], and its ending.
-struct TownTalkScript {
+struct EventScript {
     TalkPlace place;
     std::span<const TalkLine> lines;
     int endStep;
     std::span<const char* const> pictures{};
     std::span<const TalkStep> steps{};
     std::span<const LateMessage> lateMessages{};
+    std::span<const LineThreshold> thresholds{};
     /// The `images` slot of the alert band of the banners and notices.
     int bandSlot = 0;
     ItemWording itemBanner = kGotSpecialItem;
@@ -116,35 +124,44 @@ struct TownTalkScript {
     bool doneOnFirstFrame = false;
 };
 
-/// A town talk played from its script. A talk with an effect of its own overrides `Settle` (items, money) or
-/// `NextStep` (a branch).
-class CTownTalk : public CEvent {
+/// An event played from its script. An event with an effect of its own overrides `Settle` (items, money),
+/// `NextStep` (a branch) or, for a one-off drawing or a step no row describes, `OwnStep` and the frame hooks.
+class CScriptedEvent : public CEvent {
 public:
     int Run() override;
 
 protected:
-    CTownTalk(CEventList* list, int x, int y, int number, int symbolKind, const TownTalkScript& script);
+    CScriptedEvent(CEventList* list, int x, int y, int number, int symbolKind, const EventScript& script);
     /// The step after `step`: the next one the script lists.
     virtual int NextStep(int step) const;
-    /// What the talk hands over or takes on its last frame, besides its flags.
+    /// What the event hands over or takes on its last frame, besides its flags.
     virtual void Settle() {}
+    /// Counts the frame and draws what lies under the step: the place, its fade, the portraits and the window.
+    virtual void BeginFrame();
+    /// A step the body plays itself: the frame's result, or nothing to let the script play the step.
+    virtual std::optional<int> OwnStep() { return std::nullopt; }
+    /// What the body draws over everything once the step has run.
+    virtual void EndFrame() {}
+    /// Loads the place and the script's pictures and sets the tint.
+    void Load();
+    /// A message line of the script; true on the frame it is dismissed.
+    bool PlayLine(const TalkLine& line);
 
-    const TownTalkScript& script;
+    const EventScript& script;
 
 private:
-    void Load();
+    int PlayStep();
     int Entry();
     int Closing();
     bool PlaySpecial(const TalkStep& special);
-    bool PlayLine(const TalkLine& line);
     void DrawItemPicture(int slide, int alpha) const;
     const char* ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const;
 };
 
-/// A talk that is its script and nothing more.
-template <const TownTalkScript& Script, int Symbol> class CScriptedTalk final : public CTownTalk {
+/// A talk that is its script and nothing more; each talk names its own class on it.
+template <const EventScript& Script, int Symbol> class CScriptOnlyEvent : public CScriptedEvent {
 public:
-    CScriptedTalk(CEventList* list, int x, int y, int number) : CTownTalk(list, x, y, number, Symbol, Script) {}
+    CScriptOnlyEvent(CEventList* list, int x, int y, int number) : CScriptedEvent(list, x, y, number, Symbol, Script) {}
 };
 
 /// The marker symbols of the town talks (never drawn: the town starts them).

@@ -42,6 +42,13 @@ public:
     /// The most cp932 bytes a message holds.
     static constexpr int kMessageCapacity = 999;
 
+    /// An enemy of an event battle: its slot (12-16), number and variant.
+    struct EventEnemy {
+        int slot;
+        int number;
+        int variant;
+    };
+
     /// `SpeakerId` values below the roster numbers.
     static constexpr int kNarration = -1;
     static constexpr int kTintedWindow = 0;
@@ -160,15 +167,10 @@ protected:
     /// Reads the answer from c = 10: left or right toggles (no answer that frame), then decide, then cancel.
     Answer ReadYesNoAnswer(int c) const;
 
-    struct EventEnemy {
-        int slot;
-        int number;
-        int variant;
-    };
     struct EventBattle {
         int bgmCode;
         int battleType;
-        std::initializer_list<EventEnemy> enemies;
+        std::span<const EventEnemy> enemies;
     };
     /// The hand-off to the battle: the screen darkens and tiles in over 60 frames; at frame 60 the battle is set
     /// up with its retry snapshots, the scene switches to the battle and the script moves to the next step.

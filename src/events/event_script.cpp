@@ -2,17 +2,20 @@
 
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 constexpr int kFadeInFrames = 60;
 constexpr int kTownMusic = 10;
+constexpr int kSilence = 0;
 constexpr int kCloseFrame = 60;
 constexpr int kNoticeVeil = 180;
 
@@ -52,6 +55,13 @@ CScriptedEvent::CScriptedEvent(CEventList* list, int x, int y, int number, int s
     Place(list, x, y, number, 0, kTriggerStep, symbolKind);
 }
 
+CScriptedEvent::CScriptedEvent(
+    CEventList* list, int x, int y, int number, const MarkerKind& marker, int param, const EventScript& script)
+    : script(script)
+{
+    Place(list, x, y, number, param, marker.triggerMode, marker.symbolKind, marker.classConstant);
+}
+
 int CScriptedEvent::Run()
 {
     if (IsLoadingFrame())
@@ -64,7 +74,19 @@ int CScriptedEvent::Run()
 
 void CScriptedEvent::BeginFrame()
 {
-    BeginTownFrame();
+    switch (script.stage) {
+    case EventStage::Town: BeginTownFrame(); break;
+    case EventStage::DungeonVeil: {
+        const bool closing = std::ranges::find(script.endings, Step, &Ending::step) != script.endings.end();
+        BeginDungeonFrame(StandardVeil(closing));
+        break;
+    }
+    case EventStage::DungeonNoVeil:
+        ++StepFrame;
+        DrawDungeonView();
+        DrawPortraitsAndWindow();
+        break;
+    }
     // Once shown, the item stays at rest, opaque, under everything the later steps draw.
     if (script.itemPicture.step > 0 && Step > script.itemPicture.step)
         DrawItemPicture(kItemSlideFrames, 255);
@@ -74,41 +96,129 @@ int CScriptedEvent::PlayStep()
 {
     if (const std::optional<int> own = OwnStep())
         return *own;
-    if (Step == 0)
+    if (Step == 0 && !LineOf(0))
         return Entry();
-    if (Step == script.endStep)
+    if (script.stage == EventStage::Town && Step == script.endStep)
         return Closing();
+    for (const Ending& ending : script.endings) {
+        if (ending.step == Step)
+            return PlayEnding(ending);
+    }
+    for (const BattleRow& battle : script.battles) {
+        if (battle.step == Step) {
+            StartEventBattle({ battle.music, battle.type, battle.enemies });
+            return 0;
+        }
+    }
+    for (const AfterBattleRow& row : script.afterBattles) {
+        if (row.step == Step) {
+            return PlayAfterBattle(row);
+        }
+    }
+    for (const OverlayRow& overlay : script.overlays) {
+        if (overlay.step == Step)
+            return PlayOverlay(overlay);
+    }
     for (const TalkStep& special : script.steps) {
-        if (special.step == Step) {
-            if (PlaySpecial(special))
-                GoTo(NextStep(Step));
-            return 0;
-        }
+        if (special.step == Step)
+            return PlaySpecial(special) ? GoOn() : 0;
     }
-    for (const TalkLine& line : script.lines) {
-        if (line.step == Step) {
-            if (PlayLine(line))
-                GoTo(NextStep(Step));
-            return 0;
-        }
-    }
-    GoTo(NextStep(Step));
+    if (const TalkLine* line = LineOf(Step))
+        return PlayLine(*line) ? GoOn() : 0;
+    return GoOn();
+}
+
+int CScriptedEvent::GoOn()
+{
+    const int next = NextStep(Step);
+    if (next == kEndsEvent)
+        return 1;
+    GoTo(next);
     return 0;
+}
+
+int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
+{
+    dx_set_blend_mode(overlay.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA, overlay.start + overlay.perFrame * StepFrame);
+    dx_draw_box(0, 0, 800, 600, overlay.colour, 1);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    if (StepFrame < overlay.frames)
+        return 0;
+    ApplyStores(overlay.stores, *eventList, *Party());
+    return overlay.result != 0 ? overlay.result : GoOn();
+}
+
+const TalkLine* CScriptedEvent::LineOf(int step) const
+{
+    const auto line = std::ranges::find(script.lines, step, &TalkLine::step);
+    return line == script.lines.end() ? nullptr : &*line;
+}
+
+int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
+{
+    AfterBattleStep(0, false, row.window == AfterBattleWindow::Blank);
+    if (StepFrame == 1) {
+        ApplyRecords(row);
+        if (row.silence)
+            system->PlayBgm(kSilence);
+    }
+    const TalkLine* line = LineOf(Step);
+    if (!line) {
+        if (StepFrame < row.resumeFrame)
+            return 0;
+        if (row.ends) {
+            ApplyStores(row.endStores, *eventList, *Party());
+            return 1;
+        }
+        return GoOn();
+    }
+    if (StepFrame == row.resumeFrame && line->slot >= 0)
+        SetPortrait(line->slot, line->portrait);
+    if (DialogueStep(line->text, line->speaker, row.resumeFrame))
+        return GoOn();
+    return 0;
+}
+
+void CScriptedEvent::ApplyRecords(const AfterBattleRow& row)
+{
+    CParty& party = *Party();
+    for (const int enemy : row.records) {
+        const Store record{ StoreKind::BossRecord, enemy, row.recordValue };
+        ApplyStores({ &record, 1 }, *eventList, party);
+    }
+}
+
+int CScriptedEvent::PlayEnding(const Ending& ending)
+{
+    if (StepFrame == 1)
+        ApplyStores(ending.firstFrameStores, *eventList, *Party());
+    if (!ClosingStep(ending.frames))
+        return 0;
+    ApplyStores(ending.stores, *eventList, *Party());
+    Settle();
+    return ending.result;
 }
 
 void CScriptedEvent::Load()
 {
-    const TalkTint tint = script.place.tint;
-    dungeon->FloorTint = { tint.r, tint.g, tint.b };
-    LoadMessagePictures();
-    LoadImage(0, script.place.background);
-    int slot = 1;
+    if (script.loadsMessagePictures)
+        LoadMessagePictures();
+    // A town talk sets its place's tint and draws its background from `images`[0]; a dungeon event keeps the
+    // floor's tint and loads its own pictures from slot 0.
+    int slot = 0;
+    if (script.stage == EventStage::Town) {
+        const TalkTint tint = script.place.tint;
+        dungeon->FloorTint = { tint.r, tint.g, tint.b };
+        LoadImage(slot++, script.place.background);
+    }
     for (const char* picture : script.pictures)
         LoadImage(slot++, picture);
 }
 
 int CScriptedEvent::Entry()
 {
+    if (script.stage != EventStage::Town)
+        return StepFrame >= script.openingWait ? GoOn() : 0;
     if (StepFrame == 1 && script.place.townMusic)
         system->PlayBgm(kTownMusic);
     if (StepFrame >= kFadeInFrames)
@@ -118,15 +228,33 @@ int CScriptedEvent::Entry()
 
 int CScriptedEvent::NextStep(int step) const
 {
-    int next = script.endStep;
-    for (const TalkLine& line : script.lines) {
-        if (line.step > step)
-            next = std::min(next, line.step);
+    const CParty& party = *Party();
+    for (const Jump& jump : script.jumps) {
+        if (jump.from == step && Holds(jump.when, *eventList, party))
+            return jump.to;
     }
-    for (const TalkStep& special : script.steps) {
-        if (special.step > step)
-            next = std::min(next, special.step);
-    }
+    return ListedNextStep(step);
+}
+
+int CScriptedEvent::ListedNextStep(int step) const
+{
+    int next = script.stage == EventStage::Town ? script.endStep : std::numeric_limits<int>::max();
+    const auto consider = [&](int listed) {
+        if (listed > step)
+            next = std::min(next, listed);
+    };
+    for (const TalkLine& line : script.lines)
+        consider(line.step);
+    for (const TalkStep& special : script.steps)
+        consider(special.step);
+    for (const BattleRow& battle : script.battles)
+        consider(battle.step);
+    for (const AfterBattleRow& row : script.afterBattles)
+        consider(row.step);
+    for (const Ending& ending : script.endings)
+        consider(ending.step);
+    for (const OverlayRow& overlay : script.overlays)
+        consider(overlay.step);
     return next;
 }
 
@@ -176,6 +304,11 @@ bool CScriptedEvent::PlaySpecial(const TalkStep& special)
     case TalkStepKind::VeilLift: BlackBox(kNoticeVeil - 6 * c); return c >= 30;
     case TalkStepKind::JoinBanner: return JoinBanner(special.value);
     case TalkStepKind::JoinBannerExit: return JoinBannerExit(special.value);
+    case TalkStepKind::ItemBannerQuickExit:
+        return ItemBannerExit(band, ItemText(script.itemBanner, special.value, text), 10, 40);
+    case TalkStepKind::Wait: return c >= special.value;
+    case TalkStepKind::TextBanner: return ItemBanner(band, special.lines[0]);
+    case TalkStepKind::TextBannerExit: return ItemBannerExit(band, special.lines[0], 20, 50);
     }
     return true;
 }

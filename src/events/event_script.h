@@ -3,6 +3,7 @@
 #pragma once
 
 #include "events/event.h"
+#include "events/script_stores.h"
 
 #include <array>
 #include <optional>
@@ -39,6 +40,14 @@ enum class TalkStepKind {
     JoinBanner,
     /// The join banner leaving, 80 frames.
     JoinBannerExit,
+    /// The item banner leaving quickly: 255 - 40 x frame, over 10 frames.
+    ItemBannerQuickExit,
+    /// Nothing but the frame for `value` frames.
+    Wait,
+    /// A banner of the fixed text `lines`[0] on the alert band, decide from 10.
+    TextBanner,
+    /// That banner fading out over 20 frames.
+    TextBannerExit,
 };
 
 /// A step that is not a message; `lines` holds a notice page's lines (unused entries null).
@@ -100,12 +109,87 @@ inline constexpr const char* kJoinPictures[] = { "img1/Event/Join1.png", "img1/E
 /// The usual opening: the first speaker slides in and speaks at frame 20.
 inline constexpr LateMessage kFirstMessageAfterPortrait[] = { { 10, 20 } };
 
+/// Where an event is played: over the town's background, over the dungeon view under the veil (fading in over the
+/// opening wait and out over each closing step), or over the bare dungeon view (the mechanisms).
+enum class EventStage { Town, DungeonVeil, DungeonNoVeil };
+
+/// Where a step goes when it ends, taken from the first row of its step whose condition holds; without one, the
+/// next step the script lists. Conditions are read once, when the step ends (the opening wait, a dismissed line).
+struct Jump {
+    int from;
+    int to;
+    Condition when{};
+};
+
+/// The hand-off to an event battle: its music, enemies (slot, number, variant) and type.
+struct BattleRow {
+    int step;
+    int music;
+    std::span<const CEvent::EventEnemy> enemies;
+    int type = 1;
+};
+
+/// The step a script goes to in order to end the event at once, with result 1, on the frame its step ends.
+inline constexpr int kEndsEvent = -1;
+
+/// A full-screen box over the frame (a flash or a fade) at alpha `start` + `perFrame` x frame; at frame `frames`,
+/// after that frame's box, the stores are made and the step ends (the event too, with `result`, when it is not 0).
+struct OverlayRow {
+    int step;
+    int frames;
+    int start;
+    int perFrame;
+    bool additive = true;
+    unsigned colour = 0xFFFFFF;
+    std::span<const Store> stores{};
+    int result = 0;
+};
+
+/// The window during the step after a battle: hidden, or blank (a space, no face) until the next line.
+enum class AfterBattleWindow { Hidden, Blank };
+
+/// The step after a battle: at its first frame the portraits go, the window hides or blanks, the records are written
+/// (each := the party's average level, or 100 for shadow and rift bosses) and the floor music plays (or silence);
+/// the black box lifts over it. Dialogue resumes with the step's own line at `resumeFrame`; a step without a line
+/// goes on at `resumeFrame`, or, with `endStores`, makes them and ends the event there.
+struct AfterBattleRow {
+    int step;
+    std::span<const int> records{};
+    int recordValue = kAverageLevel;
+    AfterBattleWindow window = AfterBattleWindow::Hidden;
+    bool silence = false;
+    int resumeFrame = 120;
+    std::span<const Store> endStores{};
+    bool ends = false;
+};
+
+/// A closing step: every portrait out at frame 1 and the veil fading; `firstFrameStores` at frame 1, `stores` at
+/// `frames`, when the event ends with `result`.
+struct Ending {
+    int step;
+    std::span<const Store> stores{};
+    std::span<const Store> firstFrameStores{};
+    int frames = 20;
+    int result = 1;
+};
+
+/// How the dungeon starts a marker and what it draws for it.
+struct MarkerKind {
+    int triggerMode;
+    int symbolKind;
+    int classConstant = 0;
+};
+
+inline constexpr MarkerKind kConversationMarker{ CEvent::kTriggerStep, 5 };
+inline constexpr MarkerKind kBattleMarker{ CEvent::kTriggerStep, CEvent::kSymbolBattle };
+inline constexpr MarkerKind kHiddenMarker{ CEvent::kTriggerStep, 0 };
+
 /// Everything that makes one event: its place, its steps (the message lines and the special steps; every other
 /// message comes on its step's first frame), the pictures loaded from `images`[1], and its ending.
 struct EventScript {
-    TalkPlace place;
-    std::span<const TalkLine> lines;
-    int endStep;
+    TalkPlace place{};
+    std::span<const TalkLine> lines{};
+    int endStep = 0;
     std::span<const char* const> pictures{};
     std::span<const TalkStep> steps{};
     std::span<const LateMessage> lateMessages{};
@@ -122,6 +206,18 @@ struct EventScript {
     std::span<const int> armed{};
     /// True when the talk's own flag is set done on the end step's first frame rather than on its last.
     bool doneOnFirstFrame = false;
+
+    EventStage stage = EventStage::Town;
+    /// The frames of the dungeon stages' opening wait, after which the script goes on to its first step.
+    int openingWait = 20;
+    std::span<const Jump> jumps{};
+    std::span<const BattleRow> battles{};
+    std::span<const AfterBattleRow> afterBattles{};
+    /// The closing steps of the dungeon stages (several exits, several endings).
+    std::span<const Ending> endings{};
+    std::span<const OverlayRow> overlays{};
+    /// False for a marker that only draws (it loads nothing, not even the message window).
+    bool loadsMessagePictures = true;
 };
 
 /// An event played from its script. An event with an effect of its own overrides `Settle` (items, money),
@@ -129,10 +225,15 @@ struct EventScript {
 class CScriptedEvent : public CEvent {
 public:
     int Run() override;
+    /// The rows the event plays, for the checks that read every script.
+    const EventScript& Rows() const { return script; }
 
 protected:
     CScriptedEvent(CEventList* list, int x, int y, int number, int symbolKind, const EventScript& script);
-    /// The step after `step`: the next one the script lists.
+    /// A dungeon event: its marker's kind and parameter (a battle marker's challenge level).
+    CScriptedEvent(
+        CEventList* list, int x, int y, int number, const MarkerKind& marker, int param, const EventScript& script);
+    /// The step after `step`: the first of its jumps whose condition holds, else the next one the script lists.
     virtual int NextStep(int step) const;
     /// What the event hands over or takes on its last frame, besides its flags.
     virtual void Settle() {}
@@ -153,6 +254,15 @@ private:
     int PlayStep();
     int Entry();
     int Closing();
+    int PlayEnding(const Ending& ending);
+    /// The step after a battle; the frame's result.
+    int PlayAfterBattle(const AfterBattleRow& row);
+    void ApplyRecords(const AfterBattleRow& row);
+    int PlayOverlay(const OverlayRow& overlay);
+    /// Ends the step: to the next step, or the event's end (result 1) when the script says so.
+    int GoOn();
+    int ListedNextStep(int step) const;
+    const TalkLine* LineOf(int step) const;
     bool PlaySpecial(const TalkStep& special);
     void DrawItemPicture(int slide, int alpha) const;
     const char* ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const;

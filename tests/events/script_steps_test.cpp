@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kBoss = 9001;
 constexpr int kMember = 5;
+constexpr CEvent::EventEnemy kBossEnemy[] = { { 13, kBoss, 1 } };
 
 /// A story script built from the shared steps: a line, a boss battle, a line after it, a join banner, the close.
 class TrialEvent final : public CEvent {
@@ -28,7 +29,7 @@ public:
             if (DialogueStep("行くぞ！", 3))
                 GoTo(20);
             return 0;
-        case 20: StartEventBattle({ 210, 1, { { 13, kBoss, 1 } } }); return 0;
+        case 20: StartEventBattle({ 210, 1, kBossEnemy }); return 0;
         case 30:
             AfterBattleStep(kBoss);
             if (DialogueStep("勝った……。", 3, 120))

@@ -2,6 +2,8 @@
 
 #include "events/event.h"
 #include "events/map_objects.h"
+#include "events/mechanisms.h"
+#include "events/shadow_bosses.h"
 #include "events/town_home.h"
 #include "events/town_intros.h"
 #include "events/town_library.h"
@@ -56,6 +58,56 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 50: return std::make_unique<CEvent50>(list, x, y, number);
     case 51: return std::make_unique<CEvent51>(list, x, y, number);
     case 52: return std::make_unique<CEvent52>(list, x, y, number);
+    case 134: return std::make_unique<CEvent134>(list, x, y, number, param);
+    case 322: return std::make_unique<CEvent322>(list, x, y, number);
+    case 323: return std::make_unique<CEvent323>(list, x, y, number);
+    case 324: return std::make_unique<CEvent324>(list, x, y, number);
+    case 325: return std::make_unique<CEvent325>(list, x, y, number);
+    case 326: return std::make_unique<CEvent326>(list, x, y, number);
+    case 327: return std::make_unique<CEvent327>(list, x, y, number, param);
+    case 424: return std::make_unique<CEvent424>(list, x, y, number);
+    case 425: return std::make_unique<CEvent425>(list, x, y, number);
+    case 426: return std::make_unique<CEvent426>(list, x, y, number);
+    case 427: return std::make_unique<CEvent427>(list, x, y, number);
+    case 428: return std::make_unique<CEvent428>(list, x, y, number, param);
+    case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
+    case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
+    case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
+    case 929: return std::make_unique<CEvent929>(list, x, y, number);
+    case 930: return std::make_unique<CEvent930>(list, x, y, number);
+    case 931: return std::make_unique<CEvent931>(list, x, y, number);
+    case 932: return std::make_unique<CEvent932>(list, x, y, number);
+    case 1115: return std::make_unique<CEvent1115>(list, x, y, number);
+    case 1116: return std::make_unique<CEvent1116>(list, x, y, number);
+    case 1117: return std::make_unique<CEvent1117>(list, x, y, number);
+    case 1118: return std::make_unique<CEvent1118>(list, x, y, number);
+    case 1119: return std::make_unique<CEvent1119>(list, x, y, number);
+    case 1120: return std::make_unique<CEvent1120>(list, x, y, number);
+    case 1121: return std::make_unique<CEvent1121>(list, x, y, number);
+    case 1122: return std::make_unique<CEvent1122>(list, x, y, number);
+    case 1123: return std::make_unique<CEvent1123>(list, x, y, number);
+    case 1124: return std::make_unique<CEvent1124>(list, x, y, number);
+    case 1125: return std::make_unique<CEvent1125>(list, x, y, number);
+    case 1126: return std::make_unique<CEvent1126>(list, x, y, number);
+    case 1420: return std::make_unique<CEvent1420>(list, x, y, number, param);
+    case 1512: return std::make_unique<CEvent1512>(list, x, y, number, param);
+    case 1614: return std::make_unique<CEvent1614>(list, x, y, number, param);
+    case 1812: return std::make_unique<CEvent1812>(list, x, y, number, param);
+    case 1910: return std::make_unique<CEvent1910>(list, x, y, number);
+    case 1911: return std::make_unique<CEvent1911>(list, x, y, number);
+    case 1912: return std::make_unique<CEvent1912>(list, x, y, number);
+    case 1913: return std::make_unique<CEvent1913>(list, x, y, number);
+    case 1914: return std::make_unique<CEvent1914>(list, x, y, number);
+    case 1915: return std::make_unique<CEvent1915>(list, x, y, number);
+    case 1916: return std::make_unique<CEvent1916>(list, x, y, number);
+    case 1917: return std::make_unique<CEvent1917>(list, x, y, number);
+    case 1918: return std::make_unique<CEvent1918>(list, x, y, number);
+    case 1919: return std::make_unique<CEvent1919>(list, x, y, number);
+    case 1920: return std::make_unique<CEvent1920>(list, x, y, number);
+    case 1921: return std::make_unique<CEvent1921>(list, x, y, number);
+    case 1922: return std::make_unique<CEvent1922>(list, x, y, number);
+    case 2022: return std::make_unique<CEvent2022>(list, x, y, number, param);
+    case 2023: return std::make_unique<CEvent2023>(list, x, y, number, param);
     default: return nullptr;
     }
 }

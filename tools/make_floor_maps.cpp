@@ -1,14 +1,15 @@
-// make-floor-maps GAME_FOLDER: writes the provisional floor maps of floors 1 to 21 into GAME_FOLDER/data, leaving
-// every map file that exists as it is.
-#include "dungeon/floor_map_generator.h"
+// make-floor-maps GAME_FOLDER [LAYOUT_FOLDER]: writes the floor maps of floors 1 to 21 into GAME_FOLDER/data. A floor
+// with a layout (assets/floors by default) gets the walkable and decoration files drawn from it wherever they differ;
+// a floor without one gets the provisional maps where its files are missing. Explored maps are only created.
+#include "dungeon/floor_layout.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-floor-maps GAME_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make-floor-maps GAME_FOLDER [LAYOUT_FOLDER]\n");
         return 2;
     }
-    return WriteProvisionalFloorMaps(argv[1]) ? 0 : 1;
+    return WriteFloorMaps(argv[1], argc == 3 ? argv[2] : VORLAINE_FLOOR_LAYOUTS) ? 0 : 1;
 }

@@ -53,14 +53,25 @@ void CDungeon::ReadFloorMaps(int floor)
         return;
     }
     bool missing = false;
+    bool walkableRead = false;
     for (const auto& [prefix, kind, layer] :
         { std::tuple{ "TD", kWalkableKind, &WalkableMap }, std::tuple{ "MD", kDecorationKind, &DecorationMap } }) {
         const std::string path = FloorMapPath(prefix, floor);
-        if (!ReadLayer(path, kind, *layer, missing) && missing)
+        const bool read = ReadLayer(path, kind, *layer, missing);
+        if (!read && missing)
             std::fprintf(stderr, "floor map %s is missing; it is read as empty\n", path.c_str());
+        walkableRead = walkableRead || (read && layer == &WalkableMap);
     }
     // A floor the party has never seen may have no explored file yet: nothing is explored.
     ReadLayer(FloorMapPath("OD", floor), kExploredKind, ExploredMap, missing);
+    // A save from before a floor was redrawn may mark rock as explored; the map would show corridors through it.
+    // Without a walkable file to go by, the marks are kept: they are the party's record, not the floor's.
+    for (int x = 0; x < kMapSize && walkableRead; ++x) {
+        for (int y = 0; y < kMapSize; ++y) {
+            if (WalkableMap[x][y] != 1)
+                ExploredMap[x][y] = 0;
+        }
+    }
 }
 
 bool CDungeon::WriteExploredMap(int floor)

@@ -110,7 +110,7 @@ TEST(DungeonFloorMaps, ExploredMapSurvivesWriteAndReload)
     dungeon.ExploredMap[11][20] = 1;
     dungeon.ReadFloorMaps(3);
     EXPECT_EQ(dungeon.ExploredMap[10][20], 1);
-    EXPECT_EQ(dungeon.ExploredMap[0][127], 1);
+    EXPECT_EQ(dungeon.ExploredMap[0][127], 0) << "a mark on rock is dropped when the floor is read";
     EXPECT_EQ(dungeon.ExploredMap[11][20], 0) << "cells explored since the last write are lost on a reload";
     EXPECT_EQ(dungeon.WalkableMap[11][20], 1);
 }

@@ -1,7 +1,7 @@
 #include "support/game_folder.h"
 
 #include "asset_list.h"
-#include "dungeon/floor_map_generator.h"
+#include "dungeon/floor_layout.h"
 #include "generator.h"
 
 #include <fcntl.h>
@@ -64,7 +64,8 @@ std::string Generate()
     const assets::GenerateReport report = assets::GenerateAssets(folder.string());
     if (!report.errors.empty())
         throw std::runtime_error("the asset generator failed: " + report.errors.front());
-    if (!WriteProvisionalFloorMaps(folder.string()))
+    // The designed floors from their layouts, the provisional ones elsewhere, as make-floor-maps writes them.
+    if (!WriteFloorMaps(folder.string(), VORLAINE_FLOOR_LAYOUTS))
         throw std::runtime_error("the floor maps could not be written");
     std::ofstream(stampFile) << stamp;
     return folder.string();

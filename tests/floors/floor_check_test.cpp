@@ -1,0 +1,135 @@
+// The floor checker on small fixture floors, one for each fault it must catch, and the layouts it reads.
+#include "dungeon/floor_map_file.h"
+#include "floors/floor_checker.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The fixtures stand on floor 21, which meets no enemies and has no bounds of its own.
+constexpr int kFixtureFloor = 21;
+
+FloorLayout Layout(const std::string& text)
+{
+    FloorLayout layout;
+    std::string error;
+    EXPECT_TRUE(ParseFloorLayout(text, "fixture", layout, error)) << error;
+    return layout;
+}
+
+std::vector<std::string> Checks(
+    const FloorLayout& layout, std::span<const PlacementRow> placements, std::span<const FloorAnchor> anchors)
+{
+    std::vector<std::string> checks;
+    for (const FloorFinding& finding : CheckFloor({ kFixtureFloor, layout, placements, anchors }))
+        checks.push_back(finding.check + " " + finding.message);
+    return checks;
+}
+
+// Two rooms joined by a one-wide corridor with a gate in it; the arrival in the west room, the stairs in the east.
+//   x: 10 ... 20
+constexpr const char* kTwoRooms = "origin 10 10\n"
+                                  "###.....###\n"
+                                  "###########\n"
+                                  "###.....###\n";
+constexpr FloorAnchor kWestArrival[] = { { kFixtureFloor, 11, 11, kStairsArrival } };
+constexpr PlacementRow kStairsEast = { kFixtureFloor, 1, 19, 11, 100, kAlways, 0 };
+
+TEST(FloorCheckTest, ASoundFloorHasNoFinding)
+{
+    // The gate stands open at first; shut, the west room keeps its own stairs.
+    const PlacementRow rows[] = { kStairsEast, { kFixtureFloor, 2, 10, 10, 101, kAlways, 0 },
+        { kFixtureFloor, 325, 15, 11, 0, kAlways, 0 }, { kFixtureFloor, 323, 15, 11, 0, kAlways, 0 } };
+    EXPECT_EQ(Checks(Layout(kTwoRooms), rows, kWestArrival), std::vector<std::string>{});
+}
+
+TEST(FloorCheckTest, EachFaultIsReportedByItsCheck)
+{
+    struct Case {
+        const char* name;
+        std::string layout;
+        std::vector<PlacementRow> rows;
+        const char* check;
+        std::vector<FloorAnchor> anchors{ std::begin(kWestArrival), std::end(kWestArrival) };
+    };
+    const Case cases[] = {
+        { "a gate that can be walked around",
+            "origin 10 10\n"
+            "###########\n"
+            "###########\n"
+            "###.....###\n",
+            { kStairsEast, { kFixtureFloor, 2, 10, 10, 101, kAlways, 0 },
+                { kFixtureFloor, 323, 15, 11, 0, kAlways, 0 } },
+            "L3" },
+        { "a gate shut behind the party with no way out", kTwoRooms,
+            { kStairsEast, { kFixtureFloor, 323, 15, 11, 0, kAlways, 0 } }, "L4" },
+        { "a boss on the only way to the stairs", kTwoRooms,
+            { kStairsEast, { kFixtureFloor, 134, 15, 11, 112, kAlways, 0 } }, "L7" },
+        { "a floor cell in the middle of a hop (the tile of code 301 leads to (60, 44))",
+            "origin 58 44\n"
+            "#####\n"
+            "..#..\n"
+            "..#..\n",
+            { { kFixtureFloor, 12, 60, 46, 301, kAlways, 0 } }, "L2", { { kFixtureFloor, 58, 44, kStairsArrival } } },
+        { "a chest on the arrival", kTwoRooms, { kStairsEast, { kFixtureFloor, 3, 11, 11, 1, kAlways, 0 } }, "L6" },
+        { "a marker on rock", kTwoRooms, { kStairsEast, { kFixtureFloor, 3, 14, 10, 2, kAlways, 0 } }, "L1" },
+        { "floor on the map's border", "origin 0 11\n###########\n", { kStairsEast }, "L1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> checks = Checks(Layout(c.layout), c.rows, c.anchors);
+        ASSERT_FALSE(checks.empty());
+        for (const std::string& check : checks)
+            EXPECT_EQ(check.substr(0, 2), c.check) << check;
+    }
+}
+
+TEST(FloorLayoutTest, RowsStartAtTheOriginAndShortRowsEndInRock)
+{
+    const FloorLayout layout = Layout("origin 40 7\r\n#2\r\n.\r\n..#\r\n");
+    EXPECT_EQ(layout.walkable[40][7], 1);
+    EXPECT_EQ(layout.walkable[41][7], 1);
+    EXPECT_EQ(layout.decoration[41][7], 2);
+    EXPECT_EQ(layout.decoration[40][7], 0);
+    EXPECT_EQ(layout.walkable[42][7], 0);
+    EXPECT_EQ(layout.walkable[40][8], 0);
+    EXPECT_EQ(layout.walkable[42][9], 1);
+}
+
+TEST(FloorLayoutTest, AFaultySourceSaysWhereItIs)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "origin 5 5\n##\n#x#\n", "f.txt:3:2: cell (6, 6): 'x' is none of '#', '2' and '.'" },
+        { "orign 5 5\n##\n", "f.txt:1:1: the first line must be \"origin X Y\"" },
+        { "origin 126 0\n..#\n", "f.txt:2:3: cell (128, 0) lies outside the map" },
+        { "", "f.txt:1:1: the layout is empty" },
+    };
+    for (const Case& c : cases) {
+        FloorLayout layout;
+        std::string error;
+        EXPECT_FALSE(ParseFloorLayout(c.text, "f.txt", layout, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(FloorLayoutTest, TheScaffoldHoldsEveryFixedCellOfItsFloorAndNoMore)
+{
+    FloorLayout scaffold;
+    std::string error;
+    ASSERT_TRUE(ParseFloorLayout(ScaffoldLayout(1), "scaffold", scaffold, error)) << error;
+    int cells = 0;
+    for (const auto& column : scaffold.walkable)
+        cells += int(std::count(column.begin(), column.end(), 1));
+    EXPECT_EQ(scaffold.walkable[65][65], 1) << "the town warp's cell";
+    EXPECT_EQ(scaffold.walkable[76][52], 1) << "the blocked path";
+    EXPECT_LT(cells, 100);
+}
+
+} // namespace

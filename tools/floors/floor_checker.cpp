@@ -1,0 +1,438 @@
+#include "floors/floor_checker.h"
+
+#include "battle/battle.h"
+#include "dungeon/event_factory.h"
+#include "dungeon/event_list.h"
+#include "dungeon/floor_map_generator.h"
+#include "events/event.h"
+#include "events/passage_rows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr int kMap = CDungeon::kMapSize;
+constexpr int kLastDecoratedFloor = 3;
+constexpr int kLastEncounterFloor = 20;
+/// Beyond this many independent blockers the trap check tries every blocker alone open and alone shut, and all of
+/// them together, instead of every combination.
+constexpr int kMaxCombinedBlockers = 14;
+
+// Map object numbers.
+constexpr int kStairsUp = 1;
+constexpr int kStairsDown = 2;
+constexpr int kChest = 3;
+constexpr int kLockedChest = 4;
+constexpr int kSecretPassage = 5;
+constexpr int kPassageEnd = 6;
+constexpr int kWaypoint = 10;
+constexpr int kActiveWaypoint = 11;
+constexpr int kWarpTile = 12;
+constexpr int kRockGate = 13;
+constexpr int kFloorDrop = 14;
+constexpr int kFirstStoryEvent = 100;
+
+struct Cell {
+    int x;
+    int y;
+    auto operator<=>(const Cell&) const = default;
+};
+
+std::string Name(Cell c)
+{
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
+
+using Grid = CDungeon::Layer;
+
+/// A marker as the game builds it, read for how the dungeon treats its cell.
+struct Marker {
+    const PlacementRow* row;
+    int triggerMode;
+    int symbolKind;
+};
+
+/// A blocker of the trap check: every cell of one flag (or one rock gate's code) opens and shuts together.
+struct Blocker {
+    int key;
+    std::vector<Cell> cells;
+};
+
+class FloorModel {
+public:
+    explicit FloorModel(const FloorCheckInput& input) : input(input), walkable(input.layout.walkable)
+    {
+        CEventList events;
+        for (const PlacementRow& row : input.placements) {
+            if (row.floor != input.floor)
+                continue;
+            const std::unique_ptr<CEvent> event = CreateEvent(&events, row.number, row.x, row.y, row.param);
+            markers.push_back({ &row, event ? event->TriggerMode : 0, event ? event->SymbolKind : 0 });
+        }
+        for (const Marker& marker : markers) {
+            // Of the map objects only the rock gates stand in the way; the story's blocking markers all do.
+            const bool story = marker.row->number >= kFirstStoryEvent;
+            if (marker.triggerMode != CEvent::kTriggerBlock || (!story && marker.row->number != kRockGate))
+                continue;
+            const int key = marker.row->number == kRockGate ? -marker.row->param : marker.row->number;
+            auto blocker = std::ranges::find(blockers, key, &Blocker::key);
+            if (blocker == blockers.end())
+                blocker = blockers.insert(blockers.end(), { key, {} });
+            blocker->cells.push_back({ marker.row->x, marker.row->y });
+        }
+        for (const PlacementRow& row : input.placements) {
+            if (row.floor == input.floor && row.number == kWarpTile) {
+                if (const auto dest = WarpDestination(row.param))
+                    hops.push_back({ { row.x, row.y }, *dest });
+            }
+        }
+        for (const PassageRow& passage : kPassages) {
+            for (const PassageEnd* end : { &passage.secret, &passage.a, &passage.b }) {
+                if (PlacedHere(end->x, end->y, end->code))
+                    links.push_back({ { end->x, end->y }, { end->toX, end->toY } });
+            }
+        }
+    }
+
+    bool Walkable(Cell c) const { return CDungeon::InMap(c.x, c.y) && walkable[c.x][c.y] == 1; }
+
+    /// The cells reached from `from` with the cells of `shut` impassable; forward along hops, or backward.
+    Grid Reach(const std::vector<Cell>& from, const Grid& shut, bool backward = false) const
+    {
+        Grid seen{};
+        std::deque<Cell> open;
+        for (const Cell c : from) {
+            if (Walkable(c) && !shut[c.x][c.y] && !seen[c.x][c.y]) {
+                seen[c.x][c.y] = 1;
+                open.push_back(c);
+            }
+        }
+        const auto visit = [&](Cell n) {
+            if (Walkable(n) && !shut[n.x][n.y] && !seen[n.x][n.y]) {
+                seen[n.x][n.y] = 1;
+                open.push_back(n);
+            }
+        };
+        while (!open.empty()) {
+            const Cell c = open.front();
+            open.pop_front();
+            bool hopsAway = false;
+            for (const auto& [start, end] : hops) {
+                if (!backward && start == c) {
+                    visit(end);
+                    hopsAway = true;
+                }
+                if (backward && end == c)
+                    visit(start);
+            }
+            // A tile that moves the party leads only to its destination; a passage is one more way out.
+            if (hopsAway)
+                continue;
+            for (const auto& [start, end] : links) {
+                if (!backward && start == c)
+                    visit(end);
+                if (backward && end == c)
+                    visit(start);
+            }
+            for (const Cell d : { Cell{ 0, -1 }, Cell{ 1, 0 }, Cell{ 0, 1 }, Cell{ -1, 0 } }) {
+                const Cell n{ c.x + d.x, c.y + d.y };
+                if (backward && IsHopStart(n))
+                    continue;
+                visit(n);
+            }
+        }
+        return seen;
+    }
+
+    std::vector<Cell> Entries() const
+    {
+        std::vector<Cell> cells;
+        for (const FloorAnchor& anchor : input.anchors) {
+            if (anchor.floor == input.floor
+                && (anchor.kind == kStairsArrival || anchor.kind == kTownWarp || anchor.kind == kDropLanding))
+                cells.push_back({ anchor.x, anchor.y });
+        }
+        return cells;
+    }
+
+    std::vector<Cell> Exits() const
+    {
+        std::vector<Cell> cells;
+        for (const Marker& marker : markers) {
+            const int n = marker.row->number;
+            if (n == kStairsUp || n == kStairsDown || n == kWaypoint || n == kActiveWaypoint || n == kFloorDrop)
+                cells.push_back({ marker.row->x, marker.row->y });
+        }
+        return cells;
+    }
+
+    bool IsHopStart(Cell c) const
+    {
+        return std::ranges::any_of(hops, [&](const auto& hop) { return hop.first == c; });
+    }
+
+    const FloorCheckInput& input;
+    const Grid& walkable;
+    std::vector<Marker> markers;
+    std::vector<Blocker> blockers;
+    /// Warp tiles: stepping on the first cell moves the party to the second.
+    std::vector<std::pair<Cell, Cell>> hops;
+    /// Secret passages and their ends: a way from the first cell to the second (taken as found).
+    std::vector<std::pair<Cell, Cell>> links;
+
+private:
+    bool PlacedHere(int x, int y, int code) const
+    {
+        return std::ranges::any_of(input.placements, [&](const PlacementRow& row) {
+            return row.floor == input.floor && (row.number == kSecretPassage || row.number == kPassageEnd) && row.x == x
+                && row.y == y && row.param == code;
+        });
+    }
+    static std::optional<Cell> WarpDestination(int code)
+    {
+        const auto it = std::ranges::find(kWarpTiles, code, &WarpTileRow::code);
+        if (it == std::end(kWarpTiles))
+            return std::nullopt;
+        return Cell{ it->toX, it->toY };
+    }
+};
+
+void Report(std::vector<FloorFinding>& findings, const char* check, const std::string& message)
+{
+    findings.push_back({ check, message });
+}
+
+void CheckFormatAndBounds(const FloorModel& model, std::vector<FloorFinding>& findings)
+{
+    const int floor = model.input.floor;
+    const FloorLayout& layout = model.input.layout;
+    for (const Marker& marker : model.markers) {
+        const Cell c{ marker.row->x, marker.row->y };
+        if (!model.Walkable(c))
+            Report(findings, "L1", "marker " + std::to_string(marker.row->number) + " stands on rock at " + Name(c));
+    }
+    for (const FloorAnchor& anchor : model.input.anchors) {
+        if (anchor.floor == floor && !model.Walkable({ anchor.x, anchor.y }))
+            Report(findings, "L1", "the arrival or landing cell " + Name({ anchor.x, anchor.y }) + " is rock");
+    }
+    const FloorBounds bounds = FloorMapBounds(floor);
+    CBattle battle;
+    for (int x = 0; x < kMap; ++x) {
+        for (int y = 0; y < kMap; ++y) {
+            if (layout.decoration[x][y] != 0 && floor > kLastDecoratedFloor)
+                Report(findings, "L1", "decoration at " + Name({ x, y }) + " on a floor that draws none");
+            if (layout.walkable[x][y] != 1)
+                continue;
+            if (x == 0 || y == 0 || x == kMap - 1 || y == kMap - 1)
+                Report(findings, "L1", "floor on the map's border at " + Name({ x, y }));
+            if (x < bounds.x0 || x > bounds.x1 || y < bounds.y0 || y > bounds.y1)
+                Report(findings, "L1", "floor outside the floor's bounds at " + Name({ x, y }));
+            if (floor <= kLastEncounterFloor) {
+                battle.MakeRandomEncounter(floor, x, y);
+                if (battle.EncounterPool[0].number == 0)
+                    Report(findings, "L1", "no enemy can be met at " + Name({ x, y }));
+            }
+        }
+    }
+}
+
+void CheckHopWalls(const FloorModel& model, std::vector<FloorFinding>& findings)
+{
+    std::vector<std::pair<Cell, Cell>> all = model.hops;
+    all.insert(all.end(), model.links.begin(), model.links.end());
+    for (const auto& [from, to] : all) {
+        if (from.x != to.x && from.y != to.y)
+            continue;
+        const int dx = (to.x > from.x) - (to.x < from.x);
+        const int dy = (to.y > from.y) - (to.y < from.y);
+        for (Cell c{ from.x + dx, from.y + dy }; c != to; c = { c.x + dx, c.y + dy }) {
+            if (model.Walkable(c))
+                Report(findings, "L2", "the hop " + Name(from) + " to " + Name(to) + " crosses floor at " + Name(c));
+        }
+    }
+}
+
+bool IsGate(const Marker& marker)
+{
+    if (marker.triggerMode != CEvent::kTriggerBlock)
+        return false;
+    if (marker.row->number == kRockGate)
+        return true;
+    return marker.symbolKind >= 50 && (marker.symbolKind - 50) % 3 == 1;
+}
+
+void CheckGates(const FloorModel& model, std::vector<FloorFinding>& findings)
+{
+    const Grid none{};
+    for (const Marker& marker : model.markers) {
+        if (!IsGate(marker))
+            continue;
+        const Cell gate{ marker.row->x, marker.row->y };
+        std::vector<Cell> sides;
+        for (const Cell d : { Cell{ 0, -1 }, Cell{ 1, 0 }, Cell{ 0, 1 }, Cell{ -1, 0 } }) {
+            if (model.Walkable({ gate.x + d.x, gate.y + d.y }))
+                sides.push_back({ gate.x + d.x, gate.y + d.y });
+        }
+        const bool corridor = sides.size() == 2 && (sides[0].x == sides[1].x || sides[0].y == sides[1].y);
+        if (!corridor) {
+            Report(findings, "L3", "the gate at " + Name(gate) + " is not a one-wide corridor cell");
+            continue;
+        }
+        Grid shut = none;
+        shut[gate.x][gate.y] = 1;
+        const Grid reach = model.Reach({ sides[0] }, shut);
+        if (reach[sides[1].x][sides[1].y])
+            Report(findings, "L3", "the gate at " + Name(gate) + " can be walked around");
+    }
+}
+
+void CheckTraps(const FloorModel& model, std::vector<FloorFinding>& findings)
+{
+    const std::vector<Cell> entries = model.Entries();
+    const std::vector<Cell> exits = model.Exits();
+    if (entries.empty() || exits.empty())
+        return;
+    const size_t count = model.blockers.size();
+    std::vector<std::vector<bool>> states;
+    if (count <= kMaxCombinedBlockers) {
+        for (unsigned bits = 0; bits < (1u << count); ++bits) {
+            std::vector<bool> state(count);
+            for (size_t i = 0; i < count; ++i)
+                state[i] = ((bits >> i) & 1u) != 0;
+            states.push_back(state);
+        }
+    } else {
+        states.push_back(std::vector<bool>(count, false));
+        states.push_back(std::vector<bool>(count, true));
+        for (size_t i = 0; i < count; ++i) {
+            std::vector<bool> one(count, false);
+            one[i] = true;
+            states.push_back(one);
+            std::vector<bool> allButOne(count, true);
+            allButOne[i] = false;
+            states.push_back(allButOne);
+        }
+    }
+    for (const std::vector<bool>& state : states) {
+        Grid shut{};
+        std::string shutKeys;
+        for (size_t i = 0; i < count; ++i) {
+            if (!state[i])
+                continue;
+            shutKeys += " " + std::to_string(model.blockers[i].key);
+            for (const Cell c : model.blockers[i].cells)
+                shut[c.x][c.y] = 1;
+        }
+        const Grid reached = model.Reach(entries, shut);
+        const Grid leaves = model.Reach(exits, shut, true);
+        for (int x = 0; x < kMap; ++x) {
+            for (int y = 0; y < kMap; ++y) {
+                if (reached[x][y] && !leaves[x][y]) {
+                    Report(findings, "L4",
+                        "from " + Name({ x, y })
+                            + " no exit can be reached while shut:" + (shutKeys.empty() ? " none" : shutKeys));
+                    x = kMap;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CheckFreeRows(const FloorModel& model, std::vector<FloorFinding>& findings)
+{
+    std::set<Cell> kept;
+    for (const FloorAnchor& anchor : model.input.anchors) {
+        if (anchor.floor == model.input.floor)
+            kept.insert({ anchor.x, anchor.y });
+    }
+    for (const Marker& marker : model.markers) {
+        if (marker.triggerMode == CEvent::kTriggerBlock)
+            kept.insert({ marker.row->x, marker.row->y });
+    }
+    for (const Marker& marker : model.markers) {
+        const int n = marker.row->number;
+        const Cell c{ marker.row->x, marker.row->y };
+        if ((n == kChest || n == kLockedChest) && kept.contains(c))
+            Report(findings, "L6", "a chest stands on an arrival, landing or blocking cell at " + Name(c));
+    }
+}
+
+void CheckBossesOffCutCells(const FloorModel& model, std::vector<FloorFinding>& findings)
+{
+    const std::vector<Cell> entries = model.Entries();
+    const std::vector<Cell> exits = model.Exits();
+    const Grid open{};
+    const Grid before = model.Reach(entries, open);
+    for (const Marker& marker : model.markers) {
+        if (marker.symbolKind != CEvent::kSymbolBattle)
+            continue;
+        const Cell boss{ marker.row->x, marker.row->y };
+        Grid shut{};
+        shut[boss.x][boss.y] = 1;
+        const Grid after = model.Reach(entries, shut);
+        for (const Cell exit : exits) {
+            if (exit != boss && before[exit.x][exit.y] && !after[exit.x][exit.y]) {
+                Report(findings, "L7",
+                    "the boss marker at " + Name(boss) + " stands on the only way to the exit at " + Name(exit));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<FloorFinding> CheckFloor(const FloorCheckInput& input)
+{
+    const FloorModel model(input);
+    std::vector<FloorFinding> findings;
+    CheckFormatAndBounds(model, findings);
+    CheckHopWalls(model, findings);
+    CheckGates(model, findings);
+    CheckTraps(model, findings);
+    CheckFreeRows(model, findings);
+    CheckBossesOffCutCells(model, findings);
+    return findings;
+}
+
+std::string ScaffoldLayout(int floor)
+{
+    FloorLayout layout;
+    for (const PlacementRow& row : kPlacementRows) {
+        if (row.floor == floor)
+            layout.walkable[row.x][row.y] = 1;
+    }
+    for (const FloorAnchor& anchor : kFloorAnchors) {
+        if (anchor.floor == floor)
+            layout.walkable[anchor.x][anchor.y] = 1;
+    }
+    int x0 = kMap, y0 = kMap, x1 = -1, y1 = -1;
+    for (int x = 0; x < kMap; ++x) {
+        for (int y = 0; y < kMap; ++y) {
+            if (layout.walkable[x][y]) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 < 0)
+        return "origin 0 0\n";
+    std::string text = "origin " + std::to_string(x0) + " " + std::to_string(y0) + "\n";
+    for (int y = y0; y <= y1; ++y) {
+        std::string row;
+        for (int x = x0; x <= x1; ++x)
+            row += layout.walkable[x][y] ? '#' : '.';
+        row.erase(row.find_last_not_of('.') + 1);
+        text += row + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,31 @@
+// The floor checker: reads a floor's layout with the game's own placement rows, anchors, warp tiles, passages and
+// event classes, and reports what breaks the floor rules (docs: /assets/floors/README.md).
+#pragma once
+
+#include "dungeon/floor_anchor_rows.h"
+#include "dungeon/floor_layout.h"
+#include "dungeon/placement_rows.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+struct FloorFinding {
+    /// The check that failed: "L1" format and bounds, "L2" hop walls, "L3" gates, "L4" traps, "L6" free rows,
+    /// "L7" bosses on cut cells.
+    std::string check;
+    std::string message;
+};
+
+/// One floor to check: its number, its drawing, and the rows that place things on it (the game's own by default).
+struct FloorCheckInput {
+    int floor;
+    const FloorLayout& layout;
+    std::span<const PlacementRow> placements{ kPlacementRows };
+    std::span<const FloorAnchor> anchors{ kFloorAnchors };
+};
+
+std::vector<FloorFinding> CheckFloor(const FloorCheckInput& input);
+
+/// A layout to start a drawing from: every cell the rows fix is floor, every hop's middle rock, and nothing else.
+std::string ScaffoldLayout(int floor);

@@ -1,8 +1,10 @@
 #include "dungeon/event_factory.h"
 
 #include "events/event.h"
+#include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
+#include "events/orbs.h"
 #include "events/shadow_bosses.h"
 #include "events/town_home.h"
 #include "events/town_intros.h"
@@ -73,10 +75,12 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
+    case 825: return std::make_unique<CEvent825>(list, x, y, number);
     case 929: return std::make_unique<CEvent929>(list, x, y, number);
     case 930: return std::make_unique<CEvent930>(list, x, y, number);
     case 931: return std::make_unique<CEvent931>(list, x, y, number);
     case 932: return std::make_unique<CEvent932>(list, x, y, number);
+    case 933: return std::make_unique<CEvent933>(list, x, y, number, param);
     case 1115: return std::make_unique<CEvent1115>(list, x, y, number);
     case 1116: return std::make_unique<CEvent1116>(list, x, y, number);
     case 1117: return std::make_unique<CEvent1117>(list, x, y, number);
@@ -89,9 +93,22 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1124: return std::make_unique<CEvent1124>(list, x, y, number);
     case 1125: return std::make_unique<CEvent1125>(list, x, y, number);
     case 1126: return std::make_unique<CEvent1126>(list, x, y, number);
+    case 1127: return std::make_unique<CEvent1127>(list, x, y, number, param);
+    case 1130: return std::make_unique<CEvent1130>(list, x, y, number);
+    case 1140: return std::make_unique<CEvent1140>(list, x, y, number);
+    case 1141: return std::make_unique<CEvent1141>(list, x, y, number);
+    case 1142: return std::make_unique<CEvent1142>(list, x, y, number);
+    case 1143: return std::make_unique<CEvent1143>(list, x, y, number);
+    case 1144: return std::make_unique<CEvent1144>(list, x, y, number);
+    case 1145: return std::make_unique<CEvent1145>(list, x, y, number);
+    case 1352: return std::make_unique<CEvent1352>(list, x, y, number);
+    case 1415: return std::make_unique<CEvent1415>(list, x, y, number, param);
+    case 1416: return std::make_unique<CEvent1416>(list, x, y, number);
+    case 1417: return std::make_unique<CEvent1417>(list, x, y, number);
     case 1420: return std::make_unique<CEvent1420>(list, x, y, number, param);
     case 1512: return std::make_unique<CEvent1512>(list, x, y, number, param);
     case 1614: return std::make_unique<CEvent1614>(list, x, y, number, param);
+    case 1615: return std::make_unique<CEvent1615>(list, x, y, number, param);
     case 1812: return std::make_unique<CEvent1812>(list, x, y, number, param);
     case 1910: return std::make_unique<CEvent1910>(list, x, y, number);
     case 1911: return std::make_unique<CEvent1911>(list, x, y, number);

@@ -32,6 +32,10 @@ constexpr int kTimeSkipClear = 60;
 
 constexpr int kFirstPageOpening = 30;
 
+constexpr int kNoticeClearFrame = 20;
+constexpr int kNoticeFadeFrame = 60;
+constexpr int kNoticeDecideFrame = 80;
+
 constexpr ItemWording kHandedMaterial{ "素材アイテム「", "」を渡した。" };
 
 void BlackBox(int alpha)
@@ -96,6 +100,10 @@ int CScriptedEvent::PlayStep()
 {
     if (const std::optional<int> own = OwnStep())
         return *own;
+    for (const LayerRow& layer : script.layers) {
+        if (layer.step == Step)
+            DrawLayer(layer);
+    }
     if (Step == 0 && !LineOf(0))
         return Entry();
     if (script.stage == EventStage::Town && Step == script.endStep)
@@ -135,6 +143,21 @@ int CScriptedEvent::GoOn()
         return 1;
     GoTo(next);
     return 0;
+}
+
+void CScriptedEvent::DrawLayer(const LayerRow& layer) const
+{
+    if (StepFrame >= layer.until)
+        return;
+    const AlphaSegment* segment = &layer.segments[0];
+    for (const AlphaSegment& later : layer.segments) {
+        if (later.from > 0 && later.from <= StepFrame)
+            segment = &later;
+    }
+    dx_set_blend_mode(layer.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA,
+        segment->start + segment->perFrame * (StepFrame - segment->from));
+    dx_draw_box(0, 0, 800, 600, layer.colour, 1);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
 }
 
 int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
@@ -309,6 +332,12 @@ bool CScriptedEvent::PlaySpecial(const TalkStep& special)
     case TalkStepKind::Wait: return c >= special.value;
     case TalkStepKind::TextBanner: return ItemBanner(band, special.lines[0]);
     case TalkStepKind::TextBannerExit: return ItemBannerExit(band, special.lines[0], 20, 50);
+    case TalkStepKind::LateNotice:
+        if (c == kNoticeClearFrame)
+            SetAllPortraits({});
+        if (c >= kNoticeFadeFrame)
+            DrawBanner(band, 50 * (c - kNoticeFadeFrame), { special.lines[0], special.lines[1] });
+        return DecideFrom(kNoticeDecideFrame);
     }
     return true;
 }

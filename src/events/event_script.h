@@ -48,6 +48,9 @@ enum class TalkStepKind {
     TextBanner,
     /// That banner fading out over 20 frames.
     TextBannerExit,
+    /// A two-line notice over the last message: every portrait out at frame 20, the band and `lines` fading in
+    /// from frame 60, decide from 80.
+    LateNotice,
 };
 
 /// A step that is not a message; `lines` holds a notice page's lines (unused entries null).
@@ -75,6 +78,7 @@ struct ItemWording {
 
 inline constexpr ItemWording kGotSpecialItem{ "特殊アイテム「", "」を手に入れた！" };
 inline constexpr ItemWording kReceivedSpecialItem{ "特殊アイテム「", "」を貰った！" };
+inline constexpr ItemWording kGotSubEquipment{ "サブ装備「", "」を手に入れた！" };
 
 struct TalkTint {
     int r;
@@ -143,6 +147,23 @@ struct OverlayRow {
     unsigned colour = 0xFFFFFF;
     std::span<const Store> stores{};
     int result = 0;
+};
+
+/// A part of a layer's fade: from frame `from` on, alpha `start` + `perFrame` x (frame - `from`).
+struct AlphaSegment {
+    int from;
+    int start;
+    int perFrame;
+};
+
+/// A full-screen box drawn over a step's frames before the step plays (a flash under a line), while the frame is
+/// below `until`; its alpha follows the last segment that has begun.
+struct LayerRow {
+    int step;
+    int until;
+    std::array<AlphaSegment, 2> segments;
+    bool additive = true;
+    unsigned colour = 0xFFFFFF;
 };
 
 /// The window during the step after a battle: hidden, or blank (a space, no face) until the next line.
@@ -216,6 +237,7 @@ struct EventScript {
     /// The closing steps of the dungeon stages (several exits, several endings).
     std::span<const Ending> endings{};
     std::span<const OverlayRow> overlays{};
+    std::span<const LayerRow> layers{};
     /// False for a marker that only draws (it loads nothing, not even the message window).
     bool loadsMessagePictures = true;
 };
@@ -259,6 +281,7 @@ private:
     int PlayAfterBattle(const AfterBattleRow& row);
     void ApplyRecords(const AfterBattleRow& row);
     int PlayOverlay(const OverlayRow& overlay);
+    void DrawLayer(const LayerRow& layer) const;
     /// Ends the step: to the next step, or the event's end (result 1) when the script says so.
     int GoOn();
     int ListedNextStep(int step) const;

@@ -6,6 +6,7 @@
 #include "events/mechanisms.h"
 #include "events/orbs.h"
 #include "events/shadow_bosses.h"
+#include "events/temperature.h"
 #include "events/town_home.h"
 #include "events/town_intros.h"
 #include "events/town_library.h"
@@ -101,6 +102,10 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1143: return std::make_unique<CEvent1143>(list, x, y, number);
     case 1144: return std::make_unique<CEvent1144>(list, x, y, number);
     case 1145: return std::make_unique<CEvent1145>(list, x, y, number);
+    case 1315: return std::make_unique<CEvent1315>(list, x, y, number);
+    case 1316: return std::make_unique<CEvent1316>(list, x, y, number, param);
+    case 1317: return std::make_unique<CEvent1317>(list, x, y, number, param);
+    case 1350: return std::make_unique<CEvent1350>(list, x, y, number, param);
     case 1352: return std::make_unique<CEvent1352>(list, x, y, number);
     case 1415: return std::make_unique<CEvent1415>(list, x, y, number, param);
     case 1416: return std::make_unique<CEvent1416>(list, x, y, number);

@@ -167,7 +167,9 @@ int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
     dx_set_blend_mode(DX_BLEND_NONE, 0);
     if (StepFrame < overlay.frames)
         return 0;
-    ApplyStores(overlay.stores, *eventList, *Party());
+    Apply(overlay.stores);
+    if (overlay.temperature)
+        dungeon->ComputeFloorTemperature();
     return overlay.result != 0 ? overlay.result : GoOn();
 }
 
@@ -190,7 +192,7 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
         if (StepFrame < row.resumeFrame)
             return 0;
         if (row.ends) {
-            ApplyStores(row.endStores, *eventList, *Party());
+            Apply(row.endStores);
             return 1;
         }
         return GoOn();
@@ -200,6 +202,15 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
     if (DialogueStep(line->text, line->speaker, row.resumeFrame))
         return GoOn();
     return 0;
+}
+
+void CScriptedEvent::Apply(std::span<const Store> stores)
+{
+    for (Store store : stores) {
+        if (store.id == kOwnParam)
+            store.id = Param;
+        ApplyStores({ &store, 1 }, *eventList, *Party());
+    }
 }
 
 void CScriptedEvent::ApplyRecords(const AfterBattleRow& row)
@@ -214,10 +225,10 @@ void CScriptedEvent::ApplyRecords(const AfterBattleRow& row)
 int CScriptedEvent::PlayEnding(const Ending& ending)
 {
     if (StepFrame == 1)
-        ApplyStores(ending.firstFrameStores, *eventList, *Party());
+        Apply(ending.firstFrameStores);
     if (!ClosingStep(ending.frames))
         return 0;
-    ApplyStores(ending.stores, *eventList, *Party());
+    Apply(ending.stores);
     Settle();
     return ending.result;
 }

@@ -147,6 +147,8 @@ struct OverlayRow {
     unsigned colour = 0xFFFFFF;
     std::span<const Store> stores{};
     int result = 0;
+    /// True when the stores change a temperature switch: the floor's temperature is worked out again after them.
+    bool temperature = false;
 };
 
 /// A part of a layer's fade: from frame `from` on, alpha `start` + `perFrame` x (frame - `from`).
@@ -281,6 +283,8 @@ private:
     int PlayAfterBattle(const AfterBattleRow& row);
     void ApplyRecords(const AfterBattleRow& row);
     int PlayOverlay(const OverlayRow& overlay);
+    /// Makes the stores, with `kOwnParam` read as the event's parameter.
+    void Apply(std::span<const Store> stores);
     void DrawLayer(const LayerRow& layer) const;
     /// Ends the step: to the next step, or the event's end (result 1) when the script says so.
     int GoOn();

@@ -103,6 +103,10 @@ void ApplyStores(std::span<const Store> stores, CEventList& events, CParty& part
             }
             break;
         case StoreKind::Join: JoinRoster(party, id); break;
+        case StoreKind::ToggleFlag:
+            if (id >= 0 && id < CEventList::kFlagCount)
+                events.EventFlag[id] = events.EventFlag[id] == 0 ? 1 : 0;
+            break;
         case StoreKind::BossRecord:
             if (id >= 1 && id < kEnemyNumbers)
                 party.DefeatCount[id] = store.value == kAverageLevel ? party.AverageLevel() : store.value;

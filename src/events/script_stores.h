@@ -63,9 +63,13 @@ enum class StoreKind {
     Join,
     /// `DefeatCount`[id] := value, or the party's average level when value is `kAverageLevel`.
     BossRecord,
+    /// `EventFlag`[id] := 1 when it is 0, else 0.
+    ToggleFlag,
 };
 
 inline constexpr int kAverageLevel = -1;
+/// The id of a store that names the running event's parameter (a switch whose flag is its parameter).
+inline constexpr int kOwnParam = -1;
 
 /// One store, made only while its condition holds.
 struct Store {

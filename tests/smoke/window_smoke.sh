@@ -104,7 +104,7 @@ input)
     fi
     press Up
     press Up              # options -> load -> new game
-    press z 200           # the new game's fade (120 frames), then the town's first talk
+    press z 160           # the new game's fade (120 frames) and the first line's reveal; the talk then waits quietly
     press z 10            # the talk goes on
     "$probe" shot "$window" "$shot" || { echo "FAIL: the window looks blank"; kill -KILL $pid; exit 1; }
     "$probe" close "$window"

@@ -50,6 +50,12 @@ ScreenPoint Orbit(
     return { int(x.Trunc()), int(y.Trunc()) };
 }
 
+ScreenPoint Along(int x, int y, double angle, int length)
+{
+    return { int((Float24(std::cos(angle)) * length + x).Trunc()),
+        int((Float24(std::sin(angle)) * length + y).Trunc()) };
+}
+
 void Blend(int mode, int strength)
 {
     dx_set_blend_mode(mode, strength);

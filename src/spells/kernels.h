@@ -83,6 +83,9 @@ ScreenPoint PolarFlat(int cx, int cy, int angle, double radiansPerUnit, double r
 ScreenPoint Orbit(
     int cx, int cy, int outerAngle, int outerRadius, int innerAngle, int innerRadius, double radiansPerUnit);
 
+/// trunc(x + length x cos angle) and its sine counterpart, each sum truncated once; the angle in radians.
+ScreenPoint Along(int x, int y, double angle, int length);
+
 /// value x times / per in 64 bits, truncated toward zero (a decay when times < per).
 inline int Decay(int value, int times, int per)
 {

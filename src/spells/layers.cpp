@@ -27,6 +27,18 @@ void Draw(const CSystem& system, const int* p, int picture, int unit)
         p[kAngle] * kRadiansPerDegree, picture);
 }
 
+void StartGreat(int* p, int x, int y)
+{
+    p[kX] = x;
+    p[kY] = y;
+    p[kWidth] = 1200;
+    p[kWidthStep] = 15;
+    p[kHeight] = 2100;
+    p[kHeightStep] = -40;
+    p[kAngle] = -20;
+    p[kStrength] = 700;
+}
+
 void Step(int* p, int fade)
 {
     ++p[kAge];

@@ -25,6 +25,8 @@ void Start(int* p, int x, int y, const Style& style);
 /// Stretched (shaken) at width / 1000 by height / 1000 and its angle, under the current mode; a unit of 100 draws a
 /// splinter whose position is in hundredths.
 void Draw(const CSystem& system, const int* p, int picture, int unit = 1);
+/// The one long slash that crowns a strike (553, 565), at (x, y).
+void StartGreat(int* p, int x, int y);
 /// Ages it, widens and shortens it, fades it by fade; frees it once its height or strength is below 0.
 void Step(int* p, int fade);
 } // namespace splinter

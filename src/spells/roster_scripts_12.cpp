@@ -158,17 +158,8 @@ void CSpell_00565::DrawFrame(int f)
         const ParticleRange shards(AnimWork, 1200, 1499);
         if (f == 51) {
             shafts.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * (ty - 130), kShafts); });
-            if (int* p = shafts.Spawn()) {
-                using namespace splinter;
-                p[splinter::kX] = 100 * tx;
-                p[splinter::kY] = 100 * (ty - 130);
-                p[kWidth] = 1200;
-                p[kWidthStep] = 15;
-                p[kHeight] = 2100;
-                p[kHeightStep] = -40;
-                p[splinter::kAngle] = -20;
-                p[kStrength] = 700;
-            }
+            if (int* p = shafts.Spawn())
+                splinter::StartGreat(p, 100 * tx, 100 * (ty - 130));
             shards.Spawn(80, [&](int* p) {
                 const int x = (tx - dx_get_rand(60) + 30) * 100;
                 const int y = (ty - dx_get_rand(60) - 100) * 100;

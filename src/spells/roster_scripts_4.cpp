@@ -22,13 +22,6 @@ constexpr splinter::Style kCutSplinters{ 60, 500, 2, 10, 300, 1200, 20, 30, 120,
 constexpr splinter::Style kLargeSplinter{ 2400, 600, 2, 10, 1000, 200, 30, 10, 120, 45, 800, 100 };
 constexpr splinter::Style kShafts{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
 
-/// trunc(base + length x cos angle) and its sine counterpart, the angle in radians.
-ScreenPoint Along(int x, int y, double angle, int length)
-{
-    return { int((Float24(std::cos(angle)) * length + x).Trunc()),
-        int((Float24(std::sin(angle)) * length + y).Trunc()) };
-}
-
 } // namespace
 
 void CSpell_00525::DrawFrame(int f)

@@ -45,6 +45,22 @@ void DrawTumbling(const CSystem& system, const int* pictures, const int* p, int 
     AddDraw(system, p[kX] / 100, p[kY] / 100, a, a, pictures[p[kPicture]], strength);
 }
 
+/// Shards that fly out fast, turning by turn degrees a frame, drawn at scale s / 100 and turned s degrees for their
+/// scale value s, fading by 20 until they are freed.
+void PlayFadingShards(const Pool& pool, const CSystem& system, const int* pictures, int turn)
+{
+    pool.ForEachLive([&](int* p) {
+        AddDraw(system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, Deg(p[kScale]), pictures[p[kPicture]], p[kAlpha]);
+        ++p[kAge];
+        Move(p);
+        p[kSpeed] = p[kSpeed] * 100 / 120;
+        p[kDir] += turn;
+        p[kAlpha] -= 20;
+        if (p[kAlpha] < 0)
+            p[kAge] = 0;
+    });
+}
+
 /// Fills every record of the pool with a slow shard at (x, y): speed, direction, angle, spin and picture.
 void FillDrifting(const Pool& pool, int x, int y)
 {
@@ -194,16 +210,7 @@ void CSpell_00541::DrawFrame(int f)
             p[kPicture] = ShardPicture();
         });
     }
-    main.ForEachLive([&](int* p) {
-        AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, Deg(p[kScale]), pictures[p[kPicture]], p[kAlpha]);
-        ++p[kAge];
-        Move(p);
-        p[kSpeed] = p[kSpeed] * 100 / 120;
-        p[kDir] += 6;
-        p[kAlpha] -= 20;
-        if (p[kAlpha] < 0)
-            p[kAge] = 0;
-    });
+    PlayFadingShards(main, *system, pictures, 6);
     if (f <= 49 && f % 7 == 0) {
         if (int* p = rings.Spawn()) {
             p[kX] = bx;
@@ -270,16 +277,7 @@ void CSpell_00542::DrawFrame(int f)
     }
     if (f < 50)
         fadeOut.Spawn(f / 4 + 5, [&](int* p) { emit(p, 255); });
-    fadeOut.ForEachLive([&](int* p) {
-        AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, Deg(p[kScale]), pictures[p[kPicture]], p[kAlpha]);
-        ++p[kAge];
-        Move(p);
-        p[kSpeed] = p[kSpeed] * 100 / 120;
-        p[kDir] += 6;
-        p[kAlpha] -= 20;
-        if (p[kAlpha] < 0)
-            p[kAge] = 0;
-    });
+    PlayFadingShards(fadeOut, *system, pictures, 6);
     if (f == 55) {
         drift.FillAll([&](int* p) {
             p[kX] = dx_get_rand(80000);

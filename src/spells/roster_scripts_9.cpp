@@ -19,12 +19,6 @@ constexpr spark::Style kBlast{ 2600, 3000, 5, 50, 120, 300, 200, 12 };
 constexpr splinter::Style kSlashes{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 400, 200 };
 constexpr splinter::Style kLongSlashes{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
 
-ScreenPoint Along(int x, int y, double angle, int length)
-{
-    return { int((Float24(std::cos(angle)) * length + x).Trunc()),
-        int((Float24(std::sin(angle)) * length + y).Trunc()) };
-}
-
 /// A point on the flat ellipse around (400, 360): the angle is drawn first, then the radius.
 template <class Radius> ScreenPoint OnEllipse(Radius&& radius)
 {
@@ -310,17 +304,8 @@ void CSpell_00553::DrawFrame(int f)
     const ParticleRange blast(AnimWork, 1200, 1499);
     if (f == 40) {
         slashes.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * ty - 3000, kLongSlashes); });
-        if (int* p = slashes.Spawn()) {
-            using namespace splinter;
-            p[kX] = 100 * tx;
-            p[kY] = 100 * ty - 3000;
-            p[kWidth] = 1200;
-            p[kWidthStep] = 15;
-            p[kHeight] = 2100;
-            p[kHeightStep] = -40;
-            p[splinter::kAngle] = -20;
-            p[kStrength] = 700;
-        }
+        if (int* p = slashes.Spawn())
+            splinter::StartGreat(p, 100 * tx, 100 * ty - 3000);
     }
     slashes.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[splinter::kStrength]);

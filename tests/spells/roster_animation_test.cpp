@@ -6,6 +6,7 @@
 #include "spells/subclass_animation_rows.h"
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
+#include "support/scripted_random.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -79,6 +80,31 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
 
 INSTANTIATE_TEST_SUITE_P(Roster, RosterFrameTest, testing::ValuesIn(kRosterTables.looks),
     [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
+
+using RosterGambleAnimationTest = AnimationFixture;
+
+TEST_F(RosterGambleAnimationTest, TheEndingFollowsTheGambleTheBattleRollsBetweenFramesFiftyAndFiftyOne)
+{
+    for (const bool wins : { true, false }) {
+        SCOPED_TRACE(wins ? "won" : "lost");
+        CSpell& spell = Build(565);
+        w.battle->pendingHp[12] = 100;
+        for (int frame = 0; frame <= 50; ++frame)
+            spell.Animate(frame);
+        {
+            // A healthy caster, no knock-outs, one enemy and no ailments: a chance of 16.
+            ScriptedRandom rng({ { 99, wins ? 0 : 99 } });
+            spell.OnHit();
+            EXPECT_TRUE(rng.Exhausted());
+        }
+        EXPECT_EQ(w.battle->pendingHp[12], wins ? 300 : 100);
+        spell.Animate(51);
+        // The won ending throws its shafts from record 1000 and its shards from 1200; the lost one only shards.
+        EXPECT_EQ(spell.AnimWork[10 * 1200] != 0, wins);
+        EXPECT_NE(spell.AnimWork[10 * 1000], 0);
+        system().ShakeAmplitude = 0;
+    }
+}
 
 /// What a constructor could touch outside its object.
 struct Outside {

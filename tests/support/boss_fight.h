@@ -1,0 +1,76 @@
+// One enemy fought to the end in the battle's real states on the headless backend: a fixed party (a strong or a weak
+// formation), the enemy alone in the boss slot with variant 1, the members' commands given as a player gives them
+// (attack the first enemy), and the recording stand-in watching the enemy after every frame.
+#pragma once
+
+#include "party/character.h"
+#include "support/battle_game_test.h"
+#include "support/recording_stand_in.h"
+
+#include <functional>
+#include <optional>
+
+class BossFightTest : public BattleGameTest {
+protected:
+    static constexpr int kSlot = 13;
+    /// Far more than any fight here needs: an action takes about 60 frames.
+    static constexpr int kFrameLimit = 40000;
+
+    BossFightTest() : BattleGameTest(5) {}
+
+    /// Four front members that outlast every enemy here and strike hard.
+    void SeatStrongParty()
+    {
+        for (int slot = 0; slot < 4; ++slot) {
+            CCharacter& record = PlainMember(slot, slot + 1);
+            record.StatFinal[kStatMaxHp] = 1'000'000'000'000;
+            record.StatFinal[kStatAttack] = 10'000'000;
+            record.StatFinal[kStatSpeed] = 60; // slower than every enemy here: each acts first
+            record.StatFinal[kStatAccuracy] = 10'000;
+            record.Hp = record.StatFinal[kStatMaxHp];
+            record.Level = 99;
+        }
+    }
+
+    /// One member with 1 HP that never gets a turn: the enemy's first blow ends the battle.
+    void SeatWeakParty()
+    {
+        CCharacter& record = PlainMember(0, 1);
+        record.StatFinal[kStatMaxHp] = 1;
+        record.StatFinal[kStatSpeed] = 0;
+        record.StatFinal[kStatEvasion] = 0;
+        record.Hp = 1;
+        record.Level = 1;
+    }
+
+    void Start(int number, int battleType)
+    {
+        StartBattle(battleType);
+        battle.CreateEnemy(kSlot, number, 1);
+        standIn.emplace(battle, kSlot);
+    }
+
+    /// Plays frames, giving every command as attack on the first enemy, until done holds (true) or the bound.
+    bool FightUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < kFrameLimit; ++frame) {
+            if (done())
+                return true;
+            if (system.SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
+                && battle.commandState == 0) {
+                harness.Press(DX_PAD_DECIDE);
+                standIn->Watch();
+                harness.Press(DX_PAD_DECIDE);
+            } else {
+                harness.Step();
+            }
+            standIn->Watch();
+        }
+        return false;
+    }
+
+    bool Won() const { return battle.state == CBattle::kStateVictory; }
+    bool Lost() const { return battle.state == CBattle::kStateDefeat; }
+
+    std::optional<RecordingStandIn> standIn;
+};

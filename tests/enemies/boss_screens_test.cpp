@@ -1,0 +1,72 @@
+// Each map enemy and boss of floors 1 to 7 standing alone in the boss slot of the battle screen, drawn with the
+// generated pictures: its picture must show, at its shadow's scale. With VORLAINE_SCREENSHOT_DIR set the screens are
+// kept for a look by eye.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "support/game_test.h"
+#include "support/screen_look.h"
+#include "system/system.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kEnemies[] = { 8001, 8002, 8040, 8060, 8061, 8070, 8090, 8100, 8101, 8150, 8160, 8170, 9001, 9002, 9003,
+    9004, 9030, 9031, 9032, 9037, 9040, 9041, 9042, 9050, 9051, 9060, 9061, 9070, 9071, 9072, 9073, 9074, 9075 };
+
+class BossScreenTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    BossScreenTest()
+    {
+        dungeon.Floor = 1;
+        dungeon.LoadFloor(1);
+        for (int n = 1; n <= 4; ++n) {
+            party.JoinedFlag[n] = 1;
+            party.FormationSlots[n - 1] = n;
+            party.Characters[n]->RecalcStats(1);
+        }
+        party.RefreshPortraits();
+        battle.CreateFriends();
+        battle.actorSlot = 0;
+        battle.gauges[0] = kGaugeReady;
+    }
+};
+
+TEST_P(BossScreenTest, StandsInTheBossSlot)
+{
+    battle.CreateEnemy(13, GetParam(), 1);
+    ASSERT_NE(battle.units[13], nullptr);
+    ASSERT_GT(battle.units[13]->Picture, 0);
+    system.SceneFrame = 30;
+    battle.state = CBattle::kStateCommand;
+    battle.commandState = 0;
+    const auto draw = [&] {
+        dx_clear_screen();
+        battle.DrawCommand();
+        const uint32_t* pixels = platform::BackBufferPixels();
+        return std::vector<uint32_t>(pixels, pixels + 800 * 600);
+    };
+    const std::vector<uint32_t> shown = draw();
+    const std::string name = "boss-" + std::to_string(GetParam()) + ".png";
+    KeepScreenshot(name.c_str());
+    // The same screen without the enemy's picture: the picture must have covered a good part of the field.
+    const int picture = battle.units[13]->Picture;
+    battle.units[13]->Picture = 0;
+    const std::vector<uint32_t> bare = draw();
+    battle.units[13]->Picture = picture;
+    int changed = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        changed += shown[i] != bare[i];
+    EXPECT_GT(changed, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boss, BossScreenTest, testing::ValuesIn(kEnemies),
+    [](const auto& info) { return "Enemy" + std::to_string(info.param); });
+
+} // namespace

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace road {
 namespace {
@@ -103,6 +104,41 @@ namespace {
             }
         }
         return 0;
+    }
+
+    // The first live marker on a shortest route to (x, y) that may cross markers, when no route goes round them;
+    // nullopt when one does or when no route exists at all.
+    std::optional<std::pair<int, int>> FirstMarkerInTheWay(Replay& r, int x, int y)
+    {
+        if (FirstStep(r, x, y) != 0)
+            return std::nullopt;
+        const CDungeon& d = Dungeon(r);
+        constexpr int n = CDungeon::kMapSize;
+        std::vector<int> from(n * n, -2);
+        std::deque<std::pair<int, int>> open;
+        from[d.PosX * n + d.PosY] = -1;
+        open.emplace_back(d.PosX, d.PosY);
+        while (!open.empty()) {
+            const auto [cx, cy] = open.front();
+            open.pop_front();
+            for (const Direction& dir : kDirections) {
+                const int nx = cx + dir.dx;
+                const int ny = cy + dir.dy;
+                if (!CDungeon::InMap(nx, ny) || from[nx * n + ny] != -2
+                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
+                    continue;
+                from[nx * n + ny] = cx * n + cy;
+                open.emplace_back(nx, ny);
+            }
+        }
+        if (from[x * n + y] == -2)
+            return std::nullopt;
+        std::optional<std::pair<int, int>> first;
+        for (int cell = from[x * n + y]; cell >= 0 && from[cell] != -1; cell = from[cell]) {
+            if (MarkerOn(r, cell / n, cell % n))
+                first = std::pair{ cell / n, cell % n };
+        }
+        return first;
     }
 
     // Skips the floor's intro and waits until the party stands idle.
@@ -320,6 +356,18 @@ bool WalkTo(Replay& r, int x, int y)
         }
     }
     return r.Fail("too many steps on the way");
+}
+
+bool WalkOnto(Replay& r, int x, int y)
+{
+    for (int marker = 0; marker < 20; ++marker) {
+        const auto inTheWay = FirstMarkerInTheWay(r, x, y);
+        if (!inTheWay)
+            return WalkTo(r, x, y);
+        if (!WalkTo(r, inTheWay->first, inTheWay->second))
+            return false;
+    }
+    return r.Fail("too many markers in the way");
 }
 
 bool StartRandomBattle(Replay& r)

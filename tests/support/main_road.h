@@ -25,6 +25,9 @@ bool EnterFirstFloor(Replay& replay);
 /// the way are won and events clicked through. True once the party stands on the cell, or when the cell's own
 /// marker started an event (the event is left running).
 bool WalkTo(Replay& replay, int x, int y);
+/// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
+/// route goes round them.
+bool WalkOnto(Replay& replay, int x, int y);
 /// Fills the encounter gauge with key M, then steps to a neighbour cell: the idle frame after the step starts a
 /// random battle. True once the battle scene runs.
 bool StartRandomBattle(Replay& replay);

@@ -69,7 +69,8 @@ using RevivalFight = BossFightTest;
 
 TEST_F(RevivalFight, E9042RisesOnceFromItsFirstKnockOutAndFallsForGoodToTheSecond)
 {
-    SeatStrongParty();
+    // One member: after the revival only it is ready before the risen boss, so the boss gets a turn of its own.
+    SeatStrongParty(1);
     Start(9042, kBattleEventRetry);
     size_t revivedAt = 0;
     bool revived = false;

@@ -18,10 +18,10 @@ protected:
 
     BossFightTest() : BattleGameTest(5) {}
 
-    /// Four front members that outlast every enemy here and strike hard.
-    void SeatStrongParty()
+    /// Front members (four unless fewer are asked for) that outlast every enemy here and strike hard.
+    void SeatStrongParty(int members = 4)
     {
-        for (int slot = 0; slot < 4; ++slot) {
+        for (int slot = 0; slot < members; ++slot) {
             CCharacter& record = PlainMember(slot, slot + 1);
             record.StatFinal[kStatMaxHp] = 1'000'000'000'000;
             record.StatFinal[kStatAttack] = 10'000'000;

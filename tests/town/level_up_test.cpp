@@ -73,6 +73,43 @@ TEST_F(LevelUpTest, MenuRowsLeadToTheirPagesAndWrap)
     }
 }
 
+TEST_F(LevelUpTest, PagesBackOutToWhereTheyCameFrom)
+{
+    struct Case {
+        int state, pad;
+        int next, sound;
+        bool frameKept;
+    };
+    const Case cases[] = {
+        { 10, DX_PAD_CANCEL, 1, kCancel, false },
+        { 11, DX_PAD_CANCEL, 10, kCancel, false },
+        { 12, DX_PAD_CANCEL, 13, kNone, false },
+        { 12, DX_PAD_DECIDE, 13, kNone, false },
+        { 30, DX_PAD_CANCEL, 1, kCancel, false },
+        { 49, DX_PAD_DECIDE, 41, kNone, true },
+        { 50, DX_PAD_CANCEL, 1, kCancel, false },
+        { 51, DX_PAD_CANCEL, 50, kCancel, false },
+        { 52, DX_PAD_CANCEL, 50, kDecide, false },
+        { 60, DX_PAD_CANCEL, 1, kCancel, false },
+        { 60, DX_PAD_DECIDE, 61, kDecide, false },
+    };
+    OpenLevelUp();
+    town.SelectedRoster = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " pad " << c.pad);
+        town.LevelUpState = c.state;
+        town.LevelCount = 1;
+        town.ListCursor = 3;
+        system.SceneFrame = 40;
+        EXPECT_EQ(Sound(c.pad), Handle(c.sound));
+        EXPECT_EQ(town.LevelUpState, c.next);
+        EXPECT_EQ(system.SceneFrame > 40, c.frameKept);
+        if ((c.state == 10 || c.state == 30 || c.state == 50) && c.next == 1) {
+            EXPECT_EQ(town.ListCursor, 0) << "a list's cursor resets on the way back to the menu";
+        }
+    }
+}
+
 TEST_F(LevelUpTest, IndividualLevelUpSpendsExactlyItsExpThenAllocates)
 {
     OpenLevelUp();

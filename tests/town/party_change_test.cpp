@@ -56,6 +56,45 @@ TEST_F(PartyChangeTest, MenuRowsLeadToTheirPages)
     }
 }
 
+TEST_F(PartyChangeTest, PagesAndQuestionsBackOutToWhereTheyCameFrom)
+{
+    struct Case {
+        int state, pad;
+        int next, sound;
+        bool frameKept;
+    };
+    const Case cases[] = {
+        { 11, DX_PAD_CANCEL, 10, kCancel, false },
+        { 20, DX_PAD_UP, 20, kSelect, true },
+        { 20, DX_PAD_CANCEL, 1, kCancel, false },
+        { 21, DX_PAD_RIGHT, 21, kSelect, true },
+        { 21, DX_PAD_CANCEL, 20, kCancel, false },
+        { 30, DX_PAD_CANCEL, 1, kCancel, false },
+        { 31, DX_PAD_DECIDE, 30, kCancel, false }, // on no
+        { 31, DX_PAD_CANCEL, 30, kCancel, false },
+        { 40, DX_PAD_RIGHT, 40, kSelect, true },
+        { 40, DX_PAD_CANCEL, 1, kCancel, false },
+        { 41, DX_PAD_CANCEL, 40, kCancel, false },
+    };
+    OpenParty();
+    town.FavouriteUsed[1] = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " pad " << c.pad);
+        town.PartyState = c.state;
+        town.PartyYesNo = 1;
+        town.PartyChoice = 1;
+        system.SceneFrame = 40;
+        const std::vector<int> formation = Formation();
+        EXPECT_EQ(Sound(c.pad), Handle(c.sound));
+        EXPECT_EQ(town.PartyState, c.next);
+        EXPECT_EQ(system.SceneFrame > 40, c.frameKept);
+        EXPECT_EQ(Formation(), formation);
+        if (c.next == 1) {
+            EXPECT_EQ(town.PartyChoice, 0);
+        }
+    }
+}
+
 TEST_F(PartyChangeTest, FormationCursorWrapsInsideItsRowsOfFour)
 {
     struct Case {

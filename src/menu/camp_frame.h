@@ -2,6 +2,7 @@
 #pragma once
 
 class CEquipList;
+class CEventList;
 
 namespace camp {
 
@@ -29,5 +30,18 @@ void ScreenBox(int r, int g, int b, int mode, int parameter);
 void DrawFooterPlate(int plate);
 /// Item `id`'s name and its three description lines and effect line in the footer box.
 void DrawItemText(const CEquipList& list, int font, int id);
+
+/// The inventory's categories by their pages (page p holds the item ids 20 p + 1 to 20 p + 20): main equipment, sub
+/// equipment, materials, special items.
+struct InventoryCategory {
+    int firstPage, lastPage, lastPageAfterEnding;
+};
+inline constexpr InventoryCategory kInventoryCategories[4]
+    = { { 0, 1, 1 }, { 10, 14, 15 }, { 25, 28, 28 }, { 40, 42, 42 } };
+/// The category's last page: the sub equipment gains one once the game's ending is done.
+int LastPage(const InventoryCategory& category, const CEventList& events);
+/// Right or left over a two-column list: to the other column, crossing into the next or previous page, and from
+/// the last page round to the first.
+void StepListColumn(int& column, int& page, bool right, int firstPage, int lastPage);
 
 } // namespace camp

@@ -9,7 +9,6 @@ namespace {
 
 // The entries of the main page, by grid cursor.
 constexpr int kEntryEquipment = 1;
-constexpr int kEntryItems = 2;
 constexpr int kEntryEscape = 3;
 constexpr int kEntrySkills = 5;
 constexpr int kEntryRest = 6;
@@ -68,8 +67,11 @@ void CMenu::Run()
     switch (MenuPage) {
     case kPageMain: UpdateMain(); break;
     case kPageStatus: UpdateStatus(); break;
+    case kPageEquipment: UpdateEquipment(); break;
+    case kPageItems: UpdateItems(); break;
     case kPageEscape: UpdateEscape(); break;
     case kPageFormation: UpdateFormation(); break;
+    case kPageSkills: UpdateSkills(); break;
     case kPageRest: UpdateRest(); break;
     case kPageOptions: UpdateOptions(); break;
     default: break;
@@ -77,8 +79,11 @@ void CMenu::Run()
     switch (MenuPage) {
     case kPageMain: DrawMain(); break;
     case kPageStatus: DrawStatus(); break;
+    case kPageEquipment: DrawEquipment(); break;
+    case kPageItems: DrawItems(); break;
     case kPageEscape: DrawEscape(); break;
     case kPageFormation: DrawFormation(); break;
+    case kPageSkills: DrawSkills(); break;
     case kPageRest: DrawRest(); break;
     case kPageOptions: DrawOptions(); break;
     default: break;
@@ -120,11 +125,6 @@ void CMenu::OpenEntry()
 {
     CSystem& s = *system;
     const bool inDungeon = OpenedFrom == kFromDungeon;
-    if (MainCursor == kEntryEquipment || MainCursor == kEntryItems || MainCursor == kEntrySkills) {
-        // Not open yet.
-        s.PlaySe(s.SeError);
-        return;
-    }
     s.SceneFrame = 0;
     SkillPickTimer = 0;
     MenuPage = kEntryPages[MainCursor];

@@ -82,6 +82,8 @@ public:
     static constexpr int kOptionReturning = 20;
 
     static constexpr int kSkillListSize = 60;
+    /// Rows of the skill learning page's window.
+    static constexpr int kSkillRows = 18;
 
     /// Sets every field to its start value and loads the camp's pictures; a missing picture draws nothing.
     CMenu();
@@ -224,9 +226,11 @@ private:
     void UpdateEquipMember();
     void UpdateEquipSlot();
     void UpdateEquipList();
+    int EquipListId() const;
     void EquipPreview();
+    void ChooseEquipment();
     void ReturnItem(int id);
-    void RecalcMember();
+    void RecalcMember(CCharacter& member);
     void UpdateSkillChoice();
     void UpdateSkillList();
     void SwitchSkillChar(int step);
@@ -259,8 +263,10 @@ private:
     void DrawStatusSkills(int r);
     void DrawStatusOther(int r);
     void DrawSignedValue(int value, int y);
-    void DrawEquipSlotView(int r, int timer);
+    void DrawEquipSlotCursor();
+    void DrawEquipSlotView(int r);
     void DrawEquipList(int r);
     void DrawSkillList();
+    void DrawSkillPage();
     void DrawSkillRows();
 };

@@ -1,5 +1,6 @@
 // Pieces the camp's character pages share: the state change, the portrait that slides in, the name block, the
 // right-bottom frame with its small formation map, and the item description footer (which the shop draws too).
+#include "dungeon/event_list.h"
 #include "menu/camp_frame.h"
 #include "menu/menu.h"
 #include "party/character.h"
@@ -131,4 +132,29 @@ void camp::DrawItemText(const CEquipList& list, int font, int id)
     const char* lines[4] = { list.EquipText1[id], list.EquipText2[id], list.EquipText3[id], list.EquipEffectText[id] };
     for (int i = 0; i < 4; ++i)
         party_draw::Text(20, 516 + 17 * i, kWhite, font, lines[i]);
+}
+
+int camp::LastPage(const InventoryCategory& category, const CEventList& events)
+{
+    constexpr int kEndingFlag = 2014;
+    return events.EventFlag[kEndingFlag] >= 2 ? category.lastPageAfterEnding : category.lastPage;
+}
+
+void camp::StepListColumn(int& column, int& page, bool right, int firstPage, int lastPage)
+{
+    if (right) {
+        if (column == 1) {
+            column = 2;
+            return;
+        }
+        column = 1;
+        page = page >= lastPage ? firstPage : page + 1;
+    } else {
+        if (column == 2) {
+            column = 1;
+            return;
+        }
+        column = 2;
+        page = page <= firstPage ? lastPage : page - 1;
+    }
 }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -332,6 +333,19 @@ TEST_F(CampGameTest, ReturnToTheTitleSilencesTheMusicFadesAndStartsTheTitleMenu)
     EXPECT_EQ(menu.MenuPage, CMenu::kPageMain);
     EXPECT_EQ(menu.OptionCursor, 0);
     EXPECT_EQ(system.YesNoCursor, 0);
+}
+
+TEST_F(CampGameTest, EveryCampPictureLoadsFromTheGameFolder)
+{
+    std::vector<int> pictures = { menu.GlayBack, menu.BackGradation0, menu.UpperAccessory, menu.MenuBar2, menu.NBase0,
+        menu.NBase1, menu.NBase2, menu.Other0, menu.Status_NameBase0, menu.Status_NameBase1, menu.Status_RightBottom,
+        menu.Status_RightBottomFrame, menu.Status_LExplain0, menu.Skill_ExpBase3, menu.Skill_ExpBase4,
+        menu.Skill_MiniExp2, menu.Skill_LevelUp, menu.Skill_LevelUp2, menu.Skill_Master, menu.Skill_NaN };
+    pictures.insert(pictures.end(), std::begin(menu.Status_RBExplain), std::end(menu.Status_RBExplain));
+    pictures.insert(pictures.end(), std::begin(menu.Status_Other), std::end(menu.Status_Other));
+    pictures.insert(pictures.end(), std::begin(menu.Inspect_Icon), std::end(menu.Inspect_Icon));
+    for (size_t i = 0; i < pictures.size(); ++i)
+        EXPECT_GT(pictures[i], 0) << "picture " << i;
 }
 
 // Whole screens for a look by eye: written when VORLAINE_SCREENSHOT_DIR names a folder.

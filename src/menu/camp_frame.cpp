@@ -137,13 +137,25 @@ void CMenu::DrawHelpLine(int cursor)
     dx_draw_text_formatted(12, 12, kWhite, system->Font16, "%s", kHelpLines[cursor]);
 }
 
+void CMenu::DrawPartyStrip()
+{
+    party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+}
+
+void CMenu::DrawDimmedMain(bool upperAccessory)
+{
+    DrawHeader(128, upperAccessory);
+    const Brightness dim(128);
+    DrawMenuGrid(MainCursor);
+}
+
 void CMenu::DrawMainActive(int cursor)
 {
     DrawBackground();
     DrawHeader(255);
     DrawMenuGrid(cursor);
     DrawHelpLine(cursor);
-    party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+    DrawPartyStrip();
 }
 
 void CMenu::DrawMain()

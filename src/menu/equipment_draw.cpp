@@ -15,7 +15,6 @@ using namespace camp;
 
 namespace {
 
-constexpr int kStripTint[3] = { 150, 255, 200 };
 constexpr int kIconFrames = 6;
 
 } // namespace
@@ -26,13 +25,9 @@ void CMenu::DrawEquipment()
     DrawBackground();
     s.DrawImage(0, 0, UpperAccessory, 1, 1);
     if (EquipState == kEquipMember) {
-        DrawHeader(128, false);
-        {
-            const Brightness dim(128);
-            DrawMenuGrid(MainCursor);
-        }
+        DrawDimmedMain(false);
         dx_draw_text_formatted(12, 12, kWhite, s.Font16, "装備変更を行うキャラの選択");
-        party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+        DrawPartyStrip();
         DrawPickMarker(EquipChar, EquipPickTimer);
         return;
     }

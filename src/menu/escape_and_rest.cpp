@@ -36,12 +36,9 @@ void CMenu::UpdateQuestion(int& state)
         s.YesNoCursor = s.YesNoCursor == 0 ? 1 : 0;
         s.PlaySe(s.SeSelect);
     } else if (s.GetInput(CSystem::kInputCancel) || (s.GetInput(CSystem::kInputDecide) && s.YesNoCursor == 1)) {
-        MenuPage = kPageMain;
-        s.SceneFrame = 0;
-        s.PlaySe(s.SeCancel);
+        SetState(MenuPage, kPageMain, s.SeCancel);
     } else if (s.GetInput(CSystem::kInputDecide)) {
-        state = kActing;
-        s.SceneFrame = 0;
+        SetState(state, kActing);
         s.YesNoCursor = 1;
     }
 }
@@ -50,9 +47,8 @@ void CMenu::UpdateRefusal(int& state)
 {
     CSystem& s = *system;
     if (s.SceneFrame >= kRefusalDeaf && (s.GetInput(CSystem::kInputDecide) || s.GetInput(CSystem::kInputCancel))) {
-        s.SceneFrame = 0;
         state = kAsking;
-        MenuPage = kPageMain;
+        SetState(MenuPage, kPageMain);
     }
 }
 
@@ -108,9 +104,8 @@ void CMenu::UpdateRest()
         if (s.SceneFrame == kRestExchangeFrame)
             RestExchange();
         if (s.SceneFrame >= kRestFrames) {
-            MenuPage = kPageMain;
             RestState = kAsking;
-            s.SceneFrame = 0;
+            SetState(MenuPage, kPageMain);
         }
     }
 }

@@ -15,7 +15,6 @@ using namespace camp;
 
 namespace {
 
-constexpr int kEntryFormation = 4;
 constexpr int kSwapFrame = 10;
 constexpr int kSwapFrames = 20;
 constexpr int kRingFrames = 7;
@@ -56,21 +55,17 @@ void CMenu::UpdateFormation()
                 s.PlaySe(s.SeError);
                 return;
             }
-            s.SceneFrame = 0;
-            FormationState = kFormationSecond;
             FormationTimer = 0;
             FormationSecond = FormationFirst;
-            s.PlaySe(s.SeDecide);
+            SetState(FormationState, kFormationSecond, s.SeDecide);
         } else if (s.GetInput(CSystem::kInputCancel)) {
             if (slots[0] == 0 && slots[1] == 0 && slots[2] == 0 && slots[3] == 0) {
                 s.PlaySe(s.SeError);
                 return;
             }
-            s.SceneFrame = 0;
-            MenuPage = kPageMain;
             FormationFirst = 0;
             FormationTimer = 0;
-            s.PlaySe(s.SeCancel);
+            SetState(MenuPage, kPageMain, s.SeCancel);
         }
     } else if (FormationState == kFormationSecond) {
         ++FormationTimer;
@@ -81,21 +76,16 @@ void CMenu::UpdateFormation()
                 s.PlaySe(s.SeError);
                 return;
             }
-            s.SceneFrame = 0;
-            FormationState = kFormationSwapping;
-            s.PlaySe(s.SeDecide);
+            SetState(FormationState, kFormationSwapping, s.SeDecide);
         } else if (s.GetInput(CSystem::kInputCancel)) {
-            s.SceneFrame = 0;
-            FormationState = kFormationFirst;
-            s.PlaySe(s.SeCancel);
+            SetState(FormationState, kFormationFirst, s.SeCancel);
         }
     } else if (FormationState == kFormationSwapping) {
         if (s.SceneFrame == kSwapFrame)
             std::swap(slots[FormationFirst], slots[FormationSecond]);
         if (s.SceneFrame == kSwapFrames) {
-            s.SceneFrame = 0;
-            FormationState = kFormationFirst;
             FormationFirst = FormationSecond;
+            SetState(FormationState, kFormationFirst);
         }
     }
 }
@@ -153,21 +143,17 @@ void CMenu::DrawFormation()
 {
     const int frame = system->SceneFrame;
     DrawBackground();
-    DrawHeader(128);
-    {
-        const Brightness dim(128);
-        DrawMenuGrid(kEntryFormation);
-    }
+    DrawDimmedMain(true);
     dx_draw_text_formatted(12, 12, kWhite, system->Font16, "%s",
         FormationState == kFormationFirst ? "隊列変更を行う一人目のキャラを選択"
                                           : "隊列変更を行う二人目のキャラを選択");
     if (FormationState == kFormationFirst) {
-        party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+        DrawPartyStrip();
         DrawPickMarker(FormationFirst, FormationTimer);
         return;
     }
     if (FormationState == kFormationSecond) {
-        party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+        DrawPartyStrip();
         DrawPickMarker(FormationSecond, -1);
     } else {
         for (int strength : { 255, 100 }) {

@@ -15,7 +15,6 @@ using namespace camp;
 
 namespace {
 
-constexpr int kStripTint[3] = { 150, 255, 200 };
 constexpr int kIconFrames = 6;
 
 } // namespace
@@ -27,7 +26,7 @@ void CMenu::DrawItems()
     DrawBackground();
     DrawHeader(255);
     DrawMenuGrid(MainCursor);
-    p.DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+    DrawPartyStrip();
     ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 200);
     s.DrawImage(0, 0, UpperAccessory, 1, 1);
     const bool browsing = ItemState == kItemBrowsing;

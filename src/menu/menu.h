@@ -244,6 +244,10 @@ private:
     void DrawHeader(int brightness, bool upperAccessory = true);
     void DrawMenuGrid(int cursor);
     void DrawHelpLine(int cursor);
+    /// The formation panels over the strip at the foot of the screen, in the camp's tint.
+    void DrawPartyStrip();
+    /// The header and the menu grid at half brightness, under a page's character choice.
+    void DrawDimmedMain(bool upperAccessory);
     /// The main page in its active look, which the escape and rest pages draw under their dialogs.
     void DrawMainActive(int cursor);
     void DrawQuestion(const char* first, const char* second, int darkening);

@@ -17,7 +17,6 @@ using namespace camp;
 
 namespace {
 
-constexpr int kStripTint[3] = { 150, 255, 200 };
 constexpr double kQuarterTurn = 1.5707961;
 constexpr int kFlashFrames = 50;
 constexpr int kFlashWideFrames = 8;
@@ -44,13 +43,9 @@ void CMenu::DrawSkills()
     }
     DrawBackground();
     if (SkillPageState == kSkillChoice) {
-        DrawHeader(128);
-        {
-            const Brightness dim(128);
-            DrawMenuGrid(MainCursor);
-        }
+        DrawDimmedMain(true);
         dx_draw_text_formatted(12, 12, kWhite, s.Font16, "スキル習得を行うキャラの選択");
-        party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+        DrawPartyStrip();
         DrawPickMarker(SkillChar, SkillPickTimer);
         return;
     }

@@ -18,7 +18,6 @@ using namespace camp;
 
 namespace {
 
-constexpr int kStripTint[3] = { 150, 255, 200 };
 constexpr double kQuarterTurn = 1.5707961;
 constexpr int kSkillItem = 808;
 constexpr int kSkillRowsPerColumn = 20;
@@ -39,12 +38,8 @@ void CMenu::DrawStatus()
     const CSystem& s = *system;
     DrawBackground();
     if (StatusState == kStatusChoice) {
-        DrawHeader(128, false);
-        {
-            const Brightness dim(128);
-            DrawMenuGrid(MainCursor);
-        }
-        party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
+        DrawDimmedMain(false);
+        DrawPartyStrip();
         DrawPickMarker(StatusSlot, StatusPickTimer);
         s.DrawImage(0, 0, UpperAccessory, 1, 1);
         dx_draw_text_formatted(12, 12, kWhite, s.Font16, "ステータスを閲覧したいキャラの選択");

@@ -6,8 +6,15 @@
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "support/game_test.h"
 #include "system/system.h"
+
+namespace platform {
+// Stands in for the backend's switch while a build of the backend without it is still around; where the backend
+// has the switch, its own non-template declaration is the better match and this is never chosen.
+template <typename... Args> void HeadlessSetDrawing(Args...) {}
+} // namespace platform
 
 class CampGameTest : public GameTest {
 protected:

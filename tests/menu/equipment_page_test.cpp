@@ -1,6 +1,7 @@
 // The camp's equipment page: the member and slot choices, the list's moves over its pages, the preview, and items
 // moving between the bag and a member's slots with the member recomputed in the town and in the dungeon.
 #include "menu/camp_fixture.h"
+#include "platform/platform.h"
 #include "support/screen_look.h"
 #include "tables/equip_list.h"
 
@@ -218,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Places, EquipCaseTest, testing::Bool(),
 // Whole screens for a look by eye: written when VORLAINE_SCREENSHOT_DIR names a folder.
 TEST_F(EquipmentPageTest, DrawsTheMemberChoiceTheSlotsAndBothLists)
 {
+    platform::HeadlessSetDrawing(true);
     for (int id : { 1, 2, 3, 201, 204 }) {
         EquipObtained[id] = 1;
         EquipNum[id] = id % 3;

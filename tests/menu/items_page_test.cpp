@@ -1,6 +1,7 @@
 // The camp's items page: the category choice, each category's page range (the sub equipment's fixed when it is
 // opened), paging through a category, and what leaving resets.
 #include "menu/camp_fixture.h"
+#include "platform/platform.h"
 #include "support/screen_look.h"
 #include "tables/equip_list.h"
 
@@ -102,6 +103,7 @@ TEST_F(ItemsPageTest, OnlyLeavingResetsTheCategoryAndTheIconTimer)
 // Whole screens for a look by eye: written when VORLAINE_SCREENSHOT_DIR names a folder.
 TEST_F(ItemsPageTest, DrawsTheCategoryChoiceAndEachCategorysPage)
 {
+    platform::HeadlessSetDrawing(true);
     for (int id : { 1, 2, 4, 201, 202, 501, 503, 801, 808 }) {
         EquipObtained[id] = 1;
         EquipNum[id] = id % 5;

@@ -39,6 +39,7 @@ protected:
 
 TEST_F(SkillPageTest, IsRefusedInTheDungeonAndReturnsSilentlyAfterTenFrames)
 {
+    platform::HeadlessSetDrawing(true);
     OpenCamp(CMenu::kFromDungeon);
     harness.Press(DX_PAD_RIGHT);
     harness.Press(DX_PAD_DOWN);
@@ -83,6 +84,7 @@ TEST_F(SkillPageTest, ChoiceIgnoresArrowsForSixFramesAfterOpeningAndTwoAfterAMov
 
 TEST_F(SkillPageTest, WindowScrollsWrapsAndDrawsItsThumbForTwentySkills)
 {
+    platform::HeadlessSetDrawing(true);
     const int twenty = RosterWith(20);
     ASSERT_NE(twenty, 0);
     party.FormationSlots[0] = twenty;
@@ -137,6 +139,7 @@ TEST_F(SkillPageTest, SwitchingMembersSkipsEmptySlotsKeepsTheRowAndPullsTheWindo
 
 TEST_F(SkillPageTest, LearningSpendsPointsRaisesOneLevelAndRefillsTheMember)
 {
+    platform::HeadlessSetDrawing(true);
     CCharacter& c = Member(0);
     c.SkillPoints = 3;
     c.AptitudeItemUses[0] = 1;
@@ -179,6 +182,7 @@ TEST_F(SkillPageTest, LearningSpendsPointsRaisesOneLevelAndRefillsTheMember)
 
 TEST_F(SkillPageTest, DrawsTheMemberChoice)
 {
+    platform::HeadlessSetDrawing(true);
     ASSERT_NO_FATAL_FAILURE(OpenSkills());
     harness.StepFrames(8);
     ExpectLitScreen("camp_skills_choice.png", 0.3, 200);

@@ -128,6 +128,7 @@ TEST_F(StatusPageTest, ExplanationScrollsSixPixelsAFrameWhileHeldAndAnyButtonClo
 // Whole screens for a look by eye: written when VORLAINE_SCREENSHOT_DIR names a folder.
 TEST_F(StatusPageTest, DrawsTheChoiceTheThreeViewsAndTheExplanation)
 {
+    platform::HeadlessSetDrawing(true);
     Member(0).SkillPoints = -12;
     Member(0).BonusPoints = 7;
     ASSERT_NO_FATAL_FAILURE(OpenStatus());

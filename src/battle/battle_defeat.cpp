@@ -2,6 +2,8 @@
 // going on.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/event.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
@@ -86,6 +88,8 @@ void CBattle::UpdateDefeat()
 
 void CBattle::DefeatToTown()
 {
+    if (system->eventList && system->eventList->RunningEvent)
+        system->eventList->RunningEvent->BattleLost();
     party->Wipes += 1;
     dungeon->FoldDiveRecords();
     Reset();

@@ -62,6 +62,9 @@ public:
     /// One frame of the running event. 0 goes on; 1 or more returns to the dungeon (2 also deletes the marker in
     /// slot `CurrentMarker`); -1 returns to the town; other values do nothing.
     virtual int Run() { return 0; }
+    /// The running event's battle was lost and the party goes back to the town: whatever the event changed for the
+    /// battle alone is put back.
+    virtual void BattleLost() {}
 
     /// Shows a new message (UTF-8, "@" breaks the line), cut to `kMessageCapacity` cp932 bytes on a character
     /// boundary; the reveal and the face slide-in restart.

@@ -1,7 +1,10 @@
 #include "events/event_script.h"
 
+#include "battle/battle.h"
+#include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
@@ -31,6 +34,11 @@ constexpr int kTimeSkipTurn = 80;
 constexpr int kTimeSkipClear = 60;
 
 constexpr int kFirstPageOpening = 30;
+
+// Where the guests' own records are kept during their battle: a count, then each guest's roster, level and bonuses.
+constexpr int kGuestWork = 9900;
+constexpr int kGuestWorkStride = 2 + kBonusAllocKinds;
+constexpr int kMaxGuests = 4;
 
 constexpr int kNoticeClearFrame = 20;
 constexpr int kNoticeFadeFrame = 60;
@@ -113,8 +121,10 @@ int CScriptedEvent::PlayStep()
             return PlayEnding(ending);
     }
     for (const BattleRow& battle : script.battles) {
-        if (battle.step == Step) {
+        if (battle.step == Step && Holds(battle.when, *eventList, *Party())) {
             StartEventBattle({ battle.music, battle.type, battle.enemies });
+            if (Step != battle.step)
+                PlaceGuests(battle.guests);
             return 0;
         }
     }
@@ -183,6 +193,7 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
 {
     AfterBattleStep(0, false, row.window == AfterBattleWindow::Blank);
     if (StepFrame == 1) {
+        RestoreGuests();
         ApplyRecords(row);
         if (row.silence)
             system->PlayBgm(kSilence);
@@ -202,6 +213,44 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
     if (DialogueStep(line->text, line->speaker, row.resumeFrame))
         return GoOn();
     return 0;
+}
+
+void CScriptedEvent::PlaceGuests(std::span<const GuestRow> guests)
+{
+    CParty& party = *Party();
+    CBattle& battle = *system->battle;
+    int placed = 0;
+    for (const GuestRow& guest : guests) {
+        if (guest.roster < 1 || guest.roster >= kRosterSize || party.JoinedFlag[guest.roster] != 0
+            || !party.Characters[guest.roster] || placed >= kMaxGuests)
+            continue;
+        CCharacter& record = *party.Characters[guest.roster];
+        int* saved = &Work[kGuestWork + 1 + placed * kGuestWorkStride];
+        saved[0] = guest.roster;
+        saved[1] = record.Level;
+        std::copy_n(record.BonusAlloc, kBonusAllocKinds, saved + 2);
+        record.Level = guest.level;
+        std::fill_n(record.BonusAlloc, kBonusAllocKinds, guest.bonus);
+        record.RecalcStats(1);
+        battle.units[guest.slot] = std::make_unique<CFriend>(record, &battle, guest.slot);
+        ++placed;
+    }
+    Work[kGuestWork] = placed;
+}
+
+void CScriptedEvent::RestoreGuests()
+{
+    CParty& party = *Party();
+    for (int i = 0; i < std::clamp(Work[kGuestWork], 0, kMaxGuests); ++i) {
+        const int* saved = &Work[kGuestWork + 1 + i * kGuestWorkStride];
+        if (saved[0] < 1 || saved[0] >= kRosterSize || !party.Characters[saved[0]])
+            continue;
+        CCharacter& record = *party.Characters[saved[0]];
+        record.Level = saved[1];
+        std::copy_n(saved + 2, kBonusAllocKinds, record.BonusAlloc);
+        record.RecalcStats(1);
+    }
+    Work[kGuestWork] = 0;
 }
 
 void CScriptedEvent::Apply(std::span<const Store> stores)

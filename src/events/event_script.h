@@ -125,12 +125,25 @@ struct Jump {
     Condition when{};
 };
 
-/// The hand-off to an event battle: its music, enemies (slot, number, variant) and type.
+/// A guest who fights one battle in a front slot in the party member's place while its own roster has not joined:
+/// its record is raised to `level` with every allocated bonus at `bonus` for the battle and put back after it (also
+/// when the battle is lost). A joined guest's slot keeps the party's own unit.
+struct GuestRow {
+    int slot;
+    int roster;
+    int level;
+    int bonus;
+};
+
+/// The hand-off to an event battle: its music, enemies (slot, number, variant), type and guests. Of several rows of
+/// one step the first whose condition holds is fought.
 struct BattleRow {
     int step;
     int music;
     std::span<const CEvent::EventEnemy> enemies;
     int type = 1;
+    std::span<const GuestRow> guests{};
+    Condition when{};
 };
 
 /// The step a script goes to in order to end the event at once, with result 1, on the frame its step ends.
@@ -251,6 +264,7 @@ public:
     int Run() override;
     /// The rows the event plays, for the checks that read every script.
     const EventScript& Rows() const { return script; }
+    void BattleLost() override { RestoreGuests(); }
 
 protected:
     CScriptedEvent(CEventList* list, int x, int y, int number, int symbolKind, const EventScript& script);
@@ -283,6 +297,10 @@ private:
     int PlayAfterBattle(const AfterBattleRow& row);
     void ApplyRecords(const AfterBattleRow& row);
     int PlayOverlay(const OverlayRow& overlay);
+    /// Puts the guests of the battle just handed over into their slots; their records' own values are kept in
+    /// `Work` until `RestoreGuests`.
+    void PlaceGuests(std::span<const GuestRow> guests);
+    void RestoreGuests();
     /// Makes the stores, with `kOwnParam` read as the event's parameter.
     void Apply(std::span<const Store> stores);
     void DrawLayer(const LayerRow& layer) const;

@@ -32,7 +32,8 @@ public:
     };
     enum class Outcome { Victory, DefeatRetry, DefeatToTown };
 
-    StoryWorld()
+    /// A world on `gameFolder`'s pictures and sounds, or on none.
+    explicit StoryWorld(std::string gameFolder = {}) : world(std::move(gameFolder))
     {
         std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
         std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);

@@ -322,22 +322,10 @@ int CScriptedEvent::NextStep(int step) const
 int CScriptedEvent::ListedNextStep(int step) const
 {
     int next = script.stage == EventStage::Town ? script.endStep : std::numeric_limits<int>::max();
-    const auto consider = [&](int listed) {
+    ForEachListedStep(script, [&](int listed) {
         if (listed > step)
             next = std::min(next, listed);
-    };
-    for (const TalkLine& line : script.lines)
-        consider(line.step);
-    for (const TalkStep& special : script.steps)
-        consider(special.step);
-    for (const BattleRow& battle : script.battles)
-        consider(battle.step);
-    for (const AfterBattleRow& row : script.afterBattles)
-        consider(row.step);
-    for (const Ending& ending : script.endings)
-        consider(ending.step);
-    for (const OverlayRow& overlay : script.overlays)
-        consider(overlay.step);
+    });
     return next;
 }
 

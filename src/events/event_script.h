@@ -257,6 +257,23 @@ struct EventScript {
     bool loadsMessagePictures = true;
 };
 
+/// Calls `visit` with the step of every row the script lists, of every kind that a step can be.
+template <class Visit> void ForEachListedStep(const EventScript& script, Visit&& visit)
+{
+    for (const TalkLine& line : script.lines)
+        visit(line.step);
+    for (const TalkStep& special : script.steps)
+        visit(special.step);
+    for (const BattleRow& battle : script.battles)
+        visit(battle.step);
+    for (const AfterBattleRow& row : script.afterBattles)
+        visit(row.step);
+    for (const Ending& ending : script.endings)
+        visit(ending.step);
+    for (const OverlayRow& overlay : script.overlays)
+        visit(overlay.step);
+}
+
 /// An event played from its script. An event with an effect of its own overrides `Settle` (items, money),
 /// `NextStep` (a branch) or, for a one-off drawing or a step no row describes, `OwnStep` and the frame hooks.
 class CScriptedEvent : public CEvent {

@@ -1,20 +1,18 @@
 // Every line of the town talks fits the message window: no empty message or line, no line wider than the window's
 // text area, no more lines than the window holds.
-#include "events/cp932_width.h"
 #include "events/town_home_rows.h"
 #include "events/town_intro_rows.h"
 #include "events/town_library_rows.h"
 #include "events/town_opening_rows.h"
 #include "events/town_workshop_rows.h"
+#include "support/window_lines.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
 
 namespace {
 
-// The text starts at x 200 and the frame's inner edge stands near x 776: 72 bytes of the 16-pixel font. Lines are
-// 20 pixels apart from y 466; a sixth would run into the speaker's name at y 570.
-constexpr int kWindowLineWidth = 72;
+// Lines are 20 pixels apart from y 466; a sixth would run into the speaker's name at y 570.
 constexpr int kWindowLines = 5;
 
 struct TalkRows {
@@ -51,17 +49,7 @@ TEST(TownTalkLinesTest, EveryMessageFitsTheWindow)
     for (const TalkRows& talk : kTownTalks) {
         for (const TalkLine& line : talk.lines) {
             SCOPED_TRACE(testing::Message() << "talk " << talk.number << " step " << line.step);
-            const std::string_view text = line.text;
-            int lines = 0;
-            for (std::size_t start = 0; start <= text.size(); ++lines) {
-                const std::size_t end = std::min(text.find('@', start), text.size());
-                const std::string_view row = text.substr(start, end - start);
-                EXPECT_FALSE(row.empty()) << "line " << lines;
-                EXPECT_LE(cp932::TextWidth(row), kWindowLineWidth) << row;
-                EXPECT_EQ(row.find('%'), std::string_view::npos) << row;
-                start = end + 1;
-            }
-            EXPECT_LE(lines, kWindowLines) << text;
+            ExpectMessageFits(line.text, kWindowLines);
         }
     }
 }

@@ -2,6 +2,7 @@
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers under libFuzzer (clang) and runs each for a few seconds
+# make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
 # make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on (add
 #             SOAK_BUILD=build-asan after `make test-asan` to run it under the sanitizers)
 
@@ -9,7 +10,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GAME := build/game
 
-.PHONY: deps configure build play test test-fast test-asan fuzz bench soak format clean
+.PHONY: deps configure build play test test-fast test-asan fuzz bench soak gallery format clean
 
 deps:
 	bash scripts/install-deps
@@ -47,6 +48,10 @@ fuzz: build
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+GALLERY_DIR ?= build/gallery-shots
+gallery: build
+	build/tests/gallery $(GALLERY_DIR)
 
 SOAK_FRAMES ?= 100000
 SOAK_BUILD ?= build

@@ -1,0 +1,380 @@
+// gallery OUT_FOLDER: plays the game headless on the generated folder through the screens a player meets and writes
+// each of them twice, with the screen effects on (NAME.png) and off (NAME-plain.png), plus contact-sheet.png, the
+// whole set in small. A leg that gets stuck is reported and the rest carries on where it can, so one broken screen
+// never hides the others.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "menu/menu.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "platform/png_io.h"
+#include "support/main_road.h"
+#include "support/replay.h"
+#include "system/system.h"
+#include "title/title.h"
+#include "town/town.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kScreenW = 800, kScreenH = 600;
+constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
+
+class Gallery {
+public:
+    Gallery(GameHarness& harness, std::string folder)
+        : harness(harness),
+          replay(std::make_unique<Replay>(harness, "gallery")),
+          out(folder)
+    {
+    }
+
+    Replay& Road() { return *replay; }
+    CSystem& System() { return *harness.game().System; }
+    Game& GameState() { return harness.game(); }
+
+    /// Writes the screen as it stands with the effects on, then one frame later with them off.
+    void Shot(const std::string& name)
+    {
+        CSystem& s = System();
+        const int held = 0;
+        replay->Hold(held);
+        const int effects = s.ScreenEffects;
+        s.ScreenEffects = 1;
+        replay->Step();
+        Keep(name);
+        s.ScreenEffects = 0;
+        replay->Step();
+        Keep(name + "-plain");
+        s.ScreenEffects = effects;
+    }
+
+    /// Reports a leg that got stuck; false so that a caller can stop the legs that need it.
+    bool Leg(bool ok, const char* what)
+    {
+        if (!ok) {
+            std::fprintf(stderr, "gallery: %s: %s\n", what, replay->Failure().c_str());
+            ++failures;
+            // A replay stops at its first failure; the next legs go on with a fresh one from where the game stands.
+            replay = std::make_unique<Replay>(harness, "gallery");
+        }
+        return ok;
+    }
+
+    bool PressUntil(int pad, int frames, const std::function<bool()>& done, const char* what)
+    {
+        return Leg(replay->PressUntil(pad, frames, done, what), what);
+    }
+    bool StepUntil(int frames, const std::function<bool()>& done, const char* what)
+    {
+        return Leg(replay->StepUntil(frames, done, what), what);
+    }
+
+    int Failures() const { return failures; }
+
+    bool WriteContactSheet() const
+    {
+        const int rows = (int(shots.size()) + kSheetColumns - 1) / kSheetColumns;
+        platform::Surface sheet{ kSheetColumns * kThumbW, rows * kThumbH,
+            std::vector<uint32_t>(size_t(kSheetColumns * kThumbW) * size_t(rows * kThumbH), 0xff101018) };
+        for (size_t i = 0; i < shots.size(); ++i) {
+            const int x0 = int(i % kSheetColumns) * kThumbW, y0 = int(i / kSheetColumns) * kThumbH;
+            // Each thumbnail pixel is the mean of the 4 x 4 block it stands for.
+            for (int y = 0; y < kThumbH; ++y)
+                for (int x = 0; x < kThumbW; ++x) {
+                    unsigned r = 0, g = 0, b = 0;
+                    for (int dy = 0; dy < 4; ++dy)
+                        for (int dx = 0; dx < 4; ++dx) {
+                            const uint32_t p = shots[i][size_t(y * 4 + dy) * kScreenW + size_t(x * 4 + dx)];
+                            r += p >> 16 & 255, g += p >> 8 & 255, b += p & 255;
+                        }
+                    sheet.pixels[size_t(y0 + y) * size_t(sheet.width) + size_t(x0 + x)]
+                        = 0xff000000u | (r / 16) << 16 | (g / 16) << 8 | (b / 16);
+                }
+        }
+        return platform::WritePng((out / "contact-sheet.png").string(), sheet);
+    }
+
+private:
+    void Keep(const std::string& name)
+    {
+        const uint32_t* pixels = platform::BackBufferPixels();
+        std::vector<uint32_t> copy(pixels, pixels + kScreenW * kScreenH);
+        if (!platform::WritePng((out / (name + ".png")).string(), { kScreenW, kScreenH, copy }))
+            std::fprintf(stderr, "gallery: cannot write %s\n", name.c_str());
+        // The sheet shows the screens as a player sees them by default: with the effects on.
+        if (!name.ends_with("-plain"))
+            shots.push_back(std::move(copy));
+    }
+
+    GameHarness& harness;
+    std::unique_ptr<Replay> replay;
+    std::filesystem::path out;
+    std::vector<std::vector<uint32_t>> shots;
+    int failures = 0;
+};
+
+bool InHub(Gallery& g)
+{
+    const CTown& town = *g.GameState().Town;
+    return g.System().SceneCode == CSystem::kSceneTown && town.TownFacility == CTown::kHub
+        && town.HubState == CTown::kHubMenu;
+}
+
+// Clicks through a talk that a screen opened, if any.
+bool ClearTalks(Gallery& g)
+{
+    g.Road().Step(3);
+    if (g.System().SceneCode != CSystem::kSceneEvent)
+        return true;
+    return g.PressUntil(
+        DX_PAD_DECIDE, road::kTalkFrames, [&] { return g.System().SceneCode != CSystem::kSceneEvent; }, "a talk");
+}
+
+void TitleScreens(Gallery& g)
+{
+    const CTitle& title = *g.GameState().Title;
+    g.Road().Step(90);
+    g.Shot("title-intro");
+    if (!g.Leg(road::ReachTitleMenu(g.Road()), "the title menu"))
+        return;
+    g.Shot("title-menu");
+    if (g.Leg(road::EditTitleOptions(g.Road(), {}), "the title options")) {
+        g.Road().Step(20);
+        g.Shot("title-options");
+        g.PressUntil(
+            DX_PAD_CANCEL, 30, [&] { return title.TitleState == CTitle::kStateMenu; }, "back to the menu");
+    }
+}
+
+void TitleLoadList(Gallery& g, const char* name)
+{
+    const CTitle& title = *g.GameState().Title;
+    if (!g.Leg(road::ReachTitleMenu(g.Road()), "the title menu")
+        || !g.PressUntil(
+            DX_PAD_DOWN, 20, [&] { return title.TitleCursor == 1; }, "the load entry")
+        || !g.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoadList; }, "the load list"))
+        return;
+    g.Road().Step(40);
+    g.Shot(name);
+    g.PressUntil(
+        DX_PAD_CANCEL, 60, [&] { return title.TitleState == CTitle::kStateMenu; }, "back to the menu");
+}
+
+// The opening conversation, kept at a few of its pages, then on to the hub.
+bool OpeningTalk(Gallery& g)
+{
+    if (!g.Leg(road::StartNewGame(g.Road()), "the new game")
+        || !g.StepUntil(
+            600, [&] { return g.System().SceneCode == CSystem::kSceneEvent; }, "the opening talk"))
+        return false;
+    g.Road().Step(120);
+    g.Shot("talk-1");
+    for (int page = 2; page <= 4; ++page) {
+        for (int i = 0; i < 6 && g.System().SceneCode == CSystem::kSceneEvent; ++i) {
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Step(40);
+        }
+        if (g.System().SceneCode == CSystem::kSceneEvent)
+            g.Shot("talk-" + std::to_string(page));
+    }
+    return g.Leg(road::ReachHubMenu(g.Road()), "the hub after the opening");
+}
+
+bool BackToHub(Gallery& g)
+{
+    return g.PressUntil(
+        DX_PAD_CANCEL, 600, [&] { return InHub(g); }, "back to the hub");
+}
+
+// Each facility of the hub: its first page after its introduction, and the records' two lists.
+void Facilities(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    g.Road().Step(30);
+    g.Shot("town-hub");
+    static const char* const kNames[CTown::kHubRows] = { "town-level-up", "town-status-up", "town-party", "town-shop",
+        "town-records", "town-dungeon-entry", "town-save-load" };
+    for (int row = 0; row < CTown::kHubRows; ++row) {
+        if (!InHub(g) && !BackToHub(g))
+            return;
+        if (!g.PressUntil(
+                DX_PAD_DOWN, 40, [&] { return town.HubCursor == row; }, "the facility row")
+            || !g.Road().Press(DX_PAD_DECIDE)
+            || !g.StepUntil(
+                200, [&] { return town.TownFacility == row + 1; }, "the facility")
+            || !ClearTalks(g))
+            continue;
+        g.Road().Step(60);
+        ClearTalks(g);
+        g.Shot(kNames[row]);
+        if (row + 1 == CTown::kRecords) {
+            for (int menu = 0; menu < 2; ++menu) {
+                g.Road().Press(menu == 0 ? DX_PAD_DECIDE : DX_PAD_DOWN);
+                if (menu == 1)
+                    g.Road().Press(DX_PAD_DECIDE);
+                g.Road().Step(40);
+                g.Shot(menu == 0 ? "town-encyclopedia" : "town-achievements");
+                g.Road().Press(DX_PAD_CANCEL);
+                g.Road().Step(20);
+            }
+        }
+        if (row + 1 == CTown::kSaveLoad) {
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Step(30);
+            g.Shot("town-save-slots");
+            g.Road().Press(DX_PAD_CANCEL);
+            g.Road().Step(20);
+        }
+        BackToHub(g);
+    }
+}
+
+// The camp menu's main page and each of its eight pages.
+void CampPages(Gallery& g, const char* prefix)
+{
+    const CMenu& menu = *g.GameState().Menu;
+    g.Road().Press(DX_PAD_CANCEL);
+    if (!g.StepUntil(
+            100, [&] { return g.System().SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
+            "the camp menu"))
+        return;
+    g.Road().Step(20);
+    g.Shot(std::string(prefix) + "-main");
+    static const char* const kPages[8]
+        = { "status", "equipment", "items", "escape", "formation", "skills", "rest", "options" };
+    for (int entry = 0; entry < 8; ++entry) {
+        // Four entries a row: down reaches the lower row, right walks along one.
+        if ((entry >= 4) != (menu.MainCursor >= 4))
+            g.Road().Press(DX_PAD_DOWN);
+        if (!g.PressUntil(
+                DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
+            return;
+        g.Road().Press(DX_PAD_DECIDE);
+        g.Road().Step(30);
+        if (menu.MenuPage != CMenu::kPageMain) {
+            g.Shot(std::string(prefix) + "-" + kPages[entry]);
+            g.PressUntil(
+                DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
+            g.Road().Step(10);
+        }
+    }
+    g.PressUntil(
+        DX_PAD_CANCEL, 300, [&] { return g.System().SceneCode != CSystem::kSceneMenu; }, "out of the camp menu");
+    g.Road().Step(30);
+}
+
+void DungeonAndBattle(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    const CBattle& battle = *g.GameState().Battle;
+    if (!g.Leg(road::EnterFirstFloor(g.Road()), "the first floor"))
+        return;
+    g.Road().Step(30);
+    g.Shot("dungeon-view");
+    g.Road().Press(DX_PAD_MENU);
+    g.Road().Step(40);
+    g.Shot("dungeon-full-map");
+    g.PressUntil(
+        DX_PAD_MENU, 60, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }, "the map closed");
+    CampPages(g, "camp");
+    if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle")
+        || !g.StepUntil(
+            2000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == 0; },
+            "the command menu"))
+        return;
+    g.Road().Step(20);
+    g.Shot("battle-command");
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(20);
+    g.Shot("battle-target");
+    g.Road().Press(DX_PAD_DECIDE);
+    if (g.StepUntil(
+            300, [&] { return battle.state == CBattle::kStateAction; }, "the action")) {
+        g.Road().Step(25);
+        g.Shot("battle-action");
+    }
+    // Attacks until the result screen stands.
+    for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
+        if (g.System().SceneCode != CSystem::kSceneBattle)
+            break;
+        if (battle.state == CBattle::kStateCommand)
+            g.Road().Press(DX_PAD_DECIDE);
+        else
+            g.Road().Step();
+    }
+    if (battle.state == CBattle::kStateVictory) {
+        g.Road().Step(150);
+        g.Shot("battle-victory");
+    }
+    g.PressUntil(
+        DX_PAD_DECIDE, 3000,
+        [&] { return dungeon.DungeonState == CDungeon::kStateIdle && g.System().SceneCode == CSystem::kSceneDungeon; },
+        "back on the floor");
+}
+
+void GameOver(Gallery& g)
+{
+    const CBattle& battle = *g.GameState().Battle;
+    for (int tries = 0; tries < 30; ++tries) {
+        if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle to lose"))
+            return;
+        for (int guard = 0; guard < 20000; ++guard) {
+            if (g.System().SceneCode != CSystem::kSceneBattle && battle.state != CBattle::kStateDefeat)
+                break;
+            if (battle.state == CBattle::kStateDefeat) {
+                g.Road().Step(250);
+                g.Shot("battle-game-over");
+                return;
+            }
+            // Every member concentrates, the fourth command, and the enemies win in the end.
+            if (battle.state == CBattle::kStateCommand && battle.commandState == 0 && battle.commandCursor != 3)
+                g.Road().Press(DX_PAD_DOWN);
+            else if (battle.state == CBattle::kStateCommand)
+                g.Road().Press(DX_PAD_DECIDE);
+            else
+                g.Road().Step();
+        }
+        g.Road().Hold(0);
+        g.StepUntil(
+            3000, [&] { return g.System().SceneCode == CSystem::kSceneDungeon; }, "back on the floor");
+        g.StepUntil(
+            600, [&] { return g.GameState().Dungeon->DungeonState == CDungeon::kStateIdle; }, "idle on the floor");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT_FOLDER\n", argc > 0 ? argv[0] : "gallery");
+        return 2;
+    }
+    std::filesystem::create_directories(argv[1]);
+    GameHarness harness(HarnessData::Generated);
+    Gallery g(harness, argv[1]);
+    TitleScreens(g);
+    TitleLoadList(g, "title-load-empty");
+    if (OpeningTalk(g)) {
+        Facilities(g);
+        CampPages(g, "camp-town");
+        DungeonAndBattle(g);
+        if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && g.Leg(road::SaveToSlot(g.Road(), 1), "a save")
+            && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
+            TitleLoadList(g, "title-load-list");
+            if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load") && g.Leg(road::EnterFirstFloor(g.Road()), "floor"))
+                GameOver(g);
+        }
+    }
+    if (!g.WriteContactSheet())
+        std::fprintf(stderr, "gallery: cannot write the contact sheet\n");
+    std::printf("gallery: written to %s, %d legs stuck\n", argv[1], g.Failures());
+    return g.Failures() == 0 ? 0 : 1;
+}

@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include "art_stamp.h"
 #include "asset_list.h"
 #include "picture_painter.h"
 #include "platform/png_io.h"
@@ -7,18 +8,94 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace assets {
 
 namespace {
 
     namespace fs = std::filesystem;
+
+    constexpr const char* kManifestName = ".make-assets-manifest";
+
+    uint64_t Fnv64(const char* data, size_t size, uint64_t h = 14695981039346656037ull)
+    {
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ uint8_t(data[i])) * 1099511628211ull;
+        return h;
+    }
+
+    std::string Hex(uint64_t v)
+    {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016" PRIx64, v);
+        return text;
+    }
+
+    // What decides a file's content: the art of this build and the entry's own row.
+    std::string RecipeOf(const AssetEntry& e)
+    {
+        std::ostringstream row;
+        row << VORLAINE_ART_STAMP << '|' << int(e.kind) << '|' << int(e.look) << '|' << e.width << 'x' << e.height
+            << '|' << e.across << 'x' << e.down << '|' << e.seed << '|' << e.label;
+        const std::string text = row.str();
+        return Hex(Fnv64(text.data(), text.size()));
+    }
+
+    // "" when the file cannot be read.
+    std::string ContentHash(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return "";
+        uint64_t h = 14695981039346656037ull;
+        char buffer[65536];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+            h = Fnv64(buffer, size_t(in.gcount()), h);
+        return Hex(h);
+    }
+
+    // A line of the manifest: the recipe a generated file was made from and the hash of what was written, so that a
+    // file someone replaced (its content no longer matches) is told from a stand-in of an older art.
+    struct Made {
+        std::string recipe, content;
+    };
+    using Manifest = std::unordered_map<std::string, Made>;
+
+    Manifest ReadManifest(const fs::path& file)
+    {
+        Manifest manifest;
+        std::ifstream in(file);
+        std::string recipe, content, path;
+        while (in >> recipe >> content && std::getline(in >> std::ws, path))
+            manifest[path] = { recipe, content };
+        return manifest;
+    }
+
+    bool WriteManifest(const fs::path& file, const Manifest& manifest)
+    {
+        const fs::path temporary = file.string() + ".part" + std::to_string(::getpid());
+        {
+            std::ofstream out(temporary);
+            for (const auto& [path, made] : manifest)
+                out << made.recipe << ' ' << made.content << ' ' << path << '\n';
+            if (!out.flush())
+                return false;
+        }
+        std::error_code ec;
+        fs::rename(temporary, file, ec);
+        return !ec;
+    }
 
     bool WriteEntry(const AssetEntry& entry, const std::string& target)
     {
@@ -35,15 +112,30 @@ namespace {
         return false;
     }
 
-    // Writes under a temporary name and links it into place, so that a reader never sees half a file and a file
-    // that appeared meanwhile (another run, a person) is never replaced.
-    enum class Outcome { Written, Kept, Failed };
-    Outcome MakeFile(const AssetEntry& entry, const fs::path& folder, std::string& error)
+    enum class Outcome { Written, Refreshed, Kept, Failed };
+
+    // Writes under a temporary name and moves it into place, so that a reader never sees half a file. A new file is
+    // linked in, so that a file that appeared meanwhile (another run, a person) is never replaced; a stale stand-in
+    // of ours is replaced by a rename.
+    Outcome MakeFile(
+        const AssetEntry& entry, const fs::path& folder, const Manifest& manifest, Made& made, std::string& error)
     {
         const fs::path target = folder / fs::u8path(entry.path);
+        const std::string recipe = RecipeOf(entry);
         std::error_code ec;
-        if (fs::exists(target, ec))
-            return Outcome::Kept;
+        bool refresh = false;
+        if (fs::exists(target, ec)) {
+            const auto known = manifest.find(entry.path);
+            if (known == manifest.end())
+                return Outcome::Kept; // not ours, or from before the manifest: never touched
+            if (known->second.recipe == recipe) {
+                made = known->second;
+                return Outcome::Kept;
+            }
+            if (ContentHash(target) != known->second.content)
+                return Outcome::Kept; // ours once, but someone has put their own file there since
+            refresh = true;
+        }
         fs::create_directories(target.parent_path(), ec);
         const std::string temporary = target.string() + ".part" + std::to_string(::getpid()) + "_"
             + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
@@ -52,11 +144,22 @@ namespace {
             error = entry.path + ": cannot write " + temporary;
             return Outcome::Failed;
         }
+        made = { recipe, ContentHash(temporary) };
+        if (refresh) {
+            if (::rename(temporary.c_str(), target.c_str()) == 0)
+                return Outcome::Refreshed;
+            const int renameError = errno;
+            ::unlink(temporary.c_str());
+            made = {};
+            error = entry.path + ": cannot replace " + target.string() + ": " + std::strerror(renameError);
+            return Outcome::Failed;
+        }
         const int linked = ::link(temporary.c_str(), target.c_str());
         const int linkError = errno;
         ::unlink(temporary.c_str());
         if (linked == 0)
             return Outcome::Written;
+        made = {};
         if (linkError == EEXIST)
             return Outcome::Kept;
         error = entry.path + ": cannot create " + target.string() + ": " + std::strerror(linkError);
@@ -86,16 +189,19 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
     GenerateReport report;
     const fs::path root = fs::u8path(folder);
     MakeSaveFolders(root, report);
+    Manifest manifest = ReadManifest(root / kManifestName);
+    std::vector<Made> made(list.size());
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<size_t> next{ 0 };
-    std::atomic<int> written{ 0 }, kept{ 0 };
+    std::atomic<int> written{ 0 }, refreshed{ 0 }, kept{ 0 };
     std::mutex errorsMutex;
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < list.size();) {
             std::string error;
-            switch (MakeFile(list[i], root, error)) {
+            switch (MakeFile(list[i], root, manifest, made[i], error)) {
             case Outcome::Written: ++written; break;
+            case Outcome::Refreshed: ++refreshed; break;
             case Outcome::Kept: ++kept; break;
             case Outcome::Failed: {
                 const std::lock_guard lock(errorsMutex);
@@ -111,7 +217,17 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
     work();
     for (std::thread& t : pool)
         t.join();
+    // Lines of files outside this list stay; a file of the list is ours only while this run says so.
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (made[i].recipe.empty())
+            manifest.erase(list[i].path);
+        else
+            manifest[list[i].path] = made[i];
+    }
+    if (!WriteManifest(root / kManifestName, manifest))
+        report.errors.push_back(std::string(kManifestName) + ": cannot write it in " + folder);
     report.written = written;
+    report.refreshed = refreshed;
     report.kept = kept;
     return report;
 }

@@ -1,4 +1,5 @@
-// Writes the game folder: every file of the asset list that is missing, and the save folders.
+// Writes the game folder: every file of the asset list that is missing or a stale stand-in of its own, and the save
+// folders.
 #pragma once
 
 #include "asset_list.h"
@@ -11,12 +12,15 @@ namespace assets {
 
 struct GenerateReport {
     int written = 0; // files made by this run
+    int refreshed = 0; // stand-ins of an older art that this run replaced
     int kept = 0; // files that were there already and were left alone
     std::vector<std::string> errors; // one line per file that could not be written
 };
 
 /// Writes every missing file of the list under folder and creates save/ and save/save1 ... save5 when missing.
-/// Never replaces a file that exists and never writes into save/. threads 0 uses every core.
+/// A file it made before (listed in the folder's .make-assets-manifest with what it wrote) is made again when the
+/// art or the file's row has changed since; every other file that exists is kept as it is, and save/ is never
+/// written. threads 0 uses every core.
 GenerateReport GenerateAssets(const std::string& folder, int threads = 0);
 /// The same for the given entries only.
 GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEntry> list, int threads = 0);

@@ -226,6 +226,35 @@ TEST(Generator, KeepsFilesThatExistAndLeavesSavesAlone)
         EXPECT_EQ(file.path().string().find(".part"), std::string::npos) << file.path();
 }
 
+// A stand-in of an older art (here: an older label) is made again, unless someone has put their own file in its
+// place since; a file the generator never made is never touched.
+TEST(Generator, RefreshesItsOwnStaleStandInsOnly)
+{
+    ScratchFolder folder;
+    AssetEntry ours = *assets::FindAsset("img1/Title/06.png");
+    AssetEntry replaced = *assets::FindAsset("img1/Title/07.png");
+    AssetEntry foreign = *assets::FindAsset("img1/Title/08.png");
+    fs::create_directories(folder.path / "img1/Title");
+    std::ofstream(folder.path / "img1/Title/08.png") << "never ours";
+    ASSERT_EQ(assets::GenerateAssets(folder.path.string(), std::vector{ ours, replaced }, 1).written, 2);
+    const std::string before = ReadBytes(folder.path / "img1/Title/06.png");
+    std::ofstream(folder.path / "img1/Title/07.png", std::ios::trunc) << "hand-made";
+
+    for (AssetEntry* e : { &ours, &replaced, &foreign })
+        e->label = "新しい字";
+    const assets::GenerateReport report
+        = assets::GenerateAssets(folder.path.string(), std::vector{ ours, replaced, foreign }, 1);
+
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.refreshed, 1);
+    EXPECT_EQ(report.kept, 2);
+    EXPECT_NE(ReadBytes(folder.path / "img1/Title/06.png"), before);
+    EXPECT_EQ(ReadBytes(folder.path / "img1/Title/07.png"), "hand-made");
+    EXPECT_EQ(ReadBytes(folder.path / "img1/Title/08.png"), "never ours");
+    // Once current, a further run leaves it be.
+    EXPECT_EQ(assets::GenerateAssets(folder.path.string(), std::vector{ ours }, 1).kept, 1);
+}
+
 TEST(Generator, ReportsAFolderItCannotWrite)
 {
     ScratchFolder folder;

@@ -1,6 +1,7 @@
 #include "asset_list.h"
 
 #include "tables/asset_names.h"
+#include "tables/screen_labels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +15,11 @@ namespace {
     // portraits are placed by their bottom edge.
     constexpr int kEnemySize = 220;
     constexpr int kBossSize = 280;
-    constexpr int kPortraitW = 400, kPortraitH = 600;
+    // A standing picture is drawn with its top at y 0, the figure on its right part: the conversation's right slots
+    // draw it plainly from x 100, -60 and -220 and the left slots mirrored from -100 and 60; a figure at x 620 of
+    // the picture stands at 80 and 240 in slots 0 and 1 and at 400, 560 and 720 in slots 9 to 11, faces clear of
+    // each other.
+    constexpr int kPortraitW = 800, kPortraitH = 600;
     constexpr int kFaceW = 80, kFaceH = 100;
     constexpr int kMiniFaceW = 96, kMiniFaceH = 40;
 
@@ -35,17 +40,65 @@ namespace {
         return int(h & 0x7fffffff);
     }
 
+    // The labels a screen's meaning takes from the shared table rather than from the row.
+    std::string JoinedLabels(const std::string& path)
+    {
+        std::span<const char* const> words;
+        if (path == "img1/Battle/SelectIcon.png")
+            words = labels::kBattleCommands;
+        else if (path == "img1/Menu/MenuBar2.png")
+            words = labels::kCampEntries;
+        else if (path == "img1/Battle/GameOver04.png")
+            words = labels::kRetryChoices;
+        std::string joined;
+        for (const char* word : words)
+            joined += (joined.empty() ? "" : "|") + std::string(word);
+        return joined;
+    }
+
+    // The file stem of a person's pictures without its size ending, so that the standing picture, the face and the
+    // small face of one person share a seed and with it hair, clothes and palette.
+    std::string PersonKey(const std::string& path)
+    {
+        std::string key = path.substr(path.find_last_of('/') + 1);
+        for (const char* ending : { "_SS.png", "_S.png", "_L.png" })
+            if (key.ends_with(ending))
+                return key.substr(0, key.size() - std::char_traits<char>::length(ending));
+        return key;
+    }
+
     class Builder {
     public:
+        void Add(const AssetRow& row)
+        {
+            if (!paths.emplace(row.path, entries.size()).second)
+                return;
+            const std::string path = row.path;
+            const std::string table = JoinedLabels(path);
+            const bool person = row.look == Look::Portrait || row.look == Look::Face;
+            const std::string label = table.empty() ? row.label : table;
+            Need need = row.need == Need::ByLook ? NeedOf(row.look) : row.need;
+            if (need == Need::Nothing && !label.empty() && row.look == Look::Plate)
+                need = Need::Label;
+            entries.push_back({ path, KindOf(row.look, row.across, row.down), row.look, row.width, row.height,
+                row.across, row.down, label, SeedOf(person ? PersonKey(path) : path),
+                row.anchor == Anchor::ByLook ? AnchorOf(row.look) : row.anchor, need, row.fitWidth, row.fitHeight });
+        }
         void Add(const std::string& path, Look look, int w, int h, int across, int down, const std::string& label)
         {
-            if (!paths.emplace(path, entries.size()).second)
-                return;
-            entries.push_back({ path, KindOf(look, across, down), look, w, h, across, down, label, SeedOf(path) });
+            AddWithFit(path, look, w, h, across, down, label, 0, 0);
         }
         void Add(const std::string& path, Look look, int w, int h, const std::string& label)
         {
             Add(path, look, w, h, 1, 1, label);
+        }
+        void AddWithFit(const std::string& path, Look look, int w, int h, int across, int down,
+            const std::string& label, int fitWidth, int fitHeight)
+        {
+            AssetRow row{ path.c_str(), look, w, h, across, down, label.c_str() };
+            row.fitWidth = fitWidth;
+            row.fitHeight = fitHeight;
+            Add(row);
         }
         std::vector<AssetEntry> Take() { return std::move(entries); }
 
@@ -57,28 +110,24 @@ namespace {
     void AddCharacterPictures(Builder& list)
     {
         for (int roster = 1; roster <= 48; ++roster) {
-            const std::string name = CharaFullName(roster);
-            list.Add(CharaPicturePath(roster, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, name);
-            list.Add(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, CharaShortName(roster));
-            list.Add(CharaPicturePath(roster, CharaSize::VerySmall), Look::Face, kMiniFaceW, kMiniFaceH,
-                CharaShortName(roster));
+            // No names on them: the screens that show a person name it themselves.
+            list.Add(CharaPicturePath(roster, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
+            list.Add(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
+            list.Add(CharaPicturePath(roster, CharaSize::VerySmall), Look::Face, kMiniFaceW, kMiniFaceH, "");
         }
         const struct {
             int roster, look;
         } looks[] = { { 7, 2 }, { 40, 2 }, { 40, 3 } };
         for (auto [roster, look] : looks) {
-            const std::string name = std::string(CharaShortName(roster)) + " " + std::to_string(look);
-            list.Add(CharaAltPicturePath(roster, look, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, name);
-            list.Add(CharaAltPicturePath(roster, look, CharaSize::Small), Look::Face, kFaceW, kFaceH, name);
+            list.Add(CharaAltPicturePath(roster, look, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
+            list.Add(CharaAltPicturePath(roster, look, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
         }
         for (int figure : EventFigures()) {
-            const std::string name = "人物" + std::to_string(figure);
-            list.Add(EventFigurePicturePath(figure, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, name);
-            list.Add(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, name);
+            list.Add(EventFigurePicturePath(figure, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
+            list.Add(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
         }
         for (int facility : { 1, 2, 3, 4, 5, 7 })
-            list.Add(
-                KeeperPicturePath(facility), Look::Portrait, kPortraitW, kPortraitH, "施設" + std::to_string(facility));
+            list.Add(KeeperPicturePath(facility), Look::Portrait, kPortraitW, kPortraitH, "");
         list.Add(LeaderSheetPath(), Look::LeaderSheet, 8 * 48, 4 * 64, 8, 4, CharaShortName(1));
     }
 
@@ -97,20 +146,22 @@ namespace {
     {
         // clang-format off
         constexpr struct { int w, h; const char* label; } kPictures[15] = {
-            { 320, 600, "スロット" },
+            { 58, 600, "" },
             { 300, 60, "SLOT 1" }, { 300, 60, "SLOT 2" }, { 300, 60, "SLOT 3" }, { 300, 60, "SLOT 4" },
             { 300, 60, "SLOT 5" },
             { 800, 360, "セーブデータ" },
             { 140, 32, "プレイ時間" }, { 140, 32, "到達階層" }, { 120, 24, "所持金" }, { 120, 24, "戦闘勝利数" },
             { 120, 24, "仲間の数" }, { 120, 24, "実績解除数" },
-            { 800, 600, "セーブ" }, { 800, 600, "ロード" },
+            { 800, 600, "" }, { 800, 600, "" },
         };
         // clang-format on
+        // The slot column is drawn every 64 pixels and lit 58 wide; the page overlays lie over the whole page,
+        // under which the heading names the page, so they are a frame only.
         for (int i = 0; i < 15; ++i)
-            list.Add(SaveLoadPicturePath(i), i >= 13 ? Look::Label : Look::Plate, kPictures[i].w, kPictures[i].h,
-                kPictures[i].label);
-        list.Add(LoadScreenPicturePath(0), Look::Plate, 320, 600, "ロード");
-        list.Add(LoadScreenPicturePath(14), Look::Label, 800, 600, "ロード");
+            list.AddWithFit(SaveLoadPicturePath(i), i >= 13 ? Look::Frame : Look::Plate, kPictures[i].w, kPictures[i].h,
+                1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0);
+        list.AddWithFit(LoadScreenPicturePath(0), Look::Plate, 58, 600, 1, 1, "", 58, 0);
+        list.Add(LoadScreenPicturePath(14), Look::Frame, 800, 600, "");
     }
 
     void AddFloorPictures(Builder& list)
@@ -130,7 +181,7 @@ namespace {
                 // overlap in the string insert that operator+ does for a literal on the left.
                 char ground[8];
                 std::snprintf(ground, sizeof ground, "G%d", g);
-                list.Add(f + ground + ".png", g == 2 ? Look::Effect : Look::Plate, 100, 50, g == 2 ? "" : ground);
+                list.Add(f + ground + ".png", g == 2 ? Look::Effect : Look::FloorTile, 100, 50, "");
             }
             std::vector<int> pieces;
             if (floor <= 3)
@@ -169,7 +220,7 @@ namespace {
         // The start-up picture first: it is the one whose absence stops the game.
         list.Add(EnemyPicturePath(9180, 1), Look::Enemy, kBossSize, kBossSize, EnemyDisplayName(9180));
         for (const AssetRow& row : FixedAssetRows())
-            list.Add(row.path, row.look, row.width, row.height, row.across, row.down, row.label);
+            list.Add(row);
         AddEnemyPictures(list);
         AddCharacterPictures(list);
         AddSaveLoadPictures(list);
@@ -179,6 +230,41 @@ namespace {
     }
 
 } // namespace
+
+Anchor AnchorOf(Look look)
+{
+    switch (look) {
+    case Look::Digits:
+    case Look::Cells:
+    case Look::Words:
+    case Look::WalkTiles:
+    case Look::LeaderSheet: return Anchor::Cells;
+    case Look::Enemy:
+    case Look::Effect:
+    case Look::Ring:
+    case Look::Marker: return Anchor::Centred;
+    case Look::Face: return Anchor::BottomAligned;
+    default: return Anchor::TopLeft;
+    }
+}
+
+Need NeedOf(Look look)
+{
+    switch (look) {
+    case Look::Label:
+    case Look::Cells:
+    case Look::Words:
+    case Look::MenuGrid:
+    case Look::ChoiceRows:
+    case Look::Tag:
+    case Look::Banner:
+    case Look::MenuWord: return Need::Label;
+    case Look::Digits: return Need::Numerals;
+    case Look::Refusal:
+    case Look::Marker: return Need::Glyph;
+    default: return Need::Nothing;
+    }
+}
 
 const std::vector<AssetEntry>& AssetList()
 {

@@ -27,8 +27,34 @@ enum class Look {
     Empty, // fully transparent
     WalkTiles, // 16 floor diamonds, cell = the mask of open sides (1 up, 2 right, 4 down, 8 left)
     LeaderSheet, // 8 x 4 cells of a walking figure
+    MenuGrid, // the camp menu's bar: its eight entry plates with their labels, where the menu's cursor box falls
+    Refusal, // a dark veil with a cross, laid over a menu entry that is refused
+    Words, // cells of bare words (white, dark rim) on a transparent ground: they read lit, and dimmed over a light
+           // plate
+    Highlight, // a light plate under a chosen entry
+    FloorTile, // a diamond floor tile of the dungeon view, with lit edges and shading
+    Marker, // a dungeon marker's icon: a shape on a transparent ground, no text
+    ChoiceRows, // a band of two choice rows, 57 pixels apart, each with its label (labels joined by '|')
+    IsoGrid, // the dungeon floor's diamond lattice, fading out from the party's cell
+    Tag, // a plate with its name low on its right, its upper left left free for a line the screen writes there
+    Banner, // a title in deep red with a light rim, for a title shown over a light screen
+    MenuWord, // a menu entry's word, bold white without a rim, legible when drawn dimmed
     Sound, // a short effect (WAV)
     Music, // a looping track (Ogg Vorbis)
+};
+
+/// Where the game puts a picture: by its top-left corner, centred on a point (keep such sizes even: the turn is about
+/// (w / 2, h / 2) in whole pixels), by its bottom edge ("top = y + 52 - height"), stretched or as a quad over a
+/// given area, or as cells of a cut strip, each cell by its own rule.
+enum class Anchor { ByLook, TopLeft, Centred, BottomAligned, Stretched, Quad, Cells };
+
+/// What the picture must carry itself, given what the game draws over it.
+enum class Need {
+    ByLook,
+    Nothing, // the game draws its texts and numbers over it, or it is terrain, a backdrop, a frame, a glow
+    Label, // the screen relies on the picture for its words (menu entries, command icons, banners)
+    Glyph, // a symbol drawn as a shape (markers, arrows, marks)
+    Numerals, // a digit strip
 };
 
 /// One row of the list as it is written in the table.
@@ -40,6 +66,12 @@ struct AssetRow {
     int across = 1; // cell grid of a cut picture
     int down = 1;
     const char* label = ""; // what it shows (for Cells, one label per cell joined by '|')
+    Anchor anchor = Anchor::ByLook; // ByLook: the usual anchor of its look (AnchorOf)
+    Need need = Need::ByLook;
+    // The largest size the game's draws leave room for (0: the picture's own size is all its draws ask). The list's
+    // test holds every picture within it.
+    int fitWidth = 0;
+    int fitHeight = 0;
 };
 
 struct AssetEntry {
@@ -50,10 +82,17 @@ struct AssetEntry {
     int across = 1, down = 1;
     std::string label;
     int seed = 0; // varies colours and sounds between files of one look
+    Anchor anchor = Anchor::TopLeft;
+    Need need = Need::Nothing;
+    int fitWidth = 0, fitHeight = 0;
 
     int CellWidth() const { return width / across; }
     int CellHeight() const { return height / down; }
 };
+
+/// The anchor and need a row of the look has unless the row says otherwise.
+Anchor AnchorOf(Look look);
+Need NeedOf(Look look);
 
 /// The fixed rows, one per file (assets/asset_list_rows.cpp).
 std::span<const AssetRow> FixedAssetRows();

@@ -95,14 +95,16 @@ namespace {
             const float x = float((e.seed / (i + 1)) % std::max(1, c.Width()));
             c.Line(x, 0, x - c.Height() * 0.4f, float(c.Height()), 3.0f, kWhite.WithAlpha(18));
         }
-        Label(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, c.Width() / 2, std::min(c.Height(), 60));
+        // No words: the screens that show a backdrop name the place themselves.
     }
 
     void PaintLabel(Canvas& c, const AssetEntry& e)
     {
         const int size = std::max(6, std::min(c.Height() * 7 / 10, 96));
-        DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4,
-            Hsv(FolderHue(e.path), 0.2f, 1.0f), size >= 14 ? 2 : 1);
+        // Pure white: a label drawn at brightness 80 keeps its full 80 and so stays above the effect pass's black
+        // point.
+        DrawTextCentred(
+            c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, kWhite, size >= 14 ? 2 : 1);
     }
 
     void PaintDigits(Canvas& c, const AssetEntry& e)
@@ -155,7 +157,7 @@ namespace {
         const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
         const Colour skin{ 250, 220, 196 };
-        const float head = height * 0.11f;
+        const float head = height * 0.095f;
         const float shoulders = top + head * 2.3f;
         c.Glow(cx, top + height * 0.45f, height * 0.5f, coat.WithAlpha(70));
         c.Triangle(
@@ -171,14 +173,15 @@ namespace {
         c.Disc(cx - head * 0.35f, top + head * 1.2f, head * 0.12f, { 40, 40, 60 });
         c.Disc(cx + head * 0.35f, top + head * 1.2f, head * 0.12f, { 40, 40, 60 });
         c.Ellipse(cx, top + head * 0.45f, head * 1.1f, head * 0.45f, hair);
+        c.Ellipse(cx, shoulders + head * 0.1f, head * 0.9f, head * 0.3f, Hsv(float((e.seed / 13) % 360), 0.5f, 0.85f));
     }
 
+    // The figure stands at 31/40 of the width (see the portrait size in the asset list), its feet on the bottom
+    // edge, so a taller picture grows upward.
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() / 2.0f, h * 0.06f, h * 0.9f);
-        c.FillRect(0, int(h * 0.88f), c.Width(), int(h * 0.08f), Colour{ 0, 0, 0, 140 });
-        Label(c, e.label, c.Width() / 2.0f, h * 0.92f, c.Width(), int(h * 0.07f));
+        PaintPerson(c, e, c.Width() * 31 / 40.0f, h * 0.12f, h * 0.88f);
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
@@ -190,17 +193,16 @@ namespace {
         // Short faces (the list icons) put the head at the left and the name beside it.
         const bool wide = w > h * 1.5f;
         const float head = (wide ? h : std::min(w, h)) * 0.3f;
-        const float cx = wide ? h * 0.55f : w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
+        const float cx = w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
         c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.8f));
         c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
         c.Disc(cx, cy + head * 0.05f, head, { 250, 220, 196 });
         c.Disc(cx - head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         c.Disc(cx + head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
-        if (wide)
-            Label(c, e.label, (w + h) / 2.0f, h / 2.0f, int(w - h * 1.1f), int(h * 0.9f));
-        else
-            Label(c, e.label, w / 2.0f, h * 0.85f, int(w), int(h * 0.22f));
+        // Fringe and collar in the figure's colours: the card, the small card and the standing picture match.
+        c.Ellipse(cx, cy - head * 0.75f, head * 1.05f, head * 0.42f, hair);
+        c.Ellipse(cx, cy + head * 1.3f, head * 0.7f, head * 0.25f, Hsv(float((e.seed / 13) % 360), 0.5f, 0.85f));
     }
 
     void PaintEnemy(Canvas& c, const AssetEntry& e)
@@ -226,7 +228,6 @@ namespace {
             c.Disc(cx + side * r * 0.35f, cy - r * 0.02f, r * 0.08f, { 120, 0, 0 });
         }
         c.Line(cx - r * 0.3f, cy + r * 0.4f, cx + r * 0.3f, cy + r * 0.4f, r * 0.06f, { 60, 0, 0 });
-        Label(c, e.label, cx, h * 0.07f, int(w), int(h * 0.1f));
     }
 
     void PaintEffect(Canvas& c, const AssetEntry& e)
@@ -234,6 +235,16 @@ namespace {
         const float w = float(c.Width()), h = float(c.Height());
         const Colour glow = Hsv(float(e.seed % 360), 0.7f, 1.0f);
         const float cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        // A whole-screen overlay is a calm haze of a few faint glows: a burst or a ring that size would cross every
+        // screen it lies over.
+        if (w >= 800) {
+            for (int i = 0; i < 4; ++i) {
+                const float x = w * float((e.seed / (i + 3)) % 100) / 100.0f,
+                            y = h * float((e.seed / (i + 7)) % 100) / 100.0f;
+                c.Glow(x, y, w * 0.35f, glow.WithAlpha(40));
+            }
+            return;
+        }
         switch (e.seed % 4) {
         case 0: // soft orb
             c.Glow(cx, cy, r, glow);
@@ -267,7 +278,9 @@ namespace {
         const float w = float(c.Width()), h = float(c.Height());
         const Colour ink = Hsv(FolderHue(e.path) + float(e.seed % 60), 0.35f, 1.0f);
         const float cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
-        c.Ring(cx, cy, r * 0.96f, std::max(1.5f, r * 0.03f), ink);
+        // Small rings mark targets and cursors drawn shrunk and flattened: their outer ring is bold to stay seen.
+        const float outer = w <= 200 ? r * 0.08f : std::max(1.5f, r * 0.03f);
+        c.Ring(cx, cy, r * 0.96f - outer / 2, outer, ink);
         c.Ring(cx, cy, r * 0.82f, std::max(1.0f, r * 0.012f), ink.WithAlpha(180));
         c.Ring(cx, cy, r * 0.6f, std::max(1.0f, r * 0.02f), ink.WithAlpha(150));
         const int ticks = 24;
@@ -352,6 +365,182 @@ namespace {
             }
     }
 
+    // The camp menu's eight entries, at the places of the menu's cursor box (the picture is drawn at (0, 48)).
+    void PaintMenuGrid(Canvas& c, const AssetEntry& e)
+    {
+        constexpr int kLeft = 116, kTop = 1, kStepX = 137, kStepY = 35, kCellW = 135, kCellH = 30;
+        c.VerticalGradient(0, 0, c.Width(), c.Height(), Colour{ 20, 16, 40, 150 }, Colour{ 10, 8, 24, 190 });
+        c.FillRect(0, 0, c.Width(), 1, Colour{ 190, 160, 255, 160 });
+        c.FillRect(0, c.Height() - 1, c.Width(), 1, Colour{ 190, 160, 255, 160 });
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        for (int i = 0; i < 8; ++i) {
+            const int x = kLeft + kStepX * (i % 4), y = kTop + kStepY * (i / 4);
+            const Colour base = Hsv(265.0f, 0.45f, 0.5f);
+            c.Panel(x, y, kCellW, kCellH, 8, base.Scaled(1.3f).WithAlpha(235), base.Scaled(0.55f).WithAlpha(235),
+                Colour{ 210, 190, 255, 220 });
+            if (i < int(labels.size()))
+                DrawTextCentred(c, labels[i], x + kCellW / 2.0f, y + kCellH / 2.0f, 17, kCellW - 10, kWhite, 2);
+        }
+    }
+
+    void PaintRefusal(Canvas& c)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        // The veil lets the entry's label show through, crossed out.
+        c.Panel(0, 0, c.Width(), c.Height(), 8, Colour{ 10, 10, 16, 150 }, Colour{ 10, 10, 16, 150 },
+            Colour{ 200, 60, 60, 220 });
+        const float cx = w / 2, cy = h / 2, r = h * 0.32f;
+        c.Line(cx - r, cy - r, cx + r, cy + r, 3.0f, Colour{ 230, 70, 70 });
+        c.Line(cx - r, cy + r, cx + r, cy - r, 3.0f, Colour{ 230, 70, 70 });
+    }
+
+    // Bold words, white with a thick dark rim, on a transparent ground: lit they read on a dark menu, and drawn dark
+    // (the chosen command at brightness 50) they read as dark shapes over the light highlight under them.
+    void PaintWords(Canvas& c, const AssetEntry& e)
+    {
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
+            const int x = (i % e.across) * cw, y = (i / e.across) * ch;
+            DrawTextCentred(c, labels[i], x + cw / 2.0f, y + ch / 2.0f, ch * 6 / 10, cw - 8, kWhite, 2);
+        }
+    }
+
+    void PaintHighlight(Canvas& c)
+    {
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 4, Colour{ 255, 244, 200, 240 },
+            Colour{ 235, 190, 110, 240 }, Colour{ 255, 255, 255, 255 });
+    }
+
+    // A floor diamond filling its 100 x 50 cell as the view places it: stone with a lit upper rim, a shaded lower
+    // rim and a few joints, the two variants of a floor calm and distinct.
+    void PaintFloorTile(Canvas& c, const AssetEntry& e)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        const bool detail = e.path.ends_with("G1.png");
+        const Colour stone = Hsv(FolderHue(e.path) + float(e.seed % 30), 0.25f, detail ? 0.5f : 0.32f);
+        const float top[2] = { w / 2, 0.5f }, right[2] = { w - 0.5f, h / 2 }, bottom[2] = { w / 2, h - 0.5f },
+                    left[2] = { 0.5f, h / 2 };
+        const int alpha = detail ? 150 : 230;
+        c.Triangle(top[0], top[1], right[0], right[1], bottom[0], bottom[1], stone.Scaled(0.85f).WithAlpha(alpha));
+        c.Triangle(top[0], top[1], bottom[0], bottom[1], left[0], left[1], stone.Scaled(1.1f).WithAlpha(alpha));
+        c.Line(left[0], left[1], top[0], top[1], 1.5f, stone.Scaled(1.8f).WithAlpha(200));
+        c.Line(top[0], top[1], right[0], right[1], 1.5f, stone.Scaled(1.8f).WithAlpha(200));
+        c.Line(right[0], right[1], bottom[0], bottom[1], 1.5f, stone.Scaled(0.4f).WithAlpha(220));
+        c.Line(bottom[0], bottom[1], left[0], left[1], 1.5f, stone.Scaled(0.4f).WithAlpha(220));
+        if (detail) { // joints that cut the tile into four slabs
+            c.Line(w / 4, h / 4, w * 3 / 4, h * 3 / 4, 1.0f, stone.Scaled(0.5f).WithAlpha(120));
+            c.Line(w * 3 / 4, h / 4, w / 4, h * 3 / 4, 1.0f, stone.Scaled(0.5f).WithAlpha(120));
+        }
+    }
+
+    // A dungeon marker: an icon shape by what the marker is (its label names it, the picture shows no text).
+    void PaintMarker(Canvas& c, const AssetEntry& e)
+    {
+        const float w = float(c.Width()), h = float(c.Height()), cx = w / 2, cy = h / 2;
+        const Colour ink{ 255, 255, 255 }, rim{ 20, 20, 30, 230 };
+        const std::string& what = e.label;
+        auto has = [&](const char* word) { return what.find(word) != std::string::npos; };
+        c.Glow(cx, cy, w * 0.5f, Colour{ 255, 255, 255, 70 });
+        if (has("階段")) { // three steps, rising or falling
+            const bool up = has("上り");
+            for (int i = 0; i < 3; ++i) {
+                const int step = up ? i : 2 - i;
+                const int x = int(w * 0.18f + i * w * 0.22f), top = int(h * 0.7f - step * h * 0.18f);
+                c.Panel(x, top, int(w * 0.24f), int(h * 0.85f) - top, 2, ink, Colour{ 190, 200, 220 }, rim);
+            }
+        } else if (has("宝箱") || has("鍵付き")) {
+            const Colour wood{ 200, 140, 60 };
+            c.Panel(int(w * 0.14f), int(h * 0.38f), int(w * 0.72f), int(h * 0.44f), 3, wood, wood.Scaled(0.6f), rim);
+            c.Panel(int(w * 0.14f), int(h * 0.22f), int(w * 0.72f), int(h * 0.2f), 5, wood.Scaled(1.2f), wood, rim);
+            c.Disc(cx, h * 0.5f, w * 0.07f, has("鍵") ? Colour{ 255, 220, 80 } : Colour{ 240, 240, 240 });
+        } else if (has("会話")) {
+            c.Ellipse(cx, h * 0.42f, w * 0.38f, h * 0.28f, rim);
+            c.Ellipse(cx, h * 0.42f, w * 0.34f, h * 0.24f, ink);
+            c.Triangle(w * 0.3f, h * 0.6f, w * 0.46f, h * 0.62f, w * 0.22f, h * 0.84f, ink);
+            for (int i = -1; i <= 1; ++i)
+                c.Disc(cx + i * w * 0.14f, h * 0.42f, w * 0.045f, rim);
+        } else if (has("戦闘")) { // crossed blades
+            c.Line(w * 0.2f, h * 0.8f, w * 0.8f, h * 0.2f, 4.0f, rim);
+            c.Line(w * 0.2f, h * 0.2f, w * 0.8f, h * 0.8f, 4.0f, rim);
+            c.Line(w * 0.2f, h * 0.8f, w * 0.8f, h * 0.2f, 2.0f, ink);
+            c.Line(w * 0.2f, h * 0.2f, w * 0.8f, h * 0.8f, 2.0f, ink);
+        } else if (has("通行止め") || has("封鎖")) {
+            c.Disc(cx, cy, w * 0.36f, rim);
+            c.Disc(cx, cy, w * 0.32f, Colour{ 220, 60, 60 });
+            c.FillRect(int(w * 0.24f), int(h * 0.44f), int(w * 0.52f), int(h * 0.12f), ink);
+        } else if (has("岩の門")) {
+            c.Panel(int(w * 0.16f), int(h * 0.16f), int(w * 0.68f), int(h * 0.72f), 10, Colour{ 160, 150, 140 },
+                Colour{ 90, 80, 70 }, rim);
+            c.Line(cx, h * 0.2f, cx, h * 0.84f, 2.0f, rim);
+        } else { // passages, warps and the rest: a rune ring
+            c.Ring(cx, cy, w * 0.32f, 3.0f, ink);
+            c.Ring(cx, cy, w * 0.18f, 2.0f, ink.WithAlpha(200));
+            c.Disc(cx, cy, w * 0.06f, ink);
+        }
+    }
+
+    // The two choice rows of a band: row k spans y 5 + 57k to 52 + 57k of the picture, the label on its right half.
+    void PaintChoiceRows(Canvas& c, const AssetEntry& e)
+    {
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        for (int k = 0; k < 2 && k < int(labels.size()); ++k) {
+            const int y = 5 + 57 * k;
+            c.FillRect(0, y + 45, c.Width(), 2, Colour{ 255, 255, 255, 120 });
+            DrawTextCentred(c, labels[k], c.Width() * 0.25f, y + 22.0f, 26, 360, kWhite, 2);
+        }
+    }
+
+    // The floor's lattice under the cells, centred on the screen: the diamonds' edges of the view's projection (cell
+    // centres at (400 + 50 dx - 50 dy, 250 + 25 dx + 25 dy)), fading out from the party's cell.
+    void PaintIsoGrid(Canvas& c)
+    {
+        const float w = float(c.Width());
+        const float cx = w / 2, cy = 250, reach = w * 0.55f;
+        const Colour ink{ 170, 230, 255 };
+        for (int k = -10; k <= 12; ++k) {
+            // Edges rising to the right (y = x / 2 + c) and falling to the right (y = -x / 2 + c), 50 apart in c.
+            for (float sign : { 1.0f, -1.0f }) {
+                const float c0 = (sign > 0 ? 25.0f : 425.0f) + 50.0f * float(k);
+                constexpr int kSteps = 64;
+                for (int i = 0; i < kSteps; ++i) {
+                    const float x0 = w * float(i) / kSteps, x1 = w * float(i + 1) / kSteps;
+                    const float y0 = sign * x0 / 2 + c0, y1 = sign * x1 / 2 + c0;
+                    const float mx = (x0 + x1) / 2 - cx, my = ((y0 + y1) / 2 - cy) * 2;
+                    const float fade = 1.0f - std::min(1.0f, std::sqrt(mx * mx + my * my) / reach);
+                    if (fade > 0)
+                        c.Line(x0, y0, x1, y1, 1.6f, ink.WithAlpha(int(255 * fade)));
+                }
+            }
+        }
+    }
+
+    // A plate whose name sits low on its right, leaving its upper left to the help line the screen writes there.
+    void PaintTag(Canvas& c, const AssetEntry& e)
+    {
+        PaintPlate(c, e, 0, 0, e.width, e.height, "");
+        const int size = std::max(8, e.height * 2 / 5);
+        DrawTextCentred(c, e.label, e.width * 0.7f, e.height * 0.68f, size, e.width / 2, kWhite, 2);
+    }
+
+    // A menu entry drawn dimmed (brightness 80) when not chosen: bold pure white with no dark rim, so the dimmed
+    // strokes keep their full 80 and stay above the effect pass's black point.
+    void PaintMenuWord(Canvas& c, const AssetEntry& e)
+    {
+        const int size = std::max(6, std::min(c.Height() * 8 / 10, 96));
+        DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
+        DrawTextCentred(c, e.label, c.Width() / 2.0f + 1, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
+    }
+
+    // A title shown over a light screen: deep red words with a light rim.
+    void PaintBanner(Canvas& c, const AssetEntry& e)
+    {
+        const int size = std::max(6, std::min(c.Height() * 7 / 10, 96));
+        DrawTextCentred(
+            c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size + 4, c.Width() - 4, Colour{ 255, 255, 255 }, 4);
+        DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, Colour{ 150, 20, 30 }, 0);
+    }
+
 } // namespace
 
 Canvas PaintPicture(const AssetEntry& e)
@@ -372,6 +561,17 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Bar: PaintBar(c, e); break;
     case Look::WalkTiles: PaintWalkTiles(c, e); break;
     case Look::LeaderSheet: PaintLeaderSheet(c, e); break;
+    case Look::MenuGrid: PaintMenuGrid(c, e); break;
+    case Look::Refusal: PaintRefusal(c); break;
+    case Look::Words: PaintWords(c, e); break;
+    case Look::Highlight: PaintHighlight(c); break;
+    case Look::FloorTile: PaintFloorTile(c, e); break;
+    case Look::Marker: PaintMarker(c, e); break;
+    case Look::ChoiceRows: PaintChoiceRows(c, e); break;
+    case Look::IsoGrid: PaintIsoGrid(c); break;
+    case Look::Tag: PaintTag(c, e); break;
+    case Look::Banner: PaintBanner(c, e); break;
+    case Look::MenuWord: PaintMenuWord(c, e); break;
     case Look::Empty:
     case Look::Sound:
     case Look::Music: break;

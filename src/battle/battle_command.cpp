@@ -5,6 +5,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "system/system.h"
+#include "tables/screen_labels.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,13 +24,13 @@ constexpr int kMenuSwapSecond = 31;
 constexpr int kMenuSwapRunning = 32;
 constexpr int kMenuInspect = 100;
 
-// `BattleCommand` values of the main menu cursor.
-constexpr int kCommandAttack = 0;
-constexpr int kCommandSpell = 1;
-constexpr int kCommandSwap = 2;
-constexpr int kCommandConcentrate = 3;
-constexpr int kCommandEscape = 4;
-constexpr int kCommandCount = 5;
+// `BattleCommand` values of the main menu cursor: the order of the command icons' cells.
+constexpr int kCommandAttack = labels::kAttack;
+constexpr int kCommandSpell = labels::kSpell;
+constexpr int kCommandSwap = labels::kSwap;
+constexpr int kCommandConcentrate = labels::kConcentrate;
+constexpr int kCommandEscape = labels::kEscape;
+constexpr int kCommandCount = labels::kBattleCommandCount;
 
 constexpr int kSwapExchangeFrame = 10;
 constexpr int kSwapEndFrame = 30;

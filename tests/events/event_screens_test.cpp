@@ -78,8 +78,10 @@ TEST_F(EventScreensTest, TheMessageWindowWithAPortraitOnEachSide)
     }
     SaveBackBuffer("screen-event-message.png");
     EXPECT_GT(LitShare(3, 443, 797, 597), 0.3); // the window
-    EXPECT_GT(LitShare(0, 0, 100, 400), 0.1); // the left portrait (slot 0 from x -100)
-    EXPECT_GT(LitShare(300, 0, 500, 400), 0.1); // the right portrait (slot 11 from x 100)
+    // A standing picture's figure stands on its right part: slot 0 (mirrored from x -100) shows it about x 80,
+    // slot 11 (from x 100) about x 720.
+    EXPECT_GT(LitShare(40, 0, 160, 400), 0.1); // the left portrait
+    EXPECT_GT(LitShare(640, 0, 760, 400), 0.1); // the right portrait
     EXPECT_GT(LitShare(200, 466, 500, 500), 0.02); // the revealed text
 }
 

@@ -1,0 +1,234 @@
+// The generated pictures against the way the screens draw them: each within the room its draws leave, each plate
+// under the texts the game writes over it, and the chosen command's dimmed icon still legible after the screen
+// effect pass's levels step.
+#include "asset_list.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "platform/png_io.h"
+#include "support/game_folder.h"
+#include "support/headless_platform.h"
+#include "tables/asset_names.h"
+#include "tables/screen_labels.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using assets::Anchor;
+using assets::AssetEntry;
+using assets::AssetKind;
+
+TEST(PictureFit, EveryPictureIsWithinTheRoomItsDrawsLeave)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.kind != AssetKind::Picture && e.kind != AssetKind::CutPicture)
+            continue;
+        SCOPED_TRACE(e.path);
+        if (e.fitWidth > 0) {
+            EXPECT_LE(e.width, e.fitWidth);
+        }
+        if (e.fitHeight > 0) {
+            EXPECT_LE(e.height, e.fitHeight);
+        }
+        // A centred draw turns about (w / 2, h / 2) in whole pixels: an odd size would sit half a pixel off.
+        if (e.anchor == Anchor::Centred) {
+            EXPECT_EQ(e.width % 2, 0);
+            EXPECT_EQ(e.height % 2, 0);
+        }
+    }
+}
+
+TEST(PictureFit, PicturesThatShowPeopleOrTerrainCarryNoWords)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        switch (e.look) {
+        case assets::Look::Portrait:
+        case assets::Look::Face:
+        case assets::Look::FloorTile:
+        case assets::Look::Frame: EXPECT_EQ(e.need, assets::Need::Nothing) << e.path; break;
+        default: break;
+        }
+    }
+}
+
+// A plate drawn at a point and the box of the texts the game writes over it there.
+struct PlateCase {
+    const char* what;
+    const char* path;
+    Anchor anchor; // TopLeft or Centred, as the screen draws it
+    int x, y;
+    int textLeft, textTop, textRight, textBottom;
+};
+
+class PlateUnderText : public testing::TestWithParam<PlateCase> {};
+
+TEST_P(PlateUnderText, HoldsTheTextsDrawnOverIt)
+{
+    const PlateCase& c = GetParam();
+    const AssetEntry* e = assets::FindAsset(c.path);
+    ASSERT_NE(e, nullptr);
+    const int left = c.anchor == Anchor::Centred ? c.x - e->width / 2 : c.x;
+    const int top = c.anchor == Anchor::Centred ? c.y - e->height / 2 : c.y;
+    EXPECT_LE(left, c.textLeft);
+    EXPECT_LE(top, c.textTop);
+    EXPECT_GE(left + e->width, c.textRight);
+    EXPECT_GE(top + e->height, c.textBottom);
+}
+
+// Each grid entry c of the camp menu (its cursor box 135 x 30 at (116 + 137 (c mod 4), 49 + 35 (c / 4))).
+constexpr PlateCase kCampEntry(int c)
+{
+    const int x = 116 + 137 * (c % 4), y = 49 + 35 * (c / 4);
+    return { "camp grid entry", "img1/Menu/MenuBar2.png", Anchor::TopLeft, 0, 48, x, y, x + 135, y + 30 };
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
+    testing::Values(
+        // an options row: label from 520, value at 740 and the right arrow up to 790, 16-pixel text at y - 8
+        PlateCase{ "option row", "img1/Menu/NBase2.png", Anchor::Centred, 500, 400, 520, 392, 790, 408 },
+        PlateCase{ "options help line", "img1/Menu/NBase2.png", Anchor::Centred, 300, 360, 16, 353, 580, 369 },
+        PlateCase{ "notice box at its corner", "img1/Event/Alert.png", Anchor::TopLeft, 0, 234, 128, 244, 760, 316 },
+        PlateCase{ "notice box centred", "img1/Event/Alert.png", Anchor::Centred, 400, 280, 128, 244, 760, 316 },
+        PlateCase{
+            "town question box", "img1/System/AlertMessageBase0.png", Anchor::TopLeft, 0, 234, 128, 264, 760, 298 },
+        PlateCase{ "retry choice rows", "img1/Battle/GameOver04.png", Anchor::TopLeft, 0, 400, 0, 405, 800, 509 },
+        kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
+
+// The levels step of the screen effect pass (black point 48, as outside the dungeon) on one channel.
+int Levels(int v)
+{
+    return std::clamp((v - 48) * 255 / (255 - 48), 0, 255);
+}
+
+int Luma(uint32_t p)
+{
+    return (int(p >> 16 & 255) * 3 + int(p >> 8 & 255) * 6 + int(p & 255)) / 10;
+}
+
+// The chosen battle command is drawn at brightness 50 over its highlight: after the levels step its word must
+// still stand apart from the highlight around it.
+TEST(PictureFit, TheChosenCommandReadsAfterTheEffectPass)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    const int highlight = dx_load_image("img1/Battle/Select3.png");
+    int icons[labels::kBattleCommandCount];
+    ASSERT_EQ(dx_load_image_cells("img1/Battle/SelectIcon.png", labels::kBattleCommandCount, 1,
+                  labels::kBattleCommandCount, 102, 41, icons),
+        0);
+    for (int k = 0; k < labels::kBattleCommandCount; ++k) {
+        SCOPED_TRACE(labels::kBattleCommands[k]);
+        const int x = 142, y = 220;
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_clear_screen();
+        dx_draw_image(x - 110, y - 6, highlight, 1);
+        // Where the word's ink falls: drawn once white on the highlight, the pixels that changed.
+        std::vector<uint32_t> plain(platform::BackBufferPixels(), platform::BackBufferPixels() + 800 * 600);
+        dx_draw_image_rotated(x + 51, y + 20, 1.4, 0.0, icons[k], 1);
+        std::vector<bool> ink(800 * 600);
+        for (int i = 0; i < 800 * 600; ++i)
+            ink[size_t(i)] = platform::BackBufferPixels()[i] != plain[size_t(i)];
+        dx_clear_screen();
+        dx_draw_image(x - 110, y - 6, highlight, 1);
+        dx_set_draw_bright(50, 50, 50);
+        dx_draw_image_rotated(x + 51, y + 20, 1.4, 0.0, icons[k], 1);
+        dx_set_draw_bright(255, 255, 255);
+        long inkSum = 0, groundSum = 0;
+        int inkCount = 0, groundCount = 0;
+        for (int py = y - 4; py < y + 44; ++py)
+            for (int px = x - 20; px < x + 122; ++px) {
+                const size_t i = size_t(py) * 800 + size_t(px);
+                const int v = Levels(Luma(platform::BackBufferPixels()[i]));
+                (ink[i] ? inkSum : groundSum) += v;
+                ++(ink[i] ? inkCount : groundCount);
+            }
+        ASSERT_GT(inkCount, 100) << "the icon shows no word";
+        ASSERT_GT(groundCount, 100);
+        EXPECT_GT(groundSum / groundCount - inkSum / inkCount, 80);
+    }
+}
+
+// The title's entries are drawn at brightness 80 unless chosen: their strokes must stay above the levels step's
+// black point on the dark title.
+TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    for (const char* path : { "img1/Title/06.png", "img1/Title/07.png", "img1/Title/08.png", "img1/Title/09.png" }) {
+        SCOPED_TRACE(path);
+        const int entry = dx_load_image(path);
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_clear_screen();
+        dx_draw_image(300, 300, entry, 1);
+        std::vector<bool> stroke(800 * 600);
+        for (int i = 0; i < 800 * 600; ++i)
+            stroke[size_t(i)] = Luma(platform::BackBufferPixels()[i]) >= 200;
+        dx_clear_screen();
+        dx_set_draw_bright(80, 80, 80);
+        dx_draw_image(300, 300, entry, 1);
+        dx_set_draw_bright(255, 255, 255);
+        long sum = 0;
+        int count = 0;
+        for (int i = 0; i < 800 * 600; ++i)
+            if (stroke[size_t(i)]) {
+                sum += Levels(Luma(platform::BackBufferPixels()[i]));
+                ++count;
+            }
+        ASSERT_GT(count, 100) << "no solid strokes";
+        EXPECT_GT(sum / count, 30);
+    }
+}
+
+// The head of a standing picture: the columns its opaque pixels take in the top fifth of the figure.
+struct Span {
+    int left, right;
+};
+Span HeadColumns(const platform::Surface& picture)
+{
+    auto opaque
+        = [&](int x, int y) { return (picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] >> 24) > 128; };
+    int top = 0;
+    while (top < picture.height && [&] {
+        for (int x = 0; x < picture.width; ++x)
+            if (opaque(x, top))
+                return false;
+        return true;
+    }())
+        ++top;
+    Span head{ picture.width, -1 };
+    for (int y = top; y < std::min(picture.height, top + (picture.height - top) / 5); ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (opaque(x, y)) {
+                head.left = std::min(head.left, x);
+                head.right = std::max(head.right, x);
+            }
+    return head;
+}
+
+// The conversation's slots as the scripts use them: 0 and 1 drawn mirrored from x 160 slot - 100, 9 to 11 drawn
+// plainly from 160 (slot - 11) + 100. No two speakers' faces may cover each other.
+TEST(PictureFit, SpeakersInTheConversationSlotsKeepTheirFacesApart)
+{
+    platform::Surface picture;
+    std::string error;
+    ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + CharaPicturePath(1, CharaSize::Large), picture, error))
+        << error;
+    const Span head = HeadColumns(picture);
+    ASSERT_LT(head.left, head.right);
+    std::vector<Span> faces;
+    for (int slot : { 0, 1 }) {
+        const int base = 160 * slot - 100;
+        faces.push_back({ base + picture.width - 1 - head.right, base + picture.width - 1 - head.left });
+    }
+    for (int slot : { 9, 10, 11 }) {
+        const int base = 160 * (slot - 11) + 100;
+        faces.push_back({ base + head.left, base + head.right });
+    }
+    for (size_t a = 0; a < faces.size(); ++a)
+        for (size_t b = a + 1; b < faces.size(); ++b)
+            EXPECT_TRUE(faces[a].right < faces[b].left || faces[b].right < faces[a].left)
+                << "faces " << a << " and " << b << ": " << faces[a].left << "-" << faces[a].right << " and "
+                << faces[b].left << "-" << faces[b].right;
+}
+
+} // namespace

@@ -10,6 +10,7 @@ namespace {
     std::unique_ptr<Device> device;
     WindowSettings windowSettings;
     bool opened = false;
+    bool headless = true;
 } // namespace
 
 void SelectBackend(Backend backend)
@@ -18,6 +19,20 @@ void SelectBackend(Backend backend)
         device->Close();
     opened = false;
     device = backend == Backend::Sdl ? MakeSdlDevice() : MakeHeadlessDevice();
+    headless = backend == Backend::Headless;
+    // A window always shows what is drawn.
+    if (!headless)
+        SetDrawingOn(true);
+}
+
+void HeadlessSetDrawing(bool on)
+{
+    SetDrawingOn(on || !headless);
+}
+
+bool HeadlessDrawing()
+{
+    return DrawingOn();
 }
 
 Device& CurrentDevice()

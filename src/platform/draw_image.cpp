@@ -23,6 +23,8 @@ namespace {
 
     void DrawPlain(const PictureView& view, int64_t x, int64_t y, bool trans)
     {
+        if (!DrawingOn())
+            return;
         Surface& target = BackBuffer();
         const int64_t left = std::max<int64_t>(x, 0);
         const int64_t top = std::max<int64_t>(y, 0);
@@ -371,6 +373,8 @@ namespace {
     void DrawMapped(
         const PictureView& view, double ox, double oy, double ax, double ay, double bx, double by, bool trans)
     {
+        if (!DrawingOn())
+            return;
         if (IsWholeTranslation(ox, oy, ax, ay, bx, by)) {
             DrawPlain(view, int64_t(ox), int64_t(oy), trans);
             return;

@@ -38,7 +38,7 @@ void DrawCoverage(int x, int y, int w, int h, const uint8_t* coverage, int pitch
     const int64_t top = std::max<int64_t>(y, 0);
     const int64_t right = std::min<int64_t>(int64_t(x) + w, target.width);
     const int64_t bottom = std::min<int64_t>(int64_t(y) + h, target.height);
-    if (coverage == nullptr || left >= right || top >= bottom)
+    if (coverage == nullptr || left >= right || top >= bottom || !DrawingOn())
         return;
     const SpanBlender blend = SelectBlender(CurrentDrawState(), true, true);
     if (!blend)
@@ -60,7 +60,7 @@ void DrawCoverage(int x, int y, int w, int h, const uint8_t* coverage, int pitch
 
 void dx_draw_box(int x1, int y1, int x2, int y2, unsigned colour, int filled)
 {
-    if (x2 <= x1 || y2 <= y1)
+    if (x2 <= x1 || y2 <= y1 || !platform::DrawingOn())
         return;
     const platform::SpanBlender blend = platform::SelectBlender(platform::CurrentDrawState(), false, false);
     if (!blend)
@@ -83,7 +83,7 @@ void dx_draw_box(int x1, int y1, int x2, int y2, unsigned colour, int filled)
 void dx_draw_line(int x1, int y1, int x2, int y2, unsigned colour, int)
 {
     const platform::SpanBlender blend = platform::SelectBlender(platform::CurrentDrawState(), false, false);
-    if (!blend || (x1 == x2 && y1 == y2))
+    if (!blend || (x1 == x2 && y1 == y2) || !platform::DrawingOn())
         return;
     // Steps along the longer axis from (x1, y1) towards (x2, y2), the end point excluded; the other coordinate is
     // the exact line rounded half up. Only the steps that land on screen are visited, so far-off end points cost

@@ -65,6 +65,12 @@ void HeadlessSetPad(int padBits);
 void HeadlessSetKey(int key, bool held);
 /// Holds or releases a physical key, which also presses its pad bit.
 void HeadlessSetKey(Key key, bool held);
+/// Drawing off keeps everything a draw does for the game (handles, pictures, sizes, text widths, the draws of the
+/// generator made around it) but writes no pixel: draws, text, clears, captures and filters leave the back buffer
+/// and the screens as they are. On by default; for runs that look at game state only. Reading the back buffer
+/// while drawing is off stops the program: what it would show was never drawn.
+void HeadlessSetDrawing(bool on);
+bool HeadlessDrawing();
 /// Frames flipped so far. The virtual clock reads 1000 + frames * 1000 / 60 ms: 60 frames are one second.
 uint64_t HeadlessFrameCount();
 /// 0xAARRGGBB pixels of the 800 x 600 back buffer, row by row.

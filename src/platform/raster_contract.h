@@ -26,6 +26,10 @@ struct DrawState {
 Surface& BackBuffer();
 const DrawState& CurrentDrawState();
 
+/// False while the headless backend's drawing is off: operations that write pixels return before writing any.
+bool DrawingOn();
+void SetDrawingOn(bool on);
+
 /// Draws colour (0x00RRGGBB) onto the back buffer through an 8-bit coverage mask of w x h at (x, y), following the
 /// current blend mode and brightness; coverage 255 is a fully covered pixel. The mask may reach off screen.
 void DrawCoverage(int x, int y, int w, int h, const uint8_t* coverage, int pitch, uint32_t colour);

@@ -11,7 +11,17 @@ namespace {
     Surface backBuffer{ kScreenWidth, kScreenHeight,
         std::vector<uint32_t>(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u) };
     DrawState drawState;
+    bool drawingOn = true;
 } // namespace
+
+bool DrawingOn()
+{
+    return drawingOn;
+}
+void SetDrawingOn(bool on)
+{
+    drawingOn = on;
+}
 
 Surface& BackBuffer()
 {
@@ -26,6 +36,8 @@ const DrawState& CurrentDrawState()
 
 void dx_clear_screen()
 {
+    if (!platform::drawingOn)
+        return;
     std::fill(platform::backBuffer.pixels.begin(), platform::backBuffer.pixels.end(), 0xFF000000u);
 }
 

@@ -337,7 +337,7 @@ namespace {
 void dx_capture_screen(int left, int top, int right, int bottom, int image, int)
 {
     platform::PictureView* dst = platform::FindPicture(image);
-    if (!dst)
+    if (!dst || !platform::DrawingOn())
         return;
     const platform::Surface& screen = platform::BackBuffer();
     // Back-buffer pixel (x, y) goes to image pixel (x - left, y - top).
@@ -356,7 +356,7 @@ void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4,
 {
     const platform::PictureView* from = platform::FindPicture(src);
     platform::PictureView* to = platform::FindPicture(dst);
-    if (!from || !to)
+    if (!from || !to || !platform::DrawingOn())
         return;
     switch (kind) {
     case DX_FILTER_LEVELS: platform::Levels(*from, *to, p1, p2, p3, p4, p5); break;

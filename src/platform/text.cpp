@@ -132,7 +132,7 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int,
 void dx_draw_text_formatted(int x, int y, unsigned colour, int font, const char* format, ...)
 {
     const auto it = platform::fonts.find(font);
-    if (it == platform::fonts.end() || !format)
+    if (it == platform::fonts.end() || !format || !platform::DrawingOn())
         return;
     va_list args;
     va_start(args, format);

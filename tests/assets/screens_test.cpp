@@ -44,6 +44,7 @@ void SaveBackBuffer(const std::string& name)
 TEST(GeneratedScreens, TheTitleMenuLooksLikeAGameScreen)
 {
     GameHarness harness(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
     ASSERT_TRUE(harness.StepUntil(600, [&] { return harness.game().Title->TitleState == CTitle::kStateMenu; }));
     harness.StepFrames(90);
     SaveBackBuffer("screen-title.png");
@@ -100,6 +101,7 @@ void DrawBattleLayout()
 TEST(GeneratedScreens, ABattleLaidOutWithThemLooksLikeAGameScreen)
 {
     const HeadlessPlatform headless(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
     dx_set_draw_screen(DX_SCREEN_BACK);
     dx_clear_screen();
     DrawBattleLayout();

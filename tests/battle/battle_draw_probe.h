@@ -62,6 +62,7 @@ class BattleDrawTest : public testing::Test {
 protected:
     BattleDrawTest()
     {
+        platform::HeadlessSetDrawing(true);
         system.PlaySeconds = 0;
         system.SecondFrame = 0;
         system.SceneFrame = 0;

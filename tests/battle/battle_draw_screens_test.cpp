@@ -19,6 +19,7 @@ class BattleScreensTest : public GameTest {
 protected:
     BattleScreensTest()
     {
+        platform::HeadlessSetDrawing(true);
         system.PlaySeconds = 75;
         system.SecondFrame = 20;
         dungeon.Floor = 1;

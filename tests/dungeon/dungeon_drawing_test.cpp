@@ -1,6 +1,7 @@
 // Pixel probes of the dungeon view and its maps, with one-colour test pictures standing in for the floor's.
 #include "dungeon/dungeon_view.h"
 #include "dungeon_world.h"
+#include "platform/platform.h"
 #include "platform/raster_contract.h"
 #include "support/scripted_random.h"
 #include "support/test_pictures.h"
@@ -28,6 +29,7 @@ class DungeonDrawingTest : public testing::Test {
 protected:
     DungeonDrawingTest()
     {
+        platform::HeadlessSetDrawing(true);
         world.Floor({});
         d.Floor = 1;
         dx_set_blend_mode(DX_BLEND_NONE, 0);

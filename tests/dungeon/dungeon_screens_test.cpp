@@ -21,6 +21,7 @@ ScreenLook SaveAndLook(const std::string& name)
 
 class DungeonScreensTest : public testing::Test {
 protected:
+    DungeonScreensTest() { platform::HeadlessSetDrawing(true); }
     void Enter(int floor, int state, int frame)
     {
         dungeon.Floor = floor;

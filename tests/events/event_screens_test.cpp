@@ -1,6 +1,7 @@
 // Event screens drawn with the generated pictures: the message window with a portrait on each side, and a chest's
 // banner. Each is saved beside the tests (screen-event-*.png) for a person to look at.
 #include "map_object_world.h"
+#include "platform/platform.h"
 #include "platform/png_io.h"
 #include "support/game_folder.h"
 #include "tables/equip_list.h"
@@ -56,7 +57,11 @@ double LitShare(int left, int top, int right, int bottom)
 
 class EventScreensTest : public testing::Test {
 protected:
-    EventScreensTest() { world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1); }
+    EventScreensTest()
+    {
+        platform::HeadlessSetDrawing(true);
+        world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
+    }
     void Clear()
     {
         dx_set_draw_screen(DX_SCREEN_BACK);

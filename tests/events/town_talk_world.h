@@ -3,6 +3,7 @@
 
 #include "events/event_script.h"
 #include "map_object_world.h"
+#include "platform/platform.h"
 #include "platform/png_io.h"
 #include "support/game_folder.h"
 #include "tables/equip_list.h"
@@ -91,6 +92,7 @@ class TownTalkScreenTest : public testing::Test {
 protected:
     TownTalkScreenTest()
     {
+        platform::HeadlessSetDrawing(true);
         world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
         world.system->equipList = &items;
     }

@@ -351,6 +351,7 @@ TEST_F(CampGameTest, EveryCampPictureLoadsFromTheGameFolder)
 // Whole screens for a look by eye: written when VORLAINE_SCREENSHOT_DIR names a folder.
 TEST_F(CampGameTest, MainAndOptionsPagesDrawTheirFrame)
 {
+    platform::HeadlessSetDrawing(true);
     party.HardMode = 1;
     system.PlaySeconds = 3909;
     party.Money = 123456;

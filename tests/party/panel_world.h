@@ -30,6 +30,7 @@ struct PanelWorld {
 
     PanelWorld()
     {
+        platform::HeadlessSetDrawing(true);
         WriteDigitStrip("NumberS.png", 15, 18, 16);
         WriteDigitStrip("NumberSS.png", 13, 15, 8);
         system = std::make_unique<CSystem>();

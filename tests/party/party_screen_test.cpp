@@ -20,6 +20,7 @@ namespace {
 TEST(PartyScreen, StartingPartyPanelsStatusAndItemsDraw)
 {
     HeadlessPlatform platform(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
     CSystem system;
     system.Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
     CParty party;

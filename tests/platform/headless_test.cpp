@@ -1,6 +1,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
+#include "support/test_pictures.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -121,4 +122,77 @@ TEST(HeadlessScreenshot, SavesTheBackBufferAsAnOpaquePngThatReadsBackTheSame)
     EXPECT_TRUE(std::equal(shot.pixels.begin(), shot.pixels.end(), platform::BackBufferPixels()));
 
     EXPECT_FALSE(platform::SaveBackBufferPng("/nonexistent-folder/shot.png"));
+}
+
+namespace {
+// Every operation that writes pixels, once each, on the back buffer and on an off-screen screen.
+void DrawOneOfEverything(int picture, int screen, int font)
+{
+    dx_set_blend_mode(DX_BLEND_ADD, 200);
+    dx_draw_box(0, 0, 800, 600, dx_get_color(40, 80, 120), 1);
+    dx_draw_line(0, 5, 700, 300, dx_get_color(255, 0, 0));
+    dx_draw_image(100, 100, picture, 1);
+    dx_draw_image_rotated(300, 300, 1.7, 0.4, picture, 1);
+    dx_draw_image_stretched(10, 400, 300, 590, picture, 0);
+    dx_draw_image_quad(500, 10, 700, 40, 690, 200, 480, 170, picture, 1);
+    dx_draw_text_formatted(20, 20, dx_get_color(255, 255, 255), font, "%s %d", "drawn", 7);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    dx_capture_screen(0, 0, 800, 600, screen, 0);
+    dx_filter_image(screen, screen, DX_FILTER_GAUSS, 4, 200);
+    dx_filter_image(screen, screen, DX_FILTER_LEVELS, 0, 255, 100, 30, 255);
+    dx_draw_image(0, 0, screen, 0);
+}
+} // namespace
+
+TEST(HeadlessDrawingOff, KeepsHandlesSizesAndWidthsButWritesNoPixel)
+{
+    ASSERT_EQ(dx_init(), 0);
+    const TestFolderScope folder;
+    platform::Surface gradient{ 64, 32, std::vector<uint32_t>(64 * 32) };
+    for (size_t i = 0; i < gradient.pixels.size(); ++i)
+        gradient.pixels[i] = uint32_t(i * 2654435761u) | 0x40000000u;
+    const std::string path = WriteTestPicture("drawing-off", gradient);
+    const int font = CreateFontToHandle("", 16, 7, 3, -1, -1, 0, -1);
+    ASSERT_NE(font, -1);
+    const int width = dx_measure_text_formatted("%s", "width of this");
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    dx_draw_box(0, 0, 800, 600, dx_get_color(9, 9, 9), 1);
+    const std::vector<uint32_t> before(platform::BackBufferPixels(), platform::BackBufferPixels() + 800 * 600);
+
+    platform::HeadlessSetDrawing(false);
+    EXPECT_FALSE(platform::HeadlessDrawing());
+    const int pictures = platform::LiveHandles(platform::HandleKind::Picture);
+    const int picture = dx_load_image(path.c_str());
+    const int screen = dx_make_screen(800, 600, 0);
+    ASSERT_GT(picture, 0);
+    ASSERT_GT(screen, 0);
+    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Picture), pictures + 1);
+    int w = 0, h = 0;
+    dx_get_image_size(picture, &w, &h);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(dx_measure_text_formatted("%s", "width of this"), width) << "layouts measure text with drawing off";
+    dx_clear_screen();
+    DrawOneOfEverything(picture, screen, font);
+    platform::HeadlessSetDrawing(true);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), platform::BackBufferPixels())) << "the back buffer is kept";
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    dx_draw_image(0, 0, screen, 0);
+    EXPECT_EQ(platform::BackBufferPixel(400, 300), 0xFF000000u) << "the screen is as it was made: nothing captured";
+
+    // The same calls with drawing on do draw.
+    DrawOneOfEverything(picture, screen, font);
+    EXPECT_FALSE(std::equal(before.begin(), before.end(), platform::BackBufferPixels()));
+    dx_clear_screen();
+    dx_delete_image(picture);
+    dx_delete_image(screen);
+}
+
+TEST(HeadlessDrawingOffDeathTest, ReadingTheBackBufferStopsTheProgram)
+{
+    ASSERT_EQ(dx_init(), 0);
+    platform::HeadlessSetDrawing(false);
+    EXPECT_DEATH(platform::BackBufferPixel(0, 0), "drawing is off");
+    EXPECT_DEATH(platform::SaveBackBufferPng("never-written.png"), "drawing is off");
+    platform::HeadlessSetDrawing(true);
 }

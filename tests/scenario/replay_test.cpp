@@ -31,6 +31,7 @@ TEST(ReplayTest, TheLoggedInputsPlayTheSameRunAgain)
     size_t picture = 0;
     {
         GameHarness harness(HarnessData::Generated, kSeed);
+        platform::HeadlessSetDrawing(true);
         Replay driven(harness, "driven");
         // Driven by what the game shows: the options, then a new game and its first frames in the town.
         ASSERT_TRUE(road::ChangeTitleOptions(driven, kEffectsOff) && road::StartNewGame(driven) && driven.Step(90))
@@ -43,6 +44,7 @@ TEST(ReplayTest, TheLoggedInputsPlayTheSameRunAgain)
     ASSERT_GT(inputs.size(), 10u);
 
     GameHarness harness(HarnessData::Generated, kSeed);
+    platform::HeadlessSetDrawing(true);
     Replay replayed(harness, "replayed");
     ASSERT_TRUE(replayed.Play(inputs)) << replayed.Failure();
     ASSERT_TRUE(replayed.Step(frames - harness.Frames())) << replayed.Failure();
@@ -57,6 +59,7 @@ TEST(ReplayTest, AFailureSaysWhereItStoodAndLeavesAScreenshot)
     std::filesystem::create_directories(shots);
     setenv("VORLAINE_SCREENSHOT_DIR", shots.c_str(), 1);
     GameHarness harness(HarnessData::Generated, 5);
+    platform::HeadlessSetDrawing(true);
     Replay replay(harness, "stuck");
     replay.Hold(DX_PAD_DOWN);
 

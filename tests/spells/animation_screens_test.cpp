@@ -85,6 +85,7 @@ class AnimationScreensTest : public AnimationFixture, public testing::WithParamI
 
 TEST_P(AnimationScreensTest, FrameShowsItsPictures)
 {
+    platform::HeadlessSetDrawing(true);
     const ScreenCase& c = GetParam();
     w.Member(1, 2);
     CSpell& spell = Build(c.number, c.target);

@@ -60,6 +60,7 @@ constexpr ScreenCase kScreenCases[] = {
 
 TEST_F(BasicAnimationTest, FlashesAndFadesCoverTheWholeScreen)
 {
+    platform::HeadlessSetDrawing(true);
     for (const ScreenCase& c : kScreenCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
         CSpell& spell = Build(c.number, c.number == 10000 ? 12 : 0);

@@ -116,6 +116,7 @@ constexpr BackdropCase kBackdropCases[] = {
 
 TEST_F(SpellAnimationTest, TheBackdropFadesInHoldsAndFadesOut)
 {
+    platform::HeadlessSetDrawing(true);
     for (const BackdropCase& c : kBackdropCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
         CSpell& spell = Build(c.number);

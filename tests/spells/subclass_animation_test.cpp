@@ -100,6 +100,7 @@ constexpr FlashCase kFlashCases[] = {
 
 TEST_F(SubclassAnimationTest, WhiteFlashesFollowTheirWindows)
 {
+    platform::HeadlessSetDrawing(true);
     RecordingRandom rng;
     for (const FlashCase& c : kFlashCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
@@ -151,6 +152,7 @@ TEST_F(SubclassAnimationTest, BurstsLeapOnceThenDriftAtTheSpeedOfTheirScale)
 
 TEST_F(SubclassAnimationTest, TheSparkCloudsTurningLayersTurnByWholeRadiansAFrame)
 {
+    platform::HeadlessSetDrawing(true);
     RecordingRandom rng;
     CSpell& cloud = Build(1311, 13); // its layers are centred on (400, 340)
     for (int frame = 0; frame < 30; ++frame)

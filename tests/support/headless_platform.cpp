@@ -19,6 +19,8 @@ HeadlessPlatform::HeadlessPlatform(std::string folder, uint32_t seed, bool init)
     platform::SelectBackend(platform::Backend::Headless);
     platform::SetGameFolder(gameFolder);
     platform::HeadlessSetPad(0);
+    // Most runs look at game state only; a test that reads pixels turns drawing on.
+    platform::HeadlessSetDrawing(false);
     if (init && dx_init() == -1)
         throw std::runtime_error("the headless platform did not start");
     platform::SeedRandom(seed);
@@ -27,6 +29,7 @@ HeadlessPlatform::HeadlessPlatform(std::string folder, uint32_t seed, bool init)
 HeadlessPlatform::~HeadlessPlatform()
 {
     platform::HeadlessSetPad(0);
+    platform::HeadlessSetDrawing(true);
     dx_end();
     if (ownsFolder) {
         std::error_code error;

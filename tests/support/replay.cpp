@@ -125,8 +125,12 @@ bool Replay::Fail(const std::string& what)
         return false;
     std::ostringstream text;
     text << what << "\n  at " << Describe();
-    const std::string shot = ScreenshotPath(name, run.Frames());
-    text << "\n  screenshot " << (platform::SaveBackBufferPng(shot) ? shot : "could not be written");
+    if (platform::HeadlessDrawing()) {
+        const std::string shot = ScreenshotPath(name, run.Frames());
+        text << "\n  screenshot " << (platform::SaveBackBufferPng(shot) ? shot : "could not be written");
+    } else {
+        text << "\n  no screenshot: drawing is off";
+    }
     text << "\n  last inputs (frame, buttons):";
     const size_t first = inputs.size() > kInputsShown ? inputs.size() - kInputsShown : 0;
     for (size_t i = first; i < inputs.size(); ++i)

@@ -18,6 +18,7 @@ class DrawingTest : public testing::Test {
 protected:
     DrawingTest()
     {
+        platform::HeadlessSetDrawing(true);
         const std::filesystem::path folder = std::filesystem::path(platform.folder()) / "img1" / "System";
         std::filesystem::create_directories(folder);
         const struct {

@@ -22,6 +22,7 @@ double LitShare()
 TEST(TitleScreenTest, GeneratedDataShowsTheIntroAndTheMenu)
 {
     GameHarness harness(HarnessData::Generated);
+    platform::HeadlessSetDrawing(true);
     CTitle& title = *harness.game().Title;
     ASSERT_TRUE(harness.StepFrames(60));
     EXPECT_GT(LitShare(), 0.5) << "the intro picture has faded in";

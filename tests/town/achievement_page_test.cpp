@@ -74,6 +74,7 @@ TEST_F(AchievementPageTest, CancelCountsOnlyWithoutAMoveAndDecideDoesNothing)
 
 TEST_F(AchievementPageTest, DetailsShowAsManyLinesAsTheStateAllows)
 {
+    platform::HeadlessSetDrawing(true);
     struct Case {
         int cell;
         int state;

@@ -2,6 +2,7 @@
 // lit, many-coloured screen; with VORLAINE_SCREENSHOT_DIR set they are kept there for a look by eye.
 #include "facility_world.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "support/screen_look.h"
 #include "tables/equip_list.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 class FacilityScreensTest : public FacilityWorldTest {
 protected:
+    FacilityScreensTest() { platform::HeadlessSetDrawing(true); }
     /// Lets the page's animations settle, then keeps and checks the screen.
     void Look(const std::string& name, int frames = 12, double lit = 0.15)
     {

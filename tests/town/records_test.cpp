@@ -153,6 +153,7 @@ TEST_F(RecordsTest, AnEnemyWithoutAClassShowsAsUnknownWithAnEmptySlot)
 
 TEST_F(RecordsTest, ListDrawsNoRowsBeforeTheFirstEntryOrAfterTheLast)
 {
+    platform::HeadlessSetDrawing(true);
     Defeat({ 101, 102, 103 });
     OpenEncyclopedia();
     // A row's bar lights its band of the veiled screen; offsets from the cursor's row.
@@ -176,6 +177,7 @@ TEST_F(RecordsTest, ListDrawsNoRowsBeforeTheFirstEntryOrAfterTheLast)
 
 TEST_F(RecordsTest, TheShownEnemyIsSeenThroughThePanelFrameDrawnOverIt)
 {
+    platform::HeadlessSetDrawing(true);
     Defeat({ 140 });
     OpenEncyclopedia();
     harness.StepFrames(8); // past the enemy's fade-in

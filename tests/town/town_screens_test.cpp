@@ -17,7 +17,11 @@ namespace {
 
 class TownScreensTest : public GameTest {
 protected:
-    TownScreensTest() { system.ScreenEffects = 0; }
+    TownScreensTest()
+    {
+        platform::HeadlessSetDrawing(true);
+        system.ScreenEffects = 0;
+    }
 
     static void Look(const char* name) { ExpectLitScreen(name, 0.25, 50); }
 };

@@ -1,9 +1,12 @@
-// Whole battles run headless to their end, frame by frame as the frame loop runs them (clocks, input, then the
-// battle's frame with its draws). Each benchmark iteration is one battle. The party attacks through the command
-// menu; the enemies are first-floor-sized stand-ins that strike a front member picked by the weighted lottery.
-#include "app/game.h"
+// Whole random battles run headless to their end with drawing off, frame by frame as the frame loop runs them
+// (clocks, input, then the battle's frame with its draws), on a generated game folder. Battles go round the twenty
+// floors, each on a walkable cell of its floor and with the enemy group the floor's encounter table gives there.
+// The party attacks through the command menu, with stats that grow with the floor. Each iteration is one battle;
+// the totals of the whole run, CPU and wall time, close the report. A battle still running after kFrameLimit frames
+// (100 seconds of play) is given up and counted as stalled. VORLAINE_BENCH_BATTLES sets how many battles run.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "generated_game_bench.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -11,29 +14,39 @@
 #include "system/system.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
-#include <filesystem>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr int kFrameLimit = 100000;
+constexpr int kFrameLimit = 6000;
+constexpr int kFloors = 20;
+constexpr int kDefaultBattles = 1000;
 
-class StrikingEnemy final : public CUnit {
-public:
-    void Think() override { Battle->PushAction(10000, Slot, PickTarget(kPickFrontTowardFirst), 1); }
-};
+using Cells = std::vector<std::pair<int, int>>;
 
-void SetStats(int64_t* stats, int64_t hp, int64_t attack)
+// Every cell the party can stand on, per floor.
+std::array<Cells, kFloors + 1> WalkableCells(CDungeon& dungeon)
 {
-    stats[kStatMaxHp] = hp;
-    stats[kStatMaxMp] = 30;
-    stats[kStatMaxTp] = 20;
-    std::fill(stats + kStatAttack, stats + kStatAccuracy + 1, 100);
-    std::fill(stats + kStatAffinity, stats + kStatAffinity + 9, 100);
-    stats[kStatAttack] = attack;
+    std::array<Cells, kFloors + 1> cells;
+    for (int floor = 1; floor <= kFloors; ++floor) {
+        dungeon.Floor = floor;
+        dungeon.LoadFloor(floor);
+        for (int x = 0; x < int(std::size(dungeon.WalkableMap)); ++x)
+            for (int y = 0; y < int(std::size(dungeon.WalkableMap[x])); ++y)
+                if (dungeon.WalkableMap[x][y] == 1)
+                    cells[size_t(floor)].emplace_back(x, y);
+    }
+    return cells;
 }
 
-void PrepareParty(CParty& party)
+void PrepareParty(CParty& party, int floor)
 {
     std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
     for (int roster = 1; roster <= 4; ++roster) {
@@ -42,40 +55,32 @@ void PrepareParty(CParty& party)
         party.FormationSlots[roster - 1] = roster;
         std::fill(std::begin(record.SkillSlots), std::end(record.SkillSlots), SkillSlot{});
         std::fill(std::begin(record.EquipSlots), std::end(record.EquipSlots), 0);
-        SetStats(record.StatFinal, 240, 130);
-        record.Level = 3;
+        int64_t* stats = record.StatFinal;
+        stats[kStatMaxHp] = 240 + 300 * int64_t(floor);
+        stats[kStatMaxMp] = 30;
+        stats[kStatMaxTp] = 20;
+        std::fill(stats + kStatAttack, stats + kStatAccuracy + 1, 100 + 40 * int64_t(floor));
+        std::fill(stats + kStatAffinity, stats + kStatAffinity + 9, 100);
+        record.Level = 3 * floor;
+        record.Hp = stats[kStatMaxHp];
+        record.Mp = stats[kStatMaxMp];
+        record.Tp = stats[kStatMaxTp];
     }
     std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
 }
 
-void StartBattle(Game& game)
+void StartBattle(Game& game, int floor, std::pair<int, int> cell)
 {
+    CDungeon& dungeon = *game.Dungeon;
+    dungeon.Floor = floor;
+    dungeon.PosX = cell.first;
+    dungeon.PosY = cell.second;
+    dungeon.DiveWins = 0;
+    PrepareParty(*game.Party, floor);
     CBattle& battle = *game.Battle;
-    for (int roster = 1; roster <= 4; ++roster) {
-        CCharacter& record = *game.Party->Characters[roster];
-        record.Hp = record.StatFinal[kStatMaxHp];
-        record.Mp = record.StatFinal[kStatMaxMp];
-        record.Tp = record.StatFinal[kStatMaxTp];
-    }
-    std::copy(std::begin(game.Party->EntryFormation), std::end(game.Party->EntryFormation),
-        std::begin(game.Party->FormationSlots));
     battle.Reset();
     battle.CreateFriends();
-    for (const int slot : { 12, 13, 14 }) {
-        auto enemy = std::make_unique<StrikingEnemy>();
-        enemy->Battle = &battle;
-        enemy->Side = 1;
-        enemy->Id = 101;
-        enemy->Slot = slot;
-        enemy->Level = 2;
-        SetStats(enemy->Stats, 200, 120);
-        enemy->Hp = enemy->Stats[kStatMaxHp];
-        enemy->ExpReward = 12;
-        enemy->MoneyReward = 8;
-        enemy->AddDropEntry(900, 800);
-        battle.units[slot] = std::move(enemy);
-    }
-    game.Dungeon->DiveWins = 0;
+    battle.MakeRandomEncounter(floor, cell.first, cell.second);
     game.System->SceneFrame = 0;
     game.System->SceneCode = CSystem::kSceneBattle;
 }
@@ -96,36 +101,65 @@ int PlayBattle(Game& game)
     return kFrameLimit;
 }
 
-void BM_RandomBattleToItsEnd(benchmark::State& state)
+double ProcessCpuSeconds()
 {
-    char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::SetGameFolder(folder.string());
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
+{
     EffectScreens screens;
-    if (!StartPlatform(screens)) {
-        state.SkipWithError("the headless platform did not start");
+    if (!StartHeadlessOnGeneratedGame(state, screens))
         return;
-    }
-    platform::SeedRandom(1);
+    platform::HeadlessSetDrawing(false);
     {
         Game game(screens);
-        PrepareParty(*game.Party);
+        const std::array<Cells, kFloors + 1> cells = WalkableCells(*game.Dungeon);
+        std::mt19937 rng(1);
         int64_t frames = 0;
+        int battles = 0;
+        int stalled = 0;
+        const double cpuStart = ProcessCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         for (auto _ : state) {
-            StartBattle(game);
-            frames += PlayBattle(game);
+            const int floor = 1 + battles % kFloors;
+            const Cells& floorCells = cells[size_t(floor)];
+            StartBattle(game, floor, floorCells[rng() % floorCells.size()]);
+            const int played = PlayBattle(game);
+            frames += played;
+            stalled += played == kFrameLimit ? 1 : 0;
+            ++battles;
         }
-        state.counters["frames_per_battle"] = double(frames) / double(state.iterations());
+        state.counters["total_cpu_s"] = ProcessCpuSeconds() - cpuStart;
+        state.counters["total_wall_s"]
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        state.counters["frames_per_battle"] = double(frames) / double(battles);
+        state.counters["stalled"] = stalled;
         state.counters["won"] = double(game.Party->BattlesWon);
         state.counters["lost"] = double(game.Party->Wipes);
     }
+    platform::HeadlessSetDrawing(true);
     dx_end();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
 }
-BENCHMARK(BM_RandomBattleToItsEnd)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+int Battles()
+{
+    const char* asked = std::getenv("VORLAINE_BENCH_BATTLES");
+    const int battles = asked ? std::atoi(asked) : kDefaultBattles;
+    return battles > 0 ? battles : kDefaultBattles;
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("BM_RandomBattlesOfEveryFloor", BM_RandomBattlesOfEveryFloor)
+        ->Iterations(Battles())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -97,6 +97,8 @@ bool RunRoad(bool effectsOff)
 {
     const std::array<int, 4> before = LiveHandles();
     GameHarness harness(HarnessData::Generated, kSeed);
+    // The frames are timed as the game draws them.
+    platform::HeadlessSetDrawing(true);
     Replay replay(harness, effectsOff ? "bench-effects-off" : "bench-effects-on");
     Game& game = harness.game();
     std::array<std::vector<int64_t>, kRows> times;

@@ -33,12 +33,13 @@ TEST(TextWidth, MalformedUtf8StillMeasures)
 
 TEST(Fonts, HandlesAreNewEachTimeAndCounted)
 {
+    const int before = platform::LiveHandles(platform::HandleKind::Font);
     const int font16 = CreateFontToHandle("\xE3\x83\xA1\xE3\x82\xA4\xE3\x83\xAA\xE3\x82\xAA", 16, 7, 3, -1, -1, 0, -1);
     const int font32 = CreateFontToHandle("\xE3\x83\xA1\xE3\x82\xA4\xE3\x83\xAA\xE3\x82\xAA", 32, 7, 3, -1, -1, 0, -1);
     EXPECT_GT(font16, 0);
     EXPECT_GT(font32, 0);
     EXPECT_NE(font16, font32);
-    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Font), 2);
+    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Font), before + 2);
     EXPECT_EQ(CreateFontToHandle("", 0, 7, 3, -1, -1, 0, -1), -1) << "no font has size 0";
 }
 

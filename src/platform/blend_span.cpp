@@ -5,8 +5,6 @@
 
 namespace platform {
 namespace {
-    using U32x8 = uint32_t __attribute__((vector_size(32)));
-
     // Eight pixels as two vectors of 16-bit lanes, the even bytes (B, R) and the odd bytes (G, A) of each pixel:
     // splitting with a mask and a shift keeps the shuffle unit free for the rest of the loop.
     struct Lanes {
@@ -123,7 +121,15 @@ namespace {
         uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
         if constexpr (Mode == DX_BLEND_NONE && !UseAlpha && !Bright) {
-            for (int i = 0; i < count; ++i)
+            // Written with vectors: the compiler leaves the plain loop scalar.
+            int i = 0;
+            for (; i + 8 <= count; i += 8) {
+                U32x8 pixels;
+                std::memcpy(&pixels, src + i, sizeof pixels);
+                pixels |= 0xFF000000u;
+                std::memcpy(dst + i, &pixels, sizeof pixels);
+            }
+            for (; i < count; ++i)
                 dst[i] = src[i] | 0xFF000000u;
         } else if (params.param == 255) {
             BlendGroups<Mode, UseAlpha, Bright, true>(dst, src, count, params);

@@ -49,8 +49,15 @@ namespace {
         if (dv == 0 && du == -(int64_t(1) << kTexelShift)) {
             // A mirrored or half-turned row at scale 1: the source row read backwards.
             const uint32_t* from = base + (v >> kTexelShift) * stride + (u >> kTexelShift);
-            for (int i = 0; i < count; ++i)
-                samples[i] = from[-i];
+            int i = 0;
+            for (; i + 8 <= count; i += 8) {
+                U32x8 pixels;
+                std::memcpy(&pixels, from - i - 7, sizeof pixels);
+                pixels = __builtin_shuffle(pixels, U32x8{ 7, 6, 5, 4, 3, 2, 1, 0 });
+                std::memcpy(&samples[size_t(i)], &pixels, sizeof pixels);
+            }
+            for (; i < count; ++i)
+                samples[size_t(i)] = from[-i];
             return;
         }
         for (int i = 0; i < count; ++i, u += du, v += dv)

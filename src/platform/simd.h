@@ -15,6 +15,7 @@ namespace platform {
 // by lane, which made such a loop several times slower than the scalar one.
 /// Four pixels as sixteen 16-bit lanes: B, G, R, A, B, G, R, A, ... Every product of two bytes fits a lane.
 using U16x16 = uint16_t __attribute__((vector_size(32)));
+using U32x8 = uint32_t __attribute__((vector_size(32)));
 using U8x16 = uint8_t __attribute__((vector_size(16)));
 
 [[gnu::always_inline]] inline U16x16 Load4(const void* p)

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kFrameLimit = 6000;
 constexpr int kFloors = 20;
-constexpr int kDefaultBattles = 1000;
+constexpr int kDefaultBattles = 300;
 
 using Cells = std::vector<std::pair<int, int>>;
 

@@ -37,9 +37,9 @@ inline bool StartHeadlessOnGeneratedGame(benchmark::State& state, EffectScreens&
     return true;
 }
 
-/// How a whole frame is measured: CPU time of the process over five runs, reported as their aggregates in
+/// How a whole frame is measured: CPU time of the process over three runs, reported as their aggregates in
 /// milliseconds. For Benchmark::Apply.
 inline void MeasureWholeFrames(benchmark::internal::Benchmark* bench)
 {
-    bench->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    bench->MeasureProcessCPUTime()->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }

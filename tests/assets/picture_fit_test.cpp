@@ -112,6 +112,7 @@ int Luma(uint32_t p)
 TEST(PictureFit, TheChosenCommandReadsAfterTheEffectPass)
 {
     const HeadlessPlatform headless(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
     const int highlight = dx_load_image("img1/Battle/Select3.png");
     int icons[labels::kBattleCommandCount];
     ASSERT_EQ(dx_load_image_cells("img1/Battle/SelectIcon.png", labels::kBattleCommandCount, 1,
@@ -154,6 +155,7 @@ TEST(PictureFit, TheChosenCommandReadsAfterTheEffectPass)
 TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)
 {
     const HeadlessPlatform headless(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
     for (const char* path : { "img1/Title/06.png", "img1/Title/07.png", "img1/Title/08.png", "img1/Title/09.png" }) {
         SCOPED_TRACE(path);
         const int entry = dx_load_image(path);

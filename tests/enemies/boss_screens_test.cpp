@@ -24,6 +24,7 @@ class BossScreenTest : public GameTest, public testing::WithParamInterface<int> 
 protected:
     BossScreenTest()
     {
+        platform::HeadlessSetDrawing(true);
         dungeon.Floor = 1;
         dungeon.LoadFloor(1);
         for (int n = 1; n <= 4; ++n) {

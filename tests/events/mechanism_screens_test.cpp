@@ -13,6 +13,7 @@ class MechanismScreensTest : public testing::Test {
 protected:
     MechanismScreensTest()
     {
+        platform::HeadlessSetDrawing(true);
         story.world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
         story.world.dungeon->Floor = 3;
         story.world.dungeon->ReadFloorMaps(3);

@@ -359,6 +359,7 @@ int main(int argc, char** argv)
     }
     std::filesystem::create_directories(argv[1]);
     GameHarness harness(HarnessData::Generated);
+    platform::HeadlessSetDrawing(true);
     Gallery g(harness, argv[1]);
     TitleScreens(g);
     TitleLoadList(g, "title-load-empty");

@@ -10,12 +10,6 @@
 #include "support/game_test.h"
 #include "system/system.h"
 
-namespace platform {
-// Stands in for the backend's switch while a build of the backend without it is still around; where the backend
-// has the switch, its own non-template declaration is the better match and this is never chosen.
-template <typename... Args> void HeadlessSetDrawing(Args...) {}
-} // namespace platform
-
 class CampGameTest : public GameTest {
 protected:
     CampGameTest()

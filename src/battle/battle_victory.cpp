@@ -122,7 +122,7 @@ void CBattle::VictoryLeave()
     for (const int item : drops) {
         if (item == 0)
             continue;
-        GainItem(item);
+        GainDrop(item);
         party->DropsReceived += 1;
         dungeon->DiveItems += 1;
     }

@@ -13,3 +13,12 @@ void GainItem(int id, int count)
     EquipNum[id] = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, kMaxItemCount));
     EquipObtained[id] = 1;
 }
+
+void GainDrop(int id)
+{
+    if (id < 0 || id >= kItemIds)
+        return;
+    if (EquipNum[id] < kMaxDropCount)
+        EquipNum[id] += 1;
+    EquipObtained[id] = 1;
+}

@@ -6,6 +6,7 @@
 #include "platform/dx.h"
 #include "support/battle_scene.h"
 #include "support/scripted_random.h"
+#include "tables/inventory.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -122,6 +123,30 @@ TEST_F(RewardsTest, AFullDropListLosesFurtherItems)
     for (int i = 0; i < 13; ++i)
         b.AddDrop(800 + i);
     EXPECT_EQ(b.drops[11], 811);
+}
+
+TEST_F(RewardsTest, ADropFillsTheBagToTwoHundredAndKeepsALargerStack)
+{
+    constexpr int kItem = 820;
+    constexpr struct {
+        int owned, after;
+    } kCases[] = { { 0, 1 }, { 199, 200 }, { 200, 200 }, { 201, 201 } };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.owned);
+        EquipNum[kItem] = c.owned;
+        EquipObtained[kItem] = 0;
+        b.state = CBattle::kStateVictory;
+        b.victoryStage = 1;
+        system.SceneFrame = 60;
+        b.AddDrop(kItem);
+        b.UpdateVictory();
+        EXPECT_EQ(EquipNum[kItem], c.after);
+        EXPECT_EQ(EquipObtained[kItem], 1);
+    }
+    GainItem(kItem);
+    EXPECT_EQ(EquipNum[kItem], 202) << "other sources keep their own cap";
+    EquipNum[kItem] = 0;
+    EquipObtained[kItem] = 0;
 }
 
 struct WriteBackCase {

@@ -34,7 +34,8 @@ int CUnit::PickTarget(int mode) const
         for (int slot = 0; slot < kFrontSlots; ++slot)
             if (weights[slot] != 0)
                 return slot;
-        return -1;
+        // With the front row empty the lottery runs over every occupied slot.
+        break;
     case kPickEnemySide:
         std::fill(weights, weights + kPartySlots, 0);
         for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)

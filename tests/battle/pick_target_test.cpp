@@ -37,6 +37,18 @@ TEST_F(PickTargetTest, ForemostTakesTheLowestOccupiedFrontSlotWithoutADraw)
     EXPECT_EQ(Caster().PickTarget(CUnit::kPickForemost), 1);
 }
 
+TEST_F(PickTargetTest, ForemostWithAnEmptyFrontRowDrawsOverEveryOccupiedSlot)
+{
+    CUnit& caster = Caster();
+    for (int s = 0; s < 4; ++s)
+        b.units[s].reset();
+    // Tickets: slot 5 0, slot 13 (the caster) 1.
+    for (const auto& [ticket, slot] : { std::pair{ 0, 5 }, std::pair{ 1, 13 } }) {
+        ScriptedRandom rng{ { 1, ticket } };
+        EXPECT_EQ(caster.PickTarget(CUnit::kPickForemost), slot) << ticket;
+    }
+}
+
 TEST_F(PickTargetTest, EnemySideWithOnlyTheCasterReturnsTheCaster)
 {
     CUnit& caster = Caster();

@@ -4,7 +4,6 @@
 #include "battle/battle_draw_kit.h"
 #include "battle/effect_display.h"
 #include "battle/effect_display_rows.h"
-#include "spells/subclass_action_rows.h"
 #include "system/system.h"
 #include "tables/class_skill.h"
 
@@ -119,7 +118,8 @@ bool EffectListText(const CClassSkill* skills, int entry, int v, char* out, size
         return true;
     }
     if (entry == kEffectManaCharge) {
-        std::snprintf(out, size, "%s %d％", SubclassRow(kManaChargeAction).name, v);
+        const std::string_view name = BareSkillName(kManaChargeAction);
+        std::snprintf(out, size, "%.*s %d％", int(name.size()), name.data(), v);
         return true;
     }
     if (entry >= kFirstPassiveRow && entry < kFirstPassiveRow + int(std::size(kPassiveRows))) {

@@ -63,7 +63,7 @@ int CSpell::TargetY() const
     return SlotY(battle->targetSlot);
 }
 
-void CSpell::Begin(CBattle* owner, int spellNumber, int spellLevel, const char* displayName)
+void CSpell::Begin(CBattle* owner, int spellNumber, int spellLevel, std::string_view displayName)
 {
     battle = owner;
     system = owner->system;

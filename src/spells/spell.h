@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CBattle;
 struct SpellLook;
@@ -105,7 +106,7 @@ protected:
     virtual void DrawFrame(int) {}
 
     /// Fills the fields every action sets first: battle, system, number, level and name.
-    void Begin(CBattle* owner, int spellNumber, int spellLevel, const char* displayName);
+    void Begin(CBattle* owner, int spellNumber, int spellLevel, std::string_view displayName);
     /// The unit in the battle's `actorSlot`; an empty slot gives a unit of all-zero stats, so a constructor never
     /// dereferences nothing.
     const CUnit& Caster() const;

@@ -8,7 +8,6 @@
 
 struct SubclassActionRow {
     int number;
-    const char* name;
     int baseCost; ///< added to the caster's `OverheatLevel`
     int costPerLevel; ///< added per level above 1
     int targetKind;
@@ -26,33 +25,33 @@ struct SubclassActionRow {
 
 // clang-format off
 inline constexpr SubclassActionRow kSubclassActionRows[] = {
-    // number name            cost step  target                     element           atk  mag defR mindR power accuracy gauge  frames hit
-    { 1300, "重撃",            4,  0, kTargetOneOpponent,        kElementPhysical, 120,   0, 50,   0,  120,      0, 5000,  70, 30 },
-    { 1301, "鉄壁の構え",      3,  0, kTargetSelf,               kElementPhysical,   0,   0,  0,   0,    0,  10000, 3000,  60, 25 },
-    { 1310, "疾風斬",          3,  0, kTargetOneOpponent,        kElementWind,     110,   0, 50,   0,  150,     20, 6600,  70, 30 },
-    { 1311, "毒刃",            4,  0, kTargetOneOpponent,        kElementNature,   120,   0, 25,   0,  120,      0, 5400,  70, 30 },
-    { 1320, "薙ぎ払い",        4,  0, kTargetOpponentRowFalloff, kElementPhysical,  70,   0, 50,   0,  140,     12, 3600,  64, 24 },
-    { 1321, "炎刃落とし",      4,  0, kTargetOneOpponent,        kElementFire,     154,   0, 50,   0,  154,    -12, 5000,  60, 20 },
-    { 1330, "烈風波",          4,  0, kTargetOpponentRow,        kElementWind,       0, 120,  0,  50,  112,      0, 4800,  58, 16 },
-    { 1331, "魔力噴出",        3,  0, kTargetOneOpponent,        kElementMystic,     0, 140,  0,  50,  140,     15, 5400,  90, 30 },
-    { 1340, "癒しの光",        5,  0, kTargetOneAlly,            kElementSpirit,   -60, -60,  0,   0,  100,  10000, 5000,  70, 30 },
-    { 1341, "浄化の光",        5,  0, kTargetOneAlly,            kElementSpirit,     0,   0,  0,   0,    0,  10000, 3600,  70, 30 },
-    { 1350, "炎の加護",        4,  0, kTargetOneAlly,            kElementFire,       0,   0,  0,   0,    0,  10000, 5000,  70, 20 },
-    { 1351, "氷の加護",        4,  0, kTargetOneAlly,            kElementCold,       0,   0,  0,   0,    0,  10000, 5000,  70, 20 },
-    { 1360, "呪縛・力",        5,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 4400,  60, 30 },
-    { 1361, "呪縛・魔",        5,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 4400,  60, 30 },
-    { 1362, "呪縛・守",        5,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 4400,  60, 30 },
-    { 1370, "毒香",            4,  0, kTargetOpponentRow,        kElementNature,     0, 100,  0,  50,  140,      0, 5000,  78, 34 },
-    { 1371, "痺れ香",          4,  0, kTargetOpponentRow,        kElementWind,       0, 100,  0,  50,  140,      0, 5000,  78, 34 },
-    { 1372, "重き香",          4,  0, kTargetOpponentRow,        kElementCold,       0, 100,  0,  50,  140,      0, 5000,  78, 34 },
-    { 1373, "死の香",          4,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 5000,  78, 34 },
-    { 1380, "魔力分与",       10, -1, kTargetOwnSide,            kElementMystic,     0,   0,  0,   0,    0,  10000, 3300,  60, 30 },
-    { 1381, "魔力充填",        2,  0, kTargetOneAlly,            kElementMystic,     0,   0,  0,   0,    0,  10000, 6600,  60, 30 },
-    { 1390, "強化増幅",        3,  0, kTargetOneAlly,            kElementNature,     0,   0,  0,   0,    0,  10000, 7000,  60, 30 },
-    { 1391, "反転の癒し",      9, -1, kTargetOneAlly,            kElementNature,     0,   0,  0,   0,    0,  10000, 3000,  60, 30 },
-    { 1392, "力の付与",        4,  0, kTargetOneAlly,            kElementFire,       0,   0,  0,   0,    0,  10000, 5000,  60, 30 },
-    { 1420, "加速の陣",        4,  0, kTargetEveryone,           kElementSpirit,     0,   0,  0,   0,    0,  10000, 7500,  60, 30 },
-    { 1421, "停滞の陣",        4,  0, kTargetEveryone,           kElementNether,     0,   0,  0,   0,    0,  10000, 7500,  60, 30 },
+    // number cost step  target                     element           atk  mag defR mindR power accuracy gauge  frames hit
+    { 1300, 4,  0, kTargetOneOpponent,        kElementPhysical, 120,   0, 50,   0,  120,      0, 5000,  70, 30 },
+    { 1301, 3,  0, kTargetSelf,               kElementPhysical,   0,   0,  0,   0,    0,  10000, 3000,  60, 25 },
+    { 1310, 3,  0, kTargetOneOpponent,        kElementWind,     110,   0, 50,   0,  150,     20, 6600,  70, 30 },
+    { 1311, 4,  0, kTargetOneOpponent,        kElementNature,   120,   0, 25,   0,  120,      0, 5400,  70, 30 },
+    { 1320, 4,  0, kTargetOpponentRowFalloff, kElementPhysical,  70,   0, 50,   0,  140,     12, 3600,  64, 24 },
+    { 1321, 4,  0, kTargetOneOpponent,        kElementFire,     154,   0, 50,   0,  154,    -12, 5000,  60, 20 },
+    { 1330, 4,  0, kTargetOpponentRow,        kElementWind,       0, 120,  0,  50,  112,      0, 4800,  58, 16 },
+    { 1331, 3,  0, kTargetOneOpponent,        kElementMystic,     0, 140,  0,  50,  140,     15, 5400,  90, 30 },
+    { 1340, 5,  0, kTargetOneAlly,            kElementSpirit,   -60, -60,  0,   0,  100,  10000, 5000,  70, 30 },
+    { 1341, 5,  0, kTargetOneAlly,            kElementSpirit,     0,   0,  0,   0,    0,  10000, 3600,  70, 30 },
+    { 1350, 4,  0, kTargetOneAlly,            kElementFire,       0,   0,  0,   0,    0,  10000, 5000,  70, 20 },
+    { 1351, 4,  0, kTargetOneAlly,            kElementCold,       0,   0,  0,   0,    0,  10000, 5000,  70, 20 },
+    { 1360, 5,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 4400,  60, 30 },
+    { 1361, 5,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 4400,  60, 30 },
+    { 1362, 5,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 4400,  60, 30 },
+    { 1370, 4,  0, kTargetOpponentRow,        kElementNature,     0, 100,  0,  50,  140,      0, 5000,  78, 34 },
+    { 1371, 4,  0, kTargetOpponentRow,        kElementWind,       0, 100,  0,  50,  140,      0, 5000,  78, 34 },
+    { 1372, 4,  0, kTargetOpponentRow,        kElementCold,       0, 100,  0,  50,  140,      0, 5000,  78, 34 },
+    { 1373, 4,  0, kTargetOpponentRow,        kElementNether,     0, 100,  0,  50,  140,      0, 5000,  78, 34 },
+    { 1380, 10, -1, kTargetOwnSide,            kElementMystic,     0,   0,  0,   0,    0,  10000, 3300,  60, 30 },
+    { 1381, 2,  0, kTargetOneAlly,            kElementMystic,     0,   0,  0,   0,    0,  10000, 6600,  60, 30 },
+    { 1390, 3,  0, kTargetOneAlly,            kElementNature,     0,   0,  0,   0,    0,  10000, 7000,  60, 30 },
+    { 1391, 9, -1, kTargetOneAlly,            kElementNature,     0,   0,  0,   0,    0,  10000, 3000,  60, 30 },
+    { 1392, 4,  0, kTargetOneAlly,            kElementFire,       0,   0,  0,   0,    0,  10000, 5000,  60, 30 },
+    { 1420, 4,  0, kTargetEveryone,           kElementSpirit,     0,   0,  0,   0,    0,  10000, 7500,  60, 30 },
+    { 1421, 4,  0, kTargetEveryone,           kElementNether,     0,   0,  0,   0,    0,  10000, 7500,  60, 30 },
 };
 // clang-format on
 static_assert(std::ranges::is_sorted(kSubclassActionRows, {}, &SubclassActionRow::number));

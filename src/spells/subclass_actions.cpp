@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
+#include "tables/class_skill.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +29,7 @@ CSubclassAction::CSubclassAction(const SubclassActionRow& row, int level, CBattl
     : row(row),
       animation(SubclassAnimation(row.number))
 {
-    Begin(battle, row.number, level, row.name);
+    Begin(battle, row.number, level, BareSkillName(row.number));
     mpCost = Caster().EffectTable[kEffectOverheat].value + row.baseCost + row.costPerLevel * (level - 1);
     TargetKind = row.targetKind;
     elements[row.element] = 1;

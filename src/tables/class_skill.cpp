@@ -17,6 +17,24 @@ constexpr int kLastSubBoost = 24;
 
 } // namespace
 
+std::string_view BareSkillName(int id)
+{
+    const auto row = std::ranges::find(kSkillTextRows, id, &SkillTextRow::id);
+    if (row == std::end(kSkillTextRows))
+        return {};
+    std::string_view name = row->name;
+    constexpr std::string_view kOpen = "「";
+    constexpr std::string_view kClose = "」";
+    constexpr std::string_view kWideSpace = "　";
+    while (name.ends_with(kWideSpace))
+        name.remove_suffix(kWideSpace.size());
+    if (name.starts_with(kOpen) && name.ends_with(kClose) && name.size() >= kOpen.size() + kClose.size()) {
+        name.remove_prefix(kOpen.size());
+        name.remove_suffix(kClose.size());
+    }
+    return name;
+}
+
 CClassSkill::CClassSkill()
 {
     // An id without an entry has no texts: it reads as empty, never as null.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 class CParty;
 
@@ -10,6 +11,10 @@ inline constexpr int kSkillIds = 1500;
 extern std::int32_t SkillCost[kSkillIds];
 /// Highest learnable level of each skill id; 0 means the entry can never be bought.
 extern std::int32_t SkillMaxLevel[kSkillIds];
+
+/// The name of skill `id` as the battle shows it: its skill-list name without the 「」 and the padding after them
+/// (a name without brackets as it stands; empty for an id without texts).
+std::string_view BareSkillName(int id);
 
 /// The skill table: the texts of every skill id and the passive effects on a character's stats.
 class CClassSkill {

@@ -32,7 +32,7 @@ const ListCase kListCases[] = {
     { "BoostLowered", 22, -5, "ブースト -5％", Colour(255, 128, 128) },
     { "FireLevelDropsTheFirstWord", 23, 2, "属性の心得・炎 Lv2", Colour(255, 255, 255) },
     { "NoElementLevel", 31, 1, "属性の心得・無 Lv1", Colour(255, 255, 255) },
-    { "ManaCharge", 40, 30, "魔力充填 30％", Colour(255, 255, 255) },
+    { "ManaCharge", 40, 30, "月の癒し 30％", Colour(255, 255, 255) },
     { "PassiveAsciiParentheses", 100, 1, "剛力(極)", Colour(255, 255, 255) },
     { "PassiveLastWord", 102, 1, "特効", Colour(255, 255, 255) },
     { "PassiveWithLevel", 104, 3, "見切り Lv3", Colour(255, 255, 255) },

@@ -2,6 +2,7 @@
 // hit rules.
 #include "spells/subclass_actions.h"
 #include "support/battle_fixture.h"
+#include "tables/class_skill.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -86,6 +87,17 @@ protected:
 
     BattleWorld w;
 };
+
+TEST_F(SubclassRowsTest, TheBattleShowsTheNameTheSkillListShows)
+{
+    const CClassSkill skills;
+    for (const SubclassActionRow& row : kSubclassActionRows) {
+        const std::string banner = Build(row.number, 1).name;
+        const std::string listed = skills.SkillName[row.number];
+        EXPECT_FALSE(banner.empty()) << row.number;
+        EXPECT_TRUE(listed.starts_with("「" + banner + "」")) << row.number << ": " << banner << " / " << listed;
+    }
+}
 
 TEST_F(SubclassRowsTest, ShockComesWithTheSecondLevelOfTheHeavyStrike)
 {

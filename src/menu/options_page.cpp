@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/option_ranges.h"
 #include "system/system.h"
 #include "title/title.h"
 
@@ -20,11 +21,8 @@ constexpr int kEntryOptions = 7;
 constexpr int kReturnFrames = 180;
 constexpr int kStripTint[3] = { 150, 255, 200 };
 
+// Row r shows option r of kOptionRanges.
 struct OptionRow {
-    int CSystem::*field;
-    int min;
-    int max;
-    bool toggle;
     /// Toggles whose stored 0 means "ON".
     bool inverted;
     const char* label;
@@ -32,18 +30,15 @@ struct OptionRow {
 };
 
 // clang-format off
-constexpr OptionRow kOptions[kRowCount - 1] = {
-    // field                      min  max  toggle inverted label, help
-    { &CSystem::BgmVolume,      0, 255, false, false, "ＢＧＭ音量", "ＢＧＭの音量を調節します。" },
-    { &CSystem::SeVolume,       0, 255, false, false, "ＳＥ音量", "効果音の音量を調節します。" },
-    { &CSystem::ScreenEffects,  0,   1, true,  false, "画面効果",
-        "画面にかけるぼかし、発光処理の有無を設定します。OFFにすると動作が軽くなります。" },
-    { &CSystem::BlurStrength,   0, 150, false, false, "画面効果・ぼかしの強さ",
-        "画面効果がONの際の、画面ぼかし処理の強さを調節します。" },
-    { &CSystem::GlowStrength,   0,  50, false, false, "画面効果・発光の強さ",
-        "画面効果がONの際の、画面発光処理の強さを調節します。" },
-    { &CSystem::TextSpeed,      1,   5, false, false, "台詞の表示スピード", "イベント時のセリフの表示スピードを調節します。" },
-    { &CSystem::DungeonEffects, 0,   1, true,  true,  "ダンジョンエフェクト",
+constexpr OptionRow kOptions[kOptionCount] = {
+    // inverted label, help
+    { false, "ＢＧＭ音量", "ＢＧＭの音量を調節します。" },
+    { false, "ＳＥ音量", "効果音の音量を調節します。" },
+    { false, "画面効果", "画面にかけるぼかし、発光処理の有無を設定します。OFFにすると動作が軽くなります。" },
+    { false, "画面効果・ぼかしの強さ", "画面効果がONの際の、画面ぼかし処理の強さを調節します。" },
+    { false, "画面効果・発光の強さ", "画面効果がONの際の、画面発光処理の強さを調節します。" },
+    { false, "台詞の表示スピード", "イベント時のセリフの表示スピードを調節します。" },
+    { true,  "ダンジョンエフェクト",
         "ダンジョン内での特殊描写の有無を設定します。OFFにするとダンジョン内での動作が軽くなります。" },
 };
 // clang-format on
@@ -56,14 +51,7 @@ void CMenu::ChangeOption(int direction)
 {
     if (OptionCursor >= kTitleRow)
         return;
-    const OptionRow& row = kOptions[OptionCursor];
-    int& value = system->*row.field;
-    if (row.toggle)
-        value = value == 0 ? 1 : 0;
-    else if (direction > 0 && value < row.max)
-        ++value;
-    else if (direction < 0 && value > row.min)
-        --value;
+    StepOption(*system, OptionCursor, direction);
     // The music follows its volume at once, also at a limit.
     if (OptionCursor == 0)
         dx_set_sound_volume(system->BgmVolume, system->BgmHandle);
@@ -94,7 +82,7 @@ void CMenu::UpdateOptions()
                 s.SceneFrame = 0;
                 s.YesNoCursor = 1;
                 s.PlaySe(s.SeDecide);
-            } else if (kOptions[OptionCursor].toggle) {
+            } else if (kOptionRanges[OptionCursor].toggle) {
                 ChangeOption(1);
                 s.PlaySe(s.SeDecide);
             }
@@ -172,10 +160,10 @@ void CMenu::DrawOptions()
             continue;
         }
         const OptionRow& row = kOptions[k];
-        const int value = s.*row.field;
+        const int value = s.*kOptionRanges[k].field;
         dx_draw_text_formatted(520, y - 8, kWhite, s.Font16, "%s", row.label);
         const unsigned cyan = dx_get_color(100, 255, 255);
-        if (row.toggle)
+        if (kOptionRanges[k].toggle)
             dx_draw_text_formatted(740, y - 8, cyan, s.Font16, "%s", (value == 1) != row.inverted ? "ON" : "OFF");
         else
             dx_draw_text_formatted(740, y - 8, cyan, s.Font16, "%d", value);

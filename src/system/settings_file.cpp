@@ -3,6 +3,7 @@
 #include "persistence/atomic_file.h"
 #include "persistence/int_bytes.h"
 #include "platform/platform.h"
+#include "system/option_ranges.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -17,24 +18,7 @@ constexpr int kClearMarkOffset = 7;
 constexpr int kClearMarkBytes = 3;
 constexpr int kZeroBytes = 96;
 
-struct OptionField {
-    int CSystem::*field;
-    int min;
-    int max;
-};
-
-// clang-format off
-// In file order, which is not the field order of CSystem (text speed comes before the dungeon effects here).
-constexpr OptionField kOptionFields[kOptionBytes] = {
-    { &CSystem::BgmVolume,      0, 255 },
-    { &CSystem::SeVolume,       0, 255 },
-    { &CSystem::ScreenEffects,  0,   1 },
-    { &CSystem::BlurStrength,   0, 150 },
-    { &CSystem::GlowStrength,   0,  50 },
-    { &CSystem::TextSpeed,      1,   5 },
-    { &CSystem::DungeonEffects, 0,   1 },
-};
-// clang-format on
+static_assert(kOptionBytes == kOptionCount, "one byte per option");
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
@@ -63,7 +47,7 @@ void CSystem::LoadSettings()
         std::fprintf(stderr, "%s is too short to hold the options; using the defaults.\n", path.c_str());
         return;
     }
-    for (const OptionField& option : kOptionFields) {
+    for (const OptionRange& option : kOptionRanges) {
         const int64_t value = ReadIntBytes(1, file.get());
         this->*option.field = int(std::clamp<int64_t>(value, option.min, option.max));
     }
@@ -88,7 +72,7 @@ bool CSystem::SaveSettings()
     const std::array<int, kClearMarkBytes> clearMarks = ReadClearMarks();
     AtomicFile file(path);
     if (std::FILE* stream = file.Stream()) {
-        for (const OptionField& option : kOptionFields)
+        for (const OptionRange& option : kOptionRanges)
             WriteIntBytes(this->*option.field, 1, stream);
         for (const int mark : clearMarks)
             WriteIntBytes(mark, 1, stream);

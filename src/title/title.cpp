@@ -3,6 +3,7 @@
 #include "persistence/slot_paths.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "system/option_ranges.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
 #include "town/town.h"
@@ -13,24 +14,7 @@
 #include <string>
 
 namespace {
-constexpr int kOptionRows = 7;
-
-// Row r of the options page: its option field and the range the page keeps it in. A toggle has max 1.
-struct OptionRow {
-    int CSystem::*field;
-    int min;
-    int max;
-    bool toggle;
-};
-constexpr OptionRow kOptionTable[kOptionRows] = {
-    { &CSystem::BgmVolume, 0, 255, false },
-    { &CSystem::SeVolume, 0, 255, false },
-    { &CSystem::ScreenEffects, 0, 1, true },
-    { &CSystem::BlurStrength, 0, 150, false },
-    { &CSystem::GlowStrength, 0, 50, false },
-    { &CSystem::TextSpeed, 1, 5, false },
-    { &CSystem::DungeonEffects, 0, 1, true },
-};
+constexpr int kOptionRows = kOptionCount;
 
 } // namespace
 
@@ -200,14 +184,7 @@ void CTitle::UpdateLoading()
 
 void CTitle::ChangeOption(int direction)
 {
-    const OptionRow& row = kOptionTable[TitleRow];
-    int& value = system->*row.field;
-    if (row.toggle)
-        value = value == 0 ? 1 : 0;
-    else if (direction > 0 && value < row.max)
-        ++value;
-    else if (direction < 0 && value > row.min)
-        --value;
+    StepOption(*system, TitleRow, direction);
     // The music follows its volume at once, in both directions.
     if (TitleRow == 0)
         dx_set_sound_volume(system->BgmVolume, system->BgmHandle);

@@ -24,7 +24,7 @@ struct PortraitSlot {
 ///
 /// The running event's script is a step machine over `Step` and `StepFrame`: the loading frame is the one frame on
 /// which both are 0, `StepFrame` is raised before anything is drawn, and changing the step always restarts the
-/// counter (`GoTo`). The protected helpers are the steps every script shares (event_frame.cpp, event_steps.cpp).
+/// counter (`GoTo`). The protected helpers are the steps every script shares (event.cpp, event_frame.cpp).
 class CEvent {
 public:
     /// How the dungeon starts a marker: never (drawn only), on stepping onto the cell (1 and 2 alike), or on

@@ -17,7 +17,7 @@ constexpr GlowLayer kGlowLayers[] = {
 
 void DrawFullScreen(int picture)
 {
-    dx_draw_image_stretched(0, 0, 800, 600, picture, 0);
+    dx_draw_image_stretched(0, 0, kScreenWidth, kScreenHeight, picture, 0);
 }
 } // namespace
 
@@ -26,7 +26,7 @@ void DrawFullScreen(int picture)
 void Game::ScreenEffectPass()
 {
     const int effect = screens.effect;
-    dx_capture_screen(0, 0, 800, 600, effect, 1);
+    dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, effect, 1);
     const int blackPoint = System->SceneCode == CSystem::kSceneDungeon ? 24 : 48;
     dx_filter_image(effect, effect, DX_FILTER_LEVELS, blackPoint, 255, 100, 0, 255);
     DrawFullScreen(effect);
@@ -35,7 +35,7 @@ void Game::ScreenEffectPass()
     DrawFullScreen(effect);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
-    dx_capture_screen(0, 0, 800, 600, effect, 1);
+    dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, effect, 1);
     dx_filter_image(effect, effect, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
     for (const GlowLayer& layer : kGlowLayers) {
         const int glow = screens.*layer.screen;

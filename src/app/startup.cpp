@@ -33,7 +33,7 @@ bool StartPlatform(EffectScreens& screens)
 {
     dx_set_window_title("Vorlaine２ ver1.203");
     ChangeWindowMode(1);
-    dx_set_screen_mode(800, 600, 32, 60);
+    dx_set_screen_mode(kScreenWidth, kScreenHeight, 32, 60);
     dx_set_log_file_enabled(0);
     if (dx_init() == -1)
         return false;
@@ -41,7 +41,7 @@ bool StartPlatform(EffectScreens& screens)
     dx_set_texture_filter(1);
     dx_set_sound_data_type(3);
     dx_set_window_resizable(1, 1);
-    screens.effect = dx_make_screen(800, 600, 0);
+    screens.effect = dx_make_screen(kScreenWidth, kScreenHeight, 0);
     screens.glowS = dx_make_screen(100, 75, 0);
     screens.glowM = dx_make_screen(200, 150, 0);
     screens.glowL = dx_make_screen(400, 300, 0);
@@ -109,7 +109,7 @@ Game::Game(const EffectScreens& screens) : screens(screens)
     System->dungeon = Dungeon.get();
     Town->dungeon = Dungeon.get();
     Menu->dungeon = Dungeon.get();
-    Dungeon->BlurScreen = dx_make_screen(800, 600, 0);
+    Dungeon->BlurScreen = dx_make_screen(kScreenWidth, kScreenHeight, 0);
 
     Battle = std::make_unique<CBattle>();
     Battle->system = System.get();

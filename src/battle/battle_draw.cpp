@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle/battle_draw_kit.h"
 #include "dungeon/dungeon.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 
@@ -11,19 +12,6 @@
 namespace battle_draw {
 
 namespace {
-
-    // Extra turn of the ticking circles on the frames around each second's change: a short run-up, the jump, and a
-    // settle, so they move 12 degrees once a second.
-    double Tick(int f)
-    {
-        switch (f) {
-        case 58: return 0.01745329;
-        case 59: return 0.06981316;
-        case 0: return 0.020943948;
-        case 1: return 0.010471974;
-        default: return 0.0;
-        }
-    }
 
     struct BaseCircleGroup {
         int y;
@@ -88,11 +76,6 @@ int PlayClock(const CSystem& system)
 double SmoothAngle(const CSystem& system)
 {
     return (system.PlaySeconds * 120 + 2 * system.SecondFrame) * kTenthDegree;
-}
-
-double TickingAngle(const CSystem& system)
-{
-    return system.PlaySeconds * 120 * kTenthDegree + Tick(system.SecondFrame);
 }
 
 int EnemyX(int slot)
@@ -186,7 +169,7 @@ void DrawEnemies(CBattle& battle, KnockedOut knockedOut)
 
 void DrawScene(CBattle& battle, KnockedOut knockedOut)
 {
-    const double angle = TickingAngle(*battle.system);
+    const double angle = TickingCircleAngle(*battle.system);
     DrawBackdrop(battle, 128, angle, false);
     DrawEnemies(battle, knockedOut);
     DrawBigCircle(battle, angle);
@@ -202,7 +185,7 @@ void DrawTopFrame(CBattle& battle)
 
 void DrawVeil(int alpha)
 {
-    DrawBox(0, 0, 800, 600, 0, alpha);
+    DarkenScreen(alpha);
 }
 
 void DrawBox(int x1, int y1, int x2, int y2, unsigned colour, int alpha)
@@ -217,7 +200,7 @@ using namespace battle_draw;
 
 void CBattle::DrawStart()
 {
-    const double angle = TickingAngle(*system);
+    const double angle = TickingCircleAngle(*system);
     DrawBackdrop(*this, 128, angle, true);
     DrawEnemies(*this, KnockedOut::Shown);
     const Tint tint = FloorTint(*this);

@@ -4,6 +4,7 @@
 
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 
 #include <cstdint>
 
@@ -13,9 +14,6 @@ class CSystem;
 namespace battle_draw {
 
 using party_draw::kWhite;
-/// A tenth of a degree and a degree in radians, with the digits the turning decorations were tuned with.
-inline constexpr double kTenthDegree = 0.001745329;
-inline constexpr double kDegree = 0.01745329;
 
 // The battle's steps restore blend none and full brightness after themselves, as the party's panels do.
 using party_draw::Blend;
@@ -36,7 +34,6 @@ int PlayClock(const CSystem& system);
 
 /// The turning angle of the large circles: smooth in the command menu, otherwise a tick once a second.
 double SmoothAngle(const CSystem& system);
-double TickingAngle(const CSystem& system);
 
 /// Sprite centre of an enemy slot (12-16).
 int EnemyX(int slot);

@@ -23,8 +23,8 @@ struct Corner {
 // The four corner ornaments, each turned a further quarter.
 constexpr Corner kCorners[] = {
     { 147, 147, 0.0 },
-    { 653, 147, 1.5707961 },
-    { 653, 453, 3.1415922 },
+    { 653, 147, kQuarterTurn },
+    { 653, 453, kHalfTurn },
     { 147, 453, 4.7123883 },
 };
 
@@ -83,7 +83,7 @@ void CBattle::DrawVictory()
     const int f = SecondFrame(s);
     const Tint tint = FloorTint(*this);
 
-    DrawBox(0, 0, 800, 600, kWhite, 6 * T);
+    VeilScreen(DX_BLEND_ALPHA, 6 * T, kWhite);
     if (T >= 40) {
         DrawBox(6, 6, 794, 594, dx_get_color(tint.r, tint.g, tint.b), 6 * T - 240);
         const Blend multiply(DX_BLEND_MUL, 6 * T - 240);
@@ -96,7 +96,7 @@ void CBattle::DrawVictory()
         DrawCorners(*this, DX_BLEND_MUL, std::min(3 * T - 120, 128));
     }
     if (T >= 40) {
-        const double angle = TickingAngle(s);
+        const double angle = TickingCircleAngle(s);
         const Brightness tinted(tint.r, tint.g, tint.b);
         {
             const Blend glow(DX_BLEND_ADD, 160 - f);
@@ -186,7 +186,7 @@ void CBattle::DrawDefeat()
     const int F = s.SceneFrame;
     const int* P = gameOverPictures;
     if (defeatStage == 0) {
-        DrawBox(0, 0, 800, 600, kWhite, std::min(200, 3 * F));
+        VeilScreen(DX_BLEND_ALPHA, std::min(200, 3 * F), kWhite);
         // Each title falls in from three times its size, then lands with a flash of P3.
         for (const auto& [picture, from] : { std::pair{ P[1], 60 }, std::pair{ P[2], 100 } }) {
             if (F >= from && F < from + 20) {
@@ -203,7 +203,7 @@ void CBattle::DrawDefeat()
         if (F >= 160 && F < 240) {
             {
                 const Blend flash(DX_BLEND_ADD, 255 - 4 * (F - 160));
-                dx_draw_box(0, 0, 800, 600, kWhite, 1);
+                FillScreen(kWhite);
             }
             DrawCentred(s, P[3], 255 - 4 * (F - 160), 1.0);
             DrawCentred(s, P[3], 255 - 4 * (F - 160), 1.0);
@@ -212,7 +212,7 @@ void CBattle::DrawDefeat()
         s.ShakeAmplitude = F >= 80 && F <= 99 ? 100 - F : F >= 120 && F <= 139 ? 140 - F : 0;
         return;
     }
-    DrawBox(0, 0, 800, 600, kWhite, 200);
+    VeilScreen(DX_BLEND_ALPHA, 200, kWhite);
     DrawCentred(s, P[1], 255, 1.0);
     DrawCentred(s, P[2], 255, 1.0);
     DrawBand();

@@ -2,6 +2,7 @@
 #include "dungeon/dungeon_view.h"
 #include "dungeon/event_list.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 namespace {
@@ -27,7 +28,7 @@ void DrawMarkerIcon(const CSystem& system, const CDungeon& dungeon, int kind, in
         dx_set_blend_mode(DX_BLEND_MUL, 255);
         DrawIcon(system, mx, my + 1, pieces[kMarkerBase]);
         dx_set_blend_mode(DX_BLEND_NONE, 0);
-        DrawIcon(system, mx - 1, my - 6, pieces[kStairsMark], kind == 2 ? 3.1415922 : 0.0);
+        DrawIcon(system, mx - 1, my - 6, pieces[kStairsMark], kind == 2 ? kHalfTurn : 0.0);
         return;
     case 3:
     case 4:

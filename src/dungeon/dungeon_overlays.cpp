@@ -3,15 +3,13 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
-constexpr double kDegree = 0.01745329;
 
 // The floors' names, floor 1 first.
 constexpr const char* kFloorNames[21]
@@ -19,13 +17,6 @@ constexpr const char* kFloorNames[21]
           "凍てつく鐘楼", "白霜の迷路", "影の大広間", "闇に沈む庭園", "虚ろなる礼拝堂", "蒸気の炉心", "煮えたぎる管路",
           "赤熱の底", "星屑の回廊", "天文の塔", "夜明け前の階段", "空の果て", "雲上の聖域", "終わりの座" };
 constexpr const char* kFullWidthDigits[10] = { "０", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
-
-void BlackBox(int alpha)
-{
-    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, kScreenW, kScreenH, dx_get_color(0, 0, 0), 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
-}
 
 // The alert banner opened or closed to a vertical scale: plain, then again with additive.
 void DrawAlertBanner(const CSystem& system, const FloorColour& tint, double scaleY, int additive)
@@ -63,17 +54,9 @@ void CDungeon::DrawStateOverlay()
     const int f = system->SceneFrame;
     switch (DungeonState) {
     case kStateFullMap: {
-        BlackBox(std::min(200, 10 * f));
+        DarkenScreen(std::min(200, 10 * f));
         const int s = system->SecondFrame;
-        double angle = system->PlaySeconds * 0.001745329 * 120;
-        if (s == 58)
-            angle += 0.01745329;
-        else if (s == 59)
-            angle += 0.06981316;
-        else if (s == 0)
-            angle += 0.020943948;
-        else if (s == 1)
-            angle += 0.010471974;
+        const double angle = TickingCircleAngle(*system);
         const int ring = town ? town->AcsCircleL : 0;
         dx_set_draw_bright(FloorTint.r, FloorTint.g, FloorTint.b);
         dx_set_blend_mode(DX_BLEND_ADD, 64 - s / 2);
@@ -85,14 +68,14 @@ void CDungeon::DrawStateOverlay()
         return;
     }
     case kStateRandomBattle:
-        BlackBox(5 * f);
+        DarkenScreen(5 * f);
         system->TileWipe(1);
         return;
-    case kStateAfterBattle: BlackBox(300 - 5 * f); return;
+    case kStateAfterBattle: DarkenScreen(300 - 5 * f); return;
     case kStateTpLoss: DrawTpLossOverlay(); return;
     case kStatePartyLost: DrawPartyLostOverlay(); return;
-    case kStateToCamp: BlackBox(10 * f); return;
-    case kStateFromCamp: BlackBox(300 - 10 * f); return;
+    case kStateToCamp: DarkenScreen(10 * f); return;
+    case kStateFromCamp: DarkenScreen(300 - 10 * f); return;
     case kStateHardModeRefusal:
         DrawAlertBanner(*system, FloorTint, f < 5 ? 0.2 * f : 1.0, 128);
         dx_set_blend_mode(DX_BLEND_ALPHA, 50 * f);
@@ -100,7 +83,7 @@ void CDungeon::DrawStateOverlay()
             "ボスイベントを開始する事が出来ません！");
         dx_set_blend_mode(DX_BLEND_NONE, 0);
         return;
-    case kStatePushBack: BlackBox(f < 30 ? 10 * f : 300 - 10 * (f - 30)); return;
+    case kStatePushBack: DarkenScreen(f < 30 ? 10 * f : 300 - 10 * (f - 30)); return;
     default: return;
     }
 }
@@ -109,10 +92,10 @@ void CDungeon::DrawTpLossOverlay()
 {
     const int f = system->SceneFrame;
     switch (TpLossStep) {
-    case 0: BlackBox(6 * f); return;
-    case 1: BlackBox(128); return;
+    case 0: DarkenScreen(6 * f); return;
+    case 1: DarkenScreen(128); return;
     case 2: {
-        BlackBox(128);
+        DarkenScreen(128);
         const int roster = TpLossSlot >= 0 && TpLossSlot < kFormationSlots ? party->FormationSlots[TpLossSlot] : 0;
         const CCharacter* member = roster > 0 && roster < kRosterSize ? party->Characters[roster].get() : nullptr;
         if (!member)
@@ -136,7 +119,7 @@ void CDungeon::DrawTpLossOverlay()
         dx_set_blend_mode(DX_BLEND_NONE, 0);
         return;
     }
-    case 3: BlackBox(128 - 6 * f); return;
+    case 3: DarkenScreen(128 - 6 * f); return;
     default: return;
     }
 }
@@ -145,7 +128,7 @@ void CDungeon::DrawPartyLostOverlay()
 {
     const int f = system->SceneFrame;
     if (PartyLostStep == 0) {
-        BlackBox(std::min(5 * f, 150));
+        DarkenScreen(std::min(5 * f, 150));
         if (f >= 30)
             DrawAlertBanner(*system, FloorTint, f < 35 ? (f - 30) * 0.2 : 1.0, 255);
         dx_set_blend_mode(DX_BLEND_ALPHA, f < 30 ? 0 : (f - 30) * 50);
@@ -153,10 +136,10 @@ void CDungeon::DrawPartyLostOverlay()
         dx_set_blend_mode(DX_BLEND_NONE, 0);
         return;
     }
-    BlackBox(150);
+    DarkenScreen(150);
     if (f < 5)
         DrawAlertBanner(*system, FloorTint, 1.0 - 0.2 * f, 255);
-    BlackBox(2 * f + f / 2);
+    DarkenScreen(2 * f + f / 2);
 }
 
 void CDungeon::DrawFloorIntro()
@@ -172,7 +155,7 @@ void CDungeon::DrawFloorIntro()
         veil = 200 - 3 * (f - 180);
         banner = 250 - 5 * (f - 180);
     }
-    BlackBox(veil);
+    DarkenScreen(veil);
 
     dx_set_blend_mode(DX_BLEND_ALPHA, banner);
     dx_set_draw_bright(FloorTint.r, FloorTint.g, FloorTint.b);

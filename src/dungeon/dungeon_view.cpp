@@ -4,6 +4,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 
@@ -11,8 +12,6 @@
 #include <array>
 
 namespace {
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
 constexpr int kNoMirror = 0;
 constexpr int kMirror = 1;
 
@@ -49,11 +48,6 @@ void DrawCentred(int x, int y, int picture)
     dx_draw_image_rotated(x, y, 1.0, 0.0, picture, 1);
 }
 
-void BlackBox(int alpha)
-{
-    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, kScreenW, kScreenH, dx_get_color(0, 0, 0), 1);
-}
 } // namespace
 
 ScreenOffset WalkScroll(int frame, int facing)
@@ -132,7 +126,7 @@ void CDungeon::Draw()
     dx_draw_image(0, 0, BackdropGlow, 1);
     dx_set_draw_bright(255, 255, 255);
     if (Floor != 19 && Floor != 20)
-        BlackBox(160);
+        DarkenScreen(160);
     dx_set_blend_mode(DX_BLEND_ALPHA, 128);
     DrawCentred(400 + scroll.x, 300 + scroll.y, GridPicture);
     dx_set_blend_mode(DX_BLEND_NONE, 0);

@@ -1,5 +1,6 @@
 #include "dungeon/dungeon.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <array>
@@ -8,9 +9,6 @@
 namespace {
 using Record = std::array<int, 20>;
 using Records = std::array<Record, 1000>;
-
-constexpr double kDegree = 0.01745329;
-constexpr double kTenthDegree = 0.001745329;
 
 // Fields shared by every group.
 enum { kAge = 0, kX = 1, kY = 2 };
@@ -300,8 +298,8 @@ void CDungeon::DrawAtmosphere()
 void CDungeon::BlurDrawnScene()
 {
     if (BlurScreen == 0)
-        BlurScreen = dx_make_screen(800, 600, 0);
-    dx_capture_screen(0, 0, 800, 600, BlurScreen, 0);
+        BlurScreen = dx_make_screen(kScreenWidth, kScreenHeight, 0);
+    dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, BlurScreen, 0);
     dx_filter_image(BlurScreen, BlurScreen, DX_FILTER_GAUSS, 8, 200);
     dx_set_blend_mode(DX_BLEND_ALPHA, 225);
     dx_draw_image(0, 0, BlurScreen, 0);

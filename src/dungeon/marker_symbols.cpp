@@ -2,11 +2,11 @@
 #include "dungeon/dungeon_view.h"
 #include "dungeon/event_list.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 
 namespace {
-constexpr double kDegree = 0.01745329;
 
 // Slots of the symbol pictures.
 enum SymbolSlot {

@@ -4,6 +4,7 @@
 #include "events/map_objects.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
 constexpr int kKeyItem = 801;
 constexpr int kPanel = 0;
 constexpr int kChest = 1;
@@ -27,13 +27,6 @@ constexpr int kFindCount = 1;
 constexpr int kShownFind = 8;
 
 constexpr const char* kLockedLine = "この宝箱には鍵がかかっているようだ。";
-
-void Veil(int alpha)
-{
-    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
-}
 
 void DrawFaded(int x, int y, int picture, int alpha)
 {
@@ -89,7 +82,7 @@ int CEvent3::Run()
     ++StepFrame;
     const int c = StepFrame;
     DrawDungeonView();
-    Veil(Step == 0 ? CSystem::Min(200, 10 * c) : (Step == 20 ? 200 - 4 * c : 200));
+    DarkenScreen(Step == 0 ? CSystem::Min(200, 10 * c) : (Step == 20 ? 200 - 4 * c : 200));
     const int circle = dungeon->FloorBigCircle;
     const ChestFind find{ Work[kFindItem], Work[kFindCount] };
     switch (Step) {
@@ -200,7 +193,7 @@ int CEvent4::Run()
     DrawDungeonView();
     const bool opening = Step == 0 || Step == 100;
     const bool closing = Step == 20 || Step == 300;
-    Veil(opening ? CSystem::Min(200, 10 * c) : (closing ? 200 - 4 * c : 200));
+    DarkenScreen(opening ? CSystem::Min(200, 10 * c) : (closing ? 200 - 4 * c : 200));
     const ChestFind shown = Work[kShownFind] < 4
         ? ChestFind{ Work[2 * Work[kShownFind]], Work[2 * Work[kShownFind] + 1] }
         : ChestFind{ 0, 0 };

@@ -6,6 +6,7 @@
 #include "events/event.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -16,13 +17,8 @@
 namespace {
 
 constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kBlack = 0;
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
 constexpr int kDecideGuard = 8;
 constexpr int kQuestionInputFrame = 10;
-constexpr double kDegree = 0.01745329;
-constexpr double kHalfTurn = 3.1415922;
 
 constexpr int kBandX = 400;
 constexpr int kBandY = 280;
@@ -31,18 +27,6 @@ constexpr int kNoticeY = 244;
 constexpr int kNoticeLineStep = 18;
 constexpr int kBannerY = 234;
 constexpr int kBannerTextY = 264;
-
-void ScreenBox(int blend, int alpha, unsigned colour)
-{
-    dx_set_blend_mode(blend, alpha);
-    dx_draw_box(0, 0, kScreenW, kScreenH, colour, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
-}
-
-void BlackBox(int alpha)
-{
-    ScreenBox(DX_BLEND_ALPHA, alpha, kBlack);
-}
 
 /// The join banner's text, the member's full name and the joining words, in a fixed buffer.
 struct JoinText {
@@ -84,7 +68,7 @@ void CEvent::BeginDungeonFrame(int veilAlpha)
 {
     ++StepFrame;
     DrawDungeonView();
-    BlackBox(veilAlpha);
+    DarkenScreen(veilAlpha);
     DrawPortraitsAndWindow();
 }
 
@@ -97,7 +81,7 @@ int CEvent::StandardVeil(bool closingStep) const
 
 void CEvent::DrawBlackScreen(int alpha)
 {
-    BlackBox(alpha);
+    DarkenScreen(alpha);
 }
 
 void CEvent::BeginTownFrame()
@@ -105,7 +89,7 @@ void CEvent::BeginTownFrame()
     ++StepFrame;
     dx_draw_image(0, 0, images[0], 0);
     if (Step == 0)
-        BlackBox(300 - 5 * StepFrame);
+        DarkenScreen(300 - 5 * StepFrame);
     DrawPortraitsAndWindow();
 }
 
@@ -216,7 +200,7 @@ CEvent::Answer CEvent::ReadYesNoAnswer(int c) const
 
 void CEvent::StartEventBattle(const EventBattle& battle)
 {
-    BlackBox(5 * StepFrame);
+    DarkenScreen(5 * StepFrame);
     system->TileWipe(1);
     if (StepFrame < 60)
         return;
@@ -250,7 +234,7 @@ void CEvent::AfterBattleStep(int bossEnemy, bool shadowBoss, bool blankMessage)
             party.DefeatCount[bossEnemy] = shadowBoss ? 100 : party.AverageLevel();
         dungeon->PlayFloorBgm();
     }
-    BlackBox(400 - 5 * StepFrame);
+    DarkenScreen(400 - 5 * StepFrame);
 }
 
 namespace {
@@ -277,7 +261,7 @@ struct JoinFrame {
 void DrawJoinBanner(const CEvent& event, const CSystem& system, const FloorColour& tint, const JoinFrame& frame,
     const char* text, int join1, int join2)
 {
-    BlackBox(frame.box);
+    DarkenScreen(frame.box);
     dx_set_draw_bright(tint.r, tint.g, tint.b);
     dx_set_blend_mode(DX_BLEND_ALPHA, frame.join2);
     system.DrawScaledRotated(400, 261, 1.0, 1.0, 0.0, event.images[join2], 0);
@@ -381,6 +365,6 @@ bool CEvent::ClosingStep(int frames)
 
 bool CEvent::TownClosingStep()
 {
-    BlackBox(5 * StepFrame);
+    DarkenScreen(5 * StepFrame);
     return StepFrame >= 60;
 }

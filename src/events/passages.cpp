@@ -3,6 +3,7 @@
 #include "events/map_objects.h"
 #include "events/passage_rows.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 namespace {
@@ -46,9 +47,7 @@ void CMapObject::BeginPlainFrame()
 
 void CMapObject::FadeBox(int alpha, bool white)
 {
-    dx_set_blend_mode(white ? DX_BLEND_ADD : DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, 800, 600, white ? 0xFFFFFF : 0, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    VeilScreen(white ? DX_BLEND_ADD : DX_BLEND_ALPHA, alpha, white ? 0xFFFFFF : 0);
 }
 
 int CSecretPassage::Run()

@@ -3,6 +3,7 @@
 #include "events/map_objects.h"
 #include "events/stairs_rows.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <span>
@@ -62,9 +63,7 @@ int CStairs::Run()
         return 0;
     }
     DrawYesNoPrompt(images[0], question, kPromptAtRest, up);
-    dx_set_blend_mode(DX_BLEND_ALPHA, 5 * StepFrame);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    DarkenScreen(5 * StepFrame);
     if (StepFrame < kFadeFrames)
         return 0;
     ChangeFloor();

@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 
@@ -27,30 +28,17 @@ constexpr const char* kHelpLines[8] = {
 
 constexpr int kStripTint[3] = { 150, 255, 200 };
 
-// The small kick the circles take around each change of second.
-double CircleKick(int frameInSecond)
-{
-    switch (frameInSecond) {
-    case 58: return 0.01745329;
-    case 59: return 0.06981316;
-    case 0: return 0.020943948;
-    case 1: return 0.010471974;
-    default: return 0.0;
-    }
-}
-
 } // namespace
 
 void camp::ScreenBox(int r, int g, int b, int mode, int parameter)
 {
-    const Blend blend(mode, parameter);
-    dx_draw_box(0, 0, 800, 600, dx_get_color(r, g, b), 1);
+    VeilScreen(mode, parameter, dx_get_color(r, g, b));
 }
 
 void CMenu::DrawBackground()
 {
     const CSystem& s = *system;
-    dx_draw_box(0, 0, 800, 600, dx_get_color(255, 255, 255), 1);
+    FillScreen(dx_get_color(255, 255, 255));
     {
         const Brightness tint(175, 190, 190);
         {
@@ -75,7 +63,7 @@ void CMenu::DrawBackground()
 void CMenu::DrawCircles()
 {
     const CSystem& s = *system;
-    const double angle = s.PlaySeconds * kTenthDegree * 120 + CircleKick(s.SecondFrame);
+    const double angle = TickingCircleAngle(s);
     const Blend blend(DX_BLEND_ADD, 80 - s.SecondFrame / 2);
     s.DrawRotated(400, 300, 1.3, angle, town->AcsCircleL, 1, 0, 1);
     s.DrawRotated(400, 300, 2.0, -angle, town->AcsCircleL, 1, 0, 1);

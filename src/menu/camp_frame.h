@@ -1,15 +1,12 @@
 // Numbers and small helpers shared by the camp's pages.
 #pragma once
 
+#include "system/screen.h"
+
 class CEquipList;
 class CEventList;
 
 namespace camp {
-
-// Angles as the camp has always drawn them: close to, not exactly, pi and pi/180.
-inline constexpr double kHalfTurn = 3.1415922;
-inline constexpr double kDegree = 0.01745329;
-inline constexpr double kTenthDegree = 0.001745329;
 
 inline constexpr unsigned kWhite = 0xFFFFFF;
 

@@ -1,6 +1,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "party/party_draw.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
@@ -13,7 +14,6 @@ constexpr int kItemsPerPage = 20;
 constexpr int kSpecialItemStates = 40;
 constexpr int kSubEquipmentFlag = 2014;
 constexpr int kSeparatorCell = 11;
-constexpr double kHalfTurn = 3.1415922;
 
 struct PageGroup {
     int firstPage, lastPage, shownOffset, totalDigit;

@@ -20,6 +20,9 @@
 
 void dx_set_window_title(const char* utf8Title);
 void ChangeWindowMode(int windowed);
+/// The one screen size the game runs at: the back buffer, the window and every full-screen draw.
+inline constexpr int kScreenWidth = 800;
+inline constexpr int kScreenHeight = 600;
 void dx_set_screen_mode(int width, int height, int colourBits, int refreshHz);
 void dx_set_log_file_enabled(int enabled);
 /// Opens the window (or the headless screen), the audio device and input. Returns -1 on failure, 0 on success.

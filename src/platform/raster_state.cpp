@@ -5,9 +5,6 @@
 
 namespace platform {
 namespace {
-    constexpr int kScreenWidth = 800;
-    constexpr int kScreenHeight = 600;
-
     Surface backBuffer{ kScreenWidth, kScreenHeight,
         std::vector<uint32_t>(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u) };
     DrawState drawState;

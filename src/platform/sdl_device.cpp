@@ -15,8 +15,6 @@
 
 namespace platform {
 namespace {
-    constexpr int kScreenWidth = 800;
-    constexpr int kScreenHeight = 600;
     // Half the stick's travel counts as a press, as on the d-pad.
     constexpr int kStickThreshold = 16384;
 

@@ -19,7 +19,7 @@ void CBasicAction::DrawFrame(int frame)
     case BasicScript::Gathering: DrawGathering(frame); break;
     case BasicScript::EscapeFade:
         dx_set_blend_mode(DX_BLEND_ALPHA, 5 * frame);
-        dx_draw_box(0, 0, 800, 600, dx_get_color(0, 0, 0), 1);
+        FillScreen(dx_get_color(0, 0, 0));
         break;
     }
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 constexpr int kFadeFrames = 10;
 
 } // namespace

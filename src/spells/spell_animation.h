@@ -2,12 +2,14 @@
 // white flash, the layers drawn on the target and the steps of particles that move by heading and speed.
 #pragma once
 
+#include "system/screen.h"
+
 class CSystem;
 
 /// Radians per stored angle unit. The game turns whole degrees and tenths of a degree into radians with these
 /// rounded factors, not with pi / 180.
-inline constexpr double kRadiansPerDegree = 0.01745329;
-inline constexpr double kRadiansPerTenth = 0.001745329;
+inline constexpr double kRadiansPerDegree = kDegree;
+inline constexpr double kRadiansPerTenth = kTenthDegree;
 
 /// Files one look may load; the slots they load into may lie anywhere in the picture table.
 inline constexpr int kLookPictures = 16;

@@ -1,6 +1,7 @@
 #include "menu/menu.h"
 #include "platform/dx.h"
 #include "system/float24.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -8,12 +9,7 @@
 #include <cmath>
 
 namespace {
-// The angles below are the constants the title has always used: close to, but not exactly, pi and pi/180.
-constexpr double kHalfTurn = 3.1415922;
-constexpr double kQuarterTurn = 1.5707961;
-constexpr double kTenthDegree = 0.001745329;
 constexpr double kHundredthDegree = 0.0001745329;
-constexpr double kDegree = 0.01745329;
 
 // Roles of the title pictures.
 constexpr int kIntro = 0;
@@ -59,11 +55,6 @@ void Centred(int x, int y, double scale, double angle, int picture)
 {
     dx_draw_image_rotated(x, y, scale, angle, picture, 1, 0);
 }
-void FullScreenBox(unsigned colour)
-{
-    dx_draw_box(0, 0, 800, 600, colour, 1);
-}
-
 struct OptionText {
     const char* label;
     const char* help;
@@ -90,7 +81,7 @@ void CTitle::Draw()
     switch (TitleState) {
     case kStateNewGame:
         Blend(DX_BLEND_ALPHA, 3 * f);
-        FullScreenBox(0);
+        FillScreen(0);
         ResetBlend();
         break;
     case kStateLoadList: DrawLoadList(f, f); break;
@@ -102,13 +93,13 @@ void CTitle::Draw()
         DrawLoadList(f, kSettled);
         DrawLoadQuestion(f, false);
         Blend(DX_BLEND_ALPHA, 4 * f);
-        FullScreenBox(0);
+        FillScreen(0);
         ResetBlend();
         break;
     case kStateOptions: DrawOptions(f); break;
     case kStateQuit:
         Blend(DX_BLEND_ALPHA, 4 * f);
-        FullScreenBox(0);
+        FillScreen(0);
         ResetBlend();
         break;
     default: break;
@@ -122,7 +113,7 @@ void CTitle::DrawIntro(int f)
     ResetBlend();
     if (f >= 140) {
         Blend(DX_BLEND_ADD, 4 * f - 560);
-        FullScreenBox(kWhite);
+        FillScreen(kWhite);
         ResetBlend();
     }
 }
@@ -183,7 +174,7 @@ void CTitle::DrawMenu()
 
     if (TitleAnim < 60) {
         Blend(DX_BLEND_ADD, 255 - 4 * TitleAnim);
-        FullScreenBox(kWhite);
+        FillScreen(kWhite);
         ResetBlend();
     }
 }
@@ -229,12 +220,12 @@ void CTitle::DrawParticles()
 void CTitle::DrawLoadList(int f, int fade)
 {
     Blend(DX_BLEND_ALPHA, CSystem::Min(20 * fade, 200));
-    FullScreenBox(0);
+    FillScreen(0);
 
     // The rings step 12 degrees once a second, with a small run-up and overshoot around the step.
     Float24 a = Float24(system->PlaySeconds) * kTenthDegree * 120;
     if (system->SecondFrame == 58)
-        a += 0.01745329;
+        a += kDegree;
     else if (system->SecondFrame == 59)
         a += 0.06981316;
     else if (system->SecondFrame == 0)
@@ -320,7 +311,7 @@ void CTitle::DrawLoadHeader(int fade)
 void CTitle::DrawLoadQuestion(int f, bool withButtons)
 {
     Blend(DX_BLEND_ALPHA, 150);
-    FullScreenBox(0);
+    FillScreen(0);
     dx_set_draw_bright(0, 200, 200);
     Blend(DX_BLEND_ALPHA, 255);
     dx_draw_image(0, 234, system->AlertPicture, 1);
@@ -363,7 +354,7 @@ void CTitle::DrawOptions(int f)
 {
     const int plate = system->menu->NBase2;
     Blend(DX_BLEND_ALPHA, CSystem::Min(15 * f, 150));
-    FullScreenBox(0);
+    FillScreen(0);
     Blend(DX_BLEND_ALPHA, 200);
     system->DrawRotated(300, 360, 1.0, 0.0, plate, 1, 1, 0);
     ResetBlend();

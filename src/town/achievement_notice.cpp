@@ -2,6 +2,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
@@ -75,7 +76,7 @@ void CTown::DrawHubNotice()
     const int f = system->SceneFrame;
     {
         const Blend blend(DX_BLEND_ALPHA, f < 10 ? 300 - 10 * f : 200);
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     {
         const Blend blend(DX_BLEND_ALPHA, f < 10 ? 12 * f : 255);
@@ -90,7 +91,7 @@ void CTown::DrawHubNotice()
                 dx_draw_image_rotated(CellX(k), CellY(k), 0.8 + 0.024 * (f - 60), 0.0, Base_Other0, 1);
     }
     const Blend blend(DX_BLEND_ADD, f < 60 ? 8 * f - 240 : 320 - 4 * f);
-    dx_draw_box(0, 0, 800, 600, dx_get_color(255, 255, 255), 1);
+    FillScreen(dx_get_color(255, 255, 255));
 }
 
 void CTown::DrawRewardList()
@@ -98,7 +99,7 @@ void CTown::DrawRewardList()
     const int f = system->SceneFrame;
     {
         const Blend blend(DX_BLEND_ALPHA, 200);
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     dx_draw_image(0, 48, Scl_Other[0], 1);
     DrawAchievementGrid(GridLook::Settled(), false);
@@ -128,7 +129,7 @@ void CTown::DrawRewardFade()
     const int f = system->SceneFrame;
     {
         const Blend blend(DX_BLEND_ALPHA, 200 - 10 * f);
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     {
         const Blend blend(DX_BLEND_ALPHA, 255 - 13 * f);

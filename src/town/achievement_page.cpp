@@ -3,6 +3,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/achievement_rows.h"
 #include "town/achievement_text_rows.h"
@@ -75,11 +76,11 @@ void CTown::DrawAchievementPage()
     party->DrawFrontRow(0, 150, 255);
     {
         const Blend blend(DX_BLEND_ALPHA, 210);
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     {
         const Brightness tint(150, 200, 255);
-        const double turn = (60 * system->PlaySeconds + system->SecondFrame) * 0.001745329;
+        const double turn = (60 * system->PlaySeconds + system->SecondFrame) * kTenthDegree;
         {
             const Blend blend(DX_BLEND_ADD, 250);
             dx_draw_image_rotated(700, 500, 2.0, turn * 3, AcsCircleL, 1);

@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 #include "town/warp_rows.h"
@@ -159,7 +160,7 @@ void CTown::DrawDungeonEntry()
     const int f = system->SceneFrame;
     if (EntryState == kStateDeparture) {
         const Blend blend(DX_BLEND_ALPHA, f / 4 + 2 * f);
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     } else {
         DrawFade(EntryState);
     }

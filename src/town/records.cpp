@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/encyclopedia_mark_rows.h"
@@ -191,7 +192,7 @@ void CTown::DrawEncyclopedia()
     DrawRecordsMenu();
     {
         const Blend blend(DX_BLEND_ALPHA, CSystem::Min(240, 40 * f));
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     const CUnit* shown = system->battle->units[kShownSlot].get();
     for (int i = -CSystem::Min(RecordsCursor, kRowsAround);
@@ -210,7 +211,7 @@ void CTown::DrawEncyclopedia()
         slot.reset();
     }
     dx_draw_image(323, 0, Scl_Other[6], 1);
-    const double angle = 0.001745329 * 4 * f;
+    const double angle = kTenthDegree * 4 * f;
     system->DrawScaledRotatedF(565, 270, 1.0, 0.33, angle, AcsCircleS, 0);
     {
         const Blend blend(DX_BLEND_ADD, 128);

@@ -4,6 +4,7 @@
 #include "persistence/slot_paths.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 
@@ -166,13 +167,13 @@ void CTown::DrawSlotPages()
     const auto fade = [&](int value, int final) { return fading ? CSystem::Min(value, final) : final; };
     {
         const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 200));
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     {
         const party_draw::Brightness tint(255, 128, 0);
         const Blend blend(DX_BLEND_ADD, fade(20 * f, 200));
-        system->DrawRotated(600, 400, 1.8, -TownClockAngle(), AcsCircleL, 1, 0, 1);
-        system->DrawRotated(680, 460, 1.2, TownClockAngle(), AcsCircleL, 1, 0, 1);
+        system->DrawRotated(600, 400, 1.8, -TickingCircleAngle(*system), AcsCircleL, 1, 0, 1);
+        system->DrawRotated(680, 460, 1.2, TickingCircleAngle(*system), AcsCircleL, 1, 0, 1);
     }
     for (int i = 1; i <= kSlots; ++i) {
         const int x0 = 64 * i - 20;
@@ -183,7 +184,7 @@ void CTown::DrawSlotPages()
         }
         {
             const Blend blend(DX_BLEND_ALPHA, SlotUsed[i] >= 1 ? fade(25 * f, 255) : fade(6 * f, 64));
-            dx_draw_image_rotated(64 * i + 9, 200, 0.5, 1.5707961, SaveLoadPictures[i], 1);
+            dx_draw_image_rotated(64 * i + 9, 200, 0.5, kQuarterTurn, SaveLoadPictures[i], 1);
         }
         if (i == SlotCursor) {
             const Blend blend(DX_BLEND_ADD, fade(20 * f, 160));
@@ -228,7 +229,7 @@ void CTown::DrawSlotPages()
         return;
     {
         const Blend blend(DX_BLEND_ALPHA, 150);
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     dx_draw_image(0, 234, system->AlertPicture, 1);
     {
@@ -248,7 +249,7 @@ void CTown::DrawSlotPages()
     }
     if (SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion) {
         const int chosen = system->YesNoCursor;
-        const double turn = f < 7 ? (6 * f - 42) * 0.01745329 : 0.0;
+        const double turn = f < 7 ? (6 * f - 42) * kDegree : 0.0;
         for (int choice = 0; choice < 2; ++choice) {
             const bool on = choice == chosen;
             const double scale = f < 7 ? (on ? 0.14 : 0.1) * f : (on ? 1.0 : 0.66);
@@ -257,11 +258,11 @@ void CTown::DrawSlotPages()
                 500 + 150 * choice, 350, scale, turn, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
         }
         const Blend blend(DX_BLEND_ADD, 255);
-        dx_draw_image_rotated(500 + 150 * chosen, 350, 0.66,
-            (system->PlaySeconds * 60 + system->SecondFrame) * 0.01745329, AcsCircleS, 1);
+        dx_draw_image_rotated(
+            500 + 150 * chosen, 350, 0.66, (system->PlaySeconds * 60 + system->SecondFrame) * kDegree, AcsCircleS, 1);
     }
     if (SaveLoadState == kStateLoading) {
         const Blend blend(DX_BLEND_ALPHA, 5 * f);
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
 }

@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
 #include "tables/equip_list.h"
@@ -82,19 +83,6 @@ const char* CTown::ItemName(int id) const
     if (items == nullptr || id < 0 || id >= kItemIds || items->EquipName[id] == nullptr)
         return "";
     return items->EquipName[id];
-}
-
-double CTown::TownClockAngle() const
-{
-    double angle = system->PlaySeconds * 0.001745329 * 120;
-    switch (system->SecondFrame) {
-    case 58: angle += 0.01745329; break;
-    case 59: angle += 0.06981316; break;
-    case 0: angle += 0.020943948; break;
-    case 1: angle += 0.010471974; break;
-    default: break;
-    }
-    return angle;
 }
 
 void CTown::Run()
@@ -197,7 +185,7 @@ void CTown::SwapScenePictures(int n)
 
 void CTown::DrawBackdrop(bool hub)
 {
-    dx_draw_box(0, 0, 800, 600, dx_get_color(255, 255, 255), 1);
+    FillScreen(dx_get_color(255, 255, 255));
     {
         const Brightness dim(hub ? 210 : 255);
         {
@@ -216,7 +204,7 @@ void CTown::DrawBackdrop(bool hub)
         system->DrawImage(0, 0, BackGradation, 1, 1);
     }
     system->DrawImage(0, 322, BlackStripe, 1, 1);
-    const double angle = TownClockAngle();
+    const double angle = TickingCircleAngle(*system);
     if (hub) {
         const Blend blend(DX_BLEND_ADD, 80 - (2 * system->SecondFrame) / 3);
         system->DrawRotated(607, 283, 1.32, angle, AcsCircleL, 1, 0, 1);
@@ -239,7 +227,7 @@ void CTown::DrawFade(int state)
     if (state != 0 && state != 2)
         return;
     const Blend blend(DX_BLEND_ALPHA, state == 0 ? 300 - 15 * f : 15 * f);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
+    FillScreen(0);
 }
 
 void CTown::OpenMenuAfterFadeIn(int& state)
@@ -289,7 +277,7 @@ void CTown::RunPlaceholderFacility()
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
     {
         const Blend blend(DX_BLEND_ALPHA, f < kFadeIn ? 300 - 15 * f : 15 * (f - kFadeIn));
-        dx_draw_box(0, 0, 800, 600, 0, 1);
+        FillScreen(0);
     }
     if (f >= kFadeIn + kFadeOut)
         ReturnToHub();

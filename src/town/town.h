@@ -260,7 +260,6 @@ public:
     const char* ItemName(int id) const;
 
     /// The circles' angle: 12 degrees a second in a ticking motion.
-    double TownClockAngle() const;
 
 private:
     void RepairSave();

@@ -27,7 +27,7 @@ TEST_F(BattleSceneDrawTest, CirclesTickOnceASecondOutsideTheMenuAndTurnSmoothlyI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f);
         system.SecondFrame = c.f;
-        EXPECT_DOUBLE_EQ(battle_draw::TickingAngle(system), 7 * 120 * 0.001745329 + c.tick);
+        EXPECT_DOUBLE_EQ(TickingCircleAngle(system), 7 * 120 * 0.001745329 + c.tick);
         EXPECT_DOUBLE_EQ(battle_draw::SmoothAngle(system), (7 * 120 + 2 * c.f) * 0.001745329);
     }
 }

@@ -1,0 +1,23 @@
+// What every scene's drawing shares: the angles as the game writes them, the turn of the ticking circles, and the
+// boxes over the whole screen that fades and veils draw.
+#pragma once
+
+class CSystem;
+
+/// A degree, a tenth of one, and the quarter and half turns in radians, with the truncated digits the game's turning
+/// pictures were tuned with.
+inline constexpr double kDegree = 0.01745329;
+inline constexpr double kTenthDegree = 0.001745329;
+inline constexpr double kQuarterTurn = 1.5707961;
+inline constexpr double kHalfTurn = 3.1415922;
+
+/// The angle of the ticking circles: 12 degrees a second of play, with a short run-up, jump and settle on the frames
+/// around each change of second.
+double TickingCircleAngle(const CSystem& system);
+
+/// A box over the whole screen in `colour`, drawn in the blend mode already set.
+void FillScreen(unsigned colour);
+/// A box over the whole screen in `colour`, drawn in blend `mode` with `parameter`; the blend is none afterwards.
+void VeilScreen(int mode, int parameter, unsigned colour);
+/// The black veil of fades: VeilScreen in alpha blend.
+void DarkenScreen(int alpha);

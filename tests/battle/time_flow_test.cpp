@@ -1,6 +1,7 @@
 // The time flow: serving the queue, reserve regeneration, the ready unit, poison and ailment time, and the timing
 // of one action's playback.
 #include "battle/battle.h"
+#include "platform/dx.h"
 #include "support/battle_fixture.h"
 #include "support/game_harness.h"
 #include "support/scripted_random.h"
@@ -15,11 +16,14 @@ public:
     void Think() override
     {
         ++thoughts;
+        if (rolls)
+            dx_get_rand(99); // the band roll of an enemy's turn
         if (queues)
             Battle->PushAction(number, Slot, target, 1);
     }
     int thoughts = 0;
     bool queues = true;
+    bool rolls = false;
     int number = 10050;
     int target = 0;
 };
@@ -125,13 +129,15 @@ TEST_F(TimeFlowTest, AnActionThatCannotBeMadeStillEndsItsActorsTurn)
         QueueingEnemy& enemy = Thinker(12);
         enemy.number = c.number;
         enemy.target = c.target;
+        enemy.rolls = true;
         enemy.EffectTable[kEffectAttackChange].value = 50;
         b.targetFlags[0] = 1;
         b.gauges[0] = 0;
         b.gauges[12] = 10000;
-        ScriptedRandom rng{};
+        ScriptedRandom rng{ { 99, 80 } };
         for (int update = 0; update < 3; ++update)
             b.UpdateTime();
+        EXPECT_TRUE(rng.Exhausted()) << "one turn, one roll";
         EXPECT_EQ(enemy.thoughts, 1);
         EXPECT_EQ(enemy.EffectTable[kEffectAttackChange].value, 40) << "the turn start ran once";
         EXPECT_EQ(b.gauges[12], 5000 + 2 * b.GaugeStep(100)) << "reset as after an action, then time moved on";

@@ -7,6 +7,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 
@@ -45,13 +46,6 @@ constexpr int kNoticeFadeFrame = 60;
 constexpr int kNoticeDecideFrame = 80;
 
 constexpr ItemWording kHandedMaterial{ "素材アイテム「", "」を渡した。" };
-
-void BlackBox(int alpha)
-{
-    dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
-}
 
 std::span<const char* const> PageLines(const TalkStep& special)
 {
@@ -164,17 +158,14 @@ void CScriptedEvent::DrawLayer(const LayerRow& layer) const
         if (later.from > 0 && later.from <= StepFrame)
             segment = &later;
     }
-    dx_set_blend_mode(layer.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA,
-        segment->start + segment->perFrame * (StepFrame - segment->from));
-    dx_draw_box(0, 0, 800, 600, layer.colour, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    VeilScreen(layer.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA,
+        segment->start + segment->perFrame * (StepFrame - segment->from), layer.colour);
 }
 
 int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
 {
-    dx_set_blend_mode(overlay.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA, overlay.start + overlay.perFrame * StepFrame);
-    dx_draw_box(0, 0, 800, 600, overlay.colour, 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    VeilScreen(
+        overlay.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA, overlay.start + overlay.perFrame * StepFrame, overlay.colour);
     if (StepFrame < overlay.frames)
         return 0;
     Apply(overlay.stores);
@@ -358,7 +349,7 @@ bool CScriptedEvent::PlaySpecial(const TalkStep& special)
         DrawItemPicture(std::min(c, kItemSlideFrames), 6 * c);
         return c >= kItemPictureFrames;
     case TalkStepKind::TimeSkip:
-        BlackBox(c < kTimeSkipTurn ? 5 * c : 255 - 5 * (c - kTimeSkipTurn));
+        DarkenScreen(c < kTimeSkipTurn ? 5 * c : 255 - 5 * (c - kTimeSkipTurn));
         if (c == kTimeSkipClear) {
             MessageVisible = 0;
             SetAllPortraits({});
@@ -369,10 +360,10 @@ bool CScriptedEvent::PlaySpecial(const TalkStep& special)
         return ItemBannerExit(band, ItemText(script.itemBanner, special.value, text), 20, 50);
     case TalkStepKind::HandOverNotice: return NoticePage(band, { ItemText(kHandedMaterial, special.value, text) }, 8);
     case TalkStepKind::FirstNoticePage:
-        BlackBox(CSystem::Min(6 * c, kNoticeVeil));
+        DarkenScreen(CSystem::Min(6 * c, kNoticeVeil));
         return NoticePage(band, PageLines(special), kFirstPageOpening + 8, kFirstPageOpening);
-    case TalkStepKind::NoticePage: BlackBox(kNoticeVeil); return NoticePage(band, PageLines(special), 8);
-    case TalkStepKind::VeilLift: BlackBox(kNoticeVeil - 6 * c); return c >= 30;
+    case TalkStepKind::NoticePage: DarkenScreen(kNoticeVeil); return NoticePage(band, PageLines(special), 8);
+    case TalkStepKind::VeilLift: DarkenScreen(kNoticeVeil - 6 * c); return c >= 30;
     case TalkStepKind::JoinBanner: return JoinBanner(special.value);
     case TalkStepKind::JoinBannerExit: return JoinBannerExit(special.value);
     case TalkStepKind::ItemBannerQuickExit:

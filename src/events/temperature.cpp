@@ -2,6 +2,7 @@
 
 #include "dungeon/dungeon.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +37,6 @@ constexpr TalkStep kResetBanner[] = {
 constexpr Jump kResetJumps[] = { { 40, kEndsEvent } };
 
 constexpr int kFadeFrames = 60;
-constexpr int kBlack = 0;
 
 } // namespace
 
@@ -82,11 +82,7 @@ std::optional<int> CEvent1317::OwnStep()
     bool first = true;
     const CirclePair* pair = FindCirclePair(Param, first);
     const int c = StepFrame;
-    const auto box = [](int alpha) {
-        dx_set_blend_mode(DX_BLEND_ALPHA, alpha);
-        dx_draw_box(0, 0, 800, 600, kBlack, 1);
-        dx_set_blend_mode(DX_BLEND_NONE, 0);
-    };
+    const auto box = [](int alpha) { DarkenScreen(alpha); };
     const std::string text = pair ? CircleWindowText(*pair) : std::string();
     switch (Step) {
     case 0: {

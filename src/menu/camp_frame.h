@@ -1,8 +1,6 @@
 // Numbers and small helpers shared by the camp's pages.
 #pragma once
 
-#include "system/screen.h"
-
 class CEquipList;
 class CEventList;
 

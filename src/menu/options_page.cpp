@@ -6,6 +6,7 @@
 #include "party/party_draw.h"
 #include "platform/dx.h"
 #include "system/option_ranges.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "title/title.h"
 

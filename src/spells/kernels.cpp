@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 #include "spells/spell_animation.h"
 #include "system/float24.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <cmath>
@@ -96,7 +97,7 @@ void KitDraw(int x, int y, double scale, double angle, int picture)
 void ScreenBox(int red, int green, int blue, int mode, int strength)
 {
     dx_set_blend_mode(mode, strength);
-    dx_draw_box(0, 0, 800, 600, dx_get_color(red, green, blue), 1);
+    FillScreen(dx_get_color(red, green, blue));
 }
 
 namespace rising_mote {

@@ -134,6 +134,6 @@ void CSpell_00556::DrawFrame(int f)
 
 void CSpell_00557::DrawFrame(int f)
 {
-    MoteRings(*system, AnimWork, pictures, f, TargetX(), TargetY(), { 0, 1, 1.5707961 });
+    MoteRings(*system, AnimWork, pictures, f, TargetX(), TargetY(), { 0, 1, kQuarterTurn });
     system->ShakeAmplitude = f <= 39 ? (40 - f) / 2 : 0;
 }

@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr int kLastGridIndex = 97;
 constexpr int kAlertOpenFrames = 5;
 constexpr int kYesNoGrowFrames = 7;
-constexpr double kDegree = 0.01745329;
 
 } // namespace
 
@@ -59,8 +59,7 @@ bool RosterGridMove(const std::int32_t* list, int input, int& cursor, int& topRo
 
 void CTown::DrawVeil(int alpha)
 {
-    const Blend blend(DX_BLEND_ALPHA, alpha);
-    dx_draw_box(0, 0, 800, 600, 0, 1);
+    DarkenScreen(alpha);
 }
 
 void CTown::Play(Se se) const

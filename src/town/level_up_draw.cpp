@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/level_up.h"
@@ -18,7 +19,6 @@ using party_draw::Text;
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
 constexpr unsigned kWhite = party_draw::kWhite;
 constexpr TownTint kFacilityTint{ 255, 25, 0 };
 constexpr int kSizeS = 1;
@@ -363,7 +363,7 @@ void LevelUpFacility::DrawAllResult()
     }
     DrawBanner(f);
     const Blend blend(DX_BLEND_ADD, 128 - 4 * f);
-    dx_draw_box(0, 0, 800, 600, dx_get_color(255, 255, 255), 1);
+    FillScreen(dx_get_color(255, 255, 255));
 }
 
 void LevelUpFacility::DrawItemPage()
@@ -493,7 +493,7 @@ void LevelUpFacility::DrawUnifyPage()
 {
     const int f = system.SceneFrame;
     // No town background: the screen stays black above the band.
-    dx_draw_box(0, 0, 800, 600, 0, 1);
+    FillScreen(0);
     {
         const Blend blend(DX_BLEND_ALPHA, 220);
         Box(0, 256, 800, 600, 150, 25, 0);

@@ -3,6 +3,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "town/party_change.h"
 #include "town/town.h"
@@ -16,7 +17,6 @@ using party_draw::Text;
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
 constexpr unsigned kWhite = party_draw::kWhite;
 constexpr TownTint kFacilityTint{ 255, 225, 0 };
 constexpr int kZoomFrames = 7;

@@ -78,3 +78,11 @@ const std::string& GeneratedGameFolder()
     static const std::string folder = Generate();
     return folder;
 }
+
+void CopyFromGeneratedFolder(const std::string& part, const std::string& to)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = GeneratedGameFolder();
+    const FolderLock lock(folder.string() + ".lock");
+    fs::copy(folder / part, to, fs::copy_options::recursive);
+}

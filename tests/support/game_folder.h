@@ -6,3 +6,6 @@
 
 /// The generated folder (under the build directory), complete with every file of the asset list.
 const std::string& GeneratedGameFolder();
+
+/// Copies the folder `part` of the generated folder to `to` while no other test program writes the folder.
+void CopyFromGeneratedFolder(const std::string& part, const std::string& to);

@@ -23,7 +23,7 @@ std::string PrivateGeneratedFolder()
         if (name == "save" || !entry.is_directory())
             continue;
         if (name == "data")
-            fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
+            CopyFromGeneratedFolder(name.string(), (folder / name).string());
         else
             fs::create_directory_symlink(entry.path(), folder / name);
     }

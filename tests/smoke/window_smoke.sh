@@ -104,7 +104,9 @@ input)
     fi
     press Up
     press Up              # options -> load -> new game
-    press z 160           # the new game's fade (120 frames) and the first line's reveal; the talk then waits quietly
+    press z 60            # into the new game's fade (120 frames) and the first line's reveal
+    # The talk then waits for a key and the picture stops changing: counting frames would wait for ever.
+    "$probe" quiet "$window" 2 || { echo "FAIL: the town's first talk never settled"; kill -KILL $pid; exit 1; }
     press z 10            # the talk goes on
     "$probe" shot "$window" "$shot" || { echo "FAIL: the window looks blank"; kill -KILL $pid; exit 1; }
     "$probe" close "$window"

@@ -3,6 +3,8 @@
 //   x11_window_probe close WINDOW          asks the window to close, as a window manager's close button does
 //   x11_window_probe frames WINDOW N       waits until the window has shown N new pictures: the game's screens move
 //                                          every frame, so this waits at least N frames however slowly the game runs
+//   x11_window_probe quiet WINDOW SECONDS  waits until the window's picture has not changed for SECONDS: a screen
+//                                          that waits for a key stops moving, so counting its frames would never end
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
@@ -64,6 +66,22 @@ int Shot(Display* display, Window window, const char* path)
     return colours.size() >= kMinColours && share >= kMinLitShare ? 0 : 1;
 }
 
+// Samples the window's pixels as a hash; false when the window is gone.
+bool PictureHash(Display* display, Window window, size_t& hash)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return false;
+    XImage* image
+        = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    hash = std::hash<std::string_view>()(
+        std::string_view(image->data, size_t(image->bytes_per_line) * size_t(image->height)));
+    XDestroyImage(image);
+    return true;
+}
+
 // Frames that show nothing new are not counted, so a quiet screen makes the wait longer, never shorter.
 int WaitFrames(Display* display, Window window, long frames)
 {
@@ -76,19 +94,35 @@ int WaitFrames(Display* display, Window window, long frames)
                 stderr, "the window showed %ld of %ld new pictures in %ld s\n", seen, frames, long(kTimeoutSeconds));
             return 1;
         }
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, window, &attributes))
+        size_t hash = 0;
+        if (!PictureHash(display, window, hash))
             return 2;
-        XImage* image = XGetImage(
-            display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
-        if (!image)
-            return 2;
-        const size_t hash = std::hash<std::string_view>()(
-            std::string_view(image->data, size_t(image->bytes_per_line) * size_t(image->height)));
-        XDestroyImage(image);
         // The first picture is the one already shown.
         if (seen < 0 || hash != last)
             ++seen;
+        last = hash;
+    }
+    return 0;
+}
+
+int WaitQuiet(Display* display, Window window, long seconds)
+{
+    constexpr time_t kTimeoutSeconds = 120;
+    const time_t start = time(nullptr);
+    size_t last = 0;
+    if (!PictureHash(display, window, last))
+        return 2;
+    time_t changed = time(nullptr);
+    while (time(nullptr) - changed < seconds) {
+        if (time(nullptr) - start > kTimeoutSeconds) {
+            std::fprintf(stderr, "the window kept changing for %ld s\n", long(kTimeoutSeconds));
+            return 1;
+        }
+        size_t hash = 0;
+        if (!PictureHash(display, window, hash))
+            return 2;
+        if (hash != last)
+            changed = time(nullptr);
         last = hash;
     }
     return 0;
@@ -116,8 +150,10 @@ int main(int argc, char** argv)
     const bool shot = argc == 4 && std::strcmp(argv[1], "shot") == 0;
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
     const bool frames = argc == 4 && std::strcmp(argv[1], "frames") == 0;
-    if (!shot && !close && !frames) {
-        std::fprintf(stderr, "usage: %s shot WINDOW OUT.png | close WINDOW | frames WINDOW N\n", argv[0]);
+    const bool quiet = argc == 4 && std::strcmp(argv[1], "quiet") == 0;
+    if (!shot && !close && !frames && !quiet) {
+        std::fprintf(
+            stderr, "usage: %s shot WINDOW OUT.png | close WINDOW | frames WINDOW N | quiet WINDOW SECONDS\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -128,6 +164,7 @@ int main(int argc, char** argv)
     const Window window = Window(std::strtoul(argv[2], nullptr, 0));
     const int status = shot ? Shot(display, window, argv[3])
         : frames            ? WaitFrames(display, window, std::strtol(argv[3], nullptr, 10))
+        : quiet             ? WaitQuiet(display, window, std::strtol(argv[3], nullptr, 10))
                             : Close(display, window);
     XCloseDisplay(display);
     return status;

@@ -1,7 +1,9 @@
 // Whole random battles run headless to their end with drawing off, frame by frame as the frame loop runs them
 // (clocks, input, then the battle's frame with its draws), on a generated game folder. Battles go round the twenty
 // floors, each on a walkable cell of its floor and with the enemy group the floor's encounter table gives there.
-// The party attacks through the command menu, with stats that grow with the floor. Each iteration is one battle;
+// The party attacks through the command menu, with stats that grow with the square of the floor, as the deep
+// floors' defences do: with a gentler growth a plain attack scratches 1 point a hit and most battles on
+// floors 4 and deeper ran into the frame limit. Each iteration is one battle;
 // the totals of the whole run, CPU and wall time, close the report. A battle still running after kFrameLimit frames
 // (100 seconds of play) is given up and counted as stalled. VORLAINE_BENCH_BATTLES sets how many battles run.
 #include "battle/battle.h"
@@ -59,7 +61,7 @@ void PrepareParty(CParty& party, int floor)
         stats[kStatMaxHp] = 240 + 300 * int64_t(floor);
         stats[kStatMaxMp] = 30;
         stats[kStatMaxTp] = 20;
-        std::fill(stats + kStatAttack, stats + kStatAccuracy + 1, 100 + 40 * int64_t(floor));
+        std::fill(stats + kStatAttack, stats + kStatAccuracy + 1, 100 + 600 * int64_t(floor) * floor);
         std::fill(stats + kStatAffinity, stats + kStatAffinity + 9, 100);
         record.Level = 3 * floor;
         record.Hp = stats[kStatMaxHp];

@@ -1,6 +1,7 @@
 #include "spells/roster_script_kit.h"
 
 #include "platform/dx.h"
+#include "spells/layers.h"
 #include "system/system.h"
 
 void EmblemSparks(
@@ -60,5 +61,27 @@ void MoteRings(
             continue;
         Blend(DX_BLEND_ADD, frame <= 5 * k + 9 ? 25 * frame - 125 * k : 455 + 100 * k - 20 * frame);
         DrawXY(system, tx, ty - 20 * k, 0.6, 0.2, Deg(18 * frame), pictures[row.ringPicture]);
+    }
+}
+
+void SlashSweep(const CSystem& system, int* work, const int* pictures, int frame, int tx, int splinterY, int& slashX,
+    int& slashY, const SlashSweepRow& row)
+{
+    static constexpr splinter::Style kSplinters{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 400, 200 };
+    const Pool splinters(work, 100, 199);
+    if (frame == 14)
+        splinters.Spawn(30, [&](int* p) { splinter::Start(p, tx, splinterY, kSplinters); });
+    splinters.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, p[splinter::kStrength]);
+        splinter::Draw(system, p, pictures[row.splinterPicture]);
+        splinter::Step(p, 14);
+    });
+    if (frame >= 10 && frame <= 29) {
+        Blend(DX_BLEND_ADD, 255);
+        DrawXYShaken(
+            system, slashX / 100, slashY / 100, 1.6, row.size - 0.03 * frame, row.line, pictures[row.slashPicture]);
+        const ScreenPoint next = Along(slashX, slashY, row.line, row.step);
+        slashX = next.x;
+        slashY = next.y;
     }
 }

@@ -34,3 +34,16 @@ struct MoteRingsRow {
 };
 void MoteRings(
     const CSystem& system, int* work, const int* pictures, int frame, int tx, int ty, const MoteRingsRow& row);
+
+/// The slash through a target (525, 550): a burst of 30 splinters from the target at frame 14, then the one long
+/// slash that sweeps along its line from frame 10 to 29 at 1.6 by size - 0.03 f, moving step hundredths a frame.
+/// The splinters live in records 100-199 of the work area; slash is the sweep's position in hundredths.
+struct SlashSweepRow {
+    double line; ///< radians
+    double size;
+    int step;
+    int splinterPicture;
+    int slashPicture;
+};
+void SlashSweep(const CSystem& system, int* work, const int* pictures, int frame, int tx, int splinterY, int& slashX,
+    int& slashY, const SlashSweepRow& row);

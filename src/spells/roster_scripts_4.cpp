@@ -15,9 +15,9 @@
 namespace {
 
 constexpr double kSlashLine = 0.41887896;
+constexpr SlashSweepRow kSlash{ kSlashLine, 2.4, 12000, 0, 3 };
 constexpr spark::Style kCutSparks{ 500, 2500, 5, 50, 110 };
 constexpr spark::Style kShaftBurst{ 2000, 1200, 5, 50, 110, 300, 300, 10 };
-constexpr splinter::Style kSplinters{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 400, 200 };
 constexpr splinter::Style kCutSplinters{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 320, 160 };
 constexpr splinter::Style kLargeSplinter{ 2400, 600, 2, 10, 1000, 200, 30, 10, 120, 45, 800, 100 };
 constexpr splinter::Style kShafts{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
@@ -49,21 +49,7 @@ void CSpell_00525::DrawFrame(int f)
         for (int i = 0; i < 4; ++i)
             AddDraw(*system, tx, py, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f);
     }
-    const Pool splinters(AnimWork, 100, 199);
-    if (f == 14)
-        splinters.Spawn(30, [&](int* p) { splinter::Start(p, tx, py, kSplinters); });
-    splinters.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, p[splinter::kStrength]);
-        splinter::Draw(*system, p, pictures[0]);
-        splinter::Step(p, 14);
-    });
-    if (f >= 10 && f <= 29) {
-        Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(*system, slashX / 100, slashY / 100, 1.6, 2.4 - 0.03 * f, kSlashLine, pictures[3]);
-        const ScreenPoint next = Along(slashX, slashY, kSlashLine, 12000);
-        slashX = next.x;
-        slashY = next.y;
-    }
+    SlashSweep(*system, AnimWork, pictures, f, tx, py, slashX, slashY, kSlash);
     if (f >= 10 && f <= 25)
         WhiteFlash(260 - 10 * f);
     system->ShakeAmplitude = f >= 10 && f <= 34 ? 2 * (35 - f) : 0;

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr double kBladeLine = 1.98967506;
+constexpr SlashSweepRow kBlade{ kBladeLine, 3.2, 10000, 0, 3 };
 constexpr spark::Style kBlast{ 2600, 3000, 5, 50, 120, 300, 200, 12 };
-constexpr splinter::Style kSlashes{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 400, 200 };
 constexpr splinter::Style kLongSlashes{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
 
 /// A point on the flat ellipse around (400, 360): the angle is drawn first, then the radius.
@@ -77,21 +77,7 @@ void CSpell_00550::DrawFrame(int f)
         for (int i = 0; i < 4; ++i)
             AddDraw(*system, tx, ty - 40, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f);
     }
-    const Pool slashes(AnimWork, 100, 199);
-    if (f == 14)
-        slashes.Spawn(30, [&](int* p) { splinter::Start(p, tx, ty - 30, kSlashes); });
-    slashes.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, p[splinter::kStrength]);
-        splinter::Draw(*system, p, pictures[0]);
-        splinter::Step(p, 14);
-    });
-    if (f >= 10 && f <= 29) {
-        Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(*system, bladeX / 100, bladeY / 100, 1.6, 3.2 - 0.03 * f, kBladeLine, pictures[3]);
-        const ScreenPoint next = Along(bladeX, bladeY, kBladeLine, 10000);
-        bladeX = next.x;
-        bladeY = next.y;
-    }
+    SlashSweep(*system, AnimWork, pictures, f, tx, ty - 30, bladeX, bladeY, kBlade);
     Discs(*this, f, 10, 7, false);
     system->ShakeAmplitude = f >= 10 && f <= 34 ? 2 * (35 - f) : 0;
 }

@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "spells/basic_actions.h"
+#include "spells/roster_17_32_spells.h"
 #include "spells/roster_spells.h"
 #include "spells/subclass_actions.h"
 
@@ -65,6 +66,64 @@ std::unique_ptr<CSpell> MakeSpell(int number, int level, CBattle* battle)
     case 576: return std::make_unique<CSpell_00576>(number, level, battle);
     case 577: return std::make_unique<CSpell_00577>(number, level, battle);
     case 578: return std::make_unique<CSpell_00578>(number, level, battle);
+    case 580: return std::make_unique<CSpell_00580>(number, level, battle);
+    case 581: return std::make_unique<CSpell_00581>(number, level, battle);
+    case 582: return std::make_unique<CSpell_00582>(number, level, battle);
+    case 585: return std::make_unique<CSpell_00585>(number, level, battle);
+    case 586: return std::make_unique<CSpell_00586>(number, level, battle);
+    case 587: return std::make_unique<CSpell_00587>(number, level, battle);
+    case 588: return std::make_unique<CSpell_00588>(number, level, battle);
+    case 590: return std::make_unique<CSpell_00590>(number, level, battle);
+    case 591: return std::make_unique<CSpell_00591>(number, level, battle);
+    case 592: return std::make_unique<CSpell_00592>(number, level, battle);
+    case 593: return std::make_unique<CSpell_00593>(number, level, battle);
+    case 595: return std::make_unique<CSpell_00595>(number, level, battle);
+    case 596: return std::make_unique<CSpell_00596>(number, level, battle);
+    case 597: return std::make_unique<CSpell_00597>(number, level, battle);
+    case 598: return std::make_unique<CSpell_00598>(number, level, battle);
+    case 600: return std::make_unique<CSpell_00600>(number, level, battle);
+    case 601: return std::make_unique<CSpell_00601>(number, level, battle);
+    case 602: return std::make_unique<CSpell_00602>(number, level, battle);
+    case 605: return std::make_unique<CSpell_00605>(number, level, battle);
+    case 606: return std::make_unique<CSpell_00606>(number, level, battle);
+    case 607: return std::make_unique<CSpell_00607>(number, level, battle);
+    case 610: return std::make_unique<CSpell_00610>(number, level, battle);
+    case 611: return std::make_unique<CSpell_00611>(number, level, battle);
+    case 612: return std::make_unique<CSpell_00612>(number, level, battle);
+    case 613: return std::make_unique<CSpell_00613>(number, level, battle);
+    case 615: return std::make_unique<CSpell_00615>(number, level, battle);
+    case 616: return std::make_unique<CSpell_00616>(number, level, battle);
+    case 617: return std::make_unique<CSpell_00617>(number, level, battle);
+    case 620: return std::make_unique<CSpell_00620>(number, level, battle);
+    case 625: return std::make_unique<CSpell_00625>(number, level, battle);
+    case 626: return std::make_unique<CSpell_00626>(number, level, battle);
+    case 627: return std::make_unique<CSpell_00627>(number, level, battle);
+    case 630: return std::make_unique<CSpell_00630>(number, level, battle);
+    case 631: return std::make_unique<CSpell_00631>(number, level, battle);
+    case 632: return std::make_unique<CSpell_00632>(number, level, battle);
+    case 633: return std::make_unique<CSpell_00633>(number, level, battle);
+    case 635: return std::make_unique<CSpell_00635>(number, level, battle);
+    case 636: return std::make_unique<CSpell_00636>(number, level, battle);
+    case 637: return std::make_unique<CSpell_00637>(number, level, battle);
+    case 638: return std::make_unique<CSpell_00638>(number, level, battle);
+    case 640: return std::make_unique<CSpell_00640>(number, level, battle);
+    case 641: return std::make_unique<CSpell_00641>(number, level, battle);
+    case 642: return std::make_unique<CSpell_00642>(number, level, battle);
+    case 643: return std::make_unique<CSpell_00643>(number, level, battle);
+    case 644: return std::make_unique<CSpell_00644>(number, level, battle);
+    case 645: return std::make_unique<CSpell_00645>(number, level, battle);
+    case 646: return std::make_unique<CSpell_00646>(number, level, battle);
+    case 647: return std::make_unique<CSpell_00647>(number, level, battle);
+    case 648: return std::make_unique<CSpell_00648>(number, level, battle);
+    case 650: return std::make_unique<CSpell_00650>(number, level, battle);
+    case 651: return std::make_unique<CSpell_00651>(number, level, battle);
+    case 652: return std::make_unique<CSpell_00652>(number, level, battle);
+    case 653: return std::make_unique<CSpell_00653>(number, level, battle);
+    case 654: return std::make_unique<CSpell_00654>(number, level, battle);
+    case 655: return std::make_unique<CSpell_00655>(number, level, battle);
+    case 656: return std::make_unique<CSpell_00656>(number, level, battle);
+    case 657: return std::make_unique<CSpell_00657>(number, level, battle);
+    case 658: return std::make_unique<CSpell_00658>(number, level, battle);
     case 1300: return std::make_unique<CSpell_01300>(number, level, battle);
     case 1301: return std::make_unique<CSpell_01301>(number, level, battle);
     case 1310: return std::make_unique<CSpell_01310>(number, level, battle);

@@ -2,6 +2,7 @@
 // files every look row names.
 #include "asset_list.h"
 #include "spells/basic_animation_rows.h"
+#include "spells/roster_17_32_spells.h"
 #include "spells/roster_spells.h"
 #include "spells/subclass_animation_rows.h"
 #include "support/animation_fixture.h"
@@ -80,6 +81,8 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
 
 INSTANTIATE_TEST_SUITE_P(Roster, RosterFrameTest, testing::ValuesIn(kRosterTables.looks),
     [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
+INSTANTIATE_TEST_SUITE_P(Roster17to32, RosterFrameTest, testing::ValuesIn(kRoster17to32Tables.looks),
+    [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
 
 using RosterGambleAnimationTest = AnimationFixture;
 
@@ -157,6 +160,8 @@ TEST(LookRowFilesTest, EveryFileALookRowLoadsIsInTheAssetList)
     for (const auto& row : kSubclassAnimationRows)
         looks.push_back(&row.look);
     for (const auto& row : kRosterTables.looks)
+        looks.push_back(&row.look);
+    for (const auto& row : kRoster17to32Tables.looks)
         looks.push_back(&row.look);
     for (const SpellLook* look : looks) {
         for (const LookPicture& p : look->pictures) {

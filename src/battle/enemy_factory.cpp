@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 #include "enemies/floor_1_4_bosses.h"
 #include "enemies/floor_5_7_bosses.h"
+#include "enemies/floor_7_12_bosses.h"
 #include "enemies/ordinary_enemies.h"
 #include "enemies/roaming_enemies.h"
 
@@ -167,6 +168,22 @@ std::unique_ptr<CUnit> MakeEnemy(CBattle* battle, int slot, int number, int vari
     case 9073: return std::make_unique<CEnemy_09073>(battle, slot, variant);
     case 9074: return std::make_unique<CEnemy_09074>(battle, slot, variant);
     case 9075: return std::make_unique<CEnemy_09075>(battle, slot, variant);
+    case 9076: return std::make_unique<CEnemy_09076>(battle, slot, variant);
+    case 9077: return std::make_unique<CEnemy_09077>(battle, slot, variant);
+    case 9078: return std::make_unique<CEnemy_09078>(battle, slot, variant);
+    case 9079: return std::make_unique<CEnemy_09079>(battle, slot, variant);
+    case 9080: return std::make_unique<CEnemy_09080>(battle, slot, variant);
+    case 9081: return std::make_unique<CEnemy_09081>(battle, slot, variant);
+    case 9090: return std::make_unique<CEnemy_09090>(battle, slot, variant);
+    case 9091: return std::make_unique<CEnemy_09091>(battle, slot, variant);
+    case 9094: return std::make_unique<CEnemy_09094>(battle, slot, variant);
+    case 9100: return std::make_unique<CEnemy_09100>(battle, slot, variant);
+    case 9101: return std::make_unique<CEnemy_09101>(battle, slot, variant);
+    case 9120: return std::make_unique<CEnemy_09120>(battle, slot, variant);
+    case 9121: return std::make_unique<CEnemy_09121>(battle, slot, variant);
+    case 9122: return std::make_unique<CEnemy_09122>(battle, slot, variant);
+    case 9123: return std::make_unique<CEnemy_09123>(battle, slot, variant);
+    case 9124: return std::make_unique<CEnemy_09124>(battle, slot, variant);
     default: return nullptr;
     }
 }

@@ -25,6 +25,15 @@ int64_t HpLine(const CUnit& unit, int percent)
     return unit.Stats[kStatMaxHp] * percent / 100;
 }
 
+int EffectSum(const CUnit& unit, int entries)
+{
+    int sum = 0;
+    for (int entry = 0; entry < 31; ++entry)
+        if (entries & (1 << entry))
+            sum += unit.EffectTable[entry].value;
+    return sum;
+}
+
 bool AnyEffect(const CUnit& unit, int entries, bool lowered)
 {
     for (int entry = 0; entry < 31; ++entry)
@@ -41,44 +50,77 @@ bool AnyEffect(const CUnit& unit, int entries, bool lowered)
 CBossEnemy::CBossEnemy(int number, CBattle* battle, int slot, int variant)
     : CRowEnemy(TraitsOf(number, variant), FindStatSet(kBossStatSets, number, variant), 1, battle, slot, variant)
 {
+    for (const WorkPreset& preset : std::ranges::equal_range(kBossPresets, number, {}, &WorkPreset::number))
+        AiWork[preset.entry] = preset.value;
 }
 
 void CBossEnemy::Think()
 {
     const int r = dx_get_rand(99);
     const int turn = AiWork[kTurnCounter]++;
+    RunUpkeep(turn);
     RunRules(r, turn);
+}
+
+void CBossEnemy::RunUpkeep(int turn)
+{
+    for (const BossUpkeep& step : std::ranges::equal_range(kBossUpkeeps, Id, {}, &BossUpkeep::number)) {
+        switch (step.upkeep) {
+        case Upkeep::AddStat: Stats[step.a] += step.b; break;
+        case Upkeep::SetStatOnFirstTurn:
+            if (turn == 0)
+                Stats[step.a] = step.b;
+            break;
+        case Upkeep::CountSlots: AiWork[step.b] = CountTaken(step.a); break;
+        case Upkeep::Hook: HookUpkeep(turn); break;
+        }
+    }
+}
+
+int CBossEnemy::CountTaken(int slots) const
+{
+    int taken = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if ((slots & (1 << slot)) && Battle->units[slot])
+            ++taken;
+    return taken;
 }
 
 void CBossEnemy::RunRules(int r, int turn)
 {
     auto rules = std::ranges::equal_range(kBossRules, Id, {}, &TurnRule::number);
     for (const TurnRule& rule : rules) {
-        if (!std::ranges::all_of(rule.tests, [&](const RuleTest& test) { return Holds(test, turn); }))
+        int decider = r;
+        if (!std::ranges::all_of(rule.tests, [&](const RuleTest& test) { return Holds(test, turn, decider); }))
             continue;
         auto choices = std::ranges::equal_range(kBossChoices, std::pair{ Id, rule.rule }, {}, [](const RuleChoice& c) {
             return std::pair{ c.number, c.rule };
         });
         for (const RuleChoice& choice : choices) {
-            if (r >= choice.below)
+            if (decider >= choice.below)
                 continue;
             // The target is drawn now, after r and any further draw of the rule's tests.
             int target = Slot;
             if (choice.target == kHookSlot)
                 target = HookSlot(rule.rule);
+            else if (choice.target == kFoundSlot)
+                target = foundSlot;
+            else if (choice.target >= kFixedSlot)
+                target = choice.target - kFixedSlot;
             else if (choice.target != kItself)
                 target = PickTarget(choice.target);
-            if (target >= 0)
-                Battle->PushAction(choice.action, Slot, target, choice.level);
+            const int level = choice.level == kHookLevel ? HookLevel(rule.rule, turn) : choice.level;
+            if (choice.action != kNoAction && target >= 0)
+                Battle->PushAction(choice.action, Slot, target, level);
             for (const RuleChange& change : choice.changes)
-                Apply(change);
+                Apply(change, turn);
             return;
         }
         return;
     }
 }
 
-bool CBossEnemy::Holds(const RuleTest& test, int turn)
+bool CBossEnemy::Holds(const RuleTest& test, int turn, int& r)
 {
     switch (test.check) {
     case Check::None: return true;
@@ -96,19 +138,47 @@ bool CBossEnemy::Holds(const RuleTest& test, int turn)
     case Check::AnyEffectSet: return AnyEffect(*Battle->units[Battle->actorSlot], test.a, false);
     case Check::AnyEffectLowered: return AnyEffect(*Battle->units[Battle->actorSlot], test.a, true);
     case Check::Draw: return dx_get_rand(test.a) < test.b;
+    case Check::DrawDecides: r = dx_get_rand(test.a); return true;
+    case Check::SlotsAtMost: return CountTaken(test.a) <= test.b;
+    case Check::SlotsAtLeast: return CountTaken(test.a) >= test.b;
+    case Check::EffectSumBelow: return EffectSum(*Battle->units[Battle->actorSlot], test.a) < test.b;
+    case Check::SideEffectBelow:
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+            if (const CUnit* unit = Battle->units[slot].get())
+                for (int entry = 0; entry < 31; ++entry)
+                    if ((test.a & (1 << entry)) && unit->EffectTable[entry].value < test.b)
+                        return true;
+        return false;
+    case Check::RaisedFrontMember:
+        // Lowered entries do not pull a member below the line: only the raised ones count.
+        for (int slot = 0; slot < kFrontSlots; ++slot)
+            if (const CUnit* member = Battle->units[slot].get()) {
+                int raised = 0;
+                for (int entry = kEffectAttackChange; entry < kEffectAccuracyChange; ++entry)
+                    raised += std::max(member->EffectTable[entry].value, 0);
+                if (raised >= test.a) {
+                    foundSlot = slot;
+                    return true;
+                }
+            }
+        return false;
     case Check::Hook: return HookHolds(test.a, turn);
     }
     return false;
 }
 
-void CBossEnemy::Apply(const RuleChange& change)
+void CBossEnemy::Apply(const RuleChange& change, int turn)
 {
     switch (change.change) {
     case Change::None: break;
     case Change::SetWork: AiWork[change.a] = int(change.b); break;
     case Change::AddWork: AiWork[change.a] += int(change.b); break;
     case Change::SetStat: Stats[change.a] = change.b; break;
+    case Change::AddStat: Stats[change.a] += change.b; break;
+    case Change::SetStats: std::fill(Stats + change.a, Stats + change.b + 1, change.c); break;
     case Change::LowerStat: Stats[change.a] = std::max(Stats[change.a] - change.b, change.c); break;
+    case Change::LowerStatCapped: Stats[change.a] = std::min(Stats[change.a] - change.b, change.c); break;
+    case Change::RollBackTurn: AiWork[kTurnCounter] = turn; break;
     case Change::Drop: Battle->AddDrop(change.a); break;
     case Change::Hook: HookChange(change.a); break;
     }
@@ -124,4 +194,11 @@ int CBossEnemy::HookSlot(int)
     return Slot;
 }
 
+int CBossEnemy::HookLevel(int, int)
+{
+    return 1;
+}
+
 void CBossEnemy::HookChange(int) {}
+
+void CBossEnemy::HookUpkeep(int) {}

@@ -7,7 +7,7 @@
 
 class CBossEnemy : public CRowEnemy {
 public:
-    /// Draws r = random(99), takes the turn counter before counting this call, and runs the rules.
+    /// Draws r = random(99), takes the turn counter before counting this call, runs the class's upkeep and its rules.
     void Think() override;
 
 protected:
@@ -19,9 +19,18 @@ protected:
     // Hook points for the classes whose rules rows cannot say; the rows name them (boss_rules.h).
     virtual bool HookHolds(int code, int turn);
     virtual int HookSlot(int rule);
+    virtual int HookLevel(int rule, int turn);
     virtual void HookChange(int code);
+    virtual void HookUpkeep(int turn);
+
+    /// How many of the battle slots in the bit set hold a unit.
+    int CountTaken(int slots) const;
+
+    /// The slot the last search test found, for choices aimed at kFoundSlot.
+    int foundSlot = -1;
 
 private:
-    bool Holds(const RuleTest& test, int turn);
-    void Apply(const RuleChange& change);
+    bool Holds(const RuleTest& test, int turn, int& r);
+    void Apply(const RuleChange& change, int turn);
+    void RunUpkeep(int turn);
 };

@@ -7,9 +7,13 @@
 // 2. A thin class beside its floor group: `CEnemy_09xxx(CBattle* b, int s, int v) : CBossEnemy(9xxx, b, s, v) {}`.
 // 3. Its case in MakeEnemy (battle/enemy_factory.cpp). Name and picture come from its row in asset_names.cpp.
 //
+// Work a class does on every call before its rules (a stat that grows, a count kept in a work entry) is a row of
+// kBossUpkeeps; a work entry its constructor presets is a row of kBossPresets.
+//
 // A rule that rows cannot say uses the named hooks of CBossEnemy: Check::Hook calls HookHolds(code, turn), a choice
-// aimed at kHookSlot asks HookSlot(rule) for its target, and Change::Hook calls HookChange(code). A class whose turn
-// does something before or after its rules overrides Think and calls RunRules(r, turn) itself.
+// aimed at kHookSlot asks HookSlot(rule) for its target, a choice at kHookLevel asks HookLevel(rule, turn) for its
+// level, Change::Hook calls HookChange(code) and Upkeep::Hook calls HookUpkeep(turn). A class whose turn does
+// something before or after its rules overrides Think and calls RunRules(r, turn) itself.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +36,12 @@ enum class Check : uint8_t {
     AnyEffectSet, ///< one of the own `EffectTable` entries in the bit set a has a value >= 1
     AnyEffectLowered, ///< one of the own `EffectTable` entries in the bit set a has a value < 0
     Draw, ///< a further random(a) < b
+    DrawDecides, ///< holds; a further random(a) takes the place of r in choosing among the rule's choices
+    SlotsAtMost, ///< at most b of the battle slots in the bit set a hold a unit
+    SlotsAtLeast, ///< at least b of the battle slots in the bit set a hold a unit
+    EffectSumBelow, ///< the own `EffectTable` values of the entries in the bit set a add up to less than b
+    SideEffectBelow, ///< a unit of enemy slots 12 to 16 has a value below b in one of the entries in the bit set a
+    RaisedFrontMember, ///< a front member's raised entries 10 to 14 add up to a or more; kFoundSlot is the first
     Hook, ///< CBossEnemy::HookHolds(a, turn)
 };
 
@@ -47,7 +57,11 @@ enum class Change : uint8_t {
     SetWork, ///< `AiWork`[a] := b
     AddWork, ///< `AiWork`[a] += b
     SetStat, ///< `StatSlot`[a] := b
+    AddStat, ///< `StatSlot`[a] += b, without bound
+    SetStats, ///< `StatSlot` a to b := c
     LowerStat, ///< `StatSlot`[a] := max(`StatSlot`[a] - b, c)
+    LowerStatCapped, ///< `StatSlot`[a] := min(`StatSlot`[a] - b, c): falls without floor, never stays above c
+    RollBackTurn, ///< the turn counter goes back to this call's turn: the call does not count
     Drop, ///< CBattle::AddDrop(a)
     Hook, ///< CBossEnemy::HookChange(a)
 };
@@ -67,7 +81,8 @@ struct TurnRule {
 };
 
 /// One outcome of a rule: the first choice of the rule whose `below` exceeds r decides (a rule with one action has
-/// one choice below 100). `target` is a `TargetMode` drawn when the action is queued, kItself or kHookSlot.
+/// one choice below 100). `target` is a `TargetMode` drawn when the action is queued, kItself, kFixedSlot + k,
+/// kFoundSlot or kHookSlot.
 struct RuleChoice {
     int number;
     int rule;
@@ -75,10 +90,40 @@ struct RuleChoice {
     int action;
     int target;
     int level;
-    RuleChange changes[3] = {};
+    RuleChange changes[4] = {};
+};
+
+/// What a class does on every call after counting its turn and before its rules.
+enum class Upkeep : uint8_t {
+    AddStat, ///< `StatSlot`[a] += b
+    SetStatOnFirstTurn, ///< on turn 0 only: `StatSlot`[a] := b
+    CountSlots, ///< `AiWork`[b] := the number of battle slots in the bit set a that hold a unit
+    Hook, ///< CBossEnemy::HookUpkeep(turn)
+};
+
+struct BossUpkeep {
+    int number;
+    Upkeep upkeep;
+    int a = 0;
+    int64_t b = 0;
+};
+
+/// A work entry the constructor sets.
+struct WorkPreset {
+    int number;
+    int entry;
+    int value;
 };
 
 inline constexpr int kHookSlot = -2;
+/// The slot a search test of the rule found (Check::RaisedFrontMember, or a hook that sets foundSlot).
+inline constexpr int kFoundSlot = -3;
+/// Targets kFixedSlot + k aim at battle slot k whatever stands there, without a draw.
+inline constexpr int kFixedSlot = 1000;
+/// A choice whose level a hook computes.
+inline constexpr int kHookLevel = -1;
+/// A choice that queues nothing: the battle asks the enemy again on the next frame.
+inline constexpr int kNoAction = -1;
 
 /// `AiWork` entries with a shared meaning.
 inline constexpr int kTurnCounter = 99;
@@ -86,7 +131,10 @@ inline constexpr int kMark10 = 10;
 inline constexpr int kMark11 = 11;
 inline constexpr int kMark12 = 12;
 inline constexpr int kMark13 = 13;
+inline constexpr int kMark14 = 14;
+inline constexpr int kMark15 = 15;
 inline constexpr int kWork20 = 20;
+inline constexpr int kWork50 = 50;
 
 // Row builders, so that a rule reads as it is said.
 constexpr RuleTest TurnIs(int n)
@@ -148,6 +196,46 @@ constexpr RuleTest Draw(int n, int below)
 {
     return { Check::Draw, n, below };
 }
+constexpr RuleTest DrawDecides(int n)
+{
+    return { Check::DrawDecides, n };
+}
+constexpr int SlotSet(std::initializer_list<int> slots)
+{
+    return EffectSet(slots);
+}
+constexpr RuleTest SlotsAtMost(std::initializer_list<int> slots, int count)
+{
+    return { Check::SlotsAtMost, SlotSet(slots), count };
+}
+constexpr RuleTest SlotsAtLeast(std::initializer_list<int> slots, int count)
+{
+    return { Check::SlotsAtLeast, SlotSet(slots), count };
+}
+constexpr RuleTest SlotTaken(int slot)
+{
+    return SlotsAtLeast({ slot }, 1);
+}
+constexpr RuleTest SlotEmpty(int slot)
+{
+    return SlotsAtMost({ slot }, 0);
+}
+constexpr RuleTest EffectSumBelow(std::initializer_list<int> entries, int bound)
+{
+    return { Check::EffectSumBelow, EffectSet(entries), bound };
+}
+constexpr RuleTest SideEffectBelow(std::initializer_list<int> entries, int bound)
+{
+    return { Check::SideEffectBelow, EffectSet(entries), bound };
+}
+constexpr RuleTest RaisedFrontMember(int sum)
+{
+    return { Check::RaisedFrontMember, sum };
+}
+constexpr RuleTest HookCheck(int code)
+{
+    return { Check::Hook, code };
+}
 
 constexpr RuleChange SetWork(int entry, int value)
 {
@@ -164,6 +252,26 @@ constexpr RuleChange SetStat(int stat, int64_t value)
 constexpr RuleChange LowerStat(int stat, int64_t step, int64_t floor)
 {
     return { Change::LowerStat, stat, step, floor };
+}
+constexpr RuleChange LowerStatCapped(int stat, int64_t step, int64_t cap)
+{
+    return { Change::LowerStatCapped, stat, step, cap };
+}
+constexpr RuleChange AddStat(int stat, int64_t step)
+{
+    return { Change::AddStat, stat, step };
+}
+constexpr RuleChange SetStats(int first, int last, int64_t value)
+{
+    return { Change::SetStats, first, last, value };
+}
+constexpr RuleChange RollBackTurn()
+{
+    return { Change::RollBackTurn };
+}
+constexpr RuleChange HookEffect(int code)
+{
+    return { Change::Hook, code };
 }
 constexpr RuleChange Drop(int item)
 {

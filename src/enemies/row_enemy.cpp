@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 
 const EnemyStatSet* FindStatSet(std::span<const EnemyStatSet> sets, int number, int variant)
 {
@@ -50,8 +51,10 @@ CRowEnemy::CRowEnemy(
         for (const EnemyDrop& drop : traits.drops)
             if (drop.item != 0)
                 AddDropEntry(drop.item, drop.rate);
-    // Variant 0 only shows the data (the encyclopedia makes many a frame): no picture.
+    // Variant 0 only shows the data (the encyclopedia makes many a frame): no picture. A variant that names no
+    // picture file (a branch without one) leaves the handle at 0 as well.
     if (variant != 0)
-        Picture = dx_load_image(EnemyPicturePath(traits.number, variant).c_str(), 0);
+        if (const std::string path = EnemyPicturePath(traits.number, variant); !path.empty())
+            Picture = dx_load_image(path.c_str(), 0);
     ShadowScale = traits.shadowScale;
 }

@@ -2,6 +2,7 @@
 // apart from the game's own rows: stats, affinities, resistances, kinds, drops in registration order, rewards, the
 // picture's folder and prefix, and the shadow.
 #include "battle/battle.h"
+#include "boss_sheet.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/battle_fixture.h"
@@ -14,31 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct Drop {
-    int item;
-    int rate;
-};
-
-struct BossSheet {
-    int number;
-    int level;
-    int64_t hp;
-    int64_t stats[7]; ///< attack, defence, magic, mind, speed, evasion, accuracy
-    int exp;
-    int money;
-    int affinities[9];
-    int resistances[14];
-    int kinds;
-    Drop drops[8];
-    const char* picture; ///< folder and prefix the file name starts with
-    int shadow;
-};
-
-constexpr int Kind(int k)
-{
-    return 1 << k;
-}
 
 // clang-format off
 constexpr BossSheet kSheets[] = {
@@ -88,50 +64,8 @@ TEST_P(BossDataTest, VariantsZeroAndOneHoldTheSheetAndOnlyOneLoadsThePicture)
     BattleWorld world;
     std::vector<std::string> missing;
     platform::SetMissingFileObserver([&](const std::string& path) { missing.push_back(path); });
-    for (int variant : { 0, 1 }) {
-        SCOPED_TRACE(testing::Message() << "variant " << variant);
-        world.battle->CreateEnemy(13, sheet.number, variant);
-        ASSERT_NE(world.battle->units[13], nullptr);
-        const CUnit& unit = world.Unit(13);
-        EXPECT_EQ(unit.Id, sheet.number);
-        EXPECT_EQ(unit.Side, 1);
-        EXPECT_EQ(unit.Slot, 13);
-        EXPECT_EQ(unit.Level, sheet.level);
-        EXPECT_EQ(unit.Hp, sheet.hp);
-        EXPECT_EQ(unit.Stats[kStatMaxHp], sheet.hp);
-        EXPECT_EQ(unit.Stats[kStatMaxMp], 0);
-        EXPECT_EQ(unit.Stats[kStatMaxTp], 0);
-        for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(unit.Stats[kStatAttack + i], sheet.stats[i]) << "stat " << kStatAttack + i;
-        for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(unit.Stats[kStatAffinity + i], sheet.affinities[i]) << "affinity " << i;
-        for (int i = 0; i < 14; ++i)
-            EXPECT_EQ(unit.Stats[kStatAilmentResist + i], sheet.resistances[i]) << "resistance " << i;
-        for (int kind = 0; kind < kRaceCount; ++kind)
-            EXPECT_EQ(unit.RaceFlags[kind], (sheet.kinds >> kind) & 1) << "kind " << kind;
-        for (int i = 0; i < kDropEntries; ++i) {
-            EXPECT_EQ(unit.DropTable[i].item, sheet.drops[i].item) << "drop " << i;
-            EXPECT_EQ(unit.DropTable[i].rate, sheet.drops[i].rate) << "drop " << i;
-        }
-        EXPECT_EQ(unit.ExpReward, sheet.exp);
-        EXPECT_EQ(unit.MoneyReward, sheet.money);
-        EXPECT_EQ(unit.ShadowScale, sheet.shadow);
-        EXPECT_EQ(unit.BossFlag, 1);
-        EXPECT_EQ(unit.HpRegen, 0);
-        EXPECT_EQ(unit.MpRegen, 0);
-        EXPECT_EQ(unit.Mp, 0);
-        EXPECT_STREQ(unit.Name.c_str(), EnemyDisplayName(sheet.number));
-        EXPECT_FALSE(unit.Name.empty());
-        for (int entry = 0; entry < kAiWorkSize; ++entry)
-            ASSERT_EQ(unit.AiWork[entry], 0) << "work " << entry;
-        if (variant == 0) {
-            EXPECT_EQ(unit.Picture, 0);
-        } else {
-            EXPECT_GT(unit.Picture, 0);
-            EXPECT_EQ(EnemyPicturePath(sheet.number, 1).rfind(sheet.picture, 0), 0u)
-                << EnemyPicturePath(sheet.number, 1);
-        }
-    }
+    for (int variant : { 0, 1 })
+        ExpectSheet(world, sheet, variant);
     platform::SetMissingFileObserver(nullptr);
     EXPECT_TRUE(missing.empty()) << missing.front();
 }

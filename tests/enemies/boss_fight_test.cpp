@@ -1,8 +1,6 @@
 // Every map enemy and boss of floors 1 to 7 fought to victory by a strong formation and to defeat by a weak one, in
 // the battle's real states; the recording stand-in serves the actions that have no class yet as the plain attack.
 #include "battle/battle.h"
-#include "battle/number_runs.h"
-#include "battle/spell_numbers.h"
 #include "party/party.h"
 #include "support/boss_fight.h"
 
@@ -28,20 +26,7 @@ int BattleTypeOf(int number)
     return number < 9000 ? kBattleWanderer : kBattleEventRetry;
 }
 
-class EveryBossFight : public BossFightTest, public testing::WithParamInterface<int> {
-protected:
-    /// What the enemy queued must be real actions: a number the stand-in served as the plain attack is one whose
-    /// class is still owed, never a number that will never have one.
-    void ExpectOnlyOwedActionsReplaced()
-    {
-        for (int number : standIn->Replaced())
-            EXPECT_TRUE(InRuns(kSpellNumberRuns, number)) << "action " << number << " will never have a class";
-        std::string owed;
-        for (int number : standIn->Replaced())
-            owed += std::to_string(number) + " ";
-        RecordProperty("replaced", owed);
-    }
-};
+class EveryBossFight : public BossFightTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryBossFight, FallsToTheStrongFormationAfterActing)
 {

@@ -3,12 +3,17 @@
 // (attack the first enemy), and the recording stand-in watching the enemy after every frame.
 #pragma once
 
+#include "battle/number_runs.h"
+#include "battle/spell_numbers.h"
 #include "party/character.h"
 #include "support/battle_game_test.h"
 #include "support/recording_stand_in.h"
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class BossFightTest : public BattleGameTest {
 protected:
@@ -43,11 +48,27 @@ protected:
         record.Level = 1;
     }
 
-    void Start(int number, int battleType)
+    void Start(int number, int battleType) { Start(std::vector<std::pair<int, int>>{ { kSlot, number } }, battleType); }
+
+    /// Several enemies as an event places them, each { slot, number } with variant 1; the stand-in watches the first.
+    void Start(const std::vector<std::pair<int, int>>& enemies, int battleType)
     {
         StartBattle(battleType);
-        battle.CreateEnemy(kSlot, number, 1);
-        standIn.emplace(battle, kSlot);
+        for (const auto& [slot, number] : enemies)
+            battle.CreateEnemy(slot, number, 1);
+        standIn.emplace(battle, enemies.front().first);
+    }
+
+    /// What the enemy queued must be real actions: a number the stand-in served as the plain attack is one whose
+    /// class is still owed, never a number that will never have one.
+    void ExpectOnlyOwedActionsReplaced()
+    {
+        std::string owed;
+        for (int number : standIn->Replaced()) {
+            EXPECT_TRUE(InRuns(kSpellNumberRuns, number)) << "action " << number << " will never have a class";
+            owed += std::to_string(number) + " ";
+        }
+        RecordProperty("replaced", owed);
     }
 
     /// Plays frames, giving every command as attack on the first enemy, until done holds (true) or the bound.

@@ -35,6 +35,7 @@ struct TurnCase {
     int target;
     int level;
     std::vector<WorkValue> workAfter; ///< entries checked after the call
+    std::vector<int> company = {}; ///< enemy slots where a plain enemy stands beside it
 };
 
 inline constexpr int64_t kFullHp = -1;
@@ -49,12 +50,15 @@ public:
             world.Member(slot, slot + 1);
     }
 
-    CUnit& Create(int number, int variant = 1)
+    CUnit& Create(int number, int variant = 1) { return CreateAt(kBossSlot, number, variant); }
+
+    /// The enemy in another slot (a helper beside the boss slot); it becomes the acting unit.
+    CUnit& CreateAt(int slot, int number, int variant = 1)
     {
-        world.battle->CreateEnemy(kBossSlot, number, variant);
-        world.battle->actorSlot = kBossSlot;
-        EXPECT_NE(world.battle->units[kBossSlot], nullptr) << "enemy " << number;
-        return world.Unit(kBossSlot);
+        world.battle->CreateEnemy(slot, number, variant);
+        world.battle->actorSlot = slot;
+        EXPECT_NE(world.battle->units[slot], nullptr) << "enemy " << number;
+        return world.Unit(slot);
     }
 
     /// One call of Think with exactly these draws; answers every action it queued.
@@ -78,6 +82,8 @@ public:
     void Check(const TurnCase& c)
     {
         SCOPED_TRACE(c.name);
+        for (int slot : c.company)
+            world.Enemy(slot);
         CUnit& unit = Create(c.number);
         unit.AiWork[99] = c.turn;
         if (c.hp != kFullHp)

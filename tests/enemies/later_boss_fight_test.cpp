@@ -1,0 +1,63 @@
+// Every boss of floors 7 to 20, every helper, re-fight and hidden boss fought to victory by a strong formation and to
+// defeat by a weak one, in the slots its events use, in the battle's real states; the recording stand-in serves the
+// actions that have no class yet as the plain attack.
+#include "battle/battle.h"
+#include "support/boss_fight.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Fight {
+    std::string name;
+    std::vector<std::pair<int, int>> enemies; ///< { slot, number }, the first one watched
+};
+
+Fight Alone(int number)
+{
+    return { "Enemy" + std::to_string(number), { { 13, number } } };
+}
+
+std::vector<Fight> AllFights()
+{
+    std::vector<Fight> fights;
+    for (int number : { 9076, 9077, 9078, 9079, 9080, 9081, 9094, 9120, 9121, 9122, 9123, 9124 })
+        fights.push_back(Alone(number));
+    // Until its summons have a class, 9090 alone would only summon: it is fought as its first summons leave it.
+    fights.push_back({ "Enemy9090WithItsHelpers", { { 13, 9090 }, { 12, 9091 }, { 14, 9091 }, { 15, 9091 } } });
+    fights.push_back({ "Enemy9091BesideItsBoss", { { 12, 9091 }, { 13, 9090 } } });
+    fights.push_back({ "Pair9100And9101", { { 12, 9100 }, { 14, 9101 } } });
+    return fights;
+}
+
+class EveryLaterBossFight : public BossFightTest, public testing::WithParamInterface<Fight> {
+protected:
+    void StartFight() { Start(GetParam().enemies, kBattleEventRetry); }
+};
+
+TEST_P(EveryLaterBossFight, FallsToTheStrongFormationAfterActing)
+{
+    SeatStrongParty();
+    StartFight();
+    ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
+    EXPECT_TRUE(Won());
+    EXPECT_FALSE(standIn->Log().empty()) << "the enemy never had a turn";
+    ExpectOnlyOwedActionsReplaced();
+}
+
+TEST_P(EveryLaterBossFight, DefeatsTheWeakFormation)
+{
+    SeatWeakParty();
+    StartFight();
+    ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
+    EXPECT_TRUE(Lost());
+    ExpectOnlyOwedActionsReplaced();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boss, EveryLaterBossFight, testing::ValuesIn(AllFights()), [](const auto& info) { return info.param.name; });
+
+} // namespace

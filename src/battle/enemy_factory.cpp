@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "enemies/floor_13_20_bosses.h"
 #include "enemies/floor_1_4_bosses.h"
 #include "enemies/floor_5_7_bosses.h"
 #include "enemies/floor_7_12_bosses.h"
@@ -184,6 +185,18 @@ std::unique_ptr<CUnit> MakeEnemy(CBattle* battle, int slot, int number, int vari
     case 9122: return std::make_unique<CEnemy_09122>(battle, slot, variant);
     case 9123: return std::make_unique<CEnemy_09123>(battle, slot, variant);
     case 9124: return std::make_unique<CEnemy_09124>(battle, slot, variant);
+    case 9130: return std::make_unique<CEnemy_09130>(battle, slot, variant);
+    case 9140: return std::make_unique<CEnemy_09140>(battle, slot, variant);
+    case 9141: return std::make_unique<CEnemy_09141>(battle, slot, variant);
+    case 9150: return std::make_unique<CEnemy_09150>(battle, slot, variant);
+    case 9151: return std::make_unique<CEnemy_09151>(battle, slot, variant);
+    case 9160: return std::make_unique<CEnemy_09160>(battle, slot, variant);
+    case 9180: return std::make_unique<CEnemy_09180>(battle, slot, variant);
+    case 9181: return std::make_unique<CEnemy_09181>(battle, slot, variant);
+    case 9182: return std::make_unique<CEnemy_09182>(battle, slot, variant);
+    case 9200: return std::make_unique<CEnemy_09200>(battle, slot, variant);
+    case 9201: return std::make_unique<CEnemy_09201>(battle, slot, variant);
+    case 9202: return std::make_unique<CEnemy_09202>(battle, slot, variant);
     default: return nullptr;
     }
 }

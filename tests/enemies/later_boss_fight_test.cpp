@@ -30,6 +30,12 @@ std::vector<Fight> AllFights()
     fights.push_back({ "Enemy9090WithItsHelpers", { { 13, 9090 }, { 12, 9091 }, { 14, 9091 }, { 15, 9091 } } });
     fights.push_back({ "Enemy9091BesideItsBoss", { { 12, 9091 }, { 13, 9090 } } });
     fights.push_back({ "Pair9100And9101", { { 12, 9100 }, { 14, 9101 } } });
+    fights.push_back({ "Pair9101And9100", { { 14, 9101 }, { 12, 9100 } } });
+    for (int number : { 9130, 9140, 9141, 9150, 9151, 9160, 9200, 9201, 9202 })
+        fights.push_back(Alone(number));
+    fights.push_back({ "Trio9180", { { 13, 9180 }, { 15, 9181 }, { 16, 9182 } } });
+    fights.push_back({ "Trio9181", { { 15, 9181 }, { 13, 9180 }, { 16, 9182 } } });
+    fights.push_back({ "Trio9182", { { 16, 9182 }, { 13, 9180 }, { 15, 9181 } } });
     return fights;
 }
 

@@ -89,6 +89,59 @@ const std::vector<TurnCase> kSingleCalls = {
     { "E9124_Turn4", 9124, 4, kFullHp, {}, {}, { R(0), P0 }, 20124, 0, 1, {} },
     { "E9124_Turn14", 9124, 14, kFullHp, {}, {}, { R(0), P0 }, 20124, 0, 1, {} },
     { "E9124_Turn15LeavesWhateverItsHp", 9124, 15, 1, {}, {}, { R(0) }, 10071, S, 1, {} },
+    { "E9130_FirstTurn", 9130, 0, 1, {}, {}, { R(0), P0 }, 727, 0, 1, {} },
+    { "E9130_Below90Charges", 9130, 1, 409004, {}, {}, { R(0) }, 10060, S, 1, { { 10, 1 } } },
+    { "E9130_On90LineTable", 9130, 1, 409005, {}, {}, { R(92), P1 }, 20022, 0, 1, { { 10, 0 } } },
+    { "E9130_StrikeHitsTheForemostWithoutADraw", 9130, 2, 409004, { { 10, 1 } }, {}, { R(0) }, 725, 0, 1, { { 10, 2 } } },
+    { "E9130_LastCharge", 9130, 2, 68166, { { 10, 2 }, { 11, 2 }, { 12, 2 }, { 13, 2 }, { 14, 2 } }, {}, { R(0) }, 10060, S, 1, { { 15, 1 } } },
+    { "E9140_EvenTurnAtItselfLevel100", 9140, 4, 1, {}, {}, { R(0) }, 20138, S, 100, {} },
+    { "E9140_OddTurn", 9140, 5, kFullHp, {}, {}, { R(0), P0 }, 20115, 0, 1, {} },
+    { "E9141_FirstTurn", 9141, 0, kFullHp, {}, {}, { R(0), P0 }, 708, 0, 1, {} },
+    { "E9141_Below70", 9141, 1, 276079, {}, {}, { R(0), P0 }, 706, 0, 1, { { 10, 1 } } },
+    { "E9141_Below30Charges", 9141, 1, 118319, { { 10, 1 }, { 11, 1 } }, {}, { R(0) }, 10060, S, 1, { { 12, 1 } } },
+    { "E9141_ChargeStrikes", 9141, 2, 118319, { { 10, 1 }, { 11, 1 }, { 12, 1 } }, {}, { R(0), P0 }, 708, 0, 1, { { 12, 2 } } },
+    { "E9141_LowerTable", 9141, 2, 197199, { { 10, 1 }, { 11, 1 } }, {}, { R(16), P1 }, 20107, 0, 1, {} },
+    { "E9141_UpperTable", 9141, 2, kFullHp, {}, {}, { R(67), P0 }, 20023, 0, 1, {} },
+    { "E9150_FirstTurnAtItself", 9150, 0, kFullHp, {}, {}, { R(99) }, 20140, S, 10, {} },
+    { "E9150_BelowHalfAgain", 9150, 3, 159999, {}, {}, { R(99) }, 20140, S, 10, { { 10, 1 } } },
+    { "E9150_ThenStrikes", 9150, 4, 159999, { { 10, 1 } }, {}, { R(99), P0 }, 20139, 0, 1, { { 10, 2 } } },
+    { "E9150_TableForemostBand", 9150, 4, kFullHp, {}, {}, { R(30) }, 20141, 0, 1, {} },
+    { "E9151_Below25", 9151, 0, 119999, {}, {}, { R(0), P0 }, 20112, 0, 1, { { 10, 1 } } },
+    { "E9151_ThenAtItself", 9151, 2, 119999, { { 10, 1 } }, {}, { R(0) }, 719, S, 1, { { 10, 2 } } },
+    { "E9151_ThirdCallClearsALoweredStat", 9151, 2, kFullHp, {}, { { 12, -5 } }, { R(0) }, 718, S, 1, {} },
+    { "E9151_ThirdCallQueuesNothing", 9151, 5, kFullHp, {}, { { 12, 5 }, { 15, -5 } }, { R(0) }, -1, 0, 1, {} },
+    { "E9151_LowFirstFurtherDraw", 9151, 0, 119999, { { 10, 2 }, { 11, 1 }, { 12, 1 } }, {}, { R(0), D(99, 19), P0 }, 719, 0, 1, {} },
+    { "E9151_LowThreeFailedDraws", 9151, 0, 119999, { { 10, 2 }, { 11, 1 }, { 12, 1 } }, {}, { R(99), D(99, 20), D(99, 20), D(99, 20), P1 }, 20018, 0, 1, {} },
+    { "E9151_Below55", 9151, 0, 263999, {}, {}, { R(0), P0 }, 716, 0, 1, { { 11, 1 } } },
+    { "E9151_Below55ThirdDraw", 9151, 0, 263999, { { 11, 1 }, { 12, 1 } }, {}, { R(0), D(99, 20), D(99, 19), P0 }, 715, 0, 1, {} },
+    { "E9151_Table", 9151, 0, kFullHp, {}, {}, { R(20), P1 }, 20102, 0, 1, {} },
+    { "E9160_EvenTurnHealsItself", 9160, 0, kFullHp, {}, {}, { R(0) }, 20045, S, 20, {} },
+    { "E9160_Turn3", 9160, 3, kFullHp, {}, {}, { R(0), P0 }, 20116, 0, 4, {} },
+    { "E9160_Turn1Table", 9160, 1, kFullHp, {}, {}, { R(12), P1 }, 20089, 0, 1, {} },
+    { "E9160_Turn5TableTop", 9160, 5, kFullHp, {}, {}, { R(99), P0 }, 20047, 0, 1, {} },
+    { "E9180_BothCompanionsGone", 9180, 3, kFullHp, {}, {}, { R(99) }, 20142, S, 1, {} },
+    { "E9180_OneCompanionStandsHealsItsSide", 9180, 3, kFullHp, {}, {}, { R(70), D(39, 0) }, 20144, 13, 25, {}, { 15 } },
+    { "E9180_OtherCompanionStands", 9180, 3, kFullHp, {}, {}, { R(0), P0 }, 20063, 0, 1, {}, { 16 } },
+    { "E9181_Table", 9181, 0, kFullHp, {}, {}, { R(80), P0 }, 20062, 0, 1, {} },
+    { "E9182_UnbuffedBuffs", 9182, 0, kFullHp, {}, {}, { R(99) }, 20143, S, 1, {} },
+    { "E9182_BuffedAndNoneWoundedTable", 9182, 0, 1, {}, { { 11, 50 }, { 13, 50 } }, { R(16), P0 }, 20036, 0, 1, {} },
+    { "E9200_FirstTurn", 9200, 0, kFullHp, {}, {}, { R(0), P0 }, 20112, 0, 1, {} },
+    { "E9200_On33LineNotYet", 9200, 1, 149292, {}, {}, { R(0), P0 }, 20116, 0, 4, { { 10, 0 }, { 11, 1 } } },
+    { "E9200_Below33", 9200, 1, 149291, {}, {}, { R(0), P0 }, 20112, 0, 1, { { 10, 1 } } },
+    { "E9200_Table", 9200, 1, kFullHp, {}, {}, { R(93), P0 }, 20133, 0, 1, {} },
+    { "E9201_Below75", 9201, 0, 488999, {}, {}, { R(0), P0 }, 20113, 0, 1, { { 10, 1 } } },
+    { "E9201_Below50Concentrates", 9201, 0, 325999, { { 10, 1 } }, {}, { R(0) }, 10060, S, 1, { { 11, 1 } } },
+    { "E9201_Below25", 9201, 0, 162999, { { 10, 1 }, { 11, 1 } }, {}, { R(0), P0 }, 20113, 0, 1, { { 12, 1 } } },
+    { "E9201_ConcentrateHasNoFollowUp", 9201, 0, 300000, { { 10, 1 }, { 11, 1 } }, {}, { R(85), P0 }, 20060, 0, 1, {} },
+    { "E9202_FirstPhaseHalfAndHalf", 9202, 0, 1024000, { { 50, 1 } }, {}, { R(49), P0 }, 10000, 0, 1, {} },
+    { "E9202_FirstPhaseOtherHalf", 9202, 0, kFullHp, { { 50, 1 } }, {}, { R(50), P0 }, 20057, 0, 1, {} },
+    { "E9202_Below80OpensPhaseTwo", 9202, 3, 1023999, { { 50, 1 } }, {}, { R(0) }, 20123, S, 1, { { 10, 1 }, { 50, 2 } } },
+    { "E9202_PhaseTwoTableLevel1", 9202, 3, 1023999, { { 10, 1 }, { 50, 2 } }, {}, { R(10), P0 }, 20116, 0, 1, {} },
+    { "E9202_PhaseTwoTableAtItself", 9202, 3, 1023999, { { 10, 1 }, { 50, 2 } }, {}, { R(80) }, 20146, S, 1, {} },
+    { "E9202_Below50", 9202, 3, 639999, { { 10, 1 }, { 11, 1 }, { 12, 1 }, { 50, 2 } }, {}, { R(0), P0 }, 20116, 0, 4, { { 13, 1 } } },
+    { "E9202_PhaseThreeUnhinderedNoDraw", 9202, 9, 1, { { 15, 3 }, { 50, 3 } }, { { 10, -10 }, { 11, 10 } }, { R(56) }, 20125, 0, 1, {} },
+    { "E9202_PhaseThreeHinderedDraws", 9202, 9, 1, { { 15, 3 }, { 50, 3 } }, { { 10, -10 }, { 11, 9 } }, { R(56), D(99, 39) }, 20146, S, 1, {} },
+    { "E9202_PhaseThreeDrawFails", 9202, 9, 1, { { 15, 3 }, { 50, 3 } }, { { 14, -1 } }, { R(99), D(99, 40), P0 }, 20067, 0, 1, {} },
 };
 // clang-format on
 
@@ -309,7 +362,8 @@ TEST_F(LaterBossSequenceTest, StatsThatGrowOnEveryCall)
         int64_t start;
         int64_t step;
     };
-    for (const Growth& g : { Growth{ 9120, kStatMagic, 1340, 80 }, Growth{ 9121, kStatSpeed, 192, 20 } }) {
+    for (const Growth& g : { Growth{ 9120, kStatMagic, 1340, 80 }, Growth{ 9121, kStatSpeed, 192, 20 },
+             Growth{ 9200, kStatMagic, 5400, 300 }, Growth{ 9201, kStatSpeed, 200, 24 } }) {
         SCOPED_TRACE(g.number);
         CUnit& boss = Create(g.number);
         for (int call = 1; call <= 3; ++call) {
@@ -317,6 +371,74 @@ TEST_F(LaterBossSequenceTest, StatsThatGrowOnEveryCall)
             EXPECT_EQ(boss.Stats[g.stat], g.start + g.step * call);
         }
     }
+}
+
+TEST_F(LaterBossSequenceTest, E9130BelowFifteenInOneBlowSpendsTwelveCallsOnSixChargesAndStrikes)
+{
+    CUnit& boss = Create(9130);
+    Next(boss, { R(0), P0 }); // turn 0
+    EXPECT_EQ(boss.Stats[kStatDefence], 12000);
+    boss.Hp = 1000;
+    for (int mark = 10; mark <= 15; ++mark) {
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(Next(boss, { R(0) }).number, 10060);
+        EXPECT_EQ(boss.Stats[kStatDefence], 40000);
+        EXPECT_EQ(boss.Stats[kStatMind], 40000);
+        EXPECT_EQ(boss.Stats[kStatSpeed], 88);
+        const BattleAction strike = Next(boss, { R(0) });
+        EXPECT_EQ(strike.number, 725);
+        EXPECT_EQ(strike.target, 0);
+        EXPECT_EQ(boss.Stats[kStatDefence], 4000);
+        EXPECT_EQ(boss.Stats[kStatMind], 4000);
+        EXPECT_EQ(boss.Stats[kStatSpeed], 200);
+        EXPECT_EQ(boss.AiWork[mark], 2);
+    }
+    EXPECT_EQ(Next(boss, { R(0), P0 }).number, 20110);
+}
+
+TEST_F(LaterBossSequenceTest, E9182BuffsUntilEveryoneIsRaisedThenHealsTheLowestOther)
+{
+    CUnit& body = world.world.Enemy(13);
+    CUnit& other = world.world.Enemy(15);
+    CUnit& helper = world.CreateAt(16, 9182);
+    for (CUnit* unit : { &body, &other, &helper }) {
+        unit->EffectTable[11].value = 50;
+        unit->EffectTable[13].value = 50;
+    }
+    other.EffectTable[13].value = 49;
+    EXPECT_EQ(Next(helper, { R(0) }).number, 20143) << "one mind below 50";
+    other.EffectTable[13].value = 50;
+    helper.Hp = 1;
+    EXPECT_EQ(Next(helper, { R(0), P0 }).number, 20031) << "never heals itself";
+    other.Hp -= 1;
+    body.Hp -= 1;
+    const BattleAction heal = Next(helper, { R(0) });
+    EXPECT_EQ(heal.number, 20144);
+    EXPECT_EQ(heal.target, 13);
+    EXPECT_EQ(heal.level, 33);
+    body.Hp += 1;
+    EXPECT_EQ(Next(helper, { R(0) }).target, 15);
+}
+
+TEST_F(LaterBossSequenceTest, E9202FromPhaseTwoBelowThirtyInOneBlowOpensItsLastPhase)
+{
+    CUnit& boss = Create(9202);
+    EXPECT_EQ(boss.AiWork[50], 1);
+    boss.Hp = 1000000;
+    EXPECT_EQ(Next(boss, { R(0) }).number, 20123);
+    boss.Hp = 1000;
+    EXPECT_EQ(Next(boss, { R(0), P0 }).number, 20112) << "rules before the phase change still come first";
+    EXPECT_EQ(Next(boss, { R(0) }).number, 20117);
+    EXPECT_EQ(Next(boss, { R(0) }).number, 20145);
+    const int64_t lastGuard[] = { 36, 12, 36, 12, 24, 24, 24 };
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(boss.Stats[26 + i], lastGuard[i]) << 26 + i;
+    EXPECT_EQ(boss.AiWork[50], 3);
+    EXPECT_EQ(Next(boss, { R(0) }).number, 20146);
+    EXPECT_EQ(Next(boss, { R(0), P0 }).number, 20124);
+    EXPECT_EQ(Next(boss, { R(0), P0 }).number, 20057) << "below 50 and 40 its phase-two answers never come";
+    EXPECT_EQ(boss.AiWork[13], 0);
+    EXPECT_EQ(boss.AiWork[14], 0);
 }
 
 TEST_F(LaterBossSequenceTest, E9124RunsItsCycleAndLeavesOnItsSixteenthCall)

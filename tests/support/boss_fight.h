@@ -9,6 +9,7 @@
 #include "support/battle_game_test.h"
 #include "support/recording_stand_in.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,13 +51,17 @@ protected:
 
     void Start(int number, int battleType) { Start(std::vector<std::pair<int, int>>{ { kSlot, number } }, battleType); }
 
-    /// Several enemies as an event places them, each { slot, number } with variant 1; the stand-in watches the first.
+    /// Several enemies as an event places them, each { slot, number } with variant 1; the stand-in watches the first
+    /// and companions stand in for the others, so that each of them acts too.
     void Start(const std::vector<std::pair<int, int>>& enemies, int battleType)
     {
         StartBattle(battleType);
         for (const auto& [slot, number] : enemies)
             battle.CreateEnemy(slot, number, 1);
         standIn.emplace(battle, enemies.front().first);
+        companions.clear();
+        for (size_t i = 1; i < enemies.size(); ++i)
+            companions.emplace_back(battle, enemies[i].first);
     }
 
     /// What the enemy queued must be real actions: a number the stand-in served as the plain attack is one whose
@@ -64,10 +69,11 @@ protected:
     void ExpectOnlyOwedActionsReplaced()
     {
         std::string owed;
-        for (int number : standIn->Replaced()) {
-            EXPECT_TRUE(InRuns(kSpellNumberRuns, number)) << "action " << number << " will never have a class";
-            owed += std::to_string(number) + " ";
-        }
+        for (const RecordingStandIn* watcher : Watchers())
+            for (int number : watcher->Replaced()) {
+                EXPECT_TRUE(InRuns(kSpellNumberRuns, number)) << "action " << number << " will never have a class";
+                owed += std::to_string(number) + " ";
+            }
         RecordProperty("replaced", owed);
     }
 
@@ -80,18 +86,33 @@ protected:
             if (system.SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
                 && battle.commandState == 0) {
                 harness.Press(DX_PAD_DECIDE);
-                standIn->Watch();
+                WatchAll();
                 harness.Press(DX_PAD_DECIDE);
             } else {
                 harness.Step();
             }
-            standIn->Watch();
+            WatchAll();
         }
         return false;
+    }
+
+    std::vector<RecordingStandIn*> Watchers()
+    {
+        std::vector<RecordingStandIn*> all{ &*standIn };
+        for (RecordingStandIn& companion : companions)
+            all.push_back(&companion);
+        return all;
+    }
+
+    void WatchAll()
+    {
+        for (RecordingStandIn* watcher : Watchers())
+            watcher->Watch();
     }
 
     bool Won() const { return battle.state == CBattle::kStateVictory; }
     bool Lost() const { return battle.state == CBattle::kStateDefeat; }
 
     std::optional<RecordingStandIn> standIn;
+    std::deque<RecordingStandIn> companions;
 };

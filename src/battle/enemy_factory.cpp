@@ -4,6 +4,7 @@
 #include "enemies/floor_5_7_bosses.h"
 #include "enemies/floor_7_12_bosses.h"
 #include "enemies/ordinary_enemies.h"
+#include "enemies/refight_bosses.h"
 #include "enemies/roaming_enemies.h"
 
 #include <algorithm>
@@ -197,6 +198,20 @@ std::unique_ptr<CUnit> MakeEnemy(CBattle* battle, int slot, int number, int vari
     case 9200: return std::make_unique<CEnemy_09200>(battle, slot, variant);
     case 9201: return std::make_unique<CEnemy_09201>(battle, slot, variant);
     case 9202: return std::make_unique<CEnemy_09202>(battle, slot, variant);
+    case 9301: return std::make_unique<CEnemy_09301>(battle, slot, variant);
+    case 9302: return std::make_unique<CEnemy_09302>(battle, slot, variant);
+    case 9303: return std::make_unique<CEnemy_09303>(battle, slot, variant);
+    case 9304: return std::make_unique<CEnemy_09304>(battle, slot, variant);
+    case 9305: return std::make_unique<CEnemy_09305>(battle, slot, variant);
+    case 9306: return std::make_unique<CEnemy_09306>(battle, slot, variant);
+    case 9307: return std::make_unique<CEnemy_09307>(battle, slot, variant);
+    case 9308: return std::make_unique<CEnemy_09308>(battle, slot, variant);
+    case 9309: return std::make_unique<CEnemy_09309>(battle, slot, variant);
+    case 9310: return std::make_unique<CEnemy_09310>(battle, slot, variant);
+    case 9311: return std::make_unique<CEnemy_09311>(battle, slot, variant);
+    case 9312: return std::make_unique<CEnemy_09312>(battle, slot, variant);
+    case 9313: return std::make_unique<CEnemy_09313>(battle, slot, variant);
+    case 9314: return std::make_unique<CEnemy_09314>(battle, slot, variant);
     default: return nullptr;
     }
 }

@@ -36,6 +36,11 @@ std::vector<Fight> AllFights()
     fights.push_back({ "Trio9180", { { 13, 9180 }, { 15, 9181 }, { 16, 9182 } } });
     fights.push_back({ "Trio9181", { { 15, 9181 }, { 13, 9180 }, { 16, 9182 } } });
     fights.push_back({ "Trio9182", { { 16, 9182 }, { 13, 9180 }, { 15, 9181 } } });
+    for (int number : { 9301, 9302, 9303, 9304, 9305, 9306, 9307, 9308, 9309, 9313, 9314 })
+        fights.push_back(Alone(number));
+    fights.push_back({ "Trio9310", { { 13, 9310 }, { 15, 9311 }, { 16, 9312 } } });
+    fights.push_back({ "Trio9311", { { 15, 9311 }, { 13, 9310 }, { 16, 9312 } } });
+    fights.push_back({ "Trio9312", { { 16, 9312 }, { 13, 9310 }, { 15, 9311 } } });
     return fights;
 }
 

@@ -142,6 +142,48 @@ const std::vector<TurnCase> kSingleCalls = {
     { "E9202_PhaseThreeUnhinderedNoDraw", 9202, 9, 1, { { 15, 3 }, { 50, 3 } }, { { 10, -10 }, { 11, 10 } }, { R(56) }, 20125, 0, 1, {} },
     { "E9202_PhaseThreeHinderedDraws", 9202, 9, 1, { { 15, 3 }, { 50, 3 } }, { { 10, -10 }, { 11, 9 } }, { R(56), D(99, 39) }, 20146, S, 1, {} },
     { "E9202_PhaseThreeDrawFails", 9202, 9, 1, { { 15, 3 }, { 50, 3 } }, { { 14, -1 } }, { R(99), D(99, 40), P0 }, 20067, 0, 1, {} },
+    { "E9301_FirstTurnLevel2", 9301, 0, kFullHp, {}, {}, { R(99), P0 }, 20007, 0, 2, {} },
+    { "E9301_SecondTurn", 9301, 1, kFullHp, {}, {}, { R(99), P0 }, 20006, 0, 1, {} },
+    { "E9301_TopBandOpensThePair", 9301, 2, kFullHp, {}, {}, { R(80), P0 }, 20007, 0, 2, { { 10, 1 } } },
+    { "E9301_PairCloses", 9301, 3, kFullHp, { { 10, 1 } }, {}, { R(80), P0 }, 20006, 0, 1, { { 10, 0 } } },
+    { "E9301_NewTable", 9301, 2, kFullHp, {}, {}, { R(26), P0 }, 20040, 0, 1, {} },
+    { "E9301_NewTableThirdBand", 9301, 2, kFullHp, {}, {}, { R(79), P0 }, 20078, 0, 1, {} },
+    { "E9302_EvenTurnLevel20", 9302, 0, kFullHp, {}, {}, { R(59), P0 }, 20030, 0, 20, {} },
+    { "E9302_EvenTurnSecondBandLevel20", 9302, 2, kFullHp, {}, {}, { R(60), P0 }, 20031, 0, 20, {} },
+    { "E9302_OddTurn", 9302, 1, kFullHp, {}, {}, { R(0), P0 }, 20015, 0, 1, {} },
+    { "E9303_EvenTurnDrawsItsTarget", 9303, 0, kFullHp, {}, {}, { R(99), P0 }, 20044, 0, 20, {} },
+    { "E9303_OddTurn", 9303, 1, kFullHp, {}, {}, { R(40), P0 }, 20036, 0, 1, {} },
+    { "E9304_Barrage", 9304, 5, kFullHp, { { 20, 3 } }, {}, { R(0), P0 }, 20050, 0, 1, { { 20, 4 } } },
+    { "E9304_BarrageEnds", 9304, 5, kFullHp, { { 20, 8 } }, {}, { R(0), P0 }, 20054, 0, 1, { { 20, 0 } } },
+    { "E9304_Below66Charges", 9304, 5, 1280399, {}, {}, { R(0) }, 10060, S, 1, { { 10, 1 }, { 20, 1 } } },
+    { "E9304_NewTable", 9304, 5, kFullHp, {}, {}, { R(25), P0 }, 20042, 0, 1, {} },
+    { "E9305_FirstTurnNoWear", 9305, 0, kFullHp, {}, {}, { R(40), P1 }, 20012, 0, 1, {} },
+    { "E9305_Turn2Wears", 9305, 2, kFullHp, {}, {}, { R(40) }, 20053, S, 1, {} },
+    { "E9306_Turn0Level2", 9306, 0, kFullHp, {}, {}, { R(0) }, 20128, S, 2, {} },
+    { "E9306_Turn19", 9306, 19, kFullHp, {}, {}, { R(0) }, 20128, S, 2, {} },
+    { "E9306_Table", 9306, 1, kFullHp, {}, {}, { R(85), P0 }, 20049, 0, 1, {} },
+    { "E9307_EvenTurnLevel120", 9307, 0, kFullHp, {}, {}, { R(0) }, 20138, S, 120, {} },
+    { "E9307_OddTurn", 9307, 1, kFullHp, {}, {}, { R(0), P0 }, 20115, 0, 1, {} },
+    { "E9308_FirstTurnAsItsStoryBoss", 9308, 0, kFullHp, {}, {}, { R(99) }, 20140, S, 10, {} },
+    { "E9308_BelowHalf", 9308, 3, 1292199, {}, {}, { R(99) }, 20140, S, 10, { { 10, 1 } } },
+    { "E9308_ThenStrikes", 9308, 4, 1292199, { { 10, 1 } }, {}, { R(99), P0 }, 20139, 0, 1, { { 10, 2 } } },
+    { "E9308_TableForemostBand", 9308, 4, kFullHp, {}, {}, { R(30) }, 20141, 0, 1, {} },
+    { "E9309_EvenTurnLevel40", 9309, 0, kFullHp, {}, {}, { R(0) }, 20045, S, 40, {} },
+    { "E9309_Turn3", 9309, 3, kFullHp, {}, {}, { R(0), P0 }, 20116, 0, 4, {} },
+    { "E9309_Table", 9309, 1, kFullHp, {}, {}, { R(24), P1 }, 20102, 0, 1, {} },
+    { "E9310_BothCompanionsGoneLevel2", 9310, 1, kFullHp, {}, {}, { R(99) }, 20142, S, 2, {} },
+    { "E9310_OneCompanionStands", 9310, 1, kFullHp, {}, {}, { R(99), P1 }, 20103, 0, 1, {}, { 15 } },
+    { "E9311_AloneWhateverR", 9311, 0, kFullHp, {}, {}, { R(99), P0 }, 20034, 0, 1, { { 50, 1 } } },
+    { "E9311_Slots12And14DoNotCount", 9311, 0, kFullHp, {}, {}, { R(99), P0 }, 20034, 0, 1, { { 50, 1 } }, { 12, 14 } },
+    { "E9311_ACompanionStands", 9311, 0, kFullHp, {}, {}, { R(20), P0 }, 20059, 0, 1, { { 50, 2 } }, { 16 } },
+    { "E9312_Alone", 9312, 0, kFullHp, {}, {}, { R(99), P0 }, 20034, 0, 1, { { 50, 1 } } },
+    { "E9312_UnbuffedBuffsAtItsDraw", 9312, 0, kFullHp, {}, {}, { R(99), D(99, 49) }, 20143, S, 1, { { 50, 3 } }, { 15, 16 } },
+    { "E9312_DrawFailsNoneWoundedTable", 9312, 0, kFullHp, {}, {}, { R(16), D(99, 50), P0 }, 20036, 0, 1, {}, { 15 } },
+    { "E9313_FirstTurn", 9313, 0, kFullHp, {}, {}, { R(0), P0 }, 20112, 0, 1, {} },
+    { "E9313_Below56", 9313, 1, 833279, {}, {}, { R(0), P0 }, 20116, 0, 4, { { 11, 1 } } },
+    { "E9314_EvenTurnHealsFirst", 9314, 2, 1, {}, {}, { R(0) }, 20045, S, 5, { { 10, 0 } } },
+    { "E9314_OddTurnBelow75", 9314, 1, 1191494, {}, {}, { R(0), P0 }, 20113, 0, 1, { { 10, 1 } } },
+    { "E9314_Table", 9314, 1, kFullHp, {}, {}, { R(60), P0 }, 20103, 0, 1, {} },
 };
 // clang-format on
 
@@ -363,7 +405,8 @@ TEST_F(LaterBossSequenceTest, StatsThatGrowOnEveryCall)
         int64_t step;
     };
     for (const Growth& g : { Growth{ 9120, kStatMagic, 1340, 80 }, Growth{ 9121, kStatSpeed, 192, 20 },
-             Growth{ 9200, kStatMagic, 5400, 300 }, Growth{ 9201, kStatSpeed, 200, 24 } }) {
+             Growth{ 9200, kStatMagic, 5400, 300 }, Growth{ 9201, kStatSpeed, 200, 24 },
+             Growth{ 9313, kStatMagic, 12800, 600 } }) {
         SCOPED_TRACE(g.number);
         CUnit& boss = Create(g.number);
         for (int call = 1; call <= 3; ++call) {
@@ -439,6 +482,89 @@ TEST_F(LaterBossSequenceTest, E9202FromPhaseTwoBelowThirtyInOneBlowOpensItsLastP
     EXPECT_EQ(Next(boss, { R(0), P0 }).number, 20057) << "below 50 and 40 its phase-two answers never come";
     EXPECT_EQ(boss.AiWork[13], 0);
     EXPECT_EQ(boss.AiWork[14], 0);
+}
+
+TEST_F(LaterBossSequenceTest, E9304ChargesABarrageOfEightAndASecondChargeWaitsForItsEnd)
+{
+    CUnit& boss = Create(9304);
+    boss.Hp = boss.Stats[kStatMaxHp] / 2;
+    std::vector<int> seen;
+    for (int call = 0; call < 19; ++call) {
+        if (call == 3)
+            boss.Hp = 1; // below 30 % during the barrage
+        const bool charge = call == 0 || call == 9;
+        seen.push_back(Next(boss, charge ? std::vector{ R(0) } : std::vector{ R(0), P0 }).number);
+    }
+    std::vector<int> expected;
+    for (int barrage = 0; barrage < 2; ++barrage) {
+        expected.push_back(10060);
+        expected.insert(expected.end(), 7, 20050);
+        expected.push_back(20054);
+    }
+    expected.push_back(20040);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(LaterBossSequenceTest, E9305WearsItsArmourDownByTenThousandToAFloorOf100000)
+{
+    CUnit& boss = Create(9305);
+    for (int turn = 0; turn <= 24; ++turn) {
+        const bool wear = turn >= 2 && turn % 2 == 0;
+        Next(boss, wear ? std::vector{ R(0) } : std::vector{ R(0), P0 });
+        const int64_t expected = turn < 2 ? 200000 : std::max<int64_t>(200000 - 10000 * (turn / 2), 100000);
+        EXPECT_EQ(boss.Stats[kStatDefence], expected) << turn;
+        EXPECT_EQ(boss.Stats[kStatMind], expected) << turn;
+    }
+    EXPECT_EQ(boss.Stats[kStatDefence], 100000);
+}
+
+TEST_F(LaterBossSequenceTest, E9306SummonsAtLevelTwoOnTurnsZeroFourNineFourteenAndNineteen)
+{
+    CUnit& boss = Create(9306);
+    std::vector<int> summons;
+    for (int turn = 0; turn < 20; ++turn) {
+        const bool summon = turn == 0 || turn % 5 == 4;
+        const BattleAction action = Next(boss, summon ? std::vector{ R(0) } : std::vector{ R(0), P0 });
+        if (action.number == 20128) {
+            EXPECT_EQ(action.level, 2);
+            summons.push_back(turn);
+        }
+    }
+    EXPECT_EQ(summons, (std::vector{ 0, 4, 9, 14, 19 }));
+}
+
+TEST_F(LaterBossSequenceTest, E9312DrawsOnceForEachCompanionBelow66PercentUntilOneHeals)
+{
+    CUnit& low = world.world.Enemy(12);
+    CUnit& lower = world.world.Enemy(15);
+    CUnit& keeper = world.CreateAt(16, 9312);
+    world.world.Enemy(13);
+    for (CUnit* unit : { &low, &lower, &keeper, &world.world.Unit(13) }) {
+        unit->EffectTable[11].value = 50;
+        unit->EffectTable[13].value = 50;
+    }
+    low.Hp = low.Stats[kStatMaxHp] * 66 / 100; // on the line: not below it
+    keeper.Hp = 1; // never itself
+    EXPECT_EQ(Next(keeper, { R(0), P0 }).number, 20031) << "no companion below the line: no draw";
+    low.Hp -= 1;
+    lower.Hp = 1;
+    const BattleAction second = Next(keeper, { R(0), D(99, 40), D(99, 39) });
+    EXPECT_EQ(second.number, 20144);
+    EXPECT_EQ(second.target, 15);
+    EXPECT_EQ(second.level, 20);
+    EXPECT_EQ(Next(keeper, { R(0), D(99, 39) }).target, 12) << "the first success ends the draws";
+    EXPECT_EQ(Next(keeper, { R(99), D(99, 40), D(99, 40), P0 }).number, 20070);
+}
+
+TEST_F(LaterBossSequenceTest, E9314GainsSpeedAndHealsOnlyOnEvenTurns)
+{
+    CUnit& boss = Create(9314);
+    for (int turn = 0; turn < 6; ++turn) {
+        const bool even = turn % 2 == 0;
+        const BattleAction action = Next(boss, even ? std::vector{ R(0) } : std::vector{ R(0), P0 });
+        EXPECT_EQ(action.number, even ? 20045 : 10000) << turn;
+        EXPECT_EQ(boss.Stats[kStatSpeed], 720 + 64 * (turn / 2 + 1)) << turn;
+    }
 }
 
 TEST_F(LaterBossSequenceTest, E9124RunsItsCycleAndLeavesOnItsSixteenthCall)

@@ -3,6 +3,7 @@
 #include "enemies/floor_1_4_bosses.h"
 #include "enemies/floor_5_7_bosses.h"
 #include "enemies/floor_7_12_bosses.h"
+#include "enemies/hidden_bosses.h"
 #include "enemies/ordinary_enemies.h"
 #include "enemies/refight_bosses.h"
 #include "enemies/roaming_enemies.h"
@@ -212,6 +213,21 @@ std::unique_ptr<CUnit> MakeEnemy(CBattle* battle, int slot, int number, int vari
     case 9312: return std::make_unique<CEnemy_09312>(battle, slot, variant);
     case 9313: return std::make_unique<CEnemy_09313>(battle, slot, variant);
     case 9314: return std::make_unique<CEnemy_09314>(battle, slot, variant);
+    case 9341: return std::make_unique<CEnemy_09341>(battle, slot, variant);
+    case 9342: return std::make_unique<CEnemy_09342>(battle, slot, variant);
+    case 9343: return std::make_unique<CEnemy_09343>(battle, slot, variant);
+    case 9351: return std::make_unique<CEnemy_09351>(battle, slot, variant);
+    case 9352: return std::make_unique<CEnemy_09352>(battle, slot, variant);
+    case 9353: return std::make_unique<CEnemy_09353>(battle, slot, variant);
+    case 9354: return std::make_unique<CEnemy_09354>(battle, slot, variant);
+    case 9355: return std::make_unique<CEnemy_09355>(battle, slot, variant);
+    case 9356: return std::make_unique<CEnemy_09356>(battle, slot, variant);
+    case 9357: return std::make_unique<CEnemy_09357>(battle, slot, variant);
+    case 9358: return std::make_unique<CEnemy_09358>(battle, slot, variant);
+    case 9359: return std::make_unique<CEnemy_09359>(battle, slot, variant);
+    case 9360: return std::make_unique<CEnemy_09360>(battle, slot, variant);
+    case 9361: return std::make_unique<CEnemy_09361>(battle, slot, variant);
+    case 9362: return std::make_unique<CEnemy_09362>(battle, slot, variant);
     default: return nullptr;
     }
 }

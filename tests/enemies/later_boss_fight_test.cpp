@@ -41,6 +41,17 @@ std::vector<Fight> AllFights()
     fights.push_back({ "Trio9310", { { 13, 9310 }, { 15, 9311 }, { 16, 9312 } } });
     fights.push_back({ "Trio9311", { { 15, 9311 }, { 13, 9310 }, { 16, 9312 } } });
     fights.push_back({ "Trio9312", { { 16, 9312 }, { 13, 9310 }, { 15, 9311 } } });
+    for (int number : { 9341, 9342, 9343, 9352, 9353, 9354 })
+        fights.push_back(Alone(number));
+    // As 9090: until its copies' summons have a class, 9351 is fought with the row its first summons fills.
+    fights.push_back(
+        { "Enemy9351WithItsCopies", { { 13, 9351 }, { 12, 9351 }, { 14, 9351 }, { 15, 9351 }, { 16, 9351 } } });
+    const std::pair<int, int> crystals[] = { { 12, 9355 }, { 15, 9356 }, { 16, 9357 }, { 14, 9358 } };
+    for (const auto& [slot, number] : crystals)
+        fights.push_back({ "Crystal" + std::to_string(number), { { slot, number }, { 13, 9354 } } });
+    fights.push_back({ "Final9360", { { 13, 9360 }, { 15, 9361 }, { 16, 9362 } } });
+    fights.push_back({ "Final9361", { { 15, 9361 }, { 13, 9360 }, { 16, 9362 } } });
+    fights.push_back({ "Final9362", { { 16, 9362 }, { 13, 9360 }, { 15, 9361 } } });
     return fights;
 }
 

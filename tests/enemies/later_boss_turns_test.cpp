@@ -184,6 +184,64 @@ const std::vector<TurnCase> kSingleCalls = {
     { "E9314_EvenTurnHealsFirst", 9314, 2, 1, {}, {}, { R(0) }, 20045, S, 5, { { 10, 0 } } },
     { "E9314_OddTurnBelow75", 9314, 1, 1191494, {}, {}, { R(0), P0 }, 20113, 0, 1, { { 10, 1 } } },
     { "E9314_Table", 9314, 1, kFullHp, {}, {}, { R(60), P0 }, 20103, 0, 1, {} },
+    { "E9341_EvenTurnHealsLevel4", 9341, 0, 1, {}, {}, { R(0) }, 20045, S, 4, {} },
+    { "E9341_Below60", 9341, 1, 1473998, {}, {}, { R(0), P0 }, 20139, 0, 1, { { 10, 1 } } },
+    { "E9341_UpperTable", 9341, 1, kFullHp, {}, {}, { R(66), P0 }, 20133, 0, 1, {} },
+    { "E9341_LowerTable", 9341, 1, 1228332, { { 10, 1 } }, {}, { R(72), P0 }, 20171, 0, 1, {} },
+    { "E9342_Turn0Level8", 9342, 0, kFullHp, {}, {}, { R(0) }, 20045, S, 8, {} },
+    { "E9342_Turn2Level7", 9342, 2, kFullHp, {}, {}, { R(0) }, 20045, S, 7, {} },
+    { "E9342_Turn4Level7", 9342, 4, kFullHp, {}, {}, { R(0) }, 20045, S, 7, {} },
+    { "E9342_Turn20Level1", 9342, 20, kFullHp, {}, {}, { R(0) }, 20045, S, 1, {} },
+    { "E9342_Turn22Level1", 9342, 22, kFullHp, {}, {}, { R(0) }, 20045, S, 1, {} },
+    { "E9342_Turn5", 9342, 5, kFullHp, {}, {}, { R(0), P0 }, 20150, 0, 1, {} },
+    { "E9342_Table", 9342, 3, kFullHp, {}, {}, { R(60), P1 }, 20102, 0, 1, {} },
+    { "E9343_Below80", 9343, 0, 3245331, {}, {}, { R(0), P1 }, 20151, 0, 1, { { 10, 1 } } },
+    { "E9343_BelowHalfADrawOfOne", 9343, 2, 1700000, { { 10, 1 }, { 11, 1 } }, {}, { R(0), D(1, 1), P1 }, 20152, 0, 1, { { 14, 1 } } },
+    { "E9343_BelowHalfADrawOfZero", 9343, 2, 1700000, { { 10, 1 }, { 11, 1 } }, {}, { R(99), D(1, 0), P1 }, 20153, 0, 1, { { 14, 1 } } },
+    { "E9343_Table", 9343, 2, kFullHp, {}, {}, { R(8), P0 }, 20157, 0, 1, {} },
+    { "E9343_TableTop", 9343, 2, kFullHp, {}, {}, { R(90), P0 }, 20023, 0, 1, {} },
+    { "E9351_AloneFillsTheRow", 9351, 0, kFullHp, {}, {}, { R(99) }, 20154, S, 1, {} },
+    { "E9351_FullRowTable", 9351, 1, kFullHp, {}, {}, { R(50), P0 }, 20155, 0, 1, {}, { 12, 14, 15, 16 } },
+    { "E9352_Turn2SecondRule", 9352, 2, kFullHp, {}, {}, { R(0), D(99, 40), D(99, 65) }, 20169, S, 1, {} },
+    { "E9352_Turn8ThirdRule", 9352, 8, kFullHp, {}, {}, { R(0), D(99, 40), D(99, 66) }, 20168, S, 1, {} },
+    { "E9352_Turn0Table", 9352, 0, kFullHp, {}, {}, { R(37), D(99, 40), P0 }, 20156, 0, 1, {} },
+    { "E9352_Turn1TableEven", 9352, 1, kFullHp, {}, {}, { R(36), D(99, 99), P1 }, 20092, 0, 1, {} },
+    { "E9353_Turn3", 9353, 3, kFullHp, {}, {}, { R(0), P0 }, 20158, 0, 1, {} },
+    { "E9353_Turn1Level4", 9353, 1, kFullHp, {}, {}, { R(72), P0 }, 20041, 0, 4, {} },
+    { "E9353_Turn2Level12", 9353, 2, kFullHp, {}, {}, { R(84), P0 }, 20031, 0, 12, {} },
+    { "E9354_FirstCallWhatever", 9354, 0, 1, {}, {}, { R(99) }, 20159, S, 1, { { 10, 1 } } },
+    { "E9354_FourCrystalsHealLevel12", 9354, 1, kFullHp, { { 10, 1 } }, {}, { R(0) }, 20045, S, 12, {}, { 12, 14, 15, 16 } },
+    { "E9354_OneCrystalHealsLevel3", 9354, 3, kFullHp, { { 10, 1 } }, {}, { R(0) }, 20045, S, 3, {}, { 14 } },
+    { "E9354_AloneTurnsFast", 9354, 5, kFullHp, { { 10, 1 } }, {}, { R(0) }, 20170, S, 1, {} },
+    { "E9354_EvenTurnWithACrystal", 9354, 2, kFullHp, { { 10, 1 } }, { { 10, 200 } }, { R(90), P0 }, 20098, 0, 1, {}, { 12 } },
+    { "E9354_AloneRaisedSwing", 9354, 2, kFullHp, { { 10, 1 } }, { { 10, 100 }, { 14, 50 } }, { R(0), P0 }, 20160, 0, 1, {} },
+    { "E9354_AloneLoweredSwing", 9354, 2, kFullHp, { { 10, 1 } }, { { 11, -75 } }, { R(0), P0 }, 20160, 0, 1, {} },
+    { "E9354_AloneSmallSwingTable", 9354, 2, kFullHp, { { 10, 1 } }, { { 10, 149 }, { 11, -74 }, { 15, 100 } }, { R(66), P0 }, 20100, 0, 1, {} },
+    { "E9355_ForemostNoDraw", 9355, 0, kFullHp, {}, {}, { R(40) }, 20097, 0, 1, {} },
+    { "E9355_Top", 9355, 0, kFullHp, {}, {}, { R(90), P0 }, 20095, 0, 1, {} },
+    { "E9356_Even", 9356, 0, kFullHp, {}, {}, { R(0), P1 }, 20012, 0, 1, {} },
+    { "E9356_Top", 9356, 0, kFullHp, {}, {}, { R(75), P0 }, 20161, 0, 1, {} },
+    { "E9357_Top", 9357, 0, kFullHp, {}, {}, { R(85), P0 }, 20067, 0, 1, {} },
+    { "E9357_Even", 9357, 0, kFullHp, {}, {}, { R(29), P1 }, 20014, 0, 1, {} },
+    { "E9358_HealsItsSide", 9358, 0, kFullHp, {}, {}, { R(45), D(19, 0) }, 20144, 13, 33, {} },
+    { "E9358_Top", 9358, 0, kFullHp, {}, {}, { R(85), P0 }, 20066, 0, 1, {} },
+    { "E9359_AnyHpGivesWay", 9359, 0, 1, {}, {}, { R(0) }, 20126, S, 1, {} },
+    { "E9360_Turn2", 9360, 2, kFullHp, {}, {}, { R(0) }, 20127, 0, 1, {}, { 15, 16 } },
+    { "E9360_Turn5", 9360, 5, kFullHp, {}, {}, { R(0) }, 20121, 0, 1, {}, { 15 } },
+    { "E9360_Turn8", 9360, 8, kFullHp, {}, {}, { R(0), P0 }, 20148, 0, 1, {}, { 16 } },
+    { "E9360_Turn11Charges", 9360, 11, kFullHp, {}, {}, { R(0) }, 10060, S, 1, { { 10, 1 } }, { 15, 16 } },
+    { "E9360_Turn12StrikesAtItself", 9360, 12, kFullHp, { { 10, 1 } }, {}, { R(0) }, 20111, S, 1, { { 10, 0 } }, { 15, 16 } },
+    { "E9360_TableClearsWork20", 9360, 13, kFullHp, { { 20, 1 } }, {}, { R(54), P0 }, 20057, 0, 1, { { 20, 0 } } },
+    { "E9361_ChargedTable", 9361, 0, kFullHp, { { 10, 1 } }, {}, { R(25), P0 }, 20132, 0, 1, { { 10, 0 } } },
+    { "E9361_NothingAnywhereStillDraws", 9361, 0, kFullHp, {}, {}, { R(0), D(800, 0), D(400, 0), D(99, 9) }, 10060, S, 1, { { 10, 1 } } },
+    { "E9361_AllDrawsFail", 9361, 0, kFullHp, {}, {}, { R(89), D(800, 0), D(400, 0), D(99, 10), P0 }, 20156, 0, 1, {} },
+    { "E9361_TableTopAtItself", 9361, 0, kFullHp, {}, {}, { R(90), D(800, 0), D(400, 0), D(99, 10) }, 20169, S, 1, {} },
+    { "E9361_OwnAilment", 9361, 0, kFullHp, {}, { { 0, 1 } }, { R(0), D(800, 0), D(400, 29) }, 20119, S, 1, {} },
+    { "E9361_OwnLoweredStat", 9361, 0, kFullHp, {}, { { 12, -5 }, { 11, 7 } }, { R(0), D(800, 0), D(400, 4) }, 20119, S, 1, {} },
+    { "E9361_OwnLoweredStatDrawMisses", 9361, 0, kFullHp, {}, { { 12, -5 }, { 11, 7 } }, { R(0), D(800, 0), D(400, 5), D(99, 10), P0 }, 20011, 0, 1, {} },
+    { "E9362_BodyStands", 9362, 0, kFullHp, {}, {}, { R(0) }, 20118, S, 20, {} },
+    { "E9362_Level4", 9362, 0, kFullHp, {}, {}, { R(20), P0 }, 20139, 0, 4, {} },
+    { "E9362_BuffsItself", 9362, 0, kFullHp, {}, {}, { R(70) }, 20143, S, 1, {} },
 };
 // clang-format on
 
@@ -565,6 +623,125 @@ TEST_F(LaterBossSequenceTest, E9314GainsSpeedAndHealsOnlyOnEvenTurns)
         EXPECT_EQ(action.number, even ? 20045 : 10000) << turn;
         EXPECT_EQ(boss.Stats[kStatSpeed], 720 + 64 * (turn / 2 + 1)) << turn;
     }
+}
+
+TEST_F(LaterBossSequenceTest, E9341GainsSpeedOnEveryCall)
+{
+    CUnit& boss = Create(9341);
+    for (int call = 1; call <= 4; ++call) {
+        const bool heal = call % 2 == 1;
+        Next(boss, heal ? std::vector{ R(0) } : std::vector{ R(0), P0 });
+        EXPECT_EQ(boss.Stats[kStatSpeed], 754 + 24 * call);
+    }
+}
+
+TEST_F(LaterBossSequenceTest, E9342HealsWhileItsDefencesCollapseWithoutAFloor)
+{
+    CUnit& boss = Create(9342);
+    struct After {
+        int turn;
+        int64_t defence;
+        int64_t mind;
+    };
+    const After after[]
+        = { { 0, 20000, 40000 }, { 2, 18800, 37600 }, { 4, 17600, 35200 }, { 6, 16400, 32800 }, { 34, -400, -800 } };
+    size_t next = 0;
+    for (int turn = 0; turn <= 34; ++turn) {
+        const bool heal = turn % 2 == 0;
+        Next(boss, heal ? std::vector{ R(0) } : std::vector{ R(0), P0 });
+        if (next < std::size(after) && after[next].turn == turn) {
+            EXPECT_EQ(boss.Stats[kStatDefence], after[next].defence) << turn;
+            EXPECT_EQ(boss.Stats[kStatMind], after[next].mind) << turn;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, std::size(after));
+}
+
+TEST_F(LaterBossSequenceTest, E9343FromFullTo45PercentAnswersThreeTimesInRuleOrder)
+{
+    CUnit& boss = Create(9343);
+    boss.Hp = boss.Stats[kStatMaxHp] * 45 / 100;
+    EXPECT_EQ(Next(boss, { R(0), P1 }).number, 20151);
+    EXPECT_EQ(boss.AiWork[10], 1);
+    EXPECT_EQ(Next(boss, { R(0), P1 }).number, 20151);
+    EXPECT_EQ(boss.AiWork[11], 1);
+    EXPECT_EQ(Next(boss, { R(0), D(1, 0), P1 }).number, 20153);
+    EXPECT_EQ(boss.AiWork[14], 1);
+    EXPECT_EQ(Next(boss, { R(0), P1 }).number, 20151) << "then its table";
+}
+
+TEST_F(LaterBossSequenceTest, E9351ShedsItsGuardOnItsOwnFirstTurnOnly)
+{
+    CUnit& boss = Create(9351);
+    EXPECT_EQ(boss.AiWork[21], 1);
+    Next(boss, { R(0) });
+    EXPECT_EQ(boss.Stats[kStatDefence], 48000);
+    EXPECT_EQ(boss.Stats[kStatMind], 48000);
+    boss.Stats[kStatDefence] = 7;
+    Next(boss, { R(0) });
+    EXPECT_EQ(boss.Stats[kStatDefence], 7);
+}
+
+TEST_F(LaterBossSequenceTest, E9352ShuffleCostsNoTurn)
+{
+    CUnit& boss = Create(9352);
+    boss.AiWork[99] = 2;
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(Next(boss, { R(0), D(99, 39), P0 }).number, 20167);
+    EXPECT_EQ(boss.AiWork[99], 2) << "rules 2 and 3 keep testing the same turn";
+    EXPECT_EQ(Next(boss, { R(0), D(99, 40), D(99, 0) }).number, 20169);
+    EXPECT_EQ(boss.AiWork[99], 3);
+}
+
+TEST_F(LaterBossSequenceTest, E9360AnswersLosingBothArmsOnceUntilItsTableRuns)
+{
+    CUnit& body = Create(9360);
+    body.AiWork[99] = 3;
+    EXPECT_EQ(Next(body, { R(0), P0 }).number, 20130);
+    EXPECT_EQ(body.AiWork[99], 3) << "the call does not count";
+    EXPECT_EQ(body.AiWork[20], 1);
+    EXPECT_EQ(Next(body, { R(0), P0 }).number, 10000) << "never twice in a row";
+    EXPECT_EQ(body.AiWork[20], 0);
+    EXPECT_EQ(body.AiWork[99], 4);
+    EXPECT_EQ(Next(body, { R(0), P0 }).number, 20130) << "again after one action of its table";
+    body.AiWork[99] = 8;
+    EXPECT_EQ(Next(body, { R(0), P0 }).number, 20148) << "turn 8 of its cycle";
+    EXPECT_EQ(body.AiWork[20], 1) << "only its table clears the mark";
+    EXPECT_EQ(Next(body, { R(0), P0 }).number, 10000);
+    EXPECT_EQ(body.AiWork[20], 0);
+    world.world.Enemy(15);
+    EXPECT_EQ(Next(body, { R(0), P0 }).number, 10000) << "an arm standing";
+}
+
+TEST_F(LaterBossSequenceTest, FinalArmsBringTheBodyBackWhileSlot13IsEmpty)
+{
+    for (int number : { 9361, 9362 }) {
+        SCOPED_TRACE(number);
+        CUnit& arm = world.CreateAt(number == 9361 ? 15 : 16, number);
+        arm.AiWork[10] = 1;
+        const BattleAction call = Next(arm, { R(99) });
+        EXPECT_EQ(call.number, 20120);
+        EXPECT_EQ(call.target, arm.Slot);
+    }
+}
+
+TEST_F(LaterBossSequenceTest, E9361WeighsThePartysStatChangesAndItsSidesWoes)
+{
+    world.world.Unit(0).EffectTable[10].value = 300;
+    world.world.Unit(1).EffectTable[14].value = 100;
+    world.world.Unit(2).EffectTable[16].value = 500; // evasion is not among the five
+    world.world.Unit(3).EffectTable[11].value = -150;
+    CUnit& arm = world.CreateAt(15, 9361);
+    world.world.Enemy(13);
+    CUnit& other = world.world.Enemy(16);
+    EXPECT_EQ(Next(arm, { R(0), D(800, 249), P0 }).number, 20161) << "p = 250";
+    EXPECT_EQ(Next(arm, { R(0), D(800, 250), D(400, 0), D(99, 10), P0 }).number, 20011);
+    other.EffectTable[6].value = 1; // instant death counts among the seven
+    other.EffectTable[13].value = -20;
+    arm.EffectTable[2].value = -3;
+    EXPECT_EQ(Next(arm, { R(0), D(800, 250), D(400, 79) }).number, 20119) << "q = 30 + 20 + 30";
+    EXPECT_EQ(Next(arm, { R(0), D(800, 250), D(400, 80), D(99, 10), P0 }).number, 20011);
 }
 
 TEST_F(LaterBossSequenceTest, E9124RunsItsCycleAndLeavesOnItsSixteenthCall)

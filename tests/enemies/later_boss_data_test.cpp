@@ -1,6 +1,7 @@
 // The bosses of floors 7 to 20, their helpers, the re-fight and hidden bosses as the factory builds them, one row per
 // class and data branch, against values typed from their data sheets apart from the game's own rows. A row of
 // variant 1 also checks variant 0, which holds the same data without a picture.
+#include "battle/enemy_numbers.h"
 #include "boss_sheet.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
@@ -139,6 +140,17 @@ TEST(LaterBossData, ReFightBossesShowTheirStoryBossesPictureUnderANameOfTheirOwn
         EXPECT_EQ(EnemyPicturePath(refight, 1), EnemyPicturePath(story, 1));
         EXPECT_STRNE(EnemyDisplayName(refight), EnemyDisplayName(story));
     }
+}
+
+TEST(LaterBossData, EveryEnemyNumberOfTheGameHasAClass)
+{
+    BattleWorld world;
+    for (const NumberRun& run : kEnemyNumberRuns)
+        for (int number = run.first; number <= run.last; ++number) {
+            world.battle->CreateEnemy(13, number, 0);
+            ASSERT_NE(world.battle->units[13], nullptr) << number;
+            EXPECT_EQ(world.Unit(13).Id, number);
+        }
 }
 
 TEST(LaterBossData, TheCrystalsAndTheFinalBodiesShowTheirOwnersFiles)

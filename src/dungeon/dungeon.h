@@ -97,6 +97,9 @@ public:
     /// it first in each of their frames. Not free of side effects: it advances the atmosphere's particles one step
     /// and, in state 4, covers one more wipe tile, so it must run exactly once per frame.
     void Draw();
+    /// The dungeon at rest as the tutorials that lift their veil show it: without the explored cells' sparkles and
+    /// the head-up display, and with the floor's title line only when `titleLine` is set.
+    void DrawStoryView(bool titleLine);
     /// The cell view around the leader, scrolled by frame and facing as during a step; (0, 0) draws it at rest.
     void DrawView(int frame, int facing);
     /// The fading rings on the cells the last step revealed.

@@ -152,6 +152,29 @@ void CDungeon::Draw()
     DrawStateOverlay();
 }
 
+void CDungeon::DrawStoryView(bool titleLine)
+{
+    dx_set_draw_bright(FloorTint.r, FloorTint.g, FloorTint.b);
+    dx_draw_image(0, 0, Backdrop, 1);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 255);
+    dx_draw_image(0, 0, BackdropGlow, 1);
+    dx_set_blend_mode(DX_BLEND_ADD, 255);
+    dx_draw_image(0, 0, BackdropGlow, 1);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    dx_set_draw_bright(255, 255, 255);
+    DarkenScreen(160);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 128);
+    DrawCentred(400, 300, GridPicture);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    DrawView(0, 0);
+    DrawAtmosphere();
+    party->DrawFrontRow(FloorTint.r, FloorTint.g, FloorTint.b);
+    if (town)
+        system->DrawImage(0, 0, town->UpperAccessory, 1, 1);
+    if (titleLine)
+        DrawFloorTitleLine();
+}
+
 void CDungeon::DrawView(int frame, int facing)
 {
     const ScreenOffset scroll = WalkScroll(frame, facing);

@@ -1,6 +1,7 @@
 #include "dungeon/event_factory.h"
 
 #include "events/event.h"
+#include "events/floor01_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -61,6 +62,28 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 50: return std::make_unique<CEvent50>(list, x, y, number);
     case 51: return std::make_unique<CEvent51>(list, x, y, number);
     case 52: return std::make_unique<CEvent52>(list, x, y, number);
+    case 100: return std::make_unique<CEvent100>(list, x, y, number);
+    case 110: return std::make_unique<CEvent110>(list, x, y, number);
+    case 111: return std::make_unique<CEvent111>(list, x, y, number, param);
+    case 112: return std::make_unique<CEvent112>(list, x, y, number);
+    case 113: return std::make_unique<CEvent113>(list, x, y, number);
+    case 114: return std::make_unique<CEvent114>(list, x, y, number);
+    case 115: return std::make_unique<CEvent115>(list, x, y, number);
+    case 116: return std::make_unique<CEvent116>(list, x, y, number);
+    case 117: return std::make_unique<CEvent117>(list, x, y, number);
+    case 118: return std::make_unique<CEvent118>(list, x, y, number, param);
+    case 119: return std::make_unique<CEvent119>(list, x, y, number);
+    case 120: return std::make_unique<CEvent120>(list, x, y, number, param);
+    case 121: return std::make_unique<CEvent121>(list, x, y, number);
+    case 122: return std::make_unique<CEvent122>(list, x, y, number);
+    case 123: return std::make_unique<CEvent123>(list, x, y, number);
+    case 124: return std::make_unique<CEvent124>(list, x, y, number);
+    case 125: return std::make_unique<CEvent125>(list, x, y, number);
+    case 127: return std::make_unique<CEvent127>(list, x, y, number);
+    case 130: return std::make_unique<CEvent130>(list, x, y, number);
+    case 131: return std::make_unique<CEvent131>(list, x, y, number);
+    case 132: return std::make_unique<CEvent132>(list, x, y, number);
+    case 133: return std::make_unique<CEvent133>(list, x, y, number);
     case 134: return std::make_unique<CEvent134>(list, x, y, number, param);
     case 322: return std::make_unique<CEvent322>(list, x, y, number);
     case 323: return std::make_unique<CEvent323>(list, x, y, number);

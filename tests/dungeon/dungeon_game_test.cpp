@@ -23,6 +23,8 @@ protected:
         dungeon.PosX = 65;
         dungeon.PosY = 65;
         dungeon.LoadFloor(1);
+        // The arrival talk on the entrance cell is not what these tests look at.
+        harness.game().EventList->EventFlag[100] = CEventList::kFlagDone;
     }
 
     GameHarness harness{ HarnessData::Generated };
@@ -64,6 +66,13 @@ TEST_F(DungeonGameTest, TheEventAfterABattleReturnsToTheDungeonWithoutLooping)
     system.SceneFrame = 0;
     ASSERT_TRUE(harness.StepUntil(100, [&] { return system.SceneCode == CSystem::kSceneEvent; }));
     EXPECT_EQ(system.CurrentMarker, -1);
+    // The battle tutorial plays through once and is done; the dungeon does not start it again.
+    for (int frame = 0; frame < 4000 && system.SceneCode == CSystem::kSceneEvent; ++frame) {
+        harness.Hold(frame % 2 == 0 ? DX_PAD_DECIDE : 0);
+        harness.Step();
+    }
+    EXPECT_EQ(harness.game().EventList->EventFlag[130], CEventList::kFlagDone);
+    harness.Hold(0);
     harness.StepFrames(120);
     EXPECT_EQ(system.SceneCode, CSystem::kSceneDungeon);
     EXPECT_EQ(dungeon.DungeonState, CDungeon::kStateIdle);

@@ -1,0 +1,59 @@
+#include "events/floor01_story.h"
+
+#include "dungeon/dungeon.h"
+#include "platform/dx.h"
+#include "system/system.h"
+
+#include <algorithm>
+
+void CEvent118::EndFrame()
+{
+    if (Step == kPipiSweepStep)
+        dx_draw_image(kPipiSweepSpeed * StepFrame + kPipiSweepStart, 0, images[1], 1);
+    // The window leaves with the hand-off: the battle's step after it starts without it.
+    if (Step == kEvent118Battles[0].step + 10 && StepFrame == 0)
+        MessageVisible = 0;
+}
+
+std::optional<int> CEvent123::OwnStep()
+{
+    if (Step == kEvent123LeavingStep) {
+        dx_set_blend_mode(DX_BLEND_ALPHA, std::clamp(255 - 6 * StepFrame, 0, 255));
+        dx_draw_image(-StepFrame, 0, images[kEvent123Prayer[0].slot], 1);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+    }
+    return CStoryEvent::OwnStep();
+}
+
+void CEvent133::BeginFrame()
+{
+    ++StepFrame;
+    dungeon->DrawStoryView(true);
+    int veil = 200;
+    if (Step == 0)
+        veil = std::min(200, 10 * StepFrame);
+    else if (Step == 20 || Step == kEvent133Endings[0].step)
+        veil = 200 - 10 * StepFrame;
+    else if (Step >= kEvent133BlinkStep && Step < kEvent133Steps[2].step)
+        veil = 0;
+    DrawBlackScreen(veil);
+    DrawPortraitsAndWindow();
+}
+
+std::optional<int> CEvent133::OwnStep()
+{
+    // The highlight blinks in beats of twenty frames, stands through the talk and the panels, and fades after them.
+    int alpha = 0;
+    if (Step == kEvent133BlinkStep)
+        alpha = StepFrame >= 80 || (StepFrame / 20) % 2 == 0 ? 255 : 0;
+    else if (Step > kEvent133BlinkStep && Step < kEvent133FadeStep)
+        alpha = 255;
+    else if (Step == kEvent133FadeStep)
+        alpha = 255 - 8 * StepFrame;
+    if (alpha > 0) {
+        dx_set_blend_mode(DX_BLEND_ALPHA, std::min(alpha, 255));
+        system->DrawScaledRotated(kEvent133HighlightX, kEvent133HighlightY, 1.0, 1.0, 0.0, images[0], 0);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+    }
+    return CStoryEvent::OwnStep();
+}

@@ -1,0 +1,123 @@
+#include "events/floor_story.h"
+
+#include "dungeon/event_list.h"
+#include "platform/dx.h"
+#include "system/system.h"
+#include "tables/asset_names.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSlideFrames = 40;
+
+bool HoldsLine(const EventScript& script, int step)
+{
+    const bool overlay = std::ranges::find(script.overlays, step, &OverlayRow::step) != script.overlays.end();
+    const auto special = std::ranges::find(script.steps, step, &TalkStep::step);
+    return overlay || (special != script.steps.end() && special->kind == TalkStepKind::Wait);
+}
+
+} // namespace
+
+void CStoryEvent::BeginFrame()
+{
+    if (IsLoadingFrame()) {
+        for (const StoryPicture& picture : extras.loads) {
+            const CharaSize size = picture.large ? CharaSize::Large : CharaSize::Small;
+            const std::string path = picture.path ? std::string(picture.path)
+                : picture.look > 0                ? CharaAltPicturePath(picture.roster, picture.look, size)
+                                                  : CharaPicturePath(picture.roster, size);
+            LoadImage(picture.slot, path.c_str());
+        }
+    }
+    CScriptedEvent::BeginFrame();
+}
+
+std::optional<int> CStoryEvent::OwnStep()
+{
+    for (const PictureScene& scene : extras.scenes)
+        DrawScene(scene);
+    for (const PortraitCue& cue : extras.cues) {
+        if (cue.step != Step || cue.frame != StepFrame)
+            continue;
+        if (cue.slot == kEverySlot)
+            SetAllPortraits({});
+        else
+            SetPortrait(cue.slot, cue.id);
+    }
+    for (const StepStore& row : extras.stores) {
+        if (row.step == Step && row.frame == StepFrame)
+            ApplyStores(row.stores, *eventList, *Party());
+    }
+    // A flash or a wait that carries a line shows it on its first frame; the step still ends as its own row says.
+    if (StepFrame == 1 && HoldsLine(script, Step)) {
+        if (const TalkLine* line = LineVersion(Step, 0))
+            SetMessage(line->text, line->speaker);
+    }
+    for (const LineVersionRow& version : extras.versions) {
+        if (version.step == Step && Holds(version.when, *eventList, *Party())) {
+            if (const TalkLine* line = LineVersion(Step, 1))
+                return PlayLineVersion(*line);
+        }
+    }
+    if (extras.join1 != 1 || extras.join2 != 2) {
+        for (const TalkStep& special : script.steps) {
+            if (special.step != Step)
+                continue;
+            if (special.kind == TalkStepKind::JoinBanner || special.kind == TalkStepKind::JoinBannerExit) {
+                const bool done = special.kind == TalkStepKind::JoinBanner
+                    ? JoinBanner(special.value, extras.join1, extras.join2)
+                    : JoinBannerExit(special.value, extras.join1, extras.join2);
+                if (done)
+                    GoTo(NextStep(Step));
+                return 0;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+const TalkLine* CStoryEvent::LineVersion(int step, int version) const
+{
+    for (const TalkLine& line : script.lines) {
+        if (line.step == step && version-- == 0)
+            return &line;
+    }
+    return nullptr;
+}
+
+int CStoryEvent::PlayLineVersion(const TalkLine& line)
+{
+    if (PlayLine(line))
+        GoTo(NextStep(Step));
+    return 0;
+}
+
+void CStoryEvent::DrawSliding(const SlidingPicture& picture, int f, int alpha) const
+{
+    const int x = picture.fromX + std::min(f, kSlideFrames);
+    const int y = picture.fromY;
+    dx_set_blend_mode(DX_BLEND_ALPHA, std::clamp(alpha, 0, 255));
+    if (picture.centred)
+        system->DrawScaledRotated(x, y, 1.0, 1.0, 0.0, images[picture.slot], 0);
+    else
+        dx_draw_image(x, y, images[picture.slot], 1);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
+void CStoryEvent::DrawScene(const PictureScene& scene) const
+{
+    int alpha = 255;
+    int f = kSlideFrames;
+    if (Step == scene.entranceStep) {
+        f = StepFrame;
+        alpha = std::min(255, 6 * StepFrame);
+    } else if (scene.closingStep != 0 && Step == scene.closingStep) {
+        alpha = 240 - 12 * StepFrame;
+    } else if (Step < scene.entranceStep || Step > scene.lastStep) {
+        return;
+    }
+    for (const SlidingPicture& picture : scene.pictures)
+        DrawSliding(picture, f, alpha);
+}

@@ -1,0 +1,123 @@
+// What the dungeon's story events add to the script player: portraits that change later in a step, stores made in
+// the middle of a step, a line that stays under a flash or a wait, and join banners drawn from other picture slots.
+// Each floor's events are thin classes on `CStoryEvent` with their rows in `events/floorNN_story_rows.h`.
+#pragma once
+
+#include "events/event_script.h"
+
+#include <optional>
+#include <span>
+
+/// A portrait change at a frame of a step; slot `kEverySlot` clears every slot.
+struct PortraitCue {
+    int step;
+    int frame;
+    int slot;
+    int id;
+};
+inline constexpr int kEverySlot = -1;
+
+/// Stores made at a frame in the middle of a step (a path that opens while its line is still shown).
+struct StepStore {
+    int step;
+    int frame;
+    std::span<const Store> stores;
+};
+
+/// A picture loaded into `images`[slot] on the first frame, after the script's own: a file, or another look of a
+/// roster character (look 0 its own built-in picture) in the size `large` or the face.
+struct StoryPicture {
+    int slot;
+    const char* path = nullptr;
+    int roster = 0;
+    int look = 0;
+    bool large = true;
+};
+
+/// A step whose second line row is played instead of its first while `when` holds.
+struct LineVersionRow {
+    int step;
+    Condition when;
+};
+
+/// A picture that slides right by one pixel a frame over the first 40 frames of its entrance and then rests.
+struct SlidingPicture {
+    int slot;
+    int fromX;
+    int fromY;
+    bool centred;
+};
+
+/// Pictures that come in over an entrance step (alpha 6 x frame), stand opaque through `lastStep` and, when
+/// `closingStep` is set, fade at 240 - 12 x frame over it.
+struct PictureScene {
+    int entranceStep;
+    int lastStep;
+    int closingStep;
+    std::span<const SlidingPicture> pictures;
+};
+
+/// The rows a story event has besides its script.
+struct StoryRows {
+    std::span<const PortraitCue> cues{};
+    std::span<const StepStore> stores{};
+    std::span<const StoryPicture> loads{};
+    std::span<const LineVersionRow> versions{};
+    std::span<const PictureScene> scenes{};
+    /// The `images` slots of the join banner's two pictures.
+    int join1 = 1;
+    int join2 = 2;
+};
+
+inline constexpr StoryRows kNoStoryRows{};
+
+class CStoryEvent : public CScriptedEvent {
+public:
+    /// The rows besides the script, for the checks that read them.
+    const StoryRows& Extras() const { return extras; }
+
+protected:
+    CStoryEvent(CEventList* list, int x, int y, int number, const MarkerKind& marker, int param,
+        const EventScript& script, const StoryRows& extras = kNoStoryRows)
+        : CScriptedEvent(list, x, y, number, marker, param, script),
+          extras(extras)
+    {
+    }
+    /// Loads the pictures the rows add on the first frame, then draws the frame.
+    void BeginFrame() override;
+    /// The scenes' pictures, the cues and the stores of this frame; a line shown under a flash or a wait; the
+    /// line's other version; the join banner's own slots.
+    std::optional<int> OwnStep() override;
+    /// The step's line row that `version` picks (0 the first row of the step, 1 the second).
+    const TalkLine* LineVersion(int step, int version) const;
+    /// Plays a line step from a given row and goes on when it is dismissed.
+    int PlayLineVersion(const TalkLine& line);
+    /// Draws a sliding picture at alpha `alpha`: at frame f of the entrance (f < 40) moved by f, else at rest.
+    void DrawSliding(const SlidingPicture& picture, int f, int alpha) const;
+    /// Draws a scene's pictures as the current step shows them.
+    void DrawScene(const PictureScene& scene) const;
+
+    const StoryRows& extras;
+};
+
+/// A story event that is its rows and nothing more.
+template <const EventScript& Script, const MarkerKind& Marker, const StoryRows& More = kNoStoryRows>
+class CStoryTalk : public CStoryEvent {
+public:
+    CStoryTalk(CEventList* list, int x, int y, int number) : CStoryEvent(list, x, y, number, Marker, 0, Script, More) {}
+};
+
+/// A story battle: a battle marker whose parameter is its challenge level.
+template <const EventScript& Script, const StoryRows& More = kNoStoryRows> class CStoryBattle : public CStoryEvent {
+public:
+    CStoryBattle(CEventList* list, int x, int y, int number, int param)
+        : CStoryEvent(list, x, y, number, kBattleMarker, param, Script, More)
+    {
+    }
+};
+
+/// The customary pictures of a story event with a join: the alert band, then the join banner's two.
+inline constexpr const char* kAlertAndJoinPictures[]
+    = { "img1/Event/Alert.png", "img1/Event/Join1.png", "img1/Event/Join2.png" };
+
+inline constexpr MarkerKind kBlockedPathMarker{ CEvent::kTriggerBlock, 6, 1 };

@@ -1,0 +1,71 @@
+// The transcription table of the floor stories: each case arms an event with the flags, items and joins it reads,
+// plays it through `StoryWorld`, and compares who spoke, in order, and what it stored, with the event's own rows.
+#pragma once
+
+#include "support/story_world.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+struct StoryCase {
+    const char* name;
+    int event;
+    std::vector<std::pair<int, int>> flags{};
+    std::vector<std::pair<int, int>> items{};
+    /// How many roster members have joined before the event (1 to n), or -1 for the world's own.
+    int joined = -1;
+    /// Who spoke, in order; empty for a case that checks only the stores of a branch another case transcribes.
+    std::vector<int> speakers{};
+    std::vector<std::pair<int, int>> flagsAfter{};
+    std::vector<std::pair<int, int>> itemsAfter{};
+    /// The member who has joined afterwards (0 for none).
+    int joins = 0;
+};
+
+inline void PrintTo(const StoryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+/// The speakers of every message the event showed, without the blank window some battle returns keep.
+inline std::vector<int> Speakers(const StoryWorld& story)
+{
+    std::vector<int> speakers;
+    for (const StoryWorld::Shown& shown : story.shown) {
+        if (shown.text != " ")
+            speakers.push_back(shown.speaker);
+    }
+    return speakers;
+}
+
+/// Plays one case on a fresh world: the event's own flag armed, the case's state set; true when it ended.
+inline bool PlayCase(StoryWorld& story, const StoryCase& c)
+{
+    story.Flag(c.event) = 1;
+    for (const auto& [flag, value] : c.flags)
+        story.Flag(flag) = value;
+    for (const auto& [item, count] : c.items)
+        StoryWorld::Items(item, count);
+    if (c.joined >= 0) {
+        for (int member = 1; member < kRosterSize; ++member)
+            story.world.party->JoinedFlag[member] = member <= c.joined ? 1 : 0;
+    }
+    story.Start(c.event);
+    return story.Play() == 1;
+}
+
+inline void ExpectCase(StoryWorld& story, const StoryCase& c)
+{
+    ASSERT_TRUE(PlayCase(story, c));
+    if (!c.speakers.empty()) {
+        EXPECT_EQ(Speakers(story), c.speakers);
+    }
+    for (const auto& [flag, value] : c.flagsAfter)
+        EXPECT_EQ(story.Flag(flag), value) << "flag " << flag;
+    for (const auto& [item, count] : c.itemsAfter)
+        EXPECT_EQ(EquipNum[item], count) << "item " << item;
+    if (c.joins > 0) {
+        EXPECT_EQ(story.world.party->JoinedFlag[c.joins], 1) << "member " << c.joins;
+    }
+}

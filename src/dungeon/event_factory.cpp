@@ -2,6 +2,7 @@
 
 #include "events/event.h"
 #include "events/floor01_story.h"
+#include "events/floor02_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -85,6 +86,18 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 132: return std::make_unique<CEvent132>(list, x, y, number);
     case 133: return std::make_unique<CEvent133>(list, x, y, number);
     case 134: return std::make_unique<CEvent134>(list, x, y, number, param);
+    case 200: return std::make_unique<CEvent200>(list, x, y, number);
+    case 210: return std::make_unique<CEvent210>(list, x, y, number);
+    case 211: return std::make_unique<CEvent211>(list, x, y, number);
+    case 212: return std::make_unique<CEvent212>(list, x, y, number, param);
+    case 213: return std::make_unique<CEvent213>(list, x, y, number);
+    case 214: return std::make_unique<CEvent214>(list, x, y, number);
+    case 215: return std::make_unique<CEvent215>(list, x, y, number, param);
+    case 216: return std::make_unique<CEvent216>(list, x, y, number);
+    case 217: return std::make_unique<CEvent217>(list, x, y, number, param);
+    case 218: return std::make_unique<CEvent218>(list, x, y, number);
+    case 219: return std::make_unique<CEvent219>(list, x, y, number);
+    case 220: return std::make_unique<CEvent220>(list, x, y, number);
     case 322: return std::make_unique<CEvent322>(list, x, y, number);
     case 323: return std::make_unique<CEvent323>(list, x, y, number);
     case 324: return std::make_unique<CEvent324>(list, x, y, number);

@@ -28,7 +28,6 @@ std::optional<int> CEvent123::OwnStep()
 void CEvent133::BeginFrame()
 {
     ++StepFrame;
-    dungeon->DrawStoryView(true);
     int veil = 200;
     if (Step == 0)
         veil = std::min(200, 10 * StepFrame);
@@ -36,24 +35,19 @@ void CEvent133::BeginFrame()
         veil = 200 - 10 * StepFrame;
     else if (Step >= kEvent133BlinkStep && Step < kEvent133Steps[2].step)
         veil = 0;
-    DrawBlackScreen(veil);
-    DrawPortraitsAndWindow();
+    DrawStoryViewFrame(veil);
 }
 
 std::optional<int> CEvent133::OwnStep()
 {
-    // The highlight blinks in beats of twenty frames, stands through the talk and the panels, and fades after them.
+    // The highlight blinks, stands through the talk and the panels, and fades after them.
     int alpha = 0;
     if (Step == kEvent133BlinkStep)
-        alpha = StepFrame >= 80 || (StepFrame / 20) % 2 == 0 ? 255 : 0;
+        alpha = BlinkAlpha(StepFrame);
     else if (Step > kEvent133BlinkStep && Step < kEvent133FadeStep)
         alpha = 255;
     else if (Step == kEvent133FadeStep)
         alpha = 255 - 8 * StepFrame;
-    if (alpha > 0) {
-        dx_set_blend_mode(DX_BLEND_ALPHA, std::min(alpha, 255));
-        system->DrawScaledRotated(kEvent133HighlightX, kEvent133HighlightY, 1.0, 1.0, 0.0, images[0], 0);
-        dx_set_blend_mode(DX_BLEND_NONE, 0);
-    }
+    DrawMark(0, kEvent133HighlightX, kEvent133HighlightY, alpha);
     return CStoryEvent::OwnStep();
 }

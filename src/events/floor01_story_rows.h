@@ -177,10 +177,9 @@ inline constexpr TalkStep kEvent112Steps[] = {
 inline constexpr LateMessage kEvent112Late[] = { { 250, 30 }, { 360, 80 } };
 inline constexpr PortraitCue kEvent112Cues[] = { { 250, 1, 1, 0 }, { 250, 10, 10, 4 }, { 360, 1, 0, 0 }, { 360, 80, 10, 1 } };
 inline constexpr StoryRows kEvent112Rows{ .cues = kEvent112Cues };
-inline constexpr unsigned kWhite = 0xFFFFFF;
 // カザミ's flash rises under リゼ's line, then clears as she is gone.
-inline constexpr OverlayRow kEvent112Flash[] = { { 350, 30, 0, 10, false, kWhite } };
-inline constexpr LayerRow kEvent112FlashClears[] = { { 360, 80, { { { 0, 320, -4 }, {} } }, false, kWhite } };
+inline constexpr OverlayRow kEvent112Flash[] = { { 350, 30, 0, 10, false, kStoryWhite } };
+inline constexpr LayerRow kEvent112FlashClears[] = { { 360, 80, { { { 0, 320, -4 }, {} } }, false, kStoryWhite } };
 inline constexpr Store kEvent112Closed[] = { { StoreKind::Flag, 112, 2 } };
 inline constexpr Store kEvent112Done[] = { { StoreKind::Flag, 113, 2 }, { StoreKind::Flag, 111, 1 },
     { StoreKind::Flag, 210, 1 }, { StoreKind::ItemSetIfZero, 817 } };
@@ -231,7 +230,7 @@ inline constexpr Store kEvent114Opens[] = { { StoreKind::Flag, 114, 2 } };
 inline constexpr StepStore kEvent114Stores[] = { { 270, 15, kEvent114Opens } };
 inline constexpr StoryRows kEvent114Rows{ .stores = kEvent114Stores };
 // The cut: a white flash from frame 15, opaque through 20 and gone by 46; decide from 40.
-inline constexpr LayerRow kEvent114Flash[] = { { 270, 1000, { { { 0, 0, 0 }, { 15, 305, -10 } } }, false, kWhite } };
+inline constexpr LayerRow kEvent114Flash[] = { { 270, 1000, { { { 0, 0, 0 }, { 15, 305, -10 } } }, false, kStoryWhite } };
 inline constexpr LineThreshold kEvent114Thresholds[] = { { 270, 40 } };
 inline constexpr Ending kEvent114Endings[] = { { .step = 30 }, { .step = 120 }, { .step = 320 } };
 inline constexpr EventScript kEvent114Script{ .lines = kEvent114Lines, .thresholds = kEvent114Thresholds,
@@ -650,10 +649,9 @@ inline constexpr TalkStep kEvent130Steps[] = {
     { 100, TalkStepKind::NoticePage, 0,
         { "戦闘中に受けるダメージを減らし、キャラのTP消費を抑える事が", "探索を長く続けるコツになります。" } },
 };
-inline constexpr unsigned kBlack = 0x000000;
 // The screen darkens under the last line before the panels, and lifts with the veil at the end.
-inline constexpr OverlayRow kEvent130Darkens[] = { { 61, 60, 0, 3, false, kBlack } };
-inline constexpr LayerRow kEvent130Lifts[] = { { 110, 21, { { { 0, 180, -9 }, {} } }, false, kBlack } };
+inline constexpr OverlayRow kEvent130Darkens[] = { { 61, 60, 0, 3, false, kStoryBlack } };
+inline constexpr LayerRow kEvent130Lifts[] = { { 110, 21, { { { 0, 180, -9 }, {} } }, false, kStoryBlack } };
 inline constexpr Store kEvent130Done[] = { { StoreKind::Flag, 130, 2 } };
 inline constexpr Ending kEvent130Endings[] = { { .step = 110, .firstFrameStores = kEvent130Done } };
 inline constexpr EventScript kEvent130Script{ .lines = kEvent130Lines, .pictures = kAlertPicture,

@@ -1,15 +1,18 @@
 #include "events/floor_story.h"
 
+#include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "platform/dx.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
+#include "tables/equip_list.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
-constexpr int kSlideFrames = 40;
+constexpr int kScaledBannerDecide = 10;
 
 bool HoldsLine(const EventScript& script, int step)
 {
@@ -41,7 +44,9 @@ std::optional<int> CStoryEvent::OwnStep()
     for (const PortraitCue& cue : extras.cues) {
         if (cue.step != Step || cue.frame != StepFrame)
             continue;
-        if (cue.slot == kEverySlot)
+        if (cue.slot == kHideWindow)
+            MessageVisible = 0;
+        else if (cue.slot == kEverySlot)
             SetAllPortraits({});
         else
             SetPortrait(cue.slot, cue.id);
@@ -54,6 +59,19 @@ std::optional<int> CStoryEvent::OwnStep()
     if (StepFrame == 1 && HoldsLine(script, Step)) {
         if (const TalkLine* line = LineVersion(Step, 0))
             SetMessage(line->text, line->speaker);
+    }
+    for (const ScaledItemBanner& banner : extras.banners) {
+        if (banner.step != Step)
+            continue;
+        const CEquipList* list = system->equipList;
+        const char* name = list && list->EquipName[banner.item] ? list->EquipName[banner.item] : "";
+        char text[256];
+        std::snprintf(text, sizeof text, "%s%s%s", script.itemBanner.before, name, script.itemBanner.after);
+        const char* lines[] = { text };
+        DrawNoticePage(images[script.bandSlot], lines, StepFrame);
+        if (DecideFrom(kScaledBannerDecide))
+            GoTo(NextStep(Step));
+        return 0;
     }
     for (const LineVersionRow& version : extras.versions) {
         if (version.step == Step && Holds(version.when, *eventList, *Party())) {
@@ -94,30 +112,49 @@ int CStoryEvent::PlayLineVersion(const TalkLine& line)
     return 0;
 }
 
-void CStoryEvent::DrawSliding(const SlidingPicture& picture, int f, int alpha) const
+void CStoryEvent::DrawSliding(const SlidingPicture& picture, int offset, int alpha, bool additive) const
 {
-    const int x = picture.fromX + std::min(f, kSlideFrames);
-    const int y = picture.fromY;
-    dx_set_blend_mode(DX_BLEND_ALPHA, std::clamp(alpha, 0, 255));
+    const int x = picture.fromX + offset;
+    dx_set_blend_mode(additive ? DX_BLEND_ADD : DX_BLEND_ALPHA, std::clamp(alpha, 0, 255));
     if (picture.centred)
-        system->DrawScaledRotated(x, y, 1.0, 1.0, 0.0, images[picture.slot], 0);
+        system->DrawScaledRotated(x, picture.fromY, 1.0, 1.0, 0.0, images[picture.slot], 0);
     else
-        dx_draw_image(x, y, images[picture.slot], 1);
+        dx_draw_image(x, picture.fromY, images[picture.slot], 1);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 }
 
 void CStoryEvent::DrawScene(const PictureScene& scene) const
 {
     int alpha = 255;
-    int f = kSlideFrames;
+    int offset = scene.slide;
+    bool additive = false;
     if (Step == scene.entranceStep) {
-        f = StepFrame;
-        alpha = std::min(255, 6 * StepFrame);
+        offset = std::min(StepFrame, scene.slide);
+        alpha = scene.fadeIn * StepFrame;
     } else if (scene.closingStep != 0 && Step == scene.closingStep) {
-        alpha = 240 - 12 * StepFrame;
+        alpha = scene.closeStart + scene.closePerFrame * StepFrame;
+        additive = scene.closeAdditive;
     } else if (Step < scene.entranceStep || Step > scene.lastStep) {
         return;
     }
     for (const SlidingPicture& picture : scene.pictures)
-        DrawSliding(picture, f, alpha);
+        DrawSliding(picture, offset, alpha, additive);
+}
+
+void CStoryEvent::DrawStoryViewFrame(int veil, const char* ownTitle)
+{
+    dungeon->DrawStoryView(ownTitle == nullptr);
+    if (ownTitle)
+        dx_draw_text_formatted(8, 14, dx_get_color(255, 255, 255), system->Font16, "%s", ownTitle);
+    DrawBlackScreen(veil);
+    DrawPortraitsAndWindow();
+}
+
+void CStoryEvent::DrawMark(int slot, int x, int y, int alpha) const
+{
+    if (alpha <= 0)
+        return;
+    dx_set_blend_mode(DX_BLEND_ALPHA, std::min(alpha, 255));
+    system->DrawScaledRotated(x, y, 1.0, 1.0, 0.0, images[slot], 0);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
 }

@@ -16,6 +16,8 @@ struct PortraitCue {
     int id;
 };
 inline constexpr int kEverySlot = -1;
+/// The slot of a cue that hides the message window instead of changing a portrait.
+inline constexpr int kHideWindow = -2;
 
 /// Stores made at a frame in the middle of a step (a path that opens while its line is still shown).
 struct StepStore {
@@ -40,7 +42,13 @@ struct LineVersionRow {
     Condition when;
 };
 
-/// A picture that slides right by one pixel a frame over the first 40 frames of its entrance and then rests.
+/// The item banner in its scaled form: the band opening as a notice page, the item's line fading in, decide from 10.
+struct ScaledItemBanner {
+    int step;
+    int item;
+};
+
+/// A picture that slides right by one pixel a frame over the first frames of its entrance and then rests.
 struct SlidingPicture {
     int slot;
     int fromX;
@@ -48,13 +56,18 @@ struct SlidingPicture {
     bool centred;
 };
 
-/// Pictures that come in over an entrance step (alpha 6 x frame), stand opaque through `lastStep` and, when
-/// `closingStep` is set, fade at 240 - 12 x frame over it.
+/// Pictures that come in over an entrance step (sliding `slide` pixels, alpha `fadeIn` x frame), stand opaque
+/// through `lastStep` and, when `closingStep` is set, fade over it at `closeStart` + `closePerFrame` x frame.
 struct PictureScene {
     int entranceStep;
     int lastStep;
     int closingStep;
     std::span<const SlidingPicture> pictures;
+    int slide = 40;
+    int fadeIn = 6;
+    int closeStart = 240;
+    int closePerFrame = -12;
+    bool closeAdditive = false;
 };
 
 /// The rows a story event has besides its script.
@@ -64,6 +77,7 @@ struct StoryRows {
     std::span<const StoryPicture> loads{};
     std::span<const LineVersionRow> versions{};
     std::span<const PictureScene> scenes{};
+    std::span<const ScaledItemBanner> banners{};
     /// The `images` slots of the join banner's two pictures.
     int join1 = 1;
     int join2 = 2;
@@ -92,10 +106,18 @@ protected:
     const TalkLine* LineVersion(int step, int version) const;
     /// Plays a line step from a given row and goes on when it is dismissed.
     int PlayLineVersion(const TalkLine& line);
-    /// Draws a sliding picture at alpha `alpha`: at frame f of the entrance (f < 40) moved by f, else at rest.
-    void DrawSliding(const SlidingPicture& picture, int f, int alpha) const;
+    /// Draws a sliding picture at alpha `alpha` (additive with `additive`), moved right by `offset`.
+    void DrawSliding(const SlidingPicture& picture, int offset, int alpha, bool additive = false) const;
     /// Draws a scene's pictures as the current step shows them.
     void DrawScene(const PictureScene& scene) const;
+    /// The frame of the tutorials that lift their veil, after the frame is counted: the dungeon at rest without
+    /// the head-up display, the floor's title line or `ownTitle` in its place, the veil at `veil`, the portraits
+    /// and the window.
+    void DrawStoryViewFrame(int veil, const char* ownTitle = nullptr);
+    /// A picture centred at (x, y) at `alpha`, as the tutorials draw their marks.
+    void DrawMark(int slot, int x, int y, int alpha) const;
+    /// The tutorials' blink: shown for 20 frames, hidden for 20, twice, then shown for good from frame 80.
+    static int BlinkAlpha(int frame) { return frame >= 80 || (frame / 20) % 2 == 0 ? 255 : 0; }
 
     const StoryRows& extras;
 };
@@ -119,5 +141,8 @@ public:
 /// The customary pictures of a story event with a join: the alert band, then the join banner's two.
 inline constexpr const char* kAlertAndJoinPictures[]
     = { "img1/Event/Alert.png", "img1/Event/Join1.png", "img1/Event/Join2.png" };
+
+inline constexpr unsigned kStoryWhite = 0xFFFFFF;
+inline constexpr unsigned kStoryBlack = 0x000000;
 
 inline constexpr MarkerKind kBlockedPathMarker{ CEvent::kTriggerBlock, 6, 1 };

@@ -3,6 +3,7 @@
 #include "events/event.h"
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
+#include "events/floor03_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -98,6 +99,19 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 218: return std::make_unique<CEvent218>(list, x, y, number);
     case 219: return std::make_unique<CEvent219>(list, x, y, number);
     case 220: return std::make_unique<CEvent220>(list, x, y, number);
+    case 300: return std::make_unique<CEvent300>(list, x, y, number);
+    case 310: return std::make_unique<CEvent310>(list, x, y, number);
+    case 311: return std::make_unique<CEvent311>(list, x, y, number, param);
+    case 312: return std::make_unique<CEvent312>(list, x, y, number);
+    case 313: return std::make_unique<CEvent313>(list, x, y, number);
+    case 314: return std::make_unique<CEvent314>(list, x, y, number);
+    case 315: return std::make_unique<CEvent315>(list, x, y, number);
+    case 316: return std::make_unique<CEvent316>(list, x, y, number);
+    case 317: return std::make_unique<CEvent317>(list, x, y, number, param);
+    case 318: return std::make_unique<CEvent318>(list, x, y, number);
+    case 319: return std::make_unique<CEvent319>(list, x, y, number, param);
+    case 320: return std::make_unique<CEvent320>(list, x, y, number, param);
+    case 321: return std::make_unique<CEvent321>(list, x, y, number);
     case 322: return std::make_unique<CEvent322>(list, x, y, number);
     case 323: return std::make_unique<CEvent323>(list, x, y, number);
     case 324: return std::make_unique<CEvent324>(list, x, y, number);

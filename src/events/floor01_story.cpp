@@ -10,9 +10,7 @@ void CEvent118::EndFrame()
 {
     if (Step == kPipiSweepStep)
         dx_draw_image(kPipiSweepSpeed * StepFrame + kPipiSweepStart, 0, images[1], 1);
-    // The window leaves with the hand-off: the battle's step after it starts without it.
-    if (Step == kEvent118Battles[0].step + 10 && StepFrame == 0)
-        MessageVisible = 0;
+    CStoryEvent::EndFrame();
 }
 
 std::optional<int> CEvent123::OwnStep()

@@ -12,7 +12,7 @@ class CEvent110 final : public CStoryTalk<kEvent110Script, kConversationMarker, 
 public:
     using CStoryTalk::CStoryTalk;
 };
-class CEvent111 final : public CStoryBattle<kEvent111Script> {
+class CEvent111 final : public CStoryBattle<kEvent111Script, kEvent111Rows> {
 public:
     using CStoryBattle::CStoryBattle;
 };

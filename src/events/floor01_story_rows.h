@@ -126,7 +126,8 @@ inline constexpr TalkStep kEvent111Steps[] = {
     { 330, TalkStepKind::JoinBanner, 6 }, { 340, TalkStepKind::JoinBannerExit, 6 } };
 inline constexpr Store kEvent111Done[] = { { StoreKind::Flag, 111, 2 }, { StoreKind::Join, 6 } };
 inline constexpr Ending kEvent111Endings[] = { { .step = 370, .stores = kEvent111Done } };
-inline constexpr EventScript kEvent111Script{ .lines = kEvent111Lines, .pictures = kAlertAndJoinPictures,
+inline constexpr StoryRows kEvent111Rows{ .loads = kJoinLoads };
+inline constexpr EventScript kEvent111Script{ .lines = kEvent111Lines,
     .steps = kEvent111Steps, .stage = EventStage::DungeonVeil, .battles = kEvent111Battles,
     .afterBattles = kEvent111AfterBattles, .endings = kEvent111Endings };
 
@@ -384,7 +385,7 @@ inline constexpr EventScript kEvent118Script{ .lines = kEvent118Lines, .lateMess
     .thresholds = kEvent118Thresholds, .stage = EventStage::DungeonVeil, .battles = kEvent118Battles,
     .afterBattles = kEvent118AfterBattles, .endings = kEvent118Endings };
 inline constexpr StoryPicture kEvent118Loads[] = { { .slot = 1, .roster = 12 } };
-inline constexpr StoryRows kEvent118Rows{ .loads = kEvent118Loads };
+inline constexpr StoryRows kEvent118Rows{ .loads = kEvent118Loads, .windowLeavesWithBattle = true };
 /// ピピ's large picture crosses the screen from the left at 30 pixels a frame.
 inline constexpr int kPipiSweepStep = 90;
 inline constexpr int kPipiSweepSpeed = 30;

@@ -24,7 +24,7 @@ class CEvent211 final : public CStoryTalk<kEvent211Script, kConversationMarker, 
 public:
     using CStoryTalk::CStoryTalk;
 };
-class CEvent212 final : public CStoryBattle<kEvent212Script> {
+class CEvent212 final : public CStoryBattle<kEvent212Script, kEvent212Rows> {
 public:
     using CStoryBattle::CStoryBattle;
 };

@@ -210,7 +210,8 @@ inline constexpr int kEvent212Records[] = { 9003 };
 inline constexpr AfterBattleRow kEvent212AfterBattles[] = { { .step = 170, .records = kEvent212Records } };
 inline constexpr Store kEvent212Done[] = { { StoreKind::Flag, 212, 2 }, { StoreKind::Flag, 213, 1 } };
 inline constexpr Ending kEvent212Endings[] = { { .step = 270, .stores = kEvent212Done } };
-inline constexpr EventScript kEvent212Script{ .lines = kEvent212Lines, .pictures = kAlertAndJoinPictures,
+inline constexpr StoryRows kEvent212Rows{ .loads = kJoinLoads };
+inline constexpr EventScript kEvent212Script{ .lines = kEvent212Lines,
     .stage = EventStage::DungeonVeil, .battles = kEvent212Battles, .afterBattles = kEvent212AfterBattles,
     .endings = kEvent212Endings };
 
@@ -299,7 +300,6 @@ inline constexpr EventScript kEvent220Script{ .lines = kEvent220Lines, .pictures
     .endings = kEvent220Endings, .overlays = kEvent220Dark };
 
 // The first of the lost shrine's three finds: a maiden's bell in a crack of the rock.
-inline constexpr int kShrineFinds[] = { 214, 310, 416 };
 inline constexpr TalkLine kEvent214Lines[] = {
     // step speaker slot portrait text
     {  10,  2, 11,  2, "あれ？@岩の隙間で、何か光ってる。" },
@@ -317,8 +317,6 @@ inline constexpr TalkLine kEvent214Lines[] = {
 };
 inline constexpr ScaledItemBanner kEvent214Banner[] = { { 130, 821 } };
 inline constexpr StoryRows kEvent214Rows{ .banners = kEvent214Banner };
-/// Whichever of the three finds closes last arms the shrine's keeper on floor 5.
-inline constexpr Condition kAllShrineFindsDone{ Measure::DoneFlags, 0, Compare::AtLeast, 3, kShrineFinds };
 inline constexpr Store kEvent214Done[] = { { StoreKind::Flag, 214, 2 }, { StoreKind::Flag, 510, 1, kAllShrineFindsDone },
     { StoreKind::ItemSet, 821, 1 } };
 inline constexpr Ending kEvent214Endings[] = { { .step = 140, .stores = kEvent214Done } };

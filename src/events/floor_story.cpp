@@ -96,6 +96,17 @@ std::optional<int> CStoryEvent::OwnStep()
     return std::nullopt;
 }
 
+void CStoryEvent::EndFrame()
+{
+    // The hand-off has just moved the script to the step after the battle.
+    if (!extras.windowLeavesWithBattle || StepFrame != 0)
+        return;
+    for (const BattleRow& battle : script.battles) {
+        if (Step == battle.step + 10)
+            MessageVisible = 0;
+    }
+}
+
 const TalkLine* CStoryEvent::LineVersion(int step, int version) const
 {
     for (const TalkLine& line : script.lines) {

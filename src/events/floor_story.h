@@ -70,6 +70,10 @@ struct PictureScene {
     bool closeAdditive = false;
 };
 
+/// The join banner's two pictures in their customary slots, for an event that loads nothing else.
+inline constexpr StoryPicture kJoinLoads[]
+    = { { .slot = 1, .path = "img1/Event/Join1.png" }, { .slot = 2, .path = "img1/Event/Join2.png" } };
+
 /// The rows a story event has besides its script.
 struct StoryRows {
     std::span<const PortraitCue> cues{};
@@ -78,6 +82,8 @@ struct StoryRows {
     std::span<const LineVersionRow> versions{};
     std::span<const PictureScene> scenes{};
     std::span<const ScaledItemBanner> banners{};
+    /// True when the window goes with the hand-off to the battle rather than at the battle's return.
+    bool windowLeavesWithBattle = false;
     /// The `images` slots of the join banner's two pictures.
     int join1 = 1;
     int join2 = 2;
@@ -102,6 +108,8 @@ protected:
     /// The scenes' pictures, the cues and the stores of this frame; a line shown under a flash or a wait; the
     /// line's other version; the join banner's own slots.
     std::optional<int> OwnStep() override;
+    /// Hides the window on the frame of the hand-off when the rows say so.
+    void EndFrame() override;
     /// The step's line row that `version` picks (0 the first row of the step, 1 the second).
     const TalkLine* LineVersion(int step, int version) const;
     /// Plays a line step from a given row and goes on when it is dismissed.
@@ -141,6 +149,10 @@ public:
 /// The customary pictures of a story event with a join: the alert band, then the join banner's two.
 inline constexpr const char* kAlertAndJoinPictures[]
     = { "img1/Event/Alert.png", "img1/Event/Join1.png", "img1/Event/Join2.png" };
+
+/// The three finds of the lost shrine, on floors 2, 3 and 4: whichever closes last arms its keeper on floor 5.
+inline constexpr int kShrineFindEvents[] = { 214, 310, 416 };
+inline constexpr Condition kAllShrineFindsDone{ Measure::DoneFlags, 0, Compare::AtLeast, 3, kShrineFindEvents };
 
 inline constexpr unsigned kStoryWhite = 0xFFFFFF;
 inline constexpr unsigned kStoryBlack = 0x000000;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -35,6 +36,8 @@ protected:
         dungeon.PosY = 65;
         dungeon.LoadFloor(1);
         dungeon.EncounterRate = 0;
+        // The arrival talk that the entrance cell starts is not what the camp tests look at.
+        harness.game().EventList->EventFlag[100] = CEventList::kFlagDone;
         ASSERT_TRUE(harness.StepUntil(300, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }));
     }
 

@@ -141,7 +141,13 @@ namespace {
         return first;
     }
 
-    // Skips the floor's intro and waits until the party stands idle.
+    bool ClickThroughEvent(Replay& r)
+    {
+        return r.PressUntil(
+            DX_PAD_DECIDE, kTalkFrames, [&] { return Sys(r).SceneCode != CSystem::kSceneEvent; }, "the event to end");
+    }
+
+    // Skips the floor's intro, clicks through the arrival talk it starts, and waits until the party stands idle.
     bool SettleOnFloor(Replay& r)
     {
         if (!r.StepUntil(
@@ -150,14 +156,14 @@ namespace {
             return false;
         if (Dungeon(r).DungeonState == CDungeon::kStateIntro && !r.Press(DX_PAD_DECIDE))
             return false;
+        if (!r.StepUntil(
+                300, [&] { return DungeonIdle(r) || Sys(r).SceneCode == CSystem::kSceneEvent; },
+                "the party idle on the floor"))
+            return false;
+        if (Sys(r).SceneCode == CSystem::kSceneEvent && !ClickThroughEvent(r))
+            return false;
         return r.StepUntil(
             300, [&] { return DungeonIdle(r); }, "the party idle on the floor");
-    }
-
-    bool ClickThroughEvent(Replay& r)
-    {
-        return r.PressUntil(
-            DX_PAD_DECIDE, kTalkFrames, [&] { return Sys(r).SceneCode != CSystem::kSceneEvent; }, "the event to end");
     }
 
     // One step of a walk through a menu: `pad` pressed again and again until `reached` holds.

@@ -13,16 +13,22 @@ namespace {
 
 using Run = FieldRun<CharacterFileRecord>;
 
-template <auto Field> constexpr Run Scalar(int width)
+using namespace field_bounds;
+
+template <auto Field, FieldBound Bound = kAsRead> constexpr Run Scalar(int width)
 {
     return { width, 1, [](const CharacterFileRecord& r, int) -> int64_t { return r.character->*Field; },
-        [](CharacterFileRecord& r, int, int64_t value) { StoreLowBits(r.character->*Field, value); } };
+        [](CharacterFileRecord& r, int, int64_t value) { StoreInBounds(r.character->*Field, value, Bound); } };
 }
 
-template <auto Field> constexpr Run Array(int width, int count)
+/// `count` entries of an array field from entry `First` on.
+template <auto Field, FieldBound Bound = kAsRead, int First = 0> constexpr Run Array(int width, int count)
 {
-    return { width, count, [](const CharacterFileRecord& r, int i) -> int64_t { return (r.character->*Field)[i]; },
-        [](CharacterFileRecord& r, int i, int64_t value) { StoreLowBits((r.character->*Field)[i], value); } };
+    return { width, count,
+        [](const CharacterFileRecord& r, int i) -> int64_t { return (r.character->*Field)[First + i]; },
+        [](CharacterFileRecord& r, int i, int64_t value) {
+            StoreInBounds((r.character->*Field)[First + i], value, Bound);
+        } };
 }
 
 // The two counters that can be negative are a sign byte and a magnitude; the sign counts only when it is exactly 1.
@@ -32,7 +38,7 @@ template <auto Field> constexpr Run Sign()
         [](CharacterFileRecord& r, int, int64_t value) { r.sign = value; } };
 }
 
-template <auto Field> constexpr Run Magnitude(int width)
+template <auto Field, FieldBound Bound = kAsRead> constexpr Run Magnitude(int width)
 {
     return { width, 1,
         [](const CharacterFileRecord& r, int) -> int64_t {
@@ -40,26 +46,29 @@ template <auto Field> constexpr Run Magnitude(int width)
             return value < 0 ? -value : value;
         },
         [](CharacterFileRecord& r, int, int64_t value) {
-            StoreLowBits(r.character->*Field, r.sign == 1 ? -value : value);
+            StoreInBounds(r.character->*Field, r.sign == 1 ? -value : value, Bound);
         } };
 }
 
+constexpr int kPricedStats = 6; // HP, attack, defence, magic, mind, speed; the affinities follow
+
 const Run kCharacterFile[] = {
-    Scalar<&CCharacter::Level>(4),
-    Scalar<&CCharacter::Exp>(8),
-    Array<&CCharacter::StatPoints>(4, 14),
-    Array<&CCharacter::BonusAlloc>(4, 6),
+    Scalar<&CCharacter::Level, kLevel>(4),
+    Scalar<&CCharacter::Exp, kAmount>(8),
+    Array<&CCharacter::StatPoints, kStatSteps>(4, kPricedStats),
+    Array<&CCharacter::StatPoints, kAffinitySteps, kPricedStats>(4, kStatPointKinds - kPricedStats),
+    Array<&CCharacter::BonusAlloc, kBonusAlloc>(4, 6),
     Scalar<&CCharacter::StyleId>(4),
     { 2, 60, [](const CharacterFileRecord& r, int i) -> int64_t { return r.character->SkillSlots[i].Level; },
-        [](CharacterFileRecord& r, int i, int64_t value) { StoreLowBits(r.character->SkillSlots[i].Level, value); } },
+        [](CharacterFileRecord& r, int i, int64_t value) { StoreInBounds(r.character->SkillSlots[i].Level, value); } },
     Array<&CCharacter::AptitudeItemUses>(1, 20),
     Sign<&CCharacter::SkillPoints>(),
     Magnitude<&CCharacter::SkillPoints>(2),
     Sign<&CCharacter::BonusPoints>(),
-    Magnitude<&CCharacter::BonusPoints>(4),
+    Magnitude<&CCharacter::BonusPoints, kBonusPoints>(4),
     Array<&CCharacter::Boosts>(2, 8),
     Scalar<&CCharacter::SkillItemUses>(1),
-    Scalar<&CCharacter::BattlePoints>(4),
+    Scalar<&CCharacter::BattlePoints, kCounter>(4),
     Array<&CCharacter::EquipSlots>(2, 4),
     { 1, 100, nullptr, nullptr },
 };

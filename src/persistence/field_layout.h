@@ -2,6 +2,7 @@
 // rows in the same order and cannot drift apart.
 #pragma once
 
+#include "persistence/field_bounds.h"
 #include "persistence/int_bytes.h"
 
 #include <cstdint>
@@ -47,8 +48,10 @@ template <class Record> void ReadLayout(std::FILE* file, std::span<const FieldRu
     }
 }
 
-/// Stores a value read from a file into a field of any integer type, keeping its low bits as a narrower field does.
-template <class Field> void StoreLowBits(Field& field, int64_t value)
+/// Stores a value read from a file into a field of any integer type, keeping its low bits as a narrower field does,
+/// then brings what the field holds into its bound.
+template <class Field> void StoreInBounds(Field& field, int64_t value, FieldBound bound = field_bounds::kAsRead)
 {
-    field = static_cast<std::remove_cvref_t<Field>>(value);
+    using Type = std::remove_cvref_t<Field>;
+    field = static_cast<Type>(bound.Clamp(static_cast<Type>(value)));
 }

@@ -38,18 +38,20 @@ template <class T, class C> struct MemberClass<T C::*> {
     using type = C;
 };
 
-template <auto Field> constexpr Run Scalar(int width)
+using namespace field_bounds;
+
+template <auto Field, FieldBound Bound = kAsRead> constexpr Run Scalar(int width)
 {
     using Manager = typename MemberClass<decltype(Field)>::type;
     return { width, 1, [](const SlotRecord& r, int) -> int64_t { return Owner<Manager>(r).*Field; },
-        [](SlotRecord& r, int, int64_t value) { StoreLowBits(Owner<Manager>(r).*Field, value); } };
+        [](SlotRecord& r, int, int64_t value) { StoreInBounds(Owner<Manager>(r).*Field, value, Bound); } };
 }
 
 template <auto Field> constexpr Run Array(int width, int count)
 {
     using Manager = typename MemberClass<decltype(Field)>::type;
     return { width, count, [](const SlotRecord& r, int i) -> int64_t { return (Owner<Manager>(r).*Field)[i]; },
-        [](SlotRecord& r, int i, int64_t value) { StoreLowBits((Owner<Manager>(r).*Field)[i], value); } };
+        [](SlotRecord& r, int i, int64_t value) { StoreInBounds((Owner<Manager>(r).*Field)[i], value); } };
 }
 
 constexpr Run Padding(int bytes)
@@ -66,42 +68,48 @@ const Run kFormation[] = { Array<&CParty::FormationSlots>(1, kFormationSlots) };
 const Run kDefeatMarks[] = { Array<&CDungeon::DefeatMarks>(1, CDungeon::kDefeatMarkCount) };
 const Run kEventFlags[] = { Array<&CEventList::EventFlag>(1, CEventList::kFlagCount) };
 const Run kObtained[] = { { 1, kItemIds, [](const SlotRecord&, int i) -> int64_t { return EquipObtained[i]; },
-    [](SlotRecord&, int i, int64_t value) { StoreLowBits(EquipObtained[i], value); } } };
-const Run kItemCounts[] = { { 2, kItemIds, [](const SlotRecord&, int i) -> int64_t { return EquipNum[i]; },
-    [](SlotRecord&, int i, int64_t value) { StoreLowBits(EquipNum[i], value); } } };
+    [](SlotRecord&, int i, int64_t value) { StoreInBounds(EquipObtained[i], value); } } };
+// Ids from 1,000 up are never used by the game and keep what was read.
+template <FieldBound Bound, int First> constexpr Run ItemCounts(int count)
+{
+    return { 2, count, [](const SlotRecord&, int i) -> int64_t { return EquipNum[First + i]; },
+        [](SlotRecord&, int i, int64_t value) { StoreInBounds(EquipNum[First + i], value, Bound); } };
+}
+constexpr int kUsedItemIds = 1000;
+const Run kItemCounts[] = { ItemCounts<kItemCount, 0>(kUsedItemIds), ItemCounts<kAsRead, kUsedItemIds>(kItemIds - kUsedItemIds) };
 
 // Party totals and statistics, not in the party's field order.
 const Run kTotals[] = {
-    Scalar<&CParty::TotalExp>(8),
-    Scalar<&CParty::BattleMoneyTotal>(8),
-    Scalar<&CParty::Money>(8),
-    Scalar<&CParty::BattlesWon>(8),
-    Scalar<&CParty::Wipes>(4),
-    Scalar<&CSystem::PlaySeconds>(4),
-    Scalar<&CParty::ChestsOpened>(4),
-    Scalar<&CParty::ItemsCrafted>(4),
-    Scalar<&CParty::StatReserve>(4),
+    Scalar<&CParty::TotalExp, kAmount>(8),
+    Scalar<&CParty::BattleMoneyTotal, kAmount>(8),
+    Scalar<&CParty::Money, kAmount>(8),
+    Scalar<&CParty::BattlesWon, kCounter>(8),
+    Scalar<&CParty::Wipes, kCounter>(4),
+    Scalar<&CSystem::PlaySeconds, kPlaySeconds>(4),
+    Scalar<&CParty::ChestsOpened, kCounter>(4),
+    Scalar<&CParty::ItemsCrafted, kCounter>(4),
+    Scalar<&CParty::StatReserve, kCounter>(4),
     Scalar<&CParty::DeepestFloor>(1),
-    Scalar<&CParty::LockedChestsOpened>(4),
-    Scalar<&CParty::Escapes>(4),
-    Scalar<&CParty::Dives>(4),
-    Scalar<&CParty::DropsReceived>(4),
-    Scalar<&CParty::WanderersDefeated>(4),
-    Scalar<&CParty::StepsWalked>(8),
-    Scalar<&CParty::ShopSpent>(8),
-    Scalar<&CParty::SalesEarned>(8),
-    Scalar<&CParty::BestDiveExp>(8),
-    Scalar<&CParty::BestDiveMoney>(8),
-    Scalar<&CParty::BestDiveDrops>(4),
+    Scalar<&CParty::LockedChestsOpened, kCounter>(4),
+    Scalar<&CParty::Escapes, kCounter>(4),
+    Scalar<&CParty::Dives, kCounter>(4),
+    Scalar<&CParty::DropsReceived, kCounter>(4),
+    Scalar<&CParty::WanderersDefeated, kCounter>(4),
+    Scalar<&CParty::StepsWalked, kAmount>(8),
+    Scalar<&CParty::ShopSpent, kAmount>(8),
+    Scalar<&CParty::SalesEarned, kAmount>(8),
+    Scalar<&CParty::BestDiveExp, kAmount>(8),
+    Scalar<&CParty::BestDiveMoney, kAmount>(8),
+    Scalar<&CParty::BestDiveDrops, kCounter>(4),
     { 1, 1, [](const SlotRecord&, int) -> int64_t { return kSaveVersion; },
         [](SlotRecord& r, int, int64_t value) { r.saveVersion = value; } },
-    Scalar<&CParty::StatusUpsBought>(8),
-    Scalar<&CParty::BestDiveVictories>(4),
-    Scalar<&CParty::BestDiveEscapes>(4),
+    Scalar<&CParty::StatusUpsBought, kAmount>(8),
+    Scalar<&CParty::BestDiveVictories, kCounter>(4),
+    Scalar<&CParty::BestDiveEscapes, kCounter>(4),
     Scalar<&CParty::HardMode>(1),
     Array<&CTown::FavouriteUsed>(1, 3),
     { 1, 36, [](const SlotRecord& r, int i) -> int64_t { return r.system->town->FavouriteSlots[i / 12][i % 12]; },
-        [](SlotRecord& r, int i, int64_t value) { StoreLowBits(r.system->town->FavouriteSlots[i / 12][i % 12], value); } },
+        [](SlotRecord& r, int i, int64_t value) { StoreInBounds(r.system->town->FavouriteSlots[i / 12][i % 12], value); } },
     Padding(43),
 };
 
@@ -138,7 +146,7 @@ int UnlockedAchievements(const CParty& party)
 template <auto Field> constexpr Run Header(int width, int64_t (*get)(const SlotRecord&, int))
 {
     return { width, 1, get,
-        [](SlotRecord& r, int, int64_t value) { StoreLowBits(r.system->town->SlotHeader.*Field, value); } };
+        [](SlotRecord& r, int, int64_t value) { StoreInBounds(r.system->town->SlotHeader.*Field, value); } };
 }
 
 const Run kHeader[] = {

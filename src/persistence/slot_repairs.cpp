@@ -2,18 +2,16 @@
 
 #include "dungeon/event_list.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "persistence/slot_paths.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
-#include "tables/inventory.h"
 #include "town/town.h"
 
 #include <climits>
 
 namespace {
 
-// A level beyond any played game; it keeps the experience formulas far from overflowing.
-constexpr int kMaxLoadedLevel = 99999;
 // Older saves never bought this many steps of one stat; beyond it the old price list would overflow.
 constexpr int kMaxRepricedSteps = 10000;
 constexpr int kFirstStyle = 100;
@@ -88,10 +86,9 @@ struct Loaded {
 
 void RepairRanges(Loaded& s)
 {
+    // The item counts were brought into their bound as they were read.
     for (int& count : s.party.DefeatCount)
         count = InRange(count, 0, 9999, 0);
-    for (int id = 0; id < 1000; ++id)
-        EquipNum[id] = ClampItemCount(EquipNum[id]);
 }
 
 void FillDefeatRecords(Loaded& s)
@@ -211,7 +208,7 @@ void RaiseTotalExp(Loaded& s)
     const int64_t total = CParty::ExpForLevels(1, level, c.ExpPercent) + c.Exp;
     const int64_t old = s.party.TotalExp;
     if (total >= 2100000000 && total > old + (old / 10) * 3)
-        s.party.TotalExp = total;
+        s.party.TotalExp = field_bounds::kAmount.Clamp(total);
 }
 
 void ResetLastJoiner(Loaded& s)
@@ -257,7 +254,6 @@ void RepairLoadedIndices(CSystem& system)
         RepairRosterNumbers(favourite);
     for (int n = 1; n <= kSavedRosterCount; ++n) {
         CCharacter& c = *party.Characters[n];
-        c.Level = InRange(c.Level, 1, kMaxLoadedLevel, c.Level < 1 ? 1 : kMaxLoadedLevel);
         if (c.StyleId != 0)
             c.StyleId = InRange(c.StyleId, kFirstStyle, kLastStyle, 0);
         for (int& item : c.EquipSlots)

@@ -5,7 +5,7 @@
 
 class CSystem;
 
-/// Values that later code uses as indices (formation members, equipped items, styles, levels) are forced into their
+/// Values that later code uses as indices (formation members, equipped items, styles) are forced into their
 /// ranges, so that a damaged file cannot send anything out of bounds.
 void RepairLoadedIndices(CSystem& system);
 

@@ -1,3 +1,4 @@
+#include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/system.h"
 
@@ -30,7 +31,9 @@ void CSystem::UpdateClocks()
     ++SceneFrame;
     if (++SecondFrame >= 60) {
         SecondFrame = 0;
-        ++PlaySeconds;
+        // Scenes turn the play time into frames in an int; the clock stops where that would overflow.
+        if (PlaySeconds < field_bounds::kPlaySeconds.high)
+            ++PlaySeconds;
     }
     if (ShakeAmplitude == 0) {
         ShakeX = 0;

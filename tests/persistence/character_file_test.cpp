@@ -91,8 +91,8 @@ TEST_F(CharacterFileTest, AShortFileReadsMinusOnePerMissingByte)
     bytes.resize(262); // ends inside BattlePoints
     WriteBytes(File(4), bytes);
     system().LoadCharacter(2, 4);
-    EXPECT_EQ(character(4).BattlePoints, int32_t((bytes[261] << 24) - 0x10101));
     EXPECT_EQ(character(4).EquipSlots[3], -257);
+    EXPECT_EQ(character(4).BattlePoints, 0) << "the battle counter reads negative and is brought into its bound";
 }
 
 TEST_F(CharacterFileTest, AMissingFileOrSlotZeroGivesTheFreshValues)

@@ -161,28 +161,34 @@ TEST(LaterBossData, TheCrystalsAndTheFinalBodiesShowTheirOwnersFiles)
         EXPECT_EQ(EnemyPicturePath(number, 1), EnemyPicturePath(owner, 1)) << number;
 }
 
-TEST(LaterBossData, TheGardenKeeperCarriesItsItemInABattleOnlyUntilItWasObtained)
-{
-    const HeadlessPlatform headless(GeneratedGameFolder());
+/// The battle's system, wired as at start-up: the keeper reads the scene through it.
+class GardenKeeperTest : public testing::Test {
+protected:
+    GardenKeeperTest() { world.battle->system = &system; }
+    ~GardenKeeperTest() override { EquipObtained[kKeeperItem] = obtained; }
+
+    static constexpr int kKeeperItem = 317;
     CSystem system;
     BattleWorld world;
-    world.battle->system = &system;
-    const int obtained = EquipObtained[317];
+    const int obtained = EquipObtained[kKeeperItem];
+};
+
+TEST_F(GardenKeeperTest, CarriesItsItemInABattleOnlyUntilItWasObtained)
+{
     struct Case {
         int scene;
         int obtained;
         int drop; // the first drop entry's item
     };
-    for (const Case& c : { Case{ CSystem::kSceneBattle, 0, 317 }, Case{ CSystem::kSceneBattle, 1, 0 },
-             Case{ CSystem::kSceneTown, 1, 317 }, Case{ CSystem::kSceneTown, 0, 317 } }) {
+    for (const Case& c : { Case{ CSystem::kSceneBattle, 0, kKeeperItem }, Case{ CSystem::kSceneBattle, 1, 0 },
+             Case{ CSystem::kSceneTown, 1, kKeeperItem }, Case{ CSystem::kSceneTown, 0, kKeeperItem } }) {
         SCOPED_TRACE(testing::Message() << "scene " << c.scene << " obtained " << c.obtained);
         system.SceneCode = c.scene;
-        EquipObtained[317] = c.obtained;
+        EquipObtained[kKeeperItem] = c.obtained;
         world.battle->CreateEnemy(13, 9353, 1);
         EXPECT_EQ(world.Unit(13).DropTable[0].item, c.drop);
         EXPECT_EQ(world.Unit(13).DropTable[0].rate, c.drop ? 10000 : 0);
     }
-    EquipObtained[317] = obtained;
 }
 
 TEST(LaterBossData, RosterCharactersCarryTheCharactersFullName)

@@ -21,14 +21,23 @@ protected:
 class CSpell_00580 final : public CRosterSpell17to32 {
 public:
     CSpell_00580(int, int level, CBattle* battle) : CRosterSpell17to32(580, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00581 final : public CRosterSpell17to32 {
 public:
     CSpell_00581(int, int level, CBattle* battle) : CRosterSpell17to32(581, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00582 final : public CRosterSpell17to32 {
 public:
     CSpell_00582(int, int level, CBattle* battle) : CRosterSpell17to32(582, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00585 final : public CRosterSpell17to32 {
 public:

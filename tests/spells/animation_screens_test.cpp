@@ -78,6 +78,10 @@ constexpr ScreenCase kScreens[] = {
     { "opening-petals", 576, 13, 45 },
     { "shooting-stars", 577, 13, 32 },
     { "rising-orbs", 578, 13, 60 },
+    // Roster 17-32.
+    { "flame-columns", 580, 13, 40 },
+    { "gust-whirl", 581, 13, 30 },
+    { "orb-core", 582, 13, 60 },
 };
 
 // One case a test, so the cases run side by side.

@@ -1,0 +1,49 @@
+// What the roster 17-32 scripts share beyond the kernels: the light columns, the swelling globes, the spark rule
+// with a strength step of the layer's own, and blended stretched draws.
+#pragma once
+
+#include "spells/kernels.h"
+#include "spells/particles.h"
+#include "spells/roster_script_kit.h"
+
+class CSystem;
+
+/// Additive at strength through the system's shaken scaled draw (stretched before the turn).
+void AddXY(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture, int strength);
+/// Additive at strength through the system's unshaken stretched draw (stretched after the turn).
+void AddXYF(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture, int strength);
+
+/// A column of light that narrows while it stretches upward from y 300 until it is gone: ints { age, x, y
+/// (hundredths), fall, width, height (thousandths), strength }.
+namespace column {
+enum : int { kAge, kX, kY, kFall, kWidth, kHeight, kStrength };
+/// Spawns one at x (hundredths): draws the width base + random(range), then the strength base + random(range).
+void Spawn(const Pool& pool, int x, int widthBase, int widthRange, int strengthBase, int strengthRange);
+/// Draws each additively at its strength, then narrows it by 4 and stretches it by the new width x 100 / 94; frees
+/// it once its width is below 0.
+void Play(const Pool& pool, const CSystem& system, int picture);
+} // namespace column
+
+/// A globe that swells and shrinks in turns while it slowly grows, drawn flat: ints { age, x, y (whole pixels),
+/// size (thousandths), rate, phase, timer, picture (0-3), strength }.
+namespace swell {
+enum : int { kAge, kX, kY, kSize, kRate, kPhase, kTimer, kPicture, kStrength };
+/// Draws size, rate, timer, picture and strength, in that order.
+void Spawn(const Pool& pool, int x, int y, int sizeBase, int sizeRange, int rateBase, int rateRange);
+/// Draws each additively with pictures[its picture], then swells or shrinks it, flips its phase when its timer runs
+/// out and fades it by fade.
+void Play(const Pool& pool, const CSystem& system, const int* pictures, int fade);
+} // namespace swell
+
+/// The spark rule on swirl records (particles.h): after its first leap a spark drifts at its shrinking scale and is
+/// never freed; its strength changes by the layer's own step.
+namespace spark_rule {
+/// The rule's speed, heading, turn and scale, then the strength base + random(range) (no draw for a range below 0).
+void Spawn(int* p, int x, int y, int strengthBase, int strengthRange);
+void Step(int* p, int strengthStep);
+/// Draws every live spark with the picture at scale / divisor, blended by mode at its strength, then steps it.
+void Play(const Pool& pool, const CSystem& system, int picture, int divisor, int mode, int strengthStep);
+} // namespace spark_rule
+
+/// The rising motes with a scale of base + random(range) at (x, y) in whole pixels plus the usual jitter.
+void SpawnMote(const Pool& pool, int x, int y, int scaleBase, int scaleRange);

@@ -129,3 +129,74 @@ void SpawnMote(const Pool& pool, int x, int y, int scaleBase, int scaleRange)
         p[kStrength] = 255 + dx_get_rand(200);
     }
 }
+
+void MarkedStrike(int* work, const CSystem& system, const int* pictures, const MarkedStrikeRow& row)
+{
+    enum : int { kAge, kX, kY };
+    const Pool marks(work, kMarkPool, 5099), streaks(work, 5100, 5199), shards(work, 5200, 5999),
+        sparks(work, 6000, 6999);
+    marks.ForEachLive([&](int* p) {
+        const int a = p[kAge];
+        if (a >= 10) {
+            AddDraw(system, p[kX] / 100, p[kY] / 100, 2.0, 0, pictures[6], row.glowBase - 10 * a);
+            AddDraw(system, p[kX] / 100, p[kY] / 100, 0.1 * (a - 10) + 2.0, 0, pictures[8], 300 - 10 * a);
+        }
+        if (a == 1) {
+            // Streaks: { age, x, y, distance, heading (degrees), distance step, size }.
+            if (int* s = streaks.Spawn()) {
+                s[kX] = p[kX];
+                s[kY] = p[kY];
+                s[3] = 200000;
+                s[4] = row.streakHeading >= 0 ? row.streakHeading : dx_get_rand(359);
+                s[5] = row.streakStep;
+                s[6] = row.streakSize;
+            }
+        }
+        if (a == row.burstAge) {
+            // Shards: { age, x, y, width, width step, height, height step, angle, strength } (thousandths).
+            shards.Spawn(30, [&](int* s) {
+                s[kX] = p[kX];
+                s[kY] = p[kY];
+                s[3] = dx_get_rand(row.shardWidthRange) + 50;
+                s[4] = dx_get_rand(row.shardStepRange) + 2;
+                s[5] = dx_get_rand(1200) + 300;
+                s[6] = -60 - dx_get_rand(30);
+                s[7] = dx_get_rand(359);
+                s[8] = dx_get_rand(200) + 400;
+            });
+            // Sparks: { age, x, y, heading, speed, scale (hundredths), angle, strength }.
+            sparks.Spawn(12, [&](int* s) {
+                s[kX] = p[kX];
+                s[kY] = p[kY];
+                s[3] = dx_get_rand(359);
+                s[4] = dx_get_rand(4000) + 2000;
+                s[5] = dx_get_rand(30) + 5;
+                s[6] = dx_get_rand(359);
+                s[7] = dx_get_rand(200) + 300;
+            });
+        }
+        ++p[kAge];
+    });
+    streaks.ForEachLive([&](int* s) {
+        const ScreenPoint at = Polar(s[kX], s[kY], s[4], kRadiansPerDegree, s[3]);
+        AddXY(system, at.x / 100, at.y / 100, s[6] / 60.0, s[6] / 30.0, Deg(s[4]), pictures[4], 255);
+        ++s[kAge];
+        s[3] += s[5];
+    });
+    sparks.ForEachLive([&](int* s) {
+        AddDraw(system, s[kX] / 100, s[kY] / 100, s[5] / 100.0, Deg(s[6]), pictures[7], s[7]);
+        ++s[kAge];
+        MoveAlong(s[kX], s[kY], s[3], kRadiansPerDegree, s[4]);
+        s[4] = s[4] * 100 / 120;
+        s[7] -= 15;
+    });
+    shards.ForEachLive([&](int* s) {
+        AddXY(system, s[kX] / 100, s[kY] / 100, s[3] / 1000.0, s[5] / 1000.0, Deg(s[7]), pictures[5], s[8]);
+        ++s[kAge];
+        s[3] += s[4];
+        s[5] += s[6];
+        s[8] -= 14;
+        if (s[5] < 0 || s[8] < 0)
+            s[kAge] = 0;
+    });
+}

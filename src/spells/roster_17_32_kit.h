@@ -47,3 +47,16 @@ void Play(const Pool& pool, const CSystem& system, int picture, int divisor, int
 
 /// The rising motes with a scale of base + random(range) at (x, y) in whole pixels plus the usual jitter.
 void SpawnMote(const Pool& pool, int x, int y, int scaleBase, int scaleRange);
+
+/// The marked strike of 586 and 590: impact marks that draw a streak flying in from 2,000 px, then burst into
+/// shards and sparks and glow. Marks are records 5000-5099 { age, x, y }, streaks 5100-5199, shards 5200-5999 and
+/// sparks 6000-6999; the caller spawns the marks.
+struct MarkedStrikeRow {
+    int glowBase; ///< the first glow's strength is glowBase - 10 x age
+    int burstAge; ///< the age at which a mark throws its shards and sparks
+    int shardWidthRange, shardStepRange;
+    int streakStep, streakSize;
+    int streakHeading; ///< degrees; below 0 each streak draws its own
+};
+inline constexpr int kMarkPool = 5000;
+void MarkedStrike(int* work, const CSystem& system, const int* pictures, const MarkedStrikeRow& row);

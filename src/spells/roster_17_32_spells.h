@@ -42,34 +42,55 @@ protected:
 class CSpell_00585 final : public CRosterSpell17to32 {
 public:
     CSpell_00585(int, int level, CBattle* battle) : CRosterSpell17to32(585, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Raises the caster's own SPD change.
 class CSpell_00586 final : public CRosterSpell17to32 {
 public:
     CSpell_00586(int, int level, CBattle* battle) : CRosterSpell17to32(586, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00587 final : public CRosterSpell17to32 {
 public:
     CSpell_00587(int, int level, CBattle* battle) : CRosterSpell17to32(587, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Fills the target's gauge so it acts next.
 class CSpell_00588 final : public CRosterSpell17to32 {
 public:
     CSpell_00588(int, int level, CBattle* battle) : CRosterSpell17to32(588, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00590 final : public CRosterSpell17to32 {
 public:
     CSpell_00590(int, int level, CBattle* battle) : CRosterSpell17to32(590, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00591 final : public CRosterSpell17to32 {
 public:
     CSpell_00591(int, int level, CBattle* battle) : CRosterSpell17to32(591, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00592 final : public CRosterSpell17to32 {
 public:
     CSpell_00592(int, int level, CBattle* battle) : CRosterSpell17to32(592, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Heals every front member it cured.
 class CSpell_00593 final : public CRosterSpell17to32 {
@@ -81,6 +102,7 @@ public:
     void OnHit() override;
 
 protected:
+    void DrawFrame(int frame) override;
     void Hook(ActionStep step) override;
 };
 class CSpell_00595 final : public CRosterSpell17to32 {

@@ -200,3 +200,26 @@ void MarkedStrike(int* work, const CSystem& system, const int* pictures, const M
             s[kAge] = 0;
     });
 }
+
+void SpawnGust(int* p, int x, int y, int scaleBase, int scaleRange)
+{
+    using namespace swirl;
+    p[kX] = x;
+    p[kY] = y;
+    p[kSpeed] = dx_get_rand(800) + 400;
+    p[kHeading] = dx_get_rand(3599);
+    p[kSpin] = 32 - dx_get_rand(64);
+    p[kScale] = scaleBase + dx_get_rand(scaleRange);
+    p[kStrength] = dx_get_rand(120) + 200;
+}
+
+void PlayEmbers(const ParticleRange& range, const CSystem& system, int picture, int divisor)
+{
+    range.ForEachLive([&](int* p) {
+        using namespace swirl;
+        const double scale = double(p[kScale]) / divisor;
+        AlphaDraw(system, p[kX] / 100, p[kY] / 100, scale, 0, picture, p[kStrength] / 3);
+        AddDraw(system, p[kX] / 100, p[kY] / 100, scale, 0, picture, 2 * p[kStrength] / 3);
+        Step(p, kGust);
+    });
+}

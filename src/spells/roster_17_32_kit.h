@@ -60,3 +60,11 @@ struct MarkedStrikeRow {
 };
 inline constexpr int kMarkPool = 5000;
 void MarkedStrike(int* work, const CSystem& system, const int* pictures, const MarkedStrikeRow& row);
+
+/// Gusts and embers: swirls that leap at their own speed, slow down, shrink and fade until they are freed.
+inline constexpr swirl::Style kGust{ 400, 800, false, false, false };
+/// Speed 400 + random(800), heading, turn, scale base + random(range) and strength 200 + random(120), in that order.
+void SpawnGust(int* p, int x, int y, int scaleBase, int scaleRange);
+/// Draws every live gust with the picture at scale / divisor, first alpha-blended at a third of its strength and
+/// then additive at two thirds, then moves it as a gust.
+void PlayEmbers(const ParticleRange& range, const CSystem& system, int picture, int divisor);

@@ -5,25 +5,6 @@
 #include "spells/roster_17_32_spells.h"
 #include "system/system.h"
 
-namespace {
-
-/// The gusts of 581 and the embers of 582: swirls that slow down and fade until they are freed.
-constexpr swirl::Style kGust{ 400, 800, false, false, false };
-
-void SpawnGust(int* p, int x, int y, int scaleBase, int scaleRange)
-{
-    using namespace swirl;
-    p[kX] = x;
-    p[kY] = y;
-    p[kSpeed] = dx_get_rand(800) + 400;
-    p[kHeading] = dx_get_rand(3599);
-    p[kSpin] = 32 - dx_get_rand(64);
-    p[kScale] = scaleBase + dx_get_rand(scaleRange);
-    p[kStrength] = dx_get_rand(120) + 200;
-}
-
-} // namespace
-
 void CSpell_00580::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
@@ -226,13 +207,7 @@ void CSpell_00582::DrawFrame(int f)
 
     const ParticleRange embers(AnimWork, 600, 1999);
     if (live) {
-        embers.ForEachLive([&](int* p) {
-            AlphaDraw(*system, p[swirl::kX] / 100, p[swirl::kY] / 100, p[swirl::kScale] / 1000.0, 0, pictures[5],
-                p[swirl::kStrength] / 3);
-            AddDraw(*system, p[swirl::kX] / 100, p[swirl::kY] / 100, p[swirl::kScale] / 1000.0, 0, pictures[5],
-                2 * p[swirl::kStrength] / 3);
-            swirl::Step(p, kGust);
-        });
+        PlayEmbers(embers, *system, pictures[5], 1000);
         orbs.ForEachLive([&](int* p) {
             const ScreenPoint at = Polar(p[kCx], p[kCy], p[kDir], kRadiansPerTenth, p[kRadius]);
             AlphaDraw(*system, at.x / 100, at.y / 100, p[kScale] / 900.0, 0, pictures[4], 128);

@@ -108,18 +108,30 @@ protected:
 class CSpell_00595 final : public CRosterSpell17to32 {
 public:
     CSpell_00595(int, int level, CBattle* battle) : CRosterSpell17to32(595, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00596 final : public CRosterSpell17to32 {
 public:
     CSpell_00596(int, int level, CBattle* battle) : CRosterSpell17to32(596, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00597 final : public CRosterSpell17to32 {
 public:
     CSpell_00597(int, int level, CBattle* battle) : CRosterSpell17to32(597, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00598 final : public CRosterSpell17to32 {
 public:
     CSpell_00598(int, int level, CBattle* battle) : CRosterSpell17to32(598, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00600 final : public CRosterSpell17to32 {
 public:

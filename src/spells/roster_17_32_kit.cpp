@@ -223,3 +223,110 @@ void PlayEmbers(const ParticleRange& range, const CSystem& system, int picture, 
         Step(p, kGust);
     });
 }
+
+namespace {
+
+/// Cinders: { age, x, y, heading (degrees), speed, fall, scale (hundredths), strength }.
+void SpawnCinder(
+    const Pool& pool, int x, int y, int speedBase, int fallBase, int fallRange, int scaleBase, int scaleRange)
+{
+    if (int* p = pool.Spawn()) {
+        p[1] = x + 3000 - dx_get_rand(6000);
+        p[2] = y + 3000 - dx_get_rand(6000);
+        p[3] = dx_get_rand(359);
+        p[4] = speedBase + dx_get_rand(speedBase);
+        p[5] = fallBase - dx_get_rand(fallRange);
+        p[6] = scaleBase + dx_get_rand(scaleRange);
+        p[7] = 200 + dx_get_rand(200);
+    }
+}
+
+} // namespace
+
+void TrailBurst(int* work, const CSystem& system, const int* pictures, const TrailBurstRow& row)
+{
+    enum : int { kAge, kX, kY, kSpeed, kHeading, kTurn, kSize };
+    const Pool heads(work, row.headFirst, row.headLast), puffs(work, row.puffFirst, 499), cinders(work, 500, 999),
+        bursts(work, 1000, 1099), tongues(work, 1100, 1499);
+    heads.ForEachLive([&](int* p) {
+        if (row.drawHeads) {
+            const double angle = Deg(4 * p[kAge]);
+            AddXYF(system, p[kX] / 100, p[kY] / 100, p[kSize] / 100.0, p[kSize] / 300.0, angle,
+                pictures[row.headPictures[0]], 255);
+            AddXYF(system, p[kX] / 100, p[kY] / 100, p[kSize] / 50.0, p[kSize] / 150.0, angle,
+                pictures[row.headPictures[1]], 255);
+        }
+        ++p[kAge];
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
+        p[kHeading] += p[kTurn];
+        // Puffs: { age, x, y, angle (degrees), size, strength }.
+        if (p[kAge] % row.puffEvery == 0) {
+            if (int* s = puffs.Spawn()) {
+                s[1] = p[kX] + 4000 - dx_get_rand(8000);
+                s[2] = p[kY] + 4000 - dx_get_rand(8000);
+                s[3] = dx_get_rand(359);
+                s[4] = 20 + dx_get_rand(30);
+                s[5] = 200;
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            SpawnCinder(cinders, p[kX], p[kY], 200, 0, 2400, 1, 3);
+        // Bursts: { age, x, y, size, strength }.
+        if (p[kAge] % row.burstEvery == 0) {
+            if (int* s = bursts.Spawn()) {
+                s[1] = p[kX] + row.burstOffsetX - dx_get_rand(2 * row.burstOffsetX);
+                s[2] = p[kY] + row.burstOffsetY - dx_get_rand(2 * row.burstOffsetY);
+                s[3] = 66;
+                s[4] = 360;
+            }
+        }
+    });
+    puffs.ForEachLive([&](int* s) {
+        AddXYF(
+            system, s[1] / 100, s[2] / 100, s[4] / 50.0, s[4] / 150.0, Deg(s[3]), pictures[row.puffPictures[0]], s[5]);
+        AddXYF(system, s[1] / 100, s[2] / 100, s[4] / 100.0, s[4] / 300.0, Deg(s[3]), pictures[row.puffPictures[1]],
+            s[5] / 2);
+        ++s[kAge];
+        s[5] -= 5;
+    });
+    cinders.ForEachLive([&](int* s) {
+        AddDraw(system, s[1] / 100, s[2] / 100, s[6] / 100.0, 0, pictures[row.cinderPicture], s[7]);
+        AddDraw(system, s[1] / 100, s[2] / 100, s[6] / 100.0, 0, pictures[row.cinderPicture], s[7]);
+        ++s[kAge];
+        MoveAlong(s[1], s[2], s[3], kRadiansPerDegree, s[4]);
+        s[2] += s[5];
+        s[4] = s[4] * 100 / 104;
+        s[5] = s[5] * 100 / 112;
+        s[7] -= 6;
+    });
+    bursts.ForEachLive([&](int* s) {
+        AddXYF(system, s[1] / 100, s[2] / 100, s[3] / 100.0, s[3] / 300.0, 0, pictures[row.burstPictures[0]], s[4]);
+        AddXYF(system, s[1] / 100, s[2] / 100, s[3] / 50.0, s[3] / 50.0, 0, pictures[row.burstPictures[1]], s[4]);
+        const int age = ++s[kAge];
+        s[3] += 2;
+        s[4] -= 20;
+        // Tongues: { age, x, y, speed, heading (degrees), size, strength }; each rises higher and smaller.
+        if (age < 12) {
+            if (int* t = tongues.Spawn()) {
+                t[1] = s[1] + 2000 - dx_get_rand(4000);
+                t[2] = s[2] - 2400 * age + 2000 - dx_get_rand(4000);
+                t[3] = dx_get_rand(400);
+                t[4] = dx_get_rand(359);
+                t[5] = 74 - 5 * age;
+                t[6] = 360;
+            }
+        }
+        if (age == 2) {
+            for (int i = 0; i < 20; ++i)
+                SpawnCinder(cinders, s[1], s[2], 100, -2000, 2400, 2, 5);
+        }
+    });
+    tongues.ForEachLive([&](int* t) {
+        AddDraw(system, t[1] / 100, t[2] / 100, t[5] / 100.0, 0, pictures[row.tonguePictures[0]], t[6]);
+        AddDraw(system, t[1] / 100, t[2] / 100, t[5] / 150.0, 0, pictures[row.tonguePictures[1]], t[6]);
+        ++t[kAge];
+        MoveAlong(t[1], t[2], t[4], kRadiansPerDegree, t[3]);
+        t[3] = t[3] * 100 / 115;
+        t[6] -= 13;
+    });
+}

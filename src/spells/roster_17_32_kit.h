@@ -68,3 +68,22 @@ void SpawnGust(int* p, int x, int y, int scaleBase, int scaleRange);
 /// Draws every live gust with the picture at scale / divisor, first alpha-blended at a third of its strength and
 /// then additive at two thirds, then moves it as a gust.
 void PlayEmbers(const ParticleRange& range, const CSystem& system, int picture, int divisor);
+
+/// Heads that cross the screen leaving puffs, cinders and bursts that throw up tongues (607's fireballs, 641's
+/// comets, 656's waves). Heads: { age, x, y, speed, heading (tenths), turn, size }, spawned by the script. Puffs,
+/// cinders 500-999, bursts 1000-1099 and tongues 1100-1499 follow in that order, each pass drawing what the passes
+/// before it spawned in the same frame.
+struct TrailBurstRow {
+    int headFirst, headLast;
+    bool drawHeads;
+    int headPictures[2];
+    int puffFirst;
+    int puffPictures[2]; ///< the wide puff, then the narrow one at half strength
+    int cinderPicture;
+    int burstPictures[2];
+    int tonguePictures[2];
+    int puffEvery; ///< a head leaves a puff when its age is a multiple of this
+    int burstEvery; ///< ... and a burst when its age is a multiple of this
+    int burstOffsetX, burstOffsetY; ///< a burst lands within +-offset of the head
+};
+void TrailBurst(int* work, const CSystem& system, const int* pictures, const TrailBurstRow& row);

@@ -136,24 +136,39 @@ protected:
 class CSpell_00600 final : public CRosterSpell17to32 {
 public:
     CSpell_00600(int, int level, CBattle* battle) : CRosterSpell17to32(600, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00601 final : public CRosterSpell17to32 {
 public:
     CSpell_00601(int, int level, CBattle* battle) : CRosterSpell17to32(601, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00602 final : public CRosterSpell17to32 {
 public:
     CSpell_00602(int, int level, CBattle* battle) : CRosterSpell17to32(602, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00605 final : public CRosterSpell17to32 {
 public:
     CSpell_00605(int, int level, CBattle* battle) : CRosterSpell17to32(605, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Burns the caster's stat-downs into extra damage.
 class CSpell_00606 final : public CRosterSpell17to32 {
 public:
     CSpell_00606(int, int level, CBattle* battle) : CRosterSpell17to32(606, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Rolls which stats it lowers.
 class CSpell_00607 final : public CRosterSpell17to32 {
@@ -164,6 +179,7 @@ public:
     }
 
 protected:
+    void DrawFrame(int frame) override;
     void Hook(ActionStep step) override;
 };
 class CSpell_00610 final : public CRosterSpell17to32 {

@@ -185,18 +185,30 @@ protected:
 class CSpell_00610 final : public CRosterSpell17to32 {
 public:
     CSpell_00610(int, int level, CBattle* battle) : CRosterSpell17to32(610, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00611 final : public CRosterSpell17to32 {
 public:
     CSpell_00611(int, int level, CBattle* battle) : CRosterSpell17to32(611, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00612 final : public CRosterSpell17to32 {
 public:
     CSpell_00612(int, int level, CBattle* battle) : CRosterSpell17to32(612, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00613 final : public CRosterSpell17to32 {
 public:
     CSpell_00613(int, int level, CBattle* battle) : CRosterSpell17to32(613, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00615 final : public CRosterSpell17to32 {
 public:

@@ -203,14 +203,7 @@ void MarkedStrike(int* work, const CSystem& system, const int* pictures, const M
 
 void SpawnGust(int* p, int x, int y, int scaleBase, int scaleRange)
 {
-    using namespace swirl;
-    p[kX] = x;
-    p[kY] = y;
-    p[kSpeed] = dx_get_rand(800) + 400;
-    p[kHeading] = dx_get_rand(3599);
-    p[kSpin] = 32 - dx_get_rand(64);
-    p[kScale] = scaleBase + dx_get_rand(scaleRange);
-    p[kStrength] = dx_get_rand(120) + 200;
+    SpawnFading(p, x, y, 400, 800, scaleBase, scaleRange);
 }
 
 void PlayEmbers(const ParticleRange& range, const CSystem& system, int picture, int divisor)
@@ -329,4 +322,44 @@ void TrailBurst(int* work, const CSystem& system, const int* pictures, const Tra
         t[3] = t[3] * 100 / 115;
         t[6] -= 13;
     });
+}
+
+namespace ray {
+
+void Spawn(const Pool& pool, int widthBase, int widthRange)
+{
+    if (int* p = pool.Spawn()) {
+        p[3] = widthBase + dx_get_rand(widthRange);
+        p[4] = dx_get_rand(3599);
+        p[5] = 8 - dx_get_rand(16);
+        p[6] = 500;
+        p[7] = -12 - dx_get_rand(6);
+    }
+}
+
+void Play(const Pool& pool, const CSystem& system, int picture, int x, int y)
+{
+    pool.ForEachLive([&](int* p) {
+        AddXY(system, x, y, p[3] / 100.0, 2, Tenths(p[4]), picture, p[6]);
+        ++p[0];
+        p[3] = p[3] * 100 / 104;
+        p[4] += p[5];
+        p[6] += p[7];
+        if (p[6] < 1)
+            p[0] = 0;
+    });
+}
+
+} // namespace ray
+
+void SpawnFading(int* p, int x, int y, int speedBase, int speedRange, int scaleBase, int scaleRange)
+{
+    using namespace swirl;
+    p[kX] = x;
+    p[kY] = y;
+    p[kSpeed] = speedBase + (speedRange >= 0 ? dx_get_rand(speedRange) : 0);
+    p[kHeading] = dx_get_rand(3599);
+    p[kSpin] = 32 - dx_get_rand(64);
+    p[kScale] = scaleBase + (scaleRange >= 0 ? dx_get_rand(scaleRange) : 0);
+    p[kStrength] = 200 + dx_get_rand(120);
 }

@@ -87,3 +87,16 @@ struct TrailBurstRow {
     int burstOffsetX, burstOffsetY; ///< a burst lands within +-offset of the head
 };
 void TrailBurst(int* work, const CSystem& system, const int* pictures, const TrailBurstRow& row);
+
+/// Rays that turn and thin out from one point, fading until they are freed (615, 640-644, 655): ints { age, -, -,
+/// width (hundredths), angle (tenths), spin, strength, fade }.
+namespace ray {
+/// Draws the width base + random(range), the angle, the spin and the fade, in that order; strength 500.
+void Spawn(const Pool& pool, int widthBase, int widthRange);
+/// Draws each at (x, y), stretched width / 100 by 2 along its angle, additive at its strength.
+void Play(const Pool& pool, const CSystem& system, int picture, int x, int y);
+} // namespace ray
+
+/// Sparks that keep their own speed, slowing, turning and fading until they are freed (615, 616): swirl records
+/// under the gust rule. A range below 0 draws nothing and leaves the base.
+void SpawnFading(int* p, int x, int y, int speedBase, int speedRange, int scaleBase, int scaleRange);

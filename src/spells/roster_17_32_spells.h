@@ -213,20 +213,32 @@ protected:
 class CSpell_00615 final : public CRosterSpell17to32 {
 public:
     CSpell_00615(int, int level, CBattle* battle) : CRosterSpell17to32(615, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Raises the caster's MAG and lowers its DEF, MND and SPD.
 class CSpell_00616 final : public CRosterSpell17to32 {
 public:
     CSpell_00616(int, int level, CBattle* battle) : CRosterSpell17to32(616, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00617 final : public CRosterSpell17to32 {
 public:
     CSpell_00617(int, int level, CBattle* battle) : CRosterSpell17to32(617, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00620 final : public CRosterSpell17to32 {
 public:
     CSpell_00620(int, int level, CBattle* battle) : CRosterSpell17to32(620, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00625 final : public CRosterSpell17to32 {
 public:

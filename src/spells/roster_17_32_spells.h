@@ -243,14 +243,23 @@ protected:
 class CSpell_00625 final : public CRosterSpell17to32 {
 public:
     CSpell_00625(int, int level, CBattle* battle) : CRosterSpell17to32(625, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00626 final : public CRosterSpell17to32 {
 public:
     CSpell_00626(int, int level, CBattle* battle) : CRosterSpell17to32(626, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00627 final : public CRosterSpell17to32 {
 public:
     CSpell_00627(int, int level, CBattle* battle) : CRosterSpell17to32(627, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00630 final : public CRosterSpell17to32 {
 public:

@@ -363,3 +363,24 @@ void SpawnFading(int* p, int x, int y, int speedBase, int speedRange, int scaleB
     p[kScale] = scaleBase + (scaleRange >= 0 ? dx_get_rand(scaleRange) : 0);
     p[kStrength] = 200 + dx_get_rand(120);
 }
+
+void StackedShackles(const Pool& pool, const CSystem& system, int picture, int frame, int x, int y0, int step)
+{
+    // Rings: { age, x, y (whole pixels), size (thousandths), angle (degrees) }.
+    if (frame <= 15 && frame % 3 == 0) {
+        if (int* p = pool.Spawn()) {
+            p[1] = x;
+            p[2] = y0 + step * pool.Number(p);
+            p[3] = 2400;
+            p[4] = dx_get_rand(359);
+        }
+    }
+    pool.ForEachLive([&](int* p) {
+        AddXYF(system, p[1], p[2], p[3] / 1000.0, p[3] / 3000.0, Deg(p[4]), picture, 255);
+        ++p[0];
+        p[3] -= 66;
+        p[4] += 8;
+        if (p[3] < 1)
+            p[0] = 0;
+    });
+}

@@ -100,3 +100,7 @@ void Play(const Pool& pool, const CSystem& system, int picture, int x, int y);
 /// Sparks that keep their own speed, slowing, turning and fading until they are freed (615, 616): swirl records
 /// under the gust rule. A range below 0 draws nothing and leaves the base.
 void SpawnFading(int* p, int x, int y, int speedBase, int speedRange, int scaleBase, int scaleRange);
+
+/// Flat rings stacked in a column on the target (627, 632): every third frame up to 15 one spawns at (x, y0 + step
+/// x its record number), in whole pixels, and shrinks while it turns until it is freed.
+void StackedShackles(const Pool& pool, const CSystem& system, int picture, int frame, int x, int y0, int step);

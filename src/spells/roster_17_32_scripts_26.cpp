@@ -246,23 +246,6 @@ void CSpell_00627::DrawFrame(int f)
     }
     spark_rule::Play(sparks, *system, pictures[3], 1000, DX_BLEND_ADD, 10);
 
-    // Shackles: { age, x, y (whole pixels), size (thousandths), angle (degrees) }, stacked by their record.
-    const Pool shackles(AnimWork, 0, 99);
-    if (f <= 15 && f % 3 == 0) {
-        if (int* p = shackles.Spawn()) {
-            p[1] = tx;
-            p[2] = ty - 120 + 30 * shackles.Number(p);
-            p[3] = 2400;
-            p[4] = dx_get_rand(359);
-        }
-    }
-    shackles.ForEachLive([&](int* p) {
-        AddXYF(*system, p[1], p[2], p[3] / 1000.0, p[3] / 3000.0, Deg(p[4]), pictures[0], 255);
-        ++p[0];
-        p[3] -= 66;
-        p[4] += 8;
-        if (p[3] < 1)
-            p[0] = 0;
-    });
+    StackedShackles(Pool(AnimWork, 0, 99), *system, pictures[0], f, tx, ty - 120, 30);
     system->ShakeAmplitude = f <= 44 ? (45 - f) / 4 : 0;
 }

@@ -264,18 +264,30 @@ protected:
 class CSpell_00630 final : public CRosterSpell17to32 {
 public:
     CSpell_00630(int, int level, CBattle* battle) : CRosterSpell17to32(630, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00631 final : public CRosterSpell17to32 {
 public:
     CSpell_00631(int, int level, CBattle* battle) : CRosterSpell17to32(631, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00632 final : public CRosterSpell17to32 {
 public:
     CSpell_00632(int, int level, CBattle* battle) : CRosterSpell17to32(632, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00633 final : public CRosterSpell17to32 {
 public:
     CSpell_00633(int, int level, CBattle* battle) : CRosterSpell17to32(633, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00635 final : public CRosterSpell17to32 {
 public:

@@ -4,6 +4,8 @@
 #include "spells/spell_animation.h"
 #include "system/system.h"
 
+#include <cstdint>
+
 void AddXY(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture, int strength)
 {
     Blend(DX_BLEND_ADD, strength);
@@ -384,3 +386,32 @@ void StackedShackles(const Pool& pool, const CSystem& system, int picture, int f
             p[0] = 0;
     });
 }
+
+namespace wide_slash {
+
+void Spawn(const Pool& pool, int y, int strengthBase, int strengthRange)
+{
+    if (int* p = pool.Spawn()) {
+        p[1] = -10000;
+        p[2] = y * 100;
+        p[4] = dx_get_rand(360) + 120;
+        p[5] = dx_get_rand(80) + 60;
+        p[6] = strengthBase + dx_get_rand(strengthRange);
+    }
+}
+
+void Play(const Pool& pool, const CSystem& system, int picture)
+{
+    pool.ForEachLive([&](int* p) {
+        AddXY(system, p[1] / 100, p[2] / 100, p[4] / 1000.0, p[5] / 1000.0, 0, picture, p[6]);
+        ++p[0];
+        // It roughly doubles a frame; held at a thousand times its picture, where it spans the screen anyway.
+        const std::int64_t width = std::int64_t{ p[4] } + std::int64_t{ p[4] } * 100 / 94;
+        p[4] = int(width > 1'000'000 ? 1'000'000 : width);
+        p[5] -= 4;
+        if (p[5] < 0)
+            p[0] = 0;
+    });
+}
+
+} // namespace wide_slash

@@ -104,3 +104,13 @@ void SpawnFading(int* p, int x, int y, int speedBase, int speedRange, int scaleB
 /// Flat rings stacked in a column on the target (627, 632): every third frame up to 15 one spawns at (x, y0 + step
 /// x its record number), in whole pixels, and shrinks while it turns until it is freed.
 void StackedShackles(const Pool& pool, const CSystem& system, int picture, int frame, int x, int y0, int step);
+
+/// Slashes that sweep in from the left edge and widen past the screen while they thin out (585, 637): ints { age,
+/// x, y, -, width, height (thousandths), strength }.
+namespace wide_slash {
+/// At x -100 px and y (whole pixels): draws the width, the height and the strength base + random(range).
+void Spawn(const Pool& pool, int y, int strengthBase, int strengthRange);
+/// Draws each additively, then widens it by width x 100 / 94 (held once it spans the screen many times over)
+/// and thins it by 4; frees it once its height is below 0.
+void Play(const Pool& pool, const CSystem& system, int picture);
+} // namespace wide_slash

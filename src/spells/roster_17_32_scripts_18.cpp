@@ -86,29 +86,10 @@ void CSpell_00585::DrawFrame(int f)
     });
     spark_rule::Play(sparks, *system, pictures[1], 1000, DX_BLEND_ADD, 10);
 
-    // Slashes: { age, x, y, -, width, height (thousandths), strength }; the width soon spans the screen.
-    enum : int { kWidth = 4, kHeight, kSStrength };
     const Pool slashes(AnimWork, 0, 99);
-    if (f <= 36) {
-        if (int* p = slashes.Spawn()) {
-            p[kX] = -10000;
-            p[kY] = (ty + 80 - dx_get_rand(240)) * 100;
-            p[kWidth] = dx_get_rand(360) + 120;
-            p[kHeight] = dx_get_rand(80) + 60;
-            p[kSStrength] = dx_get_rand(150) + 100;
-        }
-    }
-    slashes.ForEachLive([&](int* p) {
-        AddXY(
-            *system, p[kX] / 100, p[kY] / 100, p[kWidth] / 1000.0, p[kHeight] / 1000.0, 0, pictures[3], p[kSStrength]);
-        ++p[kAge];
-        // It roughly doubles a frame; held once a thousand times its picture, where it spans the screen anyway.
-        const std::int64_t width = std::int64_t{ p[kWidth] } + std::int64_t{ p[kWidth] } * 100 / 94;
-        p[kWidth] = int(width > 1'000'000 ? 1'000'000 : width);
-        p[kHeight] -= 4;
-        if (p[kHeight] < 0)
-            p[kAge] = 0;
-    });
+    if (f <= 36)
+        wide_slash::Spawn(slashes, ty + 80 - dx_get_rand(240), 100, 150);
+    wide_slash::Play(slashes, *system, pictures[3]);
     if (f >= 20 && f <= 34)
         WhiteFlash(280 - 8 * f);
     system->ShakeAmplitude = f <= 69 ? (70 - f) / 4 : 0;

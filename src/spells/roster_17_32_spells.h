@@ -292,18 +292,30 @@ protected:
 class CSpell_00635 final : public CRosterSpell17to32 {
 public:
     CSpell_00635(int, int level, CBattle* battle) : CRosterSpell17to32(635, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00636 final : public CRosterSpell17to32 {
 public:
     CSpell_00636(int, int level, CBattle* battle) : CRosterSpell17to32(636, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00637 final : public CRosterSpell17to32 {
 public:
     CSpell_00637(int, int level, CBattle* battle) : CRosterSpell17to32(637, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00638 final : public CRosterSpell17to32 {
 public:
     CSpell_00638(int, int level, CBattle* battle) : CRosterSpell17to32(638, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00640 final : public CRosterSpell17to32 {
 public:

@@ -320,22 +320,37 @@ protected:
 class CSpell_00640 final : public CRosterSpell17to32 {
 public:
     CSpell_00640(int, int level, CBattle* battle) : CRosterSpell17to32(640, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00641 final : public CRosterSpell17to32 {
 public:
     CSpell_00641(int, int level, CBattle* battle) : CRosterSpell17to32(641, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00642 final : public CRosterSpell17to32 {
 public:
     CSpell_00642(int, int level, CBattle* battle) : CRosterSpell17to32(642, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00643 final : public CRosterSpell17to32 {
 public:
     CSpell_00643(int, int level, CBattle* battle) : CRosterSpell17to32(643, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00644 final : public CRosterSpell17to32 {
 public:
     CSpell_00644(int, int level, CBattle* battle) : CRosterSpell17to32(644, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00645 final : public CRosterSpell17to32 {
 public:

@@ -415,3 +415,14 @@ void Play(const Pool& pool, const CSystem& system, int picture)
 }
 
 } // namespace wide_slash
+
+void TwinMotes(int* work, const CSystem& system, const int* pictures, int frame, int x, int y)
+{
+    const Pool large(work, 0, 199), small(work, 200, 399);
+    if (frame <= 39)
+        SpawnMote(large, x, y, 1000, 1500);
+    rising_mote::Play(large, system, pictures[1], { 102 });
+    if (frame <= 39)
+        SpawnMote(small, x, y, 300, 500);
+    rising_mote::Play(small, system, pictures[0], { 102 });
+}

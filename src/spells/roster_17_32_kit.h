@@ -114,3 +114,7 @@ void Spawn(const Pool& pool, int y, int strengthBase, int strengthRange);
 /// and thins it by 4; frees it once its height is below 0.
 void Play(const Pool& pool, const CSystem& system, int picture);
 } // namespace wide_slash
+
+/// Large motes on records 0-199 and small ones on 200-399 rising from the target over frames 0-39 (598, 647, 654,
+/// 658): picture 1 and picture 0.
+void TwinMotes(int* work, const CSystem& system, const int* pictures, int frame, int x, int y);

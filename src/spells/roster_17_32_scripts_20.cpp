@@ -259,12 +259,5 @@ void CSpell_00597::DrawFrame(int f)
 
 void CSpell_00598::DrawFrame(int f)
 {
-    const int tx = TargetX(), ty = TargetY();
-    const Pool large(AnimWork, 0, 199), small(AnimWork, 200, 399);
-    if (f <= 39)
-        SpawnMote(large, tx, ty, 1000, 1500);
-    rising_mote::Play(large, *system, pictures[1], { 102 });
-    if (f <= 39)
-        SpawnMote(small, tx, ty, 300, 500);
-    rising_mote::Play(small, *system, pictures[0], { 102 });
+    TwinMotes(AnimWork, *system, pictures, f, TargetX(), TargetY());
 }

@@ -355,20 +355,32 @@ protected:
 class CSpell_00645 final : public CRosterSpell17to32 {
 public:
     CSpell_00645(int, int level, CBattle* battle) : CRosterSpell17to32(645, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00646 final : public CRosterSpell17to32 {
 public:
     CSpell_00646(int, int level, CBattle* battle) : CRosterSpell17to32(646, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Adds half the ally's maximum HP to its heal and clears its stat-downs.
 class CSpell_00647 final : public CRosterSpell17to32 {
 public:
     CSpell_00647(int, int level, CBattle* battle) : CRosterSpell17to32(647, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00648 final : public CRosterSpell17to32 {
 public:
     CSpell_00648(int, int level, CBattle* battle) : CRosterSpell17to32(648, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00650 final : public CRosterSpell17to32 {
 public:

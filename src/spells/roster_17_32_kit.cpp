@@ -426,3 +426,57 @@ void TwinMotes(int* work, const CSystem& system, const int* pictures, int frame,
         SpawnMote(small, x, y, 300, 500);
     rising_mote::Play(small, system, pictures[0], { 102 });
 }
+
+void SpawnBeams(
+    const Pool& pool, int count, int x, int y, int widthBase, int widthRange, int picture, int choice, int spinRange)
+{
+    pool.Spawn(count, [&](int* p) {
+        p[1] = x;
+        p[2] = y;
+        p[3] = widthBase + dx_get_rand(widthRange);
+        p[4] = dx_get_rand(3599);
+        p[5] = spinRange / 2 - dx_get_rand(spinRange);
+        p[6] = 500;
+        p[7] = -12 - dx_get_rand(6);
+        p[8] = picture + (choice > 0 ? dx_get_rand(choice) : 0);
+    });
+}
+
+void PlayBeams(const Pool& pool, const CSystem& system, const int* pictures)
+{
+    pool.ForEachLive([&](int* p) {
+        AddXY(system, p[1], p[2], p[3] / 100.0, 2, Tenths(p[4]), pictures[p[8]], p[6]);
+        ++p[0];
+        p[3] = p[3] * 100 / 104;
+        p[4] += p[5];
+        p[6] += p[7];
+    });
+}
+
+namespace shards {
+
+void Spawn(const Pool& pool, int count, int x, int y, int speedBase, int speedRange)
+{
+    pool.Spawn(count, [&](int* p) {
+        p[1] = (x + 30 - dx_get_rand(60)) * 100;
+        p[2] = (y + 30 - dx_get_rand(60)) * 100;
+        p[3] = dx_get_rand(359);
+        p[4] = speedBase + dx_get_rand(speedRange);
+        p[5] = 5 + dx_get_rand(50);
+        p[6] = dx_get_rand(359);
+        p[7] = 300 + dx_get_rand(200);
+    });
+}
+
+void Play(const Pool& pool, const CSystem& system, int picture)
+{
+    pool.ForEachLive([&](int* p) {
+        AddDraw(system, p[1] / 100, p[2] / 100, p[5] / 100.0, Deg(p[6]), picture, p[7]);
+        ++p[0];
+        MoveAlong(p[1], p[2], p[3], kRadiansPerDegree, p[4]);
+        p[4] = p[4] * 100 / 120;
+        p[7] -= 15;
+    });
+}
+
+} // namespace shards

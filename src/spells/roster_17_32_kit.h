@@ -118,3 +118,21 @@ void Play(const Pool& pool, const CSystem& system, int picture);
 /// Large motes on records 0-199 and small ones on 200-399 rising from the target over frames 0-39 (598, 647, 654,
 /// 658): picture 1 and picture 0.
 void TwinMotes(int* work, const CSystem& system, const int* pictures, int frame, int x, int y);
+
+/// Beams standing on a point and turning while they fade, never freed (595, 625, 626, 635, 652): ints { age, x, y
+/// (whole pixels), width (hundredths), angle (tenths), spin, strength, fade, picture }.
+/// Draws the width, the angle, the spin (spinRange / 2 - random(spinRange)), the fade and, when choice is above 0,
+/// picture + random(choice), in that order.
+void SpawnBeams(
+    const Pool& pool, int count, int x, int y, int widthBase, int widthRange, int picture, int choice, int spinRange);
+/// Draws each stretched width / 100 by 2 along its angle, additive at its strength, with pictures[its picture].
+void PlayBeams(const Pool& pool, const CSystem& system, const int* pictures);
+
+/// Shards thrown from around a point (595, 630, 652): { age, x, y, heading (degrees), speed, scale (hundredths),
+/// angle (degrees), strength }.
+namespace shards {
+/// Spawns count at (x + 30 - random(60), y + 30 - random(60)) px with speed base + random(range).
+void Spawn(const Pool& pool, int count, int x, int y, int speedBase, int speedRange);
+/// Draws each additively at its strength, then moves it, slows it by 100 / 120 and fades it by 15.
+void Play(const Pool& pool, const CSystem& system, int picture);
+} // namespace shards

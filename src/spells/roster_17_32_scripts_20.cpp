@@ -12,51 +12,16 @@ void CSpell_00595::DrawFrame(int f)
     if (f <= 34)
         AddDraw(*system, tx, ty - 40, 35 - f, 0, pictures[2], 255);
 
-    // Rings: { age, x, y (whole pixels), width, angle (tenths), turn, strength, strength step }.
-    enum : int { kAge, kX, kY, kWidth, kAngle, kTurn, kStrength, kStep };
-    const Pool rings(AnimWork, 100, 199), shards(AnimWork, 0, 99);
-    if (f == 35) {
-        rings.Spawn(32, [&](int* p) {
-            p[kX] = tx;
-            p[kY] = ty - 40;
-            p[kWidth] = 100 + dx_get_rand(200);
-            p[kAngle] = dx_get_rand(3599);
-            p[kTurn] = 8 - dx_get_rand(16);
-            p[kStrength] = 500;
-            p[kStep] = -12 - dx_get_rand(6);
-        });
-    }
-    rings.ForEachLive([&](int* p) {
-        AddXY(*system, p[kX], p[kY], p[kWidth] / 100.0, 2, Tenths(p[kAngle]), pictures[3], p[kStrength]);
-        ++p[kAge];
-        p[kWidth] = p[kWidth] * 100 / 104;
-        p[kAngle] += p[kTurn];
-        p[kStrength] += p[kStep];
-    });
-
-    // Shards: { age, x, y, heading (degrees), speed, scale (hundredths), angle (degrees), strength }.
-    enum : int { kHeading = 3, kSpeed, kScale, kSAngle, kSStrength };
-    if (f == 35) {
-        shards.Spawn(80, [&](int* p) {
-            p[kX] = (tx + 30 - dx_get_rand(60)) * 100;
-            p[kY] = (ty - 10 - dx_get_rand(60)) * 100;
-            p[kHeading] = dx_get_rand(359);
-            p[kSpeed] = 1200 + dx_get_rand(4800);
-            p[kScale] = 5 + dx_get_rand(50);
-            p[kSAngle] = dx_get_rand(359);
-            p[kSStrength] = 300 + dx_get_rand(200);
-        });
-    }
-    shards.ForEachLive([&](int* p) {
-        AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, Deg(p[kSAngle]), pictures[4], p[kSStrength]);
-        ++p[kAge];
-        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
-        p[kSpeed] = p[kSpeed] * 100 / 120;
-        p[kSStrength] -= 15;
-    });
+    const Pool rings(AnimWork, 100, 199), splinters(AnimWork, 0, 99);
+    if (f == 35)
+        SpawnBeams(rings, 32, tx, ty - 40, 100, 200, 3, 0, 16);
+    PlayBeams(rings, *system, pictures);
+    if (f == 35)
+        shards::Spawn(splinters, 80, tx, ty - 40, 1200, 4800);
+    shards::Play(splinters, *system, pictures[4]);
 
     // Claws: { age, x, y (whole pixels), size, width share, height share, strength, strength step, size step, angle }.
-    enum : int { kSize = 3, kWShare, kHShare, kCStrength, kCStep, kSizeStep, kCAngle };
+    enum : int { kAge, kX, kY, kSize, kWShare, kHShare, kCStrength, kCStep, kSizeStep, kCAngle };
     const Pool claws(AnimWork, 1000, 1199);
     if (f <= 28 && f % 2 == 0) {
         claws.Spawn(2, [&](int* p) {

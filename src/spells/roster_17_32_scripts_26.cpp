@@ -7,33 +7,6 @@
 
 namespace {
 
-/// Beams standing on the target: { age, x, y (whole pixels), width (hundredths), angle (tenths), spin, strength,
-/// fade, picture }; they never end.
-void SpawnBeams(const Pool& pool, int count, int x, int y, int widthBase, int widthRange, int picture, int choice)
-{
-    pool.Spawn(count, [&](int* p) {
-        p[1] = x;
-        p[2] = y;
-        p[3] = widthBase + dx_get_rand(widthRange);
-        p[4] = dx_get_rand(3599);
-        p[5] = 8 - dx_get_rand(16);
-        p[6] = 500;
-        p[7] = -12 - dx_get_rand(6);
-        p[8] = picture + (choice > 0 ? dx_get_rand(choice) : 0);
-    });
-}
-
-void PlayBeams(const Pool& pool, const CSystem& system, const int* pictures)
-{
-    pool.ForEachLive([&](int* p) {
-        AddXY(system, p[1], p[2], p[3] / 100.0, 2, Tenths(p[4]), pictures[p[8]], p[6]);
-        ++p[0];
-        p[3] = p[3] * 100 / 104;
-        p[4] += p[5];
-        p[6] += p[7];
-    });
-}
-
 /// Rings spread around the target: { age, centre x, centre y, radius, direction (degrees), size, strength, fade }.
 void SpawnRing(const Pool& pool, int tx, int ty, int radiusBase, int radiusRange, int sizeBase, int sizeRange)
 {
@@ -77,7 +50,7 @@ void CSpell_00625::DrawFrame(int f)
     }
     const Pool beams(AnimWork, 100, 199);
     if (f == 35)
-        SpawnBeams(beams, 32, tx, ty - 40, 100, 200, 3, 1);
+        SpawnBeams(beams, 32, tx, ty - 40, 100, 200, 3, 1, 16);
     PlayBeams(beams, *system, pictures);
 
     // Slashes: { age, centre x, centre y, radius, direction (degrees), scale, shrink, strength, life }.
@@ -203,7 +176,7 @@ void CSpell_00626::DrawFrame(int f)
     });
     const Pool beams(AnimWork, 1500, 1599);
     if (f == 65)
-        SpawnBeams(beams, 48, tx, ty - 40, 50, 200, 4, 0);
+        SpawnBeams(beams, 48, tx, ty - 40, 50, 200, 4, 0, 16);
     PlayBeams(beams, *system, pictures);
     const Pool rings(AnimWork, 1600, 1999);
     if (f >= 65 && f <= 73) {

@@ -75,26 +75,10 @@ void CSpell_00630::DrawFrame(int f)
         AddDraw(*system, tx, ty - 30, 4.5 + 0.045 * (f - 30), 0, pictures[4], 495 - 8 * f);
     }
 
-    // Shards: { age, x, y, direction (degrees), speed, scale (hundredths), angle (degrees), strength }.
-    const Pool shards(AnimWork, 1000, 1099);
-    if (f == 30) {
-        shards.Spawn(80, [&](int* p) {
-            p[1] = (tx + 30 - dx_get_rand(60)) * 100;
-            p[2] = (ty + 30 - dx_get_rand(60)) * 100;
-            p[3] = dx_get_rand(359);
-            p[4] = dx_get_rand(4000) + 2000;
-            p[5] = dx_get_rand(50) + 5;
-            p[6] = dx_get_rand(359);
-            p[7] = dx_get_rand(200) + 300;
-        });
-    }
-    shards.ForEachLive([&](int* p) {
-        AddDraw(*system, p[1] / 100, p[2] / 100, p[5] / 100.0, Deg(p[6]), pictures[1], p[7]);
-        ++p[0];
-        MoveAlong(p[1], p[2], p[3], kRadiansPerDegree, p[4]);
-        p[4] = p[4] * 100 / 120;
-        p[7] -= 15;
-    });
+    const Pool splinters(AnimWork, 1000, 1099);
+    if (f == 30)
+        shards::Spawn(splinters, 80, tx, ty, 2000, 4000);
+    shards::Play(splinters, *system, pictures[1]);
 }
 
 void CSpell_00631::DrawFrame(int f)

@@ -50,26 +50,10 @@ void CSpell_00635::DrawFrame(int f)
         AddDraw(*system, tx, ty - 40, 4.0, 0, pictures[1], 800 - 18 * g);
     }
 
-    // Flares: { age, x, y (whole pixels), width (hundredths), angle (tenths), spin, strength, strength step }.
     const Pool flares(AnimWork, 100, 199);
-    if (f == 40) {
-        flares.Spawn(32, [&](int* p) {
-            p[1] = tx;
-            p[2] = ty;
-            p[3] = dx_get_rand(200) + 100;
-            p[4] = dx_get_rand(3599);
-            p[5] = 6 - dx_get_rand(12);
-            p[6] = 500;
-            p[7] = -12 - dx_get_rand(6);
-        });
-    }
-    flares.ForEachLive([&](int* p) {
-        AddXY(*system, p[1], p[2], p[3] / 100.0, 2.0, Tenths(p[4]), pictures[3], p[6]);
-        ++p[0];
-        p[3] = p[3] * 100 / 104;
-        p[4] += p[5];
-        p[6] += p[7];
-    });
+    if (f == 40)
+        SpawnBeams(flares, 32, tx, ty, 100, 200, 3, 0, 12);
+    PlayBeams(flares, *system, pictures);
 
     // Ring glows: { age, centre x, centre y, radius, direction (degrees), size, strength, fade }; they stand still.
     const Pool glows(AnimWork, 200, 499);

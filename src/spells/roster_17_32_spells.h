@@ -385,38 +385,65 @@ protected:
 class CSpell_00650 final : public CRosterSpell17to32 {
 public:
     CSpell_00650(int, int level, CBattle* battle) : CRosterSpell17to32(650, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00651 final : public CRosterSpell17to32 {
 public:
     CSpell_00651(int, int level, CBattle* battle) : CRosterSpell17to32(651, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00652 final : public CRosterSpell17to32 {
 public:
     CSpell_00652(int, int level, CBattle* battle) : CRosterSpell17to32(652, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00653 final : public CRosterSpell17to32 {
 public:
     CSpell_00653(int, int level, CBattle* battle) : CRosterSpell17to32(653, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00654 final : public CRosterSpell17to32 {
 public:
     CSpell_00654(int, int level, CBattle* battle) : CRosterSpell17to32(654, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00655 final : public CRosterSpell17to32 {
 public:
     CSpell_00655(int, int level, CBattle* battle) : CRosterSpell17to32(655, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00656 final : public CRosterSpell17to32 {
 public:
     CSpell_00656(int, int level, CBattle* battle) : CRosterSpell17to32(656, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Clears the ally's stat-downs.
 class CSpell_00657 final : public CRosterSpell17to32 {
 public:
     CSpell_00657(int, int level, CBattle* battle) : CRosterSpell17to32(657, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00658 final : public CRosterSpell17to32 {
 public:
     CSpell_00658(int, int level, CBattle* battle) : CRosterSpell17to32(658, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };

@@ -1,8 +1,7 @@
 // Whole action animations played frame by frame over a freshly painted screen, with the generated pictures: the
 // plain attack, the sub-class animations that draw the most and the heaviest roster spells (the five hundred
 // shards of 540 and 541, the doubling pillars of 552 and 578, the growing star and spiralling orbs of 640 and the
-// frost comets of 641). CPU time of one core per frame, and of the heaviest
-// and the median frame.
+// frost comets of 641). CPU time of one core per frame, and of the heaviest and the median frame.
 #include "app/game.h"
 #include "battle/battle.h"
 #include "generated_game_bench.h"

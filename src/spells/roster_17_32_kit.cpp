@@ -480,3 +480,39 @@ void Play(const Pool& pool, const CSystem& system, int picture)
 }
 
 } // namespace shards
+
+namespace spiral_orb {
+
+void Spawn(const Pool& pool, int cx, int cy, int radiusGrowthBase)
+{
+    if (int* p = pool.Spawn()) {
+        p[kCx] = cx;
+        p[kCy] = cy;
+        p[kRadius] = 4800;
+        p[kAngle] = dx_get_rand(3600);
+        p[kSize] = 250;
+        p[kTurn] = dx_get_rand(24) + 24;
+        if (dx_get_rand(1) == 0)
+            p[kTurn] = -p[kTurn];
+        p[kSizeGrowth] = dx_get_rand(4) + 103;
+        p[kRadiusGrowth] = dx_get_rand(5) + radiusGrowthBase;
+    }
+}
+
+void Play(const Pool& pool, const ParticleRange& embers, const CSystem& system, int picture, int frame)
+{
+    pool.ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kCx], p[kCy], p[kAngle], kRadiansPerTenth, p[kRadius]);
+        AlphaDraw(system, at.x / 100, at.y / 100, p[kSize] / 900.0, 0, picture, 128);
+        AddDraw(system, at.x / 100, at.y / 100, p[kSize] / 1000.0, 0, picture, 255);
+        ++p[kAge];
+        p[kAngle] += p[kTurn];
+        // Far beyond the screen the spiral stops widening, so its point stays an int.
+        p[kRadius] = int(Grow(p[kRadius], p[kRadiusGrowth], 100, 1'000'000'000));
+        p[kSize] = Decay(p[kSize], p[kSizeGrowth], 100);
+        if (int* e = embers.Spawn())
+            SpawnGust(e, at.x, at.y, 12 * (frame - 20) + 50, 200);
+    });
+}
+
+} // namespace spiral_orb

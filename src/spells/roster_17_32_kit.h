@@ -136,3 +136,15 @@ void Spawn(const Pool& pool, int count, int x, int y, int speedBase, int speedRa
 /// Draws each additively at its strength, then moves it, slows it by 100 / 120 and fades it by 15.
 void Play(const Pool& pool, const CSystem& system, int picture);
 } // namespace shards
+
+/// Orbs spiralling out of a centre while they grow, each leaving an ember a frame (582, 640): ints { age, centre
+/// x, centre y, radius, angle (tenths), size, turn, size growth, radius growth (percent) }.
+namespace spiral_orb {
+enum : int { kAge, kCx, kCy, kRadius, kAngle, kSize, kTurn, kSizeGrowth, kRadiusGrowth };
+/// Radius 4,800 and size 250; draws the angle, the turn and its sign, the size growth and the radius growth
+/// (radiusGrowthBase + random(5)), in that order.
+void Spawn(const Pool& pool, int cx, int cy, int radiusGrowthBase);
+/// Draws each with the picture, alpha-blended and then additive, turns and widens it, and spawns one ember
+/// (SpawnGust) at its point into embers.
+void Play(const Pool& pool, const ParticleRange& embers, const CSystem& system, int picture, int frame);
+} // namespace spiral_orb

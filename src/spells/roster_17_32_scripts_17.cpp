@@ -150,31 +150,19 @@ void CSpell_00582::DrawFrame(int f)
         });
     }
 
-    // Orbs: { age, centre x, centre y, radius, direction (tenths), scale, turn, scale growth, radius growth }.
-    enum : int { kScale = 5, kTurn, kScaleGrowth, kRadiusGrowth };
     const Pool orbs(AnimWork, 500, 599);
-    const auto orb = [&](int* p, int dir) {
-        p[kCx] = cx * 100;
-        p[kCy] = cy * 100;
-        p[kRadius] = 4800;
-        p[kDir] = dir;
-        p[kScale] = 250;
-    };
-    if (f >= 20 && f <= 49 && f % 3 == 0) {
-        if (int* p = orbs.Spawn()) {
-            orb(p, dx_get_rand(3600));
-            p[kTurn] = dx_get_rand(24) + 24;
-            if (dx_get_rand(1) == 0)
-                p[kTurn] = -p[kTurn];
-            p[kScaleGrowth] = dx_get_rand(4) + 103;
-            p[kRadiusGrowth] = dx_get_rand(5) + 105;
-        }
-    }
+    if (f >= 20 && f <= 49 && f % 3 == 0)
+        spiral_orb::Spawn(orbs, cx * 100, cy * 100, 105);
     if (f == 51) {
         if (int* p = orbs.Spawn()) {
-            orb(p, 1800);
+            using namespace spiral_orb;
+            p[kCx] = cx * 100;
+            p[kCy] = cy * 100;
+            p[kRadius] = 4800;
+            p[kAngle] = 1800;
+            p[kSize] = 250;
             p[kTurn] = 24;
-            p[kScaleGrowth] = 107;
+            p[kSizeGrowth] = 107;
             p[kRadiusGrowth] = 104;
         }
     }
@@ -208,18 +196,7 @@ void CSpell_00582::DrawFrame(int f)
     const ParticleRange embers(AnimWork, 600, 1999);
     if (live) {
         PlayEmbers(embers, *system, pictures[5], 1000);
-        orbs.ForEachLive([&](int* p) {
-            const ScreenPoint at = Polar(p[kCx], p[kCy], p[kDir], kRadiansPerTenth, p[kRadius]);
-            AlphaDraw(*system, at.x / 100, at.y / 100, p[kScale] / 900.0, 0, pictures[4], 128);
-            AddDraw(*system, at.x / 100, at.y / 100, p[kScale] / 1000.0, 0, pictures[4], 255);
-            ++p[kAge];
-            p[kDir] += p[kTurn];
-            // Far beyond the screen the radius stops growing, so the point stays an int.
-            p[kRadius] = int(Grow(p[kRadius], p[kRadiusGrowth], 100, 1'000'000'000));
-            p[kScale] = Decay(p[kScale], p[kScaleGrowth], 100);
-            if (int* e = embers.Spawn())
-                SpawnGust(e, at.x, at.y, 12 * (f - 20) + 50, 200);
-        });
+        spiral_orb::Play(orbs, embers, *system, pictures[4], f);
     }
     if (f >= 20 && f <= 39)
         WhiteFlash(280 - 7 * f);

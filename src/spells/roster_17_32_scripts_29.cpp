@@ -118,37 +118,12 @@ void CSpell_00640::DrawFrame(int f)
     core.Bodies();
     core.Rays();
 
-    // Orbiters: { age, centre x, centre y, radius, angle (tenths), size, turn, size growth, radius growth }.
-    enum : int { kAge, kCx, kCy, kRadius, kAngle, kSize, kTurn, kSizeGrowth, kRadiusGrowth };
     const Pool orbiters(AnimWork, 0, 99);
     const ParticleRange trails(AnimWork, 600, 1999);
-    if (f >= 30 && f <= 59 && f % 3 == 0) {
-        if (int* p = orbiters.Spawn()) {
-            p[kCx] = 40000;
-            p[kCy] = AnimWork[99999];
-            p[kRadius] = 4800;
-            p[kAngle] = dx_get_rand(3600);
-            p[kSize] = 250;
-            p[kTurn] = dx_get_rand(24) + 24;
-            if (dx_get_rand(1) == 0)
-                p[kTurn] = -p[kTurn];
-            p[kSizeGrowth] = dx_get_rand(4) + 103;
-            p[kRadiusGrowth] = dx_get_rand(5) + 106;
-        }
-    }
+    if (f >= 30 && f <= 59 && f % 3 == 0)
+        spiral_orb::Spawn(orbiters, 40000, AnimWork[99999], 106);
     PlayEmbers(trails, *system, pictures[6], 1000);
-    orbiters.ForEachLive([&](int* p) {
-        const ScreenPoint at = Polar(p[kCx], p[kCy], p[kAngle], kRadiansPerTenth, p[kRadius]);
-        AlphaDraw(*system, at.x / 100, at.y / 100, p[kSize] / 900.0, 0, pictures[5], 128);
-        AddDraw(*system, at.x / 100, at.y / 100, p[kSize] / 1000.0, 0, pictures[5], 255);
-        ++p[kAge];
-        p[kAngle] += p[kTurn];
-        // Far beyond the screen the spiral stops widening, so its point stays an int.
-        p[kRadius] = int(Grow(p[kRadius], p[kRadiusGrowth], 100, 1'000'000'000));
-        p[kSize] = Decay(p[kSize], p[kSizeGrowth], 100);
-        if (int* t = trails.Spawn())
-            SpawnGust(t, at.x, at.y, 12 * (f - 20) + 50, 200);
-    });
+    spiral_orb::Play(orbiters, trails, *system, pictures[5], f);
     core.Finish();
 }
 

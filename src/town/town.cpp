@@ -72,6 +72,8 @@ CTown::CTown()
         LoadInto(Shrine_Lv[i], TownPicture("Shrine_Lv", i));
     for (int i = 0; i < 9; ++i)
         LoadInto(Vil_Other[i], TownPicture("Vil_Other", i));
+    for (int i = 0; i < 9; ++i)
+        LoadInto(Shop_Other[i], TownPicture("Shop_Other", i));
     LoadInto(SaveKeeperPicture, KeeperPicturePath(kSaveLoad));
 }
 
@@ -116,8 +118,11 @@ void CTown::Run()
         DrawPartyChange();
         UpdatePartyChange();
         break;
-    case 2:
-    case 4: RunPlaceholderFacility(); break;
+    case kShop:
+        DrawShop();
+        UpdateShop();
+        break;
+    case 2: RunPlaceholderFacility(); break;
     default: break;
     }
 }
@@ -140,7 +145,7 @@ void CTown::EnterFacility(int n)
 {
     if (n == kDungeonEntry)
         system->PlayBgm(0);
-    if (n == 4)
+    if (n == kShop)
         CraftingOffered = eventList->EventFlag[44] >= 2 ? 1 : 0;
     TownFacility = n;
     SwapScenePictures(n);

@@ -25,6 +25,12 @@ struct SlotHeaderRecord {
     int unlockedAchievements = 0;
 };
 
+/// One material of a recipe: its item id (0 an empty pair) and the count a craft consumes.
+struct RecipePair {
+    int material = 0;
+    int count = 0;
+};
+
 /// How the achievement grid's cells, new marks and numbers are drawn in one frame.
 struct GridLook {
     double scale;
@@ -44,6 +50,7 @@ class CTown {
     // The facilities with pages of their own, written as helper classes over the town's fields.
     friend class LevelUpFacility;
     friend class PartyFacility;
+    friend class ShopFacility;
 
 public:
     static constexpr int kSaveLoadPictureCount = 15;
@@ -63,6 +70,7 @@ public:
     static constexpr int kHub = 0;
     static constexpr int kLevelUp = 1;
     static constexpr int kPartyChange = 3;
+    static constexpr int kShop = 4;
     static constexpr int kRecords = 5;
     static constexpr int kDungeonEntry = 6;
     static constexpr int kSaveLoad = 7;
@@ -155,6 +163,32 @@ public:
     /// 1 once the crafting conversation is done; set on each entry into the shop.
     int CraftingOffered = 0;
 
+    // Shop and crafting.
+    static constexpr int kShopListSize = 200;
+    static constexpr int kRecipePairs = 6;
+    int ShopState = 0;
+    /// 0 buy, 1 sell, 2 crafting when offered; the last row leads back to the hub.
+    int ShopMenu = 0;
+    /// Category window cursor: 0 main, 1 sub equipment (buy and crafting); 2 materials (sell only).
+    int ShopCategory = 0;
+    /// Item ids of the buy list, or the results of the recipe list.
+    int ShopGoods[kShopListSize] = {};
+    /// The materials of each recipe-list entry.
+    RecipePair Recipes[kShopListSize][kRecipePairs] = {};
+    /// Index of the last used ShopGoods entry; -1 for an empty recipe list.
+    int ShopLast = 0;
+    /// Buy list: visible row 0-11. Sell page: column 1 (left) or 2 (right). Recipe grid: visible cell 0-19.
+    int ShopPos = 0;
+    /// Buy list: first visible entry. Sell page: row 0-9. Recipe grid: first visible row of two.
+    int ShopScroll = 0;
+    /// The sell page shown (item ids 20 SellPage + 1 to 20 SellPage + 20) and the bounds of its category.
+    int SellPage = 0;
+    int SellPageLast = 0;
+    int SellPageFirst = 0;
+    /// Buy-list header and row, list band, money box; materials panel, crafting title, its band, recipe cell and
+    /// the mark over a recipe that cannot be made now.
+    int Shop_Other[9] = {};
+
     // Records.
     int RecordsState = 0;
     int RecordsMenu = 0;
@@ -223,6 +257,13 @@ public:
     void DrawLevelUp();
     void UpdatePartyChange();
     void DrawPartyChange();
+    void UpdateShop();
+    void DrawShop();
+    /// Fills ShopGoods with the goods of category 0 (main) or 1 (sub equipment) on offer and sets ShopLast.
+    void BuildBuyList(int category);
+    /// Fills ShopGoods and Recipes with the recipes of the category whose listing items were ever obtained and
+    /// sets ShopLast (-1 when none is listed).
+    void BuildRecipeList(int category);
     /// Favourite formation `index` as 12 small panels rising 56 px from (x, y), under a cover when never stored.
     void DrawFavouriteFormation(int x, int y, int index, int stored);
 

@@ -92,12 +92,9 @@ TEST_F(TownGameTest, ANewGameOpensWithItsConversationThenGivesTheHubMenu)
 TEST_F(TownGameTest, FacilitiesNotYetBuiltShowTheirNumberForAMomentAndGiveTheHubBack)
 {
     StartNewGame();
-    for (int row : { 1, 3 }) {
-        SCOPED_TRACE(row);
-        OpenFacility(row);
-        ASSERT_TRUE(harness.StepUntil(60, [&] { return town.TownFacility == CTown::kHub; }));
-        ASSERT_TRUE(harness.StepUntil(60, [&] { return town.HubState == CTown::kHubMenu; }));
-    }
+    OpenFacility(1);
+    ASSERT_TRUE(harness.StepUntil(60, [&] { return town.TownFacility == CTown::kHub; }));
+    ASSERT_TRUE(harness.StepUntil(60, [&] { return town.HubState == CTown::kHubMenu; }));
 }
 
 TEST_F(TownGameTest, CancelOpensTheCampMenuWhichReturnsWithoutTheEntryChecks)

@@ -318,15 +318,21 @@ namespace {
         { "img1/Town/Vil_Other6.png", Look::Plate, 110, 110, 1, 1, "3" },
         { "img1/Town/Vil_Other7.png", Look::Plate, 300, 40 },
         { "img1/Town/Vil_Other8.png", Look::Plate, 300, 40 },
-        { "img1/Town/Shop_Other0.png", Look::Plate, 640, 30 },
-        { "img1/Town/Shop_Other1.png", Look::Plate, 640, 28 },
-        { "img1/Town/Shop_Other2.png", Look::Plate, 800, 60 },
-        { "img1/Town/Shop_Other3.png", Look::Plate, 800, 60 },
-        { "img1/Town/Shop_Other4.png", Look::Plate, 400, 220 },
+        // The buy list: its header right above the first of twelve 21-pixel rows from (144, 150), each row under a
+        // name, a count and a price out to x 560; the band behind the list or the sell page; the money box, 50
+        // pixels under the sale value's.
+        { "img1/Town/Shop_Other0.png", Look::Plate, 416, 12, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 12 },
+        { "img1/Town/Shop_Other1.png", Look::Plate, 416, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 21 },
+        { "img1/Town/Shop_Other2.png", Look::Plate, 800, 280 },
+        { "img1/Town/Shop_Other3.png", Look::Plate, 800, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 50 },
+        // Crafting: the materials panel over six 16-pixel lines from (401, 368) down to the item footer at 492; the
+        // title; the band behind the grid; a recipe cell of the two-column grid 21 pixels a row, 340 apart; the mark
+        // over a recipe that cannot be made now.
+        { "img1/Town/Shop_Other4.png", Look::Plate, 399, 120, 1, 1, "", Anchor::TopLeft, Need::Nothing, 399, 124 },
         { "img1/Town/Shop_Other5.png", Look::Plate, 120, 120, 1, 1, "合成" },
-        { "img1/Town/Shop_Other6.png", Look::Plate, 800, 60 },
-        { "img1/Town/Shop_Other7.png", Look::Plate, 300, 40 },
-        { "img1/Town/Shop_Other8.png", Look::Plate, 300, 40, 1, 1, "×" },
+        { "img1/Town/Shop_Other6.png", Look::Plate, 800, 232 },
+        { "img1/Town/Shop_Other7.png", Look::Plate, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
+        { "img1/Town/Shop_Other8.png", Look::Refusal, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Glyph, 340, 21 },
         { "img1/Town/Scl_Other0.png", Look::Plate, 800, 444 },
         { "img1/Town/Scl_Other1.png", Look::Plate, 40, 40, 1, 1, "?" },
         { "img1/Town/Scl_Other2.png", Look::Plate, 40, 40 },

@@ -225,6 +225,22 @@ void Facilities(Gallery& g)
                 g.Road().Step(20);
             }
         }
+        if (row + 1 == CTown::kShop) {
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Step(20);
+            g.Shot("town-shop-buy");
+            g.Road().Press(DX_PAD_CANCEL);
+            g.Road().Press(DX_PAD_CANCEL);
+            g.Road().Press(DX_PAD_DOWN);
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Step(20);
+            g.Shot("town-shop-sell");
+            g.Road().Press(DX_PAD_CANCEL);
+            g.Road().Press(DX_PAD_CANCEL);
+            g.Road().Step(20);
+        }
         if (row + 1 == CTown::kSaveLoad) {
             g.Road().Press(DX_PAD_DECIDE);
             g.Road().Step(30);

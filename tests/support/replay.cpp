@@ -86,6 +86,14 @@ bool Replay::Press(int buttons)
     return Step();
 }
 
+bool Replay::PressTimes(int buttons, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!Press(buttons))
+            return false;
+    return true;
+}
+
 bool Replay::StepUntil(int maxFrames, const std::function<bool()>& done, const std::string& what)
 {
     for (int i = 0; i < maxFrames; ++i) {

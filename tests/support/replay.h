@@ -42,6 +42,8 @@ public:
     bool Step(int frames = 1);
     /// One frame with the buttons held, one with nothing held, so that the next press triggers again.
     bool Press(int buttons);
+    /// `count` presses of the buttons; false as soon as one fails.
+    bool PressTimes(int buttons, int count);
     /// Steps until `done` holds (tested before every frame); on timeout or an ended loop, records `what` as the
     /// failure and returns false.
     bool StepUntil(int maxFrames, const std::function<bool()>& done, const std::string& what);

@@ -89,14 +89,6 @@ public:
                    DX_PAD_DOWN, 200, [&] { return cursor + 2 * top >= (n - 1) / 2 * 2; }, "the roster row")
             && (at() || r.Press(DX_PAD_RIGHT)) && (at() || r.Fail("the roster entry"));
     }
-    bool Presses(int pad, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            if (!r.Press(pad))
-                return false;
-        return true;
-    }
-
     Replay& r;
     CSystem& system;
     CTown& town;
@@ -132,7 +124,7 @@ TEST(FacilityRoadTest, LevelUpAndArrangementSurviveASaveAndALoad)
     const int level = c.Level;
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE));
     ASSERT_TRUE(road.PointGrid(member, town.ListCursor, town.ListTopRow)) << replay.Failure();
-    ASSERT_TRUE(road.Presses(DX_PAD_DECIDE, 3)); // the member, one level, the banner
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_DECIDE, 3)); // the member, one level, the banner
     ASSERT_EQ(town.LevelUpState, 13);
     ASSERT_TRUE(replay.Press(DX_PAD_DOWN) && replay.Press(DX_PAD_RIGHT));
     ASSERT_TRUE(replay.PressUntil(
@@ -141,13 +133,13 @@ TEST(FacilityRoadTest, LevelUpAndArrangementSurviveASaveAndALoad)
     EXPECT_EQ(c.Level, level + 1);
     EXPECT_EQ(c.BonusAlloc[1], 1);
     const int target = party.FormationSlots[0];
-    ASSERT_TRUE(road.Presses(DX_PAD_DOWN, 3) && replay.Press(DX_PAD_DECIDE));
-    ASSERT_TRUE(road.Presses(DX_PAD_DOWN, 4) && replay.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_DOWN, 3) && replay.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_DOWN, 4) && replay.Press(DX_PAD_DECIDE));
     ASSERT_EQ(town.LevelUpState, 41);
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE));
     EXPECT_EQ(party.Characters[target]->Boosts[0], 1);
     EXPECT_EQ(EquipNum[kBoostItem], 1);
-    ASSERT_TRUE(road.Presses(DX_PAD_CANCEL, 3));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_CANCEL, 3));
     ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
 
     // Party arrangement: the second front-row member to reserve slot 4, then the formation as favourite 1.
@@ -161,10 +153,10 @@ TEST(FacilityRoadTest, LevelUpAndArrangementSurviveASaveAndALoad)
     ASSERT_TRUE(road.PointGrid(moved, town.PickCursor, town.PickTopRow)) << replay.Failure();
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE) && replay.Press(DX_PAD_CANCEL));
     EXPECT_EQ(party.FormationSlots[4], moved);
-    ASSERT_TRUE(road.Presses(DX_PAD_DOWN, 3) && replay.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_DOWN, 3) && replay.Press(DX_PAD_DECIDE));
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE) && replay.Press(DX_PAD_LEFT) && replay.Press(DX_PAD_DECIDE));
     EXPECT_EQ(town.FavouriteUsed[0], 1);
-    ASSERT_TRUE(road.Presses(DX_PAD_CANCEL, 2));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_CANCEL, 2));
     ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
 
     const Arranged saved = Snapshot(party, town);

@@ -81,14 +81,6 @@ public:
                 60, [&] { return town.TownFacility == CTown::kShop; }, "the shop")
             && SettleInShop();
     }
-    bool Presses(int pad, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            if (!r.Press(pad))
-                return false;
-        return true;
-    }
-
     Replay& r;
     CSystem& system;
     CTown& town;
@@ -133,7 +125,7 @@ TEST(ShopRoadTest, PurchasesSalesAndACraftSurviveASaveAndALoad)
     EXPECT_EQ(EquipObtained[bought], 1);
     EXPECT_EQ(party.Money, money - price);
     EXPECT_EQ(party.ShopSpent, price);
-    ASSERT_TRUE(road.Presses(DX_PAD_CANCEL, 2));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_CANCEL, 2));
     ASSERT_TRUE(road.SettleInShop()) << replay.Failure();
 
     // The material: its page of the materials, its column, its row.
@@ -141,14 +133,14 @@ TEST(ShopRoadTest, PurchasesSalesAndACraftSurviveASaveAndALoad)
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE));
     ASSERT_EQ(town.ShopState, ShopFacility::kSellPage);
     const int k = material - 1 - 20 * town.SellPage; // 0-79 over the four pages of materials
-    ASSERT_TRUE(road.Presses(DX_PAD_RIGHT, 2 * (k / 20) + k % 2) && road.Presses(DX_PAD_DOWN, k % 20 / 2));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_RIGHT, 2 * (k / 20) + k % 2) && replay.PressTimes(DX_PAD_DOWN, k % 20 / 2));
     const int count = EquipNum[material];
     const std::int64_t before = party.Money;
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE));
     EXPECT_EQ(EquipNum[material], count - 1);
     EXPECT_EQ(party.Money, before + SaleValue(material));
     EXPECT_EQ(party.SalesEarned, SaleValue(material));
-    ASSERT_TRUE(road.Presses(DX_PAD_CANCEL, 2));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_CANCEL, 2));
     ASSERT_TRUE(road.SettleInShop()) << replay.Failure();
     ASSERT_TRUE(replay.PressUntil(
         DX_PAD_DOWN, 10, [&] { return town.ShopMenu == 2; }, "the back row"));
@@ -173,7 +165,7 @@ TEST(ShopRoadTest, PurchasesSalesAndACraftSurviveASaveAndALoad)
     EXPECT_EQ(EquipNum[kCrafted], made + 1);
     EXPECT_EQ(EquipObtained[kCrafted], 1);
     EXPECT_EQ(party.ItemsCrafted, 1);
-    ASSERT_TRUE(road.Presses(DX_PAD_CANCEL, 3));
+    ASSERT_TRUE(replay.PressTimes(DX_PAD_CANCEL, 3));
     ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
 
     const auto touched = { bought, material, kRecipeMaterials[0], kRecipeMaterials[1], kCrafted };

@@ -1,8 +1,8 @@
 // The shop's and the workshop's pages drawn with the generated pictures: each must show a lit, many-coloured screen
 // (kept in VORLAINE_SCREENSHOT_DIR when it is set, for a look by eye); a row the party cannot afford and a recipe it
 // cannot make are drawn dim.
-#include "facility_world.h"
 #include "platform/platform.h"
+#include "shop_world.h"
 #include "support/screen_look.h"
 #include "tables/equip_list.h"
 #include "town/shop.h"
@@ -12,21 +12,13 @@
 
 namespace {
 
-class ShopScreensTest : public FacilityWorldTest {
+class ShopScreensTest : public ShopWorldTest {
 protected:
     ShopScreensTest()
     {
         platform::HeadlessSetDrawing(true);
-        for (int talk = 40; talk <= 45; ++talk)
-            events.EventFlag[talk] = 2;
         party.DeepestFloor = 21;
         party.Money = 123456;
-    }
-    void OpenShop(bool crafting)
-    {
-        events.EventFlag[44] = crafting ? 2 : 0;
-        town.ShopState = CTown::kFacilityEnter;
-        ASSERT_NO_FATAL_FAILURE(Open(CTown::kShop, town.ShopState));
     }
     /// Lets the page settle, checks it, and keeps it once more with the screen effects on.
     void Look(const std::string& name, int frames = 12)

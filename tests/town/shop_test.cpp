@@ -1,6 +1,6 @@
 // The shop on a generated game: its menu and category windows, the buy lists that grow with the deepest floor, the
 // sell pages, and crafting from the recipe grid.
-#include "facility_world.h"
+#include "shop_world.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
 #include "town/recipe_rows.h"
@@ -17,24 +17,14 @@ enum class Frame { Reset, Kept, Standing };
 
 constexpr int kStartFrame = 40;
 
-class ShopTest : public FacilityWorldTest {
+class ShopTest : public ShopWorldTest {
 protected:
     ShopTest()
     {
-        // The workshop's talks are over, so that owning materials starts none of them.
-        for (int talk = 40; talk <= 45; ++talk)
-            events.EventFlag[talk] = 2;
         std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
         std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
         party.Money = 0;
         party.DeepestFloor = 1;
-    }
-    void OpenShop(bool crafting)
-    {
-        events.EventFlag[44] = crafting ? 2 : 0;
-        town.ShopState = CTown::kFacilityEnter;
-        ASSERT_NO_FATAL_FAILURE(Open(CTown::kShop, town.ShopState));
-        ASSERT_EQ(town.CraftingOffered, crafting ? 1 : 0);
     }
     std::vector<int> Goods() const { return { town.ShopGoods, town.ShopGoods + town.ShopLast + 1 }; }
     std::vector<int> Listed(int category)
@@ -373,7 +363,7 @@ TEST_F(ShopTest, RecipesAreListedByTheirListingItems)
     EXPECT_EQ(town.Recipes[1][0].material, 0) << "the last list is cleared";
 }
 
-TEST_F(ShopTest, RecipeGridMovesAndWraps)
+TEST(RecipeGridTest, MovesAndWrapsOverTheListedRecipes)
 {
     struct Case {
         int recipes, pos, scroll, input;

@@ -5,6 +5,8 @@
 
 #include "town/facility_pieces.h"
 
+#include <cstdint>
+
 class CParty;
 class CSystem;
 class CTown;
@@ -77,7 +79,7 @@ private:
     /// The turning ring at (x, y) under `icon` zooming in over the first frames of a page.
     void DrawPageIcon(int x, int y, int icon, int frame);
     /// The box at y with its label picture and a number in large digits (none for a negative value).
-    void DrawMoneyBox(int y, int label, long long value);
+    void DrawMoneyBox(int y, int label, std::int64_t value);
     void DrawBuyList();
     void DrawSellPage();
     void DrawRecipeGrid(bool confirming);

@@ -184,7 +184,7 @@ void ShopFacility::DrawPageIcon(int x, int y, int icon, int frame)
     system.DrawRotated(x, y, scale, angle, icon, 1, 0, 1);
 }
 
-void ShopFacility::DrawMoneyBox(int y, int label, long long value)
+void ShopFacility::DrawMoneyBox(int y, int label, std::int64_t value)
 {
     system.DrawImage(0, y, t.Shop_Other[3], 1, 1);
     system.DrawImage(500, y + 7, label, 1, 1);

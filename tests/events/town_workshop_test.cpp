@@ -220,7 +220,15 @@ TEST_F(WorkshopScreenTest, TheRepairedItemStaysAtRestUnderTheBannerAndTheLaterLi
     EXPECT_GT(std::abs(Brightness(160, 180, 400, 230) - withoutItem), 10); // the item above the band
 }
 
-class WorkshopChainTest : public TownChainTest {};
+class WorkshopChainTest : public TownChainTest {
+protected:
+    /// The shop's menu left with cancel, until the hub's menu is back.
+    bool LeaveShop()
+    {
+        return harness.StepUntil(60, [&] { return town.ShopState == 1; }) && harness.Press(DX_PAD_CANCEL)
+            && harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; });
+    }
+};
 
 TEST_F(WorkshopChainTest, TheShopPlaysTheChainInOrderAndOffersCraftingFromTheNextVisit)
 {
@@ -240,14 +248,14 @@ TEST_F(WorkshopChainTest, TheShopPlaysTheChainInOrderAndOffersCraftingFromTheNex
     EXPECT_EQ(EquipNum[819], 1);
     EXPECT_EQ(flags[43], 1);
 
+    ASSERT_TRUE(LeaveShop());
     EquipNum[517] = 1;
-    ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
     ASSERT_TRUE(OpenFacility(kShopRow));
     EXPECT_EQ(PlayTalks(), (std::vector<int>{ 42, 43, 44 }));
     EXPECT_EQ(EquipNum[517], 0);
     EXPECT_EQ(flags[45], 1);
     EXPECT_EQ(town.CraftingOffered, 0);
-    ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    ASSERT_TRUE(LeaveShop());
     ASSERT_TRUE(OpenFacility(kShopRow));
     EXPECT_EQ(town.CraftingOffered, 1);
 }

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/png_io.h"
 #include "support/game_folder.h"
+#include "support/screen_look.h"
 #include "tables/equip_list.h"
 
 #include <vector>
@@ -41,20 +42,6 @@ public:
     }
 };
 
-/// Share of pixels in a rectangle brighter than a dark grey.
-double LitShare(int left, int top, int right, int bottom)
-{
-    const uint32_t* pixels = platform::BackBufferPixels();
-    int lit = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const uint32_t p = pixels[y * 800 + x];
-            lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
-        }
-    }
-    return double(lit) / ((right - left) * (bottom - top));
-}
-
 class EventScreensTest : public testing::Test {
 protected:
     EventScreensTest()
@@ -82,12 +69,12 @@ TEST_F(EventScreensTest, TheMessageWindowWithAPortraitOnEachSide)
         event.DrawMessageWindow(120, 160, 255);
     }
     SaveBackBuffer("screen-event-message.png");
-    EXPECT_GT(LitShare(3, 443, 797, 597), 0.3); // the window
+    EXPECT_GT(LitShareIn(3, 443, 797, 597), 0.3); // the window
     // A standing picture's figure stands on its right part: slot 0 (mirrored from x -100) shows it about x 80,
     // slot 11 (from x 100) about x 720.
-    EXPECT_GT(LitShare(40, 0, 160, 400), 0.1); // the left portrait
-    EXPECT_GT(LitShare(640, 0, 760, 400), 0.1); // the right portrait
-    EXPECT_GT(LitShare(200, 466, 500, 500), 0.02); // the revealed text
+    EXPECT_GT(LitShareIn(40, 0, 160, 400), 0.1); // the left portrait
+    EXPECT_GT(LitShareIn(640, 0, 760, 400), 0.1); // the right portrait
+    EXPECT_GT(LitShareIn(200, 466, 500, 500), 0.02); // the revealed text
 }
 
 TEST_F(EventScreensTest, AChestBanner)
@@ -108,7 +95,7 @@ TEST_F(EventScreensTest, AChestBanner)
     }
     EXPECT_EQ(world.eventList->RunningEvent->Step, 10);
     SaveBackBuffer("screen-event-chest.png");
-    EXPECT_GT(LitShare(0, 234, 600, 334), 0.3); // the banner band
+    EXPECT_GT(LitShareIn(0, 234, 600, 334), 0.3); // the banner band
 }
 
 TEST_F(EventScreensTest, TheDungeonViewStandsBehindTheEventsVeilAndWindow)
@@ -118,13 +105,13 @@ TEST_F(EventScreensTest, TheDungeonViewStandsBehindTheEventsVeilAndWindow)
     world.Stand(world.dungeon->PosX, world.dungeon->PosY, CDungeon::kDown);
     Clear();
     world.dungeon->Draw();
-    const double dungeonShare = LitShare(0, 0, 800, 600);
+    const double dungeonShare = LitShareIn(0, 0, 800, 600);
     ASSERT_GT(dungeonShare, 0.1);
 
     VeiledEvent event(world.eventList.get());
     Clear();
     event.Run(); // the first frame's veil is 10 of 255: the view shows through almost unchanged
-    EXPECT_NEAR(LitShare(0, 0, 800, 600), dungeonShare, 0.05);
+    EXPECT_NEAR(LitShareIn(0, 0, 800, 600), dungeonShare, 0.05);
 
     event.SetMessage("足元に何かが落ちている。", 1);
     for (int frame = 2; frame <= 40; ++frame) {
@@ -132,7 +119,7 @@ TEST_F(EventScreensTest, TheDungeonViewStandsBehindTheEventsVeilAndWindow)
         event.Run();
     }
     SaveBackBuffer("screen-event-dungeon.png");
-    EXPECT_GT(LitShare(3, 443, 797, 597), 0.3); // the window over the veiled view
+    EXPECT_GT(LitShareIn(3, 443, 797, 597), 0.3); // the window over the veiled view
 }
 
 } // namespace

@@ -78,14 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor01Story, testing::Values(
     [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
-struct BattleCase {
-    int event;
-    int step;
-    int music;
-    std::array<int, 5> enemies;
-    int record;
-};
-
 class Floor01Battles : public testing::TestWithParam<BattleCase> {
 protected:
     StoryWorld story;
@@ -93,17 +85,7 @@ protected:
 
 TEST_P(Floor01Battles, HandOverTheirEnemiesAndWriteTheRecordAfterTheVictory)
 {
-    const BattleCase& c = GetParam();
-    story.world.party->DefeatCount[c.record] = 0;
-    const int average = story.world.party->AverageLevel();
-    ASSERT_TRUE(PlayCase(story, { "", c.event }));
-    ASSERT_EQ(story.battles.size(), 1u);
-    const StoryWorld::Started& battle = story.battles[0];
-    EXPECT_EQ(battle.step, c.step);
-    EXPECT_EQ(battle.music, c.music);
-    EXPECT_EQ(battle.type, 1);
-    EXPECT_EQ(battle.enemies, c.enemies);
-    EXPECT_EQ(story.world.party->DefeatCount[c.record], c.record >= 9000 ? average : 0);
+    ExpectBattleCase(story, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, Floor01Battles,

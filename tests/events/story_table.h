@@ -2,6 +2,7 @@
 // plays it through `StoryWorld`, and compares who spoke, in order, and what it stored, with the event's own rows.
 #pragma once
 
+#include "party/party.h"
 #include "support/story_world.h"
 
 #include <gtest/gtest.h>
@@ -68,4 +69,28 @@ inline void ExpectCase(StoryWorld& story, const StoryCase& c)
     if (c.joins > 0) {
         EXPECT_EQ(story.world.party->JoinedFlag[c.joins], 1) << "member " << c.joins;
     }
+}
+
+/// An event battle: the step it is handed over on, its music, the enemies of slots 12-16, and the enemy whose record
+/// is the party's average level after the victory (an ordinary enemy's stays 0).
+struct BattleCase {
+    int event;
+    int step;
+    int music;
+    std::array<int, 5> enemies;
+    int record;
+};
+
+inline void ExpectBattleCase(StoryWorld& story, const BattleCase& c)
+{
+    story.world.party->DefeatCount[c.record] = 0;
+    const int average = story.world.party->AverageLevel();
+    ASSERT_TRUE(PlayCase(story, { "", c.event }));
+    ASSERT_EQ(story.battles.size(), 1u);
+    const StoryWorld::Started& battle = story.battles[0];
+    EXPECT_EQ(battle.step, c.step);
+    EXPECT_EQ(battle.music, c.music);
+    EXPECT_EQ(battle.type, 1);
+    EXPECT_EQ(battle.enemies, c.enemies);
+    EXPECT_EQ(story.world.party->DefeatCount[c.record], c.record >= 9000 ? average : 0);
 }

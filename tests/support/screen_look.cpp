@@ -22,6 +22,19 @@ ScreenLook LookAtBackBuffer()
     return { double(lit) / kPixels, colours.size() };
 }
 
+double LitShareIn(int left, int top, int right, int bottom)
+{
+    const uint32_t* pixels = platform::BackBufferPixels();
+    int lit = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t p = pixels[y * 800 + x];
+            lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
+        }
+    }
+    return double(lit) / ((right - left) * (bottom - top));
+}
+
 void KeepScreenshot(const char* name)
 {
     if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {

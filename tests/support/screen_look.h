@@ -10,6 +10,8 @@ struct ScreenLook {
 };
 
 ScreenLook LookAtBackBuffer();
+/// The share of the pixels brighter than a dark grey in the rectangle [left, right) x [top, bottom).
+double LitShareIn(int left, int top, int right, int bottom);
 
 /// Saves the back buffer as `name` in the folder VORLAINE_SCREENSHOT_DIR names, when it is set, for a look by eye.
 void KeepScreenshot(const char* name);

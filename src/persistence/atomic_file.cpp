@@ -37,6 +37,15 @@ void SyncFolder(const std::filesystem::path& folder)
 
 } // namespace
 
+bool SyncFileSystem(const std::filesystem::path& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool synced = fd >= 0 && syncfs(fd) == 0;
+    if (fd >= 0)
+        close(fd);
+    return synced;
+}
+
 void SetAtomicWriteLimitForTesting(int64_t bytes)
 {
     writeLimit = bytes;

@@ -30,6 +30,10 @@ private:
     Sync sync;
 };
 
+/// Puts everything written to the file system holding `folder` on disk: one sync for a whole set of files written with
+/// Sync::Deferred. False when it failed.
+bool SyncFileSystem(const std::filesystem::path& folder);
+
 /// Tests only: lets the next `bytes` bytes be committed, then cuts the file that crosses the limit short and fails its
 /// Commit and every later one, as a full disk or a crash would. A negative value lifts the limit.
 void SetAtomicWriteLimitForTesting(int64_t bytes);

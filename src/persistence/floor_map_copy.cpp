@@ -15,12 +15,12 @@ FloorMapGrid UnexploredFloorMap()
     return grid;
 }
 
-FloorMapGrid ReadFloorMapFile(const std::filesystem::path& path)
+bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
 {
-    FloorMapGrid grid = UnexploredFloorMap();
+    grid = UnexploredFloorMap();
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (file == nullptr)
-        return grid;
+        return false;
     for (auto& row : grid) {
         int c = std::fgetc(file.get());
         for (int x = 0; c != EOF && c != '\n'; c = std::fgetc(file.get())) {
@@ -30,7 +30,7 @@ FloorMapGrid ReadFloorMapFile(const std::filesystem::path& path)
         if (c == EOF)
             break;
     }
-    return grid;
+    return std::ferror(file.get()) == 0;
 }
 
 bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync)
@@ -49,13 +49,40 @@ bool CSystem::SaveFloorMaps(int slot, int floor)
 {
     if (!IsSaveSlot(slot) || floor < 1 || floor > kFloorCount)
         return false;
-    return WriteFloorMapFile(SlotFile(slot, FloorCopyName(floor)), ReadFloorMapFile(ExploredMapPath(floor)));
+    FloorMapGrid grid;
+    return ReadExploredMap(floor, grid) && WriteFloorMapFile(SlotFile(slot, FloorCopyName(floor)), grid);
 }
 
 bool CSystem::LoadFloorMaps(int slot, int floor)
 {
     if (slot < 0 || slot > kSlotCount || floor < 1 || floor > kFloorCount)
         return false;
-    const FloorMapGrid grid = slot == 0 ? UnexploredFloorMap() : ReadFloorMapFile(SlotFile(slot, FloorCopyName(floor)));
-    return WriteFloorMapFile(ExploredMapPath(floor), grid);
+    return WriteExploredMap(floor, SlotFloorMap(slot, floor));
+}
+
+FloorMapGrid SlotFloorMap(int slot, int floor)
+{
+    // A slot without a copy of this floor has not explored it.
+    FloorMapGrid grid = UnexploredFloorMap();
+    if (slot != 0)
+        ReadFloorMapFile(SlotFile(slot, FloorCopyName(floor)), grid);
+    return grid;
+}
+
+bool ReadExploredMap(int floor, FloorMapGrid& grid)
+{
+    const std::filesystem::path path = ExploredMapPath(floor);
+    if (ReadFloorMapFile(path, grid))
+        return true;
+    std::fprintf(stderr, "The explored map %s cannot be read.\n", path.c_str());
+    return false;
+}
+
+bool WriteExploredMap(int floor, const FloorMapGrid& grid, AtomicFile::Sync sync)
+{
+    const std::filesystem::path path = ExploredMapPath(floor);
+    if (WriteFloorMapFile(path, grid, sync))
+        return true;
+    std::fprintf(stderr, "The explored map %s cannot be written.\n", path.c_str());
+    return false;
 }

@@ -11,9 +11,16 @@ using FloorMapGrid = std::array<std::array<char, kFloorMapSize>, kFloorMapSize>;
 
 /// Every cell unexplored (".").
 FloorMapGrid UnexploredFloorMap();
-/// Reads 128 rows of 128 characters; a row ends at CR LF or LF, its characters beyond 128 are dropped, and what a
-/// short or missing row or file lacks is unexplored.
-FloorMapGrid ReadFloorMapFile(const std::filesystem::path& path);
+/// Reads 128 rows of 128 characters into `grid`; a row ends at CR LF or LF, its characters beyond 128 are dropped, and
+/// what a short or missing row or file lacks is unexplored. False when the file could not be opened or read.
+bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid);
 /// Writes the rows with CR LF line ends through a temporary file; false when it could not be written.
 bool WriteFloorMapFile(
     const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync = AtomicFile::Sync::Each);
+
+/// data/ODnn.txt of a floor, read or written; each says on stderr when it fails.
+bool ReadExploredMap(int floor, FloorMapGrid& grid);
+bool WriteExploredMap(int floor, const FloorMapGrid& grid, AtomicFile::Sync sync = AtomicFile::Sync::Each);
+/// The explored map a slot holds for a floor; every floor is unexplored in slot 0 (a new game) and where the slot has
+/// no copy.
+FloorMapGrid SlotFloorMap(int slot, int floor);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 constexpr const char* kSettingsPath = "save/sys.vqs";
@@ -39,17 +41,22 @@ long FileSize(std::FILE* file)
 void CSystem::LoadSettings()
 {
     const std::string path = platform::ResolvePath(kSettingsPath);
-    const File file = OpenForReading(path);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
     // A fresh installation has no settings yet: the defaults stand and the first save writes the file.
-    if (!file)
+    if (!std::filesystem::exists(status))
         return;
-    if (FileSize(file.get()) < kOptionBytes) {
-        std::fprintf(stderr, "%s is too short to hold the options; using the defaults.\n", path.c_str());
+    // Every option byte is read before any is taken, so a file that cannot be read leaves all the defaults.
+    std::array<unsigned char, kOptionBytes> bytes{};
+    const File file = std::filesystem::is_regular_file(status) ? OpenForReading(path) : File(nullptr, &std::fclose);
+    if (!file || std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        std::fprintf(stderr, "%s cannot be read as the options (%s); using the defaults.\n", path.c_str(),
+            !std::filesystem::is_regular_file(status) ? "not a file" : "too short or unreadable");
         return;
     }
-    for (const OptionRange& option : kOptionRanges) {
-        const int64_t value = ReadIntBytes(1, file.get());
-        this->*option.field = int(std::clamp<int64_t>(value, option.min, option.max));
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const OptionRange& option = kOptionRanges[i];
+        this->*option.field = std::clamp<int>(bytes[i], option.min, option.max);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
+#include "persistence/atomic_file.h"
+#include "persistence/floor_map_copy.h"
 #include "persistence/slot_files.h"
 #include "persistence/slot_paths.h"
 #include "persistence/slot_repairs.h"
@@ -22,7 +24,20 @@ void ForgetUnlockFlashes(CSystem& system)
     std::fill(std::begin(system.town->UnlockFlash), std::end(system.town->UnlockFlash), 0);
 }
 
-void StartNewGame(CSystem& system)
+// Writes the explored map of every floor; false, with a message, when data/ did not take them all.
+bool WriteExploredMaps(int slot)
+{
+    bool written = true;
+    for (int floor = 1; floor <= kFloorCount && written; ++floor)
+        written = WriteExploredMap(floor, SlotFloorMap(slot, floor), AtomicFile::Sync::Deferred);
+    written = written && SyncFileSystem(ExploredMapPath(1).parent_path());
+    if (!written)
+        std::fprintf(stderr, "The explored maps in data/ could not be written; %s.\n",
+            slot == 0 ? "the floors may show what another game explored" : "the save was not loaded");
+    return written;
+}
+
+bool StartNewGame(CSystem& system)
 {
     CParty& party = *system.party;
     std::fill(std::begin(party.JoinedFlag), std::end(party.JoinedFlag), 0);
@@ -58,9 +73,9 @@ void StartNewGame(CSystem& system)
     std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
     for (int n = 1; n <= kSavedRosterCount; ++n)
         system.LoadCharacter(0, n);
-    for (int floor = 1; floor <= kFloorCount; ++floor)
-        system.LoadFloorMaps(0, floor);
+    const bool mapsWritten = WriteExploredMaps(0);
     system.dungeon->DefeatMarks.fill(0);
+    return mapsWritten;
 }
 
 // A slot is read only when every party file is there and no longer than its layout: older versions wrote shorter
@@ -82,11 +97,11 @@ bool SlotIsReadable(int slot)
 
 bool CSystem::LoadSlot(int slot)
 {
-    if (slot == 0) {
-        StartNewGame(*this);
-        return true;
-    }
-    if (!IsSaveSlot(slot) || !SlotIsReadable(slot))
+    if (slot == 0)
+        return StartNewGame(*this);
+    // The explored maps go first, so that a data/ folder that cannot take them refuses the load before anything
+    // changed, instead of pairing this save with the maps of another game.
+    if (!IsSaveSlot(slot) || !SlotIsReadable(slot) || !WriteExploredMaps(slot))
         return false;
     SlotRecord record{ this };
     for (const SlotFileLayout& layout : SlotPartyFiles()) {
@@ -97,8 +112,6 @@ bool CSystem::LoadSlot(int slot)
     for (int n = 1; n <= kSavedRosterCount; ++n)
         LoadCharacter(slot, n);
     RepairLoadedIndices(*this);
-    for (int floor = 1; floor <= kFloorCount; ++floor)
-        LoadFloorMaps(slot, floor);
     RepairLoadedSlot(*this, record.saveVersion);
     ForgetUnlockFlashes(*this);
     return true;

@@ -1,5 +1,6 @@
 #include "persistence/slot_paths.h"
 
+#include "persistence/atomic_file.h"
 #include "persistence/int_bytes.h"
 #include "platform/platform.h"
 
@@ -95,11 +96,7 @@ SlotStaging::~SlotStaging()
 bool SlotStaging::Commit()
 {
     // One sync of the file system puts every staged file on disk before the swap makes them the slot.
-    const int fd = open(staging.c_str(), O_RDONLY | O_DIRECTORY);
-    const bool synced = fd >= 0 && syncfs(fd) == 0;
-    if (fd >= 0)
-        close(fd);
-    if (!synced)
+    if (!SyncFileSystem(staging))
         return false;
     std::error_code error;
     if (!std::filesystem::exists(folder, error))

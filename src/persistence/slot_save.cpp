@@ -8,7 +8,11 @@
 #include "town/town.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,6 +24,27 @@ bool WriteSlotFile(const std::filesystem::path& path, std::span<const FieldRun<S
     AtomicFile file(path, sync);
     WriteLayout(file.Stream(), runs, SlotRecord{ &system });
     return file.Commit();
+}
+
+// The bytes of the slot header the game state gives.
+std::vector<unsigned char> HeaderBytes(CSystem& system)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    if (stream == nullptr)
+        return {};
+    WriteLayout(stream, SlotHeaderLayout(), SlotRecord{ &system });
+    std::fclose(stream);
+    std::vector<unsigned char> bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}
+
+std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
 bool Reported(bool written, const char* what, int slot)
@@ -42,9 +67,11 @@ bool CSystem::SaveSlot(int slot)
         written = written && WriteSlotFile(staging.File(layout.name), layout.runs, *this, kDeferred);
     for (int n = 1; n <= kSavedRosterCount && written; ++n)
         written = WriteCharacterFile(staging.File(CharacterFileName(n)), *party->Characters[n], kDeferred);
+    // An explored map that cannot be read fails the save: storing the floor as unexplored would lose it.
+    FloorMapGrid grid;
     for (int floor = 1; floor <= kFloorCount && written; ++floor)
-        written = WriteFloorMapFile(
-            staging.File(FloorCopyName(floor)), ReadFloorMapFile(ExploredMapPath(floor)), kDeferred);
+        written
+            = ReadExploredMap(floor, grid) && WriteFloorMapFile(staging.File(FloorCopyName(floor)), grid, kDeferred);
     // The header goes in with the rest, so the folder never pairs a new save with an old header; SaveSlotHeader then
     // writes the same bytes again.
     written = written && WriteSlotFile(staging.File(kHeaderName), SlotHeaderLayout(), *this, kDeferred);
@@ -55,6 +82,10 @@ bool CSystem::SaveSlotHeader(int slot)
 {
     if (!IsSaveSlot(slot))
         return false;
+    // SaveSlot put the header in with the rest of the slot: when it already holds these bytes the save is complete,
+    // and a failure to write them again must not report it as failed.
+    if (ReadWholeFile(SlotFile(slot, kHeaderName)) == HeaderBytes(*this))
+        return true;
     return Reported(WriteSlotFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), *this), "header", slot);
 }
 

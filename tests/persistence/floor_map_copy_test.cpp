@@ -36,13 +36,13 @@ TEST_F(FloorMapCopyTest, ReadsLineEndsOfEitherKindAndRowsOfAnyLength)
     EXPECT_EQ(ReadBytes(ExploredMap(7)), Text(expected + rest));
 }
 
-TEST_F(FloorMapCopyTest, AMissingSourceCountsAsUnexplored)
+TEST_F(FloorMapCopyTest, AMissingSourceFailsTheCopyInsteadOfStoringItAsUnexplored)
 {
-    std::string unexplored;
-    for (int row = 0; row < 128; ++row)
-        unexplored += Row('.') + "\r\n";
-    ASSERT_TRUE(system().SaveFloorMaps(1, 12));
-    EXPECT_EQ(ReadBytes(SlotPath(1, "D12.txt")), Text(unexplored));
+    std::filesystem::remove(ExploredMap(12));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(system().SaveFloorMaps(1, 12));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("OD12.txt cannot be read"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(1, "D12.txt")));
     EXPECT_FALSE(system().SaveFloorMaps(1, 22));
     EXPECT_FALSE(system().LoadFloorMaps(6, 1));
 }

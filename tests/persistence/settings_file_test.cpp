@@ -102,6 +102,18 @@ TEST_F(SettingsFileTest, ShortFileKeepsDefaults)
     EXPECT_EQ(system->ScreenEffects, 1);
 }
 
+TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileKeepsTheDefaultsAndSaysSo)
+{
+    std::filesystem::create_directories(Path());
+    testing::internal::CaptureStderr();
+    system->LoadSettings();
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("sys.vqs cannot be read"), std::string::npos) << message;
+    EXPECT_EQ(system->BgmVolume, 32) << "not the minimum, which would mute the music";
+    EXPECT_EQ(system->SeVolume, 16);
+    EXPECT_EQ(system->TextSpeed, 1);
+}
+
 TEST_F(SettingsFileTest, ValuesOutsideTheOptionRangesAreClamped)
 {
     WriteFile({ 255, 255, 7, 200, 99, 0, 2, 0, 0, 0 });

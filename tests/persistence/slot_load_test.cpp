@@ -110,6 +110,59 @@ TEST_F(SlotLoadTest, ASlotThatCannotBeReadIsRefusedAndChangesNothing)
     EXPECT_EQ(CaptureSavedState(system()), current);
 }
 
+// Each loss the player would not see: the save, load or new game fails, says so, and the slot keeps its save.
+TEST_F(SlotLoadTest, AnExploredMapThatCannotBeReadFailsTheSave)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(4));
+    const auto previousFiles = FolderContents(Folder(4));
+    FillSavedState(2);
+    std::filesystem::remove(ExploredMap(6));
+    std::filesystem::create_directories(ExploredMap(6)); // opens, but reads nothing
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(system().SaveSlot(4));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("OD06.txt cannot be read"), std::string::npos) << message;
+    EXPECT_EQ(FolderContents(Folder(4)), previousFiles);
+}
+
+TEST_F(SlotLoadTest, ALoadOrNewGameThatCannotWriteTheExploredMapsSaysSo)
+{
+    FillSavedState(1);
+    WriteExploredPattern(2, '#');
+    ASSERT_TRUE(system().SaveSlot(4));
+    FillSavedState(2);
+    WriteExploredPattern(2, 'x');
+    const SavedState current = CaptureSavedState(system());
+    const Bytes explored = ReadBytes(ExploredMap(2));
+
+    SetAtomicWriteLimitForTesting(0); // data/ takes nothing
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(system().LoadSlot(4));
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("could not be written; the save was not loaded"), std::string::npos) << message;
+    EXPECT_EQ(CaptureSavedState(system()), current) << "the game before the load goes on, with its own maps";
+    EXPECT_EQ(ReadBytes(ExploredMap(2)), explored);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(system().LoadSlot(0));
+    message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("OD01.txt cannot be written"), std::string::npos) << message;
+    EXPECT_EQ(party().Money, 100) << "the new game starts all the same";
+}
+
+TEST_F(SlotLoadTest, TheHeaderStepAfterACompleteSaveNeverReportsFailure)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(4));
+    const Bytes header = ReadBytes(Folder(4) / "SHD01.vqs");
+    SetAtomicWriteLimitForTesting(0);
+    EXPECT_TRUE(system().SaveSlotHeader(4)) << "the swap already put this header in";
+    EXPECT_EQ(ReadBytes(Folder(4) / "SHD01.vqs"), header);
+    party().Money += 1;
+    EXPECT_FALSE(system().SaveSlotHeader(4)) << "a header that differs and cannot be written";
+}
+
 TEST_F(SlotLoadTest, AMissingCharacterFileOrMapCopyGivesFreshValuesAndAnUnexploredFloor)
 {
     FillSavedState(1);

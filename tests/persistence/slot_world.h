@@ -54,6 +54,18 @@ inline std::map<std::string, Bytes> FolderContents(const std::filesystem::path& 
 
 class SlotWorld : public testing::Test {
 protected:
+    /// The floors' explored maps exist, unexplored, as a new game leaves them: a save copies them.
+    SlotWorld()
+    {
+        Bytes unexplored;
+        for (int row = 0; row < 128; ++row) {
+            unexplored.insert(unexplored.end(), 128, '.');
+            unexplored.insert(unexplored.end(), { '\r', '\n' });
+        }
+        for (int floor = 1; floor <= 21; ++floor)
+            WriteBytes(ExploredMap(floor), unexplored);
+    }
+
     CSystem& system() { return harness.system(); }
     CParty& party() { return *harness.system().party; }
     CTown& town() { return *harness.system().town; }

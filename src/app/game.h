@@ -24,8 +24,8 @@ struct EffectScreens {
 
 /// Sets the window up, starts the platform and makes the effect screens. False when the platform cannot start.
 bool StartPlatform(EffectScreens& screens);
-/// Loads the test picture that says the game folder holds the game's data. False (after saying which file is
-/// missing on standard error) when it is not there.
+/// Checks the game folder against the list of every file the game loads and the floor maps. False, after one message
+/// on standard error naming the folder and what is missing or damaged, when the game cannot be played from it.
 bool ProbeGameData();
 
 class Game {

@@ -1,3 +1,4 @@
+#include "app/data_check.h"
 #include "app/game.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -15,13 +16,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 // The archive key of the kit; loose files are read, so it opens nothing.
 constexpr const char* kArchiveKey = "vrl2dat8";
-// The picture of enemy 9180: every complete game folder holds it, so its absence means the data was not
-// installed.
-constexpr int kStartupProbeEnemy = 9180;
 
 int MakeFont(int size)
 {
@@ -51,12 +50,13 @@ bool StartPlatform(EffectScreens& screens)
 
 bool ProbeGameData()
 {
-    // The probe is never drawn and never freed.
-    const std::string probe = EnemyPicturePath(kStartupProbeEnemy, 1);
-    if (dx_load_image(probe.c_str()) != -1)
+    const std::string& folder = platform::GameFolder();
+    std::vector<DataProblem> problems = FindDataProblems(folder, assets::AssetList());
+    const std::vector<DataProblem> maps = FindFloorMapProblems(folder);
+    problems.insert(problems.end(), maps.begin(), maps.end());
+    if (problems.empty())
         return true;
-    std::fprintf(stderr, "The game data is missing: %s was not found in the game folder %s.\n", probe.c_str(),
-        platform::GameFolder().c_str());
+    std::fprintf(stderr, "%s\n", DataProblemMessage(folder, problems).c_str());
     return false;
 }
 

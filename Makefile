@@ -1,7 +1,8 @@
 # make play   installs what is missing, builds, generates the game folder and starts the game
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan
 # make bench  builds and runs the benchmarks
-# make fuzz   builds the file readers under libFuzzer (clang) and runs each for a few seconds
+# make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
+# make fuzz-long runs each fuzz target for FUZZ_LONG_SECONDS seconds
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
 # make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on (add
 #             SOAK_BUILD=build-asan after `make test-asan` to run it under the sanitizers)
@@ -10,7 +11,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GAME := build/game
 
-.PHONY: deps configure build play test test-fast test-asan fuzz bench soak gallery format clean
+.PHONY: deps configure build play test test-fast test-asan fuzz-build fuzz fuzz-long bench soak gallery format clean
 
 deps:
 	bash scripts/install-deps
@@ -36,15 +37,30 @@ test-asan: deps
 
 test: test-fast test-asan
 
-# Each file reader under libFuzzer for FUZZ_SECONDS seconds (clang, ASan and UBSan); the rest of the game comes from build/.
+# Each file reader under libFuzzer for FUZZ_SECONDS seconds (clang, ASan and UBSan), the game's code instrumented with
+# it; what clang cannot compile comes from build/. Each target starts from its seeds in fuzz/corpus/<target> and keeps
+# what it finds in build-fuzz/corpus/<target>.
 FUZZ_SECONDS ?= 5
-fuzz: build
-	CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-		-DVORLAINE_BUILD_DIR=$(CURDIR)/build
+FUZZ_LONG_SECONDS ?= 3600
+FUZZ_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fuzz-build: build
+	CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVORLAINE_BUILD_DIR=$(CURDIR)/build $(FUZZ_LAUNCHER)
 	cmake --build build-fuzz -j $(JOBS)
-	@for f in build-fuzz/*_fuzz; do \
+
+define run_fuzzers
+@for f in build-fuzz/*_fuzz; do \
+		name=$$(basename "$$f"); mkdir -p "build-fuzz/corpus/$$name"; \
 		echo "$$f"; LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
-		"$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 || exit 1; done
+		"$$f" "build-fuzz/corpus/$$name" $$([ -d "fuzz/corpus/$$name" ] && echo "fuzz/corpus/$$name") \
+		-max_total_time=$(1) -print_final_stats=1 || exit 1; done
+endef
+
+fuzz: fuzz-build
+	$(call run_fuzzers,$(FUZZ_SECONDS))
+
+fuzz-long: fuzz-build
+	$(call run_fuzzers,$(FUZZ_LONG_SECONDS))
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

@@ -4,7 +4,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CSystem& system = FuzzWorld();
-    WriteFuzzFile("save/save1/C01.vqs", data, size);
+    WriteFuzzFile(FuzzPath("save/save1/C01.vqs"), data, size);
     system.LoadCharacter(1, 1);
     system.SaveCharacter(1, 1);
     return 0;

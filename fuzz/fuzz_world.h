@@ -1,4 +1,5 @@
-// The whole game built once per fuzzing process on the headless backend, in a temporary game folder.
+// The whole game built once per fuzzing process on the headless backend, drawing off, in a game folder of its own
+// (on /dev/shm when there is one: loads and saves write files and sync them, which memory does at once).
 #pragma once
 
 #include "app/game.h"
@@ -12,42 +13,65 @@
 #include <memory>
 #include <string>
 
+/// A temporary folder for this process, removed at exit.
+struct FuzzFolder {
+    FuzzFolder()
+    {
+        std::error_code error;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base
+            = std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "vorlaine-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        path = pattern;
+    }
+    ~FuzzFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::string path;
+};
+
 // Built on first use and torn down at exit, when its temporary folder goes too.
 struct FuzzGame {
     FuzzGame()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorlaine-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        folder = pattern;
         platform::SelectBackend(platform::Backend::Headless);
-        platform::SetGameFolder(folder);
+        platform::SetGameFolder(folder.path);
+        platform::HeadlessSetDrawing(false);
         EffectScreens screens;
         if (!StartPlatform(screens))
             std::abort();
         game = std::make_unique<Game>(screens);
     }
-    ~FuzzGame()
-    {
-        game.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
+    ~FuzzGame() { game.reset(); }
 
-    std::string folder;
+    FuzzFolder folder;
     std::unique_ptr<Game> game;
 };
 
-inline CSystem& FuzzWorld()
+inline FuzzGame& FuzzWorldGame()
 {
     static FuzzGame world;
-    return *world.game->System;
+    return world;
 }
 
-inline void WriteFuzzFile(const char* relativePath, const uint8_t* data, size_t size)
+inline CSystem& FuzzWorld()
 {
-    const std::filesystem::path path = platform::ResolvePath(relativePath);
-    std::filesystem::create_directories(path.parent_path());
+    return *FuzzWorldGame().game->System;
+}
+
+inline void WriteFuzzFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+/// A path of the game folder.
+inline std::string FuzzPath(const char* relativePath)
+{
+    return platform::ResolvePath(relativePath);
 }

@@ -4,7 +4,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CSystem& system = FuzzWorld();
-    WriteFuzzFile("save/sys.vqs", data, size);
+    WriteFuzzFile(FuzzPath("save/sys.vqs"), data, size);
     system.LoadSettings();
     system.SaveSettings();
     return 0;

@@ -1,9 +1,10 @@
-// The slot loader on a saved new game whose one file the input replaces: the first byte picks the party file or
-// character file, the rest is its content.
+// The slot loader on a saved new game whose one file the input replaces (the first byte picks a party file or a
+// character file, the rest is its content), then what the game does next with what was read: the town's hub entry,
+// which recomputes every character and checks the achievements, a few frames of the town, and a victory's rewards.
+#include "battle/battle.h"
 #include "fuzz_world.h"
+#include "town/town.h"
 
-#include <array>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,29 +12,56 @@
 
 namespace {
 
-constexpr std::array<const char*, 11> kFiles = { "PCF01.vqs", "PAM01.vqs", "PAC01.vqs", "PKO01.vqs", "PPC01.vqs",
-    "FOE01.vqs", "PEX01.vqs", "EVF01.vqs", "EEF01.vqs", "EEN01.vqs", "C01.vqs" };
+constexpr const char* kPartyFiles[] = { "PCF01.vqs", "PAM01.vqs", "PAC01.vqs", "PKO01.vqs", "PPC01.vqs", "FOE01.vqs",
+    "PEX01.vqs", "EVF01.vqs", "EEF01.vqs", "EEN01.vqs" };
+constexpr size_t kPartyFileCount = std::size(kPartyFiles);
+constexpr size_t kCharacterFiles = 48;
+// The hub's entry recomputes on its first frame and settles into its menu (or a talk) by the 20th; the rest plays on.
+constexpr int kPlayedFrames = 60;
 
-std::string SlotFile(const char* name)
+std::string SlotFile(size_t chosen)
 {
-    return std::string("save/save1/") + name;
+    if (chosen < kPartyFileCount)
+        return FuzzPath("save/save1/") + kPartyFiles[chosen];
+    char name[16];
+    std::snprintf(name, sizeof name, "C%02zu.vqs", chosen - kPartyFileCount + 1);
+    return FuzzPath("save/save1/") + name;
 }
 
-// The files of a new game saved at once, kept so that every input starts from the same slot.
-const std::array<std::vector<uint8_t>, kFiles.size()>& PristineFiles()
+std::vector<uint8_t> ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The files of a new game saved at once; each input changes one of them and puts it back afterwards.
+const std::vector<std::vector<uint8_t>>& PristineFiles()
 {
     static const auto files = [] {
         CSystem& system = FuzzWorld();
         system.LoadSlot(0);
         system.SaveSlot(1);
-        std::array<std::vector<uint8_t>, kFiles.size()> bytes;
-        for (size_t i = 0; i < kFiles.size(); ++i) {
-            std::ifstream in(platform::ResolvePath(SlotFile(kFiles[i]).c_str()), std::ios::binary);
-            bytes[i].assign(std::istreambuf_iterator<char>(in), {});
-        }
+        std::vector<std::vector<uint8_t>> bytes;
+        for (size_t i = 0; i < kPartyFileCount + kCharacterFiles; ++i)
+            bytes.push_back(ReadWhole(SlotFile(i)));
         return bytes;
     }();
     return files;
+}
+
+void PlayAfterLoad(Game& game)
+{
+    CSystem& system = *game.System;
+    system.SceneCode = CSystem::kSceneTown;
+    game.Town->ReturnToHub();
+    for (int frame = 0; frame < kPlayedFrames; ++frame)
+        game.Frame();
+    // A victory's rewards on top of whatever the slot held.
+    game.Battle->expPool = 1'000'000'000;
+    game.Battle->moneyPool = 1'000'000'000;
+    game.Battle->GrantExperience();
+    game.Battle->GrantMoney();
+    game.Battle->expPool = game.Battle->moneyPool = 0;
 }
 
 } // namespace
@@ -42,16 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    CSystem& system = FuzzWorld();
+    FuzzGame& world = FuzzWorldGame();
     const auto& pristine = PristineFiles();
-    const size_t chosen = data[0] % kFiles.size();
-    for (size_t i = 0; i < kFiles.size(); ++i) {
-        if (i == chosen)
-            WriteFuzzFile(SlotFile(kFiles[i]).c_str(), data + 1, size - 1);
-        else
-            WriteFuzzFile(SlotFile(kFiles[i]).c_str(), pristine[i].data(), pristine[i].size());
-    }
-    system.LoadSlot(1);
-    system.LoadSlotHeader(1);
+    const size_t chosen = data[0] % pristine.size();
+    WriteFuzzFile(SlotFile(chosen), data + 1, size - 1);
+    if (world.game->System->LoadSlot(1))
+        PlayAfterLoad(*world.game);
+    WriteFuzzFile(SlotFile(chosen), pristine[chosen].data(), pristine[chosen].size());
     return 0;
 }

@@ -1,0 +1,8 @@
+// The WAV reader of the sound source on any file.
+#include "sound_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    PlaySoundFile("sound.wav", data, size);
+    return 0;
+}

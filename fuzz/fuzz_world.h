@@ -13,6 +13,14 @@
 #include <memory>
 #include <string>
 
+// A load opens a hundred small files, each with a fresh stdio buffer: filling every new allocation and holding freed
+// memory in a large quarantine, as the sanitizer does by default, cost more than the load itself (a smaller
+// quarantine still catches a use right after a free). One definition per target: each target includes this once.
+extern "C" const char* __asan_default_options()
+{
+    return "max_malloc_fill_size=0:quarantine_size_mb=16";
+}
+
 /// A temporary folder for this process, removed at exit.
 struct FuzzFolder {
     FuzzFolder()

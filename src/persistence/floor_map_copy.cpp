@@ -21,14 +21,20 @@ bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (file == nullptr)
         return false;
-    for (auto& row : grid) {
-        int c = std::fgetc(file.get());
-        for (int x = 0; c != EOF && c != '\n'; c = std::fgetc(file.get())) {
-            if (c != '\r' && x < kFloorMapSize)
-                row[x++] = static_cast<char>(c);
+    // Read in blocks: a row ends at its LF, a CR is skipped, characters beyond 128 are dropped.
+    char block[8192];
+    size_t row = 0;
+    size_t x = 0;
+    for (size_t got; row < grid.size() && (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
+        for (size_t i = 0; i < got && row < grid.size(); ++i) {
+            const char c = block[i];
+            if (c == '\n') {
+                ++row;
+                x = 0;
+            } else if (c != '\r' && x < size_t(kFloorMapSize)) {
+                grid[row][x++] = c;
+            }
         }
-        if (c == EOF)
-            break;
     }
     return std::ferror(file.get()) == 0;
 }

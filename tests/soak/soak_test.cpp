@@ -8,11 +8,14 @@
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
+#include "persistence/slot_world.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/main_road.h"
 #include "support/replay.h"
 #include "system/system.h"
+#include "tables/equip_list.h"
 #include "title/title.h"
 #include "town/town.h"
 
@@ -37,6 +40,15 @@ int LongRunFrames()
 {
     const char* text = std::getenv("VORLAINE_SOAK_FRAMES");
     return text ? std::max(std::atoi(text), 0) : 0;
+}
+
+// The seed of the random presses: VORLAINE_SOAK_SEED when set, so that a run can be played again; else a fixed one
+// for the short run of every test run and a fresh one for each long run.
+uint32_t SoakSeed(bool longRun)
+{
+    if (const char* text = std::getenv("VORLAINE_SOAK_SEED"))
+        return uint32_t(std::strtoul(text, nullptr, 10));
+    return longRun ? std::random_device{}() : 2026;
 }
 
 // One button (or key) and how long it is held, drawn with weights that depend on the scene, so that a run keeps
@@ -117,6 +129,35 @@ bool AnyOverHealer(const CBattle& battle)
     return false;
 }
 
+// The saved values the game computes with stay where a save can carry them and the game can add to them.
+std::string CheckSavedBounds(const Game& game)
+{
+    using namespace field_bounds;
+    const CParty& party = *game.Party;
+    auto outside = [](int64_t value, FieldBound bound) { return value < bound.low || value > bound.high; };
+    if (outside(party.Money, kAmount) || outside(party.TotalExp, kAmount))
+        return "money " + std::to_string(party.Money) + " or total EXP " + std::to_string(party.TotalExp)
+            + " outside their bound";
+    if (outside(game.System->PlaySeconds, kPlaySeconds))
+        return "play seconds " + std::to_string(game.System->PlaySeconds) + " outside their bound";
+    for (int n = 1; n <= 48; ++n) {
+        const CCharacter& c = *party.Characters[n];
+        if (outside(c.Exp, kAmount) || outside(c.Level, kLevel))
+            return "character " + std::to_string(n) + " has EXP " + std::to_string(c.Exp) + " at level "
+                + std::to_string(c.Level);
+    }
+    for (int id = 0; id < 1000; ++id) {
+        if (outside(EquipNum[id], kItemCount))
+            return "item " + std::to_string(id) + " counts " + std::to_string(EquipNum[id]);
+    }
+    for (int flag = 0; flag < CEventList::kFlagCount; ++flag) {
+        // A flag is one byte in a save.
+        if (game.EventList->EventFlag[flag] < 0 || game.EventList->EventFlag[flag] > 255)
+            return "event flag " + std::to_string(flag) + " is " + std::to_string(game.EventList->EventFlag[flag]);
+    }
+    return {};
+}
+
 // Empty while the frame's state is sound, else what is wrong.
 std::string CheckInvariants(Game& game)
 {
@@ -143,7 +184,7 @@ std::string CheckInvariants(Game& game)
             return "member " + std::to_string(member) + " has HP " + std::to_string(c.Hp) + " of "
                 + std::to_string(c.StatFinal[kStatMaxHp]);
     }
-    return {};
+    return CheckSavedBounds(game);
 }
 
 // Live handles (pictures, screens, fonts and sounds) seen at states that should match: the same state with the same
@@ -216,6 +257,27 @@ private:
     std::string last;
 };
 
+// At the hub's idle menu now and then: the game saved and loaded twice must stand as it stood after the first load
+// (the first load may still repair what the game left); empty while it does, else what changed.
+constexpr int kRoundTripFrames = 3000;
+constexpr int kRoundTripSlot = 5;
+
+std::string SaveAndLoadTwice(CSystem& system)
+{
+    if (!system.SaveSlot(kRoundTripSlot) || !system.LoadSlot(kRoundTripSlot))
+        return "the first save and load failed";
+    const SavedState first = CaptureSavedState(system);
+    if (!system.SaveSlot(kRoundTripSlot) || !system.LoadSlot(kRoundTripSlot))
+        return "the second save and load failed";
+    return CaptureSavedState(system) == first ? std::string() : "a save and load changed the game";
+}
+
+bool AtHubMenu(const Game& game)
+{
+    return game.System->SceneCode == CSystem::kSceneTown && game.Town->TownFacility == CTown::kHub
+        && game.Town->HubState == CTown::kHubMenu && game.System->SceneFrame >= 30;
+}
+
 TEST(SoakTest, RandomPressesKeepEveryInvariantOnEveryFrame)
 {
     const int longRun = LongRunFrames();
@@ -233,25 +295,38 @@ TEST(SoakTest, RandomPressesKeepEveryInvariantOnEveryFrame)
         return broken;
     });
 
+    int roundTrips = 0;
     if (longRun == 0) {
         constexpr road::OptionPress kEffectsOff[] = { { 2, DX_PAD_RIGHT, 1 } };
-        ASSERT_TRUE(road::ChangeTitleOptions(replay, kEffectsOff) && road::StartNewGame(replay)
-            && road::ReachHubMenu(replay) && road::EnterFirstFloor(replay))
+        ASSERT_TRUE(
+            road::ChangeTitleOptions(replay, kEffectsOff) && road::StartNewGame(replay) && road::ReachHubMenu(replay))
             << replay.Failure();
+        ++roundTrips;
+        ASSERT_EQ(SaveAndLoadTwice(*game.System), "");
+        ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
     }
     const int frames = harness.Frames() + (longRun > 0 ? longRun : kShortRunFrames);
-    RandomPlayer player(2026);
+    const uint32_t seed = SoakSeed(longRun > 0);
+    std::printf("soak seed %u (VORLAINE_SOAK_SEED=%u plays this run again)\n", seed, seed);
+    RandomPlayer player(seed);
+    int lastRoundTrip = harness.Frames();
     while (harness.Frames() < frames && replay.Failure().empty()) {
         const auto [buttons, hold] = player.Next(game);
         replay.Hold(buttons);
         replay.Step(hold);
         replay.Hold(0);
         replay.Step(1 + hold % 2);
+        if (AtHubMenu(game) && harness.Frames() - lastRoundTrip >= kRoundTripFrames) {
+            lastRoundTrip = harness.Frames();
+            ++roundTrips;
+            ASSERT_EQ(SaveAndLoadTwice(*game.System), "") << "at frame " << harness.Frames() << ", seed " << seed;
+        }
     }
-    EXPECT_EQ(replay.Failure(), "");
+    EXPECT_EQ(replay.Failure(), "") << "seed " << seed;
 
-    std::printf("%d frames: title %d, town %d, dungeon %d, battle %d, event %d, camp menu %d\n", harness.Frames(),
-        framesInScene[0], framesInScene[1], framesInScene[2], framesInScene[3], framesInScene[4], framesInScene[5]);
+    std::printf("%d frames: title %d, town %d, dungeon %d, battle %d, event %d, camp menu %d; %d saves and loads\n",
+        harness.Frames(), framesInScene[0], framesInScene[1], framesInScene[2], framesInScene[3], framesInScene[4],
+        framesInScene[5], roundTrips);
     handles.Print();
 }
 

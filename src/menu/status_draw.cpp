@@ -6,6 +6,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -18,7 +19,6 @@ using namespace camp;
 
 namespace {
 
-constexpr double kQuarterTurn = 1.5707961;
 constexpr int kSkillItem = 808;
 constexpr int kSkillRowsPerColumn = 20;
 

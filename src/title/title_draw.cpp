@@ -1,6 +1,7 @@
 #include "menu/menu.h"
 #include "platform/dx.h"
 #include "system/float24.h"
+#include "system/option_ranges.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "title/title.h"
@@ -59,7 +60,7 @@ struct OptionText {
     const char* label;
     const char* help;
 };
-constexpr OptionText kOptionTexts[7] = {
+constexpr OptionText kOptionTexts[kOptionCount] = {
     { "ＢＧＭ音量", "ＢＧＭの音量を調節します。" },
     { "ＳＥ音量", "効果音の音量を調節します。" },
     { "画面効果", "画面にかけるぼかし、発光処理の有無を設定します。OFFにすると動作が軽くなります。" },
@@ -360,12 +361,11 @@ void CTitle::DrawOptions(int f)
     ResetBlend();
     dx_draw_text_formatted(16, 353, kWhite, system->Font16, "%s", kOptionTexts[TitleRow].help);
 
-    const int values[7] = { system->BgmVolume, system->SeVolume, system->ScreenEffects, system->BlurStrength,
-        system->GlowStrength, system->TextSpeed, system->DungeonEffects };
     const unsigned valueColour = dx_get_color(100, 255, 255);
     // The arrows bob by up to 2 pixels twice a second.
     const int bob = system->SecondFrame % 30 / 10;
-    for (int r = 0; r < 7; ++r) {
+    for (int r = 0; r < kOptionCount; ++r) {
+        const int value = system->*kOptionRanges[r].field;
         const int y = 400 + 30 * r;
         Blend(DX_BLEND_ALPHA, 200);
         Centred(500, y, 1.0, 0.0, plate);
@@ -377,17 +377,17 @@ void CTitle::DrawOptions(int f)
         }
         dx_draw_text_formatted(520, y - 8, kWhite, system->Font16, "%s", kOptionTexts[r].label);
         if (r == 2)
-            dx_draw_text_formatted(740, y - 8, valueColour, system->Font16, "%s", values[r] == 1 ? "ON" : "OFF");
+            dx_draw_text_formatted(740, y - 8, valueColour, system->Font16, "%s", value == 1 ? "ON" : "OFF");
         else if (r == 6) // the opposite sense: 0 shows the dungeon's effects
-            dx_draw_text_formatted(740, y - 8, valueColour, system->Font16, "%s", values[r] == 0 ? "ON" : "OFF");
+            dx_draw_text_formatted(740, y - 8, valueColour, system->Font16, "%s", value == 0 ? "ON" : "OFF");
         else
-            dx_draw_text_formatted(740, y - 8, valueColour, system->Font16, "%d", values[r]);
+            dx_draw_text_formatted(740, y - 8, valueColour, system->Font16, "%d", value);
         if (r != TitleRow)
             continue;
         const bool volumeRow = r <= 1;
-        if (!volumeRow || values[r] > 0)
+        if (!volumeRow || value > 0)
             Centred(734 - bob, y + 1, 0.12, kHalfTurn, system->Triangle);
-        if (!volumeRow || values[r] < 255)
+        if (!volumeRow || value < 255)
             Centred(782 + bob, y + 1, 0.12, 0.0, system->Triangle);
     }
 }

@@ -156,6 +156,8 @@ namespace {
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT)
                     closed = true;
+                else if (event.type == SDL_KEYDOWN)
+                    LatchKey(event.key.keysym.scancode);
                 else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller)
                     controller = SDL_GameControllerOpen(event.cdevice.which);
                 else if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller
@@ -223,11 +225,22 @@ namespace {
             return true;
         }
 
+        // A tap pressed and released between two frames counts as held for one frame: on a slow machine it would
+        // otherwise be lost.
+        void LatchKey(SDL_Scancode scancode)
+        {
+            for (const ScancodeKey& k : kScancodeKeys)
+                if (k.scancode == scancode)
+                    tapped[size_t(k.key)] = true;
+        }
+
         void ReadKeyboard()
         {
             const Uint8* state = SDL_GetKeyboardState(nullptr);
             for (const ScancodeKey& k : kScancodeKeys)
                 keys[size_t(k.key)] = state[k.scancode] != 0;
+            keys |= tapped;
+            tapped.reset();
         }
 
         void OpenNextController()
@@ -264,6 +277,7 @@ namespace {
         std::unique_ptr<SoundSink> sound;
         SilentSoundSink silence;
         KeySet keys;
+        KeySet tapped;
         bool closed = false;
         std::chrono::steady_clock::time_point nextFrame{};
     };

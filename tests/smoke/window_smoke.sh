@@ -82,12 +82,10 @@ input)
     frames() {
         "$probe" frames "$window" "$1" || { echo "FAIL: the window stopped showing new frames"; kill -KILL $pid; exit 1; }
     }
-    # The game reads the keyboard's state once a frame: each key is held for a few frames, then released for
-    # ${2:-6} frames.
+    # A tap: the game counts a key pressed and released between two frames as held for one frame, so no press
+    # can last long enough to repeat however the machine's load stretches the wait; then ${2:-6} frames pass.
     press() {
-        xdotool keydown "$1"
-        frames 3
-        xdotool keyup "$1"
+        xdotool key "$1"
         frames "${2:-6}"
     }
     frames 10

@@ -4,6 +4,7 @@
 #include "platform/dx.h"
 #include "platform/live_counts.h"
 #include "platform/platform.h"
+#include "platform/raster_contract.h"
 
 namespace platform {
 namespace {
@@ -89,6 +90,10 @@ void dx_end()
     if (!platform::opened)
         return;
     platform::CurrentDevice().Close();
+    // Everything the platform handed out goes with it, as the window does: a program that starts the platform again
+    // (every test of a harnessed game does) would otherwise keep each start's screens, pictures and font files.
+    platform::ReleasePictures();
+    platform::ReleaseFonts();
     platform::opened = false;
 }
 

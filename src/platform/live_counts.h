@@ -5,5 +5,7 @@ namespace platform {
 
 int LiveSoundCount();
 int LiveFontCount();
+/// Closes every font face: the end of the platform frees them as it frees the window.
+void ReleaseFonts();
 
 } // namespace platform

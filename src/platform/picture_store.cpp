@@ -76,6 +76,14 @@ int LivePictureHandles(bool screens)
     return screens ? liveScreens : livePictures;
 }
 
+void ReleasePictures()
+{
+    for (Entry& entry : entries)
+        entry.owner.reset();
+    livePictures = 0;
+    liveScreens = 0;
+}
+
 } // namespace platform
 
 int dx_load_image(const char* path, int)

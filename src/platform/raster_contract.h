@@ -37,5 +37,7 @@ void DrawCoverage(int x, int y, int w, int h, const uint8_t* coverage, int pitch
 /// Live picture handles (each cell of a cut picture counts once) when screens is false, live off-screen screens when
 /// it is true: what LiveHandles(HandleKind::Picture / Screen) reports.
 int LivePictureHandles(bool screens);
+/// Frees every picture and screen; their handles stay dead and are never given out again.
+void ReleasePictures();
 
 } // namespace platform

@@ -110,6 +110,12 @@ int LiveFontCount()
     return int(fonts.size());
 }
 
+void ReleaseFonts()
+{
+    fonts.clear();
+    defaultFonts.clear();
+}
+
 } // namespace platform
 
 int CreateFontToHandle(const char* face, int size, int thickness, int type, int, int edgeSize, int, int)

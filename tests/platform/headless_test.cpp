@@ -32,6 +32,25 @@ TEST(HeadlessWindow, MessagesReportTheCloseOnlyAfterItWasAsked)
     EXPECT_EQ(dx_process_messages(), -1);
 }
 
+TEST(HeadlessWindow, EndFreesEveryFontPictureAndScreen)
+{
+    ASSERT_EQ(dx_init(), 0);
+    ASSERT_NE(CreateFontToHandle("", 16, 7, 3, -1, -1, 0, -1), -1);
+    const int screen = dx_make_screen(100, 75, 0);
+    ASSERT_GT(screen, 0);
+    EXPECT_GE(platform::LiveHandles(platform::HandleKind::Font), 1);
+    EXPECT_GE(platform::LiveHandles(platform::HandleKind::Screen), 1);
+    dx_end();
+    for (platform::HandleKind kind :
+        { platform::HandleKind::Font, platform::HandleKind::Picture, platform::HandleKind::Screen })
+        EXPECT_EQ(platform::LiveHandles(kind), 0);
+    int width = -1, height = -1;
+    dx_get_image_size(screen, &width, &height);
+    EXPECT_EQ(width, 0) << "the freed screen's handle stays dead";
+    ASSERT_EQ(dx_init(), 0);
+    EXPECT_NE(dx_make_screen(100, 75, 0), screen) << "handles are never given out twice";
+}
+
 namespace {
 /// The headless input is one state for the whole program: each test starts and ends with nothing held, so that
 /// the tests pass in any order and in one process as well as one by one.

@@ -9,6 +9,7 @@
 #include "support/battle_game_test.h"
 #include "support/recording_stand_in.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -33,6 +34,10 @@ protected:
             record.StatFinal[kStatAttack] = 10'000'000;
             record.StatFinal[kStatSpeed] = 60; // slower than every enemy here: each acts first
             record.StatFinal[kStatAccuracy] = 10'000;
+            record.StatFinal[kStatDefence] = 10'000'000;
+            record.StatFinal[kStatMind] = 10'000'000;
+            // Untouched by ailments, instant death and lowered stats, which the late bosses deal freely.
+            std::fill(record.StatFinal + kStatAilmentResist, record.StatFinal + kStatDownResist + 7, 1'000'000);
             record.Hp = record.StatFinal[kStatMaxHp];
             record.Level = 99;
         }

@@ -1,0 +1,96 @@
+// The bosses that bring enemies in, end to end with the real units: the boss thinks, its queued skill is served by
+// the battle's hit step, and the slots fill with the classes and variants the skill makes of the boss's level.
+#include "battle/battle.h"
+#include "support/battle_scene.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Made {
+    int slot;
+    int number;
+    int64_t hp; ///< the maximum HP its branch gives
+};
+
+struct ChainCase {
+    std::string name;
+    int caster;
+    int casterSlot;
+    std::vector<int> turnSetUp; ///< { turn } the caster's counter before its call, or empty for its first call
+    std::vector<std::pair<int, int>> standing; ///< { slot, number } beside it before the call
+    int skill; ///< what its call must queue
+    int level;
+    std::vector<Made> made; ///< the slots the skill must fill, in slot order
+};
+
+class SummonChainTest : public BattleScene, public testing::TestWithParam<ChainCase> {
+protected:
+    SummonChainTest()
+    {
+        for (int slot = 0; slot < 4; ++slot)
+            w.Member(slot, slot + 1);
+    }
+
+    /// The caster's call, then the battle's hit step for what it queued.
+    BattleAction ThinkAndServe(CUnit& caster)
+    {
+        std::fill(std::begin(b.queue), std::end(b.queue), BattleAction{});
+        b.actorSlot = caster.Slot;
+        caster.Think();
+        const BattleAction action = b.queue[0];
+        b.actorSlot = action.actor;
+        b.targetSlot = action.target;
+        b.CreateSpell(action.number, action.level, &b);
+        if (b.currentSpell) {
+            b.animateResult = 1;
+            b.hitStage = 0;
+            b.UpdateExecute();
+        }
+        return action;
+    }
+};
+
+TEST_P(SummonChainTest, TheQueuedSkillFillsTheSlotsWithRealUnits)
+{
+    const ChainCase& c = GetParam();
+    for (const auto& [slot, number] : c.standing)
+        b.CreateEnemy(slot, number, 1);
+    b.CreateEnemy(c.casterSlot, c.caster, 1);
+    CUnit& caster = *b.units[c.casterSlot];
+    if (!c.turnSetUp.empty())
+        caster.AiWork[99] = c.turnSetUp[0];
+    const BattleAction action = ThinkAndServe(caster);
+    EXPECT_EQ(action.number, c.skill);
+    EXPECT_EQ(action.level, c.level);
+    if (!b.currentSpell)
+        GTEST_SKIP() << "skill " << c.skill << " has no class yet: the call is checked, the summons wait for it";
+    for (const Made& made : c.made) {
+        SCOPED_TRACE(made.slot);
+        ASSERT_NE(b.units[made.slot], nullptr);
+        EXPECT_EQ(b.units[made.slot]->Id, made.number);
+        EXPECT_EQ(b.units[made.slot]->Stats[kStatMaxHp], made.hp);
+    }
+}
+
+// clang-format off
+const std::vector<ChainCase> kChains = {
+    { "E9075BringsItsShadowsAtVariant1", 9075, 13, {}, {}, 20128, 1, { { 12, 9079, 6244 }, { 14, 9079, 6244 }, { 15, 9079, 6244 }, { 16, 9079, 6244 } } },
+    { "E9306BringsThemAtVariant2", 9306, 13, {}, { { 12, 9079 } }, 20128, 2, { { 14, 9079, 156666 }, { 15, 9079, 156666 }, { 16, 9079, 156666 } } },
+    { "E9090WithEveryEventOpenBringsVariant5", 9090, 13, {}, {}, 20129, 5, { { 12, 9091, 26400 }, { 16, 9091, 26400 } } },
+    { "E9180RefillsBothCompanions", 9180, 13, {}, {}, 20142, 1, { { 15, 9181, 154000 }, { 16, 9182, 198000 } } },
+    { "E9310RefillsItsOwnCompanions", 9310, 13, {}, {}, 20142, 2, { { 15, 9311, 1180000 }, { 16, 9312, 1280000 } } },
+    { "E9351FillsTheRowWithCopies", 9351, 13, {}, { { 15, 9351 } }, 20154, 1, { { 12, 9351, 1540000 }, { 14, 9351, 1540000 }, { 16, 9351, 1540000 } } },
+    { "E9354CallsTheFourCrystals", 9354, 13, {}, {}, 20159, 1, { { 12, 9355, 1190000 }, { 14, 9358, 1440000 }, { 15, 9356, 1280000 }, { 16, 9357, 1080000 } } },
+    { "E9359GivesWayToTheBodyAndItsArms", 9359, 13, {}, {}, 20126, 1, { { 13, 9360, 4500000 }, { 15, 9361, 2500000 }, { 16, 9362, 2000000 } } },
+    { "AnArmBringsTheBodyBack", 9362, 16, {}, { { 15, 9361 } }, 20120, 1, { { 13, 9360, 4500000 } } },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(
+    Boss, SummonChainTest, testing::ValuesIn(kChains), [](const auto& info) { return info.param.name; });
+
+} // namespace

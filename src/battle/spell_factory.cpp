@@ -2,6 +2,7 @@
 #include "spells/basic_actions.h"
 #include "spells/roster_17_32_spells.h"
 #include "spells/roster_spells.h"
+#include "spells/roster_spells_33_48.h"
 #include "spells/subclass_actions.h"
 
 namespace {
@@ -124,6 +125,69 @@ std::unique_ptr<CSpell> MakeSpell(int number, int level, CBattle* battle)
     case 656: return std::make_unique<CSpell_00656>(number, level, battle);
     case 657: return std::make_unique<CSpell_00657>(number, level, battle);
     case 658: return std::make_unique<CSpell_00658>(number, level, battle);
+    case 660: return std::make_unique<CSpell_00660>(number, level, battle);
+    case 661: return std::make_unique<CSpell_00661>(number, level, battle);
+    case 662: return std::make_unique<CSpell_00662>(number, level, battle);
+    case 663: return std::make_unique<CSpell_00663>(number, level, battle);
+    case 665: return std::make_unique<CSpell_00665>(number, level, battle);
+    case 666: return std::make_unique<CSpell_00666>(number, level, battle);
+    case 667: return std::make_unique<CSpell_00667>(number, level, battle);
+    case 668: return std::make_unique<CSpell_00668>(number, level, battle);
+    case 669: return std::make_unique<CSpell_00669>(number, level, battle);
+    case 670: return std::make_unique<CSpell_00670>(number, level, battle);
+    case 671: return std::make_unique<CSpell_00671>(number, level, battle);
+    case 672: return std::make_unique<CSpell_00672>(number, level, battle);
+    case 673: return std::make_unique<CSpell_00673>(number, level, battle);
+    case 674: return std::make_unique<CSpell_00674>(number, level, battle);
+    case 675: return std::make_unique<CSpell_00675>(number, level, battle);
+    case 676: return std::make_unique<CSpell_00676>(number, level, battle);
+    case 680: return std::make_unique<CSpell_00680>(number, level, battle);
+    case 681: return std::make_unique<CSpell_00681>(number, level, battle);
+    case 682: return std::make_unique<CSpell_00682>(number, level, battle);
+    case 683: return std::make_unique<CSpell_00683>(number, level, battle);
+    case 684: return std::make_unique<CSpell_00684>(number, level, battle);
+    case 685: return std::make_unique<CSpell_00685>(number, level, battle);
+    case 686: return std::make_unique<CSpell_00686>(number, level, battle);
+    case 687: return std::make_unique<CSpell_00687>(number, level, battle);
+    case 688: return std::make_unique<CSpell_00688>(number, level, battle);
+    case 690: return std::make_unique<CSpell_00690>(number, level, battle);
+    case 691: return std::make_unique<CSpell_00691>(number, level, battle);
+    case 692: return std::make_unique<CSpell_00692>(number, level, battle);
+    case 693: return std::make_unique<CSpell_00693>(number, level, battle);
+    case 695: return std::make_unique<CSpell_00695>(number, level, battle);
+    case 696: return std::make_unique<CSpell_00696>(number, level, battle);
+    case 697: return std::make_unique<CSpell_00697>(number, level, battle);
+    case 698: return std::make_unique<CSpell_00698>(number, level, battle);
+    case 700: return std::make_unique<CSpell_00700>(number, level, battle);
+    case 701: return std::make_unique<CSpell_00701>(number, level, battle);
+    case 702: return std::make_unique<CSpell_00702>(number, level, battle);
+    case 705: return std::make_unique<CSpell_00705>(number, level, battle);
+    case 706: return std::make_unique<CSpell_00706>(number, level, battle);
+    case 707: return std::make_unique<CSpell_00707>(number, level, battle);
+    case 708: return std::make_unique<CSpell_00708>(number, level, battle);
+    case 710: return std::make_unique<CSpell_00710>(number, level, battle);
+    case 711: return std::make_unique<CSpell_00711>(number, level, battle);
+    case 712: return std::make_unique<CSpell_00712>(number, level, battle);
+    case 713: return std::make_unique<CSpell_00713>(number, level, battle);
+    case 715: return std::make_unique<CSpell_00715>(number, level, battle);
+    case 716: return std::make_unique<CSpell_00716>(number, level, battle);
+    case 717: return std::make_unique<CSpell_00717>(number, level, battle);
+    case 718: return std::make_unique<CSpell_00718>(number, level, battle);
+    case 719: return std::make_unique<CSpell_00719>(number, level, battle);
+    case 720: return std::make_unique<CSpell_00720>(number, level, battle);
+    case 721: return std::make_unique<CSpell_00721>(number, level, battle);
+    case 722: return std::make_unique<CSpell_00722>(number, level, battle);
+    case 723: return std::make_unique<CSpell_00723>(number, level, battle);
+    case 724: return std::make_unique<CSpell_00724>(number, level, battle);
+    case 725: return std::make_unique<CSpell_00725>(number, level, battle);
+    case 726: return std::make_unique<CSpell_00726>(number, level, battle);
+    case 727: return std::make_unique<CSpell_00727>(number, level, battle);
+    case 730: return std::make_unique<CSpell_00730>(number, level, battle);
+    case 731: return std::make_unique<CSpell_00731>(number, level, battle);
+    case 735: return std::make_unique<CSpell_00735>(number, level, battle);
+    case 736: return std::make_unique<CSpell_00736>(number, level, battle);
+    case 737: return std::make_unique<CSpell_00737>(number, level, battle);
+    case 738: return std::make_unique<CSpell_00738>(number, level, battle);
     case 1300: return std::make_unique<CSpell_01300>(number, level, battle);
     case 1301: return std::make_unique<CSpell_01301>(number, level, battle);
     case 1310: return std::make_unique<CSpell_01310>(number, level, battle);

@@ -4,6 +4,7 @@
 #include "spells/basic_animation_rows.h"
 #include "spells/roster_17_32_spells.h"
 #include "spells/roster_spells.h"
+#include "spells/roster_spells_33_48.h"
 #include "spells/subclass_animation_rows.h"
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
@@ -83,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, RosterFrameTest, testing::ValuesIn(kRosterTable
     [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
 INSTANTIATE_TEST_SUITE_P(Roster17to32, RosterFrameTest, testing::ValuesIn(kRoster17to32Tables.looks),
     [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
+INSTANTIATE_TEST_SUITE_P(LateRoster, RosterFrameTest, testing::ValuesIn(kLateRosterTables.looks),
+    [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
 
 using RosterGambleAnimationTest = AnimationFixture;
 
@@ -142,10 +145,12 @@ TEST(RosterConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothingOuts
         w.battle->pendingHp[3] = 77;
         RecordingRandom rng;
         const Outside before = Outside::Of(*w.battle);
-        for (const ActionRow& row : kRosterTables.rows) {
-            for (int level = 0; level <= 5; ++level) {
-                w.Cast(row.number, level);
-                ASSERT_EQ(Outside::Of(*w.battle), before) << row.number << " level " << level << " slot " << slot;
+        for (const auto& rows : { kRosterTables.rows, kLateRosterTables.rows }) {
+            for (const ActionRow& row : rows) {
+                for (int level = 0; level <= 5; ++level) {
+                    w.Cast(row.number, level);
+                    ASSERT_EQ(Outside::Of(*w.battle), before) << row.number << " level " << level << " slot " << slot;
+                }
             }
         }
         EXPECT_TRUE(rng.requests.empty()) << "no constructor draws a random number";
@@ -162,6 +167,8 @@ TEST(LookRowFilesTest, EveryFileALookRowLoadsIsInTheAssetList)
     for (const auto& row : kRosterTables.looks)
         looks.push_back(&row.look);
     for (const auto& row : kRoster17to32Tables.looks)
+        looks.push_back(&row.look);
+    for (const auto& row : kLateRosterTables.looks)
         looks.push_back(&row.look);
     for (const SpellLook* look : looks) {
         for (const LookPicture& p : look->pictures) {

@@ -40,12 +40,6 @@ bool CAction::EnemyCaster() const
     return battle->actorSlot >= kFirstEnemySlot;
 }
 
-bool CAction::TargetKnockedOutAtHit() const
-{
-    const int slot = battle->targetSlot;
-    return slot >= 0 && slot < kSlotCount && battle->knockedOut[slot] >= 1;
-}
-
 void CAction::Construct()
 {
     mpCost = row.costRule == CostRule::Fixed

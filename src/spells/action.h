@@ -49,10 +49,6 @@ protected:
     virtual void Hook(ActionStep) {}
     /// True when the caster stands in an enemy slot as the battle set it before the action was made.
     bool EnemyCaster() const;
-    /// The knock-out flag of the battle's target slot as a rule at the hit finds it. The battle clears every flag
-    /// right before OnHit and sets them again only when it applies the results, so a rule waiting on it stays
-    /// inert, as the game has always played; the rules that test it read it here, so one change can wake them all.
-    bool TargetKnockedOutAtHit() const;
 
 private:
     void WriteRows(RowStage stage);

@@ -78,8 +78,8 @@ void SlashSweep(const CSystem& system, int* work, const int* pictures, int frame
     });
     if (frame >= 10 && frame <= 29) {
         Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(
-            system, slashX / 100, slashY / 100, 1.6, row.size - 0.03 * frame, row.line, pictures[row.slashPicture]);
+        DrawXYShaken(system, slashX / 100, slashY / 100, 1.6, row.size - row.shrink * frame, row.line,
+            pictures[row.slashPicture]);
         const ScreenPoint next = Along(slashX, slashY, row.line, row.step);
         slashX = next.x;
         slashY = next.y;

@@ -36,7 +36,7 @@ void MoteRings(
     const CSystem& system, int* work, const int* pictures, int frame, int tx, int ty, const MoteRingsRow& row);
 
 /// The slash through a target (525, 550): a burst of 30 splinters from the target at frame 14, then the one long
-/// slash that sweeps along its line from frame 10 to 29 at 1.6 by size - 0.03 f, moving step hundredths a frame.
+/// slash that sweeps along its line from frame 10 to 29 at 1.6 by size - shrink x f, moving step hundredths a frame.
 /// The splinters live in records 100-199 of the work area; slash is the sweep's position in hundredths.
 struct SlashSweepRow {
     double line; ///< radians
@@ -44,6 +44,26 @@ struct SlashSweepRow {
     int step;
     int splinterPicture;
     int slashPicture;
+    double shrink = 0.03; ///< the slash's loss of height a frame
 };
 void SlashSweep(const CSystem& system, int* work, const int* pictures, int frame, int tx, int splinterY, int& slashX,
     int& slashY, const SlashSweepRow& row);
+/// Flowers close in on the target trailing sparks, then a burst of petals (505, 710): the petals' blend mode and
+/// fade a frame.
+struct HomingStarsRow {
+    int petalBlend;
+    int petalFade;
+};
+/// Writes its own shake.
+void HomingStars(CSystem& system, int* work, const int* pictures, int frame, int tx, int ty, const HomingStarsRow& row);
+
+/// A beam along a diagonal through the target, splinters, sparks and a halo (525, 697, 720); 720 crosses it with a
+/// slash of its own and keeps its beam one picture high, 697 runs it along another line under a glow of its own.
+/// Writes its own shake.
+struct DiagonalSlashRow {
+    bool crossSlash;
+    double line = 0.41887896; ///< radians
+    int topGlow = -1; ///< picture slot of 697's glow over everything, -1 for none
+};
+void DiagonalSlash(
+    CSystem& system, int* work, const int* pictures, int frame, int tx, int ty, const DiagonalSlashRow& row);

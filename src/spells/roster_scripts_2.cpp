@@ -18,12 +18,16 @@ constexpr MoteRingsRow kMoteRings{ 0, 1 };
 
 void CSpell_00505::DrawFrame(int f)
 {
-    const int tx = TargetX(), ty = TargetY();
+    HomingStars(*system, AnimWork, pictures, f, TargetX(), TargetY(), { DX_BLEND_ADD, 15 });
+}
+
+void HomingStars(CSystem& system, int* work, const int* pictures, int f, int tx, int ty, const HomingStarsRow& row)
+{
     // Missiles: { age, anchor x, anchor y, radius, radius step, angle, size, size step }; trails: { age, x, y,
     // scale }; sparks: { age, x, y, heading, speed, size, size step, angle, strength, turn }.
     enum : int { kAge, kAx, kAy, kRadius, kRadiusStep, kAngle, kSize, kSizeStep };
     enum : int { kX = 1, kY, kHeading, kSpeed, kSSize, kSSizeStep, kSAngle, kStrength, kTurn };
-    const Pool missiles(AnimWork, 0, 99), trails(AnimWork, 100, 999), sparks(AnimWork, 1000, 1999);
+    const Pool missiles(work, 0, 99), trails(work, 100, 999), sparks(work, 1000, 1999);
     if (f <= 15 && f % 5 == 0) {
         if (int* p = missiles.Spawn()) {
             const int j = missiles.Number(p);
@@ -39,7 +43,7 @@ void CSpell_00505::DrawFrame(int f)
     missiles.ForEachLive([&](int* p) {
         const ScreenPoint at = Polar(p[kAx], p[kAy], p[kAngle], kRadiansPerDegree, p[kRadius]);
         for (int i = 0; i < 2; ++i)
-            AlphaDraw(*system, at.x / 100, at.y / 100, p[kSize] / 2000.0, 0, pictures[0], 255);
+            AlphaDraw(system, at.x / 100, at.y / 100, p[kSize] / 2000.0, 0, pictures[0], 255);
         ++p[kAge];
         p[kRadius] -= p[kRadiusStep];
         p[kSize] -= p[kSizeStep];
@@ -63,7 +67,7 @@ void CSpell_00505::DrawFrame(int f)
             p[kAge] = 0; // home at its anchor
     });
     trails.ForEachLive([&](int* t) {
-        AddDraw(*system, t[kX] / 100, t[kY] / 100, t[3] / 2000.0, 0, pictures[1], 40 - 2 * t[kAge]);
+        AddDraw(system, t[kX] / 100, t[kY] / 100, t[3] / 2000.0, 0, pictures[1], 40 - 2 * t[kAge]);
         ++t[kAge];
     });
     sparks.ForEachLive([&](int* s) {
@@ -77,7 +81,7 @@ void CSpell_00505::DrawFrame(int f)
         s[kSpeed] = s[kSpeed] * 100 / 110;
     });
 
-    const ParticleRange burst(AnimWork, 2000, 2199);
+    const ParticleRange burst(work, 2000, 2199);
     if (f >= 20 && f <= 33) {
         burst.Spawn(8, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;
@@ -85,12 +89,21 @@ void CSpell_00505::DrawFrame(int f)
             spark::Start(p, x, y, kStarBurst);
         });
     }
-    spark::Play(burst, *system, pictures[2], kStarBurst);
+    spark::Style petals = kStarBurst;
+    petals.fade = row.petalFade;
+    burst.ForEachLive([&](int* p) {
+        if (row.petalBlend == DX_BLEND_ADD)
+            spark::Draw(system, p, pictures[2]);
+        else
+            AlphaDraw(system, p[spark::kX] / 100, p[spark::kY] / 100, p[spark::kScale] / 100.0,
+                p[spark::kAngle] * kRadiansPerDegree, pictures[2], p[spark::kStrength]);
+        spark::Step(p, petals);
+    });
     if (f >= 20 && f <= 31)
         WhiteFlash(240 - 6 * f);
     else if (f >= 32 && f <= 51)
         WhiteFlash(312 - 6 * f);
-    system->ShakeAmplitude = f >= 20 && f <= 31 ? 38 - f : f >= 32 && f <= 47 ? 51 - f : 0;
+    system.ShakeAmplitude = f >= 20 && f <= 31 ? 38 - f : f >= 32 && f <= 47 ? 51 - f : 0;
 }
 
 void CSpell_00506::DrawFrame(int f)

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double kSlashLine = 0.41887896;
-constexpr SlashSweepRow kSlash{ kSlashLine, 2.4, 12000, 0, 3 };
 constexpr spark::Style kCutSparks{ 500, 2500, 5, 50, 110 };
 constexpr spark::Style kShaftBurst{ 2000, 1200, 5, 50, 110, 300, 300, 10 };
 constexpr splinter::Style kCutSplinters{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 320, 160 };
@@ -26,15 +25,22 @@ constexpr splinter::Style kShafts{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 56
 
 void CSpell_00525::DrawFrame(int f)
 {
-    const int tx = TargetX(), ty = TargetY(), py = ty - 40;
-    int& slashX = AnimWork[kScalar];
-    int& slashY = AnimWork[kScalar + 1];
+    DiagonalSlash(*system, AnimWork, pictures, f, TargetX(), TargetY(), { false });
+}
+
+void DiagonalSlash(CSystem& system, int* work, const int* pictures, int f, int tx, int ty, const DiagonalSlashRow& row)
+{
+    const int py = ty - 40;
+    if (row.topGlow >= 0 && f >= 10)
+        AddDraw(system, tx, py, 2.5 + 0.01 * (f - 10), 0, pictures[row.topGlow], 500 - 10 * f);
+    int& slashX = work[kScalar];
+    int& slashY = work[kScalar + 1];
     if (f == 1) {
-        const ScreenPoint back = Along(100 * tx, 100 * ty - 4000, kSlashLine, -80000);
+        const ScreenPoint back = Along(100 * tx, 100 * ty - 4000, row.line, -80000);
         slashX = back.x;
         slashY = back.y;
     }
-    const ParticleRange sparks(AnimWork, 200, 499);
+    const ParticleRange sparks(work, 200, 499);
     if (f == 18) {
         sparks.Spawn(80, [&](int* p) {
             const int x = (tx - dx_get_rand(60) + 30) * 100;
@@ -42,17 +48,23 @@ void CSpell_00525::DrawFrame(int f)
             spark::Start(p, x, y, kCutSparks);
         });
     }
-    spark::Play(sparks, *system, pictures[5], kCutSparks);
-    if (f >= 10 && f <= 59)
-        AddDraw(*system, tx, py, 4 + 0.03 * (f - 10), 0, pictures[6], 305 - 5 * f);
+    spark::Play(sparks, system, pictures[5], kCutSparks);
+    if (f >= 10 && f <= 59 && !row.crossSlash)
+        AddDraw(system, tx, py, 4 + 0.03 * (f - 10), 0, pictures[6], 305 - 5 * f);
     if (f >= 10 && f <= 49) {
         for (int i = 0; i < 4; ++i)
-            AddDraw(*system, tx, py, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f);
+            AddDraw(system, tx, py, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f);
     }
-    SlashSweep(*system, AnimWork, pictures, f, tx, py, slashX, slashY, kSlash);
+    const SlashSweepRow sweep{ row.line, row.crossSlash ? 1.0 : 2.4, 12000, 0, 3, row.crossSlash ? 0.0 : 0.03 };
+    SlashSweep(system, work, pictures, f, tx, py, slashX, slashY, sweep);
+    if (f >= 10 && f <= 59 && row.crossSlash) {
+        const double width = 3.2 + 0.03 * (f - 10);
+        Blend(DX_BLEND_ADD, 400 - 10 * (f - 10));
+        DrawXYShaken(system, tx - 40, ty - 70, width, width / 3, -1.15191714, pictures[6]);
+    }
     if (f >= 10 && f <= 25)
         WhiteFlash(260 - 10 * f);
-    system->ShakeAmplitude = f >= 10 && f <= 34 ? 2 * (35 - f) : 0;
+    system.ShakeAmplitude = f >= 10 && f <= 34 ? 2 * (35 - f) : 0;
 }
 
 void CSpell_00526::DrawFrame(int f)

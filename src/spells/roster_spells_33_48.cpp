@@ -4,6 +4,7 @@
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "spells/knockout_at_hit.h"
 
 #include <algorithm>
 #include <climits>
@@ -224,7 +225,7 @@ void CSpell_00720::OnHit()
     if (!caster)
         return;
     RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 11);
-    if (TargetKnockedOutAtHit())
+    if (TargetKnockedOutAtHit(*battle))
         RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, 2 * level + 18);
 }
 

@@ -287,11 +287,15 @@ TEST(SpeedRiseTest, TheCasterGainsLevelPlusElevenSpeedCappedAtOneHundred)
         { std::tuple{ 1, 0, 12 }, { 5, 0, 16 }, { 1, 95, 100 }, { 1, -50, -38 } }) {
         CasterWorld w;
         Change(w, 0, 4) = before;
-        // The battle clears the knock-out flags before the rule, so a knocked-out target adds nothing more.
-        w.battle->knockedOut[12] = 0;
         Hit(w, 720, level).OnHit();
         EXPECT_EQ(Change(w, 0, 4), after) << "level " << level << " from " << before;
     }
+    // The battle clears the knock-out flags right before the rule, so in play this further rise never comes; the
+    // rule reads the flag where the enemy skills read it.
+    CasterWorld knockedOut;
+    knockedOut.battle->knockedOut[12] = 1;
+    Hit(knockedOut, 720, 1).OnHit();
+    EXPECT_EQ(Change(knockedOut, 0, 4), 12 + 20);
 }
 
 struct HandOverCase {

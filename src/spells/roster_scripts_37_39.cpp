@@ -1,0 +1,353 @@
+// The scripts of roster characters 37 to 39: 680-684 (flying blades, closing knives, thinning crosses, turning
+// numeral rings, a growing seal over the caster), 685-688 (an elliptic ring of light, turning wheels and arms, a
+// rippling column, emitters and blades) and 690 (the column over closing rings).
+#include "battle/battle.h"
+#include "platform/dx.h"
+#include "spells/particles.h"
+#include "spells/roster_script_kit_33_48.h"
+#include "spells/roster_spells_33_48.h"
+#include "system/system.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr swirl::Style kRisingSparks{ 1200, 3600, true, true, false };
+
+/// Two rising sparks a frame around the target up to lastFrame (685, 687).
+void RisingSparks(const ParticleRange& sparks, const CSystem& system, int f, int lastFrame, int x, int y, int spreadX,
+    int spreadY, int picture)
+{
+    if (f <= lastFrame) {
+        sparks.Spawn(2, [&](int* p) {
+            const int px = (x + spreadX / 2 - dx_get_rand(spreadX)) * 100;
+            const int py = (y + spreadY / 4 - dx_get_rand(spreadY)) * 100;
+            swirl::Start(p, px, py, kRisingSparks);
+        });
+    }
+    swirl::Play(sparks, system, picture, kRisingSparks);
+}
+
+int KnifeShake(int f)
+{
+    return f >= 5 && f <= 59 ? 15 : f >= 60 && f <= 74 ? 75 - f : 0;
+}
+
+} // namespace
+
+void CSpell_00680::DrawFrame(int f)
+{
+    // Blades: { age, x, y, heading (tenths), speed, turn, -, width, length (hundredths) }.
+    enum : int { kAge, kX, kY, kHeading, kSpeed, kTurn, kUnused, kWidth, kLength };
+    const Pool blades(AnimWork, 0, 99);
+    if (f <= 50) {
+        blades.Spawn(2, [&](int* p) {
+            p[kX] = 40000;
+            p[kY] = 28000;
+            p[kHeading] = dx_get_rand(3600);
+            p[kSpeed] = dx_get_rand(2400) + 2400;
+            p[kTurn] = dx_get_rand(48) - 24;
+            if (p[kTurn] == 0)
+                p[kTurn] = 1;
+            p[kWidth] = 100;
+            p[kLength] = 200;
+        });
+    }
+    blades.ForEachLive([&](int* p) {
+        const int x = p[kX] / 100, y = p[kY] / 100;
+        const double angle = Tenths(p[kHeading] + 900);
+        Blend(DX_BLEND_ALPHA, 128);
+        DrawXYShaken(*system, x, y, p[kWidth] / 100.0, p[kLength] / 100.0, angle, pictures[0]);
+        Blend(DX_BLEND_ADD, 255);
+        DrawXYShaken(*system, x, y, p[kWidth] / 100.0, p[kLength] / 100.0, angle, pictures[0]);
+        Blend(DX_BLEND_ADD, 100);
+        DrawXYShaken(*system, x, y, p[kWidth] / 500.0, p[kLength] / 100.0, angle, pictures[1]);
+        Blend(DX_BLEND_NONE, 255);
+        ++p[kAge];
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
+        p[kHeading] += p[kTurn];
+        p[kSpeed] = Decay(p[kSpeed], 106, 100);
+        p[kLength] = Decay(p[kLength], 111, 100);
+    });
+    if (f >= 30 && f <= 41)
+        WhiteFlash(96 - 8 * (f - 30));
+    system->ShakeAmplitude = f >= 30 && f <= 79 ? (80 - f) / 4 : 0;
+}
+
+void CSpell_00681::DrawFrame(int f)
+{
+    const int tx = TargetX(), ty = TargetY();
+    // Knives: { age, x, y (the target), distance, bearing (tenths), width, length (hundredths) }.
+    enum : int { kAge, kX, kY, kDistance, kBearing, kWidth, kLength };
+    const Pool knives(AnimWork, 0, 99);
+    if (f <= 50) {
+        knives.Spawn(2, [&](int* p) {
+            p[kX] = 100 * tx;
+            p[kY] = 100 * ty;
+            p[kDistance] = 50000;
+            p[kBearing] = dx_get_rand(3600);
+            p[kWidth] = 128;
+            p[kLength] = 256;
+        });
+    }
+    knives.ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kX], p[kY], p[kBearing], kRadiansPerTenth, p[kDistance]);
+        Blend(DX_BLEND_ADD, 255);
+        DrawXYShaken(*system, at.x / 100, at.y / 100, p[kWidth] / 100.0, p[kLength] / 100.0, Tenths(p[kBearing] + 2700),
+            pictures[0]);
+        Blend(DX_BLEND_NONE, 255);
+        ++p[kAge];
+        p[kDistance] -= 4800;
+        p[kWidth] = p[kWidth] * 100 / 105;
+        p[kLength] = Decay(p[kLength], 108, 100);
+    });
+    if (f >= 40 && f <= 51)
+        WhiteFlash(96 - 8 * (f - 40));
+    system->ShakeAmplitude = KnifeShake(f);
+}
+
+void CSpell_00682::DrawFrame(int f)
+{
+    // Crosses: { age, x, y (the centre), radius, bearing (degrees), -, size, length }.
+    enum : int { kAge, kX, kY, kRadius, kBearing, kUnused, kSize, kLength };
+    const Pool crosses(AnimWork, 1200, 1499);
+    if (f <= 59) {
+        if (int* p = crosses.Spawn()) {
+            p[kX] = 40000;
+            p[kY] = 28000;
+            p[kRadius] = dx_get_rand(32000) + 6000;
+            p[kBearing] = dx_get_rand(359);
+            p[kSize] = dx_get_rand(320) + 60;
+            p[kLength] = 400;
+        }
+    }
+    crosses.ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kX], p[kY], p[kBearing], kRadiansPerDegree, p[kRadius]);
+        Blend(DX_BLEND_ADD, 255);
+        DrawXYShaken(
+            *system, at.x / 100, at.y / 100, p[kSize] / 100.0, p[kLength] / 100.0, Deg(p[kBearing]), pictures[0]);
+        DrawXYShaken(
+            *system, at.x / 100, at.y / 100, p[kLength] / 100.0, p[kSize] / 100.0, Deg(p[kBearing] + 90), pictures[1]);
+        Blend(DX_BLEND_NONE, 255);
+        ++p[kAge];
+        p[kSize] = p[kSize] * 100 / 120;
+    });
+    if (f >= 40 && f <= 51)
+        WhiteFlash(96 - 8 * (f - 40));
+    system->ShakeAmplitude = KnifeShake(f);
+}
+
+void CSpell_00683::DrawFrame(int f)
+{
+    if (f >= 90) {
+        WhiteFlash(200 - 20 * (f - 90));
+        return;
+    }
+    AddDraw(*system, 400, 280, 0.24 + 0.012 * f, Deg(6 * f), pictures[12], 6 * f);
+    // Numerals: { age, x, y (the centre), radius, angle (tenths), scale, picture, strength, turn }.
+    enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kPicture, kStrength, kTurn };
+    struct Ring {
+        int first, from, to, radius, sign, scale, turn;
+    };
+    constexpr Ring kRings[] = { { 0, 0, 40, 12000, 1, 100, 1 }, { 12, 10, 49, 18000, -1, 140, 2 },
+        { 24, 20, 59, 24000, 1, 200, 1 }, { 36, 30, 69, 30000, -1, 280, 2 } };
+    if (f % 3 == 0) {
+        for (const Ring& r : kRings) {
+            if (f < r.from || f > r.to)
+                continue;
+            if (int* p = Pool(AnimWork, r.first, r.first + 11).Spawn()) {
+                const int j = int((p - AnimWork) / 10);
+                p[kX] = 40000;
+                p[kY] = 28000;
+                p[kRadius] = r.radius;
+                p[kAngle] = r.sign * 300 * j - 900;
+                p[kScale] = r.scale;
+                p[kPicture] = j - r.first;
+                p[kStrength] = 1;
+                p[kTurn] = r.turn;
+            }
+        }
+    }
+    Pool(AnimWork, 0, 99).ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kX], p[kY], p[kAngle], kRadiansPerTenth, p[kRadius]);
+        AddDraw(*system, at.x / 100, at.y / 100, p[kScale] / 100.0, 0, pictures[p[kPicture]], p[kStrength]);
+        ++p[kAge];
+        p[kStrength] += 15;
+        p[kAngle] += p[kTurn] == 1 ? p[kAge] : -p[kAge];
+    });
+    if (f >= 60)
+        WhiteFlash(4 * f - 240);
+}
+
+void CSpell_00684::DrawFrame(int f)
+{
+    SealOverCaster(*system, pictures[0], f, SlotX(battle->actorSlot), SlotY(battle->actorSlot));
+}
+
+void CSpell_00685::DrawFrame(int f)
+{
+    const int tx = TargetX(), ty = TargetY();
+    RisingSparks(ParticleRange(AnimWork, 500, 999), *system, f, 29, tx, ty, 160, 160, pictures[2]);
+    // Ring: { age, x, y (the target), radius, angle (degrees), size, length, strength }.
+    enum : int { kAge, kX, kY, kRadius, kAngle, kSize, kLength, kStrength };
+    const Pool ring(AnimWork, 100, 499);
+    if (f <= 29) {
+        if (int* p = ring.Spawn()) {
+            p[kX] = 100 * tx;
+            p[kY] = 100 * ty;
+            p[kRadius] = 350 * f + 10000;
+            p[kAngle] = 20 * ring.Number(p);
+            p[kSize] = 60;
+            p[kLength] = 600;
+            p[kStrength] = 300;
+        }
+    }
+    ring.ForEachLive([&](int* p) {
+        const ScreenPoint at = PolarFlat(p[kX], p[kY], p[kAngle], kRadiansPerDegree, p[kRadius], 3);
+        Blend(DX_BLEND_ADD, p[kStrength]);
+        for (int i = 0; i < 3; ++i)
+            DrawXYShaken(*system, at.x / 100, at.y / 100, p[kSize] / 100.0, p[kSize] / 300.0, 0, pictures[0]);
+        DrawXYShaken(*system, at.x / 100, at.y / 100, 2.0, p[kLength] / 100.0, -kQuarterTurn, pictures[1]);
+        Blend(DX_BLEND_NONE, 255);
+        ++p[kAge];
+        p[kLength] = p[kLength] * 100 / 106;
+        p[kStrength] -= 10;
+    });
+    system->ShakeAmplitude = f <= 39 ? (40 - f) / 2 : 0;
+}
+
+void CSpell_00686::DrawFrame(int f)
+{
+    const int c = f < 60 ? 18 * f : 255 - 25 * (f - 60);
+    AddDraw(*system, 400, 280, 1.0, Deg(4 * f), pictures[2], c);
+    AddDraw(*system, 400, 280, 1.0, Deg(-3 * f), pictures[3], c);
+    AddDraw(*system, 400, 280, 1.2 + 0.04 * f, Deg(4 * f), pictures[2], c);
+    AddDraw(*system, 400, 280, 1.2 + 0.04 * f, Deg(-3 * f), pictures[3], c);
+    // Arms: { age, x, y, speed, angle (tenths), width, length (hundredths), picture }.
+    enum : int { kAge, kX, kY, kSpeed, kAngle, kWidth, kLength, kPicture };
+    const Pool arms(AnimWork, 0, 399);
+    if (f <= 50) {
+        for (int i = 0; i < 2; ++i) {
+            if (int* p = arms.Spawn()) {
+                p[kX] = 40000;
+                p[kY] = 28000;
+                p[kAngle] = i == 0 ? 72 * f : -72 * f - 2000;
+                p[kPicture] = i;
+                p[kSpeed] = 600;
+                p[kWidth] = 80;
+                p[kLength] = 100;
+            }
+        }
+    }
+    arms.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ALPHA, 255);
+        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kLength] / 100.0, Tenths(p[kAngle] + 900),
+            pictures[p[kPicture]]);
+        Blend(DX_BLEND_NONE, 255);
+        ++p[kAge];
+        p[kSpeed] = Decay(p[kSpeed], 112, 100);
+        p[kLength] = Decay(p[kLength], 106, 100);
+        MoveAlong(p[kX], p[kY], p[kAngle], kRadiansPerTenth, p[kSpeed]);
+    });
+    // Sparks with a picture of their own: swirl records with the picture in int 8.
+    const ParticleRange sparks(AnimWork, 500, 999);
+    if (f <= 29) {
+        sparks.Spawn(5, [&](int* p) {
+            const int x = (600 - dx_get_rand(400)) * 100;
+            const int y = (480 - dx_get_rand(400)) * 100;
+            swirl::Start(p, x, y, kRisingSparks);
+            p[swirl::kAngle] = 4 + dx_get_rand(1);
+        });
+    }
+    sparks.ForEachLive([&](int* p) {
+        AddDraw(*system, p[swirl::kX] / 100, p[swirl::kY] / 100, p[swirl::kScale] / 1000.0, 0,
+            pictures[p[swirl::kAngle]], p[swirl::kStrength]);
+        swirl::Step(p, kRisingSparks);
+    });
+}
+
+void CSpell_00688::DrawFrame(int f)
+{
+    AddDraw(*system, 400, 280, 0.1 * f, 0, pictures[1], f < 40 ? 12 * f : 255 - 6 * (f - 40));
+    if (f >= 30)
+        AddDraw(*system, 400, 280, 0.8 + 0.04 * (f - 30), Deg(5 * f), pictures[2], 345 - 3 * f);
+    // Emitters: { age, x, y (the centre), radius, angle (tenths) }; puffs: { age, x, y, distance, bearing
+    // (degrees), width, height (thousandths) }.
+    enum : int { kAge, kX, kY, kRadius, kAngle, kWidth, kHeight };
+    const Pool emitters(AnimWork, 1000, 1099), puffs(AnimWork, 1100, 1999);
+    if (f == 0) {
+        for (const int angle : { -900, 900 }) {
+            if (int* p = emitters.Spawn()) {
+                p[kX] = 40000;
+                p[kY] = 28000;
+                p[kRadius] = 15000;
+                p[kAngle] = angle;
+            }
+        }
+    }
+    emitters.ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kX], p[kY], p[kAngle], kRadiansPerTenth, p[kRadius]);
+        ++p[kAge];
+        p[kRadius] += 250;
+        p[kAngle] += 90;
+        if (p[kAge] < 48) {
+            puffs.Spawn(2, [&](int* q) {
+                q[kX] = at.x;
+                q[kY] = at.y;
+                q[kRadius] = 4000;
+                q[kAngle] = dx_get_rand(359);
+                q[kWidth] = 8 * f + 800;
+                q[kHeight] = 4 * f + 400;
+            });
+        }
+    });
+    puffs.ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kX], p[kY], p[kAngle], kRadiansPerDegree, p[kRadius]);
+        Blend(DX_BLEND_ADD, 160);
+        DrawXYShaken(
+            *system, at.x / 100, at.y / 100, p[kWidth] / 1000.0, p[kHeight] / 1000.0, Deg(p[kAngle]), pictures[1]);
+        Blend(DX_BLEND_NONE, 255);
+        ++p[kAge];
+        p[kRadius] = Decay(p[kRadius], 107, 100);
+        p[kWidth] = Decay(p[kWidth], 110, 100);
+        p[kHeight] = p[kHeight] * 100 / 110;
+        if (p[kHeight] <= 5)
+            p[kAge] = 0;
+    });
+    // Blades: { age, x, y, heading (tenths), speed, turn, -, width, length, strength }.
+    enum : int { kHeading = 3, kSpeed, kTurn, kUnused, kBWidth, kLength, kStrength };
+    const Pool blades(AnimWork, 0, 99);
+    if (f <= 50) {
+        blades.Spawn(2, [&](int* p) {
+            p[kX] = 40000;
+            p[kY] = 28000;
+            p[kHeading] = dx_get_rand(3600);
+            p[kSpeed] = 1200;
+            p[kTurn] = dx_get_rand(48) - 24;
+            p[kBWidth] = 66;
+            p[kLength] = 660;
+            p[kStrength] = 64;
+        });
+    }
+    blades.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, f < 30 ? p[kStrength] / 3 : p[kStrength]);
+        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kBWidth] / 100.0, p[kLength] / 100.0,
+            Tenths(p[kHeading] + 900), pictures[0]);
+        Blend(DX_BLEND_NONE, 255);
+        ++p[kAge];
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
+        p[kHeading] += p[kTurn];
+        p[kSpeed] = Decay(p[kSpeed], 106, 100);
+        p[kLength] = Decay(p[kLength], 106, 100);
+        if (p[kAge] >= 30)
+            p[kStrength] -= 8;
+    });
+    if (f >= 30 && f <= 41)
+        WhiteFlash(96 - 8 * (f - 30));
+    system->ShakeAmplitude = f >= 30 && f <= 79 ? (80 - f) / 4 : 0;
+}
+
+void CSpell_00690::DrawFrame(int f)
+{
+    system->ShakeAmplitude = ColumnRings(*system, AnimWork, pictures, f, TargetX(), TargetY());
+}

@@ -351,3 +351,74 @@ void CSpell_00690::DrawFrame(int f)
 {
     system->ShakeAmplitude = ColumnRings(*system, AnimWork, pictures, f, TargetX(), TargetY());
 }
+
+void CSpell_00691::DrawFrame(int f)
+{
+    if (f >= 80) {
+        WhiteFlash(120 - 12 * (f - 80));
+        system->ShakeAmplitude = 0;
+        return;
+    }
+    const int tx = TargetX(), ty = TargetY();
+    const ParticleRange sparks(AnimWork, 1000, 1499);
+    if (f <= 59) {
+        sparks.Spawn(2, [&](int* p) {
+            const int x = (tx + 80 - dx_get_rand(160)) * 100;
+            const int y = (ty + 40 - dx_get_rand(160)) * 100;
+            swirl::Start(p, x, y, kRisingSparks);
+        });
+    }
+    swirl::Play(sparks, *system, pictures[20], kRisingSparks);
+    // Orbs: { age, x, y (the centre), radius, angle (tenths), scale (thousandths), picture }; puffs: { age, x, y,
+    // distance, bearing (degrees), width, height (thousandths), picture }.
+    enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kPicture };
+    enum : int { kWidth = 5, kHeight, kPuffPicture };
+    const Pool orbs(AnimWork, 0, 99), puffs(AnimWork, 100, 999);
+    if (f == 0) {
+        for (int i = 0; i < 4; ++i) {
+            if (int* p = orbs.Spawn()) {
+                p[kX] = 100 * tx;
+                p[kY] = 100 * (ty - 40);
+                p[kRadius] = 9000;
+                p[kAngle] = 900 * i - 900;
+                p[kScale] = 500;
+                p[kPicture] = i;
+            }
+        }
+    }
+    orbs.ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kX], p[kY], p[kAngle], kRadiansPerTenth, p[kRadius]);
+        AddDraw(*system, at.x / 100, at.y / 100, p[kScale] / 1000.0, 0, pictures[p[kPicture]], 255);
+        ++p[kAge];
+        p[kRadius] += 150;
+        p[kAngle] += 22;
+        p[kScale] += 12;
+        if (p[kAge] < 100) {
+            if (int* q = puffs.Spawn()) {
+                q[kX] = at.x;
+                q[kY] = at.y;
+                q[kRadius] = 4000;
+                q[kAngle] = dx_get_rand(359);
+                q[kWidth] = 8 * f + 300;
+                q[kHeight] = 4 * f + 150;
+                q[kPuffPicture] = p[kPicture] + 10;
+            }
+        }
+    });
+    puffs.ForEachLive([&](int* q) {
+        const ScreenPoint at = Polar(q[kX], q[kY], q[kAngle], kRadiansPerDegree, q[kRadius]);
+        Blend(DX_BLEND_ADD, 255);
+        DrawXYShaken(*system, at.x / 100, at.y / 100, q[kWidth] / 1000.0, q[kHeight] / 1000.0, Deg(q[kAngle]),
+            pictures[q[kPuffPicture]]);
+        Blend(DX_BLEND_NONE, 255);
+        ++q[kAge];
+        q[kRadius] = Decay(q[kRadius], 107, 100);
+        q[kWidth] = Decay(q[kWidth], 110, 100);
+        q[kHeight] = q[kHeight] * 100 / 110;
+        if (q[kHeight] <= 5)
+            q[kAge] = 0;
+    });
+    if (f >= 50)
+        WhiteFlash(8 * (f - 50));
+    system->ShakeAmplitude = f / 4;
+}

@@ -206,6 +206,9 @@ protected:
 class CSpell_00691 final : public CLateRosterSpell {
 public:
     CSpell_00691(int, int level, CBattle* battle) : CLateRosterSpell(691, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00692 final : public CLateRosterSpell {
 public:

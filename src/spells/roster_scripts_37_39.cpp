@@ -3,12 +3,14 @@
 // rippling column, emitters and blades) and 690 (the column over closing rings).
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/layers.h"
 #include "spells/particles.h"
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
 #include "system/system.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -421,4 +423,82 @@ void CSpell_00691::DrawFrame(int f)
     if (f >= 50)
         WhiteFlash(8 * (f - 50));
     system->ShakeAmplitude = f / 4;
+}
+
+void CSpell_00693::DrawFrame(int f)
+{
+    const int tx = TargetX(), ty = TargetY();
+    int* launched = AnimWork + kScalar; // one flag per direction
+    int& launches = AnimWork[kScalar + 9];
+    if (f <= 59)
+        ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 12 * f);
+    if (f >= 60) {
+        Blend(DX_BLEND_ALPHA, 480 - 12 * (f - 60));
+        system->DrawRotated(400, 300, 1.32, 0, pictures[8], 1, 0, 0);
+    }
+    // Heads: { age, x, y, thickness (thousandths), thinning, heading (degrees), speed }.
+    enum : int { kAge, kX, kY, kThickness, kThinning, kHeading, kSpeed };
+    const Pool heads(AnimWork, 0, 19), smoke(AnimWork, 50, 499), puffs(AnimWork, 1000, 1199);
+    const ParticleRange sparks(AnimWork, 500, 999), burst(AnimWork, 1200, 1499);
+    constexpr splinter::Style kSmoke{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 320, 160 };
+    constexpr splinter::Style kPuffs{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
+    constexpr spark::Style kSparks{ 500, 2500, 5, 50, 110 };
+    constexpr spark::Style kBurst{ 2000, 1200, 5, 50, 110, 300, 300, 10 };
+    if (f < 60 && f % 4 == 0 && launches < 8) {
+        int t = dx_get_rand(7);
+        while (launched[t])
+            t = dx_get_rand(7);
+        launched[t] = 1;
+        ++launches;
+        const double px = std::cos(Deg(45 * t)) * 20000 + 100 * tx;
+        const double py = std::sin(Deg(45 * t)) * 20000 + 100 * ty - 4000;
+        if (int* p = heads.Spawn()) {
+            const int h = dx_get_rand(359);
+            p[kX] = int(px - std::cos(Deg(h)) * 100000);
+            p[kY] = int(py - std::sin(Deg(h)) * 100000);
+            p[kThickness] = 2400;
+            p[kThinning] = -30;
+            p[kHeading] = h;
+            p[kSpeed] = 20000;
+        }
+        smoke.Spawn(30, [&](int* p) { splinter::Start(p, int(px), int(py), kSmoke); });
+        sparks.Spawn(32, [&](int* p) {
+            const int x = int(px + 3000) - dx_get_rand(6000);
+            const int y = int(py + 3000) - dx_get_rand(6000);
+            spark::Start(p, x, y, kSparks);
+        });
+    }
+    heads.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, 255);
+        for (int i = 0; i < 2; ++i)
+            DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, 2.0, p[kThickness] / 1000.0, Deg(p[kHeading]), pictures[0]);
+        ++p[kAge];
+        const ScreenPoint next = Along(p[kX], p[kY], Deg(p[kHeading]), p[kSpeed]);
+        p[kX] = next.x;
+        p[kY] = next.y;
+        p[kThickness] += p[kThinning];
+    });
+    spark::Play(sparks, *system, pictures[4], kSparks);
+    const auto playSmoke = [&](const Pool& pool, int fade) {
+        pool.ForEachLive([&](int* p) {
+            Blend(DX_BLEND_ADD, p[splinter::kStrength]);
+            splinter::Draw(*system, p, pictures[1], 100);
+            splinter::Step(p, fade);
+        });
+    };
+    playSmoke(smoke, 14);
+    if (f == 60)
+        puffs.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * ty - 4000, kPuffs); });
+    playSmoke(puffs, 20);
+    if (f == 60) {
+        burst.Spawn(100, [&](int* p) {
+            const int x = 100 * tx + 3000 - dx_get_rand(6000);
+            const int y = 100 * ty + 3000 - dx_get_rand(6000);
+            spark::Start(p, x, y, kBurst);
+        });
+    }
+    spark::Play(burst, *system, pictures[4], kBurst);
+    if (f >= 60 && f <= 67)
+        WhiteFlash(160 - 20 * (f - 60));
+    system->ShakeAmplitude = f <= 29 ? 20 : f <= 49 ? 50 - f : f <= 59 ? 0 : f <= 89 ? 90 - f : 0;
 }

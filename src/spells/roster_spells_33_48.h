@@ -217,6 +217,9 @@ public:
 class CSpell_00693 final : public CLateRosterSpell {
 public:
     CSpell_00693(int, int level, CBattle* battle) : CLateRosterSpell(693, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00695 final : public CLateRosterSpell {
 public:

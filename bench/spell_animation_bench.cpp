@@ -1,7 +1,8 @@
 // Whole action animations played frame by frame over a freshly painted screen, with the generated pictures: the
 // plain attack, the sub-class animations that draw the most and the heaviest roster spells (the five hundred
 // shards of 540 and 541, the doubling pillars of 552 and 578, the growing star and spiralling orbs of 640 and the
-// frost comets of 641). CPU time of one core per frame, and of the heaviest and the median frame.
+// frost comets of 641, the thousand spiral motes of 711 and the wings and butterflies of 707). CPU time of one core
+// per frame, and of the heaviest and the median frame.
 #include "app/game.h"
 #include "battle/battle.h"
 #include "generated_game_bench.h"
@@ -82,6 +83,8 @@ BENCHMARK(PlayAnimation)
     ->Arg(578)
     ->Arg(640)
     ->Arg(641)
+    ->Arg(707)
+    ->Arg(711)
     ->Unit(benchmark::kMillisecond);
 
 /// The command menu opening a list: every entry built once for its cost, then the entry under the cursor built

@@ -502,3 +502,104 @@ void CSpell_00693::DrawFrame(int f)
         WhiteFlash(160 - 20 * (f - 60));
     system->ShakeAmplitude = f <= 29 ? 20 : f <= 49 ? 50 - f : f <= 59 ? 0 : f <= 89 ? 90 - f : 0;
 }
+
+void CSpell_00692::DrawFrame(int f)
+{
+    const int ty = TargetY();
+    AddDraw(*system, 400, 540, 2.4, kHalfTurn, pictures[6], f < 90 ? 4 * f : 255 - 8 * (f - 90));
+    const Pool mist(AnimWork, 2000, 2499);
+    if (f < 80) {
+        mist.Spawn(5, [&](int* p) {
+            using namespace rising_mote;
+            p[kX] = dx_get_rand(800) * 1000;
+            p[kY] = dx_get_rand(600) * 1000;
+            p[kHeading] = dx_get_rand(600) + 2400;
+            p[kSpeed] = dx_get_rand(2400) + 400;
+            p[kScale] = dx_get_rand(1000) + 400;
+            p[kAngle] = dx_get_rand(3599);
+            p[kTilt] = dx_get_rand(400) - 200;
+            p[kStrength] = dx_get_rand(200) + 255;
+        });
+    }
+    rising_mote::Play(mist, *system, pictures[7], { 102 });
+    // Drops: { state (1 falling, 2 splashed), x, y, heading (degrees), speed, width, height, spawn y, splash size,
+    // splash strength }; droplets: { age, x, y, x speed, y speed, scale, -, strength }.
+    enum : int { kState, kX, kY, kHeading, kSpeed, kWidth, kHeight, kSpawnY, kSplash, kSplashStrength };
+    enum : int { kSpeedX = 3, kSpeedY, kScale, kUnused, kStrength };
+    const Pool drops(AnimWork, 500, 999), droplets(AnimWork, 1000, 1999), rain(AnimWork, 0, 499);
+    if (f < 90) {
+        drops.Spawn(2 + (f >= 30) + (f >= 55) + (f >= 75), [&](int* p) {
+            p[kX] = (370 - 3 * f + dx_get_rand(6 * f + 60)) * 100;
+            p[kY] = (ty + dx_get_rand(120) - 660) * 100;
+            p[kHeading] = dx_get_rand(4) + 88;
+            p[kSpeed] = 40 * f + 1000;
+            p[kWidth] = f >= 50 ? 2 * f - 25 : f + 25;
+            p[kHeight] = f / 2 + 7 + (f >= 50 ? (2 * f - 100) / 3 : 0);
+            p[kSpawnY] = p[kY];
+            p[kSplash] = 10 * f + 120;
+            p[kSplashStrength] = 2 * f + 100;
+            if (dx_get_rand(4) != 0)
+                p[kSplashStrength] = 0;
+        });
+    }
+    drops.ForEachLive([&](int* p) {
+        if (p[kState] == 1) {
+            Blend(DX_BLEND_ADD, 255);
+            DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, Deg(p[kHeading]),
+                pictures[1]);
+            MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
+            p[kSpeed] = Decay(p[kSpeed], 106, 100);
+            if (p[kY] >= p[kSpawnY] - 50 * f + 60000) {
+                p[kState] = 2;
+                droplets.Spawn(5, [&](int* d) {
+                    d[kX] = p[kX];
+                    d[kY] = p[kY];
+                    d[kSpeedX] = 12 * f + 300 - dx_get_rand(24 * f + 600);
+                    d[kSpeedY] = -(dx_get_rand(12 * f + 300) + 300);
+                    d[kScale] = dx_get_rand(2 * f) + 10;
+                    d[kStrength] = dx_get_rand(80) + 160;
+                });
+            }
+        } else {
+            Blend(DX_BLEND_ADD, p[kSplashStrength] * 2 / 3);
+            DrawXY(*system, p[kX] / 100, p[kY] / 100, p[kSplash] / 360.0, p[kSplash] / 1080.0, 0, pictures[2]);
+            p[kSplash] += 5;
+            p[kSplashStrength] -= 10;
+        }
+    });
+    droplets.ForEachLive([&](int* d) {
+        AddDraw(*system, d[kX] / 100, d[kY] / 100, d[kScale] / 100.0, 0, pictures[3], d[kStrength] / 3);
+        ++d[kState];
+        d[kX] += d[kSpeedX];
+        d[kY] += d[kSpeedY];
+        d[kSpeedX] = d[kSpeedX] * 100 / 105;
+        d[kSpeedY] += 50;
+        d[kStrength] -= 5;
+        if (d[kStrength] < 0)
+            d[kState] = 0;
+    });
+    if (f < 80) {
+        rain.Spawn(12, [&](int* p) {
+            p[kX] = dx_get_rand(900) * 100;
+            p[kY] = -20000;
+            p[kHeading] = dx_get_rand(10) + 95;
+            p[kSpeed] = 8000;
+            p[kWidth] = dx_get_rand(66) + 33;
+            p[kHeight] = 10;
+        });
+    }
+    rain.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, 128);
+        DrawXYShaken(
+            *system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, Deg(p[kHeading]), pictures[0]);
+        ++p[kState];
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, 8000);
+        if (p[kY] >= 80000)
+            p[kState] = 0;
+    });
+    if (f >= 50 && f <= 79)
+        WhiteFlash(f - 50);
+    else if (f >= 80 && f <= 99)
+        WhiteFlash(8 * f - 610);
+    system->ShakeAmplitude = f >= 30 && f <= 105 ? (f - 30) / 4 : f >= 106 && f <= 115 ? 2 * (116 - f) : 0;
+}

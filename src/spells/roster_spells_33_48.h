@@ -213,6 +213,9 @@ protected:
 class CSpell_00692 final : public CLateRosterSpell {
 public:
     CSpell_00692(int, int level, CBattle* battle) : CLateRosterSpell(692, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00693 final : public CLateRosterSpell {
 public:

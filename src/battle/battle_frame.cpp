@@ -271,8 +271,12 @@ void CBattle::HitStep()
         if (spell.number == 602)
             target.ExpReward += int(int64_t(target.ExpReward) * 66 / 100);
     }
-    if (!actor)
+    if (!actor) {
+        // A rule that deleted its caster (a boss-rush stage) still hands the slot the gauge after acting.
+        if (spell.gaugeAfter != -1)
+            gauges[actorSlot] = spell.gaugeAfter;
         return;
+    }
     if (spell.attackCoef >= 1 || spell.magicCoef >= 1) {
         if (const int l = SkillLevel(actorSlot, 1021); l >= 1)
             RaiseChanges(*actor, kEffectAttackChange, kEffectAttackChange, 4 * l);

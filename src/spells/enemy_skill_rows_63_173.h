@@ -3,6 +3,7 @@
 #pragma once
 
 #include "spells/action_rows.h"
+#include "spells/enemy_skill.h"
 
 namespace late_skill_rows {
 inline constexpr CostRule kOH = CostRule::Overheat;
@@ -359,12 +360,8 @@ inline constexpr ActionLookRow kLateSkillLookRows[] = {
 #undef SE
 #undef SE2
 
-struct LateSkillName {
-    int number;
-    const char* name;
-};
 // Setting text; the two shuffles and the two boss-rush stage skills share theirs.
-inline constexpr LateSkillName kLateSkillNames[] = {
+inline constexpr SkillNameRow kLateSkillNames[] = {
     { 20063, "炎の呪詛" },
     { 20064, "氷の呪詛" },
     { 20065, "幻の呪詛" },
@@ -474,11 +471,115 @@ inline constexpr LateSkillName kLateSkillNames[] = {
 };
 // clang-format on
 
+/// The drawing a skill adds over its veil; the skills not listed draw nothing of their own yet.
+enum class LateScript {
+    LongFlash, ///< a white flash rising over 60 frames, full to frame 64, then falling
+    ShortFlash, ///< a white flash rising to 236 at frame 59, then falling from 100
+    GrowingPicture, ///< a picture growing on the caster, then a flash
+    GlowingSparks, ///< incense sparks across the screen's width at the target's height
+    RisingMotes, ///< motes drifting up over the screen or the target
+    SparkStream, ///< sparks born along a band sweeping from left to right
+    WaveStream, ///< a wave sweeping in from the left over a double-drawn stream
+    BeamSweep, ///< a beam, a blade crossing the screen, sparks after it, a flash and a shake
+    SplitScreen, ///< the screen captured and slid apart along a slash
+    TargetRing, ///< a flat ring under the target, a core above it, sparks rising and curling
+    TargetBurst, ///< a picture closing in on the target and bursting into sparks
+    Curse, ///< the curse circle at x 400
+    TargetCurse, ///< the curse circle's variant centred on the target, with shards
+    Bloom, ///< a bloom growing without bound, petals and an outward spiral
+    RadialBloom, ///< the bloom with a radial burst in place of the spiral
+    Glimmer, ///< a widening flat glow with glimmers around it
+    ConvergingRings, ///< contracting rings and sprites closing in, under a growing flash
+    SpiralRings, ///< expanding rings and an outward spiral
+};
+
+struct LateScriptRow {
+    int number;
+    LateScript script;
+};
+
+// clang-format off
+inline constexpr LateScriptRow kLateScriptRows[] = {
+    { 20063, LateScript::Curse }, { 20064, LateScript::Curse }, { 20065, LateScript::Curse },
+    { 20066, LateScript::Curse }, { 20067, LateScript::Curse },
+    { 20068, LateScript::GlowingSparks }, { 20069, LateScript::GlowingSparks }, { 20070, LateScript::GlowingSparks },
+    { 20071, LateScript::Glimmer },
+    { 20072, LateScript::SparkStream }, { 20073, LateScript::SparkStream },
+    { 20074, LateScript::TargetCurse },
+    { 20077, LateScript::Glimmer },
+    { 20079, LateScript::RisingMotes }, { 20080, LateScript::RisingMotes }, { 20081, LateScript::RisingMotes },
+    { 20087, LateScript::LongFlash },
+    { 20091, LateScript::TargetRing },
+    { 20093, LateScript::BeamSweep },
+    { 20095, LateScript::WaveStream },
+    { 20103, LateScript::SplitScreen },
+    { 20104, LateScript::Glimmer },
+    { 20108, LateScript::TargetRing },
+    { 20109, LateScript::RisingMotes },
+    { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
+    { 20120, LateScript::ShortFlash },
+    { 20123, LateScript::LongFlash },
+    { 20126, LateScript::ShortFlash }, { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },
+    { 20135, LateScript::ShortFlash },
+    { 20137, LateScript::GrowingPicture },
+    { 20142, LateScript::ShortFlash },
+    { 20144, LateScript::RisingMotes },
+    { 20145, LateScript::LongFlash },
+    { 20150, LateScript::RadialBloom },
+    { 20152, LateScript::Bloom }, { 20153, LateScript::Bloom },
+    { 20154, LateScript::ShortFlash },
+    { 20155, LateScript::RisingMotes },
+    { 20156, LateScript::ConvergingRings },
+    { 20157, LateScript::ShortFlash }, { 20159, LateScript::ShortFlash },
+    { 20160, LateScript::SpiralRings },
+    { 20167, LateScript::ShortFlash },
+    { 20171, LateScript::TargetBurst },
+};
+
+/// How the rising motes of one skill start: motes a frame, where they appear and how they are drawn.
+struct MoteRow {
+    int number;
+    int perFrame;
+    bool onTarget; ///< around the target (x +-70, y -140 to +60) rather than anywhere on the screen
+    int yBase, yRange; ///< the screen's height band when not on the target
+    int speedBase, speedRange;
+    int scaleBase, scaleRange;
+    bool degrees; ///< angle and tilt in whole degrees (the heading stays in tenths)
+    bool flash; ///< a white flash after the motes
+};
+inline constexpr MoteRow kMoteRows[] = {
+    // number a frame target  y band      speed        scale       degrees flash
+    { 20079, 5, false,   0, 600,  400, 2400,  400, 1000, false, false },
+    { 20080, 5, false,   0, 600,  400, 2400,  400, 1000, false, true  },
+    { 20081, 3, false, 440, 200,  400, 2400,  400, 1000, false, false },
+    { 20109, 5, false,   0, 600,  400, 2400,  400, 1000, false, false },
+    { 20144, 1, true,    0,   0, 2400, 2400, 1000, 1500, false, false },
+    { 20155, 5, false,   0, 600,  400, 2400,  400, 1000, true,  false },
+};
+
+/// What tells the bloom pair apart: how fast the disc rises, when petals come, the spiral emitter and its growth.
+struct BloomRow {
+    int number;
+    int discRamp;
+    int petalFrames; ///< petals while the frame is below this
+    bool oddFramesOnly;
+    int spiralsPerFrame, spiralFrames; ///< spirals while the frame is at most spiralFrames
+    int spiralGrowth; ///< percent a frame
+};
+inline constexpr BloomRow kBloomRows[] = {
+    { 20112, 30, 48, false, 4, 35, 112 },
+    { 20113, 30, 48, false, 4, 35, 112 },
+    { 20150, 30, 24, false, 0,  0,   0 },
+    { 20152, 10, 38, true,  2, 30, 110 },
+    { 20153, 10, 38, true,  2, 30, 110 },
+};
+// clang-format on
+
 } // namespace late_skill_rows
 
 inline constexpr ActionTables kLateSkillTables{ late_skill_rows::kLateSkillRows, late_skill_rows::kLateSkillLookRows,
     late_skill_rows::kLateSkillEffectRows, {} };
 static_assert(TablesAgree(kLateSkillTables), "every enemy skill has its look, every table sorted by number");
 static_assert(std::ranges::equal(kLateSkillTables.rows, late_skill_rows::kLateSkillNames, {}, &ActionRow::number,
-                  &late_skill_rows::LateSkillName::number),
+                  &SkillNameRow::number),
     "every enemy skill has its name");

@@ -125,17 +125,6 @@ void ShuffleParty(CBattle& battle)
     }
 }
 
-/// The caster's picture becomes the file (none when path is empty); the unit's destructor frees it later.
-void ChangeCasterPicture(CBattle& battle, const std::string& path)
-{
-    CUnit* caster = UnitIn(battle, battle.actorSlot);
-    if (!caster)
-        return;
-    if (caster->Picture != 0)
-        dx_delete_image(caster->Picture);
-    caster->Picture = path.empty() ? 0 : dx_load_image(path.c_str());
-}
-
 void SetHp(CBattle& battle, int first, int end, std::int64_t hp)
 {
     for (int slot = first; slot < end; ++slot) {
@@ -178,6 +167,16 @@ void SummonEnemy(CBattle& battle, int slot, int enemyNumber, int variant)
         Maker()(battle, slot, enemyNumber, variant);
     else
         battle.CreateEnemy(slot, enemyNumber, variant);
+}
+
+void ChangeCasterPicture(CBattle& battle, const std::string& path)
+{
+    CUnit* caster = UnitIn(battle, battle.actorSlot);
+    if (!caster)
+        return;
+    if (caster->Picture != 0)
+        dx_delete_image(caster->Picture);
+    caster->Picture = path.empty() ? 0 : dx_load_image(path.c_str());
 }
 
 void SetSummonMaker(SummonMaker maker)

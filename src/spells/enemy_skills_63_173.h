@@ -4,15 +4,38 @@
 // (enemy_skill_rules.cpp). A class without either is all frame: the veil, its loads, its sound and its hit.
 #pragma once
 
-#include "spells/action.h"
+#include "spells/enemy_skill.h"
 #include "spells/enemy_skill_rows_63_173.h"
 
 class CBattle;
 
-/// The family base of the enemy skills 20063-20173: builds from kLateSkillTables and takes its row's name.
-class CLateEnemySkill : public CAction {
+/// The family base of the enemy skills 20063-20173: builds from kLateSkillTables and kLateSkillNames.
+class CLateEnemySkill : public CEnemySkill {
 protected:
-    CLateEnemySkill(int number, int level, CBattle* battle);
+    CLateEnemySkill(int number, int level, CBattle* battle)
+        : CEnemySkill(kLateSkillTables, late_skill_rows::kLateSkillNames, number, level, battle)
+    {
+    }
+    /// The script of the class's row in kLateScriptRows; nothing for a class without one.
+    void DrawFrame(int frame) override;
+
+private:
+    // enemy_skill_scripts_1.cpp
+    void DrawGrowingPicture(int frame);
+    void DrawGlowingSparks(int frame);
+    void DrawRisingMotes(int frame);
+    void DrawSparkStream(int frame);
+    void DrawWaveStream(int frame);
+    void DrawBeamSweep(int frame);
+    void DrawSplitScreen(int frame);
+    void DrawTargetRing(int frame);
+    void DrawTargetBurst(int frame);
+    // enemy_skill_scripts_2.cpp
+    void DrawTargetCurse(int frame);
+    void DrawBloom(int frame);
+    void DrawGlimmer(int frame);
+    void DrawConvergingRings(int frame);
+    void DrawSpiralRings(int frame);
 };
 
 class CSpell_20063 final : public CLateEnemySkill {
@@ -296,6 +319,10 @@ class CSpell_20123 final : public CLateEnemySkill {
 public:
     CSpell_20123(int, int level, CBattle* battle) : CLateEnemySkill(20123, level, battle) {}
     void OnHit() override;
+
+protected:
+    /// Takes the second form on its hit frame, between the veil and the flash.
+    void DrawFrame(int frame) override;
 };
 class CSpell_20124 final : public CLateEnemySkill {
 public:

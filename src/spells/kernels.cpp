@@ -117,8 +117,8 @@ void Start(int* p, int x, int y)
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style)
 {
     pool.ForEachLive([&](int* p) {
-        AddDraw(system, p[kX] / 1000, p[kY] / 1000, p[kScale] / 1000.0, p[kAngle] * kRadiansPerTenth, picture,
-            p[kStrength]);
+        AddDraw(system, p[kX] / 1000, p[kY] / 1000, p[kScale] / 1000.0,
+            p[kAngle] * (style.degrees ? kRadiansPerDegree : kRadiansPerTenth), picture, p[kStrength]);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
         p[kSpeed] = p[kSpeed] * 100 / style.slowDown;

@@ -125,6 +125,7 @@ enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kTilt, kStrength };
 
 struct Style {
     int slowDown; ///< speed x 100 / slowDown each frame
+    bool degrees = false; ///< angle and tilt in whole degrees rather than tenths (the heading stays in tenths)
 };
 /// Draws heading, speed, scale, angle, tilt and strength in that order, at (x, y) in thousandths.
 void Start(int* p, int x, int y);

@@ -2,6 +2,7 @@
 // its own).
 #include "platform/dx.h"
 #include "spells/particles.h"
+#include "spells/shared_scripts.h"
 #include "spells/subclass_actions.h"
 #include "system/system.h"
 
@@ -101,26 +102,30 @@ void CSubclassAction::DrawTiltedSigil(int frame)
 void CSubclassAction::DrawCurseCircle(int frame)
 {
     const CurseCircleRow& member = FamilyRow(kCurseCircleRows, number);
-    const int ty = TargetY();
+    PlayCurseCircle(*system, AnimWork, pictures, frame, TargetY(), { member.additiveSeal, 1, 1000.0 });
+}
+
+void PlayCurseCircle(CSystem& system, int* work, const int* pictures, int frame, int ty, const CurseCircleStyle& style)
+{
     const int c = frame <= 29 ? 12 * frame : 600 - 10 * frame;
     const double turn = 3 * frame * kRadiansPerDegree;
     for (int i = 0; i < 2; ++i) {
         dx_set_blend_mode(DX_BLEND_ALPHA, c);
-        system->DrawScaledRotatedF(400, ty, 1.2, 0.4, turn, pictures[1], 0);
+        system.DrawScaledRotatedF(400, ty, 1.2, 0.4, turn, pictures[1], 0);
     }
-    if (member.additiveSeal) {
+    if (style.additiveSeal) {
         dx_set_blend_mode(DX_BLEND_ADD, frame <= 29 ? 7 * frame : 380 - 6 * frame);
-        system->DrawScaledRotatedF(400, ty - 60, 1.2, 1.2, turn, pictures[2], 0);
+        system.DrawScaledRotatedF(400, ty - 60, 1.2, 1.2, turn, pictures[2], 0);
     } else {
         for (int i = 0; i < 2; ++i) {
             dx_set_blend_mode(DX_BLEND_ALPHA, c);
-            system->DrawScaledRotatedF(400, ty - 60, 1.2, 1.2, turn, pictures[2], 0);
+            system.DrawScaledRotatedF(400, ty - 60, 1.2, 1.2, turn, pictures[2], 0);
         }
     }
 
     {
         using namespace drifter;
-        const ParticleRange motes(AnimWork, 1000, 1499);
+        const ParticleRange motes(work, 1000, 1499);
         if (frame < 30) {
             if (int* p = motes.Spawn()) {
                 p[kX] = 40000;
@@ -142,7 +147,7 @@ void CSubclassAction::DrawCurseCircle(int frame)
     }
     {
         using namespace dust;
-        const ParticleRange grains(AnimWork, 100, 999);
+        const ParticleRange grains(work, 100, 999);
         const auto start = [](int* p) {
             p[kSpeedY] = -dx_get_rand(480);
             p[kScale] = 30 + dx_get_rand(200);
@@ -161,7 +166,8 @@ void CSubclassAction::DrawCurseCircle(int frame)
             });
         }
         grains.ForEachLive([&](int* p) {
-            AddRotated(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, 0, pictures[1], 255);
+            AddRotated(system, p[kX] / 100, p[kY] / 100, p[kScale] / style.dustSizeDivisor, 0,
+                pictures[style.dustPicture], 255);
             ++p[kAge];
             p[kY] += p[kSpeedY];
             p[kSpeedY] = p[kSpeedY] * 100 / 105;
@@ -171,16 +177,21 @@ void CSubclassAction::DrawCurseCircle(int frame)
                 p[kAge] = 0;
         });
     }
-    system->ShakeAmplitude = frame <= 39 ? (40 - frame) / 3 : 0;
+    system.ShakeAmplitude = frame <= 39 ? (40 - frame) / 3 : 0;
 }
 
 void CSubclassAction::DrawIncense(int frame)
 {
-    using namespace incense;
     const IncenseRow& member = FamilyRow(kIncenseRows, number);
-    const ParticleRange motes(AnimWork, 0, 99);
+    PlayIncense(*system, AnimWork, frame, TargetY(), member.first, pictures[0], member.second, pictures[1]);
+}
+
+void PlayIncense(const CSystem& system, int* work, int frame, int ty, const IncenseDraw& first, int firstPicture,
+    const IncenseDraw& second, int secondPicture)
+{
+    using namespace incense;
+    const ParticleRange motes(work, 0, 99);
     if (frame < 30) {
-        const int ty = TargetY();
         motes.Spawn(4, [&](int* p) {
             p[kX] = (50 + dx_get_rand(750)) * 100;
             p[kY] = (ty + 100 - dx_get_rand(200)) * 100;
@@ -193,12 +204,12 @@ void CSubclassAction::DrawIncense(int frame)
     }
     const auto drawOne = [&](const int* p, const IncenseDraw& d, int picture) {
         dx_set_blend_mode(d.blend, d.strengthTimes * p[kStrength] / d.strengthPer);
-        system->DrawRotated(p[kX] / 100, p[kY] / 100, double(p[kSize]) / d.sizeDivisor, p[kAngle] * kRadiansPerDegree,
+        system.DrawRotated(p[kX] / 100, p[kY] / 100, double(p[kSize]) / d.sizeDivisor, p[kAngle] * kRadiansPerDegree,
             picture, 1, 0, 1);
     };
     motes.ForEachLive([&](int* p) {
-        drawOne(p, member.first, pictures[0]);
-        drawOne(p, member.second, pictures[1]);
+        drawOne(p, first, firstPicture);
+        drawOne(p, second, secondPicture);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
         p[kSpeed] = p[kSpeed] * 95 / 100;

@@ -200,7 +200,9 @@ TEST_P(LateSkillFrameTest, LoadsOnItsFramePlaysItsSoundsHitsAndReleasesEverythin
         system().ShakeAmplitude = 0;
         ASSERT_EQ(spell.Animate(frame), frame >= c.hitFrame ? 1 : 0);
         const bool loaded = c.loadFrame >= 0 && frame >= c.loadFrame;
-        ASSERT_EQ(Live(platform::HandleKind::Picture) - pictures, loaded ? pictureCount : 0);
+        // The second form's picture belongs to the caster from the hit frame on, not to the action.
+        const int casterPicture = c.number == 20123 && frame >= c.hitFrame ? 1 : 0;
+        ASSERT_EQ(Live(platform::HandleKind::Picture) - pictures, (loaded ? pictureCount : 0) + casterPicture);
         ASSERT_EQ(Live(platform::HandleKind::Screen) - screens, c.screens);
         ASSERT_EQ(Live(platform::HandleKind::Sound) - sounds, loaded ? soundCount : 0);
         std::vector<std::string> expected;
@@ -223,7 +225,8 @@ TEST_P(LateSkillFrameTest, LoadsOnItsFramePlaysItsSoundsHitsAndReleasesEverythin
     EXPECT_EQ(spell.HitFrame, c.hitFrame);
     for (int frame = c.totalFrames; frame <= c.totalFrames + 2; ++frame)
         EXPECT_EQ(spell.Animate(frame), 2);
-    EXPECT_EQ(Live(platform::HandleKind::Picture), pictures) << "every picture released, none twice";
+    const int kept = c.number == 20123 ? 1 : 0;
+    EXPECT_EQ(Live(platform::HandleKind::Picture), pictures + kept) << "every picture released, none twice";
     EXPECT_EQ(Live(platform::HandleKind::Screen), screens);
     EXPECT_EQ(Live(platform::HandleKind::Sound), sounds);
     EXPECT_TRUE(missing.empty()) << missing.front();

@@ -70,6 +70,9 @@ void PlayAnimation(benchmark::State& state)
 }
 
 BENCHMARK(PlayAnimation)
+    ->Arg(20103) // the enemy skills' heaviest: the split screen's captures, the bloom to scale 89, the ring bursts
+    ->Arg(20112)
+    ->Arg(20156)
     ->Arg(10000)
     ->Arg(1311)
     ->Arg(1320)

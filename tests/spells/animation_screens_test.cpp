@@ -18,6 +18,23 @@ struct ScreenCase {
 };
 
 constexpr ScreenCase kScreens[] = {
+    // Enemy skills 20063-20173, one frame of each script family that draws pictures.
+    { "enemy-curse", 20063, 1, 25 },
+    { "enemy-glowing-sparks", 20068, 1, 30 },
+    { "enemy-glimmers", 20071, 1, 30 },
+    { "enemy-spark-stream", 20072, 1, 14 },
+    { "enemy-target-curse", 20074, 1, 30 },
+    { "enemy-rising-motes", 20079, 1, 20 },
+    { "enemy-target-ring", 20091, 1, 30 },
+    { "enemy-beam-sweep", 20093, 1, 10 },
+    { "enemy-wave-stream", 20095, 1, 25 },
+    { "enemy-split-screen", 20103, 1, 16 },
+    { "enemy-bloom", 20112, 1, 20 },
+    { "enemy-growing-picture", 20137, 1, 7 },
+    { "enemy-radial-bloom", 20150, 1, 25 },
+    { "enemy-converging-rings", 20156, 1, 40 },
+    { "enemy-spiral-rings", 20160, 1, 35 },
+    { "enemy-target-burst", 20171, 1, 22 },
     { "attack-hit", 10000, 13, 25 },
     { "row-cut", 1320, 13, 24 },
     { "eruption", 1331, 13, 36 },

@@ -145,17 +145,6 @@ int Live(platform::HandleKind kind)
     return platform::LiveHandles(kind);
 }
 
-std::vector<std::string> PlaysSince(size_t from)
-{
-    std::vector<std::string> plays;
-    const auto& log = platform::SoundLog();
-    for (size_t i = from; i < log.size(); ++i) {
-        if (log[i].kind == platform::SoundEvent::Kind::Play)
-            plays.push_back(log[i].path);
-    }
-    return plays;
-}
-
 /// Collects the files a test asks for that the game folder lacks, for as long as it lives.
 struct MissingFiles {
     explicit MissingFiles(std::vector<std::string>& into)
@@ -210,7 +199,7 @@ TEST_P(LateSkillFrameTest, LoadsOnItsFramePlaysItsSoundsHitsAndReleasesEverythin
             expected.push_back(c.sound);
         if (frame == secondFrame && c.secondSound)
             expected.push_back(c.secondSound);
-        ASSERT_EQ(PlaysSince(logged), expected);
+        ASSERT_EQ(SoundPlaysSince(logged), expected);
         if (frame == c.loadFrame) {
             for (int slot = 0; slot < kSpellHandleCount; ++slot) {
                 const bool listed

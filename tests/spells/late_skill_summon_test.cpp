@@ -3,7 +3,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "spells/enemy_skill_rules.h"
-#include "support/battle_scene.h"
+#include "support/hit_step.h"
 #include "support/scripted_random.h"
 #include "support/summon_recorder.h"
 #include "tables/asset_names.h"
@@ -16,26 +16,8 @@ namespace {
 
 using Entry = SummonRecorder::Entry;
 
-class LateSkillRuleTest : public BattleScene, public testing::Test {
+class LateSkillRuleTest : public HitStepTest {
 protected:
-    /// The special rule alone.
-    void Rule(int number, int actor, int target, int level = 1)
-    {
-        b.actorSlot = actor;
-        b.targetSlot = target;
-        b.CreateSpell(number, level, &b);
-        b.currentSpell->OnHit();
-    }
-    /// The battle's hit step: the rule, the pending changes, the knock-outs and the gauge after acting.
-    void Hit(int number, int actor, int target, int level = 1)
-    {
-        b.actorSlot = actor;
-        b.targetSlot = target;
-        b.CreateSpell(number, level, &b);
-        b.animateResult = 1;
-        b.hitStage = 0;
-        b.UpdateExecute();
-    }
     std::vector<int> Ids(int first, int end) const
     {
         std::vector<int> ids;

@@ -1,11 +1,11 @@
 // The rules of the enemy skills on HP, MP, gauges and effect entries, run by the battle's hit step.
-#include "support/battle_scene.h"
+#include "support/hit_step.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LateSkillVitalsTest : public BattleScene, public testing::Test {
+class LateSkillVitalsTest : public HitStepTest {
 protected:
     LateSkillVitalsTest()
     {
@@ -21,24 +21,6 @@ protected:
         u.Hp = 800;
         u.Stats[kStatMaxMp] = 100;
         u.Mp = 91;
-    }
-    /// The special rule alone, with the hit roll's flags as given (slot -> flag).
-    void Rule(int number, int actor, int target, int level = 1)
-    {
-        b.actorSlot = actor;
-        b.targetSlot = target;
-        b.CreateSpell(number, level, &b);
-        b.currentSpell->OnHit();
-    }
-    /// The battle's hit step: the rule, the pending changes, the knock-outs and the gauge after acting.
-    void Hit(int number, int actor, int target, int level = 1)
-    {
-        b.actorSlot = actor;
-        b.targetSlot = target;
-        b.CreateSpell(number, level, &b);
-        b.animateResult = 1;
-        b.hitStage = 0;
-        b.UpdateExecute();
     }
     CUnit& U(int slot) { return *b.units[slot]; }
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 class AnimationFixture : public testing::Test {
@@ -43,6 +44,18 @@ protected:
     GameHarness harness{ HarnessData::Generated };
     BattleWorld w;
 };
+
+/// The paths of the sounds played since the sound log held `from` entries, in order.
+inline std::vector<std::string> SoundPlaysSince(size_t from)
+{
+    std::vector<std::string> plays;
+    const auto& log = platform::SoundLog();
+    for (size_t i = from; i < log.size(); ++i) {
+        if (log[i].kind == platform::SoundEvent::Kind::Play)
+            plays.push_back(log[i].path);
+    }
+    return plays;
+}
 
 /// Answers every dx_get_rand(n) with a fixed value and records each n, for animations that draw hundreds of numbers.
 class RecordingRandom {

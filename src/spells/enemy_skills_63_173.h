@@ -1,7 +1,9 @@
 // The enemy skills 20063 to 20173: one thin class per number over the rows of enemy_skill_rows_63_173.h.
 //
-// A class names its number; its drawing is its DrawFrame (enemy_skill_scripts_*.cpp), its rule at the hit its OnHit
-// (enemy_skill_rules.cpp). A class without either is all frame: the veil, its loads, its sound and its hit.
+// A class names its number. Its drawing is the script its row in kLateScriptRows names, played by the base's DrawFrame
+// (enemy_skill_scripts_*.cpp); a script shared by several classes reads what tells them apart from a small row table
+// (kMoteRows, kBloomRows). Its rule at the hit is its OnHit (enemy_skill_rules.cpp). A class with neither is all
+// frame: the veil, its loads, its sounds and its hit.
 #pragma once
 
 #include "spells/enemy_skill.h"

@@ -32,6 +32,17 @@ int PictureCount(const SpellLook& look)
     return int(std::ranges::count_if(look.pictures, [](const LookPicture& p) { return p.path != nullptr; }));
 }
 
+std::vector<std::string> PlaysAt(size_t from)
+{
+    std::vector<std::string> plays;
+    const auto& log = platform::SoundLog();
+    for (size_t i = from; i < log.size(); ++i) {
+        if (log[i].kind == platform::SoundEvent::Kind::Play)
+            plays.push_back(log[i].path);
+    }
+    return plays;
+}
+
 // One spell a test, so the sweep runs side by side.
 class RosterFrameTest : public AnimationFixture, public testing::WithParamInterface<ActionLookRow> {};
 
@@ -51,7 +62,7 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
         ASSERT_EQ(Pictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
         ASSERT_EQ(Sounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
         const std::vector<std::string> expected(frame == 1 ? look.soundPlays : 0, look.sound);
-        ASSERT_EQ(SoundPlaysSince(logged), expected) << "frame " << frame;
+        ASSERT_EQ(PlaysAt(logged), expected) << "frame " << frame;
     }
     for (const LookPicture& p : look.pictures) {
         if (p.path) {

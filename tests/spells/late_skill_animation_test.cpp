@@ -104,6 +104,18 @@ TEST_F(LateSkillAnimationTest, ABloomSpiralSettlesBelowItsScaleCapAndItsRadiusSt
     EXPECT_EQ(spiral[3], 1'000'000) << "the radius grows in 64 bits and stops at its cap";
 }
 
+TEST_F(LateSkillAnimationTest, AStreamSparkAtStrength0IsDrawnOnceMoreAndFreedBelowIt)
+{
+    RecordingRandom zero; // every spark starts at strength 200 and loses 5 a frame
+    CSpell& spell = Cast(20072);
+    for (int frame = 0; frame <= 39; ++frame)
+        spell.Animate(frame);
+    EXPECT_EQ(spell.AnimWork[7], 0);
+    EXPECT_EQ(spell.AnimWork[0], 41) << "alive at 0";
+    spell.Animate(40);
+    EXPECT_EQ(spell.AnimWork[0], 0) << "freed at -5";
+}
+
 TEST_F(LateSkillAnimationTest, ARingSparkDrawsItsCoinBeforeItsHeadingAndSpeedsUpEachFrame)
 {
     CSpell& spell = Cast(20091);

@@ -1,10 +1,10 @@
 #include "battle/battle.h"
 #include "spells/basic_actions.h"
-#include "spells/enemy_skills_63_173.h"
 #include "spells/roster_17_32_spells.h"
 #include "spells/roster_spells.h"
 #include "spells/roster_spells_33_48.h"
 #include "spells/subclass_actions.h"
+#include "spells/upper_enemy_skills.h"
 
 namespace {
 
@@ -215,17 +215,6 @@ std::unique_ptr<CSpell> MakeSpell(int number, int level, CBattle* battle)
     case 1392: return std::make_unique<CSpell_01392>(number, level, battle);
     case 1420: return std::make_unique<CSpell_01420>(number, level, battle);
     case 1421: return std::make_unique<CSpell_01421>(number, level, battle);
-    case 10000: return std::make_unique<CSpell_10000>(number, level, battle);
-    case 10001: return std::make_unique<CSpell_10001>(number, level, battle);
-    case 10010: return std::make_unique<CSpell_10010>(number, level, battle);
-    case 10011: return std::make_unique<CSpell_10011>(number, level, battle);
-    case 10012: return std::make_unique<CSpell_10012>(number, level, battle);
-    case 10020: return std::make_unique<CSpell_10020>(number, level, battle);
-    case 10021: return std::make_unique<CSpell_10021>(number, level, battle);
-    case 10050: return std::make_unique<CSpell_10050>(number, level, battle);
-    case 10060: return std::make_unique<CSpell_10060>(number, level, battle);
-    case 10070: return std::make_unique<CSpell_10070>(number, level, battle);
-    case 10071: return std::make_unique<CSpell_10071>(number, level, battle);
     case 20063: return std::make_unique<CSpell_20063>(number, level, battle);
     case 20064: return std::make_unique<CSpell_20064>(number, level, battle);
     case 20065: return std::make_unique<CSpell_20065>(number, level, battle);
@@ -332,6 +321,17 @@ std::unique_ptr<CSpell> MakeSpell(int number, int level, CBattle* battle)
     case 20171: return std::make_unique<CSpell_20171>(number, level, battle);
     case 20172: return std::make_unique<CSpell_20172>(number, level, battle);
     case 20173: return std::make_unique<CSpell_20173>(number, level, battle);
+    case 10000: return std::make_unique<CSpell_10000>(number, level, battle);
+    case 10001: return std::make_unique<CSpell_10001>(number, level, battle);
+    case 10010: return std::make_unique<CSpell_10010>(number, level, battle);
+    case 10011: return std::make_unique<CSpell_10011>(number, level, battle);
+    case 10012: return std::make_unique<CSpell_10012>(number, level, battle);
+    case 10020: return std::make_unique<CSpell_10020>(number, level, battle);
+    case 10021: return std::make_unique<CSpell_10021>(number, level, battle);
+    case 10050: return std::make_unique<CSpell_10050>(number, level, battle);
+    case 10060: return std::make_unique<CSpell_10060>(number, level, battle);
+    case 10070: return std::make_unique<CSpell_10070>(number, level, battle);
+    case 10071: return std::make_unique<CSpell_10071>(number, level, battle);
     default: return nullptr;
     }
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/battle.h"
-#include "spells/enemy_skill_rules.h"
+#include "spells/upper_enemy_skill_rules.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // bursts.
 #include "battle/battle.h"
 #include "platform/dx.h"
-#include "spells/enemy_skill_rules.h"
-#include "spells/enemy_skills_63_173.h"
+#include "spells/upper_enemy_skill_rules.h"
+#include "spells/upper_enemy_skills.h"
 #include "spells/kernels.h"
 #include "spells/shared_scripts.h"
 #include "system/screen.h"

@@ -1,13 +1,13 @@
-// The enemy skills 20063 to 20173: one thin class per number over the rows of enemy_skill_rows_63_173.h.
+// The enemy skills 20063 to 20173: one thin class per number over the rows of upper_enemy_skill_rows.h.
 //
 // A class names its number. Its drawing is the script its row in kLateScriptRows names, played by the base's DrawFrame
-// (enemy_skill_scripts_*.cpp); a script shared by several classes reads what tells them apart from a small row table
-// (kMoteRows, kBloomRows). Its rule at the hit is its OnHit (enemy_skill_rules.cpp). A class with neither is all
+// (upper_enemy_skill_scripts_*.cpp); a script shared by several classes reads what tells them apart from a small row table
+// (kMoteRows, kBloomRows). Its rule at the hit is its OnHit (upper_enemy_skill_rules.cpp). A class with neither is all
 // frame: the veil, its loads, its sounds and its hit.
 #pragma once
 
 #include "spells/enemy_skill.h"
-#include "spells/enemy_skill_rows_63_173.h"
+#include "spells/upper_enemy_skill_rows.h"
 
 class CBattle;
 
@@ -22,7 +22,7 @@ protected:
     void DrawFrame(int frame) override;
 
 private:
-    // enemy_skill_scripts_1.cpp
+    // upper_enemy_skill_scripts_1.cpp
     void DrawGrowingPicture(int frame);
     void DrawGlowingSparks(int frame);
     void DrawRisingMotes(int frame);
@@ -32,7 +32,7 @@ private:
     void DrawSplitScreen(int frame);
     void DrawTargetRing(int frame);
     void DrawTargetBurst(int frame);
-    // enemy_skill_scripts_2.cpp
+    // upper_enemy_skill_scripts_2.cpp
     void DrawTargetCurse(int frame);
     void DrawBloom(int frame);
     void DrawGlimmer(int frame);

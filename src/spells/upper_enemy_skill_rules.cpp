@@ -1,11 +1,11 @@
 // The rules the enemy skills 20063-20173 run at their hit: summons and splits, the boss-rush stages, the party
 // shuffle, the caster's picture changes, and the rules on HP, MP, gauges and effect entries.
-#include "spells/enemy_skill_rules.h"
+#include "spells/upper_enemy_skill_rules.h"
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
-#include "spells/enemy_skills_63_173.h"
+#include "spells/upper_enemy_skills.h"
 #include "tables/asset_names.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The enemy skills' target curse, blooms, glimmers and ring bursts.
 #include "platform/dx.h"
-#include "spells/enemy_skills_63_173.h"
+#include "spells/upper_enemy_skills.h"
 #include "spells/kernels.h"
 #include "spells/particles.h"
 #include "spells/subclass_animation_rows.h"

@@ -55,7 +55,8 @@ protected:
             Member(slot, slot + 1);
     }
 
-    /// A member that outlasts any enemy, fells any enemy it hits and never misses, but is slower than all of them.
+    /// A member that outlasts any enemy, fells any enemy it hits and never misses, but is slower than all of them;
+    /// no ailment takes, so an enemy skill that paralyses the whole party cannot keep it from its turn for good.
     void Member(int slot, int roster)
     {
         CCharacter& record = PlainMember(slot, roster);
@@ -63,6 +64,8 @@ protected:
         record.StatFinal[kStatAttack] = 1'000'000'000;
         record.StatFinal[kStatAccuracy] = 100'000;
         record.StatFinal[kStatSpeed] = 50;
+        for (int ailment = 0; ailment <= 6; ++ailment)
+            record.StatFinal[kStatAilmentResist + ailment] = 200;
         record.Level = 50;
     }
 

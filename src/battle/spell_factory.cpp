@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "spells/basic_actions.h"
+#include "spells/enemy_skills.h"
 #include "spells/roster_17_32_spells.h"
 #include "spells/roster_spells.h"
 #include "spells/roster_spells_33_48.h"
@@ -332,6 +333,73 @@ std::unique_ptr<CSpell> MakeSpell(int number, int level, CBattle* battle)
     case 10060: return std::make_unique<CSpell_10060>(number, level, battle);
     case 10070: return std::make_unique<CSpell_10070>(number, level, battle);
     case 10071: return std::make_unique<CSpell_10071>(number, level, battle);
+    case 20000: return std::make_unique<CSpell_20000>(number, level, battle);
+    case 20001: return std::make_unique<CSpell_20001>(number, level, battle);
+    case 20002: return std::make_unique<CSpell_20002>(number, level, battle);
+    case 20003: return std::make_unique<CSpell_20003>(number, level, battle);
+    case 20004: return std::make_unique<CSpell_20004>(number, level, battle);
+    case 20005: return std::make_unique<CSpell_20005>(number, level, battle);
+    case 20006: return std::make_unique<CSpell_20006>(number, level, battle);
+    case 20007: return std::make_unique<CSpell_20007>(number, level, battle);
+    case 20008: return std::make_unique<CSpell_20008>(number, level, battle);
+    case 20009: return std::make_unique<CSpell_20009>(number, level, battle);
+    case 20010: return std::make_unique<CSpell_20010>(number, level, battle);
+    case 20011: return std::make_unique<CSpell_20011>(number, level, battle);
+    case 20012: return std::make_unique<CSpell_20012>(number, level, battle);
+    case 20013: return std::make_unique<CSpell_20013>(number, level, battle);
+    case 20014: return std::make_unique<CSpell_20014>(number, level, battle);
+    case 20015: return std::make_unique<CSpell_20015>(number, level, battle);
+    case 20016: return std::make_unique<CSpell_20016>(number, level, battle);
+    case 20017: return std::make_unique<CSpell_20017>(number, level, battle);
+    case 20018: return std::make_unique<CSpell_20018>(number, level, battle);
+    case 20019: return std::make_unique<CSpell_20019>(number, level, battle);
+    case 20020: return std::make_unique<CSpell_20020>(number, level, battle);
+    case 20021: return std::make_unique<CSpell_20021>(number, level, battle);
+    case 20022: return std::make_unique<CSpell_20022>(number, level, battle);
+    case 20023: return std::make_unique<CSpell_20023>(number, level, battle);
+    case 20024: return std::make_unique<CSpell_20024>(number, level, battle);
+    case 20025: return std::make_unique<CSpell_20025>(number, level, battle);
+    case 20026: return std::make_unique<CSpell_20026>(number, level, battle);
+    case 20027: return std::make_unique<CSpell_20027>(number, level, battle);
+    case 20028: return std::make_unique<CSpell_20028>(number, level, battle);
+    case 20029: return std::make_unique<CSpell_20029>(number, level, battle);
+    case 20030: return std::make_unique<CSpell_20030>(number, level, battle);
+    case 20031: return std::make_unique<CSpell_20031>(number, level, battle);
+    case 20032: return std::make_unique<CSpell_20032>(number, level, battle);
+    case 20033: return std::make_unique<CSpell_20033>(number, level, battle);
+    case 20034: return std::make_unique<CSpell_20034>(number, level, battle);
+    case 20035: return std::make_unique<CSpell_20035>(number, level, battle);
+    case 20036: return std::make_unique<CSpell_20036>(number, level, battle);
+    case 20037: return std::make_unique<CSpell_20037>(number, level, battle);
+    case 20038: return std::make_unique<CSpell_20038>(number, level, battle);
+    case 20039: return std::make_unique<CSpell_20039>(number, level, battle);
+    case 20040: return std::make_unique<CSpell_20040>(number, level, battle);
+    case 20041: return std::make_unique<CSpell_20041>(number, level, battle);
+    case 20042: return std::make_unique<CSpell_20042>(number, level, battle);
+    case 20043: return std::make_unique<CSpell_20043>(number, level, battle);
+    case 20044: return std::make_unique<CSpell_20044>(number, level, battle);
+    case 20045: return std::make_unique<CSpell_20045>(number, level, battle);
+    case 20046: return std::make_unique<CSpell_20046>(number, level, battle);
+    case 20047: return std::make_unique<CSpell_20047>(number, level, battle);
+    case 20048: return std::make_unique<CSpell_20048>(number, level, battle);
+    case 20049: return std::make_unique<CSpell_20049>(number, level, battle);
+    case 20050: return std::make_unique<CSpell_20050>(number, level, battle);
+    case 20051: return std::make_unique<CSpell_20051>(number, level, battle);
+    case 20052: return std::make_unique<CSpell_20052>(number, level, battle);
+    case 20053: return std::make_unique<CSpell_20053>(number, level, battle);
+    case 20054: return std::make_unique<CSpell_20054>(number, level, battle);
+    case 20055: return std::make_unique<CSpell_20055>(number, level, battle);
+    case 20056: return std::make_unique<CSpell_20056>(number, level, battle);
+    case 20057: return std::make_unique<CSpell_20057>(number, level, battle);
+    case 20058: return std::make_unique<CSpell_20058>(number, level, battle);
+    case 20059: return std::make_unique<CSpell_20059>(number, level, battle);
+    case 20060: return std::make_unique<CSpell_20060>(number, level, battle);
+    case 20061: return std::make_unique<CSpell_20061>(number, level, battle);
+    case 20062: return std::make_unique<CSpell_20062>(number, level, battle);
+    case 20131: return std::make_unique<CSpell_20131>(number, level, battle);
+    case 20132: return std::make_unique<CSpell_20132>(number, level, battle);
+    case 20133: return std::make_unique<CSpell_20133>(number, level, battle);
+    case 20134: return std::make_unique<CSpell_20134>(number, level, battle);
     default: return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 // files every look row names.
 #include "asset_list.h"
 #include "spells/basic_animation_rows.h"
+#include "spells/enemy_skill_rows.h"
 #include "spells/roster_17_32_spells.h"
 #include "spells/roster_spells.h"
 #include "spells/roster_spells_33_48.h"
@@ -169,6 +170,7 @@ TEST(LookRowFilesTest, EveryFileALookRowLoadsIsInTheAssetList)
     for (const auto& row : kRoster17to32Tables.looks)
         looks.push_back(&row.look);
     for (const auto& row : kLateRosterTables.looks)
+    for (const auto& row : kEnemySkillTables.looks)
         looks.push_back(&row.look);
     for (const SpellLook* look : looks) {
         for (const LookPicture& p : look->pictures) {

@@ -113,3 +113,32 @@ void Start(int* p, int x, int y, int turnBase, int turnRange, int sizeBase, int 
 }
 
 } // namespace storm_mote
+
+namespace centre_swirl {
+
+void Play(const Pool& pool, const int* pictures, int frame, const Style& style)
+{
+    enum : int { kAge, kX, kY, kScale, kGrowth, kAngle, kSpin, kStrength, kPicture };
+    if (frame % 2 == 0 && frame <= style.lastFrame) {
+        if (int* p = pool.Spawn()) {
+            p[kX] = 400;
+            p[kY] = 300;
+            p[kScale] = 1;
+            p[kGrowth] = dx_get_rand(20) + 30;
+            p[kAngle] = dx_get_rand(359);
+            p[kSpin] = 4 - dx_get_rand(8);
+            p[kStrength] = dx_get_rand(style.strengthRange);
+            p[kPicture] = dx_get_rand(1) + style.firstPicture;
+        }
+    }
+    pool.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, p[kStrength]);
+        KitDraw(p[kX], p[kY], p[kScale] / 100.0, p[kAngle] * kRadiansPerDegree, pictures[p[kPicture]]);
+        ++p[kAge];
+        p[kScale] += p[kGrowth];
+        p[kAngle] += p[kSpin];
+        p[kStrength] += style.brighten;
+    });
+}
+
+} // namespace centre_swirl

@@ -55,3 +55,16 @@ namespace storm_mote {
 /// random(sizeRange)) and strength random(120) + 200, in that order.
 void Start(int* p, int x, int y, int turnBase, int turnRange, int sizeBase, int sizeRange);
 } // namespace storm_mote
+
+/// A swirl at the screen's centre in whole pixels, drawn by the kit's own rotated draw (the shake never moves it):
+/// on every even frame up to lastFrame one picture is born at scale 0.01 and grows by 0.30 to 0.50 a frame while it
+/// turns and brightens: ints { age, x, y, scale (hundredths), growth, angle (degrees), spin, strength, picture }.
+namespace centre_swirl {
+struct Style {
+    int lastFrame;
+    int strengthRange; ///< the start strength random(range)
+    int brighten; ///< strength gained each frame
+    int firstPicture; ///< the picture slot is firstPicture + random(1)
+};
+void Play(const Pool& pool, const int* pictures, int frame, const Style& style);
+} // namespace centre_swirl

@@ -15,6 +15,7 @@ constexpr double kArrowLine = -70 * kRadiansPerDegree;
 /// The impact's rays, for the poison drop and the arrows.
 constexpr splinter::Style kDropRays{ 100, 240, 2, 10, 600, 400, 32, 32, 180, 0, 400, 200 };
 constexpr splinter::Style kArrowRays{ 160, 320, 2, 10, 600, 400, 32, 32, 180, 0, 400, 200 };
+constexpr centre_swirl::Style kStormSwirl{ 28, 64, 1, 1 };
 constexpr debris::Style kDropDebris{ 1200, 600, 1400, 400, 20, 10, 200, 250, 60, 14 };
 
 } // namespace
@@ -199,32 +200,11 @@ void CArrowSkill::DrawFrame(int f)
 
 void CStormSkill::DrawFrame(int f)
 {
-    enum : int { kAge, kX, kY, kScale, kGrowth, kAngle, kSpin, kStrength, kPicture };
-    enum : int { kRadius = 3, kOrbit, kScaleX, kScaleY, kTurn, kOrbitSpeed };
+    enum : int { kAge, kX, kY, kRadius, kOrbit, kScaleX, kScaleY, kTurn, kOrbitSpeed };
     const int tx = TargetX(), ty = TargetY();
 
-    // The swirl sits at the screen's centre in whole pixels, drawn by the kit itself: the shake never moves it.
-    const Pool swirl(AnimWork, 0, 99);
-    if (f % 2 == 0 && f <= 28) {
-        if (int* p = swirl.Spawn()) {
-            p[kX] = 400;
-            p[kY] = 300;
-            p[kScale] = 1;
-            p[kGrowth] = dx_get_rand(20) + 30;
-            p[kAngle] = dx_get_rand(359);
-            p[kSpin] = 4 - dx_get_rand(8);
-            p[kStrength] = dx_get_rand(64);
-            p[kPicture] = dx_get_rand(1) + 1;
-        }
-    }
-    swirl.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, p[kStrength]);
-        KitDraw(p[kX], p[kY], p[kScale] / 100.0, Deg(p[kAngle]), pictures[p[kPicture]]);
-        ++p[kAge];
-        p[kScale] += p[kGrowth];
-        p[kAngle] += p[kSpin];
-        p[kStrength] += 1;
-    });
+    // The swirl sits at the screen's centre, where the shake never moves it.
+    centre_swirl::Play(Pool(AnimWork, 0, 99), pictures, f, kStormSwirl);
 
     const Pool shards(AnimWork, 300, 599);
     if (f >= 8 && f <= 37) {

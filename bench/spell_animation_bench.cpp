@@ -88,6 +88,9 @@ BENCHMARK(PlayAnimation)
     ->Arg(641)
     ->Arg(707)
     ->Arg(711)
+    // The heaviest enemy skills: the 700 embers of 20132, the 600 motes and 32 beams of 20134.
+    ->Arg(20132)
+    ->Arg(20134)
     ->Unit(benchmark::kMillisecond);
 
 /// The command menu opening a list: every entry built once for its cost, then the entry under the cursor built

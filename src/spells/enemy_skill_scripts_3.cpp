@@ -154,8 +154,7 @@ void CSpell_20033::DrawFrame(int f)
 
 void CSpell_20034::DrawFrame(int f)
 {
-    enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kShrink, kStrength, kLife };
-    enum : int { kEmberScale = 5, kEmberStrength, kEmberFade };
+    enum : int { kAge, kX, kY, kRadius, kAngle, kEmberScale, kEmberStrength, kEmberFade };
     enum : int { kShardWidth = 3, kShardAngle, kShardSpin, kShardStrength, kShardFade };
     const int tx = TargetX(), ty = TargetY(), py = ty - 40;
 
@@ -171,29 +170,10 @@ void CSpell_20034::DrawFrame(int f)
     Blend(DX_BLEND_NONE, 0);
 
     const Pool motes(AnimWork, 0, 99);
-    if (f <= 34) {
-        motes.Spawn(2, [&](int* p) {
-            p[kX] = tx * 100;
-            p[kY] = ty * 100 - 4000;
-            p[kRadius] = 20000 + dx_get_rand(20000);
-            p[kAngle] = dx_get_rand(359);
-            p[kScale] = 100 + dx_get_rand(400);
-            p[kShrink] = 2 + dx_get_rand(8);
-            p[kStrength] = 280;
-            p[kLife] = 10 + dx_get_rand(25);
-        });
-    }
-    motes.ForEachLive([&](int* p) {
-        const ScreenPoint at = Polar(p[kX], p[kY], p[kAngle], kRadiansPerDegree, p[kRadius]);
-        AddDraw(*system, at.x / 100, at.y / 100, p[kScale] / 1000.0, 0, pictures[2], p[kStrength]);
-        Blend(DX_BLEND_NONE, 0);
-        ++p[kAge];
-        p[kRadius] = p[kRadius] * 100 / (100 + p[kShrink]);
-        p[kScale] = p[kScale] * 100 / (100 + p[kShrink]);
-        p[kStrength] -= 10;
-        if (p[kAge] >= p[kLife])
-            p[kAge] = 0;
-    });
+    if (f <= 34)
+        motes.Spawn(2, [&](int* p) { converging_mote::Start(p, tx * 100, ty * 100 - 4000, 2, 8); });
+    converging_mote::Play(motes, *system, pictures[2]);
+    Blend(DX_BLEND_NONE, 0);
 
     const Pool shards(AnimWork, 1500, 1599);
     if (f == 35) {

@@ -209,3 +209,33 @@ void Play(const Pool& pool, const CSystem& system, int picture)
 }
 
 } // namespace drift_mote
+
+namespace converging_mote {
+
+void Start(int* p, int x, int y, int shrinkBase, int shrinkRange)
+{
+    p[kX] = x;
+    p[kY] = y;
+    p[kRadius] = 20000 + dx_get_rand(20000);
+    p[kDirection] = dx_get_rand(359);
+    p[kScale] = 100 + dx_get_rand(400);
+    p[kShrink] = shrinkBase + dx_get_rand(shrinkRange);
+    p[kStrength] = 280;
+    p[kLife] = 10 + dx_get_rand(25);
+}
+
+void Play(const Pool& pool, const CSystem& system, int picture)
+{
+    pool.ForEachLive([&](int* p) {
+        const ScreenPoint at = Polar(p[kX], p[kY], p[kDirection], kRadiansPerDegree, p[kRadius]);
+        AddDraw(system, at.x / 100, at.y / 100, p[kScale] / 1000.0, 0, picture, p[kStrength]);
+        ++p[kAge];
+        p[kRadius] = p[kRadius] * 100 / (100 + p[kShrink]);
+        p[kScale] = p[kScale] * 100 / (100 + p[kShrink]);
+        p[kStrength] -= 10;
+        if (p[kAge] >= p[kLife])
+            p[kAge] = 0;
+    });
+}
+
+} // namespace converging_mote

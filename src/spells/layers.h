@@ -110,3 +110,16 @@ void Spawn(int* p, int frame, const SecondWave* second, bool turning);
 /// once its strength is below 0.
 void Play(const Pool& pool, const CSystem& system, int picture);
 } // namespace drift_mote
+
+/// Motes that close in on a point while they shrink (1310's gathering, 20034's): ints { age, x, y (hundredths, the
+/// point), radius (hundredths), direction (degrees), scale (thousandths), shrink (percent), strength, life }.
+namespace converging_mote {
+enum : int { kAge, kX, kY, kRadius, kDirection, kScale, kShrink, kStrength, kLife };
+
+/// 200 to 400 pixels out: draws radius, direction, scale, shrink (shrinkBase + random(shrinkRange)) and life, in
+/// that order; strength 280.
+void Start(int* p, int x, int y, int shrinkBase, int shrinkRange);
+/// Additive at its strength, at its polar point and scale / 1000; then it closes in and shrinks by 100 / (100 +
+/// shrink), fades by 10 and is freed once its age reaches its life.
+void Play(const Pool& pool, const CSystem& system, int picture);
+} // namespace converging_mote

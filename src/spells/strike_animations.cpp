@@ -1,6 +1,7 @@
 // The eight sub-class strikes: each a design of its own, built from target layers, a few particle emitters, a white
 // flash and a shake.
 #include "platform/dx.h"
+#include "spells/layers.h"
 #include "spells/particles.h"
 #include "spells/subclass_actions.h"
 #include "system/float24.h"
@@ -136,12 +137,6 @@ void CSpell_01301::DrawFrame(int frame)
     FinishStrike(*this, frame);
 }
 
-namespace {
-namespace converging {
-    enum : int { kAge, kX, kY, kRadius, kDirection, kScale, kShrink, kStrength, kLife };
-}
-} // namespace
-
 void CSpell_01310::DrawFrame(int frame)
 {
     if (frame <= 29) {
@@ -151,34 +146,10 @@ void CSpell_01310::DrawFrame(int frame)
         Layer(*this, 560 - 8 * frame, 1, 2 + 0.01 * (frame - 30));
         Layer(*this, 880 - 16 * frame, 2, 2.4 + 0.04 * (frame - 30));
     }
-    {
-        using namespace converging;
-        const ParticleRange motes(AnimWork, 0, 99);
-        if (frame < 25) {
-            motes.Spawn(2, [&](int* p) {
-                p[kX] = TargetX() * 100;
-                p[kY] = (TargetY() - 40) * 100;
-                p[kRadius] = 20000 + dx_get_rand(20000);
-                p[kDirection] = dx_get_rand(359);
-                p[kScale] = 100 + dx_get_rand(400);
-                p[kShrink] = 3 + dx_get_rand(12);
-                p[kStrength] = 280;
-                p[kLife] = 10 + dx_get_rand(25);
-            });
-        }
-        motes.ForEachLive([&](int* p) {
-            const double direction = (Float24(p[kDirection]) * kRadiansPerDegree).Value();
-            const int x = Project(std::cos(direction), p[kRadius], p[kX]) / 100;
-            const int y = Project(std::sin(direction), p[kRadius], p[kY]) / 100;
-            AddRotated(*system, x, y, p[kScale] / 1000.0, 0, pictures[0], p[kStrength]);
-            ++p[kAge];
-            p[kRadius] = p[kRadius] * 100 / (100 + p[kShrink]);
-            p[kScale] = p[kScale] * 100 / (100 + p[kShrink]);
-            p[kStrength] -= 10;
-            if (p[kAge] >= p[kLife])
-                p[kAge] = 0;
-        });
-    }
+    const Pool motes(AnimWork, 0, 99);
+    if (frame < 25)
+        motes.Spawn(2, [&](int* p) { converging_mote::Start(p, TargetX() * 100, (TargetY() - 40) * 100, 3, 12); });
+    converging_mote::Play(motes, *system, pictures[0]);
     if (frame == 30)
         streak::Spawn(*this, TargetX(), TargetY() - 40);
     streak::DrawAndStep(*this);

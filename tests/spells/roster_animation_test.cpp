@@ -158,6 +158,23 @@ TEST(RosterConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothingOuts
     }
 }
 
+TEST(EnemySkillConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothingOutsideTheAction)
+{
+    for (const int slot : { 0, 12 }) {
+        CasterWorld w(slot, Kit::Loaded);
+        w.battle->pendingHp[3] = 77;
+        RecordingRandom rng;
+        const Outside before = Outside::Of(*w.battle);
+        for (const ActionRow& row : kEnemySkillTables.rows) {
+            for (int level = 0; level <= 5; ++level) {
+                w.Cast(row.number, level);
+                ASSERT_EQ(Outside::Of(*w.battle), before) << row.number << " level " << level << " slot " << slot;
+            }
+        }
+        EXPECT_EQ(rng.requests, std::vector<int>(6 * 5, 2)) << "only the comet draws: five stats at each level";
+    }
+}
+
 TEST(LookRowFilesTest, EveryFileALookRowLoadsIsInTheAssetList)
 {
     std::vector<const SpellLook*> looks;

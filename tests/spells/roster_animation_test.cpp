@@ -187,6 +187,7 @@ TEST(LookRowFilesTest, EveryFileALookRowLoadsIsInTheAssetList)
     for (const auto& row : kRoster17to32Tables.looks)
         looks.push_back(&row.look);
     for (const auto& row : kLateRosterTables.looks)
+        looks.push_back(&row.look);
     for (const auto& row : kEnemySkillTables.looks)
         looks.push_back(&row.look);
     for (const SpellLook* look : looks) {

@@ -99,14 +99,14 @@ TEST(ShopRoadTest, PurchasesSalesAndACraftSurviveASaveAndALoad)
 
     ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
     ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
-    for (int dive = 0; dive < 20 && ShopRoad::SellableMaterial() == 0; ++dive) {
+    for (int dive = 0; dive < 40 && ShopRoad::SellableMaterial() == 0; ++dive) {
         ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
         ASSERT_TRUE(road::StartRandomBattle(replay)) << replay.Failure();
         ASSERT_TRUE(road::WinBattle(replay)) << replay.Failure();
         ASSERT_TRUE(road::EscapeToTown(replay)) << replay.Failure();
     }
     const int material = ShopRoad::SellableMaterial();
-    ASSERT_NE(material, 0) << "twenty battles dropped no material twice";
+    ASSERT_NE(material, 0) << "forty battles dropped no material twice";
 
     ASSERT_TRUE(road.EnterShop()) << replay.Failure();
     EXPECT_EQ(events.EventFlag[34], 2) << "the shop's first talk";

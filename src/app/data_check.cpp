@@ -137,7 +137,7 @@ std::string DataProblemMessage(const std::string& folder, const std::vector<Data
     constexpr size_t kNamed = 5;
     std::string message = "The game folder " + folder + " cannot be played: ";
     for (size_t i = 0; i < std::min(problems.size(), kNamed); ++i)
-        message += (i == 0 ? "" : ", ") + problems[i].path + " is " + problems[i].why;
+        message += (i == 0 ? "" : ", ") + problems[i].path + " is " + std::string(problems[i].why);
     if (problems.size() > kNamed)
         message += ", and " + std::to_string(problems.size() - kNamed) + " more files are missing or damaged";
     message += ". Run make-assets and make-floor-maps on the folder to write what is missing (see the README).";

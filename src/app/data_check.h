@@ -5,12 +5,13 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// One file of the folder that the game cannot use, with why ("missing" or "damaged").
 struct DataProblem {
     std::string path;
-    const char* why;
+    std::string_view why; ///< compared by its text: equal literals need not share an address
 
     bool operator==(const DataProblem&) const = default;
 };

@@ -2,8 +2,12 @@
 #include "platform/dx.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
+
+// Far beyond any amount an action writes, and small enough that the spread of 90-109 % stays in an int.
+constexpr int64_t kMaxEffectAmount = 10'000'000;
 
 bool IsAilment(int j)
 {
@@ -102,8 +106,10 @@ void CBattle::InflictEffects()
                 c = c * 4 / 5;
             b = std::max(b - c, 0);
             // Resistance moves the amount toward 0 by half its value in percent; a weakness pushes it away.
-            a = a - (c / 2) * a / 100;
-            a = ailment ? std::max(a, 0) : std::min(a, 0);
+            // In 64 bits: a resistance of thousands times an amount of thousands leaves the int range.
+            const int64_t moved
+                = std::clamp<int64_t>(a - int64_t(c / 2) * a / 100, -kMaxEffectAmount, kMaxEffectAmount);
+            a = ailment ? int(std::max<int64_t>(moved, 0)) : int(std::min<int64_t>(moved, 0));
             if (a == 0)
                 b = 0;
             const int roll = dx_get_rand(99);

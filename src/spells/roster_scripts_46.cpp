@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 #include "spells/particles.h"
 #include "spells/roster_script_kit.h"
+#include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
 #include "system/system.h"
 
@@ -81,33 +82,8 @@ void CSpell_00726::DrawFrame(int f)
     if (f >= 50) {
         const int g = f - 50;
         AddDraw(*system, 400, 280, 4 + 0.1 * g, 0, pictures[4], 400 - 16 * g);
-        for (int i = 0; i < 5; ++i) {
-            Blend(DX_BLEND_ADD, 800 - 8 * f);
-            DrawXYShaken(*system, 400, 280, 4.0, 5 - 0.1 * g, Deg(36 * i), pictures[3]);
-        }
     }
-
-    // Rays: { age, x, y (hundredths), speed, direction (degrees), scale (hundredths) }.
-    enum : int { kAge, kX, kY, kSpeed, kDirection, kRayScale };
-    const Pool rays(AnimWork, 200, 299);
-    if (f == 50) {
-        for (int i = 0; i < 10; ++i) {
-            if (int* p = rays.Spawn()) {
-                p[kX] = 40000;
-                p[kY] = 28000;
-                p[kSpeed] = 5000;
-                p[kDirection] = 36 * i;
-                p[kRayScale] = 150;
-            }
-        }
-    }
-    rays.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kRayScale] / 100.0, p[kRayScale] / 50.0, Deg(p[kDirection]),
-            pictures[5]);
-        ++p[kAge];
-        MoveAlong(p[kX], p[kY], p[kDirection], kRadiansPerDegree, p[kSpeed]);
-    });
+    StarAndRays(*system, AnimWork, f, 200, pictures[3], pictures[5]);
 
     const ParticleRange sparks(AnimWork, 300, 499);
     if (f >= 50 && f <= 64) {
@@ -121,7 +97,7 @@ void CSpell_00726::DrawFrame(int f)
     swirl::Play(sparks, *system, pictures[1], kSpark);
 
     // Swirl motes: { age, centre x, centre y (hundredths), radius, angle (degrees), scale (thousandths), growth }.
-    enum : int { kRadius = 3, kAngle, kScale, kGrowth };
+    enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kGrowth };
     const Pool motes(AnimWork, 0, 199);
     if (f <= 35) {
         motes.Spawn(2, [&](int* p) {

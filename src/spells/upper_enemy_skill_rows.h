@@ -6,10 +6,7 @@
 #include "spells/enemy_skill.h"
 
 namespace late_skill_rows {
-inline constexpr CostRule kOH = CostRule::Overheat;
-inline constexpr PowerRule kScaled = PowerRule::Scaled;
-inline constexpr FieldOp kAdd = FieldOp::Add;
-inline constexpr FieldOp kSet = FieldOp::Set;
+using namespace row_shorthand;
 
 // clang-format off
 // Every cost is the caster's `OverheatLevel` (20143 adds 7); every power follows the level.

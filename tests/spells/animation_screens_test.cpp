@@ -172,6 +172,9 @@ constexpr ScreenCase kScreens[] = {
     { "scattered-cards", 735, 13, 52 },
     { "collapsing-seal", 736, 13, 35 },
     { "warding-arc", 738, 1, 40 },
+    { "light-columns-and-slash", 725, 13, 30 },
+    { "field-seal", 726, 13, 55 },
+    { "rings-wisps-and-dark-sparks", 727, 13, 40 },
     // Enemy skills 20000-20062 and 20131-20134, one frame of each script.
     { "seed-bounce", 20000, 1, 34 },
     { "self-mend", 20001, 13, 20 },

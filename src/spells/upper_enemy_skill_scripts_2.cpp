@@ -1,9 +1,10 @@
 // The enemy skills' target curse, blooms, glimmers and ring bursts.
 #include "platform/dx.h"
-#include "spells/upper_enemy_skills.h"
 #include "spells/kernels.h"
 #include "spells/particles.h"
+#include "spells/stretched_rings.h"
 #include "spells/subclass_animation_rows.h"
+#include "spells/upper_enemy_skills.h"
 #include "system/float24.h"
 #include "system/screen.h"
 #include "system/system.h"
@@ -52,28 +53,6 @@ namespace spiral {
             p[kAge] = 0;
     }
 } // namespace spiral
-
-/// A flattened ring around a fixed centre, stretched by its own x and y percentages: size in hundredths, angle in
-/// degrees.
-namespace stretched_ring {
-    enum : int { kAge, kX, kY, kSize, kStretchX, kStretchY, kStrength, kStrengthStep, kSizeStep, kAngle };
-
-    /// Additive at strength, stretched before the turn; the blend stays set for the next ring.
-    void Draw(const CSystem& system, const int* p, int picture, int strength)
-    {
-        Blend(DX_BLEND_ADD, strength);
-        const double size = p[kSize] / 100.0;
-        DrawXYShaken(
-            system, p[kX], p[kY], size * p[kStretchX] / 100, size * p[kStretchY] / 100, p[kAngle] * kDegree, picture);
-    }
-
-    void Step(int* p)
-    {
-        ++p[kAge];
-        p[kStrength] += p[kStrengthStep];
-        p[kSize] += p[kSizeStep];
-    }
-} // namespace stretched_ring
 
 namespace petal {
     enum : int { kAge, kX, kY, kScale, kScaleStep, kStrength, kAngle, kPicture };
@@ -261,17 +240,7 @@ void CLateEnemySkill::DrawConvergingRings(int frame)
         using namespace stretched_ring;
         const Pool rings(AnimWork, 0, 199);
         if (frame % 2 == 0 && frame <= 60) {
-            rings.Spawn(frame / 15 + 2, [](int* p) {
-                p[kX] = 400;
-                p[kY] = 280;
-                p[kSize] = dx_get_rand(200) + 800;
-                p[kStretchX] = dx_get_rand(90) + 10;
-                p[kStretchY] = dx_get_rand(90) + 10;
-                p[kStrength] = dx_get_rand(150) + 250;
-                p[kStrengthStep] = -dx_get_rand(10) - 8;
-                p[kSizeStep] = -dx_get_rand(1) - 70;
-                p[kAngle] = dx_get_rand(359);
-            });
+            rings.Spawn(frame / 15 + 2, [](int* p) { StartClosing(p, 400, 280); });
         }
         rings.ForEachLive([&](int* p) {
             Draw(*system, p, pictures[2], frame < 30 ? p[kStrength] * frame / 60 : p[kStrength]);

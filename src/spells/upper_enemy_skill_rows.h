@@ -519,6 +519,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20075, LateScript::CrossingStreams },
     { 20077, LateScript::Glimmer },
     { 20079, LateScript::RisingMotes }, { 20080, LateScript::RisingMotes }, { 20081, LateScript::RisingMotes },
+    { 20082, LateScript::RisingRings },
     { 20084, LateScript::CrossingStreams },
     { 20087, LateScript::LongFlash },
     { 20090, LateScript::ShockStrike },

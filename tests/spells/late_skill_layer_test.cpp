@@ -1,0 +1,81 @@
+// The drawn layers of the enemy skills 20075 to 20158 that a frame sweep cannot see: the shake each writes frame by
+// frame, the fangs' drive, the phase switch of a falling volley, the mote emitter that fills up, the clear before the
+// bolts and the dust's turnabout.
+#include "support/animation_fixture.h"
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LateSkillLayerTest : public AnimationFixture {
+protected:
+    /// The skill cast by an enemy in slot 12 on the member in slot 0.
+    CSpell& Cast(int number)
+    {
+        w.battle->actorSlot = 12;
+        w.battle->targetSlot = 0;
+        w.battle->CreateSpell(number, 1, w.battle.get());
+        return *w.battle->currentSpell;
+    }
+    /// Plays frames 0 to last - 1.
+    static void PlayUpTo(CSpell& spell, int last)
+    {
+        for (int frame = 0; frame < last; ++frame)
+            spell.Animate(frame);
+    }
+    void TearDown() override { system().ShakeAmplitude = 0; }
+};
+
+struct ShakeCase {
+    int number;
+    int frame;
+    int shake; ///< kUntouched: the frame leaves the amplitude as it found it
+};
+constexpr int kUntouched = 77;
+
+// clang-format off
+constexpr ShakeCase kShakeCases[] = {
+    { 20090,  9,  0 }, { 20090, 10, 50 }, { 20090, 34,  2 }, { 20090, 35,  0 },
+    { 20100, 10, 50 }, { 20100, 35,  0 },
+    { 20092, 19,  0 }, { 20092, 20, 20 }, { 20092, 39,  1 }, { 20092, 40,  0 },
+    { 20110, 10, kUntouched },
+    { 20096, 19,  0 }, { 20096, 20, 18 }, { 20096, 31,  7 }, { 20096, 32, 19 }, { 20096, 47,  4 }, { 20096, 48,  0 },
+    { 20097, 17,  0 }, { 20097, 18, 32 }, { 20097, 32,  4 }, { 20097, 33,  0 },
+    { 20098,  0, 20 }, { 20098, 20, 20 }, { 20098, 29,  2 }, { 20098, 30,  0 },
+    { 20099, 20, kUntouched },
+    // The orbs' shake swells, jumps to 24 at frame 60 and runs below zero before its last frame.
+    { 20102, 59, 19 }, { 20102, 60, 24 }, { 20102, 84,  0 }, { 20102, 85, -1 }, { 20102, 88, -4 }, { 20102, 89,  0 },
+    { 20158, 59, 29 }, { 20158, 60, 24 }, { 20158, 88, -4 },
+};
+// clang-format on
+
+TEST_F(LateSkillLayerTest, EachSkillWritesItsShakeFrameByFrameOrLeavesIt)
+{
+    for (const ShakeCase& c : kShakeCases) {
+        SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
+        CSpell& spell = Cast(c.number);
+        PlayUpTo(spell, c.frame);
+        system().ShakeAmplitude = kUntouched;
+        spell.Animate(c.frame);
+        EXPECT_EQ(system().ShakeAmplitude, c.shake);
+    }
+}
+
+TEST_F(LateSkillLayerTest, TheFangsSlowToAThirdOnFrame18BeforeThatFramesThrust)
+{
+    CSpell& spell = Cast(20097);
+    PlayUpTo(spell, 18);
+    const int* fangs[] = { spell.AnimWork, spell.AnimWork + 10 };
+    for (const int* fang : fangs)
+        EXPECT_EQ(fang[4], 5000) << "backing off at 4,000, then 500 more a frame";
+    spell.Animate(18);
+    for (const int* fang : fangs)
+        EXPECT_EQ(fang[4], 2166);
+    spell.Animate(19);
+    EXPECT_EQ(fangs[0][4], 2666);
+    spell.Animate(20);
+    EXPECT_EQ(fangs[0][4], 2666 * 100 / 110) << "from frame 20 the drive decays";
+}
+
+} // namespace

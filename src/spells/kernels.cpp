@@ -57,6 +57,11 @@ ScreenPoint Along(int x, int y, double angle, int length)
         int((Float24(std::sin(angle)) * length + y).Trunc()) };
 }
 
+int HeadingDegrees(int dy, int dx, double halfTurn)
+{
+    return int((Float24(std::atan2(dy, dx)) * 180 / halfTurn).Trunc());
+}
+
 void Blend(int mode, int strength)
 {
     dx_set_blend_mode(mode, strength);

@@ -85,6 +85,9 @@ ScreenPoint Orbit(
 
 /// trunc(x + length x cos angle) and its sine counterpart, each sum truncated once; the angle in radians.
 ScreenPoint Along(int x, int y, double angle, int length);
+/// The heading of (dx, dy) in whole degrees, truncated: atan2 turned into degrees by x 180 / halfTurn (the scripts
+/// round pi differently, 3.14 or 3.14159265).
+int HeadingDegrees(int dy, int dx, double halfTurn);
 
 /// value x times / per in 64 bits, truncated toward zero (a decay when times < per).
 inline int Decay(int value, int times, int per)

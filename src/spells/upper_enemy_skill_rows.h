@@ -494,6 +494,10 @@ enum class LateScript {
     CollapsingGlow, ///< a huge glow collapsing onto the target, then rings and leaping sparks
     PouringRings, ///< a glow growing from the target while rings and sparks pour out
     ConvergingOrbs, ///< orbs spiralling in on the target under halos, a wheel and a core
+    CollapsingStar, ///< dust gathering on the screen's centre under two rings, then a collapse flung outward
+    GatheringCharge, ///< motes closing in on a halo and a swelling glow over the target
+    RingColumn, ///< a column of flat rings shrinking on the target
+    OrbitingOrbs, ///< a ring with eight orbs shedding sparks under a darkening screen
     Curse, ///< the curse circle at x 400
     TargetCurse, ///< the curse circle's variant centred on the target, with shards
     Bloom, ///< a bloom growing without bound, petals and an outward spiral
@@ -517,11 +521,14 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20072, LateScript::SparkStream }, { 20073, LateScript::SparkStream },
     { 20074, LateScript::TargetCurse },
     { 20075, LateScript::CrossingStreams },
+    { 20076, LateScript::RingColumn },
     { 20077, LateScript::Glimmer },
     { 20079, LateScript::RisingMotes }, { 20080, LateScript::RisingMotes }, { 20081, LateScript::RisingMotes },
     { 20082, LateScript::RisingRings },
     { 20084, LateScript::CrossingStreams },
+    { 20085, LateScript::OrbitingOrbs },
     { 20087, LateScript::LongFlash },
+    { 20089, LateScript::GatheringCharge },
     { 20090, LateScript::ShockStrike },
     { 20091, LateScript::TargetRing },
     { 20092, LateScript::CollapsingGlow },
@@ -540,6 +547,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20109, LateScript::RisingMotes },
     { 20110, LateScript::PouringRings },
     { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
+    { 20115, LateScript::CollapsingStar },
     { 20120, LateScript::ShortFlash },
     { 20123, LateScript::LongFlash },
     { 20126, LateScript::ShortFlash }, { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },

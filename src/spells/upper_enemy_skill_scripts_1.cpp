@@ -79,6 +79,10 @@ void CLateEnemySkill::DrawFrame(int frame)
     case LateScript::CollapsingGlow: DrawCollapsingGlow(frame); break;
     case LateScript::PouringRings: DrawPouringRings(frame); break;
     case LateScript::ConvergingOrbs: DrawConvergingOrbs(frame); break;
+    case LateScript::CollapsingStar: DrawCollapsingStar(frame); break;
+    case LateScript::GatheringCharge: DrawGatheringCharge(frame); break;
+    case LateScript::RingColumn: DrawRingColumn(frame); break;
+    case LateScript::OrbitingOrbs: DrawOrbitingOrbs(frame); break;
     case LateScript::Curse: PlayCurseCircle(*system, AnimWork, pictures, frame, TargetY(), { false, 2, 600.0 }); break;
     case LateScript::TargetCurse: DrawTargetCurse(frame); break;
     case LateScript::Bloom:

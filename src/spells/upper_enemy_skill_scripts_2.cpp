@@ -2,10 +2,10 @@
 #include "platform/dx.h"
 #include "spells/kernels.h"
 #include "spells/particles.h"
+#include "spells/spiral_shards.h"
 #include "spells/stretched_rings.h"
 #include "spells/subclass_animation_rows.h"
 #include "spells/upper_enemy_skills.h"
-#include "system/float24.h"
 #include "system/screen.h"
 #include "system/system.h"
 
@@ -64,10 +64,6 @@ namespace radial_burst {
 
 namespace glimmer {
     enum : int { kAge, kX, kY, kPicture, kStrength, kFading, kStep, kScale };
-}
-
-namespace converging {
-    enum : int { kAge, kCentreX, kCentreY, kRadius, kRadialSpeed, kDirection, kScale, kScaleStep, kSpin, kSpinStep };
 }
 
 struct GlimmerRow {
@@ -249,40 +245,12 @@ void CLateEnemySkill::DrawConvergingRings(int frame)
                 p[kAge] = 0;
         });
     }
-    {
-        using namespace converging;
-        const Pool sprites(AnimWork, 1000, 1499);
-        if (frame < 55) {
-            if (int* p = sprites.Spawn()) {
-                p[kCentreX] = 40000;
-                p[kCentreY] = 28000;
-                p[kRadius] = dx_get_rand(20000) + 30000;
-                p[kRadialSpeed] = -dx_get_rand(1500) - 2000;
-                p[kDirection] = dx_get_rand(359);
-                p[kScale] = dx_get_rand(15) + 20;
-                p[kScaleStep] = -1;
-                p[kSpin] = dx_get_rand(359);
-                p[kSpinStep] = dx_get_rand(8) + 8;
-            }
-        }
-        sprites.ForEachLive([&](int* p) {
-            // The offset is cut to whole hundredths before the centre is added; past the centre a sprite shows on
-            // the far side.
-            const double a = (Float24(p[kDirection]) * kDegree).Value();
-            const int x = (int((Float24(std::cos(a)) * p[kRadius]).Trunc()) + p[kCentreX]) / 100;
-            const int y = (int((Float24(std::sin(a)) * p[kRadius]).Trunc()) + p[kCentreY]) / 100;
-            Blend(DX_BLEND_ADD, 255);
-            Draw(*system, x, y, p[kScale] / 100.0, p[kSpin] * kDegree, pictures[4]);
-            Draw(*system, x, y, p[kScale] / 32.0, p[kSpin] * kDegree, pictures[5]);
-            ++p[kAge];
-            p[kRadius] += p[kRadialSpeed];
-            p[kRadialSpeed] = p[kRadialSpeed] * 100 / 108;
-            p[kScale] += p[kScaleStep];
-            p[kSpin] += p[kSpinStep];
-            if (p[kScale] < 0)
-                p[kAge] = 0;
-        });
+    const Pool shards(AnimWork, 1000, 1499);
+    if (frame < 55) {
+        if (int* p = shards.Spawn())
+            spiral_shard::Start(p, 40000, 28000);
     }
+    spiral_shard::Play(shards, *system, pictures[4], pictures[5], true);
     if (frame <= 69)
         WhiteFlash(2 * frame);
     Blend(DX_BLEND_NONE, 255);

@@ -45,6 +45,11 @@ private:
     void DrawPouringRings(int frame);
     // upper_enemy_skill_orbs.cpp
     void DrawConvergingOrbs(int frame);
+    // upper_enemy_skill_converging.cpp
+    void DrawCollapsingStar(int frame);
+    void DrawGatheringCharge(int frame);
+    void DrawRingColumn(int frame);
+    void DrawOrbitingOrbs(int frame);
     // upper_enemy_skill_scripts_2.cpp
     void DrawTargetCurse(int frame);
     void DrawBloom(int frame);

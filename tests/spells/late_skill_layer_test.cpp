@@ -47,6 +47,12 @@ constexpr ShakeCase kShakeCases[] = {
     // The orbs' shake swells, jumps to 24 at frame 60 and runs below zero before its last frame.
     { 20102, 59, 19 }, { 20102, 60, 24 }, { 20102, 84,  0 }, { 20102, 85, -1 }, { 20102, 88, -4 }, { 20102, 89,  0 },
     { 20158, 59, 29 }, { 20158, 60, 24 }, { 20158, 88, -4 },
+    { 20076, 10, kUntouched },
+    { 20085, 39,  0 }, { 20085, 40, 15 }, { 20085, 54,  1 }, { 20085, 55,  0 },
+    { 20089, 39, 19 }, { 20089, 40, 20 }, { 20089, 58,  2 }, { 20089, 59,  0 },
+    // The star writes -1 at frame 10, which shakes nothing, and 20 through its collapse.
+    { 20115, 10, -1 }, { 20115, 15,  0 }, { 20115, 16,  1 }, { 20115, 69, 10 }, { 20115, 70, 20 }, { 20115, 139, 20 },
+    { 20115, 140, 0 },
 };
 // clang-format on
 
@@ -76,6 +82,28 @@ TEST_F(LateSkillLayerTest, TheFangsSlowToAThirdOnFrame18BeforeThatFramesThrust)
     EXPECT_EQ(fangs[0][4], 2666);
     spell.Animate(20);
     EXPECT_EQ(fangs[0][4], 2666 * 100 / 110) << "from frame 20 the drive decays";
+}
+
+TEST_F(LateSkillLayerTest, TheStarsDustTurnsAboutAtFrame70AfterItsSlowingAndStopsAt140)
+{
+    RecordingRandom zero;
+    CSpell& spell = Cast(20115);
+    PlayUpTo(spell, 70);
+    const int* mote = spell.AnimWork;
+    const int* shard = spell.AnimWork + 10 * 1000;
+    const int heading = mote[6];
+    ASSERT_LT(shard[4], 0) << "the shards close in until the collapse";
+    spell.Animate(70);
+    EXPECT_EQ(mote[6], heading + 180);
+    EXPECT_EQ(mote[3], 2400) << "the new speed is not slowed in the frame it is set";
+    EXPECT_EQ(shard[4], 2000) << "the shards fly out again";
+    for (int frame = 71; frame <= 139; ++frame)
+        spell.Animate(frame);
+    const int x = mote[1], age = mote[0], shardRadius = shard[3];
+    spell.Animate(140);
+    EXPECT_EQ(mote[1], x);
+    EXPECT_EQ(mote[0], age);
+    EXPECT_EQ(shard[3], shardRadius);
 }
 
 } // namespace

@@ -7,8 +7,8 @@ namespace fleck {
 
 void Start(int* p, int x, int y, const Style& style)
 {
-    p[kX] = (x - dx_get_rand(2 * style.spread) + style.spread) * 100;
-    p[kY] = (y - dx_get_rand(2 * style.spread) + style.spread) * 100;
+    p[kX] = x;
+    p[kY] = y;
     p[kHeading] = dx_get_rand(359);
     p[kSpeed] = dx_get_rand(style.speedRange) + style.speedBase;
     p[kScale] = dx_get_rand(style.scaleRange) + style.scaleBase;
@@ -110,11 +110,11 @@ void Play(const Pool& pool, const CSystem& system, int slashPicture, int spriteP
 
 namespace curse_spark {
 
-void Start(int* p, int x, int y)
+void Start(int* p, int x, int y, int drift)
 {
     p[kX] = x;
     p[kY] = y;
-    p[kStepX] = 300 - dx_get_rand(600);
+    p[kStepX] = drift - dx_get_rand(2 * drift);
     p[kStepY] = -dx_get_rand(200);
     p[kScale] = dx_get_rand(20) + 20;
     p[kScaleStep] = 0;
@@ -123,7 +123,7 @@ void Start(int* p, int x, int y)
     p[kKind] = dx_get_rand(1) == 1 ? 0 : 1;
 }
 
-void Play(const Pool& pool, int picture)
+void Play(const Pool& pool, int picture, int brighten)
 {
     pool.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kKind] == 0 ? p[kStrength] : 2 * p[kStrength] / 3);
@@ -133,7 +133,7 @@ void Play(const Pool& pool, int picture)
         p[kY] += p[kStepY];
         p[kScale] += p[kScaleStep];
         p[kStepY] -= 16;
-        p[kStrength] += p[kAge] < 20 ? 3 : -3;
+        p[kStrength] += p[kAge] < 20 ? brighten : -brighten;
     });
 }
 

@@ -13,14 +13,13 @@ namespace fleck {
 enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kStrength };
 
 struct Style {
-    int spread; ///< x and y start at (centre - random(2 spread) + spread) pixels
     int speedRange, speedBase;
     int scaleRange, scaleBase;
     int strengthRange, strengthBase;
     int slowDown; ///< speed x 100 / slowDown each frame
     int fade;
 };
-/// Draws x, y, heading, speed, scale, angle and strength, in that order, about (x, y) in pixels.
+/// At (x, y) in hundredths: draws heading, speed, scale, angle and strength, in that order.
 void Start(int* p, int x, int y, const Style& style);
 /// The fleck's picture at its place, scale and angle through the shaken rotated draw, under the current mode.
 void Draw(const CSystem& system, const int* p, int picture);
@@ -83,13 +82,15 @@ void Start(int* p, int x, int y, const Style& style);
 void Play(const Pool& pool, const CSystem& system, int slashPicture, int spritePicture, const Style& style);
 } // namespace slash
 
-/// A curse spark rises and speeds up, brightening by 3 for its first 19 frames and fading after; drawn with the
-/// kit's own rotated draw, a third dimmer for one kind; never freed: ints { age, x, y (hundredths), x step, y step,
-/// scale (hundredths), scale step, strength, angle (degrees), kind }.
+/// A curse spark rises and speeds up, brightening for its first 19 frames and fading after; drawn with the kit's
+/// own rotated draw, a third dimmer for one kind; never freed: ints { age, x, y (hundredths), x step, y step, scale
+/// (hundredths), scale step, strength, angle (degrees), kind }.
 namespace curse_spark {
 enum : int { kAge, kX, kY, kStepX, kStepY, kScale, kScaleStep, kStrength, kAngle, kKind };
 
-/// Draws x step (300 - random(600)), y step, scale, strength, angle and kind, in that order, at (x, y) hundredths.
-void Start(int* p, int x, int y);
-void Play(const Pool& pool, int picture);
+/// At (x, y) in hundredths: draws x step (drift - random(2 drift)), y step, scale, strength, angle and kind, in that
+/// order.
+void Start(int* p, int x, int y, int drift);
+/// Draws each additively and steps it, its strength moving by brighten a frame up and then down.
+void Play(const Pool& pool, int picture, int brighten);
 } // namespace curse_spark

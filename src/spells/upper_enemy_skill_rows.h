@@ -498,6 +498,10 @@ enum class LateScript {
     GatheringCharge, ///< motes closing in on a halo and a swelling glow over the target
     RingColumn, ///< a column of flat rings shrinking on the target
     OrbitingOrbs, ///< a ring with eight orbs shedding sparks under a darkening screen
+    WeavingHeads, ///< flat rings on the row, weaving heads with trails, a fountain and rising motes
+    OrbitingMotes, ///< spinning motes sweeping the target's row
+    Volley, ///< projectiles raining along the row and bursting where they land
+    ImpactStreak, ///< a streak striking the target from the upper left, with sparks and debris
     Curse, ///< the curse circle at x 400
     TargetCurse, ///< the curse circle's variant centred on the target, with shards
     Bloom, ///< a bloom growing without bound, petals and an outward spiral
@@ -523,10 +527,13 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20075, LateScript::CrossingStreams },
     { 20076, LateScript::RingColumn },
     { 20077, LateScript::Glimmer },
+    { 20078, LateScript::OrbitingMotes },
     { 20079, LateScript::RisingMotes }, { 20080, LateScript::RisingMotes }, { 20081, LateScript::RisingMotes },
     { 20082, LateScript::RisingRings },
+    { 20083, LateScript::Volley },
     { 20084, LateScript::CrossingStreams },
     { 20085, LateScript::OrbitingOrbs },
+    { 20086, LateScript::ImpactStreak },
     { 20087, LateScript::LongFlash },
     { 20089, LateScript::GatheringCharge },
     { 20090, LateScript::ShockStrike },
@@ -543,11 +550,13 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20102, LateScript::ConvergingOrbs },
     { 20103, LateScript::SplitScreen },
     { 20104, LateScript::Glimmer },
+    { 20107, LateScript::WeavingHeads },
     { 20108, LateScript::TargetRing },
     { 20109, LateScript::RisingMotes },
     { 20110, LateScript::PouringRings },
     { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
     { 20115, LateScript::CollapsingStar },
+    { 20116, LateScript::WeavingHeads },
     { 20120, LateScript::ShortFlash },
     { 20123, LateScript::LongFlash },
     { 20126, LateScript::ShortFlash }, { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },

@@ -83,6 +83,10 @@ void CLateEnemySkill::DrawFrame(int frame)
     case LateScript::GatheringCharge: DrawGatheringCharge(frame); break;
     case LateScript::RingColumn: DrawRingColumn(frame); break;
     case LateScript::OrbitingOrbs: DrawOrbitingOrbs(frame); break;
+    case LateScript::WeavingHeads: DrawWeavingHeads(frame); break;
+    case LateScript::OrbitingMotes: DrawOrbitingMotes(frame); break;
+    case LateScript::Volley: DrawVolley(frame); break;
+    case LateScript::ImpactStreak: DrawImpactStreak(frame); break;
     case LateScript::Curse: PlayCurseCircle(*system, AnimWork, pictures, frame, TargetY(), { false, 2, 600.0 }); break;
     case LateScript::TargetCurse: DrawTargetCurse(frame); break;
     case LateScript::Bloom:

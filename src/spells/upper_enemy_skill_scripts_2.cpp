@@ -113,14 +113,8 @@ void CLateEnemySkill::DrawTargetCurse(int frame)
     const Pool shards(AnimWork, 0, 199);
     if (frame < 40) {
         if (int* p = shards.Spawn()) {
-            p[kX] = (tx + dx_get_rand(140) - 70) * 1000;
-            p[kY] = (ty + dx_get_rand(200) - 140) * 1000;
-            p[kHeading] = dx_get_rand(600) + 2400;
-            p[kSpeed] = dx_get_rand(2400) + 2400;
-            p[kScale] = dx_get_rand(500) + 300;
-            p[kAngle] = dx_get_rand(3599);
-            p[kTilt] = dx_get_rand(400) - 200;
-            p[kStrength] = dx_get_rand(200) + 255;
+            const int x = (tx + dx_get_rand(140) - 70) * 1000;
+            Start(p, x, (ty + dx_get_rand(200) - 140) * 1000, 300, 500);
         }
     }
     Play(shards, *system, pictures[3], { 102 });

@@ -3,6 +3,7 @@
 // and sparks (20110).
 #include "platform/dx.h"
 #include "spells/kernels.h"
+#include "spells/layers.h"
 #include "spells/spell_animation.h"
 #include "spells/stream_sparks.h"
 #include "spells/subclass_animation_rows.h"
@@ -13,47 +14,17 @@ namespace {
 
 using namespace late_skill_rows;
 
-/// A tilted ring stretched by its own width and height before the turn, widening while it flattens and fades:
-/// ints { age, x, y (pixels), width, width step, height, height step (thousandths), angle (degrees), strength }.
-namespace shock_ring {
-    enum : int { kAge, kX, kY, kWidth, kWidthStep, kHeight, kHeightStep, kAngle, kStrength };
-
-    struct Style {
-        int widthRange, widthBase;
-        int widthStepRange; ///< width step 2 + random(range)
-        int heightRange, heightBase;
-        int angleRange, angleOffset; ///< angle random(range) - offset
-    };
-
-    /// Draws width, width step, height, height step, angle and strength, in that order.
-    void Start(int* p, int x, int y, const Style& style)
-    {
-        p[kX] = x;
-        p[kY] = y;
-        p[kWidth] = dx_get_rand(style.widthRange) + style.widthBase;
-        p[kWidthStep] = dx_get_rand(style.widthStepRange) + 2;
-        p[kHeight] = dx_get_rand(style.heightRange) + style.heightBase;
-        p[kHeightStep] = -20 - dx_get_rand(30);
-        p[kAngle] = dx_get_rand(style.angleRange) - style.angleOffset;
-        p[kStrength] = dx_get_rand(200) + 400;
-    }
-
-    /// Freed once it has flattened past zero height or faded below zero, after that frame's drawing.
-    void Play(const Pool& pool, const CSystem& system, int picture)
-    {
-        pool.ForEachLive([&](int* p) {
-            Blend(DX_BLEND_ADD, p[kStrength]);
-            DrawXYShaken(system, p[kX], p[kY], p[kWidth] / 1000.0, p[kHeight] / 1000.0, p[kAngle] * kDegree, picture);
-            Blend(DX_BLEND_NONE, 255);
-            ++p[kAge];
-            p[kWidth] += p[kWidthStep];
-            p[kHeight] += p[kHeightStep];
-            p[kStrength] -= 14;
-            if (p[kHeight] < 0 || p[kStrength] < 0)
-                p[kAge] = 0;
-        });
-    }
-} // namespace shock_ring
+/// The tilted rings are splinters in whole pixels, fading by 14 a frame; freed once flattened past zero height or
+/// faded below zero, after that frame's drawing.
+void PlayRings(const Pool& pool, const CSystem& system, int picture)
+{
+    pool.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, p[splinter::kStrength]);
+        splinter::Draw(system, p, picture);
+        Blend(DX_BLEND_NONE, 255);
+        splinter::Step(p, 14);
+    });
+}
 
 namespace fragment {
     enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kStrength };
@@ -66,19 +37,18 @@ constexpr double kSpearAngle = 5.235987;
 
 struct ShockRow {
     int number;
-    shock_ring::Style rings;
+    splinter::Style rings;
     bool spear;
 };
 // clang-format off
 constexpr ShockRow kShockRows[] = {
-    // number rings: width   step height     angle     spear
-    { 20090, { 120, 240, 10,  600, 600, 120, 45 }, false },
-    { 20100, { 500,  60, 10, 1200, 300, 120, 45 }, true  },
+    // number rings: width  step   height    shrink  angle    strength  spear
+    { 20090, { 240, 120, 2, 10, 600,  600, 20, 30, 120, 45, 400, 200 }, false },
+    { 20100, {  60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 400, 200 }, true  },
 };
+constexpr splinter::Style kCollapseRings{ 240, 120, 2, 10, 600,  600, 20, 30, 359, 0, 400, 200 };
+constexpr splinter::Style kPouringRings{    60, 400, 2,  8, 300, 1200, 20, 30, 359, 0, 400, 200 };
 // clang-format on
-
-constexpr shock_ring::Style kCollapseRings{ 120, 240, 10, 600, 600, 359, 0 };
-constexpr shock_ring::Style kPouringRings{ 400, 60, 8, 1200, 300, 359, 0 };
 
 } // namespace
 
@@ -125,8 +95,8 @@ void CLateEnemySkill::DrawShockStrike(int frame)
     }
     const Pool rings(AnimWork, 100, 199);
     if (frame == 14)
-        rings.Spawn(30, [&](int* p) { shock_ring::Start(p, tx, ty - 40, row.rings); });
-    shock_ring::Play(rings, *system, pictures[0]);
+        rings.Spawn(30, [&](int* p) { splinter::Start(p, tx, ty - 40, row.rings); });
+    PlayRings(rings, *system, pictures[0]);
     if (row.spear && frame >= 10 && frame <= 29) {
         Blend(DX_BLEND_ADD, 255);
         DrawXYShaken(*system, spearX / 100, spearY / 100, 1.6, 2.4 - 0.03 * frame, kSpearAngle, pictures[3]);
@@ -167,8 +137,8 @@ void CLateEnemySkill::DrawCollapsingGlow(int frame)
     }
     const Pool rings(AnimWork, 100, 199);
     if (frame == 20)
-        rings.Spawn(40, [&](int* p) { shock_ring::Start(p, tx, ty - 40, kCollapseRings); });
-    shock_ring::Play(rings, *system, pictures[1]);
+        rings.Spawn(40, [&](int* p) { splinter::Start(p, tx, ty - 40, kCollapseRings); });
+    PlayRings(rings, *system, pictures[1]);
     const Pool sparks(AnimWork, 500, 999);
     if (frame >= 20 && frame <= 29) {
         sparks.Spawn(7, [&](int* p) {
@@ -189,8 +159,8 @@ void CLateEnemySkill::DrawPouringRings(int frame)
     Blend(DX_BLEND_NONE, 255);
     const Pool rings(AnimWork, 0, 299);
     if (frame <= 35)
-        rings.Spawn(4, [&](int* p) { shock_ring::Start(p, tx, ty, kPouringRings); });
-    shock_ring::Play(rings, *system, pictures[0]);
+        rings.Spawn(4, [&](int* p) { splinter::Start(p, tx, ty, kPouringRings); });
+    PlayRings(rings, *system, pictures[0]);
     const Pool sparks(AnimWork, 300, 599);
     if (frame <= 39) {
         // Born in a square about the target that widens by 16 pixels a frame.

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr fleck::Style kOrbFlecks{ 30, 2500, 500, 70, 5, 200, 300, 110, 9 };
-constexpr fleck::Style kFangFlecks{ 120, 500, 500, 50, 5, 200, 300, 110, 15 };
+constexpr fleck::Style kOrbFlecks{ 2500, 500, 70, 5, 200, 300, 110, 9 };
+constexpr fleck::Style kFangFlecks{ 500, 500, 50, 5, 200, 300, 110, 15 };
 /// The orb's sparks take the orb's shrinking size as their scale.
 constexpr swirl_spark::Style kOrbSparks{ 1000, 1000, -1, 0, 8, 2, 150, 100, 1, 10, 110, false };
 constexpr slash::Style kFangSlashes{ true, 30, 10, 2, 1, 30, 120, 2, 4 };
@@ -46,7 +46,10 @@ void CLateEnemySkill::DrawOrbStrike(int frame)
     const int tx = TargetX(), ty = TargetY();
     const Pool flecks(AnimWork, 2000, 2199);
     if (frame >= 20 && frame <= 39)
-        flecks.Spawn(6, [&](int* p) { fleck::Start(p, tx, ty, kOrbFlecks); });
+        flecks.Spawn(6, [&](int* p) {
+            const int x = (tx - dx_get_rand(60) + 30) * 100;
+            fleck::Start(p, x, (ty - dx_get_rand(60) + 30) * 100, kOrbFlecks);
+        });
     flecks.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[fleck::kStrength]);
         fleck::Draw(*system, p, pictures[2]);
@@ -157,7 +160,10 @@ void CLateEnemySkill::DrawFangStrike(int frame)
 
     const Pool flecks(AnimWork, 1000, 1499);
     if (frame == 18)
-        flecks.Spawn(80, [&](int* p) { fleck::Start(p, tx, ty, kFangFlecks); });
+        flecks.Spawn(80, [&](int* p) {
+            const int x = (tx - dx_get_rand(240) + 120) * 100;
+            fleck::Start(p, x, (ty - dx_get_rand(240) + 120) * 100, kFangFlecks);
+        });
     flecks.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ALPHA, p[fleck::kStrength] / 2);
         fleck::Draw(*system, p, pictures[6]);
@@ -247,7 +253,7 @@ void CLateEnemySkill::DrawDrops(int frame)
         p[kFall] += 100;
         p[kStrength] += frame < 70 ? 15 : -50;
         if (p[kAge] == kLanding)
-            droplets.Spawn(8, [&](int* d) { curse_spark::Start(d, p[kX], p[kY]); });
+            droplets.Spawn(8, [&](int* d) { curse_spark::Start(d, p[kX], p[kY], 300); });
     });
-    curse_spark::Play(droplets, pictures[1]);
+    curse_spark::Play(droplets, pictures[1], 3);
 }

@@ -50,6 +50,12 @@ private:
     void DrawGatheringCharge(int frame);
     void DrawRingColumn(int frame);
     void DrawOrbitingOrbs(int frame);
+    // upper_enemy_skill_weaving.cpp
+    void DrawWeavingHeads(int frame);
+    // upper_enemy_skill_volleys.cpp
+    void DrawOrbitingMotes(int frame);
+    void DrawVolley(int frame);
+    void DrawImpactStreak(int frame);
     // upper_enemy_skill_scripts_2.cpp
     void DrawTargetCurse(int frame);
     void DrawBloom(int frame);

@@ -53,6 +53,10 @@ constexpr ShakeCase kShakeCases[] = {
     // The star writes -1 at frame 10, which shakes nothing, and 20 through its collapse.
     { 20115, 10, -1 }, { 20115, 15,  0 }, { 20115, 16,  1 }, { 20115, 69, 10 }, { 20115, 70, 20 }, { 20115, 139, 20 },
     { 20115, 140, 0 },
+    { 20078,  0, 10 }, { 20078,  1,  9 }, { 20078, 36,  1 }, { 20078, 37,  0 }, { 20078, 40,  0 },
+    { 20083, 29, 10 }, { 20083, 30,  0 },
+    { 20086, 19,  0 }, { 20086, 20, 24 }, { 20086, 43,  1 }, { 20086, 44,  0 },
+    { 20107, 49, 10 }, { 20107, 50,  0 }, { 20116, 0, 10 }, { 20116, 50,  0 },
 };
 // clang-format on
 
@@ -82,6 +86,24 @@ TEST_F(LateSkillLayerTest, TheFangsSlowToAThirdOnFrame18BeforeThatFramesThrust)
     EXPECT_EQ(fangs[0][4], 2666);
     spell.Animate(20);
     EXPECT_EQ(fangs[0][4], 2666 * 100 / 110) << "from frame 20 the drive decays";
+}
+
+TEST_F(LateSkillLayerTest, AProjectileThatLandsInItsPassBurstsInItTooAndAgesTwice)
+{
+    RecordingRandom high(6000); // approach 120 pixels a frame, fade 12
+    CSpell& spell = Cast(20083);
+    PlayUpTo(spell, 3);
+    const int* shot = spell.AnimWork;
+    ASSERT_EQ(shot[7], 0);
+    ASSERT_EQ(shot[3], 60000 - 3 * 12000);
+    spell.Animate(3);
+    EXPECT_EQ(shot[7], 1) << "within 150 pixels after its fourth flight";
+    EXPECT_EQ(shot[3], 0);
+    EXPECT_EQ(shot[0], 1 + 4 + 1);
+    EXPECT_EQ(shot[9], 360 - 12);
+    spell.Animate(4);
+    EXPECT_EQ(shot[0], 8) << "its glow and its burst each age it";
+    EXPECT_EQ(shot[9], 360 - 24);
 }
 
 TEST_F(LateSkillLayerTest, TheStarsDustTurnsAboutAtFrame70AfterItsSlowingAndStopsAt140)

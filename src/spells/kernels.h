@@ -127,8 +127,13 @@ struct Style {
     int slowDown; ///< speed x 100 / slowDown each frame
     bool degrees = false; ///< angle and tilt in whole degrees rather than tenths (the heading stays in tenths)
 };
+/// Speed and scale at birth, each base + random(range).
+struct Birth {
+    int speedBase = 2400, speedRange = 2400;
+    int scaleBase = 1000, scaleRange = 1500;
+};
 /// Draws heading, speed, scale, angle, tilt and strength in that order, at (x, y) in thousandths.
-void Start(int* p, int x, int y);
+void Start(int* p, int x, int y, const Birth& birth = {});
 /// Additive at its strength, the picture at scale / 1000 and its angle; then moves, slows, shrinks, tilts, fades.
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style);
 } // namespace rising_mote

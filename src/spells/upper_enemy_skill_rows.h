@@ -491,6 +491,21 @@ enum class LateScript {
     Glimmer, ///< a widening flat glow with glimmers around it
     ConvergingRings, ///< contracting rings and sprites closing in, under a growing flash
     SpiralRings, ///< expanding rings and an outward spiral
+    Embers, ///< large and small embers rising from the target
+    FallingColumn, ///< a column of light falling from the sky and landing, with light pillars
+    TintedRings, ///< tinted ground rings, an orb and a sigil, motes rising, light pillars and a flash
+    EmberPillars, ///< embers over the screen with light pillars under a flash
+    SpinningCore, ///< a spinning core with a halo, sparks rising from the middle and light pillars
+    CollapsingCore, ///< smoke, a core shrinking through nothing, a beam, sparks, flecks and pillars, then a white-out
+    SwellingRings, ///< rings swelling and pulsing at one point while rays fly out of it
+    GrowingRays, ///< a picture growing at the target while thin rays turn about a point
+    SweepingBlades, ///< blades sweeping across the screen in curves, leaving fading wakes, under pulsing flashes
+    GreatBlade, ///< one great blade curving down through the target as it bursts into smoke and spikes
+    Lance, ///< a lance flying in at a slant through the target, with a glow, streaks and smoke
+    FallingStrike, ///< energy gathering on the target, then a strike from above with spinning plates and a shake
+    FallingShards, ///< spinning shards tumbling down around the target under a narrowing beam
+    Blasts, ///< a string of blasts around the target, each a shrinking flare and an expanding shock ring
+    OrbitingLights, ///< tinted lights circling spinning discs and coming to rest, under motes and a great light
 };
 
 struct LateScriptRow {
@@ -509,6 +524,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20077, LateScript::Glimmer },
     { 20079, LateScript::RisingMotes }, { 20080, LateScript::RisingMotes }, { 20081, LateScript::RisingMotes },
     { 20087, LateScript::LongFlash },
+    { 20088, LateScript::FallingColumn },
     { 20091, LateScript::TargetRing },
     { 20093, LateScript::BeamSweep },
     { 20095, LateScript::WaveStream },
@@ -517,14 +533,27 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20108, LateScript::TargetRing },
     { 20109, LateScript::RisingMotes },
     { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
+    { 20118, LateScript::TintedRings }, { 20119, LateScript::TintedRings },
     { 20120, LateScript::ShortFlash },
     { 20123, LateScript::LongFlash },
-    { 20126, LateScript::ShortFlash }, { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },
+    { 20124, LateScript::CollapsingCore },
+    { 20125, LateScript::FallingStrike },
+    { 20126, LateScript::ShortFlash },
+    { 20127, LateScript::Lance },
+    { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },
+    { 20130, LateScript::FallingShards },
     { 20135, LateScript::ShortFlash },
     { 20137, LateScript::GrowingPicture },
+    { 20139, LateScript::GrowingRays },
+    { 20140, LateScript::Embers },
+    { 20141, LateScript::Blasts },
     { 20142, LateScript::ShortFlash },
+    { 20143, LateScript::OrbitingLights },
     { 20144, LateScript::RisingMotes },
     { 20145, LateScript::LongFlash },
+    { 20146, LateScript::SwellingRings },
+    { 20148, LateScript::SweepingBlades },
+    { 20149, LateScript::GreatBlade },
     { 20150, LateScript::RadialBloom },
     { 20152, LateScript::Bloom }, { 20153, LateScript::Bloom },
     { 20154, LateScript::ShortFlash },
@@ -532,7 +561,10 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20156, LateScript::ConvergingRings },
     { 20157, LateScript::ShortFlash }, { 20159, LateScript::ShortFlash },
     { 20160, LateScript::SpiralRings },
+    { 20161, LateScript::EmberPillars },
     { 20167, LateScript::ShortFlash },
+    { 20169, LateScript::SpinningCore },
+    { 20170, LateScript::FallingShards },
     { 20171, LateScript::TargetBurst },
 };
 

@@ -506,6 +506,21 @@ enum class LateScript {
     Glimmer, ///< a widening flat glow with glimmers around it
     ConvergingRings, ///< contracting rings and sprites closing in, under a growing flash
     SpiralRings, ///< expanding rings and an outward spiral
+    Embers, ///< large and small embers rising from the target
+    FallingColumn, ///< a column of light falling from the sky and landing, with light pillars
+    TintedRings, ///< tinted ground rings, an orb and a sigil, motes rising, light pillars and a flash
+    EmberPillars, ///< embers over the screen with light pillars under a flash
+    SpinningCore, ///< a spinning core with a halo, sparks rising from the middle and light pillars
+    CollapsingCore, ///< smoke, a core shrinking through nothing, a beam, sparks, flecks and pillars, then a white-out
+    SwellingRings, ///< rings swelling and pulsing at one point while rays fly out of it
+    GrowingRays, ///< a picture growing at the target while thin rays turn about a point
+    SweepingBlades, ///< blades sweeping across the screen in curves, leaving fading wakes, under pulsing flashes
+    GreatBlade, ///< one great blade curving down through the target as it bursts into smoke and spikes
+    Lance, ///< a lance flying in at a slant through the target, with a glow, streaks and smoke
+    FallingStrike, ///< energy gathering on the target, then a strike from above with spinning plates and a shake
+    FallingShards, ///< spinning shards tumbling down around the target under a narrowing beam
+    Blasts, ///< a string of blasts around the target, each a shrinking flare and an expanding shock ring
+    OrbitingLights, ///< tinted lights circling spinning discs and coming to rest, under motes and a great light
 };
 
 struct LateScriptRow {
@@ -532,6 +547,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20085, LateScript::OrbitingOrbs },
     { 20086, LateScript::ImpactStreak },
     { 20087, LateScript::LongFlash },
+    { 20088, LateScript::FallingColumn },
     { 20089, LateScript::GatheringCharge },
     { 20090, LateScript::ShockStrike },
     { 20091, LateScript::TargetRing },
@@ -554,14 +570,27 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
     { 20115, LateScript::CollapsingStar },
     { 20116, LateScript::WeavingHeads },
+    { 20118, LateScript::TintedRings }, { 20119, LateScript::TintedRings },
     { 20120, LateScript::ShortFlash },
     { 20123, LateScript::LongFlash },
-    { 20126, LateScript::ShortFlash }, { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },
+    { 20124, LateScript::CollapsingCore },
+    { 20125, LateScript::FallingStrike },
+    { 20126, LateScript::ShortFlash },
+    { 20127, LateScript::Lance },
+    { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },
+    { 20130, LateScript::FallingShards },
     { 20135, LateScript::ShortFlash },
     { 20137, LateScript::GrowingPicture },
+    { 20139, LateScript::GrowingRays },
+    { 20140, LateScript::Embers },
+    { 20141, LateScript::Blasts },
     { 20142, LateScript::ShortFlash },
+    { 20143, LateScript::OrbitingLights },
     { 20144, LateScript::RisingMotes },
     { 20145, LateScript::LongFlash },
+    { 20146, LateScript::SwellingRings },
+    { 20148, LateScript::SweepingBlades },
+    { 20149, LateScript::GreatBlade },
     { 20150, LateScript::RadialBloom },
     { 20152, LateScript::Bloom }, { 20153, LateScript::Bloom },
     { 20154, LateScript::ShortFlash },
@@ -571,7 +600,10 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20158, LateScript::ConvergingOrbs },
     { 20159, LateScript::ShortFlash },
     { 20160, LateScript::SpiralRings },
+    { 20161, LateScript::EmberPillars },
     { 20167, LateScript::ShortFlash },
+    { 20169, LateScript::SpinningCore },
+    { 20170, LateScript::FallingShards },
     { 20171, LateScript::TargetBurst },
 };
 

@@ -94,6 +94,21 @@ void CLateEnemySkill::DrawFrame(int frame)
     case LateScript::Glimmer: DrawGlimmer(frame); break;
     case LateScript::ConvergingRings: DrawConvergingRings(frame); break;
     case LateScript::SpiralRings: DrawSpiralRings(frame); break;
+    case LateScript::Embers: DrawEmbers(frame); break;
+    case LateScript::FallingColumn: DrawFallingColumn(frame); break;
+    case LateScript::TintedRings: DrawTintedRings(frame); break;
+    case LateScript::EmberPillars: DrawEmberPillars(frame); break;
+    case LateScript::SpinningCore: DrawSpinningCore(frame); break;
+    case LateScript::CollapsingCore: DrawCollapsingCore(frame); break;
+    case LateScript::SwellingRings: DrawSwellingRings(frame); break;
+    case LateScript::GrowingRays: DrawGrowingRays(frame); break;
+    case LateScript::SweepingBlades: DrawSweepingBlades(frame); break;
+    case LateScript::GreatBlade: DrawGreatBlade(frame); break;
+    case LateScript::Lance: DrawLance(frame); break;
+    case LateScript::FallingStrike: DrawFallingStrike(frame); break;
+    case LateScript::FallingShards: DrawFallingShards(frame); break;
+    case LateScript::Blasts: DrawBlasts(frame); break;
+    case LateScript::OrbitingLights: DrawOrbitingLights(frame); break;
     }
 }
 

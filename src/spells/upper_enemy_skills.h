@@ -62,6 +62,31 @@ private:
     void DrawGlimmer(int frame);
     void DrawConvergingRings(int frame);
     void DrawSpiralRings(int frame);
+    // upper_enemy_skill_scripts_pillars.cpp
+    void DrawEmbers(int frame);
+    void DrawFallingColumn(int frame);
+    void DrawTintedRings(int frame);
+    void DrawEmberPillars(int frame);
+    void DrawSpinningCore(int frame);
+    // upper_enemy_skill_scripts_cores.cpp
+    void DrawCollapsingCore(int frame);
+    void DrawEllipseSparks(int frame);
+    void DrawRisingFlecks(int frame);
+    void DrawSwellingRings(int frame);
+    void DrawGrowingRays(int frame);
+    // upper_enemy_skill_scripts_blades.cpp
+    void DrawSweepingBlades(int frame);
+    void DrawGreatBlade(int frame);
+    void DrawLance(int frame);
+    // upper_enemy_skill_scripts_strikes.cpp
+    void DrawFallingStrike(int frame);
+    void DrawStrikeColumn(int frame);
+    void DrawStrikeParticles();
+    void DrawGatheringRings(int frame);
+    void DrawFallingShards(int frame);
+    void DrawBlasts(int frame);
+    // upper_enemy_skill_scripts_orbits.cpp
+    void DrawOrbitingLights(int frame);
 };
 
 class CSpell_20063 final : public CLateEnemySkill {

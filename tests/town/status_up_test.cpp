@@ -45,7 +45,6 @@ TEST_F(StatusUpTest, MenuOffersSubclassLearningOnceItem802WasEverObtained)
         // The offer follows the obtained mark, not the count: none is left here.
         EquipObtained[802] = offered ? 1 : 0;
         EquipNum[802] = 0;
-        events.EventFlag[49] = 2; // the talk the first item 802 brings would open the facility
         OpenStatusUp();
         EXPECT_EQ(town.SubclassOffered, offered ? 1 : 0);
         for (const Case& c : cases) {

@@ -9,6 +9,12 @@ enum SoundKind { kNone, kSelect, kDecide, kCancel, kError };
 
 class StatusUpWorldTest : public FacilityWorldTest {
 protected:
+    StatusUpWorldTest()
+    {
+        // The facility's later talks: the first item 802 would start one in the middle of a test.
+        for (int talk : { 49, 50, 51 })
+            events.EventFlag[talk] = 2;
+    }
     void OpenStatusUp() { ASSERT_NO_FATAL_FAILURE(Open(CTown::kStatusUp, town.StatusUpState)); }
     /// The grid cursor onto roster number n, which the first seven rows of the lists hold.
     void Point(int n)

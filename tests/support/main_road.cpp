@@ -303,6 +303,22 @@ bool ReachHubMenu(Replay& r, int maxFrames)
     return true;
 }
 
+bool EnterFacility(Replay& r, int row, const int& state)
+{
+    CTown& town = Town(r);
+    const bool reached = r.PressUntil(
+                             DX_PAD_DOWN, 60, [&] { return town.HubCursor == row; }, "the hub row")
+        && r.Press(DX_PAD_DECIDE)
+        && r.StepUntil(
+            60, [&] { return town.TownFacility == row + 1; }, "the facility");
+    // The facility reads no buttons while it fades in, so a decide meant for a talk that has just ended is lost.
+    return reached
+        && r.PressUntil(
+            DX_PAD_DECIDE, kTalkFrames,
+            [&] { return Sys(r).SceneCode == CSystem::kSceneTown && state == CTown::kFacilityMenu; },
+            "the facility's menu after its talks");
+}
+
 bool EnterFirstFloor(Replay& r)
 {
     CTown& town = Town(r);

@@ -19,6 +19,9 @@ bool StartNewGame(Replay& replay);
 /// Presses decide while an event runs or an achievement lists its rewards, and waits otherwise, until the town's hub
 /// menu has stood for a moment.
 bool ReachHubMenu(Replay& replay, int maxFrames = kTalkFrames);
+/// Hub menu → the facility of hub row `row`, the talks it starts clicked through, until its menu is up (`state`,
+/// the facility's state field, at 1).
+bool EnterFacility(Replay& replay, int row, const int& state);
 /// Hub menu → dungeon entry → floor 1, until the party stands idle on it.
 bool EnterFirstFloor(Replay& replay);
 /// Walks to a cell along walkable cells that no live marker holds (the cell itself may hold one). Battles met on

@@ -7,6 +7,7 @@
 #include "floors/script_walk.h"
 #include "party/party.h"
 #include "tables/equip_list.h"
+#include "town/town.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kLastFloor = 21;
 constexpr int kTownFloor = 0;
-/// The town's talks run wherever the party is: it can always go back to the town.
-constexpr int kFirstTownTalk = 30;
-constexpr int kLastTownTalk = 52;
 /// Set by the ending.
 constexpr int kEndingFlag = 2014;
 /// The first floors of the groups whose flags the first arrival arms.
@@ -291,7 +289,8 @@ private:
                 const PlacementRow& row = *marker->row;
                 if (events.EventFlag[row.param] != CEventList::kFlagDone && Seen(floor, { row.x, row.y })) {
                     events.EventFlag[row.param] = CEventList::kFlagDone;
-                    route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param });
+                    route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
+                        { { row.param, CEventList::kFlagDone } } });
                     return true;
                 }
             }
@@ -305,26 +304,44 @@ private:
             if (armedGroups.contains(group) || reach[group].empty())
                 continue;
             armedGroups.insert(group);
+            const auto before = events.EventFlag;
             if (group == kMiddleGroup) {
                 events.ArmFloors4To6Flags();
             } else {
                 events.ArmFloors7To21Flags();
                 events.ArmAddedContentFlags();
             }
-            route.steps.push_back({ StoryStep::Kind::FirstArrival, group, {}, 0 });
+            route.steps.push_back({ StoryStep::Kind::FirstArrival, group, {}, 0, {}, Writes(before) });
             return true;
         }
         return false;
     }
 
     /// Starts the first armed event the party can reach whose rows change the story; true when one did.
-    bool StartEvent()
+    bool StartEvent() { return StartTownTalk(false) || StartFloorEvent() || StartTownTalk(true); }
+
+    /// The first town talk that waits and plays: those with a condition of their own only when nothing else goes
+    /// on, as the condition is taken as met.
+    bool StartTownTalk(bool conditional)
     {
-        for (int talk = kFirstTownTalk; talk <= kLastTownTalk; ++talk) {
+        for (int talk = 0; talk < kFirstStoryEvent; ++talk) {
+            if (TownTalkFacility(talk) < 0 || TownTalkHasOwnCondition(talk) != conditional)
+                continue;
+            const int flag = events.EventFlag[talk];
+            const bool waiting
+                = TownTalkWaitsUntilDone(talk) ? flag != CEventList::kFlagDone : flag == CEventList::kFlagArmed;
             const EventRows rows = RowsOf(talk, 0, 0, 0);
-            if (rows.built && events.IsLive(talk) && Try(kTownFloor, nullptr, {}, rows))
+            if (rows.built && waiting && Try(kTownFloor, nullptr, {}, rows)) {
+                if (conditional)
+                    route.assumed.insert("the own condition of town talk " + std::to_string(talk));
                 return true;
+            }
         }
+        return false;
+    }
+
+    bool StartFloorEvent()
+    {
         for (int floor = 1; floor <= kLastFloor; ++floor) {
             if (!models[floor])
                 continue;
@@ -341,7 +358,9 @@ private:
         return false;
     }
 
-    /// Plays an event in a mechanism state when it is armed there; keeps what it did when it changed the story.
+    /// Plays an event in a mechanism state when it is armed there (a town talk whenever it waits: the party can
+    /// always go back to the town, and the talk's own condition is taken as met); keeps what it did when it changed the
+    /// story.
     bool Try(int floor, const MechanismState* state, const Marker& marker, const EventRows& rows)
     {
         const auto before = events.EventFlag;
@@ -365,19 +384,46 @@ private:
             return false;
         }
         if (state)
-            AddMechanismUses(floor, *state);
+            AddMechanismUses(floor, *state, before);
         const Cell at = marker.row ? Cell{ marker.row->x, marker.row->y } : Cell{};
-        route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number });
+        route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number, {}, Writes(inState) });
         return true;
     }
 
     /// The switches and resets used on the way to a mechanism state, first use first.
-    void AddMechanismUses(int floor, const MechanismState& state)
+    void AddMechanismUses(int floor, const MechanismState& state, const std::array<int, CEventList::kFlagCount>& first)
     {
+        const auto valueIn = [&](const MechanismState& in, int flag) {
+            const auto change = std::ranges::find(in.changes, flag, &std::pair<int, int>::first);
+            return change != in.changes.end() ? change->second : first[flag];
+        };
         std::vector<StoryStep> uses;
-        for (const MechanismState* at = &state; at->parent >= 0; at = &reach[floor][at->parent])
-            uses.push_back({ StoryStep::Kind::Mechanism, floor, at->usedAt, at->used, at->stand });
+        for (const MechanismState* at = &state; at->parent >= 0; at = &reach[floor][at->parent]) {
+            const MechanismState& parent = reach[floor][at->parent];
+            std::set<int> touched;
+            for (const auto& [flag, value] : at->changes)
+                touched.insert(flag);
+            for (const auto& [flag, value] : parent.changes)
+                touched.insert(flag);
+            FlagChanges writes;
+            for (const int flag : touched) {
+                if (valueIn(*at, flag) != valueIn(parent, flag))
+                    writes.push_back({ flag, valueIn(*at, flag) });
+            }
+            uses.push_back({ StoryStep::Kind::Mechanism, floor, at->usedAt, at->used, at->stand, writes });
+        }
         route.steps.insert(route.steps.end(), uses.rbegin(), uses.rend());
+    }
+
+    /// The flags that differ from `before`, with their values now.
+    FlagChanges Writes(const std::array<int, CEventList::kFlagCount>& before) const
+    {
+        FlagChanges writes;
+        for (int flag = 0; flag < CEventList::kFlagCount; ++flag) {
+            if (events.EventFlag[flag] != before[flag])
+                writes.push_back({ flag, events.EventFlag[flag] });
+        }
+        return writes;
     }
 
     /// Switches and resets are used on the way to a state (see `WalkMechanisms`), not as story.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "floors/floor_model.h"
+#include "floors/floor_rule_check.h"
 
 #include <array>
 #include <set>
@@ -27,6 +28,8 @@ struct StoryStep {
     Cell at;
     int number;
     Cell stand{};
+    /// The flags the step changed, with the values it left: what a replay of the step must find afterwards.
+    FlagChanges writes{};
 };
 
 struct StoryRoute {

@@ -3,9 +3,13 @@
 // "floorNN.txt: Lk: message" (the story's as "story: L5: message") and the route's summary (every step with
 // --route); exit 1 when there is any finding. A floor with rule rows but no layout yet is named, not failed.
 // floor-check LAYOUT_FOLDER FLOOR...: checks only the floors named, without the story.
+// floor-check LAYOUT_FOLDER --render N OUT.png: as the whole folder's check, and writes a picture of floor N with
+// the route's steps on it.
 // floor-check --scaffold N: prints a layout of floor N with only the cells the rows fix, to start a drawing from.
 #include "floors/floor_checker.h"
+#include "floors/floor_render.h"
 #include "floors/story_solver.h"
+#include "platform/png_io.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,17 +28,27 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: floor-check LAYOUT_FOLDER [--route | FLOOR...] | floor-check --scaffold FLOOR\n");
+        std::fprintf(stderr,
+            "usage: floor-check LAYOUT_FOLDER [--route] [--render FLOOR OUT.png] | floor-check LAYOUT_FOLDER FLOOR... "
+            "| floor-check --scaffold FLOOR\n");
         return 2;
     }
     const std::string folder = argv[1];
     bool everyStep = false;
+    int renderFloor = 0;
+    std::string renderPath;
     std::vector<int> floors;
     for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]) == "--route")
+        const std::string word = argv[i];
+        if (word == "--route") {
             everyStep = true;
-        else
+        } else if (word == "--render" && i + 2 < argc) {
+            renderFloor = std::atoi(argv[i + 1]);
+            renderPath = argv[i + 2];
+            i += 2;
+        } else {
             floors.push_back(std::atoi(argv[i]));
+        }
     }
     const bool wholeFolder = floors.empty();
     if (wholeFolder) {
@@ -84,6 +98,21 @@ int main(int argc, char** argv)
         std::fputs(DescribeRoute(route, everyStep).c_str(), stdout);
         for (const FloorFinding& finding : JudgeStory(route)) {
             std::printf("story: %s: %s\n", finding.check.c_str(), finding.message.c_str());
+            ++findings;
+        }
+        if (renderFloor >= 1 && renderFloor <= kLastFloor && story.layouts[renderFloor]) {
+            std::vector<Cell> cells;
+            for (const StoryStep& step : route.steps) {
+                if (step.floor == renderFloor && step.kind != StoryStep::Kind::FirstArrival)
+                    cells.push_back(step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at);
+            }
+            const FloorCheckInput input{ renderFloor, layouts[renderFloor], kPlacementRows, kFloorAnchors, rules };
+            if (!platform::WritePng(renderPath, RenderFloor(FloorModel(input), cells))) {
+                std::printf("%s: cannot be written\n", renderPath.c_str());
+                ++findings;
+            }
+        } else if (renderFloor != 0) {
+            std::printf("floor %d has no layout to render\n", renderFloor);
             ++findings;
         }
     }

@@ -89,8 +89,9 @@ int main(int argc, char** argv)
         story.layouts[floor] = &layouts[floor];
         for (const FloorFinding& finding :
             CheckFloor({ floor, layouts[floor], kPlacementRows, kFloorAnchors, rules })) {
-            std::printf("%s: %s: %s\n", FloorLayoutName(floor).c_str(), finding.check.c_str(), finding.message.c_str());
-            ++findings;
+            std::printf("%s: %s%s: %s\n", FloorLayoutName(floor).c_str(), finding.check.c_str(),
+                finding.note ? " (note)" : "", finding.message.c_str());
+            findings += finding.note ? 0 : 1;
         }
     }
     if (wholeFolder) {

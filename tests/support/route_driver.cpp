@@ -54,24 +54,6 @@ namespace {
             && town.HubState == CTown::kHubMenu;
     }
 
-    /// Plays the running event out: decide through its pages, its battles won through the battle's own victory,
-    /// until the party stands idle on a floor or the town's hub menu is up.
-    bool PlayOut(Replay& r)
-    {
-        CBattle& battle = *r.harness().game().Battle;
-        return r.PressUntil(
-            DX_PAD_DECIDE, kPlayFrames,
-            [&] {
-                if (Sys(r).SceneCode == CSystem::kSceneBattle && battle.state != CBattle::kStateVictory
-                    && battle.state != CBattle::kStateDefeat) {
-                    battle.state = CBattle::kStateVictory;
-                    Sys(r).SceneFrame = 1;
-                }
-                return Idle(r) || InHub(r);
-            },
-            "the event to play out");
-    }
-
     /// The warp point the party can use to reach `floor`: that floor's lit point, else the nearest lit one below.
     int BestPoint(Replay& r, int floor)
     {
@@ -211,6 +193,29 @@ namespace {
     }
 
 } // namespace
+
+bool PlayOut(Replay& r)
+{
+    CBattle& battle = *r.harness().game().Battle;
+    for (int frame = 0; frame < kPlayFrames; ++frame) {
+        if (Idle(r) || InHub(r))
+            return true;
+        const int scene = Sys(r).SceneCode;
+        if (scene == CSystem::kSceneBattle && battle.state != CBattle::kStateVictory
+            && battle.state != CBattle::kStateDefeat) {
+            battle.state = CBattle::kStateVictory;
+            Sys(r).SceneFrame = 1;
+        }
+        const CEvent* running = Events(r).RunningEvent.get();
+        const bool stairs = scene == CSystem::kSceneEvent && running
+            && (running->EventNumber == kStairsUp || running->EventNumber == kStairsDown);
+        const bool busy = scene == CSystem::kSceneEvent || scene == CSystem::kSceneBattle
+            || (scene == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIntro);
+        if (!(busy ? r.Press(stairs ? DX_PAD_CANCEL : DX_PAD_DECIDE) : r.Step()))
+            return false;
+    }
+    return r.Fail("the events never played out");
+}
 
 bool Drive(Replay& r, std::span<const StoryStep> steps)
 {

@@ -11,6 +11,10 @@
 
 namespace route {
 
+/// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
+/// intro with decide, a stairs question refused with cancel, battles ended in victory through the battle's own path.
+bool PlayOut(Replay& replay);
+
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu). False, with
 /// the replay's failure naming the step, as soon as one cannot be played or leaves other flags than the route's.
 bool Drive(Replay& replay, std::span<const StoryStep> steps);

@@ -28,32 +28,20 @@ struct Direction {
 constexpr Direction kDirections[] = { { CDungeon::kUp, DX_PAD_UP, 0, -1 }, { CDungeon::kRight, DX_PAD_RIGHT, 1, 0 },
     { CDungeon::kDown, DX_PAD_DOWN, 0, 1 }, { CDungeon::kLeft, DX_PAD_LEFT, -1, 0 } };
 
-class FloorSmoke {
-public:
-    explicit FloorSmoke(Replay& replay) : r(replay), game(replay.harness().game()) {}
-
-    bool Idle() const
-    {
-        return game.System->SceneCode == CSystem::kSceneDungeon && game.Dungeon->DungeonState == CDungeon::kStateIdle;
-    }
-
-    /// Arrives on the floor's cell as a flight of stairs makes the party arrive.
-    bool Arrive(int floor, int x, int y)
-    {
-        CDungeon& dungeon = *game.Dungeon;
-        dungeon.Floor = floor;
-        dungeon.PosX = x;
-        dungeon.PosY = y;
-        dungeon.LoadFloor(floor);
-        dungeon.DungeonState = CDungeon::kStateIntro;
-        game.System->SceneCode = CSystem::kSceneDungeon;
-        game.System->SceneFrame = 0;
-        return route::PlayOut(r);
-    }
-
-    Replay& r;
-    Game& game;
-};
+/// Arrives on the floor's cell as a flight of stairs makes the party arrive.
+bool Arrive(Replay& replay, int floor, int x, int y)
+{
+    Game& game = replay.harness().game();
+    CDungeon& dungeon = *game.Dungeon;
+    dungeon.Floor = floor;
+    dungeon.PosX = x;
+    dungeon.PosY = y;
+    dungeon.LoadFloor(floor);
+    dungeon.DungeonState = CDungeon::kStateIntro;
+    game.System->SceneCode = CSystem::kSceneDungeon;
+    game.System->SceneFrame = 0;
+    return route::PlayOut(replay);
+}
 
 TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
 {
@@ -64,7 +52,6 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
     ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
     ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
     ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
-    FloorSmoke smoke(replay);
     CDungeon& dungeon = *harness.game().Dungeon;
     int arrivals = 0;
     for (int floor = 1; floor <= kLastFloor; ++floor) {
@@ -82,15 +69,16 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
                 + std::to_string(anchor.y) + ")";
             SCOPED_TRACE(where);
             ++arrivals;
-            ASSERT_TRUE(smoke.Arrive(floor, anchor.x, anchor.y)) << replay.Failure();
+            ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
             for (const Direction& direction : kDirections) {
-                ASSERT_TRUE(smoke.Arrive(floor, anchor.x, anchor.y)) << replay.Failure();
+                ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
                 ASSERT_EQ(dungeon.WalkableMap[anchor.x][anchor.y], 1);
                 if ((dungeon.NeighbourMask(anchor.x, anchor.y, 0) & direction.facing) == 0)
                     continue;
                 replay.Hold(direction.pad);
                 ASSERT_TRUE(replay.StepUntil(
-                    60, [&] { return !smoke.Idle() || dungeon.PosX != anchor.x || dungeon.PosY != anchor.y; },
+                    60,
+                    [&] { return !road::DungeonIdle(replay) || dungeon.PosX != anchor.x || dungeon.PosY != anchor.y; },
                     "a step from " + where))
                     << replay.Failure();
                 replay.Hold(0);

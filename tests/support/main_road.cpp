@@ -56,17 +56,6 @@ namespace {
         return *r.harness().game().Dungeon;
     }
 
-    bool InHubMenu(Replay& r)
-    {
-        return Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
-            && Town(r).HubState == CTown::kHubMenu;
-    }
-
-    bool DungeonIdle(Replay& r)
-    {
-        return Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIdle;
-    }
-
     // Whether a live marker stands on the cell: such cells start events or block, so routes go round them.
     bool MarkerOn(Replay& r, int x, int y)
     {
@@ -225,6 +214,17 @@ namespace {
     }
 
 } // namespace
+
+bool InHubMenu(Replay& r)
+{
+    return Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
+        && Town(r).HubState == CTown::kHubMenu;
+}
+
+bool DungeonIdle(Replay& r)
+{
+    return Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIdle;
+}
 
 bool ReachTitleMenu(Replay& r)
 {

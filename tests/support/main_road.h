@@ -14,6 +14,10 @@ namespace road {
 /// the longest of them.
 inline constexpr int kTalkFrames = 20000;
 
+/// Whether the town's hub menu is up.
+bool InHubMenu(Replay& replay);
+/// Whether the party stands idle on a floor.
+bool DungeonIdle(Replay& replay);
 /// From the start of the run (the title's intro) through the new game into the town scene.
 bool StartNewGame(Replay& replay);
 /// Presses decide while an event runs or an achievement lists its rewards, and waits otherwise, until the town's hub

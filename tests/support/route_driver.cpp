@@ -42,18 +42,6 @@ namespace {
         return *r.harness().game().EventList;
     }
 
-    bool Idle(Replay& r)
-    {
-        return Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIdle;
-    }
-
-    bool InHub(Replay& r)
-    {
-        const CTown& town = *r.harness().game().Town;
-        return Sys(r).SceneCode == CSystem::kSceneTown && town.TownFacility == CTown::kHub
-            && town.HubState == CTown::kHubMenu;
-    }
-
     /// The warp point the party can use to reach `floor`: that floor's lit point, else the nearest lit one below.
     int BestPoint(Replay& r, int floor)
     {
@@ -85,7 +73,7 @@ namespace {
             if (Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).Floor == floor
                 && road::CanWalkTo(r, cell.x, cell.y))
                 return true;
-            if (InHub(r)) {
+            if (road::InHubMenu(r)) {
                 if (!road::WarpToPoint(r, BestPoint(r, floor)))
                     return false;
                 continue;
@@ -140,7 +128,7 @@ namespace {
     /// A town talk: the hub's run as the hub menu comes up; a facility's by entering it, then back to the hub.
     bool PlayTownTalk(Replay& r, const StoryStep& step, bool alreadyDone)
     {
-        if (!InHub(r) && !road::EscapeToTown(r))
+        if (!road::InHubMenu(r) && !road::EscapeToTown(r))
             return false;
         const int facility = TownTalkFacility(step.number);
         if (alreadyDone || facility == 0)
@@ -154,7 +142,7 @@ namespace {
                 300, [&] { return Sys(r).SceneCode == CSystem::kSceneEvent; }, talk))
             return false;
         for (int guard = 0; guard < kPlayFrames; ++guard) {
-            if (InHub(r))
+            if (road::InHubMenu(r))
                 return true;
             const bool talking = Sys(r).SceneCode == CSystem::kSceneEvent;
             if (!r.Press(talking ? DX_PAD_DECIDE : DX_PAD_CANCEL))
@@ -198,7 +186,7 @@ bool PlayOut(Replay& r)
 {
     CBattle& battle = *r.harness().game().Battle;
     for (int frame = 0; frame < kPlayFrames; ++frame) {
-        if (Idle(r) || InHub(r))
+        if (road::DungeonIdle(r) || road::InHubMenu(r))
             return true;
         const int scene = Sys(r).SceneCode;
         if (scene == CSystem::kSceneBattle && battle.state != CBattle::kStateVictory

@@ -46,6 +46,13 @@ struct GridLook {
     static GridLook Fading(int f);
 };
 
+/// The facility where town talk `number` plays (0 the hub), or -1 for a number that is no town talk.
+int TownTalkFacility(int number);
+/// Whether town talk `number` waits while its flag is not 2 (else only while it is 1), its own condition aside.
+bool TownTalkWaitsUntilDone(int number);
+/// Whether town talk `number` waits for a condition of its own besides its flag (money, items, dives, …).
+bool TownTalkHasOwnCondition(int number);
+
 class CTown {
     // The facilities with pages of their own, written as helper classes over the town's fields.
     friend class LevelUpFacility;

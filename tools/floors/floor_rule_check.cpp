@@ -1,0 +1,241 @@
+#include "floors/floor_rule_check.h"
+
+#include "dungeon/event_list.h"
+#include "floors/script_walk.h"
+#include "party/party.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+using namespace map_object;
+
+namespace {
+
+constexpr int kFirstFloorOfMiddleGroup = 4;
+constexpr int kFirstFloorOfLateGroup = 7;
+/// Far more switch states than any floor has; a walk beyond it is cut short and said so.
+constexpr size_t kMaxMechanismStates = 1 << 16;
+
+using Flags = std::array<int, CEventList::kFlagCount>;
+
+bool IsChest(int number)
+{
+    return number == kChest || number == kLockedChest || number == kOpenedChest || number == kOpenedLockedChest;
+}
+
+/// The cells a target names on the model's floor.
+std::vector<Cell> Resolve(const FloorModel& model, const RuleTarget& target)
+{
+    using Kind = RuleTarget::Kind;
+    std::vector<Cell> cells;
+    switch (target.kind) {
+    case Kind::Cell: cells.push_back({ target.x, target.y }); break;
+    case Kind::Arrivals: cells = model.Entries(); break;
+    case Kind::Everything:
+        for (const FloorAnchor& anchor : model.input.anchors) {
+            if (anchor.floor == model.input.floor)
+                cells.push_back({ anchor.x, anchor.y });
+        }
+        for (const Marker& marker : model.markers) {
+            if (!IsChest(marker.row->number))
+                cells.push_back({ marker.row->x, marker.row->y });
+        }
+        break;
+    case Kind::StairsUp:
+    case Kind::StairsDown:
+    case Kind::Waypoint:
+    case Kind::Event:
+        for (const Marker& marker : model.markers) {
+            const PlacementRow& row = *marker.row;
+            const bool match = (target.kind == Kind::StairsUp && row.number == kStairsUp && row.param == target.code)
+                || (target.kind == Kind::StairsDown && row.number == kStairsDown && row.param == target.code)
+                || (target.kind == Kind::Waypoint && row.number == kWaypoint && row.param == target.code)
+                || (target.kind == Kind::Event && row.number == target.code);
+            if (match)
+                cells.push_back({ row.x, row.y });
+        }
+        break;
+    }
+    std::ranges::sort(cells);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+/// The reached cells and the blocking cells they face: the party stands before those and can start them.
+void AddFaced(const FloorModel& model, const Grid& reached, const Grid& shut, MechanismState& state)
+{
+    for (int x = 1; x + 1 < CDungeon::kMapSize; ++x) {
+        for (int y = 1; y + 1 < CDungeon::kMapSize; ++y) {
+            bool seen = reached[x][y] != 0;
+            if (shut[x][y] && model.Walkable({ x, y })) {
+                for (const Cell d : kSteps)
+                    seen = seen || reached[x + d.x][y + d.y];
+            }
+            if (seen)
+                state.seen.set(x * CDungeon::kMapSize + y);
+        }
+    }
+}
+
+/// The floor's switches and resets: blocking markers whose rows write flags when used.
+std::vector<const Marker*> Mechanisms(const FloorModel& model)
+{
+    std::vector<const Marker*> mechanisms;
+    for (const Marker& marker : model.markers) {
+        const PlacementRow& row = *marker.row;
+        if (marker.triggerMode != CEvent::kTriggerBlock || row.number < kFirstStoryEvent)
+            continue;
+        const EventScript* script = RowsOf(row.number, row.x, row.y, row.param).script;
+        if (script && std::ranges::any_of(script->overlays, [](const OverlayRow& o) { return !o.stores.empty(); }))
+            mechanisms.push_back(&marker);
+    }
+    return mechanisms;
+}
+
+} // namespace
+
+std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& events, CParty& party,
+    const std::vector<Cell>& entries, const std::set<int>& openRocks, bool useMechanisms, bool& cutShort)
+{
+    const std::vector<const Marker*> mechanisms = useMechanisms ? Mechanisms(model) : std::vector<const Marker*>{};
+    const Flags first = events.EventFlag;
+    const auto differences = [&] {
+        FlagChanges changes;
+        for (int n = 0; n < CEventList::kFlagCount; ++n) {
+            if (events.EventFlag[n] != first[n])
+                changes.push_back({ n, events.EventFlag[n] });
+        }
+        return changes;
+    };
+    const auto restore = [&](const FlagChanges& changes) {
+        events.EventFlag = first;
+        for (const auto& [flag, value] : changes)
+            events.EventFlag[flag] = value;
+    };
+    std::vector<Cell> warps;
+    for (const FloorAnchor& anchor : model.input.anchors) {
+        if (anchor.floor == model.input.floor && anchor.kind == kTownWarp)
+            warps.push_back({ anchor.x, anchor.y });
+    }
+    std::vector<MechanismState> states(1);
+    std::vector<std::set<Cell>> starts{ { entries.begin(), entries.end() } };
+    std::map<FlagChanges, int> index{ { FlagChanges{}, 0 } };
+    std::deque<int> open{ 0 };
+    std::set<Cell> warpsReached;
+    cutShort = false;
+    while (!open.empty()) {
+        if (states.size() > kMaxMechanismStates) {
+            cutShort = true;
+            break;
+        }
+        const int at = open.front();
+        open.pop_front();
+        std::vector<Cell> from(starts[at].begin(), starts[at].end());
+        from.insert(from.end(), entries.begin(), entries.end());
+        from.insert(from.end(), warpsReached.begin(), warpsReached.end());
+        restore(states[at].changes);
+        const Grid shut = model.Shut({ events, openRocks });
+        const Grid reached = model.Reach(from, shut);
+        AddFaced(model, reached, shut, states[at]);
+        bool newWarp = false;
+        for (const Cell warp : warps) {
+            if (reached[warp.x][warp.y])
+                newWarp |= warpsReached.insert(warp).second;
+        }
+        for (int other = 0; newWarp && other < int(states.size()); ++other) {
+            if (other != at && std::ranges::find(open, other) == open.end())
+                open.push_back(other);
+        }
+        for (const Marker* mechanism : mechanisms) {
+            const PlacementRow& row = *mechanism->row;
+            restore(states[at].changes);
+            if (!events.RowHolds(row) || !events.IsLive(row.number))
+                continue;
+            WalkScript(RowsOf(row.number, row.x, row.y, row.param), events, party);
+            FlagChanges after = differences();
+            for (const Cell d : kSteps) {
+                const Cell stand{ row.x + d.x, row.y + d.y };
+                if (!model.Walkable(stand) || !reached[stand.x][stand.y])
+                    continue;
+                auto [found, added] = index.try_emplace(after, int(states.size()));
+                if (added) {
+                    MechanismState next;
+                    next.changes = after;
+                    next.parent = at;
+                    next.used = row.number;
+                    next.usedAt = { row.x, row.y };
+                    next.stand = stand;
+                    states.push_back(std::move(next));
+                    starts.emplace_back();
+                }
+                const int to = found->second;
+                if (starts[to].insert(stand).second && std::ranges::find(open, to) == open.end())
+                    open.push_back(to);
+            }
+        }
+    }
+    events.EventFlag = first;
+    return states;
+}
+
+void ArmFirstArrival(int floor, CEventList& events, CParty& party)
+{
+    events.party = &party;
+    events.ArmNewGameFlags();
+    if (floor >= kFirstFloorOfMiddleGroup)
+        events.ArmFloors4To6Flags();
+    if (floor >= kFirstFloorOfLateGroup) {
+        events.ArmFloors7To21Flags();
+        events.ArmAddedContentFlags();
+    }
+}
+
+void CheckFloorRules(const FloorModel& model, std::vector<FloorFinding>& findings)
+{
+    for (const FloorRule& rule : model.input.rules) {
+        if (rule.floor != model.input.floor)
+            continue;
+        std::vector<Cell> entries;
+        for (const RuleTarget& entry : rule.entries) {
+            const std::vector<Cell> cells = Resolve(model, entry);
+            if (cells.empty())
+                findings.push_back({ "T", rule.where + ": the entry " + entry.word + " names nothing on the floor" });
+            entries.insert(entries.end(), cells.begin(), cells.end());
+        }
+        CEventList events;
+        CParty party;
+        ArmFirstArrival(model.input.floor, events, party);
+        for (const auto& [flag, value] : rule.flags)
+            events.EventFlag[flag] = value;
+        bool cutShort = false;
+        const std::vector<MechanismState> states
+            = WalkMechanisms(model, events, party, entries, rule.openRocks, rule.switches, cutShort);
+        const std::string note = cutShort ? " (mechanism states cut short)" : "";
+        const auto reached = [&](Cell c) {
+            return std::ranges::any_of(states, [&](const MechanismState& state) { return state.Seen(c); });
+        };
+        std::vector<Cell> excluded;
+        for (const RuleTarget& target : rule.mustNotReach) {
+            const std::vector<Cell> cells = Resolve(model, target);
+            if (cells.empty())
+                findings.push_back({ "T", rule.where + ": " + target.word + " names nothing on the floor" });
+            for (const Cell c : cells) {
+                excluded.push_back(c);
+                if (reached(c))
+                    findings.push_back({ "T", rule.where + ": " + target.word + " at " + Name(c) + " is reached" });
+            }
+        }
+        for (const RuleTarget& target : rule.mustReach) {
+            const std::vector<Cell> cells = Resolve(model, target);
+            if (cells.empty())
+                findings.push_back({ "T", rule.where + ": " + target.word + " names nothing on the floor" });
+            for (const Cell c : cells) {
+                if (!reached(c) && std::ranges::find(excluded, c) == excluded.end())
+                    findings.push_back(
+                        { "T", rule.where + ": " + target.word + " at " + Name(c) + " is not reached" + note });
+            }
+        }
+    }
+}

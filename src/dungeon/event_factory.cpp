@@ -4,6 +4,7 @@
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
+#include "events/floor04_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -118,6 +119,19 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 325: return std::make_unique<CEvent325>(list, x, y, number);
     case 326: return std::make_unique<CEvent326>(list, x, y, number);
     case 327: return std::make_unique<CEvent327>(list, x, y, number, param);
+    case 400: return std::make_unique<CEvent400>(list, x, y, number);
+    case 410: return std::make_unique<CEvent410>(list, x, y, number);
+    case 411: return std::make_unique<CEvent411>(list, x, y, number);
+    case 412: return std::make_unique<CEvent412>(list, x, y, number, param);
+    case 413: return std::make_unique<CEvent413>(list, x, y, number, param);
+    case 415: return std::make_unique<CEvent415>(list, x, y, number, param);
+    case 416: return std::make_unique<CEvent416>(list, x, y, number);
+    case 417: return std::make_unique<CEvent417>(list, x, y, number);
+    case 418: return std::make_unique<CEvent418>(list, x, y, number);
+    case 419: return std::make_unique<CEvent419>(list, x, y, number);
+    case 420: return std::make_unique<CEvent420>(list, x, y, number);
+    case 421: return std::make_unique<CEvent421>(list, x, y, number);
+    case 422: return std::make_unique<CEvent422>(list, x, y, number);
     case 424: return std::make_unique<CEvent424>(list, x, y, number);
     case 425: return std::make_unique<CEvent425>(list, x, y, number);
     case 426: return std::make_unique<CEvent426>(list, x, y, number);

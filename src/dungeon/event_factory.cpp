@@ -5,6 +5,7 @@
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
 #include "events/floor04_story.h"
+#include "events/floor05_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -137,6 +138,15 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 426: return std::make_unique<CEvent426>(list, x, y, number);
     case 427: return std::make_unique<CEvent427>(list, x, y, number);
     case 428: return std::make_unique<CEvent428>(list, x, y, number, param);
+    case 510: return std::make_unique<CEvent510>(list, x, y, number);
+    case 511: return std::make_unique<CEvent511>(list, x, y, number, param);
+    case 512: return std::make_unique<CEvent512>(list, x, y, number);
+    case 513: return std::make_unique<CEvent513>(list, x, y, number);
+    case 514: return std::make_unique<CEvent514>(list, x, y, number);
+    case 515: return std::make_unique<CEvent515>(list, x, y, number, param);
+    case 516: return std::make_unique<CEvent516>(list, x, y, number, param);
+    case 517: return std::make_unique<CEvent517>(list, x, y, number);
+    case 520: return std::make_unique<CEvent520>(list, x, y, number);
     case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);

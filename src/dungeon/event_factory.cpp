@@ -6,6 +6,7 @@
 #include "events/floor03_story.h"
 #include "events/floor04_story.h"
 #include "events/floor05_story.h"
+#include "events/floor06_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -148,6 +149,14 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 517: return std::make_unique<CEvent517>(list, x, y, number);
     case 520: return std::make_unique<CEvent520>(list, x, y, number);
     case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
+    case 610: return std::make_unique<CEvent610>(list, x, y, number, param);
+    case 611: return std::make_unique<CEvent611>(list, x, y, number);
+    case 612: return std::make_unique<CEvent612>(list, x, y, number);
+    case 613: return std::make_unique<CEvent613>(list, x, y, number, param);
+    case 614: return std::make_unique<CEvent614>(list, x, y, number, param);
+    case 615: return std::make_unique<CEvent615>(list, x, y, number, param);
+    case 616: return std::make_unique<CEvent616>(list, x, y, number);
+    case 619: return std::make_unique<CEvent619>(list, x, y, number);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
     case 825: return std::make_unique<CEvent825>(list, x, y, number);

@@ -7,6 +7,7 @@
 #include "events/floor04_story.h"
 #include "events/floor05_story.h"
 #include "events/floor06_story.h"
+#include "events/floor07_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -158,6 +159,22 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 616: return std::make_unique<CEvent616>(list, x, y, number);
     case 619: return std::make_unique<CEvent619>(list, x, y, number);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
+    case 700: return std::make_unique<CEvent700>(list, x, y, number);
+    case 710: return std::make_unique<CEvent710>(list, x, y, number);
+    case 711: return std::make_unique<CEvent711>(list, x, y, number);
+    case 712: return std::make_unique<CEvent712>(list, x, y, number);
+    case 713: return std::make_unique<CEvent713>(list, x, y, number);
+    case 714: return std::make_unique<CEvent714>(list, x, y, number);
+    case 715: return std::make_unique<CEvent715>(list, x, y, number);
+    case 716: return std::make_unique<CEvent716>(list, x, y, number, param);
+    case 717: return std::make_unique<CEvent717>(list, x, y, number, param);
+    case 718: return std::make_unique<CEvent718>(list, x, y, number, param);
+    case 719: return std::make_unique<CEvent719>(list, x, y, number);
+    case 720: return std::make_unique<CEvent720>(list, x, y, number);
+    case 721: return std::make_unique<CEvent721>(list, x, y, number, param);
+    case 722: return std::make_unique<CEvent722>(list, x, y, number);
+    case 723: return std::make_unique<CEvent723>(list, x, y, number);
+    case 729: return std::make_unique<CEvent729>(list, x, y, number);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
     case 825: return std::make_unique<CEvent825>(list, x, y, number);
     case 929: return std::make_unique<CEvent929>(list, x, y, number);

@@ -4,6 +4,10 @@
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
+#include "events/floor04_story.h"
+#include "events/floor05_story.h"
+#include "events/floor06_story.h"
+#include "events/floor07_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -118,13 +122,59 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 325: return std::make_unique<CEvent325>(list, x, y, number);
     case 326: return std::make_unique<CEvent326>(list, x, y, number);
     case 327: return std::make_unique<CEvent327>(list, x, y, number, param);
+    case 400: return std::make_unique<CEvent400>(list, x, y, number);
+    case 410: return std::make_unique<CEvent410>(list, x, y, number);
+    case 411: return std::make_unique<CEvent411>(list, x, y, number);
+    case 412: return std::make_unique<CEvent412>(list, x, y, number, param);
+    case 413: return std::make_unique<CEvent413>(list, x, y, number, param);
+    case 415: return std::make_unique<CEvent415>(list, x, y, number, param);
+    case 416: return std::make_unique<CEvent416>(list, x, y, number);
+    case 417: return std::make_unique<CEvent417>(list, x, y, number);
+    case 418: return std::make_unique<CEvent418>(list, x, y, number);
+    case 419: return std::make_unique<CEvent419>(list, x, y, number);
+    case 420: return std::make_unique<CEvent420>(list, x, y, number);
+    case 421: return std::make_unique<CEvent421>(list, x, y, number);
+    case 422: return std::make_unique<CEvent422>(list, x, y, number);
     case 424: return std::make_unique<CEvent424>(list, x, y, number);
     case 425: return std::make_unique<CEvent425>(list, x, y, number);
     case 426: return std::make_unique<CEvent426>(list, x, y, number);
     case 427: return std::make_unique<CEvent427>(list, x, y, number);
     case 428: return std::make_unique<CEvent428>(list, x, y, number, param);
+    case 510: return std::make_unique<CEvent510>(list, x, y, number);
+    case 511: return std::make_unique<CEvent511>(list, x, y, number, param);
+    case 512: return std::make_unique<CEvent512>(list, x, y, number);
+    case 513: return std::make_unique<CEvent513>(list, x, y, number);
+    case 514: return std::make_unique<CEvent514>(list, x, y, number);
+    case 515: return std::make_unique<CEvent515>(list, x, y, number, param);
+    case 516: return std::make_unique<CEvent516>(list, x, y, number, param);
+    case 517: return std::make_unique<CEvent517>(list, x, y, number);
+    case 520: return std::make_unique<CEvent520>(list, x, y, number);
     case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
+    case 610: return std::make_unique<CEvent610>(list, x, y, number, param);
+    case 611: return std::make_unique<CEvent611>(list, x, y, number);
+    case 612: return std::make_unique<CEvent612>(list, x, y, number);
+    case 613: return std::make_unique<CEvent613>(list, x, y, number, param);
+    case 614: return std::make_unique<CEvent614>(list, x, y, number, param);
+    case 615: return std::make_unique<CEvent615>(list, x, y, number, param);
+    case 616: return std::make_unique<CEvent616>(list, x, y, number);
+    case 619: return std::make_unique<CEvent619>(list, x, y, number);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
+    case 700: return std::make_unique<CEvent700>(list, x, y, number);
+    case 710: return std::make_unique<CEvent710>(list, x, y, number);
+    case 711: return std::make_unique<CEvent711>(list, x, y, number);
+    case 712: return std::make_unique<CEvent712>(list, x, y, number);
+    case 713: return std::make_unique<CEvent713>(list, x, y, number);
+    case 714: return std::make_unique<CEvent714>(list, x, y, number);
+    case 715: return std::make_unique<CEvent715>(list, x, y, number);
+    case 716: return std::make_unique<CEvent716>(list, x, y, number, param);
+    case 717: return std::make_unique<CEvent717>(list, x, y, number, param);
+    case 718: return std::make_unique<CEvent718>(list, x, y, number, param);
+    case 719: return std::make_unique<CEvent719>(list, x, y, number);
+    case 720: return std::make_unique<CEvent720>(list, x, y, number);
+    case 721: return std::make_unique<CEvent721>(list, x, y, number, param);
+    case 722: return std::make_unique<CEvent722>(list, x, y, number);
+    case 723: return std::make_unique<CEvent723>(list, x, y, number);
+    case 729: return std::make_unique<CEvent729>(list, x, y, number);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
     case 825: return std::make_unique<CEvent825>(list, x, y, number);
     case 929: return std::make_unique<CEvent929>(list, x, y, number);

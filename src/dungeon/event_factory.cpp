@@ -4,6 +4,7 @@
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
+#include "events/floor08_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -126,6 +127,21 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
+    case 810: return std::make_unique<CEvent810>(list, x, y, number);
+    case 811: return std::make_unique<CEvent811>(list, x, y, number);
+    case 812: return std::make_unique<CEvent812>(list, x, y, number);
+    case 813: return std::make_unique<CEvent813>(list, x, y, number);
+    case 814: return std::make_unique<CEvent814>(list, x, y, number, param);
+    case 815: return std::make_unique<CEvent815>(list, x, y, number, param);
+    case 816: return std::make_unique<CEvent816>(list, x, y, number);
+    case 817: return std::make_unique<CEvent817>(list, x, y, number);
+    case 818: return std::make_unique<CEvent818>(list, x, y, number);
+    case 819: return std::make_unique<CEvent819>(list, x, y, number);
+    case 820: return std::make_unique<CEvent820>(list, x, y, number);
+    case 821: return std::make_unique<CEvent821>(list, x, y, number);
+    case 822: return std::make_unique<CEvent822>(list, x, y, number);
+    case 823: return std::make_unique<CEvent823>(list, x, y, number);
+    case 824: return std::make_unique<CEvent824>(list, x, y, number);
     case 825: return std::make_unique<CEvent825>(list, x, y, number);
     case 929: return std::make_unique<CEvent929>(list, x, y, number);
     case 930: return std::make_unique<CEvent930>(list, x, y, number);

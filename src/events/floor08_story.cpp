@@ -36,10 +36,9 @@ void CEvent813::BeginFrame()
     }
     dx_set_blend_mode(DX_BLEND_ADD, flash);
     dx_draw_box(0, 0, 800, 600, dx_get_color(255, 255, 255), 1);
-    dx_set_draw_bright(kEvent813Glow.r, kEvent813Glow.g, kEvent813Glow.b);
+    // Boxes ignore the draw brightness, so the glow's tint is the box's own colour.
     dx_set_blend_mode(DX_BLEND_ADD, glow);
-    dx_draw_box(0, 0, 800, 600, dx_get_color(255, 255, 255), 1);
-    dx_set_draw_bright(255, 255, 255);
+    dx_draw_box(0, 0, 800, 600, dx_get_color(kEvent813Glow.r, kEvent813Glow.g, kEvent813Glow.b), 1);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
     if (MessageVisible == 1) {
         const FloorColour tint = dungeon->FloorTint;

@@ -5,6 +5,7 @@
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
 #include "events/floor08_story.h"
+#include "events/floor09_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -143,6 +144,22 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 823: return std::make_unique<CEvent823>(list, x, y, number);
     case 824: return std::make_unique<CEvent824>(list, x, y, number);
     case 825: return std::make_unique<CEvent825>(list, x, y, number);
+    case 910: return std::make_unique<CEvent910>(list, x, y, number);
+    case 911: return std::make_unique<CEvent911>(list, x, y, number);
+    case 912: return std::make_unique<CEvent912>(list, x, y, number);
+    case 913: return std::make_unique<CEvent913>(list, x, y, number, param);
+    case 914: return std::make_unique<CEvent914>(list, x, y, number);
+    case 915: return std::make_unique<CEvent915>(list, x, y, number);
+    case 917: return std::make_unique<CEvent917>(list, x, y, number);
+    case 918: return std::make_unique<CEvent918>(list, x, y, number);
+    case 919: return std::make_unique<CEvent919>(list, x, y, number);
+    case 920: return std::make_unique<CEvent920>(list, x, y, number);
+    case 921: return std::make_unique<CEvent921>(list, x, y, number);
+    case 922: return std::make_unique<CEvent922>(list, x, y, number);
+    case 923: return std::make_unique<CEvent923>(list, x, y, number);
+    case 924: return std::make_unique<CEvent924>(list, x, y, number, param);
+    case 925: return std::make_unique<CEvent925>(list, x, y, number);
+    case 926: return std::make_unique<CEvent926>(list, x, y, number);
     case 929: return std::make_unique<CEvent929>(list, x, y, number);
     case 930: return std::make_unique<CEvent930>(list, x, y, number);
     case 931: return std::make_unique<CEvent931>(list, x, y, number);

@@ -8,6 +8,8 @@
 #include "events/floor05_story.h"
 #include "events/floor06_story.h"
 #include "events/floor07_story.h"
+#include "events/floor08_story.h"
+#include "events/floor09_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -176,7 +178,38 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 723: return std::make_unique<CEvent723>(list, x, y, number);
     case 729: return std::make_unique<CEvent729>(list, x, y, number);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
+    case 810: return std::make_unique<CEvent810>(list, x, y, number);
+    case 811: return std::make_unique<CEvent811>(list, x, y, number);
+    case 812: return std::make_unique<CEvent812>(list, x, y, number);
+    case 813: return std::make_unique<CEvent813>(list, x, y, number);
+    case 814: return std::make_unique<CEvent814>(list, x, y, number, param);
+    case 815: return std::make_unique<CEvent815>(list, x, y, number, param);
+    case 816: return std::make_unique<CEvent816>(list, x, y, number);
+    case 817: return std::make_unique<CEvent817>(list, x, y, number);
+    case 818: return std::make_unique<CEvent818>(list, x, y, number);
+    case 819: return std::make_unique<CEvent819>(list, x, y, number);
+    case 820: return std::make_unique<CEvent820>(list, x, y, number);
+    case 821: return std::make_unique<CEvent821>(list, x, y, number);
+    case 822: return std::make_unique<CEvent822>(list, x, y, number);
+    case 823: return std::make_unique<CEvent823>(list, x, y, number);
+    case 824: return std::make_unique<CEvent824>(list, x, y, number);
     case 825: return std::make_unique<CEvent825>(list, x, y, number);
+    case 910: return std::make_unique<CEvent910>(list, x, y, number);
+    case 911: return std::make_unique<CEvent911>(list, x, y, number);
+    case 912: return std::make_unique<CEvent912>(list, x, y, number);
+    case 913: return std::make_unique<CEvent913>(list, x, y, number, param);
+    case 914: return std::make_unique<CEvent914>(list, x, y, number);
+    case 915: return std::make_unique<CEvent915>(list, x, y, number);
+    case 917: return std::make_unique<CEvent917>(list, x, y, number);
+    case 918: return std::make_unique<CEvent918>(list, x, y, number);
+    case 919: return std::make_unique<CEvent919>(list, x, y, number);
+    case 920: return std::make_unique<CEvent920>(list, x, y, number);
+    case 921: return std::make_unique<CEvent921>(list, x, y, number);
+    case 922: return std::make_unique<CEvent922>(list, x, y, number);
+    case 923: return std::make_unique<CEvent923>(list, x, y, number);
+    case 924: return std::make_unique<CEvent924>(list, x, y, number, param);
+    case 925: return std::make_unique<CEvent925>(list, x, y, number);
+    case 926: return std::make_unique<CEvent926>(list, x, y, number);
     case 929: return std::make_unique<CEvent929>(list, x, y, number);
     case 930: return std::make_unique<CEvent930>(list, x, y, number);
     case 931: return std::make_unique<CEvent931>(list, x, y, number);

@@ -29,6 +29,7 @@ void CStoryEvent::BeginFrame()
         for (const StoryPicture& picture : extras.loads) {
             const CharaSize size = picture.large ? CharaSize::Large : CharaSize::Small;
             const std::string path = picture.path ? std::string(picture.path)
+                : picture.figure > 0              ? EventFigurePicturePath(picture.figure, size)
                 : picture.look > 0                ? CharaAltPicturePath(picture.roster, picture.look, size)
                                                   : CharaPicturePath(picture.roster, size);
             LoadImage(picture.slot, path.c_str());

@@ -26,14 +26,15 @@ struct StepStore {
     std::span<const Store> stores;
 };
 
-/// A picture loaded into `images`[slot] on the first frame, after the script's own: a file, or another look of a
-/// roster character (look 0 its own built-in picture) in the size `large` or the face.
+/// A picture loaded into `images`[slot] on the first frame, after the script's own: a file, an event figure's
+/// picture, or another look of a roster character (look 0 its own built-in picture), in the size `large` or the face.
 struct StoryPicture {
     int slot;
     const char* path = nullptr;
     int roster = 0;
     int look = 0;
     bool large = true;
+    int figure = 0;
 };
 
 /// A step whose second line row is played instead of its first while `when` holds.

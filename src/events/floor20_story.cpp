@@ -38,15 +38,8 @@ void CEvent2013::BeginFrame()
         dx_draw_image(0, 0, images[kEvent2013AltarSlot], 0);
     else if (Step >= kEvent2013EpilogueFrom)
         dx_draw_image(0, 0, images[kEvent2013EpilogueSlot], 0);
-    DrawPortraits();
-    if (Step == kEvent2013FadeStep)
-        DrawBlackScreen(StepFrame);
-    else if (Step >= kEvent2013BlackFrom)
-        DrawBlackScreen(kOpaque);
-    if (MessageVisible == 1) {
-        const FloorColour tint = dungeon->FloorTint;
-        DrawMessageWindow(tint.r, tint.g, tint.b);
-    }
+    const int fade = Step == kEvent2013FadeStep ? StepFrame : Step >= kEvent2013BlackFrom ? kOpaque : 0;
+    DrawPortraitsBoxAndWindow(fade, kStoryBlack, false);
 }
 
 std::optional<int> CEvent2013::OwnStep()

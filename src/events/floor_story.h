@@ -123,6 +123,9 @@ protected:
     /// the head-up display, the floor's title line or `ownTitle` in its place, the veil at `veil`, the portraits
     /// and the window.
     void DrawStoryViewFrame(int veil, const char* ownTitle = nullptr);
+    /// The portraits, a full-screen box in `colour` at `alpha` (blended as `additive` says), then the window: for a
+    /// flash or a fade that the portraits go under while the lines stay readable.
+    void DrawPortraitsBoxAndWindow(int alpha, unsigned colour, bool additive);
     /// A picture centred at (x, y) at `alpha`, as the tutorials draw their marks.
     void DrawMark(int slot, int x, int y, int alpha) const;
     /// The tutorials' blink: shown for 20 frames, hidden for 20, twice, then shown for good from frame 80.

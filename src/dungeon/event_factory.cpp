@@ -10,6 +10,9 @@
 #include "events/floor07_story.h"
 #include "events/floor08_story.h"
 #include "events/floor09_story.h"
+#include "events/floor18_story.h"
+#include "events/floor19_story.h"
+#include "events/floor20_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -261,8 +264,15 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1920: return std::make_unique<CEvent1920>(list, x, y, number);
     case 1921: return std::make_unique<CEvent1921>(list, x, y, number);
     case 1922: return std::make_unique<CEvent1922>(list, x, y, number);
+    case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);
+    case 1900: return std::make_unique<CEvent1900>(list, x, y, number);
+    case 2010: return std::make_unique<CEvent2010>(list, x, y, number, param);
+    case 2011: return std::make_unique<CEvent2011>(list, x, y, number, param);
+    case 2012: return std::make_unique<CEvent2012>(list, x, y, number);
+    case 2013: return std::make_unique<CEvent2013>(list, x, y, number, param);
     case 2022: return std::make_unique<CEvent2022>(list, x, y, number, param);
     case 2023: return std::make_unique<CEvent2023>(list, x, y, number, param);
+    case 10001: return std::make_unique<CEvent10001>(list, x, y, number);
     default: return nullptr;
     }
 }

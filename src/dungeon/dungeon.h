@@ -176,6 +176,10 @@ public:
     void RestoreEntryFormation();
     /// The return to the town: each expedition counter raises the party's best record of its kind.
     void FoldDiveRecords();
+    /// The party's way home when it is lost or the game is won: the explored map written, the markers gone, the
+    /// entry formation back, the records folded, the expedition's counters cleared and the town's hub at its first
+    /// facility.
+    void ReturnToTown();
 
 private:
     /// Creates the current floor's wanderers that pass their condition, in their listed entries.

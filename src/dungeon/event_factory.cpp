@@ -4,6 +4,15 @@
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
+#include "events/floor04_story.h"
+#include "events/floor05_story.h"
+#include "events/floor06_story.h"
+#include "events/floor07_story.h"
+#include "events/floor08_story.h"
+#include "events/floor09_story.h"
+#include "events/floor18_story.h"
+#include "events/floor19_story.h"
+#include "events/floor20_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -118,15 +127,92 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 325: return std::make_unique<CEvent325>(list, x, y, number);
     case 326: return std::make_unique<CEvent326>(list, x, y, number);
     case 327: return std::make_unique<CEvent327>(list, x, y, number, param);
+    case 400: return std::make_unique<CEvent400>(list, x, y, number);
+    case 410: return std::make_unique<CEvent410>(list, x, y, number);
+    case 411: return std::make_unique<CEvent411>(list, x, y, number);
+    case 412: return std::make_unique<CEvent412>(list, x, y, number, param);
+    case 413: return std::make_unique<CEvent413>(list, x, y, number, param);
+    case 415: return std::make_unique<CEvent415>(list, x, y, number, param);
+    case 416: return std::make_unique<CEvent416>(list, x, y, number);
+    case 417: return std::make_unique<CEvent417>(list, x, y, number);
+    case 418: return std::make_unique<CEvent418>(list, x, y, number);
+    case 419: return std::make_unique<CEvent419>(list, x, y, number);
+    case 420: return std::make_unique<CEvent420>(list, x, y, number);
+    case 421: return std::make_unique<CEvent421>(list, x, y, number);
+    case 422: return std::make_unique<CEvent422>(list, x, y, number);
     case 424: return std::make_unique<CEvent424>(list, x, y, number);
     case 425: return std::make_unique<CEvent425>(list, x, y, number);
     case 426: return std::make_unique<CEvent426>(list, x, y, number);
     case 427: return std::make_unique<CEvent427>(list, x, y, number);
     case 428: return std::make_unique<CEvent428>(list, x, y, number, param);
+    case 510: return std::make_unique<CEvent510>(list, x, y, number);
+    case 511: return std::make_unique<CEvent511>(list, x, y, number, param);
+    case 512: return std::make_unique<CEvent512>(list, x, y, number);
+    case 513: return std::make_unique<CEvent513>(list, x, y, number);
+    case 514: return std::make_unique<CEvent514>(list, x, y, number);
+    case 515: return std::make_unique<CEvent515>(list, x, y, number, param);
+    case 516: return std::make_unique<CEvent516>(list, x, y, number, param);
+    case 517: return std::make_unique<CEvent517>(list, x, y, number);
+    case 520: return std::make_unique<CEvent520>(list, x, y, number);
     case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
+    case 610: return std::make_unique<CEvent610>(list, x, y, number, param);
+    case 611: return std::make_unique<CEvent611>(list, x, y, number);
+    case 612: return std::make_unique<CEvent612>(list, x, y, number);
+    case 613: return std::make_unique<CEvent613>(list, x, y, number, param);
+    case 614: return std::make_unique<CEvent614>(list, x, y, number, param);
+    case 615: return std::make_unique<CEvent615>(list, x, y, number, param);
+    case 616: return std::make_unique<CEvent616>(list, x, y, number);
+    case 619: return std::make_unique<CEvent619>(list, x, y, number);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
+    case 700: return std::make_unique<CEvent700>(list, x, y, number);
+    case 710: return std::make_unique<CEvent710>(list, x, y, number);
+    case 711: return std::make_unique<CEvent711>(list, x, y, number);
+    case 712: return std::make_unique<CEvent712>(list, x, y, number);
+    case 713: return std::make_unique<CEvent713>(list, x, y, number);
+    case 714: return std::make_unique<CEvent714>(list, x, y, number);
+    case 715: return std::make_unique<CEvent715>(list, x, y, number);
+    case 716: return std::make_unique<CEvent716>(list, x, y, number, param);
+    case 717: return std::make_unique<CEvent717>(list, x, y, number, param);
+    case 718: return std::make_unique<CEvent718>(list, x, y, number, param);
+    case 719: return std::make_unique<CEvent719>(list, x, y, number);
+    case 720: return std::make_unique<CEvent720>(list, x, y, number);
+    case 721: return std::make_unique<CEvent721>(list, x, y, number, param);
+    case 722: return std::make_unique<CEvent722>(list, x, y, number);
+    case 723: return std::make_unique<CEvent723>(list, x, y, number);
+    case 729: return std::make_unique<CEvent729>(list, x, y, number);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
+    case 810: return std::make_unique<CEvent810>(list, x, y, number);
+    case 811: return std::make_unique<CEvent811>(list, x, y, number);
+    case 812: return std::make_unique<CEvent812>(list, x, y, number);
+    case 813: return std::make_unique<CEvent813>(list, x, y, number);
+    case 814: return std::make_unique<CEvent814>(list, x, y, number, param);
+    case 815: return std::make_unique<CEvent815>(list, x, y, number, param);
+    case 816: return std::make_unique<CEvent816>(list, x, y, number);
+    case 817: return std::make_unique<CEvent817>(list, x, y, number);
+    case 818: return std::make_unique<CEvent818>(list, x, y, number);
+    case 819: return std::make_unique<CEvent819>(list, x, y, number);
+    case 820: return std::make_unique<CEvent820>(list, x, y, number);
+    case 821: return std::make_unique<CEvent821>(list, x, y, number);
+    case 822: return std::make_unique<CEvent822>(list, x, y, number);
+    case 823: return std::make_unique<CEvent823>(list, x, y, number);
+    case 824: return std::make_unique<CEvent824>(list, x, y, number);
     case 825: return std::make_unique<CEvent825>(list, x, y, number);
+    case 910: return std::make_unique<CEvent910>(list, x, y, number);
+    case 911: return std::make_unique<CEvent911>(list, x, y, number);
+    case 912: return std::make_unique<CEvent912>(list, x, y, number);
+    case 913: return std::make_unique<CEvent913>(list, x, y, number, param);
+    case 914: return std::make_unique<CEvent914>(list, x, y, number);
+    case 915: return std::make_unique<CEvent915>(list, x, y, number);
+    case 917: return std::make_unique<CEvent917>(list, x, y, number);
+    case 918: return std::make_unique<CEvent918>(list, x, y, number);
+    case 919: return std::make_unique<CEvent919>(list, x, y, number);
+    case 920: return std::make_unique<CEvent920>(list, x, y, number);
+    case 921: return std::make_unique<CEvent921>(list, x, y, number);
+    case 922: return std::make_unique<CEvent922>(list, x, y, number);
+    case 923: return std::make_unique<CEvent923>(list, x, y, number);
+    case 924: return std::make_unique<CEvent924>(list, x, y, number, param);
+    case 925: return std::make_unique<CEvent925>(list, x, y, number);
+    case 926: return std::make_unique<CEvent926>(list, x, y, number);
     case 929: return std::make_unique<CEvent929>(list, x, y, number);
     case 930: return std::make_unique<CEvent930>(list, x, y, number);
     case 931: return std::make_unique<CEvent931>(list, x, y, number);
@@ -178,8 +264,15 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1920: return std::make_unique<CEvent1920>(list, x, y, number);
     case 1921: return std::make_unique<CEvent1921>(list, x, y, number);
     case 1922: return std::make_unique<CEvent1922>(list, x, y, number);
+    case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);
+    case 1900: return std::make_unique<CEvent1900>(list, x, y, number);
+    case 2010: return std::make_unique<CEvent2010>(list, x, y, number, param);
+    case 2011: return std::make_unique<CEvent2011>(list, x, y, number, param);
+    case 2012: return std::make_unique<CEvent2012>(list, x, y, number);
+    case 2013: return std::make_unique<CEvent2013>(list, x, y, number, param);
     case 2022: return std::make_unique<CEvent2022>(list, x, y, number, param);
     case 2023: return std::make_unique<CEvent2023>(list, x, y, number, param);
+    case 10001: return std::make_unique<CEvent10001>(list, x, y, number);
     default: return nullptr;
     }
 }

@@ -171,7 +171,10 @@ int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
     Apply(overlay.stores);
     if (overlay.temperature)
         dungeon->ComputeFloorTemperature();
-    return overlay.result != 0 ? overlay.result : GoOn();
+    if (overlay.result == 0)
+        return GoOn();
+    Settle();
+    return overlay.result;
 }
 
 const TalkLine* CScriptedEvent::LineOf(int step) const

@@ -150,7 +150,8 @@ struct BattleRow {
 inline constexpr int kEndsEvent = -1;
 
 /// A full-screen box over the frame (a flash or a fade) at alpha `start` + `perFrame` x frame; at frame `frames`,
-/// after that frame's box, the stores are made and the step ends (the event too, with `result`, when it is not 0).
+/// after that frame's box, the stores are made and the step ends (the event too, with `result`, when it is not 0,
+/// after the body's `Settle`).
 struct OverlayRow {
     int step;
     int frames;

@@ -149,7 +149,7 @@ void CTown::DrawFacilityMenuRows(int bar, std::span<const char* const> labels, i
 void CTown::DrawFacilityMenuPage(const FacilityMenu& menu)
 {
     system->DrawImage(382, 63, CirclePanorama[menu.panorama], 1, 1);
-    DrawSlidingPortrait(menu.keeper);
+    DrawSlidingPortrait(menu.keeper, menu.keeperShift);
     DrawLocationPlate(0);
     DrawFacilityMenuRows(menu.bar, menu.labels, menu.cursor, menu.greyRows);
     const TownTint& t = menu.tint;

@@ -49,6 +49,7 @@ struct FacilityMenu {
     TownTint tint; ///< the accessories and the front row
     int keeper; ///< the large picture sliding in from the left
     int panorama; ///< CirclePanorama number
+    int keeperShift = 0; ///< how far right of the usual place the keeper comes to rest
 };
 
 /// Rows of a roster grid the cursor walks within; the list scrolls under it from there on.

@@ -212,6 +212,9 @@ TEST_P(LateSkillFrameTest, LoadsOnItsFramePlaysItsSoundsHitsAndReleasesEverythin
     }
     EXPECT_EQ(spell.TotalFrames, c.totalFrames);
     EXPECT_EQ(spell.HitFrame, c.hitFrame);
+    // Records stay within the first 70,000 ints; only the ten named cells at the end lie beyond them.
+    for (int i = 70'000; i < 99'990; ++i)
+        ASSERT_EQ(spell.AnimWork[i], 0) << "work int " << i;
     for (int frame = c.totalFrames; frame <= c.totalFrames + 2; ++frame)
         EXPECT_EQ(spell.Animate(frame), 2);
     const int kept = c.number == 20123 ? 1 : 0;

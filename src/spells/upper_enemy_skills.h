@@ -63,6 +63,9 @@ private:
     void DrawBlasts(int frame);
     // upper_enemy_skill_scripts_orbits.cpp
     void DrawOrbitingLights(int frame);
+    void DrawGathering(int frame);
+    void DrawSpiralMotes(int frame);
+    void DrawGlidingMotes(int frame);
 };
 
 class CSpell_20063 final : public CLateEnemySkill {

@@ -3,6 +3,7 @@
 // glows and a ring of runes.
 #include "platform/dx.h"
 #include "spells/roster_script_kit.h"
+#include "spells/roster_script_kit_33_48.h"
 #include "spells/upper_enemy_skills.h"
 #include "system/system.h"
 
@@ -25,40 +26,19 @@ void CLateEnemySkill::DrawOrbitingLights(int frame)
         dx_set_draw_bright(255, 255, 255);
         Blend(DX_BLEND_NONE, 255);
     }
-    enum : int { kAge, kX, kY, kRadius, kBearing, kUnread, kSize };
-    const Pool lights(AnimWork, 0, 99);
-    if (frame <= 12 && frame % 4 == 0) {
-        if (int* p = lights.Spawn()) {
-            p[kX] = 40000;
-            p[kY] = ty * 100;
-            p[kRadius] = 22000;
-            p[kBearing] = 90 * lights.Number(p);
-            p[kUnread] = 0;
-            p[kSize] = 75;
-        }
-    }
+    constexpr int kTint[3] = { 255, 180, 0 };
+    OrbitingLights(*system, AnimWork, pictures, frame, ty, kTint);
     if (frame <= 99) {
-        lights.ForEachLive([&](int* p) {
-            const ScreenPoint at = PolarFlat(p[kX], p[kY], p[kBearing], kDegree, p[kRadius], 3);
-            dx_set_draw_bright(255, 180, 0);
-            Blend(DX_BLEND_ADD, frame < 80 ? 200 : 200 - 7 * (frame - 80));
-            DrawXY(*system, at.x / 100, at.y / 100, p[kSize] / 100.0, p[kSize] / 300.0, p[kAge] * kDegree * 4,
-                pictures[2]);
-            DrawXY(*system, at.x / 100, at.y / 100, p[kSize] / 30.0, p[kSize] / 90.0, 0, pictures[3]);
-            Blend(DX_BLEND_NONE, 255);
-            dx_set_draw_bright(255, 255, 255);
-            ++p[kAge];
-            // It slows by a falling step and stops 245 degrees on; at that moment it leaves a follow-up in the mote
-            // range with its point in hundredths where the motes read thousandths, and no size or strength: it shows
-            // nothing.
-            if (p[kAge] < 30) {
-                p[kBearing] += (30 - p[kAge]) * (30 - p[kAge]) / 30;
-            } else if (p[kAge] == 30) {
-                if (int* q = motes.Spawn()) {
-                    std::fill(q + 1, q + 10, 0);
-                    q[rising_mote::kX] = at.x;
-                    q[rising_mote::kY] = at.y - 12000;
-                }
+        // A light coming to rest leaves a follow-up in the mote range with its point in hundredths where the motes
+        // read thousandths, and no size or strength: it shows nothing.
+        Pool(AnimWork, 0, 99).ForEachLive([&](const int* light) {
+            if (light[orbiting_light::kAge] != orbiting_light::kRestAge)
+                return;
+            if (int* q = motes.Spawn()) {
+                const ScreenPoint at = orbiting_light::At(light);
+                std::fill(q + 1, q + 10, 0);
+                q[rising_mote::kX] = at.x;
+                q[rising_mote::kY] = at.y - 12000;
             }
         });
         if (frame >= 40) {

@@ -46,8 +46,6 @@ private:
     void DrawSpinningCore(int frame);
     // upper_enemy_skill_scripts_cores.cpp
     void DrawCollapsingCore(int frame);
-    void DrawEllipseSparks(int frame);
-    void DrawRisingFlecks(int frame);
     void DrawSwellingRings(int frame);
     void DrawGrowingRays(int frame);
     // upper_enemy_skill_scripts_blades.cpp

@@ -99,6 +99,23 @@ TEST_F(LatePillarBladeTest, EachBlastTakesTheRecordOfItsFrameDividedByEight)
     EXPECT_EQ(ages[12], 0);
 }
 
+TEST_F(LatePillarBladeTest, ASmokePuffDrawsItsUnreadValuesInItsOrder)
+{
+    // speed, heading, unread, angle, spin and its sign, glow, unread: 50 puffs of 8 draws each.
+    for (const auto& [number, frame, glowRange] : { std::tuple{ 20124, 0, 200 }, std::tuple{ 20149, 10, 60 } }) {
+        SCOPED_TRACE(number);
+        CSpell& spell = PlayTo(number, frame - 1);
+        RecordingRandom draws;
+        spell.Animate(frame);
+        const std::vector<int> puff{ 2400, 359, 50, 359, 2, 1, glowRange, 5 };
+        // The great blade scatters its 80 puffs of impact smoke (7 draws each) first.
+        const auto first = draws.requests.begin() + (number == 20149 ? 80 * 7 : 0);
+        ASSERT_GE(draws.requests.end() - first, 50 * 8);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(std::vector<int>(first + 8 * i, first + 8 * i + 8), puff) << "puff " << i;
+    }
+}
+
 struct ShakeCase {
     int number;
     int frame;

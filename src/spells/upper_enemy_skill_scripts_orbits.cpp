@@ -1,7 +1,8 @@
 // The enemy skills' orbits: tinted lights circling spinning discs and coming to rest, under rising motes, a climbing
-// halo and a great light from below; and the gathering on the target, motes spiralling and gliding in under layered
-// glows and a ring of runes.
+// halo and a great light from below; and the gathering on the target, orbs spiralling and motes gliding in under
+// layered glows and a ring of runes.
 #include "platform/dx.h"
+#include "spells/converging_orbs.h"
 #include "spells/roster_script_kit.h"
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/upper_enemy_skills.h"
@@ -66,16 +67,8 @@ void CLateEnemySkill::DrawOrbitingLights(int frame)
 void CLateEnemySkill::DrawGathering(int frame)
 {
     const int tx = TargetX(), ty = TargetY();
-    const auto glow = [&](int perFrame) { return frame < 80 ? perFrame * frame : 255 - 25 * (frame - 80); };
-    AddDraw(*system, tx, ty, 2.0, 0, pictures[3], glow(10));
-    Blend(DX_BLEND_NONE, 255);
-    AlphaDraw(*system, tx, ty, 1.0, Deg(3 * frame), pictures[2], glow(10));
-    Blend(DX_BLEND_NONE, 255);
-    AddDraw(*system, tx, ty, 0.8, 0, pictures[3], glow(4));
-    Blend(DX_BLEND_NONE, 255);
-    AlphaDraw(*system, tx, ty, 0.5 + 0.01 * frame, 0, pictures[4], glow(6));
-    Blend(DX_BLEND_NONE, 255);
-    DrawSpiralMotes(frame);
+    converging_orb::Glows(*system, pictures, frame, tx, ty, 0.5, 0.01);
+    converging_orb::Play(*system, AnimWork, pictures, frame, tx, ty, 35, false);
     Blend(DX_BLEND_ADD, 255);
     constexpr struct {
         double scale;
@@ -88,39 +81,6 @@ void CLateEnemySkill::DrawGathering(int frame)
     DrawGlidingMotes(frame);
     AddDraw(*system, tx, ty - 40, 4 + 0.1 * frame, 0, pictures[2], 5 * frame);
     system->ShakeAmplitude = frame <= 39 ? frame / 2 : frame <= 58 ? 60 - frame : 0;
-}
-
-void CLateEnemySkill::DrawSpiralMotes(int frame)
-{
-    enum : int { kAge, kX, kY, kRadius, kBearing, kSize, kDivisor, kTurn, kShrink };
-    const Pool motes(AnimWork, 0, 99);
-    if (frame <= 35) {
-        motes.Spawn(2, [&](int* p) {
-            p[kX] = TargetX() * 100;
-            p[kY] = TargetY() * 100;
-            p[kRadius] = dx_get_rand(60000) + 60000;
-            p[kBearing] = dx_get_rand(359);
-            p[kSize] = dx_get_rand(4000) + 400;
-            p[kDivisor] = dx_get_rand(6) + 106;
-            p[kTurn] = dx_get_rand(8) - 4;
-            p[kShrink] = -dx_get_rand(10);
-        });
-    }
-    motes.ForEachLive([&](int* p) {
-        const ScreenPoint at = Polar(p[kX], p[kY], p[kBearing], kDegree, p[kRadius]);
-        AlphaDraw(*system, at.x / 100, at.y / 100, p[kSize] / 1000.0, 0, pictures[0], 255);
-        AlphaDraw(*system, at.x / 100, at.y / 100, p[kSize] / 1250.0, 0, pictures[1], 255);
-        // The glow brightens with the mote's age.
-        AddDraw(*system, at.x / 100, at.y / 100, p[kSize] / 800.0, 0, pictures[3], 3 * p[kAge]);
-        Blend(DX_BLEND_NONE, 0);
-        ++p[kAge];
-        p[kRadius] = p[kRadius] * 100 / p[kDivisor];
-        p[kSize] = p[kSize] * 100 / 109;
-        p[kBearing] += p[kTurn];
-        p[kSize] += p[kShrink];
-        if (p[kSize] < 0)
-            p[kAge] = 0;
-    });
 }
 
 void CLateEnemySkill::DrawGlidingMotes(int frame)

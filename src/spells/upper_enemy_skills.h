@@ -62,7 +62,6 @@ private:
     // upper_enemy_skill_scripts_orbits.cpp
     void DrawOrbitingLights(int frame);
     void DrawGathering(int frame);
-    void DrawSpiralMotes(int frame);
     void DrawGlidingMotes(int frame);
 };
 

@@ -91,6 +91,9 @@ BENCHMARK(PlayAnimation)
     // The heaviest enemy skills: the 700 embers of 20132, the 600 motes and 32 beams of 20134.
     ->Arg(20132)
     ->Arg(20134)
+    // The collapsing core's doubling pillars, flecks and fifty puffs; the falling strike's matrix-built plates.
+    ->Arg(20124)
+    ->Arg(20125)
     ->Unit(benchmark::kMillisecond);
 
 /// The command menu opening a list: every entry built once for its cost, then the entry under the cursor built

@@ -19,6 +19,34 @@ namespace {
 
 } // namespace
 
+void StartSweeping(int* p, int cx, int cy, int frame)
+{
+    const int h = dx_get_rand(3599);
+    const ScreenPoint at = Polar(cx, cy, h + 1800, kRadiansPerTenth, 50000);
+    p[kX] = at.x;
+    p[kY] = at.y;
+    p[kHeading] = h + 240;
+    p[kSpeed] = (dx_get_rand(150) + 100) * (200 * frame + 4000) / 100;
+    p[kAngle] = p[kHeading] + 20;
+    p[kScale] = p[kSpeed] / 70;
+    p[kTurn] = -p[kSpeed] / 180;
+    p[kStrength] = 2 * frame + 100;
+}
+
+void StartGreat(int* p, int tx, int ty)
+{
+    // 240 degrees off the target, 600 pixels out, then 220 pixels to the right.
+    const ScreenPoint at = Along(tx * 100, ty * 100, 4.1887896, 60000);
+    p[kX] = at.x + 22000;
+    p[kY] = at.y;
+    p[kHeading] = 900;
+    p[kSpeed] = 8000;
+    p[kAngle] = 920;
+    p[kScale] = p[kSpeed] / 30;
+    p[kTurn] = -p[kSpeed] / 180;
+    p[kStrength] = 255;
+}
+
 void Play(int* work, const CSystem& system, const int* pictures, int glowDraws)
 {
     const Pool trails(work, 100, 999);

@@ -19,6 +19,13 @@ inline Pool Heads(int* work)
     return Pool(work, 0, 99);
 }
 
+/// A blade born at frame f 500 pixels from (cx, cy) in hundredths on the side opposite its heading, heading back
+/// across that point 24 degrees off: draws the heading, then the speed, which grows with f and sets its scale and
+/// turn.
+void StartSweeping(int* p, int cx, int cy, int frame);
+/// The great blade, starting about 80 pixels left of the target and 520 above it and heading straight down.
+void StartGreat(int* p, int tx, int ty);
+
 /// Moves every head two half-steps, dropping a trail after each, and frees it once it is outside -100 to 999 by
 /// -100 to 799 pixels; then draws every trail, the blade under the alpha blend and its glow additively at half the
 /// strength (glowDraws times), and fades it by 100 / 108 and 2, freeing it below 10.

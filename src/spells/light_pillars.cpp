@@ -21,7 +21,6 @@ void Play(const Pool& pool, const CSystem& system, int picture, const Style& sty
     pool.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kStrength]);
         DrawXYShaken(system, p[kX] / 100, p[kY] / 100, p[kWidth] / 1000.0, p[kHeight] / 1000.0, 0, picture);
-        Blend(DX_BLEND_NONE, 255);
         ++p[kAge];
         p[kY] += p[kSpeedY];
         p[kWidth] -= 4;

@@ -16,9 +16,9 @@ enum : int { kAge, kX, kY, kSpeedY, kWidth, kHeight, kStrength, kDrift };
 /// doubling).
 enum class Growth { ByWidth, Doubling };
 
-/// The doubling height stops here, 2,000 times the picture's height: the shaft still spans the screen from any
+/// The doubling height stops here, 10,000 times the picture's height: the shaft still spans the screen from any
 /// centre the scripts use, and no product of it leaves an int.
-inline constexpr std::int64_t kHeightCap = 2'000'000;
+inline constexpr std::int64_t kHeightCap = 10'000'000;
 
 struct Style {
     int heightBase, heightRange; ///< height base + random(range), no draw when the range is 0
@@ -27,9 +27,12 @@ struct Style {
     Growth growth;
 };
 
+/// The plain pillar: 60 + random(80) wide, 100 + random(150) strong, growing by its narrowed width.
+inline constexpr Style kColumn{ 10000, 0, 100, 150, false, Growth::ByWidth };
+
 /// Starts a pillar at (x, y) in hundredths: draws width, height, strength and drift, in that order.
 void Start(int* p, int x, int y, const Style& style);
-/// Draws each additively at its strength (shaken, stretched before the turn), then narrows, grows, fades and
-/// drifts it; frees it once its width is below 0.
+/// Draws each additively at its strength (shaken, stretched before the turn; the blend stays set), then narrows,
+/// grows, fades and drifts it; frees it once its width is below 0.
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style);
 } // namespace light_pillar

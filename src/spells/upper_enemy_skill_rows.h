@@ -521,6 +521,7 @@ enum class LateScript {
     FallingShards, ///< spinning shards tumbling down around the target under a narrowing beam
     Blasts, ///< a string of blasts around the target, each a shrinking flare and an expanding shock ring
     OrbitingLights, ///< tinted lights circling spinning discs and coming to rest, under motes and a great light
+    Gathering, ///< layered glows on the target, motes spiralling and gliding in, a ring of runes and a sigil
 };
 
 struct LateScriptRow {
@@ -592,6 +593,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20148, LateScript::SweepingBlades },
     { 20149, LateScript::GreatBlade },
     { 20150, LateScript::RadialBloom },
+    { 20151, LateScript::Gathering },
     { 20152, LateScript::Bloom }, { 20153, LateScript::Bloom },
     { 20154, LateScript::ShortFlash },
     { 20155, LateScript::RisingMotes },

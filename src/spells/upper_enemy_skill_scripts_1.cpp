@@ -109,6 +109,7 @@ void CLateEnemySkill::DrawFrame(int frame)
     case LateScript::FallingShards: DrawFallingShards(frame); break;
     case LateScript::Blasts: DrawBlasts(frame); break;
     case LateScript::OrbitingLights: DrawOrbitingLights(frame); break;
+    case LateScript::Gathering: DrawGathering(frame); break;
     }
 }
 

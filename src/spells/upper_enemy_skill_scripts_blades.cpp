@@ -3,7 +3,8 @@
 #include "platform/dx.h"
 #include "spells/blade_sweep.h"
 #include "spells/layers.h"
-#include "spells/smoke_bursts.h"
+#include "spells/particles.h"
+#include "spells/roster_script_kit.h"
 #include "spells/turning_rays.h"
 #include "spells/upper_enemy_skills.h"
 #include "system/system.h"
@@ -11,15 +12,20 @@
 namespace {
 
 // clang-format off
-//                                            y below  speed       blend           slow fade
-constexpr impact_smoke::Style kLanceSmoke{         30,  500, 2500, DX_BLEND_ADD,   110, 15 };
-constexpr impact_smoke::Style kBladeSmoke{          0, 2600, 3000, DX_BLEND_ALPHA, 120, 12 };
+//                                     speed       scale   slow strength  fade
+constexpr spark::Style kLanceSmoke{      500, 2500, 5, 50,  110, 300, 200, 15 };
+constexpr spark::Style kBladeSmoke{     2600, 3000, 5, 50,  120, 300, 200, 12 };
 // clang-format on
-constexpr smoke_burst::Style kGlowingSmoke{ 60, 60, true };
-constexpr splinter::Style kSpikes{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
 
-/// The great blade comes down from 240 degrees off the target, 600 pixels out.
-constexpr double kBladeBearing = 4.1887896;
+/// Eighty puffs scattered at once from around the target, yBelow - random(60) pixels from its height.
+void ImpactSmoke(const ParticleRange& smoke, int tx, int ty, int yBelow, const spark::Style& style)
+{
+    smoke.Spawn(80, [&](int* p) {
+        const int x = (tx + 30 - dx_get_rand(60)) * 100;
+        spark::Start(p, x, (ty + yBelow - dx_get_rand(60)) * 100, style);
+    });
+}
+
 /// The lance flies along a line 24 degrees below the horizontal.
 constexpr double kLanceLine = 0.41887896;
 
@@ -32,19 +38,8 @@ void CLateEnemySkill::DrawSweepingBlades(int frame)
 {
     using namespace blade_sweep;
     if (frame < 32 && frame % 3 == 0) {
-        if (int* p = Heads(AnimWork).Spawn()) {
-            // Each starts 500 pixels from (480, 320) opposite its heading and heads back across it, 24 degrees off.
-            const int h = dx_get_rand(3599);
-            const ScreenPoint at = Polar(48000, 32000, h + 1800, kRadiansPerTenth, 50000);
-            p[kX] = at.x;
-            p[kY] = at.y;
-            p[kHeading] = h + 240;
-            p[kSpeed] = (dx_get_rand(150) + 100) * (200 * frame + 4000) / 100;
-            p[kAngle] = p[kHeading] + 20;
-            p[kScale] = p[kSpeed] / 70;
-            p[kTurn] = -p[kSpeed] / 180;
-            p[kStrength] = 2 * frame + 100;
-        }
+        if (int* p = Heads(AnimWork).Spawn())
+            StartSweeping(p, 48000, 32000, frame);
     }
     Play(AnimWork, *system, pictures, 2);
     for (int start = 0; start <= 40; start += 8) {
@@ -57,41 +52,24 @@ void CLateEnemySkill::DrawSweepingBlades(int frame)
 void CLateEnemySkill::DrawGreatBlade(int frame)
 {
     const int tx = TargetX(), ty = TargetY();
-    const Pool smoke(AnimWork, 1200, 1499);
+    const ParticleRange smoke(AnimWork, 1200, 1499);
     if (frame == 10)
-        impact_smoke::Start(smoke, tx, ty, kBladeSmoke);
-    impact_smoke::Play(smoke, *system, pictures[4], kBladeSmoke);
-    const Pool burst(AnimWork, 2000, 2099, 20);
+        ImpactSmoke(smoke, tx, ty, 0, kBladeSmoke);
+    // Unlike the lance's, this smoke darkens: it is drawn under the alpha blend.
+    smoke.ForEachLive([&](int* p) {
+        using namespace spark;
+        AlphaDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, Deg(p[kAngle]), pictures[4], p[kStrength]);
+        Step(p, kBladeSmoke);
+    });
     if (frame == 10)
-        smoke_burst::Start(burst, tx, ty, kGlowingSmoke);
-    smoke_burst::Play(burst, *system, pictures[4], kGlowingSmoke);
+        tumble::Smoke(AnimWork, tx * 100, ty * 100, 60, 60);
+    tumble::PlayGlowing(AnimWork, *system, pictures[4]);
     if (frame == 10) {
-        using namespace blade_sweep;
-        if (int* p = Heads(AnimWork).Spawn()) {
-            const ScreenPoint at = Along(tx * 100, ty * 100, kBladeBearing, 60000);
-            p[kX] = at.x + 22000;
-            p[kY] = at.y;
-            p[kHeading] = 900;
-            p[kSpeed] = 8000;
-            p[kAngle] = 920;
-            p[kScale] = p[kSpeed] / 30;
-            p[kTurn] = -p[kSpeed] / 180;
-            p[kStrength] = 255;
-        }
+        if (int* p = blade_sweep::Heads(AnimWork).Spawn())
+            blade_sweep::StartGreat(p, tx, ty);
     }
     blade_sweep::Play(AnimWork, *system, pictures, 1);
-    const Pool spikes(AnimWork, 1000, 1199);
-    if (frame == 10) {
-        spikes.Spawn(60, [&](int* p) { splinter::Start(p, tx * 100, ty * 100 - 3000, kSpikes); });
-        if (int* p = spikes.Spawn())
-            splinter::StartGreat(p, tx * 100, ty * 100 - 3000);
-    }
-    spikes.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, p[splinter::kStrength]);
-        splinter::Draw(*system, p, pictures[2], 100);
-        Blend(DX_BLEND_NONE, 255);
-        splinter::Step(p, 20);
-    });
+    splinter::PlayFan(Pool(AnimWork, 1000, 1199), *system, pictures[2], tx * 100, ty * 100 - 3000, frame == 10);
     if (frame >= 10 && frame <= 29)
         WhiteFlash(160 - 8 * (frame - 10));
     system->ShakeAmplitude = frame >= 10 && frame <= 39 ? 40 - frame : 0;
@@ -108,10 +86,10 @@ void CLateEnemySkill::DrawLance(int frame)
         lanceX = start.x;
         lanceY = start.y;
     }
-    const Pool smoke(AnimWork, 200, 499);
+    const ParticleRange smoke(AnimWork, 200, 499);
     if (frame == 18)
-        impact_smoke::Start(smoke, tx, ty, kLanceSmoke);
-    impact_smoke::Play(smoke, *system, pictures[5], kLanceSmoke);
+        ImpactSmoke(smoke, tx, ty, 30, kLanceSmoke);
+    spark::Play(smoke, *system, pictures[5], kLanceSmoke);
     if (frame >= 10) {
         AddDraw(*system, tx, ty - 40, 4 + 0.03 * (frame - 10), 0, pictures[6], 255 - 5 * (frame - 10));
         Blend(DX_BLEND_NONE, 255);

@@ -19,7 +19,6 @@ constexpr TintRow kTintRows[] = { { 20118, 128, 255, 128 }, { 20119, 128, 128, 2
 
 // clang-format off
 //                                                           height      strength   drifts growth
-constexpr light_pillar::Style kColumnPillars{            10000, 0, 100, 150, false, light_pillar::Growth::ByWidth };
 constexpr light_pillar::Style kDriftingPillars{          10000, 0, 100, 300, true,  light_pillar::Growth::Doubling };
 // clang-format on
 
@@ -75,9 +74,9 @@ void CLateEnemySkill::DrawFallingColumn(int frame)
     const Pool pillars(AnimWork, 1200, 1499);
     if (frame >= 20 && frame <= 40) {
         if (int* p = pillars.Spawn())
-            light_pillar::Start(p, 100 * dx_get_rand(800), 30000, kColumnPillars);
+            light_pillar::Start(p, 100 * dx_get_rand(800), 30000, light_pillar::kColumn);
     }
-    light_pillar::Play(pillars, *system, pictures[2], kColumnPillars);
+    light_pillar::Play(pillars, *system, pictures[2], light_pillar::kColumn);
     if (frame >= 30 && frame <= 49)
         WhiteFlash(255 - 12 * (frame - 30));
     system->ShakeAmplitude = frame >= 30 && frame <= 59 ? 60 - frame : 0;

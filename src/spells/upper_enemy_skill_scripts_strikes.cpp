@@ -1,6 +1,7 @@
 // The enemy skills that strike from above or burst around the target: the falling strike with its spinning plates,
 // the falling shards under a narrowing beam, and the string of blasts.
 #include "platform/dx.h"
+#include "spells/particles.h"
 #include "spells/roster_script_kit.h"
 #include "spells/upper_enemy_skills.h"
 #include "system/system.h"
@@ -60,6 +61,12 @@ namespace flat_quad {
     }
 } // namespace flat_quad
 
+/// The sparks the falling point sheds: ints { age, x, y (hundredths), heading (degrees), speed, scale (thousandths),
+/// growth, angle (degrees), strength, spin }.
+namespace strike_spark {
+    enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kGrowth, kAngle, kStrength, kSpin };
+}
+
 } // namespace
 
 void CLateEnemySkill::DrawFallingStrike(int frame)
@@ -91,9 +98,6 @@ void CLateEnemySkill::DrawFallingStrike(int frame)
 
 void CLateEnemySkill::DrawStrikeColumn(int frame)
 {
-    enum : int { kAge, kX, kY };
-    enum : int { kHeading = 3, kSpeed, kScale, kScaleStep, kAngle, kStrength, kSpin };
-    enum : int { kStepX = 3, kStepY, kMoteScale, kMoteGrowth, kMoteStrength, kMoteAngle, kMode };
     const int tx = TargetX();
     const int c = frame - 36;
     Blend(DX_BLEND_ADD, 200 - 3 * c);
@@ -109,51 +113,46 @@ void CLateEnemySkill::DrawStrikeColumn(int frame)
         Draw(*system, AnimWork[kHeadX], AnimWork[kHeadY], 0.75, kQuarterTurn, pictures[6]);
     const int x = AnimWork[kHeadX], y = AnimWork[kHeadY] += 100;
     Pool(AnimWork, 3000, 3999).Spawn(10, [&](int* p) {
+        using namespace strike_spark;
         p[kX] = (x + dx_get_rand(60) - 30) * 100;
         p[kY] = (y + dx_get_rand(60) - 30) * 100;
         p[kHeading] = dx_get_rand(359);
         p[kSpeed] = dx_get_rand(1000) + 1000;
         p[kScale] = dx_get_rand(12) + 6;
-        p[kScaleStep] = dx_get_rand(2) + 1;
+        p[kGrowth] = dx_get_rand(2) + 1;
         p[kAngle] = dx_get_rand(359);
         p[kStrength] = dx_get_rand(50) + 250;
         p[kSpin] = 4 - dx_get_rand(8);
     });
     Pool(AnimWork, 2000, 2999).Spawn(10, [&](int* p) {
-        p[kX] = (x + dx_get_rand(60) - 30) * 100;
-        p[kY] = (y + dx_get_rand(60) - 30) * 100;
-        p[kStepX] = dx_get_rand(600) - 300;
-        p[kStepY] = 100 - dx_get_rand(400);
-        p[kMoteScale] = dx_get_rand(30) + 10;
-        p[kMoteGrowth] = dx_get_rand(1);
-        p[kMoteStrength] = dx_get_rand(128) + 128;
-        p[kMoteAngle] = dx_get_rand(359);
+        p[drifter::kX] = (x + dx_get_rand(60) - 30) * 100;
+        p[drifter::kY] = (y + dx_get_rand(60) - 30) * 100;
+        p[drifter::kSpeedX] = dx_get_rand(600) - 300;
+        p[drifter::kSpeedY] = 100 - dx_get_rand(400);
+        p[drifter::kScale] = dx_get_rand(30) + 10;
+        p[drifter::kScaleStep] = dx_get_rand(1);
+        p[drifter::kStrength] = dx_get_rand(128) + 128;
+        p[drifter::kAngle] = dx_get_rand(359);
         // Every mote is of the additive kind; the alpha kind and its loaded picture are never used.
-        p[kMode] = 1;
+        p[drifter::kKind] = 1;
     });
 }
 
 void CLateEnemySkill::DrawStrikeParticles()
 {
-    enum : int { kAge, kX, kY };
-    enum : int { kStepX = 3, kStepY, kMoteScale, kMoteGrowth, kMoteStrength, kMoteAngle };
-    enum : int { kHeading = 3, kSpeed, kScale, kScaleStep, kAngle, kStrength, kSpin };
     Pool(AnimWork, 2000, 2999).ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, p[kMoteStrength] * 2 / 3);
-        KitDraw(p[kX] / 100, p[kY] / 100, p[kMoteScale] / 100.0, Deg(p[kMoteAngle]), pictures[9]);
-        ++p[kAge];
-        p[kX] += p[kStepX];
-        p[kY] += p[kStepY];
-        p[kMoteScale] += p[kMoteGrowth];
-        p[kMoteStrength] -= 8;
+        drifter::Draw(p, pictures[9], p[drifter::kStrength] * 2 / 3);
+        drifter::Move(p);
+        p[drifter::kStrength] -= 8;
     });
     Pool(AnimWork, 3000, 3999).ForEachLive([&](int* p) {
+        using namespace strike_spark;
         Blend(DX_BLEND_ADD, p[kStrength]);
         for (int i = 0; i < 2; ++i)
             KitDraw(p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, Deg(p[kAngle]), pictures[7]);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
-        p[kScale] += p[kScaleStep];
+        p[kScale] += p[kGrowth];
         p[kStrength] -= 10;
         p[kAngle] += p[kSpin];
         p[kSpeed] = p[kSpeed] * 100 / 113;

@@ -70,8 +70,6 @@ private:
     void DrawSpinningCore(int frame);
     // upper_enemy_skill_scripts_cores.cpp
     void DrawCollapsingCore(int frame);
-    void DrawEllipseSparks(int frame);
-    void DrawRisingFlecks(int frame);
     void DrawSwellingRings(int frame);
     void DrawGrowingRays(int frame);
     // upper_enemy_skill_scripts_blades.cpp
@@ -87,6 +85,8 @@ private:
     void DrawBlasts(int frame);
     // upper_enemy_skill_scripts_orbits.cpp
     void DrawOrbitingLights(int frame);
+    void DrawGathering(int frame);
+    void DrawGlidingMotes(int frame);
 };
 
 class CSpell_20063 final : public CLateEnemySkill {

@@ -69,6 +69,7 @@ constexpr ScreenCase kScreens[] = {
     { "enemy-swelling-rings", 20146, 1, 30 },
     { "enemy-sweeping-blades", 20148, 1, 12 },
     { "enemy-great-blade", 20149, 1, 14 },
+    { "enemy-gathering", 20151, 1, 30 },
     { "enemy-ember-pillars", 20161, 1, 25 },
     { "enemy-spinning-core", 20169, 1, 20 },
     { "enemy-radial-bloom", 20150, 1, 25 },

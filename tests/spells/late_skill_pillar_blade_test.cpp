@@ -99,6 +99,23 @@ TEST_F(LatePillarBladeTest, EachBlastTakesTheRecordOfItsFrameDividedByEight)
     EXPECT_EQ(ages[12], 0);
 }
 
+TEST_F(LatePillarBladeTest, ASmokePuffDrawsItsUnreadValuesInItsOrder)
+{
+    // speed, heading, unread, angle, spin and its sign, glow, unread: 50 puffs of 8 draws each.
+    for (const auto& [number, frame, glowRange] : { std::tuple{ 20124, 0, 200 }, std::tuple{ 20149, 10, 60 } }) {
+        SCOPED_TRACE(number);
+        CSpell& spell = PlayTo(number, frame - 1);
+        RecordingRandom draws;
+        spell.Animate(frame);
+        const std::vector<int> puff{ 2400, 359, 50, 359, 2, 1, glowRange, 5 };
+        // The great blade scatters its 80 puffs of impact smoke (7 draws each) first.
+        const auto first = draws.requests.begin() + (number == 20149 ? 80 * 7 : 0);
+        ASSERT_GE(draws.requests.end() - first, 50 * 8);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(std::vector<int>(first + 8 * i, first + 8 * i + 8), puff) << "puff " << i;
+    }
+}
+
 struct ShakeCase {
     int number;
     int frame;
@@ -114,6 +131,7 @@ constexpr ShakeCase kShakeCases[] = {
     { 20141, 7, 0 }, { 20141, 8, 10 }, { 20141, 44, 10 }, { 20141, 45, 0 },
     { 20148, 0, 18 }, { 20148, 49, 18 }, { 20148, 50, 0 },
     { 20149, 9, 0 }, { 20149, 10, 30 }, { 20149, 39, 1 }, { 20149, 40, 0 },
+    { 20151, 0, 0 }, { 20151, 39, 19 }, { 20151, 40, 20 }, { 20151, 58, 2 }, { 20151, 59, 0 },
     // These never write it.
     { 20118, 60, 77 }, { 20119, 110, 77 }, { 20130, 30, 77 }, { 20139, 30, 77 }, { 20140, 30, 77 },
     { 20143, 100, 77 }, { 20146, 40, 77 }, { 20161, 30, 77 }, { 20169, 30, 77 },

@@ -122,6 +122,18 @@ protected:
     /// the head-up display, the floor's title line or `ownTitle` in its place, the veil at `veil`, the portraits
     /// and the window.
     void DrawStoryViewFrame(int veil, const char* ownTitle = nullptr);
+    /// The frame under the veil at 200 with a drawing of the event's own between the portraits and the window.
+    template <class Draw> void BeginFrameUnderWindow(Draw&& between)
+    {
+        ++StepFrame;
+        DrawDungeonView();
+        DrawBlackScreen(200);
+        DrawPortraits();
+        between();
+        DrawWindowInFloorTint();
+    }
+    /// The message window in the floor's tint, while it is visible.
+    void DrawWindowInFloorTint();
     /// A picture centred at (x, y) at `alpha`, as the tutorials draw their marks.
     void DrawMark(int slot, int x, int y, int alpha) const;
     /// The tutorials' blink: shown for 20 frames, hidden for 20, twice, then shown for good from frame 80.

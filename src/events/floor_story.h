@@ -114,14 +114,6 @@ protected:
     const TalkLine* LineVersion(int step, int version) const;
     /// Plays a line step from a given row and goes on when it is dismissed.
     int PlayLineVersion(const TalkLine& line);
-    /// Draws a sliding picture at alpha `alpha` (additive with `additive`), moved right by `offset`.
-    void DrawSliding(const SlidingPicture& picture, int offset, int alpha, bool additive = false) const;
-    /// Draws a scene's pictures as the current step shows them.
-    void DrawScene(const PictureScene& scene) const;
-    /// The frame of the tutorials that lift their veil, after the frame is counted: the dungeon at rest without
-    /// the head-up display, the floor's title line or `ownTitle` in its place, the veil at `veil`, the portraits
-    /// and the window.
-    void DrawStoryViewFrame(int veil, const char* ownTitle = nullptr);
     /// The frame under the veil at 200 with a drawing of the event's own between the portraits and the window.
     template <class Draw> void BeginFrameUnderWindow(Draw&& between)
     {
@@ -134,6 +126,14 @@ protected:
     }
     /// The message window in the floor's tint, while it is visible.
     void DrawWindowInFloorTint();
+    /// Draws a sliding picture at alpha `alpha` (additive with `additive`), moved right by `offset`.
+    void DrawSliding(const SlidingPicture& picture, int offset, int alpha, bool additive = false) const;
+    /// Draws a scene's pictures as the current step shows them.
+    void DrawScene(const PictureScene& scene) const;
+    /// The frame of the tutorials that lift their veil, after the frame is counted: the dungeon at rest without
+    /// the head-up display, the floor's title line or `ownTitle` in its place, the veil at `veil`, the portraits
+    /// and the window.
+    void DrawStoryViewFrame(int veil, const char* ownTitle = nullptr);
     /// A picture centred at (x, y) at `alpha`, as the tutorials draw their marks.
     void DrawMark(int slot, int x, int y, int alpha) const;
     /// The tutorials' blink: shown for 20 frames, hidden for 20, twice, then shown for good from frame 80.

@@ -30,17 +30,11 @@ void CEvent413::BeginFrame()
         CStoryEvent::BeginFrame();
         return;
     }
-    ++StepFrame;
-    DrawDungeonView();
-    DrawBlackScreen(200);
-    DrawPortraits();
-    const auto [red, orange] = FlareAlphas(Step, StepFrame);
-    VeilScreen(DX_BLEND_ALPHA, red, kFlareRed);
-    VeilScreen(DX_BLEND_ALPHA, orange, kFlareOrange);
-    if (MessageVisible == 1) {
-        const FloorColour tint = dungeon->FloorTint;
-        DrawMessageWindow(tint.r, tint.g, tint.b);
-    }
+    BeginFrameUnderWindow([&] {
+        const auto [red, orange] = FlareAlphas(Step, StepFrame);
+        VeilScreen(DX_BLEND_ALPHA, red, kFlareRed);
+        VeilScreen(DX_BLEND_ALPHA, orange, kFlareOrange);
+    });
 }
 
 void CEvent415::BeginFrame()

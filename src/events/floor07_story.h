@@ -25,7 +25,7 @@ public:
 class CEvent710 final : public CGlimpseEvent {
 public:
     CEvent710(CEventList* list, int x, int y, int number)
-        : CGlimpseEvent(list, x, y, number, kEvent710Script, kEvent710GlimpseStep)
+        : CGlimpseEvent(list, x, y, number, Glimpse710::script, Glimpse710::glimpseStep)
     {
     }
 };
@@ -85,14 +85,14 @@ public:
 class CEvent722 final : public CGlimpseEvent {
 public:
     CEvent722(CEventList* list, int x, int y, int number)
-        : CGlimpseEvent(list, x, y, number, kEvent722Script, kEvent722GlimpseStep)
+        : CGlimpseEvent(list, x, y, number, Glimpse722::script, Glimpse722::glimpseStep)
     {
     }
 };
 class CEvent723 final : public CGlimpseEvent {
 public:
     CEvent723(CEventList* list, int x, int y, int number)
-        : CGlimpseEvent(list, x, y, number, kEvent723Script, kEvent723GlimpseStep)
+        : CGlimpseEvent(list, x, y, number, Glimpse723::script, Glimpse723::glimpseStep)
     {
     }
 };

@@ -49,6 +49,18 @@ struct GlimpseRow {
 inline constexpr GlimpseRow kGlimpse{ 90, 8, 60, 728, 120, 180, 290 };
 inline constexpr const char* kGlimpsePictures[] = { "img1/Event/EventGraph08.png" };
 
+/// A talk around one glimpse: its lines, the step of the glimpse, the step whose line waits 20 frames for its
+/// portrait, the next glimpse it arms and its closing step.
+template <int Event, const auto& Lines, int GlimpseStep, int LateStep, int Next, int Closing> struct GlimpseScript {
+    static constexpr int glimpseStep = GlimpseStep;
+    static constexpr TalkStep steps[] = { { GlimpseStep, TalkStepKind::Wait, kGlimpse.frames } };
+    static constexpr LateMessage late[] = { { LateStep, 20 } };
+    static constexpr Store done[] = { { StoreKind::Flag, Event, 2 }, { StoreKind::Flag, Next, 1 } };
+    static constexpr Ending endings[] = { { .step = Closing, .stores = done } };
+    static constexpr EventScript script{ .lines = Lines, .pictures = kGlimpsePictures, .steps = steps,
+        .lateMessages = late, .stage = EventStage::DungeonVeil, .endings = endings };
+};
+
 // The first glimpse: a silver figure, and a song from somewhere under the ice.
 inline constexpr TalkLine kEvent710Lines[] = {
     // step speaker slot portrait text
@@ -64,14 +76,7 @@ inline constexpr TalkLine kEvent710Lines[] = {
     { 100,  2, -1,  0, "追いかけよう！" },
     { 110, 25, -1,  0, "ああ。ただし、慎重にな。" },
 };
-inline constexpr TalkStep kEvent710Steps[] = { { 10, TalkStepKind::Wait, kGlimpse.frames } };
-inline constexpr LateMessage kEvent710Late[] = { { 20, 20 } };
-inline constexpr Store kEvent710Done[] = { { StoreKind::Flag, 710, 2 }, { StoreKind::Flag, 722, 1 } };
-inline constexpr Ending kEvent710Endings[] = { { .step = 120, .stores = kEvent710Done } };
-inline constexpr EventScript kEvent710Script{ .lines = kEvent710Lines, .pictures = kGlimpsePictures,
-    .steps = kEvent710Steps, .lateMessages = kEvent710Late, .stage = EventStage::DungeonVeil,
-    .endings = kEvent710Endings };
-inline constexpr int kEvent710GlimpseStep = 10;
+using Glimpse710 = GlimpseScript<710, kEvent710Lines, 10, 20, 722, 120>;
 
 // The second glimpse: ソフィア feels the forest's binding on the figure.
 inline constexpr TalkLine kEvent722Lines[] = {
@@ -84,14 +89,7 @@ inline constexpr TalkLine kEvent722Lines[] = {
     {  70,  2, -1,  0, "早く助けてあげないと！" },
     {  80, 22, -1,  0, "歌声は、奥へ奥へと向かっております。@参りましょう。" },
 };
-inline constexpr TalkStep kEvent722Steps[] = { { 20, TalkStepKind::Wait, kGlimpse.frames } };
-inline constexpr LateMessage kEvent722Late[] = { { 10, 20 } };
-inline constexpr Store kEvent722Done[] = { { StoreKind::Flag, 722, 2 }, { StoreKind::Flag, 723, 1 } };
-inline constexpr Ending kEvent722Endings[] = { { .step = 90, .stores = kEvent722Done } };
-inline constexpr EventScript kEvent722Script{ .lines = kEvent722Lines, .pictures = kGlimpsePictures,
-    .steps = kEvent722Steps, .lateMessages = kEvent722Late, .stage = EventStage::DungeonVeil,
-    .endings = kEvent722Endings };
-inline constexpr int kEvent722GlimpseStep = 20;
+using Glimpse722 = GlimpseScript<722, kEvent722Lines, 20, 10, 723, 90>;
 
 // The third glimpse: the figure stops and looks back, and グレン reads what it carries.
 inline constexpr TalkLine kEvent723Lines[] = {
@@ -113,14 +111,7 @@ inline constexpr TalkLine kEvent723Lines[] = {
     { 160,  2, -1,  0, "行こう、アルト！" },
     { 170,  1, -1,  0, "ああ！" },
 };
-inline constexpr TalkStep kEvent723Steps[] = { { 10, TalkStepKind::Wait, kGlimpse.frames } };
-inline constexpr LateMessage kEvent723Late[] = { { 20, 20 } };
-inline constexpr Store kEvent723Done[] = { { StoreKind::Flag, 723, 2 }, { StoreKind::Flag, 721, 1 } };
-inline constexpr Ending kEvent723Endings[] = { { .step = 180, .stores = kEvent723Done } };
-inline constexpr EventScript kEvent723Script{ .lines = kEvent723Lines, .pictures = kGlimpsePictures,
-    .steps = kEvent723Steps, .lateMessages = kEvent723Late, .stage = EventStage::DungeonVeil,
-    .endings = kEvent723Endings };
-inline constexpr int kEvent723GlimpseStep = 10;
+using Glimpse723 = GlimpseScript<723, kEvent723Lines, 10, 20, 721, 180>;
 
 // The silver saint (9076) with her shield and sword: セリカ bound by the forest, freed by the battle, and joining.
 inline constexpr TalkLine kEvent721Lines[] = {

@@ -163,6 +163,14 @@ void CStoryEvent::DrawStoryViewFrame(int veil, const char* ownTitle)
     DrawPortraitsAndWindow();
 }
 
+void CStoryEvent::DrawWindowInFloorTint()
+{
+    if (MessageVisible == 1) {
+        const FloorColour tint = dungeon->FloorTint;
+        DrawMessageWindow(tint.r, tint.g, tint.b);
+    }
+}
+
 void CStoryEvent::DrawMark(int slot, int x, int y, int alpha) const
 {
     if (alpha <= 0)

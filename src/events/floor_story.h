@@ -115,6 +115,18 @@ protected:
     const TalkLine* LineVersion(int step, int version) const;
     /// Plays a line step from a given row and goes on when it is dismissed.
     int PlayLineVersion(const TalkLine& line);
+    /// The frame under the veil at 200 with a drawing of the event's own between the portraits and the window.
+    template <class Draw> void BeginFrameUnderWindow(Draw&& between)
+    {
+        ++StepFrame;
+        DrawDungeonView();
+        DrawBlackScreen(200);
+        DrawPortraits();
+        between();
+        DrawWindowInFloorTint();
+    }
+    /// The message window in the floor's tint, while it is visible.
+    void DrawWindowInFloorTint();
     /// Draws a sliding picture at alpha `alpha` (additive with `additive`), moved right by `offset`.
     void DrawSliding(const SlidingPicture& picture, int offset, int alpha, bool additive = false) const;
     /// Draws a scene's pictures as the current step shows them.

@@ -41,36 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor05Story, testing::Values(
     [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
-/// A side scene that completes only from a battle count on: the short version below it, the whole one from it.
-struct CountedScene {
-    int event;
-    int member;
-    int count;
-    std::vector<int> shortVersion;
-    std::vector<int> complete;
-    int arms;
-};
-
 TEST(Floor05StoryCounts, SideScenesCompleteFromTheirBattleCountOn)
 {
-    const CountedScene scenes[] = {
-        { 512, 15, 120, { 2, 1, 1, 2, 2, 1, 1, 2, 1 }, { 2, 1, 15, 15, 15, 1, 15, 15, 2, 15, 1 }, 0 },
-        { 514, 12, 100, { 12, 1, 12, 12, 2 }, { 12, 12, 1, 12, 2, 2, 1, 2, 12 }, 611 },
-    };
-    for (const CountedScene& scene : scenes) {
-        for (const int battles : { scene.count - 1, scene.count }) {
-            SCOPED_TRACE(testing::Message() << scene.event << " at " << battles);
-            StoryWorld story;
-            story.Battles(scene.member, battles);
-            ASSERT_TRUE(PlayCase(story, { "", scene.event }));
-            const bool complete = battles >= scene.count;
-            EXPECT_EQ(Speakers(story), complete ? scene.complete : scene.shortVersion);
-            EXPECT_EQ(story.Flag(scene.event), complete ? 2 : 1);
-            if (scene.arms != 0) {
-                EXPECT_EQ(story.Flag(scene.arms), complete ? 1 : 0);
-            }
-        }
-    }
+    ExpectCountedScene({ 512, 15, 120, { 2, 1, 1, 2, 2, 1, 1, 2, 1 }, { 2, 1, 15, 15, 15, 1, 15, 15, 2, 15, 1 } });
+    ExpectCountedScene({ 514, 12, 100, { 12, 1, 12, 12, 2 }, { 12, 12, 1, 12, 2, 2, 1, 2, 12 }, 611 });
 }
 
 const std::vector<int> kBeforeTheChoice{ 4, 1, 0, 0, 0, 16, 17, 1, 17, 16, 17, 4, 17, 16, 1, 17, 4, 17, 16, 17, 16, 16,

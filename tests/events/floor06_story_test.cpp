@@ -47,17 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor06Story, testing::Values(
 
 TEST(Floor06StoryPipi, HerSecondClueNeedsAHundredAndFiftyBattles)
 {
-    for (const int battles : { 149, 150 }) {
-        SCOPED_TRACE(battles);
-        StoryWorld story;
-        story.Battles(12, battles);
-        ASSERT_TRUE(PlayCase(story, { "", 611 }));
-        const std::vector<int> complete{ 12, 12, 1, 12, 2, 12, 1, 12 };
-        const std::vector<int> shortVersion{ 12, 1, 12, 12, 2 };
-        EXPECT_EQ(Speakers(story), battles >= 150 ? complete : shortVersion);
-        EXPECT_EQ(story.Flag(611), battles >= 150 ? 2 : 1);
-        EXPECT_EQ(story.Flag(711), battles >= 150 ? 1 : 0);
-    }
+    ExpectCountedScene({ 611, 12, 150, { 12, 1, 12, 12, 2 }, { 12, 12, 1, 12, 2, 12, 1, 12 }, 711 });
 }
 
 TEST(Floor06StoryWanderer, BeatingTheColonnadesWandererStartsDoransJoin)

@@ -93,17 +93,7 @@ TEST(Floor07StoryWitch, TheCountedLinesFollowHowManyRootsAreQuieted)
 
 TEST(Floor07StoryPipi, HerThirdClueNeedsTwoHundredBattles)
 {
-    for (const int battles : { 199, 200 }) {
-        SCOPED_TRACE(battles);
-        StoryWorld story;
-        story.Battles(12, battles);
-        ASSERT_TRUE(PlayCase(story, { "", 711 }));
-        const std::vector<int> complete{ 12, 12, 1, 12, 2, 1, 12, 1 };
-        const std::vector<int> shortVersion{ 12, 1, 12, 12, 2 };
-        EXPECT_EQ(Speakers(story), battles >= 200 ? complete : shortVersion);
-        EXPECT_EQ(story.Flag(711), battles >= 200 ? 2 : 1);
-        EXPECT_EQ(story.Flag(811), battles >= 200 ? 1 : 0);
-    }
+    ExpectCountedScene({ 711, 12, 200, { 12, 1, 12, 12, 2 }, { 12, 12, 1, 12, 2, 1, 12, 1 }, 811 });
 }
 
 TEST(Floor07StoryGlimpse, AGlimpseLastsNinetyFramesWhateverIsPressed)

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <png.h>
 
 // PNG_FORMAT_BGRA is byte order B, G, R, A: the little-endian layout of a 0xAARRGGBB word.
@@ -9,22 +10,47 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace platform {
 
+namespace {
+    // Reads the header and checks the size; on success the caller frees image.
+    bool BeginRead(const std::string& path, png_image& image, std::string& error)
+    {
+        image = png_image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, path.c_str())) {
+            error = image.message;
+            return false;
+        }
+        if (image.width == 0 || image.height == 0 || image.width > unsigned(kMaxPictureSide)
+            || image.height > unsigned(kMaxPictureSide)) {
+            error = "picture of " + std::to_string(image.width) + " x " + std::to_string(image.height)
+                + " pixels is out of range";
+            png_image_free(&image);
+            return false;
+        }
+        return true;
+    }
+
+    // A PNG closes with an empty IEND chunk: its length, its type and its fixed checksum.
+    bool EndsWithIend(const std::string& path)
+    {
+        constexpr unsigned char kIend[12] = { 0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82 };
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        if (!file)
+            return false;
+        unsigned char tail[12] = {};
+        const bool read = std::fseek(file, -long(sizeof tail), SEEK_END) == 0
+            && std::fread(tail, 1, sizeof tail, file) == sizeof tail;
+        std::fclose(file);
+        return read && std::memcmp(tail, kIend, sizeof tail) == 0;
+    }
+} // namespace
+
 bool ReadPng(const std::string& path, Surface& out, std::string& error)
 {
     out = Surface{};
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        error = image.message;
+    png_image image;
+    if (!BeginRead(path, image, error))
         return false;
-    }
-    if (image.width == 0 || image.height == 0 || image.width > unsigned(kMaxPictureSide)
-        || image.height > unsigned(kMaxPictureSide)) {
-        error = "picture of " + std::to_string(image.width) + " x " + std::to_string(image.height)
-            + " pixels is out of range";
-        png_image_free(&image);
-        return false;
-    }
     image.format = PNG_FORMAT_BGRA;
     Surface decoded{ int(image.width), int(image.height), {} };
     decoded.pixels.resize(size_t(image.width) * image.height);
@@ -34,6 +60,21 @@ bool ReadPng(const std::string& path, Surface& out, std::string& error)
         return false;
     }
     out = std::move(decoded);
+    return true;
+}
+
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error)
+{
+    png_image image;
+    if (!BeginRead(path, image, error))
+        return false;
+    png_image_free(&image);
+    if (!EndsWithIend(path)) {
+        error = "the file is cut short";
+        return false;
+    }
+    width = int(image.width);
+    height = int(image.height);
     return true;
 }
 

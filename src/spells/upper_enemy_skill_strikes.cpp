@@ -15,7 +15,7 @@ namespace {
 constexpr fleck::Style kOrbFlecks{ 2500, 500, 70, 5, 200, 300, 110, 9 };
 constexpr fleck::Style kFangFlecks{ 500, 500, 50, 5, 200, 300, 110, 15 };
 /// The orb's sparks take the orb's shrinking size as their scale.
-constexpr swirl_spark::Style kOrbSparks{ 1000, 1000, -1, 0, 8, 2, 150, 100, 1, 10, 110, false };
+constexpr swirl_spark::Style kOrbSparks{ 1000, 1000, -1, 8, 2, 150, 100, 1, 10, 110, false };
 constexpr slash::Style kFangSlashes{ true, 30, 10, 2, 1, 30, 120, 2, 4 };
 
 namespace orb {

@@ -107,13 +107,13 @@ void ScreenBox(int red, int green, int blue, int mode, int strength)
 
 namespace rising_mote {
 
-void Start(int* p, int x, int y, int scaleBase, int scaleRange)
+void Start(int* p, int x, int y, const Birth& birth)
 {
     p[kX] = x;
     p[kY] = y;
     p[kHeading] = 2400 + dx_get_rand(600);
-    p[kSpeed] = 2400 + dx_get_rand(2400);
-    p[kScale] = scaleBase + dx_get_rand(scaleRange);
+    p[kSpeed] = birth.speedBase + dx_get_rand(birth.speedRange);
+    p[kScale] = birth.scaleBase + dx_get_rand(birth.scaleRange);
     p[kAngle] = dx_get_rand(3599);
     p[kTilt] = dx_get_rand(400) - 200;
     p[kStrength] = 255 + dx_get_rand(200);

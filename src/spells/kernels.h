@@ -132,9 +132,13 @@ struct Style {
     bool alpha = false; ///< alpha-blended rather than additive
     double scaleDivisor = 1000.0;
 };
-/// Draws heading, speed, scale (scaleBase + random(scaleRange)), angle, tilt and strength in that order, at (x, y) in
-/// thousandths.
-void Start(int* p, int x, int y, int scaleBase = 1000, int scaleRange = 1500);
+/// Speed and scale at birth, each base + random(range).
+struct Birth {
+    int speedBase = 2400, speedRange = 2400;
+    int scaleBase = 1000, scaleRange = 1500;
+};
+/// Draws heading, speed, scale, angle, tilt and strength in that order, at (x, y) in thousandths.
+void Start(int* p, int x, int y, const Birth& birth = {});
 /// At its strength, the picture at scale / scaleDivisor and its angle; then moves, slows, shrinks, tilts, fades.
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style);
 } // namespace rising_mote

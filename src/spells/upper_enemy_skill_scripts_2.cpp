@@ -111,7 +111,7 @@ void CLateEnemySkill::DrawTargetCurse(int frame)
     if (frame < 40) {
         if (int* p = shards.Spawn()) {
             const int x = (tx + dx_get_rand(140) - 70) * 1000;
-            Start(p, x, (ty + dx_get_rand(200) - 140) * 1000, 300, 500);
+            Start(p, x, (ty + dx_get_rand(200) - 140) * 1000, { 2400, 2400, 300, 500 });
         }
     }
     Play(shards, *system, pictures[3], { 102 });

@@ -60,7 +60,7 @@ void CLateEnemySkill::DrawWeavingHeads(int frame)
         if (frame <= 39) {
             if (int* p = motes.Spawn()) {
                 const int x = (tx + dx_get_rand(140) - 70) * 1000;
-                rising_mote::Start(p, x, (ty + dx_get_rand(200) - 140) * 1000, 300, 500);
+                rising_mote::Start(p, x, (ty + dx_get_rand(200) - 140) * 1000, { 2400, 2400, 300, 500 });
             }
         }
         rising_mote::Play(motes, *system, pictures[row.motePicture], row.motes);

@@ -10,14 +10,6 @@ namespace {
 
 class LateSkillLayerTest : public AnimationFixture {
 protected:
-    /// The skill cast by an enemy in slot 12 on the member in slot 0.
-    CSpell& Cast(int number)
-    {
-        w.battle->actorSlot = 12;
-        w.battle->targetSlot = 0;
-        w.battle->CreateSpell(number, 1, w.battle.get());
-        return *w.battle->currentSpell;
-    }
     /// Plays frames 0 to last - 1.
     static void PlayUpTo(CSpell& spell, int last)
     {
@@ -70,7 +62,7 @@ TEST_F(LateSkillLayerTest, EachSkillWritesItsShakeFrameByFrameOrLeavesIt)
 {
     for (const ShakeCase& c : kShakeCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
-        CSpell& spell = Cast(c.number);
+        CSpell& spell = CastByEnemy(c.number);
         PlayUpTo(spell, c.frame);
         system().ShakeAmplitude = kUntouched;
         spell.Animate(c.frame);
@@ -80,7 +72,7 @@ TEST_F(LateSkillLayerTest, EachSkillWritesItsShakeFrameByFrameOrLeavesIt)
 
 TEST_F(LateSkillLayerTest, TheFangsSlowToAThirdOnFrame18BeforeThatFramesThrust)
 {
-    CSpell& spell = Cast(20097);
+    CSpell& spell = CastByEnemy(20097);
     PlayUpTo(spell, 18);
     const int* fangs[] = { spell.AnimWork, spell.AnimWork + 10 };
     for (const int* fang : fangs)
@@ -97,7 +89,7 @@ TEST_F(LateSkillLayerTest, TheFangsSlowToAThirdOnFrame18BeforeThatFramesThrust)
 TEST_F(LateSkillLayerTest, AProjectileThatLandsInItsPassBurstsInItTooAndAgesTwice)
 {
     RecordingRandom high(6000); // approach 120 pixels a frame, fade 12
-    CSpell& spell = Cast(20083);
+    CSpell& spell = CastByEnemy(20083);
     PlayUpTo(spell, 3);
     const int* shot = spell.AnimWork;
     ASSERT_EQ(shot[7], 0);
@@ -115,7 +107,7 @@ TEST_F(LateSkillLayerTest, AProjectileThatLandsInItsPassBurstsInItTooAndAgesTwic
 TEST_F(LateSkillLayerTest, TheTremblingMotesFillTheirRangeAtFrame49SoFrame50DrawsNoNumber)
 {
     RecordingRandom zero;
-    CSpell& spell = Cast(20101);
+    CSpell& spell = CastByEnemy(20101);
     PlayUpTo(spell, 49);
     zero.requests.clear();
     spell.Animate(49);
@@ -127,7 +119,7 @@ TEST_F(LateSkillLayerTest, TheTremblingMotesFillTheirRangeAtFrame49SoFrame50Draw
 
 TEST_F(LateSkillLayerTest, TheBoltsStartFromEmptyRangesAtFrame30WhileTheRisingPointStays)
 {
-    CSpell& spell = Cast(20122);
+    CSpell& spell = CastByEnemy(20122);
     PlayUpTo(spell, 30);
     ASSERT_GT(spell.AnimWork[10 * 599], 0) << "600 embers live before the bolts";
     spell.Animate(30);
@@ -148,7 +140,7 @@ TEST_F(LateSkillLayerTest, TheBoltsStartFromEmptyRangesAtFrame30WhileTheRisingPo
 TEST_F(LateSkillLayerTest, TheStarsDustTurnsAboutAtFrame70AfterItsSlowingAndStopsAt140)
 {
     RecordingRandom zero;
-    CSpell& spell = Cast(20115);
+    CSpell& spell = CastByEnemy(20115);
     PlayUpTo(spell, 70);
     const int* mote = spell.AnimWork;
     const int* shard = spell.AnimWork + 10 * 1000;

@@ -130,7 +130,7 @@ struct Style {
     int slowDown; ///< speed x 100 / slowDown each frame
     bool degrees = false; ///< angle and tilt in whole degrees rather than tenths (the heading stays in tenths)
     bool alpha = false; ///< alpha-blended rather than additive
-    double scaleDivisor = 1000.0;
+    double scaleDivisor = 1000.0; ///< the picture is drawn at scale / scaleDivisor
 };
 /// Speed and scale at birth, each base + random(range).
 struct Birth {
@@ -139,6 +139,6 @@ struct Birth {
 };
 /// Draws heading, speed, scale, angle, tilt and strength in that order, at (x, y) in thousandths.
 void Start(int* p, int x, int y, const Birth& birth = {});
-/// At its strength, the picture at scale / scaleDivisor and its angle; then moves, slows, shrinks, tilts, fades.
+/// Additive at its strength, the picture at scale / 1000 and its angle; then moves, slows, shrinks, tilts, fades.
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style);
 } // namespace rising_mote

@@ -130,7 +130,7 @@ struct Style {
     int slowDown; ///< speed x 100 / slowDown each frame
     bool degrees = false; ///< angle and tilt in whole degrees rather than tenths (the heading stays in tenths)
     bool alpha = false; ///< alpha-blended rather than additive
-    double scaleDivisor = 1000.0;
+    double scaleDivisor = 1000.0; ///< the picture is drawn at scale / scaleDivisor
 };
 /// Speed and scale at birth, each base + random(range).
 struct Birth {

@@ -1,6 +1,7 @@
 // The scripts of roster characters 40 to 42: 705-708 (butterflies around a seal, bolts that sweep a row, wings
 // and butterflies round a core, a gate of rays and sigils).
 #include "platform/dx.h"
+#include "spells/layers.h"
 #include "spells/particles.h"
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
@@ -89,12 +90,7 @@ void CSpell_00706::DrawFrame(int f)
         }
     }
     bolts.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, 255 - 8 * p[kAge]);
-        DrawXYShaken(*system, 400, p[kY] / 100, 1.2, 0.2, 0, pictures[5]);
-        Blend(DX_BLEND_ALPHA, 128);
-        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, 0, pictures[4]);
-        Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, 0, pictures[4]);
+        RollingWave(*system, p[kAge], p[kX], p[kY], p[kWidth], p[kHeight], pictures[5], pictures[4]);
         Blend(DX_BLEND_NONE, 255);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);

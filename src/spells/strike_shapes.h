@@ -35,7 +35,7 @@ enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kScaleStep, kAngle, kStreng
 
 struct Style {
     int speedRange, speedBase;
-    int scaleRange, scaleBase; ///< a range below 0 draws nothing: the scale is the base the emitter passes
+    int scaleRange; ///< scale = the emitter's base + random(range); a range below 0 draws nothing
     int stepRange, stepBase;
     int strengthRange, strengthBase;
     int draws; ///< identical additive draws a pass

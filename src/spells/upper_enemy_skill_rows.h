@@ -499,6 +499,13 @@ enum class LateScript {
     OrbitingMotes, ///< spinning motes sweeping the target's row
     Volley, ///< projectiles raining along the row and bursting where they land
     ImpactStreak, ///< a streak striking the target from the upper left, with sparks and debris
+    LoneBloom, ///< the bloom, its disc and petals alone
+    BladeBloom, ///< the bloom with a halo, then blades, flecks and a flash
+    TremblingCircle, ///< a circle spinning at the screen's foot over trembling motes
+    ScreenSlashes, ///< slashes over the whole screen and bursts from its centre under a flicker
+    RisingGlints, ///< a spinning ring, a wide glow and a flash at the target, with rising glints
+    DarkStreaks, ///< glows, dark streaks and rings closing on the target, then a pillar
+    FallingBolts, ///< a point rising through a column of light, then fifteen falling bolts
     Curse, ///< the curse circle at x 400
     TargetCurse, ///< the curse circle's variant centred on the target, with shards
     Bloom, ///< a bloom growing without bound, petals and an outward spiral
@@ -561,18 +568,25 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20098, LateScript::WaveSweep },
     { 20099, LateScript::Drops },
     { 20100, LateScript::ShockStrike },
+    { 20101, LateScript::TremblingCircle },
     { 20102, LateScript::ConvergingOrbs },
     { 20103, LateScript::SplitScreen },
     { 20104, LateScript::Glimmer },
+    { 20105, LateScript::LoneBloom },
+    { 20106, LateScript::BladeBloom },
     { 20107, LateScript::WeavingHeads },
     { 20108, LateScript::TargetRing },
     { 20109, LateScript::RisingMotes },
     { 20110, LateScript::PouringRings },
+    { 20111, LateScript::ScreenSlashes },
     { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
     { 20115, LateScript::CollapsingStar },
     { 20116, LateScript::WeavingHeads },
+    { 20117, LateScript::RisingGlints },
     { 20118, LateScript::TintedRings }, { 20119, LateScript::TintedRings },
     { 20120, LateScript::ShortFlash },
+    { 20121, LateScript::DarkStreaks },
+    { 20122, LateScript::FallingBolts },
     { 20123, LateScript::LongFlash },
     { 20124, LateScript::CollapsingCore },
     { 20125, LateScript::FallingStrike },

@@ -87,6 +87,13 @@ void CLateEnemySkill::DrawFrame(int frame)
     case LateScript::OrbitingMotes: DrawOrbitingMotes(frame); break;
     case LateScript::Volley: DrawVolley(frame); break;
     case LateScript::ImpactStreak: DrawImpactStreak(frame); break;
+    case LateScript::LoneBloom: DrawLoneBloom(frame); break;
+    case LateScript::BladeBloom: DrawBladeBloom(frame); break;
+    case LateScript::TremblingCircle: DrawTremblingCircle(frame); break;
+    case LateScript::ScreenSlashes: DrawScreenSlashes(frame); break;
+    case LateScript::RisingGlints: DrawRisingGlints(frame); break;
+    case LateScript::DarkStreaks: DrawDarkStreaks(frame); break;
+    case LateScript::FallingBolts: DrawFallingBolts(frame); break;
     case LateScript::Curse: PlayCurseCircle(*system, AnimWork, pictures, frame, TargetY(), { false, 2, 600.0 }); break;
     case LateScript::TargetCurse: DrawTargetCurse(frame); break;
     case LateScript::Bloom:

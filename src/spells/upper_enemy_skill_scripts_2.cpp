@@ -1,5 +1,6 @@
 // The enemy skills' target curse, blooms, glimmers and ring bursts.
 #include "platform/dx.h"
+#include "spells/bloom_layers.h"
 #include "spells/kernels.h"
 #include "spells/particles.h"
 #include "spells/spiral_shards.h"
@@ -53,10 +54,6 @@ namespace spiral {
             p[kAge] = 0;
     }
 } // namespace spiral
-
-namespace petal {
-    enum : int { kAge, kX, kY, kScale, kScaleStep, kStrength, kAngle, kPicture };
-}
 
 namespace radial_burst {
     enum : int { kAge, kX, kY, kHeading, kSpeed, kUnused, kScale, kAddStrength, kAlphaStrength };
@@ -123,33 +120,9 @@ void CLateEnemySkill::DrawTargetCurse(int frame)
 void CLateEnemySkill::DrawBloom(int frame)
 {
     const BloomRow& row = FamilyRow(kBloomRows, number);
-    AddDraw(*system, 400, 280, double(frame), 0, pictures[3], 30 * frame);
-    AlphaDraw(
-        *system, 400, 280, 0.4 * frame, 0, pictures[2], frame < 30 ? row.discRamp * frame : 255 - 10 * (frame - 30));
-    Blend(DX_BLEND_NONE, 255);
-    {
-        using namespace petal;
-        const Pool petals(AnimWork, 0, 99);
-        if (frame < row.petalFrames && (!row.oddFramesOnly || frame % 2 == 1)) {
-            if (int* p = petals.Spawn()) {
-                p[kX] = 400;
-                p[kY] = 280;
-                p[kScale] = 100;
-                p[kScaleStep] = dx_get_rand(120) + 70;
-                p[kStrength] = dx_get_rand(160) + 300;
-                p[kAngle] = dx_get_rand(359);
-                p[kPicture] = dx_get_rand(1);
-            }
-        }
-        petals.ForEachLive([&](int* p) {
-            AddDraw(*system, p[kX], p[kY], p[kScale] / 1000.0, p[kAngle] * kDegree, pictures[p[kPicture]],
-                p[kStrength] / 4);
-            Blend(DX_BLEND_NONE, 255);
-            ++p[kAge];
-            p[kScale] += p[kScaleStep];
-            p[kStrength] -= 16;
-        });
-    }
+    bloom::Draw(*system, frame, pictures[3], pictures[2], row.discRamp);
+    bloom::Petals(
+        Pool(AnimWork, 0, 99), *system, pictures, 0, frame < row.petalFrames && (!row.oddFramesOnly || frame % 2 == 1));
     if (row.spiralsPerFrame > 0) {
         const Pool spirals(AnimWork, 100, 199);
         if (frame <= row.spiralFrames)

@@ -2,6 +2,7 @@
 // the waves that sweep the target's row (20098) and the falling drops (20099).
 #include "platform/dx.h"
 #include "spells/kernels.h"
+#include "spells/layers.h"
 #include "spells/spell_animation.h"
 #include "spells/strike_shapes.h"
 #include "spells/upper_enemy_skills.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr fleck::Style kOrbFlecks{ 2500, 500, 70, 5, 200, 300, 110, 9 };
 constexpr fleck::Style kFangFlecks{ 500, 500, 50, 5, 200, 300, 110, 15 };
 /// The orb's sparks take the orb's shrinking size as their scale.
-constexpr swirl_spark::Style kOrbSparks{ 1000, 1000, -1, 0, 8, 2, 150, 100, 1, 10, 110, false };
+constexpr swirl_spark::Style kOrbSparks{ 1000, 1000, -1, 8, 2, 150, 100, 1, 10, 110, false };
 constexpr slash::Style kFangSlashes{ true, 30, 10, 2, 1, 30, 120, 2, 4 };
 
 namespace orb {
@@ -204,12 +205,7 @@ void CLateEnemySkill::DrawWaveSweep(int frame)
         }
     }
     waves.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, 255 - 8 * p[kAge]);
-        DrawXYShaken(*system, 400, p[kY] / 100, 1.2, 0.2, 0, pictures[5]);
-        Blend(DX_BLEND_ALPHA, 128);
-        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, 0, pictures[4]);
-        Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, 0, pictures[4]);
+        RollingWave(*system, p[kAge], p[kX], p[kY], p[kWidth], p[kHeight], pictures[5], pictures[4]);
         ++p[kAge];
         p[kX] += p[kSpeed];
         p[kSpeed] = p[kSpeed] * 110 / 100;

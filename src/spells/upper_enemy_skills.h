@@ -56,6 +56,15 @@ private:
     void DrawOrbitingMotes(int frame);
     void DrawVolley(int frame);
     void DrawImpactStreak(int frame);
+    // upper_enemy_skill_centre_bursts.cpp
+    void DrawLoneBloom(int frame);
+    void DrawBladeBloom(int frame);
+    void DrawTremblingCircle(int frame);
+    // upper_enemy_skill_lightning.cpp
+    void DrawScreenSlashes(int frame);
+    void DrawRisingGlints(int frame);
+    void DrawDarkStreaks(int frame);
+    void DrawFallingBolts(int frame);
     // upper_enemy_skill_scripts_2.cpp
     void DrawTargetCurse(int frame);
     void DrawBloom(int frame);

@@ -10,14 +10,6 @@ namespace {
 
 class LateSkillLayerTest : public AnimationFixture {
 protected:
-    /// The skill cast by an enemy in slot 12 on the member in slot 0.
-    CSpell& Cast(int number)
-    {
-        w.battle->actorSlot = 12;
-        w.battle->targetSlot = 0;
-        w.battle->CreateSpell(number, 1, w.battle.get());
-        return *w.battle->currentSpell;
-    }
     /// Plays frames 0 to last - 1.
     static void PlayUpTo(CSpell& spell, int last)
     {
@@ -57,6 +49,12 @@ constexpr ShakeCase kShakeCases[] = {
     { 20083, 29, 10 }, { 20083, 30,  0 },
     { 20086, 19,  0 }, { 20086, 20, 24 }, { 20086, 43,  1 }, { 20086, 44,  0 },
     { 20107, 49, 10 }, { 20107, 50,  0 }, { 20116, 0, 10 }, { 20116, 50,  0 },
+    { 20101, 30, kUntouched }, { 20117, 30, kUntouched },
+    { 20105,  0, 16 }, { 20105, 47,  1 }, { 20105, 48,  0 }, { 20105, 50,  0 },
+    { 20106, 29,  0 }, { 20106, 30, 20 }, { 20106, 49,  1 }, { 20106, 50,  0 },
+    { 20111,  0, 25 }, { 20111, 48,  1 }, { 20111, 49,  0 }, { 20111, 50,  0 },
+    { 20121, 29, 14 }, { 20121, 30, 15 }, { 20121, 44, 15 }, { 20121, 45,  0 },
+    { 20122, 29,  0 }, { 20122, 30, 20 }, { 20122, 79, 20 }, { 20122, 80,  0 },
 };
 // clang-format on
 
@@ -64,7 +62,7 @@ TEST_F(LateSkillLayerTest, EachSkillWritesItsShakeFrameByFrameOrLeavesIt)
 {
     for (const ShakeCase& c : kShakeCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
-        CSpell& spell = Cast(c.number);
+        CSpell& spell = CastByEnemy(c.number);
         PlayUpTo(spell, c.frame);
         system().ShakeAmplitude = kUntouched;
         spell.Animate(c.frame);
@@ -74,7 +72,7 @@ TEST_F(LateSkillLayerTest, EachSkillWritesItsShakeFrameByFrameOrLeavesIt)
 
 TEST_F(LateSkillLayerTest, TheFangsSlowToAThirdOnFrame18BeforeThatFramesThrust)
 {
-    CSpell& spell = Cast(20097);
+    CSpell& spell = CastByEnemy(20097);
     PlayUpTo(spell, 18);
     const int* fangs[] = { spell.AnimWork, spell.AnimWork + 10 };
     for (const int* fang : fangs)
@@ -91,7 +89,7 @@ TEST_F(LateSkillLayerTest, TheFangsSlowToAThirdOnFrame18BeforeThatFramesThrust)
 TEST_F(LateSkillLayerTest, AProjectileThatLandsInItsPassBurstsInItTooAndAgesTwice)
 {
     RecordingRandom high(6000); // approach 120 pixels a frame, fade 12
-    CSpell& spell = Cast(20083);
+    CSpell& spell = CastByEnemy(20083);
     PlayUpTo(spell, 3);
     const int* shot = spell.AnimWork;
     ASSERT_EQ(shot[7], 0);
@@ -106,10 +104,43 @@ TEST_F(LateSkillLayerTest, AProjectileThatLandsInItsPassBurstsInItTooAndAgesTwic
     EXPECT_EQ(shot[9], 360 - 24);
 }
 
+TEST_F(LateSkillLayerTest, TheTremblingMotesFillTheirRangeAtFrame49SoFrame50DrawsNoNumber)
+{
+    RecordingRandom zero;
+    CSpell& spell = CastByEnemy(20101);
+    PlayUpTo(spell, 49);
+    zero.requests.clear();
+    spell.Animate(49);
+    EXPECT_EQ(zero.requests.size(), 10u) << "two motes of five numbers each";
+    zero.requests.clear();
+    spell.Animate(50);
+    EXPECT_TRUE(zero.requests.empty());
+}
+
+TEST_F(LateSkillLayerTest, TheBoltsStartFromEmptyRangesAtFrame30WhileTheRisingPointStays)
+{
+    CSpell& spell = CastByEnemy(20122);
+    PlayUpTo(spell, 30);
+    ASSERT_GT(spell.AnimWork[10 * 599], 0) << "600 embers live before the bolts";
+    spell.Animate(30);
+    EXPECT_EQ(spell.AnimWork[99991], 700 - 80 * 30);
+    EXPECT_GT(spell.AnimWork[0], 0) << "the first beam";
+    EXPECT_GT(spell.AnimWork[10 * 100], 0) << "its head";
+    for (int i = 10; i < 10 * 100; ++i)
+        ASSERT_EQ(spell.AnimWork[i], 0) << "work int " << i;
+    for (int frame = 31; frame < 90; ++frame)
+        spell.Animate(frame);
+    for (int bolt = 0; bolt < 15; ++bolt) {
+        EXPECT_GT(spell.AnimWork[10 * bolt], 0) << "beam " << bolt;
+        EXPECT_GT(spell.AnimWork[10 * (100 + bolt)], 0) << "head " << bolt;
+    }
+    EXPECT_EQ(spell.AnimWork[10 * 15], 0);
+}
+
 TEST_F(LateSkillLayerTest, TheStarsDustTurnsAboutAtFrame70AfterItsSlowingAndStopsAt140)
 {
     RecordingRandom zero;
-    CSpell& spell = Cast(20115);
+    CSpell& spell = CastByEnemy(20115);
     PlayUpTo(spell, 70);
     const int* mote = spell.AnimWork;
     const int* shard = spell.AnimWork + 10 * 1000;

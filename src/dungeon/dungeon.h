@@ -26,6 +26,10 @@ struct FloorColour {
 
 /// Scene 2: the leader walking a floor of 128 x 128 cells, with everything that says where the party stands in
 /// the dungeon. One instance for the whole run.
+/// The temperature (tenths of a degree) of floor 13 or 14 with the flags of its switches as they stand; 500 on any
+/// other floor.
+int FloorTemperatureOf(int floor, const CEventList& events);
+
 class CDungeon {
 public:
     static constexpr int kMapSize = 128;

@@ -151,6 +151,41 @@ TEST(FloorRulesTest, EachRowIsJudgedInItsStateFromItsEntries)
     }
 }
 
+TEST(FloorRulesTest, ATemperatureSwitchWakesTheCircleItsWindowNeeds)
+{
+    // Floor 13's circle pair (50, 69) <> (50, 67) works from 70.0 to 80.0 degrees; the floor stands at 50.0 until
+    // the switch of flag 1327 (+24.0) beside the south room is on. Only the circle joins the two rooms.
+    constexpr int kFloor = 13;
+    const FloorLayout layout = Layout("origin 48 66\n"
+                                      "#####\n"
+                                      "..#..\n"
+                                      ".....\n"
+                                      "..#..\n"
+                                      "######\n");
+    const PlacementRow rows[] = { { kFloor, 1316, 53, 70, 1327, kAlways, 0 } };
+    const FloorAnchor arrival[] = { { kFloor, 48, 70, kStairsArrival } };
+    struct Case {
+        const char* row;
+        const char* finding;
+    };
+    const Case cases[] = {
+        { "13 | (48,70) | | | (48,66)", "" },
+        { "13 | (48,70) | switches | (48,66) | ", "" },
+        { "13 | (48,70) | 1327=1 | (48,66) | ", "" },
+        { "13 | (48,70) | | (48,66) | ", "T rules:1: (48,66) at (48, 66) is not reached" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::vector<FloorRule> rules = Rules(c.row);
+        std::string findings;
+        for (const FloorFinding& finding : CheckFloor({ kFloor, layout, rows, arrival, rules })) {
+            if (finding.check == "T")
+                findings += finding.check + " " + finding.message;
+        }
+        EXPECT_EQ(findings, c.finding);
+    }
+}
+
 TEST(FloorRulesTest, AFaultyRowSaysWhereItIs)
 {
     struct Case {

@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kLastFloor = 21;
 
-struct Direction {
-    int facing;
-    int pad;
-    int dx;
-    int dy;
-};
-constexpr Direction kDirections[] = { { CDungeon::kUp, DX_PAD_UP, 0, -1 }, { CDungeon::kRight, DX_PAD_RIGHT, 1, 0 },
-    { CDungeon::kDown, DX_PAD_DOWN, 0, 1 }, { CDungeon::kLeft, DX_PAD_LEFT, -1, 0 } };
-
 /// Arrives on the floor's cell as a flight of stairs makes the party arrive.
 bool Arrive(Replay& replay, int floor, int x, int y)
 {
@@ -70,7 +61,7 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
             SCOPED_TRACE(where);
             ++arrivals;
             ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
-            for (const Direction& direction : kDirections) {
+            for (const road::Direction& direction : road::kDirections) {
                 ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
                 ASSERT_EQ(dungeon.WalkableMap[anchor.x][anchor.y], 1);
                 if ((dungeon.NeighbourMask(anchor.x, anchor.y, 0) & direction.facing) == 0)

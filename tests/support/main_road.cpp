@@ -33,16 +33,6 @@ namespace {
     constexpr int kCommandAttack = 0;
     constexpr int kCommandConcentrate = 3;
 
-    struct Direction {
-        int facing;
-        int pad;
-        int dx;
-        int dy;
-    };
-    constexpr std::array<Direction, 4> kDirections
-        = { { { CDungeon::kUp, DX_PAD_UP, 0, -1 }, { CDungeon::kRight, DX_PAD_RIGHT, 1, 0 },
-            { CDungeon::kDown, DX_PAD_DOWN, 0, 1 }, { CDungeon::kLeft, DX_PAD_LEFT, -1, 0 } } };
-
     CSystem& Sys(Replay& r)
     {
         return *r.harness().game().System;

@@ -4,11 +4,25 @@
 // town or the dungeon exists yet.
 #pragma once
 
+#include "dungeon/dungeon.h"
+#include "platform/dx.h"
 #include "support/replay.h"
 
+#include <array>
 #include <span>
 
 namespace road {
+
+/// The four ways the party faces and steps: the facing code, the pad button and the step.
+struct Direction {
+    int facing;
+    int pad;
+    int dx;
+    int dy;
+};
+inline constexpr std::array<Direction, 4> kDirections
+    = { { { CDungeon::kUp, DX_PAD_UP, 0, -1 }, { CDungeon::kRight, DX_PAD_RIGHT, 1, 0 },
+        { CDungeon::kDown, DX_PAD_DOWN, 0, 1 }, { CDungeon::kLeft, DX_PAD_LEFT, -1, 0 } } };
 
 /// Frames a leg allows for the talks and events it clicks through on its way; the town's opening conversation is
 /// the longest of them.

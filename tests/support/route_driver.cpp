@@ -21,14 +21,6 @@ namespace {
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
 
-    struct Facing {
-        int dx;
-        int dy;
-        int pad;
-    };
-    constexpr Facing kFacings[]
-        = { { 0, -1, DX_PAD_UP }, { 1, 0, DX_PAD_RIGHT }, { 0, 1, DX_PAD_DOWN }, { -1, 0, DX_PAD_LEFT } };
-
     CSystem& Sys(Replay& r)
     {
         return *r.harness().game().System;
@@ -95,9 +87,9 @@ namespace {
     {
         if (!road::WalkTo(r, stand.x, stand.y))
             return false;
-        const auto facing = std::ranges::find_if(
-            kFacings, [&](const Facing& f) { return stand.x + f.dx == at.x && stand.y + f.dy == at.y; });
-        if (facing == std::end(kFacings))
+        const auto facing = std::ranges::find_if(road::kDirections,
+            [&](const road::Direction& d) { return stand.x + d.dx == at.x && stand.y + d.dy == at.y; });
+        if (facing == road::kDirections.end())
             return r.Fail(Name(stand) + " is no neighbour of " + Name(at));
         return r.Press(facing->pad) && r.Press(DX_PAD_DECIDE)
             && r.StepUntil(
@@ -107,8 +99,8 @@ namespace {
     /// A free neighbour of a blocking marker's cell the party can walk to.
     std::optional<Cell> StandBefore(Replay& r, Cell at)
     {
-        for (const Facing& f : kFacings) {
-            const Cell stand{ at.x + f.dx, at.y + f.dy };
+        for (const road::Direction& d : road::kDirections) {
+            const Cell stand{ at.x + d.dx, at.y + d.dy };
             if (CDungeon::InMap(stand.x, stand.y) && Dungeon(r).IsBlockedByMarker(stand.x, stand.y) == 0
                 && road::CanWalkTo(r, stand.x, stand.y))
                 return stand;

@@ -137,7 +137,7 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         from.insert(from.end(), warpsReached.begin(), warpsReached.end());
         restore(states[at].changes);
         const Grid shut = model.Shut({ events, openRocks });
-        const Grid reached = model.Reach(from, shut);
+        const Grid reached = model.Reach(from, shut, false, FloorTemperatureOf(model.input.floor, events));
         AddFaced(model, reached, shut, states[at]);
         bool newWarp = false;
         for (const Cell warp : warps) {

@@ -6,6 +6,7 @@
 #include "events/floor03_story.h"
 #include "events/floor08_story.h"
 #include "events/floor09_story.h"
+#include "events/floor10_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -165,6 +166,19 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 931: return std::make_unique<CEvent931>(list, x, y, number);
     case 932: return std::make_unique<CEvent932>(list, x, y, number);
     case 933: return std::make_unique<CEvent933>(list, x, y, number, param);
+    case 1000: return std::make_unique<CEvent1000>(list, x, y, number);
+    case 1010: return std::make_unique<CEvent1010>(list, x, y, number, param);
+    case 1011: return std::make_unique<CEvent1011>(list, x, y, number);
+    case 1012: return std::make_unique<CEvent1012>(list, x, y, number);
+    case 1013: return std::make_unique<CEvent1013>(list, x, y, number);
+    case 1014: return std::make_unique<CEvent1014>(list, x, y, number);
+    case 1015: return std::make_unique<CEvent1015>(list, x, y, number);
+    case 1016: return std::make_unique<CEvent1016>(list, x, y, number);
+    case 1017: return std::make_unique<CEvent1017>(list, x, y, number);
+    case 1018: return std::make_unique<CEvent1018>(list, x, y, number);
+    case 1019: return std::make_unique<CEvent1019>(list, x, y, number);
+    case 1020: return std::make_unique<CEvent1020>(list, x, y, number);
+    case 1021: return std::make_unique<CEvent1021>(list, x, y, number);
     case 1115: return std::make_unique<CEvent1115>(list, x, y, number);
     case 1116: return std::make_unique<CEvent1116>(list, x, y, number);
     case 1117: return std::make_unique<CEvent1117>(list, x, y, number);

@@ -7,6 +7,7 @@
 #include "events/floor08_story.h"
 #include "events/floor09_story.h"
 #include "events/floor10_story.h"
+#include "events/floor11_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -179,6 +180,11 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1019: return std::make_unique<CEvent1019>(list, x, y, number);
     case 1020: return std::make_unique<CEvent1020>(list, x, y, number);
     case 1021: return std::make_unique<CEvent1021>(list, x, y, number);
+    case 1110: return std::make_unique<CEvent1110>(list, x, y, number);
+    case 1111: return std::make_unique<CEvent1111>(list, x, y, number);
+    case 1112: return std::make_unique<CEvent1112>(list, x, y, number);
+    case 1113: return std::make_unique<CEvent1113>(list, x, y, number);
+    case 1114: return std::make_unique<CEvent1114>(list, x, y, number);
     case 1115: return std::make_unique<CEvent1115>(list, x, y, number);
     case 1116: return std::make_unique<CEvent1116>(list, x, y, number);
     case 1117: return std::make_unique<CEvent1117>(list, x, y, number);

@@ -8,6 +8,7 @@
 #include "events/floor09_story.h"
 #include "events/floor10_story.h"
 #include "events/floor11_story.h"
+#include "events/floor12_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -205,6 +206,13 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1143: return std::make_unique<CEvent1143>(list, x, y, number);
     case 1144: return std::make_unique<CEvent1144>(list, x, y, number);
     case 1145: return std::make_unique<CEvent1145>(list, x, y, number);
+    case 1210: return std::make_unique<CEvent1210>(list, x, y, number);
+    case 1211: return std::make_unique<CEvent1211>(list, x, y, number, param);
+    case 1212: return std::make_unique<CEvent1212>(list, x, y, number, param);
+    case 1213: return std::make_unique<CEvent1213>(list, x, y, number);
+    case 1214: return std::make_unique<CEvent1214>(list, x, y, number);
+    case 1216: return std::make_unique<CEvent1216>(list, x, y, number, param);
+    case 1217: return std::make_unique<CEvent1217>(list, x, y, number, param);
     case 1315: return std::make_unique<CEvent1315>(list, x, y, number);
     case 1316: return std::make_unique<CEvent1316>(list, x, y, number, param);
     case 1317: return std::make_unique<CEvent1317>(list, x, y, number, param);

@@ -16,14 +16,7 @@ TEST(Floor12StoryScreens, FourGuestsStandInTheFrontRow)
     StoryWorld& story = screen.story;
     story.Frame();
     ASSERT_EQ(story.world.system->SceneCode, CSystem::kSceneBattle);
-    for (int frame = 0; frame < 90; ++frame) {
-        dx_set_draw_screen(DX_SCREEN_BACK);
-        dx_clear_screen();
-        platform::HeadlessSetPad(0);
-        story.world.system->UpdateClocks();
-        story.world.system->UpdateInput();
-        story.world.battle->Frame();
-    }
+    screen.BattleFrames(90);
     KeepScreenshot("screen-story-chapel-guests.png");
     constexpr int kGuests[] = { 44, 42, 45, 46 };
     for (int slot = 0; slot < 4; ++slot) {

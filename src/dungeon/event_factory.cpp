@@ -10,6 +10,9 @@
 #include "events/floor07_story.h"
 #include "events/floor08_story.h"
 #include "events/floor09_story.h"
+#include "events/floor10_story.h"
+#include "events/floor11_story.h"
+#include "events/floor12_story.h"
 #include "events/floor18_story.h"
 #include "events/floor19_story.h"
 #include "events/floor20_story.h"
@@ -218,6 +221,24 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 931: return std::make_unique<CEvent931>(list, x, y, number);
     case 932: return std::make_unique<CEvent932>(list, x, y, number);
     case 933: return std::make_unique<CEvent933>(list, x, y, number, param);
+    case 1000: return std::make_unique<CEvent1000>(list, x, y, number);
+    case 1010: return std::make_unique<CEvent1010>(list, x, y, number, param);
+    case 1011: return std::make_unique<CEvent1011>(list, x, y, number);
+    case 1012: return std::make_unique<CEvent1012>(list, x, y, number);
+    case 1013: return std::make_unique<CEvent1013>(list, x, y, number);
+    case 1014: return std::make_unique<CEvent1014>(list, x, y, number);
+    case 1015: return std::make_unique<CEvent1015>(list, x, y, number);
+    case 1016: return std::make_unique<CEvent1016>(list, x, y, number);
+    case 1017: return std::make_unique<CEvent1017>(list, x, y, number);
+    case 1018: return std::make_unique<CEvent1018>(list, x, y, number);
+    case 1019: return std::make_unique<CEvent1019>(list, x, y, number);
+    case 1020: return std::make_unique<CEvent1020>(list, x, y, number);
+    case 1021: return std::make_unique<CEvent1021>(list, x, y, number);
+    case 1110: return std::make_unique<CEvent1110>(list, x, y, number);
+    case 1111: return std::make_unique<CEvent1111>(list, x, y, number);
+    case 1112: return std::make_unique<CEvent1112>(list, x, y, number);
+    case 1113: return std::make_unique<CEvent1113>(list, x, y, number);
+    case 1114: return std::make_unique<CEvent1114>(list, x, y, number);
     case 1115: return std::make_unique<CEvent1115>(list, x, y, number);
     case 1116: return std::make_unique<CEvent1116>(list, x, y, number);
     case 1117: return std::make_unique<CEvent1117>(list, x, y, number);
@@ -238,6 +259,13 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1143: return std::make_unique<CEvent1143>(list, x, y, number);
     case 1144: return std::make_unique<CEvent1144>(list, x, y, number);
     case 1145: return std::make_unique<CEvent1145>(list, x, y, number);
+    case 1210: return std::make_unique<CEvent1210>(list, x, y, number);
+    case 1211: return std::make_unique<CEvent1211>(list, x, y, number, param);
+    case 1212: return std::make_unique<CEvent1212>(list, x, y, number, param);
+    case 1213: return std::make_unique<CEvent1213>(list, x, y, number);
+    case 1214: return std::make_unique<CEvent1214>(list, x, y, number);
+    case 1216: return std::make_unique<CEvent1216>(list, x, y, number, param);
+    case 1217: return std::make_unique<CEvent1217>(list, x, y, number, param);
     case 1315: return std::make_unique<CEvent1315>(list, x, y, number);
     case 1316: return std::make_unique<CEvent1316>(list, x, y, number, param);
     case 1317: return std::make_unique<CEvent1317>(list, x, y, number, param);

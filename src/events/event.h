@@ -187,6 +187,9 @@ protected:
     bool JoinBanner(int member, int join1 = 1, int join2 = 2);
     /// The banner leaving, 80 frames.
     bool JoinBannerExit(int member, int join1 = 1, int join2 = 2);
+    /// The join banner with its own lines, centred one under the other, for a join of more than one member.
+    bool JoinBanner(std::span<const char* const> lines, int join1 = 1, int join2 = 2);
+    bool JoinBannerExit(std::span<const char* const> lines, int join1 = 1, int join2 = 2);
     /// The member joins unless already joined: EXP := the party's total, three skill points.
     void JoinMember(int member);
     /// The item banner: the band at (0, 234) and the lines from y 264, 18 pixels apart, at alpha `alpha`.

@@ -6,13 +6,11 @@
 
 #include <algorithm>
 
-int CEvent813::NextStep(int step) const
+int SeasonedFirstStep(const SeasonedRows& rows, const CEventList& events, const CParty& party)
 {
-    if (step != 0)
-        return CStoryTalk::NextStep(step);
-    const bool seasoned = std::ranges::all_of(
-        kEvent813Seasoned, [this](const Condition& condition) { return Holds(condition, *eventList, *Party()); });
-    return seasoned ? kEvent813LongScene : 10;
+    const bool seasoned
+        = std::ranges::all_of(rows.all, [&](const Condition& condition) { return Holds(condition, events, party); });
+    return seasoned ? rows.longScene : 10;
 }
 
 void CEvent813::BeginFrame()

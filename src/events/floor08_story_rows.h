@@ -6,6 +6,13 @@
 
 #include "events/floor_story.h"
 
+/// A talk whose long scene needs every condition at once (members who have all fought enough): its long scene's
+/// first step, and the short scene at 10 otherwise.
+struct SeasonedRows {
+    std::span<const Condition> all;
+    int longScene;
+};
+
 // clang-format off
 
 // アイリス meets the pair again: her bell fell silent in the belfry, and three heart crystals would wake it.
@@ -192,7 +199,7 @@ inline constexpr int kMarilBattlesForTheFlower = 120;
 inline constexpr Condition kEvent813Seasoned[] = {
     { Measure::BattleCount, 10, Compare::AtLeast, kFioBattlesForTheFlower },
     { Measure::BattleCount, 24, Compare::AtLeast, kMarilBattlesForTheFlower } };
-inline constexpr int kEvent813LongScene = 200;
+inline constexpr SeasonedRows kEvent813Rows{ kEvent813Seasoned, 200 };
 inline constexpr LateMessage kEvent813Late[] = { { 10, 20 }, { 200, 20 }, { 330, 80 }, { 360, 100 } };
 /// The flash and the glow of the thawing flower, under the window, over steps 330 to 360.
 inline constexpr int kEvent813FirstGlowStep = 330;

@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 #include "support/game_folder.h"
 #include "support/screen_look.h"
+#include "support/story_screen.h"
 #include "support/story_world.h"
-#include "tables/equip_list.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -17,32 +17,7 @@ namespace {
 
 class StoryScreensTest : public testing::Test {
 protected:
-    StoryScreensTest()
-    {
-        platform::HeadlessSetDrawing(true);
-        story.world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
-        story.world.system->equipList = &items;
-        story.world.dungeon->Floor = 1;
-        story.world.dungeon->LoadFloor(1);
-    }
-    /// Starts the event and plays it, decide pressed on every other frame, until `frame` of `step`.
-    bool PlayTo(int event, int step, int frame)
-    {
-        story.Flag(event) = 1;
-        story.Start(event, story.world.dungeon->PosX, story.world.dungeon->PosY);
-        for (int i = 0; i < 20000; ++i) {
-            const CEvent* running = story.Running();
-            if (!running)
-                return false;
-            if (running->Step == step && running->StepFrame >= frame)
-                return true;
-            dx_set_draw_screen(DX_SCREEN_BACK);
-            dx_clear_screen();
-            const bool decide = i % 2 == 0 && running->Step != step;
-            story.Frame(decide ? DX_PAD_DECIDE : 0);
-        }
-        return false;
-    }
+    bool PlayTo(int event, int step, int frame) { return screen.PlayTo(event, step, frame); }
 
     void OnFloor(int floor)
     {
@@ -50,8 +25,8 @@ protected:
         story.world.dungeon->LoadFloor(floor);
     }
 
-    CEquipList items;
-    StoryWorld story{ GeneratedGameFolder() };
+    StoryScreen screen{ 1 };
+    StoryWorld& story = screen.story;
 };
 
 TEST_F(StoryScreensTest, TheBossTutorialsFirstPanel)
@@ -85,14 +60,7 @@ TEST_F(StoryScreensTest, TheGuestsInTheGuardiansBattle)
     ASSERT_TRUE(PlayTo(319, 350, 59));
     story.Frame();
     ASSERT_EQ(story.world.system->SceneCode, CSystem::kSceneBattle);
-    for (int frame = 0; frame < 90; ++frame) {
-        dx_set_draw_screen(DX_SCREEN_BACK);
-        dx_clear_screen();
-        platform::HeadlessSetPad(0);
-        story.world.system->UpdateClocks();
-        story.world.system->UpdateInput();
-        story.world.battle->Frame();
-    }
+    screen.BattleFrames(90);
     KeepScreenshot("screen-story-guests.png");
     EXPECT_EQ(story.world.battle->units[0]->Id, 44);
     EXPECT_GT(LitShareIn(0, 0, 800, 600), 0.1);

@@ -2,6 +2,7 @@
 // screen can be kept for a look and its pixels read.
 #pragma once
 
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -41,6 +42,19 @@ public:
             story.Frame(decide ? DX_PAD_DECIDE : 0);
         }
         return false;
+    }
+
+    /// Runs `frames` frames of the battle the event has handed over, nothing pressed, each drawn on a clear screen.
+    void BattleFrames(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            dx_set_draw_screen(DX_SCREEN_BACK);
+            dx_clear_screen();
+            platform::HeadlessSetPad(0);
+            story.world.system->UpdateClocks();
+            story.world.system->UpdateInput();
+            story.world.battle->Frame();
+        }
     }
 
     /// The mean of red minus blue over the rectangle [left, right) x [top, bottom) of the back buffer.

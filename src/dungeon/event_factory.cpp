@@ -7,6 +7,7 @@
 #include "events/floor18_story.h"
 #include "events/floor19_story.h"
 #include "events/floor20_story.h"
+#include "events/floor21_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -189,6 +190,10 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 2013: return std::make_unique<CEvent2013>(list, x, y, number, param);
     case 2022: return std::make_unique<CEvent2022>(list, x, y, number, param);
     case 2023: return std::make_unique<CEvent2023>(list, x, y, number, param);
+    case 2110: return std::make_unique<CEvent2110>(list, x, y, number);
+    case 2111: return std::make_unique<CEvent2111>(list, x, y, number);
+    case 2112: return std::make_unique<CEvent2112>(list, x, y, number);
+    case 2113: return std::make_unique<CEvent2113>(list, x, y, number);
     case 10001: return std::make_unique<CEvent10001>(list, x, y, number);
     default: return nullptr;
     }

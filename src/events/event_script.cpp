@@ -158,8 +158,9 @@ void CScriptedEvent::DrawLayer(const LayerRow& layer) const
         if (later.from > 0 && later.from <= StepFrame)
             segment = &later;
     }
+    const int frames = StepFrame - segment->from;
     VeilScreen(layer.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA,
-        segment->start + segment->perFrame * (StepFrame - segment->from), layer.colour);
+        segment->start + segment->perFrame * frames + segment->perTwoFrames * frames / 2, layer.colour);
 }
 
 int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)

@@ -165,11 +165,13 @@ struct OverlayRow {
     bool temperature = false;
 };
 
-/// A part of a layer's fade: from frame `from` on, alpha `start` + `perFrame` x (frame - `from`).
+/// A part of a layer's fade: from frame `from` on, alpha `start` + `perFrame` x (frame - `from`), plus
+/// `perTwoFrames` x (frame - `from`) / 2 for a flash that grows by a half a frame (halving toward zero).
 struct AlphaSegment {
     int from;
     int start;
     int perFrame;
+    int perTwoFrames = 0;
 };
 
 /// A full-screen box drawn over a step's frames before the step plays (a flash under a line), while the frame is

@@ -188,6 +188,8 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 2011: return std::make_unique<CEvent2011>(list, x, y, number, param);
     case 2012: return std::make_unique<CEvent2012>(list, x, y, number);
     case 2013: return std::make_unique<CEvent2013>(list, x, y, number, param);
+    case 2020: return std::make_unique<CEvent2020>(list, x, y, number, param);
+    case 2021: return std::make_unique<CEvent2021>(list, x, y, number, param);
     case 2022: return std::make_unique<CEvent2022>(list, x, y, number, param);
     case 2023: return std::make_unique<CEvent2023>(list, x, y, number, param);
     case 2110: return std::make_unique<CEvent2110>(list, x, y, number);

@@ -305,6 +305,8 @@ protected:
     void Load();
     /// A message line of the script; true on the frame it is dismissed.
     bool PlayLine(const TalkLine& line);
+    /// The banner text `wording` makes around the name of `item`, written into `buffer`.
+    const char* ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const;
 
     const EventScript& script;
 
@@ -330,7 +332,6 @@ private:
     const TalkLine* LineOf(int step) const;
     bool PlaySpecial(const TalkStep& special);
     void DrawItemPicture(int slide, int alpha) const;
-    const char* ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const;
 };
 
 /// A talk that is its script and nothing more; each talk names its own class on it.

@@ -4,6 +4,9 @@
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
+#include "events/floor14_story.h"
+#include "events/floor15_story.h"
+#include "events/floor16_story.h"
 #include "events/floor18_story.h"
 #include "events/floor19_story.h"
 #include "events/floor20_story.h"
@@ -182,6 +185,11 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1920: return std::make_unique<CEvent1920>(list, x, y, number);
     case 1921: return std::make_unique<CEvent1921>(list, x, y, number);
     case 1922: return std::make_unique<CEvent1922>(list, x, y, number);
+    case 1411: return std::make_unique<CEvent1411>(list, x, y, number);
+    case 1412: return std::make_unique<CEvent1412>(list, x, y, number, param);
+    case 1413: return std::make_unique<CEvent1413>(list, x, y, number, param);
+    case 1510: return std::make_unique<CEvent1510>(list, x, y, number, param);
+    case 1613: return std::make_unique<CEvent1613>(list, x, y, number, param);
     case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);
     case 1900: return std::make_unique<CEvent1900>(list, x, y, number);
     case 2010: return std::make_unique<CEvent2010>(list, x, y, number, param);

@@ -1,0 +1,9 @@
+// Floor 16's story events: thin classes on their rows (floor16_story_rows.h).
+#pragma once
+
+#include "events/floor16_story_rows.h"
+
+class CEvent1613 final : public CStoryBattle<kEvent1613Script> {
+public:
+    using CStoryBattle::CStoryBattle;
+};

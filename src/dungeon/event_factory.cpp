@@ -189,6 +189,8 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1412: return std::make_unique<CEvent1412>(list, x, y, number, param);
     case 1413: return std::make_unique<CEvent1413>(list, x, y, number, param);
     case 1510: return std::make_unique<CEvent1510>(list, x, y, number, param);
+    case 1511: return std::make_unique<CEvent1511>(list, x, y, number, param);
+    case 1600: return std::make_unique<CEvent1600>(list, x, y, number);
     case 1613: return std::make_unique<CEvent1613>(list, x, y, number, param);
     case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);
     case 1900: return std::make_unique<CEvent1900>(list, x, y, number);

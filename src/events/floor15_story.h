@@ -7,3 +7,7 @@ class CEvent1510 final : public CStoryBattle<kEvent1510Script> {
 public:
     using CStoryBattle::CStoryBattle;
 };
+class CEvent1511 final : public CStoryBattle<kEvent1511Script, kEvent1511Rows> {
+public:
+    using CStoryBattle::CStoryBattle;
+};

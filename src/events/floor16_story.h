@@ -3,6 +3,10 @@
 
 #include "events/floor16_story_rows.h"
 
+class CEvent1600 final : public CStoryTalk<kEvent1600Script, kHiddenMarker> {
+public:
+    using CStoryTalk::CStoryTalk;
+};
 class CEvent1613 final : public CStoryBattle<kEvent1613Script> {
 public:
     using CStoryBattle::CStoryBattle;

@@ -4,6 +4,7 @@
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
+#include "events/floor13_story.h"
 #include "events/floor14_story.h"
 #include "events/floor15_story.h"
 #include "events/floor16_story.h"
@@ -185,6 +186,13 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1920: return std::make_unique<CEvent1920>(list, x, y, number);
     case 1921: return std::make_unique<CEvent1921>(list, x, y, number);
     case 1922: return std::make_unique<CEvent1922>(list, x, y, number);
+    case 1300: return std::make_unique<CEvent1300>(list, x, y, number);
+    case 1310: return std::make_unique<CEvent1310>(list, x, y, number);
+    case 1311: return std::make_unique<CEvent1311>(list, x, y, number);
+    case 1312: return std::make_unique<CEvent1312>(list, x, y, number);
+    case 1313: return std::make_unique<CEvent1313>(list, x, y, number);
+    case 1314: return std::make_unique<CEvent1314>(list, x, y, number, param);
+    case 1410: return std::make_unique<CEvent1410>(list, x, y, number);
     case 1411: return std::make_unique<CEvent1411>(list, x, y, number);
     case 1412: return std::make_unique<CEvent1412>(list, x, y, number, param);
     case 1413: return std::make_unique<CEvent1413>(list, x, y, number, param);

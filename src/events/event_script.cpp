@@ -307,8 +307,9 @@ int CScriptedEvent::Entry()
 int CScriptedEvent::NextStep(int step) const
 {
     const CParty& party = *Party();
+    const auto holds = [&](const Condition& condition) { return Holds(condition, *eventList, party); };
     for (const Jump& jump : script.jumps) {
-        if (jump.from == step && Holds(jump.when, *eventList, party))
+        if (jump.from == step && holds(jump.when) && std::ranges::all_of(jump.alsoWhen, holds))
             return jump.to;
     }
     return ListedNextStep(step);

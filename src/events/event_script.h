@@ -117,12 +117,14 @@ inline constexpr LateMessage kFirstMessageAfterPortrait[] = { { 10, 20 } };
 /// opening wait and out over each closing step), or over the bare dungeon view (the mechanisms).
 enum class EventStage { Town, DungeonVeil, DungeonNoVeil };
 
-/// Where a step goes when it ends, taken from the first row of its step whose condition holds; without one, the
+/// Where a step goes when it ends, taken from the first row of its step whose conditions hold; without one, the
 /// next step the script lists. Conditions are read once, when the step ends (the opening wait, a dismissed line).
 struct Jump {
     int from;
     int to;
     Condition when{};
+    /// Further conditions that must all hold with `when`.
+    std::span<const Condition> alsoWhen{};
 };
 
 /// A guest who fights one battle in a front slot in the party member's place while its own roster has not joined:

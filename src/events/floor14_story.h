@@ -3,6 +3,10 @@
 
 #include "events/floor14_story_rows.h"
 
+class CEvent1410 final : public CStoryTalk<kEvent1410Script, kConversationMarker, kEvent1410Rows> {
+public:
+    using CStoryTalk::CStoryTalk;
+};
 class CEvent1411 final : public CStoryTalk<kEvent1411Script, kConversationMarker, kEvent1411Rows> {
 public:
     using CStoryTalk::CStoryTalk;

@@ -1,10 +1,63 @@
-// Floor 14's story: クラウ heard beyond a wall of the boiling conduits, his test and his join, and the glacier dragon
-// that held the first seal. Lines and rows only.
+// Floor 14's story: ルカ hears her shrine's bell in the conduits and エルマ fetches the south tablet, クラウ is heard
+// beyond a wall, tests the party and joins, and the glacier dragon held the first seal. Lines and rows only.
 #pragma once
 
 #include "events/floor_story.h"
 
 // clang-format off
+
+// ルカ hears her shrine's bell deep in a conduit; once the party has fought and gathered enough, エルマ opens it.
+inline constexpr TalkLine kEvent1410Short[] = {
+    {  10, 21, 10, 21, "アルトさん。@この管の奥から、鈴の音が聞こえませんか？" },
+    {  20,  1, 11,  1, "鈴の音……？@いや、俺には蒸気の音しか。" },
+    {  30, 21, -1,  0, "社の鈴と、同じ響きです。@でも、この熱い管の中では、近づけません。" },
+    {  40,  1, -1,  0, "管を開けられればいいんだが……。" },
+    {  50,  2,  0,  2, "ルカ、無理しないでね。" },
+    {  60,  1, -1,  0, "もっと戦い慣れて、素材も集めてからだな。" },
+    {  70, 21, -1,  0, "はい。@……その時は、きっと。" },
+};
+inline constexpr TalkLine kEvent1410Lines[] = {
+    // step speaker slot portrait text
+    kEvent1410Short[0], kEvent1410Short[1], kEvent1410Short[2], kEvent1410Short[3], kEvent1410Short[4],
+    kEvent1410Short[5], kEvent1410Short[6],
+    { 200, 21, 10, 21, kEvent1410Short[0].text },
+    { 210,  1, 11,  1, kEvent1410Short[1].text },
+    { 220, 21, -1,  0, kEvent1410Short[2].text },
+    { 230,  1, -1,  0, kEvent1410Short[3].text },
+    { 240,  2,  0,  2, kEvent1410Short[4].text },
+    { 250,  1, -1,  0, kEvent1410Short[5].text },
+    { 260, 21, -1,  0, kEvent1410Short[6].text },
+    { 270, 13,  1, 13, "あいよ、話は聞いたよ！@工房の出番ってわけだね！" },
+    { 280, 21, -1,  0, "エルマさん……？" },
+    { 281, 13, -1,  0, "熱い管を開けるなら、うちの道具が一番さ。@集めてきた素材も、たんまりあるしね。" },
+    { 290, 21, -1,  0, "ありがとうございます。@どうか、お願いします。" },
+    { 300,  1, -1,  0, "頼む、エルマ。" },
+    { 310, 13, -1,  0, "任せておくれ！@……よし、この継ぎ目を外せば……。" },
+    { 320, 13, -1,  0, "ちょいと下がってな！@蒸気が噴き出すよ！" },
+    { 330, 21, -1,  0, "……鈴の音が、近づいてきます。" },
+    { 340, 13, -1,  0, "もう少しだよ！" },
+    { 350, 13, -1,  0, "ぷはっ！@……取れたよ、ほら！" },
+    { 360, 21, -1,  0, "これは……南の石版！" },
+    { 370, 13, -1,  0, "管の奥に引っかかってたのさ。@鈴の飾りと一緒にね。" },
+    { 380, 21, -1,  0, "社の鈴と、同じ飾りです……。@きっと、社の誰かが守っていたのですね。" },
+    { 390,  2, -1,  0, "よかったね、ルカ！" },
+    { 400,  1, -1,  0, "これで、石版がまた一つ揃ったな。" },
+};
+inline constexpr Condition kEvent1410AlsoNeeds[] = {
+    { Measure::BattleCount, 13, Compare::AtLeast, 200 }, { Measure::DropsCollected, 0, Compare::AtLeast, 200 } };
+inline constexpr Jump kEvent1410Jumps[] = {
+    { 0, 200, { Measure::BattleCount, 21, Compare::AtLeast, 400 }, kEvent1410AlsoNeeds } };
+/// エルマ ducks into the conduit and comes back out with the tablet before she speaks.
+inline constexpr PortraitCue kEvent1410Cues[] = { { 350, 1, 1, 0 }, { 350, 80, 1, 13 } };
+inline constexpr StoryRows kEvent1410Rows{ .cues = kEvent1410Cues };
+inline constexpr LateMessage kEvent1410Late[] = { { 10, 20 }, { 200, 20 }, { 350, 140 } };
+inline constexpr TalkStep kEvent1410Steps[] = {
+    { 410, TalkStepKind::ItemBanner, 848 }, { 420, TalkStepKind::ItemBannerExit, 848 } };
+inline constexpr Store kEvent1410Done[] = { { StoreKind::Flag, 1410, 2 }, { StoreKind::ItemSet, 848, 1 } };
+inline constexpr Ending kEvent1410Endings[] = { { .step = 80 }, { .step = 430, .stores = kEvent1410Done } };
+inline constexpr EventScript kEvent1410Script{ .lines = kEvent1410Lines, .pictures = kAlertAndJoinPictures,
+    .steps = kEvent1410Steps, .lateMessages = kEvent1410Late, .stage = EventStage::DungeonVeil,
+    .jumps = kEvent1410Jumps, .endings = kEvent1410Endings };
 
 // クラウ beyond the wall: two fades through black while the party listens.
 inline constexpr TalkLine kEvent1411Lines[] = {

@@ -43,6 +43,33 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor14Battles,
     testing::Values(BattleCase{ 1412, 110, 220, { 0, 9141, 0, 0, 0 }, 9141 },
         BattleCase{ 1413, 80, 210, { 0, 9140, 0, 0, 0 }, 9140 }));
 
+// ルカ's scene: the long version once roster 21, roster 13 and the drops all reach their marks, at each mark's edge.
+TEST(Floor14Tablet, TheSouthTabletNeedsEveryRecordAtItsMark)
+{
+    const std::vector<int> shortVersion{ 21, 1, 21, 1, 2, 1, 21 };
+    const std::vector<int> longVersion{ 21, 1, 21, 1, 2, 1, 21, 13, 21, 13, 21, 1, 13, 13, 21, 13, 13, 21, 13, 21, 2,
+        1 };
+    struct Record {
+        int luka;
+        int elma;
+        int drops;
+    };
+    for (const Record r :
+        { Record{ 399, 200, 200 }, Record{ 400, 199, 200 }, Record{ 400, 200, 199 }, Record{ 400, 200, 200 } }) {
+        SCOPED_TRACE(testing::Message() << r.luka << " " << r.elma << " " << r.drops);
+        StoryWorld story;
+        story.Battles(21, r.luka);
+        story.Battles(13, r.elma);
+        story.world.party->DropsReceived = r.drops;
+        StoryWorld::Items(848, 2);
+        ASSERT_TRUE(PlayCase(story, { "", 1410 }));
+        const bool earned = r.luka >= 400 && r.elma >= 200 && r.drops >= 200;
+        EXPECT_EQ(Speakers(story), earned ? longVersion : shortVersion);
+        EXPECT_EQ(story.Flag(1410), earned ? 2 : 1);
+        EXPECT_EQ(EquipNum[848], earned ? 1 : 2);
+    }
+}
+
 TEST(Floor14Join, KurauAlreadyJoinedKeepsHisRecordAndTheBannerStillShows)
 {
     StoryWorld story;

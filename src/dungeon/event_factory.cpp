@@ -8,6 +8,7 @@
 #include "events/floor14_story.h"
 #include "events/floor15_story.h"
 #include "events/floor16_story.h"
+#include "events/floor17_story.h"
 #include "events/floor18_story.h"
 #include "events/floor19_story.h"
 #include "events/floor20_story.h"
@@ -199,8 +200,12 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1510: return std::make_unique<CEvent1510>(list, x, y, number, param);
     case 1511: return std::make_unique<CEvent1511>(list, x, y, number, param);
     case 1600: return std::make_unique<CEvent1600>(list, x, y, number);
+    case 1610: return std::make_unique<CEvent1610>(list, x, y, number, param);
+    case 1611: return std::make_unique<CEvent1611>(list, x, y, number);
     case 1613: return std::make_unique<CEvent1613>(list, x, y, number, param);
+    case 1710: return std::make_unique<CEvent1710>(list, x, y, number, param);
     case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);
+    case 1811: return std::make_unique<CEvent1811>(list, x, y, number, param);
     case 1900: return std::make_unique<CEvent1900>(list, x, y, number);
     case 2010: return std::make_unique<CEvent2010>(list, x, y, number, param);
     case 2011: return std::make_unique<CEvent2011>(list, x, y, number, param);

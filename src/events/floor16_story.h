@@ -11,3 +11,12 @@ class CEvent1613 final : public CStoryBattle<kEvent1613Script> {
 public:
     using CStoryBattle::CStoryBattle;
 };
+class CEvent1610 final : public CStoryBattle<kEvent1610Script> {
+public:
+    using CStoryBattle::CStoryBattle;
+};
+/// The distorted space: it blocks its cell and replays its scene on every decide until the last rift is closed.
+class CEvent1611 final : public CStoryTalk<kEvent1611Script, kDistortedSpaceMarker> {
+public:
+    using CStoryTalk::CStoryTalk;
+};

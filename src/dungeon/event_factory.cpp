@@ -202,6 +202,7 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1600: return std::make_unique<CEvent1600>(list, x, y, number);
     case 1610: return std::make_unique<CEvent1610>(list, x, y, number, param);
     case 1611: return std::make_unique<CEvent1611>(list, x, y, number);
+    case 1612: return std::make_unique<CEvent1612>(list, x, y, number);
     case 1613: return std::make_unique<CEvent1613>(list, x, y, number, param);
     case 1710: return std::make_unique<CEvent1710>(list, x, y, number, param);
     case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);

@@ -20,3 +20,7 @@ class CEvent1611 final : public CStoryTalk<kEvent1611Script, kDistortedSpaceMark
 public:
     using CStoryTalk::CStoryTalk;
 };
+class CEvent1612 final : public CStoryTalk<kEvent1612Script, kConversationMarker, kEvent1612Rows> {
+public:
+    using CStoryTalk::CStoryTalk;
+};

@@ -1,6 +1,6 @@
 // Floor 16's story: the arrival in the corridor of stardust, the underworld queen that holds the third seal (in the
-// scene of floor 15's thunder god without its last word before the battle), the distorted space, and the first
-// rift of the post-game. Lines and rows only.
+// scene of floor 15's thunder god without its last word before the battle), the distorted space, ミント who joins,
+// and the first rift of the post-game. Lines and rows only.
 #pragma once
 
 #include "events/floor15_story_rows.h"
@@ -114,5 +114,84 @@ inline constexpr Ending kEvent1610Endings[] = { { .step = 270, .stores = kEvent1
 inline constexpr EventScript kEvent1610Script{ .lines = kEvent1610Lines, .pictures = kAlertPicture,
     .lateMessages = kFirstMessageAfterPortrait, .stage = EventStage::DungeonVeil, .battles = kEvent1610Battles,
     .afterBattles = kEvent1610AfterBattles, .endings = kEvent1610Endings };
+
+// ミント comes out of the dark as the stardust sleeps, tells of a talking book in the sunken garden, and joins.
+inline constexpr TalkLine kEvent1612Lines[] = {
+    // step speaker slot portrait text
+    {   10,  44,  11,  44, "……待って。@誰かの足音がするわ。" },
+    {   20,   2,  10,   2, "え、どこどこ？" },
+    {   30,  44,  -1,   0, "星屑の向こう……@足取りが、ずいぶん軽いわね。" },
+    {   40,   1,   9,   1, "魔物じゃないのか？" },
+    {   50,  44,  -1,   0, "魔物なら、もっと殺気があるはずよ。" },
+    {   60,   2,  -1,   0, "じゃあ、迷子の人かな？" },
+    {   70,   1,  -1,   0, "こんな深い階で、迷子か……。" },
+    {   80,   2,  -1,   0, "あっ、星の光が……消えていく！？" },
+    {   90,   1,  -1,   0, "みんな、離れるな！" },
+    {  100,  44,  -1,   0, "落ち着いて。@星屑の明かりが、ひととき眠るだけよ。" },
+    {  110,  47,  -1,   0, "あれっ、真っ暗……。@あ、明るくなった！@……わっ、人がいっぱい！" },
+    {  120,   1,  10,   1, "君は……？" },
+    {  130,   2,  11,   2, "女の子……？@どうして、こんな所に一人で？" },
+    {  140,  47,  -1,   0, "わたし、ミント！@四つ葉を探して、旅をしてるんだよ！" },
+    {  150,   2,  -1,   0, "四つ葉……って、クローバーの？" },
+    {  160,   4,   9,   4, "こんな危ない所まで、お一人でですか？" },
+    {  170,   1,  -1,   0, "魔物に襲われなかったのか？" },
+    {  180,  47,  -1,   0, "うん、平気だったよ！@わたし、すっごく運がいいんだ！" },
+    {  190,   2,  -1,   0, "運だけで、ここまで来られるものなの……？" },
+    {  200,   4,  -1,   0, "ふふ、不思議な方ですね。" },
+    {  210,   1,  -1,   0, "それで、四つ葉は見つかったのか？" },
+    {  220,   4,  -1,   0, "星屑の中に、草が生えるのでしょうか。" },
+    {  230,  47,  -1,   0, "それがね、生えてるんだよ！@今日はね、四つ葉が三つも見つかったんだよ！" },
+    {  240,  47,  -1,   0, "大樹の上の方ほど、@珍しい四つ葉が生えてるの！" },
+    {  250,   1,  -1,   0, "……本当みたいだな。" },
+    {  260,   2,  -1,   0, "すごーい！@見せて見せて！" },
+    {  270,  47,  -1,   0, "いいよ！@ほら、星の光で、きらきらしてるでしょ？" },
+    {  280,  47,  -1,   0, "あ、でもね……。@一つだけ、怖いことがあったんだ。" },
+    {  290,   4,  -1,   0, "怖いこと、ですか？" },
+    {  300,  44,   9,  44, "話してみて。@力になれるかもしれないわ。" },
+    {  310,  47,  -1,   0, "闇に沈む庭園っていう階でね、@四つ葉を探してたら……本がしゃべったの！" },
+    {  320,  44,  -1,   0, "本が……しゃべった？" },
+    {  330,  47,  -1,   0, "うん！@『余を読み解ける者は、おらぬか』って！" },
+    {  340,  44,  -1,   0, "……生きた魔導書ね。@古い書物には、意思が宿ることがあるわ。" },
+    {  350,  44,  -1,   0, "その本、どこにあったの？" },
+    {  360,  44,  -1,   0, "……いえ、それより。@あなた、その本から逃げてきたのね？" },
+    {  370,  47,  -1,   0, "うん……。@だって、暗い所で本がしゃべるんだもん！" },
+    {  380,  47,  -1,   0, "でも、なんだか寂しそうな声だったなぁ。" },
+    {  390,   1,  -1,   0, "寂しそう、か。" },
+    {  400,   2,  -1,   0, "もしかして、誰かに読んでほしいのかも！" },
+    {  410,  44,  -1,   0, "ありうるわね。@魔導書は、読まれてこそのものだもの。" },
+    {  420,  44,  -1,   0, "第十一階層……闇に沈む庭園。@一度、確かめに行く価値はありそうよ。" },
+    {  430,  47,  -1,   0, "ほんと！？@じゃあ、わたしも一緒に行く！" },
+    {  440,  47,  -1,   0, "一人だと怖いけど、@みんなと一緒なら平気だもん！" },
+    {  450,  44,  -1,   0, "……ずいぶん気軽に言うのね。" },
+    {  460,   1,  -1,   0, "一緒に来るのは構わないが、危ないぞ。" },
+    {  470,  44,  -1,   0, "それに、この先にはもっと強い魔物がいるわ。" },
+    {  480,   2,  -1,   0, "でも、ミントは運がいいんでしょ？" },
+    {  490,   1,  -1,   0, "……リゼ。" },
+    {  500,  47,  -1,   0, "そうだよ！@わたしがいれば、みんなの運も上がるよ！" },
+    {  510,  47,  -1,   0, "四つ葉、一人に一つずつあげるね！" },
+    {  520,   2,  -1,   0, "わぁ、ありがとう！" },
+    {  530,  47,  -1,   0, "アルトくんにも、はい！" },
+    {  540,   1,  -1,   0, "……ああ。ありがとう。" },
+    {  550,  47,  -1,   0, "えへへ。@これで、みんなもう仲間だね！" },
+    {  560,  44,  -1,   0, "……ふふ。@なんだか、毒気を抜かれたわ。" },
+    {  570,   1,  -1,   0, "分かった。よろしくな、ミント。" },
+    {  580,   2,  -1,   0, "よろしくね、ミント！" },
+    {  590,   1,  -1,   0, "第十一階層の魔導書も、@いずれ確かめに行こう。" },
+    {  600,   2,  -1,   0, "うん！@読んでくれる人を、待ってるんだもんね！" },
+    {  610,  47,  -1,   0, "みんな、よろしくね！@今日はいい日になりそう！" },
+};
+/// The stardust goes dark for a moment: black from frame 51 to 69, gone at 120; ミント is there when it clears.
+inline constexpr LayerRow kEvent1612Layers[] = {
+    { .step = 110, .until = 100000, .segments = { { { 0, 0, 5 }, { 60, 300, -5 } } }, .additive = false, .colour = kStoryBlack } };
+inline constexpr PortraitCue kEvent1612Cues[] = { { 110, 60, kEverySlot, 0 }, { 110, 60, kHideWindow, 0 }, { 110, 150, 0, 47 } };
+inline constexpr StoryRows kEvent1612Rows{ .cues = kEvent1612Cues };
+inline constexpr LateMessage kEvent1612Late[] = { { 10, 20 }, { 80, 60 }, { 110, 210 } };
+inline constexpr TalkStep kEvent1612Steps[] = {
+    { 620, TalkStepKind::JoinBanner, 47 }, { 630, TalkStepKind::JoinBannerExit, 47 } };
+inline constexpr Store kEvent1612Done[] = { { StoreKind::Flag, 1612, 2 }, { StoreKind::Flag, 1113, 1 }, { StoreKind::Join, 47 } };
+inline constexpr Ending kEvent1612Endings[] = { { .step = 640, .stores = kEvent1612Done } };
+inline constexpr EventScript kEvent1612Script{ .lines = kEvent1612Lines, .pictures = kAlertAndJoinPictures,
+    .steps = kEvent1612Steps, .lateMessages = kEvent1612Late, .stage = EventStage::DungeonVeil,
+    .endings = kEvent1612Endings, .layers = kEvent1612Layers };
 
 // clang-format on

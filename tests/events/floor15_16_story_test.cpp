@@ -1,5 +1,6 @@
 // Floors 15 and 16's story played through the frame loop: the seal lords in one scene, the queen's a line shorter,
-// each seal given only while the party has none; エステル's test and join; the arrival in the corridor of stardust.
+// each seal given only while the party has none; エステル's test and join; the arrival in the corridor of stardust;
+// ミント's join.
 #include "story_table.h"
 
 namespace {
@@ -28,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor15And16Story, testing::Values(
         { 1, 44, 2, 42, 44, 42, 44, 42, 44, 42, 44, 1, 44, 44, 2, 44, 1, 44, 1, 44, 44, 2, 1, 42, 44, 1, 44, 2, 44 },
         { { 1511, 2 } }, {}, 44 },
     StoryCase{ "TheCorridorOfStardustOnTheFirstArrival", 1600, {}, {}, -1,
-        { 1, 2, 4, 44, 2, 1, 4, 44, 1, 44, 42, 44, 2, 44, 42, 2, 44, 2, 1, 44, 42, 2, 42 }, { { 1600, 2 } } }),
+        { 1, 2, 4, 44, 2, 1, 4, 44, 1, 44, 42, 44, 2, 44, 42, 2, 44, 2, 1, 44, 42, 2, 42 }, { { 1600, 2 } } },
+    StoryCase{ "MintComesOutOfTheDarkJoinsAndArmsTheTalkingBook", 1612, { { 1113, 0 } }, {}, -1,
+        { 44, 2, 44, 1, 44, 2, 1, 2, 1, 44, 47, 1, 2, 47, 2, 4, 1, 47, 2, 4, 1, 4, 47, 47, 1, 2, 47, 47, 4, 44, 47, 44,
+          47, 44, 44, 44, 47, 47, 1, 2, 44, 44, 47, 47, 44, 1, 44, 2, 1, 47, 47, 2, 47, 1, 47, 44, 1, 2, 1, 2, 47 },
+        { { 1612, 2 }, { 1113, 1 } }, {}, 47 }),
     [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -13,9 +13,15 @@
 #include "events/floor10_story.h"
 #include "events/floor11_story.h"
 #include "events/floor12_story.h"
+#include "events/floor13_story.h"
+#include "events/floor14_story.h"
+#include "events/floor15_story.h"
+#include "events/floor16_story.h"
+#include "events/floor17_story.h"
 #include "events/floor18_story.h"
 #include "events/floor19_story.h"
 #include "events/floor20_story.h"
+#include "events/floor21_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -292,14 +298,39 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1920: return std::make_unique<CEvent1920>(list, x, y, number);
     case 1921: return std::make_unique<CEvent1921>(list, x, y, number);
     case 1922: return std::make_unique<CEvent1922>(list, x, y, number);
+    case 1300: return std::make_unique<CEvent1300>(list, x, y, number);
+    case 1310: return std::make_unique<CEvent1310>(list, x, y, number);
+    case 1311: return std::make_unique<CEvent1311>(list, x, y, number);
+    case 1312: return std::make_unique<CEvent1312>(list, x, y, number);
+    case 1313: return std::make_unique<CEvent1313>(list, x, y, number);
+    case 1314: return std::make_unique<CEvent1314>(list, x, y, number, param);
+    case 1410: return std::make_unique<CEvent1410>(list, x, y, number);
+    case 1411: return std::make_unique<CEvent1411>(list, x, y, number);
+    case 1412: return std::make_unique<CEvent1412>(list, x, y, number, param);
+    case 1413: return std::make_unique<CEvent1413>(list, x, y, number, param);
+    case 1510: return std::make_unique<CEvent1510>(list, x, y, number, param);
+    case 1511: return std::make_unique<CEvent1511>(list, x, y, number, param);
+    case 1600: return std::make_unique<CEvent1600>(list, x, y, number);
+    case 1610: return std::make_unique<CEvent1610>(list, x, y, number, param);
+    case 1611: return std::make_unique<CEvent1611>(list, x, y, number);
+    case 1612: return std::make_unique<CEvent1612>(list, x, y, number);
+    case 1613: return std::make_unique<CEvent1613>(list, x, y, number, param);
+    case 1710: return std::make_unique<CEvent1710>(list, x, y, number, param);
     case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);
+    case 1811: return std::make_unique<CEvent1811>(list, x, y, number, param);
     case 1900: return std::make_unique<CEvent1900>(list, x, y, number);
     case 2010: return std::make_unique<CEvent2010>(list, x, y, number, param);
     case 2011: return std::make_unique<CEvent2011>(list, x, y, number, param);
     case 2012: return std::make_unique<CEvent2012>(list, x, y, number);
     case 2013: return std::make_unique<CEvent2013>(list, x, y, number, param);
+    case 2020: return std::make_unique<CEvent2020>(list, x, y, number, param);
+    case 2021: return std::make_unique<CEvent2021>(list, x, y, number, param);
     case 2022: return std::make_unique<CEvent2022>(list, x, y, number, param);
     case 2023: return std::make_unique<CEvent2023>(list, x, y, number, param);
+    case 2110: return std::make_unique<CEvent2110>(list, x, y, number);
+    case 2111: return std::make_unique<CEvent2111>(list, x, y, number);
+    case 2112: return std::make_unique<CEvent2112>(list, x, y, number);
+    case 2113: return std::make_unique<CEvent2113>(list, x, y, number);
     case 10001: return std::make_unique<CEvent10001>(list, x, y, number);
     default: return nullptr;
     }

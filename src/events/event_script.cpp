@@ -158,8 +158,9 @@ void CScriptedEvent::DrawLayer(const LayerRow& layer) const
         if (later.from > 0 && later.from <= StepFrame)
             segment = &later;
     }
+    const int frames = StepFrame - segment->from;
     VeilScreen(layer.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA,
-        segment->start + segment->perFrame * (StepFrame - segment->from), layer.colour);
+        segment->start + segment->perFrame * frames + segment->perTwoFrames * frames / 2, layer.colour);
 }
 
 int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
@@ -306,8 +307,9 @@ int CScriptedEvent::Entry()
 int CScriptedEvent::NextStep(int step) const
 {
     const CParty& party = *Party();
+    const auto holds = [&](const Condition& condition) { return Holds(condition, *eventList, party); };
     for (const Jump& jump : script.jumps) {
-        if (jump.from == step && Holds(jump.when, *eventList, party))
+        if (jump.from == step && holds(jump.when) && std::ranges::all_of(jump.alsoWhen, holds))
             return jump.to;
     }
     return ListedNextStep(step);

@@ -11,3 +11,8 @@ public:
 protected:
     void BeginFrame() override;
 };
+
+class CEvent1811 final : public CStoryBattle<kEvent1811Script> {
+public:
+    using CStoryBattle::CStoryBattle;
+};

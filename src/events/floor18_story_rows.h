@@ -1,8 +1,9 @@
 // Floor 18's story: the voice of the abyss shows itself on the stairs before dawn and sends its three guardians out
-// of a white light. Lines and rows only; the white-out is drawn in floor18_story.cpp.
+// of a white light, and the last rift of the post-game. Lines and rows only; the white-out is drawn in
+// floor18_story.cpp.
 #pragma once
 
-#include "events/floor_story.h"
+#include "events/floor17_story_rows.h"
 
 // clang-format off
 
@@ -49,5 +50,35 @@ inline constexpr Ending kEvent1810Endings[] = { { .step = 270, .stores = kEvent1
 inline constexpr EventScript kEvent1810Script{ .lines = kEvent1810Lines, .pictures = kAlertAndJoinPictures,
     .lateMessages = kEvent1810Late, .stage = EventStage::DungeonVeil, .battles = kEvent1810Battles,
     .afterBattles = kEvent1810AfterBattles, .endings = kEvent1810Endings };
+
+// The last rift: a white-winged thing smelling of the lord's dark; closing it undoes the distorted space.
+inline constexpr TalkLine kEvent1811Lines[] = {
+    // step speaker slot portrait text
+    {   10,  44,   0,  44, "これが、最後の裂け目……。" },
+    {   20,   1,  10,   1, "光が漏れている。@今までの裂け目とは、違うな。" },
+    {   30,  44,  -1,   0, "白い翼……天使？@いいえ、あれも裂け目の向こうのものよ。" },
+    {   40,   1,  -1,   0, "見た目に惑わされるな、ということか。" },
+    {   50,  44,  -1,   0, "ええ。あの光、@終焉の主の闇と、同じ匂いがするわ。" },
+    {   60,   1,  -1,   0, "……これで最後だ。@塞いで、終わりにしよう。" },
+    {   70,   2,  11,   2, "うん！@回廊の歪みも、これで消えるよね！" },
+    {   80,   1,  -1,   0, "行くぞ！" },
+    {  100,   1,  10,   1, "……終わった。" },
+    {  110,  44,   0,  44, "最後の裂け目が、閉じたわ。" },
+    {  120,  44,  -1,   0, "星屑の回廊の歪みも、@もう消えているはずよ。" },
+    {  130,   2,  11,   2, "やったー！@これで、大樹はほんとに元通りだね！" },
+    {  140,   1,  -1,   0, "ああ。@……長い旅だったな。" },
+    {  150,  44,  -1,   0, "ふふ。あなたたちとの旅、@悪くなかったわ。" },
+    {  160,   1,  -1,   0, "こちらこそだ。@さあ、町へ帰ろう。" },
+};
+inline constexpr CEvent::EventEnemy kEvent1811Enemies[] = { { 13, 9343, 1 } };
+inline constexpr BattleRow kEvent1811Battles[] = { { 90, kRiftMusic, kEvent1811Enemies } };
+inline constexpr int kEvent1811Records[] = { 9343 };
+inline constexpr AfterBattleRow kEvent1811AfterBattles[] = {
+    { .step = 100, .records = kEvent1811Records, .recordValue = kRiftRecord } };
+inline constexpr Store kEvent1811Done[] = { { StoreKind::Flag, 1811, 2 }, { StoreKind::Flag, 1611, 2 } };
+inline constexpr Ending kEvent1811Endings[] = { { .step = 170, .stores = kEvent1811Done } };
+inline constexpr EventScript kEvent1811Script{ .lines = kEvent1811Lines, .pictures = kAlertPicture,
+    .lateMessages = kFirstMessageAfterPortrait, .stage = EventStage::DungeonVeil, .battles = kEvent1811Battles,
+    .afterBattles = kEvent1811AfterBattles, .endings = kEvent1811Endings };
 
 // clang-format on

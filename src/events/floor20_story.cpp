@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kVeil = 200;
 constexpr int kOpaque = 255;
+constexpr int kBannerFadePerFrame = 50;
 
 // The three clear marks of the settings file: cleared, cleared in hard mode, cleared with every pillar done.
 constexpr int kClearedMark = 0;
@@ -74,4 +75,23 @@ void CEvent2013::Settle()
     if (everyPillar)
         ApplyStores(kEvent2013PillarsReturn, *eventList, party);
     dungeon->ReturnToTown();
+}
+
+std::optional<int> CBossRush::OwnStep()
+{
+    if (Step == reward.step && DecideFrom(reward.decideFrame)) {
+        GoTo(NextStep(Step));
+        return 0;
+    }
+    return CStoryEvent::OwnStep();
+}
+
+void CBossRush::EndFrame()
+{
+    CStoryEvent::EndFrame();
+    if (Step != reward.step || StepFrame < reward.fadeFrom)
+        return;
+    char text[256];
+    DrawBanner(images[script.bandSlot], kBannerFadePerFrame * (StepFrame - reward.fadeFrom),
+        { ItemText(script.itemBanner, reward.item, text) });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "events/floor20_story_rows.h"
+#include "events/floor20_story_rush_rows.h"
 
 class CEvent2010 final : public CStoryBattle<kEvent2010Script> {
 public:
@@ -36,4 +37,36 @@ protected:
     void EndFrame() override;
     /// The cleared marks in the settings, the crown's pillars, and the party's way home.
     void Settle() override;
+};
+
+/// A boss rush: its rows, and the reward's banner, which fades in over its own step, waits for decide and never
+/// fades out.
+class CBossRush : public CStoryEvent {
+protected:
+    CBossRush(
+        CEventList* list, int x, int y, int number, int param, const EventScript& script, const RushReward& reward)
+        : CStoryEvent(list, x, y, number, kBattleMarker, param, script),
+          reward(reward)
+    {
+    }
+    std::optional<int> OwnStep() override;
+    void EndFrame() override;
+
+private:
+    const RushReward& reward;
+};
+
+class CEvent2020 final : public CBossRush {
+public:
+    CEvent2020(CEventList* list, int x, int y, int number, int param)
+        : CBossRush(list, x, y, number, param, kEvent2020Script, kEvent2020Reward)
+    {
+    }
+};
+class CEvent2021 final : public CBossRush {
+public:
+    CEvent2021(CEventList* list, int x, int y, int number, int param)
+        : CBossRush(list, x, y, number, param, kEvent2021Script, kEvent2021Reward)
+    {
+    }
 };

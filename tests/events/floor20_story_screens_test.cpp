@@ -44,6 +44,26 @@ TEST_P(FinalScreensTest, TheConfrontationTheFallAndTheEpilogue)
     EXPECT_GT(LitShareIn(0, 0, 800, 430), 0.3);
 }
 
+class RushScreensTest : public testing::TestWithParam<bool> {
+protected:
+    StoryScreenWorld scene{ 20, GetParam() };
+};
+
+TEST_P(RushScreensTest, TheFlashFadesAndThePrizesBannerComes)
+{
+    scene.story.Flag(2020) = 1;
+    scene.story.Start(2020, 68, 83, 115);
+    ASSERT_TRUE(scene.PlayTo(150, 30));
+    KeepScreenshot((std::string("screen-rush-flash") + (GetParam() ? "" : "-plain") + ".png").c_str());
+    EXPECT_GT(LitShareIn(0, 0, 800, 600), 0.95);
+    ASSERT_TRUE(scene.PlayTo(150, 135));
+    KeepScreenshot((std::string("screen-rush-prize") + (GetParam() ? "" : "-plain") + ".png").c_str());
+    EXPECT_GT(LitShareIn(0, 240, 800, 300), 0.5); // the banner's band
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, RushScreensTest, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "On" : "Off"); });
+
 INSTANTIATE_TEST_SUITE_P(Effects, FinalScreensTest, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "On" : "Off"); });
 

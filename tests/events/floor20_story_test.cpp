@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -285,3 +286,89 @@ TEST_F(FinalBattle, ALostFinalBattleGoesToTheTownAndLeavesTheGameUnwon)
 }
 
 } // namespace
+
+// The boss rushes: the sign-post, one battle of twelve stages handed over with its first boss, the flash and the
+// prize, and the shadows of the old bosses woken by the first rush alone.
+constexpr int kShadowFlags[] = { 134, 327, 428, 521, 620, 730, 1420, 1512, 1614, 1812, 2022, 2023 };
+
+class BossRush : public testing::Test {
+protected:
+    void Play(int rush)
+    {
+        story.battles.clear();
+        story.shown.clear();
+        ASSERT_TRUE(PlayCase(story, { "", rush }));
+    }
+    void ExpectShadows(int flag)
+    {
+        for (const int shadow : kShadowFlags)
+            EXPECT_EQ(story.Flag(shadow), flag) << "shadow " << shadow;
+    }
+
+    StoryWorld story;
+};
+
+TEST_F(BossRush, TheRushWakesTheShadowsAndGivesItsPrize)
+{
+    StoryWorld::Items(316, 0);
+    story.world.party->DefeatCount[9001] = 0;
+    Play(2020);
+    EXPECT_EQ(Speakers(story), (std::vector<int>{ -1, 1, -1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 1, 2 }));
+    ASSERT_EQ(story.battles.size(), 1u);
+    EXPECT_EQ(story.battles[0].step, 110);
+    EXPECT_EQ(story.battles[0].music, 210);
+    EXPECT_EQ(story.battles[0].type, 100);
+    EXPECT_EQ(story.battles[0].enemies, (std::array<int, 5>{ 0, 9001, 0, 0, 0 }));
+    EXPECT_EQ(story.world.party->DefeatCount[9001], 0) << "a rush keeps no record";
+    EXPECT_EQ(story.Flag(2020), 2);
+    EXPECT_EQ(EquipNum[316], 1);
+    ExpectShadows(1);
+}
+
+TEST_F(BossRush, TheStrongRushFirstLeavesTheShadowsAsleepAndBothWinsGiveAPrizeEach)
+{
+    StoryWorld::Items(316, 0);
+    Play(2021);
+    EXPECT_EQ(Speakers(story), (std::vector<int>{ -1, 1, -1, 1, 4, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1 }));
+    EXPECT_EQ(story.battles.at(0).type, 200);
+    EXPECT_EQ(story.battles.at(0).enemies[1], 9301);
+    EXPECT_EQ(story.Flag(2021), 2);
+    EXPECT_EQ(EquipNum[316], 1);
+    ExpectShadows(0);
+    Play(2020);
+    EXPECT_EQ(EquipNum[316], 2);
+    ExpectShadows(1);
+}
+
+TEST_F(BossRush, ALostRushGoesToTheTownWithNothingWon)
+{
+    StoryWorld::Items(316, 0);
+    story.outcome = StoryWorld::Outcome::DefeatToTown;
+    story.Flag(2020) = 1;
+    story.Start(2020);
+    story.Play();
+    EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
+    EXPECT_EQ(story.Flag(2020), 1);
+    EXPECT_EQ(EquipNum[316], 0);
+    ExpectShadows(0);
+}
+
+TEST_F(BossRush, TheFlashAndThePrizeWaitForTheirOwnFrameWhateverIsPressed)
+{
+    for (const auto& [rush, step, frames] :
+        { std::tuple{ 2020, 150, 140 }, std::tuple{ 2021, 131, 140 }, std::tuple{ 2021, 140, 30 } }) {
+        SCOPED_TRACE(testing::Message() << rush << " step " << step);
+        StoryWorld world;
+        world.Flag(rush) = 1;
+        world.Start(rush);
+        for (int i = 0; i < 20000 && world.Running() && world.Running()->Step != step; ++i)
+            world.Frame(i % 2 == 0 ? DX_PAD_DECIDE : 0);
+        ASSERT_NE(world.Running(), nullptr);
+        // Decide pressed on every other frame: the step ends on its own frame or the one after, never before.
+        int held = 0;
+        while (world.Running()->Step == step && held < 1000)
+            world.Frame(held++ % 2 == 0 ? DX_PAD_DECIDE : 0);
+        EXPECT_GE(held, frames);
+        EXPECT_LE(held, frames + 1);
+    }
+}

@@ -76,8 +76,6 @@ private:
     void DrawCharacterList();
     /// The side frame: SideAccessory00 tinted and lit, and UpperAccessory over it when asked.
     void DrawSideFrame(bool upper);
-    /// Two AcsCircleL rings at (700, 500), the outer at `outer` and the inner at `inner` additive.
-    void DrawRings(int outer, int inner);
     /// A large portrait sliding in from the right over its first six frames `f`.
     void DrawPortraitSlide(int picture, int f);
     void DrawStatList();

@@ -10,6 +10,13 @@ class CParty;
 class CSystem;
 class CTown;
 
+/// The subclass item: learning takes one, a reset of a character with a subclass gives one back.
+inline constexpr int kSubclassItem = 802;
+/// While owned, learning takes no subclass item.
+inline constexpr int kFreeLearningItem = 806;
+/// The reset book: while owned a reset may be a full reset, which takes one.
+inline constexpr int kResetBook = 807;
+
 /// Undoes the learned skill levels and the subclass of `c` and gives its skill points back; the subclass returns
 /// as one item 802. Steps, allocations, boosts and aptitude items stay.
 void SkillReset(CCharacter& c);

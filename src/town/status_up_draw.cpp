@@ -24,7 +24,6 @@ constexpr TownTint kFacilityTint{ 150, 0, 150 };
 constexpr int kMenuBar = 2;
 constexpr int kSizeS = 1;
 constexpr int kSizeM = 3;
-constexpr int kSubclassItem = 802;
 constexpr int kPortraitSlideFrames = 6;
 constexpr int kStampFrames = 50;
 constexpr int kStampStretchFrames = 8;

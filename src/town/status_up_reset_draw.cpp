@@ -17,7 +17,6 @@ namespace {
 
 constexpr unsigned kWhite = party_draw::kWhite;
 constexpr int kSizeM = 3;
-constexpr int kResetBook = 807;
 
 } // namespace
 

@@ -21,7 +21,6 @@ namespace {
 constexpr unsigned kWhite = party_draw::kWhite;
 constexpr int kSizeS = 1;
 constexpr int kSizeM = 3;
-constexpr int kSubclassItem = 802;
 constexpr const char* kListTitle = "習得したいサブクラスの選択";
 
 unsigned NameColour()

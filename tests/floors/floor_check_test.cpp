@@ -87,6 +87,69 @@ TEST(FloorCheckTest, EachFaultIsReportedByItsCheck)
     }
 }
 
+std::vector<FloorRule> Rules(const std::string& text)
+{
+    std::vector<FloorRule> rules;
+    std::string error;
+    EXPECT_TRUE(ParseFloorRules(text, "rules", rules, error)) << error;
+    return rules;
+}
+
+TEST(FloorRulesTest, EachRowIsJudgedInItsStateFromItsEntries)
+{
+    // Gate A (323) stands open in a new game; the switch in the west room's corner swaps it with gate B.
+    const PlacementRow rows[]
+        = { kStairsEast, { kFixtureFloor, 2, 10, 10, 101, kAlways, 0 }, { kFixtureFloor, 325, 15, 11, 0, kAlways, 0 },
+              { kFixtureFloor, 323, 15, 11, 0, kAlways, 0 }, { kFixtureFloor, 322, 10, 12, 0, kAlways, 0 } };
+    struct Case {
+        const char* row;
+        const char* finding;
+    };
+    const Case cases[] = {
+        { "21 | (11,11) | | U100 E323 | ", "" },
+        { "21 | (11,11) | | | U100", "T rules:1: U100 at (19, 11) is reached" },
+        { "21 | (11,11) | 323=1 | | U100", "" },
+        { "21 | (11,11) | 323=1 | U100 | ", "T rules:1: U100 at (19, 11) is not reached" },
+        { "21 | (11,11) | 323=1 switches | U100 | ", "" },
+        { "21 | (19,11) | 323=1 | all | (11,11) (10,10) (10,12)", "" },
+        { "21 | arrivals | 323=1 | all | ", "T rules:1: all at (19, 11) is not reached" },
+        { "21 | (11,11) | | W5 | ", "T rules:1: W5 names nothing on the floor" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::vector<FloorRule> rules = Rules(c.row);
+        std::string findings;
+        for (const FloorFinding& finding : CheckFloor({ kFixtureFloor, Layout(kTwoRooms), rows, kWestArrival, rules }))
+            findings += finding.check + " " + finding.message;
+        EXPECT_EQ(findings, c.finding);
+    }
+}
+
+TEST(FloorRulesTest, AFaultyRowSaysWhereItIs)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "# a comment\n\n3 | (1,1) | |\n",
+            "f:3: a row has five fields parted by '|': floor, entries, state, must reach, "
+            "must not reach" },
+        { "22 | (1,1) | | |", "f:1: the first field must be a floor from 1 to 21" },
+        { "3 | (1,128) | | |", "f:1: '(1,128)' is no cell, marker, \"all\" or \"arrivals\"" },
+        { "3 | (1,1) | 323=4 | |", "f:1: '323=4' is no flag=value (value 0 to 3), rock:CODE or \"switches\"" },
+        { "3 | (1,1) | rock:x | |", "f:1: 'rock:x' names no rock gate code" },
+        { "3 | - | | |", "f:1: a row needs at least one entry" },
+        { "3 | all | | |", "f:1: \"all\" names only what must be reached, \"arrivals\" only entries" },
+    };
+    for (const Case& c : cases) {
+        std::vector<FloorRule> rules;
+        std::string error;
+        EXPECT_FALSE(ParseFloorRules(c.text, "f", rules, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(FloorLayoutTest, RowsStartAtTheOriginAndShortRowsEndInRock)
 {
     const FloorLayout layout = Layout("origin 40 7\r\n#2\r\n.\r\n..#\r\n");

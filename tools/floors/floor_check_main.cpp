@@ -1,8 +1,10 @@
-// floor-check LAYOUT_FOLDER [FLOOR...]: checks every floor that has a layout in the folder (or the floors named) and
-// prints each finding as "floorNN.txt: Lk: message"; exit 1 when there is any.
+// floor-check LAYOUT_FOLDER [FLOOR...]: checks every floor that has a layout in the folder (or the floors named)
+// against the floor rules and the folder's rule rows, and prints each finding as "floorNN.txt: Lk: message"; exit 1
+// when there is any. A floor with rule rows but no layout yet is named, not failed.
 // floor-check --scaffold N: prints a layout of floor N with only the cells the rows fix, to start a drawing from.
 #include "floors/floor_checker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,6 +34,12 @@ int main(int argc, char** argv)
     }
     int findings = 0;
     int checked = 0;
+    std::vector<FloorRule> rules;
+    std::string rulesError;
+    if (!ReadFloorRules(folder, rules, rulesError)) {
+        std::printf("%s\n", rulesError.c_str());
+        ++findings;
+    }
     for (const int floor : floors) {
         FloorLayout layout;
         bool found = false;
@@ -41,10 +49,15 @@ int main(int argc, char** argv)
             ++findings;
             continue;
         }
-        if (!found)
+        if (!found) {
+            const auto ruled = std::ranges::count(rules, floor, &FloorRule::floor);
+            if (ruled > 0)
+                std::printf(
+                    "%s: not built yet, %d rule row(s) wait for it\n", FloorLayoutName(floor).c_str(), int(ruled));
             continue;
+        }
         ++checked;
-        for (const FloorFinding& finding : CheckFloor({ floor, layout })) {
+        for (const FloorFinding& finding : CheckFloor({ floor, layout, kPlacementRows, kFloorAnchors, rules })) {
             std::printf("%s: %s: %s\n", FloorLayoutName(floor).c_str(), finding.check.c_str(), finding.message.c_str());
             ++findings;
         }

@@ -1,19 +1,15 @@
 #include "floors/floor_checker.h"
 
 #include "battle/battle.h"
-#include "dungeon/event_factory.h"
-#include "dungeon/event_list.h"
 #include "dungeon/floor_map_generator.h"
 #include "events/event.h"
-#include "events/passage_rows.h"
+#include "floors/floor_model.h"
+#include "floors/floor_rule_check.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <deque>
-#include <map>
-#include <memory>
-#include <optional>
 #include <set>
+
+using namespace map_object;
 
 namespace {
 
@@ -23,185 +19,6 @@ constexpr int kLastEncounterFloor = 20;
 /// Beyond this many independent blockers the trap check tries every blocker alone open and alone shut, and all of
 /// them together, instead of every combination.
 constexpr int kMaxCombinedBlockers = 14;
-
-// Map object numbers.
-constexpr int kStairsUp = 1;
-constexpr int kStairsDown = 2;
-constexpr int kChest = 3;
-constexpr int kLockedChest = 4;
-constexpr int kSecretPassage = 5;
-constexpr int kPassageEnd = 6;
-constexpr int kWaypoint = 10;
-constexpr int kActiveWaypoint = 11;
-constexpr int kWarpTile = 12;
-constexpr int kRockGate = 13;
-constexpr int kFloorDrop = 14;
-constexpr int kFirstStoryEvent = 100;
-
-struct Cell {
-    int x;
-    int y;
-    auto operator<=>(const Cell&) const = default;
-};
-
-std::string Name(Cell c)
-{
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-}
-
-using Grid = CDungeon::Layer;
-
-/// A marker as the game builds it, read for how the dungeon treats its cell.
-struct Marker {
-    const PlacementRow* row;
-    int triggerMode;
-    int symbolKind;
-};
-
-/// A blocker of the trap check: every cell of one flag (or one rock gate's code) opens and shuts together.
-struct Blocker {
-    int key;
-    std::vector<Cell> cells;
-};
-
-class FloorModel {
-public:
-    explicit FloorModel(const FloorCheckInput& input) : input(input), walkable(input.layout.walkable)
-    {
-        CEventList events;
-        for (const PlacementRow& row : input.placements) {
-            if (row.floor != input.floor)
-                continue;
-            const std::unique_ptr<CEvent> event = CreateEvent(&events, row.number, row.x, row.y, row.param);
-            markers.push_back({ &row, event ? event->TriggerMode : 0, event ? event->SymbolKind : 0 });
-        }
-        for (const Marker& marker : markers) {
-            // Of the map objects only the rock gates stand in the way; the story's blocking markers all do.
-            const bool story = marker.row->number >= kFirstStoryEvent;
-            if (marker.triggerMode != CEvent::kTriggerBlock || (!story && marker.row->number != kRockGate))
-                continue;
-            const int key = marker.row->number == kRockGate ? -marker.row->param : marker.row->number;
-            auto blocker = std::ranges::find(blockers, key, &Blocker::key);
-            if (blocker == blockers.end())
-                blocker = blockers.insert(blockers.end(), { key, {} });
-            blocker->cells.push_back({ marker.row->x, marker.row->y });
-        }
-        for (const PlacementRow& row : input.placements) {
-            if (row.floor == input.floor && row.number == kWarpTile) {
-                if (const auto dest = WarpDestination(row.param))
-                    hops.push_back({ { row.x, row.y }, *dest });
-            }
-        }
-        for (const PassageRow& passage : kPassages) {
-            for (const PassageEnd* end : { &passage.secret, &passage.a, &passage.b }) {
-                if (PlacedHere(end->x, end->y, end->code))
-                    links.push_back({ { end->x, end->y }, { end->toX, end->toY } });
-            }
-        }
-    }
-
-    bool Walkable(Cell c) const { return CDungeon::InMap(c.x, c.y) && walkable[c.x][c.y] == 1; }
-
-    /// The cells reached from `from` with the cells of `shut` impassable; forward along hops, or backward.
-    Grid Reach(const std::vector<Cell>& from, const Grid& shut, bool backward = false) const
-    {
-        Grid seen{};
-        std::deque<Cell> open;
-        for (const Cell c : from) {
-            if (Walkable(c) && !shut[c.x][c.y] && !seen[c.x][c.y]) {
-                seen[c.x][c.y] = 1;
-                open.push_back(c);
-            }
-        }
-        const auto visit = [&](Cell n) {
-            if (Walkable(n) && !shut[n.x][n.y] && !seen[n.x][n.y]) {
-                seen[n.x][n.y] = 1;
-                open.push_back(n);
-            }
-        };
-        while (!open.empty()) {
-            const Cell c = open.front();
-            open.pop_front();
-            bool hopsAway = false;
-            for (const auto& [start, end] : hops) {
-                if (!backward && start == c) {
-                    visit(end);
-                    hopsAway = true;
-                }
-                if (backward && end == c)
-                    visit(start);
-            }
-            // A tile that moves the party leads only to its destination; a passage is one more way out.
-            if (hopsAway)
-                continue;
-            for (const auto& [start, end] : links) {
-                if (!backward && start == c)
-                    visit(end);
-                if (backward && end == c)
-                    visit(start);
-            }
-            for (const Cell d : { Cell{ 0, -1 }, Cell{ 1, 0 }, Cell{ 0, 1 }, Cell{ -1, 0 } }) {
-                const Cell n{ c.x + d.x, c.y + d.y };
-                if (backward && IsHopStart(n))
-                    continue;
-                visit(n);
-            }
-        }
-        return seen;
-    }
-
-    std::vector<Cell> Entries() const
-    {
-        std::vector<Cell> cells;
-        for (const FloorAnchor& anchor : input.anchors) {
-            if (anchor.floor == input.floor
-                && (anchor.kind == kStairsArrival || anchor.kind == kTownWarp || anchor.kind == kDropLanding))
-                cells.push_back({ anchor.x, anchor.y });
-        }
-        return cells;
-    }
-
-    std::vector<Cell> Exits() const
-    {
-        std::vector<Cell> cells;
-        for (const Marker& marker : markers) {
-            const int n = marker.row->number;
-            if (n == kStairsUp || n == kStairsDown || n == kWaypoint || n == kActiveWaypoint || n == kFloorDrop)
-                cells.push_back({ marker.row->x, marker.row->y });
-        }
-        return cells;
-    }
-
-    bool IsHopStart(Cell c) const
-    {
-        return std::ranges::any_of(hops, [&](const auto& hop) { return hop.first == c; });
-    }
-
-    const FloorCheckInput& input;
-    const Grid& walkable;
-    std::vector<Marker> markers;
-    std::vector<Blocker> blockers;
-    /// Warp tiles: stepping on the first cell moves the party to the second.
-    std::vector<std::pair<Cell, Cell>> hops;
-    /// Secret passages and their ends: a way from the first cell to the second (taken as found).
-    std::vector<std::pair<Cell, Cell>> links;
-
-private:
-    bool PlacedHere(int x, int y, int code) const
-    {
-        return std::ranges::any_of(input.placements, [&](const PlacementRow& row) {
-            return row.floor == input.floor && (row.number == kSecretPassage || row.number == kPassageEnd) && row.x == x
-                && row.y == y && row.param == code;
-        });
-    }
-    static std::optional<Cell> WarpDestination(int code)
-    {
-        const auto it = std::ranges::find(kWarpTiles, code, &WarpTileRow::code);
-        if (it == std::end(kWarpTiles))
-            return std::nullopt;
-        return Cell{ it->toX, it->toY };
-    }
-};
 
 void Report(std::vector<FloorFinding>& findings, const char* check, const std::string& message)
 {
@@ -275,7 +92,7 @@ void CheckGates(const FloorModel& model, std::vector<FloorFinding>& findings)
             continue;
         const Cell gate{ marker.row->x, marker.row->y };
         std::vector<Cell> sides;
-        for (const Cell d : { Cell{ 0, -1 }, Cell{ 1, 0 }, Cell{ 0, 1 }, Cell{ -1, 0 } }) {
+        for (const Cell d : kSteps) {
             if (model.Walkable({ gate.x + d.x, gate.y + d.y }))
                 sides.push_back({ gate.x + d.x, gate.y + d.y });
         }
@@ -399,6 +216,7 @@ std::vector<FloorFinding> CheckFloor(const FloorCheckInput& input)
     CheckTraps(model, findings);
     CheckFreeRows(model, findings);
     CheckBossesOffCutCells(model, findings);
+    CheckFloorRules(model, findings);
     return findings;
 }
 

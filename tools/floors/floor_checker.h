@@ -5,6 +5,7 @@
 #include "dungeon/floor_anchor_rows.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/placement_rows.h"
+#include "floors/floor_rules.h"
 
 #include <span>
 #include <string>
@@ -12,7 +13,7 @@
 
 struct FloorFinding {
     /// The check that failed: "L1" format and bounds, "L2" hop walls, "L3" gates, "L4" traps, "L6" free rows,
-    /// "L7" bosses on cut cells.
+    /// "L7" bosses on cut cells, "T" the floor's rule rows.
     std::string check;
     std::string message;
 };
@@ -23,6 +24,8 @@ struct FloorCheckInput {
     const FloorLayout& layout;
     std::span<const PlacementRow> placements{ kPlacementRows };
     std::span<const FloorAnchor> anchors{ kFloorAnchors };
+    /// The rule rows of every floor; the check reads those of its own.
+    std::span<const FloorRule> rules{};
 };
 
 std::vector<FloorFinding> CheckFloor(const FloorCheckInput& input);

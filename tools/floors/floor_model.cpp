@@ -1,0 +1,168 @@
+#include "floors/floor_model.h"
+
+#include "dungeon/event_factory.h"
+#include "dungeon/event_list.h"
+#include "events/event.h"
+#include "events/passage_rows.h"
+#include "events/rock_gate_conditions.h"
+#include "party/party.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <optional>
+
+using namespace map_object;
+
+namespace {
+
+std::optional<Cell> WarpDestination(int code)
+{
+    const auto it = std::ranges::find(kWarpTiles, code, &WarpTileRow::code);
+    if (it == std::end(kWarpTiles))
+        return std::nullopt;
+    return Cell{ it->toX, it->toY };
+}
+
+} // namespace
+
+std::string Name(Cell c)
+{
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
+
+FloorModel::FloorModel(const FloorCheckInput& input) : input(input), walkable(input.layout.walkable)
+{
+    CEventList events;
+    for (const PlacementRow& row : input.placements) {
+        if (row.floor != input.floor)
+            continue;
+        const std::unique_ptr<CEvent> event = CreateEvent(&events, row.number, row.x, row.y, row.param);
+        markers.push_back({ &row, event ? event->TriggerMode : 0, event ? event->SymbolKind : 0 });
+    }
+    for (const Marker& marker : markers) {
+        // Of the map objects only the rock gates stand in the way; the story's blocking markers all do.
+        const bool story = marker.row->number >= kFirstStoryEvent;
+        if (marker.triggerMode != CEvent::kTriggerBlock || (!story && marker.row->number != kRockGate))
+            continue;
+        const int key = marker.row->number == kRockGate ? -marker.row->param : marker.row->number;
+        auto blocker = std::ranges::find(blockers, key, &Blocker::key);
+        if (blocker == blockers.end())
+            blocker = blockers.insert(blockers.end(), { key, {} });
+        blocker->cells.push_back({ marker.row->x, marker.row->y });
+    }
+    for (const PlacementRow& row : input.placements) {
+        if (row.floor == input.floor && row.number == kWarpTile) {
+            if (const auto dest = WarpDestination(row.param))
+                hops.push_back({ { row.x, row.y }, *dest });
+        }
+    }
+    for (const PassageRow& passage : kPassages) {
+        for (const PassageEnd* end : { &passage.secret, &passage.a, &passage.b }) {
+            if (PlacedHere(end->x, end->y, end->code))
+                links.push_back({ { end->x, end->y }, { end->toX, end->toY } });
+        }
+    }
+}
+
+bool FloorModel::Walkable(Cell c) const
+{
+    return CDungeon::InMap(c.x, c.y) && walkable[c.x][c.y] == 1;
+}
+
+Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool backward) const
+{
+    Grid seen{};
+    std::deque<Cell> open;
+    const auto visit = [&](Cell n) {
+        if (Walkable(n) && !shut[n.x][n.y] && !seen[n.x][n.y]) {
+            seen[n.x][n.y] = 1;
+            open.push_back(n);
+        }
+    };
+    for (const Cell c : from)
+        visit(c);
+    while (!open.empty()) {
+        const Cell c = open.front();
+        open.pop_front();
+        bool hopsAway = false;
+        for (const auto& [start, end] : hops) {
+            if (!backward && start == c) {
+                visit(end);
+                hopsAway = true;
+            }
+            if (backward && end == c)
+                visit(start);
+        }
+        // A tile that moves the party leads only to its destination; a passage is one more way out.
+        if (hopsAway)
+            continue;
+        for (const auto& [start, end] : links) {
+            if (!backward && start == c)
+                visit(end);
+            if (backward && end == c)
+                visit(start);
+        }
+        for (const Cell d : kSteps) {
+            const Cell n{ c.x + d.x, c.y + d.y };
+            if (backward && IsHopStart(n))
+                continue;
+            visit(n);
+        }
+    }
+    return seen;
+}
+
+Grid FloorModel::Shut(const FloorState& state) const
+{
+    const CParty party;
+    Grid shut{};
+    for (const Marker& marker : markers) {
+        const PlacementRow& row = *marker.row;
+        if (marker.triggerMode != CEvent::kTriggerBlock || !state.events.RowHolds(row))
+            continue;
+        bool blocks = false;
+        if (row.number == kRockGate)
+            blocks = !state.openRocks.contains(row.param) && !GateOpens(row.param, state.events, party);
+        else if (row.number >= kFirstStoryEvent)
+            blocks = state.events.IsLive(row.number);
+        if (blocks)
+            shut[row.x][row.y] = 1;
+    }
+    return shut;
+}
+
+std::vector<Cell> FloorModel::Entries() const
+{
+    std::vector<Cell> cells;
+    for (const FloorAnchor& anchor : input.anchors) {
+        if (anchor.floor == input.floor
+            && (anchor.kind == kStairsArrival || anchor.kind == kTownWarp || anchor.kind == kDropLanding))
+            cells.push_back({ anchor.x, anchor.y });
+    }
+    return cells;
+}
+
+std::vector<Cell> FloorModel::Exits() const
+{
+    std::vector<Cell> cells;
+    for (const Marker& marker : markers) {
+        const int n = marker.row->number;
+        if (n == kStairsUp || n == kStairsDown || n == kWaypoint || n == kActiveWaypoint || n == kFloorDrop)
+            cells.push_back({ marker.row->x, marker.row->y });
+    }
+    return cells;
+}
+
+bool FloorModel::IsHopStart(Cell c) const
+{
+    return std::ranges::any_of(hops, [&](const auto& hop) { return hop.first == c; });
+}
+
+bool FloorModel::PlacedHere(int x, int y, int code) const
+{
+    return std::ranges::any_of(input.placements, [&](const PlacementRow& row) {
+        return row.floor == input.floor && (row.number == kSecretPassage || row.number == kPassageEnd) && row.x == x
+            && row.y == y && row.param == code;
+    });
+}

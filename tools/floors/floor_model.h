@@ -1,0 +1,93 @@
+// A floor as the checks see it: its walkable cells, the markers the game builds on it, the blockers among them and
+// the ways a party moves besides walking (warp tiles, passages).
+#pragma once
+
+#include "floors/floor_checker.h"
+
+#include <compare>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CEventList;
+
+struct Cell {
+    int x;
+    int y;
+    auto operator<=>(const Cell&) const = default;
+};
+
+/// "(x, y)".
+std::string Name(Cell c);
+
+using Grid = CDungeon::Layer;
+
+/// Map object numbers.
+namespace map_object {
+inline constexpr int kStairsUp = 1;
+inline constexpr int kStairsDown = 2;
+inline constexpr int kChest = 3;
+inline constexpr int kLockedChest = 4;
+inline constexpr int kSecretPassage = 5;
+inline constexpr int kPassageEnd = 6;
+inline constexpr int kOpenedChest = 7;
+inline constexpr int kOpenedLockedChest = 8;
+inline constexpr int kWaypoint = 10;
+inline constexpr int kActiveWaypoint = 11;
+inline constexpr int kWarpTile = 12;
+inline constexpr int kRockGate = 13;
+inline constexpr int kFloorDrop = 14;
+inline constexpr int kFirstStoryEvent = 100;
+} // namespace map_object
+
+/// A marker as the game builds it, read for how the dungeon treats its cell.
+struct Marker {
+    const PlacementRow* row;
+    int triggerMode;
+    int symbolKind;
+};
+
+/// A blocker of the trap check: every cell of one flag (or one rock gate's code) opens and shuts together.
+struct Blocker {
+    int key;
+    std::vector<Cell> cells;
+};
+
+/// What stands in the way in one state of the story: the flags, and the rock gates whose condition is taken as met
+/// besides those the flags open.
+struct FloorState {
+    const CEventList& events;
+    const std::set<int>& openRocks;
+};
+
+class FloorModel {
+public:
+    explicit FloorModel(const FloorCheckInput& input);
+
+    bool Walkable(Cell c) const;
+    /// The cells reached from `from` with the cells of `shut` impassable; forward along hops, or backward.
+    Grid Reach(const std::vector<Cell>& from, const Grid& shut, bool backward = false) const;
+    /// The blocking cells of a state: live story blockers and the rock gates that do not open, of the rows placed.
+    Grid Shut(const FloorState& state) const;
+    /// Stairs arrivals, town warps and drop landings.
+    std::vector<Cell> Entries() const;
+    /// Stairs, waypoints and floor drops.
+    std::vector<Cell> Exits() const;
+    bool IsHopStart(Cell c) const;
+
+    const FloorCheckInput& input;
+    const Grid& walkable;
+    std::vector<Marker> markers;
+    std::vector<Blocker> blockers;
+    /// Warp tiles: stepping on the first cell moves the party to the second.
+    std::vector<std::pair<Cell, Cell>> hops;
+    /// Secret passages and their ends: a way from the first cell to the second (taken as found).
+    std::vector<std::pair<Cell, Cell>> links;
+
+private:
+    bool PlacedHere(int x, int y, int code) const;
+};
+
+/// The four neighbours of a cell, north first, clockwise.
+inline constexpr Cell kSteps[] = { { 0, -1 }, { 1, 0 }, { 0, 1 }, { -1, 0 } };

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kStatRows = kStatPointKinds + 1;
-constexpr int kSubclassItem = 802;
 /// Entries the stat list's left and right walk: the roster characters 1-48.
 constexpr int kWalkedEntries = 48;
 /// The last grid entry the cursor reaches without scrolling, and where the scrolled cursor rests.

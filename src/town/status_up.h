@@ -10,6 +10,13 @@ class CParty;
 class CSystem;
 class CTown;
 
+/// The subclass item: learning takes one, a reset of a character with a subclass gives one back.
+inline constexpr int kSubclassItem = 802;
+/// While owned, learning takes no subclass item.
+inline constexpr int kFreeLearningItem = 806;
+/// The reset book: while owned a reset may be a full reset, which takes one.
+inline constexpr int kResetBook = 807;
+
 /// Undoes the learned skill levels and the subclass of `c` and gives its skill points back; the subclass returns
 /// as one item 802. Steps, allocations, boosts and aptitude items stay.
 void SkillReset(CCharacter& c);
@@ -76,8 +83,6 @@ private:
     void DrawCharacterList();
     /// The side frame: SideAccessory00 tinted and lit, and UpperAccessory over it when asked.
     void DrawSideFrame(bool upper);
-    /// Two AcsCircleL rings at (700, 500), the outer at `outer` and the inner at `inner` additive.
-    void DrawRings(int outer, int inner);
     /// A large portrait sliding in from the right over its first six frames `f`.
     void DrawPortraitSlide(int picture, int f);
     void DrawStatList();

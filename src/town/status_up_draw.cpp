@@ -24,7 +24,6 @@ constexpr TownTint kFacilityTint{ 150, 0, 150 };
 constexpr int kMenuBar = 2;
 constexpr int kSizeS = 1;
 constexpr int kSizeM = 3;
-constexpr int kSubclassItem = 802;
 constexpr int kPortraitSlideFrames = 6;
 constexpr int kStampFrames = 50;
 constexpr int kStampStretchFrames = 8;
@@ -118,17 +117,6 @@ void StatusUpFacility::DrawSideFrame(bool upper)
         system.DrawImage(0, 0, t.UpperAccessory, 1, 1);
 }
 
-void StatusUpFacility::DrawRings(int outer, int inner)
-{
-    const int frames = system.PlaySeconds * 60 + system.SecondFrame;
-    {
-        const Blend blend(DX_BLEND_ADD, outer);
-        system.DrawRotated(700, 500, 2.0, 0.3 * kDegree * frames, t.AcsCircleL, 1, 0, 1);
-    }
-    const Blend blend(DX_BLEND_ADD, inner);
-    system.DrawRotated(700, 500, 1.0, -0.9 * kDegree * frames, t.AcsCircleL, 1, 0, 1);
-}
-
 void StatusUpFacility::DrawPortraitSlide(int picture, int f)
 {
     const bool slides = f < kPortraitSlideFrames;
@@ -171,7 +159,7 @@ void StatusUpFacility::DrawStatList()
     t.DrawBackdrop(false);
     Band(115, 480, 200, { 140, 0, 160 });
     DrawSideFrame(true);
-    DrawRings(250, 150);
+    t.DrawTurningRings(250, 150);
     DrawPortraitSlide(c.PortraitPicture, system.SceneFrame);
     system.DrawImage(0, 450, t.Lib_ST[2], 1, 1);
     system.DrawImage(524, 452, party.Gold, 1, 1);

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kSubclassItem = 802;
-constexpr int kFreeLearningItem = 806;
-constexpr int kResetBook = 807;
 constexpr int kSkillItem = 808;
 constexpr int kFirstBoostItem = 809;
 constexpr int kFirstAptitudeItem = 827;

@@ -16,9 +16,7 @@ using party_draw::Text;
 namespace {
 
 constexpr unsigned kWhite = party_draw::kWhite;
-constexpr int kSizeL = 2;
 constexpr int kSizeM = 3;
-constexpr int kResetBook = 807;
 
 } // namespace
 
@@ -28,17 +26,12 @@ void StatusUpFacility::DrawResetPreview()
     const CCharacter& c = Chara(n);
     t.DrawBackdrop(false);
     DrawSideFrame(true);
-    DrawRings(125, 250);
+    t.DrawTurningRings(125, 250);
     DrawPortraitSlide(c.PortraitPicture, system.SceneFrame);
     system.DrawImage(0, 50, t.Lib_ST[8], 1, 1);
     Text(32, 64, kWhite, system.Font32, c.FullName.c_str());
     // A reset leaves the level as it is: both sides of the arrows show it.
-    for (int side = 0; side < 2; ++side) {
-        dx_draw_image(52 + 170 * side, 140, party.MiniLv, 1);
-        system.DrawNumber(c.Level, 70 + 170 * side, 119, kSizeL, 0);
-    }
-    for (int i = 0; i < 3; ++i)
-        dx_draw_image_rotated(130 + 14 * i, 140, 0.4, 90 * kDegree, system.Triangle, 1);
+    t.DrawLevelChange(c.Level, c.Level);
     system.DrawImage(0, 390, t.Lib_ST[9], 1, 1);
     // The figure a skill reset sets, whatever the level.
     const std::int64_t rows[2][2]

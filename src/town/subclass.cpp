@@ -9,13 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kSubclassItem = 802;
-constexpr int kFreeLearningItem = 806;
-
-} // namespace
-
 void CTown::ListSubclassSkills(int styleId)
 {
     std::fill(std::begin(SubclassSkills), std::end(SubclassSkills), 0);

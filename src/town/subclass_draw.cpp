@@ -21,7 +21,6 @@ namespace {
 constexpr unsigned kWhite = party_draw::kWhite;
 constexpr int kSizeS = 1;
 constexpr int kSizeM = 3;
-constexpr int kSubclassItem = 802;
 constexpr const char* kListTitle = "習得したいサブクラスの選択";
 
 unsigned NameColour()
@@ -102,11 +101,8 @@ void StatusUpFacility::DrawSubclassSkills()
         Text(114, y + 2, kWhite, system.Font16, skills.SkillName[id]);
         system.DrawNumber(SkillMaxLevel[id], 406, y + 2, kSizeS, 0);
         system.DrawNumber(SkillCost[id], 480, y + 2, kSizeS, 1);
-        if (k == t.SubclassSkillCursor) {
-            const unsigned red = dx_get_color(255, 0, 0);
-            dx_draw_box(106, y, 387, y + 21, red, 0);
-            dx_draw_box(107, y + 1, 386, y + 20, red, 0);
-        }
+        if (k == t.SubclassSkillCursor)
+            CTown::DrawRedFrame(106, y, 387, y + 21);
     }
     {
         const Blend blend(DX_BLEND_MUL, 255);

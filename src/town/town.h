@@ -386,6 +386,13 @@ private:
     void DrawListCounter(int x, int y, int position, int last);
     /// Choice_Yes and Choice_No, the one under `cursor` full size, growing in over 7 frames from `frame` 0.
     void DrawYesNoPair(int cursor, int frame);
+    /// A red frame two pixels thick, from (x1, y1) to (x2, y2).
+    static void DrawRedFrame(int x1, int y1, int x2, int y2);
+    /// Two AcsCircleL rings at (700, 500) turning with the play clock: the outer one at scale 2 and additive blend
+    /// `outer`, the inner one at scale 1 and `inner`.
+    void DrawTurningRings(int outer, int inner);
+    /// "Lv" and the level `before` in large digits at (70, 119), three arrows, and "Lv" and `after` at (240, 119).
+    void DrawLevelChange(int before, int after);
     void ApplyRewards();
     void DrawAchievementGrid(const GridLook& look, bool tintPlaceholders);
     void DrawRewardFade();

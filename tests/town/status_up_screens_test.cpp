@@ -25,28 +25,8 @@ protected:
         EquipNum[807] = 2;
     }
     /// Lets the page settle, checks it, and keeps it once more with the screen effects on.
-    void Look(const std::string& name, int frames = 12)
-    {
-        harness.StepFrames(frames);
-        ExpectLitScreen(name.c_str(), 0.15, 40);
-        system.ScreenEffects = 1;
-        harness.StepFrames(1);
-        KeepScreenshot(("effects_" + name).c_str());
-        system.ScreenEffects = 0;
-    }
+    void Look(const std::string& name, int frames = 12) { LookWithAndWithoutEffects(name, frames); }
     void Press(int pad) { ASSERT_TRUE(harness.Press(pad)); }
-    /// Pixels of the box whose red, green and blue all pass 200: the white text it holds.
-    static int WhitePixels(int x0, int y0, int x1, int y1)
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t p = platform::BackBufferPixel(x, y);
-                if (int(p >> 16 & 255) > 200 && int(p >> 8 & 255) > 200 && int(p & 255) > 200)
-                    ++n;
-            }
-        return n;
-    }
 };
 
 TEST_F(StatusUpScreensTest, MenuWithThreeAndFourRows)
@@ -81,8 +61,8 @@ TEST_F(StatusUpScreensTest, StatListWithTheStampAndTheRowsOutOfReach)
     party.Money = 20; // a step of every main stat, none of the affinities
     harness.StepFrames(12);
     // The labels of an affordable row are white, those of a row out of reach dim.
-    EXPECT_GT(WhitePixels(56, 162, 130, 180), 10) << "attack";
-    EXPECT_EQ(WhitePixels(62, 272, 160, 290), 0) << "fire affinity";
+    EXPECT_GT(WhitePixelsIn(56, 162, 130, 180), 10) << "attack";
+    EXPECT_EQ(WhitePixelsIn(62, 272, 160, 290), 0) << "fire affinity";
     party.Money = 12345;
     Press(DX_PAD_DOWN);
     Press(DX_PAD_DOWN);

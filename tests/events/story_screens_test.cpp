@@ -4,6 +4,7 @@
 #include "battle/unit.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "story_screen_world.h"
 #include "support/game_folder.h"
 #include "support/screen_look.h"
 #include "support/story_world.h"
@@ -16,35 +17,16 @@ namespace {
 
 class StoryScreensTest : public testing::Test {
 protected:
-    StoryScreensTest()
-    {
-        platform::HeadlessSetDrawing(true);
-        story.world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
-        story.world.system->equipList = &items;
-        story.world.dungeon->Floor = 1;
-        story.world.dungeon->LoadFloor(1);
-    }
     /// Starts the event and plays it, decide pressed on every other frame, until `frame` of `step`.
     bool PlayTo(int event, int step, int frame)
     {
         story.Flag(event) = 1;
         story.Start(event, story.world.dungeon->PosX, story.world.dungeon->PosY);
-        for (int i = 0; i < 20000; ++i) {
-            const CEvent* running = story.Running();
-            if (!running)
-                return false;
-            if (running->Step == step && running->StepFrame >= frame)
-                return true;
-            dx_set_draw_screen(DX_SCREEN_BACK);
-            dx_clear_screen();
-            const bool decide = i % 2 == 0 && running->Step != step;
-            story.Frame(decide ? DX_PAD_DECIDE : 0);
-        }
-        return false;
+        return scene.PlayTo(step, frame);
     }
 
-    CEquipList items;
-    StoryWorld story{ GeneratedGameFolder() };
+    StoryScreenWorld scene{ 1, true };
+    StoryWorld& story = scene.story;
 };
 
 TEST_F(StoryScreensTest, TheBossTutorialsFirstPanel)

@@ -94,3 +94,13 @@ inline void ExpectBattleCase(StoryWorld& story, const BattleCase& c)
     EXPECT_EQ(battle.enemies, c.enemies);
     EXPECT_EQ(story.world.party->DefeatCount[c.record], c.record >= 9000 ? average : 0);
 }
+
+/// Plays an armed event whose battle is lost without a retry: it ends in the town.
+inline void PlayToDefeat(StoryWorld& story, int event)
+{
+    story.outcome = StoryWorld::Outcome::DefeatToTown;
+    story.Flag(event) = 1;
+    story.Start(event);
+    story.Play();
+    EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
+}

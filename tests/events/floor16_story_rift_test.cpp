@@ -57,10 +57,7 @@ TEST(RiftChain, TheDistortedSpaceReplaysItsScenesOnEveryDecideAndStaysArmed)
 TEST(RiftChain, ALostRiftLeavesItsLinkArmedAndTheNextOneWaiting)
 {
     StoryWorld story;
-    story.outcome = StoryWorld::Outcome::DefeatToTown;
-    story.Flag(1610) = 1;
-    story.Start(1610);
-    story.Play();
+    PlayToDefeat(story, 1610);
     EXPECT_EQ(story.Flag(1610), 1);
     EXPECT_EQ(story.Flag(1710), 0);
 }

@@ -56,11 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor20Battles,
 TEST(Floor20GateKeeper, ADefeatWithoutRetryLeavesTheKeeperStandingAndTheSealUngiven)
 {
     StoryWorld story;
-    story.outcome = StoryWorld::Outcome::DefeatToTown;
-    story.Flag(2010) = 1;
-    story.Start(2010);
-    story.Play();
-    EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
+    PlayToDefeat(story, 2010);
     EXPECT_EQ(story.Flag(2010), 1);
     EXPECT_EQ(EquipNum[853], 0);
 }
@@ -343,11 +339,7 @@ TEST_F(BossRush, TheStrongRushFirstLeavesTheShadowsAsleepAndBothWinsGiveAPrizeEa
 TEST_F(BossRush, ALostRushGoesToTheTownWithNothingWon)
 {
     StoryWorld::Items(316, 0);
-    story.outcome = StoryWorld::Outcome::DefeatToTown;
-    story.Flag(2020) = 1;
-    story.Start(2020);
-    story.Play();
-    EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
+    PlayToDefeat(story, 2020);
     EXPECT_EQ(story.Flag(2020), 1);
     EXPECT_EQ(EquipNum[316], 0);
     ExpectShadows(0);

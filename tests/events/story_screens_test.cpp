@@ -5,6 +5,7 @@
 #include "battle/unit.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "story_screen_world.h"
 #include "support/game_folder.h"
 #include "support/screen_look.h"
 #include "support/story_screen.h"

@@ -121,3 +121,13 @@ inline void ExpectCountedScene(const CountedScene& scene)
         }
     }
 }
+
+/// Plays an armed event whose battle is lost without a retry: it ends in the town.
+inline void PlayToDefeat(StoryWorld& story, int event)
+{
+    story.outcome = StoryWorld::Outcome::DefeatToTown;
+    story.Flag(event) = 1;
+    story.Start(event);
+    story.Play();
+    EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
+}

@@ -1,6 +1,6 @@
 // The drawn layers of the enemy skills 20075 to 20158 that a frame sweep cannot see: the shake each writes frame by
 // frame, the fangs' drive, the phase switch of a falling volley, the mote emitter that fills up, the clear before the
-// bolts and the dust's turnabout.
+// bolts, the dark streaks' subtraction and the dust's turnabout.
 #include "support/animation_fixture.h"
 #include "support/scripted_random.h"
 
@@ -135,6 +135,21 @@ TEST_F(LateSkillLayerTest, TheBoltsStartFromEmptyRangesAtFrame30WhileTheRisingPo
         EXPECT_GT(spell.AnimWork[10 * (100 + bolt)], 0) << "head " << bolt;
     }
     EXPECT_EQ(spell.AnimWork[10 * 15], 0);
+}
+
+TEST_F(LateSkillLayerTest, TheDarkStreaksSubtractFromTheSceneUnderThem)
+{
+    platform::HeadlessSetDrawing(true);
+    // Every streak starts 600 pixels straight above the target and falls 30 a frame toward it.
+    RecordingRandom straightUp(270);
+    CSpell& spell = CastByEnemy(20121);
+    for (int frame = 0; frame <= 8; ++frame) {
+        Paint(dx_get_color(200, 200, 200));
+        spell.Animate(frame);
+    }
+    const auto grey = [](int x, int y) { return int(platform::BackBufferPixel(x, y) & 0xFF); };
+    const int streak = grey(spell.TargetX() + 2, spell.TargetY() - 420), clear = grey(400, spell.TargetY() - 420);
+    EXPECT_LT(streak, clear - 30) << "the streak of frame 2 darkens the veiled scene";
 }
 
 TEST_F(LateSkillLayerTest, TheStarsDustTurnsAboutAtFrame70AfterItsSlowingAndStopsAt140)

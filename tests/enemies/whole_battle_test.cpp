@@ -22,9 +22,11 @@ namespace {
 constexpr int kEnemySlot = 12;
 constexpr int kLastVariant = 11;
 // The slowest enemy fills its gauge in 66 steps, the party in 100; the bounds leave room for every enemy turn's
-// animation before the party's first command, and for a few misses before the last enemy falls.
-constexpr int kFirstCommandLimit = 3000;
-constexpr int kBattleLimit = 6000;
+// animation before the party's first command (the deep floors' skills play up to 150 frames each, and five enemies
+// may act twice or more first), and for a few misses before the last enemy falls. A stall never ends, so it fails
+// either bound however generous.
+constexpr int kFirstCommandLimit = 6000;
+constexpr int kBattleLimit = 12000;
 
 struct Matchup {
     int number;

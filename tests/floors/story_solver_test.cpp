@@ -91,6 +91,8 @@ TEST(StorySolverTest, ARouteIsJudgedByWhatIsBuilt)
     StoryRoute waiting = dead;
     waiting.unbuiltFloors = { 4 };
     StoryRoute stopped = dead;
+    StoryRoute stoppedWhileUndrawn = dead;
+    stoppedWhileUndrawn.undrawnFloors = { 13 };
     StoryRoute finished = dead;
     finished.endingReached = true;
     StoryRoute missing = finished;
@@ -100,6 +102,7 @@ TEST(StorySolverTest, ARouteIsJudgedByWhatIsBuilt)
     reachedDead.reached.insert(300);
     const Case cases[] = {
         { "stopped at a floor not built yet", waiting, {} },
+        { "stopped on the drawn floors while another is not drawn", stoppedWhileUndrawn, {} },
         { "stopped with everything built", stopped,
             { "the story stops before the ending and before any floor not built yet" } },
         { "finished with only the dead unreached", finished, {} },

@@ -152,8 +152,10 @@ public:
         }
         route.endingReached = events.EventFlag[kEndingFlag] >= CEventList::kFlagArmed;
         for (int floor = 1; floor <= kLastFloor; ++floor) {
-            if (!models[floor])
+            if (!models[floor]) {
+                route.undrawnFloors.insert(floor);
                 continue;
+            }
             for (const Marker& marker : models[floor]->markers) {
                 const int number = marker.row->number;
                 if (IsStory(marker) && !route.reached.contains(number))
@@ -343,8 +345,10 @@ private:
     bool StartFloorEvent()
     {
         for (int floor = 1; floor <= kLastFloor; ++floor) {
-            if (!models[floor])
+            if (!models[floor]) {
+                route.undrawnFloors.insert(floor);
                 continue;
+            }
             for (int state = 0; state < int(reach[floor].size()); ++state) {
                 for (const Marker& marker : models[floor]->markers) {
                     const PlacementRow& row = *marker.row;
@@ -465,7 +469,7 @@ std::vector<FloorFinding> JudgeStory(const StoryRoute& route)
 {
     std::vector<FloorFinding> findings;
     const std::set<int> dead(std::begin(kKnownDeadEvents), std::end(kKnownDeadEvents));
-    const bool built = route.unbuiltFloors.empty() && route.unbuiltEvents.empty();
+    const bool built = route.unbuiltFloors.empty() && route.unbuiltEvents.empty() && route.undrawnFloors.empty();
     if (built && !route.endingReached)
         findings.push_back({ "L5", "the story stops before the ending and before any floor not built yet" });
     if (!built || !route.endingReached)
@@ -515,6 +519,7 @@ std::string DescribeRoute(const StoryRoute& route, bool everyStep)
     for (const std::string& assumed : route.assumed)
         text += "assumed: " + assumed + "\n";
     text += "not built yet: floors " + Numbers(route.unbuiltFloors) + "; events " + Numbers(route.unbuiltEvents) + "\n";
+    text += "not drawn yet: floors " + Numbers(route.undrawnFloors) + "\n";
     text += "never reached on drawn floors: " + Numbers(route.neverReached) + "\n";
     return text;
 }

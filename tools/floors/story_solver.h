@@ -44,6 +44,9 @@ struct StoryRoute {
     std::set<int> unbuiltFloors;
     /// Story numbers placed on drawn floors that have no rows to play yet.
     std::set<int> unbuiltEvents;
+    /// Floors with no layout at all, reached or not: until every floor is drawn a stop on the drawn ones is not yet
+    /// judged, since the solver cannot tell a missing floor's share of the story from a fault.
+    std::set<int> undrawnFloors;
     bool endingReached = false;
 };
 

@@ -73,6 +73,8 @@ BENCHMARK(PlayAnimation)
     ->Arg(20103) // the enemy skills' heaviest: the split screen's captures, the bloom to scale 89, the ring bursts
     ->Arg(20112)
     ->Arg(20156)
+    ->Arg(20115) // the collapsing star over 148 frames: dust, shards, ring sparks and the half-turned flash
+    ->Arg(20122) // the fifteen bolts with their trails and up to 1,600 sparks
     ->Arg(10000)
     ->Arg(1311)
     ->Arg(1320)
@@ -91,6 +93,9 @@ BENCHMARK(PlayAnimation)
     // The heaviest enemy skills: the 700 embers of 20132, the 600 motes and 32 beams of 20134.
     ->Arg(20132)
     ->Arg(20134)
+    // The collapsing core's doubling pillars, flecks and fifty puffs; the falling strike's matrix-built plates.
+    ->Arg(20124)
+    ->Arg(20125)
     ->Unit(benchmark::kMillisecond);
 
 /// The command menu opening a list: every entry built once for its cost, then the entry under the cursor built

@@ -4,11 +4,24 @@
 #include "events/floor01_story.h"
 #include "events/floor02_story.h"
 #include "events/floor03_story.h"
+#include "events/floor04_story.h"
+#include "events/floor05_story.h"
+#include "events/floor06_story.h"
+#include "events/floor07_story.h"
 #include "events/floor08_story.h"
 #include "events/floor09_story.h"
 #include "events/floor10_story.h"
 #include "events/floor11_story.h"
 #include "events/floor12_story.h"
+#include "events/floor13_story.h"
+#include "events/floor14_story.h"
+#include "events/floor15_story.h"
+#include "events/floor16_story.h"
+#include "events/floor17_story.h"
+#include "events/floor18_story.h"
+#include "events/floor19_story.h"
+#include "events/floor20_story.h"
+#include "events/floor21_story.h"
 #include "events/hidden_bosses.h"
 #include "events/map_objects.h"
 #include "events/mechanisms.h"
@@ -123,13 +136,59 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 325: return std::make_unique<CEvent325>(list, x, y, number);
     case 326: return std::make_unique<CEvent326>(list, x, y, number);
     case 327: return std::make_unique<CEvent327>(list, x, y, number, param);
+    case 400: return std::make_unique<CEvent400>(list, x, y, number);
+    case 410: return std::make_unique<CEvent410>(list, x, y, number);
+    case 411: return std::make_unique<CEvent411>(list, x, y, number);
+    case 412: return std::make_unique<CEvent412>(list, x, y, number, param);
+    case 413: return std::make_unique<CEvent413>(list, x, y, number, param);
+    case 415: return std::make_unique<CEvent415>(list, x, y, number, param);
+    case 416: return std::make_unique<CEvent416>(list, x, y, number);
+    case 417: return std::make_unique<CEvent417>(list, x, y, number);
+    case 418: return std::make_unique<CEvent418>(list, x, y, number);
+    case 419: return std::make_unique<CEvent419>(list, x, y, number);
+    case 420: return std::make_unique<CEvent420>(list, x, y, number);
+    case 421: return std::make_unique<CEvent421>(list, x, y, number);
+    case 422: return std::make_unique<CEvent422>(list, x, y, number);
     case 424: return std::make_unique<CEvent424>(list, x, y, number);
     case 425: return std::make_unique<CEvent425>(list, x, y, number);
     case 426: return std::make_unique<CEvent426>(list, x, y, number);
     case 427: return std::make_unique<CEvent427>(list, x, y, number);
     case 428: return std::make_unique<CEvent428>(list, x, y, number, param);
+    case 510: return std::make_unique<CEvent510>(list, x, y, number);
+    case 511: return std::make_unique<CEvent511>(list, x, y, number, param);
+    case 512: return std::make_unique<CEvent512>(list, x, y, number);
+    case 513: return std::make_unique<CEvent513>(list, x, y, number);
+    case 514: return std::make_unique<CEvent514>(list, x, y, number);
+    case 515: return std::make_unique<CEvent515>(list, x, y, number, param);
+    case 516: return std::make_unique<CEvent516>(list, x, y, number, param);
+    case 517: return std::make_unique<CEvent517>(list, x, y, number);
+    case 520: return std::make_unique<CEvent520>(list, x, y, number);
     case 521: return std::make_unique<CEvent521>(list, x, y, number, param);
+    case 610: return std::make_unique<CEvent610>(list, x, y, number, param);
+    case 611: return std::make_unique<CEvent611>(list, x, y, number);
+    case 612: return std::make_unique<CEvent612>(list, x, y, number);
+    case 613: return std::make_unique<CEvent613>(list, x, y, number, param);
+    case 614: return std::make_unique<CEvent614>(list, x, y, number, param);
+    case 615: return std::make_unique<CEvent615>(list, x, y, number, param);
+    case 616: return std::make_unique<CEvent616>(list, x, y, number);
+    case 619: return std::make_unique<CEvent619>(list, x, y, number);
     case 620: return std::make_unique<CEvent620>(list, x, y, number, param);
+    case 700: return std::make_unique<CEvent700>(list, x, y, number);
+    case 710: return std::make_unique<CEvent710>(list, x, y, number);
+    case 711: return std::make_unique<CEvent711>(list, x, y, number);
+    case 712: return std::make_unique<CEvent712>(list, x, y, number);
+    case 713: return std::make_unique<CEvent713>(list, x, y, number);
+    case 714: return std::make_unique<CEvent714>(list, x, y, number);
+    case 715: return std::make_unique<CEvent715>(list, x, y, number);
+    case 716: return std::make_unique<CEvent716>(list, x, y, number, param);
+    case 717: return std::make_unique<CEvent717>(list, x, y, number, param);
+    case 718: return std::make_unique<CEvent718>(list, x, y, number, param);
+    case 719: return std::make_unique<CEvent719>(list, x, y, number);
+    case 720: return std::make_unique<CEvent720>(list, x, y, number);
+    case 721: return std::make_unique<CEvent721>(list, x, y, number, param);
+    case 722: return std::make_unique<CEvent722>(list, x, y, number);
+    case 723: return std::make_unique<CEvent723>(list, x, y, number);
+    case 729: return std::make_unique<CEvent729>(list, x, y, number);
     case 730: return std::make_unique<CEvent730>(list, x, y, number, param);
     case 810: return std::make_unique<CEvent810>(list, x, y, number);
     case 811: return std::make_unique<CEvent811>(list, x, y, number);
@@ -239,8 +298,40 @@ std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, 
     case 1920: return std::make_unique<CEvent1920>(list, x, y, number);
     case 1921: return std::make_unique<CEvent1921>(list, x, y, number);
     case 1922: return std::make_unique<CEvent1922>(list, x, y, number);
+    case 1300: return std::make_unique<CEvent1300>(list, x, y, number);
+    case 1310: return std::make_unique<CEvent1310>(list, x, y, number);
+    case 1311: return std::make_unique<CEvent1311>(list, x, y, number);
+    case 1312: return std::make_unique<CEvent1312>(list, x, y, number);
+    case 1313: return std::make_unique<CEvent1313>(list, x, y, number);
+    case 1314: return std::make_unique<CEvent1314>(list, x, y, number, param);
+    case 1410: return std::make_unique<CEvent1410>(list, x, y, number);
+    case 1411: return std::make_unique<CEvent1411>(list, x, y, number);
+    case 1412: return std::make_unique<CEvent1412>(list, x, y, number, param);
+    case 1413: return std::make_unique<CEvent1413>(list, x, y, number, param);
+    case 1510: return std::make_unique<CEvent1510>(list, x, y, number, param);
+    case 1511: return std::make_unique<CEvent1511>(list, x, y, number, param);
+    case 1600: return std::make_unique<CEvent1600>(list, x, y, number);
+    case 1610: return std::make_unique<CEvent1610>(list, x, y, number, param);
+    case 1611: return std::make_unique<CEvent1611>(list, x, y, number);
+    case 1612: return std::make_unique<CEvent1612>(list, x, y, number);
+    case 1613: return std::make_unique<CEvent1613>(list, x, y, number, param);
+    case 1710: return std::make_unique<CEvent1710>(list, x, y, number, param);
+    case 1810: return std::make_unique<CEvent1810>(list, x, y, number, param);
+    case 1811: return std::make_unique<CEvent1811>(list, x, y, number, param);
+    case 1900: return std::make_unique<CEvent1900>(list, x, y, number);
+    case 2010: return std::make_unique<CEvent2010>(list, x, y, number, param);
+    case 2011: return std::make_unique<CEvent2011>(list, x, y, number, param);
+    case 2012: return std::make_unique<CEvent2012>(list, x, y, number);
+    case 2013: return std::make_unique<CEvent2013>(list, x, y, number, param);
+    case 2020: return std::make_unique<CEvent2020>(list, x, y, number, param);
+    case 2021: return std::make_unique<CEvent2021>(list, x, y, number, param);
     case 2022: return std::make_unique<CEvent2022>(list, x, y, number, param);
     case 2023: return std::make_unique<CEvent2023>(list, x, y, number, param);
+    case 2110: return std::make_unique<CEvent2110>(list, x, y, number);
+    case 2111: return std::make_unique<CEvent2111>(list, x, y, number);
+    case 2112: return std::make_unique<CEvent2112>(list, x, y, number);
+    case 2113: return std::make_unique<CEvent2113>(list, x, y, number);
+    case 10001: return std::make_unique<CEvent10001>(list, x, y, number);
     default: return nullptr;
     }
 }

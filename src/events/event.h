@@ -166,7 +166,9 @@ protected:
         DrawYesNoPrompt(band, std::span(&line, 1), c, tintSelected, true);
     }
     /// The same prompt with several lines, 18 pixels apart; a band that does not open stands at full size at once.
-    void DrawYesNoPrompt(int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens) const;
+    /// `options` names the two option pictures when they are not the system's はい and いいえ.
+    void DrawYesNoPrompt(int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens,
+        const std::array<int, 2>* options = nullptr) const;
     /// Reads the answer from c = 10: left or right toggles (no answer that frame), then decide, then cancel.
     Answer ReadYesNoAnswer(int c) const;
 

@@ -149,8 +149,8 @@ void CEvent::DrawNoticePage(int band, std::span<const char* const> lines, int c)
     DrawNoticeLines(*system, lines, c);
 }
 
-void CEvent::DrawYesNoPrompt(
-    int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens) const
+void CEvent::DrawYesNoPrompt(int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens,
+    const std::array<int, 2>* options) const
 {
     const FloorColour tint = dungeon->FloorTint;
     // The band is fully open from the fifth frame on.
@@ -160,7 +160,7 @@ void CEvent::DrawYesNoPrompt(
     const bool growing = c < 7;
     const double angle = growing ? (c - 7) * 6 * kDegree : 0.0;
     const int cursor = system->YesNoCursor;
-    const int choices[2] = { system->Choice_Yes, system->Choice_No };
+    const std::array<int, 2> choices = options ? *options : std::array<int, 2>{ system->Choice_Yes, system->Choice_No };
     for (int choice = 0; choice < 2; ++choice) {
         const bool selected = choice == cursor;
         if (!selected)

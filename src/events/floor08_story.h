@@ -49,11 +49,11 @@ class CEvent815 final : public CStoryBattle<kEvent815Script, kEvent815Rows> {
 public:
     using CStoryBattle::CStoryBattle;
 };
-class CEvent816 final : public CStoryTalk<FrozenRootScript<816>::kScript, kConversationMarker> {
+class CEvent816 final : public CStoryTalk<CutRootScript<816>::kScript, kConversationMarker> {
 public:
     using CStoryTalk::CStoryTalk;
 };
-class CEvent817 final : public CStoryTalk<FrozenRootScript<817>::kScript, kConversationMarker> {
+class CEvent817 final : public CStoryTalk<CutRootScript<817>::kScript, kConversationMarker> {
 public:
     using CStoryTalk::CStoryTalk;
 };

@@ -373,7 +373,7 @@ inline constexpr EventScript kEvent815Script{ .lines = kEvent815Lines, .pictures
     .battles = kEvent815Battles, .afterBattles = kEvent815AfterBattles, .endings = kEvent815Endings };
 
 // Two of イサナ's errands: a frozen root in the way, cut by セナ. Both roots play one scene.
-inline constexpr TalkLine kFrozenRootLines[] = {
+inline constexpr TalkLine kCutRootLines[] = {
     // step speaker slot portrait text
     {  10,  2, 11,  2, "あった！@イサナさんが言ってた、凍った根っこ！" },
     {  20,  1, 10,  1, "イサナが断ってくれと頼んだ根は、これか。" },
@@ -382,12 +382,12 @@ inline constexpr TalkLine kFrozenRootLines[] = {
     {  50,  2, -1,  0, "セナなら、できるんじゃない？" },
     {  60,  6,  9,  6, "……任せろ。@一突きで、断つ。" },
 };
-inline constexpr LateMessage kFrozenRootLate[] = { { 10, 20 } };
-template <int Own> struct FrozenRootScript {
+inline constexpr LateMessage kCutRootLate[] = { { 10, 20 } };
+template <int Own> struct CutRootScript {
     static constexpr Store kDone[] = { { StoreKind::Flag, Own, 2 } };
     static constexpr Ending kEndings[] = { { .step = 70, .stores = kDone } };
-    static constexpr EventScript kScript{ .lines = kFrozenRootLines, .pictures = kAlertPicture,
-        .lateMessages = kFrozenRootLate, .stage = EventStage::DungeonVeil, .endings = kEndings };
+    static constexpr EventScript kScript{ .lines = kCutRootLines, .pictures = kAlertPicture,
+        .lateMessages = kCutRootLate, .stage = EventStage::DungeonVeil, .endings = kEndings };
 };
 
 // ザイン hails the pair on his way up after a white gear, and tells them a bell cleric is looking for them.

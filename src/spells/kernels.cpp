@@ -57,6 +57,11 @@ ScreenPoint Along(int x, int y, double angle, int length)
         int((Float24(std::sin(angle)) * length + y).Trunc()) };
 }
 
+int HeadingDegrees(int dy, int dx, double halfTurn)
+{
+    return int((Float24(std::atan2(dy, dx)) * 180 / halfTurn).Trunc());
+}
+
 void Blend(int mode, int strength)
 {
     dx_set_blend_mode(mode, strength);
@@ -102,13 +107,13 @@ void ScreenBox(int red, int green, int blue, int mode, int strength)
 
 namespace rising_mote {
 
-void Start(int* p, int x, int y)
+void Start(int* p, int x, int y, const Birth& birth)
 {
     p[kX] = x;
     p[kY] = y;
     p[kHeading] = 2400 + dx_get_rand(600);
-    p[kSpeed] = 2400 + dx_get_rand(2400);
-    p[kScale] = 1000 + dx_get_rand(1500);
+    p[kSpeed] = birth.speedBase + dx_get_rand(birth.speedRange);
+    p[kScale] = birth.scaleBase + dx_get_rand(birth.scaleRange);
     p[kAngle] = dx_get_rand(3599);
     p[kTilt] = dx_get_rand(400) - 200;
     p[kStrength] = 255 + dx_get_rand(200);
@@ -117,8 +122,9 @@ void Start(int* p, int x, int y)
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style)
 {
     pool.ForEachLive([&](int* p) {
-        AddDraw(system, p[kX] / 1000, p[kY] / 1000, p[kScale] / 1000.0,
-            p[kAngle] * (style.degrees ? kRadiansPerDegree : kRadiansPerTenth), picture, p[kStrength]);
+        Blend(style.alpha ? DX_BLEND_ALPHA : DX_BLEND_ADD, p[kStrength]);
+        Draw(system, p[kX] / 1000, p[kY] / 1000, p[kScale] / style.scaleDivisor,
+            p[kAngle] * (style.degrees ? kRadiansPerDegree : kRadiansPerTenth), picture);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
         p[kSpeed] = p[kSpeed] * 100 / style.slowDown;

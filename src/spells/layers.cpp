@@ -49,7 +49,32 @@ void Step(int* p, int fade)
         p[kAge] = 0;
 }
 
+void PlayFan(const Pool& pool, const CSystem& system, int picture, int x, int y, bool start)
+{
+    static constexpr Style kLongSlashes{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
+    if (start) {
+        pool.Spawn(60, [&](int* p) { Start(p, x, y, kLongSlashes); });
+        if (int* p = pool.Spawn())
+            StartGreat(p, x, y);
+    }
+    pool.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, p[kStrength]);
+        Draw(system, p, picture, 100);
+        Step(p, 20);
+    });
+}
+
 } // namespace splinter
+
+void RollingWave(const CSystem& system, int age, int x, int y, int width, int height, int bandPicture, int wavePicture)
+{
+    Blend(DX_BLEND_ADD, 255 - 8 * age);
+    DrawXYShaken(system, 400, y / 100, 1.2, 0.2, 0, bandPicture);
+    Blend(DX_BLEND_ALPHA, 128);
+    DrawXYShaken(system, x / 100, y / 100, width / 100.0, height / 100.0, 0, wavePicture);
+    Blend(DX_BLEND_ADD, 255);
+    DrawXYShaken(system, x / 100, y / 100, width / 100.0, height / 100.0, 0, wavePicture);
+}
 
 void StepFlatRing(int& size, int& turn, int frame)
 {
@@ -106,31 +131,74 @@ void Play(const Pool& pool, const CSystem& system, const int* pictures, int fram
 
 namespace tumble {
 
+namespace {
+
+    Pool Sparks(int* work)
+    {
+        return Pool(work, 2000, 2099, 20);
+    }
+
+    template <class Strength>
+    void PlayAt(int* work, const CSystem& system, int picture, Strength&& strength, int glowFade)
+    {
+        Sparks(work).ForEachLive([&](int* p) {
+            const double a = p[kAngle] * kRadiansPerDegree;
+            AddDraw(system, p[kX] / 100, p[kY] / 100, a, a, picture, strength(p));
+            dx_set_blend_mode(DX_BLEND_NONE, 0);
+            ++p[kAge];
+            MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
+            p[kSpeed] = p[kSpeed] * 100 / 110;
+            p[kAngle] += p[kSpin];
+            p[kGlow] -= glowFade;
+        });
+    }
+
+    void StartSpin(int* p)
+    {
+        p[kSpin] = dx_get_rand(2) + 1;
+        if (dx_get_rand(1) == 0)
+            p[kSpin] = -p[kSpin];
+    }
+
+} // namespace
+
 void Burst(int* work, int count, int x, int y)
 {
-    Pool(work, 2000, 2099, 20).Spawn(count, [&](int* p) {
+    Sparks(work).Spawn(count, [&](int* p) {
         p[kX] = x;
         p[kY] = y;
         p[kSpeed] = dx_get_rand(2400) + 2400;
         p[kHeading] = dx_get_rand(359);
         p[kAngle] = dx_get_rand(359);
-        p[kSpin] = dx_get_rand(2) + 1;
-        if (dx_get_rand(1) == 0)
-            p[kSpin] = -p[kSpin];
+        StartSpin(p);
+    });
+}
+
+void Smoke(int* work, int x, int y, int glowBase, int glowRange)
+{
+    Sparks(work).Spawn(50, [&](int* p) {
+        p[kX] = x;
+        p[kY] = y;
+        p[kSpeed] = dx_get_rand(2400) + 2400;
+        p[kHeading] = dx_get_rand(359);
+        dx_get_rand(50);
+        p[kAngle] = dx_get_rand(359);
+        StartSpin(p);
+        p[kGlow] = dx_get_rand(glowRange) + glowBase;
+        dx_get_rand(5);
     });
 }
 
 void Play(int* work, const CSystem& system, int picture, int strength)
 {
-    Pool(work, 2000, 2099, 20).ForEachLive([&](int* p) {
-        const double a = p[kAngle] * kRadiansPerDegree;
-        AddDraw(system, p[kX] / 100, p[kY] / 100, a, a, picture, strength);
-        dx_set_blend_mode(DX_BLEND_NONE, 0);
-        ++p[kAge];
-        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
-        p[kSpeed] = p[kSpeed] * 100 / 110;
-        p[kAngle] += p[kSpin];
-    });
+    PlayAt(
+        work, system, picture, [&](const int*) { return strength; }, 0);
+}
+
+void PlayGlowing(int* work, const CSystem& system, int picture)
+{
+    PlayAt(
+        work, system, picture, [](const int* p) { return p[kGlow]; }, 4);
 }
 
 } // namespace tumble

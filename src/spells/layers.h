@@ -29,7 +29,14 @@ void Draw(const CSystem& system, const int* p, int picture, int unit = 1);
 void StartGreat(int* p, int x, int y);
 /// Ages it, widens and shortens it, fades it by fade; frees it once its height or strength is below 0.
 void Step(int* p, int fade);
+/// The fan of long slashes from a point above a target (553, 20149): when started, 60 slashes and the great one at
+/// (x, y) in hundredths; every frame each is drawn additively and faded by 20.
+void PlayFan(const Pool& pool, const CSystem& system, int picture, int x, int y, bool start);
 } // namespace splinter
+
+/// A wave rolling along its row: a band across the screen's middle at 255 - 8 x age, then the wave alpha-blended at
+/// 128 and once more additive at full strength, all shaken; position and size in hundredths.
+void RollingWave(const CSystem& system, int age, int x, int y, int width, int height, int bandPicture, int wavePicture);
 
 /// The flat ring that widens fast and then steadily while it turns ever faster (532, 535, 536): size + (44 - f)
 /// squared / 15 below frame 28, else + 15; turn + (f / 2 + 20) squared / 20 + 1 (tenths of a degree).
@@ -74,11 +81,17 @@ void Play(const Pool& pool, const CSystem& system, const int* pictures, int fram
 /// The tumbling spark burst of 550 to 553: double records 2000-2099 { age, x, y, speed, heading, angle, spin },
 /// each drawn with its scale and its rotation both its angle in radians.
 namespace tumble {
-enum : int { kAge, kX, kY, kSpeed, kHeading, kAngle, kSpin };
+enum : int { kAge, kX, kY, kSpeed, kHeading, kAngle, kSpin, kGlow };
 /// Emits count sparks at (x, y) in hundredths: speed, heading, angle, then the spin's size and sign.
 void Burst(int* work, int count, int x, int y);
+/// The smoke puffs that follow the same rule (20124, 20149): fifty at (x, y) in hundredths, each drawing speed,
+/// heading, a value nothing reads, angle, the spin's size and sign, its glow (glowBase + random(glowRange)) and
+/// another unread value, in that order.
+void Smoke(int* work, int x, int y, int glowBase, int glowRange);
 /// Draws every spark additively at strength with the picture, then moves, slows and turns it.
 void Play(int* work, const CSystem& system, int picture, int strength);
+/// As Play, each at its own glow, which then fades by 4.
+void PlayGlowing(int* work, const CSystem& system, int picture);
 } // namespace tumble
 
 /// The trail a moving head leaves (551's comet, 556's firebirds, 560's drops): { age, x, y, speed, heading, scale,

@@ -1,6 +1,7 @@
 #include "spells/roster_17_32_kit.h"
 
 #include "platform/dx.h"
+#include "spells/light_pillars.h"
 #include "spells/spell_animation.h"
 #include "system/system.h"
 
@@ -34,16 +35,7 @@ void Spawn(const Pool& pool, int x, int widthBase, int widthRange, int strengthB
 
 void Play(const Pool& pool, const CSystem& system, int picture)
 {
-    pool.ForEachLive([&](int* p) {
-        AddXY(system, p[kX] / 100, p[kY] / 100, p[kWidth] / 1000.0, p[kHeight] / 1000.0, 0, picture, p[kStrength]);
-        ++p[kAge];
-        p[kY] += p[kFall];
-        p[kWidth] -= 4;
-        // The height never doubles, so it stays far inside an int over a column's short life.
-        p[kHeight] += p[kWidth] * 100 / 94;
-        if (p[kWidth] < 0)
-            p[kAge] = 0;
-    });
+    light_pillar::Play(pool, system, picture, light_pillar::kColumn);
 }
 
 } // namespace column

@@ -2,6 +2,7 @@
 
 #include "platform/dx.h"
 #include "spells/layers.h"
+#include "spells/light_pillars.h"
 #include "spells/particles.h"
 #include "spells/spell.h"
 #include "spells/spell_animation.h"
@@ -35,31 +36,17 @@ void HangingSparkles(const Pool& pool, int frame, int tx, int ty, const int* pic
 }
 
 namespace pillar {
-enum : int { kAge, kX, kY, kRise, kWidth, kHeight, kStrength };
 
 void Start(int* p, int x)
 {
-    p[kX] = x * 100;
-    p[kY] = 30000;
-    p[kRise] = 0;
-    p[kWidth] = dx_get_rand(80) + 60;
-    p[kHeight] = 10000;
-    p[kStrength] = dx_get_rand(150) + 100;
+    light_pillar::Start(p, x * 100, 30000, light_pillar::kColumn);
 }
 
 void Play(const Pool& pool, const CSystem& system, int picture)
 {
-    pool.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, p[kStrength]);
-        DrawXYShaken(system, p[kX] / 100, p[kY] / 100, p[kWidth] / 1000.0, p[kHeight] / 1000.0, 0, picture);
-        ++p[kAge];
-        p[kY] += p[kRise];
-        p[kWidth] -= 4;
-        p[kHeight] += p[kWidth] * 100 / 94;
-        if (p[kWidth] < 0)
-            p[kAge] = 0;
-    });
+    light_pillar::Play(pool, system, picture, light_pillar::kColumn);
 }
+
 } // namespace pillar
 
 void StackedRings(const CSystem& system, int picture, int frame, int tx, int ty, int rise, double sx, double sy)
@@ -69,6 +56,35 @@ void StackedRings(const CSystem& system, int picture, int frame, int tx, int ty,
             continue;
         Blend(DX_BLEND_ADD, frame <= 5 * k + 9 ? 25 * (frame - 5 * k) : 255 - 20 * (frame - 5 * k - 10));
         DrawXY(system, tx, ty - rise * k, sx, sy, Deg(18 * frame), picture);
+    }
+}
+
+void OrbitingLights(const CSystem& system, int* work, const int* pictures, int f, int ty, const int* tint)
+{
+    using namespace orbiting_light;
+    const Pool orbs(work, 0, 99);
+    if (f <= 12 && f % 4 == 0) {
+        if (int* p = orbs.Spawn()) {
+            p[kX] = 40000;
+            p[kY] = ty * 100;
+            p[kRadius] = 22000;
+            p[kAngle] = 90 * orbs.Number(p);
+            p[kSize] = 75;
+        }
+    }
+    if (f < 100) {
+        orbs.ForEachLive([&](int* p) {
+            const ScreenPoint at = At(p);
+            dx_set_draw_bright(tint[0], tint[1], tint[2]);
+            Blend(DX_BLEND_ADD, f < 80 ? 200 : 200 - 7 * (f - 80));
+            DrawXY(system, at.x / 100, at.y / 100, p[kSize] / 100.0, p[kSize] / 300.0, Deg(4 * p[kAge]), pictures[2]);
+            DrawXY(system, at.x / 100, at.y / 100, p[kSize] / 30.0, p[kSize] / 90.0, 0, pictures[3]);
+            Blend(DX_BLEND_NONE, 255);
+            dx_set_draw_bright(255, 255, 255);
+            ++p[kAge];
+            if (p[kAge] < kRestAge)
+                p[kAngle] += (kRestAge - p[kAge]) * (kRestAge - p[kAge]) / kRestAge;
+        });
     }
 }
 
@@ -83,32 +99,7 @@ void Rally(const CSystem& system, int* work, const int* pictures, int f, int ty,
         DrawXY(system, 400, ty, 2.5, 0.8333333333333334, Deg(3 * f), pictures[1]);
         dx_set_draw_bright(255, 255, 255);
     }
-    // Orbs: { age, centre x, centre y, radius, angle (degrees), -, size }.
-    enum : int { kAge, kX, kY, kRadius, kAngle, kUnused, kSize };
-    const Pool orbs(work, 0, 99);
-    if (f <= 12 && f % 4 == 0) {
-        if (int* p = orbs.Spawn()) {
-            p[kX] = 40000;
-            p[kY] = ty * 100;
-            p[kRadius] = 22000;
-            p[kAngle] = 90 * orbs.Number(p);
-            p[kSize] = 75;
-        }
-    }
-    if (f < 100) {
-        orbs.ForEachLive([&](int* p) {
-            const ScreenPoint at = PolarFlat(p[kX], p[kY], p[kAngle], kRadiansPerDegree, p[kRadius], 3);
-            dx_set_draw_bright(row.orbTint[0], row.orbTint[1], row.orbTint[2]);
-            Blend(DX_BLEND_ADD, f < 80 ? 200 : 200 - 7 * (f - 80));
-            DrawXY(system, at.x / 100, at.y / 100, p[kSize] / 100.0, p[kSize] / 300.0, Deg(4 * p[kAge]), pictures[2]);
-            DrawXY(system, at.x / 100, at.y / 100, p[kSize] / 30.0, p[kSize] / 90.0, 0, pictures[3]);
-            Blend(DX_BLEND_NONE, 255);
-            dx_set_draw_bright(255, 255, 255);
-            ++p[kAge];
-            if (p[kAge] < 30)
-                p[kAngle] += (30 - p[kAge]) * (30 - p[kAge]) / 30;
-        });
-    }
+    OrbitingLights(system, work, pictures, f, ty, row.orbTint);
     const Pool pillars(work, 1200, 1499);
     if (f >= 40 && f <= 94) {
         if (int* p = pillars.Spawn())
@@ -523,3 +514,34 @@ void Step(int* p)
 }
 
 } // namespace wing
+
+void StarAndRays(const CSystem& system, int* work, int f, int firstRay, int starPicture, int rayPicture)
+{
+    if (f >= 50) {
+        for (int i = 0; i < 5; ++i) {
+            Blend(DX_BLEND_ADD, 800 - 8 * f);
+            DrawXYShaken(system, 400, 280, 4.0, 5 - 0.1 * (f - 50), Deg(36 * i), starPicture);
+        }
+    }
+    // Rays: { age, x, y, speed, heading (degrees), scale (hundredths) }.
+    enum : int { kAge, kX, kY, kSpeed, kHeading, kScale };
+    const Pool rays(work, firstRay, firstRay + 99);
+    if (f == 50) {
+        for (int i = 0; i < 10; ++i) {
+            if (int* p = rays.Spawn()) {
+                p[kX] = 40000;
+                p[kY] = 28000;
+                p[kSpeed] = 5000;
+                p[kHeading] = 36 * i;
+                p[kScale] = 150;
+            }
+        }
+    }
+    rays.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, 255);
+        DrawXYShaken(
+            system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kScale] / 50.0, Deg(p[kHeading]), rayPicture);
+        ++p[kAge];
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
+    });
+}

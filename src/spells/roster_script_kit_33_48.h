@@ -23,6 +23,20 @@ void Play(const Pool& pool, const CSystem& system, int picture);
 /// fading by 20 (662, 663, 668, 676).
 void StackedRings(const CSystem& system, int picture, int frame, int tx, int ty, int rise, double sx, double sy);
 
+/// Four tinted lights circling (400, y) on a flat ellipse, born on frames 0, 4, 8 and 12 a quarter turn apart and
+/// slowing to rest 245 degrees on, drawn below frame 100 with pictures 2 and 3 (673, 674, 20143): records 0-99.
+namespace orbiting_light {
+enum : int { kAge, kX, kY, kRadius, kAngle, kUnused, kSize };
+/// The age at which a light comes to rest.
+inline constexpr int kRestAge = 30;
+/// Its point on the ellipse, in hundredths.
+inline ScreenPoint At(const int* p)
+{
+    return PolarFlat(p[kX], p[kY], p[kAngle], kRadiansPerDegree, p[kRadius], 3);
+}
+} // namespace orbiting_light
+void OrbitingLights(const CSystem& system, int* work, const int* pictures, int f, int ty, const int* tint);
+
 /// The twin rally (673, 674): its ring and orb tints.
 struct RallyRow {
     int ringTint[3];
@@ -96,3 +110,7 @@ enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kStrength, kSpeed, kTurn, kM
 void Spawn(const Pool& pool, int frame);
 void Step(int* p);
 } // namespace wing
+
+/// A five-pointed star flares over (400, 280) from frame 50 while ten rays shoot out of it (708, 726): the star
+/// in starPicture, the rays (records firstRay to firstRay + 99) in rayPicture, 50 pixels a frame, never freed.
+void StarAndRays(const CSystem& system, int* work, int frame, int firstRay, int starPicture, int rayPicture);

@@ -188,6 +188,9 @@ protected:
 class CSpell_00687 final : public CLateRosterSpell {
 public:
     CSpell_00687(int, int level, CBattle* battle) : CLateRosterSpell(687, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00688 final : public CLateRosterSpell {
 public:
@@ -259,18 +262,27 @@ class CSpell_00700 final : public CLateRosterSpell {
 public:
     CSpell_00700(int, int level, CBattle* battle) : CLateRosterSpell(700, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Drains the front row's gauges and MP.
 class CSpell_00701 final : public CLateRosterSpell {
 public:
     CSpell_00701(int, int level, CBattle* battle) : CLateRosterSpell(701, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Drains the front row's gauges and MP and lowers their stat changes.
 class CSpell_00702 final : public CLateRosterSpell {
 public:
     CSpell_00702(int, int level, CBattle* battle) : CLateRosterSpell(702, level, battle) {}
     void OnHit() override;
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// Cuts the target's gauge.
 class CSpell_00705 final : public CLateRosterSpell {
@@ -422,14 +434,23 @@ protected:
 class CSpell_00725 final : public CLateRosterSpell {
 public:
     CSpell_00725(int, int level, CBattle* battle) : CLateRosterSpell(725, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00726 final : public CLateRosterSpell {
 public:
     CSpell_00726(int, int level, CBattle* battle) : CLateRosterSpell(726, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00727 final : public CLateRosterSpell {
 public:
     CSpell_00727(int, int level, CBattle* battle) : CLateRosterSpell(727, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// The rest of the front row loses a fifth of its gauge.
 class CSpell_00730 final : public CLateRosterSpell {

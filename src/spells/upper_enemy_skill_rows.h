@@ -6,10 +6,7 @@
 #include "spells/enemy_skill.h"
 
 namespace late_skill_rows {
-inline constexpr CostRule kOH = CostRule::Overheat;
-inline constexpr PowerRule kScaled = PowerRule::Scaled;
-inline constexpr FieldOp kAdd = FieldOp::Add;
-inline constexpr FieldOp kSet = FieldOp::Set;
+using namespace row_shorthand;
 
 // clang-format off
 // Every cost is the caster's `OverheatLevel` (20143 adds 7); every power follows the level.
@@ -484,6 +481,31 @@ enum class LateScript {
     SplitScreen, ///< the screen captured and slid apart along a slash
     TargetRing, ///< a flat ring under the target, a core above it, sparks rising and curling
     TargetBurst, ///< a picture closing in on the target and bursting into sparks
+    RisingRings, ///< streaks shooting up from the target under four stacked flat rings
+    OrbStrike, ///< orbs flying in on the target trailing light and sparks, then flecks and two flashes
+    FangStrike, ///< two fangs closing through the target, crossing slashes and flecks
+    WaveSweep, ///< waves sweeping the target's row, shedding sparks
+    Drops, ///< drops falling on the target, splashing and throwing up droplets
+    CrossingStreams, ///< two spark streams crossing the target's row over falling motes
+    ShockStrike, ///< a glow, a core and tilted rings on the target, then fragments, a flash and a shake
+    CollapsingGlow, ///< a huge glow collapsing onto the target, then rings and leaping sparks
+    PouringRings, ///< a glow growing from the target while rings and sparks pour out
+    ConvergingOrbs, ///< orbs spiralling in on the target under halos, a wheel and a core
+    CollapsingStar, ///< dust gathering on the screen's centre under two rings, then a collapse flung outward
+    GatheringCharge, ///< motes closing in on a halo and a swelling glow over the target
+    RingColumn, ///< a column of flat rings shrinking on the target
+    OrbitingOrbs, ///< a ring with eight orbs shedding sparks under a darkening screen
+    WeavingHeads, ///< flat rings on the row, weaving heads with trails, a fountain and rising motes
+    OrbitingMotes, ///< spinning motes sweeping the target's row
+    Volley, ///< projectiles raining along the row and bursting where they land
+    ImpactStreak, ///< a streak striking the target from the upper left, with sparks and debris
+    LoneBloom, ///< the bloom, its disc and petals alone
+    BladeBloom, ///< the bloom with a halo, then blades, flecks and a flash
+    TremblingCircle, ///< a circle spinning at the screen's foot over trembling motes
+    ScreenSlashes, ///< slashes over the whole screen and bursts from its centre under a flicker
+    RisingGlints, ///< a spinning ring, a wide glow and a flash at the target, with rising glints
+    DarkStreaks, ///< glows, dark streaks and rings closing on the target, then a pillar
+    FallingBolts, ///< a point rising through a column of light, then fifteen falling bolts
     Curse, ///< the curse circle at x 400
     TargetCurse, ///< the curse circle's variant centred on the target, with shards
     Bloom, ///< a bloom growing without bound, petals and an outward spiral
@@ -491,6 +513,22 @@ enum class LateScript {
     Glimmer, ///< a widening flat glow with glimmers around it
     ConvergingRings, ///< contracting rings and sprites closing in, under a growing flash
     SpiralRings, ///< expanding rings and an outward spiral
+    Embers, ///< large and small embers rising from the target
+    FallingColumn, ///< a column of light falling from the sky and landing, with light pillars
+    TintedRings, ///< tinted ground rings, an orb and a sigil, motes rising, light pillars and a flash
+    EmberPillars, ///< embers over the screen with light pillars under a flash
+    SpinningCore, ///< a spinning core with a halo, sparks rising from the middle and light pillars
+    CollapsingCore, ///< smoke, a core shrinking through nothing, a beam, sparks, flecks and pillars, then a white-out
+    SwellingRings, ///< rings swelling and pulsing at one point while rays fly out of it
+    GrowingRays, ///< a picture growing at the target while thin rays turn about a point
+    SweepingBlades, ///< blades sweeping across the screen in curves, leaving fading wakes, under pulsing flashes
+    GreatBlade, ///< one great blade curving down through the target as it bursts into smoke and spikes
+    Lance, ///< a lance flying in at a slant through the target, with a glow, streaks and smoke
+    FallingStrike, ///< energy gathering on the target, then a strike from above with spinning plates and a shake
+    FallingShards, ///< spinning shards tumbling down around the target under a narrowing beam
+    Blasts, ///< a string of blasts around the target, each a shrinking flare and an expanding shock ring
+    OrbitingLights, ///< tinted lights circling spinning discs and coming to rest, under motes and a great light
+    Gathering, ///< layered glows on the target, motes spiralling and gliding in, a ring of runes and a sigil
 };
 
 struct LateScriptRow {
@@ -506,33 +544,82 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20071, LateScript::Glimmer },
     { 20072, LateScript::SparkStream }, { 20073, LateScript::SparkStream },
     { 20074, LateScript::TargetCurse },
+    { 20075, LateScript::CrossingStreams },
+    { 20076, LateScript::RingColumn },
     { 20077, LateScript::Glimmer },
+    { 20078, LateScript::OrbitingMotes },
     { 20079, LateScript::RisingMotes }, { 20080, LateScript::RisingMotes }, { 20081, LateScript::RisingMotes },
+    { 20082, LateScript::RisingRings },
+    { 20083, LateScript::Volley },
+    { 20084, LateScript::CrossingStreams },
+    { 20085, LateScript::OrbitingOrbs },
+    { 20086, LateScript::ImpactStreak },
     { 20087, LateScript::LongFlash },
+    { 20088, LateScript::FallingColumn },
+    { 20089, LateScript::GatheringCharge },
+    { 20090, LateScript::ShockStrike },
     { 20091, LateScript::TargetRing },
+    { 20092, LateScript::CollapsingGlow },
     { 20093, LateScript::BeamSweep },
+    { 20094, LateScript::RisingRings },
     { 20095, LateScript::WaveStream },
+    { 20096, LateScript::OrbStrike },
+    { 20097, LateScript::FangStrike },
+    { 20098, LateScript::WaveSweep },
+    { 20099, LateScript::Drops },
+    { 20100, LateScript::ShockStrike },
+    { 20101, LateScript::TremblingCircle },
+    { 20102, LateScript::ConvergingOrbs },
     { 20103, LateScript::SplitScreen },
     { 20104, LateScript::Glimmer },
+    { 20105, LateScript::LoneBloom },
+    { 20106, LateScript::BladeBloom },
+    { 20107, LateScript::WeavingHeads },
     { 20108, LateScript::TargetRing },
     { 20109, LateScript::RisingMotes },
+    { 20110, LateScript::PouringRings },
+    { 20111, LateScript::ScreenSlashes },
     { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
+    { 20115, LateScript::CollapsingStar },
+    { 20116, LateScript::WeavingHeads },
+    { 20117, LateScript::RisingGlints },
+    { 20118, LateScript::TintedRings }, { 20119, LateScript::TintedRings },
     { 20120, LateScript::ShortFlash },
+    { 20121, LateScript::DarkStreaks },
+    { 20122, LateScript::FallingBolts },
     { 20123, LateScript::LongFlash },
-    { 20126, LateScript::ShortFlash }, { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },
+    { 20124, LateScript::CollapsingCore },
+    { 20125, LateScript::FallingStrike },
+    { 20126, LateScript::ShortFlash },
+    { 20127, LateScript::Lance },
+    { 20128, LateScript::ShortFlash }, { 20129, LateScript::ShortFlash },
+    { 20130, LateScript::FallingShards },
     { 20135, LateScript::ShortFlash },
     { 20137, LateScript::GrowingPicture },
+    { 20139, LateScript::GrowingRays },
+    { 20140, LateScript::Embers },
+    { 20141, LateScript::Blasts },
     { 20142, LateScript::ShortFlash },
+    { 20143, LateScript::OrbitingLights },
     { 20144, LateScript::RisingMotes },
     { 20145, LateScript::LongFlash },
+    { 20146, LateScript::SwellingRings },
+    { 20148, LateScript::SweepingBlades },
+    { 20149, LateScript::GreatBlade },
     { 20150, LateScript::RadialBloom },
+    { 20151, LateScript::Gathering },
     { 20152, LateScript::Bloom }, { 20153, LateScript::Bloom },
     { 20154, LateScript::ShortFlash },
     { 20155, LateScript::RisingMotes },
     { 20156, LateScript::ConvergingRings },
-    { 20157, LateScript::ShortFlash }, { 20159, LateScript::ShortFlash },
+    { 20157, LateScript::ShortFlash },
+    { 20158, LateScript::ConvergingOrbs },
+    { 20159, LateScript::ShortFlash },
     { 20160, LateScript::SpiralRings },
+    { 20161, LateScript::EmberPillars },
     { 20167, LateScript::ShortFlash },
+    { 20169, LateScript::SpinningCore },
+    { 20170, LateScript::FallingShards },
     { 20171, LateScript::TargetBurst },
 };
 

@@ -484,6 +484,7 @@ enum class LateScript {
     SplitScreen, ///< the screen captured and slid apart along a slash
     TargetRing, ///< a flat ring under the target, a core above it, sparks rising and curling
     TargetBurst, ///< a picture closing in on the target and bursting into sparks
+    RisingRings, ///< streaks shooting up from the target under four stacked flat rings
     Curse, ///< the curse circle at x 400
     TargetCurse, ///< the curse circle's variant centred on the target, with shards
     Bloom, ///< a bloom growing without bound, petals and an outward spiral
@@ -545,6 +546,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20130, LateScript::FallingShards },
     { 20135, LateScript::ShortFlash },
     { 20137, LateScript::GrowingPicture },
+    { 20138, LateScript::RisingRings },
     { 20139, LateScript::GrowingRays },
     { 20140, LateScript::Embers },
     { 20141, LateScript::Blasts },
@@ -553,6 +555,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20144, LateScript::RisingMotes },
     { 20145, LateScript::LongFlash },
     { 20146, LateScript::SwellingRings },
+    { 20147, LateScript::RisingRings },
     { 20148, LateScript::SweepingBlades },
     { 20149, LateScript::GreatBlade },
     { 20150, LateScript::RadialBloom },
@@ -565,6 +568,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20160, LateScript::SpiralRings },
     { 20161, LateScript::EmberPillars },
     { 20167, LateScript::ShortFlash },
+    { 20168, LateScript::RisingRings },
     { 20169, LateScript::SpinningCore },
     { 20170, LateScript::FallingShards },
     { 20171, LateScript::TargetBurst },

@@ -2,10 +2,11 @@
 // bursts.
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/kernels.h"
+#include "spells/roster_script_kit.h"
+#include "spells/shared_scripts.h"
 #include "spells/upper_enemy_skill_rules.h"
 #include "spells/upper_enemy_skills.h"
-#include "spells/kernels.h"
-#include "spells/shared_scripts.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
@@ -104,6 +105,7 @@ void CLateEnemySkill::DrawFrame(int frame)
     case LateScript::SplitScreen: DrawSplitScreen(frame); break;
     case LateScript::TargetRing: DrawTargetRing(frame); break;
     case LateScript::TargetBurst: DrawTargetBurst(frame); break;
+    case LateScript::RisingRings: MoteRings(*system, AnimWork, pictures, frame, TargetX(), TargetY(), { 0, 1 }); break;
     case LateScript::Curse: PlayCurseCircle(*system, AnimWork, pictures, frame, TargetY(), { false, 2, 600.0 }); break;
     case LateScript::TargetCurse: DrawTargetCurse(frame); break;
     case LateScript::Bloom:

@@ -73,6 +73,8 @@ BENCHMARK(PlayAnimation)
     ->Arg(20103) // the enemy skills' heaviest: the split screen's captures, the bloom to scale 89, the ring bursts
     ->Arg(20112)
     ->Arg(20156)
+    ->Arg(20115) // the collapsing star over 148 frames: dust, shards, ring sparks and the half-turned flash
+    ->Arg(20122) // the fifteen bolts with their trails and up to 1,600 sparks
     ->Arg(10000)
     ->Arg(1311)
     ->Arg(1320)

@@ -139,18 +139,24 @@ void CDungeon::PlayFloorBgm()
     system->PlayBgm(row ? row->bgm : kFallbackBgm);
 }
 
-void CDungeon::ComputeFloorTemperature()
+int FloorTemperatureOf(int floor, const CEventList& events)
 {
-    FloorTemperature = kTemperatureBase;
+    int temperature = kTemperatureBase;
     std::span<const TemperatureSwitch> switches;
-    if (Floor == 13)
+    if (floor == 13)
         switches = kFloor13Switches;
-    else if (Floor == 14)
+    else if (floor == 14)
         switches = kFloor14Switches;
     for (const TemperatureSwitch& s : switches) {
-        if (eventList->EventFlag[s.flag] >= 1)
-            FloorTemperature += s.amount;
+        if (events.EventFlag[s.flag] >= 1)
+            temperature += s.amount;
     }
+    return temperature;
+}
+
+void CDungeon::ComputeFloorTemperature()
+{
+    FloorTemperature = FloorTemperatureOf(Floor, *eventList);
 }
 
 bool CDungeon::InDeepZone(int x, int y) const

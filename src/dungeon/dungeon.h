@@ -26,6 +26,10 @@ struct FloorColour {
 
 /// Scene 2: the leader walking a floor of 128 x 128 cells, with everything that says where the party stands in
 /// the dungeon. One instance for the whole run.
+/// The temperature (tenths of a degree) of floor 13 or 14 with the flags of its switches as they stand; 500 on any
+/// other floor.
+int FloorTemperatureOf(int floor, const CEventList& events);
+
 class CDungeon {
 public:
     static constexpr int kMapSize = 128;
@@ -176,6 +180,10 @@ public:
     void RestoreEntryFormation();
     /// The return to the town: each expedition counter raises the party's best record of its kind.
     void FoldDiveRecords();
+    /// The party's way home when it is lost or the game is won: the explored map written, the markers gone, the
+    /// entry formation back, the records folded, the expedition's counters cleared and the town's hub at its first
+    /// facility.
+    void ReturnToTown();
 
 private:
     /// Creates the current floor's wanderers that pass their condition, in their listed entries.

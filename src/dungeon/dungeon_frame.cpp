@@ -438,6 +438,11 @@ void CDungeon::UpdatePartyLost()
     }
     if (system->SceneFrame < 120)
         return;
+    ReturnToTown();
+}
+
+void CDungeon::ReturnToTown()
+{
     WriteExploredMap(Floor);
     eventList->ClearMarkers();
     RestoreEntryFormation();

@@ -166,7 +166,9 @@ protected:
         DrawYesNoPrompt(band, std::span(&line, 1), c, tintSelected, true);
     }
     /// The same prompt with several lines, 18 pixels apart; a band that does not open stands at full size at once.
-    void DrawYesNoPrompt(int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens) const;
+    /// `options` names the two option pictures when they are not the system's はい and いいえ.
+    void DrawYesNoPrompt(int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens,
+        const std::array<int, 2>* options = nullptr) const;
     /// Reads the answer from c = 10: left or right toggles (no answer that frame), then decide, then cancel.
     Answer ReadYesNoAnswer(int c) const;
 
@@ -185,6 +187,9 @@ protected:
     bool JoinBanner(int member, int join1 = 1, int join2 = 2);
     /// The banner leaving, 80 frames.
     bool JoinBannerExit(int member, int join1 = 1, int join2 = 2);
+    /// The join banner with its own lines, centred one under the other, for a join of more than one member.
+    bool JoinBanner(std::span<const char* const> lines, int join1 = 1, int join2 = 2);
+    bool JoinBannerExit(std::span<const char* const> lines, int join1 = 1, int join2 = 2);
     /// The member joins unless already joined: EXP := the party's total, three skill points.
     void JoinMember(int member);
     /// The item banner: the band at (0, 234) and the lines from y 264, 18 pixels apart, at alpha `alpha`.

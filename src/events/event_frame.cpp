@@ -149,8 +149,8 @@ void CEvent::DrawNoticePage(int band, std::span<const char* const> lines, int c)
     DrawNoticeLines(*system, lines, c);
 }
 
-void CEvent::DrawYesNoPrompt(
-    int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens) const
+void CEvent::DrawYesNoPrompt(int band, std::span<const char* const> lines, int c, bool tintSelected, bool bandOpens,
+    const std::array<int, 2>* options) const
 {
     const FloorColour tint = dungeon->FloorTint;
     // The band is fully open from the fifth frame on.
@@ -160,7 +160,7 @@ void CEvent::DrawYesNoPrompt(
     const bool growing = c < 7;
     const double angle = growing ? (c - 7) * 6 * kDegree : 0.0;
     const int cursor = system->YesNoCursor;
-    const int choices[2] = { system->Choice_Yes, system->Choice_No };
+    const std::array<int, 2> choices = options ? *options : std::array<int, 2>{ system->Choice_Yes, system->Choice_No };
     for (int choice = 0; choice < 2; ++choice) {
         const bool selected = choice == cursor;
         if (!selected)
@@ -259,7 +259,7 @@ struct JoinFrame {
 };
 
 void DrawJoinBanner(const CEvent& event, const CSystem& system, const FloorColour& tint, const JoinFrame& frame,
-    const char* text, int join1, int join2)
+    std::span<const char* const> lines, int join1, int join2)
 {
     DarkenScreen(frame.box);
     dx_set_draw_bright(tint.r, tint.g, tint.b);
@@ -270,8 +270,12 @@ void DrawJoinBanner(const CEvent& event, const CSystem& system, const FloorColou
     system.DrawScaledRotated(frame.join1X, 200, 1.0, 1.0, 0.0, event.images[join1], 0);
     system.DrawScaledRotated(frame.turnedX, 322, 1.0, 1.0, kHalfTurn, event.images[join1], 0);
     dx_set_blend_mode(DX_BLEND_ALPHA, frame.text);
-    const int width = dx_measure_text_formatted("%s", text);
-    dx_draw_text_formatted(400 - width / 2, 250, kWhite, system.Font16, "%s", text);
+    int y = 250;
+    for (const char* text : lines) {
+        const int width = dx_measure_text_formatted("%s", text);
+        dx_draw_text_formatted(400 - width / 2, y, kWhite, system.Font16, "%s", text);
+        y += kNoticeLineStep;
+    }
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 }
 
@@ -284,21 +288,35 @@ bool ValidSlots(int join1, int join2)
 
 bool CEvent::JoinBanner(int member, int join1, int join2)
 {
-    const int f = StepFrame;
-    if (ValidSlots(join1, join2)) {
-        const int slide = CSystem::Min(f, 40);
-        const JoinFrame frame{ CSystem::Min(5 * f, 175), 6 * f - 100, 6 * f, 360 + slide, 440 - slide, 6 * f - 50 };
-        DrawJoinBanner(*this, *system, dungeon->FloorTint, frame, JoinBannerText(*Party(), member).text, join1, join2);
-    }
-    return DecideFrom(120);
+    const JoinText join = JoinBannerText(*Party(), member);
+    const char* lines[] = { join.text };
+    return JoinBanner(lines, join1, join2);
 }
 
 bool CEvent::JoinBannerExit(int member, int join1, int join2)
 {
+    const JoinText join = JoinBannerText(*Party(), member);
+    const char* lines[] = { join.text };
+    return JoinBannerExit(lines, join1, join2);
+}
+
+bool CEvent::JoinBanner(std::span<const char* const> lines, int join1, int join2)
+{
+    const int f = StepFrame;
+    if (ValidSlots(join1, join2)) {
+        const int slide = CSystem::Min(f, 40);
+        const JoinFrame frame{ CSystem::Min(5 * f, 175), 6 * f - 100, 6 * f, 360 + slide, 440 - slide, 6 * f - 50 };
+        DrawJoinBanner(*this, *system, dungeon->FloorTint, frame, lines, join1, join2);
+    }
+    return DecideFrom(120);
+}
+
+bool CEvent::JoinBannerExit(std::span<const char* const> lines, int join1, int join2)
+{
     const int f = StepFrame;
     if (ValidSlots(join1, join2)) {
         const JoinFrame frame{ 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, 400 + f, 400 - f, 255 - 6 * f };
-        DrawJoinBanner(*this, *system, dungeon->FloorTint, frame, JoinBannerText(*Party(), member).text, join1, join2);
+        DrawJoinBanner(*this, *system, dungeon->FloorTint, frame, lines, join1, join2);
     }
     return f >= 80;
 }

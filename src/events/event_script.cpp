@@ -158,8 +158,9 @@ void CScriptedEvent::DrawLayer(const LayerRow& layer) const
         if (later.from > 0 && later.from <= StepFrame)
             segment = &later;
     }
+    const int frames = StepFrame - segment->from;
     VeilScreen(layer.additive ? DX_BLEND_ADD : DX_BLEND_ALPHA,
-        segment->start + segment->perFrame * (StepFrame - segment->from), layer.colour);
+        segment->start + segment->perFrame * frames + segment->perTwoFrames * frames / 2, layer.colour);
 }
 
 int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
@@ -171,7 +172,10 @@ int CScriptedEvent::PlayOverlay(const OverlayRow& overlay)
     Apply(overlay.stores);
     if (overlay.temperature)
         dungeon->ComputeFloorTemperature();
-    return overlay.result != 0 ? overlay.result : GoOn();
+    if (overlay.result == 0)
+        return GoOn();
+    Settle();
+    return overlay.result;
 }
 
 const TalkLine* CScriptedEvent::LineOf(int step) const
@@ -303,8 +307,9 @@ int CScriptedEvent::Entry()
 int CScriptedEvent::NextStep(int step) const
 {
     const CParty& party = *Party();
+    const auto holds = [&](const Condition& condition) { return Holds(condition, *eventList, party); };
     for (const Jump& jump : script.jumps) {
-        if (jump.from == step && Holds(jump.when, *eventList, party))
+        if (jump.from == step && holds(jump.when) && std::ranges::all_of(jump.alsoWhen, holds))
             return jump.to;
     }
     return ListedNextStep(step);

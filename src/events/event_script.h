@@ -117,12 +117,14 @@ inline constexpr LateMessage kFirstMessageAfterPortrait[] = { { 10, 20 } };
 /// opening wait and out over each closing step), or over the bare dungeon view (the mechanisms).
 enum class EventStage { Town, DungeonVeil, DungeonNoVeil };
 
-/// Where a step goes when it ends, taken from the first row of its step whose condition holds; without one, the
+/// Where a step goes when it ends, taken from the first row of its step whose conditions hold; without one, the
 /// next step the script lists. Conditions are read once, when the step ends (the opening wait, a dismissed line).
 struct Jump {
     int from;
     int to;
     Condition when{};
+    /// Further conditions that must all hold with `when`.
+    std::span<const Condition> alsoWhen{};
 };
 
 /// A guest who fights one battle in a front slot in the party member's place while its own roster has not joined:
@@ -150,7 +152,8 @@ struct BattleRow {
 inline constexpr int kEndsEvent = -1;
 
 /// A full-screen box over the frame (a flash or a fade) at alpha `start` + `perFrame` x frame; at frame `frames`,
-/// after that frame's box, the stores are made and the step ends (the event too, with `result`, when it is not 0).
+/// after that frame's box, the stores are made and the step ends (the event too, with `result`, when it is not 0,
+/// after the body's `Settle`).
 struct OverlayRow {
     int step;
     int frames;
@@ -164,11 +167,13 @@ struct OverlayRow {
     bool temperature = false;
 };
 
-/// A part of a layer's fade: from frame `from` on, alpha `start` + `perFrame` x (frame - `from`).
+/// A part of a layer's fade: from frame `from` on, alpha `start` + `perFrame` x (frame - `from`), plus
+/// `perTwoFrames` x (frame - `from`) / 2 for a flash that grows by a half a frame (halving toward zero).
 struct AlphaSegment {
     int from;
     int start;
     int perFrame;
+    int perTwoFrames = 0;
 };
 
 /// A full-screen box drawn over a step's frames before the step plays (a flash under a line), while the frame is
@@ -302,6 +307,8 @@ protected:
     void Load();
     /// A message line of the script; true on the frame it is dismissed.
     bool PlayLine(const TalkLine& line);
+    /// The banner text `wording` makes around the name of `item`, written into `buffer`.
+    const char* ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const;
 
     const EventScript& script;
 
@@ -327,7 +334,6 @@ private:
     const TalkLine* LineOf(int step) const;
     bool PlaySpecial(const TalkStep& special);
     void DrawItemPicture(int slide, int alpha) const;
-    const char* ItemText(const ItemWording& wording, int item, char (&buffer)[256]) const;
 };
 
 /// A talk that is its script and nothing more; each talk names its own class on it.

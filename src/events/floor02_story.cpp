@@ -42,15 +42,8 @@ void CEvent215::BeginFrame()
         CStoryEvent::BeginFrame();
         return;
     }
-    ++StepFrame;
-    DrawDungeonView();
-    DrawBlackScreen(200);
-    DrawPortraits();
-    dx_draw_image(kEvent215SlowSweep * StepFrame + kEvent215SweepStart, 0, images[1], 1);
-    if (MessageVisible == 1) {
-        const FloorColour tint = dungeon->FloorTint;
-        DrawMessageWindow(tint.r, tint.g, tint.b);
-    }
+    BeginFrameUnderWindow(
+        [&] { dx_draw_image(kEvent215SlowSweep * StepFrame + kEvent215SweepStart, 0, images[1], 1); });
 }
 
 void CEvent215::EndFrame()

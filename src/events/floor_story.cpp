@@ -3,6 +3,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
 #include "tables/equip_list.h"
@@ -29,6 +30,7 @@ void CStoryEvent::BeginFrame()
         for (const StoryPicture& picture : extras.loads) {
             const CharaSize size = picture.large ? CharaSize::Large : CharaSize::Small;
             const std::string path = picture.path ? std::string(picture.path)
+                : picture.figure > 0              ? EventFigurePicturePath(picture.figure, size)
                 : picture.look > 0                ? CharaAltPicturePath(picture.roster, picture.look, size)
                                                   : CharaPicturePath(picture.roster, size);
             LoadImage(picture.slot, path.c_str());
@@ -161,6 +163,14 @@ void CStoryEvent::DrawStoryViewFrame(int veil, const char* ownTitle)
     DrawPortraitsAndWindow();
 }
 
+void CStoryEvent::DrawWindowInFloorTint()
+{
+    if (MessageVisible == 1) {
+        const FloorColour tint = dungeon->FloorTint;
+        DrawMessageWindow(tint.r, tint.g, tint.b);
+    }
+}
+
 void CStoryEvent::DrawMark(int slot, int x, int y, int alpha) const
 {
     if (alpha <= 0)
@@ -168,4 +178,15 @@ void CStoryEvent::DrawMark(int slot, int x, int y, int alpha) const
     dx_set_blend_mode(DX_BLEND_ALPHA, std::min(alpha, 255));
     system->DrawScaledRotated(x, y, 1.0, 1.0, 0.0, images[slot], 0);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
+}
+
+void CStoryEvent::DrawPortraitsBoxAndWindow(int alpha, unsigned colour, bool additive)
+{
+    DrawPortraits();
+    if (alpha > 0)
+        VeilScreen(additive ? DX_BLEND_ADD : DX_BLEND_ALPHA, alpha, colour);
+    if (MessageVisible == 1) {
+        const FloorColour tint = dungeon->FloorTint;
+        DrawMessageWindow(tint.r, tint.g, tint.b);
+    }
 }

@@ -26,14 +26,15 @@ struct StepStore {
     std::span<const Store> stores;
 };
 
-/// A picture loaded into `images`[slot] on the first frame, after the script's own: a file, or another look of a
-/// roster character (look 0 its own built-in picture) in the size `large` or the face.
+/// A picture loaded into `images`[slot] on the first frame, after the script's own: a file, an event figure's
+/// picture, or another look of a roster character (look 0 its own built-in picture), in the size `large` or the face.
 struct StoryPicture {
     int slot;
     const char* path = nullptr;
     int roster = 0;
     int look = 0;
     bool large = true;
+    int figure = 0;
 };
 
 /// A step whose second line row is played instead of its first while `when` holds.
@@ -114,6 +115,18 @@ protected:
     const TalkLine* LineVersion(int step, int version) const;
     /// Plays a line step from a given row and goes on when it is dismissed.
     int PlayLineVersion(const TalkLine& line);
+    /// The frame under the veil at 200 with a drawing of the event's own between the portraits and the window.
+    template <class Draw> void BeginFrameUnderWindow(Draw&& between)
+    {
+        ++StepFrame;
+        DrawDungeonView();
+        DrawBlackScreen(200);
+        DrawPortraits();
+        between();
+        DrawWindowInFloorTint();
+    }
+    /// The message window in the floor's tint, while it is visible.
+    void DrawWindowInFloorTint();
     /// Draws a sliding picture at alpha `alpha` (additive with `additive`), moved right by `offset`.
     void DrawSliding(const SlidingPicture& picture, int offset, int alpha, bool additive = false) const;
     /// Draws a scene's pictures as the current step shows them.
@@ -122,6 +135,9 @@ protected:
     /// the head-up display, the floor's title line or `ownTitle` in its place, the veil at `veil`, the portraits
     /// and the window.
     void DrawStoryViewFrame(int veil, const char* ownTitle = nullptr);
+    /// The portraits, a full-screen box in `colour` at `alpha` (blended as `additive` says), then the window: for a
+    /// flash or a fade that the portraits go under while the lines stay readable.
+    void DrawPortraitsBoxAndWindow(int alpha, unsigned colour, bool additive);
     /// A picture centred at (x, y) at `alpha`, as the tutorials draw their marks.
     void DrawMark(int slot, int x, int y, int alpha) const;
     /// The tutorials' blink: shown for 20 frames, hidden for 20, twice, then shown for good from frame 80.

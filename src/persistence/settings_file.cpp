@@ -21,6 +21,7 @@ constexpr int kClearMarkBytes = 3;
 constexpr int kZeroBytes = 96;
 
 static_assert(kOptionBytes == kOptionCount, "one byte per option");
+static_assert(kClearMarkBytes == 3, "the clear marks' array in system.h");
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
@@ -74,9 +75,18 @@ std::array<int, kClearMarkBytes> CSystem::ReadClearMarks() const
 
 bool CSystem::SaveSettings()
 {
-    const std::string path = platform::ResolvePath(kSettingsPath);
     // The clear marks belong to the ending; they are carried over from the file being replaced.
-    const std::array<int, kClearMarkBytes> clearMarks = ReadClearMarks();
+    return WriteSettingsFile(ReadClearMarks());
+}
+
+bool CSystem::SaveClearMarks(const std::array<int, 3>& marks)
+{
+    return WriteSettingsFile(marks);
+}
+
+bool CSystem::WriteSettingsFile(const std::array<int, 3>& clearMarks)
+{
+    const std::string path = platform::ResolvePath(kSettingsPath);
     AtomicFile file(path);
     if (std::FILE* stream = file.Stream()) {
         for (const OptionRange& option : kOptionRanges)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,9 @@ namespace {
     struct Entry {
         std::shared_ptr<Surface> owner; // null once deleted
         PictureView view;
+        // The file of a picture loaded with drawing off, whose pixels are decoded only when drawing is on: a run
+        // that never draws never pays for them. Shared by the cells of one file.
+        std::shared_ptr<const std::string> undecoded;
     };
 
     // Handle h lives at entries[h - 1]; deleted entries stay so that a handle is never reused.
@@ -21,11 +25,12 @@ namespace {
     int livePictures = 0;
     int liveScreens = 0;
 
-    bool LoadSurface(const char* path, Surface& surface)
+    // With drawing off only the size is read; `undecoded` then names the file to decode later.
+    bool LoadSurface(const char* path, Surface& surface, std::shared_ptr<const std::string>& undecoded)
     {
         if (path == nullptr)
             return false;
-        const std::string resolved = ResolvePath(path);
+        std::string resolved = ResolvePath(path);
         std::error_code ignored;
         // A missing picture is an ordinary answer (the portrait fallback asks for files that may not exist).
         if (!std::filesystem::is_regular_file(resolved, ignored)) {
@@ -33,11 +38,46 @@ namespace {
             return false;
         }
         std::string error;
-        if (!ReadPng(resolved, surface, error)) {
+        const bool read = DrawingOn() ? ReadPng(resolved, surface, error)
+                                      : ReadPngSize(resolved, surface.width, surface.height, error);
+        if (!read) {
             std::fprintf(stderr, "cannot load picture %s: %s\n", path, error.c_str());
             return false;
         }
+        if (!DrawingOn())
+            undecoded = std::make_shared<const std::string>(std::move(resolved));
         return true;
+    }
+
+    int AddEntry(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen,
+        std::shared_ptr<const std::string> undecoded)
+    {
+        const PictureView view{ surface.get(), x, y, width, height,
+            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen };
+        entries.push_back({ std::move(surface), view, std::move(undecoded) });
+        ++(screen ? liveScreens : livePictures);
+        return int(entries.size());
+    }
+
+    // A file that no longer decodes as it did when its size was read draws as a transparent picture.
+    void Decode(Entry& entry)
+    {
+        Surface& surface = *entry.owner;
+        if (surface.pixels.empty()) {
+            Surface decoded;
+            std::string error;
+            if (ReadPng(*entry.undecoded, decoded, error) && decoded.width == surface.width
+                && decoded.height == surface.height) {
+                surface = std::move(decoded);
+            } else {
+                std::fprintf(stderr, "cannot load picture %s: %s\n", entry.undecoded->c_str(),
+                    error.empty() ? "its size changed" : error.c_str());
+                surface.pixels.assign(size_t(surface.width) * size_t(surface.height), 0);
+            }
+        }
+        const PictureView& view = entry.view;
+        entry.view.opaque = RectIsOpaque(surface, view.x, view.y, view.width, view.height);
+        entry.undecoded.reset();
     }
 } // namespace
 
@@ -46,16 +86,16 @@ PictureView* FindPicture(int handle)
     if (handle <= 0 || size_t(handle) > entries.size())
         return nullptr;
     Entry& entry = entries[size_t(handle) - 1];
-    return entry.owner ? &entry.view : nullptr;
+    if (!entry.owner)
+        return nullptr;
+    if (entry.undecoded && DrawingOn())
+        Decode(entry);
+    return &entry.view;
 }
 
 int AddPicture(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen)
 {
-    PictureView view{ surface.get(), x, y, width, height, screen || RectIsOpaque(*surface, x, y, width, height),
-        screen };
-    entries.push_back({ std::move(surface), view });
-    ++(screen ? liveScreens : livePictures);
-    return int(entries.size());
+    return AddEntry(std::move(surface), x, y, width, height, screen, nullptr);
 }
 
 bool RectIsOpaque(const Surface& surface, int x, int y, int width, int height)
@@ -89,11 +129,12 @@ void ReleasePictures()
 int dx_load_image(const char* path, int)
 {
     auto surface = std::make_shared<platform::Surface>();
-    if (!platform::LoadSurface(path, *surface))
+    std::shared_ptr<const std::string> undecoded;
+    if (!platform::LoadSurface(path, *surface, undecoded))
         return -1;
     const int width = surface->width;
     const int height = surface->height;
-    return platform::AddPicture(std::move(surface), 0, 0, width, height, false);
+    return platform::AddEntry(std::move(surface), 0, 0, width, height, false, std::move(undecoded));
 }
 
 int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, int cellH, int* out)
@@ -104,7 +145,8 @@ int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, 
     if (nx <= 0 || ny <= 0 || cellW <= 0 || cellH <= 0 || count > nx * ny)
         return -1;
     auto surface = std::make_shared<platform::Surface>();
-    if (!platform::LoadSurface(path, *surface))
+    std::shared_ptr<const std::string> undecoded;
+    if (!platform::LoadSurface(path, *surface, undecoded))
         return -1;
     if (int64_t(nx) * cellW > surface->width || int64_t(ny) * cellH > surface->height) {
         std::fprintf(stderr, "cannot cut picture %s: %d x %d cells of %d x %d do not fit in %d x %d\n", path, nx, ny,
@@ -112,7 +154,7 @@ int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, 
         return -1;
     }
     for (int i = 0; i < count; ++i)
-        out[i] = platform::AddPicture(surface, i % nx * cellW, i / nx * cellH, cellW, cellH, false);
+        out[i] = platform::AddEntry(surface, i % nx * cellW, i / nx * cellH, cellW, cellH, false, undecoded);
     return 0;
 }
 

@@ -68,7 +68,9 @@ void HeadlessSetKey(Key key, bool held);
 /// Drawing off keeps everything a draw does for the game (handles, pictures, sizes, text widths, the draws of the
 /// generator made around it) but writes no pixel: draws, text, clears, captures and filters leave the back buffer
 /// and the screens as they are. On by default; for runs that look at game state only. Reading the back buffer
-/// while drawing is off stops the program: what it would show was never drawn.
+/// while drawing is off stops the program: what it would show was never drawn. A picture loaded while drawing is
+/// off reads only its size and is refused like any other for a missing, bad or cut-short file; its pixels are
+/// decoded when it is first used with drawing on.
 void HeadlessSetDrawing(bool on);
 bool HeadlessDrawing();
 /// Frames flipped so far. The virtual clock reads 1000 + frames * 1000 / 60 ms: 60 frames are one second.

@@ -59,6 +59,16 @@ enum class RowStage {
     After, ///< for every caster, after the enemy values
 };
 
+/// Short names the family row tables use, so a row fits on one line.
+namespace row_shorthand {
+inline constexpr CostRule kOH = CostRule::Overheat;
+inline constexpr PowerRule kScaled = PowerRule::Scaled;
+inline constexpr FieldOp kAdd = FieldOp::Add;
+inline constexpr FieldOp kSet = FieldOp::Set;
+inline constexpr RowStage kEnemy = RowStage::Enemy;
+inline constexpr RowStage kAfter = RowStage::After;
+} // namespace row_shorthand
+
 /// One `SpellEffect` line: amount = amount + amountPerLevel x L + amountPerHalf x ((L - 1) / 2), chance = chance +
 /// chancePerLevel x L, where L is the level; the row exists only from minLevel on.
 struct ActionEffectRow {

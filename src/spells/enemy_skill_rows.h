@@ -9,10 +9,7 @@
 #include <cstddef>
 
 namespace enemy_skill_rows {
-inline constexpr CostRule kOH = CostRule::Overheat;
-inline constexpr PowerRule kScaled = PowerRule::Scaled;
-inline constexpr FieldOp kAdd = FieldOp::Add;
-inline constexpr FieldOp kSet = FieldOp::Set;
+using namespace row_shorthand;
 inline constexpr int kOne = kTargetOneOpponent, kRow = kTargetOpponentRow, kRowF = kTargetOpponentRowFalloff,
                      kAll = kTargetAllOpponents, kAlly = kTargetOneAlly, kSelf = kTargetSelf;
 inline constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature,

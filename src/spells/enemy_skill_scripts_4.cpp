@@ -1,5 +1,6 @@
 // The scripts of enemy skills 20046 to 20049, 20051 to 20053, 20055 and 20057 and of the combo strikes.
 #include "platform/dx.h"
+#include "spells/blast_layers.h"
 #include "spells/enemy_skill_kit.h"
 #include "spells/enemy_skills.h"
 #include "spells/particles.h"
@@ -161,52 +162,22 @@ void CComboStrikeSkill::DrawFrame(int f)
     // Rings and sparks share one range, and each pass walks every live slot of it whichever emitter filled it:
     // a ring is also turned by the spark pass and a spark ends when the ring pass finds its int 5 below 0. Slots are
     // taken by age only, so the ints an emitter leaves unset keep what the slot last held.
-    enum : int { kAge, kX, kY, kScale, kGrowth, kStrength };
-    enum : int { kRadius = 3, kAngle, kSparkScale, kShrink, kSparkStrength, kLateStrength };
     const int tx = TargetX(), ty = TargetY();
     const Pool shared(AnimWork, 0, 99);
 
     if (f % 3 == 0 && f <= 18) {
         if (int* p = shared.Spawn()) {
-            p[kX] = (tx + 120 - dx_get_rand(240)) * 100;
-            p[kY] = (ty + 90 - dx_get_rand(240)) * 100;
-            p[kScale] = 50 + dx_get_rand(50);
-            p[kGrowth] = 5;
-            p[kStrength] = 300;
+            const int x = (tx + 120 - dx_get_rand(240)) * 100;
+            growing_ring::Start(p, x, (ty + 90 - dx_get_rand(240)) * 100);
         }
     }
-    shared.ForEachLive([&](int* p) {
-        AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, 0, pictures[1], p[kStrength]);
-        ++p[kAge];
-        p[kScale] += p[kGrowth];
-        p[kStrength] -= 20;
-        if (p[kStrength] < 0)
-            p[kAge] = 0;
-    });
+    growing_ring::Play(shared, *system, pictures[1]);
     if (f <= 19) {
-        if (int* p = shared.Spawn()) {
-            p[kX] = tx * 100;
-            p[kY] = ty * 100;
-            p[kRadius] = 20000 + dx_get_rand(20000);
-            p[kAngle] = dx_get_rand(359);
-            p[kSparkScale] = 300 + dx_get_rand(400);
-            p[kShrink] = 2 + dx_get_rand(4);
-            p[kSparkStrength] = 1;
-            p[kLateStrength] = 120 + dx_get_rand(60);
-        }
+        if (int* p = shared.Spawn())
+            closing_spark::Start(p, tx * 100, ty * 100);
     }
-    if (f <= 34) {
-        shared.ForEachLive([&](int* p) {
-            const ScreenPoint at = Polar(p[kX], p[kY], p[kAngle], kRadiansPerDegree, p[kRadius]);
-            AddDraw(*system, at.x / 100, at.y / 100, p[kSparkScale] / 1000.0, 0, pictures[3], p[kSparkStrength]);
-            ++p[kAge];
-            p[kRadius] = p[kRadius] * 100 / (p[kShrink] + 100);
-            p[kSparkScale] = p[kSparkScale] * 100 / (p[kShrink] + 100);
-            p[kSparkStrength] += 6;
-            if (f == 29)
-                p[kSparkStrength] = p[kLateStrength];
-        });
-    }
+    if (f <= 34)
+        closing_spark::Play(shared, *system, pictures[3], f);
 
     const ParticleRange shards(AnimWork, 1000, 1099);
     if (f == 25) {

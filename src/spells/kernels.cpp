@@ -57,6 +57,11 @@ ScreenPoint Along(int x, int y, double angle, int length)
         int((Float24(std::sin(angle)) * length + y).Trunc()) };
 }
 
+int HeadingDegrees(int dy, int dx, double halfTurn)
+{
+    return int((Float24(std::atan2(dy, dx)) * 180 / halfTurn).Trunc());
+}
+
 void Blend(int mode, int strength)
 {
     dx_set_blend_mode(mode, strength);
@@ -117,8 +122,9 @@ void Start(int* p, int x, int y, const Birth& birth)
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style)
 {
     pool.ForEachLive([&](int* p) {
-        AddDraw(system, p[kX] / 1000, p[kY] / 1000, p[kScale] / 1000.0,
-            p[kAngle] * (style.degrees ? kRadiansPerDegree : kRadiansPerTenth), picture, p[kStrength]);
+        Blend(style.alpha ? DX_BLEND_ALPHA : DX_BLEND_ADD, p[kStrength]);
+        Draw(system, p[kX] / 1000, p[kY] / 1000, p[kScale] / style.scaleDivisor,
+            p[kAngle] * (style.degrees ? kRadiansPerDegree : kRadiansPerTenth), picture);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
         p[kSpeed] = p[kSpeed] * 100 / style.slowDown;

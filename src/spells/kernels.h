@@ -85,6 +85,9 @@ ScreenPoint Orbit(
 
 /// trunc(x + length x cos angle) and its sine counterpart, each sum truncated once; the angle in radians.
 ScreenPoint Along(int x, int y, double angle, int length);
+/// The heading of (dx, dy) in whole degrees, truncated: atan2 turned into degrees by x 180 / halfTurn (the scripts
+/// round pi differently, 3.14 or 3.14159265).
+int HeadingDegrees(int dy, int dx, double halfTurn);
 
 /// value x times / per in 64 bits, truncated toward zero (a decay when times < per).
 inline int Decay(int value, int times, int per)
@@ -126,6 +129,8 @@ enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kAngle, kTilt, kStrength };
 struct Style {
     int slowDown; ///< speed x 100 / slowDown each frame
     bool degrees = false; ///< angle and tilt in whole degrees rather than tenths (the heading stays in tenths)
+    bool alpha = false; ///< alpha-blended rather than additive
+    double scaleDivisor = 1000.0; ///< the picture is drawn at scale / scaleDivisor
 };
 /// Speed and scale at birth, each base + random(range).
 struct Birth {
@@ -134,6 +139,6 @@ struct Birth {
 };
 /// Draws heading, speed, scale, angle, tilt and strength in that order, at (x, y) in thousandths.
 void Start(int* p, int x, int y, const Birth& birth = {});
-/// Additive at its strength, the picture at scale / 1000 and its angle; then moves, slows, shrinks, tilts, fades.
+/// At its strength, the picture at scale / scaleDivisor and its angle; then moves, slows, shrinks, tilts, fades.
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style);
 } // namespace rising_mote

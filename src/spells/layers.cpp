@@ -66,6 +66,16 @@ void PlayFan(const Pool& pool, const CSystem& system, int picture, int x, int y,
 
 } // namespace splinter
 
+void RollingWave(const CSystem& system, int age, int x, int y, int width, int height, int bandPicture, int wavePicture)
+{
+    Blend(DX_BLEND_ADD, 255 - 8 * age);
+    DrawXYShaken(system, 400, y / 100, 1.2, 0.2, 0, bandPicture);
+    Blend(DX_BLEND_ALPHA, 128);
+    DrawXYShaken(system, x / 100, y / 100, width / 100.0, height / 100.0, 0, wavePicture);
+    Blend(DX_BLEND_ADD, 255);
+    DrawXYShaken(system, x / 100, y / 100, width / 100.0, height / 100.0, 0, wavePicture);
+}
+
 void StepFlatRing(int& size, int& turn, int frame)
 {
     size += frame < 28 ? (44 - frame) * (44 - frame) / 15 : 15;

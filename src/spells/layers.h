@@ -34,6 +34,10 @@ void Step(int* p, int fade);
 void PlayFan(const Pool& pool, const CSystem& system, int picture, int x, int y, bool start);
 } // namespace splinter
 
+/// A wave rolling along its row: a band across the screen's middle at 255 - 8 x age, then the wave alpha-blended at
+/// 128 and once more additive at full strength, all shaken; position and size in hundredths.
+void RollingWave(const CSystem& system, int age, int x, int y, int width, int height, int bandPicture, int wavePicture);
+
 /// The flat ring that widens fast and then steadily while it turns ever faster (532, 535, 536): size + (44 - f)
 /// squared / 15 below frame 28, else + 15; turn + (f / 2 + 20) squared / 20 + 1 (tenths of a degree).
 void StepFlatRing(int& size, int& turn, int frame);

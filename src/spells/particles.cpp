@@ -60,12 +60,17 @@ namespace swirl {
 
 void Start(int* p, int x, int y, const Style& style)
 {
+    Start(p, x, y, style, 50, 400);
+}
+
+void Start(int* p, int x, int y, const Style& style, int scaleBase, int scaleRange)
+{
     p[kX] = x;
     p[kY] = y;
     p[kSpeed] = style.speedBase + dx_get_rand(style.speedRange);
     p[kHeading] = dx_get_rand(3599);
     p[kSpin] = 32 - dx_get_rand(64);
-    p[kScale] = 50 + dx_get_rand(400);
+    p[kScale] = scaleBase + dx_get_rand(scaleRange);
     p[kStrength] = style.rising ? 0 : 200 + dx_get_rand(120);
     if (style.turned)
         p[kAngle] = dx_get_rand(359);

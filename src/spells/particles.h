@@ -85,6 +85,8 @@ struct Style {
 /// Fills a spawned swirl at (x, y) in hundredths: draws speed, heading, spin, scale, the strength and the angle, in
 /// that order, as the style has them.
 void Start(int* p, int x, int y, const Style& style);
+/// As Start, the scale drawn as scaleBase + random(scaleRange) in its place among the draws.
+void Start(int* p, int x, int y, const Style& style, int scaleBase, int scaleRange);
 /// Additive at its strength, the picture at (x / 100, y / 100), scale / 1000, through the system's rotated draw.
 void Draw(const CSystem& system, const int* p, int picture);
 /// Moves by the speed it had, then slows, turns, shrinks and fades (or brightens); frees the slot as the style says.

@@ -1,6 +1,7 @@
 // The scripts of roster character 23: 610 (slashes closing on the target, then a blast), 611 (blades closing in
 // and shooting through), 612 (spikes raining onto the row) and 613 (three burning wheels crossing the field).
 #include "platform/dx.h"
+#include "spells/blast_layers.h"
 #include "spells/roster_17_32_kit.h"
 #include "spells/roster_17_32_spells.h"
 #include "system/system.h"
@@ -32,57 +33,25 @@ void SpawnNudgedSpark(int* p, int x, int y)
 void CSpell_00610::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
-    // Rings: { age, x, y, scale (hundredths), growth, strength }.
-    enum : int { kAge, kX, kY, kScale, kGrowth, kStrength };
     const Pool rings(AnimWork, 0, 99);
     if (f <= 18 && f % 3 == 0) {
         if (int* p = rings.Spawn()) {
-            p[kX] = (tx + 120 - dx_get_rand(240)) * 100;
-            p[kY] = (ty + 90 - dx_get_rand(240)) * 100;
-            p[kScale] = 50 + dx_get_rand(50);
-            p[kGrowth] = 5;
-            p[kStrength] = 300;
+            const int x = (tx + 120 - dx_get_rand(240)) * 100;
+            growing_ring::Start(p, x, (ty + 90 - dx_get_rand(240)) * 100);
         }
     }
-    rings.ForEachLive([&](int* p) {
-        AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, 0, pictures[1], p[kStrength]);
-        ++p[kAge];
-        p[kScale] += p[kGrowth];
-        p[kStrength] -= 20;
-        if (p[kStrength] < 0)
-            p[kAge] = 0;
-    });
+    growing_ring::Play(rings, *system, pictures[1]);
 
-    // Slashes: { age, centre x, centre y, radius, direction (degrees), scale, shrink, strength, late strength }.
-    enum : int { kCx = 1, kCy, kRadius, kDir, kSScale, kShrink, kSStrength, kLate };
     const Pool slashes(AnimWork, 100, 199);
     if (f <= 24) {
-        if (int* p = slashes.Spawn()) {
-            p[kCx] = tx * 100;
-            p[kCy] = ty * 100;
-            p[kRadius] = 20000 + dx_get_rand(20000);
-            p[kDir] = dx_get_rand(359);
-            p[kSScale] = 300 + dx_get_rand(400);
-            p[kShrink] = 2 + dx_get_rand(4);
-            p[kSStrength] = 1;
-            p[kLate] = 120 + dx_get_rand(60);
-        }
+        if (int* p = slashes.Spawn())
+            closing_spark::Start(p, tx * 100, ty * 100);
     }
-    if (f <= 34) {
-        slashes.ForEachLive([&](int* p) {
-            const ScreenPoint at = Polar(p[kCx], p[kCy], p[kDir], kRadiansPerDegree, p[kRadius]);
-            AddDraw(*system, at.x / 100, at.y / 100, p[kSScale] / 1000.0, 0, pictures[3], p[kSStrength]);
-            ++p[kAge];
-            p[kRadius] = p[kRadius] * 100 / (100 + p[kShrink]);
-            p[kSScale] = p[kSScale] * 100 / (100 + p[kShrink]);
-            p[kSStrength] += 6;
-            if (f == 29)
-                p[kSStrength] = p[kLate];
-        });
-    }
+    if (f <= 34)
+        closing_spark::Play(slashes, *system, pictures[3], f);
 
     // Shards: { age, x, y, heading (degrees), speed, scale (hundredths), angle (degrees), strength }.
-    enum : int { kHeading = 3, kSpeed, kShScale, kAngle, kShStrength };
+    enum : int { kAge, kX, kY, kHeading, kSpeed, kShScale, kAngle, kShStrength };
     const Pool shards(AnimWork, 1000, 1099);
     if (f == 35) {
         shards.Spawn(50, [&](int* p) {

@@ -514,3 +514,34 @@ void Step(int* p)
 }
 
 } // namespace wing
+
+void StarAndRays(const CSystem& system, int* work, int f, int firstRay, int starPicture, int rayPicture)
+{
+    if (f >= 50) {
+        for (int i = 0; i < 5; ++i) {
+            Blend(DX_BLEND_ADD, 800 - 8 * f);
+            DrawXYShaken(system, 400, 280, 4.0, 5 - 0.1 * (f - 50), Deg(36 * i), starPicture);
+        }
+    }
+    // Rays: { age, x, y, speed, heading (degrees), scale (hundredths) }.
+    enum : int { kAge, kX, kY, kSpeed, kHeading, kScale };
+    const Pool rays(work, firstRay, firstRay + 99);
+    if (f == 50) {
+        for (int i = 0; i < 10; ++i) {
+            if (int* p = rays.Spawn()) {
+                p[kX] = 40000;
+                p[kY] = 28000;
+                p[kSpeed] = 5000;
+                p[kHeading] = 36 * i;
+                p[kScale] = 150;
+            }
+        }
+    }
+    rays.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, 255);
+        DrawXYShaken(
+            system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kScale] / 50.0, Deg(p[kHeading]), rayPicture);
+        ++p[kAge];
+        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
+    });
+}

@@ -110,3 +110,7 @@ enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kStrength, kSpeed, kTurn, kM
 void Spawn(const Pool& pool, int frame);
 void Step(int* p);
 } // namespace wing
+
+/// A five-pointed star flares over (400, 280) from frame 50 while ten rays shoot out of it (708, 726): the star
+/// in starPicture, the rays (records firstRay to firstRay + 99) in rayPicture, 50 pixels a frame, never freed.
+void StarAndRays(const CSystem& system, int* work, int frame, int firstRay, int starPicture, int rayPicture);

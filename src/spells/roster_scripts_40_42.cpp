@@ -1,6 +1,7 @@
 // The scripts of roster characters 40 to 42: 705-708 (butterflies around a seal, bolts that sweep a row, wings
 // and butterflies round a core, a gate of rays and sigils).
 #include "platform/dx.h"
+#include "spells/layers.h"
 #include "spells/particles.h"
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
@@ -89,12 +90,7 @@ void CSpell_00706::DrawFrame(int f)
         }
     }
     bolts.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, 255 - 8 * p[kAge]);
-        DrawXYShaken(*system, 400, p[kY] / 100, 1.2, 0.2, 0, pictures[5]);
-        Blend(DX_BLEND_ALPHA, 128);
-        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, 0, pictures[4]);
-        Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, p[kWidth] / 100.0, p[kHeight] / 100.0, 0, pictures[4]);
+        RollingWave(*system, p[kAge], p[kX], p[kY], p[kWidth], p[kHeight], pictures[5], pictures[4]);
         Blend(DX_BLEND_NONE, 255);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
@@ -175,33 +171,7 @@ void CSpell_00708::DrawFrame(int f)
 {
     Blend(DX_BLEND_ADD, 550 - 5 * f);
     DrawXYShaken(*system, 400, 240, f <= 9 ? 0.1 * f : 1.0, 1.0, 0, pictures[2]);
-    if (f >= 50) {
-        for (int i = 0; i < 5; ++i) {
-            Blend(DX_BLEND_ADD, 800 - 8 * f);
-            DrawXYShaken(*system, 400, 280, 4.0, 5 - 0.1 * (f - 50), Deg(36 * i), pictures[3]);
-        }
-    }
-    // Rays: { age, x, y, speed, heading (degrees), scale (hundredths) }.
-    enum : int { kAge, kX, kY, kSpeed, kHeading, kScale };
-    const Pool rays(AnimWork, 700, 799);
-    if (f == 50) {
-        for (int i = 0; i < 10; ++i) {
-            if (int* p = rays.Spawn()) {
-                p[kX] = 40000;
-                p[kY] = 28000;
-                p[kSpeed] = 5000;
-                p[kHeading] = 36 * i;
-                p[kScale] = 150;
-            }
-        }
-    }
-    rays.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, 255);
-        DrawXYShaken(
-            *system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kScale] / 50.0, Deg(p[kHeading]), pictures[4]);
-        ++p[kAge];
-        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
-    });
+    StarAndRays(*system, AnimWork, f, 700, pictures[3], pictures[4]);
     const Pool wings(AnimWork, 0, 499);
     wing::Spawn(wings, f);
     wings.ForEachLive([&](int* p) {
@@ -238,7 +208,7 @@ void CSpell_00708::DrawFrame(int f)
             p[kAge] = 0;
     });
     // Sigils in whole pixels: { age, x, y, size, x factor, y factor, strength, fade, growth, angle (degrees) }.
-    enum : int { kSize = 3, kFactorX, kFactorY, kStrength, kFade, kGrowth, kAngle };
+    enum : int { kAge, kX, kY, kSize, kFactorX, kFactorY, kStrength, kFade, kGrowth, kAngle };
     const Pool sigils(AnimWork, 1000, 1199);
     if (f >= 50 && f <= 88 && f % 2 == 0) {
         if (int* p = sigils.Spawn()) {

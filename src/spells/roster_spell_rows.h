@@ -6,10 +6,7 @@
 int RosterDimmer536(int frame, int totalFrames);
 
 namespace roster_rows {
-inline constexpr CostRule kOH = CostRule::Overheat;
-inline constexpr PowerRule kScaled = PowerRule::Scaled;
-inline constexpr FieldOp kAdd = FieldOp::Add;
-inline constexpr FieldOp kSet = FieldOp::Set;
+using namespace row_shorthand;
 
 // clang-format off
 inline constexpr ActionRow kRosterSpellRows[] = {

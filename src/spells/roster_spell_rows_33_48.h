@@ -4,12 +4,7 @@
 #include "spells/action_rows.h"
 
 namespace late_roster_rows {
-inline constexpr CostRule kOH = CostRule::Overheat;
-inline constexpr PowerRule kScaled = PowerRule::Scaled;
-inline constexpr FieldOp kAdd = FieldOp::Add;
-inline constexpr FieldOp kSet = FieldOp::Set;
-inline constexpr RowStage kEnemy = RowStage::Enemy;
-inline constexpr RowStage kAfter = RowStage::After;
+using namespace row_shorthand;
 
 // clang-format off
 inline constexpr ActionRow kLateRosterSpellRows[] = {

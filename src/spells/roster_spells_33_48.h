@@ -422,14 +422,23 @@ protected:
 class CSpell_00725 final : public CLateRosterSpell {
 public:
     CSpell_00725(int, int level, CBattle* battle) : CLateRosterSpell(725, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00726 final : public CLateRosterSpell {
 public:
     CSpell_00726(int, int level, CBattle* battle) : CLateRosterSpell(726, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 class CSpell_00727 final : public CLateRosterSpell {
 public:
     CSpell_00727(int, int level, CBattle* battle) : CLateRosterSpell(727, level, battle) {}
+
+protected:
+    void DrawFrame(int frame) override;
 };
 /// The rest of the front row loses a fifth of its gauge.
 class CSpell_00730 final : public CLateRosterSpell {

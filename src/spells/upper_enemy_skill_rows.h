@@ -6,10 +6,7 @@
 #include "spells/enemy_skill.h"
 
 namespace late_skill_rows {
-inline constexpr CostRule kOH = CostRule::Overheat;
-inline constexpr PowerRule kScaled = PowerRule::Scaled;
-inline constexpr FieldOp kAdd = FieldOp::Add;
-inline constexpr FieldOp kSet = FieldOp::Set;
+using namespace row_shorthand;
 
 // clang-format off
 // Every cost is the caster's `OverheatLevel` (20143 adds 7); every power follows the level.
@@ -485,6 +482,30 @@ enum class LateScript {
     TargetRing, ///< a flat ring under the target, a core above it, sparks rising and curling
     TargetBurst, ///< a picture closing in on the target and bursting into sparks
     RisingRings, ///< streaks shooting up from the target under four stacked flat rings
+    OrbStrike, ///< orbs flying in on the target trailing light and sparks, then flecks and two flashes
+    FangStrike, ///< two fangs closing through the target, crossing slashes and flecks
+    WaveSweep, ///< waves sweeping the target's row, shedding sparks
+    Drops, ///< drops falling on the target, splashing and throwing up droplets
+    CrossingStreams, ///< two spark streams crossing the target's row over falling motes
+    ShockStrike, ///< a glow, a core and tilted rings on the target, then fragments, a flash and a shake
+    CollapsingGlow, ///< a huge glow collapsing onto the target, then rings and leaping sparks
+    PouringRings, ///< a glow growing from the target while rings and sparks pour out
+    ConvergingOrbs, ///< orbs spiralling in on the target under halos, a wheel and a core
+    CollapsingStar, ///< dust gathering on the screen's centre under two rings, then a collapse flung outward
+    GatheringCharge, ///< motes closing in on a halo and a swelling glow over the target
+    RingColumn, ///< a column of flat rings shrinking on the target
+    OrbitingOrbs, ///< a ring with eight orbs shedding sparks under a darkening screen
+    WeavingHeads, ///< flat rings on the row, weaving heads with trails, a fountain and rising motes
+    OrbitingMotes, ///< spinning motes sweeping the target's row
+    Volley, ///< projectiles raining along the row and bursting where they land
+    ImpactStreak, ///< a streak striking the target from the upper left, with sparks and debris
+    LoneBloom, ///< the bloom, its disc and petals alone
+    BladeBloom, ///< the bloom with a halo, then blades, flecks and a flash
+    TremblingCircle, ///< a circle spinning at the screen's foot over trembling motes
+    ScreenSlashes, ///< slashes over the whole screen and bursts from its centre under a flicker
+    RisingGlints, ///< a spinning ring, a wide glow and a flash at the target, with rising glints
+    DarkStreaks, ///< glows, dark streaks and rings closing on the target, then a pillar
+    FallingBolts, ///< a point rising through a column of light, then fifteen falling bolts
     Curse, ///< the curse circle at x 400
     TargetCurse, ///< the curse circle's variant centred on the target, with shards
     Bloom, ///< a bloom growing without bound, petals and an outward spiral
@@ -523,20 +544,49 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20071, LateScript::Glimmer },
     { 20072, LateScript::SparkStream }, { 20073, LateScript::SparkStream },
     { 20074, LateScript::TargetCurse },
+    { 20075, LateScript::CrossingStreams },
+    { 20076, LateScript::RingColumn },
     { 20077, LateScript::Glimmer },
+    { 20078, LateScript::OrbitingMotes },
     { 20079, LateScript::RisingMotes }, { 20080, LateScript::RisingMotes }, { 20081, LateScript::RisingMotes },
+    { 20082, LateScript::RisingRings },
+    { 20083, LateScript::Volley },
+    { 20084, LateScript::CrossingStreams },
+    { 20085, LateScript::OrbitingOrbs },
+    { 20086, LateScript::ImpactStreak },
     { 20087, LateScript::LongFlash },
     { 20088, LateScript::FallingColumn },
+    { 20089, LateScript::GatheringCharge },
+    { 20090, LateScript::ShockStrike },
     { 20091, LateScript::TargetRing },
+    { 20092, LateScript::CollapsingGlow },
     { 20093, LateScript::BeamSweep },
+    { 20094, LateScript::RisingRings },
     { 20095, LateScript::WaveStream },
+    { 20096, LateScript::OrbStrike },
+    { 20097, LateScript::FangStrike },
+    { 20098, LateScript::WaveSweep },
+    { 20099, LateScript::Drops },
+    { 20100, LateScript::ShockStrike },
+    { 20101, LateScript::TremblingCircle },
+    { 20102, LateScript::ConvergingOrbs },
     { 20103, LateScript::SplitScreen },
     { 20104, LateScript::Glimmer },
+    { 20105, LateScript::LoneBloom },
+    { 20106, LateScript::BladeBloom },
+    { 20107, LateScript::WeavingHeads },
     { 20108, LateScript::TargetRing },
     { 20109, LateScript::RisingMotes },
+    { 20110, LateScript::PouringRings },
+    { 20111, LateScript::ScreenSlashes },
     { 20112, LateScript::Bloom }, { 20113, LateScript::Bloom },
+    { 20115, LateScript::CollapsingStar },
+    { 20116, LateScript::WeavingHeads },
+    { 20117, LateScript::RisingGlints },
     { 20118, LateScript::TintedRings }, { 20119, LateScript::TintedRings },
     { 20120, LateScript::ShortFlash },
+    { 20121, LateScript::DarkStreaks },
+    { 20122, LateScript::FallingBolts },
     { 20123, LateScript::LongFlash },
     { 20124, LateScript::CollapsingCore },
     { 20125, LateScript::FallingStrike },
@@ -564,7 +614,9 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20154, LateScript::ShortFlash },
     { 20155, LateScript::RisingMotes },
     { 20156, LateScript::ConvergingRings },
-    { 20157, LateScript::ShortFlash }, { 20159, LateScript::ShortFlash },
+    { 20157, LateScript::ShortFlash },
+    { 20158, LateScript::ConvergingOrbs },
+    { 20159, LateScript::ShortFlash },
     { 20160, LateScript::SpiralRings },
     { 20161, LateScript::EmberPillars },
     { 20167, LateScript::ShortFlash },

@@ -5,6 +5,7 @@
 #include "spells/kernels.h"
 #include "spells/roster_script_kit.h"
 #include "spells/shared_scripts.h"
+#include "spells/stream_sparks.h"
 #include "spells/upper_enemy_skill_rules.h"
 #include "spells/upper_enemy_skills.h"
 #include "system/screen.h"
@@ -14,43 +15,6 @@
 namespace {
 
 using namespace late_skill_rows;
-
-/// A stream spark: position in hundredths, heading and turn in tenths of a degree, scale in thousandths, and a
-/// drawing angle in degrees for the streams that turn their sparks.
-namespace stream {
-    enum : int { kAge, kX, kY, kSpeed, kHeading, kTurn, kScale, kStrength, kAngle };
-
-    /// Speed, heading, turn, scale and strength, in that order of draws, after the position.
-    void Start(int* p, int x, int y, int scaleRange, int scaleBase)
-    {
-        p[kX] = x;
-        p[kY] = y;
-        p[kSpeed] = dx_get_rand(800) + 400;
-        p[kHeading] = dx_get_rand(3599);
-        p[kTurn] = 32 - dx_get_rand(64);
-        p[kScale] = dx_get_rand(scaleRange) + scaleBase;
-        p[kStrength] = dx_get_rand(120) + 200;
-    }
-
-    /// Draws each spark additively at its strength (turned by its angle when asked), then moves, slows, turns,
-    /// shrinks and fades it; a spark whose strength falls below 0 frees its record.
-    void Play(const Pool& pool, const CSystem& system, int picture, bool turned)
-    {
-        pool.ForEachLive([&](int* p) {
-            AddDraw(system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, turned ? p[kAngle] * kDegree : 0, picture,
-                p[kStrength]);
-            Blend(DX_BLEND_NONE, 255);
-            ++p[kAge];
-            MoveAlong(p[kX], p[kY], p[kHeading], kTenthDegree, p[kSpeed]);
-            p[kSpeed] = p[kSpeed] * 100 / 110;
-            p[kHeading] += p[kTurn];
-            p[kScale] = p[kScale] * 100 / 105;
-            p[kStrength] -= 5;
-            if (p[kStrength] < 0)
-                p[kAge] = 0;
-        });
-    }
-} // namespace stream
 
 /// A ring spark: position in hundredths, heading and turn in tenths of a degree, size in hundredths of the picture's
 /// scale.
@@ -106,6 +70,30 @@ void CLateEnemySkill::DrawFrame(int frame)
     case LateScript::TargetRing: DrawTargetRing(frame); break;
     case LateScript::TargetBurst: DrawTargetBurst(frame); break;
     case LateScript::RisingRings: MoteRings(*system, AnimWork, pictures, frame, TargetX(), TargetY(), { 0, 1 }); break;
+    case LateScript::OrbStrike: DrawOrbStrike(frame); break;
+    case LateScript::FangStrike: DrawFangStrike(frame); break;
+    case LateScript::WaveSweep: DrawWaveSweep(frame); break;
+    case LateScript::Drops: DrawDrops(frame); break;
+    case LateScript::CrossingStreams: DrawCrossingStreams(frame); break;
+    case LateScript::ShockStrike: DrawShockStrike(frame); break;
+    case LateScript::CollapsingGlow: DrawCollapsingGlow(frame); break;
+    case LateScript::PouringRings: DrawPouringRings(frame); break;
+    case LateScript::ConvergingOrbs: DrawConvergingOrbs(frame); break;
+    case LateScript::CollapsingStar: DrawCollapsingStar(frame); break;
+    case LateScript::GatheringCharge: DrawGatheringCharge(frame); break;
+    case LateScript::RingColumn: DrawRingColumn(frame); break;
+    case LateScript::OrbitingOrbs: DrawOrbitingOrbs(frame); break;
+    case LateScript::WeavingHeads: DrawWeavingHeads(frame); break;
+    case LateScript::OrbitingMotes: DrawOrbitingMotes(frame); break;
+    case LateScript::Volley: DrawVolley(frame); break;
+    case LateScript::ImpactStreak: DrawImpactStreak(frame); break;
+    case LateScript::LoneBloom: DrawLoneBloom(frame); break;
+    case LateScript::BladeBloom: DrawBladeBloom(frame); break;
+    case LateScript::TremblingCircle: DrawTremblingCircle(frame); break;
+    case LateScript::ScreenSlashes: DrawScreenSlashes(frame); break;
+    case LateScript::RisingGlints: DrawRisingGlints(frame); break;
+    case LateScript::DarkStreaks: DrawDarkStreaks(frame); break;
+    case LateScript::FallingBolts: DrawFallingBolts(frame); break;
     case LateScript::Curse: PlayCurseCircle(*system, AnimWork, pictures, frame, TargetY(), { false, 2, 600.0 }); break;
     case LateScript::TargetCurse: DrawTargetCurse(frame); break;
     case LateScript::Bloom:
@@ -188,7 +176,7 @@ void CLateEnemySkill::DrawSparkStream(int frame)
         const int ty = TargetY();
         sparks.Spawn(4, [&](int* p) {
             const int x = (40 * frame + 100 - dx_get_rand(200)) * 100;
-            stream::Start(p, x, (ty + 80 - dx_get_rand(160)) * 100, 400, 50);
+            stream::Start(p, x, (ty + 80 - dx_get_rand(160)) * 100, { 400, 50 });
         });
     }
     stream::Play(sparks, *system, pictures[0], false);
@@ -204,7 +192,7 @@ void CLateEnemySkill::DrawWaveStream(int frame)
     if (frame <= 39) {
         sparks.Spawn(12, [&](int* p) {
             const int x = (40 * frame + 100 - dx_get_rand(200)) * 100;
-            stream::Start(p, x, (ty + 80 - dx_get_rand(160)) * 100, 400, 50);
+            stream::Start(p, x, (ty + 80 - dx_get_rand(160)) * 100, { 400, 50 });
         });
     }
     // The wave's picture lies under every spark, drawn before the stream moves on.
@@ -226,7 +214,7 @@ void CLateEnemySkill::DrawBeamSweep(int frame)
     const Pool sparks(AnimWork, 0, 499);
     if (frame <= 19) {
         sparks.Spawn(8, [&](int* p) {
-            stream::Start(p, (70 * frame + 40 - dx_get_rand(80)) * 100, ty * 100 - 4000, 700, 40);
+            stream::Start(p, (70 * frame + 40 - dx_get_rand(80)) * 100, ty * 100 - 4000, { 700, 40 });
             p[stream::kAngle] = dx_get_rand(359);
         });
     }
@@ -257,7 +245,7 @@ void CLateEnemySkill::DrawSplitScreen(int frame)
     const Pool sparks(AnimWork, 0, 499);
     if (frame >= 10 && frame <= 29) {
         sparks.Spawn(8, [&](int* p) {
-            stream::Start(p, (90 * (frame - 10) + 40 - dx_get_rand(80)) * 100, 50000, 400, 50);
+            stream::Start(p, (90 * (frame - 10) + 40 - dx_get_rand(80)) * 100, 50000, { 400, 50 });
             p[stream::kAngle] = dx_get_rand(359);
         });
     }

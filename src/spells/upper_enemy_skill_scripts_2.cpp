@@ -1,10 +1,12 @@
 // The enemy skills' target curse, blooms, glimmers and ring bursts.
 #include "platform/dx.h"
-#include "spells/upper_enemy_skills.h"
+#include "spells/bloom_layers.h"
 #include "spells/kernels.h"
 #include "spells/particles.h"
+#include "spells/spiral_shards.h"
+#include "spells/stretched_rings.h"
 #include "spells/subclass_animation_rows.h"
-#include "system/float24.h"
+#include "spells/upper_enemy_skills.h"
 #include "system/screen.h"
 #include "system/system.h"
 
@@ -53,42 +55,12 @@ namespace spiral {
     }
 } // namespace spiral
 
-/// A flattened ring around a fixed centre, stretched by its own x and y percentages: size in hundredths, angle in
-/// degrees.
-namespace stretched_ring {
-    enum : int { kAge, kX, kY, kSize, kStretchX, kStretchY, kStrength, kStrengthStep, kSizeStep, kAngle };
-
-    /// Additive at strength, stretched before the turn; the blend stays set for the next ring.
-    void Draw(const CSystem& system, const int* p, int picture, int strength)
-    {
-        Blend(DX_BLEND_ADD, strength);
-        const double size = p[kSize] / 100.0;
-        DrawXYShaken(
-            system, p[kX], p[kY], size * p[kStretchX] / 100, size * p[kStretchY] / 100, p[kAngle] * kDegree, picture);
-    }
-
-    void Step(int* p)
-    {
-        ++p[kAge];
-        p[kStrength] += p[kStrengthStep];
-        p[kSize] += p[kSizeStep];
-    }
-} // namespace stretched_ring
-
-namespace petal {
-    enum : int { kAge, kX, kY, kScale, kScaleStep, kStrength, kAngle, kPicture };
-}
-
 namespace radial_burst {
     enum : int { kAge, kX, kY, kHeading, kSpeed, kUnused, kScale, kAddStrength, kAlphaStrength };
 }
 
 namespace glimmer {
     enum : int { kAge, kX, kY, kPicture, kStrength, kFading, kStep, kScale };
-}
-
-namespace converging {
-    enum : int { kAge, kCentreX, kCentreY, kRadius, kRadialSpeed, kDirection, kScale, kScaleStep, kSpin, kSpinStep };
 }
 
 struct GlimmerRow {
@@ -138,14 +110,8 @@ void CLateEnemySkill::DrawTargetCurse(int frame)
     const Pool shards(AnimWork, 0, 199);
     if (frame < 40) {
         if (int* p = shards.Spawn()) {
-            p[kX] = (tx + dx_get_rand(140) - 70) * 1000;
-            p[kY] = (ty + dx_get_rand(200) - 140) * 1000;
-            p[kHeading] = dx_get_rand(600) + 2400;
-            p[kSpeed] = dx_get_rand(2400) + 2400;
-            p[kScale] = dx_get_rand(500) + 300;
-            p[kAngle] = dx_get_rand(3599);
-            p[kTilt] = dx_get_rand(400) - 200;
-            p[kStrength] = dx_get_rand(200) + 255;
+            const int x = (tx + dx_get_rand(140) - 70) * 1000;
+            Start(p, x, (ty + dx_get_rand(200) - 140) * 1000, { 2400, 2400, 300, 500 });
         }
     }
     Play(shards, *system, pictures[3], { 102 });
@@ -154,33 +120,9 @@ void CLateEnemySkill::DrawTargetCurse(int frame)
 void CLateEnemySkill::DrawBloom(int frame)
 {
     const BloomRow& row = FamilyRow(kBloomRows, number);
-    AddDraw(*system, 400, 280, double(frame), 0, pictures[3], 30 * frame);
-    AlphaDraw(
-        *system, 400, 280, 0.4 * frame, 0, pictures[2], frame < 30 ? row.discRamp * frame : 255 - 10 * (frame - 30));
-    Blend(DX_BLEND_NONE, 255);
-    {
-        using namespace petal;
-        const Pool petals(AnimWork, 0, 99);
-        if (frame < row.petalFrames && (!row.oddFramesOnly || frame % 2 == 1)) {
-            if (int* p = petals.Spawn()) {
-                p[kX] = 400;
-                p[kY] = 280;
-                p[kScale] = 100;
-                p[kScaleStep] = dx_get_rand(120) + 70;
-                p[kStrength] = dx_get_rand(160) + 300;
-                p[kAngle] = dx_get_rand(359);
-                p[kPicture] = dx_get_rand(1);
-            }
-        }
-        petals.ForEachLive([&](int* p) {
-            AddDraw(*system, p[kX], p[kY], p[kScale] / 1000.0, p[kAngle] * kDegree, pictures[p[kPicture]],
-                p[kStrength] / 4);
-            Blend(DX_BLEND_NONE, 255);
-            ++p[kAge];
-            p[kScale] += p[kScaleStep];
-            p[kStrength] -= 16;
-        });
-    }
+    bloom::Draw(*system, frame, pictures[3], pictures[2], row.discRamp);
+    bloom::Petals(
+        Pool(AnimWork, 0, 99), *system, pictures, 0, frame < row.petalFrames && (!row.oddFramesOnly || frame % 2 == 1));
     if (row.spiralsPerFrame > 0) {
         const Pool spirals(AnimWork, 100, 199);
         if (frame <= row.spiralFrames)
@@ -261,17 +203,7 @@ void CLateEnemySkill::DrawConvergingRings(int frame)
         using namespace stretched_ring;
         const Pool rings(AnimWork, 0, 199);
         if (frame % 2 == 0 && frame <= 60) {
-            rings.Spawn(frame / 15 + 2, [](int* p) {
-                p[kX] = 400;
-                p[kY] = 280;
-                p[kSize] = dx_get_rand(200) + 800;
-                p[kStretchX] = dx_get_rand(90) + 10;
-                p[kStretchY] = dx_get_rand(90) + 10;
-                p[kStrength] = dx_get_rand(150) + 250;
-                p[kStrengthStep] = -dx_get_rand(10) - 8;
-                p[kSizeStep] = -dx_get_rand(1) - 70;
-                p[kAngle] = dx_get_rand(359);
-            });
+            rings.Spawn(frame / 15 + 2, [](int* p) { StartClosing(p, 400, 280); });
         }
         rings.ForEachLive([&](int* p) {
             Draw(*system, p, pictures[2], frame < 30 ? p[kStrength] * frame / 60 : p[kStrength]);
@@ -280,40 +212,12 @@ void CLateEnemySkill::DrawConvergingRings(int frame)
                 p[kAge] = 0;
         });
     }
-    {
-        using namespace converging;
-        const Pool sprites(AnimWork, 1000, 1499);
-        if (frame < 55) {
-            if (int* p = sprites.Spawn()) {
-                p[kCentreX] = 40000;
-                p[kCentreY] = 28000;
-                p[kRadius] = dx_get_rand(20000) + 30000;
-                p[kRadialSpeed] = -dx_get_rand(1500) - 2000;
-                p[kDirection] = dx_get_rand(359);
-                p[kScale] = dx_get_rand(15) + 20;
-                p[kScaleStep] = -1;
-                p[kSpin] = dx_get_rand(359);
-                p[kSpinStep] = dx_get_rand(8) + 8;
-            }
-        }
-        sprites.ForEachLive([&](int* p) {
-            // The offset is cut to whole hundredths before the centre is added; past the centre a sprite shows on
-            // the far side.
-            const double a = (Float24(p[kDirection]) * kDegree).Value();
-            const int x = (int((Float24(std::cos(a)) * p[kRadius]).Trunc()) + p[kCentreX]) / 100;
-            const int y = (int((Float24(std::sin(a)) * p[kRadius]).Trunc()) + p[kCentreY]) / 100;
-            Blend(DX_BLEND_ADD, 255);
-            Draw(*system, x, y, p[kScale] / 100.0, p[kSpin] * kDegree, pictures[4]);
-            Draw(*system, x, y, p[kScale] / 32.0, p[kSpin] * kDegree, pictures[5]);
-            ++p[kAge];
-            p[kRadius] += p[kRadialSpeed];
-            p[kRadialSpeed] = p[kRadialSpeed] * 100 / 108;
-            p[kScale] += p[kScaleStep];
-            p[kSpin] += p[kSpinStep];
-            if (p[kScale] < 0)
-                p[kAge] = 0;
-        });
+    const Pool shards(AnimWork, 1000, 1499);
+    if (frame < 55) {
+        if (int* p = shards.Spawn())
+            spiral_shard::Start(p, 40000, 28000);
     }
+    spiral_shard::Play(shards, *system, pictures[4], pictures[5], true);
     if (frame <= 69)
         WhiteFlash(2 * frame);
     Blend(DX_BLEND_NONE, 255);

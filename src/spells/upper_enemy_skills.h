@@ -1,9 +1,9 @@
 // The enemy skills 20063 to 20173: one thin class per number over the rows of upper_enemy_skill_rows.h.
 //
 // A class names its number. Its drawing is the script its row in kLateScriptRows names, played by the base's DrawFrame
-// (upper_enemy_skill_scripts_*.cpp); a script shared by several classes reads what tells them apart from a small row table
-// (kMoteRows, kBloomRows). Its rule at the hit is its OnHit (upper_enemy_skill_rules.cpp). A class with neither is all
-// frame: the veil, its loads, its sounds and its hit.
+// (upper_enemy_skill_scripts_*.cpp); a script shared by several classes reads what tells them apart from a small row
+// table (kMoteRows, kBloomRows). Its rule at the hit is its OnHit (upper_enemy_skill_rules.cpp). A class with neither
+// is all frame: the veil, its loads, its sounds and its hit.
 #pragma once
 
 #include "spells/enemy_skill.h"
@@ -32,6 +32,39 @@ private:
     void DrawSplitScreen(int frame);
     void DrawTargetRing(int frame);
     void DrawTargetBurst(int frame);
+    // upper_enemy_skill_strikes.cpp
+    void DrawOrbStrike(int frame);
+    void DrawFangStrike(int frame);
+    void DrawWaveSweep(int frame);
+    void DrawDrops(int frame);
+    // upper_enemy_skill_streams.cpp
+    void DrawCrossingStreams(int frame);
+    // upper_enemy_skill_shock_rings.cpp
+    void DrawShockStrike(int frame);
+    void DrawCollapsingGlow(int frame);
+    void DrawPouringRings(int frame);
+    // upper_enemy_skill_orbs.cpp
+    void DrawConvergingOrbs(int frame);
+    // upper_enemy_skill_converging.cpp
+    void DrawCollapsingStar(int frame);
+    void DrawGatheringCharge(int frame);
+    void DrawRingColumn(int frame);
+    void DrawOrbitingOrbs(int frame);
+    // upper_enemy_skill_weaving.cpp
+    void DrawWeavingHeads(int frame);
+    // upper_enemy_skill_volleys.cpp
+    void DrawOrbitingMotes(int frame);
+    void DrawVolley(int frame);
+    void DrawImpactStreak(int frame);
+    // upper_enemy_skill_centre_bursts.cpp
+    void DrawLoneBloom(int frame);
+    void DrawBladeBloom(int frame);
+    void DrawTremblingCircle(int frame);
+    // upper_enemy_skill_lightning.cpp
+    void DrawScreenSlashes(int frame);
+    void DrawRisingGlints(int frame);
+    void DrawDarkStreaks(int frame);
+    void DrawFallingBolts(int frame);
     // upper_enemy_skill_scripts_2.cpp
     void DrawTargetCurse(int frame);
     void DrawBloom(int frame);
@@ -225,9 +258,11 @@ public:
     CSpell_20099(int, int level, CBattle* battle) : CLateEnemySkill(20099, level, battle) {}
     void OnHit() override;
 };
+/// Places its spear on frame 1, before its loads.
 class CSpell_20100 final : public CLateEnemySkill {
 public:
     CSpell_20100(int, int level, CBattle* battle) : CLateEnemySkill(20100, level, battle) {}
+    int Animate(int frame) override;
 };
 class CSpell_20101 final : public CLateEnemySkill {
 public:

@@ -176,6 +176,9 @@ public:
     /// The three clear marks of save/sys.vqs as the ending wrote them: cleared, cleared in hard mode, cleared with
     /// every pillar event. A mark the file does not hold (missing or short file) reads as 0.
     std::array<int, 3> ReadClearMarks() const;
+    /// Writes the seven options held now and these three clear marks to save/sys.vqs (a missing file is made).
+    /// Returns false (and says so on standard error) when the file cannot be written.
+    bool SaveClearMarks(const std::array<int, 3>& marks);
     // Save slots, defined in src/persistence. A save returns false when a file could not be written (the slot on
     // disk is then the previous save); LoadSlot returns false, changing nothing, for a slot it cannot read.
     bool SaveSlot(int slot);
@@ -186,4 +189,7 @@ public:
     void LoadCharacter(int slot, int rosterNumber);
     bool SaveFloorMaps(int slot, int floor);
     bool LoadFloorMaps(int slot, int floor);
+
+private:
+    bool WriteSettingsFile(const std::array<int, 3>& clearMarks);
 };

@@ -75,6 +75,24 @@ Outcome Test(const CTown& town, const ConversationRow& row)
 
 } // namespace
 
+int TownTalkFacility(int number)
+{
+    const auto row = std::ranges::find(kConversationRows, number, &ConversationRow::number);
+    return row != std::end(kConversationRows) ? row->facility : -1;
+}
+
+bool TownTalkWaitsUntilDone(int number)
+{
+    const auto row = std::ranges::find(kConversationRows, number, &ConversationRow::number);
+    return row != std::end(kConversationRows) && row->flag == FlagTest::Pending;
+}
+
+bool TownTalkHasOwnCondition(int number)
+{
+    const auto row = std::ranges::find(kConversationRows, number, &ConversationRow::number);
+    return row != std::end(kConversationRows) && row->further != Always;
+}
+
 void CTown::RunConversationChain()
 {
     for (const ConversationRow& row : kConversationRows) {

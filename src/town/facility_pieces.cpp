@@ -149,7 +149,7 @@ void CTown::DrawFacilityMenuRows(int bar, std::span<const char* const> labels, i
 void CTown::DrawFacilityMenuPage(const FacilityMenu& menu)
 {
     system->DrawImage(382, 63, CirclePanorama[menu.panorama], 1, 1);
-    DrawSlidingPortrait(menu.keeper);
+    DrawSlidingPortrait(menu.keeper, menu.keeperShift);
     DrawLocationPlate(0);
     DrawFacilityMenuRows(menu.bar, menu.labels, menu.cursor, menu.greyRows);
     const TownTint& t = menu.tint;
@@ -193,6 +193,35 @@ void CTown::DrawYesNoPair(int cursor, int frame)
         dx_draw_image_rotated(
             500 + 150 * choice, 350, scale, angle, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
     }
+}
+
+void CTown::DrawRedFrame(int x1, int y1, int x2, int y2)
+{
+    const unsigned red = dx_get_color(255, 0, 0);
+    dx_draw_box(x1, y1, x2, y2, red, 0);
+    dx_draw_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, red, 0);
+}
+
+void CTown::DrawTurningRings(int outer, int inner)
+{
+    const int frames = system->PlaySeconds * 60 + system->SecondFrame;
+    {
+        const Blend blend(DX_BLEND_ADD, outer);
+        system->DrawRotated(700, 500, 2.0, 0.3 * kDegree * frames, AcsCircleL, 1, 0, 1);
+    }
+    const Blend blend(DX_BLEND_ADD, inner);
+    system->DrawRotated(700, 500, 1.0, -0.9 * kDegree * frames, AcsCircleL, 1, 0, 1);
+}
+
+void CTown::DrawLevelChange(int before, int after)
+{
+    constexpr int kSizeL = 2;
+    dx_draw_image(52, 140, party->MiniLv, 1);
+    system->DrawNumber(before, 70, 119, kSizeL, 0);
+    for (int i = 0; i < 3; ++i)
+        dx_draw_image_rotated(130 + 14 * i, 140, 0.4, 90 * kDegree, system->Triangle, 1);
+    dx_draw_image(222, 140, party->MiniLv, 1);
+    system->DrawNumber(after, 240, 119, kSizeL, 0);
 }
 
 void CTown::DrawListCounter(int x, int y, int position, int last)

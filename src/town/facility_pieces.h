@@ -13,7 +13,10 @@
 //   CParty::BuildRosterList alone), which runs before the update in every frame.
 // - CTown::StepFormationGrid (formation grid): the twelve formation slots as three rows of four (8-11 on top, 0-3 at
 //   the bottom), up and down wrapping over the rows and left and right inside a row, with the select sound.
-// - CTown::DrawListCounter: the "n / m" counter above a roster list; CTown::DrawVeil: a black veil over the screen.
+// - CTown::DrawListCounter: the "n / m" counter above a roster list; CTown::DrawVeil: a black veil over the screen;
+//   CTown::DrawRedFrame: the red double frame around a chosen row.
+// - CTown::DrawTurningRings and CTown::DrawLevelChange (character pages): the two rings turning behind a character's
+//   portrait, and its level before and after a change with three arrows between them.
 // - FacilityMenu and CTown::DrawFacilityMenuPage (menu page): the panorama, the keeper sliding in, the location
 //   plate, N menu bars with the cursor's pushed out and lit, greyed rows, the tinted accessories and front row and
 //   the help line. The caller draws CTown::DrawBackdrop and its own band first, and CTown::DrawFade after.
@@ -49,6 +52,7 @@ struct FacilityMenu {
     TownTint tint; ///< the accessories and the front row
     int keeper; ///< the large picture sliding in from the left
     int panorama; ///< CirclePanorama number
+    int keeperShift = 0; ///< how far right of the usual place the keeper comes to rest
 };
 
 /// Rows of a roster grid the cursor walks within; the list scrolls under it from there on.

@@ -84,7 +84,6 @@ private:
     void DrawFormationPanels(bool targets);
     void DrawLevelDownMessage();
     void DrawUnifyPage();
-    void DrawRings();
     void DrawNamePlate();
     void DrawLevelRow(int before, int after, bool arrows);
     void DrawPoints(int x, int y, std::int64_t value);

@@ -148,17 +148,6 @@ void LevelUpFacility::DrawListPage()
     Text(12, 12, kWhite, system.Font16, title);
 }
 
-void LevelUpFacility::DrawRings()
-{
-    const int frames = system.PlaySeconds * 60 + system.SecondFrame;
-    {
-        const Blend blend(DX_BLEND_ADD, 125);
-        system.DrawRotated(700, 500, 2.0, 0.3 * kDegree * frames, t.AcsCircleL, 1, 0, 1);
-    }
-    const Blend blend(DX_BLEND_ADD, 250);
-    system.DrawRotated(700, 500, 1.0, -0.9 * kDegree * frames, t.AcsCircleL, 1, 0, 1);
-}
-
 void LevelUpFacility::DrawNamePlate()
 {
     {
@@ -173,12 +162,7 @@ void LevelUpFacility::DrawNamePlate()
 // way the count can still move.
 void LevelUpFacility::DrawLevelRow(int before, int after, bool arrows)
 {
-    dx_draw_image(52, 140, party.MiniLv, 1);
-    system.DrawNumber(before, 70, 119, kSizeL, 0);
-    for (int i = 0; i < 3; ++i)
-        dx_draw_image_rotated(130 + 14 * i, 140, 0.4, 90 * kDegree, system.Triangle, 1);
-    dx_draw_image(222, 140, party.MiniLv, 1);
-    system.DrawNumber(after, 240, 119, kSizeL, 0);
+    t.DrawLevelChange(before, after);
     if (!arrows)
         return;
     const bool up = t.LevelUpState == kChooseLevels;
@@ -207,7 +191,7 @@ void LevelUpFacility::DrawLevelPage()
     t.DrawBackdrop(false);
     system.DrawImage(0, 0, t.SideAccessory00, 1, 1);
     system.DrawImage(0, 0, t.UpperAccessory, 1, 1);
-    DrawRings();
+    t.DrawTurningRings(125, 250);
     {
         const bool slides = (state == kChooseLevels || state == kChooseLevelsDown) && f < 6;
         const Blend blend(DX_BLEND_ALPHA, slides ? 40 * f : 255);
@@ -278,7 +262,7 @@ void LevelUpFacility::DrawAllocationPage()
     t.DrawBackdrop(false);
     system.DrawImage(0, 0, t.SideAccessory00, 1, 1);
     system.DrawImage(0, 0, t.UpperAccessory, 1, 1);
-    DrawRings();
+    t.DrawTurningRings(125, 250);
     dx_draw_image(0, 0, c.PortraitPicture, 1);
     {
         const Blend blend(DX_BLEND_MUL, 255);

@@ -46,13 +46,6 @@ const CategoryWindow& Window(int state)
     return kWindows[state / 10 - 1];
 }
 
-void RedOutline(int x1, int y1, int x2, int y2)
-{
-    const unsigned red = dx_get_color(255, 0, 0);
-    dx_draw_box(x1, y1, x2, y2, red, 0);
-    dx_draw_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, red, 0);
-}
-
 } // namespace
 
 void ShopFacility::Draw()
@@ -125,7 +118,7 @@ void ShopFacility::DrawCategoryWindow(int window, bool whole)
         dx_draw_image(328, y, system.ChoiceBar_M[4], 1);
         Text(336, y + 2, kWhite, system.Font16, kCategoryLabels[c]);
     }
-    RedOutline(328, y0 + 22 * t.ShopCategory, 499, y0 + 22 * t.ShopCategory + 21);
+    CTown::DrawRedFrame(328, y0 + 22 * t.ShopCategory, 499, y0 + 22 * t.ShopCategory + 21);
     if (!whole)
         return;
     system.DrawImage(0, 0, t.UpperAccessory, 1, 1);
@@ -210,7 +203,7 @@ void ShopFacility::DrawBuyList()
         const int id = t.ShopGoods[t.ShopScroll + i];
         system.DrawImage(144, y, t.Shop_Other[1], 1, 1);
         if (i == t.ShopPos)
-            RedOutline(144, y, 426, y + 21);
+            CTown::DrawRedFrame(144, y, 426, y + 21);
         const Brightness dim(party.Money < EquipPrice[id] ? 128 : 255);
         Text(152, y + 2, kWhite, system.Font16, t.ItemName(id));
         Text(428, y + 2, kWhite, system.Font16, "×");
@@ -239,7 +232,7 @@ void ShopFacility::DrawSellPage()
     party.DrawItemPage(t.SellPage, 56, 164);
     const int x = 56 + 344 * (t.ShopPos - 1);
     const int y = 164 + 21 * t.ShopScroll;
-    RedOutline(x, y, x + 344, y + 21);
+    CTown::DrawRedFrame(x, y, x + 344, y + 21);
     system.DrawImage(0, 0, t.UpperAccessory, 1, 1);
     Text(12, 12, kWhite, system.Font16, "売却する所持品を選択する");
 }

@@ -72,6 +72,9 @@ CTown::CTown()
         LoadInto(Shrine_Lv[i], TownPicture("Shrine_Lv", i));
     for (int i = 0; i < 9; ++i)
         LoadInto(Vil_Other[i], TownPicture("Vil_Other", i));
+    for (int i = 0; i < 18; ++i)
+        if (i != 7)
+            LoadInto(Lib_ST[i], TownPicture("Lib_ST", i));
     for (int i = 0; i < 9; ++i)
         LoadInto(Shop_Other[i], TownPicture("Shop_Other", i));
     LoadInto(SaveKeeperPicture, KeeperPicturePath(kSaveLoad));
@@ -122,7 +125,10 @@ void CTown::Run()
         DrawShop();
         UpdateShop();
         break;
-    case 2: RunPlaceholderFacility(); break;
+    case kStatusUp:
+        DrawStatusUp();
+        UpdateStatusUp();
+        break;
     default: break;
     }
 }
@@ -259,31 +265,12 @@ bool CTown::ReturnAfterFadeOut(int& state)
     return true;
 }
 
-void CTown::DrawSlidingPortrait(int picture)
+void CTown::DrawSlidingPortrait(int picture, int shift)
 {
     const Blend blend(DX_BLEND_ALPHA, 8 * TownFrame);
     {
         const Brightness shadow(0);
-        dx_draw_image(CSystem::Min(12, 3 * TownFrame - 78), 6, picture, 1);
+        dx_draw_image(CSystem::Min(12, 3 * TownFrame - 78) + shift, 6, picture, 1);
     }
-    dx_draw_image(CSystem::Min(0, 2 * TownFrame - 60), 0, picture, 1);
-}
-
-void CTown::RunPlaceholderFacility()
-{
-    // Fades in and out again, then gives the hub back; the facility's own pages come later.
-    constexpr int kFadeIn = kFacilityFadeInFrames;
-    constexpr int kFadeOut = kFacilityFadeOutFrames;
-    const int f = system->SceneFrame;
-    DrawBackdrop(false);
-    system->DrawImage(382, 63, CirclePanorama[TownFacility], 1, 1);
-    DrawLocationPlate(0);
-    party->DrawFrontRow(255, 255, 255);
-    system->DrawImage(0, 0, UpperAccessory, 1, 1);
-    {
-        const Blend blend(DX_BLEND_ALPHA, f < kFadeIn ? 300 - 15 * f : 15 * (f - kFadeIn));
-        FillScreen(0);
-    }
-    if (f >= kFadeIn + kFadeOut)
-        ReturnToHub();
+    dx_draw_image(CSystem::Min(0, 2 * TownFrame - 60) + shift, 0, picture, 1);
 }

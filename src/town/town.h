@@ -46,11 +46,19 @@ struct GridLook {
     static GridLook Fading(int f);
 };
 
+/// The facility where town talk `number` plays (0 the hub), or -1 for a number that is no town talk.
+int TownTalkFacility(int number);
+/// Whether town talk `number` waits while its flag is not 2 (else only while it is 1), its own condition aside.
+bool TownTalkWaitsUntilDone(int number);
+/// Whether town talk `number` waits for a condition of its own besides its flag (money, items, dives, …).
+bool TownTalkHasOwnCondition(int number);
+
 class CTown {
     // The facilities with pages of their own, written as helper classes over the town's fields.
     friend class LevelUpFacility;
     friend class PartyFacility;
     friend class ShopFacility;
+    friend class StatusUpFacility;
 
 public:
     static constexpr int kSaveLoadPictureCount = 15;
@@ -69,6 +77,7 @@ public:
     /// `TownFacility` values.
     static constexpr int kHub = 0;
     static constexpr int kLevelUp = 1;
+    static constexpr int kStatusUp = 2;
     static constexpr int kPartyChange = 3;
     static constexpr int kShop = 4;
     static constexpr int kRecords = 5;
@@ -143,6 +152,32 @@ public:
     /// Levels each roster number gained in the last all level-up.
     int LevelsGained[100] = {};
 
+    // Status-up, skill reset and subclass learning.
+    static constexpr int kSubclassChoiceSize = 32;
+    static constexpr int kSubclassSkillSize = 8;
+    int StatusUpState = 0;
+    /// 1 while the menu offers subclass learning; decided on each visit's first frame.
+    int SubclassOffered = 0;
+    /// 0 status-up, 1 skill reset, 2 subclass learning when offered; the last row leads back to the hub.
+    int StatusUpMenu = 0;
+    /// The roster grid's cursor (0-13 within the visible rows) and its first visible row, shared by the three
+    /// character lists; kept while a page of the chosen character is open.
+    int StatusUpPos = 0;
+    int StatusUpTopRow = 0;
+    /// Stat row 0-14 (14 leads back), or the row of the subclass list.
+    int StatusUpCursor = 0;
+    /// Frames since the last purchase on the stat list, or spent on the subclass list.
+    int StatusUpFrames = 0;
+    /// Style ids offered on the subclass list.
+    int SubclassChoices[kSubclassChoiceSize] = {};
+    int SubclassChoicesLast = 0;
+    /// Skill ids of the subclass whose skills are listed; SubclassSkillsLast -1 when none.
+    int SubclassSkills[kSubclassSkillSize] = {};
+    int SubclassSkillsLast = -1;
+    int SubclassSkillCursor = 0;
+    /// The roster number a reset preview or a subclass list was opened for.
+    int StatusUpRoster = 0;
+
     // Party arrangement.
     int PartyState = 0;
     int PartyMenu = 0;
@@ -203,6 +238,8 @@ public:
     int Shrine_Lv[19] = {};
     /// The party arrangement's pictures: headers, the cover of an empty favourite and the favourites' markers.
     int Vil_Other[9] = {};
+    /// The status-up facility's plates and bars by their file number; there is no number 7.
+    int Lib_ST[18] = {};
     int Scl_KindName[13] = {};
 
     // Dungeon entry.
@@ -257,6 +294,11 @@ public:
     void DrawLevelUp();
     void UpdatePartyChange();
     void DrawPartyChange();
+    void UpdateStatusUp();
+    void DrawStatusUp();
+    /// Fills SubclassSkills with the skills subclass `styleId` (100-113) teaches, in list order, and sets
+    /// SubclassSkillsLast; any other id leaves the list empty at -1.
+    void ListSubclassSkills(int styleId);
     void UpdateShop();
     void DrawShop();
     /// Fills ShopGoods with the goods of category 0 (main) or 1 (sub equipment) on offer and sets ShopLast.
@@ -344,13 +386,18 @@ private:
     void DrawListCounter(int x, int y, int position, int last);
     /// Choice_Yes and Choice_No, the one under `cursor` full size, growing in over 7 frames from `frame` 0.
     void DrawYesNoPair(int cursor, int frame);
+    /// A red frame two pixels thick, from (x1, y1) to (x2, y2).
+    static void DrawRedFrame(int x1, int y1, int x2, int y2);
+    /// Two AcsCircleL rings at (700, 500) turning with the play clock: the outer one at scale 2 and additive blend
+    /// `outer`, the inner one at scale 1 and `inner`.
+    void DrawTurningRings(int outer, int inner);
+    /// "Lv" and the level `before` in large digits at (70, 119), three arrows, and "Lv" and `after` at (240, 119).
+    void DrawLevelChange(int before, int after);
     void ApplyRewards();
     void DrawAchievementGrid(const GridLook& look, bool tintPlaceholders);
     void DrawRewardFade();
     void DrawHubNotice();
     void DrawRewardList();
-    /// The facilities built later: their entries show the screen for a moment and return.
-    void RunPlaceholderFacility();
     void UpdateSlotPages();
     void DrawSlotPages();
     /// Replaces the unit in battle slot 12 by the listed enemy under the cursor, with its picture.
@@ -360,8 +407,8 @@ private:
     void UpdateAchievementPage();
     void DrawRecordsMenu();
     void DrawRecordsMenuRows();
-    /// A large picture sliding in from the left with its shadow, by TownFrame.
-    void DrawSlidingPortrait(int picture);
+    /// A large picture sliding in from the left with its shadow, by TownFrame, coming to rest `shift` px right.
+    void DrawSlidingPortrait(int picture, int shift = 0);
     void DrawEncyclopedia();
     void DrawEncyclopediaDetails(const CUnit& unit);
     void DrawAchievementPage();

@@ -94,3 +94,40 @@ inline void ExpectBattleCase(StoryWorld& story, const BattleCase& c)
     EXPECT_EQ(battle.enemies, c.enemies);
     EXPECT_EQ(story.world.party->DefeatCount[c.record], c.record >= 9000 ? average : 0);
 }
+
+/// A side scene that completes only from a battle count of one member on: below it the short version with nothing
+/// stored, from it the whole version, its own flag done and its follow-up (if any) armed.
+struct CountedScene {
+    int event;
+    int member;
+    int count;
+    std::vector<int> shortVersion;
+    std::vector<int> complete;
+    int arms = 0;
+};
+
+inline void ExpectCountedScene(const CountedScene& scene)
+{
+    for (const int battles : { scene.count - 1, scene.count }) {
+        SCOPED_TRACE(testing::Message() << scene.event << " at " << battles);
+        StoryWorld story;
+        story.Battles(scene.member, battles);
+        ASSERT_TRUE(PlayCase(story, { "", scene.event }));
+        const bool complete = battles >= scene.count;
+        EXPECT_EQ(Speakers(story), complete ? scene.complete : scene.shortVersion);
+        EXPECT_EQ(story.Flag(scene.event), complete ? 2 : 1);
+        if (scene.arms != 0) {
+            EXPECT_EQ(story.Flag(scene.arms), complete ? 1 : 0);
+        }
+    }
+}
+
+/// Plays an armed event whose battle is lost without a retry: it ends in the town.
+inline void PlayToDefeat(StoryWorld& story, int event)
+{
+    story.outcome = StoryWorld::Outcome::DefeatToTown;
+    story.Flag(event) = 1;
+    story.Start(event);
+    story.Play();
+    EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
+}

@@ -20,12 +20,14 @@ FloorLayout Layout(const std::string& text)
     return layout;
 }
 
-std::vector<std::string> Checks(
-    const FloorLayout& layout, std::span<const PlacementRow> placements, std::span<const FloorAnchor> anchors)
+std::vector<std::string> Checks(const FloorLayout& layout, std::span<const PlacementRow> placements,
+    std::span<const FloorAnchor> anchors, std::span<const WandererRow> wanderers = {}, bool notes = false)
 {
     std::vector<std::string> checks;
-    for (const FloorFinding& finding : CheckFloor({ kFixtureFloor, layout, placements, anchors }))
-        checks.push_back(finding.check + " " + finding.message);
+    for (const FloorFinding& finding : CheckFloor({ kFixtureFloor, layout, placements, anchors, {}, wanderers })) {
+        if (finding.note == notes)
+            checks.push_back(finding.check + " " + finding.message);
+    }
     return checks;
 }
 
@@ -54,6 +56,7 @@ TEST(FloorCheckTest, EachFaultIsReportedByItsCheck)
         std::vector<PlacementRow> rows;
         const char* check;
         std::vector<FloorAnchor> anchors{ std::begin(kWestArrival), std::end(kWestArrival) };
+        std::vector<WandererRow> wanderers{};
     };
     const Case cases[] = {
         { "a gate that can be walked around",
@@ -76,14 +79,24 @@ TEST(FloorCheckTest, EachFaultIsReportedByItsCheck)
             { { kFixtureFloor, 12, 60, 46, 301, kAlways, 0 } }, "L2", { { kFixtureFloor, 58, 44, kStairsArrival } } },
         { "a chest on the arrival", kTwoRooms, { kStairsEast, { kFixtureFloor, 3, 11, 11, 1, kAlways, 0 } }, "L6" },
         { "a marker on rock", kTwoRooms, { kStairsEast, { kFixtureFloor, 3, 14, 10, 2, kAlways, 0 } }, "L1" },
-        { "floor on the map's border", "origin 0 11\n###########\n", { kStairsEast }, "L1" },
+        { "floor on the map's border", "origin 0 11\n####################\n", { kStairsEast }, "L1" },
+        { "a gate that money opens, with stairs on both sides", kTwoRooms,
+            { kStairsEast, { kFixtureFloor, 2, 10, 10, 101, kAlways, 0 },
+                { kFixtureFloor, 13, 15, 11, 500, kAlways, 0 } },
+            "L8" },
+        { "a wanderer at home on rock", kTwoRooms, { kStairsEast }, "L9",
+            { std::begin(kWestArrival), std::end(kWestArrival) }, { { kFixtureFloor, 99, 8001, 1, 15, 10, 0, 1 } } },
+        { "a floor cell no entry reaches", std::string(kTwoRooms) + "...........\n.....#.....\n", { kStairsEast },
+            "L10" },
+        { "an arrival facing rock (stairs 2003 land on (60, 83) facing up)", "origin 58 82\n.....\n..#..\n..#..\n",
+            { { kFixtureFloor, 2, 60, 84, 2100, kAlways, 0 } }, "L11", { { kFixtureFloor, 60, 83, kStairsArrival } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> checks = Checks(Layout(c.layout), c.rows, c.anchors);
+        const std::vector<std::string> checks = Checks(Layout(c.layout), c.rows, c.anchors, c.wanderers);
         ASSERT_FALSE(checks.empty());
         for (const std::string& check : checks)
-            EXPECT_EQ(check.substr(0, 2), c.check) << check;
+            EXPECT_EQ(check.substr(0, check.find(' ')), c.check) << check;
     }
 }
 
@@ -93,6 +106,16 @@ std::vector<FloorRule> Rules(const std::string& text)
     std::string error;
     EXPECT_TRUE(ParseFloorRules(text, "rules", rules, error)) << error;
     return rules;
+}
+
+TEST(FloorCheckTest, LongRunsAndFewDeadEndsAreNotedWithoutFailing)
+{
+    const std::string corridor = "origin 10 11\n" + std::string(30, '#') + "\n";
+    const PlacementRow rows[] = { { kFixtureFloor, 1, 39, 11, 100, kAlways, 0 } };
+    EXPECT_EQ(Checks(Layout(corridor), rows, kWestArrival), std::vector<std::string>{});
+    EXPECT_EQ(Checks(Layout(corridor), rows, kWestArrival, {}, true),
+        (std::vector<std::string>{
+            "L10 a straight corridor of 30 cells runs from (10, 11)", "L10 the floor has only 2 dead end(s)" }));
 }
 
 TEST(FloorRulesTest, EachRowIsJudgedInItsStateFromItsEntries)
@@ -119,8 +142,46 @@ TEST(FloorRulesTest, EachRowIsJudgedInItsStateFromItsEntries)
         SCOPED_TRACE(c.row);
         const std::vector<FloorRule> rules = Rules(c.row);
         std::string findings;
-        for (const FloorFinding& finding : CheckFloor({ kFixtureFloor, Layout(kTwoRooms), rows, kWestArrival, rules }))
-            findings += finding.check + " " + finding.message;
+        for (const FloorFinding& finding :
+            CheckFloor({ kFixtureFloor, Layout(kTwoRooms), rows, kWestArrival, rules })) {
+            if (finding.check == "T")
+                findings += finding.check + " " + finding.message;
+        }
+        EXPECT_EQ(findings, c.finding);
+    }
+}
+
+TEST(FloorRulesTest, ATemperatureSwitchWakesTheCircleItsWindowNeeds)
+{
+    // Floor 13's circle pair (50, 69) <> (50, 67) works from 70.0 to 80.0 degrees; the floor stands at 50.0 until
+    // the switch of flag 1327 (+24.0) beside the south room is on. Only the circle joins the two rooms.
+    constexpr int kFloor = 13;
+    const FloorLayout layout = Layout("origin 48 66\n"
+                                      "#####\n"
+                                      "..#..\n"
+                                      ".....\n"
+                                      "..#..\n"
+                                      "######\n");
+    const PlacementRow rows[] = { { kFloor, 1316, 53, 70, 1327, kAlways, 0 } };
+    const FloorAnchor arrival[] = { { kFloor, 48, 70, kStairsArrival } };
+    struct Case {
+        const char* row;
+        const char* finding;
+    };
+    const Case cases[] = {
+        { "13 | (48,70) | | | (48,66)", "" },
+        { "13 | (48,70) | switches | (48,66) | ", "" },
+        { "13 | (48,70) | 1327=1 | (48,66) | ", "" },
+        { "13 | (48,70) | | (48,66) | ", "T rules:1: (48,66) at (48, 66) is not reached" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::vector<FloorRule> rules = Rules(c.row);
+        std::string findings;
+        for (const FloorFinding& finding : CheckFloor({ kFloor, layout, rows, arrival, rules })) {
+            if (finding.check == "T")
+                findings += finding.check + " " + finding.message;
+        }
         EXPECT_EQ(findings, c.finding);
     }
 }

@@ -103,7 +103,8 @@ TEST_F(PictureHandles, CellsShareOnePictureAndLiveOnTheirOwn)
     EXPECT_EQ(dx_load_image_cells(path.c_str(), 3, 1, 2, 2, 2, refused), -1) << "more cells than the grid holds";
 }
 
-TEST_F(PictureHandles, MissingBadAndTruncatedFilesGiveMinusOne)
+// With drawing off a picture's pixels are not decoded at load; its answers must not change for that.
+TEST_F(PictureHandles, MissingBadAndTruncatedFilesGiveMinusOneWithDrawingOnAndOff)
 {
     const std::string folder = TestPictureFolder();
     const std::string good = WriteTestPicture("good", Checker(40, 30));
@@ -112,12 +113,40 @@ TEST_F(PictureHandles, MissingBadAndTruncatedFilesGiveMinusOne)
     std::filesystem::resize_file(folder + "/img/truncated.png", size / 2);
     std::ofstream(folder + "/img/garbage.png") << "this is not a picture";
     std::ofstream(folder + "/img/empty.png");
-    for (const char* path : { "img/none.png", "img/truncated.png", "img/garbage.png", "img/empty.png", "img" })
-        EXPECT_EQ(LoadFromTestFolder(path), -1) << path;
-    int cells[2] = { 1, 1 };
+    for (const bool drawing : { true, false }) {
+        SCOPED_TRACE(drawing ? "drawing on" : "drawing off");
+        platform::SetDrawingOn(drawing);
+        for (const char* path : { "img/none.png", "img/truncated.png", "img/garbage.png", "img/empty.png", "img" })
+            EXPECT_EQ(LoadFromTestFolder(path), -1) << path;
+        int cells[2] = { 1, 1 };
+        const TestFolderScope scope;
+        EXPECT_EQ(dx_load_image_cells("img/truncated.png", 2, 2, 1, 2, 2, cells), -1);
+        EXPECT_EQ(cells[1], -1);
+    }
+    platform::SetDrawingOn(true);
+}
+
+TEST_F(PictureHandles, CellsLoadedWithDrawingOffDrawTheirPixelsOnceDrawingIsOn)
+{
+    platform::Surface sheet = Checker(4, 2); // two cells of 2 x 2
+    sheet.pixels[3] = 0x00FFFFFFu; // the second cell has one transparent pixel
+    const std::string path = WriteTestPicture("lazy", sheet);
     const TestFolderScope scope;
-    EXPECT_EQ(dx_load_image_cells("img/truncated.png", 2, 2, 1, 2, 2, cells), -1);
-    EXPECT_EQ(cells[1], -1);
+    platform::SetDrawingOn(false);
+    int cells[2];
+    ASSERT_EQ(dx_load_image_cells(path.c_str(), 2, 2, 1, 2, 2, cells), 0);
+    int w = 0, h = 0;
+    dx_get_image_size(cells[1], &w, &h);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    dx_delete_image(cells[0]);
+    platform::SetDrawingOn(true);
+    dx_draw_box(0, 0, 8, 8, 0xFF0000, 1);
+    dx_draw_image(0, 0, cells[1], 1);
+    EXPECT_EQ(Pixel(0, 0), sheet.pixels[2]);
+    EXPECT_EQ(Pixel(1, 0), 0xFFFF0000u) << "the transparent pixel leaves the box";
+    EXPECT_EQ(Pixel(1, 1), sheet.pixels[7]);
+    dx_delete_image(cells[1]);
 }
 
 TEST_F(PictureHandles, ScreenStartsOpaqueBlackAndRefusesSillySizes)

@@ -3,6 +3,7 @@
 // the comet, a handful of party casters, and the display names.
 #include "events/cp932_width.h"
 #include "spells/enemy_skills.h"
+#include "support/action_record_checks.h"
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"
@@ -118,15 +119,7 @@ TEST(EnemySkillValuesTest, EveryClassForAnEnemyCasterAtTheLevelsItIsQueuedAt)
             EXPECT_EQ(s.number, c.number);
             EXPECT_EQ(s.level, level);
             EXPECT_EQ(s.mpCost, kCasterOverheat) << "the caster's overheat, base 0";
-            EXPECT_EQ(s.TargetKind, c.target);
-            for (int e = 0; e < kElementCount; ++e)
-                EXPECT_EQ(s.elements[e], e == c.element ? 1 : 0) << "element " << e;
-            EXPECT_EQ(s.attackCoef, c.atk);
-            EXPECT_EQ(s.magicCoef, c.mag);
-            EXPECT_EQ(s.defenceCoef, c.def);
-            EXPECT_EQ(s.mindCoef, c.mnd);
-            EXPECT_EQ(s.defenceRatio, c.defRatio);
-            EXPECT_EQ(s.mindRatio, c.mindRatio);
+            ExpectShape(s, { c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio });
             EXPECT_EQ(s.power, power);
             EXPECT_EQ(s.accuracy, c.accuracy);
             EXPECT_EQ(s.randomMax, 110);

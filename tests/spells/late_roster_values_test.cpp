@@ -2,6 +2,7 @@
 // loaded with the caster's skills and items, the effect rows that add to or overwrite those bonuses, and every
 // enemy-caster branch at the level the bosses use and at level 0.
 #include "spells/roster_spells_33_48.h"
+#include "support/action_record_checks.h"
 #include "support/caster_fixture.h"
 
 #include <algorithm>
@@ -157,7 +158,7 @@ struct EffectCase {
     int entry, amount, duration, chance;
 };
 
-// Every entry a case writes; an entry not listed holds nothing beyond the loaded caster's bonuses (kLoadedBonus).
+// Every entry a case writes; an entry not listed holds nothing beyond the loaded caster's bonuses (LoadedKitBonus).
 constexpr EffectCase kEffectCases[] = {
     // number L caster entry amount duration chance
     { 660, 1, B, 11,    -50,   0,    100 }, { 660, 1, B,  1,  5000,   0,    72 },
@@ -298,22 +299,6 @@ constexpr EffectCase kEffectCases[] = {
 };
 // clang-format on
 
-/// What the loaded kit writes into an action whose caster coefficients add up to more than 0 (as for roster 1-16).
-const std::map<int, SpellEffect> kLoadedBonus = {
-    { 0, { 5000, 100, 25 } },
-    { 1, { 11600, 100, 33 } },
-    { 2, { 5000, 100, 25 } },
-    { 3, { 11600, 100, 33 } },
-    { 4, { 5000, 100, 25 } },
-    { 5, { 10000, 100, 45 } },
-    { 6, { 11600, 100, 33 } },
-    { 10, { -12, 100, 66 } },
-    { 11, { -12, 100, 66 } },
-    { 12, { -12, 100, 66 } },
-    { 13, { -12, 100, 66 } },
-    { 14, { -12, 100, 66 } },
-};
-
 /// Checks every entry where the cases of that level and caster are typed, and for a class without rows of its own.
 void ExpectEffects(const CSpell& s, Caster caster, bool bonus)
 {
@@ -323,18 +308,12 @@ void ExpectEffects(const CSpell& s, Caster caster, bool bonus)
         return;
     std::map<int, SpellEffect> expected;
     if (bonus)
-        expected = kLoadedBonus;
+        expected = LoadedKitBonus();
     for (const EffectCase& e : kEffectCases) {
         if (e.number == s.number && e.level == s.level && e.caster == caster)
             expected[e.entry] = { e.amount, e.duration, e.chance };
     }
-    for (int entry = 0; entry < kSpellEffectCount; ++entry) {
-        const SpellEffect want = expected.contains(entry) ? expected[entry] : SpellEffect{};
-        const SpellEffect& got = s.effects[entry];
-        EXPECT_EQ(got.amount, want.amount) << "entry " << entry;
-        EXPECT_EQ(got.duration, want.duration) << "entry " << entry;
-        EXPECT_EQ(got.chance, want.chance) << "entry " << entry;
-    }
+    ExpectEffectEntries(s, expected);
 }
 
 const LevelCase* LevelRow(int number, int level)
@@ -362,15 +341,7 @@ TEST_P(LateRosterPartyTest, BuildsTheRecordOfEachLevelForABareAndALoadedMember)
             const int cost = kCasterOverheat + (byLevel ? byLevel->cost : c.cost);
             EXPECT_EQ(s.level, level);
             EXPECT_EQ(s.mpCost, kit == Kit::Loaded ? 2 * cost : cost);
-            EXPECT_EQ(s.TargetKind, c.target);
-            for (int e = 0; e < kElementCount; ++e)
-                EXPECT_EQ(s.elements[e], e == c.element ? 1 : 0) << "element " << e;
-            EXPECT_EQ(s.attackCoef, c.atk);
-            EXPECT_EQ(s.magicCoef, mag);
-            EXPECT_EQ(s.defenceCoef, c.def);
-            EXPECT_EQ(s.mindCoef, c.mnd);
-            EXPECT_EQ(s.defenceRatio, c.defRatio);
-            EXPECT_EQ(s.mindRatio, c.mindRatio);
+            ExpectShape(s, { c.target, c.element, c.atk, mag, c.def, c.mnd, c.defRatio, c.mindRatio });
             EXPECT_EQ(s.power, c.power[i]);
             EXPECT_EQ(s.accuracy, c.accuracy);
             EXPECT_EQ(s.gaugeAfter, byLevel ? byLevel->gauge : c.gauge);
@@ -396,15 +367,7 @@ TEST_P(LateRosterEnemyTest, AnEnemyCasterGetsTheFixedValuesAtLevelOneAndZero)
         SCOPED_TRACE(testing::Message() << "level " << level);
         const CSpell& s = w.Cast(c.number, level);
         EXPECT_EQ(s.mpCost, 0);
-        EXPECT_EQ(s.TargetKind, c.target);
-        for (int e = 0; e < kElementCount; ++e)
-            EXPECT_EQ(s.elements[e], e == c.element ? 1 : 0) << "element " << e;
-        EXPECT_EQ(s.attackCoef, c.atk);
-        EXPECT_EQ(s.magicCoef, c.mag);
-        EXPECT_EQ(s.defenceCoef, c.def);
-        EXPECT_EQ(s.mindCoef, c.mnd);
-        EXPECT_EQ(s.defenceRatio, c.defRatio);
-        EXPECT_EQ(s.mindRatio, c.mindRatio);
+        ExpectShape(s, { c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio });
         EXPECT_EQ(s.power, c.power);
         EXPECT_EQ(s.accuracy, c.accuracy);
         EXPECT_EQ(s.gaugeAfter, c.gauge);

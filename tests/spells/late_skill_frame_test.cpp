@@ -156,17 +156,7 @@ struct MissingFiles {
     MissingFiles& operator=(const MissingFiles&) = delete;
 };
 
-class LateSkillFrameTest : public AnimationFixture, public testing::WithParamInterface<HeadCase> {
-protected:
-    /// The skill cast by the enemy in slot 12 on the member in slot 0.
-    CSpell& Cast(int number)
-    {
-        w.battle->actorSlot = 12;
-        w.battle->targetSlot = 0;
-        w.battle->CreateSpell(number, 1, w.battle.get());
-        return *w.battle->currentSpell;
-    }
-};
+class LateSkillFrameTest : public AnimationFixture, public testing::WithParamInterface<HeadCase> {};
 
 TEST_P(LateSkillFrameTest, LoadsOnItsFramePlaysItsSoundsHitsAndReleasesEverything)
 {
@@ -181,7 +171,7 @@ TEST_P(LateSkillFrameTest, LoadsOnItsFramePlaysItsSoundsHitsAndReleasesEverythin
     const MissingFiles watch(missing);
     const int pictures = Live(platform::HandleKind::Picture), screens = Live(platform::HandleKind::Screen);
     const int sounds = Live(platform::HandleKind::Sound);
-    CSpell& spell = Cast(c.number);
+    CSpell& spell = CastByEnemy(c.number);
     EXPECT_EQ(static_cast<CAction&>(spell).Look().look.darkness, c.veil);
     for (int frame = 0; frame < c.totalFrames; ++frame) {
         SCOPED_TRACE(testing::Message() << "frame " << frame);

@@ -2,6 +2,7 @@
 // and a loaded member, every enemy-caster branch, and the effect rows where they add to the caster's bonuses or
 // overwrite them.
 #include "spells/roster_17_32_spells.h"
+#include "support/action_record_checks.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"
 
@@ -122,7 +123,7 @@ struct EffectCase {
 };
 
 // Every entry a case writes at that level for that caster. A class without a line writes nothing beyond the
-// loaded caster's bonuses (kLoadedBonus); a class with lines is checked at the levels and casters listed.
+// loaded caster's bonuses (LoadedKitBonus); a class with lines is checked at the levels and casters listed.
 constexpr EffectCase kEffectCases[] = {
     // number L caster entries  amount duration chance
     { 581, 1, B, 10, 10,   -12,   0,    90 }, { 581, 1, B, 12, 12,   -12,   0,    90 },
@@ -212,24 +213,6 @@ constexpr EffectCase kEffectCases[] = {
 };
 // clang-format on
 
-/// What the loaded kit writes into an action whose caster coefficients add up to more than 0 (see the roster 1-16
-/// values): every ailment 5,000 at 25 %, paralysis, shock and instant death a further 6,600 at 8 %, silence 5,000
-/// at 20 %, ATK to SPD -12 at 66 %, each lasting 100.
-const std::map<int, SpellEffect> kLoadedBonus = {
-    { 0, { 5000, 100, 25 } },
-    { 1, { 11600, 100, 33 } },
-    { 2, { 5000, 100, 25 } },
-    { 3, { 11600, 100, 33 } },
-    { 4, { 5000, 100, 25 } },
-    { 5, { 10000, 100, 45 } },
-    { 6, { 11600, 100, 33 } },
-    { 10, { -12, 100, 66 } },
-    { 11, { -12, 100, 66 } },
-    { 12, { -12, 100, 66 } },
-    { 13, { -12, 100, 66 } },
-    { 14, { -12, 100, 66 } },
-};
-
 /// Pins the draws of the two classes that roll rows, all failing, so the table shows their fixed rows only.
 std::unique_ptr<ScriptedRandom> FailingRolls(int number)
 {
@@ -254,15 +237,7 @@ void ExpectRecord(const ClassCase& c, int levelIndex, Caster caster)
     EXPECT_EQ(s.number, c.number);
     EXPECT_EQ(s.level, level);
     EXPECT_EQ(s.mpCost, caster == K ? 2 * c.cost : c.cost) << "skill 1111 doubles the cost";
-    EXPECT_EQ(s.TargetKind, c.target);
-    for (int e = 0; e < kElementCount; ++e)
-        EXPECT_EQ(s.elements[e], e == c.element ? 1 : 0) << "element " << e;
-    EXPECT_EQ(s.attackCoef, c.atk);
-    EXPECT_EQ(s.magicCoef, c.mag);
-    EXPECT_EQ(s.defenceCoef, c.def);
-    EXPECT_EQ(s.mindCoef, c.mnd);
-    EXPECT_EQ(s.defenceRatio, c.defRatio);
-    EXPECT_EQ(s.mindRatio, c.mindRatio);
+    ExpectShape(s, { c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio });
     EXPECT_EQ(s.power, c.power[levelIndex]);
     EXPECT_EQ(s.accuracy, c.accuracy);
     EXPECT_EQ(s.gaugeAfter, c.gauge);
@@ -273,7 +248,7 @@ void ExpectRecord(const ClassCase& c, int levelIndex, Caster caster)
     bool listed = false, hasLines = false;
     std::map<int, SpellEffect> expected;
     if (caster == K && c.atk + c.mag + c.def + c.mnd > 0)
-        expected = kLoadedBonus;
+        expected = LoadedKitBonus();
     for (const EffectCase& e : kEffectCases) {
         if (e.number != c.number)
             continue;
@@ -286,13 +261,7 @@ void ExpectRecord(const ClassCase& c, int levelIndex, Caster caster)
     }
     if (hasLines && !listed)
         return;
-    for (int entry = 0; entry < kSpellEffectCount; ++entry) {
-        const SpellEffect want = expected.contains(entry) ? expected[entry] : SpellEffect{};
-        const SpellEffect& got = s.effects[entry];
-        EXPECT_EQ(got.amount, want.amount) << "entry " << entry;
-        EXPECT_EQ(got.duration, want.duration) << "entry " << entry;
-        EXPECT_EQ(got.chance, want.chance) << "entry " << entry;
-    }
+    ExpectEffectEntries(s, expected);
 }
 
 std::string CaseName(const testing::TestParamInfo<ClassCase>& info)

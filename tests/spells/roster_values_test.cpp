@@ -1,6 +1,7 @@
 // The records of the roster 1-16 spells, typed from their design: every class for a bare member at level 1, the
 // level rows, the caster's bonuses where rows add to them or overwrite them, and every enemy-caster branch.
 #include "spells/roster_spells.h"
+#include "support/action_record_checks.h"
 #include "support/caster_fixture.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ struct EffectCase {
     int entry, amount, duration, chance;
 };
 
-// Every entry a case writes; a case not listed writes none beyond the loaded caster's bonuses (see kLoadedBonus).
+// Every entry a case writes; a case not listed writes none beyond the loaded caster's bonuses (see LoadedKitBonus).
 constexpr EffectCase kEffectCases[] = {
     // number L caster entry amount duration chance
     { 500, 2, B,  1,  4000,   0,    70 },
@@ -233,24 +234,6 @@ constexpr EffectCase kEffectCases[] = {
 };
 // clang-format on
 
-/// What the loaded kit writes into an action whose caster coefficients add up to more than 0: skills 140-146 give
-/// every ailment 5,000 at 25 %, items 19, 21 and 24 a further 6,600 at 8 % (paralysis, shock, instant death) and
-/// item 23 5,000 at 20 % (silence); skills 147-151 lower ATK to SPD by 12 at 66 %; every such entry lasts 100.
-const std::map<int, SpellEffect> kLoadedBonus = {
-    { 0, { 5000, 100, 25 } },
-    { 1, { 11600, 100, 33 } },
-    { 2, { 5000, 100, 25 } },
-    { 3, { 11600, 100, 33 } },
-    { 4, { 5000, 100, 25 } },
-    { 5, { 10000, 100, 45 } },
-    { 6, { 11600, 100, 33 } },
-    { 10, { -12, 100, 66 } },
-    { 11, { -12, 100, 66 } },
-    { 12, { -12, 100, 66 } },
-    { 13, { -12, 100, 66 } },
-    { 14, { -12, 100, 66 } },
-};
-
 std::string CaseName(const testing::TestParamInfo<ValueCase>& info)
 {
     const ValueCase& c = info.param;
@@ -268,15 +251,7 @@ TEST_P(RosterValueTest, BuildsTheRecordOfItsLevelAndCaster)
     EXPECT_EQ(s.number, c.number);
     EXPECT_EQ(s.level, c.level);
     EXPECT_EQ(s.mpCost, c.cost);
-    EXPECT_EQ(s.TargetKind, c.target);
-    for (int e = 0; e < kElementCount; ++e)
-        EXPECT_EQ(s.elements[e], e == c.element ? 1 : 0) << "element " << e;
-    EXPECT_EQ(s.attackCoef, c.atk);
-    EXPECT_EQ(s.magicCoef, c.mag);
-    EXPECT_EQ(s.defenceCoef, c.def);
-    EXPECT_EQ(s.mindCoef, c.mnd);
-    EXPECT_EQ(s.defenceRatio, c.defRatio);
-    EXPECT_EQ(s.mindRatio, c.mindRatio);
+    ExpectShape(s, { c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio });
     EXPECT_EQ(s.power, c.power);
     EXPECT_EQ(s.accuracy, c.accuracy);
     EXPECT_EQ(s.gaugeAfter, c.gauge);
@@ -288,18 +263,12 @@ TEST_P(RosterValueTest, BuildsTheRecordOfItsLevelAndCaster)
 
     std::map<int, SpellEffect> expected;
     if (c.caster == K && c.atk + c.mag + c.def + c.mnd > 0)
-        expected = kLoadedBonus;
+        expected = LoadedKitBonus();
     for (const EffectCase& e : kEffectCases) {
         if (e.number == c.number && e.level == c.level && e.caster == c.caster)
             expected[e.entry] = { e.amount, e.duration, e.chance };
     }
-    for (int entry = 0; entry < kSpellEffectCount; ++entry) {
-        const SpellEffect want = expected.contains(entry) ? expected[entry] : SpellEffect{};
-        const SpellEffect& got = s.effects[entry];
-        EXPECT_EQ(got.amount, want.amount) << "entry " << entry;
-        EXPECT_EQ(got.duration, want.duration) << "entry " << entry;
-        EXPECT_EQ(got.chance, want.chance) << "entry " << entry;
-    }
+    ExpectEffectEntries(s, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, RosterValueTest, testing::ValuesIn(kValueCases), CaseName);

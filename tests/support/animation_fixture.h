@@ -32,6 +32,15 @@ protected:
         return *w.battle->currentSpell;
     }
 
+    /// The action as an enemy's turn creates it: cast by the enemy in slot 12 on the member in slot 0.
+    CSpell& CastByEnemy(int number)
+    {
+        w.battle->actorSlot = 12;
+        w.battle->targetSlot = 0;
+        w.battle->CreateSpell(number, 1, w.battle.get());
+        return *w.battle->currentSpell;
+    }
+
     /// Paints the whole back buffer one colour with no blending.
     static void Paint(unsigned colour)
     {

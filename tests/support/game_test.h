@@ -9,6 +9,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_harness.h"
+#include "support/screen_look.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 class GameTest : public testing::Test {
@@ -50,6 +52,18 @@ protected:
             if (e.kind == platform::SoundEvent::Kind::Play)
                 played.push_back(e.handle);
         return played;
+    }
+    /// Steps `frames` frames for the page to settle, expects a lit, many-coloured screen (kept as `name`, see
+    /// ExpectLitScreen), and keeps it once more with the screen effects on as "effects_" + `name`.
+    void LookWithAndWithoutEffects(const std::string& name, int frames)
+    {
+        harness.StepFrames(frames);
+        ExpectLitScreen(name.c_str(), 0.15, 40);
+        const int effects = system.ScreenEffects;
+        system.ScreenEffects = 1;
+        harness.StepFrames(1);
+        KeepScreenshot(("effects_" + name).c_str());
+        system.ScreenEffects = effects;
     }
     /// Presses the buttons and says whether that press played the sound.
     bool PressPlays(int padBits, int sound) { return std::ranges::count(PressPlayed(padBits), sound) > 0; }

@@ -29,18 +29,9 @@ namespace {
     constexpr int kTitleOptions = 2;
     constexpr int kHubSettleFrames = 30;
     constexpr int kUpStairs = 1;
+    constexpr int kDownStairs = 2;
     constexpr int kCommandAttack = 0;
     constexpr int kCommandConcentrate = 3;
-
-    struct Direction {
-        int facing;
-        int pad;
-        int dx;
-        int dy;
-    };
-    constexpr std::array<Direction, 4> kDirections
-        = { { { CDungeon::kUp, DX_PAD_UP, 0, -1 }, { CDungeon::kRight, DX_PAD_RIGHT, 1, 0 },
-            { CDungeon::kDown, DX_PAD_DOWN, 0, 1 }, { CDungeon::kLeft, DX_PAD_LEFT, -1, 0 } } };
 
     CSystem& Sys(Replay& r)
     {
@@ -53,17 +44,6 @@ namespace {
     CDungeon& Dungeon(Replay& r)
     {
         return *r.harness().game().Dungeon;
-    }
-
-    bool InHubMenu(Replay& r)
-    {
-        return Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
-            && Town(r).HubState == CTown::kHubMenu;
-    }
-
-    bool DungeonIdle(Replay& r)
-    {
-        return Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIdle;
     }
 
     // Whether a live marker stands on the cell: such cells start events or block, so routes go round them.
@@ -225,6 +205,17 @@ namespace {
 
 } // namespace
 
+bool InHubMenu(Replay& r)
+{
+    return Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
+        && Town(r).HubState == CTown::kHubMenu;
+}
+
+bool DungeonIdle(Replay& r)
+{
+    return Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIdle;
+}
+
 bool ReachTitleMenu(Replay& r)
 {
     const CTitle& title = *r.harness().game().Title;
@@ -303,7 +294,28 @@ bool ReachHubMenu(Replay& r, int maxFrames)
     return true;
 }
 
+bool EnterFacility(Replay& r, int row, const int& state)
+{
+    CTown& town = Town(r);
+    const bool reached = r.PressUntil(
+                             DX_PAD_DOWN, 60, [&] { return town.HubCursor == row; }, "the hub row")
+        && r.Press(DX_PAD_DECIDE)
+        && r.StepUntil(
+            60, [&] { return town.TownFacility == row + 1; }, "the facility");
+    // The facility reads no buttons while it fades in, so a decide meant for a talk that has just ended is lost.
+    return reached
+        && r.PressUntil(
+            DX_PAD_DECIDE, kTalkFrames,
+            [&] { return Sys(r).SceneCode == CSystem::kSceneTown && state == CTown::kFacilityMenu; },
+            "the facility's menu after its talks");
+}
+
 bool EnterFirstFloor(Replay& r)
+{
+    return WarpToPoint(r, kFirstFloorPoint);
+}
+
+bool WarpToPoint(Replay& r, int code)
 {
     CTown& town = Town(r);
     if (!r.PressUntil(
@@ -312,11 +324,17 @@ bool EnterFirstFloor(Replay& r)
         || !r.StepUntil(
             100, [&] { return town.TownFacility == CTown::kDungeonEntry && town.EntryState == 1; }, "the warp list")
         || !r.PressUntil(
-            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor] == kFirstFloorPoint; },
-            "the first floor's point")
+            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor] == code; },
+            "the warp point " + std::to_string(code))
         || !r.Press(DX_PAD_DECIDE))
         return false;
-    return SettleOnFloor(r) || r.Fail("no first floor");
+    return SettleOnFloor(r) || r.Fail("no floor at the warp point " + std::to_string(code));
+}
+
+bool CanWalkTo(Replay& r, int x, int y)
+{
+    const CDungeon& d = Dungeon(r);
+    return (d.PosX == x && d.PosY == y) || FirstStep(r, x, y) != 0;
 }
 
 bool WalkTo(Replay& r, int x, int y)
@@ -434,11 +452,18 @@ bool ClimbStairs(Replay& r)
     }
     if (!stairs)
         return r.Fail("no up stairs on this floor");
+    return TakeStairs(r, stairs->X, stairs->Y);
+}
+
+bool TakeStairs(Replay& r, int x, int y)
+{
+    const CEventList& list = *r.harness().game().EventList;
     const int floor = Dungeon(r).Floor;
-    if (!WalkTo(r, stairs->X, stairs->Y))
+    if (!WalkTo(r, x, y))
         return false;
     const CEvent* event = list.RunningEvent.get();
-    if (Sys(r).SceneCode != CSystem::kSceneEvent || !event || event->EventNumber != kUpStairs)
+    if (Sys(r).SceneCode != CSystem::kSceneEvent || !event
+        || (event->EventNumber != kUpStairs && event->EventNumber != kDownStairs))
         return r.Fail("the stairs did not ask");
     // The question starts on Yes.
     return r.PressUntil(

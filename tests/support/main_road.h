@@ -4,23 +4,51 @@
 // town or the dungeon exists yet.
 #pragma once
 
+#include "dungeon/dungeon.h"
+#include "platform/dx.h"
 #include "support/replay.h"
 
+#include <array>
 #include <span>
 
 namespace road {
+
+/// The four ways the party faces and steps: the facing code, the pad button and the step.
+struct Direction {
+    int facing;
+    int pad;
+    int dx;
+    int dy;
+};
+inline constexpr std::array<Direction, 4> kDirections
+    = { { { CDungeon::kUp, DX_PAD_UP, 0, -1 }, { CDungeon::kRight, DX_PAD_RIGHT, 1, 0 },
+        { CDungeon::kDown, DX_PAD_DOWN, 0, 1 }, { CDungeon::kLeft, DX_PAD_LEFT, -1, 0 } } };
 
 /// Frames a leg allows for the talks and events it clicks through on its way; the town's opening conversation is
 /// the longest of them.
 inline constexpr int kTalkFrames = 20000;
 
+/// Whether the town's hub menu is up.
+bool InHubMenu(Replay& replay);
+/// Whether the party stands idle on a floor.
+bool DungeonIdle(Replay& replay);
 /// From the start of the run (the title's intro) through the new game into the town scene.
 bool StartNewGame(Replay& replay);
 /// Presses decide while an event runs or an achievement lists its rewards, and waits otherwise, until the town's hub
 /// menu has stood for a moment.
 bool ReachHubMenu(Replay& replay, int maxFrames = kTalkFrames);
+/// Hub menu → the facility of hub row `row`, the talks it starts clicked through, until its menu is up (`state`,
+/// the facility's state field, at 1).
+bool EnterFacility(Replay& replay, int row, const int& state);
 /// Hub menu → dungeon entry → floor 1, until the party stands idle on it.
 bool EnterFirstFloor(Replay& replay);
+/// Hub menu → dungeon entry → the warp point of `code` (a lit waypoint's code, 100 for floor 1), until the party
+/// stands idle on its floor.
+bool WarpToPoint(Replay& replay, int code);
+/// Whether a walk of `WalkTo` reaches the cell from where the party stands.
+bool CanWalkTo(Replay& replay, int x, int y);
+/// Walks onto the stairs on (x, y), answers Yes, and waits until the party stands idle on the floor they lead to.
+bool TakeStairs(Replay& replay, int x, int y);
 /// Walks to a cell along walkable cells that no live marker holds (the cell itself may hold one). Battles met on
 /// the way are won and events clicked through. True once the party stands on the cell, or when the cell's own
 /// marker started an event (the event is left running).

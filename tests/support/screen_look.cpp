@@ -35,6 +35,18 @@ double LitShareIn(int left, int top, int right, int bottom)
     return double(lit) / ((right - left) * (bottom - top));
 }
 
+int WhitePixelsIn(int left, int top, int right, int bottom, int level)
+{
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t p = platform::BackBufferPixel(x, y);
+            n += int(p >> 16 & 255) > level && int(p >> 8 & 255) > level && int(p & 255) > level;
+        }
+    }
+    return n;
+}
+
 void KeepScreenshot(const char* name)
 {
     if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {

@@ -62,25 +62,6 @@ public:
                 return n;
         return 0;
     }
-    /// Hub row `row` decided, its first-visit talk clicked through, until the facility's menu is up.
-    bool EnterFacility(int row, const int& state)
-    {
-        const bool reached = r.PressUntil(
-                                 DX_PAD_DOWN, 60, [&] { return town.HubCursor == row; }, "the hub row")
-            && r.Press(DX_PAD_DECIDE)
-            && r.StepUntil(
-                60, [&] { return town.TownFacility == row + 1; }, "the facility");
-        if (!reached)
-            return false;
-        r.Step(2);
-        if (system.SceneCode == CSystem::kSceneEvent
-            && !r.PressUntil(
-                DX_PAD_DECIDE, road::kTalkFrames, [&] { return system.SceneCode == CSystem::kSceneTown; },
-                "the facility's first talk"))
-            return false;
-        return r.StepUntil(
-            60, [&] { return state == 1; }, "the facility's menu");
-    }
     /// A roster grid's cursor from the top onto roster number n.
     bool PointGrid(int n, const int& cursor, const int& top)
     {
@@ -119,7 +100,7 @@ TEST(FacilityRoadTest, LevelUpAndArrangementSurviveASaveAndALoad)
     EquipObtained[kBoostItem] = 1;
 
     // Level-up: one level, its bonus point on attack, then a boost item on the first slot's member.
-    ASSERT_TRUE(road.EnterFacility(0, town.LevelUpState)) << replay.Failure();
+    ASSERT_TRUE(road::EnterFacility(replay, 0, town.LevelUpState)) << replay.Failure();
     CCharacter& c = *party.Characters[member];
     const int level = c.Level;
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE));
@@ -143,7 +124,7 @@ TEST(FacilityRoadTest, LevelUpAndArrangementSurviveASaveAndALoad)
     ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
 
     // Party arrangement: the second front-row member to reserve slot 4, then the formation as favourite 1.
-    ASSERT_TRUE(road.EnterFacility(2, town.PartyState)) << replay.Failure();
+    ASSERT_TRUE(road::EnterFacility(replay, 2, town.PartyState)) << replay.Failure();
     const int moved = party.FormationSlots[1];
     ASSERT_NE(moved, 0);
     ASSERT_TRUE(replay.Press(DX_PAD_DECIDE) && replay.Press(DX_PAD_RIGHT) && replay.Press(DX_PAD_MENU));

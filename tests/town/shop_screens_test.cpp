@@ -21,28 +21,8 @@ protected:
         party.Money = 123456;
     }
     /// Lets the page settle, checks it, and keeps it once more with the screen effects on.
-    void Look(const std::string& name, int frames = 12)
-    {
-        harness.StepFrames(frames);
-        ExpectLitScreen(name.c_str(), 0.15, 40);
-        system.ScreenEffects = 1;
-        harness.StepFrames(1);
-        KeepScreenshot(("effects_" + name).c_str());
-        system.ScreenEffects = 0;
-    }
+    void Look(const std::string& name, int frames = 12) { LookWithAndWithoutEffects(name, frames); }
     void Press(int pad) { ASSERT_TRUE(harness.Press(pad)); }
-    /// Pixels of the box whose red, green and blue all pass `level`: the white text it holds.
-    static int WhitePixels(int x0, int y0, int x1, int y1, int level = 200)
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t p = platform::BackBufferPixel(x, y);
-                if (int(p >> 16 & 255) > level && int(p >> 8 & 255) > level && int(p & 255) > level)
-                    ++n;
-            }
-        return n;
-    }
 };
 
 TEST_F(ShopScreensTest, ShopPages)
@@ -85,7 +65,7 @@ TEST_F(ShopScreensTest, ARowThePartyCannotAffordIsDrawnDark)
     for (int k = 0; k < 2; ++k) {
         party.Money = price - 1 + k;
         harness.StepFrames(1);
-        white[k] = WhitePixels(152, 173, 420, 190);
+        white[k] = WhitePixelsIn(152, 173, 420, 190);
     }
     EXPECT_GT(white[1], 20) << "the name of an affordable row is white";
     EXPECT_EQ(white[0], 0) << "one short of the price";
@@ -111,8 +91,8 @@ TEST_F(ShopScreensTest, WorkshopPages)
     KeepScreenshot("shop_31_recipes_arriving.png");
     Look("shop_31_recipes.png", 30);
     // The recipe short of its materials is named in grey; the one that can be made in white.
-    EXPECT_GT(WhitePixels(70, 146, 340, 163), 20);
-    EXPECT_EQ(WhitePixels(410, 146, 680, 163), 0);
+    EXPECT_GT(WhitePixelsIn(70, 146, 340, 163), 20);
+    EXPECT_EQ(WhitePixelsIn(410, 146, 680, 163), 0);
     Press(DX_PAD_DECIDE);
     ASSERT_EQ(town.ShopState, ShopFacility::kCraftConfirm);
     Look("shop_32_question.png");

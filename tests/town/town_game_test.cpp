@@ -89,14 +89,6 @@ TEST_F(TownGameTest, ANewGameOpensWithItsConversationThenGivesTheHubMenu)
     EXPECT_EQ(system.SceneCode, CSystem::kSceneTown) << "the opening plays once";
 }
 
-TEST_F(TownGameTest, FacilitiesNotYetBuiltShowTheirNumberForAMomentAndGiveTheHubBack)
-{
-    StartNewGame();
-    OpenFacility(1);
-    ASSERT_TRUE(harness.StepUntil(60, [&] { return town.TownFacility == CTown::kHub; }));
-    ASSERT_TRUE(harness.StepUntil(60, [&] { return town.HubState == CTown::kHubMenu; }));
-}
-
 TEST_F(TownGameTest, CancelOpensTheCampMenuWhichReturnsWithoutTheEntryChecks)
 {
     StartNewGame();

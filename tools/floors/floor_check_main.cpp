@@ -1,8 +1,15 @@
-// floor-check LAYOUT_FOLDER [FLOOR...]: checks every floor that has a layout in the folder (or the floors named)
-// against the floor rules and the folder's rule rows, and prints each finding as "floorNN.txt: Lk: message"; exit 1
-// when there is any. A floor with rule rows but no layout yet is named, not failed.
+// floor-check LAYOUT_FOLDER [--route]: checks every floor that has a layout in the folder against the floor rules
+// and the folder's rule rows, then solves the story over the drawn floors; prints each finding as
+// "floorNN.txt: Lk: message" (the story's as "story: L5: message") and the route's summary (every step with
+// --route); exit 1 when there is any finding. A floor with rule rows but no layout yet is named, not failed.
+// floor-check LAYOUT_FOLDER FLOOR...: checks only the floors named, without the story.
+// floor-check LAYOUT_FOLDER --render N OUT.png: as the whole folder's check, and writes a picture of floor N with
+// the route's steps on it.
 // floor-check --scaffold N: prints a layout of floor N with only the cells the rows fix, to start a drawing from.
 #include "floors/floor_checker.h"
+#include "floors/floor_render.h"
+#include "floors/story_solver.h"
+#include "platform/png_io.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,14 +28,30 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: floor-check LAYOUT_FOLDER [FLOOR...] | floor-check --scaffold FLOOR\n");
+        std::fprintf(stderr,
+            "usage: floor-check LAYOUT_FOLDER [--route] [--render FLOOR OUT.png] | floor-check LAYOUT_FOLDER FLOOR... "
+            "| floor-check --scaffold FLOOR\n");
         return 2;
     }
     const std::string folder = argv[1];
+    bool everyStep = false;
+    int renderFloor = 0;
+    std::string renderPath;
     std::vector<int> floors;
-    for (int i = 2; i < argc; ++i)
-        floors.push_back(std::atoi(argv[i]));
-    if (floors.empty()) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--route") {
+            everyStep = true;
+        } else if (word == "--render" && i + 2 < argc) {
+            renderFloor = std::atoi(argv[i + 1]);
+            renderPath = argv[i + 2];
+            i += 2;
+        } else {
+            floors.push_back(std::atoi(argv[i]));
+        }
+    }
+    const bool wholeFolder = floors.empty();
+    if (wholeFolder) {
         for (int floor = 1; floor <= kLastFloor; ++floor)
             floors.push_back(floor);
     }
@@ -40,11 +63,17 @@ int main(int argc, char** argv)
         std::printf("%s\n", rulesError.c_str());
         ++findings;
     }
+    std::vector<FloorLayout> layouts(kLastFloor + 1);
+    StoryInput story;
     for (const int floor : floors) {
-        FloorLayout layout;
+        if (floor < 1 || floor > kLastFloor) {
+            std::printf("no floor %d\n", floor);
+            ++findings;
+            continue;
+        }
         bool found = false;
         std::string error;
-        if (!ReadFloorLayout(folder, floor, layout, found, error)) {
+        if (!ReadFloorLayout(folder, floor, layouts[floor], found, error)) {
             std::printf("%s\n", error.c_str());
             ++findings;
             continue;
@@ -57,8 +86,34 @@ int main(int argc, char** argv)
             continue;
         }
         ++checked;
-        for (const FloorFinding& finding : CheckFloor({ floor, layout, kPlacementRows, kFloorAnchors, rules })) {
-            std::printf("%s: %s: %s\n", FloorLayoutName(floor).c_str(), finding.check.c_str(), finding.message.c_str());
+        story.layouts[floor] = &layouts[floor];
+        for (const FloorFinding& finding :
+            CheckFloor({ floor, layouts[floor], kPlacementRows, kFloorAnchors, rules })) {
+            std::printf("%s: %s%s: %s\n", FloorLayoutName(floor).c_str(), finding.check.c_str(),
+                finding.note ? " (note)" : "", finding.message.c_str());
+            findings += finding.note ? 0 : 1;
+        }
+    }
+    if (wholeFolder) {
+        const StoryRoute route = SolveStory(story);
+        std::fputs(DescribeRoute(route, everyStep).c_str(), stdout);
+        for (const FloorFinding& finding : JudgeStory(route)) {
+            std::printf("story: %s: %s\n", finding.check.c_str(), finding.message.c_str());
+            ++findings;
+        }
+        if (renderFloor >= 1 && renderFloor <= kLastFloor && story.layouts[renderFloor]) {
+            std::vector<Cell> cells;
+            for (const StoryStep& step : route.steps) {
+                if (step.floor == renderFloor && step.kind != StoryStep::Kind::FirstArrival)
+                    cells.push_back(step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at);
+            }
+            const FloorCheckInput input{ renderFloor, layouts[renderFloor], kPlacementRows, kFloorAnchors, rules };
+            if (!platform::WritePng(renderPath, RenderFloor(FloorModel(input), cells))) {
+                std::printf("%s: cannot be written\n", renderPath.c_str());
+                ++findings;
+            }
+        } else if (renderFloor != 0) {
+            std::printf("floor %d has no layout to render\n", renderFloor);
             ++findings;
         }
     }

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "dungeon/floor_map_generator.h"
 #include "events/event.h"
+#include "floors/floor_lints.h"
 #include "floors/floor_model.h"
 #include "floors/floor_rule_check.h"
 
@@ -216,6 +217,10 @@ std::vector<FloorFinding> CheckFloor(const FloorCheckInput& input)
     CheckTraps(model, findings);
     CheckFreeRows(model, findings);
     CheckBossesOffCutCells(model, findings);
+    CheckVaults(model, findings);
+    CheckWanderers(model, findings);
+    CheckShape(model, findings);
+    CheckArrivalFacing(model, findings);
     CheckFloorRules(model, findings);
     return findings;
 }

@@ -4,6 +4,7 @@
 
 #include "dungeon/floor_anchor_rows.h"
 #include "dungeon/floor_layout.h"
+#include "dungeon/floor_rows.h"
 #include "dungeon/placement_rows.h"
 #include "floors/floor_rules.h"
 
@@ -12,10 +13,13 @@
 #include <vector>
 
 struct FloorFinding {
-    /// The check that failed: "L1" format and bounds, "L2" hop walls, "L3" gates, "L4" traps, "L6" free rows,
-    /// "L7" bosses on cut cells, "T" the floor's rule rows.
+    /// The check that failed: "L1" format and bounds, "L2" hop walls, "L3" gates, "L4" traps, "L5" the story,
+    /// "L6" free rows, "L7" bosses on cut cells, "L8" vaults behind gates that close again, "L9" wanderers, "L10"
+    /// shape, "L11" arrival facing, "T" the floor's rule rows.
     std::string check;
     std::string message;
+    /// True for what is only reported for the designer's eye (long runs, few loops or dead ends): it fails nothing.
+    bool note = false;
 };
 
 /// One floor to check: its number, its drawing, and the rows that place things on it (the game's own by default).
@@ -26,6 +30,7 @@ struct FloorCheckInput {
     std::span<const FloorAnchor> anchors{ kFloorAnchors };
     /// The rule rows of every floor; the check reads those of its own.
     std::span<const FloorRule> rules{};
+    std::span<const WandererRow> wanderers{ kWandererRows };
 };
 
 std::vector<FloorFinding> CheckFloor(const FloorCheckInput& input);

@@ -5,6 +5,7 @@
 #include "events/event.h"
 #include "events/passage_rows.h"
 #include "events/rock_gate_conditions.h"
+#include "events/temperature_rows.h"
 #include "party/party.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 using namespace map_object;
 
 namespace {
+
+/// A circle's id is its floor's number times a hundred plus its own.
+constexpr int kCircleIdsPerFloor = 100;
 
 std::optional<Cell> WarpDestination(int code)
 {
@@ -57,6 +61,10 @@ FloorModel::FloorModel(const FloorCheckInput& input) : input(input), walkable(in
                 hops.push_back({ { row.x, row.y }, *dest });
         }
     }
+    for (const CirclePair& pair : kCirclePairs) {
+        if (pair.firstId / kCircleIdsPerFloor == input.floor)
+            circles.push_back({ { pair.firstX, pair.firstY }, { pair.secondX, pair.secondY }, pair.low, pair.high });
+    }
     for (const PassageRow& passage : kPassages) {
         for (const PassageEnd* end : { &passage.secret, &passage.a, &passage.b }) {
             if (PlacedHere(end->x, end->y, end->code))
@@ -70,7 +78,7 @@ bool FloorModel::Walkable(Cell c) const
     return CDungeon::InMap(c.x, c.y) && walkable[c.x][c.y] == 1;
 }
 
-Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool backward) const
+Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool backward, int temperature) const
 {
     Grid seen{};
     std::deque<Cell> open;
@@ -102,6 +110,14 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
                 visit(end);
             if (backward && end == c)
                 visit(start);
+        }
+        for (const Circle& circle : circles) {
+            if (temperature < circle.low || temperature > circle.high)
+                continue;
+            if (circle.a == c)
+                visit(circle.b);
+            if (circle.b == c)
+                visit(circle.a);
         }
         for (const Cell d : kSteps) {
             const Cell n{ c.x + d.x, c.y + d.y };

@@ -66,8 +66,10 @@ public:
     explicit FloorModel(const FloorCheckInput& input);
 
     bool Walkable(Cell c) const;
-    /// The cells reached from `from` with the cells of `shut` impassable; forward along hops, or backward.
-    Grid Reach(const std::vector<Cell>& from, const Grid& shut, bool backward = false) const;
+    /// The cells reached from `from` with the cells of `shut` impassable; forward along hops, or backward; through
+    /// the warp circles whose window holds `temperature` (none for `kNoTemperature`).
+    Grid Reach(
+        const std::vector<Cell>& from, const Grid& shut, bool backward = false, int temperature = kNoTemperature) const;
     /// The blocking cells of a state: live story blockers and the rock gates that do not open, of the rows placed.
     Grid Shut(const FloorState& state) const;
     /// Stairs arrivals, town warps and drop landings.
@@ -84,6 +86,15 @@ public:
     std::vector<std::pair<Cell, Cell>> hops;
     /// Secret passages and their ends: a way from the first cell to the second (taken as found).
     std::vector<std::pair<Cell, Cell>> links;
+    /// Warp circles: a way each way between the two cells while the floor's temperature lies in [low, high].
+    struct Circle {
+        Cell a;
+        Cell b;
+        int low;
+        int high;
+    };
+    std::vector<Circle> circles;
+    static constexpr int kNoTemperature = -1;
 
 private:
     bool PlacedHere(int x, int y, int code) const;

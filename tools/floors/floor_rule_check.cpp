@@ -16,10 +16,9 @@ namespace {
 constexpr int kFirstFloorOfMiddleGroup = 4;
 constexpr int kFirstFloorOfLateGroup = 7;
 /// Far more switch states than any floor has; a walk beyond it is cut short and said so.
-constexpr size_t kMaxSwitchStates = 1 << 16;
+constexpr size_t kMaxMechanismStates = 1 << 16;
 
 using Flags = std::array<int, CEventList::kFlagCount>;
-using Changes = std::vector<std::pair<int, int>>;
 
 bool IsChest(int number)
 {
@@ -64,119 +63,122 @@ std::vector<Cell> Resolve(const FloorModel& model, const RuleTarget& target)
     return cells;
 }
 
-/// Marks the blocking cells the reached cells face: the party stands before them and can start them.
-void AddFaced(const FloorModel& model, const Grid& reached, const Grid& shut, Grid& seen)
+/// The reached cells and the blocking cells they face: the party stands before those and can start them.
+void AddFaced(const FloorModel& model, const Grid& reached, const Grid& shut, MechanismState& state)
 {
     for (int x = 1; x + 1 < CDungeon::kMapSize; ++x) {
         for (int y = 1; y + 1 < CDungeon::kMapSize; ++y) {
-            if (reached[x][y])
-                seen[x][y] = 1;
-            if (!shut[x][y] || !model.Walkable({ x, y }))
-                continue;
-            for (const Cell d : kSteps) {
-                if (reached[x + d.x][y + d.y])
-                    seen[x][y] = 1;
+            bool seen = reached[x][y] != 0;
+            if (shut[x][y] && model.Walkable({ x, y })) {
+                for (const Cell d : kSteps)
+                    seen = seen || reached[x + d.x][y + d.y];
             }
+            if (seen)
+                state.seen.set(x * CDungeon::kMapSize + y);
         }
     }
 }
 
-/// The floor's switches: live blocking markers whose rows write flags when used.
-std::vector<const Marker*> Switches(const FloorModel& model)
+/// The floor's switches and resets: blocking markers whose rows write flags when used.
+std::vector<const Marker*> Mechanisms(const FloorModel& model)
 {
-    std::vector<const Marker*> switches;
+    std::vector<const Marker*> mechanisms;
     for (const Marker& marker : model.markers) {
         const PlacementRow& row = *marker.row;
         if (marker.triggerMode != CEvent::kTriggerBlock || row.number < kFirstStoryEvent)
             continue;
-        const EventScript* script = ScriptOf(row.number, row.x, row.y, row.param);
+        const EventScript* script = RowsOf(row.number, row.x, row.y, row.param).script;
         if (script && std::ranges::any_of(script->overlays, [](const OverlayRow& o) { return !o.stores.empty(); }))
-            switches.push_back(&marker);
+            mechanisms.push_back(&marker);
     }
-    return switches;
+    return mechanisms;
 }
 
-/// Every cell reached or faced from the entries in the rule's state; with switches, in any state their uses lead to
-/// from where the party stands when it uses them.
-Grid Walk(const FloorModel& model, const FloorRule& rule, const std::vector<Cell>& entries, std::string& note)
+} // namespace
+
+std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& events, CParty& party,
+    const std::vector<Cell>& entries, const std::set<int>& openRocks, bool useMechanisms, bool& cutShort)
 {
-    CEventList events;
-    CParty party;
-    events.party = &party;
-    ArmFirstArrival(model.input.floor, events, party);
-    for (const auto& [flag, value] : rule.flags)
-        events.EventFlag[flag] = value;
-    const std::vector<const Marker*> switches = rule.switches ? Switches(model) : std::vector<const Marker*>{};
-    // A state is kept as the flags that differ from the first one.
+    const std::vector<const Marker*> mechanisms = useMechanisms ? Mechanisms(model) : std::vector<const Marker*>{};
     const Flags first = events.EventFlag;
     const auto differences = [&] {
-        Changes changes;
+        FlagChanges changes;
         for (int n = 0; n < CEventList::kFlagCount; ++n) {
             if (events.EventFlag[n] != first[n])
                 changes.push_back({ n, events.EventFlag[n] });
         }
         return changes;
     };
-    const auto restore = [&](const Changes& changes) {
+    const auto restore = [&](const FlagChanges& changes) {
         events.EventFlag = first;
         for (const auto& [flag, value] : changes)
             events.EventFlag[flag] = value;
     };
-    // The party can leave by any exit and come back by the row's entries or a waypoint it has reached, so every
-    // state starts from those as well as from where a switch was used.
     std::vector<Cell> warps;
     for (const FloorAnchor& anchor : model.input.anchors) {
         if (anchor.floor == model.input.floor && anchor.kind == kTownWarp)
             warps.push_back({ anchor.x, anchor.y });
     }
-    Grid seen{};
-    std::map<Changes, std::set<Cell>> starts{ { Changes{}, { entries.begin(), entries.end() } } };
-    std::deque<Changes> open{ Changes{} };
+    std::vector<MechanismState> states(1);
+    std::vector<std::set<Cell>> starts{ { entries.begin(), entries.end() } };
+    std::map<FlagChanges, int> index{ { FlagChanges{}, 0 } };
+    std::deque<int> open{ 0 };
     std::set<Cell> warpsReached;
+    cutShort = false;
     while (!open.empty()) {
-        if (starts.size() > kMaxSwitchStates) {
-            note = " (switch states cut short)";
+        if (states.size() > kMaxMechanismStates) {
+            cutShort = true;
             break;
         }
-        const Changes changes = open.front();
+        const int at = open.front();
         open.pop_front();
-        std::vector<Cell> from(starts[changes].begin(), starts[changes].end());
+        std::vector<Cell> from(starts[at].begin(), starts[at].end());
         from.insert(from.end(), entries.begin(), entries.end());
         from.insert(from.end(), warpsReached.begin(), warpsReached.end());
-        restore(changes);
-        const Grid shut = model.Shut({ events, rule.openRocks });
-        const Grid reached = model.Reach(from, shut);
-        AddFaced(model, reached, shut, seen);
+        restore(states[at].changes);
+        const Grid shut = model.Shut({ events, openRocks });
+        const Grid reached = model.Reach(from, shut, false, FloorTemperatureOf(model.input.floor, events));
+        AddFaced(model, reached, shut, states[at]);
         bool newWarp = false;
         for (const Cell warp : warps) {
             if (reached[warp.x][warp.y])
                 newWarp |= warpsReached.insert(warp).second;
         }
-        if (newWarp) {
-            for (const auto& [state, cells] : starts) {
-                if (state != changes && std::ranges::find(open, state) == open.end())
-                    open.push_back(state);
-            }
+        for (int other = 0; newWarp && other < int(states.size()); ++other) {
+            if (other != at && std::ranges::find(open, other) == open.end())
+                open.push_back(other);
         }
-        for (const Marker* marker : switches) {
-            const PlacementRow& row = *marker->row;
-            restore(changes);
+        for (const Marker* mechanism : mechanisms) {
+            const PlacementRow& row = *mechanism->row;
+            restore(states[at].changes);
             if (!events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
-            WalkScript(*ScriptOf(row.number, row.x, row.y, row.param), row.param, events, party);
-            const Changes after = differences();
+            WalkScript(RowsOf(row.number, row.x, row.y, row.param), events, party);
+            FlagChanges after = differences();
             for (const Cell d : kSteps) {
                 const Cell stand{ row.x + d.x, row.y + d.y };
-                if (model.Walkable(stand) && reached[stand.x][stand.y] && starts[after].insert(stand).second
-                    && std::ranges::find(open, after) == open.end())
-                    open.push_back(after);
+                if (!model.Walkable(stand) || !reached[stand.x][stand.y])
+                    continue;
+                auto [found, added] = index.try_emplace(after, int(states.size()));
+                if (added) {
+                    MechanismState next;
+                    next.changes = after;
+                    next.parent = at;
+                    next.used = row.number;
+                    next.usedAt = { row.x, row.y };
+                    next.stand = stand;
+                    states.push_back(std::move(next));
+                    starts.emplace_back();
+                }
+                const int to = found->second;
+                if (starts[to].insert(stand).second && std::ranges::find(open, to) == open.end())
+                    open.push_back(to);
             }
         }
     }
-    return seen;
+    events.EventFlag = first;
+    return states;
 }
-
-} // namespace
 
 void ArmFirstArrival(int floor, CEventList& events, CParty& party)
 {
@@ -202,8 +204,18 @@ void CheckFloorRules(const FloorModel& model, std::vector<FloorFinding>& finding
                 findings.push_back({ "T", rule.where + ": the entry " + entry.word + " names nothing on the floor" });
             entries.insert(entries.end(), cells.begin(), cells.end());
         }
-        std::string note;
-        const Grid seen = Walk(model, rule, entries, note);
+        CEventList events;
+        CParty party;
+        ArmFirstArrival(model.input.floor, events, party);
+        for (const auto& [flag, value] : rule.flags)
+            events.EventFlag[flag] = value;
+        bool cutShort = false;
+        const std::vector<MechanismState> states
+            = WalkMechanisms(model, events, party, entries, rule.openRocks, rule.switches, cutShort);
+        const std::string note = cutShort ? " (mechanism states cut short)" : "";
+        const auto reached = [&](Cell c) {
+            return std::ranges::any_of(states, [&](const MechanismState& state) { return state.Seen(c); });
+        };
         std::vector<Cell> excluded;
         for (const RuleTarget& target : rule.mustNotReach) {
             const std::vector<Cell> cells = Resolve(model, target);
@@ -211,7 +223,7 @@ void CheckFloorRules(const FloorModel& model, std::vector<FloorFinding>& finding
                 findings.push_back({ "T", rule.where + ": " + target.word + " names nothing on the floor" });
             for (const Cell c : cells) {
                 excluded.push_back(c);
-                if (seen[c.x][c.y])
+                if (reached(c))
                     findings.push_back({ "T", rule.where + ": " + target.word + " at " + Name(c) + " is reached" });
             }
         }
@@ -220,7 +232,7 @@ void CheckFloorRules(const FloorModel& model, std::vector<FloorFinding>& finding
             if (cells.empty())
                 findings.push_back({ "T", rule.where + ": " + target.word + " names nothing on the floor" });
             for (const Cell c : cells) {
-                if (!seen[c.x][c.y] && std::ranges::find(excluded, c) == excluded.end())
+                if (!reached(c) && std::ranges::find(excluded, c) == excluded.end())
                     findings.push_back(
                         { "T", rule.where + ": " + target.word + " at " + Name(c) + " is not reached" + note });
             }

@@ -12,13 +12,33 @@ namespace {
 /// Longer than any script: a walk past it is a loop of jumps.
 constexpr int kMaxSteps = 1000;
 
-void Apply(std::span<const Store> stores, int param, CEventList& events, CParty& party)
+void Apply(std::span<const Store> stores, int param, CEventList& events, CParty& party, const ConditionJudge& judge)
 {
     for (Store store : stores) {
         if (store.id == kOwnParam)
             store.id = param;
+        if (!judge(store.when, events, party))
+            continue;
+        store.when = {};
         ApplyStores({ &store, 1 }, events, party);
     }
+}
+
+/// The town talk's closing: the member joins, the gift is handed over, the talk is done and its flags armed.
+void CloseTownTalk(const EventRows& rows, CEventList& events, CParty& party, const ConditionJudge& judge)
+{
+    const EventScript& script = *rows.script;
+    if (script.joinMember > 0) {
+        const Store join{ StoreKind::Join, script.joinMember };
+        Apply({ &join, 1 }, rows.param, events, party, judge);
+    }
+    if (script.gift > 0) {
+        const Store gift{ StoreKind::ItemAdd, script.gift, 1 };
+        Apply({ &gift, 1 }, rows.param, events, party, judge);
+    }
+    events.EventFlag[rows.number] = CEventList::kFlagDone;
+    for (const int flag : script.armed)
+        events.EventFlag[flag] = CEventList::kFlagArmed;
 }
 
 int ListedNext(const EventScript& script, int step)
@@ -31,10 +51,11 @@ int ListedNext(const EventScript& script, int step)
     return next;
 }
 
-int Next(const EventScript& script, int step, const CEventList& events, const CParty& party)
+int Next(
+    const EventScript& script, int step, const CEventList& events, const CParty& party, const ConditionJudge& judge)
 {
     for (const Jump& jump : script.jumps) {
-        if (jump.from == step && Holds(jump.when, events, party))
+        if (jump.from == step && judge(jump.when, events, party))
             return jump.to;
     }
     return ListedNext(script, step);
@@ -42,44 +63,56 @@ int Next(const EventScript& script, int step, const CEventList& events, const CP
 
 } // namespace
 
-int WalkScript(const EventScript& script, int param, CEventList& events, CParty& party)
+int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const ConditionJudge& judge)
 {
+    const EventScript& script = *rows.script;
+    const auto apply = [&](std::span<const Store> stores) { Apply(stores, rows.param, events, party, judge); };
     int battles = 0;
     int step = 0;
     for (int walked = 0; walked < kMaxSteps; ++walked) {
         if (step == kEndsEvent || step == std::numeric_limits<int>::max())
             return battles;
-        if (script.stage == EventStage::Town && step == script.endStep && step != 0)
+        for (const StepStore& stores : rows.stepStores) {
+            if (stores.step == step)
+                apply(stores.stores);
+        }
+        if (script.stage == EventStage::Town && step == script.endStep && step != 0) {
+            CloseTownTalk(rows, events, party, judge);
             return battles;
+        }
         const auto ending = std::ranges::find(script.endings, step, &Ending::step);
         if (ending != script.endings.end()) {
-            Apply(ending->firstFrameStores, param, events, party);
-            Apply(ending->stores, param, events, party);
+            apply(ending->firstFrameStores);
+            apply(ending->stores);
             return battles;
         }
         const auto battle = std::ranges::find_if(
-            script.battles, [&](const BattleRow& row) { return row.step == step && Holds(row.when, events, party); });
+            script.battles, [&](const BattleRow& row) { return row.step == step && judge(row.when, events, party); });
         battles += battle != script.battles.end() ? 1 : 0;
         const auto after = std::ranges::find(script.afterBattles, step, &AfterBattleRow::step);
         if (after != script.afterBattles.end() && after->ends) {
-            Apply(after->endStores, param, events, party);
+            apply(after->endStores);
             return battles;
         }
         const auto overlay = std::ranges::find(script.overlays, step, &OverlayRow::step);
         if (overlay != script.overlays.end()) {
-            Apply(overlay->stores, param, events, party);
+            apply(overlay->stores);
             if (overlay->result != 0)
                 return battles;
         }
-        step = Next(script, step, events, party);
+        step = Next(script, step, events, party, judge);
     }
     return battles;
 }
 
-const EventScript* ScriptOf(int number, int x, int y, int param)
+EventRows RowsOf(int number, int x, int y, int param)
 {
     CEventList events;
     const std::unique_ptr<CEvent> event = CreateEvent(&events, number, x, y, param);
-    const auto* scripted = dynamic_cast<const CScriptedEvent*>(event.get());
-    return scripted ? &scripted->Rows() : nullptr;
+    EventRows rows{ number, param, event != nullptr };
+    if (const auto* scripted = dynamic_cast<const CScriptedEvent*>(event.get()))
+        rows.script = &scripted->Rows();
+    if (const auto* story = dynamic_cast<const CStoryEvent*>(event.get()))
+        rows.stepStores = story->Extras().stores;
+    return rows;
 }

@@ -3,13 +3,32 @@
 #pragma once
 
 #include "events/event_script.h"
+#include "events/floor_story.h"
+
+#include <functional>
+#include <span>
 
 class CEventList;
 class CParty;
 
-/// Walks `script` from its first step to its end with the flags and the party as they are, making its stores with
-/// `kOwnParam` read as `param`. Returns the number of battles it hands over.
-int WalkScript(const EventScript& script, int param, CEventList& events, CParty& party);
+/// The rows of the event the game builds for a marker: its script and the stores it makes in the middle of steps.
+struct EventRows {
+    int number = 0;
+    int param = 0;
+    /// False for a number without a class.
+    bool built = false;
+    const EventScript* script = nullptr;
+    std::span<const StepStore> stepStores{};
+};
 
-/// The rows of the event the game builds for a marker, or null for an event played by code of its own.
-const EventScript* ScriptOf(int number, int x, int y, int param);
+/// Whether a condition holds: the game's own test, or one that takes some conditions as met.
+using ConditionJudge = std::function<bool(const Condition&, const CEventList&, const CParty&)>;
+
+/// Walks the event's rows from its first step to its end with the flags and the party as they are, making its
+/// stores (with `kOwnParam` read as its parameter) and, for a town talk, its closing. Returns the battles it hands
+/// over.
+int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const ConditionJudge& judge = Holds);
+
+/// The rows of the event the game builds for a marker; no script for an event played by code of its own or a
+/// number without a class.
+EventRows RowsOf(int number, int x, int y, int param);

@@ -1,0 +1,23 @@
+// Floor 9's story screens kept for a look (screen-story-*.png): ネネ shedding her cloak in a white light.
+#include "support/screen_look.h"
+#include "support/story_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Floor09StoryScreens, NeneShedsHerCloakInAWhiteLight)
+{
+    StoryScreen screen(9);
+    ASSERT_TRUE(screen.PlayTo(913, 250, 8));
+    KeepScreenshot("screen-story-nene-cloaked.png");
+    EXPECT_EQ(screen.story.Running()->Portraits[0].CurrentId, 103);
+    ASSERT_TRUE(screen.PlayTo(913, 250, 79));
+    EXPECT_GT(LitShareIn(0, 0, 800, 600), 0.95); // the light at its height covers everything
+    ASSERT_TRUE(screen.PlayTo(913, 250, 240));
+    KeepScreenshot("screen-story-nene-unveiled.png");
+    EXPECT_EQ(screen.story.Running()->Portraits[0].CurrentId, 106);
+    EXPECT_EQ(screen.story.Running()->SpeakerId, 25);
+}
+
+} // namespace

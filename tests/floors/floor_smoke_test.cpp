@@ -1,0 +1,85 @@
+// The committed floors in the running game: on every arrival, town-warp cell and landing of each drawn floor the
+// party arrives as the stairs make it arrive, stands on floor, and steps once in every open direction (events met
+// are played out, battles won, stairs refused) without leaving the floor or ending up on rock.
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "dungeon/floor_anchor_rows.h"
+#include "dungeon/floor_layout.h"
+#include "platform/dx.h"
+#include "support/game_harness.h"
+#include "support/main_road.h"
+#include "support/route_driver.h"
+#include "system/system.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+constexpr int kLastFloor = 21;
+
+/// Arrives on the floor's cell as a flight of stairs makes the party arrive.
+bool Arrive(Replay& replay, int floor, int x, int y)
+{
+    Game& game = replay.harness().game();
+    CDungeon& dungeon = *game.Dungeon;
+    dungeon.Floor = floor;
+    dungeon.PosX = x;
+    dungeon.PosY = y;
+    dungeon.LoadFloor(floor);
+    dungeon.DungeonState = CDungeon::kStateIntro;
+    game.System->SceneCode = CSystem::kSceneDungeon;
+    game.System->SceneFrame = 0;
+    return route::PlayOut(replay);
+}
+
+TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
+{
+    const char* source = std::getenv("VORLAINE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "ctest sets VORLAINE_SOURCE_DIR";
+    GameHarness harness(HarnessData::Generated, 20261215);
+    Replay replay(harness, "floor-smoke");
+    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
+    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
+    ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
+    CDungeon& dungeon = *harness.game().Dungeon;
+    int arrivals = 0;
+    for (int floor = 1; floor <= kLastFloor; ++floor) {
+        FloorLayout layout;
+        bool drawn = false;
+        std::string error;
+        ASSERT_TRUE(ReadFloorLayout(std::string(source) + "/assets/floors", floor, layout, drawn, error)) << error;
+        if (!drawn)
+            continue;
+        for (const FloorAnchor& anchor : kFloorAnchors) {
+            if (anchor.floor != floor
+                || (anchor.kind != kStairsArrival && anchor.kind != kTownWarp && anchor.kind != kDropLanding))
+                continue;
+            const std::string where = "floor " + std::to_string(floor) + " (" + std::to_string(anchor.x) + ", "
+                + std::to_string(anchor.y) + ")";
+            SCOPED_TRACE(where);
+            ++arrivals;
+            ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
+            for (const road::Direction& direction : road::kDirections) {
+                ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
+                ASSERT_EQ(dungeon.WalkableMap[anchor.x][anchor.y], 1);
+                if ((dungeon.NeighbourMask(anchor.x, anchor.y, 0) & direction.facing) == 0)
+                    continue;
+                replay.Hold(direction.pad);
+                ASSERT_TRUE(replay.StepUntil(
+                    60,
+                    [&] { return !road::DungeonIdle(replay) || dungeon.PosX != anchor.x || dungeon.PosY != anchor.y; },
+                    "a step from " + where))
+                    << replay.Failure();
+                replay.Hold(0);
+                ASSERT_TRUE(route::PlayOut(replay)) << replay.Failure();
+                EXPECT_EQ(dungeon.Floor, floor);
+                EXPECT_EQ(dungeon.WalkableMap[dungeon.PosX][dungeon.PosY], 1);
+            }
+        }
+    }
+    EXPECT_GT(arrivals, 0);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
+// first event battle among them, played through the real game leave the flags the solver wrote.
+#include "dungeon/event_list.h"
+#include "dungeon/floor_layout.h"
+#include "floors/story_solver.h"
+#include "party/party.h"
+#include "support/game_harness.h"
+#include "support/main_road.h"
+#include "support/route_driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFirstEventBattle = 111;
+constexpr int kMemberOfTheBattle = 6;
+
+TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
+{
+    const char* source = std::getenv("VORLAINE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::vector<FloorLayout> layouts(4);
+    StoryInput input;
+    for (int floor = 1; floor <= 3; ++floor) {
+        bool found = false;
+        std::string error;
+        ASSERT_TRUE(ReadFloorLayout(std::string(source) + "/assets/floors", floor, layouts[floor], found, error))
+            << error;
+        if (found)
+            input.layouts[floor] = &layouts[floor];
+    }
+    const StoryRoute route = SolveStory(input);
+    const auto battle = std::ranges::find_if(route.steps,
+        [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
+    ASSERT_NE(battle, route.steps.end());
+    const std::vector<StoryStep> steps(route.steps.begin(), battle + 1);
+
+    GameHarness harness(HarnessData::Generated, 20261214);
+    Replay replay(harness, "route-driver");
+    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
+    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
+    ASSERT_TRUE(route::Drive(replay, steps)) << replay.Failure();
+    const CEventList& events = *harness.game().EventList;
+    EXPECT_EQ(events.EventFlag[kFirstEventBattle], CEventList::kFlagDone);
+    EXPECT_GE(harness.game().Party->JoinedFlag[kMemberOfTheBattle], 1);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// Checks shared by the value tables of the action families: the shape a class's record takes and the effect
+// entries it writes, with what the loaded caster kit adds to them.
+#pragma once
+
+#include "spells/spell.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+/// The target kind, the one element and the caster coefficients a value row types for a class.
+struct ActionShape {
+    int target, element;
+    int atk, mag, def, mnd, defRatio, mindRatio;
+};
+
+inline void ExpectShape(const CSpell& s, const ActionShape& want)
+{
+    EXPECT_EQ(s.TargetKind, want.target);
+    for (int e = 0; e < kElementCount; ++e)
+        EXPECT_EQ(s.elements[e], e == want.element ? 1 : 0) << "element " << e;
+    EXPECT_EQ(s.attackCoef, want.atk);
+    EXPECT_EQ(s.magicCoef, want.mag);
+    EXPECT_EQ(s.defenceCoef, want.def);
+    EXPECT_EQ(s.mindCoef, want.mnd);
+    EXPECT_EQ(s.defenceRatio, want.defRatio);
+    EXPECT_EQ(s.mindRatio, want.mindRatio);
+}
+
+/// What the loaded kit writes into an action whose caster coefficients add up to more than 0: skills 140-146 give
+/// every ailment 5,000 at 25 %, items 19, 21 and 24 a further 6,600 at 8 % (paralysis, shock, instant death) and
+/// item 23 5,000 at 20 % (silence); skills 147-151 lower ATK to SPD by 12 at 66 %; every such entry lasts 100.
+inline const std::map<int, SpellEffect>& LoadedKitBonus()
+{
+    static const std::map<int, SpellEffect> bonus = {
+        { 0, { 5000, 100, 25 } },
+        { 1, { 11600, 100, 33 } },
+        { 2, { 5000, 100, 25 } },
+        { 3, { 11600, 100, 33 } },
+        { 4, { 5000, 100, 25 } },
+        { 5, { 10000, 100, 45 } },
+        { 6, { 11600, 100, 33 } },
+        { 10, { -12, 100, 66 } },
+        { 11, { -12, 100, 66 } },
+        { 12, { -12, 100, 66 } },
+        { 13, { -12, 100, 66 } },
+        { 14, { -12, 100, 66 } },
+    };
+    return bonus;
+}
+
+/// Every effect entry as the map gives it; an entry the map leaves out must be empty.
+inline void ExpectEffectEntries(const CSpell& s, const std::map<int, SpellEffect>& expected)
+{
+    for (int entry = 0; entry < kSpellEffectCount; ++entry) {
+        const auto it = expected.find(entry);
+        const SpellEffect want = it != expected.end() ? it->second : SpellEffect{};
+        const SpellEffect& got = s.effects[entry];
+        EXPECT_EQ(got.amount, want.amount) << "entry " << entry;
+        EXPECT_EQ(got.duration, want.duration) << "entry " << entry;
+        EXPECT_EQ(got.chance, want.chance) << "entry " << entry;
+    }
+}

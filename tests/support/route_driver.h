@@ -1,0 +1,22 @@
+// Replays a story solver's route through the real game, headless, with the player's buttons: it walks the party to
+// each step's cell (taking stairs or the town's warp points between floors), faces and uses switches, plays every
+// event out with decide, ends the event battles in victory through the battle's own path, enters the facility of a
+// town talk, and after each step checks that the game holds the flags the solver wrote.
+#pragma once
+
+#include "floors/story_solver.h"
+#include "support/replay.h"
+
+#include <span>
+
+namespace route {
+
+/// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
+/// intro with decide, a stairs question refused with cancel, battles ended in victory through the battle's own path.
+bool PlayOut(Replay& replay);
+
+/// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu). False, with
+/// the replay's failure naming the step, as soon as one cannot be played or leaves other flags than the route's.
+bool Drive(Replay& replay, std::span<const StoryStep> steps);
+
+} // namespace route

@@ -1,0 +1,67 @@
+// The story solver: plays the game's story rows from a new game over the drawn floors (starting every armed event
+// whose cell the party can reach, making its stores, using the floors' mechanisms, taking stairs, drops and
+// waypoints) and keeps the route it took, for the checker and for the playthrough that replays it.
+#pragma once
+
+#include "floors/floor_model.h"
+#include "floors/floor_rule_check.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+/// One step of a route, in the order the party takes them.
+struct StoryStep {
+    enum class Kind {
+        /// A switch or reset used from `stand`, facing `at`.
+        Mechanism,
+        /// A waypoint reached (and so lit) at `at`.
+        Waypoint,
+        /// The first arrival on a floor group, which arms its flags.
+        FirstArrival,
+        /// An event started on `at` (a town talk on floor 0).
+        Event,
+    };
+    Kind kind;
+    int floor;
+    Cell at;
+    int number;
+    Cell stand{};
+    /// The flags the step changed, with the values it left: what a replay of the step must find afterwards.
+    FlagChanges writes{};
+};
+
+struct StoryRoute {
+    std::vector<StoryStep> steps;
+    /// The grind conditions the route takes as met ("rock 400: battles won >= 300").
+    std::set<std::string> assumed;
+    /// Story events placed on drawn floors that the party could start at some point.
+    std::set<int> reached;
+    /// Story events placed on drawn floors that it never could.
+    std::set<int> neverReached;
+    /// Floors the party can walk to that have no layout yet.
+    std::set<int> unbuiltFloors;
+    /// Story numbers placed on drawn floors that have no rows to play yet.
+    std::set<int> unbuiltEvents;
+    bool endingReached = false;
+};
+
+/// The drawn floors (index 1-21; null where no layout is drawn yet) and the rows that place things on them.
+struct StoryInput {
+    std::array<const FloorLayout*, 22> layouts{};
+    std::span<const PlacementRow> placements{ kPlacementRows };
+    std::span<const FloorAnchor> anchors{ kFloorAnchors };
+};
+
+/// Story events no route reaches by design: each has a marker or a number but nothing arms it.
+inline constexpr int kKnownDeadEvents[] = { 300, 1141, 1143, 1145, 1352, 10001 };
+
+StoryRoute SolveStory(const StoryInput& input);
+
+/// Check "L5": once every floor and event is built, the route must pass the ending and reach every event but the
+/// known dead; before that, the route must reach the ending or a floor not built yet.
+std::vector<FloorFinding> JudgeStory(const StoryRoute& route);
+
+/// The route as lines: one a step, then the assumed conditions and what is not built yet.
+std::string DescribeRoute(const StoryRoute& route, bool everyStep);

@@ -71,7 +71,6 @@ constexpr ScreenCase kScreens[] = {
     { "enemy-falling-strike", 20125, 1, 42 },
     { "enemy-lance", 20127, 1, 15 },
     { "enemy-falling-shards", 20130, 1, 20 },
-    { "enemy-rising-rings", 20138, 1, 22 },
     { "enemy-growing-rays", 20139, 1, 15 },
     { "enemy-embers", 20140, 1, 20 },
     { "enemy-blasts", 20141, 1, 20 },

@@ -1,6 +1,7 @@
 // The enemy skills' converging orbs (20102, and 20158 with its vortex and purple flash): halos, a turning wheel and
 // a growing core over the target while orbs spiral in on it under a swelling shake.
 #include "platform/dx.h"
+#include "spells/converging_orbs.h"
 #include "spells/kernels.h"
 #include "spells/spell_animation.h"
 #include "spells/stretched_rings.h"
@@ -11,12 +12,6 @@
 namespace {
 
 using namespace late_skill_rows;
-
-/// An orb circles its centre ever closer while it shrinks: ints { age, centre x, centre y, distance (hundredths),
-/// bearing (degrees), size (thousandths), closing divisor, bearing step, size step }.
-namespace orb {
-    enum : int { kAge, kCentreX, kCentreY, kDistance, kBearing, kSize, kDivisor, kTurn, kShrink };
-}
 
 struct OrbRow {
     int number;
@@ -40,16 +35,7 @@ void CLateEnemySkill::DrawConvergingOrbs(int frame)
 {
     const OrbRow& row = FamilyRow(kOrbRows, number);
     const int tx = TargetX(), ty = TargetY();
-    const int fade = 255 - 25 * (frame - 80);
-    const auto ramp = [&](int perFrame) { return frame < 80 ? perFrame * frame : fade; };
-    AddDraw(*system, tx, ty, 2.0, 0, pictures[3], ramp(10));
-    Blend(DX_BLEND_NONE, 255);
-    AlphaDraw(*system, tx, ty, 1.0, 3 * frame * kDegree, pictures[2], ramp(10));
-    Blend(DX_BLEND_NONE, 255);
-    AddDraw(*system, tx, ty, 0.8, 0, pictures[3], ramp(4));
-    Blend(DX_BLEND_NONE, 255);
-    AlphaDraw(*system, tx, ty, 0.1 + row.coreGrowth * frame, 0, pictures[4], ramp(6));
-    Blend(DX_BLEND_NONE, 255);
+    converging_orb::Glows(*system, pictures, frame, tx, ty, 0.1, row.coreGrowth);
 
     if (row.vortex) {
         using namespace stretched_ring;
@@ -66,36 +52,7 @@ void CLateEnemySkill::DrawConvergingOrbs(int frame)
         });
     }
 
-    using namespace orb;
-    const Pool orbs(AnimWork, 0, 99);
-    if (frame <= row.lastOrbFrame) {
-        const int later = row.lateOrbsFurther ? frame : 0;
-        orbs.Spawn(2, [&](int* p) {
-            p[kCentreX] = tx * 100;
-            p[kCentreY] = ty * 100;
-            p[kDistance] = dx_get_rand(60000) + 60000 + 1000 * later;
-            p[kBearing] = dx_get_rand(359);
-            p[kSize] = dx_get_rand(4000) + 400;
-            p[kDivisor] = dx_get_rand(6) + 106 + later / 8;
-            p[kTurn] = dx_get_rand(8) - 4;
-            p[kShrink] = -dx_get_rand(10);
-        });
-    }
-    orbs.ForEachLive([&](int* p) {
-        const ScreenPoint at = Polar(p[kCentreX], p[kCentreY], p[kBearing], kDegree, p[kDistance]);
-        const int x = at.x / 100, y = at.y / 100;
-        AlphaDraw(*system, x, y, p[kSize] / 1000.0, 0, pictures[0], 255);
-        AlphaDraw(*system, x, y, p[kSize] / 1250.0, 0, pictures[1], 255);
-        AddDraw(*system, x, y, p[kSize] / 800.0, 0, pictures[3], 3 * p[kAge]);
-        Blend(DX_BLEND_NONE, 0);
-        ++p[kAge];
-        p[kDistance] = p[kDistance] * 100 / p[kDivisor];
-        p[kSize] = p[kSize] * 100 / 109;
-        p[kBearing] += p[kTurn];
-        p[kSize] += p[kShrink];
-        if (p[kSize] < 0)
-            p[kAge] = 0;
-    });
+    converging_orb::Play(*system, AnimWork, pictures, frame, tx, ty, row.lastOrbFrame, row.lateOrbsFurther);
 
     if (row.vortex && frame >= 30 && frame <= 79)
         ScreenBox(150, 50, 255, DX_BLEND_ADD, 3 * frame - 90);

@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 #include "spells/particles.h"
 #include "spells/roster_script_kit.h"
+#include "spells/stretched_rings.h"
 #include "spells/upper_enemy_skills.h"
 #include "system/system.h"
 
@@ -161,29 +162,13 @@ void CLateEnemySkill::DrawStrikeParticles()
 
 void CLateEnemySkill::DrawGatheringRings(int frame)
 {
-    enum : int { kAge, kX, kY, kSize, kStretchX, kStretchY, kStrength, kFade, kShrink, kAngle };
+    using namespace stretched_ring;
     const Pool rings(AnimWork, 1000, 1199);
-    if (frame <= 28 && frame % 2 == 0) {
-        rings.Spawn(2, [&](int* p) {
-            p[kX] = TargetX();
-            p[kY] = TargetY();
-            p[kSize] = dx_get_rand(200) + 800;
-            p[kStretchX] = dx_get_rand(90) + 10;
-            p[kStretchY] = dx_get_rand(90) + 10;
-            p[kStrength] = dx_get_rand(150) + 250;
-            p[kFade] = -8 - dx_get_rand(10);
-            p[kShrink] = -70 - dx_get_rand(1);
-            p[kAngle] = dx_get_rand(359);
-        });
-    }
+    if (frame <= 28 && frame % 2 == 0)
+        rings.Spawn(2, [&](int* p) { StartClosing(p, TargetX(), TargetY()); });
     rings.ForEachLive([&](int* p) {
-        Blend(DX_BLEND_ADD, frame < 30 ? p[kStrength] * frame / 60 : p[kStrength]);
-        const double size = p[kSize] / 100.0;
-        DrawXYShaken(
-            *system, p[kX], p[kY], size * p[kStretchX] / 100, size * p[kStretchY] / 100, Deg(p[kAngle]), pictures[0]);
-        ++p[kAge];
-        p[kStrength] += p[kFade];
-        p[kSize] += p[kShrink];
+        Draw(*system, p, pictures[0], frame < 30 ? p[kStrength] * frame / 60 : p[kStrength]);
+        Step(p);
         if (p[kSize] < 0)
             p[kAge] = 0;
     });

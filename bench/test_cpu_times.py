@@ -11,12 +11,14 @@ knows their costs.
 """
 
 import argparse
+import contextlib
 import heapq
 import json
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 
@@ -28,11 +30,23 @@ def list_tests(build):
     for test in json.loads(listing)["tests"]:
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         tests.append({"name": test["name"], "command": test["command"], "labels": props.get("LABELS", []),
-                      "env": props.get("ENVIRONMENT", []), "cwd": props.get("WORKING_DIRECTORY", build)})
+                      "env": props.get("ENVIRONMENT", []), "cwd": props.get("WORKING_DIRECTORY", build),
+                      "locks": props.get("RESOURCE_LOCK", [])})
     return tests
 
 
+# Tests that share a resource (the virtual display) run one at a time, as ctest runs them.
+resource_locks = {}
+
+
 def run(test):
+    with contextlib.ExitStack() as held:
+        for resource in sorted(test["locks"]):
+            held.enter_context(resource_locks[resource])
+        return run_unlocked(test)
+
+
+def run_unlocked(test):
     env = dict(os.environ)
     for entry in test["env"]:
         key, _, value = entry.partition("=")
@@ -68,6 +82,9 @@ def main():
         tests = [t for t in tests if re.search(args.R, t["name"])]
     if args.LE:
         tests = [t for t in tests if not any(re.search(args.LE, label) for label in t["labels"])]
+    for test in tests:
+        for resource in test["locks"]:
+            resource_locks.setdefault(resource, threading.Lock())
     with ThreadPoolExecutor(max_workers=args.j) as pool:
         results = list(pool.map(run, tests))
 

@@ -1,5 +1,6 @@
 # make play   installs what is missing, builds, generates the game folder and starts the game
-# make test   installs what is missing, builds, runs every test, then again under ASan and UBSan
+# make test   installs what is missing, builds, runs every test, then again under ASan and UBSan (all but the long
+#             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers)
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
 # make fuzz-long runs each fuzz target for FUZZ_LONG_SECONDS seconds
@@ -33,7 +34,7 @@ test-fast: build
 test-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAINE_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan -j $(JOBS) --output-on-failure
+	ctest --test-dir build-asan -j $(JOBS) -LE '^long$$' --output-on-failure
 
 test: test-fast test-asan
 

@@ -3,9 +3,14 @@
 // floors, each on a walkable cell of its floor and with the enemy group the floor's encounter table gives there.
 // The party attacks through the command menu, with stats that grow with the square of the floor, as the deep
 // floors' defences do: with a gentler growth a plain attack scratches 1 point a hit and most battles on
-// floors 4 and deeper ran into the frame limit. Each iteration is one battle;
-// the totals of the whole run, CPU and wall time, close the report. A battle still running after kFrameLimit frames
-// (100 seconds of play) is given up and counted as stalled. VORLAINE_BENCH_BATTLES sets how many battles run.
+// floors 4 and deeper ran into the frame limit. A battle still running after kFrameLimit frames (100 seconds of
+// play) is given up and counted as stalled.
+//
+// The game's state is global (one platform, one generator), so battles run side by side in worker processes, not
+// threads: each worker starts its own platform and game and plays every jobs-th battle. Battle i seeds the
+// generator and picks its cell from i alone, so the totals are the same whatever the number of workers.
+// VORLAINE_BENCH_BATTLES sets how many battles run (10,000 unless asked), VORLAINE_BENCH_JOBS how many workers
+// (the machine's cores unless asked). The report gives the CPU time of all workers and the wall time of the run.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "generated_game_bench.h"
@@ -20,8 +25,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -29,7 +37,7 @@ namespace {
 
 constexpr int kFrameLimit = 6000;
 constexpr int kFloors = 20;
-constexpr int kDefaultBattles = 300;
+constexpr int kDefaultBattles = 10000;
 
 using Cells = std::vector<std::pair<int, int>>;
 
@@ -103,54 +111,117 @@ int PlayBattle(Game& game)
     return kFrameLimit;
 }
 
-double ProcessCpuSeconds()
+struct Totals {
+    int64_t frames = 0;
+    int battles = 0;
+    int stalled = 0;
+    int won = 0;
+    int lost = 0;
+};
+
+// Plays battles first, first + step, ... below count on a platform and game of its own.
+Totals PlayShare(int first, int step, int count)
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    Totals totals;
+    platform::SelectBackend(platform::Backend::Headless);
+    platform::SetGameFolder(GeneratedBenchFolder().string());
+    platform::HeadlessSetDrawing(false);
+    EffectScreens screens;
+    if (!StartPlatform(screens))
+        return totals;
+    {
+        Game game(screens);
+        const std::array<Cells, kFloors + 1> cells = WalkableCells(*game.Dungeon);
+        for (int battle = first; battle < count; battle += step) {
+            const int floor = 1 + battle % kFloors;
+            const Cells& floorCells = cells[size_t(floor)];
+            std::mt19937 rng(uint32_t(battle) + 1);
+            platform::SeedRandom(uint32_t(battle) + 1);
+            StartBattle(game, floor, floorCells[rng() % floorCells.size()]);
+            const int played = PlayBattle(game);
+            totals.frames += played;
+            totals.stalled += played == kFrameLimit ? 1 : 0;
+            ++totals.battles;
+        }
+        totals.won = game.Party->BattlesWon;
+        totals.lost = game.Party->Wipes;
+    }
+    platform::HeadlessSetDrawing(true);
+    dx_end();
+    return totals;
+}
+
+double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+int EnvironmentCount(const char* name, int fallback)
+{
+    const char* asked = std::getenv(name);
+    const int count = asked ? std::atoi(asked) : 0;
+    return count > 0 ? count : fallback;
 }
 
 void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
 {
-    EffectScreens screens;
-    if (!StartHeadlessOnGeneratedGame(state, screens))
-        return;
-    platform::HeadlessSetDrawing(false);
-    {
-        Game game(screens);
-        const std::array<Cells, kFloors + 1> cells = WalkableCells(*game.Dungeon);
-        std::mt19937 rng(1);
-        int64_t frames = 0;
-        int battles = 0;
-        int stalled = 0;
-        const double cpuStart = ProcessCpuSeconds();
+    const int battles = EnvironmentCount("VORLAINE_BENCH_BATTLES", kDefaultBattles);
+    const int jobs = std::min(
+        EnvironmentCount("VORLAINE_BENCH_JOBS", int(std::max(std::thread::hardware_concurrency(), 1u))), battles);
+    GeneratedBenchFolder(); // once, before the workers share it
+    for (auto _ : state) {
+        const double cpuStart = ChildrenCpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
-        for (auto _ : state) {
-            const int floor = 1 + battles % kFloors;
-            const Cells& floorCells = cells[size_t(floor)];
-            StartBattle(game, floor, floorCells[rng() % floorCells.size()]);
-            const int played = PlayBattle(game);
-            frames += played;
-            stalled += played == kFrameLimit ? 1 : 0;
-            ++battles;
+        std::vector<std::pair<pid_t, int>> workers;
+        for (int job = 0; job < jobs; ++job) {
+            int ends[2];
+            if (pipe(ends) != 0) {
+                state.SkipWithError("no pipe for a worker");
+                return;
+            }
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(ends[0]);
+                const Totals totals = PlayShare(job, jobs, battles);
+                const bool written = write(ends[1], &totals, sizeof totals) == ssize_t(sizeof totals);
+                _exit(written ? 0 : 1);
+            }
+            close(ends[1]);
+            workers.emplace_back(pid, ends[0]);
         }
-        state.counters["total_cpu_s"] = ProcessCpuSeconds() - cpuStart;
+        Totals sum;
+        bool complete = true;
+        for (const auto& [pid, end] : workers) {
+            Totals totals;
+            complete = read(end, &totals, sizeof totals) == ssize_t(sizeof totals) && complete;
+            close(end);
+            int status = 0;
+            complete = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && complete;
+            sum.frames += totals.frames;
+            sum.battles += totals.battles;
+            sum.stalled += totals.stalled;
+            sum.won += totals.won;
+            sum.lost += totals.lost;
+        }
+        if (!complete || sum.battles != battles) {
+            state.SkipWithError("a worker did not finish its battles");
+            return;
+        }
+        const double cpu = ChildrenCpuSeconds() - cpuStart;
+        state.counters["battles"] = sum.battles;
+        state.counters["jobs"] = jobs;
+        state.counters["total_cpu_s"] = cpu;
+        state.counters["cpu_ms_per_battle"] = 1000.0 * cpu / sum.battles;
         state.counters["total_wall_s"]
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        state.counters["frames_per_battle"] = double(frames) / double(battles);
-        state.counters["stalled"] = stalled;
-        state.counters["won"] = double(game.Party->BattlesWon);
-        state.counters["lost"] = double(game.Party->Wipes);
+        state.counters["frames_per_battle"] = double(sum.frames) / double(sum.battles);
+        state.counters["stalled"] = sum.stalled;
+        state.counters["won"] = sum.won;
+        state.counters["lost"] = sum.lost;
     }
-    platform::HeadlessSetDrawing(true);
-    dx_end();
-}
-
-int Battles()
-{
-    const char* asked = std::getenv("VORLAINE_BENCH_BATTLES");
-    const int battles = asked ? std::atoi(asked) : kDefaultBattles;
-    return battles > 0 ? battles : kDefaultBattles;
 }
 
 } // namespace
@@ -158,8 +229,8 @@ int Battles()
 int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("BM_RandomBattlesOfEveryFloor", BM_RandomBattlesOfEveryFloor)
-        ->Iterations(Battles())
-        ->Unit(benchmark::kMillisecond);
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

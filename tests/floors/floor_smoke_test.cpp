@@ -64,7 +64,9 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
             for (const road::Direction& direction : road::kDirections) {
                 ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
                 ASSERT_EQ(dungeon.WalkableMap[anchor.x][anchor.y], 1);
-                if ((dungeon.NeighbourMask(anchor.x, anchor.y, 0) & direction.facing) == 0)
+                // A way into a blocking marker (a closed rock gate beside the arrival) is refused by the game itself.
+                if ((dungeon.NeighbourMask(anchor.x, anchor.y, 0) & direction.facing) == 0
+                    || dungeon.IsBlockedByMarker(anchor.x + direction.dx, anchor.y + direction.dy) != 0)
                     continue;
                 replay.Hold(direction.pad);
                 ASSERT_TRUE(replay.StepUntil(

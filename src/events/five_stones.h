@@ -30,7 +30,7 @@ inline constexpr StoneRow kStoneRows[] = {
 };
 // clang-format on
 
-consteval const StoneRow& StoneRowOf(int event)
+constexpr const StoneRow& StoneRowOf(int event)
 {
     for (const StoneRow& row : kStoneRows) {
         if (row.event == event)
@@ -44,7 +44,7 @@ inline constexpr std::span<const LateMessage> kNoLateMessages{};
 /// The script of one stone, built from its row, its lines and the lines that wait for their portrait.
 template <int Event, const auto& Lines, const std::span<const LateMessage>& Late = kNoLateMessages>
 struct FiveStoneScript {
-    static constexpr const StoneRow& Row = StoneRowOf(Event);
+    static constexpr StoneRow Row = StoneRowOf(Event);
     static constexpr int kPictureFrames = 80;
     static constexpr int kPictureSlot = 3;
     static constexpr CEvent::EventEnemy enemies[] = { { 13, Row.enemy, 1 } };

@@ -11,10 +11,10 @@ namespace {
 
 using LateRosterAnimationTest = AnimationFixture;
 
-/// Runs frames 0 to last of the spell.
-void Play(CSpell& spell, int last)
+/// Runs frames first to last of the spell, as the battle plays them: each once, in order.
+void Play(CSpell& spell, int last, int first = 0)
 {
-    for (int frame = 0; frame <= last; ++frame)
+    for (int frame = first; frame <= last; ++frame)
         spell.Animate(frame);
 }
 
@@ -102,7 +102,7 @@ TEST_F(LateRosterAnimationTest, FireballsAreNeverFreedSoTheSparkPoolFillsAndLate
     for (int r = 100; r <= 999; ++r)
         ASSERT_GT(Record(spell, r)[0], 0) << "spark " << r;
     EXPECT_EQ(std::ranges::count(rng.requests, 2000), 0) << "a full pool spawns no spark";
-    Play(spell, 99);
+    Play(spell, 99, 31);
     for (int r = 0; r < 15; ++r)
         EXPECT_GT(Record(spell, r)[0], 0) << "fireball " << r;
     system().ShakeAmplitude = 0;

@@ -30,8 +30,9 @@ namespace {
         // A subclass moves the epithet right: its emblem stands in the room that leaves.
         { "img1/Menu/Status_NameBase1.png", PieceKind::Plate, 72, 70, 26, 38 },
         { "img1/Menu/Status_RightBottom.png", PieceKind::Shade, 560, 120, 80, 200 },
+        // The frame block's own caption: the status and equipment pages both draw it.
         { "img1/Menu/Status_RBExplain0.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
-            "ステータス" },
+            "キャラクター" },
         { "img1/Menu/Status_RBExplain1.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
             "基本情報" },
         { "img1/Menu/Status_RBExplain2.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true, "強化" },

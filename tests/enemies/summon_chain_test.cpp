@@ -27,9 +27,9 @@ struct ChainCase {
     std::vector<Made> made; ///< the slots the skill must fill, in slot order
 };
 
-class SummonChainTest : public BattleScene, public testing::TestWithParam<ChainCase> {
+class SummonChain : public BattleScene, public testing::Test {
 protected:
-    SummonChainTest()
+    SummonChain()
     {
         for (int slot = 0; slot < 4; ++slot)
             w.Member(slot, slot + 1);
@@ -52,7 +52,16 @@ protected:
         }
         return action;
     }
+
+    /// The splitting boss's counts of how often its line filled slots 12 to 16.
+    std::vector<int> Counts(int slot) const
+    {
+        const int* counts = b.units[slot]->AiWork + 20;
+        return { counts, counts + 5 };
+    }
 };
+
+class SummonChainTest : public SummonChain, public testing::WithParamInterface<ChainCase> {};
 
 TEST_P(SummonChainTest, TheQueuedSkillFillsTheSlotsWithRealUnits)
 {
@@ -74,6 +83,42 @@ TEST_P(SummonChainTest, TheQueuedSkillFillsTheSlotsWithRealUnits)
         EXPECT_EQ(b.units[made.slot]->Id, made.number);
         EXPECT_EQ(b.units[made.slot]->Stats[kStatMaxHp], made.hp);
     }
+}
+
+TEST_F(SummonChain, TheSplittingBossesCopiesCopyAgainEachRefillOfASlotHalvingItsCopy)
+{
+    b.CreateEnemy(13, 9351, 1);
+    ASSERT_EQ(ThinkAndServe(*b.units[13]).number, 20154);
+    for (const int slot : { 12, 14, 15, 16 }) {
+        ASSERT_NE(b.units[slot], nullptr);
+        EXPECT_EQ(b.units[slot]->Id, 9351);
+        EXPECT_EQ(b.units[slot]->Stats[kStatMaxHp], 1'540'000);
+    }
+
+    // A copy falls; another copy, on its own first call, sheds its guard and fills the slot again.
+    b.units[12].reset();
+    CUnit& first = *b.units[15];
+    EXPECT_EQ(first.Stats[kStatDefence], 1'000'000);
+    const BattleAction again = ThinkAndServe(first);
+    EXPECT_EQ(again.number, 20154);
+    EXPECT_EQ(again.actor, 15);
+    EXPECT_EQ(first.Stats[kStatDefence], 48'000);
+    EXPECT_EQ(first.Stats[kStatMind], 48'000);
+    ASSERT_NE(b.units[12], nullptr);
+    EXPECT_EQ(b.units[12]->Stats[kStatMaxHp], 770'000);
+    EXPECT_EQ(b.units[12]->Hp, 770'000);
+    EXPECT_EQ(Counts(12), (std::vector<int>{ 2, 1, 1, 1, 1 }));
+
+    // The second generation copies too, and carries its line's counts on: slot 12 filled a third time.
+    b.units[14].reset();
+    ASSERT_EQ(ThinkAndServe(*b.units[12]).number, 20154);
+    EXPECT_EQ(b.units[14]->Stats[kStatMaxHp], 770'000);
+    EXPECT_EQ(Counts(14), (std::vector<int>{ 2, 1, 2, 1, 1 }));
+    b.units[12].reset();
+    ASSERT_EQ(ThinkAndServe(*b.units[14]).number, 20154);
+    EXPECT_EQ(b.units[12]->Stats[kStatMaxHp], 385'000);
+    EXPECT_EQ(Counts(12), (std::vector<int>{ 3, 1, 2, 1, 1 }));
+    EXPECT_EQ(Counts(13), (std::vector<int>{ 1, 1, 1, 1, 1 })) << "the first boss keeps its own counts";
 }
 
 // clang-format off

@@ -98,6 +98,7 @@ public:
     static constexpr int kHubNotice = 1000;
     static constexpr int kHubRewardList = 1001;
     static constexpr int kHubRewardApply = 1009;
+    static constexpr int kHubMapsNotice = 1010;
 
     /// Loads the pictures every town screen keeps for the whole run. Touches no other object.
     CTown();
@@ -126,6 +127,8 @@ public:
     /// 1 for every cell unlocked since this game was started or loaded; the notice flashes these.
     int UnlockFlash[200] = {};
     int RewardQueue[kRewardQueueSize] = {};
+    /// 1 when a new game could not write the explored maps: the hub tells the player before its menu opens.
+    int MapsUnwrittenNotice = 0;
     int TownFrame = 0;
 
     // Level-up.
@@ -398,6 +401,7 @@ private:
     void DrawRewardFade();
     void DrawHubNotice();
     void DrawRewardList();
+    void DrawMapsNotice();
     void UpdateSlotPages();
     void DrawSlotPages();
     /// Replaces the unit in battle slot 12 by the listed enemy under the cursor, with its picture.

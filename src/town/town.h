@@ -322,6 +322,8 @@ public:
     /// Puts the party on the floor and cell of a warp code and loads that floor; an unknown code reloads the floor
     /// the dungeon holds.
     void WarpTo(int code);
+    /// The floor a warp code leads to (the current one for a code without a row, as WarpTo keeps it).
+    int WarpFloor(int code) const;
 
     /// 1 when a cell not yet unlocked has its condition met; with apply 1 those cells unlock and queue rewards.
     int CheckAchievements(int apply);

@@ -10,6 +10,7 @@
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"
+#include "support/test_pictures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -111,6 +112,40 @@ TEST_F(RosterGambleAnimationTest, TheEndingFollowsTheGambleTheBattleRollsBetween
         EXPECT_NE(spell.AnimWork[10 * 1000], 0);
         system().ShakeAmplitude = 0;
     }
+}
+
+/// The pixels of the back buffer that are pure green.
+int GreenPixels()
+{
+    const uint32_t* pixels = platform::BackBufferPixels();
+    return int(std::count_if(pixels, pixels + 800 * 600, [](uint32_t p) { return (p & 0xFFFFFF) == 0x00FF00u; }));
+}
+
+using RosterBlendTest = AnimationFixture;
+
+TEST_F(RosterBlendTest, OrbitShardsDrawOpaqueUnderTheModeTheRingsLeaveBeforeTheBurst)
+{
+    platform::HeadlessSetDrawing(true);
+    platform::Surface square;
+    square.width = square.height = 100;
+    square.pixels.assign(100 * 100, 0xFF00FF00);
+    const int green = LoadTestPicture(square);
+    RecordingRandom rng;
+    CSpell& spell = Build(528);
+    for (int frame = 0; frame < 30; ++frame)
+        spell.Animate(frame);
+    // Only the shards (picture 2) draw over a blue backdrop; the rings still leave none at parameter 0 behind them.
+    int loaded[kSpellHandleCount];
+    std::copy_n(spell.pictures, kSpellHandleCount, loaded);
+    std::fill_n(spell.pictures, kSpellHandleCount, 0);
+    spell.pictures[2] = green;
+    Paint(dx_get_color(0, 0, 255));
+    spell.Animate(30);
+    std::copy_n(loaded, kSpellHandleCount, spell.pictures);
+    dx_delete_image(green);
+    EXPECT_GT(GreenPixels(), 100) << "under none at parameter 0 a shard covers what lies under it";
+    system().ShakeAmplitude = 0;
+    platform::HeadlessSetDrawing(false);
 }
 
 /// What a constructor could touch outside its object.

@@ -1,0 +1,97 @@
+// The order in which the roster 1-16 scripts draw their random numbers on one frame, typed from their design: a
+// layer that draws out of order, or a call whose arguments each draw (their order is the compiler's choice), sends
+// every later particle of the animation somewhere else.
+#include "spells/roster_spells.h"
+#include "support/animation_fixture.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DrawOrderCase {
+    int number;
+    int frame;
+    std::vector<int> draws; ///< the n of each dx_get_rand(n) of that frame, in order
+};
+
+/// The draws of `times` emissions of one kind, one after the other.
+std::vector<int> Times(int times, std::initializer_list<int> emission)
+{
+    std::vector<int> draws;
+    for (int i = 0; i < times; ++i)
+        draws.insert(draws.end(), emission);
+    return draws;
+}
+
+std::vector<int> Then(std::vector<int> first, const std::vector<int>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The motes of 508, 511, 557 and 563's shared script: position x and y, rise, x and y scale, strength, stretch.
+const std::vector<int> kMotes = Times(3, { 100, 100, 600, 80, 8, 128, 3 });
+// A spark of 502, 517 and 518: position x and y, x and y speed, scale, angle.
+const std::vector<int> kSpark = { 40, 40, 80, 400, 66, 359 };
+
+const std::vector<DrawOrderCase> kCases = {
+    // A gathering particle: radius, angle, scale, shrink, flash strength, fade.
+    { 500, 1, { 20000, 359, 400, 4, 60, 2 } },
+    // The burst: position x and y, heading, speed, scale, spin angle, strength.
+    { 500, 30, Times(80, { 60, 60, 359, 4000, 50, 359, 200 }) },
+    // An orbiter's turn; then a comet's anchor x and y, turn and side.
+    { 501, 3, { 10 } },
+    { 501, 48, { 720, 210, 3, 1 } },
+    // A spark, then three risers: angle, radius, turn, scale.
+    { 502, 30, Then(kSpark, Times(3, { 359, 18000, 4, 450 })) },
+    // Two stars: position x and y, heading, speed, scale, angle, next angle, strength.
+    { 503, 40, Times(2, { 800, 200, 600, 2400, 1500, 3599, 400, 200 }) },
+    // Ten rocks (heading, speed, turn), then a swirl (heading, speed, turn) on frames divisible by 4.
+    { 506, 0, Then(Times(10, { 359, 1200, 3 }), { 359, 20, 8 }) },
+    { 506, 1, Times(10, { 359, 1200, 3 }) },
+    // Two sparks (angle, turn, fade), then a ray: x and y factor, strength, fade, growth, angle.
+    { 507, 31, Then(Times(2, { 3599, 16, 6 }), { 90, 90, 64, 5, 8, 359 }) },
+    { 508, 0, kMotes },
+    { 511, 0, kMotes },
+    { 557, 0, kMotes },
+    { 563, 0, kMotes },
+    // A sparkle (position x and y, x and y speed, scale, angle), then the two spiral heads' angles.
+    { 510, 1, { 60, 40, 80, 400, 66, 359, 359, 359 } },
+    // Two orbs: angle, turn, shrink, then 515's radius and size, 516's radius, push and size.
+    { 515, 0, Times(2, { 359, 8, 10, 60000, 4000 }) },
+    { 516, 0, Times(2, { 359, 8, 10, 100, 66, 50 }) },
+    { 517, 0, kSpark },
+    { 518, 0, kSpark },
+    // A gust: its side, heading, speed.
+    { 527, 0, { 1, 400, 150 } },
+    // A mote: position x, then y, heading, speed, scale, angle, tilt, strength.
+    { 547, 0, { 140, 200, 600, 2400, 1500, 3599, 400, 200 } },
+    // A scythe head: its direction, speed.
+    { 553, 0, { 3599, 150 } },
+    // A shell: position x and y, x speed.
+    { 562, 0, { 240, 80, 640 } },
+};
+
+class RosterDrawOrderTest : public AnimationFixture, public testing::WithParamInterface<DrawOrderCase> {};
+
+TEST_P(RosterDrawOrderTest, DrawsItsRandomNumbersInTheOrderOfItsLayers)
+{
+    const DrawOrderCase& c = GetParam();
+    RecordingRandom rng;
+    CSpell& spell = Build(c.number);
+    for (int frame = 0; frame < c.frame; ++frame)
+        spell.Animate(frame);
+    rng.requests.clear();
+    spell.Animate(c.frame);
+    EXPECT_EQ(rng.requests, c.draws);
+    system().ShakeAmplitude = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, RosterDrawOrderTest, testing::ValuesIn(kCases), [](const auto& info) {
+    return "Spell" + std::to_string(info.param.number) + "Frame" + std::to_string(info.param.frame);
+});
+
+} // namespace

@@ -20,29 +20,9 @@
 
 namespace {
 
-int Pictures()
-{
-    return platform::LiveHandles(platform::HandleKind::Picture);
-}
-int Sounds()
-{
-    return platform::LiveHandles(platform::HandleKind::Sound);
-}
-
 int PictureCount(const SpellLook& look)
 {
     return int(std::ranges::count_if(look.pictures, [](const LookPicture& p) { return p.path != nullptr; }));
-}
-
-std::vector<std::string> PlaysAt(size_t from)
-{
-    std::vector<std::string> plays;
-    const auto& log = platform::SoundLog();
-    for (size_t i = from; i < log.size(); ++i) {
-        if (log[i].kind == platform::SoundEvent::Kind::Play)
-            plays.push_back(log[i].path);
-    }
-    return plays;
 }
 
 // One spell a test, so the sweep runs side by side.
@@ -53,18 +33,18 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
     const ActionLookRow& row = GetParam();
     const SpellLook& look = row.look;
     std::vector<std::string> missing;
-    platform::SetMissingFileObserver([&](const std::string& path) { missing.push_back(path); });
-    const int pictures = Pictures(), sounds = Sounds();
+    const MissingFiles watch(missing);
+    const int pictures = LivePictures(), sounds = LiveSounds();
     CSpell& spell = Build(row.number);
     for (int frame = 0; frame < row.totalFrames; ++frame) {
         const size_t logged = platform::SoundLog().size();
         system().ShakeAmplitude = 0;
         ASSERT_EQ(spell.Animate(frame), frame >= row.hitFrame ? 1 : 0) << "frame " << frame;
         const bool loaded = frame >= look.loadFrame;
-        ASSERT_EQ(Pictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
-        ASSERT_EQ(Sounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
+        ASSERT_EQ(LivePictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
+        ASSERT_EQ(LiveSounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
         const std::vector<std::string> expected(frame == 1 ? look.soundPlays : 0, look.sound);
-        ASSERT_EQ(PlaysAt(logged), expected) << "frame " << frame;
+        ASSERT_EQ(SoundPlaysSince(logged), expected) << "frame " << frame;
     }
     for (const LookPicture& p : look.pictures) {
         if (p.path) {
@@ -75,9 +55,8 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
     EXPECT_EQ(spell.HitFrame, row.hitFrame);
     for (int frame = row.totalFrames; frame <= row.totalFrames + 2; ++frame)
         EXPECT_EQ(spell.Animate(frame), 2);
-    EXPECT_EQ(Pictures(), pictures) << "every picture released, none twice";
-    EXPECT_EQ(Sounds(), sounds);
-    platform::SetMissingFileObserver(nullptr);
+    EXPECT_EQ(LivePictures(), pictures) << "every picture released, none twice";
+    EXPECT_EQ(LiveSounds(), sounds);
     EXPECT_TRUE(missing.empty()) << missing.front();
     system().ShakeAmplitude = 0;
 }
@@ -161,7 +140,7 @@ struct Outside {
     static Outside Of(const CBattle& b)
     {
         Outside o{ { std::begin(b.pendingHp), std::end(b.pendingHp) }, { std::begin(b.gauges), std::end(b.gauges) }, {},
-            0, b.actorSlot, b.targetSlot, Pictures(), Sounds(), platform::SoundLog().size() };
+            0, b.actorSlot, b.targetSlot, LivePictures(), LiveSounds(), platform::SoundLog().size() };
         for (const auto& unit : b.units) {
             if (!unit)
                 continue;

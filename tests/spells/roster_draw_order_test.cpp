@@ -69,10 +69,21 @@ const std::vector<DrawOrderCase> kCases = {
     { 527, 0, { 1, 400, 150 } },
     // A mote: position x, then y, heading, speed, scale, angle, tilt, strength.
     { 547, 0, { 140, 200, 600, 2400, 1500, 3599, 400, 200 } },
+    // A leaf, then a sparkle: radius, angle, scale, shrink, rotation, spin.
+    { 548, 0, { 40000, 359, 400, 8, 359, 16, 20000, 359, 400, 6, 359, 16 } },
     // A scythe head: its direction, speed.
     { 553, 0, { 3599, 150 } },
+    // A strike point's x and y, then the streak it throws in: its direction.
+    { 555, 0, { 200, 200, 359 } },
     // A shell: position x and y, x speed.
     { 562, 0, { 240, 80, 640 } },
+    // Three sparks closing in on the orb: distance, direction, scale, damping.
+    { 565, 6, Times(3, { 20000, 359, 400, 4 }) },
+    // Three arm particles of each kind: angle, radial speed, scale.
+    { 572, 0, Then(Times(3, { 144, 600, 40 }), Times(3, { 144, 800, 40 })) },
+    // Two trails of each of the five orbs (speed, direction, scale), then two beams from frame 40: angle, spread,
+    // width, height, strength.
+    { 578, 40, Then(Times(10, { 1000, 359, 300 }), Times(2, { 359, 40, 80, 360, 150 })) },
 };
 
 class RosterDrawOrderTest : public AnimationFixture, public testing::WithParamInterface<DrawOrderCase> {};

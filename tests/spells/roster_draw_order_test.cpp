@@ -26,10 +26,13 @@ std::vector<int> Times(int times, std::initializer_list<int> emission)
     return draws;
 }
 
-std::vector<int> Then(std::vector<int> first, const std::vector<int>& second)
+/// The draws of the layers one after the other.
+std::vector<int> Join(std::initializer_list<std::vector<int>> layers)
 {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
+    std::vector<int> draws;
+    for (const std::vector<int>& layer : layers)
+        draws.insert(draws.end(), layer.begin(), layer.end());
+    return draws;
 }
 
 // The motes of 508, 511, 557 and 563's shared script: position x and y, rise, x and y scale, strength, stretch.
@@ -46,14 +49,14 @@ const std::vector<DrawOrderCase> kCases = {
     { 501, 3, { 10 } },
     { 501, 48, { 720, 210, 3, 1 } },
     // A spark, then three risers: angle, radius, turn, scale.
-    { 502, 30, Then(kSpark, Times(3, { 359, 18000, 4, 450 })) },
+    { 502, 30, Join({ kSpark, Times(3, { 359, 18000, 4, 450 }) }) },
     // Two stars: position x and y, heading, speed, scale, angle, next angle, strength.
     { 503, 40, Times(2, { 800, 200, 600, 2400, 1500, 3599, 400, 200 }) },
     // Ten rocks (heading, speed, turn), then a swirl (heading, speed, turn) on frames divisible by 4.
-    { 506, 0, Then(Times(10, { 359, 1200, 3 }), { 359, 20, 8 }) },
+    { 506, 0, Join({ Times(10, { 359, 1200, 3 }), { 359, 20, 8 } }) },
     { 506, 1, Times(10, { 359, 1200, 3 }) },
     // Two sparks (angle, turn, fade), then a ray: x and y factor, strength, fade, growth, angle.
-    { 507, 31, Then(Times(2, { 3599, 16, 6 }), { 90, 90, 64, 5, 8, 359 }) },
+    { 507, 31, Join({ Times(2, { 3599, 16, 6 }), { 90, 90, 64, 5, 8, 359 } }) },
     { 508, 0, kMotes },
     { 511, 0, kMotes },
     { 557, 0, kMotes },
@@ -79,11 +82,17 @@ const std::vector<DrawOrderCase> kCases = {
     { 562, 0, { 240, 80, 640 } },
     // Three sparks closing in on the orb: distance, direction, scale, damping.
     { 565, 6, Times(3, { 20000, 359, 400, 4 }) },
+    // An ember under each of the eight flames (position x and y, rise, scale, life); then 30 bursts (width, growth,
+    // height, change, angle, strength), 3 large ones placed at random first, and 50 shards (position x and y,
+    // direction, speed, scale, rotation, strength).
+    { 566, 40,
+        Join({ Times(8, { 3200, 6000, 240, 70, 100 }), Times(30, { 500, 10, 1200, 30, 120, 200 }),
+            Times(3, { 240, 240, 600, 5, 500, 15, 359, 300 }), Times(50, { 60, 60, 359, 10000, 50, 359, 300 }) }) },
     // Three arm particles of each kind: angle, radial speed, scale.
-    { 572, 0, Then(Times(3, { 144, 600, 40 }), Times(3, { 144, 800, 40 })) },
+    { 572, 0, Join({ Times(3, { 144, 600, 40 }), Times(3, { 144, 800, 40 }) }) },
     // Two trails of each of the five orbs (speed, direction, scale), then two beams from frame 40: angle, spread,
     // width, height, strength.
-    { 578, 40, Then(Times(10, { 1000, 359, 300 }), Times(2, { 359, 40, 80, 360, 150 })) },
+    { 578, 40, Join({ Times(10, { 1000, 359, 300 }), Times(2, { 359, 40, 80, 360, 150 }) }) },
 };
 
 class RosterDrawOrderTest : public AnimationFixture, public testing::WithParamInterface<DrawOrderCase> {};

@@ -68,12 +68,23 @@ const std::vector<DrawOrderCase> kCases = {
     { 516, 0, Times(2, { 359, 8, 10, 100, 66, 50 }) },
     { 517, 0, kSpark },
     { 518, 0, kSpark },
+    // Eight shards: position x and y, scale, scale step, angle, spin, streak width, width step, length, length step,
+    // streak angle; then ten sparks a frame: position x and y, direction, speed, scale, angle, strength.
+    { 520, 17, Times(8, { 120, 120, 33, 1, 359, 2, 30, 2, 30, 2, 359 }) },
+    { 520, 20, Times(10, { 60, 60, 359, 3500, 70, 359, 200 }) },
+    // Eight dust motes (as the sparks above), then an outer ring and an inner ring (angle, spin) while they rise.
+    { 521, 0, Join({ Times(8, { 60, 60, 359, 3500, 70, 359, 50 }), { 359, 10, 359, 10 } }) },
+    { 521, 30, Join({ Times(8, { 60, 60, 359, 3500, 70, 359, 50 }), { 359, 10 } }) },
     // A gust: its side, heading, speed.
     { 527, 0, { 1, 400, 150 } },
     // A mote: position x, then y, heading, speed, scale, angle, tilt, strength.
     { 547, 0, { 140, 200, 600, 2400, 1500, 3599, 400, 200 } },
     // A leaf, then a sparkle: radius, angle, scale, shrink, rotation, spin.
     { 548, 0, { 40000, 359, 400, 8, 359, 16, 20000, 359, 400, 6, 359, 16 } },
+    // 30 slashes (width, growth, height, change, angle, strength), then 80 blast particles (position x and y,
+    // heading, speed, scale, angle, strength).
+    { 550, 14, Times(30, { 500, 10, 1200, 30, 120, 200 }) },
+    { 550, 18, Times(80, { 60, 60, 359, 3000, 50, 359, 200 }) },
     // A scythe head: its direction, speed.
     { 553, 0, { 3599, 150 } },
     // A strike point's x and y, then the streak it throws in: its direction.

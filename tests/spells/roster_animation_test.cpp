@@ -93,36 +93,52 @@ TEST_F(RosterGambleAnimationTest, TheEndingFollowsTheGambleTheBattleRollsBetween
     }
 }
 
-/// The pixels of the back buffer that are pure green.
-int GreenPixels()
+/// The pixels of the back buffer that are exactly `rgb`.
+int PixelsOf(uint32_t rgb)
 {
     const uint32_t* pixels = platform::BackBufferPixels();
-    return int(std::count_if(pixels, pixels + 800 * 600, [](uint32_t p) { return (p & 0xFFFFFF) == 0x00FF00u; }));
+    return int(std::count_if(pixels, pixels + 800 * 600, [&](uint32_t p) { return (p & 0xFFFFFF) == rgb; }));
 }
 
 using RosterBlendTest = AnimationFixture;
 
-TEST_F(RosterBlendTest, OrbitShardsDrawOpaqueUnderTheModeTheRingsLeaveBeforeTheBurst)
+TEST_F(RosterBlendTest, OrbitShardsDrawOpaqueBeforeTheBurstAndUnderItsLastSparksStrengthAfter)
 {
     platform::HeadlessSetDrawing(true);
     platform::Surface square;
     square.width = square.height = 100;
     square.pixels.assign(100 * 100, 0xFF00FF00);
     const int green = LoadTestPicture(square);
-    RecordingRandom rng;
+    // Every shard at scale 0.06, turning a degree a frame from 220 degrees, so that the older ones still stand on
+    // the screen above the centre at frame 65; the four of a frame start at four radii, so that none covers
+    // another. The burst's sparks start at strength 300.
+    int radii = 0;
+    platform::SetRandomHook([&radii](int n) { return n == 359 ? 220 : n == 16000 ? 1500 * (radii++ % 4) : 0; });
     CSpell& spell = Build(528);
+    // Only the shards (picture 2) draw over a blue backdrop; the other layers still set their modes.
+    const auto shardsOnly = [&](int frame) {
+        int loaded[kSpellHandleCount];
+        std::copy_n(spell.pictures, kSpellHandleCount, loaded);
+        std::fill_n(spell.pictures, kSpellHandleCount, 0);
+        spell.pictures[2] = green;
+        Paint(dx_get_color(0, 0, 255));
+        spell.Animate(frame);
+        std::copy_n(loaded, kSpellHandleCount, spell.pictures);
+    };
     for (int frame = 0; frame < 30; ++frame)
         spell.Animate(frame);
-    // Only the shards (picture 2) draw over a blue backdrop; the rings still leave none at parameter 0 behind them.
-    int loaded[kSpellHandleCount];
-    std::copy_n(spell.pictures, kSpellHandleCount, loaded);
-    std::fill_n(spell.pictures, kSpellHandleCount, 0);
-    spell.pictures[2] = green;
-    Paint(dx_get_color(0, 0, 255));
-    spell.Animate(30);
-    std::copy_n(loaded, kSpellHandleCount, spell.pictures);
+    shardsOnly(30);
+    EXPECT_GT(PixelsOf(0x00FF00), 100) << "under none at parameter 0, left by the rings, a shard is opaque";
+    for (int frame = 31; frame < 65; ++frame)
+        spell.Animate(frame);
+    shardsOnly(65);
+    // The flash and the veil leave one backdrop colour; a shard adds its green at the strength of the burst's last
+    // spark, 300 - 10 x 15.
+    const uint32_t backdrop = platform::BackBufferPixel(0, 0) & 0xFFFFFF;
+    EXPECT_EQ(PixelsOf(0x00FF00), 0);
+    EXPECT_GT(PixelsOf(backdrop + (150 << 8)), 100);
     dx_delete_image(green);
-    EXPECT_GT(GreenPixels(), 100) << "under none at parameter 0 a shard covers what lies under it";
+    platform::SetRandomHook(nullptr);
     system().ShakeAmplitude = 0;
     platform::HeadlessSetDrawing(false);
 }

@@ -77,6 +77,11 @@ const std::vector<DrawOrderCase> kCases = {
     { 521, 30, Join({ Times(8, { 60, 60, 359, 3500, 70, 359, 50 }), { 359, 10 } }) },
     // A gust: its side, heading, speed.
     { 527, 0, { 1, 400, 150 } },
+    // A leaf of the vortex: inner radius, outer radius, outer angle, rotation, rotation step, picture, the two angle
+    // steps, radius divisor; then 545's scale and glow step, 546's scale. 546's rings take their rotation first.
+    { 545, 0, { 4000, 30000, 359, 359, 4, 1, 5, 24, 3, 1000, 5 } },
+    { 546, 0, { 359, 4000, 30000, 359, 359, 4, 1, 5, 24, 3, 800 } },
+    { 546, 1, { 4000, 30000, 359, 359, 4, 1, 5, 24, 3, 800 } },
     // A mote: position x, then y, heading, speed, scale, angle, tilt, strength.
     { 547, 0, { 140, 200, 600, 2400, 1500, 3599, 400, 200 } },
     // A leaf, then a sparkle: radius, angle, scale, shrink, rotation, spin.

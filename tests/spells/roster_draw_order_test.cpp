@@ -104,6 +104,10 @@ const std::vector<DrawOrderCase> kCases = {
     { 566, 40,
         Join({ Times(8, { 3200, 6000, 240, 70, 100 }), Times(30, { 500, 10, 1200, 30, 120, 200 }),
             Times(3, { 240, 240, 600, 5, 500, 15, 359, 300 }), Times(50, { 60, 60, 359, 10000, 50, 359, 300 }) }) },
+    // An orbiting mote (inner radius, outer radius, outer angle, scale, rotation, rotation step, inner step, outer
+    // step, divisor), then a trail particle for each of the two emitters placed by frame 4 (x and y, speed, scale,
+    // life; the ranges widen with the frame).
+    { 570, 4, Join({ { 4000, 16000, 359, 1000, 359, 4, 5, 12, 4 }, Times(2, { 800, 9000, 232, 58, 100 }) }) },
     // Three arm particles of each kind: angle, radial speed, scale.
     { 572, 0, Join({ Times(3, { 144, 600, 40 }), Times(3, { 144, 800, 40 }) }) },
     // Two trails of each of the five orbs (speed, direction, scale), then two beams from frame 40: angle, spread,

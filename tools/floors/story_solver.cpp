@@ -137,7 +137,12 @@ public:
             route.assumed.insert(std::string(MeasureName(condition.measure)) + " " + std::to_string(condition.id)
                 + (condition.compare == Compare::Below ? " grown past " : " reaches ")
                 + std::to_string(condition.value));
-            stepGrants.push_back(condition);
+            const bool known = std::ranges::any_of(stepGrants, [&](const Condition& grant) {
+                return grant.measure == condition.measure && grant.id == condition.id
+                    && grant.compare == condition.compare && grant.value == condition.value;
+            });
+            if (!known)
+                stepGrants.push_back(condition);
             return condition.compare != Compare::Below;
         };
     }
@@ -383,7 +388,7 @@ private:
 
     bool PlayTownTalk(int talk)
     {
-        const EventRows rows = RowsOf(talk, 0, 0, 0);
+        const EventRows rows = RowsOf(talk, 0, 0, 0, &events);
         if (!rows.built || !Try(kTownFloor, nullptr, {}, rows))
             return false;
         if (TownTalkHasOwnCondition(talk)) {
@@ -407,7 +412,7 @@ private:
                     const PlacementRow& row = *marker.row;
                     if (!IsStory(marker) || !reach[floor][state].Seen({ row.x, row.y }))
                         continue;
-                    if (Try(floor, &reach[floor][state], marker, RowsOf(row.number, row.x, row.y, row.param)))
+                    if (Try(floor, &reach[floor][state], marker, RowsOf(row.number, row.x, row.y, row.param, &events)))
                         return true;
                 }
             }

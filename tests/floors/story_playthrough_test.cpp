@@ -2,7 +2,6 @@
 // game through the first three floors, and from the first arrival on floor 4 through the middle floors. Every
 // step's flags are checked as it is played; the end states below are what the story of those floors leaves.
 #include "dungeon/event_list.h"
-#include "dungeon/floor_layout.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/game_harness.h"
@@ -11,7 +10,6 @@
 #include "tables/equip_list.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <span>
 #include <string>
@@ -27,18 +25,9 @@ class StoryPlaythroughTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const char* source = std::getenv("VORLAINE_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        StoryInput input;
-        for (int floor = 1; floor <= kLastFloor; ++floor) {
-            bool found = false;
-            std::string error;
-            ASSERT_TRUE(ReadFloorLayout(std::string(source) + "/assets/floors", floor, layouts[floor], found, error))
-                << error;
-            if (found)
-                input.layouts[floor] = &layouts[floor];
-        }
-        route = SolveStory(input);
+        std::string error;
+        route = route::CommittedRoute(kLastFloor, error);
+        ASSERT_TRUE(error.empty()) << error;
     }
 
     /// The route's steps from the first arrival on `from` (the start for 1) up to the first arrival on `to`.
@@ -73,7 +62,6 @@ protected:
         ASSERT_TRUE(played) << replay.Failure();
     }
 
-    std::vector<FloorLayout> layouts = std::vector<FloorLayout>(kLastFloor + 1);
     StoryRoute route;
 };
 

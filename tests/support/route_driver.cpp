@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_layout.h"
 #include "events/script_stores.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -293,6 +294,20 @@ namespace {
     }
 
 } // namespace
+
+StoryRoute CommittedRoute(int lastFloor, std::string& error)
+{
+    std::vector<FloorLayout> layouts(lastFloor + 1);
+    StoryInput input;
+    for (int floor = 1; floor <= lastFloor; ++floor) {
+        bool found = false;
+        if (!ReadFloorLayout(VORLAINE_FLOOR_LAYOUTS, floor, layouts[floor], found, error))
+            return {};
+        if (found)
+            input.layouts[floor] = &layouts[floor];
+    }
+    return SolveStory(input);
+}
 
 bool EndInVictory(Replay& r)
 {

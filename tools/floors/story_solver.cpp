@@ -159,6 +159,13 @@ public:
             break;
         }
         route.endingReached = events.EventFlag[kEndingFlag] >= CEventList::kFlagArmed;
+        // Mechanisms (played without the veil) never come to an end of their own.
+        for (const int number : route.reached) {
+            const EventRows rows = RowsOf(number, 0, 0, 0);
+            if (events.EventFlag[number] < CEventList::kFlagDone && rows.script
+                && rows.script->stage != EventStage::DungeonNoVeil)
+                route.unfinished.insert(number);
+        }
         for (int floor = 1; floor <= kLastFloor; ++floor) {
             if (!models[floor]) {
                 route.undrawnFloors.insert(floor);
@@ -582,5 +589,6 @@ std::string DescribeRoute(const StoryRoute& route, bool everyStep)
     text += "not built yet: floors " + Numbers(route.unbuiltFloors) + "; events " + Numbers(route.unbuiltEvents) + "\n";
     text += "not drawn yet: floors " + Numbers(route.undrawnFloors) + "\n";
     text += "never reached on drawn floors: " + Numbers(route.neverReached) + "\n";
+    text += "reached, never finished: " + Numbers(route.unfinished) + "\n";
     return text;
 }

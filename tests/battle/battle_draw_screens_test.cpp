@@ -22,15 +22,7 @@ protected:
         platform::HeadlessSetDrawing(true);
         system.PlaySeconds = 75;
         system.SecondFrame = 20;
-        dungeon.Floor = 1;
-        dungeon.LoadFloor(1);
-        for (int n = 1; n <= 4; ++n) {
-            party.JoinedFlag[n] = 1;
-            party.FormationSlots[n - 1] = n;
-            party.Characters[n]->RecalcStats(1);
-        }
-        party.RefreshPortraits();
-        battle.CreateFriends();
+        SeatFourOnFloorOne();
         const int enemies[5] = { 101, 102, 103, 104, 105 };
         for (int k = 0; k < 5; ++k) {
             battle.CreateEnemy(kFirstEnemySlot + k, enemies[k], 1);

@@ -72,23 +72,6 @@ protected:
         return *battle.units[slot];
     }
 
-    /// Plays the battle, attacking the first enemy at every turn, until the scene or the battle state leaves.
-    bool FightUntil(const std::function<bool()>& done)
-    {
-        for (int frame = 0; frame < kFrameLimit; ++frame) {
-            if (done())
-                return true;
-            if (system.SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
-                && battle.commandState == 0) {
-                harness.Press(DX_PAD_DECIDE);
-                harness.Press(DX_PAD_DECIDE);
-                continue;
-            }
-            harness.Step();
-        }
-        return false;
-    }
-
     bool StepUntil(const std::function<bool()>& done) { return harness.StepUntil(kFrameLimit, done); }
 };
 

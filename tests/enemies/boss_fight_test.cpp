@@ -1,5 +1,5 @@
 // Every map enemy and boss of floors 1 to 7 fought to victory by a strong formation and to defeat by a weak one, in
-// the battle's real states; the recording stand-in serves the actions that have no class yet as the plain attack.
+// the battle's real states, every action it queues a real one.
 #include "battle/battle.h"
 #include "party/party.h"
 #include "support/boss_fight.h"
@@ -35,7 +35,7 @@ TEST_P(EveryBossFight, FallsToTheStrongFormationAfterActing)
     ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
     EXPECT_TRUE(Won());
     EXPECT_FALSE(standIn->Log().empty()) << "the enemy never had a turn";
-    ExpectOnlyOwedActionsReplaced();
+    ExpectNoActionReplaced();
 }
 
 TEST_P(EveryBossFight, DefeatsTheWeakFormation)
@@ -44,7 +44,7 @@ TEST_P(EveryBossFight, DefeatsTheWeakFormation)
     Start(GetParam(), BattleTypeOf(GetParam()));
     ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
     EXPECT_TRUE(Lost());
-    ExpectOnlyOwedActionsReplaced();
+    ExpectNoActionReplaced();
 }
 
 INSTANTIATE_TEST_SUITE_P(Boss, EveryBossFight, testing::ValuesIn(AllEnemies()),

@@ -28,15 +28,7 @@ protected:
     BossScreenTest()
     {
         platform::HeadlessSetDrawing(true);
-        dungeon.Floor = 1;
-        dungeon.LoadFloor(1);
-        for (int n = 1; n <= 4; ++n) {
-            party.JoinedFlag[n] = 1;
-            party.FormationSlots[n - 1] = n;
-            party.Characters[n]->RecalcStats(1);
-        }
-        party.RefreshPortraits();
-        battle.CreateFriends();
+        SeatFourOnFloorOne();
         battle.actorSlot = 0;
         battle.gauges[0] = kGaugeReady;
     }

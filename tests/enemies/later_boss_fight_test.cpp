@@ -1,6 +1,5 @@
 // Every boss of floors 7 to 20, every helper, re-fight and hidden boss fought to victory by a strong formation and to
-// defeat by a weak one, in the slots its events use, in the battle's real states; the recording stand-in serves the
-// actions that have no class yet as the plain attack.
+// defeat by a weak one, in the slots its events use, in the battle's real states, every action it queues a real one.
 #include "battle/battle.h"
 #include "support/boss_fight.h"
 
@@ -25,10 +24,8 @@ Fight Alone(int number)
 std::vector<Fight> AllFights()
 {
     std::vector<Fight> fights;
-    for (int number : { 9076, 9077, 9078, 9079, 9080, 9081, 9094, 9120, 9121, 9122, 9123, 9124 })
+    for (int number : { 9076, 9077, 9078, 9079, 9080, 9081, 9090, 9094, 9120, 9121, 9122, 9123, 9124 })
         fights.push_back(Alone(number));
-    // Until its summons have a class, 9090 alone would only summon: it is fought as its first summons leave it.
-    fights.push_back({ "Enemy9090WithItsHelpers", { { 13, 9090 }, { 12, 9091 }, { 14, 9091 }, { 15, 9091 } } });
     fights.push_back({ "Enemy9091BesideItsBoss", { { 12, 9091 }, { 13, 9090 } } });
     fights.push_back({ "Pair9100And9101", { { 12, 9100 }, { 14, 9101 } } });
     fights.push_back({ "Pair9101And9100", { { 14, 9101 }, { 12, 9100 } } });
@@ -44,13 +41,14 @@ std::vector<Fight> AllFights()
     fights.push_back({ "Trio9312", { { 16, 9312 }, { 13, 9310 }, { 15, 9311 } } });
     for (int number : { 9341, 9342, 9343, 9352, 9353, 9354 })
         fights.push_back(Alone(number));
-    // As 9090, 9351 is fought with the row its first summons fills; five of them with their real skills fell even
-    // the strong formation, so that row is played only to the party's defeat.
+    // 9351's first call fills the row with copies; five of them with their real skills fell even the strong
+    // formation, so that row is played only to the party's defeat.
     fights.push_back(
         { "Enemy9351WithItsCopies", { { 13, 9351 }, { 12, 9351 }, { 14, 9351 }, { 15, 9351 }, { 16, 9351 } }, false });
     const std::pair<int, int> crystals[] = { { 12, 9355 }, { 15, 9356 }, { 16, 9357 }, { 14, 9358 } };
     for (const auto& [slot, number] : crystals)
         fights.push_back({ "Crystal" + std::to_string(number), { { slot, number }, { 13, 9354 } } });
+    fights.push_back(Alone(9359));
     fights.push_back({ "Final9360", { { 13, 9360 }, { 15, 9361 }, { 16, 9362 } } });
     fights.push_back({ "Final9361", { { 15, 9361 }, { 13, 9360 }, { 16, 9362 } } });
     fights.push_back({ "Final9362", { { 16, 9362 }, { 13, 9360 }, { 15, 9361 } } });
@@ -71,7 +69,7 @@ TEST_P(EveryLaterBossFight, FallsToTheStrongFormationAfterActing)
     ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
     EXPECT_TRUE(Won());
     EXPECT_FALSE(standIn->Log().empty()) << "the enemy never had a turn";
-    ExpectOnlyOwedActionsReplaced();
+    ExpectNoActionReplaced();
 }
 
 TEST_P(EveryLaterBossFight, DefeatsTheWeakFormation)
@@ -80,7 +78,27 @@ TEST_P(EveryLaterBossFight, DefeatsTheWeakFormation)
     StartFight();
     ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
     EXPECT_TRUE(Lost());
-    ExpectOnlyOwedActionsReplaced();
+    ExpectNoActionReplaced();
+}
+
+using FinalBattleFight = BossFightTest;
+
+TEST_F(FinalBattleFight, TheUnbeatableFoeGivesWayOnItsOwnTurnAndTheBodyAndArmsFightToTheEnd)
+{
+    SeatStrongParty();
+    Start(9359, kBattleEventRetry);
+    ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
+    EXPECT_TRUE(Won());
+    const std::vector<RecordingStandIn::Entry>& body = watchers[13 - kFirstEnemySlot].Log();
+    ASSERT_GE(body.size(), 2u) << "the body acts after the foe gave way";
+    EXPECT_EQ(body[0].action.number, 20126);
+    EXPECT_EQ(body[0].action.target, 13);
+    for (size_t i = 1; i < body.size(); ++i)
+        EXPECT_NE(body[i].action.number, 20126) << "the foe never takes a second turn";
+    for (const int arm : { 15, 16 })
+        EXPECT_FALSE(watchers[arm - kFirstEnemySlot].Log().empty()) << "the arm in slot " << arm << " acts";
+    EXPECT_EQ(battle.expPool, 0) << "none of the final battle's units yields EXP";
+    ExpectNoActionReplaced();
 }
 
 INSTANTIATE_TEST_SUITE_P(

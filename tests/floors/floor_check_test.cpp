@@ -48,6 +48,47 @@ TEST(FloorCheckTest, ASoundFloorHasNoFinding)
     EXPECT_EQ(Checks(Layout(kTwoRooms), rows, kWestArrival), std::vector<std::string>{});
 }
 
+TEST(FloorCheckTest, AFarTwoWayTilePairJoinsItsRoomsBothWays)
+{
+    // The tiles of codes 1602 on (36, 32) and 1603 on (70, 32) lead to each other. The party steps onto the west
+    // tile, stands on the east one and walks off it; coming back the same way it reaches every cell again. The pair
+    // is far, so a room may lie between its ends: (50, 32) is floor.
+    constexpr FloorAnchor arrival[] = { { kFixtureFloor, 34, 32, kStairsArrival } };
+    const PlacementRow pair[]
+        = { { kFixtureFloor, 12, 36, 32, 1602, kAlways, 0 }, { kFixtureFloor, 12, 70, 32, 1603, kAlways, 0 },
+              { kFixtureFloor, 1, 72, 32, 100, kAlways, 0 }, { kFixtureFloor, 2, 34, 31, 101, kAlways, 0 } };
+    const std::string room = "####" + std::string(31, '.') + "####\n";
+    const std::string rooms = "origin 34 31\n" + room + room + room;
+    EXPECT_EQ(Checks(Layout(rooms), pair, arrival), std::vector<std::string>{});
+    const std::string middle = "####" + std::string(12, '.') + "###" + std::string(16, '.') + "####\n";
+    const std::string middleRoom = "origin 34 31\n" + room + middle + middle + std::string(39, '#') + "\n";
+    EXPECT_EQ(Checks(Layout(middleRoom), pair, arrival), std::vector<std::string>{});
+    // Alone, the west tile leads away from the only stairs: the party stands in the east room for good.
+    const PlacementRow oneWay[] = { pair[0], pair[3] };
+    const std::vector<std::string> trapped = Checks(Layout(rooms), oneWay, arrival);
+    ASSERT_FALSE(trapped.empty());
+    EXPECT_EQ(trapped[0].substr(0, 2), "L4") << trapped[0];
+}
+
+TEST(FloorCheckTest, ANearTileOrACirclePairStandsOverAWall)
+{
+    // Floor 13's circle pair (22, 39) <> (22, 41) joins two rooms of its own, as a near tile does.
+    constexpr int kFloor = 13;
+    const FloorLayout layout = Layout("origin 21 38\n"
+                                      "###\n"
+                                      "###\n"
+                                      "###\n"
+                                      "###\n");
+    const PlacementRow rows[] = { { kFloor, 1, 21, 38, 1300, kAlways, 0 } };
+    const FloorAnchor arrival[] = { { kFloor, 23, 41, kStairsArrival } };
+    std::vector<std::string> walls;
+    for (const FloorFinding& finding : CheckFloor({ kFloor, layout, rows, arrival })) {
+        if (finding.check == "L2")
+            walls.push_back(finding.message);
+    }
+    EXPECT_EQ(walls, std::vector<std::string>{ "the hop (22, 39) to (22, 41) crosses floor at (22, 40)" });
+}
+
 TEST(FloorCheckTest, EachFaultIsReportedByItsCheck)
 {
     struct Case {

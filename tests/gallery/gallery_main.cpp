@@ -252,7 +252,23 @@ void Facilities(Gallery& g)
     }
 }
 
-// The camp menu's main page and each of its eight pages.
+// The views a camp page opens below its first one: each reached by one more key from the view before it.
+struct Deeper {
+    int entry;
+    const char* name;
+    int pad;
+};
+constexpr Deeper kDeeper[] = {
+    { 0, "member", DX_PAD_DECIDE },
+    { 0, "member-skills", DX_PAD_DECIDE },
+    { 0, "member-other", DX_PAD_DECIDE },
+    { 1, "slots", DX_PAD_DECIDE },
+    { 1, "list", DX_PAD_DECIDE },
+    { 2, "list", DX_PAD_DECIDE },
+    { 5, "list", DX_PAD_DECIDE },
+};
+
+// The camp menu's main page and each of its eight pages with the views below them.
 void CampPages(Gallery& g, const char* prefix)
 {
     const CMenu& menu = *g.GameState().Menu;
@@ -276,6 +292,13 @@ void CampPages(Gallery& g, const char* prefix)
         g.Road().Step(30);
         if (menu.MenuPage != CMenu::kPageMain) {
             g.Shot(std::string(prefix) + "-" + kPages[entry]);
+            for (const Deeper& deeper : kDeeper) {
+                if (deeper.entry != entry)
+                    continue;
+                g.Road().Press(deeper.pad);
+                g.Road().Step(30);
+                g.Shot(std::string(prefix) + "-" + kPages[entry] + "-" + deeper.name);
+            }
             g.PressUntil(
                 DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
             g.Road().Step(10);

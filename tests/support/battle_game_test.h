@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 class BattleGameTest : public GameTest {
 protected:
@@ -44,4 +45,28 @@ protected:
         system.SceneFrame = 0;
         system.SceneCode = CSystem::kSceneBattle;
     }
+
+    /// Plays frames, giving every command as a player gives the plain attack on the first enemy, until `done` holds
+    /// (true) or the bound runs out (false); `watch` looks at the battle after every press and every frame.
+    bool FightUntil(
+        const std::function<bool()>& done, const std::function<void()>& watch = [] {})
+    {
+        for (int frame = 0; frame < kFightFrameLimit; ++frame) {
+            if (done())
+                return true;
+            if (system.SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
+                && battle.commandState == 0) {
+                harness.Press(DX_PAD_DECIDE);
+                watch();
+                harness.Press(DX_PAD_DECIDE);
+            } else {
+                harness.Step();
+            }
+            watch();
+        }
+        return false;
+    }
+
+    /// Far more than any battle here needs: an action takes about 60 frames.
+    static constexpr int kFightFrameLimit = 40000;
 };

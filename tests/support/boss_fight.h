@@ -1,10 +1,8 @@
-// One enemy fought to the end in the battle's real states on the headless backend: a fixed party (a strong or a weak
-// formation), the enemy alone in the boss slot with variant 1, the members' commands given as a player gives them
-// (attack the first enemy), and the recording stand-in watching the enemy after every frame.
+// Enemies fought to the end in the battle's real states on the headless backend: a fixed party (a strong or a weak
+// formation), the enemies in their slots with variant 1, the members' commands given as a player gives them (attack
+// the first enemy), and the recording stand-in watching every enemy slot after every frame.
 #pragma once
 
-#include "battle/number_runs.h"
-#include "battle/spell_numbers.h"
 #include "party/character.h"
 #include "support/battle_game_test.h"
 #include "support/recording_stand_in.h"
@@ -12,16 +10,12 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
 class BossFightTest : public BattleGameTest {
 protected:
     static constexpr int kSlot = 13;
-    /// Far more than any fight here needs: an action takes about 60 frames.
-    static constexpr int kFrameLimit = 40000;
 
     BossFightTest() : BattleGameTest(5) {}
 
@@ -56,68 +50,45 @@ protected:
 
     void Start(int number, int battleType) { Start(std::vector<std::pair<int, int>>{ { kSlot, number } }, battleType); }
 
-    /// Several enemies as an event places them, each { slot, number } with variant 1; the stand-in watches the first
-    /// and companions stand in for the others, so that each of them acts too.
+    /// Several enemies as an event places them, each { slot, number } with variant 1; the first enemy's watcher is
+    /// `standIn`.
     void Start(const std::vector<std::pair<int, int>>& enemies, int battleType)
     {
         StartBattle(battleType);
         for (const auto& [slot, number] : enemies)
             battle.CreateEnemy(slot, number, 1);
-        standIn.emplace(battle, enemies.front().first);
-        companions.clear();
-        for (size_t i = 1; i < enemies.size(); ++i)
-            companions.emplace_back(battle, enemies[i].first);
+        WatchEnemySlots();
+        standIn = &watchers[enemies.front().first - kFirstEnemySlot];
     }
 
-    /// What the enemy queued must be real actions: a number the stand-in served as the plain attack is one whose
-    /// class is still owed, never a number that will never have one.
-    void ExpectOnlyOwedActionsReplaced()
+    /// A stand-in on every enemy slot of the battle, so that whatever comes in later (a summons, a copy, the next
+    /// stage) is watched too.
+    void WatchEnemySlots()
     {
-        std::string owed;
-        for (const RecordingStandIn* watcher : Watchers())
-            for (int number : watcher->Replaced()) {
-                EXPECT_TRUE(InRuns(kSpellNumberRuns, number)) << "action " << number << " will never have a class";
-                owed += std::to_string(number) + " ";
-            }
-        RecordProperty("replaced", owed);
+        watchers.clear();
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+            watchers.emplace_back(battle, slot);
     }
 
-    /// Plays frames, giving every command as attack on the first enemy, until done holds (true) or the bound.
+    /// Every action the enemies queued must have been a real one: the stand-in serves none as the plain attack.
+    void ExpectNoActionReplaced()
+    {
+        for (const RecordingStandIn& watcher : watchers)
+            EXPECT_EQ(watcher.Replaced(), std::vector<int>{}) << "actions without a class";
+    }
+
+    /// Plays the battle as a player attacking the first enemy, every enemy slot watched, until done holds (true).
     bool FightUntil(const std::function<bool()>& done)
     {
-        for (int frame = 0; frame < kFrameLimit; ++frame) {
-            if (done())
-                return true;
-            if (system.SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
-                && battle.commandState == 0) {
-                harness.Press(DX_PAD_DECIDE);
-                WatchAll();
-                harness.Press(DX_PAD_DECIDE);
-            } else {
-                harness.Step();
-            }
-            WatchAll();
-        }
-        return false;
-    }
-
-    std::vector<RecordingStandIn*> Watchers()
-    {
-        std::vector<RecordingStandIn*> all{ &*standIn };
-        for (RecordingStandIn& companion : companions)
-            all.push_back(&companion);
-        return all;
-    }
-
-    void WatchAll()
-    {
-        for (RecordingStandIn* watcher : Watchers())
-            watcher->Watch();
+        return BattleGameTest::FightUntil(done, [this] {
+            for (RecordingStandIn& watcher : watchers)
+                watcher.Watch();
+        });
     }
 
     bool Won() const { return battle.state == CBattle::kStateVictory; }
     bool Lost() const { return battle.state == CBattle::kStateDefeat; }
 
-    std::optional<RecordingStandIn> standIn;
-    std::deque<RecordingStandIn> companions;
+    std::deque<RecordingStandIn> watchers;
+    RecordingStandIn* standIn = nullptr;
 };

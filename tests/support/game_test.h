@@ -5,6 +5,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "menu/menu.h"
+#include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -41,6 +42,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EnterNewGame());
         events.EventFlag[30] = 2;
         ASSERT_TRUE(harness.StepUntil(200, [&] { return town.HubState == CTown::kHubMenu; }));
+    }
+    /// The battle screens' party: the first four roster members joined in the front row at level 1 on floor 1, their
+    /// battle units built.
+    void SeatFourOnFloorOne()
+    {
+        dungeon.Floor = 1;
+        dungeon.LoadFloor(1);
+        for (int n = 1; n <= 4; ++n) {
+            party.JoinedFlag[n] = 1;
+            party.FormationSlots[n - 1] = n;
+            party.Characters[n]->RecalcStats(1);
+        }
+        party.RefreshPortraits();
+        battle.CreateFriends();
     }
     /// Presses the buttons (GameHarness::Press) and gives the handles of the sounds that press played, in order.
     std::vector<int> PressPlayed(int padBits)

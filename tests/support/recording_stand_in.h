@@ -1,6 +1,6 @@
 // Watches one enemy slot of a battle played in the frame loop: logs every action the enemy's turn logic queues and
-// stands in for the actions whose classes have not been built, so that a fight can be played to its end before
-// every skill exists.
+// stands in for an action the spell factory cannot build, so that a fight whose action lost its class still plays
+// to its end and names the number instead of stalling on an enemy that thinks again every frame.
 #pragma once
 
 #include "battle/battle.h"

@@ -8,6 +8,7 @@
 #include "floors/floor_rule_check.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 using namespace map_object;
@@ -20,6 +21,8 @@ constexpr int kLastEncounterFloor = 20;
 /// Beyond this many independent blockers the trap check tries every blocker alone open and alone shut, and all of
 /// them together, instead of every combination.
 constexpr int kMaxCombinedBlockers = 14;
+/// Warp tiles up to this many steps apart stand over a wall between their ends.
+constexpr int kLongestWalledHop = 3;
 
 void Report(std::vector<FloorFinding>& findings, const char* check, const std::string& message)
 {
@@ -62,9 +65,16 @@ void CheckFormatAndBounds(const FloorModel& model, std::vector<FloorFinding>& fi
 
 void CheckHopWalls(const FloorModel& model, std::vector<FloorFinding>& findings)
 {
-    std::vector<std::pair<Cell, Cell>> all = model.hops;
-    all.insert(all.end(), model.links.begin(), model.links.end());
-    for (const auto& [from, to] : all) {
+    // A near tile over one wall, a passage or a circle pair must not be walkable between its ends, or the warp would
+    // only shorten a corridor; far tiles join rooms of their own and may cross anything.
+    std::vector<std::pair<Cell, Cell>> walled = model.links;
+    for (const auto& [from, to] : model.hops) {
+        if (std::abs(to.x - from.x) + std::abs(to.y - from.y) <= kLongestWalledHop)
+            walled.push_back({ from, to });
+    }
+    for (const FloorModel::Circle& circle : model.circles)
+        walled.push_back({ circle.a, circle.b });
+    for (const auto& [from, to] : walled) {
         if (from.x != to.x && from.y != to.y)
             continue;
         const int dx = (to.x > from.x) - (to.x < from.x);
@@ -151,7 +161,7 @@ void CheckTraps(const FloorModel& model, std::vector<FloorFinding>& findings)
         const Grid leaves = model.Reach(exits, shut, true);
         for (int x = 0; x < kMap; ++x) {
             for (int y = 0; y < kMap; ++y) {
-                if (reached[x][y] && !leaves[x][y]) {
+                if ((reached[x][y] & ~leaves[x][y]) != 0) {
                     Report(findings, "L4",
                         "from " + Name({ x, y })
                             + " no exit can be reached while shut:" + (shutKeys.empty() ? " none" : shutKeys));

@@ -80,50 +80,60 @@ bool FloorModel::Walkable(Cell c) const
 
 Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool backward, int temperature) const
 {
+    // A warp tile moves whoever steps onto it, but not whoever it sets down on it: the party arriving at the far end
+    // of a two-way pair stands there and walks off. So a tile's cell is two places, stood on and stepped onto.
+    struct Place {
+        Cell cell;
+        int how;
+    };
     Grid seen{};
-    std::deque<Cell> open;
-    const auto visit = [&](Cell n) {
-        if (Walkable(n) && !shut[n.x][n.y] && !seen[n.x][n.y]) {
-            seen[n.x][n.y] = 1;
-            open.push_back(n);
+    std::deque<Place> open;
+    const auto visit = [&](Cell n, int how) {
+        if (Walkable(n) && !shut[n.x][n.y] && (seen[n.x][n.y] & how) == 0) {
+            seen[n.x][n.y] |= how;
+            open.push_back({ n, how });
         }
     };
     for (const Cell c : from)
-        visit(c);
+        visit(c, kStoodOn);
     while (!open.empty()) {
-        const Cell c = open.front();
+        const auto [c, how] = open.front();
         open.pop_front();
-        bool hopsAway = false;
-        for (const auto& [start, end] : hops) {
-            if (!backward && start == c) {
-                visit(end);
-                hopsAway = true;
+        if (how == kSteppedOnto) {
+            for (const auto& [start, end] : hops) {
+                if (!backward && start == c)
+                    visit(end, kStoodOn);
             }
-            if (backward && end == c)
-                visit(start);
-        }
-        // A tile that moves the party leads only to its destination; a passage is one more way out.
-        if (hopsAway)
+            for (const Cell d : kSteps) {
+                if (backward)
+                    visit({ c.x + d.x, c.y + d.y }, kStoodOn);
+            }
             continue;
+        }
+        for (const auto& [start, end] : hops) {
+            if (backward && end == c)
+                visit(start, kSteppedOnto);
+        }
         for (const auto& [start, end] : links) {
             if (!backward && start == c)
-                visit(end);
+                visit(end, kStoodOn);
             if (backward && end == c)
-                visit(start);
+                visit(start, kStoodOn);
         }
         for (const Circle& circle : circles) {
             if (temperature < circle.low || temperature > circle.high)
                 continue;
             if (circle.a == c)
-                visit(circle.b);
+                visit(circle.b, kStoodOn);
             if (circle.b == c)
-                visit(circle.a);
+                visit(circle.a, kStoodOn);
         }
         for (const Cell d : kSteps) {
             const Cell n{ c.x + d.x, c.y + d.y };
-            if (backward && IsHopStart(n))
-                continue;
-            visit(n);
+            if (!backward)
+                visit(n, IsHopStart(n) ? kSteppedOnto : kStoodOn);
+            else if (!IsHopStart(c))
+                visit(n, kStoodOn);
         }
     }
     return seen;

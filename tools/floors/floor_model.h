@@ -67,7 +67,9 @@ public:
 
     bool Walkable(Cell c) const;
     /// The cells reached from `from` with the cells of `shut` impassable; forward along hops, or backward; through
-    /// the warp circles whose window holds `temperature` (none for `kNoTemperature`).
+    /// the warp circles whose window holds `temperature` (none for `kNoTemperature`). Each cell holds how it was
+    /// reached, `kStoodOn` and/or `kSteppedOnto` (a warp tile walked onto); backward, from which of the two an exit is
+    /// reached.
     Grid Reach(
         const std::vector<Cell>& from, const Grid& shut, bool backward = false, int temperature = kNoTemperature) const;
     /// The blocking cells of a state: live story blockers and the rock gates that do not open, of the rows placed.
@@ -95,6 +97,8 @@ public:
     };
     std::vector<Circle> circles;
     static constexpr int kNoTemperature = -1;
+    static constexpr int kStoodOn = 1;
+    static constexpr int kSteppedOnto = 2;
 
 private:
     bool PlacedHere(int x, int y, int code) const;

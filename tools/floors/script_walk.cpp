@@ -55,7 +55,8 @@ int Next(
     const EventScript& script, int step, const CEventList& events, const CParty& party, const ConditionJudge& judge)
 {
     for (const Jump& jump : script.jumps) {
-        if (jump.from == step && judge(jump.when, events, party))
+        const auto holds = [&](const Condition& condition) { return judge(condition, events, party); };
+        if (jump.from == step && holds(jump.when) && std::ranges::all_of(jump.alsoWhen, holds))
             return jump.to;
     }
     return ListedNext(script, step);

@@ -258,7 +258,8 @@ Need NeedOf(Look look)
     case Look::ChoiceRows:
     case Look::Tag:
     case Look::Banner:
-    case Look::MenuWord: return Need::Label;
+    case Look::MenuWord:
+    case Look::Sheet: return Need::Label;
     case Look::Digits: return Need::Numerals;
     case Look::Refusal:
     case Look::Marker: return Need::Glyph;

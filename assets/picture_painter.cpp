@@ -1,5 +1,7 @@
 #include "picture_painter.h"
 
+#include "sheet_pieces.h"
+#include "tables/stat_block_layout.h"
 #include "text_label.h"
 
 #include <algorithm>
@@ -541,6 +543,81 @@ namespace {
         DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, Colour{ 150, 20, 30 }, 0);
     }
 
+    float SmoothStep(float t)
+    {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    }
+
+    // A bar's word sits on the bar's left end, clear of the value that the block right-aligns on its right part.
+    void BarWord(Canvas& c, const SheetPiece& piece, const char* word, int barX, int barY)
+    {
+        constexpr int kBarHeight = 20;
+        const TextSize size = MeasureText(word, piece.w);
+        DrawText(c, word, piece.x + barX + 4, piece.y + barY + (kBarHeight - size.height) / 2, piece.w, kWhite, 2);
+    }
+
+    void PaintWords(Canvas& c, const SheetPiece& piece)
+    {
+        const std::vector<std::string> words = SplitLabels(piece.words);
+        for (size_t i = 0; i < words.size(); ++i) {
+            const TextSize size = MeasureText(words[i], piece.w);
+            const int x = piece.rightAligned ? piece.x - size.width : piece.x;
+            const int y = piece.y + piece.step * int(i) - size.height / 2;
+            DrawText(c, words[i], x, y, piece.w, kWhite, 2);
+        }
+    }
+
+    // A multiply picture changes nothing where it is clear: the shade is black with an alpha that grows smoothly
+    // towards the right and the bottom, so copies drawn a few rows apart still meet without a visible step.
+    void PaintShade(Canvas& c, const SheetPiece& piece)
+    {
+        constexpr float kDeepest = 0.35f;
+        for (int y = piece.y; y < c.Height(); ++y)
+            for (int x = piece.x; x < c.Width(); ++x) {
+                const float depth
+                    = SmoothStep(float(x - piece.x) / float(piece.w)) * SmoothStep(float(y - piece.y) / float(piece.h));
+                c.Blend(x, y, Colour{ 0, 0, 0, uint8_t(255 * kDeepest * depth) });
+            }
+    }
+
+    // A dark band under a name: it fades out over its right part so the portrait behind it shows through there.
+    void PaintFade(Canvas& c, const AssetEntry& e, const SheetPiece& piece)
+    {
+        const Colour deep = BaseColour(e).Scaled(0.35f), rim = Hsv(FolderHue(e.path), 0.25f, 1.0f);
+        const float solid = piece.w * 0.55f;
+        for (int x = piece.x; x < piece.x + piece.w; ++x) {
+            const float fade = 1.0f - SmoothStep((float(x - piece.x) - solid) / (float(piece.w) - solid));
+            c.FillRect(x, piece.y, 1, piece.h, deep.WithAlpha(int(210 * fade)));
+            c.FillRect(x, piece.y + piece.h - 2, 1, 2, rim.WithAlpha(int(200 * fade)));
+        }
+    }
+
+    void PaintSheet(Canvas& c, const AssetEntry& e)
+    {
+        for (const SheetPiece& piece : SheetPieces(e.path)) {
+            switch (piece.kind) {
+            case PieceKind::Words: PaintWords(c, piece); break;
+            case PieceKind::Plate: PaintPlate(c, e, piece.x, piece.y, piece.w, piece.h, ""); break;
+            case PieceKind::Fade: PaintFade(c, e, piece); break;
+            case PieceKind::Shade: PaintShade(c, piece); break;
+            case PieceKind::StatWords:
+                for (int i = 0; i < stat_block::kStatRows; ++i) {
+                    const stat_block::StatPlace place = stat_block::StatusPlace(i);
+                    BarWord(c, piece, stat_block::kStatWords[i], place.barX, place.barY);
+                }
+                break;
+            case PieceKind::ResistWords:
+                for (int i = 0; i < stat_block::kResistRows; ++i)
+                    for (int side : { 0, 1 }) {
+                        const stat_block::ValueSpot spot = stat_block::ResistSpot(i, side);
+                        BarWord(c, piece, stat_block::kResistWords[side][i], spot.barX, spot.barY);
+                    }
+                break;
+            }
+        }
+    }
+
 } // namespace
 
 Canvas PaintPicture(const AssetEntry& e)
@@ -572,6 +649,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Tag: PaintTag(c, e); break;
     case Look::Banner: PaintBanner(c, e); break;
     case Look::MenuWord: PaintMenuWord(c, e); break;
+    case Look::Sheet: PaintSheet(c, e); break;
     case Look::Empty:
     case Look::Sound:
     case Look::Music: break;

@@ -1,17 +1,19 @@
 // The whole game built once per fuzzing process on the headless backend, drawing off, in a game folder of its own
-// (on /dev/shm when there is one: loads and saves write files and sync them, which memory does at once).
+// (on /dev/shm when there is one). A target whose files all go through the save code keeps them in memory instead:
+// a load reads a hundred files and writes and syncs 21 maps, which on any file system costs more than the load.
 #pragma once
 
 #include "app/game.h"
+#include "persistence/memory_file_store.h"
 #include "platform/platform.h"
 #include "system/system.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A load opens a hundred small files, each with a fresh stdio buffer: filling every new allocation and holding freed
 // memory in a large quarantine, as the sanitizer does by default, cost more than the load itself (a smaller
@@ -42,10 +44,14 @@ struct FuzzFolder {
     std::string path;
 };
 
+enum class FuzzFiles { OnDisk, InMemory };
+
 // Built on first use and torn down at exit, when its temporary folder goes too.
 struct FuzzGame {
-    FuzzGame()
+    explicit FuzzGame(FuzzFiles files)
     {
+        if (files == FuzzFiles::InMemory)
+            UseFileStore(&memory);
         platform::SelectBackend(platform::Backend::Headless);
         platform::SetGameFolder(folder.path);
         platform::HeadlessSetDrawing(false);
@@ -54,28 +60,45 @@ struct FuzzGame {
             std::abort();
         game = std::make_unique<Game>(screens);
     }
-    ~FuzzGame() { game.reset(); }
+    ~FuzzGame()
+    {
+        game.reset();
+        UseFileStore(nullptr);
+    }
 
     FuzzFolder folder;
+    MemoryFileStore memory;
     std::unique_ptr<Game> game;
 };
 
-inline FuzzGame& FuzzWorldGame()
+/// The world of this process; the first call builds it with its files where `files` says, and a target passes the
+/// same on every call.
+inline FuzzGame& FuzzWorldGame(FuzzFiles files)
 {
-    static FuzzGame world;
+    static FuzzGame world(files);
     return world;
 }
 
-inline CSystem& FuzzWorld()
+inline CSystem& FuzzWorld(FuzzFiles files)
 {
-    return *FuzzWorldGame().game->System;
+    return *FuzzWorldGame(files).game->System;
 }
 
+/// Replaces a file where the save code keeps its files (the disk unless the world keeps them in memory).
 inline void WriteFuzzFile(const std::string& path, const uint8_t* data, size_t size)
 {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    Files().CreateFolders(std::filesystem::path(path).parent_path());
+    if (const StoredFile file = OpenStored(path, "wb"))
+        std::fwrite(data, 1, size, file.get());
+}
+
+inline std::vector<uint8_t> ReadFuzzFile(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (const StoredFile file = OpenStored(path, "rb"))
+        for (int c; (c = std::fgetc(file.get())) != EOF;)
+            bytes.push_back(static_cast<uint8_t>(c));
+    return bytes;
 }
 
 /// A path of the game folder.

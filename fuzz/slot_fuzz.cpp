@@ -5,8 +5,6 @@
 #include "fuzz_world.h"
 #include "town/town.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,22 +26,16 @@ std::string SlotFile(size_t chosen)
     return FuzzPath("save/save1/") + name;
 }
 
-std::vector<uint8_t> ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 // The files of a new game saved at once; each input changes one of them and puts it back afterwards.
 const std::vector<std::vector<uint8_t>>& PristineFiles()
 {
     static const auto files = [] {
-        CSystem& system = FuzzWorld();
+        CSystem& system = FuzzWorld(FuzzFiles::InMemory);
         system.LoadSlot(0);
         system.SaveSlot(1);
         std::vector<std::vector<uint8_t>> bytes;
         for (size_t i = 0; i < kPartyFileCount + kCharacterFiles; ++i)
-            bytes.push_back(ReadWhole(SlotFile(i)));
+            bytes.push_back(ReadFuzzFile(SlotFile(i)));
         return bytes;
     }();
     return files;
@@ -70,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    FuzzGame& world = FuzzWorldGame();
+    FuzzGame& world = FuzzWorldGame(FuzzFiles::InMemory);
     const auto& pristine = PristineFiles();
     const size_t chosen = data[0] % pristine.size();
     WriteFuzzFile(SlotFile(chosen), data + 1, size - 1);

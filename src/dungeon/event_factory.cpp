@@ -35,16 +35,8 @@
 #include "events/town_workshop.h"
 
 // One case per event class, `case 1010: return std::make_unique<CEvent1010>(list, x, y, number);` or, for a class
-// that takes the parameter, `(list, x, y, number, param)`. These numbers have a class in the finished game; each
-// gets its case as its class is written, and until then creates nothing, as a number without a class does:
-//   floors 1 to 3               100, 110-125, 127, 130-134, 200, 210-220, 300, 310-327
-//   floors 4 to 7               400, 410-413, 415-422, 424-428, 510-517, 520, 521, 610-616, 619, 620, 700,
-//                               710-723, 729
-//   floors 7 to 12              730, 810-825, 910-915, 917-926, 929-933, 1000, 1010-1021, 1110-1127, 1130,
-//                               1140-1145, 1210-1214, 1216, 1217
-//   floors 13 to 21, the end    1300, 1310-1317, 1350, 1352, 1410-1413, 1415-1417, 1420, 1510-1512, 1600,
-//                               1610-1615, 1710, 1810-1812, 1900, 1910-1922, 2010-2013, 2020-2023, 2110-2113, 10001
-// Battle markers (symbol 7), 1316, 1317 and 1350 take the parameter as well.
+// that takes the parameter, `(list, x, y, number, param)`: the 284 numbers of the game's event table (the factory's
+// test holds the table), and nothing for any other number.
 std::unique_ptr<CEvent> CreateEvent(CEventList* list, int number, int x, int y, int param)
 {
     switch (number) {

@@ -1,52 +1,15 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "system/system.h"
+#include "tables/stat_block_layout.h"
 
 using namespace party_draw;
+using namespace stat_block;
 
 namespace {
 
-constexpr int kStatRows = 9;
-constexpr int kResistRows = 8;
-constexpr int kFirstAffinity = 10;
-constexpr int kFirstResistance = 19;
 constexpr int kOwnSizeDigits = 1; // NumberS
 constexpr int kAlignUnits = 1;
-
-enum class BarSize { Small, Medium };
-
-struct StatPlace {
-    BarSize bar;
-    int barX, barY, valueX, valueY;
-};
-
-// Where stat i of the status block sits, relative to the block's corner: HP max, MP max and TP max on the first
-// row, then attack to evasion two to a row, each row 8 px further right than the one above.
-StatPlace StatusPlace(int i)
-{
-    if (i == 0) {
-        return { BarSize::Medium, 0, 0, 150, 2 };
-    }
-    if (i <= 2) {
-        const int barX = i == 1 ? 173 : 259;
-        return { BarSize::Small, barX, 0, barX + 65, 2 };
-    }
-    const int barX = 173 * ((i - 3) % 2) + 8 * ((i - 1) / 2);
-    const int barY = 22 + 22 * ((i - 3) / 2);
-    return { BarSize::Medium, barX, barY, barX + 150, barY + 2 };
-}
-
-struct ValueSpot {
-    int barX, barY, valueX, valueY, slot;
-};
-
-// The two values of resistance row i: the affinity on the left, the ailment resistance 180 px to its right.
-ValueSpot ResistSpot(int i, int side)
-{
-    const int bx = 8 * (i / 2) + 86 * (i % 2) + 180 * side;
-    const int by = 22 * (i / 2);
-    return { bx, by, bx + 65, by + 2, (side == 0 ? kFirstAffinity : kFirstResistance) + i };
-}
 
 // Roster numbers reach these blocks from saves and event scripts; one outside the roster draws nothing.
 bool OnRoster(int n)

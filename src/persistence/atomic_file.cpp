@@ -1,7 +1,7 @@
 #include "persistence/atomic_file.h"
 
-#include <fcntl.h>
-#include <system_error>
+#include "persistence/file_store.h"
+
 #include <unistd.h>
 #include <utility>
 
@@ -26,25 +26,7 @@ bool ChargeWriteLimit(std::FILE* file, int64_t size)
     return false;
 }
 
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 } // namespace
-
-bool SyncFileSystem(const std::filesystem::path& folder)
-{
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    const bool synced = fd >= 0 && syncfs(fd) == 0;
-    if (fd >= 0)
-        close(fd);
-    return synced;
-}
 
 void SetAtomicWriteLimitForTesting(int64_t bytes)
 {
@@ -55,10 +37,9 @@ AtomicFile::AtomicFile(std::filesystem::path target, Sync syncMode) : path(std::
 {
     temporary = path;
     temporary += ".tmp";
-    std::error_code error;
     if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), error);
-    file = std::fopen(temporary.c_str(), "wb");
+        Files().CreateFolders(path.parent_path());
+    file = Files().Open(temporary, "wb");
 }
 
 AtomicFile::~AtomicFile()
@@ -66,8 +47,7 @@ AtomicFile::~AtomicFile()
     if (file == nullptr)
         return;
     std::fclose(file);
-    std::error_code error;
-    std::filesystem::remove(temporary, error);
+    Files().RemoveAll(temporary);
 }
 
 bool AtomicFile::Commit()
@@ -76,15 +56,14 @@ bool AtomicFile::Commit()
         return false;
     const long size = std::ftell(file);
     bool written = size >= 0 && std::fflush(file) == 0 && !std::ferror(file) && ChargeWriteLimit(file, size)
-        && (sync == Sync::Deferred || fsync(fileno(file)) == 0);
+        && (sync == Sync::Deferred || Files().SyncFile(file));
     written = std::fclose(file) == 0 && written;
     file = nullptr;
-    std::error_code error;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::filesystem::remove(temporary, error);
+    if (!written || !Files().Rename(temporary, path)) {
+        Files().RemoveAll(temporary);
         return false;
     }
     if (sync == Sync::Each)
-        SyncFolder(path.parent_path());
+        Files().SyncFolder(path.parent_path());
     return true;
 }

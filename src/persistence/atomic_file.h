@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 
-/// Writes one file under a temporary name in the same folder and renames it over the real name on Commit. Missing
-/// folders on the way are created. Without a successful Commit the file under the real name is left as it was and
-/// the temporary file is removed.
+/// Writes one file, through Files(), under a temporary name in the same folder and renames it over the real name on
+/// Commit. Missing folders on the way are created. Without a successful Commit the file under the real name is left as
+/// it was and the temporary file is removed.
 class AtomicFile {
 public:
-    /// Sync::Deferred leaves syncing to the caller, which syncs a whole folder of files once (a slot's staging folder).
+    /// Sync::Deferred leaves syncing to the caller, which syncs a whole set of files at once
+    /// (FileStore::SyncFileSystem).
     enum class Sync { Each, Deferred };
 
     explicit AtomicFile(std::filesystem::path path, Sync sync = Sync::Each);
@@ -29,10 +30,6 @@ private:
     std::FILE* file = nullptr;
     Sync sync;
 };
-
-/// Puts everything written to the file system holding `folder` on disk: one sync for a whole set of files written with
-/// Sync::Deferred. False when it failed.
-bool SyncFileSystem(const std::filesystem::path& folder);
 
 /// Tests only: lets the next `bytes` bytes be committed, then cuts the file that crosses the limit short and fails its
 /// Commit and every later one, as a full disk or a crash would. A negative value lifts the limit.

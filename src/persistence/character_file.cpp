@@ -3,6 +3,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "persistence/atomic_file.h"
+#include "persistence/file_store.h"
 #include "persistence/slot_paths.h"
 #include "system/system.h"
 
@@ -89,7 +90,7 @@ bool WriteCharacterFile(const std::filesystem::path& path, CCharacter& character
 
 void ReadCharacterFile(const std::filesystem::path& path, CCharacter& character)
 {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const StoredFile file = OpenStored(path, "rb");
     if (file == nullptr) {
         SetFreshCharacterValues(character);
         return;

@@ -1,11 +1,34 @@
 #include "persistence/floor_map_copy.h"
 
 #include "persistence/atomic_file.h"
+#include "persistence/file_store.h"
 #include "persistence/slot_paths.h"
 #include "system/system.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+
+namespace {
+
+// Appends the characters of [from, to) but its CRs to a row from cell x on, up to the row's end; the next free cell.
+// A map is read for every floor of every load: memchr and memcpy keep the work per character out of the loop.
+size_t AppendCells(FloorMapGrid::value_type& row, size_t x, const char* from, const char* to)
+{
+    while (from < to && x < row.size()) {
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(to - from)));
+        const char* pieceEnd = cr != nullptr ? cr : to;
+        const size_t count = std::min(size_t(pieceEnd - from), row.size() - x);
+        std::memcpy(row.data() + x, from, count);
+        x += count;
+        from = cr != nullptr ? cr + 1 : to;
+    }
+    return x;
+}
+
+} // namespace
 
 FloorMapGrid UnexploredFloorMap()
 {
@@ -18,7 +41,7 @@ FloorMapGrid UnexploredFloorMap()
 bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
 {
     grid = UnexploredFloorMap();
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const StoredFile file = OpenStored(path, "rb");
     if (file == nullptr)
         return false;
     // Read in blocks: a row ends at its LF, a CR is skipped, characters beyond 128 are dropped.
@@ -26,14 +49,14 @@ bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
     size_t row = 0;
     size_t x = 0;
     for (size_t got; row < grid.size() && (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
-        for (size_t i = 0; i < got && row < grid.size(); ++i) {
-            const char c = block[i];
-            if (c == '\n') {
-                ++row;
-                x = 0;
-            } else if (c != '\r' && x < size_t(kFloorMapSize)) {
-                grid[row][x++] = c;
-            }
+        for (const char *at = block, *end = block + got; at < end && row < grid.size();) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+            x = AppendCells(grid[row], x, at, lineEnd != nullptr ? lineEnd : end);
+            if (lineEnd == nullptr)
+                break;
+            ++row;
+            x = 0;
+            at = lineEnd + 1;
         }
     }
     return std::ferror(file.get()) == 0;
@@ -41,13 +64,14 @@ bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
 
 bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync)
 {
+    // The whole map in one write: a load writes 21 of them.
+    std::string text;
+    text.reserve(grid.size() * (kFloorMapSize + 2));
+    for (const auto& row : grid)
+        text.append(row.data(), row.size()).append("\r\n");
     AtomicFile file(path, sync);
-    if (file.Stream() != nullptr) {
-        for (const auto& row : grid) {
-            std::fwrite(row.data(), 1, row.size(), file.Stream());
-            std::fputs("\r\n", file.Stream());
-        }
-    }
+    if (file.Stream() != nullptr)
+        std::fwrite(text.data(), 1, text.size(), file.Stream());
     return file.Commit();
 }
 

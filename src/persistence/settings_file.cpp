@@ -1,6 +1,7 @@
 // save/sys.vqs: the seven options, one byte each, then the three clear marks that only the ending writes, then 96
 // zero bytes (106 bytes in all).
 #include "persistence/atomic_file.h"
+#include "persistence/file_store.h"
 #include "persistence/int_bytes.h"
 #include "platform/platform.h"
 #include "system/option_ranges.h"
@@ -10,8 +11,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <system_error>
 
 namespace {
 constexpr const char* kSettingsPath = "save/sys.vqs";
@@ -22,13 +21,6 @@ constexpr int kZeroBytes = 96;
 
 static_assert(kOptionBytes == kOptionCount, "one byte per option");
 static_assert(kClearMarkBytes == 3, "the clear marks' array in system.h");
-
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
-File OpenForReading(const std::string& path)
-{
-    return File(std::fopen(path.c_str(), "rb"), &std::fclose);
-}
 
 long FileSize(std::FILE* file)
 {
@@ -42,17 +34,17 @@ long FileSize(std::FILE* file)
 void CSystem::LoadSettings()
 {
     const std::string path = platform::ResolvePath(kSettingsPath);
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const FileEntry entry = Files().Look(path);
     // A fresh installation has no settings yet: the defaults stand and the first save writes the file.
-    if (!std::filesystem::exists(status))
+    if (entry.kind == FileEntry::Kind::Missing)
         return;
     // Every option byte is read before any is taken, so a file that cannot be read leaves all the defaults.
     std::array<unsigned char, kOptionBytes> bytes{};
-    const File file = std::filesystem::is_regular_file(status) ? OpenForReading(path) : File(nullptr, &std::fclose);
+    const bool isFile = entry.kind == FileEntry::Kind::File;
+    const StoredFile file = isFile ? OpenStored(path, "rb") : nullptr;
     if (!file || std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
         std::fprintf(stderr, "%s cannot be read as the options (%s); using the defaults.\n", path.c_str(),
-            !std::filesystem::is_regular_file(status) ? "not a file" : "too short or unreadable");
+            isFile ? "too short or unreadable" : "not a file");
         return;
     }
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -64,7 +56,7 @@ void CSystem::LoadSettings()
 std::array<int, kClearMarkBytes> CSystem::ReadClearMarks() const
 {
     std::array<int, kClearMarkBytes> marks{};
-    if (const File file = OpenForReading(platform::ResolvePath(kSettingsPath))) {
+    if (const StoredFile file = OpenStored(platform::ResolvePath(kSettingsPath), "rb")) {
         const long size = FileSize(file.get());
         std::fseek(file.get(), kClearMarkOffset, SEEK_SET);
         for (int i = 0; i < kClearMarkBytes && kClearMarkOffset + i < size; ++i)

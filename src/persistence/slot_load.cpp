@@ -2,6 +2,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "persistence/atomic_file.h"
+#include "persistence/file_store.h"
 #include "persistence/floor_map_copy.h"
 #include "persistence/slot_files.h"
 #include "persistence/slot_paths.h"
@@ -30,7 +31,7 @@ bool WriteExploredMaps(int slot)
     bool written = true;
     for (int floor = 1; floor <= kFloorCount && written; ++floor)
         written = WriteExploredMap(floor, SlotFloorMap(slot, floor), AtomicFile::Sync::Deferred);
-    written = written && SyncFileSystem(ExploredMapPath(1).parent_path());
+    written = written && Files().SyncFileSystem(ExploredMapPath(1).parent_path());
     if (!written)
         std::fprintf(stderr, "The explored maps in data/ could not be written; %s.\n",
             slot == 0 ? "the floors may show what another game explored" : "the save was not loaded");
@@ -83,9 +84,9 @@ bool StartNewGame(CSystem& system)
 bool SlotIsReadable(int slot)
 {
     for (const SlotFileLayout& layout : SlotPartyFiles()) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(SlotFile(slot, layout.name), error);
-        if (error || size == 0 || size > static_cast<uintmax_t>(LayoutSize(layout.runs))) {
+        const FileEntry entry = Files().Look(SlotFile(slot, layout.name));
+        if (entry.kind != FileEntry::Kind::File || entry.size == 0
+            || entry.size > static_cast<uintmax_t>(LayoutSize(layout.runs))) {
             std::fprintf(stderr, "Save slot %d cannot be loaded: %s is missing or damaged.\n", slot, layout.name);
             return false;
         }
@@ -105,8 +106,7 @@ bool CSystem::LoadSlot(int slot)
         return false;
     SlotRecord record{ this };
     for (const SlotFileLayout& layout : SlotPartyFiles()) {
-        const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
-            std::fopen(SlotFile(slot, layout.name).c_str(), "rb"), &std::fclose);
+        const StoredFile file = OpenStored(SlotFile(slot, layout.name), "rb");
         ReadLayout(file.get(), layout.runs, record);
     }
     for (int n = 1; n <= kSavedRosterCount; ++n)

@@ -1,15 +1,11 @@
 #include "persistence/slot_paths.h"
 
-#include "persistence/atomic_file.h"
+#include "persistence/file_store.h"
 #include "persistence/int_bytes.h"
 #include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <memory>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -31,6 +27,11 @@ std::filesystem::path RawSlotFolder(int slot)
     return platform::ResolvePath(Numbered("save/save%d", slot).c_str());
 }
 
+bool Exists(const std::filesystem::path& path)
+{
+    return Files().Look(path).kind != FileEntry::Kind::Missing;
+}
+
 // The old folder's name while a swap without an atomic exchange is under way.
 std::filesystem::path Retired(const std::filesystem::path& folder)
 {
@@ -42,9 +43,8 @@ std::filesystem::path Retired(const std::filesystem::path& folder)
 std::filesystem::path SlotFolder(int slot)
 {
     const std::filesystem::path folder = RawSlotFolder(slot);
-    std::error_code error;
-    if (!std::filesystem::exists(folder, error) && std::filesystem::exists(Retired(folder), error))
-        std::filesystem::rename(Retired(folder), folder, error);
+    if (!Exists(folder) && Exists(Retired(folder)))
+        Files().Rename(Retired(folder), folder);
     return folder;
 }
 
@@ -58,7 +58,7 @@ int SlotUsedMark(int slot)
     if (!IsSaveSlot(slot))
         return 0;
     const std::filesystem::path header = SlotFile(slot, "SHD01.vqs");
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(header.c_str(), "rb"), &std::fclose);
+    const StoredFile file = OpenStored(header, "rb");
     if (!file)
         return 0;
     // An empty header reads as -1.
@@ -81,35 +81,33 @@ std::filesystem::path ExploredMapPath(int floor)
 SlotStaging::SlotStaging(int slot) : folder(SlotFolder(slot)), staging(WithSuffix(folder, ".new"))
 {
     // Whatever a crashed save left behind is not trusted.
-    std::error_code error;
-    std::filesystem::remove_all(staging, error);
-    std::filesystem::remove_all(Retired(folder), error);
-    std::filesystem::create_directories(staging, error);
+    Files().RemoveAll(staging);
+    Files().RemoveAll(Retired(folder));
+    Files().CreateFolders(staging);
 }
 
 SlotStaging::~SlotStaging()
 {
-    std::error_code error;
-    std::filesystem::remove_all(staging, error);
+    Files().RemoveAll(staging);
 }
 
 bool SlotStaging::Commit()
 {
     // One sync of the file system puts every staged file on disk before the swap makes them the slot.
-    if (!SyncFileSystem(staging))
+    FileStore& files = Files();
+    if (!files.SyncFileSystem(staging))
         return false;
-    std::error_code error;
-    if (!std::filesystem::exists(folder, error))
-        return std::rename(staging.c_str(), folder.c_str()) == 0;
-    if (renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0)
+    if (!Exists(folder))
+        return files.Rename(staging, folder);
+    if (files.Exchange(staging, folder))
         return true; // the previous slot now sits in the staging folder, which the destructor removes
     // A file system without atomic exchange: SlotFolder puts the retired folder back if we stop between the renames.
-    if (std::rename(folder.c_str(), Retired(folder).c_str()) != 0)
+    if (!files.Rename(folder, Retired(folder)))
         return false;
-    if (std::rename(staging.c_str(), folder.c_str()) != 0) {
-        std::rename(Retired(folder).c_str(), folder.c_str());
+    if (!files.Rename(staging, folder)) {
+        files.Rename(Retired(folder), folder);
         return false;
     }
-    std::filesystem::remove_all(Retired(folder), error);
+    files.RemoveAll(Retired(folder));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "party/party.h"
 #include "persistence/atomic_file.h"
 #include "persistence/character_file.h"
+#include "persistence/file_store.h"
 #include "persistence/floor_map_copy.h"
 #include "persistence/slot_files.h"
 #include "persistence/slot_paths.h"
@@ -9,8 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -43,8 +42,11 @@ std::vector<unsigned char> HeaderBytes(CSystem& system)
 
 std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    std::vector<unsigned char> bytes;
+    if (const StoredFile file = OpenStored(path, "rb"))
+        for (int c; (c = std::fgetc(file.get())) != EOF;)
+            bytes.push_back(static_cast<unsigned char>(c));
+    return bytes;
 }
 
 bool Reported(bool written, const char* what, int slot)
@@ -96,8 +98,7 @@ void CSystem::LoadSlotHeader(int slot)
     if (!IsSaveSlot(slot))
         return;
     // A missing header reads as all bytes missing: a used mark of -1, an empty slot.
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
-        std::fopen(SlotFile(slot, kHeaderName).c_str(), "rb"), &std::fclose);
+    const StoredFile file = OpenStored(SlotFile(slot, kHeaderName), "rb");
     SlotRecord record{ this };
     ReadLayout(file.get(), SlotHeaderLayout(), record);
 }

@@ -3,6 +3,7 @@
 #include "spells/enemy_skill_kit.h"
 #include "spells/enemy_skills.h"
 #include "spells/roster_script_kit.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 namespace {
@@ -55,7 +56,7 @@ void CSpell_20006::DrawFrame(int f)
     if (f >= 1 && f <= 49)
         PlayRing(clockwise, *system, pictures[0], [f] { return (50 - f) / 10; });
     if (f <= 49) {
-        ScreenBox(150, 0, 255, DX_BLEND_ADD, 2 * f);
+        BlendScreen(DX_BLEND_ADD, 2 * f, dx_get_color(150, 0, 255));
         Blend(DX_BLEND_NONE, 0);
     }
     if (f >= 30 && f <= 49)

@@ -12,7 +12,6 @@ namespace {
 constexpr swirl::Style kSwirlMotes{ 400, 800, false, false, false };
 constexpr swirl::Style kTurnedSwirlMotes{ 400, 800, false, false, true };
 /// Motes that leap once, then drift while they brighten.
-constexpr swirl::Style kRisingMotes{ 1200, 3600, true, true, false };
 constexpr spark::Style kComboShards{ 2000, 4000, 5, 50, 120 };
 constexpr spark::Style kBladeBurst{ 500, 2500, 5, 50, 110 };
 /// The blade's line, 24 degrees below the horizontal.
@@ -214,15 +213,7 @@ void CSpell_20051::DrawFrame(int f)
     Blend(DX_BLEND_ADD, f <= 29 ? 12 * f : 240 - 12 * (f - 30));
     DrawXYShaken(*system, tx, ty - 40, glow, glow, 0, pictures[2]);
 
-    const ParticleRange motes(AnimWork, 500, 999);
-    if (f <= 29) {
-        motes.Spawn(2, [&](int* p) {
-            const int x = (tx + 80 - dx_get_rand(160)) * 100;
-            const int y = (ty + 40 - dx_get_rand(160)) * 100;
-            swirl::Start(p, x, y, kRisingMotes);
-        });
-    }
-    swirl::Play(motes, *system, pictures[3], kRisingMotes);
+    swirl::RisingSparks(ParticleRange(AnimWork, 500, 999), *system, pictures[3], f <= 29, tx, ty, 160, 160);
 
     // A stack of flat turning discs, each higher and wider than the one before it.
     const Pool discs(AnimWork, 0, 99);

@@ -99,12 +99,6 @@ void KitDraw(int x, int y, double scale, double angle, int picture)
     dx_draw_image_rotated(x, y, scale, angle, picture, 1);
 }
 
-void ScreenBox(int red, int green, int blue, int mode, int strength)
-{
-    dx_set_blend_mode(mode, strength);
-    FillScreen(dx_get_color(red, green, blue));
-}
-
 namespace rising_mote {
 
 void Start(int* p, int x, int y, const Birth& birth)

@@ -4,9 +4,9 @@
 // (the Add* and Alpha* draws set theirs, the plain ones draw under whatever mode is current).
 //
 // Recurring layers and where they live:
-//  - the spark rule (leap, then drift at the shrinking scale): swirl::Style with burst = true (particles.h);
+//  - the spark rule (leap, then drift at the shrinking scale): swirl::kSparkRule (particles.h);
 //  - rising motes (thousandths; the angle replaced by a tilt after the first frame): rising_mote below;
-//  - the backdrop-over-box flash: ScreenBox / WhiteFlash.
+//  - the backdrop-over-box flash: BlendScreen (system/screen.h) / WhiteFlash.
 #pragma once
 
 #include <cstdint>
@@ -117,8 +117,6 @@ void DrawXY(const CSystem& system, int x, int y, double scaleX, double scaleY, d
 void DrawXYShaken(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture);
 /// The kit's own rotated draw (never shaken), current mode.
 void KitDraw(int x, int y, double scale, double angle, int picture);
-/// A filled 800 x 600 box of a colour under a blend mode at strength, leaving the mode set.
-void ScreenBox(int red, int green, int blue, int mode, int strength);
 
 /// Rising motes: position in thousandths of a pixel, heading and angle in tenths of a degree; the angle jumps to a
 /// tilt drawn at the spawn after the first frame: ints { age, x, y, heading, speed, scale (thousandths), angle,

@@ -82,7 +82,7 @@ void Draw(const CSystem& system, const int* p, int picture)
         system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, p[kAngle] * kRadiansPerDegree, picture, p[kStrength]);
 }
 
-void Step(int* p, const Style& style)
+void Drift(int* p, const Style& style)
 {
     ++p[kAge];
     MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
@@ -90,6 +90,11 @@ void Step(int* p, const Style& style)
     p[kSpeed] = style.burst ? p[kScale] * 100 / 105 : p[kSpeed] * 100 / 110;
     p[kHeading] += p[kSpin];
     p[kScale] = p[kScale] * 100 / 105;
+}
+
+void Step(int* p, const Style& style)
+{
+    Drift(p, style);
     p[kStrength] += style.rising ? 10 : -5;
     if (!style.burst && p[kStrength] < 0)
         p[kAge] = 0;
@@ -101,6 +106,19 @@ void Play(const ParticleRange& range, const CSystem& system, int picture, const 
         Draw(system, p, picture);
         Step(p, style);
     });
+}
+
+void RisingSparks(const ParticleRange& sparks, const CSystem& system, int picture, bool spawning, int x, int y,
+    int spreadX, int spreadY)
+{
+    if (spawning) {
+        sparks.Spawn(2, [&](int* p) {
+            const int px = (x + spreadX / 2 - dx_get_rand(spreadX)) * 100;
+            const int py = (y + spreadY / 4 - dx_get_rand(spreadY)) * 100;
+            Start(p, px, py, kSparkRule);
+        });
+    }
+    Play(sparks, system, picture, kSparkRule);
 }
 
 } // namespace swirl

@@ -82,6 +82,9 @@ struct Style {
     bool turned; ///< draws a random angle last and is drawn at it; else drawn upright
 };
 
+/// The spark rule: a rising burst that leaps once, then drifts at its shrinking scale, drawn upright.
+inline constexpr Style kSparkRule{ 1200, 3600, true, true, false };
+
 /// Fills a spawned swirl at (x, y) in hundredths: draws speed, heading, spin, scale, the strength and the angle, in
 /// that order, as the style has them.
 void Start(int* p, int x, int y, const Style& style);
@@ -89,10 +92,17 @@ void Start(int* p, int x, int y, const Style& style);
 void Start(int* p, int x, int y, const Style& style, int scaleBase, int scaleRange);
 /// Additive at its strength, the picture at (x / 100, y / 100), scale / 1000, through the system's rotated draw.
 void Draw(const CSystem& system, const int* p, int picture);
-/// Moves by the speed it had, then slows, turns, shrinks and fades (or brightens); frees the slot as the style says.
+/// Moves by the speed it had, then slows, turns and shrinks; the strength is left as it was, for sparks whose
+/// strength steps its own way or that carry something else in its place.
+void Drift(int* p, const Style& style);
+/// Drifts, then fades (or brightens); frees the slot as the style says.
 void Step(int* p, const Style& style);
 /// Draws and then steps every live swirl of the range.
 void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style);
+/// Two sparks of the spark rule a frame while spawning, at x + spreadX / 2 - random(spreadX) and
+/// y + spreadY / 4 - random(spreadY) in whole pixels; then plays the range.
+void RisingSparks(const ParticleRange& sparks, const CSystem& system, int picture, bool spawning, int x, int y,
+    int spreadX, int spreadY);
 } // namespace swirl
 
 /// A drifter moves by its own x and y speeds and grows by its scale step, and is drawn with the kit's own rotated

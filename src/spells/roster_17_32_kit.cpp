@@ -77,25 +77,14 @@ namespace spark_rule {
 
 void Spawn(int* p, int x, int y, int strengthBase, int strengthRange)
 {
-    using namespace swirl;
-    p[kX] = x;
-    p[kY] = y;
-    p[kSpeed] = 1200 + dx_get_rand(3600);
-    p[kHeading] = dx_get_rand(3599);
-    p[kSpin] = 32 - dx_get_rand(64);
-    p[kScale] = 50 + dx_get_rand(400);
-    p[kStrength] = strengthBase + (strengthRange >= 0 ? dx_get_rand(strengthRange) : 0);
+    swirl::Start(p, x, y, swirl::kSparkRule);
+    p[swirl::kStrength] = strengthBase + (strengthRange >= 0 ? dx_get_rand(strengthRange) : 0);
 }
 
 void Step(int* p, int strengthStep)
 {
-    using namespace swirl;
-    ++p[kAge];
-    MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerTenth, p[kSpeed]);
-    p[kSpeed] = p[kScale] * 100 / 105;
-    p[kHeading] += p[kSpin];
-    p[kScale] = p[kScale] * 100 / 105;
-    p[kStrength] += strengthStep;
+    swirl::Drift(p, swirl::kSparkRule);
+    p[swirl::kStrength] += strengthStep;
 }
 
 void Play(const Pool& pool, const CSystem& system, int picture, int divisor, int mode, int strengthStep)

@@ -221,16 +221,7 @@ int ColumnRings(const CSystem& system, int* work, const int* pictures, int f, in
     const double glow = 1.2 + 0.03 * f;
     Blend(DX_BLEND_ADD, f < 30 ? 12 * f : 240 - 12 * (f - 30));
     DrawXYShaken(system, tx, ty - 40, glow, glow, 0, pictures[2]);
-    constexpr swirl::Style kSparks{ 1200, 3600, true, true, false };
-    const ParticleRange sparks(work, 500, 999);
-    if (f <= 29) {
-        sparks.Spawn(2, [&](int* p) {
-            const int x = (tx + 80 - dx_get_rand(160)) * 100;
-            const int y = (ty + 40 - dx_get_rand(160)) * 100;
-            swirl::Start(p, x, y, kSparks);
-        });
-    }
-    swirl::Play(sparks, system, pictures[3], kSparks);
+    swirl::RisingSparks(ParticleRange(work, 500, 999), system, pictures[3], f <= 29, tx, ty, 160, 160);
     // Rings, in whole pixels: { age, x, y, size (thousandths), angle (degrees) }.
     enum : int { kAge, kX, kY, kSize, kAngle };
     const Pool rings(work, 0, 99);

@@ -6,6 +6,7 @@
 #include "spells/roster_script_kit.h"
 #include "spells/roster_spells.h"
 #include "system/float24.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <cmath>
@@ -201,7 +202,7 @@ void CSpell_00565::DrawFrame(int f)
 void CSpell_00566::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
-    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, f < 40 ? CSystem::Min(2 * f, 70) : 300 - 5 * (f - 40));
+    BlendScreen(DX_BLEND_ALPHA, f < 40 ? CSystem::Min(2 * f, 70) : 300 - 5 * (f - 40), dx_get_color(0, 0, 0));
     GroundRing(*system, pictures[0], tx, ty, 2 * f, f < 90 ? 12 * f : 255 - 25 * (f - 90));
     if (f >= 40)
         WideningRing(*system, pictures[0], tx, ty, 2 * f, 255 - 6 * (f - 40), 1.6 + 0.012 * (f - 40));
@@ -318,6 +319,6 @@ void CSpell_00568::DrawFrame(int f)
         shards.Spawn(50, [&](int* p) { spark::Start(p, 40000, 32000, kFastShards); });
     PlayAlphaShards(shards, *system, pictures[4]);
     if (f >= 55 && f <= 74)
-        ScreenBox(255, 0, 0, DX_BLEND_ADD, 750 - 10 * f);
+        BlendScreen(DX_BLEND_ADD, 750 - 10 * f, dx_get_color(255, 0, 0));
     system->ShakeAmplitude = f >= 55 && f <= 74 ? 75 - f : 0;
 }

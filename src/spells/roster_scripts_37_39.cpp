@@ -7,28 +7,13 @@
 #include "spells/particles.h"
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr swirl::Style kRisingSparks{ 1200, 3600, true, true, false };
-
-/// Two rising sparks a frame around the target up to lastFrame (685, 687).
-void RisingSparks(const ParticleRange& sparks, const CSystem& system, int f, int lastFrame, int x, int y, int spreadX,
-    int spreadY, int picture)
-{
-    if (f <= lastFrame) {
-        sparks.Spawn(2, [&](int* p) {
-            const int px = (x + spreadX / 2 - dx_get_rand(spreadX)) * 100;
-            const int py = (y + spreadY / 4 - dx_get_rand(spreadY)) * 100;
-            swirl::Start(p, px, py, kRisingSparks);
-        });
-    }
-    swirl::Play(sparks, system, picture, kRisingSparks);
-}
 
 int KnifeShake(int f)
 {
@@ -189,7 +174,7 @@ void CSpell_00684::DrawFrame(int f)
 void CSpell_00685::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
-    RisingSparks(ParticleRange(AnimWork, 500, 999), *system, f, 29, tx, ty, 160, 160, pictures[2]);
+    swirl::RisingSparks(ParticleRange(AnimWork, 500, 999), *system, pictures[2], f <= 29, tx, ty, 160, 160);
     // Ring: { age, x, y (the target), radius, angle (degrees), size, length, strength }.
     enum : int { kAge, kX, kY, kRadius, kAngle, kSize, kLength, kStrength };
     const Pool ring(AnimWork, 100, 499);
@@ -257,14 +242,14 @@ void CSpell_00686::DrawFrame(int f)
         sparks.Spawn(5, [&](int* p) {
             const int x = (600 - dx_get_rand(400)) * 100;
             const int y = (480 - dx_get_rand(400)) * 100;
-            swirl::Start(p, x, y, kRisingSparks);
+            swirl::Start(p, x, y, swirl::kSparkRule);
             p[swirl::kAngle] = 4 + dx_get_rand(1);
         });
     }
     sparks.ForEachLive([&](int* p) {
         AddDraw(*system, p[swirl::kX] / 100, p[swirl::kY] / 100, p[swirl::kScale] / 1000.0, 0,
             pictures[p[swirl::kAngle]], p[swirl::kStrength]);
-        swirl::Step(p, kRisingSparks);
+        swirl::Step(p, swirl::kSparkRule);
     });
 }
 
@@ -367,10 +352,10 @@ void CSpell_00691::DrawFrame(int f)
         sparks.Spawn(2, [&](int* p) {
             const int x = (tx + 80 - dx_get_rand(160)) * 100;
             const int y = (ty + 40 - dx_get_rand(160)) * 100;
-            swirl::Start(p, x, y, kRisingSparks);
+            swirl::Start(p, x, y, swirl::kSparkRule);
         });
     }
-    swirl::Play(sparks, *system, pictures[20], kRisingSparks);
+    swirl::Play(sparks, *system, pictures[20], swirl::kSparkRule);
     // Orbs: { age, x, y (the centre), radius, angle (tenths), scale (thousandths), picture }; puffs: { age, x, y,
     // distance, bearing (degrees), width, height (thousandths), picture }.
     enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kPicture };
@@ -431,7 +416,7 @@ void CSpell_00693::DrawFrame(int f)
     int* launched = AnimWork + kScalar; // one flag per direction
     int& launches = AnimWork[kScalar + 9];
     if (f <= 59)
-        ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 12 * f);
+        BlendScreen(DX_BLEND_ALPHA, 12 * f, dx_get_color(0, 0, 0));
     if (f >= 60) {
         Blend(DX_BLEND_ALPHA, 480 - 12 * (f - 60));
         system->DrawRotated(400, 300, 1.32, 0, pictures[8], 1, 0, 0);

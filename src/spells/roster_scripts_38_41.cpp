@@ -5,26 +5,13 @@
 #include "spells/particles.h"
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-/// The spark rule's start values (speed, heading, turn, scale, in that order); the strength field is the caller's.
-constexpr swirl::Style kSparkRule{ 1200, 3600, true, true, false };
-
-/// The spark rule's update without the strength, for sparks whose strength steps its own way or that carry a
-/// colour in its place.
-void SparkDrift(int* p)
-{
-    ++p[swirl::kAge];
-    MoveAlong(p[swirl::kX], p[swirl::kY], p[swirl::kHeading], kRadiansPerTenth, p[swirl::kSpeed]);
-    p[swirl::kSpeed] = p[swirl::kScale] * 100 / 105;
-    p[swirl::kHeading] += p[swirl::kSpin];
-    p[swirl::kScale] = p[swirl::kScale] * 100 / 105;
-}
 
 /// The colour of 700's seven stars, one per record.
 constexpr int kStarColours[7][3] = { { 255, 0, 0 }, { 255, 160, 0 }, { 255, 255, 0 }, { 32, 255, 0 }, { 0, 255, 220 },
@@ -53,7 +40,7 @@ void ColouredSparks(const Pool& sparks, const CSystem& system, int picture, int 
             AddDraw(system, p[swirl::kX] / 100, p[swirl::kY] / 100, double(p[swirl::kScale]) / scaleDivisor, 0, picture,
                 10 * p[swirl::kAge]);
         });
-        SparkDrift(p);
+        swirl::Drift(p, swirl::kSparkRule);
     });
     Blend(DX_BLEND_NONE, 255);
 }
@@ -62,7 +49,7 @@ void ColouredSparks(const Pool& sparks, const CSystem& system, int picture, int 
 void SpawnColouredSparks(const Pool& sparks, const int* star)
 {
     sparks.Spawn(2, [&](int* q) {
-        swirl::Start(q, star[swirl::kX], star[swirl::kY], kSparkRule);
+        swirl::Start(q, star[swirl::kX], star[swirl::kY], swirl::kSparkRule);
         std::copy(star + kRed, star + kRed + 3, q + kRed);
     });
 }
@@ -77,10 +64,10 @@ void CSpell_00687::DrawFrame(int f)
         sparks.Spawn(5, [&](int* p) {
             const int x = (tx + 200 - dx_get_rand(400)) * 100;
             const int y = (ty + 120 - dx_get_rand(400)) * 100;
-            swirl::Start(p, x, y, kSparkRule);
+            swirl::Start(p, x, y, swirl::kSparkRule);
         });
     }
-    swirl::Play(sparks, *system, pictures[4], kSparkRule);
+    swirl::Play(sparks, *system, pictures[4], swirl::kSparkRule);
     Blend(DX_BLEND_NONE, 255);
 
     int& width = AnimWork[10 * 9990];
@@ -164,7 +151,7 @@ void CSpell_00687::DrawFrame(int f)
     Blend(DX_BLEND_NONE, 255);
     trail.ForEachLive([&](int* p) {
         swirl::Draw(*system, p, pictures[7]);
-        SparkDrift(p);
+        swirl::Drift(p, swirl::kSparkRule);
         p[swirl::kStrength] -= f < 80 ? 10 : 15;
     });
     Blend(DX_BLEND_NONE, 255);
@@ -449,7 +436,7 @@ void CSpell_00702::DrawFrame(int f)
     Blend(DX_BLEND_NONE, 255);
 
     if (f >= 40 && f <= 79) {
-        ScreenBox(255, 0, 0, DX_BLEND_ADD, 96);
+        BlendScreen(DX_BLEND_ADD, 96, dx_get_color(255, 0, 0));
         WhiteFlash(7 * f - 280);
     } else if (f >= 80) {
         WhiteFlash(1000 - 10 * f);

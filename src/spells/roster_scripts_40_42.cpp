@@ -6,6 +6,7 @@
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
 #include "spells/spell.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ void CSpell_00708::DrawFrame(int f)
         p[kSize] += p[kGrowth];
     });
     if (f >= 50 && f <= 89)
-        ScreenBox(150, 50, 255, DX_BLEND_ADD, 360 - 4 * f);
+        BlendScreen(DX_BLEND_ADD, 360 - 4 * f, dx_get_color(150, 50, 255));
     system->ShakeAmplitude = f >= 50 && f <= 109 ? (110 - f) / 3 : 0;
 }
 

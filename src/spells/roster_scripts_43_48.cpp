@@ -8,6 +8,7 @@
 #include "spells/particles.h"
 #include "spells/roster_script_kit_33_48.h"
 #include "spells/roster_spells_33_48.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void SealSpiral(const CSystem& system, int* work, const int* pictures, int f, in
         pillar::Play(columns, system, pictures[3]);
     }
     if (f >= 40 && f <= 99)
-        ScreenBox(row.boxColour[0], row.boxColour[1], row.boxColour[2], DX_BLEND_ADD, 5 * (f - 40) / 2);
+        BlendScreen(DX_BLEND_ADD, 5 * (f - 40) / 2, dx_get_color(row.boxColour[0], row.boxColour[1], row.boxColour[2]));
     else if (f >= 100)
         WhiteFlash(300 - 15 * (f - 100));
 }
@@ -123,7 +124,7 @@ void CSpell_00712::DrawFrame(int f)
         spark::Step(s, kSparks);
     });
     if (f >= 10 && f <= 69)
-        ScreenBox(255, 55, 255, DX_BLEND_ADD, 5 * (f - 10) / 2);
+        BlendScreen(DX_BLEND_ADD, 5 * (f - 10) / 2, dx_get_color(255, 55, 255));
     else if (f >= 70)
         WhiteFlash(300 - 15 * (f - 70));
     system->ShakeAmplitude = f <= 69 ? 8 : 0;
@@ -634,16 +635,15 @@ void CSpell_00721::DrawFrame(int f)
         ++p[kAge];
         p[kStrength] -= 16;
     });
-    constexpr swirl::Style kMotes{ 1200, 3600, true, true, false };
     const ParticleRange motes(AnimWork, 3500, 3999);
     if (f >= 55 && f <= 64) {
         motes.Spawn(15, [&](int* p) {
             const int x = (tx + 240 - dx_get_rand(480)) * 100;
             const int y = (ty + 200 - dx_get_rand(480)) * 100;
-            swirl::Start(p, x, y, kMotes);
+            swirl::Start(p, x, y, swirl::kSparkRule);
         });
     }
-    swirl::Play(motes, *system, pictures[6], kMotes);
+    swirl::Play(motes, *system, pictures[6], swirl::kSparkRule);
     AddDraw(*system, tx, ty - 40, f <= 59 ? 4.5 : 5.6 + 0.08 * (f - 60), 0, pictures[2],
         f <= 59 ? 255 - 2 * f : 255 - 5 * (f - 60));
     // Bolts: { age, x, y, height (thousandths), height change, heading (degrees), speed }; rings: { age, x, y,

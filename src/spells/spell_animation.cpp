@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 #include "spells/spell.h"
 #include "system/float24.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 #include <cmath>
@@ -25,8 +26,7 @@ int BackdropStrength(int frame, int totalFrames, int darkness)
 
 void WhiteFlash(int strength)
 {
-    dx_set_blend_mode(DX_BLEND_ADD, strength);
-    dx_draw_box(0, 0, kScreenWidth, kScreenHeight, dx_get_color(255, 255, 255), 1);
+    BlendScreen(DX_BLEND_ADD, strength, dx_get_color(255, 255, 255));
 }
 
 void AddRotated(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength)
@@ -53,9 +53,7 @@ int CSpell::PlayFrame(int frame, int totalFrames, int hitFrame, const SpellLook&
     // The box is drawn even at strength 0, so every frame issues the same calls.
     const int veil
         = look.dimmer ? look.dimmer(frame, TotalFrames) : BackdropStrength(frame, TotalFrames, look.darkness);
-    dx_set_blend_mode(DX_BLEND_ALPHA, veil);
-    dx_draw_box(0, 0, kScreenWidth, kScreenHeight, dx_get_color(0, 0, 0), 1);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    DarkenScreen(veil);
     // A frame drawn twice loads nothing twice.
     if (frame == look.loadFrame) {
         for (const LookPicture& picture : look.pictures) {

@@ -21,7 +21,6 @@ constexpr int kBladeX = 99998;
 constexpr int kBladeY = 99999;
 
 constexpr swirl::Style kBurst{ 1200, 3600, true, false, false };
-constexpr swirl::Style kGatheringMote{ 1200, 3600, true, true, false };
 constexpr swirl::Style kDriftingSpark{ 400, 800, false, false, false };
 constexpr swirl::Style kTrailSpark{ 400, 800, false, false, true };
 constexpr spark::Style kSlashSpark{ 2000, 4000, 5, 30, 120 };
@@ -378,15 +377,7 @@ void CSpell_01331::DrawFrame(int frame)
         });
     }
 
-    const ParticleRange motes(AnimWork, 500, 999);
-    if (frame < 30) {
-        motes.Spawn(2, [&](int* p) {
-            const int x = (tx + 80 - dx_get_rand(160)) * 100;
-            const int y = (ty + 40 - dx_get_rand(160)) * 100;
-            swirl::Start(p, x, y, kGatheringMote);
-        });
-    }
-    swirl::Play(motes, *system, pictures[3], kGatheringMote);
+    swirl::RisingSparks(ParticleRange(AnimWork, 500, 999), *system, pictures[3], frame < 30, tx, ty, 160, 160);
 
     {
         using namespace ring;

@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 #include "spells/particles.h"
 #include "spells/shared_scripts.h"
+#include "spells/strike_shapes.h"
 #include "spells/subclass_actions.h"
 #include "system/system.h"
 
@@ -123,28 +124,10 @@ void PlayCurseCircle(CSystem& system, int* work, const int* pictures, int frame,
         }
     }
 
-    {
-        using namespace drifter;
-        const ParticleRange motes(work, 1000, 1499);
-        if (frame < 30) {
-            if (int* p = motes.Spawn()) {
-                p[kX] = 40000;
-                p[kY] = ty * 100;
-                p[kSpeedX] = 300 - dx_get_rand(600);
-                p[kSpeedY] = -dx_get_rand(200);
-                p[kScale] = 20 + dx_get_rand(20);
-                p[kStrength] = dx_get_rand(40);
-                p[kAngle] = dx_get_rand(359);
-                p[kKind] = dx_get_rand(1); // 1 full brightness, 0 two thirds
-            }
-        }
-        motes.ForEachLive([&](int* p) {
-            drifter::Draw(p, pictures[0], p[kKind] == 1 ? p[kStrength] : 2 * p[kStrength] / 3);
-            drifter::Move(p);
-            p[kSpeedY] -= 16;
-            p[kStrength] += p[kAge] <= 19 ? 3 : -3;
-        });
-    }
+    const Pool sparks(work, 1000, 1499);
+    if (frame < 30)
+        sparks.Spawn(1, [&](int* p) { curse_spark::Start(p, 40000, ty * 100, 300); });
+    curse_spark::Play(sparks, pictures[0], 3);
     {
         using namespace dust;
         const ParticleRange grains(work, 100, 999);

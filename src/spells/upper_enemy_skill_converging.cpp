@@ -6,6 +6,7 @@
 #include "spells/spell_animation.h"
 #include "spells/spiral_shards.h"
 #include "spells/upper_enemy_skills.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 namespace {
@@ -201,7 +202,8 @@ void CLateEnemySkill::DrawRingColumn(int frame)
 void CLateEnemySkill::DrawOrbitingOrbs(int frame)
 {
     const int tx = TargetX(), ty = TargetY();
-    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, frame <= 39 ? system->Min(2 * frame, 70) : 300 - 5 * (frame - 40));
+    BlendScreen(
+        DX_BLEND_ALPHA, frame <= 39 ? system->Min(2 * frame, 70) : 300 - 5 * (frame - 40), dx_get_color(0, 0, 0));
     Blend(DX_BLEND_NONE, 255);
     Blend(DX_BLEND_ADD, frame <= 89 ? 12 * frame : 255 - 25 * (frame - 90));
     DrawXY(*system, tx, ty, 1.0, 0.33, 2 * frame * kDegree, pictures[0]);

@@ -7,6 +7,7 @@
 #include "spells/stretched_rings.h"
 #include "spells/subclass_animation_rows.h"
 #include "spells/upper_enemy_skills.h"
+#include "system/screen.h"
 #include "system/system.h"
 
 namespace {
@@ -55,7 +56,7 @@ void CLateEnemySkill::DrawConvergingOrbs(int frame)
     converging_orb::Play(*system, AnimWork, pictures, frame, tx, ty, row.lastOrbFrame, row.lateOrbsFurther);
 
     if (row.vortex && frame >= 30 && frame <= 79)
-        ScreenBox(150, 50, 255, DX_BLEND_ADD, 3 * frame - 90);
+        BlendScreen(DX_BLEND_ADD, 3 * frame - 90, dx_get_color(150, 50, 255));
     // From frame 85 the amplitude runs negative, which the frame clock turns into a shake of at most -n - 1 pixels.
     system->ShakeAmplitude = frame <= 59 ? frame / row.shakeDivisor : frame <= 88 ? 84 - frame : 0;
 }

@@ -232,7 +232,7 @@ void CLateEnemySkill::DrawSplitScreen(int frame)
         dx_capture_screen(0, 500, kScreenWidth, kScreenHeight, pictures[1], 1);
     }
     if (frame >= 10) {
-        ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 400 - 10 * frame);
+        BlendScreen(DX_BLEND_ALPHA, 400 - 10 * frame, dx_get_color(0, 0, 0));
         Blend(DX_BLEND_ALPHA, 350 - 10 * frame);
         system->DrawImage(12 - 4 * frame, 0, pictures[0], 1, 0);
         system->DrawImage(4 * frame - 12, 500, pictures[1], 1, 0);

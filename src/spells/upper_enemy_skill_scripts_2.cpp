@@ -5,6 +5,7 @@
 #include "spells/particles.h"
 #include "spells/spiral_shards.h"
 #include "spells/stretched_rings.h"
+#include "spells/strike_shapes.h"
 #include "spells/subclass_animation_rows.h"
 #include "spells/upper_enemy_skills.h"
 #include "system/screen.h"
@@ -84,28 +85,10 @@ void CLateEnemySkill::DrawTargetCurse(int frame)
         DrawXY(*system, tx, ty - 60, 1.2, 1.2, turn, pictures[1]);
     }
     Blend(DX_BLEND_NONE, 255);
-    {
-        using namespace drifter;
-        const Pool sparks(AnimWork, 1000, 1499);
-        if (frame < 30) {
-            if (int* p = sparks.Spawn()) {
-                p[kX] = tx * 100;
-                p[kY] = (ty - 50) * 100;
-                p[kSpeedX] = 200 - dx_get_rand(400);
-                p[kSpeedY] = -dx_get_rand(200);
-                p[kScale] = dx_get_rand(20) + 20;
-                p[kStrength] = dx_get_rand(40);
-                p[kAngle] = dx_get_rand(359);
-                p[kKind] = dx_get_rand(1); // 1 full brightness, 0 two thirds
-            }
-        }
-        sparks.ForEachLive([&](int* p) {
-            drifter::Draw(p, pictures[0], p[kKind] == 1 ? p[kStrength] : 2 * p[kStrength] / 3);
-            drifter::Move(p);
-            p[kSpeedY] -= 16;
-            p[kStrength] += p[kAge] <= 19 ? 2 : -2;
-        });
-    }
+    const Pool sparks(AnimWork, 1000, 1499);
+    if (frame < 30)
+        sparks.Spawn(1, [&](int* p) { curse_spark::Start(p, tx * 100, (ty - 50) * 100, 200); });
+    curse_spark::Play(sparks, pictures[0], 2);
     using namespace rising_mote;
     const Pool shards(AnimWork, 0, 199);
     if (frame < 40) {

@@ -20,10 +20,15 @@ void FillScreen(unsigned colour)
     dx_draw_box(0, 0, kScreenWidth, kScreenHeight, colour, 1);
 }
 
-void VeilScreen(int mode, int parameter, unsigned colour)
+void BlendScreen(int mode, int parameter, unsigned colour)
 {
     dx_set_blend_mode(mode, parameter);
     FillScreen(colour);
+}
+
+void VeilScreen(int mode, int parameter, unsigned colour)
+{
+    BlendScreen(mode, parameter, colour);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 }
 

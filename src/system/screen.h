@@ -17,7 +17,9 @@ double TickingCircleAngle(const CSystem& system);
 
 /// A box over the whole screen in `colour`, drawn in the blend mode already set.
 void FillScreen(unsigned colour);
-/// A box over the whole screen in `colour`, drawn in blend `mode` with `parameter`; the blend is none afterwards.
+/// A box over the whole screen in `colour`, drawn in blend `mode` with `parameter`, which stays set.
+void BlendScreen(int mode, int parameter, unsigned colour);
+/// BlendScreen, then the blend is none.
 void VeilScreen(int mode, int parameter, unsigned colour);
 /// The black veil of fades: VeilScreen in alpha blend.
 void DarkenScreen(int alpha);

@@ -93,6 +93,14 @@ bool TownTalkHasOwnCondition(int number)
     return row != std::end(kConversationRows) && row->further != Always;
 }
 
+int TownTalkWaitsFor(int number)
+{
+    const auto material = std::ranges::find(kConversationRows, kMaterialTalk, &ConversationRow::number);
+    const auto row = std::ranges::find(kConversationRows, number, &ConversationRow::number);
+    return row > material && row != std::end(kConversationRows) && row->facility == material->facility ? kMaterialTalk
+                                                                                                       : -1;
+}
+
 void CTown::RunConversationChain()
 {
     for (const ConversationRow& row : kConversationRows) {

@@ -52,6 +52,8 @@ int TownTalkFacility(int number);
 bool TownTalkWaitsUntilDone(int number);
 /// Whether town talk `number` waits for a condition of its own besides its flag (money, items, dives, …).
 bool TownTalkHasOwnCondition(int number);
+/// The town talk that must have run before town talk `number` can start in its facility, or -1 for none.
+int TownTalkWaitsFor(int number);
 
 class CTown {
     // The facilities with pages of their own, written as helper classes over the town's fields.

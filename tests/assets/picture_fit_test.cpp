@@ -5,13 +5,16 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
+#include "sheet_pieces.h"
 #include "support/game_folder.h"
 #include "support/headless_platform.h"
 #include "tables/asset_names.h"
 #include "tables/screen_labels.h"
+#include "text_label.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,6 +53,49 @@ TEST(PictureFit, PicturesThatShowPeopleOrTerrainCarryNoWords)
         case assets::Look::Frame: EXPECT_EQ(e.need, assets::Need::Nothing) << e.path; break;
         default: break;
         }
+    }
+}
+
+// A sheet is painted only from its pieces: a sheet without one would be blank, a piece no listed sheet takes would
+// paint nothing, and a word or plate that runs past the picture's edge is cut.
+TEST(PictureFit, SheetPiecesBelongToListedSheetsAndStayInside)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.look == assets::Look::Sheet) {
+            EXPECT_FALSE(assets::SheetPieces(e.path).empty()) << e.path;
+        }
+    }
+    for (const assets::SheetPiece& piece : assets::AllSheetPieces()) {
+        SCOPED_TRACE(piece.path);
+        int sheets = 0;
+        for (const AssetEntry& e : assets::AssetList()) {
+            if (e.look != assets::Look::Sheet || !piece.Paints(e.path))
+                continue;
+            ++sheets;
+            if (piece.kind == assets::PieceKind::Plate || piece.kind == assets::PieceKind::Fade) {
+                EXPECT_GE(piece.x, 0);
+                EXPECT_GE(piece.y, 0);
+                EXPECT_LE(piece.x + piece.w, e.width);
+                EXPECT_LE(piece.y + piece.h, e.height);
+            }
+            if (piece.kind != assets::PieceKind::Words)
+                continue;
+            std::string words = piece.words;
+            for (int row = 0; !words.empty(); ++row) {
+                const size_t bar = words.find('|');
+                const std::string word = words.substr(0, bar);
+                words = bar == std::string::npos ? "" : words.substr(bar + 1);
+                const assets::TextSize size = assets::MeasureText(word, piece.w);
+                const int left = piece.rightAligned ? piece.x - size.width : piece.x;
+                const int middle = piece.y + piece.step * row;
+                SCOPED_TRACE(word);
+                EXPECT_GE(left, 0);
+                EXPECT_LE(left + size.width, e.width);
+                EXPECT_GE(middle - size.height / 2, 0);
+                EXPECT_LE(middle + size.height / 2, e.height);
+            }
+        }
+        EXPECT_GT(sheets, 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,12 +26,43 @@ constexpr int kEnemies[] = { 8001, 8002, 8040, 8060, 8061, 8070, 8090, 8100, 810
 
 class BossScreenTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
+    using Screen = std::vector<uint32_t>;
+
     BossScreenTest()
     {
         platform::HeadlessSetDrawing(true);
         SeatFourOnFloorOne();
         battle.actorSlot = 0;
         battle.gauges[0] = kGaugeReady;
+    }
+
+    /// The command page with the field as it stands.
+    Screen DrawField()
+    {
+        system.SceneFrame = 30;
+        battle.state = CBattle::kStateCommand;
+        battle.commandState = 0;
+        dx_clear_screen();
+        battle.DrawCommand();
+        const uint32_t* pixels = platform::BackBufferPixels();
+        return Screen(pixels, pixels + 800 * 600);
+    }
+
+    /// The field drawn with the unit in the slot hidden: how many pixels its picture covered.
+    int PixelsOf(int slot, const Screen& shown)
+    {
+        const int picture = std::exchange(battle.units[slot]->Picture, 0);
+        const int changed = Changed(shown, DrawField());
+        battle.units[slot]->Picture = picture;
+        return changed;
+    }
+
+    static int Changed(const Screen& a, const Screen& b)
+    {
+        int changed = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            changed += a[i] != b[i];
+        return changed;
     }
 };
 
@@ -39,27 +71,10 @@ TEST_P(BossScreenTest, StandsInTheBossSlot)
     battle.CreateEnemy(13, GetParam(), 1);
     ASSERT_NE(battle.units[13], nullptr);
     ASSERT_GT(battle.units[13]->Picture, 0);
-    system.SceneFrame = 30;
-    battle.state = CBattle::kStateCommand;
-    battle.commandState = 0;
-    const auto draw = [&] {
-        dx_clear_screen();
-        battle.DrawCommand();
-        const uint32_t* pixels = platform::BackBufferPixels();
-        return std::vector<uint32_t>(pixels, pixels + 800 * 600);
-    };
-    const std::vector<uint32_t> shown = draw();
-    const std::string name = "boss-" + std::to_string(GetParam()) + ".png";
-    KeepScreenshot(name.c_str());
-    // The same screen without the enemy's picture: the picture must have covered a good part of the field.
-    const int picture = battle.units[13]->Picture;
-    battle.units[13]->Picture = 0;
-    const std::vector<uint32_t> bare = draw();
-    battle.units[13]->Picture = picture;
-    int changed = 0;
-    for (size_t i = 0; i < shown.size(); ++i)
-        changed += shown[i] != bare[i];
-    EXPECT_GT(changed, 2000);
+    const Screen shown = DrawField();
+    KeepScreenshot(("boss-" + std::to_string(GetParam()) + ".png").c_str());
+    // The picture must have covered a good part of the field.
+    EXPECT_GT(PixelsOf(13, shown), 2000);
 }
 
 TEST_F(BossScreenTest, TheFinalBattlesThreeUnitsStandTogether)
@@ -68,27 +83,48 @@ TEST_F(BossScreenTest, TheFinalBattlesThreeUnitsStandTogether)
     const int numbers[] = { 9360, 9361, 9362 };
     for (int i = 0; i < 3; ++i)
         battle.CreateEnemy(slots[i], numbers[i], 1);
-    system.SceneFrame = 30;
-    battle.state = CBattle::kStateCommand;
-    battle.commandState = 0;
-    dx_clear_screen();
-    battle.DrawCommand();
-    const uint32_t* pixels = platform::BackBufferPixels();
-    const std::vector<uint32_t> together(pixels, pixels + 800 * 600);
+    const Screen together = DrawField();
     KeepScreenshot("final-battle.png");
-    // Each unit's picture must show in the field: hiding one changes the screen.
     for (int slot : slots) {
         SCOPED_TRACE(slot);
-        const int picture = battle.units[slot]->Picture;
-        battle.units[slot]->Picture = 0;
-        dx_clear_screen();
-        battle.DrawCommand();
-        int changed = 0;
-        for (size_t p = 0; p < together.size(); ++p)
-            changed += together[p] != platform::BackBufferPixels()[p];
-        battle.units[slot]->Picture = picture;
-        EXPECT_GT(changed, 2000);
+        EXPECT_GT(PixelsOf(slot, together), 2000);
     }
+}
+
+TEST_F(BossScreenTest, TheLastBossShowsEachOfItsThreeFormsAsItsSkillsSwapThem)
+{
+    std::vector<std::string> missing;
+    platform::SetMissingFileObserver([&](const std::string& path) { missing.push_back(path); });
+    battle.CreateEnemy(13, 9202, 1);
+    CUnit& boss = *battle.units[13];
+    std::vector<Screen> forms{ DrawField() };
+    KeepScreenshot("boss-9202-form1.png");
+    // The second form comes with the heal's animation, the third with the guards' call at its hit; each page is
+    // drawn for the first member again, so that only the boss differs.
+    battle.actorSlot = battle.targetSlot = 13;
+    battle.CreateSpell(20123, 1, &battle);
+    for (int frame = 0; frame <= 60; ++frame)
+        battle.currentSpell->Animate(frame);
+    battle.actorSlot = 0;
+    forms.push_back(DrawField());
+    KeepScreenshot("boss-9202-form2.png");
+    battle.actorSlot = 13;
+    battle.CreateSpell(20145, 1, &battle);
+    battle.currentSpell->OnHit();
+    battle.actorSlot = 0;
+    ASSERT_NE(battle.units[12], nullptr) << "the guards came";
+    battle.units[12].reset();
+    battle.units[14].reset();
+    forms.push_back(DrawField());
+    KeepScreenshot("boss-9202-form3.png");
+    platform::SetMissingFileObserver(nullptr);
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "every form's picture is in the game folder";
+
+    EXPECT_GT(PixelsOf(13, forms[2]), 2000) << "the third form shows";
+    EXPECT_GT(Changed(forms[0], forms[1]), 2000) << "the second form replaces the first";
+    EXPECT_GT(Changed(forms[1], forms[2]), 2000) << "the third form replaces the second";
+    EXPECT_GT(Changed(forms[0], forms[2]), 2000);
+    EXPECT_GT(boss.Picture, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boss, BossScreenTest, testing::ValuesIn(kEnemies),

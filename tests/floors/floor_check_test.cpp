@@ -72,7 +72,7 @@ TEST(FloorCheckTest, AFarTwoWayTilePairJoinsItsRoomsBothWays)
 
 TEST(FloorCheckTest, ANearTileOrACirclePairStandsOverAWall)
 {
-    // Floor 13's circle pair (22, 39) <> (22, 41) joins two rooms of its own, as a near tile does.
+    // Floor 13's circle pair (22, 39) <> (22, 41) must stand over a wall, as a near tile must; here floor lies between.
     constexpr int kFloor = 13;
     const FloorLayout layout = Layout("origin 21 38\n"
                                       "###\n"

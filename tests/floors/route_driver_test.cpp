@@ -43,7 +43,8 @@ TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
     Replay replay(harness, "route-driver");
     ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
     ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
-    ASSERT_TRUE(route::Drive(replay, steps)) << replay.Failure();
+    std::vector<std::string> granted;
+    ASSERT_TRUE(route::Drive(replay, steps, granted)) << replay.Failure();
     const CEventList& events = *harness.game().EventList;
     EXPECT_EQ(events.EventFlag[kFirstEventBattle], CEventList::kFlagDone);
     EXPECT_GE(harness.game().Party->JoinedFlag[kMemberOfTheBattle], 1);

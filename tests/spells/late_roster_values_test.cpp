@@ -146,7 +146,6 @@ constexpr EnemyCase kEnemyCases[] = {
     { 727,  3, kNether,    0,   75, 0, 0,  0, 50, 100,       20, 2500 },
 };
 
-enum class Caster { Bare, Loaded, Enemy };
 constexpr Caster B = Caster::Bare;
 constexpr Caster K = Caster::Loaded;
 constexpr Caster E = Caster::Enemy;
@@ -341,15 +340,13 @@ constexpr EffectCase kEffectCases[] = {
 // clang-format on
 
 /// Checks every entry where the cases of that level and caster are typed, and for a class without rows of its own.
-void ExpectEffects(const CSpell& s, Caster caster, bool bonus)
+void ExpectEffects(const CSpell& s, Caster caster, const ActionShape& shape)
 {
     const auto of = [&](const EffectCase& e) { return e.number == s.number; };
     const auto here = [&](const EffectCase& e) { return of(e) && e.level == s.level && e.caster == caster; };
     if (std::ranges::any_of(kEffectCases, of) && !std::ranges::any_of(kEffectCases, here))
         return;
-    std::map<int, SpellEffect> expected;
-    if (bonus)
-        expected = LoadedKitBonus();
+    std::map<int, SpellEffect> expected = KitBonus(caster, shape);
     for (const EffectCase& e : kEffectCases) {
         if (e.number == s.number && e.level == s.level && e.caster == caster)
             expected[e.entry] = { e.amount, e.duration, e.chance };
@@ -371,26 +368,21 @@ class LateRosterPartyTest : public testing::TestWithParam<PartyCase> {};
 TEST_P(LateRosterPartyTest, BuildsTheRecordOfEachLevelForABareAndALoadedMember)
 {
     const PartyCase& c = GetParam();
-    for (const Kit kit : { Kit::Bare, Kit::Loaded }) {
-        CasterWorld w(0, kit);
+    for (const Caster caster : { B, K }) {
+        CasterWorld w(caster);
         for (int i = 0; i < 4; ++i) {
             const int level = kLevels[i];
-            SCOPED_TRACE(testing::Message() << "level " << level << (kit == Kit::Loaded ? " loaded" : " bare"));
+            SCOPED_TRACE(testing::Message() << "level " << level << (caster == K ? " loaded" : " bare"));
             const CSpell& s = w.Cast(c.number, level);
             const LevelCase* byLevel = LevelRow(c.number, level);
-            const int mag = byLevel ? byLevel->mag : c.mag;
             const int cost = kCasterOverheat + (byLevel ? byLevel->cost : c.cost);
+            const ActionShape shape{ c.target, c.element, c.atk, byLevel ? byLevel->mag : c.mag, c.def, c.mnd,
+                c.defRatio, c.mindRatio };
             EXPECT_EQ(s.level, level);
-            EXPECT_EQ(s.mpCost, kit == Kit::Loaded ? 2 * cost : cost);
-            ExpectShape(s, { c.target, c.element, c.atk, mag, c.def, c.mnd, c.defRatio, c.mindRatio });
-            EXPECT_EQ(s.power, c.power[i]);
-            EXPECT_EQ(s.accuracy, c.accuracy);
-            EXPECT_EQ(s.gaugeAfter, byLevel ? byLevel->gauge : c.gauge);
-            EXPECT_EQ(s.randomMax, kit == Kit::Loaded ? 130 : 110);
-            EXPECT_EQ(s.randomMin, kit == Kit::Loaded ? 80 : 90);
-            EXPECT_STRNE(s.name.c_str(), "") << "named from the skill texts";
-            const bool bonus = kit == Kit::Loaded && c.atk + mag + c.def + c.mnd > 0;
-            ExpectEffects(s, kit == Kit::Loaded ? K : B, bonus);
+            ExpectScalars(s,
+                { caster == K ? 2 * cost : cost, shape, c.power[i], c.accuracy, byLevel ? byLevel->gauge : c.gauge },
+                caster == K);
+            ExpectEffects(s, caster, shape);
         }
     }
 }
@@ -403,16 +395,13 @@ class LateRosterEnemyTest : public testing::TestWithParam<EnemyCase> {};
 TEST_P(LateRosterEnemyTest, AnEnemyCasterGetsTheFixedValuesAtLevelOneAndZero)
 {
     const EnemyCase& c = GetParam();
-    CasterWorld w(12);
+    CasterWorld w(E);
     for (const int level : { 1, 0 }) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         const CSpell& s = w.Cast(c.number, level);
-        EXPECT_EQ(s.mpCost, 0);
-        ExpectShape(s, { c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio });
-        EXPECT_EQ(s.power, c.power);
-        EXPECT_EQ(s.accuracy, c.accuracy);
-        EXPECT_EQ(s.gaugeAfter, c.gauge);
-        ExpectEffects(s, E, false);
+        const ActionShape shape{ c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio };
+        ExpectScalars(s, { 0, shape, c.power, c.accuracy, c.gauge }, false);
+        ExpectEffects(s, E, shape);
     }
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-enum class Caster { Bare, Loaded, Enemy };
 constexpr Caster B = Caster::Bare;
 constexpr Caster K = Caster::Loaded;
 constexpr Caster E = Caster::Enemy;
@@ -228,7 +227,7 @@ void ExpectRecord(const ClassCase& c, int levelIndex, Caster caster)
 {
     const int level = kLevels[levelIndex];
     SCOPED_TRACE("level " + std::to_string(level) + (caster == B ? " bare" : caster == K ? " loaded" : " enemy"));
-    CasterWorld w(caster == E ? 12 : 0, caster == K ? Kit::Loaded : Kit::Bare);
+    CasterWorld w(caster);
     const auto rolls = FailingRolls(c.number);
     const CSpell& s = w.Cast(c.number, level);
     if (rolls) {
@@ -236,19 +235,13 @@ void ExpectRecord(const ClassCase& c, int levelIndex, Caster caster)
     }
     EXPECT_EQ(s.number, c.number);
     EXPECT_EQ(s.level, level);
-    EXPECT_EQ(s.mpCost, caster == K ? 2 * c.cost : c.cost) << "skill 1111 doubles the cost";
-    ExpectShape(s, { c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio });
-    EXPECT_EQ(s.power, c.power[levelIndex]);
-    EXPECT_EQ(s.accuracy, c.accuracy);
-    EXPECT_EQ(s.gaugeAfter, c.gauge);
-    EXPECT_EQ(s.randomMax, caster == K ? 130 : 110);
-    EXPECT_EQ(s.randomMin, caster == K ? 80 : 90);
-    EXPECT_STRNE(s.name.c_str(), "") << "named from the skill texts";
+    const ActionShape shape{ c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio };
+    // Skill 1111 doubles the cost.
+    ExpectScalars(
+        s, { caster == K ? 2 * c.cost : c.cost, shape, c.power[levelIndex], c.accuracy, c.gauge }, caster == K);
 
     bool listed = false, hasLines = false;
-    std::map<int, SpellEffect> expected;
-    if (caster == K && c.atk + c.mag + c.def + c.mnd > 0)
-        expected = LoadedKitBonus();
+    std::map<int, SpellEffect> expected = KitBonus(caster, shape);
     for (const EffectCase& e : kEffectCases) {
         if (e.number != c.number)
             continue;

@@ -11,8 +11,6 @@
 
 namespace {
 
-enum class Caster { Bare, Loaded, Enemy };
-
 struct ValueCase {
     int number;
     int level;
@@ -57,9 +55,11 @@ constexpr ValueCase kValueCases[] = {
     { 510, 1, B,  4, 10, kPhys,   -20, -20, 0,   0,  0,  0, 100,   100000, 7000 },
     { 510, 2, B,  4, 10, kPhys,   -20, -20, 0,   0,  0,  0, 105,   100000, 7000 },
     { 510, 3, B,  4, 10, kPhys,   -20, -20, 0,   0,  0,  0, 110,   100000, 7000 },
+    { 510, 0, B,  4, 10, kPhys,   -20, -20, 0,   0,  0,  0, 100,   100000, 7000 },
     { 510, 1, K,  8, 10, kPhys,   -20, -20, 0,   0,  0,  0, 100,   100000, 7000 },
     { 511, 1, B,  5, 10, kPhys,     0,   0, 0,   0,  0,  0,   0,   100000, 6600 },
     { 511, 5, B,  5, 10, kPhys,     0,   0, 0,   0,  0,  0,   0,   100000, 6600 },
+    { 511, 0, B,  5, 10, kPhys,     0,   0, 0,   0,  0,  0,   0,   100000, 6600 },
     { 511, 1, K, 10, 10, kPhys,     0,   0, 0,   0,  0,  0,   0,   100000, 6600 },
     { 515, 1, B,  8,  3, kNether,   0, 128, 0,   0, 50,  0, 128,        0, 5120 },
     { 515, 3, B,  8,  3, kNether,   0, 128, 0,   0, 50,  0, 140,        0, 5120 },
@@ -88,6 +88,7 @@ constexpr ValueCase kValueCases[] = {
     { 535, 1, B,  6,  0, kMystic,   0, 180, 0,   0,  0, 50, 180,        0, 6600 },
     { 536, 1, B,  6,  3, kNether,   0, 100, 0,   0,  0,  0, 100,        0, 6000 },
     { 537, 1, B,  9, 13, kNether,   0, -33, 0,   0,  0,  0, 100,    10000, 4000 },
+    { 537, 0, B,  9, 13, kNether,   0, -33, 0,   0,  0,  0, 100,    10000, 4000 },
     { 537, 1, K, 18, 13, kNether,   0, -33, 0,   0,  0,  0, 100,    10000, 4000 },
     { 540, 1, B,  6,  0, kCold,    80,  80, 0,   0, 50,  0, 160,        0, 5300 },
     { 540, 5, B,  6,  0, kCold,    80,  80, 0,   0, 50,  0, 192,        0, 5300 },
@@ -117,6 +118,7 @@ constexpr ValueCase kValueCases[] = {
     { 557, 1, B,  7, 20, kSpirit,   0,   0, 0,   0,  0,  0,   0,  1000000, 9500 },
     { 557, 5, B,  7, 20, kSpirit,   0,   0, 0,   0,  0,  0,   0,  1000000, 9500 },
     { 560, 1, B,  7,  3, kCold,   110,   0, 0,   0, 50,  0, 190,        0, 5000 },
+    { 560, 2, B,  7,  3, kCold,   110,   0, 0,   0, 50,  0, 199,        0, 5000 },
     { 560, 2, K, 14,  3, kCold,   110,   0, 0,   0, 50,  0, 199,        0, 5000 },
     { 561, 1, B,  7,  3, kNature, 140,   0, 0,   0, 50,  0, 140,        0, 4000 },
     { 562, 1, B, 18,  0, kPhys,   250,   0, 0,   0, 50,  0, 250,        0,    0 },
@@ -171,11 +173,14 @@ constexpr EffectCase kEffectCases[] = {
     { 510, 2, B,  0,    -1,   0, 10000 }, { 510, 2, B,  4,    -1,   0, 10000 }, { 510, 2, B,  2,    -1,   0, 10000 },
     { 510, 3, B,  0,    -1,   0, 10000 }, { 510, 3, B,  4,    -1,   0, 10000 }, { 510, 3, B,  2,    -1,   0, 10000 },
     { 510, 3, B,  5,    -1,   0, 10000 },
+    { 510, 0, B,  0,    -1,   0, 10000 }, { 510, 0, B,  4,    -1,   0, 10000 },
     { 510, 1, K,  0,    -1,   0, 10000 }, { 510, 1, K,  4,    -1,   0, 10000 },
     { 511, 1, B, 10,    10,   0, 10000 }, { 511, 1, B, 11,    10,   0, 10000 }, { 511, 1, B, 12,    10,   0, 10000 },
     { 511, 1, B, 13,    10,   0, 10000 }, { 511, 1, B, 14,    10,   0, 10000 },
     { 511, 5, B, 10,    18,   0, 10000 }, { 511, 5, B, 11,    18,   0, 10000 }, { 511, 5, B, 12,    18,   0, 10000 },
     { 511, 5, B, 13,    18,   0, 10000 }, { 511, 5, B, 14,    18,   0, 10000 },
+    { 511, 0, B, 10,     8,   0, 10000 }, { 511, 0, B, 11,     8,   0, 10000 }, { 511, 0, B, 12,     8,   0, 10000 },
+    { 511, 0, B, 13,     8,   0, 10000 }, { 511, 0, B, 14,     8,   0, 10000 },
     { 511, 1, K, 10,    10,   0, 10000 }, { 511, 1, K, 11,    10,   0, 10000 }, { 511, 1, K, 12,    10,   0, 10000 },
     { 511, 1, K, 13,    10,   0, 10000 }, { 511, 1, K, 14,    10,   0, 10000 },
     { 517, 1, B, 10,    24,   0, 10000 }, { 517, 1, B, 12,    24,   0, 10000 },
@@ -215,6 +220,7 @@ constexpr EffectCase kEffectCases[] = {
     { 557, 1, B, 10,    80,   0, 10000 }, { 557, 1, B, 11,   -80,   0, 10000 }, { 557, 1, B, 13,   -80,   0, 10000 },
     { 557, 5, B, 10,   120,   0, 10000 }, { 557, 5, B, 11,   -40,   0, 10000 }, { 557, 5, B, 13,   -40,   0, 10000 },
     { 560, 1, B, 11,   -24,   0,    60 },
+    { 560, 2, B, 11,   -24,   0,    64 },
     { 560, 2, K, 11,   -36, 100,    64 },
     { 563, 1, B, 10,    16,   0,   100 }, { 563, 1, B, 11,    16,   0,   100 }, { 563, 1, B, 12,    16,   0,   100 },
     { 563, 1, B, 13,    16,   0,   100 }, { 563, 1, B, 14,    16,   0,   100 },
@@ -246,24 +252,15 @@ class RosterValueTest : public testing::TestWithParam<ValueCase> {};
 TEST_P(RosterValueTest, BuildsTheRecordOfItsLevelAndCaster)
 {
     const ValueCase& c = GetParam();
-    CasterWorld w(c.caster == E ? 12 : 0, c.caster == K ? Kit::Loaded : Kit::Bare);
+    CasterWorld w(c.caster);
     const CSpell& s = w.Cast(c.number, c.level);
     EXPECT_EQ(s.number, c.number);
     EXPECT_EQ(s.level, c.level);
-    EXPECT_EQ(s.mpCost, c.cost);
-    ExpectShape(s, { c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio });
-    EXPECT_EQ(s.power, c.power);
-    EXPECT_EQ(s.accuracy, c.accuracy);
-    EXPECT_EQ(s.gaugeAfter, c.gauge);
+    const ActionShape shape{ c.target, c.element, c.atk, c.mag, c.def, c.mnd, c.defRatio, c.mindRatio };
     // Skill 206 at level 2 widens the range whatever the coefficients; 508 skips the caster's bonuses altogether.
-    const bool widened = c.caster == K && c.number != 508;
-    EXPECT_EQ(s.randomMax, widened ? 130 : 110);
-    EXPECT_EQ(s.randomMin, widened ? 80 : 90);
-    EXPECT_STRNE(s.name.c_str(), "") << "named from the skill texts";
+    ExpectScalars(s, { c.cost, shape, c.power, c.accuracy, c.gauge }, c.caster == K && c.number != 508);
 
-    std::map<int, SpellEffect> expected;
-    if (c.caster == K && c.atk + c.mag + c.def + c.mnd > 0)
-        expected = LoadedKitBonus();
+    std::map<int, SpellEffect> expected = KitBonus(c.caster, shape);
     for (const EffectCase& e : kEffectCases) {
         if (e.number == c.number && e.level == c.level && e.caster == c.caster)
             expected[e.entry] = { e.amount, e.duration, e.chance };

@@ -1,5 +1,6 @@
 // The sub-class animations: their order of random draws, particle limits, flashes, shakes and the few positions
 // their designs pin down.
+#include "spells/strike_shapes.h"
 #include "support/animation_fixture.h"
 #include "support/scripted_random.h"
 #include "support/test_pictures.h"
@@ -49,7 +50,7 @@ TEST_F(SubclassAnimationTest, CurseCircleDrawsTheMoteBrightnessLastThenTheDust)
     curse.Animate(0);
     EXPECT_TRUE(rng.Exhausted());
     EXPECT_EQ(system().ShakeAmplitude, 13) << "(40 - 0) / 3";
-    EXPECT_EQ(curse.AnimWork[10 * 1000 + 9], 1) << "the full-brightness kind is kept with the mote";
+    EXPECT_EQ(curse.AnimWork[10 * 1000 + curse_spark::kKind], 0) << "the full-brightness kind is kept with the mote";
 }
 
 struct ShakeCase {

@@ -1,8 +1,9 @@
-// Checks shared by the value tables of the action families: the shape a class's record takes and the effect
-// entries it writes, with what the loaded caster kit adds to them.
+// Checks shared by the value tables of the action families: the scalars and shape a class's record takes and the
+// effect entries it writes, with what the loaded caster kit adds to them.
 #pragma once
 
 #include "spells/spell.h"
+#include "support/caster_fixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -26,6 +27,27 @@ inline void ExpectShape(const CSpell& s, const ActionShape& want)
     EXPECT_EQ(s.mindRatio, want.mindRatio);
 }
 
+/// The scalars a value row types for one build of a class.
+struct ActionScalars {
+    int cost;
+    ActionShape shape;
+    int power, accuracy, gauge;
+};
+
+/// Checks the scalars, the damage range (130 / 80 where the loaded kit's skill 206 widens it, else 110 / 90) and the
+/// name, which comes from the skill texts.
+inline void ExpectScalars(const CSpell& s, const ActionScalars& want, bool widenedRange)
+{
+    EXPECT_EQ(s.mpCost, want.cost);
+    ExpectShape(s, want.shape);
+    EXPECT_EQ(s.power, want.power);
+    EXPECT_EQ(s.accuracy, want.accuracy);
+    EXPECT_EQ(s.gaugeAfter, want.gauge);
+    EXPECT_EQ(s.randomMax, widenedRange ? 130 : 110);
+    EXPECT_EQ(s.randomMin, widenedRange ? 80 : 90);
+    EXPECT_STRNE(s.name.c_str(), "") << "named from the skill texts";
+}
+
 /// What the loaded kit writes into an action whose caster coefficients add up to more than 0: skills 140-146 give
 /// every ailment 5,000 at 25 %, items 19, 21 and 24 a further 6,600 at 8 % (paralysis, shock, instant death) and
 /// item 23 5,000 at 20 % (silence); skills 147-151 lower ATK to SPD by 12 at 66 %; every such entry lasts 100.
@@ -46,6 +68,15 @@ inline const std::map<int, SpellEffect>& LoadedKitBonus()
         { 14, { -12, 100, 66 } },
     };
     return bonus;
+}
+
+/// The entries the caster's kit writes before the action's own rows: the loaded kit's bonuses where the action's
+/// coefficients add up to more than 0, else none.
+inline std::map<int, SpellEffect> KitBonus(Caster caster, const ActionShape& shape)
+{
+    if (caster == Caster::Loaded && shape.atk + shape.mag + shape.def + shape.mnd > 0)
+        return LoadedKitBonus();
+    return {};
 }
 
 /// Every effect entry as the map gives it; an entry the map leaves out must be empty.

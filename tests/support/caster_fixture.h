@@ -17,6 +17,9 @@ enum class Kit {
 
 inline constexpr int kCasterOverheat = 3;
 
+/// Who builds an action in the value tables: a party member in slot 0, bare or loaded, or an enemy in slot 12.
+enum class Caster { Bare, Loaded, Enemy };
+
 class CasterWorld : public BattleWorld {
 public:
     /// Seats the caster: a member of roster 1 in slot 0 with the kit, or a plain enemy when slot is 12 or more; the
@@ -40,6 +43,11 @@ public:
         }
         battle->actorSlot = slot;
         battle->targetSlot = slot >= kFirstEnemySlot ? 0 : 12;
+    }
+
+    explicit CasterWorld(Caster caster)
+        : CasterWorld(caster == Caster::Enemy ? kFirstEnemySlot : 0, caster == Caster::Loaded ? Kit::Loaded : Kit::Bare)
+    {
     }
 
     /// The action as the battle builds it for this caster.

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "events/passage_rows.h"
 #include "menu/menu.h"
 #include "platform/dx.h"
 #include "system/system.h"
@@ -46,18 +47,37 @@ namespace {
         return *r.harness().game().Dungeon;
     }
 
-    // Whether a live marker stands on the cell: such cells start events or block, so routes go round them.
+    // Whether a live marker that starts or blocks stands on the cell: routes go round such cells.
     bool MarkerOn(Replay& r, int x, int y)
     {
         const CEventList& list = *r.harness().game().EventList;
         for (const auto& marker : list.Markers) {
-            if (marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber))
+            if (marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber)
+                && marker->TriggerMode != CEvent::kTriggerNone)
                 return true;
         }
         return false;
     }
 
-    // The pad button of the first step of a shortest route to (x, y), or 0 when there is none.
+    constexpr int kWarpTile = 12;
+
+    // Where a live warp tile on the cell sends the party that steps on it.
+    std::optional<std::pair<int, int>> WarpLanding(Replay& r, int x, int y)
+    {
+        const CEventList& list = *r.harness().game().EventList;
+        for (const auto& marker : list.Markers) {
+            if (!marker || marker->X != x || marker->Y != y || marker->EventNumber != kWarpTile
+                || !list.IsLive(kWarpTile))
+                continue;
+            const auto tile = std::ranges::find(kWarpTiles, marker->Param, &WarpTileRow::code);
+            if (tile != std::end(kWarpTiles))
+                return std::pair{ tile->toX, tile->toY };
+        }
+        return std::nullopt;
+    }
+
+    // The pad button of the first step of a shortest route to (x, y), or 0 when there is none. Warp tiles on the
+    // way are taken: the step onto one leads on from its landing.
     int FirstStep(Replay& r, int x, int y)
     {
         const CDungeon& d = Dungeon(r);
@@ -77,9 +97,19 @@ namespace {
                 if (!CDungeon::InMap(nx, ny) || first[nx * n + ny] != -1
                     || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
                     continue;
+                const int pad = first[cx * n + cy] == 0 ? dir.pad : first[cx * n + cy];
+                const auto landing = nx == x && ny == y ? std::nullopt : WarpLanding(r, nx, ny);
+                if (landing) {
+                    first[nx * n + ny] = pad;
+                    if (first[landing->first * n + landing->second] == -1) {
+                        first[landing->first * n + landing->second] = pad;
+                        open.push_back(*landing);
+                    }
+                    continue;
+                }
                 if (MarkerOn(r, nx, ny) && !(nx == x && ny == y))
                     continue;
-                first[nx * n + ny] = first[cx * n + cy] == 0 ? dir.pad : first[cx * n + cy];
+                first[nx * n + ny] = pad;
                 open.emplace_back(nx, ny);
             }
         }
@@ -337,13 +367,18 @@ bool CanWalkTo(Replay& r, int x, int y)
     return (d.PosX == x && d.PosY == y) || FirstStep(r, x, y) != 0;
 }
 
-bool WalkTo(Replay& r, int x, int y)
+bool CanWalkOnto(Replay& r, int x, int y)
+{
+    return CanWalkTo(r, x, y) || FirstMarkerInTheWay(r, x, y).has_value();
+}
+
+bool WalkTo(Replay& r, int x, int y, Fighter fight)
 {
     CDungeon& d = Dungeon(r);
     for (int guard = 0; guard < 5000; ++guard) {
         const int scene = Sys(r).SceneCode;
         if (scene == CSystem::kSceneBattle) {
-            if (!WinBattle(r))
+            if (!fight(r))
                 return false;
         } else if (scene == CSystem::kSceneEvent) {
             r.Hold(0);
@@ -382,13 +417,13 @@ bool WalkTo(Replay& r, int x, int y)
     return r.Fail("too many steps on the way");
 }
 
-bool WalkOnto(Replay& r, int x, int y)
+bool WalkOnto(Replay& r, int x, int y, Fighter fight)
 {
     for (int marker = 0; marker < 20; ++marker) {
         const auto inTheWay = FirstMarkerInTheWay(r, x, y);
         if (!inTheWay)
-            return WalkTo(r, x, y);
-        if (!WalkTo(r, inTheWay->first, inTheWay->second))
+            return WalkTo(r, x, y, fight);
+        if (!WalkTo(r, inTheWay->first, inTheWay->second, fight))
             return false;
     }
     return r.Fail("too many markers in the way");
@@ -455,11 +490,11 @@ bool ClimbStairs(Replay& r)
     return TakeStairs(r, stairs->X, stairs->Y);
 }
 
-bool TakeStairs(Replay& r, int x, int y)
+bool TakeStairs(Replay& r, int x, int y, Fighter fight)
 {
     const CEventList& list = *r.harness().game().EventList;
     const int floor = Dungeon(r).Floor;
-    if (!WalkTo(r, x, y))
+    if (!WalkOnto(r, x, y, fight))
         return false;
     const CEvent* event = list.RunningEvent.get();
     if (Sys(r).SceneCode != CSystem::kSceneEvent || !event

@@ -47,21 +47,26 @@ bool EnterFirstFloor(Replay& replay);
 bool WarpToPoint(Replay& replay, int code);
 /// Whether a walk of `WalkTo` reaches the cell from where the party stands.
 bool CanWalkTo(Replay& replay, int x, int y);
-/// Walks onto the stairs on (x, y), answers Yes, and waits until the party stands idle on the floor they lead to.
-bool TakeStairs(Replay& replay, int x, int y);
-/// Walks to a cell along walkable cells that no live marker holds (the cell itself may hold one). Battles met on
-/// the way are won and events clicked through. True once the party stands on the cell, or when the cell's own
-/// marker started an event (the event is left running).
-bool WalkTo(Replay& replay, int x, int y);
-/// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
-/// route goes round them.
-bool WalkOnto(Replay& replay, int x, int y);
-/// Fills the encounter gauge with key M, then steps to a neighbour cell: the idle frame after the step starts a
-/// random battle. True once the battle scene runs.
-bool StartRandomBattle(Replay& replay);
 /// Plain attacks (decide on the first command, decide on the first enemy) until the battle is over and the party
 /// is back on the floor, idle.
 bool WinBattle(Replay& replay);
+/// How the walks below end the battles they meet: `WinBattle`, or a test's own way.
+using Fighter = bool (*)(Replay& replay);
+/// Whether a walk of `WalkOnto` reaches the cell.
+bool CanWalkOnto(Replay& replay, int x, int y);
+/// Walks onto the stairs on (x, y) (over the markers in the way where no route goes round them), answers Yes, and waits
+/// until the party stands idle on the floor they lead to.
+bool TakeStairs(Replay& replay, int x, int y, Fighter fight = WinBattle);
+/// Walks to a cell along walkable cells that no live marker holds (the cell itself may hold one). Battles met on
+/// the way are won by `fight` and events clicked through. True once the party stands on the cell, or when the
+/// cell's own marker started an event (the event is left running).
+bool WalkTo(Replay& replay, int x, int y, Fighter fight = WinBattle);
+/// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
+/// route goes round them.
+bool WalkOnto(Replay& replay, int x, int y, Fighter fight = WinBattle);
+/// Fills the encounter gauge with key M, then steps to a neighbour cell: the idle frame after the step starts a
+/// random battle. True once the battle scene runs.
+bool StartRandomBattle(Replay& replay);
 /// Random battles in which every member only concentrates, until the party falls; true once the town's hub menu is
 /// up after the game over.
 bool FallInBattle(Replay& replay, int maxBattles);

@@ -3,14 +3,19 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "events/script_stores.h"
+#include "party/party.h"
 #include "platform/dx.h"
 #include "support/main_road.h"
 #include "system/system.h"
+#include "tables/equip_list.h"
+#include "tables/inventory.h"
 #include "town/town.h"
 #include "town/warp_rows.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace route {
 namespace {
@@ -34,58 +39,68 @@ namespace {
         return *r.harness().game().EventList;
     }
 
-    /// The warp point the party can use to reach `floor`: that floor's lit point, else the nearest lit one below.
-    int BestPoint(Replay& r, int floor)
+    /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
+    /// point, else the nearest lit one below; the first floor's in the end.
+    int BestPoint(Replay& r, int floor, std::set<int>& used)
     {
         int best = kFirstFloorPoint;
         for (const WarpRow& row : kWarpRows) {
             const int rowFloor = row.code / kFloorsPerCode;
-            if (rowFloor <= floor && rowFloor > best / kFloorsPerCode
+            if (rowFloor <= floor && rowFloor > best / kFloorsPerCode && !used.contains(row.code)
                 && Events(r).EventFlag[row.code] == CEventList::kFlagDone)
                 best = row.code;
         }
+        used.insert(best);
         return best;
     }
 
-    /// Stairs on the party's floor that lead one floor nearer to `floor` and that it can walk to.
-    const CEvent* StairsToward(Replay& r, int floor)
+    /// Stairs on the party's floor that lead one floor nearer to `floor` and that it can walk to: first those not
+    /// taken yet on this way, as stairs to the same floor can land in parts of it that do not meet.
+    const CEvent* StairsToward(Replay& r, int floor, std::set<std::pair<int, Cell>>& taken)
     {
         const int number = floor > Dungeon(r).Floor ? kStairsUp : kStairsDown;
+        const CEvent* again = nullptr;
         for (const auto& marker : Events(r).Markers) {
-            if (marker && marker->EventNumber == number && road::CanWalkTo(r, marker->X, marker->Y))
+            if (!marker || marker->EventNumber != number || !road::CanWalkOnto(r, marker->X, marker->Y))
+                continue;
+            if (taken.insert({ Dungeon(r).Floor, Cell{ marker->X, marker->Y } }).second)
                 return marker.get();
+            again = again ? again : marker.get();
         }
-        return nullptr;
+        return again;
     }
 
-    /// Brings the party onto `floor` where it can walk to `cell`: by the floor's own stairs, or from the town.
-    bool ReachFloor(Replay& r, int floor, Cell cell)
+    /// Brings the party onto `floor` where it can walk to `cell` (anywhere on it without one): by the floor's own
+    /// stairs, or from the town.
+    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell)
     {
-        for (int leg = 0; leg < 2 * 21; ++leg) {
+        std::set<std::pair<int, Cell>> taken;
+        std::set<int> used;
+        for (int leg = 0; leg < 4 * 21; ++leg) {
             if (Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).Floor == floor
-                && road::CanWalkTo(r, cell.x, cell.y))
+                && (!cell || road::CanWalkTo(r, cell->x, cell->y)))
                 return true;
             if (road::InHubMenu(r)) {
-                if (!road::WarpToPoint(r, BestPoint(r, floor)))
+                if (!road::WarpToPoint(r, BestPoint(r, floor, used)))
                     return false;
                 continue;
             }
-            const CEvent* stairs = Dungeon(r).Floor != floor ? StairsToward(r, floor) : nullptr;
+            const CEvent* stairs = Dungeon(r).Floor != floor ? StairsToward(r, floor, taken) : nullptr;
             if (stairs) {
-                if (!road::TakeStairs(r, stairs->X, stairs->Y))
+                if (!road::TakeStairs(r, stairs->X, stairs->Y, EndInVictory))
                     return false;
                 continue;
             }
             if (!road::EscapeToTown(r))
                 return false;
         }
-        return r.Fail("no way to " + Name(cell) + " on floor " + std::to_string(floor));
+        return r.Fail("no way to " + (cell ? Name(*cell) : "anywhere") + " on floor " + std::to_string(floor));
     }
 
     /// Faces the cell from a neighbour the party stands on, and presses decide; true once its event runs.
     bool UseFacing(Replay& r, Cell at, Cell stand)
     {
-        if (!road::WalkTo(r, stand.x, stand.y))
+        if (!road::WalkTo(r, stand.x, stand.y, EndInVictory))
             return false;
         const auto facing = std::ranges::find_if(road::kDirections,
             [&](const road::Direction& d) { return stand.x + d.dx == at.x && stand.y + d.dy == at.y; });
@@ -111,8 +126,21 @@ namespace {
     bool StartEventAt(Replay& r, const StoryStep& step)
     {
         const bool blocks = Dungeon(r).IsBlockedByMarker(step.at.x, step.at.y) != 0;
+        // A battle met on the last step, or a party already there, leaves it on the cell with the event not
+        // started: it starts only as the party steps on again.
+        for (int attempt = 0; !blocks && attempt < 4; ++attempt) {
+            if (Dungeon(r).PosX == step.at.x && Dungeon(r).PosY == step.at.y) {
+                const std::optional<Cell> aside = StandBefore(r, step.at);
+                if (!aside || !road::WalkTo(r, aside->x, aside->y, EndInVictory))
+                    return r.Fail("nowhere to step off " + Name(step.at));
+            }
+            if (!road::WalkTo(r, step.at.x, step.at.y, EndInVictory))
+                return false;
+            if (Sys(r).SceneCode == CSystem::kSceneEvent || !Events(r).IsLive(step.number))
+                return true;
+        }
         if (!blocks)
-            return road::WalkTo(r, step.at.x, step.at.y);
+            return r.Fail("the event at " + Name(step.at) + " never started");
         const std::optional<Cell> stand = StandBefore(r, step.at);
         return stand ? UseFacing(r, step.at, *stand) : r.Fail("nowhere to stand before " + Name(step.at));
     }
@@ -148,7 +176,7 @@ namespace {
         const bool alreadyDone = std::ranges::all_of(
             step.writes, [&](const auto& write) { return Events(r).EventFlag[write.first] == write.second; });
         if (step.kind == StoryStep::Kind::FirstArrival)
-            return true;
+            return ReachFloor(r, step.floor, std::nullopt) && PlayOut(r);
         if (step.floor == 0)
             return PlayTownTalk(r, step, alreadyDone);
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
@@ -157,7 +185,7 @@ namespace {
         if (!ReachFloor(r, step.floor, target))
             return false;
         switch (step.kind) {
-        case StoryStep::Kind::Waypoint: return road::WalkOnto(r, step.at.x, step.at.y) && PlayOut(r);
+        case StoryStep::Kind::Waypoint: return road::WalkOnto(r, step.at.x, step.at.y, EndInVictory) && PlayOut(r);
         case StoryStep::Kind::Mechanism: return UseFacing(r, step.at, step.stand) && PlayOut(r);
         case StoryStep::Kind::Event:
             return StartEventAt(r, step) && (Sys(r).SceneCode != CSystem::kSceneEvent || PlayOut(r));
@@ -166,30 +194,153 @@ namespace {
         return true;
     }
 
+    /// Makes a grind condition the route took as met hold in the game, as the grind would have: the count raised to
+    /// the condition's bound (a "below" grown past it). Returns what it granted.
+    std::string Grant(Replay& r, const Condition& c)
+    {
+        CParty& party = *r.harness().game().Party;
+        const std::string amount = " to " + std::to_string(c.value);
+        switch (c.measure) {
+        case Measure::ItemCount:
+            GainItem(c.id, std::max(0, c.value - EquipNum[c.id]));
+            return "count of item " + std::to_string(c.id) + amount;
+        case Measure::BattleCount: {
+            std::int32_t& points = party.Characters[c.id]->BattlePoints;
+            points = std::max(points, c.value);
+            return "battle points of member " + std::to_string(c.id) + amount;
+        }
+        case Measure::DefeatedKinds:
+            for (std::int32_t& count : std::span(party.DefeatCount).subspan(1)) {
+                if (Holds({ Measure::DefeatedKinds, 0, Compare::AtLeast, c.value }, Events(r), party))
+                    break;
+                count = std::max(count, 1);
+            }
+            return "enemy kinds beaten" + amount;
+        case Measure::DropsCollected:
+            party.DropsReceived = std::max(party.DropsReceived, c.value);
+            return "drops collected" + amount;
+        case Measure::WandererVictories:
+            party.WanderersDefeated = std::max(party.WanderersDefeated, c.value);
+            return "wanderers beaten" + amount;
+        default: break;
+        }
+        r.Fail("no way to grant a condition on measure " + std::to_string(int(c.measure)));
+        return {};
+    }
+
+    /// The own conditions of the town talks that have one, as the grind meets them (town/conversation_chain.cpp):
+    /// each makes its talk's condition hold and says what it granted. Talks whose condition is the story's own
+    /// (members joined, flags) have none.
+    struct TalkGrant {
+        int talk;
+        std::string (*grant)(CParty& party);
+    };
+    constexpr int kFirstMaterial = 500;
+    void AtLeast(std::int32_t& count, int value)
+    {
+        count = std::max(count, value);
+    }
+    std::string Items(std::initializer_list<int> items)
+    {
+        std::string text = "one of item";
+        for (const int item : items) {
+            GainItem(item, std::max(0, 1 - EquipNum[item]));
+            text += " " + std::to_string(item);
+        }
+        return text;
+    }
+    constexpr TalkGrant kTalkGrants[] = {
+        { 41,
+            [](CParty& party) {
+                party.Money = std::max<std::int64_t>(party.Money, 120);
+                return Items({ 561, 567 }) + ", money to 120";
+            } },
+        { 42, [](CParty&) { return Items({ kFirstMaterial }); } },
+        { 44, [](CParty&) { return Items({ 517 }); } },
+        { 45,
+            [](CParty& party) {
+                AtLeast(party.ItemsCrafted, 10);
+                return std::string("items crafted to 10");
+            } },
+        { 46,
+            [](CParty& party) {
+                AtLeast(party.Dives, 1);
+                return std::string("dives to 1");
+            } },
+        { 48,
+            [](CParty& party) {
+                AtLeast(party.DeepestFloor, 2);
+                return std::string("deepest floor to 2");
+            } },
+        { 49,
+            [](CParty&) {
+                AtLeast(EquipObtained[802], 1);
+                return std::string("item 802 obtained");
+            } },
+        { 50,
+            [](CParty& party) {
+                AtLeast(party.AchievementState[25], 2);
+                return std::string("achievement 25 earned");
+            } },
+        { 52,
+            [](CParty& party) {
+                AtLeast(party.Wipes, 12);
+                return std::string("wipes to 12");
+            } },
+    };
+
     std::string Describe(const StoryStep& step)
     {
+        if (step.floor == 0)
+            return "town talk " + std::to_string(step.number);
         return "step " + std::to_string(step.number) + " at " + Name(step.at) + " on floor "
             + std::to_string(step.floor);
     }
 
 } // namespace
 
-bool PlayOut(Replay& r)
+bool EndInVictory(Replay& r)
 {
     CBattle& battle = *r.harness().game().Battle;
+    r.Hold(0);
+    for (int frame = 0; frame < kPlayFrames; ++frame) {
+        if (Sys(r).SceneCode != CSystem::kSceneBattle)
+            return true;
+        if (battle.state != CBattle::kStateVictory && battle.state != CBattle::kStateDefeat) {
+            battle.state = CBattle::kStateVictory;
+            Sys(r).SceneFrame = 1;
+        }
+        if (!r.Press(DX_PAD_DECIDE))
+            return false;
+    }
+    return r.Fail("the battle never ended");
+}
+
+void SetStory(Replay& r, const StoryState& state)
+{
+    std::ranges::copy(state.flags, Events(r).EventFlag.begin());
+    CParty& party = *r.harness().game().Party;
+    for (const int member : state.joined)
+        JoinRoster(party, member);
+    for (const auto& [item, count] : state.items)
+        GainItem(item, count - EquipNum[item]);
+}
+
+bool PlayOut(Replay& r)
+{
     for (int frame = 0; frame < kPlayFrames; ++frame) {
         if (road::DungeonIdle(r) || road::InHubMenu(r))
             return true;
         const int scene = Sys(r).SceneCode;
-        if (scene == CSystem::kSceneBattle && battle.state != CBattle::kStateVictory
-            && battle.state != CBattle::kStateDefeat) {
-            battle.state = CBattle::kStateVictory;
-            Sys(r).SceneFrame = 1;
+        if (scene == CSystem::kSceneBattle) {
+            if (!EndInVictory(r))
+                return false;
+            continue;
         }
         const CEvent* running = Events(r).RunningEvent.get();
         const bool stairs = scene == CSystem::kSceneEvent && running
             && (running->EventNumber == kStairsUp || running->EventNumber == kStairsDown);
-        const bool busy = scene == CSystem::kSceneEvent || scene == CSystem::kSceneBattle
+        const bool busy = scene == CSystem::kSceneEvent
             || (scene == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIntro);
         if (!(busy ? r.Press(stairs ? DX_PAD_CANCEL : DX_PAD_DECIDE) : r.Step()))
             return false;
@@ -197,10 +348,15 @@ bool PlayOut(Replay& r)
     return r.Fail("the events never played out");
 }
 
-bool Drive(Replay& r, std::span<const StoryStep> steps)
+bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted)
 {
     for (const StoryStep& step : steps) {
-        if (!Play(r, step))
+        for (const Condition& condition : step.granted)
+            granted.push_back(Describe(step) + ": " + Grant(r, condition));
+        const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
+        if (step.ownCondition && talk != std::end(kTalkGrants))
+            granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
+        if (!r.Failure().empty() || !Play(r, step))
             return r.Fail(Describe(step) + ": " + r.Failure());
         for (const auto& [flag, value] : step.writes) {
             if (Events(r).EventFlag[flag] != value)

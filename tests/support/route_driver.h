@@ -8,15 +8,24 @@
 #include "support/replay.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace route {
+
+/// Ends the running battle by the battle's own victory and plays the victory out, until the battle scene is left.
+bool EndInVictory(Replay& replay);
+
+/// Sets the story where a playthrough starts: the flags, the members who have joined and the items held.
+void SetStory(Replay& replay, const StoryState& state);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
 /// intro with decide, a stairs question refused with cancel, battles ended in victory through the battle's own path.
 bool PlayOut(Replay& replay);
 
-/// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu). False, with
-/// the replay's failure naming the step, as soon as one cannot be played or leaves other flags than the route's.
-bool Drive(Replay& replay, std::span<const StoryStep> steps);
+/// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
+/// step's grind conditions first (each grant described in `granted`). False, with the replay's failure naming the
+/// step, as soon as one cannot be played or leaves other flags than the route's.
+bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted);
 
 } // namespace route

@@ -137,6 +137,7 @@ public:
             route.assumed.insert(std::string(MeasureName(condition.measure)) + " " + std::to_string(condition.id)
                 + (condition.compare == Compare::Below ? " grown past " : " reaches ")
                 + std::to_string(condition.value));
+            stepGrants.push_back(condition);
             return condition.compare != Compare::Below;
         };
     }
@@ -146,7 +147,9 @@ public:
         for (int starts = 0; starts < kMaxStarts; ++starts) {
             WalkFloors();
             NoteReached();
-            if (ArmFloorGroup() || StartEvent() || LightWaypoint())
+            // The party plays a floor group only after its first arrival, which arms its flags (over some an earlier
+            // event set), and arrives only once nothing below is left to do: a playthrough can start there.
+            if (StartTownTalk(false) || LightWaypoint() || StartFloorEvent() || ArmFloorGroup() || StartTownTalk(true))
                 continue;
             break;
         }
@@ -189,8 +192,10 @@ private:
                 bool cutShort = false;
                 reach[floor] = WalkMechanisms(*models[floor], events, party,
                     { entries[floor].begin(), entries[floor].end() }, OpenRocks(floor), true, cutShort);
+                // Until its first arrival a floor group is only seen from its entry: the party does not yet walk on
+                // through it to other floors.
                 for (const Marker& marker : models[floor]->markers)
-                    grew |= Leave(floor, marker, entries);
+                    grew |= Arrived(floor) && Leave(floor, marker, entries);
             }
         }
     }
@@ -284,12 +289,28 @@ private:
         }
     }
 
+    /// Whether the party has arrived in the group of `floor`: the first floors are there from the start.
+    bool Arrived(int floor) const
+    {
+        return floor < kMiddleGroup || armedGroups.contains(floor >= kLateGroup ? kLateGroup : kMiddleGroup);
+    }
+
+    /// Lights the first waypoint the party can reach on a floor it has played on, as it passes there, without
+    /// using the floor's mechanisms.
     bool LightWaypoint()
     {
-        for (int floor = 1; floor <= kLastFloor; ++floor) {
+        int deepest = 1;
+        for (const StoryStep& step : route.steps)
+            deepest = std::max(deepest, step.floor);
+        for (int floor = 1; floor <= deepest; ++floor) {
+            if (!Arrived(floor))
+                continue;
             for (const Marker* marker : Rows(floor, kWaypoint)) {
                 const PlacementRow& row = *marker->row;
-                if (events.EventFlag[row.param] != CEventList::kFlagDone && Seen(floor, { row.x, row.y })) {
+                const bool seen = std::ranges::any_of(reach[floor], [&](const MechanismState& state) {
+                    return state.parent < 0 && state.Seen({ row.x, row.y });
+                });
+                if (events.EventFlag[row.param] != CEventList::kFlagDone && seen) {
                     events.EventFlag[row.param] = CEventList::kFlagDone;
                     route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
                         { { row.param, CEventList::kFlagDone } } });
@@ -306,6 +327,7 @@ private:
             if (armedGroups.contains(group) || reach[group].empty())
                 continue;
             armedGroups.insert(group);
+            const auto state = std::make_shared<StoryState>(Snapshot());
             const auto before = events.EventFlag;
             if (group == kMiddleGroup) {
                 events.ArmFloors4To6Flags();
@@ -313,33 +335,62 @@ private:
                 events.ArmFloors7To21Flags();
                 events.ArmAddedContentFlags();
             }
-            route.steps.push_back({ StoryStep::Kind::FirstArrival, group, {}, 0, {}, Writes(before) });
+            route.steps.push_back(
+                { StoryStep::Kind::FirstArrival, group, {}, 0, {}, Writes(before), {}, false, state });
             return true;
         }
         return false;
     }
 
-    /// Starts the first armed event the party can reach whose rows change the story; true when one did.
-    bool StartEvent() { return StartTownTalk(false) || StartFloorEvent() || StartTownTalk(true); }
+    StoryState Snapshot() const
+    {
+        StoryState state{ { events.EventFlag.begin(), events.EventFlag.end() }, {}, {} };
+        for (int member = 0; member < kRosterSize; ++member) {
+            if (party.JoinedFlag[member] != 0)
+                state.joined.push_back(member);
+        }
+        for (int item = 0; item < kItemIds; ++item) {
+            if (EquipNum[item] != 0)
+                state.items.push_back({ item, EquipNum[item] });
+        }
+        return state;
+    }
 
     /// The first town talk that waits and plays: those with a condition of their own only when nothing else goes
-    /// on, as the condition is taken as met.
+    /// on, as the condition is taken as met, or when a talk without one waits for them in the same facility.
     bool StartTownTalk(bool conditional)
     {
         for (int talk = 0; talk < kFirstStoryEvent; ++talk) {
-            if (TownTalkFacility(talk) < 0 || TownTalkHasOwnCondition(talk) != conditional)
+            if (TownTalkFacility(talk) < 0 || !TalkWaits(talk))
                 continue;
-            const int flag = events.EventFlag[talk];
-            const bool waiting
-                = TownTalkWaitsUntilDone(talk) ? flag != CEventList::kFlagDone : flag == CEventList::kFlagArmed;
-            const EventRows rows = RowsOf(talk, 0, 0, 0);
-            if (rows.built && waiting && Try(kTownFloor, nullptr, {}, rows)) {
-                if (conditional)
-                    route.assumed.insert("the own condition of town talk " + std::to_string(talk));
-                return true;
+            const int first = TownTalkWaitsFor(talk);
+            if (first >= 0 && events.EventFlag[first] != CEventList::kFlagDone) {
+                if (!conditional && TalkWaits(first) && PlayTownTalk(first))
+                    return true;
+                continue;
             }
+            if (TownTalkHasOwnCondition(talk) == conditional && PlayTownTalk(talk))
+                return true;
         }
         return false;
+    }
+
+    bool TalkWaits(int talk) const
+    {
+        const int flag = events.EventFlag[talk];
+        return TownTalkWaitsUntilDone(talk) ? flag != CEventList::kFlagDone : flag == CEventList::kFlagArmed;
+    }
+
+    bool PlayTownTalk(int talk)
+    {
+        const EventRows rows = RowsOf(talk, 0, 0, 0);
+        if (!rows.built || !Try(kTownFloor, nullptr, {}, rows))
+            return false;
+        if (TownTalkHasOwnCondition(talk)) {
+            route.assumed.insert("the own condition of town talk " + std::to_string(talk));
+            route.steps.back().ownCondition = true;
+        }
+        return true;
     }
 
     bool StartFloorEvent()
@@ -349,6 +400,8 @@ private:
                 route.undrawnFloors.insert(floor);
                 continue;
             }
+            if (!Arrived(floor))
+                continue;
             for (int state = 0; state < int(reach[floor].size()); ++state) {
                 for (const Marker& marker : models[floor]->markers) {
                     const PlacementRow& row = *marker.row;
@@ -380,6 +433,7 @@ private:
             return false;
         }
         const auto inState = events.EventFlag;
+        stepGrants.clear();
         WalkScript(rows, events, party, judge);
         const std::string_view flags(
             reinterpret_cast<const char*>(events.EventFlag.data()), sizeof(int) * events.EventFlag.size());
@@ -390,7 +444,7 @@ private:
         if (state)
             AddMechanismUses(floor, *state, before);
         const Cell at = marker.row ? Cell{ marker.row->x, marker.row->y } : Cell{};
-        route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number, {}, Writes(inState) });
+        route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number, {}, Writes(inState), stepGrants });
         return true;
     }
 
@@ -447,6 +501,8 @@ private:
     std::set<int> armedGroups;
     std::set<size_t> seenStates;
     ConditionJudge judge;
+    /// The grind conditions taken as met by the event being played.
+    std::vector<Condition> stepGrants;
     StoryRoute route;
 };
 

@@ -3,13 +3,22 @@
 // waypoints) and keeps the route it took, for the checker and for the playthrough that replays it.
 #pragma once
 
+#include "events/script_stores.h"
 #include "floors/floor_model.h"
 #include "floors/floor_rule_check.h"
 
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+/// What the story holds where a step starts: the flags, who has joined and the items held (id, count).
+struct StoryState {
+    std::vector<int> flags;
+    std::vector<int> joined;
+    std::vector<std::pair<int, int>> items;
+};
 
 /// One step of a route, in the order the party takes them.
 struct StoryStep {
@@ -30,6 +39,13 @@ struct StoryStep {
     Cell stand{};
     /// The flags the step changed, with the values it left: what a replay of the step must find afterwards.
     FlagChanges writes{};
+    /// The grind conditions the step took as met (a count reached, or grown past the bound of a "below"): what a
+    /// replay grants before playing it.
+    std::vector<Condition> granted{};
+    /// For a town talk, whether the route took the talk's own condition (money, items, dives, …) as met.
+    bool ownCondition = false;
+    /// For a first arrival, the story as it stood before it: where a playthrough of the floor group starts.
+    std::shared_ptr<const StoryState> before{};
 };
 
 struct StoryRoute {

@@ -1,0 +1,84 @@
+#include "sheet_pieces.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace assets {
+
+namespace {
+
+    // The status page's captions stand at the right end of their 42-pixel band, clear of the name block on its left
+    // and of the small formation map that starts at x 744.
+    constexpr int kCaptionX = 736, kCaptionY = 21, kCaptionSize = 18;
+
+    // Where the status page's numbers stand (screen pixels): the status-up steps right-aligned at (780, 290 + 21 e)
+    // under a legend drawn at y 122; the other view's bars at (146, 170 + 15 d), its bonus points and boosts
+    // right-aligned at (282, 279 + 21 k) and (282, 421 + 21 j). Digits of size 1 are 18 pixels high.
+    constexpr int kDigitMiddle = 9;
+    constexpr int kLegendTop = 122;
+
+    constexpr SheetPiece kPieces[] = {
+        // The blocks draw their legend 4 px right of and 4 px above their corner.
+        { "img1/Party/StatusIcon_Conclusion.png", PieceKind::StatWords, -4, 4, 13 },
+        { "img1/Party/ResistIcon_Conclusion.png", PieceKind::ResistWords, -4, 4, 13 },
+        // Both name plates: the subclass one adds its emblem.
+        { "img1/Menu/Status_NameBase*", PieceKind::Fade, 0, 0, 620, 114 },
+        // The unspent EXP stands at (70, 84) and the EXP the next level needs at (278, 84).
+        { "img1/Menu/Status_NameBase*", PieceKind::Words, 16, 53, 13, 0, 0, false, "EXP" },
+        { "img1/Menu/Status_NameBase*", PieceKind::Words, 222, 53, 13, 0, 0, false, "NEXT" },
+        // A subclass moves the epithet right: its emblem stands in the room that leaves.
+        { "img1/Menu/Status_NameBase1.png", PieceKind::Plate, 72, 70, 26, 38 },
+        { "img1/Menu/Status_RightBottom.png", PieceKind::Shade, 560, 120, 80, 200 },
+        // The frame block's own caption: the status and equipment pages both draw it.
+        { "img1/Menu/Status_RBExplain0.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
+            "キャラクター" },
+        { "img1/Menu/Status_RBExplain1.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
+            "基本情報" },
+        { "img1/Menu/Status_RBExplain2.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true, "強化" },
+        { "img1/Menu/Status_RBExplain2.png", PieceKind::Words, 730, 290 + kDigitMiddle - kLegendTop, 15, 0, 21, true,
+            "HP|攻撃|防御|魔力|精神|速さ|火耐性|氷耐性|風耐性|自然耐性|神秘耐性|霊耐性|冥耐性|物理耐性" },
+        { "img1/Menu/Status_RBExplain3.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
+            "その他の情報" },
+        { "img1/Menu/Status_RBExplain4.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
+            "アイテム" },
+        { "img1/Menu/Status_RBExplain5.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true, "隊列" },
+        { "img1/Menu/Status_RBExplain6.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
+            "オプション" },
+        { "img2/Menu/Status_RBExplain7.png", PieceKind::Words, kCaptionX, kCaptionY, kCaptionSize, 0, 0, true,
+            "スキル一覧" },
+        { "img1/Menu/Status_Other0.png", PieceKind::Words, 10, 13, 14, 0, 0, false, "HP回復" },
+        { "img1/Menu/Status_Other0.png", PieceKind::Words, 180, 13, 14, 0, 0, false, "MP回復" },
+        { "img2/Menu/Status_Other4.png", PieceKind::Words, 60, 156, 14, 0, 0, false, "基礎値" },
+        { "img2/Menu/Status_Other4.png", PieceKind::Words, 138, 176, 12, 0, 15, true, "HP|攻撃|防御|魔力|精神|速さ" },
+        { "img2/Menu/Status_Other4.png", PieceKind::Words, 60, 266, 14, 0, 0, false, "ボーナス" },
+        { "img2/Menu/Status_Other4.png", PieceKind::Words, 236, 279 + kDigitMiddle, 15, 0, 21, true,
+            "HP|攻撃|防御|魔力|精神|速さ" },
+        { "img2/Menu/Status_Other4.png", PieceKind::Words, 60, 409, 14, 0, 0, false, "ブースト" },
+        { "img2/Menu/Status_Other4.png", PieceKind::Words, 236, 421 + kDigitMiddle, 15, 0, 21, true,
+            "HP|MP|TP|攻撃|防御|魔力|精神|速さ" },
+        // The four information rows write their captions from x 500 and their values up to x 795.
+        { "img2/Menu/Status_Other5.png", PieceKind::Plate, 490, 0, 306, 22 },
+    };
+
+} // namespace
+
+bool SheetPiece::Paints(const std::string& file) const
+{
+    const std::string_view pattern(path);
+    return pattern.ends_with('*') ? file.starts_with(pattern.substr(0, pattern.size() - 1)) : file == pattern;
+}
+
+std::vector<SheetPiece> SheetPieces(const std::string& path)
+{
+    std::vector<SheetPiece> pieces;
+    std::ranges::copy_if(kPieces, std::back_inserter(pieces), [&](const SheetPiece& p) { return p.Paints(path); });
+    return pieces;
+}
+
+std::span<const SheetPiece> AllSheetPieces()
+{
+    return kPieces;
+}
+
+} // namespace assets

@@ -1,0 +1,89 @@
+#include "persistence/file_store.h"
+
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+class DiskFileStore final : public FileStore {
+public:
+    std::FILE* Open(const std::filesystem::path& path, const char* mode) override
+    {
+        return std::fopen(path.c_str(), mode);
+    }
+
+    FileEntry Look(const std::filesystem::path& path) override
+    {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status))
+            return {};
+        if (!std::filesystem::is_regular_file(status))
+            return { FileEntry::Kind::Other };
+        const uintmax_t size = std::filesystem::file_size(path, error);
+        return error ? FileEntry{ FileEntry::Kind::Other } : FileEntry{ FileEntry::Kind::File, size };
+    }
+
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        return std::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    bool Exchange(const std::filesystem::path& a, const std::filesystem::path& b) override
+    {
+        return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+    }
+
+    void RemoveAll(const std::filesystem::path& path) override
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+
+    void CreateFolders(const std::filesystem::path& path) override
+    {
+        std::error_code error;
+        std::filesystem::create_directories(path, error);
+    }
+
+    bool SyncFile(std::FILE* file) override { return fsync(fileno(file)) == 0; }
+
+    void SyncFolder(const std::filesystem::path& folder) override
+    {
+        const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
+    }
+
+    bool SyncFileSystem(const std::filesystem::path& folder) override
+    {
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        const bool synced = fd >= 0 && syncfs(fd) == 0;
+        if (fd >= 0)
+            close(fd);
+        return synced;
+    }
+};
+
+DiskFileStore disk;
+FileStore* current = &disk;
+
+} // namespace
+
+FileStore& Files()
+{
+    return *current;
+}
+
+void UseFileStore(FileStore* store)
+{
+    current = store != nullptr ? store : &disk;
+}
+
+StoredFile OpenStored(const std::filesystem::path& path, const char* mode)
+{
+    return StoredFile(Files().Open(path, mode));
+}

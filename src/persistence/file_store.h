@@ -1,0 +1,51 @@
+// Where the save code's files live. The game keeps them on disk; a store in memory can take its place, so that a
+// program that loads thousands of saves a second (a fuzz target) pays for no system call and no sync.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+/// What a path names in a store.
+struct FileEntry {
+    enum class Kind { Missing, File, Other };
+    Kind kind = Kind::Missing;
+    uintmax_t size = 0; // of a file only
+};
+
+/// The file operations the save code uses, with the semantics of their POSIX counterparts.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    /// Opens a file as std::fopen does with "rb" or "wb"; null when it cannot be opened.
+    virtual std::FILE* Open(const std::filesystem::path& path, const char* mode) = 0;
+    virtual FileEntry Look(const std::filesystem::path& path) = 0;
+    /// Renames a file or a folder, replacing a file (or an empty folder) at `to`; false when it failed.
+    virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    /// Swaps two folders in one step; false when they could not be swapped that way, and nothing changed.
+    virtual bool Exchange(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
+    /// Removes a file, or a folder with everything in it; nothing there is no failure.
+    virtual void RemoveAll(const std::filesystem::path& path) = 0;
+    /// Creates a folder and the missing folders on its way.
+    virtual void CreateFolders(const std::filesystem::path& path) = 0;
+    /// Puts a file opened by Open for writing, and flushed, on disk; false when it failed.
+    virtual bool SyncFile(std::FILE* file) = 0;
+    /// Puts a folder's entries (the renames into it) on disk.
+    virtual void SyncFolder(const std::filesystem::path& folder) = 0;
+    /// Puts everything written to the file system holding `folder` on disk; false when it failed.
+    virtual bool SyncFileSystem(const std::filesystem::path& folder) = 0;
+};
+
+/// The store the save code uses: the disk unless UseFileStore put another in its place.
+FileStore& Files();
+/// Puts `store` in place of the disk (null puts the disk back). The store must outlive its use.
+void UseFileStore(FileStore* store);
+
+/// A file opened through Files(), closed when it goes.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using StoredFile = std::unique_ptr<std::FILE, FileCloser>;
+StoredFile OpenStored(const std::filesystem::path& path, const char* mode);

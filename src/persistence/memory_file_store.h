@@ -1,0 +1,43 @@
+// A file store held in memory, for programs that load and save far more often than a disk could sync.
+#pragma once
+
+#include "persistence/file_store.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Files and folders in memory, by their full path. A file opened for reading keeps the bytes it was opened on, as
+/// an open file keeps its contents when it is replaced on disk. Syncs cost nothing.
+class MemoryFileStore final : public FileStore {
+public:
+    std::FILE* Open(const std::filesystem::path& path, const char* mode) override;
+    FileEntry Look(const std::filesystem::path& path) override;
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    bool Exchange(const std::filesystem::path& a, const std::filesystem::path& b) override;
+    void RemoveAll(const std::filesystem::path& path) override;
+    void CreateFolders(const std::filesystem::path& path) override;
+    bool SyncFile(std::FILE*) override { return true; }
+    void SyncFolder(const std::filesystem::path&) override {}
+    bool SyncFileSystem(const std::filesystem::path& folder) override;
+
+    /// Puts a file with these bytes at `path`, creating the folders on its way.
+    void Put(const std::filesystem::path& path, std::string_view bytes);
+    /// The bytes of the file at `path`, or nothing.
+    std::optional<std::string> Get(const std::filesystem::path& path) const;
+
+    using Bytes = std::shared_ptr<std::string>;
+
+private:
+    bool IsFolder(const std::string& path) const { return folders.contains(path); }
+    bool IsEmptyFolder(const std::string& folder) const;
+    /// Moves every file and folder under `from` to the same place under `to`.
+    void MoveTree(const std::string& from, const std::string& to);
+
+    std::map<std::string, Bytes> files;
+    std::set<std::string> folders;
+};

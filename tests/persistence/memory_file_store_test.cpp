@@ -1,0 +1,97 @@
+#include "persistence/memory_file_store.h"
+#include "persistence/slot_paths.h"
+#include "slot_world.h"
+
+namespace {
+
+std::string ReadAll(std::FILE* file)
+{
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    return text;
+}
+
+TEST(MemoryFileStoreTest, FoldersMoveWholeAndRefuseWhatTheDiskRefuses)
+{
+    MemoryFileStore store;
+    store.Put("/g/save/save1/A.vqs", "old");
+    store.Put("/g/save/save1.new/A.vqs", "new");
+    store.Put("/g/save/save1.new/sub/B.vqs", "b");
+
+    EXPECT_EQ(store.Open("/g/missing/C.vqs", "wb"), nullptr) << "no folder to hold it";
+    EXPECT_FALSE(store.Rename("/g/save/save1.new", "/g/save/save1")) << "onto a folder that holds files";
+    ASSERT_TRUE(store.Exchange("/g/save/save1.new", "/g/save/save1"));
+    EXPECT_EQ(store.Get("/g/save/save1/A.vqs"), "new");
+    EXPECT_EQ(store.Get("/g/save/save1/sub/B.vqs"), "b");
+    EXPECT_EQ(store.Get("/g/save/save1.new/A.vqs"), "old");
+    EXPECT_EQ(store.Look("/g/save/save1.new/sub").kind, FileEntry::Kind::Missing);
+
+    store.RemoveAll("/g/save/save1.new");
+    ASSERT_TRUE(store.Rename("/g/save/save1", "/g/save/save2"));
+    EXPECT_EQ(store.Look("/g/save/save1").kind, FileEntry::Kind::Missing);
+    EXPECT_EQ(store.Look("/g/save/save2/sub").kind, FileEntry::Kind::Other);
+    const FileEntry moved = store.Look("/g/save/save2/sub/B.vqs");
+    EXPECT_EQ(moved.kind, FileEntry::Kind::File);
+    EXPECT_EQ(moved.size, 1u);
+}
+
+TEST(MemoryFileStoreTest, AReaderKeepsTheBytesItOpenedWhenTheFileIsReplaced)
+{
+    MemoryFileStore store;
+    store.Put("/g/a.txt", "first");
+    const StoredFile reader(store.Open("/g/a.txt", "rb"));
+    ASSERT_NE(reader, nullptr);
+    const StoredFile writer(store.Open("/g/a.txt", "wb"));
+    ASSERT_NE(writer, nullptr);
+    std::fputs("second", writer.get());
+    std::fflush(writer.get());
+    EXPECT_EQ(ReadAll(reader.get()), "first");
+    EXPECT_EQ(store.Get("/g/a.txt"), "second");
+    std::fseek(writer.get(), 1, SEEK_SET);
+    std::fputc('E', writer.get());
+    std::fflush(writer.get());
+    EXPECT_EQ(store.Get("/g/a.txt"), "sEcond");
+}
+
+class MemorySlotTest : public SlotWorld {
+protected:
+    ~MemorySlotTest() override { UseFileStore(nullptr); }
+
+    /// The store holds the explored maps that are on disk, as the game folder does.
+    void UseMemory()
+    {
+        for (int floor = 1; floor <= 21; ++floor) {
+            const Bytes map = ReadBytes(ExploredMap(floor));
+            store.Put(ExploredMap(floor), std::string(map.begin(), map.end()));
+        }
+        UseFileStore(&store);
+    }
+
+    MemoryFileStore store;
+};
+
+TEST_F(MemorySlotTest, ASlotInMemoryHoldsTheBytesOfTheSlotOnDiskAndLeavesTheDiskAlone)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(2));
+    const auto onDisk = FolderContents(Root() / "save" / "save2");
+    std::filesystem::remove_all(Root() / "save" / "save2");
+    const SavedState saved = CaptureSavedState(system());
+
+    UseMemory();
+    ASSERT_TRUE(system().SaveSlot(2));
+    ASSERT_TRUE(system().SaveSlot(2)) << "the second save swaps the folders";
+    EXPECT_FALSE(std::filesystem::exists(Root() / "save" / "save2"));
+    for (const auto& [name, bytes] : onDisk)
+        EXPECT_EQ(store.Get(SlotPath(2, name)), std::string(bytes.begin(), bytes.end())) << name;
+    EXPECT_EQ(store.Look(Root() / "save" / "save2.new").kind, FileEntry::Kind::Missing);
+
+    ASSERT_TRUE(system().LoadSlot(0));
+    ASSERT_NE(CaptureSavedState(system()), saved);
+    ASSERT_TRUE(system().LoadSlot(2));
+    EXPECT_EQ(CaptureSavedState(system()), saved);
+    EXPECT_EQ(SlotUsedMark(2), 1);
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers)
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
-# make fuzz-long runs each fuzz target for FUZZ_LONG_SECONDS seconds
+# make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
 # make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on (add
 #             SOAK_BUILD=build-asan after `make test-asan` to run it under the sanitizers)
@@ -43,6 +43,7 @@ test: test-fast test-asan
 # what it finds in build-fuzz/corpus/<target>.
 FUZZ_SECONDS ?= 5
 FUZZ_LONG_SECONDS ?= 3600
+FUZZ_LONG_RUNS ?= 10000000
 FUZZ_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fuzz-build: build
 	CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -54,14 +55,14 @@ define run_fuzzers
 		name=$$(basename "$$f"); mkdir -p "build-fuzz/corpus/$$name"; \
 		echo "$$f"; LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
 		"$$f" "build-fuzz/corpus/$$name" $$([ -d "fuzz/corpus/$$name" ] && echo "fuzz/corpus/$$name") \
-		-max_total_time=$(1) -print_final_stats=1 || exit 1; done
+		-max_total_time=$(1) $(2) -print_final_stats=1 || exit 1; done
 endef
 
 fuzz: fuzz-build
 	$(call run_fuzzers,$(FUZZ_SECONDS))
 
 fuzz-long: fuzz-build
-	$(call run_fuzzers,$(FUZZ_LONG_SECONDS))
+	$(call run_fuzzers,$(FUZZ_LONG_SECONDS),-runs=$(FUZZ_LONG_RUNS))
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

@@ -4,7 +4,11 @@
 // The party attacks through the command menu, with stats that grow with the square of the floor, as the deep
 // floors' defences do: with a gentler growth a plain attack scratches 1 point a hit and most battles on
 // floors 4 and deeper ran into the frame limit. A battle still running after kFrameLimit frames (100 seconds of
-// play) is given up and counted as stalled.
+// play) is given up and counted as stalled. The stalls that remain (3 to 4 in 100, on floors 8 to 11 and 16) meet
+// the rare tenth variants of those floors' tables: a defence of 160,000 to 1,000,000 (194, 214, 240) leaves each
+// hit the least damage, 0 or 1, and 113's evasion of 77 turns most hits aside. The party always strikes the first
+// enemy, so one such enemy holds the whole battle, while the party's own defence takes their hits down to as
+// little. The battle itself goes on: an action is served about every 94 frames up to the limit.
 //
 // The game's state is global (one platform, one generator), so battles run side by side in worker processes, not
 // threads: each worker starts its own platform and game and plays every jobs-th battle. Battle i seeds the

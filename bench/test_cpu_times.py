@@ -31,7 +31,7 @@ def list_tests(build):
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         tests.append({"name": test["name"], "command": test["command"], "labels": props.get("LABELS", []),
                       "env": props.get("ENVIRONMENT", []), "cwd": props.get("WORKING_DIRECTORY", build),
-                      "locks": props.get("RESOURCE_LOCK", [])})
+                      "locks": props.get("RESOURCE_LOCK", []), "setup": bool(props.get("FIXTURES_SETUP"))})
     return tests
 
 
@@ -85,8 +85,10 @@ def main():
     for test in tests:
         for resource in test["locks"]:
             resource_locks.setdefault(resource, threading.Lock())
+    # Fixture setups (the smoke runs' game folder) first, as ctest runs them before the tests that need them.
     with ThreadPoolExecutor(max_workers=args.j) as pool:
-        results = list(pool.map(run, tests))
+        results = list(pool.map(run, [t for t in tests if t["setup"]]))
+        results += list(pool.map(run, [t for t in tests if not t["setup"]]))
 
     if args.csv:
         with open(args.csv, "w") as out:

@@ -1,6 +1,8 @@
 // One frame of the title's animated menu through the real frame loop on the headless backend, with the blur and
-// glow pass on and off.
+// glow pass on and off; and the time from the platform's start to the title's first frame on a generated game
+// folder, every picture of the game loaded on the way, with drawing on as in a window.
 #include "app/game.h"
+#include "generated_game_bench.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -67,6 +69,22 @@ void BM_TitleFrame(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_TitleFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstTitleFrame(benchmark::State& state)
+{
+    GeneratedBenchFolder();
+    for (auto _ : state) {
+        EffectScreens screens;
+        if (!StartHeadlessOnGeneratedGame(state, screens))
+            return;
+        {
+            Game game(screens);
+            game.Frame();
+        }
+        dx_end();
+    }
+}
+BENCHMARK(BM_StartToFirstTitleFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 // A load opens a hundred small files, each with a fresh stdio buffer: filling every new allocation and holding freed
 // memory in a large quarantine, as the sanitizer does by default, cost more than the load itself (a smaller
@@ -90,15 +89,6 @@ inline void WriteFuzzFile(const std::string& path, const uint8_t* data, size_t s
     Files().CreateFolders(std::filesystem::path(path).parent_path());
     if (const StoredFile file = OpenStored(path, "wb"))
         std::fwrite(data, 1, size, file.get());
-}
-
-inline std::vector<uint8_t> ReadFuzzFile(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    if (const StoredFile file = OpenStored(path, "rb"))
-        for (int c; (c = std::fgetc(file.get())) != EOF;)
-            bytes.push_back(static_cast<uint8_t>(c));
-    return bytes;
 }
 
 /// A path of the game folder.

@@ -27,15 +27,15 @@ std::string SlotFile(size_t chosen)
 }
 
 // The files of a new game saved at once; each input changes one of them and puts it back afterwards.
-const std::vector<std::vector<uint8_t>>& PristineFiles()
+const std::vector<std::vector<unsigned char>>& PristineFiles()
 {
     static const auto files = [] {
         CSystem& system = FuzzWorld(FuzzFiles::InMemory);
         system.LoadSlot(0);
         system.SaveSlot(1);
-        std::vector<std::vector<uint8_t>> bytes;
+        std::vector<std::vector<unsigned char>> bytes;
         for (size_t i = 0; i < kPartyFileCount + kCharacterFiles; ++i)
-            bytes.push_back(ReadFuzzFile(SlotFile(i)));
+            bytes.push_back(ReadStoredFile(SlotFile(i)));
         return bytes;
     }();
     return files;

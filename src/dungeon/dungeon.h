@@ -73,6 +73,10 @@ public:
     /// a floor outside 1 to 40, leaves all-zero layers and says so on standard error; a missing explored file
     /// means nothing explored.
     void ReadFloorMaps(int floor);
+    /// True, with a message on stderr, when the floor's walkable or decoration map is there but is not a floor map
+    /// (the start-up check saw it whole, so it was damaged since): the caller keeps the party out of the floor
+    /// instead of letting it walk an empty one.
+    bool FloorMapsDamaged(int floor) const;
     /// Writes `ExploredMap` to data/ODnn.txt ("#" explored, "." not, CR LF line ends), replacing the file whole.
     /// Returns false (and says so on standard error) when it could not be written.
     bool WriteExploredMap(int floor);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -25,8 +26,10 @@ std::optional<std::string> ReadSmallFile(const std::string& path, bool& tooLarge
     return text;
 }
 
-// Reads one layer. Missing: false with `missing` set; malformed: a message, false. The layer is all 0 unless true.
-bool ReadLayer(const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer, bool& missing)
+// Reads one layer. Missing: false with `missing` set; malformed: false with `error` saying how. The layer is all 0
+// unless true.
+bool ReadLayer(
+    const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer, bool& missing, std::string& error)
 {
     layer = {};
     bool tooLarge = false;
@@ -34,9 +37,16 @@ bool ReadLayer(const std::string& relativePath, FloorMapKind kind, CDungeon::Lay
     missing = !text;
     if (missing)
         return false;
-    std::string error = "the file is far larger than a floor map";
-    if (!tooLarge && ParseFloorMap(*text, kind, layer, error))
-        return true;
+    error = "the file is far larger than a floor map";
+    return !tooLarge && ParseFloorMap(*text, kind, layer, error);
+}
+
+// ReadLayer, saying on stderr when the file is there but is not a floor map.
+bool ReadLayerOrSay(const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer, bool& missing)
+{
+    std::string error;
+    if (ReadLayer(relativePath, kind, layer, missing, error) || missing)
+        return !missing;
     std::fprintf(
         stderr, "floor map %s is not a floor map (%s); it is read as empty\n", relativePath.c_str(), error.c_str());
     return false;
@@ -57,13 +67,13 @@ void CDungeon::ReadFloorMaps(int floor)
     for (const auto& [prefix, kind, layer] :
         { std::tuple{ "TD", kWalkableKind, &WalkableMap }, std::tuple{ "MD", kDecorationKind, &DecorationMap } }) {
         const std::string path = FloorMapPath(prefix, floor);
-        const bool read = ReadLayer(path, kind, *layer, missing);
+        const bool read = ReadLayerOrSay(path, kind, *layer, missing);
         if (!read && missing)
             std::fprintf(stderr, "floor map %s is missing; it is read as empty\n", path.c_str());
         walkableRead = walkableRead || (read && layer == &WalkableMap);
     }
     // A floor the party has never seen may have no explored file yet: nothing is explored.
-    ReadLayer(FloorMapPath("OD", floor), kExploredKind, ExploredMap, missing);
+    ReadLayerOrSay(FloorMapPath("OD", floor), kExploredKind, ExploredMap, missing);
     // A save from before a floor was redrawn may mark rock as explored; the map would show corridors through it.
     // Without a walkable file to go by, the marks are kept: they are the party's record, not the floor's.
     for (int x = 0; x < kMapSize && walkableRead; ++x) {
@@ -72,6 +82,26 @@ void CDungeon::ReadFloorMaps(int floor)
                 ExploredMap[x][y] = 0;
         }
     }
+}
+
+bool CDungeon::FloorMapsDamaged(int floor) const
+{
+    if (floor < 1 || floor > kLastMapFloor)
+        return false;
+    // Read into a scratch layer: the floor the party stands on stays as it is.
+    const auto scratch = std::make_unique<Layer>();
+    for (const auto& [prefix, kind] : { std::pair{ "TD", kWalkableKind }, std::pair{ "MD", kDecorationKind } }) {
+        const std::string path = FloorMapPath(prefix, floor);
+        bool missing = false;
+        std::string error;
+        if (!ReadLayer(path, kind, *scratch, missing, error) && !missing) {
+            std::fprintf(stderr,
+                "floor %d cannot be entered: its map %s is damaged (%s); the party stays where it is\n", floor,
+                path.c_str(), error.c_str());
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CDungeon::WriteExploredMap(int floor)

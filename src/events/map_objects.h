@@ -14,9 +14,14 @@ protected:
     }
     /// Loads the message pictures and the alert band on the loading frame.
     void LoadAlert();
+    /// Where the party stands before a move to another floor.
+    struct Departure {
+        int floor, x, y, facing;
+    };
+    Departure DeparturePlace() const;
     /// After the floor and cell are set: loads the floor, hands it to its title sequence and marks the arrival cell
-    /// explored.
-    void ArriveOnFloor();
+    /// explored. A floor whose maps are damaged is not entered: the party is put back at `from`.
+    void ArriveOnFloor(const Departure& from);
     /// The frame of the map objects that move the party: counts the frame, draws the view, the portraits and the
     /// window (no veil).
     void BeginPlainFrame();

@@ -122,6 +122,7 @@ int CEvent14::Run()
     if (StepFrame < 60)
         return 0;
     dungeon->WriteExploredMap(dungeon->Floor);
+    const Departure from = DeparturePlace();
     switch (Param) {
     case 1701:
         --dungeon->Floor;
@@ -135,6 +136,6 @@ int CEvent14::Run()
         break;
     default: --dungeon->Floor; break;
     }
-    ArriveOnFloor();
+    ArriveOnFloor(from);
     return 1;
 }

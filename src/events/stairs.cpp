@@ -30,8 +30,20 @@ void CMapObject::LoadAlert()
     LoadImage(0, "img1/Event/Alert.png");
 }
 
-void CMapObject::ArriveOnFloor()
+CMapObject::Departure CMapObject::DeparturePlace() const
 {
+    return { dungeon->Floor, dungeon->PosX, dungeon->PosY, dungeon->Facing };
+}
+
+void CMapObject::ArriveOnFloor(const Departure& from)
+{
+    if (dungeon->FloorMapsDamaged(dungeon->Floor)) {
+        dungeon->Floor = from.floor;
+        dungeon->PosX = from.x;
+        dungeon->PosY = from.y;
+        dungeon->Facing = from.facing;
+        system->PlaySe(system->SeError);
+    }
     dungeon->LoadFloor(dungeon->Floor);
     dungeon->DungeonState = CDungeon::kStateIntro;
     system->SceneFrame = 0;
@@ -73,6 +85,7 @@ int CStairs::Run()
 void CStairs::ChangeFloor()
 {
     dungeon->WriteExploredMap(dungeon->Floor);
+    const Departure from = DeparturePlace();
     if (const StairsRow* row = FindStairs(up ? std::span(kUpStairs) : std::span(kDownStairs), Param)) {
         dungeon->Floor = row->floor;
         dungeon->PosX = row->x;
@@ -89,5 +102,5 @@ void CStairs::ChangeFloor()
             eventList->ArmAddedContentFlags();
         }
     }
-    ArriveOnFloor();
+    ArriveOnFloor(from);
 }

@@ -87,3 +87,12 @@ StoredFile OpenStored(const std::filesystem::path& path, const char* mode)
 {
     return StoredFile(Files().Open(path, mode));
 }
+
+std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path)
+{
+    std::vector<unsigned char> bytes;
+    if (const StoredFile file = OpenStored(path, "rb"))
+        for (int c; (c = std::fgetc(file.get())) != EOF;)
+            bytes.push_back(static_cast<unsigned char>(c));
+    return bytes;
+}

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 /// What a path names in a store.
 struct FileEntry {
@@ -49,3 +50,5 @@ struct FileCloser {
 };
 using StoredFile = std::unique_ptr<std::FILE, FileCloser>;
 StoredFile OpenStored(const std::filesystem::path& path, const char* mode);
+/// The bytes of a file through Files(); empty when it cannot be opened.
+std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path);

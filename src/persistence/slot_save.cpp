@@ -40,15 +40,6 @@ std::vector<unsigned char> HeaderBytes(CSystem& system)
     return bytes;
 }
 
-std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& path)
-{
-    std::vector<unsigned char> bytes;
-    if (const StoredFile file = OpenStored(path, "rb"))
-        for (int c; (c = std::fgetc(file.get())) != EOF;)
-            bytes.push_back(static_cast<unsigned char>(c));
-    return bytes;
-}
-
 bool Reported(bool written, const char* what, int slot)
 {
     if (!written)
@@ -86,7 +77,7 @@ bool CSystem::SaveSlotHeader(int slot)
         return false;
     // SaveSlot put the header in with the rest of the slot: when it already holds these bytes the save is complete,
     // and a failure to write them again must not report it as failed.
-    if (ReadWholeFile(SlotFile(slot, kHeaderName)) == HeaderBytes(*this))
+    if (ReadStoredFile(SlotFile(slot, kHeaderName)) == HeaderBytes(*this))
         return true;
     return Reported(WriteSlotFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), *this), "header", slot);
 }

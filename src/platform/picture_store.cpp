@@ -15,8 +15,9 @@ namespace {
     struct Entry {
         std::shared_ptr<Surface> owner; // null once deleted
         PictureView view;
-        // The file of a picture loaded with drawing off, whose pixels are decoded only when drawing is on: a run
-        // that never draws never pays for them. Shared by the cells of one file.
+        // The file of a picture whose pixels are not decoded yet: they are decoded when the picture is first used
+        // with drawing on, so the first frame waits only for the pictures it draws and a run that never draws never
+        // pays for them. Shared by the cells of one file.
         std::shared_ptr<const std::string> undecoded;
     };
 
@@ -25,7 +26,7 @@ namespace {
     int livePictures = 0;
     int liveScreens = 0;
 
-    // With drawing off only the size is read; `undecoded` then names the file to decode later.
+    // Only the size is read; `undecoded` then names the file to decode later.
     bool LoadSurface(const char* path, Surface& surface, std::shared_ptr<const std::string>& undecoded)
     {
         if (path == nullptr)
@@ -38,14 +39,11 @@ namespace {
             return false;
         }
         std::string error;
-        const bool read = DrawingOn() ? ReadPng(resolved, surface, error)
-                                      : ReadPngSize(resolved, surface.width, surface.height, error);
-        if (!read) {
+        if (!ReadPngSize(resolved, surface.width, surface.height, error)) {
             std::fprintf(stderr, "cannot load picture %s: %s\n", path, error.c_str());
             return false;
         }
-        if (!DrawingOn())
-            undecoded = std::make_shared<const std::string>(std::move(resolved));
+        undecoded = std::make_shared<const std::string>(std::move(resolved));
         return true;
     }
 
@@ -79,18 +77,24 @@ namespace {
         entry.view.opaque = RectIsOpaque(surface, view.x, view.y, view.width, view.height);
         entry.undecoded.reset();
     }
+
+    Entry* FindEntry(int handle)
+    {
+        if (handle <= 0 || size_t(handle) > entries.size())
+            return nullptr;
+        Entry& entry = entries[size_t(handle) - 1];
+        return entry.owner ? &entry : nullptr;
+    }
 } // namespace
 
 PictureView* FindPicture(int handle)
 {
-    if (handle <= 0 || size_t(handle) > entries.size())
+    Entry* entry = FindEntry(handle);
+    if (!entry)
         return nullptr;
-    Entry& entry = entries[size_t(handle) - 1];
-    if (!entry.owner)
-        return nullptr;
-    if (entry.undecoded && DrawingOn())
-        Decode(entry);
-    return &entry.view;
+    if (entry->undecoded && DrawingOn())
+        Decode(*entry);
+    return &entry->view;
 }
 
 int AddPicture(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen)
@@ -169,18 +173,18 @@ int dx_make_screen(int width, int height, int)
 
 void dx_delete_image(int handle, int)
 {
-    if (handle <= 0 || size_t(handle) > platform::entries.size())
+    platform::Entry* entry = platform::FindEntry(handle);
+    if (!entry)
         return;
-    platform::Entry& entry = platform::entries[size_t(handle) - 1];
-    if (!entry.owner)
-        return;
-    --(entry.view.screen ? platform::liveScreens : platform::livePictures);
-    entry.owner.reset();
+    --(entry->view.screen ? platform::liveScreens : platform::livePictures);
+    entry->owner.reset();
 }
 
 void dx_get_image_size(int handle, int* width, int* height)
 {
-    const platform::PictureView* view = platform::FindPicture(handle);
+    // The size is known from the file's header: asking for it decodes nothing.
+    const platform::Entry* entry = platform::FindEntry(handle);
+    const platform::PictureView* view = entry ? &entry->view : nullptr;
     if (width)
         *width = view ? view->width : 0;
     if (height)

@@ -100,16 +100,9 @@ void Play(const Pool& pool, const CSystem& system, int picture, int divisor, int
 
 void SpawnMote(const Pool& pool, int x, int y, int scaleBase, int scaleRange)
 {
-    using namespace rising_mote;
     if (int* p = pool.Spawn()) {
-        p[kX] = (x + dx_get_rand(140) - 70) * 1000;
-        p[kY] = (y + dx_get_rand(200) - 140) * 1000;
-        p[kHeading] = 2400 + dx_get_rand(600);
-        p[kSpeed] = 2400 + dx_get_rand(2400);
-        p[kScale] = scaleBase + dx_get_rand(scaleRange);
-        p[kAngle] = dx_get_rand(3599);
-        p[kTilt] = dx_get_rand(400) - 200;
-        p[kStrength] = 255 + dx_get_rand(200);
+        const int px = (x + dx_get_rand(140) - 70) * 1000;
+        rising_mote::Start(p, px, (y + dx_get_rand(200) - 140) * 1000, { 2400, 2400, scaleBase, scaleRange });
     }
 }
 

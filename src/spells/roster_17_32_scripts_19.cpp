@@ -194,15 +194,8 @@ void CSpell_00593::DrawFrame(int f)
     const Pool motes(AnimWork, 100, 499);
     if (f <= 49) {
         motes.Spawn(2, [&](int* p) {
-            using namespace rising_mote;
-            p[kX] = (100 + dx_get_rand(600)) * 1000;
-            p[kY] = (ty - 70 + dx_get_rand(80)) * 1000;
-            p[kHeading] = 2400 + dx_get_rand(600);
-            p[kSpeed] = 1600 + dx_get_rand(5400);
-            p[kScale] = 1000 + dx_get_rand(1500);
-            p[kAngle] = dx_get_rand(3599);
-            p[kTilt] = dx_get_rand(400) - 200;
-            p[kStrength] = 255 + dx_get_rand(200);
+            const int x = (100 + dx_get_rand(600)) * 1000;
+            rising_mote::Start(p, x, (ty - 70 + dx_get_rand(80)) * 1000, { 1600, 5400 });
         });
     }
     rising_mote::Play(motes, *system, pictures[4], { 104 });

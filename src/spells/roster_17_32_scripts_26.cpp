@@ -1,6 +1,7 @@
 // The scripts of roster character 26: 625 (slashes closing on the target, then beams and rings), 626 (dust
 // thrown out and pulled back in, seals and a heavy blast) and 627 (a pillar and shackles stacked on the target).
 #include "platform/dx.h"
+#include "spells/layers.h"
 #include "spells/roster_17_32_kit.h"
 #include "spells/roster_17_32_spells.h"
 #include "system/system.h"
@@ -53,31 +54,11 @@ void CSpell_00625::DrawFrame(int f)
         SpawnBeams(beams, 32, tx, ty - 40, 100, 200, 3, 1, 16);
     PlayBeams(beams, *system, pictures);
 
-    // Slashes: { age, centre x, centre y, radius, direction (degrees), scale, shrink, strength, life }.
-    enum : int { kAge, kCx, kCy, kRadius, kDir, kScale, kShrink, kStrength, kLife };
+    // Slashes close in on the target as converging motes.
     const Pool slashes(AnimWork, 0, 99);
-    if (f <= 24) {
-        slashes.Spawn(2, [&](int* p) {
-            p[kCx] = tx * 100;
-            p[kCy] = ty * 100 - 4000;
-            p[kRadius] = 20000 + dx_get_rand(20000);
-            p[kDir] = dx_get_rand(359);
-            p[kScale] = 100 + dx_get_rand(400);
-            p[kShrink] = 2 + dx_get_rand(8);
-            p[kStrength] = 280;
-            p[kLife] = 10 + dx_get_rand(25);
-        });
-    }
-    slashes.ForEachLive([&](int* p) {
-        const ScreenPoint at = Polar(p[kCx], p[kCy], p[kDir], kRadiansPerDegree, p[kRadius]);
-        AddDraw(*system, at.x / 100, at.y / 100, p[kScale] / 1000.0, 0, pictures[0], p[kStrength]);
-        ++p[kAge];
-        p[kRadius] = p[kRadius] * 100 / (100 + p[kShrink]);
-        p[kScale] = p[kScale] * 100 / (100 + p[kShrink]);
-        p[kStrength] -= 10;
-        if (p[kAge] >= p[kLife])
-            p[kAge] = 0;
-    });
+    if (f <= 24)
+        slashes.Spawn(2, [&](int* p) { converging_mote::Start(p, tx * 100, ty * 100 - 4000, 2, 8); });
+    converging_mote::Play(slashes, *system, pictures[0]);
     const Pool rings(AnimWork, 200, 499);
     if (f >= 35 && f <= 41) {
         for (int i = 0; i < 10; ++i)

@@ -4,6 +4,7 @@
 // bursting into halos and rays), 656 (a mass falling onto the row and two waves running out of it), 657 (wind
 // columns and motes) and 658 (rising motes on the ally).
 #include "platform/dx.h"
+#include "spells/enemy_skill_kit.h"
 #include "spells/roster_17_32_kit.h"
 #include "spells/roster_17_32_spells.h"
 #include "system/system.h"
@@ -137,33 +138,16 @@ void CSpell_00652::DrawFrame(int f)
 void CSpell_00653::DrawFrame(int f)
 {
     const int ty = TargetY();
-    // Clouds: { age, x, y, speed, heading (degrees), size, strength, step, phase, angle (degrees) }; each fades in
-    // by its step to 90 and out by half of it.
-    enum : int { kAge, kX, kY, kSpeed, kHeading, kSize, kStrength, kStep, kPhase, kAngle };
+    // Clouds are puffs: each fades in by its step to 90 and out by half of it.
+    using namespace puff;
     const Pool clouds(AnimWork, 0, 99);
-    if (f <= 29) {
-        clouds.Spawn(4, [&](int* p) {
-            p[kX] = (50 + dx_get_rand(750)) * 100;
-            p[kY] = (ty + 100 - dx_get_rand(200)) * 100;
-            p[kSpeed] = 400 + dx_get_rand(400);
-            p[kHeading] = dx_get_rand(359);
-            p[kSize] = 10 + dx_get_rand(60);
-            p[kStrength] = 0;
-            p[kStep] = 4 + dx_get_rand(2);
-            p[kPhase] = 0;
-            p[kAngle] = dx_get_rand(359);
-        });
-    }
+    if (f <= 29)
+        clouds.Spawn(4, [&](int* p) { Start(p, ty, 10, 60); });
     clouds.ForEachLive([&](int* p) {
         const int x = p[kX] / 100, y = p[kY] / 100;
         AddDraw(*system, x, y, p[kSize] / 90.0, Deg(p[kAngle]), pictures[0], 2 * p[kStrength] / 3);
         AlphaDraw(*system, x, y, p[kSize] / 140.0, Deg(p[kAngle]), pictures[1], p[kStrength] / 2);
-        ++p[kAge];
-        MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
-        p[kSpeed] = p[kSpeed] * 95 / 100;
-        p[kStrength] += p[kPhase] == 0 ? p[kStep] : -(p[kStep] / 2);
-        if (p[kPhase] == 0 && p[kStrength] >= 90)
-            p[kPhase] = 1;
+        Step(p);
     });
 }
 

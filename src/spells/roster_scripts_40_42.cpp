@@ -184,15 +184,8 @@ void CSpell_00708::DrawFrame(int f)
     const Pool motes(AnimWork, 500, 699);
     if (f <= 79) {
         motes.Spawn(5, [&](int* p) {
-            using namespace rising_mote;
-            p[kX] = dx_get_rand(800) * 1000;
-            p[kY] = dx_get_rand(600) * 1000;
-            p[kHeading] = dx_get_rand(600) + 2400;
-            p[kSpeed] = dx_get_rand(2400) + 400;
-            p[kScale] = dx_get_rand(1000) + 400;
-            p[kAngle] = dx_get_rand(3599);
-            p[kTilt] = dx_get_rand(400) - 200;
-            p[kStrength] = dx_get_rand(200) + 255;
+            const int x = dx_get_rand(800) * 1000;
+            rising_mote::Start(p, x, dx_get_rand(600) * 1000, { 400, 2400, 400, 1000 });
         });
     }
     motes.ForEachLive([&](int* p) {

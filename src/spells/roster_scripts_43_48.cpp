@@ -262,15 +262,8 @@ void CSpell_00730::DrawFrame(int f)
     const Pool sparkles(AnimWork, 0, 199);
     if (f <= 65) {
         sparkles.Spawn(2, [&](int* p) {
-            using namespace rising_mote;
-            p[kX] = dx_get_rand(800) * 1000;
-            p[kY] = dx_get_rand(600) * 1000;
-            p[kHeading] = 2400 + dx_get_rand(600);
-            p[kSpeed] = 400 + dx_get_rand(2400);
-            p[kScale] = 400 + dx_get_rand(1000);
-            p[kAngle] = dx_get_rand(3599);
-            p[kTilt] = dx_get_rand(400) - 200;
-            p[kStrength] = 255 + dx_get_rand(200);
+            const int x = dx_get_rand(800) * 1000;
+            rising_mote::Start(p, x, dx_get_rand(600) * 1000, { 400, 2400, 400, 1000 });
         });
     }
     rising_mote::Play(sparkles, *system, pictures[1], { 102 });
@@ -442,15 +435,8 @@ void CSpell_00738::DrawFrame(int f)
     const Pool sparkles(AnimWork, 0, 399);
     if (f <= 49) {
         sparkles.Spawn(2, [&](int* p) {
-            using namespace rising_mote;
-            p[kX] = (100 + dx_get_rand(600)) * 1000;
-            p[kY] = (ty - 70 + dx_get_rand(80)) * 1000;
-            p[kHeading] = 2400 + dx_get_rand(600);
-            p[kSpeed] = 1600 + dx_get_rand(5400);
-            p[kScale] = 1000 + dx_get_rand(1500);
-            p[kAngle] = dx_get_rand(3599);
-            p[kTilt] = dx_get_rand(400) - 200;
-            p[kStrength] = 255 + dx_get_rand(200);
+            const int x = (100 + dx_get_rand(600)) * 1000;
+            rising_mote::Start(p, x, (ty - 70 + dx_get_rand(80)) * 1000, { 1600, 5400 });
         });
     }
     rising_mote::Play(sparkles, *system, pictures[4], { 104 });

@@ -96,8 +96,11 @@ void CSpell_00547::DrawFrame(int f)
     DrawXY(*system, tx, ty, m, m / 3, Deg(5 * f), pictures[0]);
     const Pool motes(AnimWork, 0, 199);
     if (f < 60) {
-        if (int* p = motes.Spawn())
-            rising_mote::Start(p, 1000 * (tx + dx_get_rand(140) - 70), 1000 * (ty + dx_get_rand(200) - 80));
+        if (int* p = motes.Spawn()) {
+            // Two statements: the order of a call's arguments is the compiler's choice, and x draws first.
+            const int x = 1000 * (tx + dx_get_rand(140) - 70);
+            rising_mote::Start(p, x, 1000 * (ty + dx_get_rand(200) - 80));
+        }
     }
     rising_mote::Play(motes, *system, pictures[2], { 104 });
 }

@@ -116,7 +116,7 @@ void CTitle::UpdateNewGame()
     // The town fields stay as they are: a return from the camp menu keeps the hub's cursor.
     system->SceneFrame = 0;
     system->SceneCode = CSystem::kSceneTown;
-    system->LoadSlot(0);
+    town->MapsUnwrittenNotice = system->LoadSlot(0) ? 0 : 1;
 }
 
 void CTitle::UpdateLoadList()

@@ -34,6 +34,11 @@ void CTown::BuildWarpList()
             WarpList[++WarpCount] = row.code;
 }
 
+int CTown::WarpFloor(int code) const
+{
+    return FindWarpRow(code) != nullptr ? code / 100 : dungeon->Floor;
+}
+
 void CTown::WarpTo(int code)
 {
     if (const WarpRow* row = FindWarpRow(code)) {
@@ -95,6 +100,13 @@ void CTown::UpdateDungeonEntry()
     case kStateDeparture: {
         if (f < kDepartureFrames)
             break;
+        if (dungeon->FloorMapsDamaged(WarpFloor(WarpList[WarpCursor + WarpScroll]))) {
+            // The party stays in the town, back at the list.
+            system->PlaySe(system->SeError);
+            EntryState = kFacilityMenu;
+            system->SceneFrame = 0;
+            break;
+        }
         system->SceneFrame = 0;
         system->SceneCode = CSystem::kSceneDungeon;
         dungeon->DungeonState = CDungeon::kStateIntro;

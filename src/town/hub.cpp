@@ -1,8 +1,10 @@
-// The hub: the seven facility rows, its entry sequence, and the achievement notice with its rewards.
+// The hub: the seven facility rows, its entry sequence, the achievement notice with its rewards, and the notice of
+// explored maps a new game could not write.
 #include "menu/menu.h"
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -53,7 +55,15 @@ void CTown::UpdateHub()
             system->PlayBgm(10);
         if (f == 20) {
             system->SceneFrame = 0;
+            HubState = MapsUnwrittenNotice != 0 ? kHubMapsNotice : kHubMenu;
+        }
+        break;
+    case kHubMapsNotice:
+        if (f >= 10 && (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel))) {
+            MapsUnwrittenNotice = 0;
             HubState = kHubMenu;
+            system->SceneFrame = 0;
+            system->PlaySe(system->SeDecide);
         }
         break;
     case kHubMenu:
@@ -187,4 +197,20 @@ void CTown::DrawHub()
         DrawRewardList();
     else if (HubState == kHubRewardApply)
         DrawRewardFade();
+    else if (HubState == kHubMapsNotice)
+        DrawMapsNotice();
+}
+
+void CTown::DrawMapsNotice()
+{
+    {
+        const Blend blend(DX_BLEND_ALPHA, 150);
+        FillScreen(0);
+    }
+    const int f = system->SceneFrame;
+    system->DrawScaledRotated(400, 280, 1.0, f < 5 ? 0.2 * f : 1.0, 0.0, system->AlertPicture, 0);
+    const Blend blend(DX_BLEND_ALPHA, 50 * f);
+    party_draw::Text(128, 244, party_draw::kWhite, system->Font16, "探索済みの地図を保存できませんでした。");
+    party_draw::Text(128, 264, party_draw::kWhite, system->Font16, "data フォルダに書き込めるか確かめてください。");
+    party_draw::Text(128, 284, party_draw::kWhite, system->Font16, "前のゲームの地図が残っている場合があります。");
 }

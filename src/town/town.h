@@ -100,6 +100,7 @@ public:
     static constexpr int kHubNotice = 1000;
     static constexpr int kHubRewardList = 1001;
     static constexpr int kHubRewardApply = 1009;
+    static constexpr int kHubMapsNotice = 1010;
 
     /// Loads the pictures every town screen keeps for the whole run. Touches no other object.
     CTown();
@@ -128,6 +129,8 @@ public:
     /// 1 for every cell unlocked since this game was started or loaded; the notice flashes these.
     int UnlockFlash[200] = {};
     int RewardQueue[kRewardQueueSize] = {};
+    /// 1 when a new game could not write the explored maps: the hub tells the player before its menu opens.
+    int MapsUnwrittenNotice = 0;
     int TownFrame = 0;
 
     // Level-up.
@@ -321,6 +324,8 @@ public:
     /// Puts the party on the floor and cell of a warp code and loads that floor; an unknown code reloads the floor
     /// the dungeon holds.
     void WarpTo(int code);
+    /// The floor a warp code leads to (the current one for a code without a row, as WarpTo keeps it).
+    int WarpFloor(int code) const;
 
     /// 1 when a cell not yet unlocked has its condition met; with apply 1 those cells unlock and queue rewards.
     int CheckAchievements(int apply);
@@ -400,6 +405,7 @@ private:
     void DrawRewardFade();
     void DrawHubNotice();
     void DrawRewardList();
+    void DrawMapsNotice();
     void UpdateSlotPages();
     void DrawSlotPages();
     /// Replaces the unit in battle slot 12 by the listed enemy under the cursor, with its picture.

@@ -45,7 +45,8 @@ inline bool AnyLit(int x1, int y1, int x2, int y2)
 /// references before drawing what they are compared with.
 inline uint32_t ReferencePixel(int alpha, int r, int g, int b, int copies = 1)
 {
-    static const int white = SolidPicture(1, 1);
+    // Made anew each time: every test starts the platform again, which frees the pictures of the one before.
+    const int white = SolidPicture(1, 1);
     dx_clear_screen();
     dx_set_draw_bright(r, g, b);
     dx_set_blend_mode(DX_BLEND_ALPHA, alpha);

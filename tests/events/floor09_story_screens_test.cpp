@@ -6,18 +6,24 @@
 
 namespace {
 
-TEST(Floor09StoryScreens, NeneShedsHerCloakInAWhiteLight)
+class Floor09StoryScreens : public testing::TestWithParam<bool> {
+protected:
+    StoryScreen screen{ 9, GetParam() };
+};
+
+TEST_P(Floor09StoryScreens, NeneShedsHerCloakInAWhiteLight)
 {
-    StoryScreen screen(9);
     ASSERT_TRUE(screen.PlayTo(913, 250, 8));
-    KeepScreenshot("screen-story-nene-cloaked.png");
+    screen.Keep("screen-story-nene-cloaked");
     EXPECT_EQ(screen.story.Running()->Portraits[0].CurrentId, 103);
     ASSERT_TRUE(screen.PlayTo(913, 250, 79));
     EXPECT_GT(LitShareIn(0, 0, 800, 600), 0.95); // the light at its height covers everything
     ASSERT_TRUE(screen.PlayTo(913, 250, 240));
-    KeepScreenshot("screen-story-nene-unveiled.png");
+    screen.Keep("screen-story-nene-unveiled");
     EXPECT_EQ(screen.story.Running()->Portraits[0].CurrentId, 106);
     EXPECT_EQ(screen.story.Running()->SpeakerId, 25);
 }
+
+INSTANTIATE_TEST_SUITE_P(Effects, Floor09StoryScreens, testing::Bool(), EffectsName);
 
 } // namespace

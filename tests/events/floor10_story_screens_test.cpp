@@ -6,14 +6,20 @@
 
 namespace {
 
-TEST(Floor10StoryScreens, TheGuardsJoinUnderOneBannerOfTwoRows)
+class Floor10StoryScreens : public testing::TestWithParam<bool> {
+protected:
+    StoryScreen screen{ 10, GetParam() };
+};
+
+TEST_P(Floor10StoryScreens, TheGuardsJoinUnderOneBannerOfTwoRows)
 {
-    StoryScreen screen(10);
     ASSERT_TRUE(screen.PlayTo(1010, 420, 120));
-    KeepScreenshot("screen-story-guards-join.png");
+    screen.Keep("screen-story-guards-join");
     // Both rows of text lie in the banner's middle, one under the other.
     EXPECT_GT(LitShareIn(300, 250, 500, 266), 0.02);
     EXPECT_GT(LitShareIn(300, 268, 500, 284), 0.02);
 }
+
+INSTANTIATE_TEST_SUITE_P(Effects, Floor10StoryScreens, testing::Bool(), EffectsName);
 
 } // namespace

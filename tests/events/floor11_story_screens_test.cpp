@@ -6,17 +6,23 @@
 
 namespace {
 
-TEST(Floor11StoryScreens, TheMagentaFlashIsSolidAtFirstAndFadesOverTheLine)
+class Floor11StoryScreens : public testing::TestWithParam<bool> {
+protected:
+    StoryScreen screen{ 11, GetParam() };
+};
+
+TEST_P(Floor11StoryScreens, TheMagentaFlashIsSolidAtFirstAndFadesOverTheLine)
 {
-    StoryScreen screen(11);
     ASSERT_TRUE(screen.PlayTo(1114, 100, 5));
-    KeepScreenshot("screen-story-magenta-solid.png");
+    screen.Keep("screen-story-magenta-solid");
     EXPECT_EQ(platform::BackBufferPixel(400, 300) & 0xFFFFFF, 0xFF00FFu);
     EXPECT_EQ(platform::BackBufferPixel(400, 520) & 0xFFFFFF, 0xFF00FFu); // over the window too
     ASSERT_TRUE(screen.PlayTo(1114, 100, 20));
-    KeepScreenshot("screen-story-magenta-fading.png");
+    screen.Keep("screen-story-magenta-fading");
     EXPECT_NE(platform::BackBufferPixel(400, 300) & 0xFFFFFF, 0xFF00FFu);
     EXPECT_GT(StoryScreen::RedOverBlue(0, 0, 800, 430), -40.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Effects, Floor11StoryScreens, testing::Bool(), EffectsName);
 
 } // namespace

@@ -9,15 +9,19 @@
 
 namespace {
 
-TEST(Floor12StoryScreens, FourGuestsStandInTheFrontRow)
+class Floor12StoryScreens : public testing::TestWithParam<bool> {
+protected:
+    StoryScreen screen{ 12, GetParam() };
+};
+
+TEST_P(Floor12StoryScreens, FourGuestsStandInTheFrontRow)
 {
-    StoryScreen screen(12);
     ASSERT_TRUE(screen.PlayTo(1212, 520, 59));
     StoryWorld& story = screen.story;
     story.Frame();
     ASSERT_EQ(story.world.system->SceneCode, CSystem::kSceneBattle);
     screen.BattleFrames(90);
-    KeepScreenshot("screen-story-chapel-guests.png");
+    screen.Keep("screen-story-chapel-guests");
     constexpr int kGuests[] = { 44, 42, 45, 46 };
     for (int slot = 0; slot < 4; ++slot) {
         ASSERT_TRUE(story.world.battle->units[slot]) << slot;
@@ -25,5 +29,7 @@ TEST(Floor12StoryScreens, FourGuestsStandInTheFrontRow)
     }
     EXPECT_GT(LitShareIn(0, 0, 800, 600), 0.1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Effects, Floor12StoryScreens, testing::Bool(), EffectsName);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The cold light of the waking root drawn with the generated pictures, kept (screen-cold-light-*.png,
 // KeepScreenshot) for a person to look at: the steam core tinted blue under the line.
-#include "story_screen_world.h"
 #include "support/screen_look.h"
+#include "support/story_screen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,7 +10,7 @@ namespace {
 
 class ColdLightScreensTest : public testing::TestWithParam<bool> {
 protected:
-    StoryScreenWorld scene{ 13, GetParam() };
+    StoryScreen scene{ 13, GetParam() };
 };
 
 TEST_P(ColdLightScreensTest, TheRootWakesUnderABlueLight)
@@ -20,12 +20,11 @@ TEST_P(ColdLightScreensTest, TheRootWakesUnderABlueLight)
     scene.story.Flag(1312) = 1;
     scene.story.Start(1312, scene.story.world.dungeon->PosX, scene.story.world.dungeon->PosY);
     ASSERT_TRUE(scene.PlayTo(350, 5));
-    KeepScreenshot((std::string("screen-cold-light") + (GetParam() ? "" : "-plain") + ".png").c_str());
+    scene.Keep("screen-cold-light");
     const uint32_t pixel = platform::BackBufferPixel(400, 200);
     EXPECT_GT(pixel & 0xFF, ((pixel >> 16) & 0xFF) + 40) << "blue stands well above red in the light";
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, ColdLightScreensTest, testing::Bool(),
-    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "On" : "Off"); });
+INSTANTIATE_TEST_SUITE_P(Effects, ColdLightScreensTest, testing::Bool(), EffectsName);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The white light of the guardians drawn with the generated pictures, kept (screen-guardians-*.png,
 // KeepScreenshot) for a person to look at: the portraits gone under it, the window still readable.
-#include "story_screen_world.h"
 #include "support/screen_look.h"
+#include "support/story_screen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,7 +10,7 @@ namespace {
 
 class GuardianScreensTest : public testing::TestWithParam<bool> {
 protected:
-    StoryScreenWorld scene{ 18, GetParam() };
+    StoryScreen scene{ 18, GetParam() };
 };
 
 TEST_P(GuardianScreensTest, TheWhiteLightCoversThePortraitsButNotTheWindow)
@@ -18,12 +18,11 @@ TEST_P(GuardianScreensTest, TheWhiteLightCoversThePortraitsButNotTheWindow)
     scene.story.Flag(1810) = 1;
     scene.story.Start(1810, 55, 33, 76);
     ASSERT_TRUE(scene.PlayTo(100, 20));
-    KeepScreenshot((std::string("screen-guardians-white") + (GetParam() ? "" : "-plain") + ".png").c_str());
+    scene.Keep("screen-guardians-white");
     EXPECT_GT(LitShareIn(0, 0, 800, 430), 0.95); // everything above the window is white
     EXPECT_NE(platform::BackBufferPixel(400, 560) & 0xFFFFFF, 0xFFFFFFu) << "the window is not under the light";
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, GuardianScreensTest, testing::Bool(),
-    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "On" : "Off"); });
+INSTANTIATE_TEST_SUITE_P(Effects, GuardianScreensTest, testing::Bool(), EffectsName);
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "map_object_world.h"
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 namespace {
 
 class StairsTest : public MapObjectTest {
@@ -62,6 +66,20 @@ TEST_F(StairsTest, LeftOrRightTogglesInsteadOfAnsweringAndNoOrCancelStays)
     RunUntilFrame(10);
     EXPECT_EQ(Frame(DX_PAD_CANCEL), 1);
     EXPECT_EQ(dungeon.Floor, 1);
+}
+
+TEST_F(StairsTest, AFloorWhoseMapWasDamagedIsNotEnteredAndThePartyStaysWhereItWas)
+{
+    const std::filesystem::path map = platform::ResolvePath("data/MD02.txt");
+    std::filesystem::create_directories(map.parent_path());
+    std::ofstream(map) << "not a floor map\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Take(1, 1, 100), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("floor 2 cannot be entered: its map data/MD02.txt is damaged"), std::string::npos)
+        << message;
+    EXPECT_EQ(std::vector<int>({ dungeon.Floor, dungeon.PosX, dungeon.PosY, dungeon.Facing }),
+        std::vector<int>({ 1, 70, 65, CDungeon::kUp }));
 }
 
 struct Arrival {

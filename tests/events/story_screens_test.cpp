@@ -5,7 +5,6 @@
 #include "battle/unit.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "story_screen_world.h"
 #include "support/game_folder.h"
 #include "support/screen_look.h"
 #include "support/story_screen.h"
@@ -16,85 +15,79 @@
 
 namespace {
 
-class StoryScreensTest : public testing::Test {
+class StoryScreensTest : public testing::TestWithParam<bool> {
 protected:
     bool PlayTo(int event, int step, int frame) { return screen.PlayTo(event, step, frame); }
 
-    void OnFloor(int floor)
-    {
-        story.world.dungeon->Floor = floor;
-        story.world.dungeon->LoadFloor(floor);
-    }
+    void OnFloor(int floor) { screen.OnFloor(floor); }
 
-    StoryScreen screen{ 1 };
+    StoryScreen screen{ 1, GetParam() };
     StoryWorld& story = screen.story;
 };
 
-TEST_F(StoryScreensTest, TheBossTutorialsFirstPanel)
+TEST_P(StoryScreensTest, TheBossTutorialsFirstPanel)
 {
     ASSERT_TRUE(PlayTo(133, 180, 60));
-    KeepScreenshot("screen-story-boss-panel.png");
+    screen.Keep("screen-story-boss-panel");
     EXPECT_GT(LitShareIn(0, 240, 800, 320), 0.3); // the panel's band
 }
 
-TEST_F(StoryScreensTest, TheRoamingMonsterTutorialUnveiled)
+TEST_P(StoryScreensTest, TheRoamingMonsterTutorialUnveiled)
 {
-    story.world.dungeon->Floor = 2;
-    story.world.dungeon->LoadFloor(2);
+    OnFloor(2);
     ASSERT_TRUE(PlayTo(210, 160, 20));
-    KeepScreenshot("screen-story-roamers.png");
+    screen.Keep("screen-story-roamers");
     EXPECT_GT(LitShareIn(0, 0, 800, 430), 0.1); // the dungeon without its veil
     EXPECT_GT(LitShareIn(3, 443, 797, 597), 0.3); // the window
 }
 
-TEST_F(StoryScreensTest, AJoinBanner)
+TEST_P(StoryScreensTest, AJoinBanner)
 {
     ASSERT_TRUE(PlayTo(125, 270, 120));
-    KeepScreenshot("screen-story-join.png");
+    screen.Keep("screen-story-join");
     EXPECT_GT(LitShareIn(200, 160, 600, 360), 0.1); // the banner's pictures
 }
 
-TEST_F(StoryScreensTest, TheGuestsInTheGuardiansBattle)
+TEST_P(StoryScreensTest, TheGuestsInTheGuardiansBattle)
 {
-    story.world.dungeon->Floor = 3;
-    story.world.dungeon->LoadFloor(3);
+    OnFloor(3);
     ASSERT_TRUE(PlayTo(319, 350, 59));
     story.Frame();
     ASSERT_EQ(story.world.system->SceneCode, CSystem::kSceneBattle);
     screen.BattleFrames(90);
-    KeepScreenshot("screen-story-guests.png");
+    screen.Keep("screen-story-guests");
     EXPECT_EQ(story.world.battle->units[0]->Id, 44);
     EXPECT_GT(LitShareIn(0, 0, 800, 600), 0.1);
 }
 
-TEST_F(StoryScreensTest, RazansFlareHidesThePortraitsUnderTheWindow)
+TEST_P(StoryScreensTest, RazansFlareHidesThePortraitsUnderTheWindow)
 {
     OnFloor(4);
     ASSERT_TRUE(PlayTo(413, 240, 10));
-    KeepScreenshot("screen-story-flare.png");
+    screen.Keep("screen-story-flare");
     EXPECT_EQ(platform::BackBufferPixel(100, 200) & 0xFFFFFF, 0xFFC800u); // the orange over a portrait
     EXPECT_NE(platform::BackBufferPixel(400, 520) & 0xFFFFFF, 0xFFC800u); // the window stands over the flare
 }
 
-TEST_F(StoryScreensTest, TheAltarsChoice)
+TEST_P(StoryScreensTest, TheAltarsChoice)
 {
     OnFloor(5);
     story.world.system->YesNoCursor = 1;
     ASSERT_TRUE(PlayTo(513, 340, 30));
-    KeepScreenshot("screen-story-choice.png");
+    screen.Keep("screen-story-choice");
     EXPECT_GT(LitShareIn(0, 240, 800, 320), 0.3); // the band under the question
     EXPECT_GT(LitShareIn(590, 326, 710, 374), LitShareIn(440, 326, 560, 374)); // the chosen option is the bright one
 }
 
-TEST_F(StoryScreensTest, AStonesPictureOverTheWindow)
+TEST_P(StoryScreensTest, AStonesPictureOverTheWindow)
 {
     OnFloor(5);
     ASSERT_TRUE(PlayTo(516, 50, 10));
-    KeepScreenshot("screen-story-stone.png");
+    screen.Keep("screen-story-stone");
     EXPECT_GT(LitShareIn(20, 130, 420, 430), 0.3);
 }
 
-TEST_F(StoryScreensTest, TheSilverSaintWithHerShieldAndSword)
+TEST_P(StoryScreensTest, TheSilverSaintWithHerShieldAndSword)
 {
     // The sword stands furthest right: only its picture reaches this strip, once it has come in.
     const auto swordStrip = [] { return LitShareIn(420, 280, 438, 320); };
@@ -102,16 +95,18 @@ TEST_F(StoryScreensTest, TheSilverSaintWithHerShieldAndSword)
     ASSERT_TRUE(PlayTo(721, 90, 10));
     EXPECT_LT(swordStrip(), 0.5);
     ASSERT_TRUE(PlayTo(721, 110, 10));
-    KeepScreenshot("screen-story-saint.png");
+    screen.Keep("screen-story-saint");
     EXPECT_GT(swordStrip(), 0.5);
 }
 
-TEST_F(StoryScreensTest, DoransJoinBanner)
+TEST_P(StoryScreensTest, DoransJoinBanner)
 {
     OnFloor(6);
     ASSERT_TRUE(PlayTo(619, 130, 120));
-    KeepScreenshot("screen-story-doran-join.png");
+    screen.Keep("screen-story-doran-join");
     EXPECT_GT(LitShareIn(200, 160, 600, 360), 0.1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Effects, StoryScreensTest, testing::Bool(), EffectsName);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <vector>
 
@@ -50,9 +51,13 @@ int RunRestartedProcess(const std::string& folder)
     char exe[] = "/proc/self/exe";
     char* argv[] = { exe, filter.data(), nullptr };
     std::string folderEntry = std::string(kFolderVariable) + "=" + folder;
+    // Without this program's shard: the restarted test would otherwise fall into another shard and not run.
     std::vector<char*> env;
-    for (char** entry = environ; *entry; ++entry)
-        env.push_back(*entry);
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        if (!variable.starts_with("GTEST_SHARD_INDEX=") && !variable.starts_with("GTEST_TOTAL_SHARDS="))
+            env.push_back(*entry);
+    }
     env.push_back(folderEntry.data());
     env.push_back(nullptr);
     pid_t pid;

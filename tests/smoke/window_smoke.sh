@@ -2,12 +2,13 @@
 # Runs the real executable in a window on a virtual X display.
 #   window_smoke.sh empty GAME             with an empty game folder the game must stop on its own, non-zero, with
 #                                          a message that names the folder
-#   window_smoke.sh close GAME MAKE_ASSETS MAKE_FLOOR_MAPS
-#                                          with a generated game folder it must run until the window is closed,
-#                                          then exit 0
-#   window_smoke.sh input GAME MAKE_ASSETS MAKE_FLOOR_MAPS PROBE SHOT.png
-#                                          with a generated game folder, keys typed with xdotool play a few hundred
-#                                          frames: the options page (the settings file must then hold the new
+#   window_smoke.sh generate FOLDER MAKE_ASSETS MAKE_FLOOR_MAPS
+#                                          writes a fresh game folder that the runs below copy
+#   window_smoke.sh close GAME FOLDER      with a copy of the generated game folder it must run until the window
+#                                          is closed, then exit 0
+#   window_smoke.sh input GAME FOLDER PROBE SHOT.png
+#                                          with a copy of the generated folder, keys typed with xdotool play a few
+#                                          hundred frames: the options page (the settings file must then hold the new
 #                                          music volume), a new game into the town's first talk; the window's
 #                                          pixels (saved to SHOT.png) must not be blank, and the close request
 #                                          must end the game with 0
@@ -17,6 +18,12 @@ set -uo pipefail
 
 mode=$1
 game=$2
+if [ "$mode" = generate ]; then
+    rm -rf "$game"
+    "$3" "$game" >/dev/null && "$4" "$game" >/dev/null || { echo "FAIL: cannot generate the game folder"; exit 1; }
+    echo "ok"
+    exit 0
+fi
 if [ "${SMOKE_INSIDE:-}" != 1 ]; then
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/install-deps installs it)"; exit 1; }
     SMOKE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -27,6 +34,12 @@ trap 'rm -rf "$folder"' EXIT
 cp "$game" "$folder/vorlaine2"
 errors="$folder/stderr.txt"
 export SDL_AUDIODRIVER=dummy
+
+# The generated game folder ($1) beside the executable; the game writes its saves and settings into the copy.
+copy_game() {
+    [ -d "$1/img1" ] || { echo "FAIL: no generated game folder in $1"; exit 1; }
+    cp -r "$1/." "$folder/"
+}
 
 # After a close was sent to the game ($pid): it must stop within 20 s with exit 0.
 expect_clean_exit() {
@@ -54,7 +67,7 @@ empty)
     grep -qF "$folder" "$errors" || { echo "FAIL: the message does not name the game folder $folder"; exit 1; }
     ;;
 close)
-    "$3" "$folder" >/dev/null && "$4" "$folder" >/dev/null || { echo "FAIL: cannot generate the game folder"; exit 1; }
+    copy_game "$3"
     "$folder/vorlaine2" 2>"$errors" &
     pid=$!
     sleep "${SMOKE_SECONDS:-4}"
@@ -69,9 +82,9 @@ close)
     ;;
 input)
     command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
-    probe=$5
-    shot=$6
-    "$3" "$folder" >/dev/null && "$4" "$folder" >/dev/null || { echo "FAIL: cannot generate the game folder"; exit 1; }
+    probe=$4
+    shot=$5
+    copy_game "$3"
     "$folder/vorlaine2" 2>"$errors" &
     pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -1)

@@ -15,6 +15,8 @@ struct ScreenCase {
     int number;
     int target;
     int frame;
+    /// The animation captures the screen, so the frames before the shown one must be drawn too.
+    bool readsTheScreen = false;
 };
 
 constexpr ScreenCase kScreens[] = {
@@ -28,7 +30,7 @@ constexpr ScreenCase kScreens[] = {
     { "enemy-target-ring", 20091, 1, 30 },
     { "enemy-beam-sweep", 20093, 1, 10 },
     { "enemy-wave-stream", 20095, 1, 25 },
-    { "enemy-split-screen", 20103, 1, 16 },
+    { "enemy-split-screen", 20103, 1, 16, true },
     { "enemy-bloom", 20112, 1, 20 },
     { "enemy-crossing-streams", 20075, 1, 15 },
     { "enemy-crossing-looks", 20084, 1, 15 },
@@ -276,11 +278,12 @@ class AnimationScreensTest : public AnimationFixture, public testing::WithParamI
 
 TEST_P(AnimationScreensTest, FrameShowsItsPictures)
 {
-    platform::HeadlessSetDrawing(true);
     const ScreenCase& c = GetParam();
     w.Member(1, 2);
     CSpell& spell = Build(c.number, c.target);
     for (int frame = 0; frame <= c.frame; ++frame) {
+        // Only the shown frame is looked at: the ones before it play their logic and random draws undrawn.
+        platform::HeadlessSetDrawing(c.readsTheScreen || frame == c.frame);
         Paint(dx_get_color(40, 56, 88)); // the battle redraws its whole screen under every frame
         spell.Animate(frame);
     }

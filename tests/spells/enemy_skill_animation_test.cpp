@@ -11,26 +11,6 @@
 
 namespace {
 
-int Pictures()
-{
-    return platform::LiveHandles(platform::HandleKind::Picture);
-}
-int Sounds()
-{
-    return platform::LiveHandles(platform::HandleKind::Sound);
-}
-
-std::vector<std::string> PlaysSince(size_t from)
-{
-    std::vector<std::string> plays;
-    const auto& log = platform::SoundLog();
-    for (size_t i = from; i < log.size(); ++i) {
-        if (log[i].kind == platform::SoundEvent::Kind::Play)
-            plays.push_back(log[i].path);
-    }
-    return plays;
-}
-
 class EnemySkillFrameTest : public AnimationFixture, public testing::WithParamInterface<ActionLookRow> {};
 
 TEST_P(EnemySkillFrameTest, LoadsAtItsFramePlaysAtFrameOneHitsReleasesEverythingAndLeavesTheScreenStill)
@@ -38,8 +18,8 @@ TEST_P(EnemySkillFrameTest, LoadsAtItsFramePlaysAtFrameOneHitsReleasesEverything
     const ActionLookRow& row = GetParam();
     const SpellLook& look = row.look;
     std::vector<std::string> missing;
-    platform::SetMissingFileObserver([&](const std::string& path) { missing.push_back(path); });
-    const int pictures = Pictures(), sounds = Sounds();
+    const MissingFiles watch(missing);
+    const int pictures = LivePictures(), sounds = LiveSounds();
     const int pictureCount
         = int(std::ranges::count_if(look.pictures, [](const LookPicture& p) { return p.path != nullptr; }));
     const int soundCount = (look.sound ? 1 : 0) + (look.secondSound ? 1 : 0);
@@ -54,18 +34,17 @@ TEST_P(EnemySkillFrameTest, LoadsAtItsFramePlaysAtFrameOneHitsReleasesEverything
         const size_t logged = platform::SoundLog().size();
         ASSERT_EQ(spell.Animate(frame), frame >= row.hitFrame ? 1 : 0) << "frame " << frame;
         const bool loaded = frame >= look.loadFrame;
-        ASSERT_EQ(Pictures() - pictures, loaded ? pictureCount : 0) << "frame " << frame;
-        ASSERT_EQ(Sounds() - sounds, loaded ? soundCount : 0) << "frame " << frame;
-        ASSERT_EQ(PlaysSince(logged), frame == 1 ? playsAtOne : std::vector<std::string>{}) << "frame " << frame;
+        ASSERT_EQ(LivePictures() - pictures, loaded ? pictureCount : 0) << "frame " << frame;
+        ASSERT_EQ(LiveSounds() - sounds, loaded ? soundCount : 0) << "frame " << frame;
+        ASSERT_EQ(SoundPlaysSince(logged), frame == 1 ? playsAtOne : std::vector<std::string>{}) << "frame " << frame;
     }
     EXPECT_EQ(system().ShakeAmplitude, 0) << "the screen is at rest on the last frame";
     EXPECT_EQ(spell.TotalFrames, row.totalFrames);
     EXPECT_EQ(spell.HitFrame, row.hitFrame);
     for (int frame = row.totalFrames; frame <= row.totalFrames + 20; ++frame)
         EXPECT_EQ(spell.Animate(frame), 2);
-    EXPECT_EQ(Pictures(), pictures) << "every picture released, none twice";
-    EXPECT_EQ(Sounds(), sounds);
-    platform::SetMissingFileObserver(nullptr);
+    EXPECT_EQ(LivePictures(), pictures) << "every picture released, none twice";
+    EXPECT_EQ(LiveSounds(), sounds);
     EXPECT_TRUE(missing.empty()) << missing.front();
 }
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace value_shorthand;
+
 struct ValueCase {
     int number;
     int maxLevel; ///< the highest level any enemy queues it at
@@ -25,8 +27,6 @@ struct ValueCase {
     int accuracy, gauge;
 };
 
-constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature,
-              kMystic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementNether, kPhys = kElementPhysical;
 constexpr int kOne = kTargetOneOpponent, kRow = kTargetOpponentRow, kRowF = kTargetOpponentRowFalloff,
               kAll = kTargetAllOpponents, kAlly = kTargetOneAlly, kSelf = kTargetSelf;
 

@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature,
-              kMystic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementNether, kPhys = kElementPhysical,
-              kNone = kElementNone;
+using namespace value_shorthand;
+
 constexpr int kLevels[] = { 0, 1, 2, 5 };
 
 struct PartyCase {
@@ -146,16 +145,6 @@ constexpr EnemyCase kEnemyCases[] = {
     { 727,  3, kNether,    0,   75, 0, 0,  0, 50, 100,       20, 2500 },
 };
 
-constexpr Caster B = Caster::Bare;
-constexpr Caster K = Caster::Loaded;
-constexpr Caster E = Caster::Enemy;
-
-struct EffectCase {
-    int number;
-    int level;
-    Caster caster;
-    int entry, amount, duration, chance;
-};
 
 // Every entry a case writes; an entry not listed holds nothing beyond the loaded caster's bonuses (LoadedKitBonus).
 constexpr EffectCase kEffectCases[] = {

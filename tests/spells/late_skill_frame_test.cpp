@@ -145,17 +145,6 @@ int Live(platform::HandleKind kind)
     return platform::LiveHandles(kind);
 }
 
-/// Collects the files a test asks for that the game folder lacks, for as long as it lives.
-struct MissingFiles {
-    explicit MissingFiles(std::vector<std::string>& into)
-    {
-        platform::SetMissingFileObserver([&into](const std::string& path) { into.push_back(path); });
-    }
-    ~MissingFiles() { platform::SetMissingFileObserver(nullptr); }
-    MissingFiles(const MissingFiles&) = delete;
-    MissingFiles& operator=(const MissingFiles&) = delete;
-};
-
 class LateSkillFrameTest : public AnimationFixture, public testing::WithParamInterface<HeadCase> {};
 
 TEST_P(LateSkillFrameTest, LoadsOnItsFramePlaysItsSoundsHitsAndReleasesEverything)

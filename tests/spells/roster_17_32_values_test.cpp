@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr Caster B = Caster::Bare;
-constexpr Caster K = Caster::Loaded;
-constexpr Caster E = Caster::Enemy;
+using namespace value_shorthand;
 
 constexpr int kLevels[] = { 0, 1, 2, 5 };
 
@@ -27,9 +25,6 @@ struct ClassCase {
     int power[4]; ///< at levels 0, 1, 2 and 5
     int accuracy, gauge;
 };
-
-constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature,
-              kMystic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementNether, kPhys = kElementPhysical;
 
 // clang-format off
 constexpr ClassCase kPartyCases[] = {

@@ -10,6 +10,7 @@
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"
+#include "support/test_pictures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,29 +20,9 @@
 
 namespace {
 
-int Pictures()
-{
-    return platform::LiveHandles(platform::HandleKind::Picture);
-}
-int Sounds()
-{
-    return platform::LiveHandles(platform::HandleKind::Sound);
-}
-
 int PictureCount(const SpellLook& look)
 {
     return int(std::ranges::count_if(look.pictures, [](const LookPicture& p) { return p.path != nullptr; }));
-}
-
-std::vector<std::string> PlaysAt(size_t from)
-{
-    std::vector<std::string> plays;
-    const auto& log = platform::SoundLog();
-    for (size_t i = from; i < log.size(); ++i) {
-        if (log[i].kind == platform::SoundEvent::Kind::Play)
-            plays.push_back(log[i].path);
-    }
-    return plays;
 }
 
 // One spell a test, so the sweep runs side by side.
@@ -52,18 +33,18 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
     const ActionLookRow& row = GetParam();
     const SpellLook& look = row.look;
     std::vector<std::string> missing;
-    platform::SetMissingFileObserver([&](const std::string& path) { missing.push_back(path); });
-    const int pictures = Pictures(), sounds = Sounds();
+    const MissingFiles watch(missing);
+    const int pictures = LivePictures(), sounds = LiveSounds();
     CSpell& spell = Build(row.number);
     for (int frame = 0; frame < row.totalFrames; ++frame) {
         const size_t logged = platform::SoundLog().size();
         system().ShakeAmplitude = 0;
         ASSERT_EQ(spell.Animate(frame), frame >= row.hitFrame ? 1 : 0) << "frame " << frame;
         const bool loaded = frame >= look.loadFrame;
-        ASSERT_EQ(Pictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
-        ASSERT_EQ(Sounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
+        ASSERT_EQ(LivePictures() - pictures, loaded ? PictureCount(look) : 0) << "frame " << frame;
+        ASSERT_EQ(LiveSounds() - sounds, loaded ? 1 : 0) << "frame " << frame;
         const std::vector<std::string> expected(frame == 1 ? look.soundPlays : 0, look.sound);
-        ASSERT_EQ(PlaysAt(logged), expected) << "frame " << frame;
+        ASSERT_EQ(SoundPlaysSince(logged), expected) << "frame " << frame;
     }
     for (const LookPicture& p : look.pictures) {
         if (p.path) {
@@ -74,9 +55,8 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
     EXPECT_EQ(spell.HitFrame, row.hitFrame);
     for (int frame = row.totalFrames; frame <= row.totalFrames + 2; ++frame)
         EXPECT_EQ(spell.Animate(frame), 2);
-    EXPECT_EQ(Pictures(), pictures) << "every picture released, none twice";
-    EXPECT_EQ(Sounds(), sounds);
-    platform::SetMissingFileObserver(nullptr);
+    EXPECT_EQ(LivePictures(), pictures) << "every picture released, none twice";
+    EXPECT_EQ(LiveSounds(), sounds);
     EXPECT_TRUE(missing.empty()) << missing.front();
     system().ShakeAmplitude = 0;
 }
@@ -113,6 +93,56 @@ TEST_F(RosterGambleAnimationTest, TheEndingFollowsTheGambleTheBattleRollsBetween
     }
 }
 
+/// The pixels of the back buffer that are exactly `rgb`.
+int PixelsOf(uint32_t rgb)
+{
+    const uint32_t* pixels = platform::BackBufferPixels();
+    return int(std::count_if(pixels, pixels + 800 * 600, [&](uint32_t p) { return (p & 0xFFFFFF) == rgb; }));
+}
+
+using RosterBlendTest = AnimationFixture;
+
+TEST_F(RosterBlendTest, OrbitShardsDrawOpaqueBeforeTheBurstAndUnderItsLastSparksStrengthAfter)
+{
+    platform::HeadlessSetDrawing(true);
+    platform::Surface square;
+    square.width = square.height = 100;
+    square.pixels.assign(100 * 100, 0xFF00FF00);
+    const int green = LoadTestPicture(square);
+    // Every shard at scale 0.06, turning a degree a frame from 220 degrees, so that the older ones still stand on
+    // the screen above the centre at frame 65; the four of a frame start at four radii, so that none covers
+    // another. The burst's sparks start at strength 300.
+    int radii = 0;
+    platform::SetRandomHook([&radii](int n) { return n == 359 ? 220 : n == 16000 ? 1500 * (radii++ % 4) : 0; });
+    CSpell& spell = Build(528);
+    // Only the shards (picture 2) draw over a blue backdrop; the other layers still set their modes.
+    const auto shardsOnly = [&](int frame) {
+        int loaded[kSpellHandleCount];
+        std::copy_n(spell.pictures, kSpellHandleCount, loaded);
+        std::fill_n(spell.pictures, kSpellHandleCount, 0);
+        spell.pictures[2] = green;
+        Paint(dx_get_color(0, 0, 255));
+        spell.Animate(frame);
+        std::copy_n(loaded, kSpellHandleCount, spell.pictures);
+    };
+    for (int frame = 0; frame < 30; ++frame)
+        spell.Animate(frame);
+    shardsOnly(30);
+    EXPECT_GT(PixelsOf(0x00FF00), 100) << "under none at parameter 0, left by the rings, a shard is opaque";
+    for (int frame = 31; frame < 65; ++frame)
+        spell.Animate(frame);
+    shardsOnly(65);
+    // The flash and the veil leave one backdrop colour; a shard adds its green at the strength of the burst's last
+    // spark, 300 - 10 x 15.
+    const uint32_t backdrop = platform::BackBufferPixel(0, 0) & 0xFFFFFF;
+    EXPECT_EQ(PixelsOf(0x00FF00), 0);
+    EXPECT_GT(PixelsOf(backdrop + (150 << 8)), 100);
+    dx_delete_image(green);
+    platform::SetRandomHook(nullptr);
+    system().ShakeAmplitude = 0;
+    platform::HeadlessSetDrawing(false);
+}
+
 /// What a constructor could touch outside its object.
 struct Outside {
     std::vector<int64_t> pending;
@@ -126,7 +156,7 @@ struct Outside {
     static Outside Of(const CBattle& b)
     {
         Outside o{ { std::begin(b.pendingHp), std::end(b.pendingHp) }, { std::begin(b.gauges), std::end(b.gauges) }, {},
-            0, b.actorSlot, b.targetSlot, Pictures(), Sounds(), platform::SoundLog().size() };
+            0, b.actorSlot, b.targetSlot, LivePictures(), LiveSounds(), platform::SoundLog().size() };
         for (const auto& unit : b.units) {
             if (!unit)
                 continue;

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace value_shorthand;
+
 struct ValueCase {
     int number;
     int level;
@@ -19,12 +21,6 @@ struct ValueCase {
     int atk, mag, def, mnd, defRatio, mindRatio;
     int power, accuracy, gauge;
 };
-
-constexpr Caster B = Caster::Bare;
-constexpr Caster K = Caster::Loaded;
-constexpr Caster E = Caster::Enemy;
-constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature,
-              kMystic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementNether, kPhys = kElementPhysical;
 
 // Bare and loaded members carry `OverheatLevel` 3; the loaded one pays double (skill 1111). The enemy stands in
 // slot 12 with `OverheatLevel` 3 too, which only classes without an enemy branch charge.
@@ -146,13 +142,6 @@ constexpr ValueCase kValueCases[] = {
     { 578, 1, B, 11,  3, kSpirit,   0, 178, 0,   0,  0, 50, 178,        0, 1500 },
     { 578, 5, B, 11,  3, kSpirit,   0, 178, 0,   0,  0, 50, 210,        0, 1500 },
     { 578, 1, E,  0,  3, kSpirit,   0, 150, 0,   0,  0, 50, 150,       10,    0 },
-};
-
-struct EffectCase {
-    int number;
-    int level;
-    Caster caster;
-    int entry, amount, duration, chance;
 };
 
 // Every entry a case writes; a case not listed writes none beyond the loaded caster's bonuses (see LoadedKitBonus).

@@ -9,11 +9,7 @@
 
 namespace {
 
-class SpellAnimationTest : public AnimationFixture {
-protected:
-    static int Pictures() { return platform::LiveHandles(platform::HandleKind::Picture); }
-    static int Sounds() { return platform::LiveHandles(platform::HandleKind::Sound); }
-};
+using SpellAnimationTest = AnimationFixture;
 
 struct LookCase {
     int number;
@@ -41,40 +37,40 @@ TEST_F(SpellAnimationTest, EveryActionAnswersItsHitAndLastFramesAndReleasesWhatI
     }
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.number);
-        const int pictures = Pictures(), sounds = Sounds();
+        const int pictures = LivePictures(), sounds = LiveSounds();
         CSpell& spell = Build(c.number);
         for (int frame = 0; frame < c.totalFrames; ++frame) {
             ASSERT_EQ(spell.Animate(frame), frame >= c.hitFrame ? 1 : 0) << "frame " << frame;
             if (frame == c.look.loadFrame) {
-                EXPECT_EQ(Pictures() - pictures, Loaded(c.look)) << "every picture loads at the load frame";
-                EXPECT_EQ(Sounds() - sounds, c.look.sound ? 1 : 0);
+                EXPECT_EQ(LivePictures() - pictures, Loaded(c.look)) << "every picture loads at the load frame";
+                EXPECT_EQ(LiveSounds() - sounds, c.look.sound ? 1 : 0);
             }
         }
         EXPECT_EQ(spell.TotalFrames, c.totalFrames);
         EXPECT_EQ(spell.HitFrame, c.hitFrame);
         EXPECT_EQ(spell.Animate(c.totalFrames), 2);
-        EXPECT_EQ(Pictures(), pictures) << "the last frame releases every picture";
-        EXPECT_EQ(Sounds(), sounds) << "and every sound";
+        EXPECT_EQ(LivePictures(), pictures) << "the last frame releases every picture";
+        EXPECT_EQ(LiveSounds(), sounds) << "and every sound";
         EXPECT_TRUE(std::ranges::all_of(spell.pictures, [](int h) { return h == 0; }));
         EXPECT_TRUE(std::ranges::all_of(spell.sounds, [](int h) { return h == 0; }));
         EXPECT_EQ(spell.Animate(c.totalFrames + 1), 2) << "a finished animation stays finished";
-        EXPECT_EQ(Pictures(), pictures);
+        EXPECT_EQ(LivePictures(), pictures);
     }
 }
 
 TEST_F(SpellAnimationTest, AnActionReplacedBeforeItsLastFrameReleasesWhatItLoaded)
 {
-    const int pictures = Pictures(), sounds = Sounds();
+    const int pictures = LivePictures(), sounds = LiveSounds();
     CSpell& escape = Build(10070); // the battle leaves its action state at frame 60 of 70
     for (int frame = 0; frame <= 60; ++frame)
         escape.Animate(frame);
-    EXPECT_EQ(Sounds() - sounds, 1);
+    EXPECT_EQ(LiveSounds() - sounds, 1);
     CSpell& strike = Build(1331); // loads at frame 0
     strike.Animate(0);
-    EXPECT_EQ(Sounds() - sounds, 1) << "the escape's sound went with it";
+    EXPECT_EQ(LiveSounds() - sounds, 1) << "the escape's sound went with it";
     Build(10050);
-    EXPECT_EQ(Pictures(), pictures);
-    EXPECT_EQ(Sounds(), sounds);
+    EXPECT_EQ(LivePictures(), pictures);
+    EXPECT_EQ(LiveSounds(), sounds);
 }
 
 TEST_F(SpellAnimationTest, TheSoundPlaysOnceAtFrameOne)

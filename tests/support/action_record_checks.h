@@ -8,6 +8,22 @@
 #include <gtest/gtest.h>
 #include <map>
 
+/// Short names for the columns of the value tables.
+namespace value_shorthand {
+inline constexpr Caster B = Caster::Bare, K = Caster::Loaded, E = Caster::Enemy;
+inline constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature,
+                     kMystic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementNether,
+                     kPhys = kElementPhysical, kNone = kElementNone;
+} // namespace value_shorthand
+
+/// One effect entry a value table expects of a class built at a level by a caster.
+struct EffectCase {
+    int number;
+    int level;
+    Caster caster;
+    int entry, amount, duration, chance;
+};
+
 /// The target kind, the one element and the caster coefficients a value row types for a class.
 struct ActionShape {
     int target, element;

@@ -54,6 +54,27 @@ protected:
     BattleWorld w;
 };
 
+/// Pictures and sounds loaded and not yet released.
+inline int LivePictures()
+{
+    return platform::LiveHandles(platform::HandleKind::Picture);
+}
+inline int LiveSounds()
+{
+    return platform::LiveHandles(platform::HandleKind::Sound);
+}
+
+/// Collects the files a test asks for that the game folder lacks, for as long as it lives.
+struct MissingFiles {
+    explicit MissingFiles(std::vector<std::string>& into)
+    {
+        platform::SetMissingFileObserver([&into](const std::string& path) { into.push_back(path); });
+    }
+    ~MissingFiles() { platform::SetMissingFileObserver(nullptr); }
+    MissingFiles(const MissingFiles&) = delete;
+    MissingFiles& operator=(const MissingFiles&) = delete;
+};
+
 /// The paths of the sounds played since the sound log held `from` entries, in order.
 inline std::vector<std::string> SoundPlaysSince(size_t from)
 {

@@ -1,5 +1,5 @@
-// A story event drawn with the generated pictures on a floor's own map, played to a chosen frame of a step, so its
-// screen can be kept for a look and its pixels read.
+// A story event drawn with the generated pictures on a floor's own map, with the screen effects on or off, played to
+// a chosen frame of a step, so its screen can be kept for a look and its pixels read.
 #pragma once
 
 #include "battle/battle.h"
@@ -7,29 +7,38 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
+#include "support/screen_look.h"
 #include "support/story_world.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
 
 class StoryScreen {
 public:
-    explicit StoryScreen(int floor)
+    /// On `floor`, with the screen-effects setting on or off. Only the game's frame loop runs the blur and glow
+    /// pass that setting switches, and the story world plays events without it, so both shots show the same.
+    explicit StoryScreen(int floor, bool screenEffects = true) : screenEffects(screenEffects)
     {
         platform::HeadlessSetDrawing(true);
         story.world.system->Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
         story.world.system->equipList = &items;
+        story.world.system->ScreenEffects = screenEffects ? 1 : 0;
+        OnFloor(floor);
+    }
+
+    void OnFloor(int floor)
+    {
         story.world.dungeon->Floor = floor;
         story.world.dungeon->LoadFloor(floor);
     }
 
-    /// Starts the event (armed) and plays it, decide pressed on every other frame before `step`, until `frame` of
-    /// `step` has been drawn; false when the event ends or never gets there.
-    bool PlayTo(int event, int step, int frame)
+    /// Plays the running event on, decide pressed on every other frame outside `step`, until `frame` of `step` has
+    /// been drawn; false when the event ends or never gets there.
+    bool PlayTo(int step, int frame)
     {
-        story.Flag(event) = 1;
-        story.Start(event, story.world.dungeon->PosX, story.world.dungeon->PosY);
         for (int i = 0; i < 20000; ++i) {
             const CEvent* running = story.Running();
             if (!running)
@@ -38,10 +47,17 @@ public:
                 return true;
             dx_set_draw_screen(DX_SCREEN_BACK);
             dx_clear_screen();
-            const bool decide = i % 2 == 0 && running->Step != step;
-            story.Frame(decide ? DX_PAD_DECIDE : 0);
+            story.Frame(i % 2 == 0 && running->Step != step ? DX_PAD_DECIDE : 0);
         }
         return false;
+    }
+
+    /// Arms `event`, starts it where the party stands and plays it to `frame` of `step` (PlayTo).
+    bool PlayTo(int event, int step, int frame)
+    {
+        story.Flag(event) = 1;
+        story.Start(event, story.world.dungeon->PosX, story.world.dungeon->PosY);
+        return PlayTo(step, frame);
     }
 
     /// Runs `frames` frames of the battle the event has handed over, nothing pressed, each drawn on a clear screen.
@@ -57,6 +73,12 @@ public:
         }
     }
 
+    /// Keeps the back buffer (KeepScreenshot) as `stem`.png, or as `stem`-plain.png with the effects off.
+    void Keep(const std::string& stem) const
+    {
+        KeepScreenshot((stem + (screenEffects ? "" : "-plain") + ".png").c_str());
+    }
+
     /// The mean of red minus blue over the rectangle [left, right) x [top, bottom) of the back buffer.
     static double RedOverBlue(int left, int top, int right, int bottom)
     {
@@ -70,6 +92,13 @@ public:
         return sum / ((right - left) * (bottom - top));
     }
 
+    const bool screenEffects;
     CEquipList items;
     StoryWorld story{ GeneratedGameFolder() };
 };
+
+/// Names the two instances of a story screen test that runs with the effects on and off.
+inline std::string EffectsName(const testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "On" : "Off";
+}

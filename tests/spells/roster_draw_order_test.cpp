@@ -77,6 +77,11 @@ const std::vector<DrawOrderCase> kCases = {
     { 521, 30, Join({ Times(8, { 60, 60, 359, 3500, 70, 359, 50 }), { 359, 10 } }) },
     // A gust: its side, heading, speed.
     { 527, 0, { 1, 400, 150 } },
+    // A leaf of the vortex: inner radius, outer radius, outer angle, rotation, rotation step, picture, the two angle
+    // steps, radius divisor; then 545's scale and glow step, 546's scale. 546's rings take their rotation first.
+    { 545, 0, { 4000, 30000, 359, 359, 4, 1, 5, 24, 3, 1000, 5 } },
+    { 546, 0, { 359, 4000, 30000, 359, 359, 4, 1, 5, 24, 3, 800 } },
+    { 546, 1, { 4000, 30000, 359, 359, 4, 1, 5, 24, 3, 800 } },
     // A mote: position x, then y, heading, speed, scale, angle, tilt, strength.
     { 547, 0, { 140, 200, 600, 2400, 1500, 3599, 400, 200 } },
     // A leaf, then a sparkle: radius, angle, scale, shrink, rotation, spin.
@@ -99,6 +104,10 @@ const std::vector<DrawOrderCase> kCases = {
     { 566, 40,
         Join({ Times(8, { 3200, 6000, 240, 70, 100 }), Times(30, { 500, 10, 1200, 30, 120, 200 }),
             Times(3, { 240, 240, 600, 5, 500, 15, 359, 300 }), Times(50, { 60, 60, 359, 10000, 50, 359, 300 }) }) },
+    // An orbiting mote (inner radius, outer radius, outer angle, scale, rotation, rotation step, inner step, outer
+    // step, divisor), then a trail particle for each of the two emitters placed by frame 4 (x and y, speed, scale,
+    // life; the ranges widen with the frame).
+    { 570, 4, Join({ { 4000, 16000, 359, 1000, 359, 4, 5, 12, 4 }, Times(2, { 800, 9000, 232, 58, 100 }) }) },
     // Three arm particles of each kind: angle, radial speed, scale.
     { 572, 0, Join({ Times(3, { 144, 600, 40 }), Times(3, { 144, 800, 40 }) }) },
     // Two trails of each of the five orbs (speed, direction, scale), then two beams from frame 40: angle, spread,

@@ -39,7 +39,7 @@ bool Game::Frame()
 
     System->DrawNumber(System->Fps, 778, 584, 1, 0);
     if (System->ScreenEffects == 1)
-        ScreenEffectPass();
+        ApplyScreenEffects(*System, screens);
     dx_flip_screen();
     return dx_process_messages() != -1;
 }

@@ -24,6 +24,11 @@ struct EffectScreens {
 
 /// Sets the window up, starts the platform and makes the effect screens. False when the platform cannot start.
 bool StartPlatform(EffectScreens& screens);
+/// Makes the screens the effect pass draws through; the platform must be started.
+EffectScreens MakeEffectScreens();
+/// The screen effects over the back buffer as it stands: a levels step, a blur and a glow of its bright parts, with
+/// the black point of the scene `system` is in and its blur and glow strengths.
+void ApplyScreenEffects(const CSystem& system, const EffectScreens& screens);
 /// Checks the game folder against the list of every file the game loads and the floor maps. False, after one message
 /// on standard error naming the folder and what is missing or damaged, when the game cannot be played from it.
 bool ProbeGameData();
@@ -55,7 +60,6 @@ public:
 
 private:
     void RunEventScene();
-    void ScreenEffectPass();
 
     EffectScreens screens;
 };

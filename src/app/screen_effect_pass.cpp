@@ -23,15 +23,15 @@ void DrawFullScreen(int picture)
 
 // A blur of the whole frame followed by a three-layer glow of its bright parts. Reads SceneCode after the scene
 // ran, so the frame that enters the dungeon is already levelled with the dungeon's darker black point.
-void Game::ScreenEffectPass()
+void ApplyScreenEffects(const CSystem& system, const EffectScreens& screens)
 {
     const int effect = screens.effect;
     dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, effect, 1);
-    const int blackPoint = System->SceneCode == CSystem::kSceneDungeon ? 24 : 48;
+    const int blackPoint = system.SceneCode == CSystem::kSceneDungeon ? 24 : 48;
     dx_filter_image(effect, effect, DX_FILTER_LEVELS, blackPoint, 255, 100, 0, 255);
     DrawFullScreen(effect);
     dx_filter_image(effect, effect, DX_FILTER_GAUSS, 8, 400);
-    dx_set_blend_mode(DX_BLEND_ALPHA, System->BlurStrength);
+    dx_set_blend_mode(DX_BLEND_ALPHA, system.BlurStrength);
     DrawFullScreen(effect);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
@@ -41,7 +41,7 @@ void Game::ScreenEffectPass()
         const int glow = screens.*layer.screen;
         dx_filter_image(effect, glow, DX_FILTER_DOWN_SCALE, layer.divisor);
         dx_filter_image(glow, glow, DX_FILTER_GAUSS, 8, 400);
-        dx_set_blend_mode(DX_BLEND_ADD, layer.strengthFactor * System->GlowStrength);
+        dx_set_blend_mode(DX_BLEND_ADD, layer.strengthFactor * system.GlowStrength);
         DrawFullScreen(glow);
         dx_set_blend_mode(DX_BLEND_NONE, 0);
     }

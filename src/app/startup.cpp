@@ -40,12 +40,15 @@ bool StartPlatform(EffectScreens& screens)
     dx_set_texture_filter(1);
     dx_set_sound_data_type(3);
     dx_set_window_resizable(1, 1);
-    screens.effect = dx_make_screen(kScreenWidth, kScreenHeight, 0);
-    screens.glowS = dx_make_screen(100, 75, 0);
-    screens.glowM = dx_make_screen(200, 150, 0);
-    screens.glowL = dx_make_screen(400, 300, 0);
+    screens = MakeEffectScreens();
     dx_set_draw_screen(DX_SCREEN_BACK);
     return true;
+}
+
+EffectScreens MakeEffectScreens()
+{
+    return { dx_make_screen(kScreenWidth, kScreenHeight, 0), dx_make_screen(100, 75, 0), dx_make_screen(200, 150, 0),
+        dx_make_screen(400, 300, 0) };
 }
 
 bool ProbeGameData()

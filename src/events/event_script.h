@@ -286,6 +286,9 @@ public:
     int Run() override;
     /// The rows the event plays, for the checks that read every script.
     const EventScript& Rows() const { return script; }
+    /// The step after `step` in the state the event reads now, its own branches included, for the checks that
+    /// walk every script.
+    int StepAfter(int step) const { return NextStep(step); }
     void BattleLost() override { RestoreGuests(); }
 
 protected:

@@ -1,10 +1,11 @@
-// The floor picture on a fixture floor: the gate in its colour between two zones of different tints, rock around
-// them and the route along the corridor.
+// The floor picture on fixture floors: the gate in its colour between two zones of different tints, rock around
+// them and the route along the corridor, or round the cells its story state shuts.
 #include "dungeon/floor_layout.h"
 #include "floors/floor_render.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,26 @@ TEST(FloorRenderTest, GatesZonesRockAndTheRouteEachShow)
     EXPECT_NE(at({ 10, 10 }), at({ 20, 10 })) << "the rooms either side of the gate are zones of their own";
     EXPECT_NE(at({ 10, 10 }), render_colour::kRock);
     EXPECT_TRUE(at({ 15, 10 }) == render_colour::kRock || at({ 15, 10 }) == render_colour::kGrid);
+}
+
+TEST(FloorRenderTest, TheRouteGoesRoundTheCellsShutInItsStoryState)
+{
+    FloorLayout layout;
+    std::string error;
+    ASSERT_TRUE(ParseFloorLayout("origin 10 11\n"
+                                 "###########\n"
+                                 "#.........#\n"
+                                 "###########\n",
+        "fixture", layout, error))
+        << error;
+    const FloorCheckInput input{ kFixtureFloor, layout, {}, {} };
+    const Cell route[] = { { 10, 11 }, { 20, 11 } };
+    std::vector<Grid> shut(2);
+    shut[1][15][11] = 1;
+    const platform::Surface picture = RenderFloor(FloorModel(input), route, shut);
+    const auto at = [&](Cell c) { return CentreOf(picture, 8, 9, c); };
+    EXPECT_NE(at({ 13, 11 }), render_colour::kRoute);
+    EXPECT_EQ(at({ 15, 13 }), render_colour::kRoute) << "the way round the shut cell";
 }
 
 } // namespace

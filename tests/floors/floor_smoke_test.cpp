@@ -5,12 +5,15 @@
 #include "dungeon/event_list.h"
 #include "dungeon/floor_anchor_rows.h"
 #include "dungeon/floor_layout.h"
+#include "dungeon/placement_rows.h"
+#include "floors/floor_model.h"
 #include "platform/dx.h"
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
 #include "system/system.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -18,6 +21,14 @@
 namespace {
 
 constexpr int kLastFloor = 21;
+
+/// Whether a drop hole to the floor below opens in the cell: a step into it leaves the floor as the game means it to.
+bool IsDropHole(int floor, int x, int y)
+{
+    return std::ranges::any_of(kPlacementRows, [&](const PlacementRow& row) {
+        return row.floor == floor && row.number == map_object::kFloorDrop && row.x == x && row.y == y;
+    });
+}
 
 /// Arrives on the floor's cell as a flight of stairs makes the party arrive.
 bool Arrive(Replay& replay, int floor, int x, int y)
@@ -64,9 +75,12 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
             for (const road::Direction& direction : road::kDirections) {
                 ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
                 ASSERT_EQ(dungeon.WalkableMap[anchor.x][anchor.y], 1);
-                // A way into a blocking marker (a closed rock gate beside the arrival) is refused by the game itself.
+                // A way into a blocking marker (a closed rock gate beside the arrival) is refused by the game itself; a
+                // way into a drop hole beside a landing leaves the floor by design.
+                const int nextX = anchor.x + direction.dx;
+                const int nextY = anchor.y + direction.dy;
                 if ((dungeon.NeighbourMask(anchor.x, anchor.y, 0) & direction.facing) == 0
-                    || dungeon.IsBlockedByMarker(anchor.x + direction.dx, anchor.y + direction.dy) != 0)
+                    || dungeon.IsBlockedByMarker(nextX, nextY) != 0 || IsDropHole(floor, nextX, nextY))
                     continue;
                 replay.Hold(direction.pad);
                 ASSERT_TRUE(replay.StepUntil(

@@ -1,7 +1,6 @@
 // The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
 // first event battle among them, played through the real game leave the flags the solver wrote.
 #include "dungeon/event_list.h"
-#include "dungeon/floor_layout.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/game_harness.h"
@@ -9,7 +8,6 @@
 #include "support/route_driver.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,19 +19,9 @@ constexpr int kMemberOfTheBattle = 6;
 
 TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
 {
-    const char* source = std::getenv("VORLAINE_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    std::vector<FloorLayout> layouts(4);
-    StoryInput input;
-    for (int floor = 1; floor <= 3; ++floor) {
-        bool found = false;
-        std::string error;
-        ASSERT_TRUE(ReadFloorLayout(std::string(source) + "/assets/floors", floor, layouts[floor], found, error))
-            << error;
-        if (found)
-            input.layouts[floor] = &layouts[floor];
-    }
-    const StoryRoute route = SolveStory(input);
+    std::string error;
+    const StoryRoute route = route::CommittedRoute(3, error);
+    ASSERT_TRUE(error.empty()) << error;
     const auto battle = std::ranges::find_if(route.steps,
         [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
     ASSERT_NE(battle, route.steps.end());

@@ -10,6 +10,7 @@
 #include "title/title.h"
 #include "town/town.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
@@ -423,10 +424,45 @@ bool WalkOnto(Replay& r, int x, int y, Fighter fight)
         const auto inTheWay = FirstMarkerInTheWay(r, x, y);
         if (!inTheWay)
             return WalkTo(r, x, y, fight);
-        if (!WalkTo(r, inTheWay->first, inTheWay->second, fight))
+        const auto [mx, my] = *inTheWay;
+        const bool blocks = Dungeon(r).IsBlockedByMarker(mx, my) != 0;
+        if (blocks ? !UseBlocking(r, mx, my, fight) || !ClickThroughEvent(r) : !WalkTo(r, mx, my, fight))
             return false;
     }
     return r.Fail("too many markers in the way");
+}
+
+std::optional<std::pair<int, int>> FreeNeighbour(Replay& r, int x, int y)
+{
+    for (const Direction& d : kDirections) {
+        const int nx = x + d.dx;
+        const int ny = y + d.dy;
+        if (CDungeon::InMap(nx, ny) && Dungeon(r).IsBlockedByMarker(nx, ny) == 0 && CanWalkTo(r, nx, ny))
+            return std::pair{ nx, ny };
+    }
+    return std::nullopt;
+}
+
+bool UseFacing(Replay& r, int x, int y, int standX, int standY, Fighter fight)
+{
+    if (!WalkTo(r, standX, standY, fight))
+        return false;
+    const auto facing = std::ranges::find_if(
+        kDirections, [&](const Direction& d) { return standX + d.dx == x && standY + d.dy == y; });
+    if (facing == kDirections.end())
+        return r.Fail("(" + std::to_string(standX) + ", " + std::to_string(standY) + ") is no neighbour of ("
+            + std::to_string(x) + ", " + std::to_string(y) + ")");
+    return r.Press(facing->pad) && r.Press(DX_PAD_DECIDE)
+        && r.StepUntil(
+            60, [&] { return Sys(r).SceneCode == CSystem::kSceneEvent; }, "the event it faces");
+}
+
+bool UseBlocking(Replay& r, int x, int y, Fighter fight)
+{
+    const auto stand = FreeNeighbour(r, x, y);
+    if (!stand)
+        return r.Fail("nowhere to stand before (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    return UseFacing(r, x, y, stand->first, stand->second, fight);
 }
 
 bool StartRandomBattle(Replay& r)

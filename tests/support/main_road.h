@@ -9,7 +9,9 @@
 #include "support/replay.h"
 
 #include <array>
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace road {
 
@@ -62,8 +64,14 @@ bool TakeStairs(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// cell's own marker started an event (the event is left running).
 bool WalkTo(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
-/// route goes round them.
+/// route goes round them, and using those that block it (a rock gate whose condition holds opens).
 bool WalkOnto(Replay& replay, int x, int y, Fighter fight = WinBattle);
+/// A neighbour of (x, y) that no blocking marker holds and the party can walk to.
+std::optional<std::pair<int, int>> FreeNeighbour(Replay& replay, int x, int y);
+/// Walks to (standX, standY), faces the neighbour cell (x, y) and presses decide; true once its event runs.
+bool UseFacing(Replay& replay, int x, int y, int standX, int standY, Fighter fight = WinBattle);
+/// The same from a free neighbour of the blocking marker on (x, y).
+bool UseBlocking(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// Fills the encounter gauge with key M, then steps to a neighbour cell: the idle frame after the step starts a
 /// random battle. True once the battle scene runs.
 bool StartRandomBattle(Replay& replay);

@@ -3,7 +3,9 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_layout.h"
 #include "events/script_stores.h"
+#include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "support/main_road.h"
@@ -81,7 +83,8 @@ namespace {
                 && (!cell || road::CanWalkTo(r, cell->x, cell->y)))
                 return true;
             if (road::InHubMenu(r)) {
-                if (!road::WarpToPoint(r, BestPoint(r, floor, used)))
+                // The hub's own talks start whenever their conditions hold, the grants of a step among them.
+                if (!road::ReachHubMenu(r) || !road::WarpToPoint(r, BestPoint(r, floor, used)))
                     return false;
                 continue;
             }
@@ -97,32 +100,6 @@ namespace {
         return r.Fail("no way to " + (cell ? Name(*cell) : "anywhere") + " on floor " + std::to_string(floor));
     }
 
-    /// Faces the cell from a neighbour the party stands on, and presses decide; true once its event runs.
-    bool UseFacing(Replay& r, Cell at, Cell stand)
-    {
-        if (!road::WalkTo(r, stand.x, stand.y, EndInVictory))
-            return false;
-        const auto facing = std::ranges::find_if(road::kDirections,
-            [&](const road::Direction& d) { return stand.x + d.dx == at.x && stand.y + d.dy == at.y; });
-        if (facing == road::kDirections.end())
-            return r.Fail(Name(stand) + " is no neighbour of " + Name(at));
-        return r.Press(facing->pad) && r.Press(DX_PAD_DECIDE)
-            && r.StepUntil(
-                60, [&] { return Sys(r).SceneCode == CSystem::kSceneEvent; }, "the event at " + Name(at));
-    }
-
-    /// A free neighbour of a blocking marker's cell the party can walk to.
-    std::optional<Cell> StandBefore(Replay& r, Cell at)
-    {
-        for (const road::Direction& d : road::kDirections) {
-            const Cell stand{ at.x + d.dx, at.y + d.dy };
-            if (CDungeon::InMap(stand.x, stand.y) && Dungeon(r).IsBlockedByMarker(stand.x, stand.y) == 0
-                && road::CanWalkTo(r, stand.x, stand.y))
-                return stand;
-        }
-        return std::nullopt;
-    }
-
     bool StartEventAt(Replay& r, const StoryStep& step)
     {
         const bool blocks = Dungeon(r).IsBlockedByMarker(step.at.x, step.at.y) != 0;
@@ -130,8 +107,8 @@ namespace {
         // started: it starts only as the party steps on again.
         for (int attempt = 0; !blocks && attempt < 4; ++attempt) {
             if (Dungeon(r).PosX == step.at.x && Dungeon(r).PosY == step.at.y) {
-                const std::optional<Cell> aside = StandBefore(r, step.at);
-                if (!aside || !road::WalkTo(r, aside->x, aside->y, EndInVictory))
+                const auto aside = road::FreeNeighbour(r, step.at.x, step.at.y);
+                if (!aside || !road::WalkTo(r, aside->first, aside->second, EndInVictory))
                     return r.Fail("nowhere to step off " + Name(step.at));
             }
             if (!road::WalkTo(r, step.at.x, step.at.y, EndInVictory))
@@ -141,8 +118,7 @@ namespace {
         }
         if (!blocks)
             return r.Fail("the event at " + Name(step.at) + " never started");
-        const std::optional<Cell> stand = StandBefore(r, step.at);
-        return stand ? UseFacing(r, step.at, *stand) : r.Fail("nowhere to stand before " + Name(step.at));
+        return road::UseBlocking(r, step.at.x, step.at.y, EndInVictory);
     }
 
     /// A town talk: the hub's run as the hub menu comes up; a facility's by entering it, then back to the hub.
@@ -151,8 +127,10 @@ namespace {
         if (!road::InHubMenu(r) && !road::EscapeToTown(r))
             return false;
         const int facility = TownTalkFacility(step.number);
-        if (alreadyDone || facility == 0)
+        if (alreadyDone)
             return true;
+        if (facility == 0)
+            return road::ReachHubMenu(r);
         const CTown& town = *r.harness().game().Town;
         const std::string talk = "talk " + std::to_string(step.number);
         if (!r.PressUntil(
@@ -171,8 +149,22 @@ namespace {
         return r.Fail("no way back to the hub after " + talk);
     }
 
+    /// A party worn down by the battles of the way goes back to the town, as a player would: the next entry into
+    /// the dungeon restores it.
+    bool RestWhenWorn(Replay& r)
+    {
+        const CParty& party = *r.harness().game().Party;
+        const bool worn = std::ranges::any_of(party.FormationSlots, [&](int member) {
+            const CCharacter* c = member > 0 && member < kRosterSize ? party.Characters[member].get() : nullptr;
+            return c && 2 * c->Tp < c->StatFinal[2];
+        });
+        return !worn || !road::DungeonIdle(r) || road::EscapeToTown(r);
+    }
+
     bool Play(Replay& r, const StoryStep& step)
     {
+        if (!RestWhenWorn(r))
+            return false;
         const bool alreadyDone = std::ranges::all_of(
             step.writes, [&](const auto& write) { return Events(r).EventFlag[write.first] == write.second; });
         if (step.kind == StoryStep::Kind::FirstArrival)
@@ -186,8 +178,12 @@ namespace {
             return false;
         switch (step.kind) {
         case StoryStep::Kind::Waypoint: return road::WalkOnto(r, step.at.x, step.at.y, EndInVictory) && PlayOut(r);
-        case StoryStep::Kind::Mechanism: return UseFacing(r, step.at, step.stand) && PlayOut(r);
+        case StoryStep::Kind::Mechanism:
+            return road::UseFacing(r, step.at.x, step.at.y, step.stand.x, step.stand.y, EndInVictory) && PlayOut(r);
         case StoryStep::Kind::Event:
+            // The route takes the first option of every question (the solver walks the rows in order), while the
+            // cursor opens where the last question left it: the player moves it back to the first beforehand.
+            Sys(r).YesNoCursor = 0;
             return StartEventAt(r, step) && (Sys(r).SceneCode != CSystem::kSceneEvent || PlayOut(r));
         case StoryStep::Kind::FirstArrival: break;
         }
@@ -299,6 +295,20 @@ namespace {
 
 } // namespace
 
+StoryRoute CommittedRoute(int lastFloor, std::string& error)
+{
+    std::vector<FloorLayout> layouts(lastFloor + 1);
+    StoryInput input;
+    for (int floor = 1; floor <= lastFloor; ++floor) {
+        bool found = false;
+        if (!ReadFloorLayout(VORLAINE_FLOOR_LAYOUTS, floor, layouts[floor], found, error))
+            return {};
+        if (found)
+            input.layouts[floor] = &layouts[floor];
+    }
+    return SolveStory(input);
+}
+
 bool EndInVictory(Replay& r)
 {
     CBattle& battle = *r.harness().game().Battle;
@@ -358,8 +368,11 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
         if (!r.Failure().empty() || !Play(r, step))
             return r.Fail(Describe(step) + ": " + r.Failure());
+        // The event the arrival itself starts may already have moved on a flag the arrival armed.
+        const bool arrival = step.kind == StoryStep::Kind::FirstArrival;
         for (const auto& [flag, value] : step.writes) {
-            if (Events(r).EventFlag[flag] != value)
+            const int now = Events(r).EventFlag[flag];
+            if (arrival ? now < value : now != value)
                 return r.Fail(Describe(step) + ": flag " + std::to_string(flag) + " is "
                     + std::to_string(Events(r).EventFlag[flag]) + ", the route wrote " + std::to_string(value));
         }

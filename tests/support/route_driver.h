@@ -13,6 +13,10 @@
 
 namespace route {
 
+/// The solver's route over the layouts of floors 1 to `lastFloor` committed in the source tree; an empty route, with
+/// `error` saying why, when one cannot be read.
+StoryRoute CommittedRoute(int lastFloor, std::string& error);
+
 /// Ends the running battle by the battle's own victory and plays the victory out, until the battle scene is left.
 bool EndInVictory(Replay& replay);
 

@@ -2,6 +2,7 @@
 // a chosen frame of a step, so its screen can be kept for a look and its pixels read.
 #pragma once
 
+#include "app/game.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "platform/dx.h"
@@ -18,8 +19,8 @@
 
 class StoryScreen {
 public:
-    /// On `floor`, with the screen-effects setting on or off. Only the game's frame loop runs the blur and glow
-    /// pass that setting switches, and the story world plays events without it, so both shots show the same.
+    /// On `floor`, with the screen-effects setting on or off. The story world plays events without the game's frame
+    /// loop, so the effect pass that setting switches is applied to the kept shots only (Keep).
     explicit StoryScreen(int floor, bool screenEffects = true) : screenEffects(screenEffects)
     {
         platform::HeadlessSetDrawing(true);
@@ -73,10 +74,23 @@ public:
         }
     }
 
-    /// Keeps the back buffer (KeepScreenshot) as `stem`.png, or as `stem`-plain.png with the effects off.
-    void Keep(const std::string& stem) const
+    /// Keeps the back buffer (KeepScreenshot) as `stem`.png with the effect pass over it, or as `stem`-plain.png
+    /// with the effects off. The back buffer is put back as it was, so pixel checks read the frame the event drew.
+    void Keep(const std::string& stem)
     {
-        KeepScreenshot((stem + (screenEffects ? "" : "-plain") + ".png").c_str());
+        if (!screenEffects) {
+            KeepScreenshot((stem + "-plain.png").c_str());
+            return;
+        }
+        if (effectScreens.effect < 0)
+            effectScreens = MakeEffectScreens();
+        const int drawn = dx_make_screen(kScreenWidth, kScreenHeight, 0);
+        dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, drawn, 1);
+        ApplyScreenEffects(*story.world.system, effectScreens);
+        KeepScreenshot((stem + ".png").c_str());
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        dx_draw_image(0, 0, drawn, 0);
+        dx_delete_image(drawn);
     }
 
     /// The mean of red minus blue over the rectangle [left, right) x [top, bottom) of the back buffer.
@@ -93,6 +107,7 @@ public:
     }
 
     const bool screenEffects;
+    EffectScreens effectScreens;
     CEquipList items;
     StoryWorld story{ GeneratedGameFolder() };
 };

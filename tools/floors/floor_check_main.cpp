@@ -6,20 +6,46 @@
 // floor-check LAYOUT_FOLDER --render N OUT.png: as the whole folder's check, and writes a picture of floor N with
 // the route's steps on it.
 // floor-check --scaffold N: prints a layout of floor N with only the cells the rows fix, to start a drawing from.
+#include "dungeon/event_list.h"
 #include "floors/floor_checker.h"
 #include "floors/floor_render.h"
 #include "floors/story_solver.h"
+#include "party/party.h"
 #include "platform/png_io.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kLastFloor = 21;
+
+/// The route's cells on the floor, each with the cells shut on the way to it: the story's flags as the route has
+/// set them by then (rock gates taken as open, since the route passes one only once it opens).
+void RouteOnFloor(const StoryRoute& route, const FloorModel& model, std::vector<Cell>& cells, std::vector<Grid>& shut)
+{
+    CParty party;
+    CEventList events;
+    events.party = &party;
+    events.ArmNewGameFlags();
+    std::set<int> rocks;
+    for (const Marker& marker : model.markers) {
+        if (marker.row->number == map_object::kRockGate)
+            rocks.insert(marker.row->param);
+    }
+    for (const StoryStep& step : route.steps) {
+        if (step.floor == model.input.floor && step.kind != StoryStep::Kind::FirstArrival) {
+            cells.push_back(step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at);
+            shut.push_back(model.Shut({ events, rocks }));
+        }
+        for (const auto& [flag, value] : step.writes)
+            events.EventFlag[flag] = value;
+    }
 }
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -102,13 +128,12 @@ int main(int argc, char** argv)
             ++findings;
         }
         if (renderFloor >= 1 && renderFloor <= kLastFloor && story.layouts[renderFloor]) {
-            std::vector<Cell> cells;
-            for (const StoryStep& step : route.steps) {
-                if (step.floor == renderFloor && step.kind != StoryStep::Kind::FirstArrival)
-                    cells.push_back(step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at);
-            }
             const FloorCheckInput input{ renderFloor, layouts[renderFloor], kPlacementRows, kFloorAnchors, rules };
-            if (!platform::WritePng(renderPath, RenderFloor(FloorModel(input), cells))) {
+            const FloorModel model(input);
+            std::vector<Cell> cells;
+            std::vector<Grid> shut;
+            RouteOnFloor(route, model, cells, shut);
+            if (!platform::WritePng(renderPath, RenderFloor(model, cells, shut))) {
                 std::printf("%s: cannot be written\n", renderPath.c_str());
                 ++findings;
             }

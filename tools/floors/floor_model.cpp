@@ -141,7 +141,9 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
 
 Grid FloorModel::Shut(const FloorState& state) const
 {
-    const CParty party;
+    // A rock gate that asks for a member opens for the party the flags were played with.
+    const CParty nobody;
+    const CParty& party = state.events.party ? *state.events.party : nobody;
     Grid shut{};
     for (const Marker& marker : markers) {
         const PlacementRow& row = *marker.row;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 using namespace map_object;
 
@@ -101,20 +102,30 @@ std::vector<int> Zones(const FloorModel& model)
     return zone;
 }
 
-/// The cells of a shortest walk from a to b over floor cells (blockers ignored); empty when there is none.
-std::vector<Cell> Walk(const FloorModel& model, Cell a, Cell b)
+/// The cells of a shortest walk from a to b over floor cells outside `shut` (when given) and along hops and
+/// passages; empty when there is none.
+std::vector<Cell> Walk(const FloorModel& model, Cell a, Cell b, const Grid* shut)
 {
     std::vector<int> from(kMap * kMap, -1);
     std::deque<Cell> open{ a };
     from[a.x * kMap + a.y] = a.x * kMap + a.y;
+    const auto reach = [&](Cell c, Cell n) {
+        if (!CDungeon::InMap(n.x, n.y) || from[n.x * kMap + n.y] >= 0)
+            return;
+        if (n != b && (!model.Walkable(n) || (shut && (*shut)[n.x][n.y] != 0)))
+            return;
+        from[n.x * kMap + n.y] = c.x * kMap + c.y;
+        open.push_back(n);
+    };
     while (!open.empty() && from[b.x * kMap + b.y] < 0) {
         const Cell c = open.front();
         open.pop_front();
-        for (const Cell d : kSteps) {
-            const Cell n{ c.x + d.x, c.y + d.y };
-            if ((model.Walkable(n) || n == b) && CDungeon::InMap(n.x, n.y) && from[n.x * kMap + n.y] < 0) {
-                from[n.x * kMap + n.y] = c.x * kMap + c.y;
-                open.push_back(n);
+        for (const Cell d : kSteps)
+            reach(c, { c.x + d.x, c.y + d.y });
+        for (const auto& ways : { std::cref(model.hops), std::cref(model.links) }) {
+            for (const auto& [start, end] : ways.get()) {
+                if (start == c)
+                    reach(c, end);
             }
         }
     }
@@ -153,7 +164,7 @@ uint32_t MarkerColour(const Marker& marker)
 
 } // namespace
 
-platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> route)
+platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> route, std::span<const Grid> shut)
 {
     int x0 = kMap, y0 = kMap, x1 = 0, y1 = 0;
     for (int x = 0; x < kMap; ++x) {
@@ -185,7 +196,7 @@ platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> rou
     for (const auto& [from, to] : model.hops)
         canvas.Line(from, to, render_colour::kHop);
     for (size_t i = 1; i < route.size(); ++i) {
-        const std::vector<Cell> walk = Walk(model, route[i - 1], route[i]);
+        const std::vector<Cell> walk = Walk(model, route[i - 1], route[i], i < shut.size() ? &shut[i] : nullptr);
         for (size_t j = 1; j < walk.size(); ++j)
             canvas.Line(walk[j - 1], walk[j], render_colour::kRoute, 2);
     }

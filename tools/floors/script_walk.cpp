@@ -51,15 +51,25 @@ int ListedNext(const EventScript& script, int step)
     return next;
 }
 
-int Next(
+int NextByRows(
     const EventScript& script, int step, const CEventList& events, const CParty& party, const ConditionJudge& judge)
 {
+    const auto holds = [&](const Condition& condition) { return judge(condition, events, party); };
     for (const Jump& jump : script.jumps) {
-        const auto holds = [&](const Condition& condition) { return judge(condition, events, party); };
         if (jump.from == step && holds(jump.when) && std::ranges::all_of(jump.alsoWhen, holds))
             return jump.to;
     }
     return ListedNext(script, step);
+}
+
+/// The rows' next step as the judge reads them, unless the event's own code branches elsewhere than its rows do.
+int Next(const EventRows& rows, int step, const CEventList& events, const CParty& party, const ConditionJudge& judge)
+{
+    const int byRows = NextByRows(*rows.script, step, events, party, judge);
+    if (!rows.event)
+        return byRows;
+    const int own = rows.event->StepAfter(step);
+    return own != NextByRows(*rows.script, step, events, party, Holds) ? own : byRows;
 }
 
 } // namespace
@@ -101,18 +111,21 @@ int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const C
             if (overlay->result != 0)
                 return battles;
         }
-        step = Next(script, step, events, party, judge);
+        step = Next(rows, step, events, party, judge);
     }
     return battles;
 }
 
-EventRows RowsOf(int number, int x, int y, int param)
+EventRows RowsOf(int number, int x, int y, int param, CEventList* walked)
 {
     CEventList events;
-    const std::unique_ptr<CEvent> event = CreateEvent(&events, number, x, y, param);
+    const std::shared_ptr<CEvent> event = CreateEvent(walked ? walked : &events, number, x, y, param);
     EventRows rows{ number, param, event != nullptr };
-    if (const auto* scripted = dynamic_cast<const CScriptedEvent*>(event.get()))
+    if (const auto* scripted = dynamic_cast<const CScriptedEvent*>(event.get())) {
         rows.script = &scripted->Rows();
+        if (walked)
+            rows.event = std::shared_ptr<const CScriptedEvent>(event, scripted);
+    }
     if (const auto* story = dynamic_cast<const CStoryEvent*>(event.get()))
         rows.stepStores = story->Extras().stores;
     return rows;

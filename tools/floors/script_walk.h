@@ -6,6 +6,7 @@
 #include "events/floor_story.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 
 class CEventList;
@@ -19,6 +20,8 @@ struct EventRows {
     bool built = false;
     const EventScript* script = nullptr;
     std::span<const StepStore> stepStores{};
+    /// The event itself, made on the flags being walked, when asked for: its code may branch where no row says.
+    std::shared_ptr<const CScriptedEvent> event{};
 };
 
 /// Whether a condition holds: the game's own test, or one that takes some conditions as met.
@@ -30,5 +33,6 @@ using ConditionJudge = std::function<bool(const Condition&, const CEventList&, c
 int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const ConditionJudge& judge = Holds);
 
 /// The rows of the event the game builds for a marker; no script for an event played by code of its own or a
-/// number without a class.
-EventRows RowsOf(int number, int x, int y, int param);
+/// number without a class. With `walked`, the event is kept, made on those flags, so that a walk follows the
+/// branches of its code.
+EventRows RowsOf(int number, int x, int y, int param, CEventList* walked = nullptr);

@@ -137,7 +137,12 @@ public:
             route.assumed.insert(std::string(MeasureName(condition.measure)) + " " + std::to_string(condition.id)
                 + (condition.compare == Compare::Below ? " grown past " : " reaches ")
                 + std::to_string(condition.value));
-            stepGrants.push_back(condition);
+            const bool known = std::ranges::any_of(stepGrants, [&](const Condition& grant) {
+                return grant.measure == condition.measure && grant.id == condition.id
+                    && grant.compare == condition.compare && grant.value == condition.value;
+            });
+            if (!known)
+                stepGrants.push_back(condition);
             return condition.compare != Compare::Below;
         };
     }
@@ -154,6 +159,13 @@ public:
             break;
         }
         route.endingReached = events.EventFlag[kEndingFlag] >= CEventList::kFlagArmed;
+        // Mechanisms (played without the veil) never come to an end of their own.
+        for (const int number : route.reached) {
+            const EventRows rows = RowsOf(number, 0, 0, 0);
+            if (events.EventFlag[number] < CEventList::kFlagDone && rows.script
+                && rows.script->stage != EventStage::DungeonNoVeil)
+                route.unfinished.insert(number);
+        }
         for (int floor = 1; floor <= kLastFloor; ++floor) {
             if (!models[floor]) {
                 route.undrawnFloors.insert(floor);
@@ -383,7 +395,7 @@ private:
 
     bool PlayTownTalk(int talk)
     {
-        const EventRows rows = RowsOf(talk, 0, 0, 0);
+        const EventRows rows = RowsOf(talk, 0, 0, 0, &events);
         if (!rows.built || !Try(kTownFloor, nullptr, {}, rows))
             return false;
         if (TownTalkHasOwnCondition(talk)) {
@@ -407,7 +419,7 @@ private:
                     const PlacementRow& row = *marker.row;
                     if (!IsStory(marker) || !reach[floor][state].Seen({ row.x, row.y }))
                         continue;
-                    if (Try(floor, &reach[floor][state], marker, RowsOf(row.number, row.x, row.y, row.param)))
+                    if (Try(floor, &reach[floor][state], marker, RowsOf(row.number, row.x, row.y, row.param, &events)))
                         return true;
                 }
             }
@@ -577,5 +589,6 @@ std::string DescribeRoute(const StoryRoute& route, bool everyStep)
     text += "not built yet: floors " + Numbers(route.unbuiltFloors) + "; events " + Numbers(route.unbuiltEvents) + "\n";
     text += "not drawn yet: floors " + Numbers(route.undrawnFloors) + "\n";
     text += "never reached on drawn floors: " + Numbers(route.neverReached) + "\n";
+    text += "reached, never finished: " + Numbers(route.unfinished) + "\n";
     return text;
 }

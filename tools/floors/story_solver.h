@@ -56,6 +56,9 @@ struct StoryRoute {
     std::set<int> reached;
     /// Story events placed on drawn floors that it never could.
     std::set<int> neverReached;
+    /// Story events it could start but that never came to their end (their flag never 2 or more), mechanisms aside:
+    /// a condition the solver cannot meet, or a scene that only repeats.
+    std::set<int> unfinished;
     /// Floors the party can walk to that have no layout yet.
     std::set<int> unbuiltFloors;
     /// Story numbers placed on drawn floors that have no rows to play yet.

@@ -250,7 +250,6 @@ void CFlareStormSkill::DrawFrame(int f)
 void CSpell_20134::DrawFrame(int f)
 {
     enum : int { kAge, kX, kY, kWidth, kWidthStep, kAngle, kStrength, kFade };
-    enum : int { kVX = 3, kVY, kScale, kScaleStep, kTurn, kSpin, kMoteStrength, kMoteFade };
 
     if (f <= 24)
         AddDraw(*system, 320, -20, f + 10, 0, pictures[0], 255);
@@ -291,28 +290,17 @@ void CSpell_20134::DrawFrame(int f)
     const Pool motes(AnimWork, 100, 999, 20);
     if (f == 25) {
         motes.Spawn(600, [&](int* p) {
-            p[kX] = dx_get_rand(800) * 100;
-            p[kY] = (560 - dx_get_rand(160)) * 100;
-            p[kVX] = 0;
-            p[kVY] = -100 - dx_get_rand(400);
-            p[kScale] = dx_get_rand(45) + 15;
-            p[kScaleStep] = 0;
-            p[kTurn] = dx_get_rand(359);
-            p[kSpin] = dx_get_rand(4) + 2;
-            p[kMoteStrength] = dx_get_rand(128) + 128;
-            p[kMoteFade] = -6 - dx_get_rand(3);
+            const int x = dx_get_rand(800) * 100;
+            const int y = (560 - dx_get_rand(160)) * 100;
+            glint::Start(p, x, y, 100);
         });
     }
     motes.ForEachLive([&](int* p) {
-        const int x = p[kX] / 100, y = p[kY] / 100;
-        AddDraw(*system, x, y, p[kScale] / 100.0, Deg(p[kTurn]), pictures[4], p[kMoteStrength]);
-        AddDraw(*system, x, y, p[kScale] / 100.0, Deg(p[kTurn]), pictures[4], p[kMoteStrength]);
-        ++p[kAge];
-        p[kX] += p[kVX];
-        p[kY] += p[kVY];
-        p[kScale] += p[kScaleStep];
-        p[kTurn] += p[kSpin];
-        p[kMoteStrength] += p[kMoteFade];
+        const int x = p[glint::kX] / 100, y = p[glint::kY] / 100;
+        const double scale = p[glint::kScale] / 100.0, angle = Deg(p[glint::kAngle]);
+        AddDraw(*system, x, y, scale, angle, pictures[4], p[glint::kStrength]);
+        AddDraw(*system, x, y, scale, angle, pictures[4], p[glint::kStrength]);
+        glint::Step(p);
     });
 
     if (f <= 24)

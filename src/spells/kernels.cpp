@@ -129,3 +129,31 @@ void Play(const Pool& pool, const CSystem& system, int picture, const Style& sty
 }
 
 } // namespace rising_mote
+
+namespace glint {
+
+void Start(int* p, int x, int y, int riseBase)
+{
+    p[kX] = x;
+    p[kY] = y;
+    p[kSpeedX] = 0;
+    p[kSpeedY] = -riseBase - dx_get_rand(400);
+    p[kScale] = dx_get_rand(45) + 15;
+    p[kScaleStep] = 0;
+    p[kAngle] = dx_get_rand(359);
+    p[kSpin] = dx_get_rand(4) + 2;
+    p[kStrength] = dx_get_rand(128) + 128;
+    p[kFade] = -6 - dx_get_rand(3);
+}
+
+void Step(int* p)
+{
+    ++p[kAge];
+    p[kX] += p[kSpeedX];
+    p[kY] += p[kSpeedY];
+    p[kScale] += p[kScaleStep];
+    p[kAngle] += p[kSpin];
+    p[kStrength] += p[kFade];
+}
+
+} // namespace glint

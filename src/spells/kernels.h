@@ -140,3 +140,14 @@ void Start(int* p, int x, int y, const Birth& birth = {});
 /// At its strength, the picture at scale / scaleDivisor and its angle; then moves, slows, shrinks, tilts, fades.
 void Play(const Pool& pool, const CSystem& system, int picture, const Style& style);
 } // namespace rising_mote
+
+/// Floating glints that rise straight up while they turn and fade: ints { age, x, y, speed x, speed y, scale
+/// (hundredths), scale step, angle (degrees), spin, strength, fade }, positions in hundredths of a pixel.
+namespace glint {
+enum : int { kAge, kX, kY, kSpeedX, kSpeedY, kScale, kScaleStep, kAngle, kSpin, kStrength, kFade };
+/// At (x, y) in hundredths: draws the rise (riseBase + random(400), upwards), scale, angle, spin, strength and fade
+/// in that order.
+void Start(int* p, int x, int y, int riseBase);
+/// Moves, grows, turns and fades one frame.
+void Step(int* p);
+} // namespace glint

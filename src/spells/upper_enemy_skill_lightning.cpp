@@ -23,12 +23,6 @@ namespace centre_burst {
     enum : int { kAge, kX, kY, kScale, kScaleStep, kAngle, kSpin, kStrength, kPicture };
 }
 
-/// A double record: ints { age, x, y (hundredths), -, y step, scale (hundredths), -, angle, spin (degrees),
-/// strength, strength step }.
-namespace rising_glint {
-    enum : int { kAge, kX, kY, kUnused, kStepY, kScale, kUnused2, kAngle, kSpin, kStrength, kStrengthStep };
-}
-
 /// A glow drifts and brightens by 40 a frame until it passes 255, then fades by 10: ints { age, x, y (hundredths),
 /// speed, heading (degrees), size (three hundredths), size step, strength, phase }.
 namespace drifting_glow {
@@ -111,28 +105,18 @@ void CLateEnemySkill::DrawRisingGlints(int frame)
     DrawXY(*system, tx, ty, 9.0, 3.0, 0, pictures[3]);
     AddDraw(*system, tx, ty, 3.5 + 0.03 * frame, 0, pictures[2], 255 - 12 * frame);
 
-    using namespace rising_glint;
+    using namespace glint;
     const Pool glints(AnimWork, 500, 999, 20);
     if (frame < 40) {
         glints.Spawn(3, [&](int* p) {
-            p[kX] = (tx + dx_get_rand(200) - 100) * 100;
-            p[kY] = (ty + dx_get_rand(40) - 20) * 100;
-            p[kUnused] = 0;
-            p[kStepY] = -dx_get_rand(400) - 200;
-            p[kScale] = dx_get_rand(45) + 15;
-            p[kUnused2] = 0;
-            p[kAngle] = dx_get_rand(359);
-            p[kSpin] = dx_get_rand(4) + 2;
-            p[kStrength] = dx_get_rand(128) + 128;
-            p[kStrengthStep] = -dx_get_rand(3) - 6;
+            const int x = (tx + dx_get_rand(200) - 100) * 100;
+            const int y = (ty + dx_get_rand(40) - 20) * 100;
+            Start(p, x, y, 200);
         });
     }
     glints.ForEachLive([&](int* p) {
         AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kAngle] * kDegree, pictures[1], p[kStrength]);
-        ++p[kAge];
-        p[kY] += p[kStepY];
-        p[kAngle] += p[kSpin];
-        p[kStrength] += p[kStrengthStep];
+        Step(p);
     });
 }
 

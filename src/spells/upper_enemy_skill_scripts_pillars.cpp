@@ -141,7 +141,7 @@ void CLateEnemySkill::DrawEmberPillars(int frame)
 
 void CLateEnemySkill::DrawSpinningCore(int frame)
 {
-    enum : int { kAge, kX, kY, kSpeedX, kSpeedY, kScale, kScaleStep, kAngle, kSpin, kStrength, kFade };
+    using namespace glint;
     Blend(DX_BLEND_ADD, frame < 40 ? 12 * frame : 255 - 25 * (frame - 40));
     DrawXY(*system, 400, 360, 0.75, 0.25, Deg(frame * 6), pictures[0]);
     Blend(DX_BLEND_ADD, frame < 40 ? 4 * frame : 160 - 25 * (frame - 40));
@@ -150,26 +150,14 @@ void CLateEnemySkill::DrawSpinningCore(int frame)
     const Pool sparks(AnimWork, 500, 999, 20);
     if (frame <= 39) {
         sparks.Spawn(3, [](int* p) {
-            p[kX] = (dx_get_rand(200) + 300) * 100;
-            p[kY] = (dx_get_rand(40) + 340) * 100;
-            p[kSpeedX] = 0;
-            p[kSpeedY] = -200 - dx_get_rand(400);
-            p[kScale] = dx_get_rand(45) + 15;
-            p[kScaleStep] = 0;
-            p[kAngle] = dx_get_rand(359);
-            p[kSpin] = dx_get_rand(4) + 2;
-            p[kStrength] = dx_get_rand(128) + 128;
-            p[kFade] = -6 - dx_get_rand(3);
+            const int x = (dx_get_rand(200) + 300) * 100;
+            const int y = (dx_get_rand(40) + 340) * 100;
+            Start(p, x, y, 200);
         });
     }
     sparks.ForEachLive([&](int* p) {
         AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, Deg(p[kAngle]), pictures[1], p[kStrength]);
-        ++p[kAge];
-        p[kX] += p[kSpeedX];
-        p[kY] += p[kSpeedY];
-        p[kScale] += p[kScaleStep];
-        p[kAngle] += p[kSpin];
-        p[kStrength] += p[kFade];
+        Step(p);
     });
     DriftingPillars(Pool(AnimWork, 100, 499), *system, pictures[3], frame);
 }

@@ -102,8 +102,10 @@ namespace {
         { "img1/Battle/Result02.png", Look::Plate, 800, 40 },
         { "img1/Battle/Result03.png", Look::Label, 140, 28, 1, 1, "EXP" },
         { "img1/Battle/Result04.png", Look::Label, 140, 28, 1, 1, "GOLD" },
-        { "img1/Battle/Result05.png", Look::Plate, 800, 40 },
-        { "img1/Battle/Result06.png", Look::Label, 140, 28, 1, 1, "所持金" },
+        // The money block at (0, 266): the word at (16, 278) left of the amounts that start at x 108, the old
+        // amount at y 268 and the new one at 314; the bonus rows on its right stand on their own lines.
+        { "img1/Battle/Result05.png", Look::Plate, 280, 84 },
+        { "img1/Battle/Result06.png", Look::Label, 88, 28, 1, 1, "所持金", Anchor::TopLeft, Need::Label, 92, 28 },
         { "img1/Battle/Result07.png", Look::Label, 140, 28, 1, 1, "→" },
         // The bonus labels are whole rows sliding in from the left: their words stand mid-screen, clear of the money
         // block on the left and the figures on the right.
@@ -115,9 +117,11 @@ namespace {
         { "img1/Battle/Result13.png", Look::Ring, 200, 200 },
         { "img1/Battle/ElemIcon.png", Look::Cells, 240, 30, 8, 1, "火|氷|風|自|神|霊|冥|物" },
         { "img1/Battle/BuffIcon.png", Look::Cells, 418, 22, 19, 1, "毒|麻|重|衝|恐|沈|死|攻↓|防↓|魔↓|精↓|速↓|命↓|攻↑|防↑|魔↑|精↑|速↑|命↑" },
-        { "img1/Battle/Other00.png", Look::Plate, 500, 40 },
-        { "img1/Battle/Other01.png", Look::Plate, 500, 32 },
-        { "img1/Battle/Other02.png", Look::Plate, 400, 28 },
+        // The action banner's strip under the actor's name (its line at y 15 to 31 of the picture), and the rules
+        // that lines of text stand on: the spell's name and the notice lines end 4 pixels into their rule's picture.
+        { "img1/Battle/Other00.png", Look::Sheet, 500, 40, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Battle/Other01.png", Look::Sheet, 500, 32, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Battle/Other02.png", Look::Sheet, 400, 28, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Battle/EnemyShadow.png", Look::Effect, 200, 60 },
         { "img1/Battle/BuffMsg.png", Look::Plate, 180, 20 },
         { "img1/Battle/GameOver00.png", Look::Label, 800, 120, 1, 1, "GAME OVER" },

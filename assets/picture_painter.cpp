@@ -179,11 +179,12 @@ namespace {
     }
 
     // The figure stands at 31/40 of the width (see the portrait size in the asset list), its feet on the bottom
-    // edge, so a taller picture grows upward.
+    // edge, so a taller picture grows upward. Its head starts 17/100 down: the result screen draws the picture at
+    // scale 0.32 centred 68 pixels from the screen's top, which cuts off the picture's top 9/100.
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() * 31 / 40.0f, h * 0.12f, h * 0.88f);
+        PaintPerson(c, e, c.Width() * 31 / 40.0f, h * 0.17f, h * 0.83f);
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)

@@ -182,7 +182,7 @@ namespace {
                 // overlap in the string insert that operator+ does for a literal on the left.
                 char ground[8];
                 std::snprintf(ground, sizeof ground, "G%d", g);
-                list.Add(f + ground + ".png", g == 2 ? Look::Effect : Look::FloorTile, 100, 50, "");
+                list.Add(f + ground + ".png", g == 2 ? Look::Decoration : Look::FloorTile, 100, 50, "");
             }
             std::vector<int> pieces;
             if (floor <= 3)
@@ -243,6 +243,8 @@ Anchor AnchorOf(Look look)
     case Look::Enemy:
     case Look::Effect:
     case Look::Ring:
+    case Look::FloorTile:
+    case Look::Decoration:
     case Look::Marker: return Anchor::Centred;
     case Look::Face: return Anchor::BottomAligned;
     default: return Anchor::TopLeft;

@@ -50,6 +50,7 @@ TEST(PictureFit, PicturesThatShowPeopleOrTerrainCarryNoWords)
         case assets::Look::Portrait:
         case assets::Look::Face:
         case assets::Look::FloorTile:
+        case assets::Look::Decoration:
         case assets::Look::Frame: EXPECT_EQ(e.need, assets::Need::Nothing) << e.path; break;
         default: break;
         }

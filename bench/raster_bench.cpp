@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
+#include "platform/row_bands.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -321,9 +322,11 @@ void BM_DownScale800x600_Pixman(benchmark::State& state)
 BENCHMARK(BM_DownScale800x600_Pixman);
 
 // Every frame with screen effects on: the game's own pass (blur of the whole picture, then three glow layers) with
-// the options' default strengths, outside the dungeon.
+// the options' default strengths, outside the dungeon. The argument is the number of bands of rows the full-screen
+// steps are split into; CPU time is the whole process's, every band's thread included.
 void BM_ScreenEffectPass(benchmark::State& state)
 {
+    platform::SetBandCount(int(state.range(0)));
     ResetState(DX_BLEND_NONE, true);
     const EffectScreens screens = MakeEffectScreens();
     const platform::Surface scene = platform::BackBuffer();
@@ -339,6 +342,10 @@ void BM_ScreenEffectPass(benchmark::State& state)
     Report(state, kWidth * kHeight);
 }
 BENCHMARK(BM_ScreenEffectPass)
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -102,6 +101,7 @@ std::vector<const Marker*> Mechanisms(const FloorModel& model)
     return mechanisms;
 }
 
+/// The states of a walk are looked up by their changes once per use of a mechanism.
 struct ChangesHash {
     size_t operator()(const FlagChanges& changes) const
     {
@@ -112,8 +112,9 @@ struct ChangesHash {
     }
 };
 
-/// The flags of a walk moved from state to state by their changes alone: a copy of every flag per use of a
-/// mechanism was most of the walk's time on the floors with many switch states.
+/// The flags of a walk moved from state to state by their changes alone, so that a use of a mechanism costs what it
+/// writes and not a copy and a comparison of every flag: the floors with temperature switches have hundreds of
+/// states.
 class FlagStates {
 public:
     explicit FlagStates(CEventList& events) : events(events), first(events.EventFlag) {}

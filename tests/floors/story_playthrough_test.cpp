@@ -38,6 +38,7 @@ struct Stage {
 
 constexpr Stage kFloors1To3 = { "floors-1-3", 0, 4, 20261214 };
 constexpr Stage kFloors4To7 = { "floors-4-7", 4, 8, 20261215 };
+constexpr Stage kFloor8 = { "floor-8", 8, 9, 20261216 };
 
 /// Where the save a stage ends with is kept for the stage after it: the save folder of the slot, as the game wrote
 /// it.
@@ -153,6 +154,17 @@ TEST_F(StoryPlaythroughTest, Floors4To7FromTheSaveOnFloor4)
     // The way down ends at floor 8's guardian, beaten before the first waypoint there.
     EXPECT_EQ(Events().EventFlag[814], CEventList::kFlagDone);
     EXPECT_GE(Party().JoinedFlag[43], 1);
+}
+
+TEST_F(StoryPlaythroughTest, Floor8FromTheSaveOnFloor8)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloor8));
+
+    for (const int last : { 718, 810, 812, 815, 816, 817, 818, 820, 821, 825, 910 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    // The crystals handed over and the figure's captive freed.
+    for (const int member : { 32, 33 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
 }
 
 } // namespace

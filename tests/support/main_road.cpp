@@ -450,6 +450,8 @@ bool WalkOnto(Replay& r, int x, int y, Fighter fight)
         const bool blocks = r.Dungeon().IsBlockedByMarker(mx, my) != 0;
         if (blocks ? !UseBlocking(r, mx, my, fight) || !ClickThroughEvent(r) : !WalkTo(r, mx, my, fight))
             return false;
+        if (blocks && r.Dungeon().IsBlockedByMarker(mx, my) != 0)
+            return r.Fail("the gate at (" + std::to_string(mx) + ", " + std::to_string(my) + ") stays shut");
     }
     return r.Fail("too many markers in the way");
 }

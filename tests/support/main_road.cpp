@@ -4,7 +4,9 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/passage_rows.h"
+#include "events/rock_gate_conditions.h"
 #include "menu/menu.h"
+#include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
 #include "title/title.h"
@@ -61,6 +63,21 @@ namespace {
         return std::ranges::any_of(list.Markers, [&](const auto& marker) {
             return marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber)
                 && (marker->EventNumber == kUpStairs || marker->EventNumber == kDownStairs);
+        });
+    }
+
+    constexpr int kRockGate = 13;
+
+    // Whether a live marker on the cell blocks the way and stays so when used: any but a rock gate whose condition
+    // holds, which opens (a switch's gate, or a story marker, whose use would play its event out of turn).
+    bool StaysShut(Replay& r, int x, int y)
+    {
+        const CEventList& list = r.Events();
+        const CParty& party = *r.harness().game().Party;
+        return std::ranges::any_of(list.Markers, [&](const auto& marker) {
+            return marker && marker->X == x && marker->Y == y && marker->TriggerMode == CEvent::kTriggerBlock
+                && list.IsLive(marker->EventNumber)
+                && !(marker->EventNumber == kRockGate && GateOpens(marker->Param, list, party));
         });
     }
 
@@ -158,7 +175,8 @@ namespace {
                 const int nx = cx + dir.dx;
                 const int ny = cy + dir.dy;
                 if (!CDungeon::InMap(nx, ny) || from[nx * n + ny] != -2
-                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0 || (StairsOn(r, nx, ny) && !(nx == x && ny == y)))
+                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0
+                    || ((StairsOn(r, nx, ny) || StaysShut(r, nx, ny)) && !(nx == x && ny == y)))
                     continue;
                 from[nx * n + ny] = cx * n + cy;
                 open.emplace_back(nx, ny);

@@ -65,7 +65,8 @@ bool TakeStairs(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// cell's own marker started an event (the event is left running).
 bool WalkTo(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
-/// route goes round them, and using those that block it (a rock gate whose condition holds opens).
+/// route goes round them, and opening the rock gates whose condition holds; never over stairs or a marker that
+/// blocks and stays shut.
 bool WalkOnto(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// Walks onto (x, y) until `started` holds (tested first): a battle met on the last step, or a party already there,
 /// leaves it on the cell with the cell's event not started, which starts only as the party steps on again.

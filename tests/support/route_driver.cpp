@@ -95,15 +95,16 @@ namespace {
         return best;
     }
 
-    /// Brings the party onto `floor` where it can walk to `cell` (anywhere on it without one): by the floor's own
-    /// stairs, or from the town.
-    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell)
+    /// Brings the party onto `floor` where it can walk to `cell` (anywhere on it without one; with `overMarkers`
+    /// also over the markers in the way, as the walk to a waypoint goes): by the floor's own stairs, or from the town.
+    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false)
     {
         Taken taken;
         std::set<int> used;
         for (int leg = 0; leg < 4 * 21; ++leg) {
             if (r.Sys().SceneCode == CSystem::kSceneDungeon && r.Dungeon().Floor == floor
-                && (!cell || road::CanWalkTo(r, cell->x, cell->y)))
+                && (!cell
+                    || (overMarkers ? road::CanWalkOnto(r, cell->x, cell->y) : road::CanWalkTo(r, cell->x, cell->y))))
                 return true;
             if (road::InHubMenu(r)) {
                 // The hub's own talks start whenever their conditions hold, the grants of a step among them.
@@ -185,7 +186,7 @@ namespace {
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
             return true;
         const Cell target = step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at;
-        if (!ReachFloor(r, step.floor, target))
+        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint))
             return false;
         switch (step.kind) {
         case StoryStep::Kind::Waypoint: return road::WalkOnto(r, step.at.x, step.at.y, EndInVictory) && PlayOut(r);

@@ -1,5 +1,7 @@
 #include "platform/colour_lookup.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define COLOUR_LOOKUP_VBMI 1
@@ -43,21 +45,62 @@ namespace {
             _mm512_mask_storeu_epi32(out + i, rest, LookUp16(_mm512_maskz_loadu_epi32(rest, in + i), table));
         }
     }
-#undef VBMI_TARGET
-
-    bool HasVbmi()
+    VBMI_TARGET [[gnu::always_inline]] inline __m512i AddLookedUp16(__m512i src, __m512i dst, const __m512i* table)
     {
-        static const bool has
-            = (__builtin_cpu_init(), __builtin_cpu_supports("avx512vbmi")) && __builtin_cpu_supports("avx512bw");
-        return has;
+        constexpr __mmask64 kAlpha = 0x8888888888888888u;
+        const __m512i sum = _mm512_adds_epu8(dst, _mm512_maskz_mov_epi8(~kAlpha, LookUp16(src, table)));
+        return _mm512_mask_mov_epi8(sum, kAlpha, _mm512_set1_epi8(-1));
     }
+
+    VBMI_TARGET void AddLookedUpVbmi(const uint32_t* src, uint32_t* dst, int count, const uint8_t* bytes)
+    {
+        const __m512i table[4] = { _mm512_loadu_si512(bytes), _mm512_loadu_si512(bytes + 64),
+            _mm512_loadu_si512(bytes + 128), _mm512_loadu_si512(bytes + 192) };
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+            _mm512_storeu_si512(
+                dst + i, AddLookedUp16(_mm512_loadu_si512(src + i), _mm512_loadu_si512(dst + i), table));
+        if (i < count) {
+            const __mmask16 rest = __mmask16((1u << (count - i)) - 1);
+            _mm512_mask_storeu_epi32(dst + i, rest,
+                AddLookedUp16(_mm512_maskz_loadu_epi32(rest, src + i), _mm512_maskz_loadu_epi32(rest, dst + i), table));
+        }
+    }
+#undef VBMI_TARGET
 #endif
 } // namespace
+
+bool HasVectorLookUp()
+{
+#ifdef COLOUR_LOOKUP_VBMI
+    static const bool has
+        = (__builtin_cpu_init(), __builtin_cpu_supports("avx512vbmi")) && __builtin_cpu_supports("avx512bw");
+    return has;
+#else
+    return false;
+#endif
+}
+
+void AddLookedUpColours(const uint32_t* src, uint32_t* dst, int count, const uint8_t* table)
+{
+#ifdef COLOUR_LOOKUP_VBMI
+    if (HasVectorLookUp()) {
+        AddLookedUpVbmi(src, dst, count, table);
+        return;
+    }
+#endif
+    for (int i = 0; i < count; ++i) {
+        uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8)
+            out |= uint32_t(std::min(255, int(dst[i] >> shift & 255) + table[src[i] >> shift & 255])) << shift;
+        dst[i] = out;
+    }
+}
 
 void LookUpColours(const uint32_t* in, uint32_t* out, int count, const uint8_t* table)
 {
 #ifdef COLOUR_LOOKUP_VBMI
-    if (HasVbmi()) {
+    if (HasVectorLookUp()) {
         LookUpVbmi(in, out, count, table);
         return;
     }

@@ -33,18 +33,6 @@ namespace {
         return _mm512_mask_blend_epi8(kAlpha, looked, v);
     }
 
-    VBMI_TARGET void LookUpVbmi(const uint32_t* in, uint32_t* out, int count, const uint8_t* bytes)
-    {
-        const __m512i table[4] = { _mm512_loadu_si512(bytes), _mm512_loadu_si512(bytes + 64),
-            _mm512_loadu_si512(bytes + 128), _mm512_loadu_si512(bytes + 192) };
-        int i = 0;
-        for (; i + 16 <= count; i += 16)
-            _mm512_storeu_si512(out + i, LookUp16(_mm512_loadu_si512(in + i), table));
-        if (i < count) {
-            const __mmask16 rest = __mmask16((1u << (count - i)) - 1);
-            _mm512_mask_storeu_epi32(out + i, rest, LookUp16(_mm512_maskz_loadu_epi32(rest, in + i), table));
-        }
-    }
     VBMI_TARGET [[gnu::always_inline]] inline __m512i AddLookedUp16(__m512i src, __m512i dst, const __m512i* table)
     {
         constexpr __mmask64 kAlpha = 0x8888888888888888u;
@@ -52,18 +40,21 @@ namespace {
         return _mm512_mask_mov_epi8(sum, kAlpha, _mm512_set1_epi8(-1));
     }
 
-    VBMI_TARGET void AddLookedUpVbmi(const uint32_t* src, uint32_t* dst, int count, const uint8_t* bytes)
+    // The rows' pixels sixteen at a time, the last few under a mask: out[i] becomes step(in[i], out[i]).
+    template <bool ReadsOut>
+    VBMI_TARGET void LookUpRows(const uint32_t* in, uint32_t* out, int count, const uint8_t* bytes)
     {
         const __m512i table[4] = { _mm512_loadu_si512(bytes), _mm512_loadu_si512(bytes + 64),
             _mm512_loadu_si512(bytes + 128), _mm512_loadu_si512(bytes + 192) };
+        auto step = [&](__m512i src, __mmask16 lanes) VBMI_TARGET {
+            return ReadsOut ? AddLookedUp16(src, _mm512_maskz_loadu_epi32(lanes, out), table) : LookUp16(src, table);
+        };
         int i = 0;
-        for (; i + 16 <= count; i += 16)
-            _mm512_storeu_si512(
-                dst + i, AddLookedUp16(_mm512_loadu_si512(src + i), _mm512_loadu_si512(dst + i), table));
+        for (; i + 16 <= count; i += 16, in += 16, out += 16)
+            _mm512_storeu_si512(out, step(_mm512_loadu_si512(in), __mmask16(0xFFFF)));
         if (i < count) {
             const __mmask16 rest = __mmask16((1u << (count - i)) - 1);
-            _mm512_mask_storeu_epi32(dst + i, rest,
-                AddLookedUp16(_mm512_maskz_loadu_epi32(rest, src + i), _mm512_maskz_loadu_epi32(rest, dst + i), table));
+            _mm512_mask_storeu_epi32(out, rest, step(_mm512_maskz_loadu_epi32(rest, in), rest));
         }
     }
 #undef VBMI_TARGET
@@ -85,7 +76,7 @@ void AddLookedUpColours(const uint32_t* src, uint32_t* dst, int count, const uin
 {
 #ifdef COLOUR_LOOKUP_VBMI
     if (HasVectorLookUp()) {
-        AddLookedUpVbmi(src, dst, count, table);
+        LookUpRows<true>(src, dst, count, table);
         return;
     }
 #endif
@@ -101,7 +92,7 @@ void LookUpColours(const uint32_t* in, uint32_t* out, int count, const uint8_t* 
 {
 #ifdef COLOUR_LOOKUP_VBMI
     if (HasVectorLookUp()) {
-        LookUpVbmi(in, out, count, table);
+        LookUpRows<false>(in, out, count, table);
         return;
     }
 #endif

@@ -92,6 +92,10 @@ BENCHMARK(BM_StartToFirstTitleFrame)->MeasureProcessCPUTime()->UseRealTime()->Un
 // built, and the first frame (the title's pictures decoded, drawn and presented).
 void BM_StartToFirstTitleFrameInWindow(benchmark::State& state)
 {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display: run it on one, such as Xvfb's");
+        return;
+    }
     GeneratedBenchFolder();
     platform::SelectBackend(platform::Backend::Sdl);
     platform::SetGameFolder(GeneratedBenchFolder().string());

@@ -11,6 +11,7 @@
 #include "events/event.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "platform/row_bands.h"
 #include "support/main_road.h"
 #include "support/replay.h"
 #include "system/system.h"
@@ -151,6 +152,8 @@ bool RunRoad(bool effectsOff)
 
 int main()
 {
+    // The frames are timed on this thread, so the full-screen steps are kept on it too.
+    platform::SetBandCount(1);
     std::printf("Frame CPU time on one core (this thread), per scene the frame ran in\n");
     return RunRoad(false) && RunRoad(true) ? 0 : 1;
 }

@@ -355,7 +355,7 @@ bool WarpToPoint(Replay& r, int code)
         || !r.StepUntil(
             100, [&] { return town.TownFacility == CTown::kDungeonEntry && town.EntryState == 1; }, "the warp list")
         || !r.PressUntil(
-            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor] == code; },
+            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor + town.WarpScroll] == code; },
             "the warp point " + std::to_string(code))
         || !r.Press(DX_PAD_DECIDE))
         return false;

@@ -5,6 +5,7 @@
 #include "events/script_stores.h"
 #include "soak/soak_play.h"
 #include "support/main_road.h"
+#include "support/town_tour.h"
 #include "town/warp_rows.h"
 
 #include <filesystem>
@@ -44,15 +45,8 @@ constexpr int kDungeonFrames = 400;
 constexpr int kPageFrames = 200;
 constexpr int kBattleFrames = 20000;
 constexpr int kReturnFrames = 30000;
-constexpr int kHubSettleFrames = 30;
 // The frames of the long run are shared out among the groups.
 constexpr int kGroupCount = int(std::size(kGroups));
-
-// Hub rows of the facilities toured (the dungeon entry and the save facility are used on the way).
-constexpr int kFacilityRows[] = { 0, 1, 2, 3, 4 };
-// Camp menu entries a page opens for in the town; the escape and rest pages answer only in the dungeon, and the
-// options page could leave for the title.
-constexpr int kTownCampEntries[] = { 0, 1, 2, 4, 5, 6 };
 
 std::vector<int> GroupWaypoints(const FloorGroup& group)
 {
@@ -163,16 +157,7 @@ bool ReturnToHub(Replay& replay, soak::RandomPlayer& player)
         bool ok = true;
         switch (system.SceneCode) {
         case CSystem::kSceneTown:
-            if (road::InHubMenu(replay) && system.SceneFrame >= kHubSettleFrames)
-                return true;
-            if (game.Town->TownFacility != CTown::kHub)
-                ok = replay.Press(DX_PAD_CANCEL);
-            else if (game.Town->HubState >= CTown::kHubNotice)
-                ok = replay.Press(DX_PAD_DECIDE);
-            else
-                ok = replay.Step();
-            break;
-        case CSystem::kSceneMenu: ok = replay.Press(DX_PAD_CANCEL); break;
+        case CSystem::kSceneMenu: return road::CancelToHub(replay, end - replay.harness().Frames());
         case CSystem::kSceneDungeon: ok = LeaveDungeon(replay); break;
         case CSystem::kSceneBattle: ok = FightAtRandom(replay, player); break;
         case CSystem::kSceneEvent: ok = replay.Press(DX_PAD_DECIDE); break;
@@ -202,12 +187,8 @@ bool Dive(Replay& replay, soak::RandomPlayer& player, int code)
 
 bool TourFacilities(Replay& replay, soak::RandomPlayer& player)
 {
-    const CTown& town = *replay.harness().game().Town;
-    const int* states[]
-        = { &town.LevelUpState, &town.StatusUpState, &town.PartyState, &town.ShopState, &town.RecordsState };
-    for (const int row : kFacilityRows) {
-        if (!road::EnterFacility(replay, row, *states[row]) || !player.Play(replay, kPageFrames)
-            || !ReturnToHub(replay, player))
+    for (const int row : road::kTouredFacilityRows) {
+        if (!road::VisitFacility(replay, row) || !player.Play(replay, kPageFrames) || !ReturnToHub(replay, player))
             return false;
     }
     return true;
@@ -215,20 +196,8 @@ bool TourFacilities(Replay& replay, soak::RandomPlayer& player)
 
 bool TourCampPages(Replay& replay, soak::RandomPlayer& player)
 {
-    const CMenu& menu = *replay.harness().game().Menu;
-    const CSystem& system = *replay.harness().game().System;
-    for (const int entry : kTownCampEntries) {
-        const bool opened = replay.Press(DX_PAD_CANCEL)
-            && replay.StepUntil(
-                100, [&] { return system.SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
-                "the camp menu")
-            && replay.PressUntil(
-                DX_PAD_RIGHT, 20, [&] { return menu.MainCursor % 4 == entry % 4; }, "the entry's column")
-            && replay.PressUntil(
-                DX_PAD_DOWN, 20, [&] { return menu.MainCursor == entry; }, "the entry")
-            && replay.PressUntil(
-                DX_PAD_DECIDE, 20, [&] { return menu.MenuPage != CMenu::kPageMain; }, "the entry's page");
-        if (!opened || !player.Play(replay, kPageFrames) || !ReturnToHub(replay, player))
+    for (const int entry : road::kTownCampEntries) {
+        if (!road::OpenCampPage(replay, entry) || !player.Play(replay, kPageFrames) || !ReturnToHub(replay, player))
             return false;
     }
     return true;

@@ -9,8 +9,8 @@ namespace road {
 /// Hub rows of the facilities with a menu of their own to look around in: level-up, status-up, party, shop and
 /// records (the dungeon entry and the save facility lead on elsewhere).
 inline constexpr int kTouredFacilityRows[] = { 0, 1, 2, 3, 4 };
-/// Camp menu entries whose page opens in the town; escape and rest answer only in the dungeon, and the options page
-/// leads to the title.
+/// Camp menu entries looked around in from the town: all but escape, whose question comes only in the dungeon
+/// (where the escape home opens it), and options, whose rows lead to the title.
 inline constexpr int kTownCampEntries[] = { 0, 1, 2, 4, 5, 6 };
 
 /// Hub menu → the facility of hub row `row` (one of kTouredFacilityRows), its talks clicked through, until its menu

@@ -8,9 +8,11 @@
 #include "support/town_tour.h"
 #include "town/warp_rows.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

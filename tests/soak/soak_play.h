@@ -319,8 +319,8 @@ private:
 /// Frames run in each scene, counted by the frame check of `Watch`.
 using SceneFrames = std::array<int, CSystem::kSceneMenu + 1>;
 
-/// Sets the replay's frame check to the invariants and the handle watch, counting the sound frames per scene and
-/// showing each sound frame to `observe`.
+/// Sets the replay's frame check to the invariants and the handle watch; each frame that passes them is counted under
+/// its scene and shown to `observe`.
 inline void Watch(
     Replay& replay, HandleWatch& handles, SceneFrames& framesInScene, std::function<void(const Game&)> observe = {})
 {

@@ -6,11 +6,8 @@
 #include "soak/soak_play.h"
 #include "support/main_road.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 
 namespace {

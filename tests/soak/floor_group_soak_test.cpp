@@ -133,14 +133,31 @@ bool FightAtRandom(Replay& replay, soak::RandomPlayer& player)
     return true;
 }
 
-// The floor's idle party escapes by the camp menu; the full map closes with cancel; walks and fades run on; the
-// other states wait for decide.
-bool LeaveDungeon(Replay& replay)
+// One press or frame of the way home from a floor: the idle party opens the camp menu, which goes to its escape
+// entry and answers Yes; the full map closes with cancel; walks and fades run on; the other states wait for decide.
+// Taken a step at a time, so that a battle or a talk that comes in between is played and the way home taken again.
+constexpr int kCampEscapeEntry = 3;
+
+bool StepHomeFromFloor(Replay& replay)
 {
-    switch (replay.harness().game().Dungeon->DungeonState) {
-    case CDungeon::kStateIdle: return road::EscapeToTown(replay);
-    case CDungeon::kStateWalking: return replay.Step();
+    const Game& game = replay.harness().game();
+    const CMenu& menu = *game.Menu;
+    if (game.System->SceneCode == CSystem::kSceneMenu) {
+        // Left and right stay in the menu's row of four; up and down change the row.
+        if (menu.MenuPage == CMenu::kPageMain && menu.MainState == CMenu::kMainActive)
+            return replay.Press(menu.MainCursor == kCampEscapeEntry ? DX_PAD_DECIDE
+                    : menu.MainCursor > kCampEscapeEntry            ? DX_PAD_UP
+                                                                    : DX_PAD_LEFT);
+        if (menu.MenuPage == CMenu::kPageEscape && menu.EscapeState == CMenu::kAsking)
+            return replay.Press(game.System->YesNoCursor == 0 ? DX_PAD_DECIDE : DX_PAD_LEFT);
+        if (menu.MenuPage == CMenu::kPageMain || menu.MenuPage == CMenu::kPageEscape)
+            return replay.Step();
+        return replay.Press(DX_PAD_CANCEL);
+    }
+    switch (game.Dungeon->DungeonState) {
+    case CDungeon::kStateIdle:
     case CDungeon::kStateFullMap: return replay.Press(DX_PAD_CANCEL);
+    case CDungeon::kStateWalking: return replay.Step();
     default: return replay.Press(DX_PAD_DECIDE);
     }
 }
@@ -153,22 +170,23 @@ bool ReturnToHub(Replay& replay, soak::RandomPlayer& player)
     const Game& game = replay.harness().game();
     const CSystem& system = *game.System;
     const int end = replay.harness().Frames() + kReturnFrames;
-    while (replay.harness().Frames() < end) {
-        if (!replay.Failure().empty())
-            return false;
+    while (!road::HubMenuSettled(replay)) {
+        if (replay.harness().Frames() >= end)
+            return replay.Fail("the hub menu was not reached again");
         bool ok = true;
         switch (system.SceneCode) {
-        case CSystem::kSceneTown:
-        case CSystem::kSceneMenu: return road::CancelToHub(replay, end - replay.harness().Frames());
-        case CSystem::kSceneDungeon: ok = LeaveDungeon(replay); break;
+        case CSystem::kSceneDungeon: ok = StepHomeFromFloor(replay); break;
+        case CSystem::kSceneMenu:
+            ok = game.Menu->OpenedFrom == CMenu::kFromDungeon ? StepHomeFromFloor(replay) : road::StepTowardHub(replay);
+            break;
         case CSystem::kSceneBattle: ok = FightAtRandom(replay, player); break;
-        case CSystem::kSceneEvent: ok = replay.Press(DX_PAD_DECIDE); break;
-        default: ok = road::LoadFromTitle(replay, kGroupSlot); break;
+        case CSystem::kSceneTitle: ok = road::LoadFromTitle(replay, kGroupSlot); break;
+        default: ok = road::StepTowardHub(replay); break;
         }
         if (!ok)
             return false;
     }
-    return replay.Fail("the hub menu was not reached again");
+    return true;
 }
 
 // A dive: the dungeon entry's warp to `code`, random battles fought at random, a random walk, back to the town.

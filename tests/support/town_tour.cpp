@@ -42,26 +42,33 @@ bool OpenCampPage(Replay& replay, int entry)
             DX_PAD_DECIDE, 20, [&] { return menu.MenuPage != CMenu::kPageMain; }, "the entry's page");
 }
 
-bool CancelToHub(Replay& replay, int maxFrames)
+bool HubMenuSettled(Replay& replay)
+{
+    return InHubMenu(replay) && replay.harness().game().System->SceneFrame >= kHubSettleFrames;
+}
+
+bool StepTowardHub(Replay& replay)
 {
     const Game& game = replay.harness().game();
-    const CSystem& system = *game.System;
+    const int scene = game.System->SceneCode;
+    const bool town = scene == CSystem::kSceneTown;
+    if (scene == CSystem::kSceneMenu || (town && game.Town->TownFacility != CTown::kHub))
+        return replay.Press(DX_PAD_CANCEL);
+    if (scene == CSystem::kSceneEvent || (town && game.Town->HubState >= CTown::kHubNotice))
+        return replay.Press(DX_PAD_DECIDE);
+    return replay.Step();
+}
+
+bool CancelToHub(Replay& replay, int maxFrames)
+{
     const int end = replay.harness().Frames() + maxFrames;
-    while (replay.harness().Frames() < end) {
-        const bool town = system.SceneCode == CSystem::kSceneTown;
-        if (InHubMenu(replay) && system.SceneFrame >= kHubSettleFrames)
-            return true;
-        bool ok;
-        if (system.SceneCode == CSystem::kSceneMenu || (town && game.Town->TownFacility != CTown::kHub))
-            ok = replay.Press(DX_PAD_CANCEL);
-        else if (system.SceneCode == CSystem::kSceneEvent || (town && game.Town->HubState >= CTown::kHubNotice))
-            ok = replay.Press(DX_PAD_DECIDE);
-        else
-            ok = replay.Step();
-        if (!ok)
+    while (!HubMenuSettled(replay)) {
+        if (replay.harness().Frames() >= end)
+            return replay.Fail("the hub menu was not reached again");
+        if (!StepTowardHub(replay))
             return false;
     }
-    return replay.Fail("the hub menu was not reached again");
+    return true;
 }
 
 } // namespace road

@@ -18,8 +18,12 @@ inline constexpr int kTownCampEntries[] = { 0, 1, 2, 4, 5, 6 };
 bool VisitFacility(Replay& replay, int row);
 /// Hub menu → the camp menu → the page of `entry`, until the page is up.
 bool OpenCampPage(Replay& replay, int entry);
-/// Cancel in the facilities and the camp menu's pages, decide in the town's talks and on the hub's notices, until
-/// the hub's menu has stood for a moment. True at once when it stands there already.
+/// Whether the hub's menu has stood for a moment.
+bool HubMenuSettled(Replay& replay);
+/// One press or frame toward the hub's menu from the town, its talks or the camp menu: cancel in the facilities
+/// and the camp menu, decide in talks and on the hub's notices, a frame otherwise. False once the run failed.
+bool StepTowardHub(Replay& replay);
+/// `StepTowardHub` until the hub's menu has stood for a moment; true at once when it stands there already.
 bool CancelToHub(Replay& replay, int maxFrames = 2000);
 
 } // namespace road

@@ -560,7 +560,7 @@ private:
 
     bool PlayTownTalk(int talk)
     {
-        const EventRows rows = RowsOf(talk, 0, 0, 0, &events);
+        const EventRows& rows = walkedRows.Of(talk, 0, 0, 0);
         if (!rows.built || !Try(kTownFloor, nullptr, {}, rows))
             return false;
         if (TownTalkHasOwnCondition(talk)) {
@@ -585,7 +585,7 @@ private:
                     if (!IsStory(marker) || !reach[floor][state].Seen({ row.x, row.y })
                         || !ArmedIn(reach[floor][state], row))
                         continue;
-                    if (Try(floor, &reach[floor][state], marker, RowsOf(row.number, row.x, row.y, row.param, &events),
+                    if (Try(floor, &reach[floor][state], marker, walkedRows.Of(row.number, row.x, row.y, row.param),
                             putsBack))
                         return true;
                 }
@@ -703,6 +703,7 @@ private:
     SavedItems savedItems;
     CParty party;
     CEventList events;
+    WalkedRows walkedRows{ events };
     std::array<std::unique_ptr<FloorCheckInput>, kLastFloor + 1> inputs;
     std::array<std::unique_ptr<FloorModel>, kLastFloor + 1> models;
     std::array<std::vector<MechanismState>, kLastFloor + 1> reach;

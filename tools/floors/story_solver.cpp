@@ -357,11 +357,14 @@ private:
             }
         }
         reach = {};
+        // The flags stay as they are through the walk: a floor is walked again only from entries it was not yet.
+        std::array<std::set<Cell>, kLastFloor + 1> walkedFrom;
         for (bool grew = true; grew;) {
             grew = false;
             for (int floor = 1; floor <= kLastFloor; ++floor) {
-                if (!models[floor] || entries[floor].empty())
+                if (!models[floor] || entries[floor].empty() || entries[floor] == walkedFrom[floor])
                     continue;
+                walkedFrom[floor] = entries[floor];
                 bool cutShort = false;
                 reach[floor] = WalkMechanisms(*models[floor], events, party,
                     { entries[floor].begin(), entries[floor].end() }, OpenRocks(floor), true, cutShort);
@@ -631,7 +634,7 @@ private:
         stepGrants.clear();
         WalkScript(rows, events, party, judge);
         const bool lowers = std::ranges::any_of(std::views::iota(0, CEventList::kFlagCount),
-            [&](int flag) { return !mechanismFlags.contains(flag) && events.EventFlag[flag] < inState[flag]; });
+            [&](int flag) { return events.EventFlag[flag] < inState[flag] && !mechanismFlags.contains(flag); });
         if (events.EventFlag == inState || (lowers && !putsBack) || !seenStates.insert(StoryKey()).second) {
             events.EventFlag = before;
             kept.Restore(party);

@@ -575,6 +575,21 @@ private:
 
     bool StartFloorEvent(bool putsBack)
     {
+        // Where one of two choices cancels the other, the other choice's share of the story is seen before one of
+        // them is taken.
+        if (putsBack) {
+            ForEachArmedEvent([&](int, const MechanismState& state, const Marker&, const EventRows& rows) {
+                Glimpse(state, rows);
+                return false;
+            });
+        }
+        return ForEachArmedEvent([&](int floor, const MechanismState& state, const Marker& marker,
+                                     const EventRows& rows) { return Try(floor, &state, marker, rows, putsBack); });
+    }
+
+    /// Calls `play` for every story marker armed on a cell the party reaches, in every state, until it returns true.
+    template <typename Play> bool ForEachArmedEvent(const Play& play)
+    {
         for (int floor = 1; floor <= kLastFloor; ++floor) {
             if (!models[floor]) {
                 route.undrawnFloors.insert(floor);
@@ -582,19 +597,46 @@ private:
             }
             if (!Arrived(floor))
                 continue;
-            for (int state = 0; state < int(reach[floor].size()); ++state) {
+            for (const MechanismState& state : reach[floor]) {
                 for (const Marker& marker : models[floor]->markers) {
                     const PlacementRow& row = *marker.row;
-                    if (!IsStory(marker) || !reach[floor][state].Seen({ row.x, row.y })
-                        || !ArmedIn(reach[floor][state], row))
-                        continue;
-                    if (Try(floor, &reach[floor][state], marker, walkedRows.Of(row.number, row.x, row.y, row.param),
-                            putsBack))
+                    if (IsStory(marker) && state.Seen({ row.x, row.y }) && ArmedIn(state, row)
+                        && play(floor, state, marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
                         return true;
                 }
             }
         }
         return false;
+    }
+
+    /// Plays an event that may be one of two choices and takes nothing back from it but what the other choice would
+    /// have shown: the events it arms on cells the party reaches count as reached, and it as finished if it ends.
+    void Glimpse(const MechanismState& state, const EventRows& rows)
+    {
+        if (!rows.script)
+            return;
+        const auto before = events.EventFlag;
+        const SavedParty kept(party);
+        const auto grants = stepGrants;
+        for (const auto& [flag, value] : state.changes)
+            events.EventFlag[flag] = value;
+        const auto inState = events.EventFlag;
+        WalkScript(rows, events, party, judge);
+        if (events.EventFlag[rows.number] >= CEventList::kFlagDone)
+            finished.insert(rows.number);
+        for (int floor = 1; floor <= kLastFloor; ++floor) {
+            if (!models[floor])
+                continue;
+            for (const Marker& marker : models[floor]->markers) {
+                const PlacementRow& row = *marker.row;
+                if (IsStory(marker) && inState[row.number] == 0 && Seen(floor, { row.x, row.y })
+                    && events.RowHolds(row) && events.IsLive(row.number))
+                    route.reached.insert(row.number);
+            }
+        }
+        events.EventFlag = before;
+        kept.Restore(party);
+        stepGrants = grants;
     }
 
     /// Whether the marker's event is armed in a mechanism state: asked before its rows are built, which is slow.

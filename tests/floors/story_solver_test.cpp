@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,19 @@ TEST(StorySolverTest, AnEventThatPutsAnOrbBackWaitsForTheRestOfTheStory)
     const std::vector<std::string> steps = FloorSteps(route);
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[2], "1142 (11, 12)");
+}
+
+TEST(StorySolverTest, TheOtherOfTwoChoicesThatCancelEachOtherCountsAsReached)
+{
+    // Whichever of 1013 and 1016 is played first cancels the other and arms the other member's farewell (1017 or
+    // 1014) on its own cell; both farewells are reached, one on the route and one behind the other choice.
+    const StoryState start = LaterGame({ 1013, 1016 });
+    const StoryRoute route = Solve({ { 1, 1013, 22, 10, 0, kAlways, 0 }, { 1, 1014, 22, 10, 0, kAlways, 0 },
+                                       { 1, 1016, 24, 12, 0, kAlways, 0 }, { 1, 1017, 24, 12, 0, kAlways, 0 } },
+        &start);
+    EXPECT_EQ(route.neverReached, std::set<int>{});
+    EXPECT_FALSE(route.unfinished.contains(1013));
+    EXPECT_FALSE(route.unfinished.contains(1016));
 }
 
 TEST(StorySolverTest, GrindAnEventReadsInItsOwnCodeOrAtAWanderersDefeatIsTakenAsMet)

@@ -629,8 +629,8 @@ private:
                 continue;
             for (const Marker& marker : models[floor]->markers) {
                 const PlacementRow& row = *marker.row;
-                if (IsStory(marker) && inState[row.number] == 0 && Seen(floor, { row.x, row.y })
-                    && events.RowHolds(row) && events.IsLive(row.number))
+                if (IsStory(marker) && inState[row.number] == 0 && Seen(floor, { row.x, row.y }) && events.RowHolds(row)
+                    && events.IsLive(row.number))
                     route.reached.insert(row.number);
             }
         }

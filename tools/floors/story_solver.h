@@ -61,11 +61,13 @@ struct StoryRoute {
     std::vector<StoryStep> steps;
     /// The grind conditions the route takes as met ("rock 400: battles won >= 300").
     std::set<std::string> assumed;
-    /// Story events placed on drawn floors that the party could start at some point.
+    /// Story events placed on drawn floors that the party could start at some point, on the route or, where two
+    /// choices cancel each other, after the choice the route did not take.
     std::set<int> reached;
     /// Story events placed on drawn floors that it never could.
     std::set<int> neverReached;
-    /// Story events it could start but that never came to their end (their flag never 2 or more), mechanisms aside:
+    /// Story events it could start but that never came to their end (their flag never 2 or more at any step, nor
+    /// behind the choice not taken), mechanisms aside:
     /// a condition the solver cannot meet, or a scene that only repeats.
     std::set<int> unfinished;
     /// Floors the party can walk to that have no layout yet.

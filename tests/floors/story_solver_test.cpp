@@ -99,13 +99,13 @@ TEST(StorySolverTest, GrindOpensARockGateButAStoryConditionMustBeMet)
 
 TEST(StorySolverTest, AnOrbTrioIsPlayedOutOnceNotOncePerSwitchState)
 {
-    // The trio's orbs put each other back; the switch on the way swaps two gates that wall nothing off. Each orb is
-    // touched once, and no switch state makes a touch new story.
+    // The trio's orbs put each other back; the switch on the way swaps two gates that wall nothing off. No switch
+    // state makes a touch new story, and the touches that put an orb back lead nowhere: the route leaves them off.
     const StoryState start = LaterGame({ 1115, 1117, 1118, 1140, 1142, 1144 });
     const StoryRoute route = Solve({ { 1, 1115, 10, 10, 0, kAlways, 0 }, { 1, 1140, 20, 10, 0, kAlways, 0 },
                                        { 1, 1142, 22, 10, 0, kAlways, 0 }, { 1, 1144, 24, 10, 0, kAlways, 0 } },
         &start);
-    EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "1140 (20, 10)", "1142 (22, 10)", "1144 (24, 10)" }));
+    EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "1140 (20, 10)" }));
     EXPECT_FALSE(route.unfinished.contains(1140));
 }
 
@@ -115,9 +115,7 @@ TEST(StorySolverTest, AnEventThatPutsAnOrbBackWaitsForTheRestOfTheStory)
     const StoryState start = LaterGame({ 318, 1140, 1142, 1144 });
     const StoryRoute route
         = Solve({ { 1, 1140, 10, 10, 0, kAlways, 0 }, { 1, 1142, 11, 12, 0, kAlways, 0 }, kEventEast }, &start);
-    const std::vector<std::string> steps = FloorSteps(route);
-    ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[2], "1142 (11, 12)");
+    EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "1140 (10, 10)", "318 (22, 11)" }));
 }
 
 TEST(StorySolverTest, TheOtherOfTwoChoicesThatCancelEachOtherCountsAsReached)

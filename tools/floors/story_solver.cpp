@@ -211,11 +211,17 @@ public:
             // An event that puts back what an earlier one did (an orb of a trio standing again) waits until nothing
             // else goes on: it moves the story only when the other choice opens something.
             if (StartTownTalk(false) || LightWaypoint() || OpenChest() || GrantDrop() || StartFloorEvent(false)
-                || ArmFloorGroup() || StartTownTalk(true) || StartFloorEvent(true))
+                || ArmFloorGroup() || StartTownTalk(true)) {
+                settled = route.steps.size();
+                continue;
+            }
+            if (StartFloorEvent(true))
                 continue;
             break;
         }
         route.endingReached = events.EventFlag[kEndingFlag] >= CEventList::kFlagArmed;
+        // What was put back after the last step that moved the story on led nowhere: no replay needs it.
+        route.steps.resize(settled);
         // Mechanisms (played without the veil) never come to an end of their own.
         for (const int number : route.reached) {
             const EventRows rows = RowsOf(number, 0, 0, 0);
@@ -754,6 +760,8 @@ private:
     std::array<std::vector<MechanismState>, kLastFloor + 1> reach;
     std::set<int> armedGroups;
     std::set<size_t> seenStates;
+    /// How many steps the route held after the last one that was not a put-back.
+    size_t settled = 0;
     /// The flags some floor's switches or resets write.
     std::set<int> mechanismFlags;
     /// Events that came to their end at some step (a trio's orb may stand again later).

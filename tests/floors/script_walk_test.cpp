@@ -2,6 +2,7 @@
 #include "dungeon/event_list.h"
 #include "floors/script_walk.h"
 #include "party/party.h"
+#include "tables/equip_list.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,21 @@ TEST(ScriptWalkTest, AJumpIsTakenOnlyWhenEveryConditionHolds)
         WalkScript({ 0, 0, true, &script }, events, party);
         EXPECT_EQ(events.EventFlag[502], c.ending);
     }
+}
+
+TEST(ScriptWalkTest, TheRepairTalkHandsOverTheMendedFindForTheBrokenOne)
+{
+    // The keeper's repair is made by the talk's own code, not by a row: the walk must see it all the same.
+    CEventList events;
+    CParty party;
+    events.party = &party;
+    EquipNum[818] = 1;
+    EquipNum[819] = 0;
+    WalkScript(RowsOf(41, 0, 0, 0), events, party);
+    EXPECT_EQ(EquipNum[819], 1);
+    EXPECT_EQ(EquipNum[818], 0);
+    EquipNum[819] = 0;
+    EquipObtained[819] = 0;
 }
 
 TEST(ScriptWalkTest, KeptEventsServeEachMarkerItsOwn)

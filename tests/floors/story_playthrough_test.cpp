@@ -151,16 +151,15 @@ TEST_F(StoryPlaythroughTest, Floors4To7FromTheSaveOnFloor4)
     for (const int item : { 824, 825, 826 })
         EXPECT_EQ(EquipNum[item], 0) << "item " << item;
     EXPECT_GE(Party().JoinedFlag[15], 1);
-    // The way down ends at floor 8's guardian, beaten before the first waypoint there.
-    EXPECT_EQ(Events().EventFlag[814], CEventList::kFlagDone);
-    EXPECT_GE(Party().JoinedFlag[43], 1);
 }
 
 TEST_F(StoryPlaythroughTest, Floor8FromTheSaveOnFloor8)
 {
     ASSERT_NO_FATAL_FAILURE(Play(kFloor8));
 
-    for (const int last : { 718, 810, 812, 815, 816, 817, 818, 820, 821, 825, 910 })
+    // Floor 8's guardian is beaten after its first waypoint is lit, and member 43 joins.
+    EXPECT_GE(Party().JoinedFlag[43], 1);
+    for (const int last : { 718, 810, 812, 814, 815, 816, 817, 818, 820, 821, 825, 910 })
         EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
     // The crystals handed over and the figure's captive freed.
     for (const int member : { 32, 33 })

@@ -1,10 +1,13 @@
 // The story solver on small fixture floors: it uses a switch to get through a gate, takes grind as done at a rock
-// gate but not a story condition, and judges a route by what is built.
+// gate, in an event's own code and at a wanderer's defeat but not a story condition, comes by the items a story
+// condition reads from chests and drops, plays an orb trio to its end, and judges a route by what is built.
+#include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_solver.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,26 +23,41 @@ constexpr FloorAnchor kWarp[] = { { 1, 12, 11, kTownWarp } };
 constexpr PlacementRow kEventEast = { 1, 318, 22, 11, 0, kAlways, 0 };
 constexpr PlacementRow kSwitch = { 1, 322, 10, 10, 0, kAlways, 0 };
 
-StoryRoute Solve(const std::vector<PlacementRow>& rows)
+/// The fixture drawn on floor 1 and, for `deeper`, also on that floor, where a lit waypoint of the start's flags
+/// (flag 4000) at (12, 11) lets the party in.
+StoryRoute Solve(const std::vector<PlacementRow>& rows, const StoryState* start = nullptr, int deeper = 0)
 {
     FloorLayout layout;
     std::string error;
     EXPECT_TRUE(ParseFloorLayout(kTwoRooms, "fixture", layout, error)) << error;
     StoryInput input;
     input.layouts[1] = &layout;
+    if (deeper > 0)
+        input.layouts[deeper] = &layout;
     input.placements = rows;
     input.anchors = kWarp;
+    input.start = start;
     return SolveStory(input);
 }
 
-std::vector<std::string> FloorSteps(const StoryRoute& route)
+std::vector<std::string> FloorSteps(const StoryRoute& route, int floor = 1)
 {
     std::vector<std::string> steps;
     for (const StoryStep& step : route.steps) {
-        if (step.floor == 1 && step.kind != StoryStep::Kind::FirstArrival)
+        if (step.floor == floor && step.kind != StoryStep::Kind::FirstArrival)
             steps.push_back(std::to_string(step.number) + " " + Name(step.at));
     }
     return steps;
+}
+
+/// A later game: the flags of every floor group's first arrival, with `armed` set to 1.
+StoryState LaterGame(std::initializer_list<int> armed)
+{
+    StoryState state;
+    state.flags.assign(CEventList::kFlagCount, 0);
+    for (const int flag : armed)
+        state.flags[flag] = 1;
+    return state;
 }
 
 TEST(StorySolverTest, TheSwitchOpensGateBOnTheWayToTheEvent)
@@ -77,6 +95,85 @@ TEST(StorySolverTest, GrindOpensARockGateButAStoryConditionMustBeMet)
             EXPECT_TRUE(route.assumed.contains(c.assumed));
         }
     }
+}
+
+TEST(StorySolverTest, AnOrbTrioIsPlayedOutOnceNotOncePerSwitchState)
+{
+    // The trio's orbs put each other back; the switch on the way swaps two gates that wall nothing off. No switch
+    // state makes a touch new story, and the touches that put an orb back lead nowhere: the route leaves them off.
+    const StoryState start = LaterGame({ 1115, 1117, 1118, 1140, 1142, 1144 });
+    const StoryRoute route = Solve({ { 1, 1115, 10, 10, 0, kAlways, 0 }, { 1, 1140, 20, 10, 0, kAlways, 0 },
+                                       { 1, 1142, 22, 10, 0, kAlways, 0 }, { 1, 1144, 24, 10, 0, kAlways, 0 } },
+        &start);
+    EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "1140 (20, 10)" }));
+    EXPECT_FALSE(route.unfinished.contains(1140));
+}
+
+TEST(StorySolverTest, AnEventThatPutsAnOrbBackWaitsForTheRestOfTheStory)
+{
+    // Event 318 in the east room is played before the second orb stands the first one up again.
+    const StoryState start = LaterGame({ 318, 1140, 1142, 1144 });
+    const StoryRoute route
+        = Solve({ { 1, 1140, 10, 10, 0, kAlways, 0 }, { 1, 1142, 11, 12, 0, kAlways, 0 }, kEventEast }, &start);
+    EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "1140 (10, 10)", "318 (22, 11)" }));
+}
+
+TEST(StorySolverTest, TheOtherOfTwoChoicesThatCancelEachOtherCountsAsReached)
+{
+    // Whichever of 1013 and 1016 is played first cancels the other and arms the other member's farewell (1017 or
+    // 1014) on its own cell; both farewells are reached, one on the route and one behind the other choice.
+    const StoryState start = LaterGame({ 1013, 1016 });
+    const StoryRoute route = Solve({ { 1, 1013, 22, 10, 0, kAlways, 0 }, { 1, 1014, 22, 10, 0, kAlways, 0 },
+                                       { 1, 1016, 24, 12, 0, kAlways, 0 }, { 1, 1017, 24, 12, 0, kAlways, 0 } },
+        &start);
+    EXPECT_EQ(route.neverReached, std::set<int>{});
+    EXPECT_FALSE(route.unfinished.contains(1013));
+    EXPECT_FALSE(route.unfinished.contains(1016));
+}
+
+TEST(StorySolverTest, GrindAnEventReadsInItsOwnCodeOrAtAWanderersDefeatIsTakenAsMet)
+{
+    struct Case {
+        int event;
+        const char* assumed;
+    };
+    const Case cases[] = {
+        { 1111, "drops collected 0 reaches 100" },
+        { 1013, "defeats of enemy 8100 reaches 1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        const StoryState start = LaterGame({ c.event });
+        const StoryRoute route = Solve({ { 1, c.event, 22, 11, 0, kAlways, 0 } }, &start);
+        EXPECT_FALSE(route.unfinished.contains(c.event));
+        EXPECT_TRUE(route.assumed.contains(c.assumed));
+    }
+}
+
+TEST(StorySolverTest, AnItemAStoryConditionReadsComesFromAChestOrADrop)
+{
+    // Event 1314 needs item 288 once obtained, which chest 1075 in the east room holds; a chest of an item nothing
+    // reads stays shut.
+    const StoryState start = LaterGame({ 1314 });
+    const StoryRoute chest = Solve({ { 1, 1314, 10, 10, 0, kAlways, 0 }, { 1, 3, 23, 12, 1075, kIfNotDone, 1075 },
+                                       { 1, 3, 23, 10, 1074, kIfNotDone, 1074 } },
+        &start);
+    EXPECT_EQ(FloorSteps(chest), (std::vector<std::string>{ "1075 (23, 12)", "1314 (10, 10)" }));
+    const auto opened = std::ranges::find(chest.steps, StoryStep::Kind::Chest, &StoryStep::kind);
+    ASSERT_NE(opened, chest.steps.end());
+    EXPECT_EQ(opened->item, 288);
+    EXPECT_FALSE(chest.unfinished.contains(1314));
+
+    // Event 116 waits for item 820, which only the wanderer of floor 4 drops: granted once the party fights there.
+    StoryState late = LaterGame({ 116 });
+    late.flags[4000] = CEventList::kFlagDone;
+    const StoryRoute drop = Solve(
+        { { 4, 116, 22, 11, 0, kAlways, 0 }, { 4, map_object::kWaypoint, 12, 11, 4000, kAlways, 0 } }, &late, 4);
+    const auto granted = std::ranges::find(drop.steps, StoryStep::Kind::Drop, &StoryStep::kind);
+    ASSERT_NE(granted, drop.steps.end());
+    EXPECT_EQ(granted->item, 820);
+    EXPECT_FALSE(drop.unfinished.contains(116));
+    EXPECT_TRUE(drop.reached.contains(116));
 }
 
 TEST(StorySolverTest, ARouteIsJudgedByWhatIsBuilt)

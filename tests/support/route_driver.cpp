@@ -181,6 +181,10 @@ namespace {
             step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
         if (step.kind == StoryStep::Kind::FirstArrival)
             return ReachFloor(r, step.floor, std::nullopt) && PlayOut(r);
+        if (step.kind == StoryStep::Kind::Drop) {
+            GainItem(step.item, step.count);
+            return true;
+        }
         if (step.floor == 0)
             return PlayTownTalk(r, step, alreadyDone);
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
@@ -189,7 +193,8 @@ namespace {
         if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint))
             return false;
         switch (step.kind) {
-        case StoryStep::Kind::Waypoint: return road::WalkOnto(r, step.at.x, step.at.y, EndInVictory) && PlayOut(r);
+        case StoryStep::Kind::Waypoint:
+        case StoryStep::Kind::Chest: return road::WalkOnto(r, step.at.x, step.at.y, EndInVictory) && PlayOut(r);
         case StoryStep::Kind::Mechanism:
             return road::UseFacing(r, step.at.x, step.at.y, step.stand.x, step.stand.y, EndInVictory) && PlayOut(r);
         case StoryStep::Kind::Event:
@@ -197,7 +202,8 @@ namespace {
             // cursor opens where the last question left it: the player moves it back to the first beforehand.
             r.Sys().YesNoCursor = 0;
             return StartEventAt(r, step) && (r.Sys().SceneCode != CSystem::kSceneEvent || PlayOut(r));
-        case StoryStep::Kind::FirstArrival: break;
+        case StoryStep::Kind::FirstArrival:
+        case StoryStep::Kind::Drop: break;
         }
         return true;
     }
@@ -230,6 +236,9 @@ namespace {
         case Measure::WandererVictories:
             party.WanderersDefeated = std::max(party.WanderersDefeated, c.value);
             return "wanderers beaten" + amount;
+        case Measure::DefeatCount:
+            party.DefeatCount[c.id] = std::max(party.DefeatCount[c.id], c.value);
+            return "defeats of enemy " + std::to_string(c.id) + amount;
         default: break;
         }
         r.Fail("no way to grant a condition on measure " + std::to_string(int(c.measure)));
@@ -365,6 +374,8 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
     for (const StoryStep& step : steps) {
         for (const Condition& condition : step.granted)
             granted.push_back(Describe(step) + ": " + Grant(r, condition));
+        if (step.kind == StoryStep::Kind::Drop)
+            granted.push_back("item " + std::to_string(step.item) + " dropped on floor " + std::to_string(step.floor));
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));

@@ -2,6 +2,10 @@
 
 #include "dungeon/event_factory.h"
 #include "dungeon/event_list.h"
+#include "events/floor04_story_rows.h"
+#include "events/floor08_story_rows.h"
+#include "events/floor10_story_rows.h"
+#include "events/floor12_story_rows.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +16,30 @@ namespace {
 
 /// Longer than any script: a walk past it is a loop of jumps.
 constexpr int kMaxSteps = 1000;
+
+/// The events whose own code, not a jump row, chooses the long scene from the first step: the conditions it reads.
+struct CodeBranch {
+    int number;
+    SeasonedRows rows;
+};
+constexpr CodeBranch kCodeBranches[] = {
+    { 420, { kEvent420Ready, kEvent420CompleteStep } },
+    { 813, kEvent813Rows },
+    { 1019, kEvent1019Rows },
+    { 1111, kEvent1111Rows },
+    { 1211, kEvent1211Seasons },
+};
+
+/// What the town talks' own code hands over or takes at their end, which no row of theirs says: the keeper's repair
+/// turns the broken find into the mended one, and the library keeper keeps the five stones.
+struct CodeHandOver {
+    int talk;
+    std::span<const Store> stores;
+};
+constexpr Store kRepairStores[] = { { StoreKind::ItemSet, 819, 1 }, { StoreKind::ItemZero, 818 } };
+constexpr Store kStonesKept[] = { { StoreKind::ItemZero, 841 }, { StoreKind::ItemZero, 842 },
+    { StoreKind::ItemZero, 843 }, { StoreKind::ItemZero, 844 }, { StoreKind::ItemZero, 845 } };
+constexpr CodeHandOver kCodeHandOvers[] = { { 41, kRepairStores }, { 51, kStonesKept } };
 
 void Apply(std::span<const Store> stores, int param, CEventList& events, CParty& party, const ConditionJudge& judge)
 {
@@ -37,6 +65,9 @@ void CloseTownTalk(const EventRows& rows, CEventList& events, CParty& party, con
         const Store gift{ StoreKind::ItemAdd, script.gift, 1 };
         Apply({ &gift, 1 }, rows.param, events, party, judge);
     }
+    const auto handOver = std::ranges::find(kCodeHandOvers, rows.number, &CodeHandOver::talk);
+    if (handOver != std::end(kCodeHandOvers))
+        Apply(handOver->stores, rows.param, events, party, judge);
     events.EventFlag[rows.number] = CEventList::kFlagDone;
     for (const int flag : script.armed)
         events.EventFlag[flag] = CEventList::kFlagArmed;
@@ -66,6 +97,10 @@ int NextByRows(
 /// The rows' next step as the judge reads them, unless the event's own code branches elsewhere than its rows do.
 int Next(const EventRows& rows, int step, const CEventList& events, const CParty& party, const ConditionJudge& judge)
 {
+    const auto branch = std::ranges::find(kCodeBranches, rows.number, &CodeBranch::number);
+    if (step == 0 && branch != std::end(kCodeBranches)
+        && std::ranges::all_of(branch->rows.all, [&](const Condition& c) { return judge(c, events, party); }))
+        return branch->rows.longScene;
     const int byRows = NextByRows(*rows.script, step, events, party, judge);
     if (!rows.event)
         return byRows;

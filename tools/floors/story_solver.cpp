@@ -1,17 +1,21 @@
 #include "floors/story_solver.h"
 
 #include "dungeon/event_list.h"
+#include "dungeon/floor_rows.h"
+#include "events/chest_contents.h"
 #include "events/gate_rows.h"
 #include "events/stairs_rows.h"
 #include "floors/floor_rule_check.h"
 #include "floors/script_walk.h"
 #include "party/party.h"
 #include "tables/equip_list.h"
+#include "tables/inventory.h"
 #include "town/town.h"
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <string_view>
 
 using namespace map_object;
@@ -36,6 +40,19 @@ constexpr int kLastSpecialItem = 899;
 /// Far more events than the story has: a solve past it is going round in circles.
 constexpr int kMaxStarts = 5000;
 
+/// The special items only a battle hands over, and the floor where it is fought: a wanderer of floors 4 and 5 drops
+/// the first while it was never obtained, floor 14's battles the second.
+struct DropRow {
+    int item;
+    int floor;
+};
+constexpr DropRow kStoryDrops[] = { { 820, 4 }, { 849, 14 } };
+
+bool IsSpecialItem(int item)
+{
+    return item >= kFirstSpecialItem && item <= kLastSpecialItem;
+}
+
 bool IsGrind(Measure measure)
 {
     switch (measure) {
@@ -56,8 +73,15 @@ const char* MeasureName(Measure measure)
     case Measure::DefeatedKinds: return "enemy kinds beaten";
     case Measure::DropsCollected: return "drops collected";
     case Measure::WandererVictories: return "wanderers beaten";
+    case Measure::DefeatCount: return "defeats of enemy";
     default: return "";
     }
+}
+
+/// A roaming map enemy: beating it is grind, where a boss's record is written by its event.
+bool IsWandererEnemy(int enemy)
+{
+    return std::ranges::find(kWandererRows, enemy, &WandererRow::enemyNumber) != std::end(kWandererRows);
 }
 
 bool IsGrind(GateTest test)
@@ -116,12 +140,40 @@ private:
     std::array<std::int32_t, std::size(EquipObtained)> obtained{};
 };
 
+/// What an event's walk writes outside the flags, kept to put back when the walk is not taken.
+class SavedParty {
+public:
+    explicit SavedParty(const CParty& party)
+    {
+        std::ranges::copy(EquipNum, num.begin());
+        std::ranges::copy(EquipObtained, obtained.begin());
+        std::ranges::copy(party.JoinedFlag, joined.begin());
+        std::ranges::copy(party.DefeatCount, defeats.begin());
+    }
+    void Restore(CParty& party) const
+    {
+        std::ranges::copy(num, std::begin(EquipNum));
+        std::ranges::copy(obtained, std::begin(EquipObtained));
+        std::ranges::copy(joined, std::begin(party.JoinedFlag));
+        std::ranges::copy(defeats, std::begin(party.DefeatCount));
+    }
+
+private:
+    std::array<std::int32_t, std::size(EquipNum)> num{};
+    std::array<std::int32_t, std::size(EquipObtained)> obtained{};
+    std::array<std::int32_t, kRosterSize> joined{};
+    std::array<std::int32_t, kEnemyNumbers> defeats{};
+};
+
 class StorySolver {
 public:
     explicit StorySolver(const StoryInput& input) : input(input)
     {
         events.party = &party;
-        events.ArmNewGameFlags();
+        if (input.start)
+            StartFrom(*input.start);
+        else
+            events.ArmNewGameFlags();
         for (int floor = 1; floor <= kLastFloor; ++floor) {
             if (!input.layouts[floor])
                 continue;
@@ -129,10 +181,12 @@ public:
                 FloorCheckInput{ floor, *input.layouts[floor], input.placements, input.anchors });
             models[floor] = std::make_unique<FloorModel>(*inputs[floor]);
         }
+        NoteWantedItems();
         judge = [this](const Condition& condition, const CEventList& flags, const CParty& members) {
-            const bool storyItem = condition.measure == Measure::ItemCount && condition.id >= kFirstSpecialItem
-                && condition.id <= kLastSpecialItem;
-            if (!IsGrind(condition.measure) || storyItem || condition.compare == Compare::NotEqual)
+            const bool storyItem = condition.measure == Measure::ItemCount && IsSpecialItem(condition.id);
+            const bool grind = IsGrind(condition.measure)
+                || (condition.measure == Measure::DefeatCount && IsWandererEnemy(condition.id));
+            if (!grind || storyItem || condition.compare == Compare::NotEqual)
                 return Holds(condition, flags, members);
             route.assumed.insert(std::string(MeasureName(condition.measure)) + " " + std::to_string(condition.id)
                 + (condition.compare == Compare::Below ? " grown past " : " reaches ")
@@ -154,15 +208,24 @@ public:
             NoteReached();
             // The party plays a floor group only after its first arrival, which arms its flags (over some an earlier
             // event set), and arrives only once nothing below is left to do: a playthrough can start there.
-            if (StartTownTalk(false) || LightWaypoint() || StartFloorEvent() || ArmFloorGroup() || StartTownTalk(true))
+            // An event that puts back what an earlier one did (an orb of a trio standing again) waits until nothing
+            // else goes on: it moves the story only when the other choice opens something.
+            if (StartTownTalk(false) || LightWaypoint() || OpenChest() || GrantDrop() || StartFloorEvent(false)
+                || ArmFloorGroup() || StartTownTalk(true)) {
+                settled = route.steps.size();
+                continue;
+            }
+            if (StartFloorEvent(true))
                 continue;
             break;
         }
         route.endingReached = events.EventFlag[kEndingFlag] >= CEventList::kFlagArmed;
+        // What was put back after the last step that moved the story on led nowhere: no replay needs it.
+        route.steps.resize(settled);
         // Mechanisms (played without the veil) never come to an end of their own.
         for (const int number : route.reached) {
             const EventRows rows = RowsOf(number, 0, 0, 0);
-            if (events.EventFlag[number] < CEventList::kFlagDone && rows.script
+            if (!finished.contains(number) && events.EventFlag[number] < CEventList::kFlagDone && rows.script
                 && rows.script->stage != EventStage::DungeonNoVeil)
                 route.unfinished.insert(number);
         }
@@ -181,6 +244,110 @@ public:
     }
 
 private:
+    /// The story of a later game: its flags, members and items, with every floor group arrived at.
+    void StartFrom(const StoryState& start)
+    {
+        std::ranges::copy(start.flags | std::views::take(CEventList::kFlagCount), events.EventFlag.begin());
+        for (const int member : start.joined) {
+            if (member > 0 && member < kRosterSize)
+                party.JoinedFlag[member] = 1;
+        }
+        for (const auto& [item, count] : start.items)
+            GainItem(item, count);
+        armedGroups = { kMiddleGroup, kLateGroup };
+    }
+
+    /// The items a story condition or a rock gate reads that the solver must come by: any item whose obtained mark
+    /// is read, and the special items whose count is read (other counts are grind).
+    void NoteWantedItems()
+    {
+        const auto note = [&](const Condition& c) {
+            if (c.measure == Measure::Obtained || (c.measure == Measure::ItemCount && IsSpecialItem(c.id)))
+                wanted.insert(c.id);
+        };
+        const auto noteScript = [&](int number, int x, int y, int param) {
+            const EventRows rows = RowsOf(number, x, y, param);
+            if (!rows.script)
+                return;
+            for (const Jump& jump : rows.script->jumps) {
+                note(jump.when);
+                std::ranges::for_each(jump.alsoWhen, note);
+            }
+            for (const BattleRow& battle : rows.script->battles)
+                note(battle.when);
+        };
+        for (int talk = 0; talk < kFirstStoryEvent; ++talk) {
+            if (TownTalkFacility(talk) >= 0)
+                noteScript(talk, 0, 0, 0);
+        }
+        for (int floor = 1; floor <= kLastFloor; ++floor) {
+            if (!models[floor])
+                continue;
+            for (const Marker& marker : models[floor]->markers) {
+                if (IsStory(marker))
+                    noteScript(marker.row->number, marker.row->x, marker.row->y, marker.row->param);
+            }
+        }
+        for (const GateRow& gate : kGates) {
+            if (gate.test == GateTest::Obtained || gate.test == GateTest::Owned)
+                wanted.insert(gate.ids.begin(), gate.ids.end());
+        }
+        wanted.erase(0);
+    }
+
+    /// Opens the first chest the party can reach that holds a wanted item it never had.
+    bool OpenChest()
+    {
+        for (int floor = 1; floor <= kLastFloor; ++floor) {
+            if (!models[floor] || !Arrived(floor))
+                continue;
+            for (const MechanismState& state : reach[floor]) {
+                for (const Marker* marker : Rows(floor, kChest)) {
+                    const PlacementRow& row = *marker->row;
+                    const ChestFind find = LookUpChest(row.param);
+                    if (!wanted.contains(find.item) || EquipObtained[find.item] != 0 || !state.Seen({ row.x, row.y }))
+                        continue;
+                    const auto before = events.EventFlag;
+                    for (const auto& [flag, value] : state.changes)
+                        events.EventFlag[flag] = value;
+                    if (!events.RowHolds(row)) {
+                        events.EventFlag = before;
+                        continue;
+                    }
+                    AddMechanismUses(floor, state, before);
+                    GainItem(find.item, find.count);
+                    events.EventFlag[row.param] = CEventList::kFlagDone;
+                    StoryStep step{ StoryStep::Kind::Chest, floor, { row.x, row.y }, row.param, {},
+                        { { row.param, CEventList::kFlagDone } } };
+                    step.item = find.item;
+                    step.count = find.count;
+                    route.steps.push_back(step);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// Takes a wanted item that only a battle hands over as dropped once the party fights where it drops.
+    bool GrantDrop()
+    {
+        for (const DropRow& drop : kStoryDrops) {
+            if (!wanted.contains(drop.item) || EquipObtained[drop.item] != 0 || !models[drop.floor]
+                || !Arrived(drop.floor) || reach[drop.floor].empty())
+                continue;
+            GainItem(drop.item, 1);
+            route.assumed.insert(
+                "item " + std::to_string(drop.item) + " dropped on floor " + std::to_string(drop.floor));
+            StoryStep step{ StoryStep::Kind::Drop, drop.floor, {}, drop.item };
+            step.item = drop.item;
+            step.count = 1;
+            route.steps.push_back(step);
+            return true;
+        }
+        return false;
+    }
+
     /// Where the party can stand on every drawn floor with the flags as they are.
     void WalkFloors()
     {
@@ -196,14 +363,21 @@ private:
             }
         }
         reach = {};
+        // The flags stay as they are through the walk: a floor is walked again only from entries it was not yet.
+        std::array<std::set<Cell>, kLastFloor + 1> walkedFrom;
         for (bool grew = true; grew;) {
             grew = false;
             for (int floor = 1; floor <= kLastFloor; ++floor) {
-                if (!models[floor] || entries[floor].empty())
+                if (!models[floor] || entries[floor].empty() || entries[floor] == walkedFrom[floor])
                     continue;
+                walkedFrom[floor] = entries[floor];
                 bool cutShort = false;
                 reach[floor] = WalkMechanisms(*models[floor], events, party,
                     { entries[floor].begin(), entries[floor].end() }, OpenRocks(floor), true, cutShort);
+                for (const MechanismState& state : reach[floor]) {
+                    for (const auto& [flag, value] : state.changes)
+                        mechanismFlags.insert(flag);
+                }
                 // Until its first arrival a floor group is only seen from its entry: the party does not yet walk on
                 // through it to other floors.
                 for (const Marker& marker : models[floor]->markers)
@@ -405,7 +579,22 @@ private:
         return true;
     }
 
-    bool StartFloorEvent()
+    bool StartFloorEvent(bool putsBack)
+    {
+        // Where one of two choices cancels the other, the other choice's share of the story is seen before one of
+        // them is taken.
+        if (putsBack) {
+            ForEachArmedEvent([&](int, const MechanismState& state, const Marker&, const EventRows& rows) {
+                Glimpse(state, rows);
+                return false;
+            });
+        }
+        return ForEachArmedEvent([&](int floor, const MechanismState& state, const Marker& marker,
+                                     const EventRows& rows) { return Try(floor, &state, marker, rows, putsBack); });
+    }
+
+    /// Calls `play` for every story marker armed on a cell the party reaches, in every state, until it returns true.
+    template <typename Play> bool ForEachArmedEvent(const Play& play)
     {
         for (int floor = 1; floor <= kLastFloor; ++floor) {
             if (!models[floor]) {
@@ -414,12 +603,11 @@ private:
             }
             if (!Arrived(floor))
                 continue;
-            for (int state = 0; state < int(reach[floor].size()); ++state) {
+            for (const MechanismState& state : reach[floor]) {
                 for (const Marker& marker : models[floor]->markers) {
                     const PlacementRow& row = *marker.row;
-                    if (!IsStory(marker) || !reach[floor][state].Seen({ row.x, row.y }))
-                        continue;
-                    if (Try(floor, &reach[floor][state], marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
+                    if (IsStory(marker) && state.Seen({ row.x, row.y }) && ArmedIn(state, row)
+                        && play(floor, state, marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
                         return true;
                 }
             }
@@ -427,10 +615,55 @@ private:
         return false;
     }
 
+    /// Plays an event that may be one of two choices and takes nothing back from it but what the other choice would
+    /// have shown: the events it arms on cells the party reaches count as reached, and it as finished if it ends.
+    void Glimpse(const MechanismState& state, const EventRows& rows)
+    {
+        if (!rows.script)
+            return;
+        const auto before = events.EventFlag;
+        const SavedParty kept(party);
+        const auto grants = stepGrants;
+        for (const auto& [flag, value] : state.changes)
+            events.EventFlag[flag] = value;
+        const auto inState = events.EventFlag;
+        WalkScript(rows, events, party, judge);
+        if (events.EventFlag[rows.number] >= CEventList::kFlagDone)
+            finished.insert(rows.number);
+        for (int floor = 1; floor <= kLastFloor; ++floor) {
+            if (!models[floor])
+                continue;
+            for (const Marker& marker : models[floor]->markers) {
+                const PlacementRow& row = *marker.row;
+                if (IsStory(marker) && inState[row.number] == 0 && Seen(floor, { row.x, row.y }) && events.RowHolds(row)
+                    && events.IsLive(row.number))
+                    route.reached.insert(row.number);
+            }
+        }
+        events.EventFlag = before;
+        kept.Restore(party);
+        stepGrants = grants;
+    }
+
+    /// Whether the marker's event is armed in a mechanism state: asked before its rows are built, which is slow.
+    bool ArmedIn(const MechanismState& state, const PlacementRow& row)
+    {
+        FlagChanges kept;
+        for (const auto& [flag, value] : state.changes) {
+            kept.push_back({ flag, events.EventFlag[flag] });
+            events.EventFlag[flag] = value;
+        }
+        const bool armed = events.RowHolds(row) && events.IsLive(row.number);
+        for (const auto& [flag, value] : kept)
+            events.EventFlag[flag] = value;
+        return armed;
+    }
+
     /// Plays an event in a mechanism state when it is armed there (a town talk whenever it waits: the party can
-    /// always go back to the town, and the talk's own condition is taken as met); keeps what it did when it changed the
-    /// story.
-    bool Try(int floor, const MechanismState* state, const Marker& marker, const EventRows& rows)
+    /// always go back to the town, and the talk's own condition is taken as met); keeps what it did when it brought
+    /// the story to a state it never was in, the mechanisms' flags aside. One that puts a flag back below where it
+    /// stood is kept only with `putsBack`.
+    bool Try(int floor, const MechanismState* state, const Marker& marker, const EventRows& rows, bool putsBack = false)
     {
         const auto before = events.EventFlag;
         if (state) {
@@ -445,14 +678,18 @@ private:
             return false;
         }
         const auto inState = events.EventFlag;
+        const SavedParty kept(party);
         stepGrants.clear();
         WalkScript(rows, events, party, judge);
-        const std::string_view flags(
-            reinterpret_cast<const char*>(events.EventFlag.data()), sizeof(int) * events.EventFlag.size());
-        if (events.EventFlag == inState || !seenStates.insert(std::hash<std::string_view>{}(flags)).second) {
+        const bool lowers = std::ranges::any_of(std::views::iota(0, CEventList::kFlagCount),
+            [&](int flag) { return events.EventFlag[flag] < inState[flag] && !mechanismFlags.contains(flag); });
+        if (events.EventFlag == inState || (lowers && !putsBack) || !seenStates.insert(StoryKey()).second) {
             events.EventFlag = before;
+            kept.Restore(party);
             return false;
         }
+        if (events.EventFlag[rows.number] >= CEventList::kFlagDone)
+            finished.insert(rows.number);
         if (state)
             AddMechanismUses(floor, *state, before);
         const Cell at = marker.row ? Cell{ marker.row->x, marker.row->y } : Cell{};
@@ -485,6 +722,16 @@ private:
         route.steps.insert(route.steps.end(), uses.rbegin(), uses.rend());
     }
 
+    /// The story's flags as a key, those the floors' mechanisms move left out: a switch thrown is no new story.
+    size_t StoryKey() const
+    {
+        auto flags = events.EventFlag;
+        for (const int flag : mechanismFlags)
+            flags[flag] = 0;
+        const std::string_view bytes(reinterpret_cast<const char*>(flags.data()), sizeof(int) * flags.size());
+        return std::hash<std::string_view>{}(bytes);
+    }
+
     /// The flags that differ from `before`, with their values now.
     FlagChanges Writes(const std::array<int, CEventList::kFlagCount>& before) const
     {
@@ -513,6 +760,13 @@ private:
     std::array<std::vector<MechanismState>, kLastFloor + 1> reach;
     std::set<int> armedGroups;
     std::set<size_t> seenStates;
+    /// How many steps the route held after the last one that was not a put-back.
+    size_t settled = 0;
+    /// The flags some floor's switches or resets write.
+    std::set<int> mechanismFlags;
+    /// Events that came to their end at some step (a trio's orb may stand again later).
+    std::set<int> finished;
+    std::set<int> wanted;
     ConditionJudge judge;
     /// The grind conditions taken as met by the event being played.
     std::vector<Condition> stepGrants;
@@ -574,6 +828,13 @@ std::string DescribeRoute(const StoryRoute& route, bool everyStep)
             break;
         case StoryStep::Kind::FirstArrival:
             line += "floor " + std::to_string(step.floor) + ": first arrival arms the floor group";
+            break;
+        case StoryStep::Kind::Chest:
+            line += "floor " + std::to_string(step.floor) + ": chest " + std::to_string(step.number) + " at "
+                + Name(step.at) + " holds item " + std::to_string(step.item);
+            break;
+        case StoryStep::Kind::Drop:
+            line += "floor " + std::to_string(step.floor) + ": item " + std::to_string(step.item) + " dropped";
             break;
         case StoryStep::Kind::Event:
             line += step.floor == kTownFloor ? "town: talk " + std::to_string(step.number)

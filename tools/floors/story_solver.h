@@ -31,6 +31,12 @@ struct StoryStep {
         FirstArrival,
         /// An event started on `at` (a town talk on floor 0).
         Event,
+        /// The chest on `at` opened (its id in `number`, the flag it sets in `writes`) for the item it holds, which a
+        /// later step reads: a replay opens it; `item` and `count` say what it hands over.
+        Chest,
+        /// The item `item` taken as dropped in a battle on `floor` (grind: a drop of an enemy there): a replay grants
+        /// it, `count` of it, before the next step.
+        Drop,
     };
     Kind kind;
     int floor;
@@ -46,17 +52,22 @@ struct StoryStep {
     bool ownCondition = false;
     /// For a first arrival, the story as it stood before it: where a playthrough of the floor group starts.
     std::shared_ptr<const StoryState> before{};
+    /// For a chest or a drop, the item handed over and how many.
+    int item = 0;
+    int count = 0;
 };
 
 struct StoryRoute {
     std::vector<StoryStep> steps;
     /// The grind conditions the route takes as met ("rock 400: battles won >= 300").
     std::set<std::string> assumed;
-    /// Story events placed on drawn floors that the party could start at some point.
+    /// Story events placed on drawn floors that the party could start at some point, on the route or, where two
+    /// choices cancel each other, after the choice the route did not take.
     std::set<int> reached;
     /// Story events placed on drawn floors that it never could.
     std::set<int> neverReached;
-    /// Story events it could start but that never came to their end (their flag never 2 or more), mechanisms aside:
+    /// Story events it could start but that never came to their end (their flag never 2 or more at any step, nor
+    /// behind the choice not taken), mechanisms aside:
     /// a condition the solver cannot meet, or a scene that only repeats.
     std::set<int> unfinished;
     /// Floors the party can walk to that have no layout yet.
@@ -74,6 +85,8 @@ struct StoryInput {
     std::array<const FloorLayout*, 22> layouts{};
     std::span<const PlacementRow> placements{ kPlacementRows };
     std::span<const FloorAnchor> anchors{ kFloorAnchors };
+    /// Where the solve starts when not from a new game: a story past every floor group's first arrival.
+    const StoryState* start = nullptr;
 };
 
 /// Story events no route reaches by design: each has a marker or a number but nothing arms it.

@@ -24,6 +24,7 @@ enum class Look {
     Ring, // a ring on a transparent ground
     Frame, // an outline with corner marks on a transparent ground, drawn over other pictures
     Bar, // a piece of a gauge bar
+    RowBar, // the plate of a list or menu row: dark under a lit rim, so white and grey words on it both read
     Empty, // fully transparent
     WalkTiles, // 16 floor diamonds, cell = the mask of open sides (1 up, 2 right, 4 down, 8 left)
     LeaderSheet, // 8 x 4 cells of a walking figure

@@ -76,10 +76,11 @@ namespace {
         DrawTextCentred(c, text, cx, cy, size, std::max(4, w - 6), kWhite, size >= 14 ? 2 : 1);
     }
 
+    // A large panel keeps small corners: its rounding would otherwise eat into the texts a screen writes near them.
     void PaintPlate(Canvas& c, const AssetEntry& e, int x, int y, int w, int h, const std::string& text)
     {
         const Colour base = BaseColour(e);
-        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(w, h) / 5, base.Scaled(1.35f).WithAlpha(230),
+        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(std::min(w, h) / 5, 24), base.Scaled(1.35f).WithAlpha(230),
             base.Scaled(0.6f).WithAlpha(230), Hsv(FolderHue(e.path), 0.25f, 1.0f));
         Label(c, text, x + w / 2.0f, y + h / 2.0f, w, h);
     }
@@ -314,6 +315,16 @@ namespace {
         const Colour base = BaseColour(e, 0.8f, 0.9f);
         c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(1.3f), base.Scaled(0.6f));
         c.FillRect(0, 0, c.Width(), std::max(1, c.Height() / 4), kWhite.WithAlpha(90));
+    }
+
+    // Dark enough that the grey of an unknown entry still stands out after the effect pass's levels step, light
+    // enough that the chosen row, drawn again additively, lights up clearly.
+    void PaintRowBar(Canvas& c, const AssetEntry& e)
+    {
+        const Colour base = BaseColour(e, 0.75f, 0.42f);
+        c.VerticalGradient(0, 0, c.Width(), c.Height(), base, base.Scaled(0.4f));
+        c.FillRect(0, 0, c.Width(), 1, base.Scaled(2.0f).WithAlpha(200));
+        c.FillRect(0, c.Height() - 1, c.Width(), 1, Colour{ 0, 0, 0, 160 });
     }
 
     // The floor diamond of a walkable cell. Its sides run to the neighbours: the upper-right side leads up (y - 1),
@@ -665,6 +676,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Ring: PaintRing(c, e); break;
     case Look::Frame: PaintFrame(c, e); break;
     case Look::Bar: PaintBar(c, e); break;
+    case Look::RowBar: PaintRowBar(c, e); break;
     case Look::WalkTiles: PaintWalkTiles(c, e); break;
     case Look::LeaderSheet: PaintLeaderSheet(c, e); break;
     case Look::MenuGrid: PaintMenuGrid(c, e); break;

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         // the money block: its word from x 16 and the old and new amounts (six digits of the medium strip) from
         // x 108 at y 268 and 314
         PlateCase{ "victory money block", "img1/Battle/Result05.png", Anchor::TopLeft, 0, 266, 16, 268, 246, 344 },
+        PlateCase{ "item detail footer", "img1/Menu/NBase0.png", Anchor::TopLeft, 0, 492, 10, 496, 790, 583 },
         PlateCase{ "retry choice rows", "img1/Battle/GameOver04.png", Anchor::TopLeft, 0, 400, 0, 405, 800, 509 },
         kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
@@ -197,6 +198,29 @@ TEST(PictureFit, TheChosenCommandReadsAfterTheEffectPass)
         ASSERT_GT(inkCount, 100) << "the icon shows no word";
         ASSERT_GT(groundCount, 100);
         EXPECT_GT(groundSum / groundCount - inkSum / inkCount, 80);
+    }
+}
+
+// List rows write an unknown entry in grey (100, 100, 100) on their row plate: after the levels step the grey must
+// still stand clear of the plate under it.
+TEST(PictureFit, GreyWordsStandClearOfRowPlatesAfterTheEffectPass)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.look != assets::Look::RowBar)
+            continue;
+        SCOPED_TRACE(e.path);
+        platform::Surface plate;
+        std::string error;
+        ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + e.path, plate, error)) << error;
+        long sum = 0;
+        int count = 0;
+        for (int y = plate.height / 4; y < plate.height * 3 / 4; ++y)
+            for (int x = 0; x < plate.width; ++x) {
+                sum += Levels(Luma(plate.pixels[size_t(y) * size_t(plate.width) + size_t(x)]));
+                ++count;
+            }
+        ASSERT_GT(count, 0);
+        EXPECT_GE(Levels(100) - sum / count, 24);
     }
 }
 

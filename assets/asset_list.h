@@ -25,6 +25,9 @@ enum class Look {
     Frame, // an outline with corner marks on a transparent ground, drawn over other pictures
     Bar, // a piece of a gauge bar
     RowBar, // the plate of a list or menu row: dark under a lit rim, so white and grey words on it both read
+    Notice, // a dark box with a lit rim under lines of white text, for drawing tinted and again additively
+    Wing, // one half of a banner's frame: a lit rule along its lower edge, glowing upward, fading out to the right
+    Band, // a soft grey band under a line of words, coloured by the tint it is drawn in
     Empty, // fully transparent
     WalkTiles, // 16 floor diamonds, cell = the mask of open sides (1 up, 2 right, 4 down, 8 left)
     LeaderSheet, // 8 x 4 cells of a walking figure

@@ -192,7 +192,9 @@ namespace {
         { "img1/Dungeon/Back1.png", Look::Effect, 800, 600 },
         { "img1/Dungeon/Chara.png", Look::Label, 64, 64, 1, 1, "▼" },
         // The notice box, at (0, 234) or centred on (400, 280); its texts run from x 128 to 760 and y 244 to 316.
-        { "img1/Event/Alert.png", Look::Plate, 784, 100, 1, 1, "", Anchor::Centred, Need::Nothing },
+        // Drawn in the floor's tint and again additively under white lines: dark, so the doubled tint stays under
+        // the words.
+        { "img1/Event/Alert.png", Look::Notice, 784, 100, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Event/EventGraph00.png", Look::Backdrop, 256, 256, 1, 1, "イベント00" },
         { "img1/Event/EventGraph01.png", Look::Backdrop, 256, 256, 1, 1, "イベント01" },
         { "img1/Event/EventGraph02.png", Look::Backdrop, 400, 300, 1, 1, "イベント02" },
@@ -228,8 +230,10 @@ namespace {
         { "img1/Event/EventSymbol16.png", Look::Marker, 48, 48, 1, 1, "岩の門" },
         { "img1/Event/ItemBase1.png", Look::Plate, 560, 560 },
         // The join banner, drawn once plainly and once turned over: the game writes the joined name over it.
-        { "img1/Event/Join1.png", Look::Highlight, 800, 80 },
-        { "img1/Event/Join2.png", Look::Effect, 800, 120 },
+        // The join banner: Join1 centred at (400, 200) and turned round at (400, 322) frames the line of words at
+        // y 250 from above and below; Join2, centred at (400, 261) in the floor's tint, lies under the words.
+        { "img1/Event/Join1.png", Look::Wing, 800, 80, 1, 1, "", Anchor::Centred, Need::Nothing },
+        { "img1/Event/Join2.png", Look::Band, 800, 120, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Event/SerifBase.png", Look::Plate, 794, 154 },
         { "img1/Event/SerifFrame.png", Look::Frame, 794, 160 },
         { "img1/Event/Tresure1.png", Look::Plate, 128, 96, 1, 1, "宝箱" },

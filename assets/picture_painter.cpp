@@ -36,6 +36,12 @@ namespace {
         return { byte(r), byte(g), byte(b), uint8_t(alpha) };
     }
 
+    float SmoothStep(float t)
+    {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    }
+
     // Each folder has a hue of its own, so a screenshot shows which kind of picture is where; the seed varies it a
     // little between files of one folder.
     float FolderHue(const std::string& path)
@@ -327,6 +333,33 @@ namespace {
         c.FillRect(0, c.Height() - 1, c.Width(), 1, Colour{ 0, 0, 0, 160 });
     }
 
+    void PaintNotice(Canvas& c)
+    {
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Height() / 5, 24), Colour{ 70, 74, 80, 235 },
+            Colour{ 30, 32, 36, 235 }, Colour{ 230, 235, 240, 255 });
+    }
+
+    // Turned round, the same picture frames the words from below and fades out to the left.
+    void PaintWing(Canvas& c)
+    {
+        const int w = c.Width(), h = c.Height();
+        for (int x = 0; x < w; ++x) {
+            const float fade = 1.0f - SmoothStep(float(x) / float(w));
+            for (int y = 0; y < h - 6; ++y)
+                c.Blend(x, y, Colour{ 255, 255, 255, uint8_t(70 * fade * SmoothStep(float(y) / float(h - 6))) });
+            c.FillRect(x, h - 6, 1, 3, Colour{ 255, 255, 255, uint8_t(230 * fade) });
+        }
+    }
+
+    void PaintBand(Canvas& c)
+    {
+        const int h = c.Height();
+        for (int y = 0; y < h; ++y) {
+            const float edge = std::min(float(y), float(h - 1 - y)) / (h / 2.0f);
+            c.FillRect(0, y, c.Width(), 1, Colour{ 110, 110, 110, uint8_t(200 * SmoothStep(edge * 1.6f)) });
+        }
+    }
+
     // The floor diamond of a walkable cell. Its sides run to the neighbours: the upper-right side leads up (y - 1),
     // the lower-right right (x + 1), the lower-left down (y + 1), the upper-left left (x - 1). Open sides glow,
     // closed ones are drawn as a dark rim.
@@ -583,12 +616,6 @@ namespace {
         DrawTextCentred(c, e.label, cx, cy, size, c.Width() - 4, Colour{ 150, 20, 30 }, 0);
     }
 
-    float SmoothStep(float t)
-    {
-        t = std::clamp(t, 0.0f, 1.0f);
-        return t * t * (3 - 2 * t);
-    }
-
     // A bar's word sits on the bar's left end, clear of the value that the block right-aligns on its right part.
     void BarWord(Canvas& c, const SheetPiece& piece, const char* word, int barX, int barY)
     {
@@ -677,6 +704,9 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Frame: PaintFrame(c, e); break;
     case Look::Bar: PaintBar(c, e); break;
     case Look::RowBar: PaintRowBar(c, e); break;
+    case Look::Notice: PaintNotice(c); break;
+    case Look::Wing: PaintWing(c); break;
+    case Look::Band: PaintBand(c); break;
     case Look::WalkTiles: PaintWalkTiles(c, e); break;
     case Look::LeaderSheet: PaintLeaderSheet(c, e); break;
     case Look::MenuGrid: PaintMenuGrid(c, e); break;

@@ -77,7 +77,8 @@ namespace {
         { "img1/Title/07.png", Look::MenuWord, 200, 32, 1, 1, "つづきから" },
         { "img1/Title/08.png", Look::MenuWord, 200, 32, 1, 1, "オプション" },
         { "img1/Title/09.png", Look::MenuWord, 200, 32, 1, 1, "おわる" },
-        { "img1/Title/10.png", Look::Bar, 800, 36 },
+        // The chosen entry's band, drawn centred and stretched ten times across: even across its width.
+        { "img1/Title/10.png", Look::Bar, 800, 36, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Title/11.png", Look::Effect, 32, 32 },
         { "img1/Battle/BaseCircle0.png", Look::Ring, 400, 400 },
         { "img1/Battle/BaseCircle1.png", Look::Ring, 400, 400 },

@@ -224,6 +224,38 @@ TEST(PictureFit, GreyWordsStandClearOfRowPlatesAfterTheEffectPass)
     }
 }
 
+// The notice box is drawn plainly in a tint and then again additively, with white lines written over it: after the
+// levels step the box under the lines must stay well below the lines' white.
+TEST(PictureFit, TheNoticeBoxStaysDarkUnderItsLinesAfterTheEffectPass)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
+    const int notice = dx_load_image("img1/Event/Alert.png");
+    const struct {
+        const char* where;
+        int r, g, b, additive;
+    } kDraws[] = { { "first floors' banner", 120, 216, 102, 255 }, { "town question", 255, 255, 255, 100 } };
+    for (const auto& draw : kDraws) {
+        SCOPED_TRACE(draw.where);
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_clear_screen();
+        dx_set_draw_bright(draw.r, draw.g, draw.b);
+        dx_draw_image_rotated(400, 280, 1.0, 0.0, notice, 1);
+        dx_set_blend_mode(DX_BLEND_ADD, draw.additive);
+        dx_draw_image_rotated(400, 280, 1.0, 0.0, notice, 1);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        dx_set_draw_bright(255, 255, 255);
+        long sum = 0;
+        int count = 0;
+        for (int y = 244; y < 316; ++y)
+            for (int x = 128; x < 760; ++x) {
+                sum += Levels(Luma(platform::BackBufferPixels()[size_t(y) * 800 + size_t(x)]));
+                ++count;
+            }
+        EXPECT_GE(Levels(255) - sum / count, 190);
+    }
+}
+
 // The title's entries are drawn at brightness 80 unless chosen: their strokes must stay above the levels step's
 // black point on the dark title.
 TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)

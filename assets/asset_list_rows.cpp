@@ -352,8 +352,9 @@ namespace {
         { "img1/Town/Shop_Other7.png", Look::Plate, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
         { "img1/Town/Shop_Other8.png", Look::Refusal, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Glyph, 340, 21 },
         { "img1/Town/Scl_Other0.png", Look::Plate, 800, 444 },
-        { "img1/Town/Scl_Other1.png", Look::Plate, 40, 40, 1, 1, "?", Anchor::Centred, Need::Glyph },
-        { "img1/Town/Scl_Other2.png", Look::Plate, 40, 40, 1, 1, "", Anchor::Centred, Need::Nothing },
+        // A hidden and a revealed achievement cell: their numbers are drawn black over the cell's lower left.
+        { "img1/Town/Scl_Other1.png", Look::Card, 40, 40, 1, 1, "?", Anchor::Centred, Need::Glyph },
+        { "img1/Town/Scl_Other2.png", Look::Card, 40, 40, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Town/Scl_Other3.png", Look::Plate, 40, 40, 1, 1, "★", Anchor::Centred, Need::Glyph },
         { "img1/Town/Scl_Other4.png", Look::Plate, 800, 108 },
         { "img1/Town/Scl_Other5.png", Look::Plate, 36, 16, 1, 1, "NEW" },

@@ -333,6 +333,17 @@ namespace {
         c.FillRect(0, c.Height() - 1, c.Width(), 1, Colour{ 0, 0, 0, 160 });
     }
 
+    // The glyph keeps to the upper right: the lower left is the number's.
+    void PaintCard(Canvas& c, const AssetEntry& e)
+    {
+        const float hue = FolderHue(e.path);
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 5, Hsv(hue, 0.2f, 0.95f, 240),
+            Hsv(hue, 0.25f, 0.78f, 240), Hsv(hue, 0.5f, 0.4f));
+        if (!e.label.empty())
+            DrawTextCentred(c, e.label, c.Width() * 0.65f, c.Height() * 0.36f, c.Height() / 2, c.Width() / 2,
+                Hsv(hue, 0.5f, 0.25f), 0);
+    }
+
     void PaintNotice(Canvas& c)
     {
         c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Height() / 5, 24), Colour{ 70, 74, 80, 235 },
@@ -704,6 +715,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Frame: PaintFrame(c, e); break;
     case Look::Bar: PaintBar(c, e); break;
     case Look::RowBar: PaintRowBar(c, e); break;
+    case Look::Card: PaintCard(c, e); break;
     case Look::Notice: PaintNotice(c); break;
     case Look::Wing: PaintWing(c); break;
     case Look::Band: PaintBand(c); break;

@@ -256,6 +256,29 @@ TEST(PictureFit, TheNoticeBoxStaysDarkUnderItsLinesAfterTheEffectPass)
     }
 }
 
+// The achievement page draws a cell's number black, at alpha 128 on a hidden cell and 180 on a revealed one, over
+// the cell's lower left: after the levels step the number must stand clear of the cell.
+TEST(PictureFit, BlackNumbersReadOnTheirAchievementCells)
+{
+    for (const auto& [path, alpha] :
+        { std::pair{ "img1/Town/Scl_Other1.png", 128 }, { "img1/Town/Scl_Other2.png", 180 } }) {
+        SCOPED_TRACE(path);
+        platform::Surface cell;
+        std::string error;
+        ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, cell, error)) << error;
+        long sum = 0;
+        int count = 0;
+        for (int y = cell.height / 2; y < cell.height - 3; ++y)
+            for (int x = 3; x < cell.width / 2; ++x) {
+                sum += Luma(cell.pixels[size_t(y) * size_t(cell.width) + size_t(x)]);
+                ++count;
+            }
+        ASSERT_GT(count, 0);
+        const int ground = int(sum / count);
+        EXPECT_GE(Levels(ground) - Levels(ground * (255 - alpha) / 255), 60);
+    }
+}
+
 // The title's entries are drawn at brightness 80 unless chosen: their strokes must stay above the levels step's
 // black point on the dark title.
 TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)

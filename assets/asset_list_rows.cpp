@@ -289,7 +289,8 @@ namespace {
         { "img1/Town/AcsCircleL.png", Look::Ring, 400, 400 },
         { "img1/Town/AcsCircleS.png", Look::Ring, 200, 200 },
         { "img1/Town/Base_Other0.png", Look::Effect, 100, 100 },
-        { "img1/Town/Base_LNB.png", Look::Cells, 603, 588, 1, 7, "レベルアップ|ステータスアップ|パーティ編成|ショップ|記録|ダンジョン|セーブ・ロード" },
+        // The hub's chosen row: its facility's description is written right-aligned up to x 800 from y 39 of it.
+        { "img1/Town/Base_LNB.png", Look::TabCells, 603, 588, 1, 7, "レベルアップ|ステータスアップ|パーティ編成|ショップ|記録|ダンジョン|セーブ・ロード" },
         { "img1/Town/Base_LNS.png", Look::Cells, 300, 259, 1, 7, "レベルアップ|ステータスアップ|パーティ編成|ショップ|記録|ダンジョン|セーブ・ロード" },
         { "img1/Town/Shrine_Lv0.png", Look::Plate, 800, 140 },
         { "img1/Town/Shrine_Lv1.png", Look::Plate, 800, 140 },

@@ -128,6 +128,37 @@ namespace {
         }
     }
 
+    // One cell of a strip: a plate in the hue with its label centred on labelX (from the cell's left).
+    void PaintBadge(Canvas& c, int x, int y, int w, int h, float hue, const std::string& text, float labelX)
+    {
+        const Colour base = Hsv(hue, 0.6f, 0.6f);
+        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(w, h) / 4, base.Scaled(1.3f).WithAlpha(235),
+            base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
+        Label(c, text, x + labelX, y + h / 2.0f, std::min(w, int(labelX * 2)), h);
+    }
+
+    // Tabs whose row writes its description on the right: the label stands in the left third and the plate fades
+    // out over the right part, under the description.
+    void PaintTabCells(Canvas& c, const AssetEntry& e)
+    {
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        const float solid = cw * 0.5f;
+        for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
+            Canvas tab(cw, ch);
+            PaintBadge(
+                tab, 0, 0, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), labels[i], cw * 0.32f);
+            const int x0 = (i % e.across) * cw, y0 = (i / e.across) * ch;
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x) {
+                    const uint32_t p = tab.Pixel(x, y);
+                    const float fade = 1.0f - SmoothStep((float(x) - solid) / (float(cw) - solid));
+                    c.Blend(x0 + x, y0 + y, Colour{ uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24) },
+                        fade);
+                }
+        }
+    }
+
     void PaintCells(Canvas& c, const AssetEntry& e)
     {
         const std::vector<std::string> labels = SplitLabels(e.label);
@@ -146,11 +177,8 @@ namespace {
             const float hue = arrow > 0 ? 220.0f
                 : arrow < 0             ? 0.0f
                                         : FolderHue(e.path) + i * 360.0f / float(e.across * e.down);
-            const Colour base = Hsv(hue, 0.6f, 0.6f);
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
-            c.Panel(x + 1, y + 1, cw - 2, ch - 2, std::min(cw, ch) / 4, base.Scaled(1.3f).WithAlpha(235),
-                base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
-            Label(c, text, x + cw / 2.0f, y + ch / 2.0f, cw, ch);
+            PaintBadge(c, x, y, cw, ch, hue, text, cw / 2.0f);
             if (arrow != 0) {
                 const float s = std::min(cw, ch) * 0.3f, ax = x + cw - s * 0.7f, ay = y + ch - s * 0.8f;
                 const Colour yellow{ 255, 230, 80 };
@@ -707,6 +735,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Label: PaintLabel(c, e); break;
     case Look::Digits: PaintDigits(c, e); break;
     case Look::Cells: PaintCells(c, e); break;
+    case Look::TabCells: PaintTabCells(c, e); break;
     case Look::Portrait: PaintPortrait(c, e); break;
     case Look::Face: PaintFace(c, e); break;
     case Look::Enemy: PaintEnemy(c, e); break;

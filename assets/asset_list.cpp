@@ -237,6 +237,7 @@ Anchor AnchorOf(Look look)
     switch (look) {
     case Look::Digits:
     case Look::Cells:
+    case Look::TabCells:
     case Look::Words:
     case Look::WalkTiles:
     case Look::LeaderSheet: return Anchor::Cells;
@@ -256,6 +257,7 @@ Need NeedOf(Look look)
     switch (look) {
     case Look::Label:
     case Look::Cells:
+    case Look::TabCells:
     case Look::Words:
     case Look::MenuGrid:
     case Look::ChoiceRows:

@@ -17,6 +17,7 @@ enum class Look {
     Label, // text on a transparent ground
     Digits, // a strip of 0-9, dot, "/" and "%"
     Cells, // a strip of badges, one label per cell (labels joined by '|')
+    TabCells, // badges whose label keeps to the left third, fading out on the right under the row's own text
     Portrait, // the standing picture of a person
     Face, // the face of a person
     Enemy, // a creature with its name
@@ -24,6 +25,11 @@ enum class Look {
     Ring, // a ring on a transparent ground
     Frame, // an outline with corner marks on a transparent ground, drawn over other pictures
     Bar, // a piece of a gauge bar
+    RowBar, // the plate of a list or menu row: dark under a lit rim, so white and grey words on it both read
+    Card, // a light plate with a dark glyph, under numbers the screen draws in black
+    Notice, // a dark box with a lit rim under lines of white text, for drawing tinted and again additively
+    Wing, // one half of a banner's frame: a lit rule along its lower edge, glowing upward, fading out to the right
+    Band, // a soft grey band under a line of words, coloured by the tint it is drawn in
     Empty, // fully transparent
     WalkTiles, // 16 floor diamonds, cell = the mask of open sides (1 up, 2 right, 4 down, 8 left)
     LeaderSheet, // 8 x 4 cells of a walking figure

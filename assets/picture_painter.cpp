@@ -36,6 +36,12 @@ namespace {
         return { byte(r), byte(g), byte(b), uint8_t(alpha) };
     }
 
+    float SmoothStep(float t)
+    {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    }
+
     // Each folder has a hue of its own, so a screenshot shows which kind of picture is where; the seed varies it a
     // little between files of one folder.
     float FolderHue(const std::string& path)
@@ -76,10 +82,11 @@ namespace {
         DrawTextCentred(c, text, cx, cy, size, std::max(4, w - 6), kWhite, size >= 14 ? 2 : 1);
     }
 
+    // A large panel keeps small corners: its rounding would otherwise eat into the texts a screen writes near them.
     void PaintPlate(Canvas& c, const AssetEntry& e, int x, int y, int w, int h, const std::string& text)
     {
         const Colour base = BaseColour(e);
-        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(w, h) / 5, base.Scaled(1.35f).WithAlpha(230),
+        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(std::min(w, h) / 5, 24), base.Scaled(1.35f).WithAlpha(230),
             base.Scaled(0.6f).WithAlpha(230), Hsv(FolderHue(e.path), 0.25f, 1.0f));
         Label(c, text, x + w / 2.0f, y + h / 2.0f, w, h);
     }
@@ -121,6 +128,37 @@ namespace {
         }
     }
 
+    // One cell of a strip: a plate in the hue with its label centred on labelX (from the cell's left).
+    void PaintBadge(Canvas& c, int x, int y, int w, int h, float hue, const std::string& text, float labelX)
+    {
+        const Colour base = Hsv(hue, 0.6f, 0.6f);
+        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(w, h) / 4, base.Scaled(1.3f).WithAlpha(235),
+            base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
+        Label(c, text, x + labelX, y + h / 2.0f, std::min(w, int(labelX * 2)), h);
+    }
+
+    // Tabs whose row writes its description on the right: the label stands in the left third and the plate fades
+    // out over the right part, under the description.
+    void PaintTabCells(Canvas& c, const AssetEntry& e)
+    {
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        const float solid = cw * 0.5f;
+        for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
+            Canvas tab(cw, ch);
+            PaintBadge(
+                tab, 0, 0, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), labels[i], cw * 0.32f);
+            const int x0 = (i % e.across) * cw, y0 = (i / e.across) * ch;
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x) {
+                    const uint32_t p = tab.Pixel(x, y);
+                    const float fade = 1.0f - SmoothStep((float(x) - solid) / (float(cw) - solid));
+                    c.Blend(x0 + x, y0 + y, Colour{ uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24) },
+                        fade);
+                }
+        }
+    }
+
     void PaintCells(Canvas& c, const AssetEntry& e)
     {
         const std::vector<std::string> labels = SplitLabels(e.label);
@@ -139,11 +177,8 @@ namespace {
             const float hue = arrow > 0 ? 220.0f
                 : arrow < 0             ? 0.0f
                                         : FolderHue(e.path) + i * 360.0f / float(e.across * e.down);
-            const Colour base = Hsv(hue, 0.6f, 0.6f);
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
-            c.Panel(x + 1, y + 1, cw - 2, ch - 2, std::min(cw, ch) / 4, base.Scaled(1.3f).WithAlpha(235),
-                base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
-            Label(c, text, x + cw / 2.0f, y + ch / 2.0f, cw, ch);
+            PaintBadge(c, x, y, cw, ch, hue, text, cw / 2.0f);
             if (arrow != 0) {
                 const float s = std::min(cw, ch) * 0.3f, ax = x + cw - s * 0.7f, ay = y + ch - s * 0.8f;
                 const Colour yellow{ 255, 230, 80 };
@@ -314,6 +349,54 @@ namespace {
         const Colour base = BaseColour(e, 0.8f, 0.9f);
         c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(1.3f), base.Scaled(0.6f));
         c.FillRect(0, 0, c.Width(), std::max(1, c.Height() / 4), kWhite.WithAlpha(90));
+    }
+
+    // Dark enough that the grey of an unknown entry still stands out after the effect pass's levels step, light
+    // enough that the chosen row, drawn again additively, lights up clearly.
+    void PaintRowBar(Canvas& c, const AssetEntry& e)
+    {
+        const Colour base = BaseColour(e, 0.75f, 0.42f);
+        c.VerticalGradient(0, 0, c.Width(), c.Height(), base, base.Scaled(0.4f));
+        c.FillRect(0, 0, c.Width(), 1, base.Scaled(2.0f).WithAlpha(200));
+        c.FillRect(0, c.Height() - 1, c.Width(), 1, Colour{ 0, 0, 0, 160 });
+    }
+
+    // The glyph keeps to the upper right: the lower left is the number's.
+    void PaintCard(Canvas& c, const AssetEntry& e)
+    {
+        const float hue = FolderHue(e.path);
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 5, Hsv(hue, 0.2f, 0.95f, 240),
+            Hsv(hue, 0.25f, 0.78f, 240), Hsv(hue, 0.5f, 0.4f));
+        if (!e.label.empty())
+            DrawTextCentred(c, e.label, c.Width() * 0.65f, c.Height() * 0.36f, c.Height() / 2, c.Width() / 2,
+                Hsv(hue, 0.5f, 0.25f), 0);
+    }
+
+    void PaintNotice(Canvas& c)
+    {
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Height() / 5, 24), Colour{ 70, 74, 80, 235 },
+            Colour{ 30, 32, 36, 235 }, Colour{ 230, 235, 240, 255 });
+    }
+
+    // Turned round, the same picture frames the words from below and fades out to the left.
+    void PaintWing(Canvas& c)
+    {
+        const int w = c.Width(), h = c.Height();
+        for (int x = 0; x < w; ++x) {
+            const float fade = 1.0f - SmoothStep(float(x) / float(w));
+            for (int y = 0; y < h - 6; ++y)
+                c.Blend(x, y, Colour{ 255, 255, 255, uint8_t(70 * fade * SmoothStep(float(y) / float(h - 6))) });
+            c.FillRect(x, h - 6, 1, 3, Colour{ 255, 255, 255, uint8_t(230 * fade) });
+        }
+    }
+
+    void PaintBand(Canvas& c)
+    {
+        const int h = c.Height();
+        for (int y = 0; y < h; ++y) {
+            const float edge = std::min(float(y), float(h - 1 - y)) / (h / 2.0f);
+            c.FillRect(0, y, c.Width(), 1, Colour{ 110, 110, 110, uint8_t(200 * SmoothStep(edge * 1.6f)) });
+        }
     }
 
     // The floor diamond of a walkable cell. Its sides run to the neighbours: the upper-right side leads up (y - 1),
@@ -572,12 +655,6 @@ namespace {
         DrawTextCentred(c, e.label, cx, cy, size, c.Width() - 4, Colour{ 150, 20, 30 }, 0);
     }
 
-    float SmoothStep(float t)
-    {
-        t = std::clamp(t, 0.0f, 1.0f);
-        return t * t * (3 - 2 * t);
-    }
-
     // A bar's word sits on the bar's left end, clear of the value that the block right-aligns on its right part.
     void BarWord(Canvas& c, const SheetPiece& piece, const char* word, int barX, int barY)
     {
@@ -658,6 +735,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Label: PaintLabel(c, e); break;
     case Look::Digits: PaintDigits(c, e); break;
     case Look::Cells: PaintCells(c, e); break;
+    case Look::TabCells: PaintTabCells(c, e); break;
     case Look::Portrait: PaintPortrait(c, e); break;
     case Look::Face: PaintFace(c, e); break;
     case Look::Enemy: PaintEnemy(c, e); break;
@@ -665,6 +743,11 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Ring: PaintRing(c, e); break;
     case Look::Frame: PaintFrame(c, e); break;
     case Look::Bar: PaintBar(c, e); break;
+    case Look::RowBar: PaintRowBar(c, e); break;
+    case Look::Card: PaintCard(c, e); break;
+    case Look::Notice: PaintNotice(c); break;
+    case Look::Wing: PaintWing(c); break;
+    case Look::Band: PaintBand(c); break;
     case Look::WalkTiles: PaintWalkTiles(c, e); break;
     case Look::LeaderSheet: PaintLeaderSheet(c, e); break;
     case Look::MenuGrid: PaintMenuGrid(c, e); break;

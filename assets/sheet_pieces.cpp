@@ -58,6 +58,7 @@ namespace {
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 236, 421 + kDigitMiddle, 15, 0, 21, true,
             "HP|MP|TP|攻撃|防御|魔力|精神|速さ" },
         { "img1/Dungeon/Title1.png", PieceKind::Fade, 0, 30, 800, 20 },
+        { "img1/Town/BlackStripe.png", PieceKind::Fade, 0, 0, 800, 40 },
         { "img1/Battle/Other00.png", PieceKind::Fade, 0, 8, 500, 28 },
         { "img1/Battle/Other01.png", PieceKind::Fade, 0, 4, 500, 3 },
         { "img1/Battle/Other02.png", PieceKind::Fade, 0, 4, 400, 3 },

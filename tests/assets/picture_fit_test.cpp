@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         // the money block: its word from x 16 and the old and new amounts (six digits of the medium strip) from
         // x 108 at y 268 and 314
         PlateCase{ "victory money block", "img1/Battle/Result05.png", Anchor::TopLeft, 0, 266, 16, 268, 246, 344 },
+        PlateCase{ "item detail footer", "img1/Menu/NBase0.png", Anchor::TopLeft, 0, 492, 10, 496, 790, 583 },
         PlateCase{ "retry choice rows", "img1/Battle/GameOver04.png", Anchor::TopLeft, 0, 400, 0, 405, 800, 509 },
         kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
@@ -197,6 +198,84 @@ TEST(PictureFit, TheChosenCommandReadsAfterTheEffectPass)
         ASSERT_GT(inkCount, 100) << "the icon shows no word";
         ASSERT_GT(groundCount, 100);
         EXPECT_GT(groundSum / groundCount - inkSum / inkCount, 80);
+    }
+}
+
+// List rows write an unknown entry in grey (100, 100, 100) on their row plate: after the levels step the grey must
+// still stand clear of the plate under it.
+TEST(PictureFit, GreyWordsStandClearOfRowPlatesAfterTheEffectPass)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.look != assets::Look::RowBar)
+            continue;
+        SCOPED_TRACE(e.path);
+        platform::Surface plate;
+        std::string error;
+        ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + e.path, plate, error)) << error;
+        long sum = 0;
+        int count = 0;
+        for (int y = plate.height / 4; y < plate.height * 3 / 4; ++y)
+            for (int x = 0; x < plate.width; ++x) {
+                sum += Levels(Luma(plate.pixels[size_t(y) * size_t(plate.width) + size_t(x)]));
+                ++count;
+            }
+        ASSERT_GT(count, 0);
+        EXPECT_GE(Levels(100) - sum / count, 24);
+    }
+}
+
+// The notice box is drawn plainly in a tint and then again additively, with white lines written over it: after the
+// levels step the box under the lines must stay well below the lines' white.
+TEST(PictureFit, TheNoticeBoxStaysDarkUnderItsLinesAfterTheEffectPass)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
+    const int notice = dx_load_image("img1/Event/Alert.png");
+    const struct {
+        const char* where;
+        int r, g, b, additive;
+    } kDraws[] = { { "first floors' banner", 120, 216, 102, 255 }, { "town question", 255, 255, 255, 100 } };
+    for (const auto& draw : kDraws) {
+        SCOPED_TRACE(draw.where);
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_clear_screen();
+        dx_set_draw_bright(draw.r, draw.g, draw.b);
+        dx_draw_image_rotated(400, 280, 1.0, 0.0, notice, 1);
+        dx_set_blend_mode(DX_BLEND_ADD, draw.additive);
+        dx_draw_image_rotated(400, 280, 1.0, 0.0, notice, 1);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        dx_set_draw_bright(255, 255, 255);
+        long sum = 0;
+        int count = 0;
+        for (int y = 244; y < 316; ++y)
+            for (int x = 128; x < 760; ++x) {
+                sum += Levels(Luma(platform::BackBufferPixels()[size_t(y) * 800 + size_t(x)]));
+                ++count;
+            }
+        EXPECT_GE(Levels(255) - sum / count, 190);
+    }
+}
+
+// The achievement page draws a cell's number black, at alpha 128 on a hidden cell and 180 on a revealed one, over
+// the cell's lower left: after the levels step the number must stand clear of the cell.
+TEST(PictureFit, BlackNumbersReadOnTheirAchievementCells)
+{
+    for (const auto& [path, alpha] :
+        { std::pair{ "img1/Town/Scl_Other1.png", 128 }, { "img1/Town/Scl_Other2.png", 180 } }) {
+        SCOPED_TRACE(path);
+        platform::Surface cell;
+        std::string error;
+        ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, cell, error)) << error;
+        long sum = 0;
+        int count = 0;
+        for (int y = cell.height / 2; y < cell.height - 3; ++y)
+            for (int x = 3; x < cell.width / 2; ++x) {
+                sum += Luma(cell.pixels[size_t(y) * size_t(cell.width) + size_t(x)]);
+                ++count;
+            }
+        ASSERT_GT(count, 0);
+        const int ground = int(sum / count);
+        EXPECT_GE(Levels(ground) - Levels(ground * (255 - alpha) / 255), 60);
     }
 }
 

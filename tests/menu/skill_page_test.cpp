@@ -47,7 +47,7 @@ TEST_F(SkillPageTest, IsRefusedInTheDungeonAndReturnsSilentlyAfterTenFrames)
     EXPECT_EQ(menu.MenuPage, CMenu::kPageSkills);
     EXPECT_EQ(menu.SkillPageState, CMenu::kRefused);
     harness.StepFrames(4);
-    ExpectLitScreen("camp_skills_refused.png", 0.2, 100);
+    ExpectLitScreen("camp_skills_refused.png", 0.2, 50);
     harness.Press(DX_PAD_DECIDE);
     EXPECT_EQ(menu.MenuPage, CMenu::kPageSkills) << "deaf for ten frames";
     harness.StepFrames(2);

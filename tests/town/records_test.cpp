@@ -156,10 +156,10 @@ TEST_F(RecordsTest, ListDrawsNoRowsBeforeTheFirstEntryOrAfterTheLast)
     platform::HeadlessSetDrawing(true);
     Defeat({ 101, 102, 103 });
     OpenEncyclopedia();
-    // A row's bar lights its band of the veiled screen; offsets from the cursor's row.
+    // A row's bar lights its band of the veiled screen, which stays near black; offsets from the cursor's row.
     const auto drawn = [&](int offset) {
         const uint32_t p = platform::BackBufferPixel(280, 300 + 22 * offset + 10);
-        return int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 150;
+        return int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 80;
     };
     struct Case {
         int cursor;

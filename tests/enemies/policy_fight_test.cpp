@@ -1,0 +1,134 @@
+// Every enemy that has a class fought by the headless player's table, in the battle's real states: once to
+// victory by a strong formation with a spell and a heal at hand, and once to defeat by a weak one that still gets
+// its turns. Every action the enemies queue must be a real one.
+#include "battle/battle.h"
+#include "battle/enemy_numbers.h"
+#include "enemies/ordinary_enemy_rows.h"
+#include "party/character.h"
+#include "support/battle_policy.h"
+#include "support/boss_fight.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLastVariant = 11;
+constexpr int kCompanionSlot = 15;
+
+std::vector<int> EveryEnemyNumber()
+{
+    std::vector<int> numbers;
+    for (const NumberRun& run : kEnemyNumberRuns) {
+        for (int number = run.first; number <= run.last; ++number)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+/// The deepest variant an ordinary enemy has stats for; 1 for the enemies that have one variant only.
+int DeepestVariant(int number)
+{
+    int deepest = 1;
+    for (const EnemyStatSet& set : kEnemyStatSets) {
+        if (set.number == number)
+            deepest = std::max(deepest, std::min(set.toVariant, kLastVariant));
+    }
+    return deepest;
+}
+
+// Enemies that cannot fell a party on their own: 172 only heals itself, 281 and 292 only cast what deals no damage,
+// 9091 only strengthens its boss, and 206, 223, 266 and 273 run away on a third of their turns. Each is fought to
+// the party's defeat beside an enemy that strikes: the first floor's first enemy, or 9091's own boss.
+struct Companion {
+    int number;
+    int companion;
+};
+constexpr Companion kCompanions[] = { { 172, 101 }, { 206, 101 }, { 223, 101 }, { 266, 101 }, { 273, 101 },
+    { 281, 101 }, { 292, 101 }, { 9091, 9090 } };
+
+int BattleTypeOf(int number)
+{
+    if (number < 8000)
+        return kBattleRandom;
+    return number < 9000 ? kBattleWanderer : kBattleEventRetry;
+}
+
+class PolicyFight : public BossFightTest, public testing::WithParamInterface<int> {
+protected:
+    void StartFight(bool withCompanion = false)
+    {
+        const int number = GetParam();
+        StartBattle(BattleTypeOf(number));
+        battle.CreateEnemy(kSlot, number, DeepestVariant(number));
+        ASSERT_NE(battle.units[kSlot], nullptr);
+        const auto* companion = std::ranges::find(kCompanions, number, &Companion::number);
+        if (withCompanion && companion != std::end(kCompanions))
+            battle.CreateEnemy(kCompanionSlot, companion->companion, DeepestVariant(companion->companion));
+        WatchEnemySlots();
+        standIn = &watchers[kSlot - kFirstEnemySlot];
+    }
+
+    /// Plays by the policy to the battle's end, counting the party's actions served.
+    bool Fight()
+    {
+        BattlePolicy policy(battle);
+        bool wasActing = false;
+        return PlayByPolicy(
+            harness, policy, kFightFrameLimit, [&] { return Won() || Lost() || Fled(); },
+            [&] {
+                for (RecordingStandIn& watcher : watchers)
+                    watcher.Watch();
+                const bool acting = battle.state == CBattle::kStateAction;
+                if (acting && !wasActing && battle.actorSlot < kFrontSlots)
+                    ++partyActions;
+                wasActing = acting;
+            });
+    }
+
+    bool Fled() const { return battle.state == CBattle::kStateEscaped; }
+
+    int partyActions = 0;
+};
+
+TEST_P(PolicyFight, FallsToTheStrongFormation)
+{
+    SeatStrongParty();
+    // Ahead of every enemy: a boss that summons its helpers whenever it stands alone would otherwise call them again
+    // before the party's next turn, and the table aims at the weakest, the helpers, every time.
+    for (int roster = 1; roster <= 4; ++roster)
+        party.Characters[roster]->StatFinal[kStatSpeed] = 1'000;
+    // The leader's spells give the table's spell rows their turn.
+    CCharacter& leader = *party.Characters[1];
+    leader.StatFinal[kStatMaxMp] = leader.Mp = 1'000;
+    leader.StatFinal[kStatMagic] = 10'000'000;
+    leader.SkillSlots[30] = { 500, 1 };
+    leader.SkillSlots[31] = { 633, 1 };
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    ASSERT_TRUE(Fight());
+    EXPECT_TRUE(Won());
+    EXPECT_GT(partyActions, 0);
+    ExpectNoActionReplaced();
+}
+
+TEST_P(PolicyFight, DefeatsAWeakFormation)
+{
+    CCharacter& record = PlainMember(0, 1);
+    record.StatFinal[kStatMaxHp] = record.Hp = 1;
+    record.StatFinal[kStatAttack] = 1;
+    record.StatFinal[kStatMagic] = 1;
+    record.StatFinal[kStatSpeed] = 200; // ahead of the early floors' enemies, so the policy often plays first
+    record.StatFinal[kStatEvasion] = 0;
+    record.Level = 1;
+    ASSERT_NO_FATAL_FAILURE(StartFight(true));
+    ASSERT_TRUE(Fight());
+    EXPECT_TRUE(Lost());
+    ExpectNoActionReplaced();
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemy, PolicyFight, testing::ValuesIn(EveryEnemyNumber()),
+    [](const auto& info) { return "Enemy" + std::to_string(info.param); });
+
+} // namespace

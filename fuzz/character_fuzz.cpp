@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    CSystem& system = FuzzWorld(FuzzFiles::InMemory);
+    CSystem& system = FuzzWorld();
     WriteFuzzFile(FuzzPath("save/save1/C01.vqs"), data, size);
     system.LoadCharacter(1, 1);
     system.SaveCharacter(1, 1);

@@ -10,8 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    // The dungeon and the start-up check read the maps from disk themselves.
-    FuzzGame& world = FuzzWorldGame(FuzzFiles::OnDisk);
+    FuzzGame& world = FuzzWorldGame();
     constexpr const char* kFiles[] = { "data/TD01.txt", "data/MD01.txt", "data/OD01.txt", "save/save1/D01.txt" };
     const char* file = kFiles[data[0] % std::size(kFiles)];
     WriteFuzzFile(FuzzPath(file), data + 1, size - 1);

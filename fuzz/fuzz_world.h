@@ -1,6 +1,6 @@
 // The whole game built once per fuzzing process on the headless backend, drawing off, in a game folder of its own
-// (on /dev/shm when there is one). A target whose files all go through the save code keeps them in memory instead:
-// a load reads a hundred files and writes and syncs 21 maps, which on any file system costs more than the load.
+// (on /dev/shm when there is one) whose files the save code, the floor maps and the start-up check keep in memory: a
+// load reads a hundred files and writes and syncs 21 maps, which on any file system costs more than the load.
 #pragma once
 
 #include "app/game.h"
@@ -43,14 +43,11 @@ struct FuzzFolder {
     std::string path;
 };
 
-enum class FuzzFiles { OnDisk, InMemory };
-
 // Built on first use and torn down at exit, when its temporary folder goes too.
 struct FuzzGame {
-    explicit FuzzGame(FuzzFiles files)
+    FuzzGame()
     {
-        if (files == FuzzFiles::InMemory)
-            UseFileStore(&memory);
+        UseFileStore(&memory);
         platform::SelectBackend(platform::Backend::Headless);
         platform::SetGameFolder(folder.path);
         platform::HeadlessSetDrawing(false);
@@ -70,20 +67,19 @@ struct FuzzGame {
     std::unique_ptr<Game> game;
 };
 
-/// The world of this process; the first call builds it with its files where `files` says, and a target passes the
-/// same on every call.
-inline FuzzGame& FuzzWorldGame(FuzzFiles files)
+/// The world of this process, built by the first call.
+inline FuzzGame& FuzzWorldGame()
 {
-    static FuzzGame world(files);
+    static FuzzGame world;
     return world;
 }
 
-inline CSystem& FuzzWorld(FuzzFiles files)
+inline CSystem& FuzzWorld()
 {
-    return *FuzzWorldGame(files).game->System;
+    return *FuzzWorldGame().game->System;
 }
 
-/// Replaces a file where the save code keeps its files (the disk unless the world keeps them in memory).
+/// Replaces a file where the file store keeps it (in memory once the world is built, else on disk).
 inline void WriteFuzzFile(const std::string& path, const uint8_t* data, size_t size)
 {
     Files().CreateFolders(std::filesystem::path(path).parent_path());

@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    CSystem& system = FuzzWorld(FuzzFiles::InMemory);
+    CSystem& system = FuzzWorld();
     WriteFuzzFile(FuzzPath("save/sys.vqs"), data, size);
     system.LoadSettings();
     system.SaveSettings();

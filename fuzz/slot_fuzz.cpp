@@ -30,7 +30,7 @@ std::string SlotFile(size_t chosen)
 const std::vector<std::vector<unsigned char>>& PristineFiles()
 {
     static const auto files = [] {
-        CSystem& system = FuzzWorld(FuzzFiles::InMemory);
+        CSystem& system = FuzzWorld();
         system.LoadSlot(0);
         system.SaveSlot(1);
         std::vector<std::vector<unsigned char>> bytes;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    FuzzGame& world = FuzzWorldGame(FuzzFiles::InMemory);
+    FuzzGame& world = FuzzWorldGame();
     const auto& pristine = PristineFiles();
     const size_t chosen = data[0] % pristine.size();
     WriteFuzzFile(SlotFile(chosen), data + 1, size - 1);

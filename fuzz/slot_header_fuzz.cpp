@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzGame& world = FuzzWorldGame(FuzzFiles::InMemory);
+    FuzzGame& world = FuzzWorldGame();
     WriteFuzzFile(FuzzPath("save/save1/SHD01.vqs"), data, size);
     SlotUsedMark(1);
     CSystem& system = *world.game->System;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
@@ -109,22 +108,16 @@ std::vector<DataProblem> FindDataProblems(const std::string& folder, std::span<c
 std::vector<DataProblem> FindFloorMapProblems(const std::string& folder)
 {
     std::vector<DataProblem> problems;
+    const auto layer = std::make_unique<CDungeon::Layer>();
     for (int floor = 1; floor <= kFloorCount; ++floor) {
         for (const auto& [prefix, kind] : { std::pair{ "TD", kWalkableKind }, std::pair{ "MD", kDecorationKind } }) {
             const std::string path = FloorMapPath(prefix, floor);
-            std::ifstream in(folder + "/" + path, std::ios::binary);
-            if (!in) {
-                problems.push_back({ path, "missing" });
-                continue;
-            }
-            // Twice a map's size is enough to tell a map from anything else.
-            std::string text(kFloorMapFileBytes * 2, '\0');
-            in.read(text.data(), std::streamsize(text.size()));
-            text.resize(size_t(in.gcount()));
-            CDungeon::Layer layer;
             std::string error;
-            if (!ParseFloorMap(text, kind, layer, error))
-                problems.push_back({ path, "damaged" });
+            switch (ReadFloorMapLayer(folder + "/" + path, kind, *layer, error)) {
+            case FloorMapRead::Read: break;
+            case FloorMapRead::Missing: problems.push_back({ path, "missing" }); break;
+            case FloorMapRead::Damaged: problems.push_back({ path, "damaged" }); break;
+            }
         }
     }
     return problems;

@@ -22,7 +22,8 @@ struct DataProblem {
 /// is fine.
 std::vector<DataProblem> FindDataProblems(const std::string& folder, std::span<const assets::AssetEntry> files);
 
-/// The floor maps data/TDnn.txt and MDnn.txt of every floor: each must be 128 lines of 128 cells.
+/// The floor maps data/TDnn.txt and MDnn.txt of every floor, read through the file store: each must be 128 lines of
+/// 128 cells.
 std::vector<DataProblem> FindFloorMapProblems(const std::string& folder);
 
 /// Every problem of the game folder in one message on standard error, naming the folder and what to run; empty

@@ -1,5 +1,7 @@
 #include "dungeon/floor_map_file.h"
 
+#include "persistence/file_store.h"
+
 #include <cstdio>
 
 bool ParseFloorMap(std::string_view text, FloorMapKind kind, CDungeon::Layer& layer, std::string& error)
@@ -34,6 +36,27 @@ bool ParseFloorMap(std::string_view text, FloorMapKind kind, CDungeon::Layer& la
     }
     layer = parsed;
     return true;
+}
+
+FloorMapRead ReadFloorMapLayer(
+    const std::filesystem::path& path, FloorMapKind kind, CDungeon::Layer& layer, std::string& error)
+{
+    layer = {};
+    const StoredFile file = OpenStored(path, "rb");
+    if (!file)
+        return FloorMapRead::Missing;
+    // One byte past twice a map's size is enough to tell a map from anything else.
+    std::string text(kFloorMapFileBytes * 2 + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+    if (std::ferror(file.get()) != 0) {
+        error = "the file cannot be read";
+        return FloorMapRead::Damaged;
+    }
+    if (text.size() > kFloorMapFileBytes * 2) {
+        error = "the file is far larger than a floor map";
+        return FloorMapRead::Damaged;
+    }
+    return ParseFloorMap(text, kind, layer, error) ? FloorMapRead::Read : FloorMapRead::Damaged;
 }
 
 std::string FormatFloorMap(const CDungeon::Layer& layer, FloorMapKind kind, char other)

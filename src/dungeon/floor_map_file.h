@@ -5,6 +5,7 @@
 
 #include "dungeon/dungeon.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ inline constexpr size_t kFloorMapFileBytes = 128 * 130;
 /// Fills `layer` ([x][y]) from the text. False, with `layer` all 0 and a reason in `error`, when the text is not 128
 /// lines of exactly 128 characters.
 bool ParseFloorMap(std::string_view text, FloorMapKind kind, CDungeon::Layer& layer, std::string& error);
+/// What reading one map file gave.
+enum class FloorMapRead { Read, Missing, Damaged };
+/// Reads the map file at `path` through the file store (Files()) into `layer`. Damaged, with a reason in `error`,
+/// when it is there but is not a floor map; `layer` is all 0 unless Read. A file far larger than a map is not read
+/// into memory.
+FloorMapRead ReadFloorMapLayer(
+    const std::filesystem::path& path, FloorMapKind kind, CDungeon::Layer& layer, std::string& error);
 /// The mark for every cell of the layer holding exactly `kind.value`, `other` elsewhere; CR LF after every line.
 std::string FormatFloorMap(const CDungeon::Layer& layer, FloorMapKind kind, char other = '.');
 /// "data/TD07.txt" for prefix "TD" and floor 7.

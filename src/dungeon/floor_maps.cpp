@@ -4,52 +4,21 @@
 #include "platform/platform.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <tuple>
 
 namespace {
 constexpr int kLastMapFloor = 40;
 
-// The whole file, or nothing when it cannot be opened. A file far larger than a map is not read into memory.
-std::optional<std::string> ReadSmallFile(const std::string& path, bool& tooLarge)
-{
-    tooLarge = false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text(kFloorMapFileBytes * 2 + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(size_t(in.gcount()));
-    tooLarge = text.size() > kFloorMapFileBytes * 2;
-    return text;
-}
-
-// Reads one layer. Missing: false with `missing` set; malformed: false with `error` saying how. The layer is all 0
-// unless true.
-bool ReadLayer(
-    const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer, bool& missing, std::string& error)
-{
-    layer = {};
-    bool tooLarge = false;
-    const std::optional<std::string> text = ReadSmallFile(platform::ResolvePath(relativePath.c_str()), tooLarge);
-    missing = !text;
-    if (missing)
-        return false;
-    error = "the file is far larger than a floor map";
-    return !tooLarge && ParseFloorMap(*text, kind, layer, error);
-}
-
-// ReadLayer, saying on stderr when the file is there but is not a floor map.
-bool ReadLayerOrSay(const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer, bool& missing)
+// Reads one layer of the game folder; says on stderr when the file is there but is not a floor map.
+FloorMapRead ReadLayerOrSay(const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer)
 {
     std::string error;
-    if (ReadLayer(relativePath, kind, layer, missing, error) || missing)
-        return !missing;
-    std::fprintf(
-        stderr, "floor map %s is not a floor map (%s); it is read as empty\n", relativePath.c_str(), error.c_str());
-    return false;
+    const FloorMapRead read = ReadFloorMapLayer(platform::ResolvePath(relativePath.c_str()), kind, layer, error);
+    if (read == FloorMapRead::Damaged)
+        std::fprintf(
+            stderr, "floor map %s is not a floor map (%s); it is read as empty\n", relativePath.c_str(), error.c_str());
+    return read;
 }
 } // namespace
 
@@ -62,18 +31,17 @@ void CDungeon::ReadFloorMaps(int floor)
         std::fprintf(stderr, "floor %d has no map files; the floor is read as empty\n", floor);
         return;
     }
-    bool missing = false;
     bool walkableRead = false;
     for (const auto& [prefix, kind, layer] :
         { std::tuple{ "TD", kWalkableKind, &WalkableMap }, std::tuple{ "MD", kDecorationKind, &DecorationMap } }) {
         const std::string path = FloorMapPath(prefix, floor);
-        const bool read = ReadLayerOrSay(path, kind, *layer, missing);
-        if (!read && missing)
+        const FloorMapRead read = ReadLayerOrSay(path, kind, *layer);
+        if (read == FloorMapRead::Missing)
             std::fprintf(stderr, "floor map %s is missing; it is read as empty\n", path.c_str());
-        walkableRead = walkableRead || (read && layer == &WalkableMap);
+        walkableRead = walkableRead || (read == FloorMapRead::Read && layer == &WalkableMap);
     }
     // A floor the party has never seen may have no explored file yet: nothing is explored.
-    ReadLayerOrSay(FloorMapPath("OD", floor), kExploredKind, ExploredMap, missing);
+    ReadLayerOrSay(FloorMapPath("OD", floor), kExploredKind, ExploredMap);
     // A save from before a floor was redrawn may mark rock as explored; the map would show corridors through it.
     // Without a walkable file to go by, the marks are kept: they are the party's record, not the floor's.
     for (int x = 0; x < kMapSize && walkableRead; ++x) {
@@ -92,9 +60,8 @@ bool CDungeon::FloorMapsDamaged(int floor) const
     const auto scratch = std::make_unique<Layer>();
     for (const auto& [prefix, kind] : { std::pair{ "TD", kWalkableKind }, std::pair{ "MD", kDecorationKind } }) {
         const std::string path = FloorMapPath(prefix, floor);
-        bool missing = false;
         std::string error;
-        if (!ReadLayer(path, kind, *scratch, missing, error) && !missing) {
+        if (ReadFloorMapLayer(platform::ResolvePath(path.c_str()), kind, *scratch, error) == FloorMapRead::Damaged) {
             std::fprintf(stderr,
                 "floor %d cannot be entered: its map %s is damaged (%s); the party stays where it is\n", floor,
                 path.c_str(), error.c_str());

@@ -1,5 +1,6 @@
 #include "dungeon/floor_map_file.h"
 #include "dungeon_world.h"
+#include "persistence/memory_file_store.h"
 
 #include <filesystem>
 #include <fstream>
@@ -196,3 +197,26 @@ TEST_F(ExploreTest, NeighbourMaskUsesFacingBitsAndTheCellItselfOnlyWhenExplored)
 }
 
 } // namespace
+
+// The fuzz targets keep the game folder in memory: a map read past the file store would read nothing there.
+TEST(DungeonFloorMaps, MapsAreReadAndJudgedThroughTheFileStore)
+{
+    DungeonWorld world;
+    MemoryFileStore store;
+    UseFileStore(&store);
+    const std::filesystem::path data = std::filesystem::path(world.platform.folder()) / "data";
+    store.Put(data / "TD04.txt", MapText({ { 8, 9 } }));
+    store.Put(data / "MD04.txt", MapText({}));
+    store.Put(data / "OD04.txt", MapText({ { 8, 9 } }));
+    store.Put(data / "TD05.txt", "#\r\n");
+    CDungeon& dungeon = *world.dungeon;
+    dungeon.ReadFloorMaps(4);
+    const bool fourDamaged = dungeon.FloorMapsDamaged(4);
+    const bool fiveDamaged = dungeon.FloorMapsDamaged(5);
+    UseFileStore(nullptr);
+    EXPECT_EQ(dungeon.WalkableMap[8][9], 1);
+    EXPECT_EQ(dungeon.ExploredMap[8][9], 1);
+    EXPECT_FALSE(fourDamaged);
+    EXPECT_TRUE(fiveDamaged);
+    EXPECT_FALSE(std::filesystem::exists(data / "TD05.txt"));
+}

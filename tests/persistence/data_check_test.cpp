@@ -1,5 +1,8 @@
 #include "app/data_check.h"
 #include "app/game.h"
+#include "dungeon/floor_map_file.h"
+#include "dungeon/floor_rows.h"
+#include "persistence/memory_file_store.h"
 #include "slot_world.h"
 #include "support/game_folder.h"
 #include "support/headless_platform.h"
@@ -92,6 +95,22 @@ TEST_F(DataCheckTest, ADamagedOrMissingFloorMapIsNamed)
     fs::remove(fs::path(folder) / "data/MD21.txt");
     EXPECT_EQ(FindFloorMapProblems(folder),
         std::vector<DataProblem>({ { "data/TD03.txt", "damaged" }, { "data/MD21.txt", "missing" } }));
+}
+
+TEST_F(DataCheckTest, FloorMapsAreJudgedThroughTheFileStore)
+{
+    MemoryFileStore store;
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
+        for (const char* prefix : { "TD", "MD" }) {
+            const Bytes map = ReadBytes(fs::path(GeneratedGameFolder()) / FloorMapPath(prefix, floor));
+            store.Put(fs::path(folder) / FloorMapPath(prefix, floor), std::string(map.begin(), map.end()));
+        }
+    }
+    store.Put(fs::path(folder) / "data/MD02.txt", "2");
+    UseFileStore(&store);
+    const std::vector<DataProblem> problems = FindFloorMapProblems(folder);
+    UseFileStore(nullptr);
+    EXPECT_EQ(problems, std::vector<DataProblem>({ { "data/MD02.txt", "damaged" } }));
 }
 
 TEST_F(DataCheckTest, TheStartUpCheckSaysInOneMessageWhatIsWrongAndFails)

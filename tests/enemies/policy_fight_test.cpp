@@ -3,10 +3,13 @@
 // its turns. Every action the enemies queue must be a real one.
 #include "battle/battle.h"
 #include "battle/enemy_numbers.h"
+#include "dungeon/event_list.h"
 #include "enemies/ordinary_enemy_rows.h"
 #include "party/character.h"
+#include "platform/dx.h"
 #include "support/battle_policy.h"
 #include "support/boss_fight.h"
+#include "system/system.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -126,6 +129,30 @@ TEST_P(PolicyFight, DefeatsAWeakFormation)
     ASSERT_TRUE(Fight());
     EXPECT_TRUE(Lost());
     ExpectNoActionReplaced();
+}
+
+using PolicyRush = BossFightTest;
+
+TEST_F(PolicyRush, EveryStageOfARushIsFoughtAsItComesInToTheLastVictory)
+{
+    constexpr int kRushEvent = 2020;
+    constexpr int kFirstStage = 100;
+    constexpr int kLastStage = 111;
+    constexpr int kPressLimit = 5000;
+    SeatStrongParty();
+    system.SceneCode = CSystem::kSceneEvent;
+    events.StartEvent(kRushEvent, 10, 10, 0);
+    for (int press = 0; press < kPressLimit && system.SceneCode != CSystem::kSceneBattle; ++press)
+        harness.Press(DX_PAD_DECIDE); // through the sign-post's lines
+    ASSERT_EQ(system.SceneCode, CSystem::kSceneBattle);
+    ASSERT_EQ(battle.battleType, kFirstStage);
+    BattlePolicy policy(battle);
+    int lastStage = kFirstStage;
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return Won() || Lost(); },
+        [&] { lastStage = std::max(lastStage, battle.battleType); }));
+    EXPECT_TRUE(Won());
+    EXPECT_EQ(lastStage, kLastStage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemy, PolicyFight, testing::ValuesIn(EveryEnemyNumber()),

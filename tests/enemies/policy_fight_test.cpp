@@ -43,15 +43,17 @@ int DeepestVariant(int number)
 }
 
 // Enemies that cannot be trusted to fell a party on their own: 172 only heals itself, 281 and 292 only cast what
-// deals no damage, 9091 only strengthens its boss, 206, 223, 266 and 273 run away on a third of their turns, and
-// 185 may bring itself down to 1 HP, which even the weak member's scratch then ends. Each is fought to the party's
-// defeat beside an enemy that strikes: the first floor's first enemy, or 9091's own boss.
+// deals no damage, 9091 only strengthens its boss, 206, 223, 266 and 273 run away on a third of their turns, 185
+// and 260 may bring themselves down to 1 HP, which even the weak member's scratch then ends, and 112, 260, and 9311
+// and 9312 when alone, throw themselves away in a blow that may miss. Each is fought to the party's defeat beside an
+// enemy that strikes: the first floor's first enemy, or the boss they stand beside in their events.
 struct Companion {
     int number;
     int companion;
 };
-constexpr Companion kCompanions[] = { { 172, 101 }, { 185, 101 }, { 206, 101 }, { 223, 101 }, { 266, 101 },
-    { 273, 101 }, { 281, 101 }, { 292, 101 }, { 9091, 9090 } };
+constexpr Companion kCompanions[]
+    = { { 112, 101 }, { 172, 101 }, { 185, 101 }, { 206, 101 }, { 223, 101 }, { 260, 101 }, { 266, 101 }, { 273, 101 },
+          { 281, 101 }, { 292, 101 }, { 9091, 9090 }, { 9311, 9310 }, { 9312, 9310 } };
 
 int BattleTypeOf(int number)
 {
@@ -123,7 +125,7 @@ TEST_P(PolicyFight, DefeatsAWeakFormation)
     record.StatFinal[kStatMaxHp] = record.Hp = 1;
     record.StatFinal[kStatAttack] = 1;
     record.StatFinal[kStatMagic] = 1;
-    record.StatFinal[kStatSpeed] = 100'000; // ahead of every enemy, so the policy plays before the first blow
+    record.StatFinal[kStatSpeed] = 10'000; // ahead of every enemy, so the policy plays before the first blow
     record.StatFinal[kStatEvasion] = 0;
     record.Level = 1;
     ASSERT_NO_FATAL_FAILURE(StartFight(true));

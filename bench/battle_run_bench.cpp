@@ -1,14 +1,15 @@
 // Whole random battles run headless to their end with drawing off, frame by frame as the frame loop runs them
 // (clocks, input, then the battle's frame with its draws), on a generated game folder. Battles go round the twenty
 // floors, each on a walkable cell of its floor and with the enemy group the floor's encounter table gives there.
-// The party attacks through the command menu, with stats that grow with the square of the floor, as the deep
-// floors' defences do: with a gentler growth a plain attack scratches 1 point a hit and most battles on
-// floors 4 and deeper ran into the frame limit. A battle still running after kFrameLimit frames (100 seconds of
-// play) is given up and counted as stalled. The stalls that remain (3 to 4 in 100, on floors 8 to 11 and 16) meet
-// the rare tenth variants of those floors' tables: a defence of 160,000 to 1,000,000 (194, 214, 240) leaves each
-// hit the least damage, 0 or 1, and 113's evasion of 77 turns most hits aside. The party always strikes the first
-// enemy, so one such enemy holds the whole battle, while the party's own defence takes their hits down to as
-// little. The battle itself goes on: an action is served about every 94 frames up to the limit.
+// The party's commands come from the headless player of the tests (heal when hurt, the strongest spell, else the
+// plain attack on the weakest enemy), pressed through the command menu. The members' stats grow with the square of
+// the floor, as the deep floors' defences do: with a gentler growth a plain attack scratches 1 point a hit and most
+// battles on floors 4 and deeper would not end.
+//
+// A battle still running after kFrameLimit frames (200 seconds of play) is a fault to look at, not a statistic:
+// each one is printed with its seed (the battle's index + 1), floor, cell, the frames played, the actions served and
+// the frame of the last one, and its enemies with their HP. One that served no action in its last kQuietFrames
+// frames is counted as stuck as well: the battle itself stopped, where the others are fights neither side can win.
 //
 // The game's state is global (one platform, one generator), so battles run side by side in worker processes, not
 // threads: each worker starts its own platform and game and plays every jobs-th battle. Battle i seeds the
@@ -22,12 +23,14 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/battle_policy.h"
 #include "system/system.h"
 
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sys/resource.h>
@@ -39,9 +42,14 @@
 
 namespace {
 
-constexpr int kFrameLimit = 6000;
+constexpr int kFrameLimit = 12000;
+constexpr int kQuietFrames = 2000;
 constexpr int kFloors = 20;
 constexpr int kDefaultBattles = 10000;
+// Every member's two spells: a magic blow at every enemy, which the policy prefers while MP lasts (it reaches the
+// enemies whose defence turns plain attacks to 0 or 1), and a heal of one ally.
+constexpr int kSpellOnAll = 506;
+constexpr int kHealOne = 633;
 
 using Cells = std::vector<std::pair<int, int>>;
 
@@ -69,9 +77,11 @@ void PrepareParty(CParty& party, int floor)
         party.FormationSlots[roster - 1] = roster;
         std::fill(std::begin(record.SkillSlots), std::end(record.SkillSlots), SkillSlot{});
         std::fill(std::begin(record.EquipSlots), std::end(record.EquipSlots), 0);
+        record.SkillSlots[30] = { kSpellOnAll, 1 };
+        record.SkillSlots[31] = { kHealOne, 1 };
         int64_t* stats = record.StatFinal;
         stats[kStatMaxHp] = 240 + 300 * int64_t(floor);
-        stats[kStatMaxMp] = 30;
+        stats[kStatMaxMp] = 30 + 10 * int64_t(floor);
         stats[kStatMaxTp] = 20;
         std::fill(stats + kStatAttack, stats + kStatAccuracy + 1, 100 + 600 * int64_t(floor) * floor);
         std::fill(stats + kStatAffinity, stats + kStatAffinity + 9, 100);
@@ -99,26 +109,64 @@ void StartBattle(Game& game, int floor, std::pair<int, int> cell)
     game.System->SceneCode = CSystem::kSceneBattle;
 }
 
-/// Plays one battle to its end; the decide button is pressed every other frame, which commits the first enemy
-/// as target, skips the tally and confirms the game-over screen. Returns the frames it took.
-int PlayBattle(Game& game)
+struct Played {
+    int frames = 0;
+    int actions = 0;
+    int lastAction = -1; ///< the frame the last action was served at
+};
+
+/// Plays one battle to its end or to kFrameLimit: the policy presses while a command is awaited, each press followed
+/// by a frame with nothing held; the victory tally and the game-over screen are confirmed with decide.
+Played PlayBattle(Game& game)
 {
     CSystem& system = *game.System;
-    for (int frame = 0; frame < kFrameLimit; ++frame) {
+    CBattle& battle = *game.Battle;
+    BattlePolicy policy(battle);
+    Played played;
+    bool released = true;
+    bool wasActing = false;
+    for (; played.frames < kFrameLimit; ++played.frames) {
         if (system.SceneCode != CSystem::kSceneBattle)
-            return frame;
-        platform::HeadlessSetPad(frame % 2 == 0 ? DX_PAD_DECIDE : 0);
+            break;
+        int pad = 0;
+        if (released) {
+            pad = policy.NextPress();
+            if (pad == 0 && (battle.state == CBattle::kStateVictory || battle.state == CBattle::kStateDefeat))
+                pad = DX_PAD_DECIDE;
+        }
+        released = pad == 0;
+        platform::HeadlessSetPad(pad);
         system.UpdateClocks();
         system.UpdateInput();
-        game.Battle->Frame();
+        battle.Frame();
+        const bool acting = battle.state == CBattle::kStateAction;
+        if (acting && !wasActing) {
+            ++played.actions;
+            played.lastAction = played.frames;
+        }
+        wasActing = acting;
     }
-    return kFrameLimit;
+    return played;
+}
+
+/// One line on standard error for a battle that did not end.
+void ReportUnended(int battleIndex, int floor, std::pair<int, int> cell, const Played& played, const CBattle& battle)
+{
+    std::fprintf(stderr, "unended battle: seed %d floor %d cell (%d,%d): %d frames, %d actions, the last at frame %d;",
+        battleIndex + 1, floor, cell.first, cell.second, played.frames, played.actions, played.lastAction);
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (const CUnit* unit = battle.units[slot].get())
+            std::fprintf(stderr, " enemy %d (level %d, HP %lld of %lld)", unit->Id, unit->Level,
+                static_cast<long long>(unit->Hp), static_cast<long long>(unit->Stats[kStatMaxHp]));
+    }
+    std::fprintf(stderr, "\n");
 }
 
 struct Totals {
     int64_t frames = 0;
     int battles = 0;
-    int stalled = 0;
+    int unended = 0;
+    int stuck = 0;
     int won = 0;
     int lost = 0;
 };
@@ -141,10 +189,15 @@ Totals PlayShare(int first, int step, int count)
             const Cells& floorCells = cells[size_t(floor)];
             std::mt19937 rng(uint32_t(battle) + 1);
             platform::SeedRandom(uint32_t(battle) + 1);
-            StartBattle(game, floor, floorCells[rng() % floorCells.size()]);
-            const int played = PlayBattle(game);
-            totals.frames += played;
-            totals.stalled += played == kFrameLimit ? 1 : 0;
+            const std::pair<int, int> cell = floorCells[rng() % floorCells.size()];
+            StartBattle(game, floor, cell);
+            const Played played = PlayBattle(game);
+            totals.frames += played.frames;
+            if (played.frames == kFrameLimit) {
+                ++totals.unended;
+                totals.stuck += played.frames - played.lastAction > kQuietFrames ? 1 : 0;
+                ReportUnended(battle, floor, cell, played, *game.Battle);
+            }
             ++totals.battles;
         }
         totals.won = game.Party->BattlesWon;
@@ -206,7 +259,8 @@ void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
             complete = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && complete;
             sum.frames += totals.frames;
             sum.battles += totals.battles;
-            sum.stalled += totals.stalled;
+            sum.unended += totals.unended;
+            sum.stuck += totals.stuck;
             sum.won += totals.won;
             sum.lost += totals.lost;
         }
@@ -222,7 +276,8 @@ void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
         state.counters["total_wall_s"]
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         state.counters["frames_per_battle"] = double(sum.frames) / double(sum.battles);
-        state.counters["stalled"] = sum.stalled;
+        state.counters["unended"] = sum.unended;
+        state.counters["stuck"] = sum.stuck;
         state.counters["won"] = sum.won;
         state.counters["lost"] = sum.lost;
     }

@@ -60,6 +60,18 @@ public:
     static constexpr int kStateDefeat = 20;
     static constexpr int kStateEscaped = 30;
 
+    /// `MenuState` values of `commandState`: the page of the command menu a ready member is on.
+    static constexpr int kMenuMain = 0;
+    static constexpr int kMenuAttack = 10;
+    static constexpr int kMenuSpellList = 20;
+    static constexpr int kMenuSpellConfirm = 21;
+    static constexpr int kMenuSpellOpponent = 22;
+    static constexpr int kMenuSpellAlly = 23;
+    static constexpr int kMenuSwapFirst = 30;
+    static constexpr int kMenuSwapSecond = 31;
+    static constexpr int kMenuSwapRunning = 32;
+    static constexpr int kMenuInspect = 100;
+
     /// Loads the battle pictures; the manager pointers are wired afterwards.
     CBattle();
     ~CBattle();

@@ -12,18 +12,6 @@
 
 namespace {
 
-// `MenuState` values.
-constexpr int kMenuMain = 0;
-constexpr int kMenuAttack = 10;
-constexpr int kMenuSpellList = 20;
-constexpr int kMenuSpellConfirm = 21;
-constexpr int kMenuSpellOpponent = 22;
-constexpr int kMenuSpellAlly = 23;
-constexpr int kMenuSwapFirst = 30;
-constexpr int kMenuSwapSecond = 31;
-constexpr int kMenuSwapRunning = 32;
-constexpr int kMenuInspect = 100;
-
 // `BattleCommand` values of the main menu cursor: the order of the command icons' cells.
 constexpr int kCommandAttack = labels::kAttack;
 constexpr int kCommandSpell = labels::kSpell;

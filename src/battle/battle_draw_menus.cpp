@@ -12,17 +12,6 @@ using namespace battle_draw;
 
 namespace {
 
-// `MenuState` values.
-constexpr int kMenuMain = 0;
-constexpr int kMenuAttack = 10;
-constexpr int kMenuSpellList = 20;
-constexpr int kMenuSpellConfirm = 21;
-constexpr int kMenuSpellAlly = 23;
-constexpr int kMenuSwapFirst = 30;
-constexpr int kMenuSwapSecond = 31;
-constexpr int kMenuSwapRunning = 32;
-constexpr int kMenuInspect = 100;
-
 constexpr int kCommandCount = 5;
 constexpr int kDescriptionLines = 4;
 constexpr int kSpellRowsShown = 8;
@@ -182,7 +171,7 @@ void MenuPainter::Portrait(int shadowX, int shadowY)
     if (record == nullptr)
         return;
     const int picture = record->PortraitPicture;
-    const bool sliding = b.commandState == kMenuMain && F < 6;
+    const bool sliding = b.commandState == CBattle::kMenuMain && F < 6;
     {
         const Brightness black(0);
         const Blend shadow(DX_BLEND_ALPHA, sliding ? 33 * F : 200);
@@ -298,15 +287,15 @@ void MenuPainter::Draw()
 {
     DrawBackdrop(b, 170, angle, false);
     switch (b.commandState) {
-    case kMenuMain: MainMenu(); break;
-    case kMenuAttack: AttackTarget(); break;
-    case kMenuSpellList: SpellList(); break;
-    case kMenuSwapFirst:
-    case kMenuSwapSecond:
-    case kMenuSwapRunning: Swap(b.commandState); break;
-    case kMenuInspect: Inspect(); break;
+    case CBattle::kMenuMain: MainMenu(); break;
+    case CBattle::kMenuAttack: AttackTarget(); break;
+    case CBattle::kMenuSpellList: SpellList(); break;
+    case CBattle::kMenuSwapFirst:
+    case CBattle::kMenuSwapSecond:
+    case CBattle::kMenuSwapRunning: Swap(b.commandState); break;
+    case CBattle::kMenuInspect: Inspect(); break;
     default:
-        if (b.commandState >= kMenuSpellConfirm && b.commandState <= kMenuSpellAlly)
+        if (b.commandState >= CBattle::kMenuSpellConfirm && b.commandState <= CBattle::kMenuSpellAlly)
             SpellTarget();
         break;
     }
@@ -405,7 +394,7 @@ void MenuPainter::SpellTarget()
 
 void MenuPainter::Swap(int mode)
 {
-    const bool entering = mode == kMenuSwapFirst;
+    const bool entering = mode == CBattle::kMenuSwapFirst;
     MenuUnderVeil(8, 4);
     DrawVeil(entering ? std::min(10 * F, 128) : 128);
     const int boxAlpha = entering ? std::min(20 * F, 240) : 240;
@@ -414,7 +403,7 @@ void MenuPainter::Swap(int mode)
 
     const int first = b.commandSubCursor, second = b.commandTarget;
     for (int slot = 0; slot < kPartySlots; ++slot) {
-        if (mode == kMenuSwapRunning && (slot == first || slot == second))
+        if (mode == CBattle::kMenuSwapRunning && (slot == first || slot == second))
             continue;
         if (entering && slot >= kFrontSlots) {
             // The reserve rows slide in from the left one panel after another.
@@ -426,10 +415,10 @@ void MenuPainter::Swap(int mode)
             b.DrawMemberPanel(SwapPanelX(slot), SwapPanelY(slot), slot, tint.r, tint.g, tint.b);
         }
     }
-    if (mode == kMenuSwapFirst) {
+    if (mode == CBattle::kMenuSwapFirst) {
         SwapCursor(first, kCyan);
         b.DrawEffectListTopDown(first);
-    } else if (mode == kMenuSwapSecond) {
+    } else if (mode == CBattle::kMenuSwapSecond) {
         if (first >= 0 && first < kPartySlots) {
             const Brightness cyan(kCyan.r, kCyan.g, kCyan.b);
             const Blend glow(DX_BLEND_ADD, 255);

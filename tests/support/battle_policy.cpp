@@ -11,14 +11,6 @@
 
 namespace {
 
-// `MenuState` values of the command menu, as a player tells them apart by what the screen shows.
-constexpr int kMenuMain = 0;
-constexpr int kMenuAttack = 10;
-constexpr int kMenuSpellList = 20;
-constexpr int kMenuSpellConfirm = 21;
-constexpr int kMenuSpellOpponent = 22;
-constexpr int kMenuSpellAlly = 23;
-
 bool BackRow(int enemySlot)
 {
     return enemySlot >= kFirstEnemySlot + 3;
@@ -54,15 +46,15 @@ int BattlePolicy::NextPress()
         return 0;
     }
     switch (battle.commandState) {
-    case kMenuMain: return MainMenuPress();
-    case kMenuAttack: {
+    case CBattle::kMenuMain: return MainMenuPress();
+    case CBattle::kMenuAttack: {
         const int index = battle.commandSubCursor;
         return OpponentPress(kFirstEnemySlot + index, WeakestEnemy());
     }
-    case kMenuSpellList: return SpellListPress();
-    case kMenuSpellConfirm: return DX_PAD_DECIDE;
-    case kMenuSpellOpponent: return OpponentPress(battle.commandTarget, plan.target);
-    case kMenuSpellAlly: return AllyPress(battle.commandTarget, plan.target);
+    case CBattle::kMenuSpellList: return SpellListPress();
+    case CBattle::kMenuSpellConfirm: return DX_PAD_DECIDE;
+    case CBattle::kMenuSpellOpponent: return OpponentPress(battle.commandTarget, plan.target);
+    case CBattle::kMenuSpellAlly: return AllyPress(battle.commandTarget, plan.target);
     default: return DX_PAD_CANCEL; // the swap and inspect pages are never the policy's
     }
 }

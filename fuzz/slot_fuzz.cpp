@@ -35,7 +35,7 @@ const std::vector<std::vector<unsigned char>>& PristineFiles()
         system.SaveSlot(1);
         std::vector<std::vector<unsigned char>> bytes;
         for (size_t i = 0; i < kPartyFileCount + kCharacterFiles; ++i)
-            bytes.push_back(ReadStoredFile(SlotFile(i)));
+            bytes.push_back(ReadStoredFile(SlotFile(i), Files().Look(SlotFile(i)).size));
         return bytes;
     }();
     return files;

@@ -193,6 +193,20 @@ bool BackToHub(Gallery& g)
         DX_PAD_CANCEL, 600, [&] { return InHub(g); }, "back to the hub");
 }
 
+// The records' list of defeated enemies, from the hub after a won battle; true when the hub stands again.
+bool Encyclopedia(Gallery& g)
+{
+    const CTown& town = *g.GameState().Town;
+    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kRecords - 1, town.RecordsState), "the records"))
+        return false;
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(40);
+    g.Shot("town-encyclopedia");
+    g.Road().Press(DX_PAD_CANCEL);
+    g.Road().Step(20);
+    return BackToHub(g);
+}
+
 // Each facility of the hub: its first page after its introduction, and the records' two lists.
 void Facilities(Gallery& g)
 {
@@ -214,16 +228,14 @@ void Facilities(Gallery& g)
         g.Road().Step(60);
         ClearTalks(g);
         g.Shot(kNames[row]);
+        // The encyclopedia opens only after a won battle: it is shot on the way back from the dungeon.
         if (row + 1 == CTown::kRecords) {
-            for (int menu = 0; menu < 2; ++menu) {
-                g.Road().Press(menu == 0 ? DX_PAD_DECIDE : DX_PAD_DOWN);
-                if (menu == 1)
-                    g.Road().Press(DX_PAD_DECIDE);
-                g.Road().Step(40);
-                g.Shot(menu == 0 ? "town-encyclopedia" : "town-achievements");
-                g.Road().Press(DX_PAD_CANCEL);
-                g.Road().Step(20);
-            }
+            g.Road().Press(DX_PAD_DOWN);
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Step(40);
+            g.Shot("town-achievements");
+            g.Road().Press(DX_PAD_CANCEL);
+            g.Road().Step(20);
         }
         if (row + 1 == CTown::kShop) {
             g.Road().Press(DX_PAD_DECIDE);
@@ -406,8 +418,8 @@ int main(int argc, char** argv)
         Facilities(g);
         CampPages(g, "camp-town");
         DungeonAndBattle(g);
-        if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && g.Leg(road::SaveToSlot(g.Road(), 1), "a save")
-            && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
+        if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
+            && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
             TitleLoadList(g, "title-load-list");
             if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load") && g.Leg(road::EnterFirstFloor(g.Road()), "floor"))
                 GameOver(g);

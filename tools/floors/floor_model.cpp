@@ -35,14 +35,18 @@ std::string Name(Cell c)
     return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
 }
 
-FloorModel::FloorModel(const FloorCheckInput& input) : input(input), walkable(input.layout.walkable)
+FloorModel::FloorModel(const FloorCheckInput& input)
+    : input(input),
+      walkable(input.layout.walkable),
+      nobody(std::make_shared<const CParty>())
 {
     CEventList events;
     for (const PlacementRow& row : input.placements) {
         if (row.floor != input.floor)
             continue;
         const std::unique_ptr<CEvent> event = CreateEvent(&events, row.number, row.x, row.y, row.param);
-        markers.push_back({ &row, event ? event->TriggerMode : 0, event ? event->SymbolKind : 0 });
+        markers.push_back({ &row, event ? event->TriggerMode : 0, event ? event->SymbolKind : 0,
+            RowsOfEvent(event.get(), row.number, row.param) });
     }
     for (const Marker& marker : markers) {
         // Of the map objects only the rock gates stand in the way; the story's blocking markers all do.
@@ -70,6 +74,23 @@ FloorModel::FloorModel(const FloorCheckInput& input) : input(input), walkable(in
             if (PlacedHere(end->x, end->y, end->code))
                 links.push_back({ { end->x, end->y }, { end->toX, end->toY } });
         }
+    }
+    const auto mark = [](std::bitset<kCells>& cells, Cell c) {
+        if (CDungeon::InMap(c.x, c.y))
+            cells.set(At(c));
+    };
+    for (const auto& [from, to] : hops) {
+        mark(hopStarts, from);
+        mark(moves, from);
+        mark(moves, to);
+    }
+    for (const auto& [from, to] : links) {
+        mark(moves, from);
+        mark(moves, to);
+    }
+    for (const Circle& circle : circles) {
+        mark(moves, circle.a);
+        mark(moves, circle.b);
     }
 }
 
@@ -99,6 +120,16 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
     while (!open.empty()) {
         const auto [c, how] = open.front();
         open.pop_front();
+        if (!moves[At(c)]) {
+            for (const Cell d : kSteps) {
+                const Cell n{ c.x + d.x, c.y + d.y };
+                if (!backward)
+                    visit(n, IsHopStart(n) ? kSteppedOnto : kStoodOn);
+                else
+                    visit(n, kStoodOn);
+            }
+            continue;
+        }
         if (how == kSteppedOnto) {
             for (const auto& [start, end] : hops) {
                 if (!backward && start == c)
@@ -142,8 +173,7 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
 Grid FloorModel::Shut(const FloorState& state) const
 {
     // A rock gate that asks for a member opens for the party the flags were played with.
-    const CParty nobody;
-    const CParty& party = state.events.party ? *state.events.party : nobody;
+    const CParty& party = state.events.party ? *state.events.party : *nobody;
     Grid shut{};
     for (const Marker& marker : markers) {
         const PlacementRow& row = *marker.row;
@@ -184,7 +214,7 @@ std::vector<Cell> FloorModel::Exits() const
 
 bool FloorModel::IsHopStart(Cell c) const
 {
-    return std::ranges::any_of(hops, [&](const auto& hop) { return hop.first == c; });
+    return CDungeon::InMap(c.x, c.y) && hopStarts[At(c)];
 }
 
 bool FloorModel::PlacedHere(int x, int y, int code) const

@@ -3,14 +3,18 @@
 #pragma once
 
 #include "floors/floor_checker.h"
+#include "floors/script_walk.h"
 
+#include <bitset>
 #include <compare>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CEventList;
+class CParty;
 
 struct Cell {
     int x;
@@ -46,6 +50,8 @@ struct Marker {
     const PlacementRow* row;
     int triggerMode;
     int symbolKind;
+    /// The rows of the event, made once with the model.
+    EventRows rows{};
 };
 
 /// A blocker of the trap check: every cell of one flag (or one rock gate's code) opens and shuts together.
@@ -102,6 +108,15 @@ public:
 
 private:
     bool PlacedHere(int x, int y, int code) const;
+    static constexpr size_t kCells = size_t(CDungeon::kMapSize) * CDungeon::kMapSize;
+    static size_t At(Cell c) { return size_t(c.x) * CDungeon::kMapSize + size_t(c.y); }
+
+    /// Read by the rock gates that ask for a member when the flags come without a party.
+    std::shared_ptr<const CParty> nobody;
+    /// The cells where a party moves besides walking (a hop, a passage or a circle starts or ends there), and the
+    /// cells of the hops' starts: the walk looks these up on every step.
+    std::bitset<kCells> moves;
+    std::bitset<kCells> hopStarts;
 };
 
 /// The four neighbours of a cell, north first, clockwise.

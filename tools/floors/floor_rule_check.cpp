@@ -87,12 +87,57 @@ std::vector<const Marker*> Mechanisms(const FloorModel& model)
         const PlacementRow& row = *marker.row;
         if (marker.triggerMode != CEvent::kTriggerBlock || row.number < kFirstStoryEvent)
             continue;
-        const EventScript* script = RowsOf(row.number, row.x, row.y, row.param).script;
+        const EventScript* script = marker.rows.script;
         if (script && std::ranges::any_of(script->overlays, [](const OverlayRow& o) { return !o.stores.empty(); }))
             mechanisms.push_back(&marker);
     }
     return mechanisms;
 }
+
+/// The flags of a walk moved from state to state by their changes alone: a copy of every flag per use of a
+/// mechanism was most of the walk's time on the floors with many switch states.
+class FlagStates {
+public:
+    explicit FlagStates(CEventList& events) : events(events), first(events.EventFlag) {}
+    FlagStates(const FlagStates&) = delete;
+    FlagStates& operator=(const FlagStates&) = delete;
+    /// Puts the first flags back whatever the walk changed.
+    ~FlagStates() { events.EventFlag = first; }
+
+    /// From the first flags to a state's.
+    void Enter(const FlagChanges& changes)
+    {
+        for (const auto& [flag, value] : changes)
+            events.EventFlag[flag] = value;
+    }
+    /// From the flags that differ by `changes` back to the first ones.
+    void Leave(const FlagChanges& changes)
+    {
+        for (const auto& [flag, value] : changes)
+            events.EventFlag[flag] = first[flag];
+    }
+    /// The flags as they differ from the first ones now.
+    FlagChanges Differences() const
+    {
+        // Most blocks are untouched; comparing them whole is what keeps this quick.
+        constexpr int kBlock = 64;
+        FlagChanges changes;
+        for (int start = 0; start < CEventList::kFlagCount; start += kBlock) {
+            const int end = std::min(start + kBlock, CEventList::kFlagCount);
+            if (std::equal(first.begin() + start, first.begin() + end, events.EventFlag.begin() + start))
+                continue;
+            for (int n = start; n < end; ++n) {
+                if (events.EventFlag[n] != first[n])
+                    changes.push_back({ n, events.EventFlag[n] });
+            }
+        }
+        return changes;
+    }
+
+private:
+    CEventList& events;
+    const Flags first;
+};
 
 } // namespace
 
@@ -100,20 +145,7 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
     const std::vector<Cell>& entries, const std::set<int>& openRocks, bool useMechanisms, bool& cutShort)
 {
     const std::vector<const Marker*> mechanisms = useMechanisms ? Mechanisms(model) : std::vector<const Marker*>{};
-    const Flags first = events.EventFlag;
-    const auto differences = [&] {
-        FlagChanges changes;
-        for (int n = 0; n < CEventList::kFlagCount; ++n) {
-            if (events.EventFlag[n] != first[n])
-                changes.push_back({ n, events.EventFlag[n] });
-        }
-        return changes;
-    };
-    const auto restore = [&](const FlagChanges& changes) {
-        events.EventFlag = first;
-        for (const auto& [flag, value] : changes)
-            events.EventFlag[flag] = value;
-    };
+    FlagStates flags(events);
     std::vector<Cell> warps;
     for (const FloorAnchor& anchor : model.input.anchors) {
         if (anchor.floor == model.input.floor && anchor.kind == kTownWarp)
@@ -123,6 +155,13 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
     std::vector<std::set<Cell>> starts{ { entries.begin(), entries.end() } };
     std::map<FlagChanges, int> index{ { FlagChanges{}, 0 } };
     std::deque<int> open{ 0 };
+    std::vector<bool> queued{ true };
+    const auto enqueue = [&](int state) {
+        if (!queued[state]) {
+            queued[state] = true;
+            open.push_back(state);
+        }
+    };
     std::set<Cell> warpsReached;
     cutShort = false;
     while (!open.empty()) {
@@ -132,10 +171,11 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         }
         const int at = open.front();
         open.pop_front();
+        queued[at] = false;
         std::vector<Cell> from(starts[at].begin(), starts[at].end());
         from.insert(from.end(), entries.begin(), entries.end());
         from.insert(from.end(), warpsReached.begin(), warpsReached.end());
-        restore(states[at].changes);
+        flags.Enter(states[at].changes);
         const Grid shut = model.Shut({ events, openRocks });
         const Grid reached = model.Reach(from, shut, false, FloorTemperatureOf(model.input.floor, events));
         AddFaced(model, reached, shut, states[at]);
@@ -145,16 +185,17 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
                 newWarp |= warpsReached.insert(warp).second;
         }
         for (int other = 0; newWarp && other < int(states.size()); ++other) {
-            if (other != at && std::ranges::find(open, other) == open.end())
-                open.push_back(other);
+            if (other != at)
+                enqueue(other);
         }
         for (const Marker* mechanism : mechanisms) {
             const PlacementRow& row = *mechanism->row;
-            restore(states[at].changes);
             if (!events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
-            WalkScript(RowsOf(row.number, row.x, row.y, row.param), events, party);
-            FlagChanges after = differences();
+            WalkScript(mechanism->rows, events, party);
+            FlagChanges after = flags.Differences();
+            flags.Leave(after);
+            flags.Enter(states[at].changes);
             for (const Cell d : kSteps) {
                 const Cell stand{ row.x + d.x, row.y + d.y };
                 if (!model.Walkable(stand) || !reached[stand.x][stand.y])
@@ -169,14 +210,15 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
                     next.stand = stand;
                     states.push_back(std::move(next));
                     starts.emplace_back();
+                    queued.push_back(false);
                 }
                 const int to = found->second;
-                if (starts[to].insert(stand).second && std::ranges::find(open, to) == open.end())
-                    open.push_back(to);
+                if (starts[to].insert(stand).second)
+                    enqueue(to);
             }
         }
+        flags.Leave(states[at].changes);
     }
-    events.EventFlag = first;
     return states;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -118,15 +119,28 @@ int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const C
 
 EventRows RowsOf(int number, int x, int y, int param, CEventList* walked)
 {
-    CEventList events;
-    const std::shared_ptr<CEvent> event = CreateEvent(walked ? walked : &events, number, x, y, param);
+    std::optional<CEventList> own;
+    const std::shared_ptr<CEvent> event = CreateEvent(walked ? walked : &own.emplace(), number, x, y, param);
+    EventRows rows = RowsOfEvent(event.get(), number, param);
+    if (const auto* scripted = dynamic_cast<const CScriptedEvent*>(event.get()); scripted && walked)
+        rows.event = std::shared_ptr<const CScriptedEvent>(event, scripted);
+    return rows;
+}
+
+EventRows RowsOfEvent(const CEvent* event, int number, int param)
+{
     EventRows rows{ number, param, event != nullptr };
-    if (const auto* scripted = dynamic_cast<const CScriptedEvent*>(event.get())) {
+    if (const auto* scripted = dynamic_cast<const CScriptedEvent*>(event))
         rows.script = &scripted->Rows();
-        if (walked)
-            rows.event = std::shared_ptr<const CScriptedEvent>(event, scripted);
-    }
-    if (const auto* story = dynamic_cast<const CStoryEvent*>(event.get()))
+    if (const auto* story = dynamic_cast<const CStoryEvent*>(event))
         rows.stepStores = story->Extras().stores;
     return rows;
+}
+
+const EventRows& WalkedRows::Of(int number, int x, int y, int param)
+{
+    const auto [found, added] = made.try_emplace({ number, x, y, param });
+    if (added)
+        found->second = RowsOf(number, x, y, param, &walked);
+    return found->second;
 }

@@ -5,10 +5,13 @@
 #include "events/event_script.h"
 #include "events/floor_story.h"
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 
+class CEvent;
 class CEventList;
 class CParty;
 
@@ -36,3 +39,19 @@ int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const C
 /// number without a class. With `walked`, the event is kept, made on those flags, so that a walk follows the
 /// branches of its code.
 EventRows RowsOf(int number, int x, int y, int param, CEventList* walked = nullptr);
+/// The rows of an event already made for a marker of `number` (null for a number without a class), without the
+/// event.
+EventRows RowsOfEvent(const CEvent* event, int number, int param);
+
+/// The rows of the markers' events on `walked`, each event made once and kept: its own branches read the flags and
+/// the party when a walk asks for the next step, so one event serves every state the flags pass through. Making an
+/// event loads pictures; a walk over many states would otherwise spend its time there.
+class WalkedRows {
+public:
+    explicit WalkedRows(CEventList& walked) : walked(walked) {}
+    const EventRows& Of(int number, int x, int y, int param);
+
+private:
+    CEventList& walked;
+    std::map<std::array<int, 4>, EventRows> made;
+};

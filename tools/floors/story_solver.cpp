@@ -395,7 +395,7 @@ private:
 
     bool PlayTownTalk(int talk)
     {
-        const EventRows rows = RowsOf(talk, 0, 0, 0, &events);
+        const EventRows& rows = walkedRows.Of(talk, 0, 0, 0);
         if (!rows.built || !Try(kTownFloor, nullptr, {}, rows))
             return false;
         if (TownTalkHasOwnCondition(talk)) {
@@ -419,7 +419,7 @@ private:
                     const PlacementRow& row = *marker.row;
                     if (!IsStory(marker) || !reach[floor][state].Seen({ row.x, row.y }))
                         continue;
-                    if (Try(floor, &reach[floor][state], marker, RowsOf(row.number, row.x, row.y, row.param, &events)))
+                    if (Try(floor, &reach[floor][state], marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
                         return true;
                 }
             }
@@ -507,6 +507,7 @@ private:
     SavedItems savedItems;
     CParty party;
     CEventList events;
+    WalkedRows walkedRows{ events };
     std::array<std::unique_ptr<FloorCheckInput>, kLastFloor + 1> inputs;
     std::array<std::unique_ptr<FloorModel>, kLastFloor + 1> models;
     std::array<std::vector<MechanismState>, kLastFloor + 1> reach;

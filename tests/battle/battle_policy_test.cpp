@@ -1,0 +1,118 @@
+// The headless player's table played in whole battles: every command goes through the menu, so what the battle
+// serves is what the policy chose.
+#include "battle/battle.h"
+#include "party/character.h"
+#include "support/battle_game_test.h"
+#include "support/battle_policy.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+class BattlePolicyTest : public BattleGameTest {
+protected:
+    BattlePolicyTest() : BattleGameTest(3) {}
+
+    /// A member that outlasts and outpaces the first floor's enemies, with MP for a few spells.
+    CCharacter& StrongMember(int slot, int roster, std::vector<int> spells = {})
+    {
+        CCharacter& record = PlainMember(slot, roster);
+        record.StatFinal[kStatMaxHp] = 100'000;
+        record.StatFinal[kStatMaxMp] = 100;
+        record.StatFinal[kStatAttack] = 2'000;
+        record.StatFinal[kStatMagic] = 1'000;
+        record.StatFinal[kStatSpeed] = 300;
+        record.StatFinal[kStatAccuracy] = 1'000;
+        record.Hp = record.StatFinal[kStatMaxHp];
+        record.Mp = record.StatFinal[kStatMaxMp];
+        record.Level = 30;
+        int skillSlot = 30;
+        for (const int spell : spells)
+            record.SkillSlots[skillSlot++] = { spell, 1 };
+        return record;
+    }
+
+    /// Plays the battle by the policy until it is won or lost, logging every party action served.
+    bool Fight(BattlePolicy& policy)
+    {
+        return PlayByPolicy(
+            harness, policy, kFightFrameLimit, [&] { return Won() || Lost(); },
+            [&] {
+                const bool acting = battle.state == CBattle::kStateAction;
+                if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.currentSpell)
+                    served.push_back({ battle.currentSpell->number, battle.actorSlot, battle.targetSlot, 0 });
+                wasActing = acting;
+            });
+    }
+
+    bool Won() const { return battle.state == CBattle::kStateVictory; }
+    bool Lost() const { return battle.state == CBattle::kStateDefeat; }
+
+    std::vector<BattleAction> served;
+    bool wasActing = false;
+};
+
+TEST_F(BattlePolicyTest, AStrongPartyBeatsAnEasyEnemyAttackingTheWeakestFirstAndAWeakOneLoses)
+{
+    StrongMember(0, 1);
+    StartBattle(kBattleRandom);
+    battle.CreateEnemy(12, 101, 1);
+    battle.CreateEnemy(16, 101, 1);
+    battle.units[16]->Hp = 1; // the weakest stands in the back row, away from where the cursor opens
+    BattlePolicy policy(battle);
+    ASSERT_TRUE(Fight(policy));
+    EXPECT_TRUE(Won());
+    ASSERT_GE(served.size(), 2u);
+    EXPECT_EQ(served[0].target, 16);
+    EXPECT_EQ(served[1].target, 12) << "the next turn aims at what still stands";
+
+    CCharacter& weak = PlainMember(0, 1);
+    weak.StatFinal[kStatMaxHp] = 1;
+    weak.StatFinal[kStatSpeed] = 1;
+    weak.Hp = 1;
+    StartBattle(kBattleRandom);
+    battle.CreateEnemy(13, 101, 1);
+    BattlePolicy weakPolicy(battle);
+    ASSERT_TRUE(Fight(weakPolicy));
+    EXPECT_TRUE(Lost());
+}
+
+TEST_F(BattlePolicyTest, TheStrongestAffordableSpellIsCastAndAMemberBelowTheThresholdIsHealedFirst)
+{
+    // 505 comes first in the list, 500 hits harder; 633 heals one ally.
+    CCharacter& caster = StrongMember(0, 1, { 505, 500, 633 });
+    CCharacter& hurt = StrongMember(1, 2);
+    hurt.StatFinal[kStatSpeed] = 1;
+    hurt.Hp = 30'000;
+    const auto fightSturdyEnemy = [&] {
+        served.clear();
+        StartBattle(kBattleEventRetry);
+        battle.CreateEnemy(13, 101, 1);
+        battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
+        BattlePolicy policy(battle);
+        EXPECT_TRUE(Fight(policy));
+        EXPECT_TRUE(Won());
+        std::vector<BattleAction> byCaster;
+        std::ranges::copy_if(served, std::back_inserter(byCaster), [](const BattleAction& a) { return a.actor == 0; });
+        return byCaster;
+    };
+
+    std::vector<BattleAction> byCaster = fightSturdyEnemy();
+    ASSERT_FALSE(byCaster.empty());
+    EXPECT_EQ(byCaster[0].number, 633) << "the member at 30 % is healed before anything else";
+    EXPECT_EQ(byCaster[0].target, 1);
+    const auto firstOther = std::ranges::find_if(byCaster, [](const BattleAction& a) { return a.number != 633; });
+    ASSERT_NE(firstOther, byCaster.end());
+    EXPECT_EQ(firstOther->number, 500) << "then the strongest spell";
+    EXPECT_EQ(firstOther->target, 13);
+
+    caster.Mp = 0;
+    byCaster = fightSturdyEnemy();
+    ASSERT_FALSE(byCaster.empty());
+    EXPECT_EQ(byCaster[0].number, 10000) << "without MP for a spell the member attacks";
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "support/battle_policy.h"
+
+#include "battle/battle.h"
+#include "platform/dx.h"
+#include "support/game_harness.h"
+#include "tables/screen_labels.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// `MenuState` values of the command menu, as a player tells them apart by what the screen shows.
+constexpr int kMenuMain = 0;
+constexpr int kMenuAttack = 10;
+constexpr int kMenuSpellList = 20;
+constexpr int kMenuSpellConfirm = 21;
+constexpr int kMenuSpellOpponent = 22;
+constexpr int kMenuSpellAlly = 23;
+
+bool BackRow(int enemySlot)
+{
+    return enemySlot >= kFirstEnemySlot + 3;
+}
+
+bool AimsAtOpponents(int kind)
+{
+    return kind >= kTargetOneOpponent && kind <= kTargetAllOpponents;
+}
+
+bool AimsAtAllies(int kind)
+{
+    return kind >= kTargetOneAlly && kind <= kTargetOwnSide;
+}
+
+} // namespace
+
+PolicyTable PlainPolicy()
+{
+    return { { PolicyMove::Heal, 50 }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } };
+}
+
+BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table) : battle(battle), table(std::move(table)) {}
+
+int BattlePolicy::NextPress()
+{
+    if (battle.state != CBattle::kStateCommand) {
+        // A new turn plans afresh; a new battle forgets the spell lists it read.
+        plan = {};
+        pressedSpell = false;
+        if (battle.state == CBattle::kStateOpening)
+            surveyActor = -1;
+        return 0;
+    }
+    switch (battle.commandState) {
+    case kMenuMain: return MainMenuPress();
+    case kMenuAttack: {
+        const int index = battle.commandSubCursor;
+        return OpponentPress(kFirstEnemySlot + index, WeakestEnemy());
+    }
+    case kMenuSpellList: return SpellListPress();
+    case kMenuSpellConfirm: return DX_PAD_DECIDE;
+    case kMenuSpellOpponent: return OpponentPress(battle.commandTarget, plan.target);
+    case kMenuSpellAlly: return AllyPress(battle.commandTarget, plan.target);
+    default: return DX_PAD_CANCEL; // the swap and inspect pages are never the policy's
+    }
+}
+
+int BattlePolicy::MainMenuPress()
+{
+    const CUnit& actor = *battle.units[battle.actorSlot];
+    if (!plan.chosen) {
+        plan.chosen = true;
+        const auto [hurt, percent] = MostHurtMember();
+        for (const PolicyRow& row : table) {
+            if (row.move == PolicyMove::Attack)
+                break;
+            if (row.move != PolicyMove::Heal || (hurt >= 0 && percent < row.value))
+                plan.spellMenu = true;
+        }
+        plan.spellMenu = plan.spellMenu && actor.EffectTable[kEffectSilence].value < 1;
+    }
+    if (pressedSpell) {
+        // The decide on the spell command left the main menu open: a member without spells.
+        pressedSpell = false;
+        plan.spellMenu = false;
+    }
+    const int wanted = plan.spellMenu ? labels::kSpell : labels::kAttack;
+    if (battle.commandCursor != wanted)
+        return DX_PAD_DOWN;
+    pressedSpell = plan.spellMenu;
+    return DX_PAD_DECIDE;
+}
+
+int BattlePolicy::SpellListPress()
+{
+    if (pressedSpell && plan.spellIndex >= 0) {
+        // The decide on the chosen entry was refused: give up the spell for this turn.
+        pressedSpell = false;
+        plan.spellMenu = false;
+        return DX_PAD_CANCEL;
+    }
+    pressedSpell = false;
+    if (!Survey())
+        return DX_PAD_DOWN;
+    if (plan.spellIndex < 0 && !ChooseSpell()) {
+        plan.spellMenu = false;
+        return DX_PAD_CANCEL;
+    }
+    if (battle.commandSubCursor != plan.spellIndex)
+        return DX_PAD_DOWN;
+    pressedSpell = true;
+    return DX_PAD_DECIDE;
+}
+
+int BattlePolicy::OpponentPress(int cursorSlot, int wantedSlot) const
+{
+    if (wantedSlot < 0 || cursorSlot == wantedSlot)
+        return DX_PAD_DECIDE;
+    // Up and down cross between the rows, right goes round within one.
+    return BackRow(cursorSlot) != BackRow(wantedSlot) ? DX_PAD_DOWN : DX_PAD_RIGHT;
+}
+
+int BattlePolicy::AllyPress(int cursorSlot, int wantedSlot) const
+{
+    return wantedSlot < 0 || cursorSlot == wantedSlot ? DX_PAD_DECIDE : DX_PAD_RIGHT;
+}
+
+bool BattlePolicy::Survey()
+{
+    const int actorId = battle.units[battle.actorSlot]->Id;
+    const std::vector<int> list(battle.spellList, battle.spellList + battle.spellCount);
+    if (actorId != surveyActor || list != surveyedList) {
+        surveyActor = actorId;
+        surveyedList = list;
+        survey.assign(list.size(), SpellView{});
+        surveyed.assign(list.size(), false);
+    }
+    const int index = battle.commandSubCursor;
+    if (index >= 0 && index < int(survey.size()) && !surveyed[size_t(index)]) {
+        surveyed[size_t(index)] = true;
+        if (const CSpell* spell = battle.currentSpell.get()) {
+            const bool lowers
+                = spell->attackCoef < 0 || spell->magicCoef < 0 || spell->defenceCoef < 0 || spell->mindCoef < 0;
+            SpellView& view = survey[size_t(index)];
+            view.number = spell->number;
+            view.kind = spell->TargetKind;
+            view.mpCost = spell->mpCost;
+            view.heal = lowers && (AimsAtAllies(view.kind) || view.kind == kTargetSelf);
+            view.strength = spell->HasCoefficients()
+                ? int64_t(spell->power) * (spell->attackCoef + spell->magicCoef + spell->defenceCoef + spell->mindCoef)
+                : 0;
+        }
+    }
+    return std::ranges::all_of(surveyed, [](bool seen) { return seen; });
+}
+
+bool BattlePolicy::ChooseSpell()
+{
+    const auto [hurt, percent] = MostHurtMember();
+    const auto choose = [this](size_t index, int target) {
+        plan.spellIndex = int(index);
+        plan.target = target;
+        return true;
+    };
+    const auto targetFor = [&](const SpellView& view) {
+        if (AimsAtOpponents(view.kind))
+            return WeakestEnemy();
+        return view.kind == kTargetOneAlly ? hurt : -1;
+    };
+    for (const PolicyRow& row : table) {
+        switch (row.move) {
+        case PolicyMove::Attack: return false;
+        case PolicyMove::Heal:
+            if (hurt < 0 || percent >= row.value)
+                break;
+            for (size_t i = 0; i < survey.size(); ++i) {
+                const SpellView& view = survey[i];
+                if (view.heal && Affordable(view) && (view.kind != kTargetSelf || hurt == battle.actorSlot))
+                    return choose(i, targetFor(view));
+            }
+            break;
+        case PolicyMove::StrongestSpell: {
+            size_t best = survey.size();
+            for (size_t i = 0; i < survey.size(); ++i) {
+                const SpellView& view = survey[i];
+                if (AimsAtOpponents(view.kind) && view.strength > 0 && Affordable(view)
+                    && (best == survey.size() || view.strength > survey[best].strength))
+                    best = i;
+            }
+            if (best < survey.size())
+                return choose(best, targetFor(survey[best]));
+            break;
+        }
+        case PolicyMove::Spell:
+            for (size_t i = 0; i < survey.size(); ++i) {
+                if (survey[i].number == row.value && Affordable(survey[i]))
+                    return choose(i, targetFor(survey[i]));
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+int BattlePolicy::WeakestEnemy() const
+{
+    int weakest = -1;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (unit && (weakest < 0 || unit->Hp < battle.units[weakest]->Hp))
+            weakest = slot;
+    }
+    return weakest < 0 ? kFirstEnemySlot : weakest;
+}
+
+std::pair<int, int64_t> BattlePolicy::MostHurtMember() const
+{
+    std::pair<int, int64_t> most{ -1, std::numeric_limits<int64_t>::max() };
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (!unit)
+            continue;
+        const int64_t percent = unit->Hp * 100 / std::max<int64_t>(unit->Stats[kStatMaxHp], 1);
+        if (percent < most.second)
+            most = { slot, percent };
+    }
+    return most;
+}
+
+bool BattlePolicy::Affordable(const SpellView& view) const
+{
+    return view.number != 0 && battle.units[battle.actorSlot]->Mp >= view.mpCost;
+}
+
+bool PlayByPolicy(GameHarness& harness, BattlePolicy& policy, int maxFrames, const std::function<bool()>& done,
+    const std::function<void()>& watch)
+{
+    const int start = harness.Frames();
+    while (harness.Frames() - start < maxFrames && !harness.Ended()) {
+        if (done())
+            return true;
+        if (const int press = policy.NextPress())
+            harness.Press(press);
+        else
+            harness.Step();
+        watch();
+    }
+    return done();
+}

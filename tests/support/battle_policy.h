@@ -1,0 +1,85 @@
+// A player for headless battles: each member's command is chosen by a table of rules and given through the battle's
+// command menu, one button at a time, as a player's keys give it. The policy reads the party's and the enemies'
+// slots afresh at every turn, so guests, swaps, the stages of a rush and summoned units are met as they stand.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+class CBattle;
+class GameHarness;
+
+/// What a rule of the table does when its turn comes.
+enum class PolicyMove {
+    Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
+    StrongestSpell, ///< the affordable opponent spell of the highest power x coefficients, on the weakest enemy
+    Spell, ///< the spell numbered `value` when affordable: on the weakest enemy, or on the front member lowest in HP
+    Attack, ///< the plain attack on the enemy with the least HP
+};
+
+struct PolicyRow {
+    PolicyMove move;
+    int value = 0;
+};
+
+/// The rules in order; a member's turn takes the first one that can be played, and the plain attack always can.
+using PolicyTable = std::vector<PolicyRow>;
+
+/// Heal below half HP, else the strongest spell, else attack the weakest enemy.
+PolicyTable PlainPolicy();
+
+class BattlePolicy {
+public:
+    explicit BattlePolicy(const CBattle& battle, PolicyTable table = PlainPolicy());
+
+    /// The buttons (DX_PAD_*) a player presses next while the battle awaits a member's command; 0 at any other
+    /// time. Call once per press, after the frame that answered the previous one.
+    int NextPress();
+
+private:
+    /// What one entry of the open spell list does, as the menu shows it.
+    struct SpellView {
+        int number = 0;
+        int kind = 0;
+        int64_t mpCost = 0;
+        bool heal = false;
+        int64_t strength = 0; ///< power x the caster coefficients; 0 for a spell that deals no damage
+    };
+    /// The command chosen for the member whose turn it is.
+    struct Plan {
+        bool chosen = false;
+        bool spellMenu = false; ///< the spell menu is to be opened (false: the plain attack)
+        int spellIndex = -1; ///< the entry of the spell list to cast
+        int target = -1; ///< the slot aimed at; -1 takes the slot the menu offers
+    };
+
+    int MainMenuPress();
+    int SpellListPress();
+    int OpponentPress(int cursorSlot, int wantedSlot) const;
+    int AllyPress(int cursorSlot, int wantedSlot) const;
+    /// Reads the entry under the cursor into the survey; true once every entry of the list has been read.
+    bool Survey();
+    /// The first rule of the table the surveyed list can play, as a list index and a target; false: none.
+    bool ChooseSpell();
+    int WeakestEnemy() const;
+    /// The front member lowest in HP relative to its maximum, with that percentage.
+    std::pair<int, int64_t> MostHurtMember() const;
+    bool Affordable(const SpellView& view) const;
+
+    const CBattle& battle;
+    PolicyTable table;
+    Plan plan;
+    std::vector<SpellView> survey;
+    std::vector<bool> surveyed;
+    std::vector<int> surveyedList;
+    int surveyActor = -1;
+    bool pressedSpell = false;
+};
+
+/// Plays the harness's frames, pressing what the policy asks for while a command is awaited and stepping otherwise,
+/// until `done` holds (true) or maxFrames have run (false); `watch` sees the game after every frame.
+bool PlayByPolicy(
+    GameHarness& harness, BattlePolicy& policy, int maxFrames, const std::function<bool()>& done,
+    const std::function<void()>& watch = [] {});

@@ -149,14 +149,15 @@ namespace {
             { 58, 600, "" },
             { 300, 60, "SLOT 1" }, { 300, 60, "SLOT 2" }, { 300, 60, "SLOT 3" }, { 300, 60, "SLOT 4" },
             { 300, 60, "SLOT 5" },
-            { 800, 360, "セーブデータ" },
+            { 800, 360, "" },
             { 140, 32, "プレイ時間" }, { 140, 32, "到達階層" }, { 120, 24, "所持金" }, { 120, 24, "戦闘勝利数" },
             { 120, 24, "仲間の数" }, { 120, 24, "実績解除数" },
             { 800, 600, "" }, { 800, 600, "" },
         };
         // clang-format on
         // The slot column is drawn every 64 pixels and lit 58 wide; the page overlays lie over the whole page,
-        // under which the heading names the page, so they are a frame only.
+        // under which the heading names the page, so they are a frame only. The header panel lies under the chosen
+        // slot's values and their labels, which name everything on it.
         for (int i = 0; i < 15; ++i)
             list.AddWithFit(SaveLoadPicturePath(i), i >= 13 ? Look::Frame : Look::Plate, kPictures[i].w, kPictures[i].h,
                 1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0);
@@ -181,7 +182,7 @@ namespace {
                 // overlap in the string insert that operator+ does for a literal on the left.
                 char ground[8];
                 std::snprintf(ground, sizeof ground, "G%d", g);
-                list.Add(f + ground + ".png", g == 2 ? Look::Effect : Look::FloorTile, 100, 50, "");
+                list.Add(f + ground + ".png", g == 2 ? Look::Decoration : Look::FloorTile, 100, 50, "");
             }
             std::vector<int> pieces;
             if (floor <= 3)
@@ -242,6 +243,8 @@ Anchor AnchorOf(Look look)
     case Look::Enemy:
     case Look::Effect:
     case Look::Ring:
+    case Look::FloorTile:
+    case Look::Decoration:
     case Look::Marker: return Anchor::Centred;
     case Look::Face: return Anchor::BottomAligned;
     default: return Anchor::TopLeft;

@@ -33,6 +33,7 @@ enum class Look {
            // plate
     Highlight, // a light plate under a chosen entry
     FloorTile, // a diamond floor tile of the dungeon view, with lit edges and shading
+    Decoration, // low things lying on a floor cell of the dungeon view (moss, stones), no text
     Marker, // a dungeon marker's icon: a shape on a transparent ground, no text
     ChoiceRows, // a band of two choice rows, 57 pixels apart, each with its label (labels joined by '|')
     IsoGrid, // the dungeon floor's diamond lattice, fading out from the party's cell

@@ -49,10 +49,10 @@ namespace {
         // An arrow pointing right, drawn centred and turned: at scale 0.12 beside an option's value and at 1.0 beside
         // the item pages.
         { "img1/System/Triangle.png", Look::Label, 80, 80, 1, 1, "▶", Anchor::Centred, Need::Glyph },
-        { "img1/System/Choice_Yes.png", Look::Plate, 120, 48, 1, 1, "はい" },
-        { "img1/System/Choice_No.png", Look::Plate, 120, 48, 1, 1, "いいえ" },
-        { "img1/System/Choice_Yes2.png", Look::Plate, 120, 48, 1, 1, "はい" },
-        { "img1/System/Choice_No2.png", Look::Plate, 120, 48, 1, 1, "いいえ" },
+        { "img1/System/Choice_Yes.png", Look::Plate, 120, 48, 1, 1, "はい", Anchor::Centred, Need::Label },
+        { "img1/System/Choice_No.png", Look::Plate, 120, 48, 1, 1, "いいえ", Anchor::Centred, Need::Label },
+        { "img1/System/Choice_Yes2.png", Look::Plate, 120, 48, 1, 1, "はい", Anchor::Centred, Need::Label },
+        { "img1/System/Choice_No2.png", Look::Plate, 120, 48, 1, 1, "いいえ", Anchor::Centred, Need::Label },
         { "img1/System/CharaBase0.png", Look::Plate, 176, 104 },
         { "img1/System/CharaBase1.png", Look::Plate, 176, 104 },
         { "img1/System/CharaBase3.png", Look::Frame, 176, 104 },
@@ -102,8 +102,10 @@ namespace {
         { "img1/Battle/Result02.png", Look::Plate, 800, 40 },
         { "img1/Battle/Result03.png", Look::Label, 140, 28, 1, 1, "EXP" },
         { "img1/Battle/Result04.png", Look::Label, 140, 28, 1, 1, "GOLD" },
-        { "img1/Battle/Result05.png", Look::Plate, 800, 40 },
-        { "img1/Battle/Result06.png", Look::Label, 140, 28, 1, 1, "所持金" },
+        // The money block at (0, 266): the word at (16, 278) left of the amounts that start at x 108, the old
+        // amount at y 268 and the new one at 314; the bonus rows on its right stand on their own lines.
+        { "img1/Battle/Result05.png", Look::Plate, 280, 84 },
+        { "img1/Battle/Result06.png", Look::Label, 88, 28, 1, 1, "所持金", Anchor::TopLeft, Need::Label, 92, 28 },
         { "img1/Battle/Result07.png", Look::Label, 140, 28, 1, 1, "→" },
         // The bonus labels are whole rows sliding in from the left: their words stand mid-screen, clear of the money
         // block on the left and the figures on the right.
@@ -115,14 +117,19 @@ namespace {
         { "img1/Battle/Result13.png", Look::Ring, 200, 200 },
         { "img1/Battle/ElemIcon.png", Look::Cells, 240, 30, 8, 1, "火|氷|風|自|神|霊|冥|物" },
         { "img1/Battle/BuffIcon.png", Look::Cells, 418, 22, 19, 1, "毒|麻|重|衝|恐|沈|死|攻↓|防↓|魔↓|精↓|速↓|命↓|攻↑|防↑|魔↑|精↑|速↑|命↑" },
-        { "img1/Battle/Other00.png", Look::Plate, 500, 40 },
-        { "img1/Battle/Other01.png", Look::Plate, 500, 32 },
-        { "img1/Battle/Other02.png", Look::Plate, 400, 28 },
+        // The action banner's strip under the actor's name (its line at y 15 to 31 of the picture), and the rules
+        // that lines of text stand on: the spell's name and the notice lines end 4 pixels into their rule's picture.
+        { "img1/Battle/Other00.png", Look::Sheet, 500, 40, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Battle/Other01.png", Look::Sheet, 500, 32, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Battle/Other02.png", Look::Sheet, 400, 28, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Battle/EnemyShadow.png", Look::Effect, 200, 60 },
         { "img1/Battle/BuffMsg.png", Look::Plate, 180, 20 },
-        { "img1/Battle/GameOver00.png", Look::Label, 800, 120, 1, 1, "GAME OVER" },
+        // Drawn centred at (400, 300) over the black band from y 270 to 330: its word stays inside the band.
+        { "img1/Battle/GameOver00.png", Look::Label, 800, 60, 1, 1, "GAME OVER", Anchor::Centred, Need::Label, 800, 60 },
         // Falls in over the white veil of the game-over screen: dark words.
-        { "img1/Battle/GameOver01.png", Look::Banner, 800, 120, 1, 1, "全滅" },
+        // Centred at (400, 300) like the band's words: its own word stands in its top 120 pixels (y 120 to 240 on
+        // the screen), above the band.
+        { "img1/Battle/GameOver01.png", Look::Banner, 800, 360, 1, 1, "全滅", Anchor::Centred },
         { "img1/Battle/GameOver02.png", Look::Effect, 800, 600 },
         // The flash each title lands with, drawn centred at alpha: a glow, no words.
         { "img1/Battle/GameOver03.png", Look::Effect, 800, 120 },
@@ -144,7 +151,7 @@ namespace {
         { "img1/Party/PBase2.png", Look::Plate, 330, 56 },
         { "img1/Party/PBase3.png", Look::Plate, 330, 56 },
         { "img1/Party/PBaseHalf.png", Look::Plate, 380, 40 },
-        { "img1/Party/PBaseHalfSel.png", Look::Plate, 380, 40 },
+        { "img1/Party/PBaseHalfSel.png", Look::Plate, 380, 40, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Party/PBaseHalfJoin.png", Look::Label, 40, 40, 1, 1, "★" },
         { "img1/Party/MiniEXP.png", Look::Label, 32, 14, 1, 1, "EXP" },
         { "img1/Party/MiniLv.png", Look::Label, 16, 12, 1, 1, "Lv" },
@@ -154,7 +161,7 @@ namespace {
         { "img1/Party/SellPrice.png", Look::Label, 64, 24, 1, 1, "売値" },
         { "img1/Party/PlayTime.png", Look::Label, 96, 24, 1, 1, "PLAY TIME" },
         { "img1/Party/EquipBase.png", Look::Plate, 400, 120 },
-        { "img1/Party/StatusBase.png", Look::Plate, 380, 120 },
+        { "img1/Party/StatusBase.png", Look::Plate, 380, 120, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Party/ResistBase.png", Look::Plate, 380, 100 },
         { "img1/Party/StatusIcon_Conclusion.png", Look::Sheet, 360, 96 },
         { "img1/Party/ResistIcon_Conclusion.png", Look::Sheet, 360, 96 },
@@ -166,11 +173,15 @@ namespace {
         { "img1/Dungeon/WalkBase.png", Look::WalkTiles, 1600, 50, 16, 1 },
         { "img1/Dungeon/WalkShadow.png", Look::Effect, 100, 50 },
         { "img1/Dungeon/Title0.png", Look::Backdrop, 800, 600, 1, 1, "地下迷宮" },
-        { "img1/Dungeon/Title1.png", Look::Plate, 800, 80 },
+        // The floor title's second layer at (0, 264), between the floor's name above and its number at y 366: a
+        // streak through the floor's emblem, nothing that reads as a box to fill.
+        { "img1/Dungeon/Title1.png", Look::Sheet, 800, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Dungeon/Title2.png", Look::Label, 40, 44, 1, 1, "B" },
         { "img1/Dungeon/Title3.png", Look::Label, 40, 44, 1, 1, "F" },
         { "img1/Dungeon/MiniMap0.png", Look::Label, 800, 600 },
-        { "img1/Dungeon/MiniMap1.png", Look::Ring, 300, 230 },
+        // The mini-map's tinted frame, drawn at (0, 0) around the map's centre (651, 115): the ring stands at the
+        // middle of its picture, so the picture is twice that point wide and high.
+        { "img1/Dungeon/MiniMap1.png", Look::Ring, 1302, 230, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Dungeon/MiniMap2.png", Look::Plate, 12, 6 },
         { "img1/Dungeon/MiniMap3.png", Look::Effect, 10, 10 },
         { "img1/Dungeon/MiniMap4.png", Look::Plate, 8, 6 },
@@ -334,9 +345,9 @@ namespace {
         { "img1/Town/Shop_Other7.png", Look::Plate, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
         { "img1/Town/Shop_Other8.png", Look::Refusal, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Glyph, 340, 21 },
         { "img1/Town/Scl_Other0.png", Look::Plate, 800, 444 },
-        { "img1/Town/Scl_Other1.png", Look::Plate, 40, 40, 1, 1, "?" },
-        { "img1/Town/Scl_Other2.png", Look::Plate, 40, 40 },
-        { "img1/Town/Scl_Other3.png", Look::Plate, 40, 40, 1, 1, "★" },
+        { "img1/Town/Scl_Other1.png", Look::Plate, 40, 40, 1, 1, "?", Anchor::Centred, Need::Glyph },
+        { "img1/Town/Scl_Other2.png", Look::Plate, 40, 40, 1, 1, "", Anchor::Centred, Need::Nothing },
+        { "img1/Town/Scl_Other3.png", Look::Plate, 40, 40, 1, 1, "★", Anchor::Centred, Need::Glyph },
         { "img1/Town/Scl_Other4.png", Look::Plate, 800, 108 },
         { "img1/Town/Scl_Other5.png", Look::Plate, 36, 16, 1, 1, "NEW" },
         { "img1/Town/Scl_Other6.png", Look::Plate, 477, 600 },
@@ -374,7 +385,7 @@ namespace {
         { "img1/Menu/Skill_ExpBase3.png", Look::Plate, 300, 24 },
         { "img1/Menu/Skill_ExpBase4.png", Look::Plate, 300, 24 },
         { "img1/Menu/Skill_MiniExp2.png", Look::Bar, 100, 6 },
-        { "img1/Menu/Skill_LevelUp.png", Look::Label, 96, 24, 1, 1, "LvUP" },
+        { "img1/Menu/Skill_LevelUp.png", Look::Label, 96, 24, 1, 1, "LvUP", Anchor::Centred, Need::Label },
         { "img1/Menu/Skill_LevelUp2.png", Look::Label, 96, 24, 1, 1, "購入" },
         { "img1/Menu/Skill_Master.png", Look::Label, 96, 24, 1, 1, "MASTER" },
         { "img1/Menu/Skill_NaN.png", Look::Label, 96, 24, 1, 1, "---" },

@@ -179,11 +179,12 @@ namespace {
     }
 
     // The figure stands at 31/40 of the width (see the portrait size in the asset list), its feet on the bottom
-    // edge, so a taller picture grows upward.
+    // edge, so a taller picture grows upward. Its head starts 17/100 down: the result screen draws the picture at
+    // scale 0.32 centred 68 pixels from the screen's top, which cuts off the picture's top 9/100.
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() * 31 / 40.0f, h * 0.12f, h * 0.88f);
+        PaintPerson(c, e, c.Width() * 31 / 40.0f, h * 0.17f, h * 0.83f);
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
@@ -436,6 +437,32 @@ namespace {
         }
     }
 
+    // Decoration lies on a floor cell the party walks over, so it stays low: moss patches and a few stones around
+    // the cell's middle, placed by the seed, in the floor's colours.
+    void PaintDecoration(Canvas& c, const AssetEntry& e)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        const float hue = FolderHue(e.path) + float(e.seed % 40) - 20.0f + 360.0f;
+        const Colour moss = Hsv(hue - 60.0f, 0.55f, 0.55f), stone = Hsv(hue, 0.12f, 0.6f);
+        auto spot = [&](int i, float spread) {
+            const float a = 2 * kPi * float((e.seed / (i + 2)) % 360) / 360.0f;
+            const float r = spread * float((e.seed / (i + 5)) % 100) / 100.0f;
+            return std::pair{ w / 2 + r * w * 0.32f * std::cos(a), h / 2 + r * h * 0.32f * std::sin(a) };
+        };
+        for (int i = 0; i < 4; ++i) {
+            const auto [x, y] = spot(i, 1.0f);
+            c.Ellipse(x, y, w * 0.13f, h * 0.12f, moss.WithAlpha(150));
+            c.Ellipse(x - w * 0.02f, y - h * 0.03f, w * 0.07f, h * 0.06f, moss.Scaled(1.4f).WithAlpha(150));
+        }
+        for (int i = 4; i < 7; ++i) {
+            const auto [x, y] = spot(i, 0.8f);
+            const float r = w * (0.035f + 0.01f * float(i % 3));
+            c.Ellipse(x + 1, y + 2, r * 1.1f, r * 0.55f, Colour{ 0, 0, 0, 110 });
+            c.Ellipse(x, y, r, r * 0.7f, stone.Scaled(0.7f));
+            c.Ellipse(x - r * 0.25f, y - r * 0.25f, r * 0.55f, r * 0.35f, stone.Scaled(1.3f));
+        }
+    }
+
     // A dungeon marker: an icon shape by what the marker is (its label names it, the picture shows no text).
     void PaintMarker(Canvas& c, const AssetEntry& e)
     {
@@ -534,13 +561,15 @@ namespace {
         DrawTextCentred(c, e.label, c.Width() / 2.0f + 1, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
     }
 
-    // A title shown over a light screen: deep red words with a light rim.
+    // A title shown over a light screen: deep red words with a light rim, in the picture's top 120 pixels, so that a
+    // taller picture drawn centred where other titles stand keeps its word above theirs.
     void PaintBanner(Canvas& c, const AssetEntry& e)
     {
-        const int size = std::max(6, std::min(c.Height() * 7 / 10, 96));
-        DrawTextCentred(
-            c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size + 4, c.Width() - 4, Colour{ 255, 255, 255 }, 4);
-        DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, Colour{ 150, 20, 30 }, 0);
+        const int band = std::min(c.Height(), 120);
+        const int size = std::max(6, std::min(band * 7 / 10, 96));
+        const float cx = c.Width() / 2.0f, cy = band / 2.0f;
+        DrawTextCentred(c, e.label, cx, cy, size + 4, c.Width() - 4, Colour{ 255, 255, 255 }, 4);
+        DrawTextCentred(c, e.label, cx, cy, size, c.Width() - 4, Colour{ 150, 20, 30 }, 0);
     }
 
     float SmoothStep(float t)
@@ -643,6 +672,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Words: PaintWords(c, e); break;
     case Look::Highlight: PaintHighlight(c); break;
     case Look::FloorTile: PaintFloorTile(c, e); break;
+    case Look::Decoration: PaintDecoration(c, e); break;
     case Look::Marker: PaintMarker(c, e); break;
     case Look::ChoiceRows: PaintChoiceRows(c, e); break;
     case Look::IsoGrid: PaintIsoGrid(c); break;

@@ -57,6 +57,10 @@ namespace {
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 60, 409, 14, 0, 0, false, "ブースト" },
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 236, 421 + kDigitMiddle, 15, 0, 21, true,
             "HP|MP|TP|攻撃|防御|魔力|精神|速さ" },
+        { "img1/Dungeon/Title1.png", PieceKind::Fade, 0, 30, 800, 20 },
+        { "img1/Battle/Other00.png", PieceKind::Fade, 0, 8, 500, 28 },
+        { "img1/Battle/Other01.png", PieceKind::Fade, 0, 4, 500, 3 },
+        { "img1/Battle/Other02.png", PieceKind::Fade, 0, 4, 400, 3 },
         // The four information rows write their captions from x 500 and their values up to x 795.
         { "img2/Menu/Status_Other5.png", PieceKind::Plate, 490, 0, 306, 22 },
     };

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,7 +35,8 @@ const std::array<std::unique_ptr<FloorLayout>, kLastFloor + 1>& Layouts()
     return layouts;
 }
 
-void BM_MechanismWalk(benchmark::State& state)
+/// One walk of the floor of the benchmark's argument, with its model made per walk or once for all of them.
+void WalkFloor(benchmark::State& state, bool modelPerWalk)
 {
     const int floor = int(state.range(0));
     if (!Layouts()[floor]) {
@@ -42,20 +44,34 @@ void BM_MechanismWalk(benchmark::State& state)
         return;
     }
     const FloorCheckInput input{ floor, *Layouts()[floor] };
-    const FloorModel model(input);
+    std::optional<FloorModel> model(input);
+    CEventList events;
+    CParty party;
+    ArmFirstArrival(floor, events, party);
     size_t states = 0;
     for (auto _ : state) {
-        CEventList events;
-        CParty party;
-        ArmFirstArrival(floor, events, party);
+        if (modelPerWalk)
+            model.emplace(input);
         bool cutShort = false;
-        states = WalkMechanisms(model, events, party, model.Entries(), {}, true, cutShort).size();
+        states = WalkMechanisms(*model, events, party, model->Entries(), {}, true, cutShort).size();
         if (cutShort)
             state.SkipWithError("the walk was cut short");
     }
     state.counters["states"] = double(states);
 }
-BENCHMARK(BM_MechanismWalk)->Arg(13)->Arg(14)->Arg(19)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MechanismWalk(benchmark::State& state)
+{
+    WalkFloor(state, true);
+}
+BENCHMARK(BM_MechanismWalk)->Arg(13)->Arg(14)->Arg(19)->Unit(benchmark::kMillisecond);
+
+/// As the story solver walks a floor again after each step of the story: the model stays.
+void BM_MechanismWalkAgain(benchmark::State& state)
+{
+    WalkFloor(state, false);
+}
+BENCHMARK(BM_MechanismWalkAgain)->Arg(13)->Arg(14)->Arg(19)->Unit(benchmark::kMillisecond);
 
 void BM_CommittedCheck(benchmark::State& state)
 {

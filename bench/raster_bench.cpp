@@ -1,8 +1,11 @@
 // The rasteriser against pixman on the same work, and the whole per-frame screen-effect pass.
+#include "app/game.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
+#include "platform/row_bands.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -318,45 +321,35 @@ void BM_DownScale800x600_Pixman(benchmark::State& state)
 }
 BENCHMARK(BM_DownScale800x600_Pixman);
 
-// Every frame with screen effects on: blur of the whole picture, then three glow layers.
+// Every frame with screen effects on: the game's own pass (blur of the whole picture, then three glow layers) with
+// the options' default strengths, outside the dungeon. The argument is the number of bands of rows the full-screen
+// steps are split into; CPU time is the whole process's, every band's thread included.
 void BM_ScreenEffectPass(benchmark::State& state)
 {
+    platform::SetBandCount(int(state.range(0)));
     ResetState(DX_BLEND_NONE, true);
-    const int effect = dx_make_screen(kWidth, kHeight, 0);
-    const int glowS = dx_make_screen(100, 75, 0);
-    const int glowM = dx_make_screen(200, 150, 0);
-    const int glowL = dx_make_screen(400, 300, 0);
+    const EffectScreens screens = MakeEffectScreens();
     const platform::Surface scene = platform::BackBuffer();
-    const struct {
-        int screen, divisor, strength;
-    } layers[] = { { glowS, 8, 6 * 40 }, { glowM, 4, 2 * 40 }, { glowL, 2, 40 } };
     for (auto _ : state) {
         state.PauseTiming();
         platform::BackBuffer().pixels = scene.pixels;
         state.ResumeTiming();
-        dx_capture_screen(0, 0, kWidth, kHeight, effect, 1);
-        dx_filter_image(effect, effect, DX_FILTER_LEVELS, 48, 255, 100, 0, 255);
-        dx_draw_image_stretched(0, 0, kWidth, kHeight, effect, 0);
-        dx_filter_image(effect, effect, DX_FILTER_GAUSS, 8, 400);
-        dx_set_blend_mode(DX_BLEND_ALPHA, 100);
-        dx_draw_image_stretched(0, 0, kWidth, kHeight, effect, 0);
-        dx_set_blend_mode(DX_BLEND_NONE, 0);
-        dx_capture_screen(0, 0, kWidth, kHeight, effect, 1);
-        dx_filter_image(effect, effect, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
-        for (const auto& layer : layers) {
-            dx_filter_image(effect, layer.screen, DX_FILTER_DOWN_SCALE, layer.divisor);
-            dx_filter_image(layer.screen, layer.screen, DX_FILTER_GAUSS, 8, 400);
-            dx_set_blend_mode(DX_BLEND_ADD, layer.strength);
-            dx_draw_image_stretched(0, 0, kWidth, kHeight, layer.screen, 0);
-            dx_set_blend_mode(DX_BLEND_NONE, 0);
-        }
+        ApplyScreenEffects(48, 80, 10, screens);
         benchmark::ClobberMemory();
     }
-    for (const int screen : { effect, glowS, glowM, glowL })
+    for (const int screen : { screens.effect, screens.glowS, screens.glowM, screens.glowL })
         dx_delete_image(screen);
     Report(state, kWidth * kHeight);
 }
-BENCHMARK(BM_ScreenEffectPass)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScreenEffectPass)
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

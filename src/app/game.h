@@ -29,6 +29,8 @@ EffectScreens MakeEffectScreens();
 /// The screen effects over the back buffer as it stands: a levels step, a blur and a glow of its bright parts, with
 /// the black point of the scene `system` is in and its blur and glow strengths.
 void ApplyScreenEffects(const CSystem& system, const EffectScreens& screens);
+/// The same pass with its numbers given: the levels' black point and the blur and glow strengths.
+void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, const EffectScreens& screens);
 /// Checks the game folder against the list of every file the game loads and the floor maps. False, after one message
 /// on standard error naming the folder and what is missing or damaged, when the game cannot be played from it.
 bool ProbeGameData();

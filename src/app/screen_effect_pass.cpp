@@ -21,17 +21,21 @@ void DrawFullScreen(int picture)
 }
 } // namespace
 
-// A blur of the whole frame followed by a three-layer glow of its bright parts. Reads SceneCode after the scene
-// ran, so the frame that enters the dungeon is already levelled with the dungeon's darker black point.
-void ApplyScreenEffects(const CSystem& system, const EffectScreens& screens)
+EffectScreens MakeEffectScreens()
+{
+    return { dx_make_screen(kScreenWidth, kScreenHeight, 0), dx_make_screen(100, 75, 0), dx_make_screen(200, 150, 0),
+        dx_make_screen(400, 300, 0) };
+}
+
+// A blur of the whole frame followed by a three-layer glow of its bright parts.
+void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, const EffectScreens& screens)
 {
     const int effect = screens.effect;
     dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, effect, 1);
-    const int blackPoint = system.SceneCode == CSystem::kSceneDungeon ? 24 : 48;
     dx_filter_image(effect, effect, DX_FILTER_LEVELS, blackPoint, 255, 100, 0, 255);
     DrawFullScreen(effect);
     dx_filter_image(effect, effect, DX_FILTER_GAUSS, 8, 400);
-    dx_set_blend_mode(DX_BLEND_ALPHA, system.BlurStrength);
+    dx_set_blend_mode(DX_BLEND_ALPHA, blurStrength);
     DrawFullScreen(effect);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
@@ -41,8 +45,16 @@ void ApplyScreenEffects(const CSystem& system, const EffectScreens& screens)
         const int glow = screens.*layer.screen;
         dx_filter_image(effect, glow, DX_FILTER_DOWN_SCALE, layer.divisor);
         dx_filter_image(glow, glow, DX_FILTER_GAUSS, 8, 400);
-        dx_set_blend_mode(DX_BLEND_ADD, layer.strengthFactor * system.GlowStrength);
+        dx_set_blend_mode(DX_BLEND_ADD, layer.strengthFactor * glowStrength);
         DrawFullScreen(glow);
         dx_set_blend_mode(DX_BLEND_NONE, 0);
     }
+}
+
+// Reads SceneCode after the scene ran, so the frame that enters the dungeon is already levelled with the dungeon's
+// darker black point.
+void ApplyScreenEffects(const CSystem& system, const EffectScreens& screens)
+{
+    const int blackPoint = system.SceneCode == CSystem::kSceneDungeon ? 24 : 48;
+    ApplyScreenEffects(blackPoint, system.BlurStrength, system.GlowStrength, screens);
 }

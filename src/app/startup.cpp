@@ -45,12 +45,6 @@ bool StartPlatform(EffectScreens& screens)
     return true;
 }
 
-EffectScreens MakeEffectScreens()
-{
-    return { dx_make_screen(kScreenWidth, kScreenHeight, 0), dx_make_screen(100, 75, 0), dx_make_screen(200, 150, 0),
-        dx_make_screen(400, 300, 0) };
-}
-
 bool ProbeGameData()
 {
     const std::string& folder = platform::GameFolder();

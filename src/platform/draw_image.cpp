@@ -1,6 +1,7 @@
 #include "platform/blend_span.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
+#include "platform/row_bands.h"
 #include "platform/simd.h"
 #include "platform/texture_map.h"
 
@@ -38,8 +39,12 @@ namespace {
         const int count = int(right - left);
         const uint32_t* src = view.Row(int(top - y)) + (left - x);
         uint32_t* dst = target.pixels.data() + top * target.width + left;
-        for (int64_t row = top; row < bottom; ++row, src += view.Stride(), dst += target.width)
-            blend(dst, src, count);
+        const int64_t srcStride = view.Stride();
+        const int64_t dstStride = target.width;
+        ForEachBand(int(bottom - top), count, [&](int, int begin, int end) {
+            for (int row = begin; row < end; ++row)
+                blend(dst + row * dstStride, src + row * srcStride, count);
+        });
     }
 
     RASTER_LOOP void SampleNearest(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
@@ -259,7 +264,12 @@ namespace {
         std::vector<uint16_t> weight0, weight1;
     };
     ColumnTaps columns;
-    std::array<std::vector<uint32_t>, 2> blendedRows;
+    // Per band of screen rows: the two blended source rows it holds and the rows they are, and its mixed pixels.
+    struct StretchBand {
+        std::array<std::vector<uint32_t>, 2> blendedRows;
+        std::array<uint32_t, kChunk> mixed;
+    };
+    std::array<StretchBand, kMaxBands> stretchBands;
 
     RASTER_LOOP void BlendSourceRow(const uint32_t* row, int groups, uint32_t* out)
     {
@@ -332,42 +342,47 @@ namespace {
             std::fill_n(columns.weight0.begin() + i * 4, 4, uint16_t(256 - fx));
             std::fill_n(columns.weight1.begin() + i * 4, 4, fx);
         }
-        for (auto& row : blendedRows)
-            row.resize(padded);
-        int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
-        // Fetches a source row's blend, replacing the cached row that is not `keep` (the other row of this screen
-        // row), whichever way the rows move.
-        auto blended = [&](int64_t sourceRow, int64_t keep) -> const uint32_t* {
-            for (int k = 0; k < 2; ++k)
-                if (cached[k] == sourceRow)
-                    return blendedRows[size_t(k)].data();
-            const int k = cached[0] == keep ? 1 : 0;
-            cached[k] = sourceRow;
-            BlendSourceRow(view.Row(int(sourceRow)), groups, blendedRows[size_t(k)].data());
-            return blendedRows[size_t(k)].data();
-        };
-        uint32_t* dst = target.pixels.data() + top * target.width + left;
-        for (int64_t y = top; y < bottom; ++y, dst += target.width) {
-            const int64_t vv = map.v0 + y * map.vY - kHalf;
-            if (vv + kHalf < 0 || vv + kHalf >= int64_t(view.height) << kTexelShift)
-                continue;
-            const int64_t y0 = vv >> kTexelShift;
-            const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
-            const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
-            const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
-            const uint32_t* upperRow = blended(upper, lower);
-            if (fy == 0) {
-                // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
-                blend(dst, upperRow, count);
-                continue;
+        for (StretchBand& band : stretchBands)
+            for (auto& row : band.blendedRows)
+                row.resize(padded);
+        uint32_t* const first = target.pixels.data() + top * target.width + left;
+        ForEachBand(int(bottom - top), count, [&](int b, int begin, int end) {
+            StretchBand& band = stretchBands[size_t(b)];
+            int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
+            // Fetches a source row's blend, replacing the cached row that is not `keep` (the other row of this screen
+            // row), whichever way the rows move.
+            auto blended = [&](int64_t sourceRow, int64_t keep) -> const uint32_t* {
+                for (int k = 0; k < 2; ++k)
+                    if (cached[k] == sourceRow)
+                        return band.blendedRows[size_t(k)].data();
+                const int k = cached[0] == keep ? 1 : 0;
+                cached[k] = sourceRow;
+                BlendSourceRow(view.Row(int(sourceRow)), groups, band.blendedRows[size_t(k)].data());
+                return band.blendedRows[size_t(k)].data();
+            };
+            for (int64_t y = top + begin; y < top + end; ++y) {
+                uint32_t* dst = first + (y - top) * target.width;
+                const int64_t vv = map.v0 + y * map.vY - kHalf;
+                if (vv + kHalf < 0 || vv + kHalf >= int64_t(view.height) << kTexelShift)
+                    continue;
+                const int64_t y0 = vv >> kTexelShift;
+                const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
+                const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
+                const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
+                const uint32_t* upperRow = blended(upper, lower);
+                if (fy == 0) {
+                    // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
+                    blend(dst, upperRow, count);
+                    continue;
+                }
+                const uint32_t* lowerRow = blended(lower, upper);
+                for (int x = 0; x < count; x += kChunk) {
+                    const int n = std::min(kChunk, count - x);
+                    MixRows(upperRow + x, lowerRow + x, fy, n, band.mixed.data());
+                    blend(dst + x, band.mixed.data(), n);
+                }
             }
-            const uint32_t* lowerRow = blended(lower, upper);
-            for (int x = 0; x < count; x += kChunk) {
-                const int n = std::min(kChunk, count - x);
-                MixRows(upperRow + x, lowerRow + x, fy, n, samples.data());
-                blend(dst + x, samples.data(), n);
-            }
-        }
+        });
     }
 
     bool IsWholeTranslation(double ox, double oy, double ax, double ay, double bx, double by)

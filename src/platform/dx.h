@@ -10,7 +10,7 @@
 //   clockwise on screen. Rectangles (x1, y1)-(x2, y2) exclude their right and bottom edges.
 // - The blend mode with its parameter and the draw brightness are global and persist until changed, also across
 //   frames: nothing resets them behind the caller's back.
-// - Every load completes before it returns.
+// - Every load completes before it returns, except the decoding of a picture's pixels (see dx_load_image).
 // - Paths are relative to the game folder and case-sensitive; no archives are read.
 #pragma once
 
@@ -75,8 +75,10 @@ void dx_filter_image(int src, int dst, int kind, int p1 = 0, int p2 = 0, int p3 
 
 // Pictures
 
-/// Loads a PNG. Returns -1 when the file is missing (silently) or not a picture the loader accepts (a damaged,
-/// truncated or larger than 8192 x 8192 file, reported once on standard error).
+/// Loads a PNG. Only its size is read here; its pixels are decoded when it is first drawn. Returns -1 when the file
+/// is missing (silently) or cut short, not a PNG, or larger than 8192 x 8192 (reported once on standard error). A
+/// file whose header reads but whose pixels do not decode (damaged data, or a size changed since the load) keeps
+/// its handle and size and draws as a fully transparent picture, reported once when first drawn.
 int dx_load_image(const char* path, int flag = 0);
 /// Cuts a PNG into count cells of cellW x cellH, left to right then top to bottom, nx across and ny down; one handle
 /// per cell into out[0..count). Returns 0, or -1 with every out[i] = -1 on failure.

@@ -3,6 +3,7 @@
 #include "platform/gauss_weights.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
+#include "platform/row_bands.h"
 #include "platform/simd.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -19,10 +20,7 @@ namespace platform {
 namespace {
     // Reused between calls so that the per-frame screen effects allocate nothing once warm.
     std::vector<uint32_t> copied;
-    std::vector<uint32_t> across;
-    std::vector<uint8_t> padded;
-    std::vector<uint16_t> sums;
-    std::vector<const uint8_t*> lines;
+    std::array<std::vector<uint16_t>, kMaxBands> bandSums;
 
     // A filter reads its source row by row while it writes its destination; that is safe in place (the same
     // rectangle), but two different rectangles of one surface are separated by a copy first.
@@ -68,8 +66,10 @@ namespace {
         }
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
-        for (int y = 0; y < height; ++y, in += stride)
-            LookUpColours(in, dst.Row(y), width, table.data());
+        ForEachBand(height, width, [&](int, int begin, int end) {
+            for (int y = begin; y < end; ++y)
+                LookUpColours(in + y * stride, dst.Row(y), width, table.data());
+        });
         SettleAlpha(src, dst, width, height);
     }
 
@@ -202,6 +202,30 @@ namespace {
         ConvolveLanes(taps, out, bytes);
     }
 
+    // What one band of rows of the blur works in. The horizontal pass keeps only the rows the vertical pass still
+    // needs, in a ring of one row per tap that stays in cache. The rows next to the band belong to its neighbours,
+    // which may blur them in place before this band reads them, so their horizontal pass is taken into the halo
+    // first, before any band writes.
+    struct BlurBand {
+        std::vector<uint32_t> ring;
+        std::vector<uint32_t> halo; // radius rows above the band, then radius rows below it
+        std::vector<uint8_t> padded;
+        std::vector<const uint8_t*> lines;
+    };
+    std::array<BlurBand, kMaxBands> blurBands;
+
+    void BlurAcross(const uint32_t* row, int width, BlurBand& band, uint32_t* out)
+    {
+        const int radius = kernel.radius;
+        uint32_t* paddedPixels = reinterpret_cast<uint32_t*>(band.padded.data());
+        std::fill_n(paddedPixels, radius, row[0]);
+        std::memcpy(paddedPixels + radius, row, size_t(width) * 4);
+        std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
+        for (int k = 0; k <= 2 * radius; ++k)
+            band.lines[size_t(k)] = band.padded.data() + 4 * k;
+        Convolve(band.lines.data(), reinterpret_cast<uint8_t*>(out), width * 4);
+    }
+
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
     {
         const int width = std::min(src.width, dst.width);
@@ -218,29 +242,42 @@ namespace {
         }
         SetUpKernel(radius, sigma);
         const int taps = 2 * radius + 1;
-        const int rowBytes = width * 4;
-        // The horizontal pass keeps only the rows the vertical pass still needs, in a ring of one row per tap that
-        // stays in cache. Row y + radius is read before dst row y is written, so in place is safe.
-        across.resize(size_t(width) * size_t(taps));
-        padded.resize(size_t(width + 2 * radius) * 4);
-        lines.resize(size_t(taps));
-        uint32_t* paddedPixels = reinterpret_cast<uint32_t*>(padded.data());
-        auto ringRow = [&](int y) { return across.data() + size_t(y % taps) * size_t(width); };
-        int ready = 0;
-        for (int y = 0; y < height; ++y) {
-            for (; ready <= std::min(y + radius, height - 1); ++ready) {
-                const uint32_t* row = in + ready * stride;
-                std::fill_n(paddedPixels, radius, row[0]);
-                std::memcpy(paddedPixels + radius, row, size_t(rowBytes));
-                std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
-                for (int k = 0; k < taps; ++k)
-                    lines[size_t(k)] = padded.data() + 4 * k;
-                Convolve(lines.data(), reinterpret_cast<uint8_t*>(ringRow(ready)), rowBytes);
-            }
-            for (int k = 0; k < taps; ++k)
-                lines[size_t(k)] = reinterpret_cast<const uint8_t*>(ringRow(std::clamp(y + k - radius, 0, height - 1)));
-            Convolve(lines.data(), reinterpret_cast<uint8_t*>(dst.Row(y)), rowBytes);
+        const size_t rowPixels = size_t(width);
+        for (BlurBand& band : blurBands) {
+            band.ring.resize(rowPixels * size_t(taps));
+            band.halo.resize(rowPixels * size_t(2 * radius));
+            band.padded.resize(size_t(width + 2 * radius) * 4);
+            band.lines.resize(size_t(taps));
         }
+        // Halo row of y for a band of [begin, end): the rows above it first, then those below.
+        auto haloRow = [&](BlurBand& band, int begin, int end, int y) {
+            const int index = y < begin ? y - (begin - radius) : radius + (y - end);
+            return band.halo.data() + size_t(index) * rowPixels;
+        };
+        ForEachBand(height, width, [&](int b, int begin, int end) {
+            BlurBand& band = blurBands[size_t(b)];
+            for (int y = std::max(begin - radius, 0); y < begin; ++y)
+                BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
+            for (int y = end; y < std::min(end + radius, height); ++y)
+                BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
+        });
+        ForEachBand(height, width, [&](int b, int begin, int end) {
+            BlurBand& band = blurBands[size_t(b)];
+            auto across = [&](int y) {
+                return y < begin || y >= end ? haloRow(band, begin, end, y)
+                                             : band.ring.data() + size_t(y % taps) * rowPixels;
+            };
+            // Row y + radius is read before dst row y is written, so in place is safe.
+            int ready = begin;
+            for (int y = begin; y < end; ++y) {
+                for (; ready <= std::min(y + radius, end - 1); ++ready)
+                    BlurAcross(in + ready * stride, width, band, across(ready));
+                for (int k = 0; k < taps; ++k)
+                    band.lines[size_t(k)]
+                        = reinterpret_cast<const uint8_t*>(across(std::clamp(y + k - radius, 0, height - 1)));
+                Convolve(band.lines.data(), reinterpret_cast<uint8_t*>(dst.Row(y)), width * 4);
+            }
+        });
         SettleAlpha(src, dst, width, height);
     }
 
@@ -307,28 +344,34 @@ namespace {
         const int width = std::min(dst.width, src.width / divisor);
         const int height = std::min(dst.height, src.height / divisor);
         const int inBytes = (width * divisor * 4 + 15) / 16 * 16;
-        sums.resize(size_t(inBytes));
+        for (std::vector<uint16_t>& band : bandSums)
+            band.resize(size_t(inBytes));
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
         // Whole blocks may read past the pixels used, but never past the source rectangle's rows.
         const bool wholeBlocks = inBytes <= src.width * 4;
-        for (int y = 0; y < height; ++y) {
-            const uint32_t* first = in + int64_t(y) * divisor * stride;
-            if (!wholeBlocks) {
-                // The picture is narrower than the rounded-up width: sum what there is, byte by byte.
-                std::fill_n(sums.data(), inBytes, uint16_t(0));
-                for (int r = 0; r < divisor; ++r) {
-                    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first + r * stride);
-                    for (int i = 0; i < width * divisor * 4; ++i)
-                        sums[size_t(i)] = uint16_t(sums[size_t(i)] + bytes[i]);
+        // In place, a lower band would overwrite rows an upper band has still to read: one band does it all.
+        const int bandWidth = src.surface == dst.surface ? 0 : width * divisor * divisor;
+        ForEachBand(height, bandWidth, [&](int b, int begin, int end) {
+            uint16_t* sums = bandSums[size_t(b)].data();
+            for (int y = begin; y < end; ++y) {
+                const uint32_t* first = in + int64_t(y) * divisor * stride;
+                if (!wholeBlocks) {
+                    // The picture is narrower than the rounded-up width: sum what there is, byte by byte.
+                    std::fill_n(sums, inBytes, uint16_t(0));
+                    for (int r = 0; r < divisor; ++r) {
+                        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first + r * stride);
+                        for (int i = 0; i < width * divisor * 4; ++i)
+                            sums[i] = uint16_t(sums[i] + bytes[i]);
+                    }
+                } else {
+                    SumRows(first, stride, divisor, inBytes, sums);
                 }
-            } else {
-                SumRows(first, stride, divisor, inBytes, sums.data());
+                for (int pixels = width * divisor; pixels > width; pixels /= 2)
+                    HalvePairs(sums, pixels);
+                RoundSums(sums, width, shift, dst.Row(y));
             }
-            for (int pixels = width * divisor; pixels > width; pixels /= 2)
-                HalvePairs(sums.data(), pixels);
-            RoundSums(sums.data(), width, shift, dst.Row(y));
-        }
+        });
         SettleAlpha(src, dst, width, height);
     }
 } // namespace
@@ -347,9 +390,11 @@ void dx_capture_screen(int left, int top, int right, int bottom, int image, int)
     const int64_t y2 = std::min<int64_t>({ bottom, screen.height, int64_t(top) + dst->height });
     if (x1 >= x2 || y1 >= y2)
         return;
-    for (int64_t y = y1; y < y2; ++y)
-        std::memcpy(
-            dst->Row(int(y - top)) + (x1 - left), screen.pixels.data() + y * screen.width + x1, size_t(x2 - x1) * 4);
+    platform::ForEachBand(int(y2 - y1), int(x2 - x1), [&](int, int begin, int end) {
+        for (int64_t y = y1 + begin; y < y1 + end; ++y)
+            std::memcpy(dst->Row(int(y - top)) + (x1 - left), screen.pixels.data() + y * screen.width + x1,
+                size_t(x2 - x1) * 4);
+    });
 }
 
 void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4, int p5)

@@ -50,6 +50,7 @@ TEST(PictureFit, PicturesThatShowPeopleOrTerrainCarryNoWords)
         case assets::Look::Portrait:
         case assets::Look::Face:
         case assets::Look::FloorTile:
+        case assets::Look::Decoration:
         case assets::Look::Frame: EXPECT_EQ(e.need, assets::Need::Nothing) << e.path; break;
         default: break;
         }
@@ -139,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         PlateCase{ "notice box centred", "img1/Event/Alert.png", Anchor::Centred, 400, 280, 128, 244, 760, 316 },
         PlateCase{
             "town question box", "img1/System/AlertMessageBase0.png", Anchor::TopLeft, 0, 234, 128, 264, 760, 298 },
+        // the money block: its word from x 16 and the old and new amounts (six digits of the medium strip) from
+        // x 108 at y 268 and 314
+        PlateCase{ "victory money block", "img1/Battle/Result05.png", Anchor::TopLeft, 0, 266, 16, 268, 246, 344 },
         PlateCase{ "retry choice rows", "img1/Battle/GameOver04.png", Anchor::TopLeft, 0, 400, 0, 405, 800, 509 },
         kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
@@ -227,22 +231,38 @@ TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)
     }
 }
 
+bool Opaque(const platform::Surface& picture, int x, int y)
+{
+    return (picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] >> 24) > 128;
+}
+
+// The first row of a picture with an opaque pixel: the top of the figure it shows.
+int FigureTop(const platform::Surface& picture)
+{
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (Opaque(picture, x, y))
+                return y;
+    return picture.height;
+}
+
+platform::Surface StandingPicture()
+{
+    platform::Surface picture;
+    std::string error;
+    EXPECT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + CharaPicturePath(1, CharaSize::Large), picture, error))
+        << error;
+    return picture;
+}
+
 // The head of a standing picture: the columns its opaque pixels take in the top fifth of the figure.
 struct Span {
     int left, right;
 };
 Span HeadColumns(const platform::Surface& picture)
 {
-    auto opaque
-        = [&](int x, int y) { return (picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] >> 24) > 128; };
-    int top = 0;
-    while (top < picture.height && [&] {
-        for (int x = 0; x < picture.width; ++x)
-            if (opaque(x, top))
-                return false;
-        return true;
-    }())
-        ++top;
+    auto opaque = [&](int x, int y) { return Opaque(picture, x, y); };
+    const int top = FigureTop(picture);
     Span head{ picture.width, -1 };
     for (int y = top; y < std::min(picture.height, top + (picture.height - top) / 5); ++y)
         for (int x = 0; x < picture.width; ++x)
@@ -257,10 +277,7 @@ Span HeadColumns(const platform::Surface& picture)
 // plainly from 160 (slot - 11) + 100. No two speakers' faces may cover each other.
 TEST(PictureFit, SpeakersInTheConversationSlotsKeepTheirFacesApart)
 {
-    platform::Surface picture;
-    std::string error;
-    ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + CharaPicturePath(1, CharaSize::Large), picture, error))
-        << error;
+    const platform::Surface picture = StandingPicture();
     const Span head = HeadColumns(picture);
     ASSERT_LT(head.left, head.right);
     std::vector<Span> faces;
@@ -277,6 +294,15 @@ TEST(PictureFit, SpeakersInTheConversationSlotsKeepTheirFacesApart)
             EXPECT_TRUE(faces[a].right < faces[b].left || faces[b].right < faces[a].left)
                 << "faces " << a << " and " << b << ": " << faces[a].left << "-" << faces[a].right << " and "
                 << faces[b].left << "-" << faces[b].right;
+}
+
+// The result screen shows the front row's standing pictures at scale 0.32 centred 68 pixels below the screen's top:
+// the figures' heads must stay on the screen.
+TEST(PictureFit, TheResultScreensSmallFiguresKeepTheirHeads)
+{
+    const platform::Surface picture = StandingPicture();
+    ASSERT_GT(picture.height, 0);
+    EXPECT_GE(68 + (FigureTop(picture) - picture.height / 2) * 0.32, 0.0);
 }
 
 } // namespace

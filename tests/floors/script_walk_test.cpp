@@ -36,4 +36,18 @@ TEST(ScriptWalkTest, AJumpIsTakenOnlyWhenEveryConditionHolds)
     }
 }
 
+TEST(ScriptWalkTest, KeptEventsServeEachMarkerItsOwn)
+{
+    // Two temperature switches share a number; each toggles the flag its marker's parameter names.
+    CEventList events;
+    CParty party;
+    events.party = &party;
+    WalkedRows walked(events);
+    events.EventFlag[1319] = 1;
+    WalkScript(walked.Of(1316, 22, 31, 1318), events, party);
+    WalkScript(walked.Of(1316, 38, 48, 1319), events, party);
+    EXPECT_EQ(events.EventFlag[1318], 1);
+    EXPECT_EQ(events.EventFlag[1319], 0);
+}
+
 } // namespace

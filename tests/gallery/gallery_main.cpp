@@ -5,6 +5,8 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "menu/menu.h"
+#include "party/character.h"
+#include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -321,11 +323,94 @@ void CampPages(Gallery& g, const char* prefix)
     g.Road().Step(30);
 }
 
+bool DungeonIdle(Gallery& g)
+{
+    return g.System().SceneCode == CSystem::kSceneDungeon
+        && g.GameState().Dungeon->DungeonState == CDungeon::kStateIdle;
+}
+
+// The warp point of floor 1's entrance.
+constexpr int kFirstFloorPoint = 100;
+
+// Hub → the first floor, shot while its title sequence stands, then on until the party stands idle.
+bool FirstFloorWithIntro(Gallery& g)
+{
+    const CTown& town = *g.GameState().Town;
+    const CDungeon& dungeon = *g.GameState().Dungeon;
+    if (!g.PressUntil(
+            DX_PAD_DOWN, 40, [&] { return town.HubCursor == CTown::kDungeonEntry - 1; }, "the dungeon entry row")
+        || !g.Leg(g.Road().Press(DX_PAD_DECIDE), "the dungeon entry")
+        || !g.StepUntil(
+            100, [&] { return town.TownFacility == CTown::kDungeonEntry && town.EntryState == 1; }, "the warp list")
+        || !g.PressUntil(
+            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor] == kFirstFloorPoint; }, "the first floor")
+        || !g.Leg(g.Road().Press(DX_PAD_DECIDE), "the first warp point")
+        || !g.StepUntil(
+            600,
+            [&] {
+                return g.System().SceneCode == CSystem::kSceneDungeon && dungeon.DungeonState == CDungeon::kStateIntro
+                    && g.System().SceneFrame >= 130;
+            },
+            "the floor's title"))
+        return false;
+    g.Shot("dungeon-intro");
+    return g.StepUntil(
+               300, [&] { return DungeonIdle(g) || g.System().SceneCode == CSystem::kSceneEvent; }, "the floor")
+        && ClearTalks(g)
+        && g.StepUntil(
+            300, [&] { return DungeonIdle(g); }, "idle on the floor");
+}
+
+// The refusal a battle marker gives in hard mode, raised the way a refused marker raises it.
+void HardModeRefusal(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    dungeon.DungeonState = CDungeon::kStateHardModeRefusal;
+    g.System().SceneFrame = 0;
+    g.Road().Step(20);
+    g.Shot("dungeon-hard-mode-refusal");
+    g.PressUntil(
+        DX_PAD_DECIDE, 200, [&] { return DungeonIdle(g); }, "idle after the refusal");
+}
+
+// A won battle after which every front member's TP has run out: each leaves in turn, then the party goes home.
+void TpLossAndPartyLost(Gallery& g)
+{
+    const CDungeon& dungeon = *g.GameState().Dungeon;
+    CParty& party = *g.GameState().Party;
+    if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle before the TP runs out")
+        || !g.PressUntil(
+            DX_PAD_DECIDE, 20000, [&] { return g.System().SceneCode == CSystem::kSceneDungeon; }, "the battle won"))
+        return;
+    for (int slot = 0; slot < kFrontRowSlots; ++slot)
+        if (const int roster = party.FormationSlots[slot];
+            roster > 0 && roster < kRosterSize && party.Characters[roster])
+            party.Characters[roster]->Tp = 0;
+    if (!ClearTalks(g)
+        || !g.StepUntil(
+            600,
+            [&] {
+                return dungeon.DungeonState == CDungeon::kStateTpLoss && dungeon.TpLossStep == 2
+                    && g.System().SceneFrame >= 20;
+            },
+            "the first member leaving"))
+        return;
+    g.Shot("dungeon-tp-loss");
+    if (!g.PressUntil(
+            DX_PAD_DECIDE, 2000, [&] { return dungeon.DungeonState == CDungeon::kStatePartyLost; }, "the party lost"))
+        return;
+    g.Road().Hold(0);
+    g.Road().Step(45);
+    g.Shot("dungeon-party-lost");
+    g.PressUntil(
+        DX_PAD_DECIDE, 600, [&] { return InHub(g); }, "home after the party was lost");
+}
+
 void DungeonAndBattle(Gallery& g)
 {
     CDungeon& dungeon = *g.GameState().Dungeon;
     const CBattle& battle = *g.GameState().Battle;
-    if (!g.Leg(road::EnterFirstFloor(g.Road()), "the first floor"))
+    if (!FirstFloorWithIntro(g))
         return;
     g.Road().Step(30);
     g.Shot("dungeon-view");
@@ -334,6 +419,7 @@ void DungeonAndBattle(Gallery& g)
     g.Shot("dungeon-full-map");
     g.PressUntil(
         DX_PAD_MENU, 60, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }, "the map closed");
+    HardModeRefusal(g);
     CampPages(g, "camp");
     if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle")
         || !g.StepUntil(
@@ -421,8 +507,12 @@ int main(int argc, char** argv)
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
             TitleLoadList(g, "title-load-list");
-            if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load") && g.Leg(road::EnterFirstFloor(g.Road()), "floor"))
-                GameOver(g);
+            if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
+                && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
+                TpLossAndPartyLost(g);
+                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again"))
+                    GameOver(g);
+            }
         }
     }
     if (!g.WriteContactSheet())

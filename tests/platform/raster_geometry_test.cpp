@@ -1,3 +1,4 @@
+#include "platform/row_bands.h"
 #include "platform/texture_map.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
@@ -239,6 +240,39 @@ TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
     for (int x = 0; x < 8; ++x)
         EXPECT_EQ(Pixel(x, 0) & 255, expected[x]) << x;
     dx_delete_image(ramp);
+}
+
+// Full-screen draws split into bands of rows: a plain copy and a weighted blend of a whole screen, and screens of the
+// glow layers' sizes stretched over it with the filter on, against the pixel-by-pixel version with every band count.
+TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
+{
+    Prepare(13);
+    const platform::Surface noise = Screen();
+    const int bandsBefore = platform::BandCount();
+    dx_set_texture_filter(1);
+    const struct {
+        int width, height, mode, param;
+    } draws[] = { { 800, 600, DX_BLEND_NONE, 0 }, { 800, 600, DX_BLEND_ALPHA, 80 }, { 100, 75, DX_BLEND_ADD, 60 },
+        { 200, 150, DX_BLEND_ADD, 255 }, { 400, 300, DX_BLEND_ALPHA, 200 }, { 131, 97, DX_BLEND_SUB, 90 } };
+    for (const auto& draw : draws) {
+        const platform::Surface picture = reference::RandomPicture(rng, draw.width, draw.height, true);
+        const int handle = LoadTestPicture(picture);
+        dx_set_blend_mode(draw.mode, draw.param);
+        platform::Surface expected = noise;
+        const platform::TextureMap map
+            = platform::MapPicture(0, 0, 800.0 / draw.width, 0, 0, 600.0 / draw.height, draw.width, draw.height);
+        reference::DrawMapped(expected, picture, map, false, platform::CurrentDrawState());
+        for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
+            SCOPED_TRACE(testing::Message()
+                << draw.width << " x " << draw.height << " in mode " << draw.mode << ", " << bands << " bands");
+            platform::SetBandCount(bands);
+            Screen() = noise;
+            dx_draw_image_stretched(0, 0, 800, 600, handle, 0);
+            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        }
+        dx_delete_image(handle);
+    }
+    platform::SetBandCount(bandsBefore);
 }
 
 } // namespace

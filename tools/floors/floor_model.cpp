@@ -19,6 +19,8 @@ namespace {
 
 /// A circle's id is its floor's number times a hundred plus its own.
 constexpr int kCircleIdsPerFloor = 100;
+/// The starts `Reached` remembers (2 KiB each) before it forgets them all and starts again.
+constexpr size_t kMaxRemembered = 1 << 14;
 
 std::optional<Cell> WarpDestination(int code)
 {
@@ -75,7 +77,7 @@ FloorModel::FloorModel(const FloorCheckInput& input)
                 links.push_back({ { end->x, end->y }, { end->toX, end->toY } });
         }
     }
-    const auto mark = [](std::bitset<kCells>& cells, Cell c) {
+    const auto mark = [](CellSet& cells, Cell c) {
         if (CDungeon::InMap(c.x, c.y))
             cells.set(At(c));
     };
@@ -170,11 +172,61 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
     return seen;
 }
 
+CellSet FloorModel::Reached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature) const
+{
+    std::vector<Cell> shutKey = shut;
+    std::ranges::sort(shutKey);
+    shutKey.erase(std::unique(shutKey.begin(), shutKey.end()), shutKey.end());
+    std::vector<bool> open;
+    for (const Circle& circle : circles)
+        open.push_back(temperature >= circle.low && temperature <= circle.high);
+    if (remembered >= kMaxRemembered) {
+        reachedFrom.clear();
+        remembered = 0;
+    }
+    std::map<Cell, CellSet>& known = reachedFrom[{ std::move(shutKey), std::move(open) }];
+    std::optional<Grid> shutGrid;
+    CellSet cells;
+    for (const Cell start : from) {
+        // A start already stood on is reached with all it reaches (a hop's start is only stepped onto).
+        if (CDungeon::InMap(start.x, start.y) && cells[At(start)] && !IsHopStart(start))
+            continue;
+        auto found = known.find(start);
+        if (found == known.end()) {
+            if (!shutGrid) {
+                shutGrid.emplace();
+                for (const Cell c : shut)
+                    (*shutGrid)[c.x][c.y] = 1;
+            }
+            const Grid grid = Reach({ start }, *shutGrid, false, temperature);
+            CellSet reached;
+            for (int x = 0; x < CDungeon::kMapSize; ++x) {
+                for (int y = 0; y < CDungeon::kMapSize; ++y) {
+                    if (grid[x][y] != 0)
+                        reached.set(At({ x, y }));
+                }
+            }
+            found = known.emplace(start, reached).first;
+            ++remembered;
+        }
+        cells |= found->second;
+    }
+    return cells;
+}
+
 Grid FloorModel::Shut(const FloorState& state) const
+{
+    Grid shut{};
+    for (const Cell c : ShutCells(state))
+        shut[c.x][c.y] = 1;
+    return shut;
+}
+
+std::vector<Cell> FloorModel::ShutCells(const FloorState& state) const
 {
     // A rock gate that asks for a member opens for the party the flags were played with.
     const CParty& party = state.events.party ? *state.events.party : *nobody;
-    Grid shut{};
+    std::vector<Cell> shut;
     for (const Marker& marker : markers) {
         const PlacementRow& row = *marker.row;
         if (marker.triggerMode != CEvent::kTriggerBlock || !state.events.RowHolds(row))
@@ -185,7 +237,7 @@ Grid FloorModel::Shut(const FloorState& state) const
         else if (row.number >= kFirstStoryEvent)
             blocks = state.events.IsLive(row.number);
         if (blocks)
-            shut[row.x][row.y] = 1;
+            shut.push_back({ row.x, row.y });
     }
     return shut;
 }
@@ -210,11 +262,6 @@ std::vector<Cell> FloorModel::Exits() const
             cells.push_back({ marker.row->x, marker.row->y });
     }
     return cells;
-}
-
-bool FloorModel::IsHopStart(Cell c) const
-{
-    return CDungeon::InMap(c.x, c.y) && hopStarts[At(c)];
 }
 
 bool FloorModel::PlacedHere(int x, int y, int code) const

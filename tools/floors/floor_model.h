@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <compare>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +27,8 @@ struct Cell {
 std::string Name(Cell c);
 
 using Grid = CDungeon::Layer;
+/// One bit a cell, at x times the map's size plus y.
+using CellSet = std::bitset<size_t(CDungeon::kMapSize) * CDungeon::kMapSize>;
 
 /// Map object numbers.
 namespace map_object {
@@ -78,13 +81,20 @@ public:
     /// reached.
     Grid Reach(
         const std::vector<Cell>& from, const Grid& shut, bool backward = false, int temperature = kNoTemperature) const;
+    /// The cells reached forward from `from` as `Reach` finds them, however they were reached. Remembered for each
+    /// start by the cells shut and the circles `temperature` opens: a walk over many switch states asks the same
+    /// again and again.
+    CellSet Reached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature) const;
     /// The blocking cells of a state: live story blockers and the rock gates that do not open, of the rows placed.
     Grid Shut(const FloorState& state) const;
+    /// The same cells as a list, in the order of the rows.
+    std::vector<Cell> ShutCells(const FloorState& state) const;
     /// Stairs arrivals, town warps and drop landings.
     std::vector<Cell> Entries() const;
     /// Stairs, waypoints and floor drops.
     std::vector<Cell> Exits() const;
-    bool IsHopStart(Cell c) const;
+    bool IsHopStart(Cell c) const { return CDungeon::InMap(c.x, c.y) && hopStarts[At(c)]; }
+    static size_t At(Cell c) { return size_t(c.x) * CDungeon::kMapSize + size_t(c.y); }
 
     const FloorCheckInput& input;
     const Grid& walkable;
@@ -108,15 +118,17 @@ public:
 
 private:
     bool PlacedHere(int x, int y, int code) const;
-    static constexpr size_t kCells = size_t(CDungeon::kMapSize) * CDungeon::kMapSize;
-    static size_t At(Cell c) { return size_t(c.x) * CDungeon::kMapSize + size_t(c.y); }
 
     /// Read by the rock gates that ask for a member when the flags come without a party.
     std::shared_ptr<const CParty> nobody;
     /// The cells where a party moves besides walking (a hop, a passage or a circle starts or ends there), and the
     /// cells of the hops' starts: the walk looks these up on every step.
-    std::bitset<kCells> moves;
-    std::bitset<kCells> hopStarts;
+    CellSet moves;
+    CellSet hopStarts;
+    /// What `Reached` found: by the cells shut (sorted) and the circles open, then by the start. The walks are not
+    /// shared between threads.
+    mutable std::map<std::pair<std::vector<Cell>, std::vector<bool>>, std::map<Cell, CellSet>> reachedFrom;
+    mutable size_t remembered = 0;
 };
 
 /// The four neighbours of a cell, north first, clockwise.

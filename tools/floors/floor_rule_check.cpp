@@ -63,18 +63,25 @@ std::vector<Cell> Resolve(const FloorModel& model, const RuleTarget& target)
     return cells;
 }
 
-/// The reached cells and the blocking cells they face: the party stands before those and can start them.
-void AddFaced(const FloorModel& model, const Grid& reached, const Grid& shut, MechanismState& state)
+/// The reached cells and the blocking cells they face: the party stands before those and can start them. The cells
+/// on the map's border are left out.
+void AddFaced(const FloorModel& model, const CellSet& reached, const std::vector<Cell>& shut, MechanismState& state)
 {
-    for (int x = 1; x + 1 < CDungeon::kMapSize; ++x) {
-        for (int y = 1; y + 1 < CDungeon::kMapSize; ++y) {
-            bool seen = reached[x][y] != 0;
-            if (shut[x][y] && model.Walkable({ x, y })) {
-                for (const Cell d : kSteps)
-                    seen = seen || reached[x + d.x][y + d.y];
-            }
-            if (seen)
-                state.seen.set(x * CDungeon::kMapSize + y);
+    static const CellSet inside = [] {
+        CellSet cells;
+        for (int x = 1; x + 1 < CDungeon::kMapSize; ++x) {
+            for (int y = 1; y + 1 < CDungeon::kMapSize; ++y)
+                cells.set(FloorModel::At({ x, y }));
+        }
+        return cells;
+    }();
+    *state.seen |= reached & inside;
+    for (const Cell c : shut) {
+        if (!inside[FloorModel::At(c)] || !model.Walkable(c))
+            continue;
+        for (const Cell d : kSteps) {
+            if (reached[FloorModel::At({ c.x + d.x, c.y + d.y })])
+                state.seen->set(FloorModel::At(c));
         }
     }
 }
@@ -116,22 +123,21 @@ public:
         for (const auto& [flag, value] : changes)
             events.EventFlag[flag] = first[flag];
     }
-    /// The flags as they differ from the first ones now.
-    FlagChanges Differences() const
+    /// The flags as they differ from the first ones after a walk from the state of `changes` that wrote no flag but
+    /// those of `written`.
+    FlagChanges Differences(const FlagChanges& changes, const std::vector<int>& written) const
     {
-        // Most blocks are untouched; comparing them whole is what keeps this quick.
-        constexpr int kBlock = 64;
-        FlagChanges changes;
-        for (int start = 0; start < CEventList::kFlagCount; start += kBlock) {
-            const int end = std::min(start + kBlock, CEventList::kFlagCount);
-            if (std::equal(first.begin() + start, first.begin() + end, events.EventFlag.begin() + start))
-                continue;
-            for (int n = start; n < end; ++n) {
-                if (events.EventFlag[n] != first[n])
-                    changes.push_back({ n, events.EventFlag[n] });
-            }
+        std::vector<int> touched = written;
+        for (const auto& [flag, value] : changes)
+            touched.push_back(flag);
+        std::ranges::sort(touched);
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        FlagChanges differences;
+        for (const int flag : touched) {
+            if (flag >= 0 && flag < CEventList::kFlagCount && events.EventFlag[flag] != first[flag])
+                differences.push_back({ flag, events.EventFlag[flag] });
         }
-        return changes;
+        return differences;
     }
 
 private:
@@ -145,6 +151,9 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
     const std::vector<Cell>& entries, const std::set<int>& openRocks, bool useMechanisms, bool& cutShort)
 {
     const std::vector<const Marker*> mechanisms = useMechanisms ? Mechanisms(model) : std::vector<const Marker*>{};
+    std::vector<std::vector<int>> written;
+    for (const Marker* mechanism : mechanisms)
+        written.push_back(FlagsWritten(mechanism->rows));
     FlagStates flags(events);
     std::vector<Cell> warps;
     for (const FloorAnchor& anchor : model.input.anchors) {
@@ -176,29 +185,29 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         from.insert(from.end(), entries.begin(), entries.end());
         from.insert(from.end(), warpsReached.begin(), warpsReached.end());
         flags.Enter(states[at].changes);
-        const Grid shut = model.Shut({ events, openRocks });
-        const Grid reached = model.Reach(from, shut, false, FloorTemperatureOf(model.input.floor, events));
+        const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
+        const CellSet reached = model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events));
         AddFaced(model, reached, shut, states[at]);
         bool newWarp = false;
         for (const Cell warp : warps) {
-            if (reached[warp.x][warp.y])
+            if (reached[FloorModel::At(warp)])
                 newWarp |= warpsReached.insert(warp).second;
         }
         for (int other = 0; newWarp && other < int(states.size()); ++other) {
             if (other != at)
                 enqueue(other);
         }
-        for (const Marker* mechanism : mechanisms) {
-            const PlacementRow& row = *mechanism->row;
+        for (size_t m = 0; m < mechanisms.size(); ++m) {
+            const PlacementRow& row = *mechanisms[m]->row;
             if (!events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
-            WalkScript(mechanism->rows, events, party);
-            FlagChanges after = flags.Differences();
+            WalkScript(mechanisms[m]->rows, events, party);
+            FlagChanges after = flags.Differences(states[at].changes, written[m]);
             flags.Leave(after);
             flags.Enter(states[at].changes);
             for (const Cell d : kSteps) {
                 const Cell stand{ row.x + d.x, row.y + d.y };
-                if (!model.Walkable(stand) || !reached[stand.x][stand.y])
+                if (!model.Walkable(stand) || !reached[FloorModel::At(stand)])
                     continue;
                 auto [found, added] = index.try_emplace(after, int(states.size()));
                 if (added) {

@@ -4,7 +4,7 @@
 
 #include "floors/floor_model.h"
 
-#include <bitset>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,8 +28,9 @@ struct MechanismState {
     Cell usedAt{};
     Cell stand{};
     /// The cells reached in this state, and the blocking cells the party can stand before.
-    std::bitset<CDungeon::kMapSize * CDungeon::kMapSize> seen;
-    bool Seen(Cell c) const { return seen[c.x * CDungeon::kMapSize + c.y]; }
+    /// Held apart, so that the states of a walk move, not copy, as their list grows.
+    std::unique_ptr<CellSet> seen = std::make_unique<CellSet>();
+    bool Seen(Cell c) const { return (*seen)[FloorModel::At(c)]; }
 };
 
 /// What the party can reach on a floor from `entries` with the flags of `events` (left as they were), the rock

@@ -117,6 +117,35 @@ int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const C
     return battles;
 }
 
+std::vector<int> FlagsWritten(const EventRows& rows)
+{
+    std::vector<int> flags;
+    const auto note = [&](std::span<const Store> stores) {
+        for (const Store& store : stores) {
+            if (store.kind == StoreKind::Flag || store.kind == StoreKind::ToggleFlag)
+                flags.push_back(store.id == kOwnParam ? rows.param : store.id);
+        }
+    };
+    for (const StepStore& stores : rows.stepStores)
+        note(stores.stores);
+    if (!rows.script)
+        return flags;
+    const EventScript& script = *rows.script;
+    for (const Ending& ending : script.endings) {
+        note(ending.firstFrameStores);
+        note(ending.stores);
+    }
+    for (const AfterBattleRow& after : script.afterBattles)
+        note(after.endStores);
+    for (const OverlayRow& overlay : script.overlays)
+        note(overlay.stores);
+    if (script.stage == EventStage::Town) {
+        flags.push_back(rows.number);
+        flags.insert(flags.end(), script.armed.begin(), script.armed.end());
+    }
+    return flags;
+}
+
 EventRows RowsOf(int number, int x, int y, int param, CEventList* walked)
 {
     std::optional<CEventList> own;

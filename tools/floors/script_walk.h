@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 class CEvent;
 class CEventList;
@@ -34,6 +35,10 @@ using ConditionJudge = std::function<bool(const Condition&, const CEventList&, c
 /// stores (with `kOwnParam` read as its parameter) and, for a town talk, its closing. Returns the battles it hands
 /// over.
 int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const ConditionJudge& judge = Holds);
+
+/// Every flag a walk of the rows can write (with `kOwnParam` read as its parameter), in no order: a walk changes no
+/// other.
+std::vector<int> FlagsWritten(const EventRows& rows);
 
 /// The rows of the event the game builds for a marker; no script for an event played by code of its own or a
 /// number without a class. With `walked`, the event is kept, made on those flags, so that a walk follows the

@@ -1,0 +1,72 @@
+// The walk of a floor's states keeps what it reached from each start for the next walk of the same floor: a walk in
+// other flags must still find its own way.
+#include "dungeon/event_list.h"
+#include "dungeon/floor_layout.h"
+#include "floors/floor_rule_check.h"
+#include "party/party.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(MechanismWalkTest, ASecondWalkInOtherFlagsFindsItsOwnWay)
+{
+    // Floor 13's circle pair (50, 69) <> (50, 67) works from 70.0 to 80.0 degrees; the floor stands at 50.0, and at
+    // 74.0 while flag 1327 is on. The circle alone joins the south room to the north one, whose corridor north
+    // leads through gate 323, shut while its flag is 1.
+    constexpr int kFloor = 13;
+    FloorLayout layout;
+    std::string error;
+    ASSERT_TRUE(ParseFloorLayout("origin 48 64\n"
+                                 "..#\n"
+                                 "..#\n"
+                                 "#####\n"
+                                 "..#\n"
+                                 ".....\n"
+                                 "..#\n"
+                                 "#####\n",
+        "fixture", layout, error))
+        << error;
+    const PlacementRow rows[] = { { kFloor, 323, 50, 65, 0, kAlways, 0 } };
+    const FloorAnchor arrival[] = { { kFloor, 48, 70, kStairsArrival } };
+    const FloorCheckInput input{ kFloor, layout, rows, arrival };
+    const FloorModel model(input);
+    constexpr Cell kNorthRoom{ 48, 66 };
+    constexpr Cell kBeyondGate{ 50, 64 };
+    using Flags = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        Flags first;
+        Flags second;
+        bool northRoom;
+        bool beyondGate;
+    };
+    const Case cases[] = {
+        { "the circle wakes", { { 1327, 0 } }, { { 1327, 1 } }, true, true },
+        { "the circle sleeps", { { 1327, 1 } }, { { 1327, 0 } }, false, false },
+        { "the gate shuts", { { 1327, 1 }, { 323, 0 } }, { { 1327, 1 }, { 323, 1 } }, true, false },
+        { "the gate opens", { { 1327, 1 }, { 323, 1 } }, { { 1327, 1 }, { 323, 0 } }, true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto walk = [&](const Flags& flags) {
+            CEventList events;
+            CParty party;
+            events.party = &party;
+            for (const auto& [flag, value] : flags)
+                events.EventFlag[flag] = value;
+            bool cutShort = false;
+            return WalkMechanisms(model, events, party, model.Entries(), {}, false, cutShort);
+        };
+        walk(c.first);
+        const std::vector<MechanismState> states = walk(c.second);
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(states[0].Seen(kNorthRoom), c.northRoom);
+        EXPECT_EQ(states[0].Seen(kBeyondGate), c.beyondGate);
+    }
+}
+
+} // namespace

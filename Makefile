@@ -6,8 +6,9 @@
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
 #             in FUZZ_JOBS processes
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
-# make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on (add
-#             SOAK_BUILD=build-asan after `make test-asan` to run it under the sanitizers)
+# make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on, and as many
+#             again shared by the four groups of floors, each from a saved game (add SOAK_BUILD=build-asan after
+#             `make test-asan` to run it under the sanitizers)
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=

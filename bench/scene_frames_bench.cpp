@@ -1,19 +1,23 @@
 // Frame times of the game as a player meets it: the main road played headless on the generated game folder (the
-// title, a new game, the town, floor 1 with a random battle won by plain attacks and their animations, the stairs
-// to floor 2, the escape home with its talks, a save, the title and a load), every frame drawn as the real loop
-// draws it. Each frame's CPU time on this thread is filed under the scene it ran in (events split into the town's
-// talks and the floors' events, battles with the frames that play actions apart); the table gives the median and
-// the 99th percentile, once with the screen effects on and once off. Then the handles the game holds at the road's
-// stops.
+// title, a new game, the town with each facility and each camp page it opens, floor 1 with a random battle won by
+// plain attacks and their animations, the stairs to floor 2, the escape home with its talks, a save, the title and a
+// load), every frame drawn as the real loop draws it. Each frame's CPU time on this thread is filed under the scene
+// it ran in (the town by facility, the camp menu by page, events split into the town's talks and the floors'
+// events, battles with the frames that play actions apart); the table gives the median and the 99th percentile,
+// once with the screen effects on and once off. Then the handles the game holds at the road's stops.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/event.h"
+#include "menu/menu.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "platform/row_bands.h"
 #include "support/main_road.h"
 #include "support/replay.h"
+#include "support/town_tour.h"
 #include "system/system.h"
+#include "town/town.h"
 
 #include <algorithm>
 #include <array>
@@ -24,25 +28,45 @@
 namespace {
 
 constexpr uint32_t kSeed = 20261213;
-// The rows of the table: a frame's scene, with two finer rows.
-enum Row { kTitle, kTown, kDungeon, kBattle, kBattleActions, kTownTalk, kFloorEvent, kCampMenu, kRows };
-constexpr const char* kRowNames[kRows] = { "title", "town", "dungeon", "battle (all frames)", "battle, actions playing",
-    "event: town talk", "event on a floor", "camp menu" };
+// The rows of the table: a frame's scene, the town by facility, the camp menu by page, with finer rows for battles
+// and events.
+enum Row {
+    kTitle,
+    kHub,
+    kFirstFacility,
+    kDungeon = kFirstFacility + CTown::kSaveLoad,
+    kBattle,
+    kBattleActions,
+    kTownTalk,
+    kFloorEvent,
+    kFirstCampPage,
+    kRows = kFirstCampPage + CMenu::kPageOptions + 1
+};
+constexpr const char* kRowNames[kRows] = { "title", "town: hub", "town: level-up", "town: status-up", "town: party",
+    "town: shop", "town: records", "town: dungeon entry", "town: save and load", "dungeon", "battle (all frames)",
+    "battle, actions playing", "event: town talk", "event on a floor", "camp menu", "camp menu: status",
+    "camp menu: equipment", "camp menu: items", "camp menu: escape", "camp menu: formation", "camp menu: skills",
+    "camp menu: rest", "camp menu: options" };
 // The town's conversations are numbered from 30 up to the floors' story events at 100.
 constexpr int kFirstTownTalk = 30;
 constexpr int kFirstStoryEvent = 100;
+// Frames spent looking at each facility's menu and each camp page.
+constexpr int kLookFrames = 120;
 
 // What the game is doing as a frame starts, enough to file the frame's time under its rows.
 struct FrameStart {
     int scene = CSystem::kSceneTitle;
     int battleState = 0;
     int event = 0;
+    int facility = 0;
+    int page = 0;
 };
 
 FrameStart Look(Game& game)
 {
     const CEvent* event = game.EventList->RunningEvent.get();
-    return { game.System->SceneCode, game.Battle->state, event ? event->EventNumber : 0 };
+    return { game.System->SceneCode, game.Battle->state, event ? event->EventNumber : 0, game.Town->TownFacility,
+        game.Menu->MenuPage };
 }
 
 struct Stop {
@@ -55,6 +79,20 @@ std::array<int, 4> LiveHandles()
     using platform::HandleKind;
     return { platform::LiveHandles(HandleKind::Picture), platform::LiveHandles(HandleKind::Screen),
         platform::LiveHandles(HandleKind::Font), platform::LiveHandles(HandleKind::Sound) };
+}
+
+// Each facility with a menu of its own and each camp page the town opens, looked at for a moment.
+bool TourTown(Replay& r)
+{
+    for (const int row : road::kTouredFacilityRows) {
+        if (!road::VisitFacility(r, row) || !r.Step(kLookFrames) || !road::CancelToHub(r))
+            return false;
+    }
+    for (const int entry : road::kTownCampEntries) {
+        if (!road::OpenCampPage(r, entry) || !r.Step(kLookFrames) || !road::CancelToHub(r))
+            return false;
+    }
+    return true;
 }
 
 // The road of the main road test, with the live handles taken at each stop, less `before` (the handles that were
@@ -71,8 +109,9 @@ bool PlayRoad(Replay& r, bool effectsOff, const std::array<int, 4>& before, std:
     const CBattle& battle = *r.harness().game().Battle;
     constexpr road::OptionPress kEffectsOff[] = { { 2, DX_PAD_RIGHT, 1 } };
     return (effectsOff ? road::ChangeTitleOptions(r, kEffectsOff) : road::ReachTitleMenu(r)) && stop("title menu")
-        && road::StartNewGame(r) && road::ReachHubMenu(r) && stop("hub idle after entry") && road::EnterFirstFloor(r)
-        && stop("floor 1 idle") && road::StartRandomBattle(r)
+        && road::StartNewGame(r) && road::ReachHubMenu(r) && stop("hub idle after entry") && TourTown(r)
+        && stop("hub after the facilities and the camp pages") && road::EnterFirstFloor(r) && stop("floor 1 idle")
+        && road::StartRandomBattle(r)
         && r.StepUntil(
             600, [&] { return battle.state == CBattle::kStateCommand; }, "the first command")
         && stop("battle, first command") && road::WinBattle(r) && stop("floor 1 after the battle")
@@ -107,7 +146,9 @@ bool RunRoad(bool effectsOff)
         const auto file = [&](Row row) { times[row].push_back(nanoseconds); };
         switch (start.scene) {
         case CSystem::kSceneTitle: file(kTitle); break;
-        case CSystem::kSceneTown: file(kTown); break;
+        case CSystem::kSceneTown:
+            file(start.facility == CTown::kHub ? kHub : Row(kFirstFacility + start.facility - 1));
+            break;
         case CSystem::kSceneDungeon: file(kDungeon); break;
         case CSystem::kSceneBattle:
             file(kBattle);
@@ -117,7 +158,7 @@ bool RunRoad(bool effectsOff)
         case CSystem::kSceneEvent:
             file(start.event >= kFirstTownTalk && start.event < kFirstStoryEvent ? kTownTalk : kFloorEvent);
             break;
-        case CSystem::kSceneMenu: file(kCampMenu); break;
+        case CSystem::kSceneMenu: file(Row(kFirstCampPage + start.page)); break;
         default: break;
         }
         start = Look(game);
@@ -151,6 +192,8 @@ bool RunRoad(bool effectsOff)
 
 int main()
 {
+    // The frames are timed on this thread, so the full-screen steps are kept on it too.
+    platform::SetBandCount(1);
     std::printf("Frame CPU time on one core (this thread), per scene the frame ran in\n");
     return RunRoad(false) && RunRoad(true) ? 0 : 1;
 }

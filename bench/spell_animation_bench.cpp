@@ -8,6 +8,7 @@
 #include "generated_game_bench.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "platform/row_bands.h"
 #include "spells/spell.h"
 #include "system/system.h"
 
@@ -28,6 +29,8 @@ double ThreadSeconds()
 
 void PlayAnimation(benchmark::State& state)
 {
+    // The frames are timed on this thread, so the full-screen steps are kept on it too.
+    platform::SetBandCount(1);
     const int number = int(state.range(0));
     EffectScreens screens;
     if (!StartHeadlessOnGeneratedGame(state, screens))

@@ -10,6 +10,7 @@
 #include "title/title.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,54 @@ void BM_StartToFirstTitleFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartToFirstTitleFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same in a real window (run it on a display, such as Xvfb's): SDL's start, the window and its renderer, the
+// game built and its first frame presented. The counters split the time: the window and renderer up, the managers
+// built, and the first frame (the title's pictures decoded, drawn and presented).
+void BM_StartToFirstTitleFrameInWindow(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display: run it on one, such as Xvfb's");
+        return;
+    }
+    GeneratedBenchFolder();
+    platform::SelectBackend(platform::Backend::Sdl);
+    platform::SetGameFolder(GeneratedBenchFolder().string());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration window{}, built{}, frame{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        EffectScreens screens;
+        if (!StartPlatform(screens)) {
+            state.SkipWithError("no window: run it on a display");
+            return;
+        }
+        const Clock::time_point opened = Clock::now();
+        {
+            Game game(screens);
+            const Clock::time_point made = Clock::now();
+            game.Frame();
+            const Clock::time_point shown = Clock::now();
+            window += opened - start;
+            built += made - opened;
+            frame += shown - made;
+        }
+        dx_end();
+    }
+    auto milliseconds = [&](Clock::duration total) {
+        return benchmark::Counter(
+            std::chrono::duration<double, std::milli>(total).count() / double(state.iterations()));
+    };
+    state.counters["window_ms"] = milliseconds(window);
+    state.counters["built_ms"] = milliseconds(built);
+    state.counters["frame_ms"] = milliseconds(frame);
+}
+BENCHMARK(BM_StartToFirstTitleFrameInWindow)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

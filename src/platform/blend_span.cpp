@@ -1,5 +1,6 @@
 #include "platform/blend_span.h"
 
+#include "platform/colour_lookup.h"
 #include "platform/dx.h"
 #include "platform/simd.h"
 
@@ -138,6 +139,13 @@ namespace {
         }
     }
 
+    // An additive draw without source alpha or brightness adds the same share of every source byte: one table
+    // lookup a byte, where the processor looks bytes up in vectors.
+    void AddScaledSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    {
+        AddLookedUpColours(src, dst, count, params.scaled.data());
+    }
+
     template <int Mode>
     constexpr BlendSpanFn kModeSpans[2][2] = {
         { BlendSpan<Mode, false, false>, BlendSpan<Mode, false, true> },
@@ -157,7 +165,16 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     const int b = bright ? 1 : 0;
     switch (state.blendMode) {
     case DX_BLEND_ALPHA: blender.fn = kModeSpans<DX_BLEND_ALPHA>[a][b]; break;
-    case DX_BLEND_ADD: blender.fn = kModeSpans<DX_BLEND_ADD>[a][b]; break;
+    case DX_BLEND_ADD:
+        blender.fn = kModeSpans<DX_BLEND_ADD>[a][b];
+        if (a == 0 && b == 0 && HasVectorLookUp()) {
+            for (int s = 0; s < 256; ++s) {
+                const int x = s * state.blendParam + 128;
+                blender.params.scaled[size_t(s)] = uint8_t((x + (x >> 8)) >> 8);
+            }
+            blender.fn = AddScaledSpan;
+        }
+        break;
     case DX_BLEND_SUB: blender.fn = kModeSpans<DX_BLEND_SUB>[a][b]; break;
     case DX_BLEND_MUL: blender.fn = kModeSpans<DX_BLEND_MUL>[a][b]; break;
     default: return { kModeSpans<DX_BLEND_NONE>[a][b], blender.params };

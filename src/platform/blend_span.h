@@ -14,6 +14,7 @@
 
 #include "platform/raster_contract.h"
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -21,6 +22,8 @@ namespace platform {
 struct BlendParams {
     uint16_t param = 255;
     uint16_t brightB = 255, brightG = 255, brightR = 255;
+    /// [s param] for every byte s, for the blends that add a fixed share of the source.
+    std::array<uint8_t, 256> scaled;
 };
 
 using BlendSpanFn

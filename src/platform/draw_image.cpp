@@ -271,18 +271,25 @@ namespace {
     };
     std::array<StretchBand, kMaxBands> stretchBands;
 
-    RASTER_LOOP void BlendSourceRow(const uint32_t* row, int groups, uint32_t* out)
+    // The texels are gathered into vectors directly: written to memory one by one and read back as a vector, they
+    // would stall every group on store forwarding.
+    RASTER_LOOP void BlendSourceRow(const uint32_t* __restrict row, int groups, uint32_t* __restrict out)
     {
+        using U32x4 = uint32_t __attribute__((vector_size(16)));
+        const uint32_t* __restrict x0 = columns.x0.data();
+        const uint32_t* __restrict x1 = columns.x1.data();
+        const uint16_t* __restrict weight0 = columns.weight0.data();
+        const uint16_t* __restrict weight1 = columns.weight1.data();
         for (int g = 0; g < groups; ++g) {
             const size_t i = size_t(g) * 4;
-            const uint32_t left[4]
-                = { row[columns.x0[i]], row[columns.x0[i + 1]], row[columns.x0[i + 2]], row[columns.x0[i + 3]] };
-            const uint32_t right[4]
-                = { row[columns.x1[i]], row[columns.x1[i + 1]], row[columns.x1[i + 2]], row[columns.x1[i + 3]] };
+            const U32x4 left = { row[x0[i]], row[x0[i + 1]], row[x0[i + 2]], row[x0[i + 3]] };
+            const U32x4 right = { row[x1[i]], row[x1[i + 1]], row[x1[i + 2]], row[x1[i + 3]] };
             U16x16 w0, w1;
-            std::memcpy(&w0, columns.weight0.data() + i * 4, sizeof w0);
-            std::memcpy(&w1, columns.weight1.data() + i * 4, sizeof w1);
-            Store4(out + i, (Load4(left) * w0 + Load4(right) * w1 + 128) >> 8);
+            std::memcpy(&w0, weight0 + i * 4, sizeof w0);
+            std::memcpy(&w1, weight1 + i * 4, sizeof w1);
+            const U16x16 l = __builtin_convertvector(U8x16(left), U16x16);
+            const U16x16 r = __builtin_convertvector(U8x16(right), U16x16);
+            Store4(out + i, (l * w0 + r * w1 + 128) >> 8);
         }
     }
 

@@ -22,10 +22,11 @@ namespace {
         return int(std::thread::hardware_concurrency());
     }
 
-    // Jobs of one frame follow each other within microseconds, so a waiting thread spins a little before it sleeps.
+    // Jobs of one frame follow each other within microseconds, so a waiting thread spins a little before it sleeps;
+    // only a little, as on a busy machine spinning takes the time the other band's thread needs.
     template <class T> T AwaitChange(const std::atomic<T>& value, T old)
     {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 200; ++i) {
             const T now = value.load(std::memory_order_acquire);
             if (now != old)
                 return now;

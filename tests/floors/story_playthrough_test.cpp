@@ -1,6 +1,8 @@
-// The story played through the real game along the solver's route over the committed floors, headless: from a new
-// game through the first three floors, and from the first arrival on floor 4 through the middle floors. Every
-// step's flags are checked as it is played; the end states below are what the story of those floors leaves.
+// The story played through the real game along the solver's route over the committed floors, headless, in stages:
+// the first from a new game, each later one from the save the stage before it wrote by playing. A stage ends on the
+// first waypoint of the floor the next one starts on, goes back to the town and saves there, as a player would.
+// Every step's flags are checked as it is played; the end states below are what the story of each stage leaves.
+// CTest runs the stages in order (their fixtures chain them), so a failure names the stage it belongs to.
 #include "dungeon/event_list.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
@@ -10,16 +12,45 @@
 #include "tables/equip_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <span>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kLastFloor = 21;
-constexpr int kMiddleGroup = 4;
-constexpr int kLastMiddleFloor = 7;
+constexpr int kSaveSlot = 1;
+
+/// A stage plays the route from the first waypoint of floor `from` (a new game for 0) through the first waypoint
+/// of floor `to`; its own seed makes a failure repeat.
+struct Stage {
+    const char* name;
+    int from;
+    int to;
+    std::uint32_t seed;
+};
+
+constexpr Stage kFloors1To3 = { "floors-1-3", 0, 4, 20261214 };
+constexpr Stage kFloors4To7 = { "floors-4-7", 4, 8, 20261215 };
+constexpr Stage kFloor8 = { "floor-8", 8, 9, 20261216 };
+
+/// Where the save a stage ends with is kept for the stage after it: the save folder of the slot, as the game wrote
+/// it.
+fs::path StageSave(int floor)
+{
+    return fs::path(VORLAINE_STORY_SAVES) / ("floor-" + std::to_string(floor));
+}
+
+fs::path SlotFolderIn(const GameHarness& harness)
+{
+    return fs::path(harness.folder()) / "save" / ("save" + std::to_string(kSaveSlot));
+}
 
 class StoryPlaythroughTest : public testing::Test {
 protected:
@@ -30,88 +61,110 @@ protected:
         ASSERT_TRUE(error.empty()) << error;
     }
 
-    /// The route's steps from the first arrival on `from` (the start for 1) up to the first arrival on `to`.
-    std::vector<StoryStep> Leg(int from, int to) const
+    /// The step that lights the first waypoint on `floor`, where a stage ends and the next one starts.
+    std::vector<StoryStep>::const_iterator FirstWaypoint(int floor) const
     {
-        const auto arrival = [&](int group) {
-            return std::ranges::find_if(route.steps, [&](const StoryStep& step) {
-                return step.kind == StoryStep::Kind::FirstArrival && step.floor == group;
-            });
-        };
-        return { from == 1 ? route.steps.begin() : arrival(from), arrival(to) };
+        return std::ranges::find_if(route.steps,
+            [&](const StoryStep& step) { return step.kind == StoryStep::Kind::Waypoint && step.floor == floor; });
     }
 
-    /// Plays the steps on floors up to `deepest` and reports the grants the route needed; the flags the steps on
-    /// deeper floors wrote are set directly, in the route's order.
-    void Drive(Replay& replay, const std::vector<StoryStep>& steps, int deepest)
+    void Play(const Stage& stage)
     {
-        std::vector<std::string> granted;
-        bool played = true;
-        for (const StoryStep& step : steps) {
-            if (step.floor > deepest) {
-                for (const auto& [flag, value] : step.writes)
-                    replay.harness().game().EventList->EventFlag[flag] = value;
-                continue;
-            }
-            played = route::Drive(replay, std::span(&step, 1), granted);
-            if (!played)
-                break;
+        const auto start = stage.from == 0 ? route.steps.begin() : FirstWaypoint(stage.from);
+        const auto end = FirstWaypoint(stage.to);
+        ASSERT_NE(start, route.steps.end()) << "no waypoint on floor " << stage.from << " in the route";
+        ASSERT_NE(end, route.steps.end()) << "no waypoint on floor " << stage.to << " in the route";
+
+        harness = std::make_unique<GameHarness>(HarnessData::Generated, stage.seed);
+        replay = std::make_unique<Replay>(*harness, std::string("playthrough-") + stage.name);
+        if (stage.from == 0) {
+            ASSERT_TRUE(road::StartNewGame(*replay)) << replay->Failure();
+            ASSERT_TRUE(road::ReachHubMenu(*replay)) << replay->Failure();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Load(stage.from));
+            // The waypoint the save was made on is lit in the loaded game, or the save did not keep the story.
+            for (const auto& [flag, value] : start->writes)
+                ASSERT_EQ(replay->Events().EventFlag[flag], value) << "flag " << flag << " after the load";
         }
+
+        std::vector<std::string> granted;
+        const bool played = route::Drive(*replay, { stage.from == 0 ? start : start + 1, end + 1 }, granted);
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
-        ASSERT_TRUE(played) << replay.Failure();
+        ASSERT_TRUE(played) << replay->Failure();
+        ASSERT_NO_FATAL_FAILURE(Save(stage.to));
     }
 
+    CEventList& Events() { return replay->Events(); }
+    CParty& Party() { return *harness->game().Party; }
+
     StoryRoute route;
+    std::unique_ptr<GameHarness> harness;
+    std::unique_ptr<Replay> replay;
+
+private:
+    void Load(int floor)
+    {
+        const fs::path save = StageSave(floor);
+        ASSERT_TRUE(fs::is_directory(save))
+            << "no save at " << save << ": the stage that ends on floor " << floor << " has not run";
+        fs::create_directories(SlotFolderIn(*harness).parent_path());
+        fs::copy(save, SlotFolderIn(*harness), fs::copy_options::recursive);
+        ASSERT_TRUE(road::LoadFromTitle(*replay, kSaveSlot)) << replay->Failure();
+    }
+
+    void Save(int floor)
+    {
+        ASSERT_TRUE(road::EscapeToTown(*replay)) << replay->Failure();
+        ASSERT_TRUE(road::SaveToSlot(*replay, kSaveSlot)) << replay->Failure();
+        const fs::path save = StageSave(floor);
+        fs::remove_all(save);
+        fs::create_directories(save.parent_path());
+        fs::copy(SlotFolderIn(*harness), save, fs::copy_options::recursive);
+    }
 };
 
-TEST_F(StoryPlaythroughTest, TheFirstThreeFloorsPlayFromANewGame)
+TEST_F(StoryPlaythroughTest, Floors1To3FromANewGame)
 {
-    const std::vector<StoryStep> steps = Leg(1, kMiddleGroup);
-    ASSERT_FALSE(steps.empty());
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors1To3));
 
-    GameHarness harness(HarnessData::Generated, 20261214);
-    Replay replay(harness, "playthrough-floors-1-3");
-    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
-    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
-    Drive(replay, steps, kMiddleGroup - 1);
-
-    const CEventList& events = *harness.game().EventList;
-    const CParty& party = *harness.game().Party;
     for (const int last : { 133, 219, 320 })
-        EXPECT_EQ(events.EventFlag[last], CEventList::kFlagDone) << "event " << last;
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
     // Members 7, 14, 15 and 19 join on these floors only with what later floors and talks bring.
     for (const int member : { 5, 6, 8, 9, 10, 11, 12 })
-        EXPECT_GE(party.JoinedFlag[member], 1) << "member " << member;
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
     EXPECT_EQ(EquipNum[824], 1) << "the first half of the exchange, left for floor 4";
 }
 
-TEST_F(StoryPlaythroughTest, TheMiddleFloorsPlayFromTheFirstArrivalOnFloorFour)
+TEST_F(StoryPlaythroughTest, Floors4To7FromTheSaveOnFloor4)
 {
-    const std::vector<StoryStep> steps = Leg(kMiddleGroup, kLastFloor + 1);
-    ASSERT_FALSE(steps.empty());
-    ASSERT_TRUE(steps.front().before);
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors4To7));
 
-    GameHarness harness(HarnessData::Generated, 20261214);
-    Replay replay(harness, "playthrough-floors-4-7");
-    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
-    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
-    route::SetStory(replay, *steps.front().before);
-    Drive(replay, steps, kLastMiddleFloor);
-
-    const CEventList& events = *harness.game().EventList;
-    const CParty& party = *harness.game().Party;
-    // The five stones, the chains of members 25, 27 and 28, and the first answer at the choice with its echo.
-    for (const int last : { 422, 516, 614, 615, 616, 716, 717, 718, 721 })
-        EXPECT_EQ(events.EventFlag[last], CEventList::kFlagDone) << "event " << last;
-    EXPECT_EQ(events.EventFlag[513], CEventList::kFlagDone);
-    for (const int member : { 16, 18, 21, 22, 23, 24, 25, 27, 28, 30 })
-        EXPECT_GE(party.JoinedFlag[member], 1) << "member " << member;
-    EXPECT_EQ(party.JoinedFlag[17] + party.JoinedFlag[31], 0) << "the other answer's members";
+    // The stones of floors 4 and 6, member 30's chain, and the first answer at the choice with its echo.
+    for (const int last : { 422, 616, 721, 729 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    EXPECT_EQ(Events().EventFlag[513], CEventList::kFlagDone);
+    for (const int member : { 16, 18, 21, 22, 23, 24, 25, 28, 30 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+    EXPECT_EQ(Party().JoinedFlag[17] + Party().JoinedFlag[31], 0) << "the other answer's members";
     // The exchange begun on floor 2 ends here: the two halves given up, the mended mask handed on with member 15.
     for (const int item : { 824, 825, 826 })
         EXPECT_EQ(EquipNum[item], 0) << "item " << item;
-    EXPECT_GE(party.JoinedFlag[15], 1);
+    EXPECT_GE(Party().JoinedFlag[15], 1);
+    // The way down ends at floor 8's guardian, beaten before the first waypoint there.
+    EXPECT_EQ(Events().EventFlag[814], CEventList::kFlagDone);
+    EXPECT_GE(Party().JoinedFlag[43], 1);
+}
+
+TEST_F(StoryPlaythroughTest, Floor8FromTheSaveOnFloor8)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloor8));
+
+    for (const int last : { 718, 810, 812, 815, 816, 817, 818, 820, 821, 825, 910 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    // The crystals handed over and the figure's captive freed.
+    for (const int member : { 32, 33 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #   window_smoke.sh close GAME FOLDER      with a copy of the generated game folder it must run until the window
 #                                          is closed, then exit 0
 #   window_smoke.sh input GAME FOLDER PROBE SHOT.png
-#                                          with a copy of the generated folder, keys typed with xdotool play a few
-#                                          hundred frames: the options page (the settings file must then hold the new
-#                                          music volume), a new game into the town's first talk; the window's
-#                                          pixels (saved to SHOT.png) must not be blank, and the close request
-#                                          must end the game with 0
+#                                          with a copy of the generated folder, keys typed with xdotool play the
+#                                          first minutes: the options page (the settings file must then hold the new
+#                                          music volume), a new game into the town's first talk, whose pixels (saved
+#                                          to SHOT.png) must not be blank, the opening to the town's menu, a save to
+#                                          slot 1; the close request must end the game with 0. Started again, the
+#                                          game loads slot 1 from the title and saves it to slot 2, which must hold
+#                                          what slot 1 held.
 # In the close mode the close arrives as SIGTERM, which SDL turns into the same quit event as the window's close
 # button; the input mode sends the close button's own request (WM_DELETE_WINDOW) through PROBE.
 set -uo pipefail
@@ -55,6 +57,108 @@ expect_clean_exit() {
     [ $status -eq 0 ] || { echo "FAIL: exit $status after $1"; exit 1; }
 }
 
+# The window's run: the game started in the copied folder, its window found and focused.
+start_game() {
+    "$folder/vorlaine2" 2>>"$errors" &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -1)
+    [ -n "$window" ] || fail "no window appeared"
+    xdotool windowfocus --sync "$window"
+}
+
+fail() {
+    echo "FAIL: $1"
+    cat "$errors"
+    [ -n "${pid:-}" ] && kill -KILL $pid 2>/dev/null
+    exit 1
+}
+
+# Waits are counted in the game's frames, seen as new pictures in the window, so that a slow machine only makes the
+# run longer.
+frames() {
+    "$probe" frames "$window" "$1" || fail "the window stopped showing new frames"
+}
+
+# A tap: the game counts a key pressed and released between two frames as held for one frame, so no press can last
+# long enough to repeat however the machine's load stretches the wait; then ${2:-6} frames pass.
+press() {
+    xdotool key "$1"
+    frames "${2:-6}"
+}
+
+# The looks of PROBE's await: a talk's message window, a still picture, a picture moving over a dark screen (a
+# question), over a lit one (the town's menus).
+talk=0 still=4 question=5 menu=3
+
+# Decide on every look in the list $2 until a look of $3 ends the wait; $1 names what is played. A decide that
+# comes too early for a line is lost and the line still waits, so the loop only ever needs one more. Only where a
+# still picture is asked for is it looked for within half a second: elsewhere a stall of a loaded machine must not
+# break the count of moving pictures that tells the town's menus.
+click_through() {
+    local seen still_after=20
+    case " $2 $3 " in *" $still "*) still_after=0.5 ;; esac
+    for _ in $(seq 400); do
+        "$probe" await "$window" 300 $still_after
+        seen=$?
+        case " $talk $still $question $menu " in
+        *" $seen "*) ;;
+        *) fail "the window stopped showing new frames during $1" ;;
+        esac
+        case " $2 " in *" $seen "*) xdotool key z ;; esac
+        case " $3 " in *" $seen "*) return 0 ;; esac
+    done
+    fail "$1 never ended"
+}
+
+# The talks that open the town, through the hard mode question (No, its default, with decide): the opening's last
+# step. Its still screens wait for decide too, but once it is over a still picture is only a slow frame.
+play_opening() {
+    click_through "the opening" "$talk $still $question" "$question"
+    click_through "the way to the town's menu" "$talk" "$menu"
+}
+
+# Hub menu -> the save and load facility (the hub's cursor wraps from its first row to it), its talks clicked
+# through ($2 names them), save -> slot $1 -> Yes, until the slot's folder is written.
+save_to_slot() {
+    press Up
+    press z
+    click_through "$2" "$talk" "$menu"
+    press z 10            # the slots, on slot 1
+    for _ in $(seq 2 "$1"); do press Right; done
+    press z 10            # the question starts on No
+    press Left
+    press z
+    for _ in $(seq 300); do
+        [ -f "$folder/save/save$1/SHD01.vqs" ] && return 0
+        frames 1
+    done
+    fail "slot $1 was not written"
+}
+
+# The close button's request, and a clean exit.
+close_game() {
+    "$probe" close "$window"
+    expect_clean_exit "the close request"
+}
+
+# A game loaded and saved again must write what it loaded: every file of the two slots alike but the play time,
+# which runs on (bytes 2-5 of the header, 37-40 of the party's totals, counted from 1 as cmp counts), and the event
+# flags, which the load and the town may raise (a marker armed again) but never clear.
+same_slots() {
+    local first="$folder/save/save$1" second="$folder/save/save$2" name differ
+    for file in "$first"/*; do
+        name=$(basename "$file")
+        [ -f "$second/$name" ] || fail "slot $2 has no $name"
+        differ=$(cmp -l "$file" "$second/$name" 2>&1 | awk -v name="$name" '
+            function value(octal,  n, i) { for (i = 1; i <= length(octal); ++i) n = n * 8 + substr(octal, i, 1); return n }
+            name == "SHD01.vqs" && $1 >= 2 && $1 <= 5 { next }
+            name == "PEX01.vqs" && $1 >= 37 && $1 <= 40 { next }
+            name == "EVF01.vqs" && value($3) >= value($2) { next }
+            { print }' | head -5)
+        [ -z "$differ" ] || fail "the loaded game saved $name otherwise (byte, then octal values): $differ"
+    done
+}
+
 case $mode in
 empty)
     timeout 60 "$folder/vorlaine2" 2>"$errors"
@@ -85,43 +189,40 @@ input)
     probe=$4
     shot=$5
     copy_game "$3"
-    "$folder/vorlaine2" 2>"$errors" &
-    pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -1)
-    [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$errors"; kill -KILL $pid; exit 1; }
-    xdotool windowfocus --sync "$window"
-    # Waits are counted in the game's frames, seen as new pictures in the window, so that a slow machine only
-    # makes the run longer.
-    frames() {
-        "$probe" frames "$window" "$1" || { echo "FAIL: the window stopped showing new frames"; kill -KILL $pid; exit 1; }
-    }
-    # A tap: the game counts a key pressed and released between two frames as held for one frame, so no press
-    # can last long enough to repeat however the machine's load stretches the wait; then ${2:-6} frames pass.
-    press() {
-        xdotool key "$1"
-        frames "${2:-6}"
-    }
+    start_game
     frames 10
     press z 75            # the intro skipped; the menu answers after 60 frames
     press Down            # load -> options
     press z 10
     press Right           # music volume 32 -> 33
+    press Down
+    press Down
+    press Right           # screen effects off: cheaper frames on a loaded machine
     press x 10            # leaving the options page writes the settings
     volume=$(od -An -tu1 -N1 "$folder/save/sys.vqs" 2>/dev/null | tr -d ' ')
-    if [ "$volume" != 33 ]; then
-        echo "FAIL: the settings file holds music volume '${volume}' instead of 33 after the key presses"
-        kill -KILL $pid
-        exit 1
-    fi
+    [ "$volume" = 33 ] || fail "the settings file holds music volume '${volume}' instead of 33 after the key presses"
     press Up
     press Up              # options -> load -> new game
     press z 60            # into the new game's fade (120 frames) and the first line's reveal
     # The talk then waits for a key and the picture stops changing: counting frames would wait for ever.
-    "$probe" quiet "$window" 2 || { echo "FAIL: the town's first talk never settled"; kill -KILL $pid; exit 1; }
+    "$probe" quiet "$window" 2 || fail "the town's first talk never settled"
     press z 10            # the talk goes on
-    "$probe" shot "$window" "$shot" || { echo "FAIL: the window looks blank"; kill -KILL $pid; exit 1; }
-    "$probe" close "$window"
-    expect_clean_exit "the close request"
+    "$probe" shot "$window" "$shot" || fail "the window looks blank"
+    play_opening
+    save_to_slot 1 "the archivist's first talk"
+    close_game
+    # Started again, the title's cursor stands on load.
+    start_game
+    frames 10
+    press z 75
+    press z 10            # the load list, on slot 1
+    press z 10            # the question starts on No
+    press Left
+    press z               # loading, then the town
+    click_through "the town after the load" "$talk" "$menu"
+    save_to_slot 2 "the save and load facility"
+    close_game
+    same_slots 1 2
     ;;
 *)
     echo "unknown mode $mode"

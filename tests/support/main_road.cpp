@@ -4,7 +4,9 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/passage_rows.h"
+#include "events/rock_gate_conditions.h"
 #include "menu/menu.h"
+#include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
 #include "title/title.h"
@@ -22,6 +24,7 @@ namespace {
 
     constexpr int kDungeonEntryRow = 5;
     constexpr int kSaveLoadRow = 6;
+    constexpr int kSaveDone = 12;
     constexpr int kFirstFloorPoint = 100;
     constexpr int kCampEscape = 3;
     constexpr int kCampOptions = 7;
@@ -35,23 +38,15 @@ namespace {
     constexpr int kCommandAttack = 0;
     constexpr int kCommandConcentrate = 3;
 
-    CSystem& Sys(Replay& r)
-    {
-        return *r.harness().game().System;
-    }
     CTown& Town(Replay& r)
     {
         return *r.harness().game().Town;
-    }
-    CDungeon& Dungeon(Replay& r)
-    {
-        return *r.harness().game().Dungeon;
     }
 
     // Whether a live marker that starts or blocks stands on the cell: routes go round such cells.
     bool MarkerOn(Replay& r, int x, int y)
     {
-        const CEventList& list = *r.harness().game().EventList;
+        const CEventList& list = r.Events();
         for (const auto& marker : list.Markers) {
             if (marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber)
                 && marker->TriggerMode != CEvent::kTriggerNone)
@@ -60,28 +55,72 @@ namespace {
         return false;
     }
 
+    // Whether live stairs stand on the cell: a walk that crosses markers still goes round them, as they lead off
+    // the floor.
+    bool StairsOn(Replay& r, int x, int y)
+    {
+        const CEventList& list = r.Events();
+        return std::ranges::any_of(list.Markers, [&](const auto& marker) {
+            return marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber)
+                && (marker->EventNumber == kUpStairs || marker->EventNumber == kDownStairs);
+        });
+    }
+
+    constexpr int kRockGate = 13;
+
+    // Whether a live marker on the cell blocks the way and stays so when used: any but a rock gate whose condition
+    // holds, which opens (a switch's gate, or a story marker, whose use would play its event out of turn).
+    bool StaysShut(Replay& r, int x, int y)
+    {
+        const CEventList& list = r.Events();
+        const CParty& party = *r.harness().game().Party;
+        return std::ranges::any_of(list.Markers, [&](const auto& marker) {
+            return marker && marker->X == x && marker->Y == y && marker->TriggerMode == CEvent::kTriggerBlock
+                && list.IsLive(marker->EventNumber)
+                && !(marker->EventNumber == kRockGate && GateOpens(marker->Param, list, party));
+        });
+    }
+
+    constexpr int kPassageEnd = 6;
     constexpr int kWarpTile = 12;
 
-    // Where a live warp tile on the cell sends the party that steps on it.
-    std::optional<std::pair<int, int>> WarpLanding(Replay& r, int x, int y)
+    // Where the end of a found passage or a warp tile with this code sends the party that steps on it.
+    std::optional<std::pair<int, int>> Landing(int number, int code)
     {
-        const CEventList& list = *r.harness().game().EventList;
-        for (const auto& marker : list.Markers) {
-            if (!marker || marker->X != x || marker->Y != y || marker->EventNumber != kWarpTile
-                || !list.IsLive(kWarpTile))
-                continue;
-            const auto tile = std::ranges::find(kWarpTiles, marker->Param, &WarpTileRow::code);
+        if (number == kWarpTile) {
+            const auto tile = std::ranges::find(kWarpTiles, code, &WarpTileRow::code);
             if (tile != std::end(kWarpTiles))
                 return std::pair{ tile->toX, tile->toY };
+        }
+        if (number == kPassageEnd) {
+            for (const PassageRow& row : kPassages) {
+                for (const PassageEnd& end : { row.a, row.b }) {
+                    if (end.code == code)
+                        return std::pair{ end.toX, end.toY };
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Where a live marker on the cell that moves the party sends it as it steps on.
+    std::optional<std::pair<int, int>> WarpLanding(Replay& r, int x, int y)
+    {
+        const CEventList& list = r.Events();
+        for (const auto& marker : list.Markers) {
+            if (!marker || marker->X != x || marker->Y != y || !list.IsLive(marker->EventNumber))
+                continue;
+            if (const auto landing = Landing(marker->EventNumber, marker->Param))
+                return landing;
         }
         return std::nullopt;
     }
 
     // The pad button of the first step of a shortest route to (x, y), or 0 when there is none. Warp tiles on the
-    // way are taken: the step onto one leads on from its landing.
+    // way and the ends of found passages are taken: the step onto one leads on from its landing.
     int FirstStep(Replay& r, int x, int y)
     {
-        const CDungeon& d = Dungeon(r);
+        const CDungeon& d = r.Dungeon();
         constexpr int n = CDungeon::kMapSize;
         std::vector<int> first(n * n, -1);
         std::deque<std::pair<int, int>> open;
@@ -123,7 +162,7 @@ namespace {
     {
         if (FirstStep(r, x, y) != 0)
             return std::nullopt;
-        const CDungeon& d = Dungeon(r);
+        const CDungeon& d = r.Dungeon();
         constexpr int n = CDungeon::kMapSize;
         std::vector<int> from(n * n, -2);
         std::deque<std::pair<int, int>> open;
@@ -136,7 +175,8 @@ namespace {
                 const int nx = cx + dir.dx;
                 const int ny = cy + dir.dy;
                 if (!CDungeon::InMap(nx, ny) || from[nx * n + ny] != -2
-                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
+                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0
+                    || ((StairsOn(r, nx, ny) || StaysShut(r, nx, ny)) && !(nx == x && ny == y)))
                     continue;
                 from[nx * n + ny] = cx * n + cy;
                 open.emplace_back(nx, ny);
@@ -155,23 +195,23 @@ namespace {
     bool ClickThroughEvent(Replay& r)
     {
         return r.PressUntil(
-            DX_PAD_DECIDE, kTalkFrames, [&] { return Sys(r).SceneCode != CSystem::kSceneEvent; }, "the event to end");
+            DX_PAD_DECIDE, kTalkFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneEvent; }, "the event to end");
     }
 
     // Skips the floor's intro, clicks through the arrival talk it starts, and waits until the party stands idle.
     bool SettleOnFloor(Replay& r)
     {
         if (!r.StepUntil(
-                600, [&] { return Sys(r).SceneCode == CSystem::kSceneDungeon && Sys(r).SceneFrame >= 1; },
+                600, [&] { return r.Sys().SceneCode == CSystem::kSceneDungeon && r.Sys().SceneFrame >= 1; },
                 "the dungeon scene"))
             return false;
-        if (Dungeon(r).DungeonState == CDungeon::kStateIntro && !r.Press(DX_PAD_DECIDE))
+        if (r.Dungeon().DungeonState == CDungeon::kStateIntro && !r.Press(DX_PAD_DECIDE))
             return false;
         if (!r.StepUntil(
-                300, [&] { return DungeonIdle(r) || Sys(r).SceneCode == CSystem::kSceneEvent; },
+                300, [&] { return DungeonIdle(r) || r.Sys().SceneCode == CSystem::kSceneEvent; },
                 "the party idle on the floor"))
             return false;
-        if (Sys(r).SceneCode == CSystem::kSceneEvent && !ClickThroughEvent(r))
+        if (r.Sys().SceneCode == CSystem::kSceneEvent && !ClickThroughEvent(r))
             return false;
         return r.StepUntil(
             300, [&] { return DungeonIdle(r); }, "the party idle on the floor");
@@ -200,7 +240,7 @@ namespace {
         const CMenu& menu = *r.harness().game().Menu;
         return r.Press(DX_PAD_CANCEL)
             && r.StepUntil(
-                100, [&] { return Sys(r).SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
+                100, [&] { return r.Sys().SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
                 "the camp menu");
     }
 
@@ -214,7 +254,7 @@ namespace {
         const CBattle& battle = *r.harness().game().Battle;
         r.Hold(0);
         for (int guard = 0; guard < 20000; ++guard) {
-            const int scene = Sys(r).SceneCode;
+            const int scene = r.Sys().SceneCode;
             if (scene == CSystem::kSceneTown)
                 return BattleEnd::Lost;
             if (DungeonIdle(r))
@@ -238,13 +278,13 @@ namespace {
 
 bool InHubMenu(Replay& r)
 {
-    return Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
+    return r.Sys().SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
         && Town(r).HubState == CTown::kHubMenu;
 }
 
 bool DungeonIdle(Replay& r)
 {
-    return Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIdle;
+    return r.Sys().SceneCode == CSystem::kSceneDungeon && r.Dungeon().DungeonState == CDungeon::kStateIdle;
 }
 
 bool ReachTitleMenu(Replay& r)
@@ -257,8 +297,8 @@ bool ReachTitleMenu(Replay& r)
     return r.StepUntil(
         200,
         [&] {
-            return Sys(r).SceneCode == CSystem::kSceneTitle && title.TitleState == CTitle::kStateMenu
-                && Sys(r).SceneFrame >= 60;
+            return r.Sys().SceneCode == CSystem::kSceneTitle && title.TitleState == CTitle::kStateMenu
+                && r.Sys().SceneFrame >= 60;
         },
         "the title menu");
 }
@@ -300,7 +340,7 @@ bool StartNewGame(Replay& r)
             { { DX_PAD_UP, [&] { return title.TitleCursor == kTitleNewGame; }, "the new game entry" },
                 { DX_PAD_DECIDE, [&] { return title.TitleState == CTitle::kStateNewGame; }, "the new game chosen" } })
         && r.StepUntil(
-            400, [&] { return Sys(r).SceneCode != CSystem::kSceneTitle; }, "the new game to begin");
+            400, [&] { return r.Sys().SceneCode != CSystem::kSceneTitle; }, "the new game to begin");
 }
 
 bool ReachHubMenu(Replay& r, int maxFrames)
@@ -310,8 +350,8 @@ bool ReachHubMenu(Replay& r, int maxFrames)
         if (--maxFrames < 0)
             return r.Fail("timed out waiting for the hub menu");
         // Talks, and the list of rewards an achievement brings, wait for decide.
-        if (Sys(r).SceneCode == CSystem::kSceneEvent
-            || (Sys(r).SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
+        if (r.Sys().SceneCode == CSystem::kSceneEvent
+            || (r.Sys().SceneCode == CSystem::kSceneTown && Town(r).TownFacility == CTown::kHub
                 && Town(r).HubState == CTown::kHubRewardList)) {
             settled = 0;
             if (!r.Press(DX_PAD_DECIDE))
@@ -337,7 +377,7 @@ bool EnterFacility(Replay& r, int row, const int& state)
     return reached
         && r.PressUntil(
             DX_PAD_DECIDE, kTalkFrames,
-            [&] { return Sys(r).SceneCode == CSystem::kSceneTown && state == CTown::kFacilityMenu; },
+            [&] { return r.Sys().SceneCode == CSystem::kSceneTown && state == CTown::kFacilityMenu; },
             "the facility's menu after its talks");
 }
 
@@ -355,7 +395,7 @@ bool WarpToPoint(Replay& r, int code)
         || !r.StepUntil(
             100, [&] { return town.TownFacility == CTown::kDungeonEntry && town.EntryState == 1; }, "the warp list")
         || !r.PressUntil(
-            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor] == code; },
+            DX_PAD_DOWN, 400, [&] { return town.WarpList[town.WarpCursor + town.WarpScroll] == code; },
             "the warp point " + std::to_string(code))
         || !r.Press(DX_PAD_DECIDE))
         return false;
@@ -364,7 +404,7 @@ bool WarpToPoint(Replay& r, int code)
 
 bool CanWalkTo(Replay& r, int x, int y)
 {
-    const CDungeon& d = Dungeon(r);
+    const CDungeon& d = r.Dungeon();
     return (d.PosX == x && d.PosY == y) || FirstStep(r, x, y) != 0;
 }
 
@@ -375,9 +415,9 @@ bool CanWalkOnto(Replay& r, int x, int y)
 
 bool WalkTo(Replay& r, int x, int y, Fighter fight)
 {
-    CDungeon& d = Dungeon(r);
+    CDungeon& d = r.Dungeon();
     for (int guard = 0; guard < 5000; ++guard) {
-        const int scene = Sys(r).SceneCode;
+        const int scene = r.Sys().SceneCode;
         if (scene == CSystem::kSceneBattle) {
             if (!fight(r))
                 return false;
@@ -408,7 +448,7 @@ bool WalkTo(Replay& r, int x, int y, Fighter fight)
             if (!r.StepUntil(
                     40,
                     [&] {
-                        return d.PosX != fromX || d.PosY != fromY || Sys(r).SceneCode != CSystem::kSceneDungeon
+                        return d.PosX != fromX || d.PosY != fromY || r.Sys().SceneCode != CSystem::kSceneDungeon
                             || (d.DungeonState != CDungeon::kStateIdle && d.DungeonState != CDungeon::kStateWalking);
                     },
                     "a step"))
@@ -425,9 +465,11 @@ bool WalkOnto(Replay& r, int x, int y, Fighter fight)
         if (!inTheWay)
             return WalkTo(r, x, y, fight);
         const auto [mx, my] = *inTheWay;
-        const bool blocks = Dungeon(r).IsBlockedByMarker(mx, my) != 0;
+        const bool blocks = r.Dungeon().IsBlockedByMarker(mx, my) != 0;
         if (blocks ? !UseBlocking(r, mx, my, fight) || !ClickThroughEvent(r) : !WalkTo(r, mx, my, fight))
             return false;
+        if (blocks && r.Dungeon().IsBlockedByMarker(mx, my) != 0)
+            return r.Fail("the gate at (" + std::to_string(mx) + ", " + std::to_string(my) + ") stays shut");
     }
     return r.Fail("too many markers in the way");
 }
@@ -437,10 +479,27 @@ std::optional<std::pair<int, int>> FreeNeighbour(Replay& r, int x, int y)
     for (const Direction& d : kDirections) {
         const int nx = x + d.dx;
         const int ny = y + d.dy;
-        if (CDungeon::InMap(nx, ny) && Dungeon(r).IsBlockedByMarker(nx, ny) == 0 && CanWalkTo(r, nx, ny))
+        if (CDungeon::InMap(nx, ny) && r.Dungeon().IsBlockedByMarker(nx, ny) == 0 && CanWalkTo(r, nx, ny))
             return std::pair{ nx, ny };
     }
     return std::nullopt;
+}
+
+bool StepOnto(Replay& r, int x, int y, const std::function<bool()>& started, Fighter fight)
+{
+    const std::string cell = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (started())
+            return true;
+        if (r.Dungeon().PosX == x && r.Dungeon().PosY == y) {
+            const auto aside = FreeNeighbour(r, x, y);
+            if (!aside || !WalkTo(r, aside->first, aside->second, fight))
+                return r.Fail("nowhere to step off " + cell);
+        }
+        if (!WalkTo(r, x, y, fight))
+            return false;
+    }
+    return started() || r.Fail("the event at " + cell + " never started");
 }
 
 bool UseFacing(Replay& r, int x, int y, int standX, int standY, Fighter fight)
@@ -454,7 +513,7 @@ bool UseFacing(Replay& r, int x, int y, int standX, int standY, Fighter fight)
             + std::to_string(x) + ", " + std::to_string(y) + ")");
     return r.Press(facing->pad) && r.Press(DX_PAD_DECIDE)
         && r.StepUntil(
-            60, [&] { return Sys(r).SceneCode == CSystem::kSceneEvent; }, "the event it faces");
+            60, [&] { return r.Sys().SceneCode == CSystem::kSceneEvent; }, "the event it faces");
 }
 
 bool UseBlocking(Replay& r, int x, int y, Fighter fight)
@@ -467,7 +526,7 @@ bool UseBlocking(Replay& r, int x, int y, Fighter fight)
 
 bool StartRandomBattle(Replay& r)
 {
-    CDungeon& d = Dungeon(r);
+    CDungeon& d = r.Dungeon();
     if (!DungeonIdle(r))
         return r.Fail("not idle on a floor");
     r.Hold(ReplayKey(DX_KEY_M));
@@ -487,7 +546,7 @@ bool StartRandomBattle(Replay& r)
         r.Hold(0);
         return moved
             && r.StepUntil(
-                200, [&] { return Sys(r).SceneCode == CSystem::kSceneBattle; }, "the random battle");
+                200, [&] { return r.Sys().SceneCode == CSystem::kSceneBattle; }, "the random battle");
     }
     return r.Fail("no free neighbour cell to step to");
 }
@@ -513,7 +572,7 @@ bool FallInBattle(Replay& r, int maxBattles)
 
 bool ClimbStairs(Replay& r)
 {
-    const CEventList& list = *r.harness().game().EventList;
+    const CEventList& list = r.Events();
     const CEvent* stairs = nullptr;
     for (const auto& marker : list.Markers) {
         if (marker && marker->EventNumber == kUpStairs && list.IsLive(kUpStairs)) {
@@ -528,24 +587,25 @@ bool ClimbStairs(Replay& r)
 
 bool TakeStairs(Replay& r, int x, int y, Fighter fight)
 {
-    const CEventList& list = *r.harness().game().EventList;
-    const int floor = Dungeon(r).Floor;
-    if (!WalkOnto(r, x, y, fight))
+    const CEventList& list = r.Events();
+    const int floor = r.Dungeon().Floor;
+    const auto asking = [&] {
+        const CEvent* event = list.RunningEvent.get();
+        return r.Sys().SceneCode == CSystem::kSceneEvent && event
+            && (event->EventNumber == kUpStairs || event->EventNumber == kDownStairs);
+    };
+    if (!WalkOnto(r, x, y, fight) || !StepOnto(r, x, y, asking, fight))
         return false;
-    const CEvent* event = list.RunningEvent.get();
-    if (Sys(r).SceneCode != CSystem::kSceneEvent || !event
-        || (event->EventNumber != kUpStairs && event->EventNumber != kDownStairs))
-        return r.Fail("the stairs did not ask");
     // The question starts on Yes.
     return r.PressUntil(
-               DX_PAD_DECIDE, 200, [&] { return Dungeon(r).Floor != floor; }, "the next floor")
+               DX_PAD_DECIDE, 200, [&] { return r.Dungeon().Floor != floor; }, "the next floor")
         && SettleOnFloor(r);
 }
 
 bool EscapeToTown(Replay& r)
 {
     const CMenu& menu = *r.harness().game().Menu;
-    const CSystem& s = Sys(r);
+    const CSystem& s = r.Sys();
     return OpenCampMenu(r)
         && PressThrough(r,
             { { DX_PAD_LEFT, [&] { return menu.MainCursor == kCampEscape; }, "the escape entry" },
@@ -560,14 +620,14 @@ bool EscapeToTown(Replay& r)
 bool SaveToSlot(Replay& r, int slot)
 {
     CTown& town = Town(r);
-    const CSystem& s = Sys(r);
+    const CSystem& s = r.Sys();
     return r.PressUntil(
                DX_PAD_DOWN, 30, [&] { return town.HubCursor == kSaveLoadRow; }, "the save row")
         && r.Press(DX_PAD_DECIDE)
         && r.StepUntil(
             100, [&] { return town.TownFacility == CTown::kSaveLoad; }, "the save and load facility")
         // The first visit opens with the archivist's talk.
-        && r.Step(2) && (Sys(r).SceneCode != CSystem::kSceneEvent || ClickThroughEvent(r))
+        && r.Step(2) && (r.Sys().SceneCode != CSystem::kSceneEvent || ClickThroughEvent(r))
         && r.StepUntil(
             100, [&] { return town.SaveLoadState == 1; }, "the save menu")
         && PressThrough(r,
@@ -575,15 +635,16 @@ bool SaveToSlot(Replay& r, int slot)
                 { DX_PAD_RIGHT, [&] { return town.SlotCursor == slot; }, "the slot" },
                 { DX_PAD_DECIDE, [&] { return town.SaveLoadState != 10; }, "the save question" },
                 { DX_PAD_LEFT, [&] { return s.YesNoCursor == 0; }, "Yes" },
-                { DX_PAD_DECIDE, [&] { return town.SlotUsed[slot] == 1; }, "the slot saved" },
+                // The slot may hold a game already: the save is done only when the page says so.
+                { DX_PAD_DECIDE, [&] { return town.SaveLoadState == kSaveDone; }, "the slot saved" },
                 { DX_PAD_CANCEL, [&] { return town.TownFacility == CTown::kHub; }, "the hub", 400 } })
-        && ReachHubMenu(r);
+        && (town.SaveFailed == 0 || r.Fail("the save failed")) && ReachHubMenu(r);
 }
 
 bool QuitToTitle(Replay& r)
 {
     const CMenu& menu = *r.harness().game().Menu;
-    const CSystem& s = Sys(r);
+    const CSystem& s = r.Sys();
     return OpenCampMenu(r)
         && PressThrough(r,
             { { DX_PAD_DOWN, [&] { return menu.MainCursor >= 4; }, "the lower row" },
@@ -601,7 +662,7 @@ bool QuitToTitle(Replay& r)
 bool LoadFromTitle(Replay& r, int slot)
 {
     const CTitle& title = *r.harness().game().Title;
-    const CSystem& s = Sys(r);
+    const CSystem& s = r.Sys();
     return ReachTitleMenu(r)
         && PressThrough(r,
             { { DX_PAD_DOWN, [&] { return title.TitleCursor == kTitleLoad; }, "the load entry" },

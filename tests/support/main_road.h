@@ -9,6 +9,7 @@
 #include "support/replay.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -64,8 +65,12 @@ bool TakeStairs(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// cell's own marker started an event (the event is left running).
 bool WalkTo(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
-/// route goes round them, and using those that block it (a rock gate whose condition holds opens).
+/// route goes round them, and opening the rock gates whose condition holds; never over stairs or a marker that
+/// blocks and stays shut.
 bool WalkOnto(Replay& replay, int x, int y, Fighter fight = WinBattle);
+/// Walks onto (x, y) until `started` holds (tested first): a battle met on the last step, or a party already there,
+/// leaves it on the cell with the cell's event not started, which starts only as the party steps on again.
+bool StepOnto(Replay& replay, int x, int y, const std::function<bool()>& started, Fighter fight = WinBattle);
 /// A neighbour of (x, y) that no blocking marker holds and the party can walk to.
 std::optional<std::pair<int, int>> FreeNeighbour(Replay& replay, int x, int y);
 /// Walks to (standX, standY), faces the neighbour cell (x, y) and presses decide; true once its event runs.

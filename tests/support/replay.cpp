@@ -49,6 +49,21 @@ Replay::Replay(GameHarness& harness, std::string name) : run(harness), name(std:
     Feed(0);
 }
 
+CSystem& Replay::Sys()
+{
+    return *run.game().System;
+}
+
+CDungeon& Replay::Dungeon()
+{
+    return *run.game().Dungeon;
+}
+
+CEventList& Replay::Events()
+{
+    return *run.game().EventList;
+}
+
 void Replay::Hold(int buttons)
 {
     if (buttons == held)
@@ -144,6 +159,12 @@ bool Replay::Fail(const std::string& what)
     for (size_t i = first; i < inputs.size(); ++i)
         text << " (" << inputs[i].frame << ", 0x" << std::hex << inputs[i].buttons << std::dec << ")";
     failure = text.str();
+    return false;
+}
+
+bool Replay::FailedWhile(const std::string& doing)
+{
+    failure = doing + ": " + (failure.empty() ? "failed" : failure);
     return false;
 }
 

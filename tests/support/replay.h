@@ -31,6 +31,10 @@ public:
     Replay(GameHarness& harness, std::string name);
 
     GameHarness& harness() { return run; }
+    /// The managers a driver reads most.
+    CSystem& Sys();
+    CDungeon& Dungeon();
+    CEventList& Events();
     /// The inputs fed so far, one entry per change of the held buttons.
     const std::vector<ReplayInput>& Inputs() const { return inputs; }
     /// Empty while nothing went wrong; else what, where (frame, scene and state), the screenshot and the last inputs.
@@ -58,6 +62,9 @@ public:
     void SetFrameTimer(std::function<void(int64_t nanoseconds)> timer) { frameTimer = std::move(timer); }
     /// Records a failure of the caller's own at the current frame, with the state and a screenshot.
     bool Fail(const std::string& what);
+    /// Puts what the caller was doing before a failure recorded deeper down (the first failure is the one kept);
+    /// returns false.
+    bool FailedWhile(const std::string& doing);
 
     /// Frame, scene, scene frame and the state of the scene, on one line.
     std::string Describe();

@@ -16,6 +16,8 @@
 #include "town/warp_rows.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -28,19 +30,6 @@ namespace {
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
 
-    CSystem& Sys(Replay& r)
-    {
-        return *r.harness().game().System;
-    }
-    CDungeon& Dungeon(Replay& r)
-    {
-        return *r.harness().game().Dungeon;
-    }
-    CEventList& Events(Replay& r)
-    {
-        return *r.harness().game().EventList;
-    }
-
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
     /// point, else the nearest lit one below; the first floor's in the end.
     int BestPoint(Replay& r, int floor, std::set<int>& used)
@@ -49,38 +38,73 @@ namespace {
         for (const WarpRow& row : kWarpRows) {
             const int rowFloor = row.code / kFloorsPerCode;
             if (rowFloor <= floor && rowFloor > best / kFloorsPerCode && !used.contains(row.code)
-                && Events(r).EventFlag[row.code] == CEventList::kFlagDone)
+                && r.Events().EventFlag[row.code] == CEventList::kFlagDone)
                 best = row.code;
         }
         used.insert(best);
         return best;
     }
 
-    /// Stairs on the party's floor that lead one floor nearer to `floor` and that it can walk to: first those not
-    /// taken yet on this way, as stairs to the same floor can land in parts of it that do not meet.
-    const CEvent* StairsToward(Replay& r, int floor, std::set<std::pair<int, Cell>>& taken)
+    /// The first floors of the floor groups whose first arrival arms them, with the flag that tells it happened.
+    struct FloorGroup {
+        int firstFloor;
+        int arrivalFlag;
+    };
+    constexpr FloorGroup kLaterGroups[] = { { 7, 700 }, { 4, 400 } };
+
+    /// Whether the party has been in the floor group of `floor`: going there for the first time is a step of the
+    /// route's own, which a way round must not take early.
+    bool Entered(Replay& r, int floor)
     {
-        const int number = floor > Dungeon(r).Floor ? kStairsUp : kStairsDown;
-        const CEvent* again = nullptr;
-        for (const auto& marker : Events(r).Markers) {
-            if (!marker || marker->EventNumber != number || !road::CanWalkOnto(r, marker->X, marker->Y))
-                continue;
-            if (taken.insert({ Dungeon(r).Floor, Cell{ marker->X, marker->Y } }).second)
-                return marker.get();
-            again = again ? again : marker.get();
-        }
-        return again;
+        const auto group
+            = std::ranges::find_if(kLaterGroups, [&](const FloorGroup& g) { return floor >= g.firstFloor; });
+        return group == std::end(kLaterGroups) || r.Events().EventFlag[group->arrivalFlag] != 0;
     }
 
-    /// Brings the party onto `floor` where it can walk to `cell` (anywhere on it without one): by the floor's own
-    /// stairs, or from the town.
-    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell)
+    /// How often the party took each flight of stairs (floor, cell) on one way.
+    using Taken = std::map<std::pair<int, Cell>, int>;
+
+    /// The stairs the party takes next on its way to `floor`: the one it took least so far, as stairs to the same
+    /// floor can land in parts of it that do not meet, and among those first one it walks to without crossing a
+    /// marker. Elsewhere, stairs one floor nearer; on `floor` itself, stairs either way that it reaches without
+    /// crossing a marker, each at most twice: a part of the floor that its own stairs do not reach can be the landing
+    /// of stairs from the next floor, found by going back.
+    const CEvent* StairsToward(Replay& r, int floor, Taken& taken)
     {
-        std::set<std::pair<int, Cell>> taken;
+        const int here = r.Dungeon().Floor;
+        const CEvent* best = nullptr;
+        int fewest = here == floor ? 2 * 2 : std::numeric_limits<int>::max();
+        for (const auto& marker : r.Events().Markers) {
+            const int number = marker ? marker->EventNumber : 0;
+            const bool way = here == floor
+                ? (number == kStairsUp && Entered(r, here + 1)) || (number == kStairsDown && Entered(r, here - 1))
+                : number == (floor > here ? kStairsUp : kStairsDown);
+            if (!way)
+                continue;
+            const bool plain = road::CanWalkTo(r, marker->X, marker->Y);
+            if (!plain && (here == floor || !road::CanWalkOnto(r, marker->X, marker->Y)))
+                continue;
+            const int cost = 2 * taken[{ here, Cell{ marker->X, marker->Y } }] + (plain ? 0 : 1);
+            if (cost < fewest) {
+                best = marker.get();
+                fewest = cost;
+            }
+        }
+        if (best)
+            ++taken[{ here, Cell{ best->X, best->Y } }];
+        return best;
+    }
+
+    /// Brings the party onto `floor` where it can walk to `cell` (anywhere on it without one; with `overMarkers`
+    /// also over the markers in the way, as the walk to a waypoint goes): by the floor's own stairs, or from the town.
+    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false)
+    {
+        Taken taken;
         std::set<int> used;
         for (int leg = 0; leg < 4 * 21; ++leg) {
-            if (Sys(r).SceneCode == CSystem::kSceneDungeon && Dungeon(r).Floor == floor
-                && (!cell || road::CanWalkTo(r, cell->x, cell->y)))
+            if (r.Sys().SceneCode == CSystem::kSceneDungeon && r.Dungeon().Floor == floor
+                && (!cell
+                    || (overMarkers ? road::CanWalkOnto(r, cell->x, cell->y) : road::CanWalkTo(r, cell->x, cell->y))))
                 return true;
             if (road::InHubMenu(r)) {
                 // The hub's own talks start whenever their conditions hold, the grants of a step among them.
@@ -88,7 +112,7 @@ namespace {
                     return false;
                 continue;
             }
-            const CEvent* stairs = Dungeon(r).Floor != floor ? StairsToward(r, floor, taken) : nullptr;
+            const CEvent* stairs = StairsToward(r, floor, taken);
             if (stairs) {
                 if (!road::TakeStairs(r, stairs->X, stairs->Y, EndInVictory))
                     return false;
@@ -102,23 +126,11 @@ namespace {
 
     bool StartEventAt(Replay& r, const StoryStep& step)
     {
-        const bool blocks = Dungeon(r).IsBlockedByMarker(step.at.x, step.at.y) != 0;
-        // A battle met on the last step, or a party already there, leaves it on the cell with the event not
-        // started: it starts only as the party steps on again.
-        for (int attempt = 0; !blocks && attempt < 4; ++attempt) {
-            if (Dungeon(r).PosX == step.at.x && Dungeon(r).PosY == step.at.y) {
-                const auto aside = road::FreeNeighbour(r, step.at.x, step.at.y);
-                if (!aside || !road::WalkTo(r, aside->first, aside->second, EndInVictory))
-                    return r.Fail("nowhere to step off " + Name(step.at));
-            }
-            if (!road::WalkTo(r, step.at.x, step.at.y, EndInVictory))
-                return false;
-            if (Sys(r).SceneCode == CSystem::kSceneEvent || !Events(r).IsLive(step.number))
-                return true;
-        }
-        if (!blocks)
-            return r.Fail("the event at " + Name(step.at) + " never started");
-        return road::UseBlocking(r, step.at.x, step.at.y, EndInVictory);
+        if (r.Dungeon().IsBlockedByMarker(step.at.x, step.at.y) != 0)
+            return road::UseBlocking(r, step.at.x, step.at.y, EndInVictory);
+        return road::StepOnto(
+            r, step.at.x, step.at.y,
+            [&] { return r.Sys().SceneCode == CSystem::kSceneEvent || !r.Events().IsLive(step.number); }, EndInVictory);
     }
 
     /// A town talk: the hub's run as the hub menu comes up; a facility's by entering it, then back to the hub.
@@ -137,12 +149,12 @@ namespace {
                 DX_PAD_DOWN, 30, [&] { return town.HubCursor == facility - 1; }, "the row of " + talk)
             || !r.Press(DX_PAD_DECIDE)
             || !r.StepUntil(
-                300, [&] { return Sys(r).SceneCode == CSystem::kSceneEvent; }, talk))
+                300, [&] { return r.Sys().SceneCode == CSystem::kSceneEvent; }, talk))
             return false;
         for (int guard = 0; guard < kPlayFrames; ++guard) {
             if (road::InHubMenu(r))
                 return true;
-            const bool talking = Sys(r).SceneCode == CSystem::kSceneEvent;
+            const bool talking = r.Sys().SceneCode == CSystem::kSceneEvent;
             if (!r.Press(talking ? DX_PAD_DECIDE : DX_PAD_CANCEL))
                 return false;
         }
@@ -166,7 +178,7 @@ namespace {
         if (!RestWhenWorn(r))
             return false;
         const bool alreadyDone = std::ranges::all_of(
-            step.writes, [&](const auto& write) { return Events(r).EventFlag[write.first] == write.second; });
+            step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
         if (step.kind == StoryStep::Kind::FirstArrival)
             return ReachFloor(r, step.floor, std::nullopt) && PlayOut(r);
         if (step.floor == 0)
@@ -174,7 +186,7 @@ namespace {
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
             return true;
         const Cell target = step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at;
-        if (!ReachFloor(r, step.floor, target))
+        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint))
             return false;
         switch (step.kind) {
         case StoryStep::Kind::Waypoint: return road::WalkOnto(r, step.at.x, step.at.y, EndInVictory) && PlayOut(r);
@@ -183,8 +195,8 @@ namespace {
         case StoryStep::Kind::Event:
             // The route takes the first option of every question (the solver walks the rows in order), while the
             // cursor opens where the last question left it: the player moves it back to the first beforehand.
-            Sys(r).YesNoCursor = 0;
-            return StartEventAt(r, step) && (Sys(r).SceneCode != CSystem::kSceneEvent || PlayOut(r));
+            r.Sys().YesNoCursor = 0;
+            return StartEventAt(r, step) && (r.Sys().SceneCode != CSystem::kSceneEvent || PlayOut(r));
         case StoryStep::Kind::FirstArrival: break;
         }
         return true;
@@ -207,7 +219,7 @@ namespace {
         }
         case Measure::DefeatedKinds:
             for (std::int32_t& count : std::span(party.DefeatCount).subspan(1)) {
-                if (Holds({ Measure::DefeatedKinds, 0, Compare::AtLeast, c.value }, Events(r), party))
+                if (Holds({ Measure::DefeatedKinds, 0, Compare::AtLeast, c.value }, r.Events(), party))
                     break;
                 count = std::max(count, 1);
             }
@@ -314,11 +326,11 @@ bool EndInVictory(Replay& r)
     CBattle& battle = *r.harness().game().Battle;
     r.Hold(0);
     for (int frame = 0; frame < kPlayFrames; ++frame) {
-        if (Sys(r).SceneCode != CSystem::kSceneBattle)
+        if (r.Sys().SceneCode != CSystem::kSceneBattle)
             return true;
         if (battle.state != CBattle::kStateVictory && battle.state != CBattle::kStateDefeat) {
             battle.state = CBattle::kStateVictory;
-            Sys(r).SceneFrame = 1;
+            r.Sys().SceneFrame = 1;
         }
         if (!r.Press(DX_PAD_DECIDE))
             return false;
@@ -326,32 +338,22 @@ bool EndInVictory(Replay& r)
     return r.Fail("the battle never ended");
 }
 
-void SetStory(Replay& r, const StoryState& state)
-{
-    std::ranges::copy(state.flags, Events(r).EventFlag.begin());
-    CParty& party = *r.harness().game().Party;
-    for (const int member : state.joined)
-        JoinRoster(party, member);
-    for (const auto& [item, count] : state.items)
-        GainItem(item, count - EquipNum[item]);
-}
-
 bool PlayOut(Replay& r)
 {
     for (int frame = 0; frame < kPlayFrames; ++frame) {
         if (road::DungeonIdle(r) || road::InHubMenu(r))
             return true;
-        const int scene = Sys(r).SceneCode;
+        const int scene = r.Sys().SceneCode;
         if (scene == CSystem::kSceneBattle) {
             if (!EndInVictory(r))
                 return false;
             continue;
         }
-        const CEvent* running = Events(r).RunningEvent.get();
+        const CEvent* running = r.Events().RunningEvent.get();
         const bool stairs = scene == CSystem::kSceneEvent && running
             && (running->EventNumber == kStairsUp || running->EventNumber == kStairsDown);
         const bool busy = scene == CSystem::kSceneEvent
-            || (scene == CSystem::kSceneDungeon && Dungeon(r).DungeonState == CDungeon::kStateIntro);
+            || (scene == CSystem::kSceneDungeon && r.Dungeon().DungeonState == CDungeon::kStateIntro);
         if (!(busy ? r.Press(stairs ? DX_PAD_CANCEL : DX_PAD_DECIDE) : r.Step()))
             return false;
     }
@@ -367,14 +369,14 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
         if (!r.Failure().empty() || !Play(r, step))
-            return r.Fail(Describe(step) + ": " + r.Failure());
+            return r.FailedWhile(Describe(step));
         // The event the arrival itself starts may already have moved on a flag the arrival armed.
         const bool arrival = step.kind == StoryStep::Kind::FirstArrival;
         for (const auto& [flag, value] : step.writes) {
-            const int now = Events(r).EventFlag[flag];
+            const int now = r.Events().EventFlag[flag];
             if (arrival ? now < value : now != value)
                 return r.Fail(Describe(step) + ": flag " + std::to_string(flag) + " is "
-                    + std::to_string(Events(r).EventFlag[flag]) + ", the route wrote " + std::to_string(value));
+                    + std::to_string(r.Events().EventFlag[flag]) + ", the route wrote " + std::to_string(value));
         }
     }
     return true;

@@ -20,9 +20,6 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error);
 /// Ends the running battle by the battle's own victory and plays the victory out, until the battle scene is left.
 bool EndInVictory(Replay& replay);
 
-/// Sets the story where a playthrough starts: the flags, the members who have joined and the items held.
-void SetStory(Replay& replay, const StoryState& state);
-
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
 /// intro with decide, a stairs question refused with cancel, battles ended in victory through the battle's own path.
 bool PlayOut(Replay& replay);

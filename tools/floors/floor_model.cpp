@@ -20,7 +20,7 @@ namespace {
 /// A circle's id is its floor's number times a hundred plus its own.
 constexpr int kCircleIdsPerFloor = 100;
 /// The starts `Reached` remembers (2 KiB each) before it forgets them all and starts again.
-constexpr size_t kMaxRemembered = 1 << 14;
+constexpr size_t kMaxRemembered = 1 << 12;
 
 std::optional<Cell> WarpDestination(int code)
 {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <set>
+#include <unordered_map>
 
 using namespace map_object;
 
@@ -101,8 +101,20 @@ std::vector<const Marker*> Mechanisms(const FloorModel& model)
     return mechanisms;
 }
 
-/// The flags of a walk moved from state to state by their changes alone: a copy of every flag per use of a
-/// mechanism was most of the walk's time on the floors with many switch states.
+/// The states of a walk are looked up by their changes once per use of a mechanism.
+struct ChangesHash {
+    size_t operator()(const FlagChanges& changes) const
+    {
+        size_t hash = changes.size();
+        for (const auto& [flag, value] : changes)
+            hash = hash * 1000003u ^ (size_t(flag) << 2 | size_t(value));
+        return hash;
+    }
+};
+
+/// The flags of a walk moved from state to state by their changes alone, so that a use of a mechanism costs what it
+/// writes and not a copy and a comparison of every flag: the floors with temperature switches have hundreds of
+/// states.
 class FlagStates {
 public:
     explicit FlagStates(CEventList& events) : events(events), first(events.EventFlag) {}
@@ -162,7 +174,7 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
     }
     std::vector<MechanismState> states(1);
     std::vector<std::set<Cell>> starts{ { entries.begin(), entries.end() } };
-    std::map<FlagChanges, int> index{ { FlagChanges{}, 0 } };
+    std::unordered_map<FlagChanges, int, ChangesHash> index{ { FlagChanges{}, 0 } };
     std::deque<int> open{ 0 };
     std::vector<bool> queued{ true };
     const auto enqueue = [&](int state) {
@@ -199,29 +211,32 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         }
         for (size_t m = 0; m < mechanisms.size(); ++m) {
             const PlacementRow& row = *mechanisms[m]->row;
-            if (!events.RowHolds(row) || !events.IsLive(row.number))
+            std::vector<Cell> stands;
+            for (const Cell d : kSteps) {
+                const Cell stand{ row.x + d.x, row.y + d.y };
+                if (model.Walkable(stand) && reached[FloorModel::At(stand)])
+                    stands.push_back(stand);
+            }
+            if (stands.empty() || !events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
             WalkScript(mechanisms[m]->rows, events, party);
             FlagChanges after = flags.Differences(states[at].changes, written[m]);
             flags.Leave(after);
             flags.Enter(states[at].changes);
-            for (const Cell d : kSteps) {
-                const Cell stand{ row.x + d.x, row.y + d.y };
-                if (!model.Walkable(stand) || !reached[FloorModel::At(stand)])
-                    continue;
-                auto [found, added] = index.try_emplace(after, int(states.size()));
-                if (added) {
-                    MechanismState next;
-                    next.changes = after;
-                    next.parent = at;
-                    next.used = row.number;
-                    next.usedAt = { row.x, row.y };
-                    next.stand = stand;
-                    states.push_back(std::move(next));
-                    starts.emplace_back();
-                    queued.push_back(false);
-                }
-                const int to = found->second;
+            auto [found, added] = index.try_emplace(std::move(after), int(states.size()));
+            if (added) {
+                MechanismState next;
+                next.changes = found->first;
+                next.parent = at;
+                next.used = row.number;
+                next.usedAt = { row.x, row.y };
+                next.stand = stands.front();
+                states.push_back(std::move(next));
+                starts.emplace_back();
+                queued.push_back(false);
+            }
+            const int to = found->second;
+            for (const Cell stand : stands) {
                 if (starts[to].insert(stand).second)
                     enqueue(to);
             }

@@ -1,0 +1,257 @@
+// The soak from saved games deep in the dungeon: a set-up places a party of twelve on each group of floors and saves
+// it through the game's own save; each run loads its slot from the title and tours what a player meets there (dives
+// with random battles, the town's facilities, the camp menu's pages), pressing at random in each, with the game's
+// invariants checked after every frame. The four parties are the 48 members, so every member fights over the runs.
+#include "events/script_stores.h"
+#include "soak/soak_play.h"
+#include "support/main_road.h"
+#include "support/town_tour.h"
+#include "town/warp_rows.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FloorGroup {
+    const char* name;
+    int firstFloor;
+    int lastFloor;
+    int firstMember; // the party is this member and the eleven after it
+    int level;
+    uint32_t seed;
+};
+
+// clang-format off
+constexpr FloorGroup kGroups[] = {
+    // name            floors   members level  seed
+    { "Floors1To3",     1,  3,   1,      8,  101 },
+    { "Floors4To6",     4,  6,  13,     25,  102 },
+    { "Floors7To12",    7, 12,  25,     50,  103 },
+    { "Floors13To21",  13, 21,  37,     90,  104 },
+};
+// clang-format on
+
+constexpr int kGroupSlot = 1;
+constexpr int kLitWaypoint = 2;
+constexpr int64_t kPurse = 50000000;
+constexpr int kBattlesPerDive = 2;
+constexpr int kDungeonFrames = 400;
+constexpr int kPageFrames = 200;
+constexpr int kBattleFrames = 20000;
+constexpr int kReturnFrames = 30000;
+// The frames of the long run are shared out among the groups.
+constexpr int kGroupCount = int(std::size(kGroups));
+
+std::vector<int> GroupWaypoints(const FloorGroup& group)
+{
+    std::vector<int> codes;
+    for (const WarpRow& row : kWarpRows) {
+        if (row.code / 100 >= group.firstFloor && row.code / 100 <= group.lastFloor)
+            codes.push_back(row.code);
+    }
+    return codes;
+}
+
+// Places the group's party where a player who got there would stand: a new game's start (its explored maps
+// written), the twelve members joined at the group's level and in the formation, every waypoint down to the group's
+// last floor lit, money for the shops, the facilities' first talks seen; then the game saves it to the slot.
+void PlaceParty(GameHarness& harness, const FloorGroup& group)
+{
+    Game& game = harness.game();
+    ASSERT_TRUE(game.System->LoadSlot(0));
+    SkipFacilityIntros(harness);
+    CParty& party = *game.Party;
+    std::fill(std::begin(party.JoinedFlag), std::end(party.JoinedFlag), 0);
+    for (int i = 0; i < kFormationSlots; ++i) {
+        const int member = group.firstMember + i;
+        JoinRoster(party, member);
+        party.FormationSlots[i] = member;
+        CCharacter& c = *party.Characters[member];
+        c.Level = group.level;
+        c.RecalcStats(1);
+    }
+    for (const WarpRow& row : kWarpRows) {
+        if (row.code / 100 <= group.lastFloor)
+            game.EventList->EventFlag[row.code] = kLitWaypoint;
+    }
+    party.DeepestFloor = group.lastFloor;
+    party.Money = kPurse;
+    ASSERT_TRUE(game.System->SaveSlot(kGroupSlot));
+}
+
+// The saves of the four groups, each in a save folder of its own, written once for the test program.
+const fs::path& GroupSaves()
+{
+    static const fs::path saves = [] {
+        char pattern[] = "/tmp/vorlaine-soak-saves-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("cannot create a folder for the soak's saves");
+        for (const FloorGroup& group : kGroups) {
+            GameHarness harness(HarnessData::Generated, group.seed);
+            PlaceParty(harness, group);
+            fs::copy(fs::path(harness.folder()) / "save", fs::path(pattern) / group.name, fs::copy_options::recursive);
+        }
+        return fs::path(pattern);
+    }();
+    return saves;
+}
+
+void PrintTo(const FloorGroup& group, std::ostream* out)
+{
+    *out << group.name;
+}
+
+class FloorGroupSoakTest : public testing::TestWithParam<FloorGroup> {
+protected:
+    static void TearDownTestSuite()
+    {
+        std::error_code error;
+        fs::remove_all(GroupSaves(), error);
+    }
+};
+
+// Plays a battle out at random (mostly decide, so members mostly attack) until the battle scene is left.
+bool FightAtRandom(Replay& replay, soak::RandomPlayer& player)
+{
+    const CSystem& system = *replay.harness().game().System;
+    for (int spent = 0; system.SceneCode == CSystem::kSceneBattle;) {
+        if (spent > kBattleFrames)
+            return replay.Fail("the battle did not end in " + std::to_string(kBattleFrames) + " frames");
+        const int before = replay.harness().Frames();
+        if (!player.Play(replay, 1))
+            return false;
+        spent += replay.harness().Frames() - before;
+    }
+    return true;
+}
+
+// The floor's idle party escapes by the camp menu; the full map closes with cancel; walks and fades run on; the
+// other states wait for decide.
+bool LeaveDungeon(Replay& replay)
+{
+    switch (replay.harness().game().Dungeon->DungeonState) {
+    case CDungeon::kStateIdle: return road::EscapeToTown(replay);
+    case CDungeon::kStateWalking: return replay.Step();
+    case CDungeon::kStateFullMap: return replay.Press(DX_PAD_CANCEL);
+    default: return replay.Press(DX_PAD_DECIDE);
+    }
+}
+
+// From wherever random presses left the game, back to the town's hub menu as a player gets there: talks and
+// battles played on, pages and facilities cancelled, the dungeon left by the camp menu's escape, the group's save
+// loaded again from the title.
+bool ReturnToHub(Replay& replay, soak::RandomPlayer& player)
+{
+    const Game& game = replay.harness().game();
+    const CSystem& system = *game.System;
+    const int end = replay.harness().Frames() + kReturnFrames;
+    while (replay.harness().Frames() < end) {
+        if (!replay.Failure().empty())
+            return false;
+        bool ok = true;
+        switch (system.SceneCode) {
+        case CSystem::kSceneTown:
+        case CSystem::kSceneMenu: return road::CancelToHub(replay, end - replay.harness().Frames());
+        case CSystem::kSceneDungeon: ok = LeaveDungeon(replay); break;
+        case CSystem::kSceneBattle: ok = FightAtRandom(replay, player); break;
+        case CSystem::kSceneEvent: ok = replay.Press(DX_PAD_DECIDE); break;
+        default: ok = road::LoadFromTitle(replay, kGroupSlot); break;
+        }
+        if (!ok)
+            return false;
+    }
+    return replay.Fail("the hub menu was not reached again");
+}
+
+// A dive: the dungeon entry's warp to `code`, random battles fought at random, a random walk, back to the town.
+bool Dive(Replay& replay, soak::RandomPlayer& player, int code)
+{
+    if (!road::WarpToPoint(replay, code))
+        return false;
+    const CSystem& system = *replay.harness().game().System;
+    for (int battle = 0; battle < kBattlesPerDive && road::DungeonIdle(replay); ++battle) {
+        if (!road::StartRandomBattle(replay) || !FightAtRandom(replay, player))
+            return false;
+    }
+    // A lost battle ends the dive in the town.
+    if (system.SceneCode != CSystem::kSceneTown && !player.Play(replay, kDungeonFrames))
+        return false;
+    return ReturnToHub(replay, player);
+}
+
+bool TourFacilities(Replay& replay, soak::RandomPlayer& player)
+{
+    for (const int row : road::kTouredFacilityRows) {
+        if (!road::VisitFacility(replay, row) || !player.Play(replay, kPageFrames) || !ReturnToHub(replay, player))
+            return false;
+    }
+    return true;
+}
+
+bool TourCampPages(Replay& replay, soak::RandomPlayer& player)
+{
+    for (const int entry : road::kTownCampEntries) {
+        if (!road::OpenCampPage(replay, entry) || !player.Play(replay, kPageFrames) || !ReturnToHub(replay, player))
+            return false;
+    }
+    return true;
+}
+
+TEST_P(FloorGroupSoakTest, ToursFromTheGroupsSaveWithEveryInvariantOnEveryFrame)
+{
+    const FloorGroup& group = GetParam();
+    const fs::path& saves = GroupSaves();
+    const int longRun = soak::LongRunFrames();
+    const uint32_t seed = soak::SoakSeed(longRun > 0, group.seed);
+    std::printf("soak seed %u (VORLAINE_SOAK_SEED=%u plays this run again)\n", seed, seed);
+
+    GameHarness harness(HarnessData::Generated, seed);
+    fs::copy(saves / group.name, fs::path(harness.folder()) / "save",
+        fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Replay replay(harness, std::string("soak-") + group.name);
+    soak::HandleWatch handles;
+    soak::SceneFrames framesInScene{};
+    std::set<int> fought;
+    soak::Watch(replay, handles, framesInScene, [&](const Game& game) {
+        if (game.System->SceneCode != CSystem::kSceneBattle)
+            return;
+        for (int slot = 0; slot < kPartySlots; ++slot) {
+            if (const CUnit* unit = game.Battle->units[slot].get(); unit && unit->Side == 0)
+                fought.insert(unit->Id);
+        }
+    });
+    soak::RandomPlayer player(seed);
+    ASSERT_TRUE(road::LoadFromTitle(replay, kGroupSlot)) << replay.Failure();
+    ASSERT_EQ(harness.game().Party->DeepestFloor, group.lastFloor) << "the group's save was not loaded";
+
+    const std::vector<int> waypoints = GroupWaypoints(group);
+    ASSERT_FALSE(waypoints.empty());
+    const int end = harness.Frames() + longRun / kGroupCount;
+    int tours = 0;
+    do {
+        const int code = waypoints[size_t(tours) % waypoints.size()];
+        ASSERT_TRUE(Dive(replay, player, code)) << replay.Failure() << " (seed " << seed << ")";
+        ASSERT_TRUE(TourFacilities(replay, player)) << replay.Failure() << " (seed " << seed << ")";
+        ASSERT_TRUE(TourCampPages(replay, player)) << replay.Failure() << " (seed " << seed << ")";
+        ++tours;
+    } while (harness.Frames() < end);
+
+    for (int i = 0; i < kFormationSlots; ++i)
+        EXPECT_TRUE(fought.contains(group.firstMember + i)) << "member " << group.firstMember + i << " never fought";
+    soak::PrintScenes(harness.Frames(), framesInScene);
+    std::printf("%d tours, %zu members fought\n", tours, fought.size());
+    handles.Print();
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, FloorGroupSoakTest, testing::ValuesIn(kGroups),
+    [](const testing::TestParamInfo<FloorGroup>& info) { return std::string(info.param.name); });
+
+} // namespace

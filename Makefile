@@ -3,7 +3,8 @@
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers)
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
-# make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first
+# make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
+#             in FUZZ_JOBS processes
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
 # make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on, and as many
 #             again shared by the four groups of floors, each from a saved game (add SOAK_BUILD=build-asan after
@@ -51,19 +52,23 @@ fuzz-build: build
 		-DVORLAINE_BUILD_DIR=$(CURDIR)/build $(FUZZ_LAUNCHER)
 	cmake --build build-fuzz -j $(JOBS)
 
+# The game's messages on standard error are dropped (-close_fd_mask): writing them costs more than many a run, and
+# libFuzzer keeps its own output and the sanitizers' reports. fuzz-long shares each target's runs among FUZZ_JOBS
+# processes, whose logs (fuzz-N.log) land in build-fuzz/.
+FUZZ_JOBS ?= 1
 define run_fuzzers
-@for f in build-fuzz/*_fuzz; do \
-		name=$$(basename "$$f"); mkdir -p "build-fuzz/corpus/$$name"; \
+@cd build-fuzz && for f in *_fuzz; do \
+		mkdir -p "corpus/$$f"; \
 		echo "$$f"; LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
-		"$$f" "build-fuzz/corpus/$$name" $$([ -d "fuzz/corpus/$$name" ] && echo "fuzz/corpus/$$name") \
-		-max_total_time=$(1) $(2) -print_final_stats=1 || exit 1; done
+		"./$$f" "corpus/$$f" $$([ -d "$(CURDIR)/fuzz/corpus/$$f" ] && echo "$(CURDIR)/fuzz/corpus/$$f") \
+		-max_total_time=$(1) $(2) -close_fd_mask=3 -print_final_stats=1 || exit 1; done
 endef
 
 fuzz: fuzz-build
 	$(call run_fuzzers,$(FUZZ_SECONDS))
 
 fuzz-long: fuzz-build
-	$(call run_fuzzers,$(FUZZ_LONG_SECONDS),-runs=$(FUZZ_LONG_RUNS))
+	$(call run_fuzzers,$(FUZZ_LONG_SECONDS),-runs=$$(( ($(FUZZ_LONG_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS))
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

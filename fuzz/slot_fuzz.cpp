@@ -2,6 +2,7 @@
 // character file, the rest is its content), then what the game does next with what was read: the town's hub entry,
 // which recomputes every character and checks the achievements, a few frames of the town, and a victory's rewards.
 #include "battle/battle.h"
+#include "dungeon/floor_rows.h"
 #include "fuzz_world.h"
 #include "town/town.h"
 
@@ -17,7 +18,7 @@ constexpr size_t kCharacterFiles = 48;
 // The hub's entry recomputes on its first frame and settles into its menu (or a talk) by the 20th; the rest plays on.
 constexpr int kPlayedFrames = 60;
 
-std::string SlotFile(size_t chosen)
+std::string ChosenFile(size_t chosen)
 {
     if (chosen < kPartyFileCount)
         return FuzzPath("save/save1/") + kPartyFiles[chosen];
@@ -33,9 +34,16 @@ const std::vector<std::vector<unsigned char>>& PristineFiles()
         CSystem& system = FuzzWorld();
         system.LoadSlot(0);
         system.SaveSlot(1);
+        // The explored-map copies are the floor-map target's: without them every floor of the slot is unexplored
+        // and a load reads no map, only writes them.
+        for (int floor = 1; floor <= kFloorCount; ++floor) {
+            char name[16];
+            std::snprintf(name, sizeof name, "D%02d.txt", floor);
+            Files().RemoveAll(FuzzPath("save/save1/") + name);
+        }
         std::vector<std::vector<unsigned char>> bytes;
         for (size_t i = 0; i < kPartyFileCount + kCharacterFiles; ++i)
-            bytes.push_back(ReadStoredFile(SlotFile(i)));
+            bytes.push_back(ReadStoredFile(ChosenFile(i), Files().Look(ChosenFile(i)).size));
         return bytes;
     }();
     return files;
@@ -65,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzGame& world = FuzzWorldGame();
     const auto& pristine = PristineFiles();
     const size_t chosen = data[0] % pristine.size();
-    WriteFuzzFile(SlotFile(chosen), data + 1, size - 1);
+    WriteFuzzFile(ChosenFile(chosen), data + 1, size - 1);
     if (world.game->System->LoadSlot(1))
         PlayAfterLoad(*world.game);
-    WriteFuzzFile(SlotFile(chosen), pristine[chosen].data(), pristine[chosen].size());
+    WriteFuzzFile(ChosenFile(chosen), pristine[chosen].data(), pristine[chosen].size());
     return 0;
 }

@@ -52,6 +52,8 @@ public:
     static constexpr int kStateWandererBattle = 12;
     static constexpr int kStateHardModeRefusal = 20;
     static constexpr int kStatePushBack = 21;
+    /// The stairs or a fall did not enter `RefusedFloor`, whose map is damaged: its notice until decide or cancel.
+    static constexpr int kStateFloorRefused = 22;
 
     /// `Facing` and neighbour-mask bits.
     static constexpr int kUp = 1;
@@ -135,6 +137,8 @@ public:
     int EncounterGauge = 0;
     int EncounterRate = 20;
     int Facing = kDown;
+    /// The floor the last refusal kept the party out of, named by its notice.
+    int RefusedFloor = 0;
     /// Indexed [x][y]: x is the column of the floor map files, y their line.
     Layer WalkableMap{};
     Layer DecorationMap{};
@@ -204,7 +208,8 @@ private:
     void UpdateToCamp();
     void UpdateFromCamp();
     void UpdateWandererBattle();
-    void UpdateHardModeRefusal();
+    /// A notice's state: from its 10th frame decide or cancel closes it into `nextState`.
+    void CloseNotice(int nextState);
     void UpdatePushBack();
 
     /// CurrentMarker := slot, scene 4, and the marker's twin becomes the running event.

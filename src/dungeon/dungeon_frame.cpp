@@ -94,8 +94,9 @@ void CDungeon::Update()
     case kStateToCamp: UpdateToCamp(); break;
     case kStateFromCamp: UpdateFromCamp(); break;
     case kStateWandererBattle: UpdateWandererBattle(); break;
-    case kStateHardModeRefusal: UpdateHardModeRefusal(); break;
+    case kStateHardModeRefusal: CloseNotice(kStatePushBack); break;
     case kStatePushBack: UpdatePushBack(); break;
+    case kStateFloorRefused: CloseNotice(kStateIdle); break;
     default: break;
     }
 }
@@ -490,12 +491,12 @@ void CDungeon::UpdateWandererBattle()
     }
 }
 
-void CDungeon::UpdateHardModeRefusal()
+void CDungeon::CloseNotice(int nextState)
 {
     if (system->SceneFrame >= 10
         && (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel))) {
         system->SceneFrame = 0;
-        DungeonState = kStatePushBack;
+        DungeonState = nextState;
     }
 }
 

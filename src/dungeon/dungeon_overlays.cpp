@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "dungeon/damaged_floor_notice.h"
 #include "dungeon/dungeon.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -34,6 +35,14 @@ void DrawTwoLines(const CSystem& system, int x, const char* first, const char* s
     const unsigned white = dx_get_color(255, 255, 255);
     dx_draw_text_formatted(x, 244, white, system.Font16, "%s", first);
     dx_draw_text_formatted(x, 262, white, system.Font16, "%s", second);
+}
+// A notice waiting for decide or cancel: the banner opens over 5 frames and its lines fade in.
+void DrawNotice(const CSystem& system, const FloorColour& tint, int frame, const char* first, const char* second)
+{
+    DrawAlertBanner(system, tint, frame < 5 ? 0.2 * frame : 1.0, 128);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 50 * frame);
+    DrawTwoLines(system, 128, first, second);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
 }
 } // namespace
 
@@ -77,13 +86,15 @@ void CDungeon::DrawStateOverlay()
     case kStateToCamp: DarkenScreen(10 * f); return;
     case kStateFromCamp: DarkenScreen(300 - 10 * f); return;
     case kStateHardModeRefusal:
-        DrawAlertBanner(*system, FloorTint, f < 5 ? 0.2 * f : 1.0, 128);
-        dx_set_blend_mode(DX_BLEND_ALPHA, 50 * f);
-        DrawTwoLines(*system, 128, "ハードモードでは、設定されたチャレンジレベルよりLvの高い仲間がいる場合",
+        DrawNotice(*system, FloorTint, f, "ハードモードでは、設定されたチャレンジレベルよりLvの高い仲間がいる場合",
             "ボスイベントを開始する事が出来ません！");
-        dx_set_blend_mode(DX_BLEND_NONE, 0);
         return;
     case kStatePushBack: DarkenScreen(f < 30 ? 10 * f : 300 - 10 * (f - 30)); return;
+    case kStateFloorRefused: {
+        const std::array<std::string, 2> lines = DamagedFloorNotice(RefusedFloor);
+        DrawNotice(*system, FloorTint, f, lines[0].c_str(), lines[1].c_str());
+        return;
+    }
     default: return;
     }
 }

@@ -40,7 +40,7 @@ bool DrawnState(int state)
 {
     return (state >= CDungeon::kStateIntro && state <= CDungeon::kStatePartyLost) || state == CDungeon::kStateToCamp
         || state == CDungeon::kStateFromCamp || state == CDungeon::kStateHardModeRefusal
-        || state == CDungeon::kStatePushBack;
+        || state == CDungeon::kStatePushBack || state == CDungeon::kStateFloorRefused;
 }
 
 void DrawCentred(int x, int y, int picture)

@@ -37,7 +37,9 @@ CMapObject::Departure CMapObject::DeparturePlace() const
 
 void CMapObject::ArriveOnFloor(const Departure& from)
 {
-    if (dungeon->FloorMapsDamaged(dungeon->Floor)) {
+    const bool refused = dungeon->FloorMapsDamaged(dungeon->Floor);
+    if (refused) {
+        dungeon->RefusedFloor = dungeon->Floor;
         dungeon->Floor = from.floor;
         dungeon->PosX = from.x;
         dungeon->PosY = from.y;
@@ -45,7 +47,8 @@ void CMapObject::ArriveOnFloor(const Departure& from)
         system->PlaySe(system->SeError);
     }
     dungeon->LoadFloor(dungeon->Floor);
-    dungeon->DungeonState = CDungeon::kStateIntro;
+    // A refused party stays on its floor: no floor title, no arrival, only the notice.
+    dungeon->DungeonState = refused ? CDungeon::kStateFloorRefused : CDungeon::kStateIntro;
     system->SceneFrame = 0;
     dungeon->MarkExplored(dungeon->PosX, dungeon->PosY);
 }

@@ -88,11 +88,12 @@ StoredFile OpenStored(const std::filesystem::path& path, const char* mode)
     return StoredFile(Files().Open(path, mode));
 }
 
-std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path)
+std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path, size_t limit)
 {
     std::vector<unsigned char> bytes;
-    if (const StoredFile file = OpenStored(path, "rb"))
-        for (int c; (c = std::fgetc(file.get())) != EOF;)
-            bytes.push_back(static_cast<unsigned char>(c));
+    if (const StoredFile file = OpenStored(path, "rb")) {
+        bytes.resize(limit);
+        bytes.resize(std::fread(bytes.data(), 1, limit, file.get()));
+    }
     return bytes;
 }

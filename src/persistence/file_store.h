@@ -50,5 +50,5 @@ struct FileCloser {
 };
 using StoredFile = std::unique_ptr<std::FILE, FileCloser>;
 StoredFile OpenStored(const std::filesystem::path& path, const char* mode);
-/// The bytes of a file through Files(); empty when it cannot be opened.
-std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path);
+/// The first `limit` bytes of a file through Files() (all of a shorter file); empty when it cannot be opened.
+std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path, size_t limit);

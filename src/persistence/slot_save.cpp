@@ -77,7 +77,9 @@ bool CSystem::SaveSlotHeader(int slot)
         return false;
     // SaveSlot put the header in with the rest of the slot: when it already holds these bytes the save is complete,
     // and a failure to write them again must not report it as failed.
-    if (ReadStoredFile(SlotFile(slot, kHeaderName)) == HeaderBytes(*this))
+    // One byte past the header is enough to tell a longer file apart; a damaged file of any size is not read whole.
+    const std::vector<unsigned char> header = HeaderBytes(*this);
+    if (ReadStoredFile(SlotFile(slot, kHeaderName), header.size() + 1) == header)
         return true;
     return Reported(WriteSlotFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), *this), "header", slot);
 }

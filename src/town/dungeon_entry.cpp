@@ -1,4 +1,5 @@
 // Facility 6: the list of open warp points and the departure into the dungeon.
+#include "dungeon/damaged_floor_notice.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
@@ -19,6 +20,8 @@ using party_draw::Brightness;
 namespace {
 
 constexpr int kStateDeparture = 10;
+// The departure's floor has a damaged map: its notice over the list until decide or cancel.
+constexpr int kStateFloorRefused = 11;
 constexpr int kLastVisibleRow = 15;
 constexpr int kDepartureFrames = 120;
 
@@ -91,6 +94,13 @@ void CTown::UpdateDungeonEntry()
             system->SceneFrame = 0;
         }
         break;
+    case kStateFloorRefused:
+        if (f >= 10 && (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel))) {
+            EntryState = kFacilityMenu;
+            system->SceneFrame = 0;
+            system->PlaySe(system->SeDecide);
+        }
+        break;
     case kFacilityLeave:
         if (ReturnAfterFadeOut(EntryState)) {
             WarpCursor = 0;
@@ -101,9 +111,9 @@ void CTown::UpdateDungeonEntry()
         if (f < kDepartureFrames)
             break;
         if (dungeon->FloorMapsDamaged(WarpFloor(WarpList[WarpCursor + WarpScroll]))) {
-            // The party stays in the town, back at the list.
+            // The party stays in the town.
             system->PlaySe(system->SeError);
-            EntryState = kFacilityMenu;
+            EntryState = kStateFloorRefused;
             system->SceneFrame = 0;
             break;
         }
@@ -135,7 +145,7 @@ void CTown::UpdateDungeonEntry()
 void CTown::DrawDungeonEntry()
 {
     if (EntryState != kFacilityEnter && EntryState != kFacilityMenu && EntryState != kFacilityLeave
-        && EntryState != kStateDeparture)
+        && EntryState != kStateDeparture && EntryState != kStateFloorRefused)
         return;
     DrawBackdrop(false);
     {
@@ -173,6 +183,10 @@ void CTown::DrawDungeonEntry()
     if (EntryState == kStateDeparture) {
         const Blend blend(DX_BLEND_ALPHA, f / 4 + 2 * f);
         FillScreen(0);
+    } else if (EntryState == kStateFloorRefused) {
+        const std::array<std::string, 2> notice = DamagedFloorNotice(WarpFloor(WarpList[WarpCursor + WarpScroll]));
+        const char* const lines[] = { notice[0].c_str(), notice[1].c_str() };
+        DrawAlertWindow(lines, f);
     } else {
         DrawFade(EntryState);
     }

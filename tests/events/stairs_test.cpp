@@ -80,6 +80,8 @@ TEST_F(StairsTest, AFloorWhoseMapWasDamagedIsNotEnteredAndThePartyStaysWhereItWa
         << message;
     EXPECT_EQ(std::vector<int>({ dungeon.Floor, dungeon.PosX, dungeon.PosY, dungeon.Facing }),
         std::vector<int>({ 1, 70, 65, CDungeon::kUp }));
+    EXPECT_EQ(dungeon.DungeonState, CDungeon::kStateFloorRefused);
+    EXPECT_EQ(dungeon.RefusedFloor, 2);
 }
 
 struct Arrival {

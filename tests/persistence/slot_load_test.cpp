@@ -163,6 +163,30 @@ TEST_F(SlotLoadTest, TheHeaderStepAfterACompleteSaveNeverReportsFailure)
     EXPECT_FALSE(system().SaveSlotHeader(4)) << "a header that differs and cannot be written";
 }
 
+TEST_F(SlotLoadTest, AHeaderFileThatIsNotExactlyTheHeaderIsWrittenAgain)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(4));
+    const std::filesystem::path path = Folder(4) / "SHD01.vqs";
+    const Bytes header = ReadBytes(path);
+    Bytes longer = header;
+    longer.push_back(0);
+    Bytes farLonger = header;
+    farLonger.resize(header.size() + (1 << 20), 0xFF);
+    const std::pair<const char*, Bytes> kCases[] = {
+        { "one byte more", longer },
+        { "a megabyte more", farLonger },
+        { "one byte short", Bytes(header.begin(), header.end() - 1) },
+        { "empty", {} },
+    };
+    for (const auto& [name, bytes] : kCases) {
+        SCOPED_TRACE(name);
+        WriteBytes(path, bytes);
+        EXPECT_TRUE(system().SaveSlotHeader(4));
+        EXPECT_EQ(ReadBytes(path), header);
+    }
+}
+
 TEST_F(SlotLoadTest, AMissingCharacterFileOrMapCopyGivesFreshValuesAndAnUnexploredFloor)
 {
     FillSavedState(1);

@@ -15,8 +15,6 @@
 #include "town/warp_rows.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -118,28 +116,6 @@ TEST_F(TownRulesTest, DecideOnTheReturnRowLeavesAndOnAPointDeparts)
     ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
     ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
     EXPECT_EQ(town.EntryState, 10);
-}
-
-TEST_F(TownRulesTest, ADepartureToAFloorWhoseMapWasDamagedStaysInTheTown)
-{
-    const std::filesystem::path map = platform::ResolvePath("data/TD01.txt");
-    std::filesystem::create_directories(map.parent_path());
-    std::ofstream(map) << "not a floor map\n";
-    system.SceneCode = CSystem::kSceneTown;
-    town.EnterFacility(CTown::kDungeonEntry);
-    system.SceneFrame = 0;
-    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.EntryState == 1; }));
-    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
-    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
-    ASSERT_EQ(town.EntryState, 10);
-    testing::internal::CaptureStderr();
-    harness.StepUntil(130, [&] { return town.EntryState != 10; });
-    const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("floor 1 cannot be entered: its map data/TD01.txt is damaged"), std::string::npos)
-        << message;
-    EXPECT_EQ(town.EntryState, 1) << "back at the list";
-    EXPECT_EQ(system.SceneCode, CSystem::kSceneTown);
-    EXPECT_EQ(party.Dives, 0);
 }
 
 TEST_F(TownRulesTest, WarpToPlacesThePartyAndAnUnknownCodeKeepsTheFloor)

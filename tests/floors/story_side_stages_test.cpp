@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_rows.h"
 #include "dungeon/wanderer.h"
 #include "events/script_stores.h"
 #include "floors/story_solver.h"
@@ -34,6 +35,7 @@ constexpr std::uint32_t kHardModeSeed = 20261221;
 constexpr std::uint32_t kNormalModeSeed = 20261222;
 
 constexpr int kSaveAfterFloor6 = 8; // the floors 4 to 7 stage saves on floor 8's first waypoint
+constexpr int kColonnadesFloor = 6;
 constexpr int kColonnadesPoint = 602; // floor 6's middle, from where the wanderer's home is walked to
 constexpr int kWandererId = 61;
 constexpr int kWandererEvent = 619;
@@ -165,8 +167,11 @@ TEST_F(StorySideStageTest, TheColonnadesWandererBeatenJoinsTheParty)
     ASSERT_EQ(Sys().SceneCode, CSystem::kSceneEvent);
     ASSERT_NE(Running(), nullptr);
     EXPECT_EQ(Running()->EventNumber, kWandererEvent);
-    EXPECT_EQ(Dungeon().Floor, 6);
+    EXPECT_EQ(Dungeon().Floor, kColonnadesFloor);
     EXPECT_FALSE(WandererOnFloor(kWandererId));
+    // The event follows the battle directly, so its first frame brings the floor's music back.
+    ASSERT_TRUE(replay->Step());
+    EXPECT_EQ(Sys().CurrentBgm, FindFloorRow(kColonnadesFloor)->bgm);
 
     ASSERT_TRUE(replay->PressUntil(
         DX_PAD_DECIDE, 6000, [&] { return Running() && Running()->Step == kJoinBannerStep; }, "her join banner"))

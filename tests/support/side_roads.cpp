@@ -126,9 +126,12 @@ bool RaiseToLevel(Replay& r, int point, int level, int maxBattles)
                     "no member at level " + std::to_string(level) + " after " + std::to_string(battles) + " battles");
             if (!WarpToPoint(r, point))
                 return false;
-        } else if (!DungeonIdle(r)) {
+        } else if (r.Sys().SceneCode == CSystem::kSceneTown) {
+            // After a lost battle: the town's notices clicked through.
             if (!ReachHubMenu(r))
                 return false;
+        } else if (!DungeonIdle(r)) {
+            return r.Fail("neither at the hub menu nor idle on the floor");
         } else if (Worn(party) || SomeoneCanRise(party) || battles >= maxBattles) {
             if (!EscapeToTown(r))
                 return false;
@@ -165,8 +168,9 @@ bool MeetWanderer(Replay& r, int id, Fighter fight)
             return r.Fail("no wanderer " + std::to_string(id) + " on floor " + std::to_string(d.Floor));
         // It walks through walls: where it stands may be rock, its home never is.
         const CWanderer& w = **wanderer;
-        int x = CanWalkTo(r, w.X, w.Y) ? w.X : w.HomeX;
-        int y = CanWalkTo(r, w.X, w.Y) ? w.Y : w.HomeY;
+        const bool reachable = CanWalkTo(r, w.X, w.Y);
+        int x = reachable ? w.X : w.HomeX;
+        int y = reachable ? w.Y : w.HomeY;
         if (d.PosX == x && d.PosY == y) {
             // It moves only as the party steps.
             const auto aside = FreeNeighbour(r, x, y);

@@ -369,6 +369,11 @@ bool PlayOut(Replay& r)
     return r.Fail("the events never played out");
 }
 
+std::string GrantGrind(Replay& r, const Condition& condition)
+{
+    return Grant(r, condition);
+}
+
 bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted)
 {
     for (const StoryStep& step : steps) {

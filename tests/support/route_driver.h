@@ -24,6 +24,10 @@ bool EndInVictory(Replay& replay);
 /// intro with decide, a stairs question refused with cancel, battles ended in victory through the battle's own path.
 bool PlayOut(Replay& replay);
 
+/// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the
+/// condition's bound. Returns what it granted, for the run's log.
+std::string GrantGrind(Replay& replay, const Condition& condition);
+
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
 /// step's grind conditions first (each grant described in `granted`). False, with the replay's failure naming the
 /// step, as soon as one cannot be played or leaves other flags than the route's.

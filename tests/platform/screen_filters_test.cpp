@@ -144,7 +144,7 @@ TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
 {
     const struct {
         int width, height;
-    } sizes[] = { { 1, 1 }, { 7, 3 }, { 37, 23 }, { 100, 75 }, { 131, 66 } };
+    } sizes[] = { { 1, 1 }, { 7, 3 }, { 12, 9 }, { 37, 23 }, { 100, 75 }, { 131, 66 } };
     const struct {
         int kind, p1, p2, p3, p4, p5;
     } filters[] = { { DX_FILTER_LEVELS, 48, 255, 100, 0, 255 }, { DX_FILTER_LEVELS, 24, 255, 100, 0, 255 },

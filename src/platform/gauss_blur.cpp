@@ -174,18 +174,6 @@ namespace {
                 ConvolvePairBlock512<Pairs>(rows + j, weights, pairs, out[j], std::min(i, bytes - 64));
     }
 
-    bool HasAvx512()
-    {
-        static const bool has
-            = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f")) && __builtin_cpu_supports("avx512bw");
-        return has;
-    }
-
-    bool HasAvx2()
-    {
-        static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-        return has;
-    }
 #endif
 
     // The screen effects' blur reaches 8 pixels: its 9 pairs get an unrolled loop.

@@ -7,6 +7,11 @@
 #include "platform/row_bands.h"
 #include "platform/simd.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SCREEN_FILTERS_X86 1
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -137,6 +142,65 @@ namespace {
         }
     }
 
+#ifdef SCREEN_FILTERS_X86
+    // One destination row from `Divisor` source rows, four pixels a block: a byte shuffle puts one channel of
+    // neighbouring pixels side by side, a multiply-add by ones sums them in pairs into 16-bit lanes (and for 4 and 8 a
+    // horizontal add sums those), the rows are added and the rounded means packed back to bytes.
+    template <int Divisor>
+    __attribute__((target("avx2"))) void DownScaleRowAvx2(
+        const uint32_t* first, int64_t stride, int width, int shift, uint32_t* out)
+    {
+        const __m256i ones = _mm256_set1_epi8(1);
+        // Within each 16-byte lane: pixels 0 and 1, then 2 and 3, channel by channel for 2; all four for 4 and 8.
+        const __m256i order = Divisor == 2 ? _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
+                                  4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15)
+                                           : _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0,
+                                               4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+        auto sums = [&](const uint32_t* p) __attribute__((target("avx2")))
+        {
+            const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            return _mm256_maddubs_epi16(_mm256_shuffle_epi8(pixels, order), ones);
+        };
+        // The four channels of four destination pixels, summed over one source row. A horizontal add and a 128-bit
+        // lane split leave the pixels out of order; the permutes put them back.
+        auto rowSums = [&](const uint32_t* p) __attribute__((target("avx2")))
+        {
+            if constexpr (Divisor == 2)
+                return sums(p);
+            else if constexpr (Divisor == 4)
+                return _mm256_permute4x64_epi64(_mm256_hadd_epi16(sums(p), sums(p + 8)), 0xD8);
+            else {
+                const __m256i front = _mm256_hadd_epi16(sums(p), sums(p + 8));
+                const __m256i back = _mm256_hadd_epi16(sums(p + 16), sums(p + 24));
+                return _mm256_add_epi16(
+                    _mm256_permute2x128_si256(front, back, 0x20), _mm256_permute2x128_si256(front, back, 0x31));
+            }
+        };
+        const __m256i rounding = _mm256_set1_epi16(int16_t(1 << (shift - 1)));
+        const __m128i count = _mm_cvtsi32_si128(shift);
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            __m256i total = _mm256_setzero_si256();
+            for (int r = 0; r < Divisor; ++r)
+                total = _mm256_add_epi16(total, rowSums(first + r * stride + x * Divisor));
+            const __m256i means = _mm256_srl_epi16(_mm256_add_epi16(total, rounding), count);
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(means, means), 0x08);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
+        }
+        for (; x < width; ++x) {
+            uint32_t pixel = 0;
+            for (int c = 0; c < 32; c += 8) {
+                int sum = 0;
+                for (int r = 0; r < Divisor; ++r)
+                    for (int i = 0; i < Divisor; ++i)
+                        sum += int(first[r * stride + x * Divisor + i] >> c & 255);
+                pixel |= uint32_t((sum + (1 << (shift - 1))) >> shift) << c;
+            }
+            out[x] = pixel;
+        }
+    }
+#endif
+
     // Each destination pixel is the rounded mean of a divisor x divisor block.
     void DownScale(const PictureView& src, PictureView& dst, int divisor)
     {
@@ -158,6 +222,19 @@ namespace {
         const bool wholeBlocks = inBytes <= src.width * 4;
         // In place, a lower band would overwrite rows an upper band has still to read: one band does it all.
         const int bandWidth = src.surface == dst.surface ? 0 : width * divisor * divisor;
+#ifdef SCREEN_FILTERS_X86
+        if (HasAvx2()) {
+            const auto row = divisor == 2 ? DownScaleRowAvx2<2>
+                : divisor == 4            ? DownScaleRowAvx2<4>
+                                          : DownScaleRowAvx2<8>;
+            ForEachBand(height, bandWidth, [&](int, int begin, int end) {
+                for (int y = begin; y < end; ++y)
+                    row(in + int64_t(y) * divisor * stride, stride, width, shift, dst.Row(y));
+            });
+            SettleAlpha(src, dst, width, height);
+            return;
+        }
+#endif
         ForEachBand(height, bandWidth, [&](int b, int begin, int end) {
             uint16_t* sums = bandSums[size_t(b)].data();
             for (int y = begin; y < end; ++y) {

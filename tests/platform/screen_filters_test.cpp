@@ -1,6 +1,5 @@
 #include "platform/picture_store.h"
 #include "platform/row_bands.h"
-#include "platform/simd.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 
@@ -182,7 +181,6 @@ TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
                 }
             }
     }
-    platform::widestVectorBytes = 64;
 }
 
 // Pictures large enough to be split into bands of rows, in place (where a band's neighbours overwrite the rows next

@@ -144,23 +144,36 @@ namespace {
                 ConvolvePairBlock<Pairs>(rows + j, weights, pairs, out[j], std::min(i, bytes - 32));
     }
 
-    // The same with 64 bytes a block; the pack's eight 8-byte runs are put back in order by one permute.
-    template <int Pairs>
+    // The same with 64 bytes a block; the pack's eight 8-byte runs are put back in order by one permute. With
+    // Outputs 2 it also makes the output two rows on, whose pair k is this one's pair k + 1: each pair row loaded
+    // serves both, which halves the loads of the pass down the columns.
+    template <int Pairs, int Outputs>
     [[gnu::always_inline]] __attribute__((target("avx512f,avx512bw"))) inline void ConvolvePairBlock512(
-        const uint8_t* const* rows, const __m512i* weights, int pairs, uint8_t* out, int i)
+        const uint8_t* const* rows, const __m512i* weights, int pairs, uint8_t* const* out, int i)
     {
-        __m512i low = _mm512_set1_epi16(128);
-        __m512i high = low;
+        __m512i low[Outputs], high[Outputs];
+        for (int o = 0; o < Outputs; ++o)
+            low[o] = high[o] = _mm512_set1_epi16(128);
         const int count = Pairs ? Pairs : pairs;
 #pragma GCC unroll 16
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < count + Outputs - 1; ++k) {
             const uint8_t* pair = rows[2 * k] + 2 * i;
-            low = _mm512_add_epi16(low, _mm512_maddubs_epi16(_mm512_loadu_si512(pair), weights[k]));
-            high = _mm512_add_epi16(high, _mm512_maddubs_epi16(_mm512_loadu_si512(pair + 64), weights[k]));
+            const __m512i front = _mm512_loadu_si512(pair);
+            const __m512i back = _mm512_loadu_si512(pair + 64);
+            for (int o = 0; o < Outputs; ++o) {
+                const int tap = k - o;
+                if (tap < 0 || tap >= count)
+                    continue;
+                low[o] = _mm512_add_epi16(low[o], _mm512_maddubs_epi16(front, weights[tap]));
+                high[o] = _mm512_add_epi16(high[o], _mm512_maddubs_epi16(back, weights[tap]));
+            }
         }
-        const __m512i packed = _mm512_packus_epi16(_mm512_srli_epi16(low, 8), _mm512_srli_epi16(high, 8));
         alignas(64) static constexpr int64_t kOrder[8] = { 0, 2, 4, 6, 1, 3, 5, 7 };
-        _mm512_storeu_si512(out + i, _mm512_maskz_permutexvar_epi64(0xFF, _mm512_load_si512(kOrder), packed));
+        for (int o = 0; o < Outputs; ++o) {
+            const __m512i packed = _mm512_packus_epi16(_mm512_srli_epi16(low[o], 8), _mm512_srli_epi16(high[o], 8));
+            _mm512_storeu_si512(
+                out[2 * o] + i, _mm512_maskz_permutexvar_epi64(0xFF, _mm512_load_si512(kOrder), packed));
+        }
     }
 
     template <int Pairs>
@@ -169,9 +182,16 @@ namespace {
     {
         const __m512i* weights = reinterpret_cast<const __m512i*>(kernel.bytePairs);
         const int pairs = kernel.pairs;
-        for (int i = 0; i < bytes; i += 64)
-            for (int j = 0; j < outputs; ++j)
-                ConvolvePairBlock512<Pairs>(rows + j, weights, pairs, out[j], std::min(i, bytes - 64));
+        for (int i = 0; i < bytes; i += 64) {
+            const int at = std::min(i, bytes - 64);
+            int j = 0;
+            for (; j + 3 < outputs; j += 4) {
+                ConvolvePairBlock512<Pairs, 2>(rows + j, weights, pairs, out + j, at);
+                ConvolvePairBlock512<Pairs, 2>(rows + j + 1, weights, pairs, out + j + 1, at);
+            }
+            for (; j < outputs; ++j)
+                ConvolvePairBlock512<Pairs, 1>(rows + j, weights, pairs, out + j, at);
+        }
     }
 
 #endif

@@ -114,23 +114,34 @@ namespace {
 #ifdef GAUSS_BLUR_X86
     // 32 bytes a block, from 64 bytes of each pair row: each half's 16 sums in one vector. The running total passes
     // the signed range but not 16 bits, and is shifted unsigned. Pairs is the pair count when known at compile time
-    // (the loop is then unrolled), 0 when not.
-    template <int Pairs>
-    [[gnu::always_inline]] __attribute__((target("avx2"))) inline void ConvolvePairBlock(
-        const uint8_t* const* rows, const __m256i* weights, int pairs, uint8_t* out, int i)
+    // (the loop is then unrolled), 0 when not. With Outputs 2 it also makes the output two rows on, whose pair k is
+    // this one's pair k + 1: each pair row loaded serves both, which halves the loads of the pass down the columns.
+    template <int Pairs, int Outputs>
+    [[gnu::always_inline]] __attribute__((target("avx2"))) inline void ConvolvePairBlock256(
+        const uint8_t* const* rows, const __m256i* weights, int pairs, uint8_t* const* out, int i)
     {
-        __m256i low = _mm256_set1_epi16(128);
-        __m256i high = low;
+        __m256i low[Outputs], high[Outputs];
+        for (int o = 0; o < Outputs; ++o)
+            low[o] = high[o] = _mm256_set1_epi16(128);
         const int count = Pairs ? Pairs : pairs;
 #pragma GCC unroll 16
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < count + Outputs - 1; ++k) {
             const __m256i* pair = reinterpret_cast<const __m256i*>(rows[2 * k] + 2 * i);
-            low = _mm256_add_epi16(low, _mm256_maddubs_epi16(_mm256_loadu_si256(pair), weights[2 * k]));
-            high = _mm256_add_epi16(high, _mm256_maddubs_epi16(_mm256_loadu_si256(pair + 1), weights[2 * k]));
+            const __m256i front = _mm256_loadu_si256(pair);
+            const __m256i back = _mm256_loadu_si256(pair + 1);
+            for (int o = 0; o < Outputs; ++o) {
+                const int tap = k - o;
+                if (tap < 0 || tap >= count)
+                    continue;
+                low[o] = _mm256_add_epi16(low[o], _mm256_maddubs_epi16(front, weights[2 * tap]));
+                high[o] = _mm256_add_epi16(high[o], _mm256_maddubs_epi16(back, weights[2 * tap]));
+            }
         }
         // The pack works within 128-bit halves; the permute puts the four 8-byte runs back in order.
-        const __m256i packed = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permute4x64_epi64(packed, 0xD8));
+        for (int o = 0; o < Outputs; ++o) {
+            const __m256i packed = _mm256_packus_epi16(_mm256_srli_epi16(low[o], 8), _mm256_srli_epi16(high[o], 8));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[2 * o] + i), _mm256_permute4x64_epi64(packed, 0xD8));
+        }
     }
 
     template <int Pairs>
@@ -139,14 +150,19 @@ namespace {
     {
         const __m256i* weights = reinterpret_cast<const __m256i*>(kernel.bytePairs);
         const int pairs = kernel.pairs;
-        for (int i = 0; i < bytes; i += 32)
-            for (int j = 0; j < outputs; ++j)
-                ConvolvePairBlock<Pairs>(rows + j, weights, pairs, out[j], std::min(i, bytes - 32));
+        for (int i = 0; i < bytes; i += 32) {
+            const int at = std::min(i, bytes - 32);
+            int j = 0;
+            for (; j + 3 < outputs; j += 4) {
+                ConvolvePairBlock256<Pairs, 2>(rows + j, weights, pairs, out + j, at);
+                ConvolvePairBlock256<Pairs, 2>(rows + j + 1, weights, pairs, out + j + 1, at);
+            }
+            for (; j < outputs; ++j)
+                ConvolvePairBlock256<Pairs, 1>(rows + j, weights, pairs, out + j, at);
+        }
     }
 
-    // The same with 64 bytes a block; the pack's eight 8-byte runs are put back in order by one permute. With
-    // Outputs 2 it also makes the output two rows on, whose pair k is this one's pair k + 1: each pair row loaded
-    // serves both, which halves the loads of the pass down the columns.
+    // The same with 64 bytes a block; the pack's eight 8-byte runs are put back in order by one permute.
     template <int Pairs, int Outputs>
     [[gnu::always_inline]] __attribute__((target("avx512f,avx512bw"))) inline void ConvolvePairBlock512(
         const uint8_t* const* rows, const __m512i* weights, int pairs, uint8_t* const* out, int i)

@@ -171,11 +171,11 @@ namespace {
             char folder[32];
             std::snprintf(folder, sizeof folder, "img%d/Dungeon/F%d/", floor == 21 ? 2 : 1, floor);
             const std::string f = folder;
-            const std::string name = "地下" + std::to_string(floor) + "階";
-            list.Add(f + "Title.png", Look::Label, 800, 200, name);
+            // The intro writes the floor's number itself under the title picture, which shows the floor's name.
+            list.Add(f + "Title.png", Look::Label, 800, 200, FloorName(floor));
             list.Add(f + "BGCircle.png", Look::Ring, 320, 320, "");
             list.Add(f + "BGCircle_Big.png", Look::Ring, 600, 600, "");
-            list.Add(f + "BG.png", Look::Backdrop, 800, 600, name);
+            list.Add(f + "BG.png", Look::Backdrop, 800, 600, "");
             const int grounds = floor <= 3 ? 3 : 2;
             for (int g = 0; g < grounds; ++g) {
                 // Formatted rather than "G" + std::to_string(g): GCC 12 at -O3 reports a false -Wrestrict
@@ -200,7 +200,7 @@ namespace {
                 // are the particles of the floor's atmosphere.
                 const bool fullScreen = p == 0 || (p == 1 && floor >= 13 && floor <= 15);
                 if (p == 1 && floor >= 19)
-                    list.Add(f + "P1.png", Look::Backdrop, 800, 600, name);
+                    list.Add(f + "P1.png", Look::Backdrop, 800, 600, "");
                 else if (fullScreen)
                     list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, "");
                 else

@@ -46,6 +46,7 @@ enum class Look {
     Tag, // a plate with its name low on its right, its upper left left free for a line the screen writes there
     Banner, // a title in deep red with a light rim, for a title shown over a light screen
     MenuWord, // a menu entry's word, bold white without a rim, legible when drawn dimmed
+    Still, // an event still: the scene its events show, drawn as shapes (assets/event_stills.cpp), no text
     Sheet, // a transparent picture laid over a screen's numbers: words, plates and shades where its pieces say
     Sound, // a short effect (WAV)
     Music, // a looping track (Ogg Vorbis)

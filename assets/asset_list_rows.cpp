@@ -196,23 +196,30 @@ namespace {
         // Drawn in the floor's tint and again additively under white lines: dark, so the doubled tint stays under
         // the words.
         { "img1/Event/Alert.png", Look::Notice, 784, 100, 1, 1, "", Anchor::Centred, Need::Nothing },
-        { "img1/Event/EventGraph00.png", Look::Backdrop, 256, 256, 1, 1, "イベント00" },
-        { "img1/Event/EventGraph01.png", Look::Backdrop, 256, 256, 1, 1, "イベント01" },
-        { "img1/Event/EventGraph02.png", Look::Backdrop, 400, 300, 1, 1, "イベント02" },
-        { "img1/Event/EventGraph03.png", Look::Backdrop, 400, 300, 1, 1, "イベント03" },
-        { "img1/Event/EventGraph04.png", Look::Backdrop, 800, 800, 1, 1, "イベント04" },
-        { "img1/Event/EventGraph05.png", Look::Backdrop, 400, 300, 1, 1, "イベント05" },
-        { "img1/Event/EventGraph06.png", Look::Backdrop, 400, 300, 1, 1, "イベント06" },
-        { "img1/Event/EventGraph07.png", Look::Backdrop, 400, 300, 1, 1, "イベント07" },
-        { "img1/Event/EventGraph08.png", Look::Backdrop, 400, 300, 1, 1, "イベント08" },
-        { "img1/Event/EventGraph09.png", Look::Backdrop, 400, 300, 1, 1, "イベント09" },
-        { "img1/Event/EventGraph10.png", Look::Backdrop, 400, 300, 1, 1, "イベント10" },
-        { "img1/Event/EventGraph11.png", Look::Backdrop, 400, 300, 1, 1, "イベント11" },
-        { "img1/Event/EventGraph12.png", Look::Backdrop, 400, 300, 1, 1, "イベント12" },
-        { "img1/Event/EventGraph13.png", Look::Backdrop, 400, 300, 1, 1, "イベント13" },
-        { "img1/Event/EventGraph14.png", Look::Backdrop, 400, 300, 1, 1, "イベント14" },
-        { "img1/Event/EventGraph15.png", Look::Backdrop, 400, 300, 1, 1, "イベント15" },
-        { "img1/Event/EventGraph16.png", Look::Backdrop, 400, 300, 1, 1, "イベント16" },
+        // The event stills, each the scene of the events that show it. The broken and the mended horn stand
+        // centred on the item plate at (340, 300); the bear slides in centred on (540, 360); the prayer drifts
+        // from (-40, 0) by its corner; the opening's view of the tree slides down from y -199 to 0 (taller than the
+        // screen); the boss mark's ring is centred on the spot it marks near the screen's top, (485, 36) and
+        // (584, 90), so it stays small and clear inside; the shrine stands centred on (120, 336); the armoured
+        // figure centred on (120, 290) or by its corner at (-40, 132); the five stones by their corner at
+        // (-20, 130); the saint's shield and sword centred on (210, 280) and (240, 270). 05 and 14 no event shows.
+        { "img1/Event/EventGraph00.png", Look::Still, 256, 256, 1, 1, "", Anchor::Centred },
+        { "img1/Event/EventGraph01.png", Look::Still, 256, 256, 1, 1, "", Anchor::Centred },
+        { "img1/Event/EventGraph02.png", Look::Still, 400, 300, 1, 1, "", Anchor::Centred },
+        { "img1/Event/EventGraph03.png", Look::Still, 400, 300, 1, 1, "", Anchor::TopLeft },
+        { "img1/Event/EventGraph04.png", Look::Still, 800, 800, 1, 1, "", Anchor::TopLeft },
+        { "img1/Event/EventGraph05.png", Look::Backdrop, 400, 300 },
+        { "img1/Event/EventGraph06.png", Look::Still, 160, 120, 1, 1, "", Anchor::Centred, Need::Glyph },
+        { "img1/Event/EventGraph07.png", Look::Still, 400, 300, 1, 1, "", Anchor::Centred },
+        { "img1/Event/EventGraph08.png", Look::Still, 400, 300, 1, 1, "", Anchor::Centred },
+        { "img1/Event/EventGraph09.png", Look::Still, 400, 300, 1, 1, "", Anchor::TopLeft },
+        { "img1/Event/EventGraph10.png", Look::Still, 400, 300, 1, 1, "", Anchor::TopLeft },
+        { "img1/Event/EventGraph11.png", Look::Still, 400, 300, 1, 1, "", Anchor::TopLeft },
+        { "img1/Event/EventGraph12.png", Look::Still, 400, 300, 1, 1, "", Anchor::TopLeft },
+        { "img1/Event/EventGraph13.png", Look::Still, 400, 300, 1, 1, "", Anchor::TopLeft },
+        { "img1/Event/EventGraph14.png", Look::Backdrop, 400, 300 },
+        { "img1/Event/EventGraph15.png", Look::Still, 400, 300, 1, 1, "", Anchor::Centred },
+        { "img1/Event/EventGraph16.png", Look::Still, 400, 300, 1, 1, "", Anchor::Centred },
         { "img1/Event/EventSymbol00.png", Look::Marker, 48, 48, 1, 1, "上り階段" },
         { "img1/Event/EventSymbol01.png", Look::Marker, 48, 48, 1, 1, "下り階段" },
         { "img1/Event/EventSymbol02.png", Look::Marker, 48, 48, 1, 1, "宝箱" },

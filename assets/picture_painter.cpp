@@ -1,5 +1,6 @@
 #include "picture_painter.h"
 
+#include "event_stills.h"
 #include "sheet_pieces.h"
 #include "tables/stat_block_layout.h"
 #include "text_label.h"
@@ -14,27 +15,6 @@ namespace assets {
 namespace {
 
     constexpr float kPi = 3.14159265f;
-
-    Colour Hsv(float hue, float sat, float val, int alpha = 255)
-    {
-        hue = std::fmod(hue, 360.0f);
-        const float c = val * sat, x = c * (1 - std::abs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = val - c;
-        float r = 0, g = 0, b = 0;
-        if (hue < 60)
-            r = c, g = x;
-        else if (hue < 120)
-            r = x, g = c;
-        else if (hue < 180)
-            g = c, b = x;
-        else if (hue < 240)
-            g = x, b = c;
-        else if (hue < 300)
-            r = x, b = c;
-        else
-            r = c, b = x;
-        auto byte = [m](float v) { return uint8_t(std::clamp((v + m) * 255.0f + 0.5f, 0.0f, 255.0f)); };
-        return { byte(r), byte(g), byte(b), uint8_t(alpha) };
-    }
 
     float SmoothStep(float t)
     {
@@ -763,6 +743,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Banner: PaintBanner(c, e); break;
     case Look::MenuWord: PaintMenuWord(c, e); break;
     case Look::Sheet: PaintSheet(c, e); break;
+    case Look::Still: PaintEventStill(c, e); break;
     case Look::Empty:
     case Look::Sound:
     case Look::Music: break;

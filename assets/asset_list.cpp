@@ -93,9 +93,9 @@ namespace {
             Add(path, look, w, h, 1, 1, label);
         }
         void AddWithFit(const std::string& path, Look look, int w, int h, int across, int down,
-            const std::string& label, int fitWidth, int fitHeight)
+            const std::string& label, int fitWidth, int fitHeight, Anchor anchor = Anchor::ByLook)
         {
-            AssetRow row{ path.c_str(), look, w, h, across, down, label.c_str() };
+            AssetRow row{ path.c_str(), look, w, h, across, down, label.c_str(), anchor };
             row.fitWidth = fitWidth;
             row.fitHeight = fitHeight;
             Add(row);
@@ -157,10 +157,11 @@ namespace {
         // clang-format on
         // The slot column is drawn every 64 pixels and lit 58 wide; the page overlays lie over the whole page,
         // under which the heading names the page, so they are a frame only. The header panel lies under the chosen
-        // slot's values and their labels, which name everything on it.
+        // slot's values and their labels, which name everything on it. The slot labels stand turned a quarter in
+        // their columns, centred, and by their corner beside the chosen slot's values.
         for (int i = 0; i < 15; ++i)
             list.AddWithFit(SaveLoadPicturePath(i), i >= 13 ? Look::Frame : Look::Plate, kPictures[i].w, kPictures[i].h,
-                1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0);
+                1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook);
         list.AddWithFit(LoadScreenPicturePath(0), Look::Plate, 58, 600, 1, 1, "", 58, 0);
         list.Add(LoadScreenPicturePath(14), Look::Frame, 800, 600, "");
     }
@@ -202,7 +203,8 @@ namespace {
                 if (p == 1 && floor >= 19)
                     list.Add(f + "P1.png", Look::Backdrop, 800, 600, "");
                 else if (fullScreen)
-                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, "");
+                    list.AddWithFit(
+                        f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, 1, 1, "", 0, 0, Anchor::TopLeft);
                 else
                     list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 96, 96, "");
             }

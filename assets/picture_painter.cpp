@@ -352,6 +352,18 @@ namespace {
                 Hsv(hue, 0.5f, 0.25f), 0);
     }
 
+    // A thin rim: a panel's own outline grows with its size, which would make a wide lit frame round a big board.
+    void PaintBoard(Canvas& c, const AssetEntry& e)
+    {
+        const float hue = FolderHue(e.path);
+        const int w = c.Width(), h = c.Height(), r = std::min(std::min(w, h) / 5, 16);
+        const Colour rim = Hsv(hue, 0.35f, 0.75f, 230), top = Hsv(hue + 20.0f, 0.5f, 0.2f, 240),
+                     bottom = Hsv(hue + 20.0f, 0.55f, 0.1f, 240);
+        c.Panel(1, 1, w - 2, h - 2, r, rim, rim, rim);
+        c.Panel(3, 3, w - 6, h - 6, r - 2, top, bottom, bottom);
+        c.VerticalGradient(r, 4, w - 2 * r, std::max(1, h / 6), Hsv(hue, 0.4f, 0.6f, 40), Hsv(hue, 0.4f, 0.6f, 0));
+    }
+
     void PaintNotice(Canvas& c)
     {
         c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Height() / 5, 24), Colour{ 70, 74, 80, 235 },
@@ -478,25 +490,47 @@ namespace {
             Colour{ 235, 190, 110, 240 }, Colour{ 255, 255, 255, 255 });
     }
 
-    // A floor diamond filling its 100 x 50 cell as the view places it: stone with a lit upper rim, a shaded lower
-    // rim and a few joints, the two variants of a floor calm and distinct.
+    // The diamond of a cell cut into n x n stones with dark joints between them, each stone's tone varied a little
+    // by the seed: (u, v) run from the top corner along the upper-right and the upper-left edges.
+    void PaintStones(Canvas& c, const AssetEntry& e, int n, Colour stone, float variance)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        auto at = [&](float u, float v) { return std::pair{ w / 2 + (u - v) * w / 2, (u + v) * h / 2 }; };
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const float u0 = (i + 0.08f) / n, u1 = (i + 0.92f) / n, v0 = (j + 0.08f) / n, v1 = (j + 0.92f) / n;
+                const auto [tx, ty] = at(u0, v0);
+                const auto [rx, ry] = at(u1, v0);
+                const auto [bx, by] = at(u1, v1);
+                const auto [lx, ly] = at(u0, v1);
+                const float shade = 1.0f + variance * (float((e.seed / (3 + i * n + j)) % 100) / 50.0f - 1.0f);
+                const Colour tone = stone.Scaled(shade);
+                c.Triangle(tx, ty, rx, ry, bx, by, tone.Scaled(0.9f));
+                c.Triangle(tx, ty, bx, by, lx, ly, tone);
+                c.Line(lx, ly, tx, ty, 1.0f, tone.Scaled(1.5f).WithAlpha(160));
+                c.Line(tx, ty, rx, ry, 1.0f, tone.Scaled(1.5f).WithAlpha(160));
+            }
+    }
+
+    // The cells of the dungeon view, 100 x 50 diamonds as the view places them. G0 lies under every cell near the
+    // party and shows alone where there is no floor: dark rubble that reads as the rock the halls are cut into.
+    // G1 covers the walkable cells: lighter slabs with a lit upper rim, so the floor stands out of the rock.
     void PaintFloorTile(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
-        const bool detail = e.path.ends_with("G1.png");
-        const Colour stone = Hsv(FolderHue(e.path) + float(e.seed % 30), 0.25f, detail ? 0.5f : 0.32f);
+        const bool floor = e.path.ends_with("G1.png");
+        const float hue = FolderHue(e.path) + float(e.seed % 30);
+        const Colour joint = Hsv(hue, 0.3f, floor ? 0.16f : 0.06f, 240);
         const float top[2] = { w / 2, 0.5f }, right[2] = { w - 0.5f, h / 2 }, bottom[2] = { w / 2, h - 0.5f },
                     left[2] = { 0.5f, h / 2 };
-        const int alpha = detail ? 150 : 230;
-        c.Triangle(top[0], top[1], right[0], right[1], bottom[0], bottom[1], stone.Scaled(0.85f).WithAlpha(alpha));
-        c.Triangle(top[0], top[1], bottom[0], bottom[1], left[0], left[1], stone.Scaled(1.1f).WithAlpha(alpha));
-        c.Line(left[0], left[1], top[0], top[1], 1.5f, stone.Scaled(1.8f).WithAlpha(200));
-        c.Line(top[0], top[1], right[0], right[1], 1.5f, stone.Scaled(1.8f).WithAlpha(200));
-        c.Line(right[0], right[1], bottom[0], bottom[1], 1.5f, stone.Scaled(0.4f).WithAlpha(220));
-        c.Line(bottom[0], bottom[1], left[0], left[1], 1.5f, stone.Scaled(0.4f).WithAlpha(220));
-        if (detail) { // joints that cut the tile into four slabs
-            c.Line(w / 4, h / 4, w * 3 / 4, h * 3 / 4, 1.0f, stone.Scaled(0.5f).WithAlpha(120));
-            c.Line(w * 3 / 4, h / 4, w / 4, h * 3 / 4, 1.0f, stone.Scaled(0.5f).WithAlpha(120));
+        c.Triangle(top[0], top[1], right[0], right[1], bottom[0], bottom[1], joint);
+        c.Triangle(top[0], top[1], bottom[0], bottom[1], left[0], left[1], joint);
+        if (floor) {
+            PaintStones(c, e, 2, Hsv(hue, 0.2f, 0.42f, 240), 0.08f);
+            c.Line(left[0], left[1], top[0], top[1], 1.5f, Hsv(hue, 0.2f, 0.8f, 200));
+            c.Line(top[0], top[1], right[0], right[1], 1.5f, Hsv(hue, 0.2f, 0.8f, 200));
+        } else {
+            PaintStones(c, e, 4, Hsv(hue, 0.25f, 0.2f, 245), 0.3f);
         }
     }
 
@@ -725,6 +759,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Bar: PaintBar(c, e); break;
     case Look::RowBar: PaintRowBar(c, e); break;
     case Look::Card: PaintCard(c, e); break;
+    case Look::Board: PaintBoard(c, e); break;
     case Look::Notice: PaintNotice(c); break;
     case Look::Wing: PaintWing(c); break;
     case Look::Band: PaintBand(c); break;

@@ -279,6 +279,33 @@ TEST(PictureFit, BlackNumbersReadOnTheirAchievementCells)
     }
 }
 
+// The mean level, after the levels step, of a generated picture's middle (its rim left out).
+int MiddleLevel(const char* path)
+{
+    platform::Surface picture;
+    std::string error;
+    EXPECT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, picture, error)) << error;
+    long sum = 0;
+    int count = 0;
+    for (int y = picture.height / 4; y < picture.height * 3 / 4; ++y)
+        for (int x = picture.width / 4; x < picture.width * 3 / 4; ++x) {
+            sum += Levels(Luma(picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)]));
+            ++count;
+        }
+    return count > 0 ? int(sum / count) : 0;
+}
+
+// The achievement page lays light cards over its board and writes the cell's condition in blue (80, 160, 255) on
+// the panel below: both boards must stay well under what lies on them after the levels step.
+TEST(PictureFit, AchievementCardsAndLinesStandOutFromTheirBoards)
+{
+    const int board = MiddleLevel("img1/Town/Scl_Other0.png");
+    for (const char* card : { "img1/Town/Scl_Other1.png", "img1/Town/Scl_Other2.png" }) {
+        EXPECT_GE(MiddleLevel(card) - board, 100) << card;
+    }
+    EXPECT_GE(Levels(Luma(0x50a0ff)) - MiddleLevel("img1/Town/Scl_Other4.png"), 80);
+}
+
 // The title's entries are drawn at brightness 80 unless chosen: their strokes must stay above the levels step's
 // black point on the dark title.
 TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)

@@ -156,41 +156,49 @@ namespace {
         }
     }
 
+    // The picture slides down from y -199 to 0 over a talk whose window covers the screen below y 440, so what
+    // must be seen (the gate at the tree's foot) stands between the picture's rows 199 and 440.
     void PaintTreeReveal(Canvas& c, const StillRow& row)
     {
-        const float w = float(c.Width()), h = float(c.Height());
-        c.VerticalGradient(0, 0, c.Width(), c.Height() / 2, Colour{ 30, 40, 90 }, Colour{ 200, 150, 120 });
-        c.VerticalGradient(0, c.Height() / 2, c.Width(), c.Height() - c.Height() / 2, Colour{ 200, 150, 120 },
-            Colour{ 120, 110, 120 });
+        const float w = float(c.Width()), h = float(c.Height()), ground = h * 0.55f;
+        c.VerticalGradient(0, 0, c.Width(), int(ground), Colour{ 30, 40, 90 }, Colour{ 210, 150, 110 });
+        c.VerticalGradient(
+            0, int(ground), c.Width(), c.Height() - int(ground), Colour{ 60, 50, 56 }, Colour{ 20, 18, 24 });
         const Colour bark{ 70, 52, 40 }, leaf = Hsv(row.hue, 0.45f, 0.3f);
         // The trunk, widening to its roots, with its bark's grooves.
-        c.Triangle(w * 0.3f, h, w * 0.7f, h, w * 0.5f, h * 0.55f, bark);
-        c.Panel(int(w * 0.38f), int(h * 0.08f), int(w * 0.24f), int(h * 0.92f), 20, bark.Scaled(1.2f), bark, kOutline);
+        c.Triangle(w * 0.28f, ground + 4, w * 0.72f, ground + 4, w * 0.5f, ground - h * 0.2f, bark.Scaled(0.8f));
+        c.Panel(int(w * 0.38f), int(h * 0.08f), int(w * 0.24f), int(ground - h * 0.08f), 20, bark.Scaled(1.2f), bark,
+            kOutline);
         for (int i = 0; i < 6; ++i) {
             const float x = w * (0.4f + 0.04f * i);
-            c.Line(x, h * 0.12f, x + w * 0.01f * ((i % 2) * 2 - 1), h * 0.95f, 2.0f, bark.Scaled(0.6f));
+            c.Line(x, h * 0.12f, x + w * 0.01f * float((i % 2) * 2 - 1), ground - h * 0.02f, 2.0f, bark.Scaled(0.6f));
         }
         // The crown spills over the top of the picture.
         for (int i = 0; i < 14; ++i) {
-            const float x = w * (0.1f + 0.06f * i), y = h * (0.04f + 0.05f * ((i * 7) % 4));
+            const float x = w * (0.1f + 0.06f * float(i)), y = h * (0.04f + 0.04f * float((i * 7) % 4));
             c.Disc(x, y, w * 0.12f, leaf.Scaled(0.8f + 0.05f * float(i % 4)));
         }
         // The gate at its foot, lit from within.
-        const float gx = w / 2, gy = h * 0.86f, gw = w * 0.09f, gh = h * 0.1f;
-        c.Panel(int(gx - gw - 6), int(gy - gh - 6), int(2 * gw + 12), int(h - gy + gh + 6), int(gw),
-            Colour{ 150, 140, 130 }, Colour{ 100, 90, 80 }, kOutline);
-        c.Panel(int(gx - gw), int(gy - gh), int(2 * gw), int(h - gy + gh), int(gw * 0.9f), Colour{ 30, 20, 20 },
+        const float gw = w * 0.07f, gh = h * 0.15f, gx = w / 2;
+        c.Panel(int(gx - gw - 6), int(ground - gh - 6), int(2 * gw + 12), int(gh + 6), int(gw), Colour{ 150, 140, 130 },
+            Colour{ 100, 90, 80 }, kOutline);
+        c.FillRect(int(gx - gw - 6), int(ground - gh / 2), int(2 * gw + 12), int(gh / 2), Colour{ 100, 90, 80 });
+        c.Panel(int(gx - gw), int(ground - gh), int(2 * gw), int(gh), int(gw * 0.9f), Colour{ 30, 20, 20 },
             Colour{ 10, 8, 8 }, Colour{ 255, 200, 120, 200 });
-        c.Glow(gx, gy + gh * 0.3f, gw * 1.2f, Colour{ 255, 180, 90, 110 });
-        // The town in front: a wall and roofs.
-        c.FillRect(0, int(h * 0.93f), c.Width(), c.Height() - int(h * 0.93f), Colour{ 40, 36, 44 });
-        for (int i = 0; i < 10; ++i) {
-            if (i == 4 || i == 5)
-                continue;
-            const float x = w * (0.02f + 0.1f * i), top = h * (0.88f + 0.015f * float(i % 3));
-            c.FillRect(int(x), int(top), int(w * 0.07f), int(h - top), Colour{ 50, 44, 52 });
-            c.Triangle(x - 4, top, x + w * 0.07f + 4, top, x + w * 0.035f, top - h * 0.03f, Colour{ 90, 50, 46 });
-            c.FillRect(int(x + w * 0.03f), int(top + h * 0.02f), 6, 8, Colour{ 255, 210, 130 });
+        c.FillRect(int(gx - gw + 2), int(ground - gh / 2), int(2 * gw - 4), int(gh / 2), Colour{ 12, 9, 9 });
+        c.Glow(gx, ground - gh * 0.4f, gw * 1.3f, Colour{ 255, 180, 90, 120 });
+        // The town in front: rows of roofs down to the square, lamps in their windows.
+        for (int band = 0; band < 5; ++band) {
+            const float top = ground - h * 0.03f + h * 0.09f * float(band), shade = 1.0f - 0.12f * float(band);
+            for (int i = 0; i < 10; ++i) {
+                if (band == 0 && (i == 4 || i == 5))
+                    continue;
+                const float x = w * (0.02f + 0.1f * float(i)) + w * 0.05f * float(band % 2);
+                const Colour wall = Colour{ 56, 48, 58 }.Scaled(shade), roof = Colour{ 100, 56, 50 }.Scaled(shade);
+                c.FillRect(int(x), int(top), int(w * 0.07f), int(h * 0.09f), wall);
+                c.Triangle(x - 4, top, x + w * 0.07f + 4, top, x + w * 0.035f, top - h * 0.03f, roof);
+                c.FillRect(int(x + w * 0.03f), int(top + h * 0.02f), 6, 8, Colour{ 255, 210, 130 });
+            }
         }
     }
 

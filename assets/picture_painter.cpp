@@ -357,8 +357,8 @@ namespace {
     {
         const float hue = FolderHue(e.path);
         const int w = c.Width(), h = c.Height(), r = std::min(std::min(w, h) / 5, 16);
-        const Colour rim = Hsv(hue, 0.35f, 0.75f, 230), top = Hsv(hue + 20.0f, 0.5f, 0.2f, 240),
-                     bottom = Hsv(hue + 20.0f, 0.55f, 0.1f, 240);
+        const Colour rim = Hsv(hue, 0.35f, 0.75f, 230), top = Hsv(hue + 20.0f, 0.5f, 0.2f, 248),
+                     bottom = Hsv(hue + 20.0f, 0.55f, 0.1f, 248);
         c.Panel(1, 1, w - 2, h - 2, r, rim, rim, rim);
         c.Panel(3, 3, w - 6, h - 6, r - 2, top, bottom, bottom);
         c.VerticalGradient(r, 4, w - 2 * r, std::max(1, h / 6), Hsv(hue, 0.4f, 0.6f, 40), Hsv(hue, 0.4f, 0.6f, 0));
@@ -534,29 +534,62 @@ namespace {
         }
     }
 
-    // Decoration lies on a floor cell the party walks over, so it stays low: moss patches and a few stones around
-    // the cell's middle, placed by the seed, in the floor's colours.
+    // Decoration lies on a floor cell the party walks over, drawn centred on the cell after the cell's walk tile,
+    // which stands 10 pixels higher: so it keeps to the tile's diamond around (w / 2, h / 2 - 10) and stays low,
+    // in the floor's colours. Floor 1's are roots and moss, floor 2's a puddle among pebbles, floor 3's loose pages
+    // and rubble; the seed places them.
     void PaintDecoration(Canvas& c, const AssetEntry& e)
     {
-        const float w = float(c.Width()), h = float(c.Height());
+        const float w = float(c.Width()), h = float(c.Height()), cx = w / 2, cy = h / 2 - 10;
         const float hue = FolderHue(e.path) + float(e.seed % 40) - 20.0f + 360.0f;
         const Colour moss = Hsv(hue - 60.0f, 0.55f, 0.55f), stone = Hsv(hue, 0.12f, 0.6f);
         auto spot = [&](int i, float spread) {
             const float a = 2 * kPi * float((e.seed / (i + 2)) % 360) / 360.0f;
             const float r = spread * float((e.seed / (i + 5)) % 100) / 100.0f;
-            return std::pair{ w / 2 + r * w * 0.32f * std::cos(a), h / 2 + r * h * 0.32f * std::sin(a) };
+            return std::pair{ cx + r * w * 0.3f * std::cos(a), cy + r * h * 0.2f * std::sin(a) };
         };
-        for (int i = 0; i < 4; ++i) {
-            const auto [x, y] = spot(i, 1.0f);
-            c.Ellipse(x, y, w * 0.13f, h * 0.12f, moss.WithAlpha(150));
-            c.Ellipse(x - w * 0.02f, y - h * 0.03f, w * 0.07f, h * 0.06f, moss.Scaled(1.4f).WithAlpha(150));
-        }
-        for (int i = 4; i < 7; ++i) {
-            const auto [x, y] = spot(i, 0.8f);
-            const float r = w * (0.035f + 0.01f * float(i % 3));
-            c.Ellipse(x + 1, y + 2, r * 1.1f, r * 0.55f, Colour{ 0, 0, 0, 110 });
-            c.Ellipse(x, y, r, r * 0.7f, stone.Scaled(0.7f));
-            c.Ellipse(x - r * 0.25f, y - r * 0.25f, r * 0.55f, r * 0.35f, stone.Scaled(1.3f));
+        auto pebbles = [&](int from, int count) {
+            for (int i = from; i < from + count; ++i) {
+                const auto [x, y] = spot(i, 0.9f);
+                const float r = w * (0.03f + 0.008f * float(i % 3));
+                c.Ellipse(x + 1, y + 1.5f, r * 1.1f, r * 0.5f, Colour{ 0, 0, 0, 110 });
+                c.Ellipse(x, y, r, r * 0.6f, stone.Scaled(0.7f));
+                c.Ellipse(x - r * 0.25f, y - r * 0.2f, r * 0.5f, r * 0.3f, stone.Scaled(1.3f));
+            }
+        };
+        if (e.path.find("/F1/") != std::string::npos) {
+            for (int k = 0; k < 2; ++k) { // two roots running across the tile, tapering
+                const float xa = w * 0.24f + 10.0f * float(k), ya = cy - 8 + 12.0f * float(k);
+                const float xb = w * 0.68f + 8.0f * float(k), yb = cy + 3 + 2.0f * float(k);
+                for (int s = 0; s < 6; ++s) {
+                    const float t0 = float(s) / 6, t1 = float(s + 1) / 6;
+                    const float x0 = xa + (xb - xa) * t0, x1 = xa + (xb - xa) * t1;
+                    const float y0 = ya + (yb - ya) * t0 - 3 * std::sin(kPi * t0);
+                    const float y1 = ya + (yb - ya) * t1 - 3 * std::sin(kPi * t1);
+                    const float thick = (4.5f - 3.0f * t0) * (k == 0 ? 1.0f : 0.7f);
+                    c.Line(x0, y0, x1, y1, thick + 1.5f, Colour{ 30, 20, 14, 200 });
+                    c.Line(x0, y0, x1, y1, thick, Colour{ 110, 76, 44 });
+                    c.Line(x0, y0 - thick * 0.3f, x1, y1 - thick * 0.3f, 1.0f, Colour{ 160, 120, 80, 180 });
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                const auto [x, y] = spot(i, 1.0f);
+                c.Ellipse(x, y, w * 0.08f, h * 0.08f, moss.WithAlpha(160));
+                c.Ellipse(x - 2, y - 1, w * 0.04f, h * 0.04f, moss.Scaled(1.4f).WithAlpha(160));
+            }
+        } else if (e.path.find("/F2/") != std::string::npos) {
+            c.Ellipse(cx, cy, w * 0.2f, h * 0.15f, Hsv(210.0f, 0.3f, 0.25f, 190));
+            c.Ellipse(cx - w * 0.03f, cy - h * 0.03f, w * 0.12f, h * 0.06f, Hsv(200.0f, 0.2f, 0.6f, 90));
+            pebbles(4, 4);
+        } else {
+            for (int i = 0; i < 3; ++i) { // loose pages lying flat
+                const auto [x, y] = spot(i, 1.0f);
+                const float half = 5.0f + float((e.seed / (i + 11)) % 3);
+                c.Triangle(x - half, y, x, y - half / 2, x + half, y, Colour{ 225, 215, 190, 235 });
+                c.Triangle(x - half, y, x + half, y, x, y + half / 2, Colour{ 200, 190, 165, 235 });
+                c.Line(x - half * 0.5f, y, x + half * 0.5f, y, 1.0f, Colour{ 90, 80, 70, 160 });
+            }
+            pebbles(4, 3);
         }
     }
 

@@ -2,6 +2,7 @@
 // under the texts the game writes over it, and the chosen command's dimmed icon still legible after the screen
 // effect pass's levels step.
 #include "asset_list.h"
+#include "picture_painter.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -55,6 +56,32 @@ TEST(PictureFit, PicturesThatShowPeopleOrTerrainCarryNoWords)
         default: break;
         }
     }
+}
+
+// The view draws a cell's decoration centred on the cell after its walk tile, which it draws 10 pixels higher:
+// whatever the decoration shows must lie on that tile's diamond, not hang below it.
+TEST(PictureFit, DecorationLiesOnItsWalkTile)
+{
+    int checked = 0;
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.look != assets::Look::Decoration)
+            continue;
+        SCOPED_TRACE(e.path);
+        ++checked;
+        const assets::Canvas c = assets::PaintPicture(e);
+        const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f - 10, rx = c.Width() / 2.0f, ry = c.Height() / 2.0f;
+        int outside = 0, shown = 0;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                if ((c.Pixel(x, y) >> 24) < 24)
+                    continue;
+                ++shown;
+                outside += std::abs(x + 0.5f - cx) / rx + std::abs(y + 0.5f - cy) / ry > 1.0f;
+            }
+        EXPECT_GT(shown, 100);
+        EXPECT_EQ(outside, 0);
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // A sheet is painted only from its pieces: a sheet without one would be blank, a piece no listed sheet takes would

@@ -139,11 +139,13 @@ namespace {
         { "img1/Battle/GameOver04.png", Look::ChoiceRows, 800, 112, 1, 1, "", Anchor::TopLeft, Need::Label, 800, 114 },
         { "img1/Party/CharaBase2.png", Look::Plate, 176, 56 },
         { "img1/Party/SelectCharaBase.png", Look::Plate, 176, 56 },
+        // A gauge's two caps by their corner (shrunk about their middle when the gauge is nearly empty) and its body
+        // stretched between them.
         { "img1/Party/HPBar0.png", Look::Bar, 4, 11 },
-        { "img1/Party/HPBar1.png", Look::Bar, 4, 11 },
+        { "img1/Party/HPBar1.png", Look::Bar, 4, 11, 1, 1, "", Anchor::Stretched },
         { "img1/Party/HPBar2.png", Look::Bar, 4, 11 },
         { "img1/Party/MPBar0.png", Look::Bar, 4, 11 },
-        { "img1/Party/MPBar1.png", Look::Bar, 4, 11 },
+        { "img1/Party/MPBar1.png", Look::Bar, 4, 11, 1, 1, "", Anchor::Stretched },
         { "img1/Party/MPBar2.png", Look::Bar, 4, 11 },
         { "img1/Party/TPBar.png", Look::Bar, 8, 3, 1, 1, "", Anchor::Stretched },
         { "img1/Party/HPMPBase.png", Look::Plate, 152, 40 },
@@ -184,11 +186,12 @@ namespace {
         // The mini-map's tinted frame, drawn at (0, 0) around the map's centre (651, 115): the ring stands at the
         // middle of its picture, so the picture is twice that point wide and high.
         { "img1/Dungeon/MiniMap1.png", Look::Ring, 1302, 230, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Dungeon/MiniMap2.png", Look::Plate, 12, 6 },
+        // The map's cells, the leader's mark and the markers' pieces stand centred on their map points.
+        { "img1/Dungeon/MiniMap2.png", Look::Plate, 12, 6, 1, 1, "", Anchor::Centred },
         { "img1/Dungeon/MiniMap3.png", Look::Effect, 10, 10 },
-        { "img1/Dungeon/MiniMap4.png", Look::Plate, 8, 6 },
-        { "img1/Dungeon/MiniMap5.png", Look::Label, 10, 10, 1, 1, "!" },
-        { "img1/Dungeon/MiniMap6.png", Look::Label, 8, 10, 1, 1, "▲" },
+        { "img1/Dungeon/MiniMap4.png", Look::Plate, 8, 6, 1, 1, "", Anchor::Centred },
+        { "img1/Dungeon/MiniMap5.png", Look::Label, 10, 10, 1, 1, "!", Anchor::Centred, Need::Glyph },
+        { "img1/Dungeon/MiniMap6.png", Look::Label, 8, 10, 1, 1, "▲", Anchor::Centred, Need::Glyph },
         { "img1/Dungeon/Back0.png", Look::Backdrop, 800, 600 },
         { "img1/Dungeon/Back1.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
         { "img1/Dungeon/Chara.png", Look::Label, 64, 64, 1, 1, "▼", Anchor::Centred, Need::Glyph },

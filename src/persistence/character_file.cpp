@@ -31,7 +31,7 @@ template <auto Field, FieldBound Bound = kAsRead, int First = 0> constexpr Run A
             StoreInBounds((r.character->*Field)[First + i], value, Bound);
         },
         [](CharacterFileRecord& r, std::span<const int64_t> values) {
-            StoreAllInBounds(r.character->*Field, First, values, Bound);
+            StoreAllInBounds<Bound>(r.character->*Field, First, values);
         } };
 }
 

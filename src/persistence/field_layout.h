@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -82,11 +83,12 @@ template <class Field> void StoreInBounds(Field& field, int64_t value, FieldBoun
     field = static_cast<Type>(bound.Clamp(static_cast<Type>(value)));
 }
 
-/// StoreInBounds of a whole run into an array field from entry `first` on.
-template <class Array>
-void StoreAllInBounds(
-    Array& field, size_t first, std::span<const int64_t> values, FieldBound bound = field_bounds::kAsRead)
+/// StoreInBounds of a whole run into an array field from entry `first` on; the bound is known when it is compiled, so
+/// that a field kept as read costs no comparison.
+template <FieldBound Bound = field_bounds::kAsRead, class Array>
+void StoreAllInBounds(Array& field, size_t first, std::span<const int64_t> values)
 {
-    for (size_t i = 0; i < values.size(); ++i)
-        StoreInBounds(field[first + i], values[i], bound);
+    auto target = std::begin(field) + ptrdiff_t(first);
+    for (const int64_t value : values)
+        StoreInBounds(*target++, value, Bound);
 }

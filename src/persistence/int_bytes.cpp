@@ -54,14 +54,17 @@ int64_t DecodeIntBytes(std::span<const unsigned char> bytes, size_t& at, int wid
 void DecodeIntRun(std::span<const unsigned char> bytes, int width, std::span<int64_t> values)
 {
     // The flags and counts that make up most of a slot, one or two bytes each, without a call per field.
+    const unsigned char* byte = bytes.data();
     if (width == 1) {
-        for (size_t i = 0; i < values.size(); ++i)
-            values[i] = bytes[i];
+        for (int64_t& value : values)
+            value = *byte++;
         return;
     }
     if (width == 2) {
-        for (size_t i = 0; i < values.size(); ++i)
-            values[i] = bytes[2 * i] << 8 | bytes[2 * i + 1];
+        for (int64_t& value : values) {
+            value = byte[0] << 8 | byte[1];
+            byte += 2;
+        }
         return;
     }
     size_t at = 0;

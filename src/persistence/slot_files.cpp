@@ -76,7 +76,7 @@ template <FieldBound Bound, int First> constexpr Run ItemCounts(int count)
 {
     return { 2, count, [](const SlotRecord&, int i) -> int64_t { return EquipNum[First + i]; },
         [](SlotRecord&, int i, int64_t value) { StoreInBounds(EquipNum[First + i], value, Bound); },
-        [](SlotRecord&, std::span<const int64_t> values) { StoreAllInBounds(EquipNum, First, values, Bound); } };
+        [](SlotRecord&, std::span<const int64_t> values) { StoreAllInBounds<Bound>(EquipNum, First, values); } };
 }
 constexpr int kUsedItemIds = 1000;
 const Run kItemCounts[] = { ItemCounts<kItemCount, 0>(kUsedItemIds), ItemCounts<kAsRead, kUsedItemIds>(kItemIds - kUsedItemIds) };

@@ -6,9 +6,13 @@
 // floor-check LAYOUT_FOLDER --render N OUT.png: as the whole folder's check, and writes a picture of floor N with
 // the route's steps on it.
 // floor-check --scaffold N: prints a layout of floor N with only the cells the rows fix, to start a drawing from.
+// floor-check LAYOUT_FOLDER --write-route FILE: solves the story over the folder's floors and writes the route file
+// (as the build does once), whatever the route finds; exit 1 only when it cannot be written.
+// With --route-file FILE the whole folder's check judges the route of that file instead of solving again.
 #include "dungeon/event_list.h"
 #include "floors/floor_checker.h"
 #include "floors/floor_render.h"
+#include "floors/story_route_file.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "platform/png_io.h"
@@ -16,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +51,39 @@ void RouteOnFloor(const StoryRoute& route, const FloorModel& model, std::vector<
             events.EventFlag[flag] = value;
     }
 }
+/// Solves the story over the folder's drawn floors and writes the route to `path` by way of a file beside it, so
+/// that a build stopped half-way leaves no half a route.
+int WriteRoute(const std::string& folder, const std::string& path)
+{
+    std::vector<FloorLayout> layouts(kLastFloor + 1);
+    StoryInput story;
+    for (int floor = 1; floor <= kLastFloor; ++floor) {
+        bool found = false;
+        std::string error;
+        if (!ReadFloorLayout(folder, floor, layouts[floor], found, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        if (found)
+            story.layouts[floor] = &layouts[floor];
+    }
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << WriteStoryRoute(SolveStory(story));
+        if (!out.flush()) {
+            std::fprintf(stderr, "%s: cannot be written\n", part.c_str());
+            return 1;
+        }
+    }
+    std::error_code failure;
+    std::filesystem::rename(part, path, failure);
+    if (failure) {
+        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,12 +94,15 @@ int main(int argc, char** argv)
     }
     if (argc < 2) {
         std::fprintf(stderr,
-            "usage: floor-check LAYOUT_FOLDER [--route] [--render FLOOR OUT.png] | floor-check LAYOUT_FOLDER FLOOR... "
-            "| floor-check --scaffold FLOOR\n");
+            "usage: floor-check LAYOUT_FOLDER [--route] [--route-file FILE] [--render FLOOR OUT.png] | floor-check "
+            "LAYOUT_FOLDER FLOOR... | floor-check LAYOUT_FOLDER --write-route FILE | floor-check --scaffold FLOOR\n");
         return 2;
     }
     const std::string folder = argv[1];
+    if (argc == 4 && std::string(argv[2]) == "--write-route")
+        return WriteRoute(folder, argv[3]);
     bool everyStep = false;
+    std::string routeFile;
     int renderFloor = 0;
     std::string renderPath;
     std::vector<int> floors;
@@ -68,6 +110,8 @@ int main(int argc, char** argv)
         const std::string word = argv[i];
         if (word == "--route") {
             everyStep = true;
+        } else if (word == "--route-file" && i + 1 < argc) {
+            routeFile = argv[++i];
         } else if (word == "--render" && i + 2 < argc) {
             renderFloor = std::atoi(argv[i + 1]);
             renderPath = argv[i + 2];
@@ -121,7 +165,14 @@ int main(int argc, char** argv)
         }
     }
     if (wholeFolder) {
-        const StoryRoute route = SolveStory(story);
+        StoryRoute route;
+        std::string routeError;
+        if (routeFile.empty()) {
+            route = SolveStory(story);
+        } else if (!ReadStoryRoute(routeFile, route, routeError)) {
+            std::printf("%s\n", routeError.c_str());
+            ++findings;
+        }
         std::fputs(DescribeRoute(route, everyStep).c_str(), stdout);
         for (const FloorFinding& finding : JudgeStory(route)) {
             std::printf("story: %s: %s\n", finding.check.c_str(), finding.message.c_str());

@@ -1,12 +1,25 @@
-// The checker's walk of an event's rows: it takes the step the game's player would take.
+// The checker's walk of an event's rows: it takes the step the game's player would take, and the choices events make
+// in their own code.
 #include "dungeon/event_list.h"
+#include "dungeon/floor_rows.h"
 #include "floors/script_walk.h"
+#include "floors/story_solver.h"
 #include "party/party.h"
 #include "tables/equip_list.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
+
+/// What a walk of an event leaves: every flag and the counts of the story items.
+struct Outcome {
+    std::vector<int> flags;
+    std::vector<int> storyItems;
+    bool operator==(const Outcome&) const = default;
+};
 
 TEST(ScriptWalkTest, AJumpIsTakenOnlyWhenEveryConditionHolds)
 {
@@ -64,6 +77,62 @@ TEST(ScriptWalkTest, KeptEventsServeEachMarkerItsOwn)
     WalkScript(walked.Of(1316, 38, 48, 1319), events, party);
     EXPECT_EQ(events.EventFlag[1318], 1);
     EXPECT_EQ(events.EventFlag[1319], 0);
+}
+
+TEST(ScriptWalkTest, AChoiceAnEventMakesInItsOwnCodeIsSeenByTheSolversWalk)
+{
+    // Some events pick their scene in their own code from what play grows (battles, drops, wanderers beaten), where
+    // no row of theirs says so. The solver walks every event with such grind taken as met; that walk must come to
+    // the flags and story items the game's own code comes to once the grind is met, for every event with rows, in a
+    // story with nothing done and in one with everything done.
+    constexpr int kLots = 1 << 20;
+    constexpr int kKindsBeaten = 999;
+    constexpr int kFirstStoryItem = 800;
+    constexpr int kLastStoryItem = 899;
+    const ConditionJudge grindTakenAsMet = [](const Condition& c, const CEventList& events, const CParty& party) {
+        return TakenAsGrind(c) ? c.compare != Compare::Below : Holds(c, events, party);
+    };
+    const auto walk = [&](int number, int others, bool grindDone) -> std::optional<Outcome> {
+        std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
+        std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
+        CEventList events;
+        CParty party;
+        events.party = &party;
+        std::fill(events.EventFlag.begin(), events.EventFlag.end(), others);
+        events.EventFlag[number] = CEventList::kFlagArmed;
+        if (grindDone) {
+            for (int member = 1; member < kRosterSize; ++member)
+                party.Characters[member]->BattlePoints = kLots;
+            party.DropsReceived = kLots;
+            party.WanderersDefeated = kLots;
+            std::fill_n(party.DefeatCount + 1, kKindsBeaten, 1);
+            for (const WandererRow& wanderer : kWandererRows)
+                party.DefeatCount[wanderer.enemyNumber] = kLots;
+            for (int item = 1; item < kItemIds; ++item) {
+                if (item < kFirstStoryItem || item > kLastStoryItem)
+                    EquipNum[item] = kLots;
+            }
+        }
+        const EventRows rows = RowsOf(number, 10, 10, 0, &events);
+        if (!rows.script)
+            return std::nullopt;
+        WalkScript(rows, events, party, grindDone ? ConditionJudge(Holds) : grindTakenAsMet);
+        return Outcome{ { events.EventFlag.begin(), events.EventFlag.end() },
+            { EquipNum + kFirstStoryItem, EquipNum + kLastStoryItem + 1 } };
+    };
+    int walked = 0;
+    for (const int others : { CEventList::kFlagOff, CEventList::kFlagDone }) {
+        for (int number = 0; number < CEventList::kFlagCount; ++number) {
+            const std::optional<Outcome> solver = walk(number, others, false);
+            if (!solver)
+                continue;
+            ++walked;
+            EXPECT_TRUE(solver == walk(number, others, true)) << "event " << number << ", other flags " << others;
+        }
+    }
+    std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
+    std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
+    EXPECT_GT(walked, 0);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// The checker's walk of an event's rows: it takes the step the game's player would take, and the choices events make
-// in their own code.
+// The checker's walk of an event's rows: it takes the step the game's player would take, and the choices and
+// hand-overs events make in their own code.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_rows.h"
 #include "floors/script_walk.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
+#include "support/story_world.h"
 #include "tables/equip_list.h"
+#include "town/town.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -133,6 +135,49 @@ TEST(ScriptWalkTest, AChoiceAnEventMakesInItsOwnCodeIsSeenByTheSolversWalk)
     std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
     std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
     EXPECT_GT(walked, 0);
+}
+
+TEST(ScriptWalkTest, WhatATownTalksOwnCodeHandsOverIsSeenByTheSolversWalk)
+{
+    // Some talks hand over or take story items in their own code at their end, where no row says so. Every talk,
+    // played in the game to its end and walked as the solver walks it from the same story, must leave the same story
+    // items: one of each held, the repair's materials and fee at hand.
+    constexpr int kFirstStoryItem = 800;
+    constexpr int kLastStoryItem = 899;
+    const auto setUp = [&](CEventList& events, CParty& party, int talk) {
+        std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
+        std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
+        for (int item = kFirstStoryItem; item <= kLastStoryItem; ++item)
+            EquipNum[item] = 1;
+        for (const int material : { 561, 567 })
+            EquipNum[material] = 1;
+        party.Money = 120;
+        std::fill(events.EventFlag.begin(), events.EventFlag.end(), CEventList::kFlagOff);
+        events.EventFlag[talk] = CEventList::kFlagArmed;
+    };
+    const auto storyItems = [&] { return std::vector<int>(EquipNum + kFirstStoryItem, EquipNum + kLastStoryItem + 1); };
+    int played = 0;
+    for (int talk = 0; talk < map_object::kFirstStoryEvent; ++talk) {
+        if (TownTalkFacility(talk) < 0)
+            continue;
+        SCOPED_TRACE("talk " + std::to_string(talk));
+        StoryWorld game;
+        setUp(*game.world.eventList, *game.world.party, talk);
+        game.Start(talk, 0, 0, 0);
+        ASSERT_NE(game.Play(), 0);
+        const std::vector<int> inTheGame = storyItems();
+
+        CEventList events;
+        CParty party;
+        events.party = &party;
+        setUp(events, party, talk);
+        WalkScript(RowsOf(talk, 0, 0, 0, &events), events, party);
+        EXPECT_EQ(storyItems(), inTheGame);
+        ++played;
+    }
+    std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
+    std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
+    EXPECT_GT(played, 0);
 }
 
 } // namespace

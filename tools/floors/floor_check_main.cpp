@@ -29,9 +29,11 @@
 namespace {
 constexpr int kLastFloor = 21;
 
-/// The route's cells on the floor, each with the cells shut on the way to it: the story's flags as the route has
-/// set them by then (rock gates taken as open, since the route passes one only once it opens).
-void RouteOnFloor(const StoryRoute& route, const FloorModel& model, std::vector<Cell>& cells, std::vector<Grid>& shut)
+/// The route's cells on the floor, each with the cells shut and the hops and passages placed on the way to it: the
+/// story's flags as the route has set them by then (rock gates taken as open, since the route passes one only once it
+/// opens).
+void RouteOnFloor(const StoryRoute& route, const FloorModel& model, std::vector<Cell>& cells, std::vector<Grid>& shut,
+    std::vector<PlacedLinks>& placed)
 {
     CParty party;
     CEventList events;
@@ -46,6 +48,7 @@ void RouteOnFloor(const StoryRoute& route, const FloorModel& model, std::vector<
         if (step.floor == model.input.floor && step.kind != StoryStep::Kind::FirstArrival) {
             cells.push_back(step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at);
             shut.push_back(model.Shut({ events, rocks }));
+            placed.push_back(model.Placed(events));
         }
         for (const auto& [flag, value] : step.writes)
             events.EventFlag[flag] = value;
@@ -183,8 +186,9 @@ int main(int argc, char** argv)
             const FloorModel model(input);
             std::vector<Cell> cells;
             std::vector<Grid> shut;
-            RouteOnFloor(route, model, cells, shut);
-            if (!platform::WritePng(renderPath, RenderFloor(model, cells, shut))) {
+            std::vector<PlacedLinks> placed;
+            RouteOnFloor(route, model, cells, shut, placed);
+            if (!platform::WritePng(renderPath, RenderFloor(model, cells, shut, placed))) {
                 std::printf("%s: cannot be written\n", renderPath.c_str());
                 ++findings;
             }

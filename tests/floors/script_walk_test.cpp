@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -94,19 +93,22 @@ TEST(ScriptWalkTest, AChoiceAnEventMakesInItsOwnCodeIsSeenByTheSolversWalk)
     const ConditionJudge grindTakenAsMet = [](const Condition& c, const CEventList& events, const CParty& party) {
         return TakenAsGrind(c) ? c.compare != Compare::Below : Holds(c, events, party);
     };
-    const auto walk = [&](int number, int others, bool grindDone) -> std::optional<Outcome> {
+    // One event list and party serve every walk: an event's code reads them as they stand when the walk asks it.
+    CEventList events;
+    CParty party;
+    events.party = &party;
+    const auto walk = [&](const EventRows& rows, int others, bool grindDone) {
         std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
         std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
-        CEventList events;
-        CParty party;
-        events.party = &party;
         std::fill(events.EventFlag.begin(), events.EventFlag.end(), others);
-        events.EventFlag[number] = CEventList::kFlagArmed;
+        events.EventFlag[rows.number] = CEventList::kFlagArmed;
+        std::ranges::fill(party.JoinedFlag, 0);
+        std::ranges::fill(party.DefeatCount, 0);
+        for (int member = 1; member < kRosterSize; ++member)
+            party.Characters[member]->BattlePoints = grindDone ? kLots : 0;
+        party.DropsReceived = grindDone ? kLots : 0;
+        party.WanderersDefeated = grindDone ? kLots : 0;
         if (grindDone) {
-            for (int member = 1; member < kRosterSize; ++member)
-                party.Characters[member]->BattlePoints = kLots;
-            party.DropsReceived = kLots;
-            party.WanderersDefeated = kLots;
             std::fill_n(party.DefeatCount + 1, kKindsBeaten, 1);
             for (const WandererRow& wanderer : kWandererRows)
                 party.DefeatCount[wanderer.enemyNumber] = kLots;
@@ -115,21 +117,19 @@ TEST(ScriptWalkTest, AChoiceAnEventMakesInItsOwnCodeIsSeenByTheSolversWalk)
                     EquipNum[item] = kLots;
             }
         }
-        const EventRows rows = RowsOf(number, 10, 10, 0, &events);
-        if (!rows.script)
-            return std::nullopt;
         WalkScript(rows, events, party, grindDone ? ConditionJudge(Holds) : grindTakenAsMet);
         return Outcome{ { events.EventFlag.begin(), events.EventFlag.end() },
             { EquipNum + kFirstStoryItem, EquipNum + kLastStoryItem + 1 } };
     };
     int walked = 0;
-    for (const int others : { CEventList::kFlagOff, CEventList::kFlagDone }) {
-        for (int number = 0; number < CEventList::kFlagCount; ++number) {
-            const std::optional<Outcome> solver = walk(number, others, false);
-            if (!solver)
-                continue;
-            ++walked;
-            EXPECT_TRUE(solver == walk(number, others, true)) << "event " << number << ", other flags " << others;
+    for (int number = 0; number < CEventList::kFlagCount; ++number) {
+        const EventRows rows = RowsOf(number, 10, 10, 0, &events);
+        if (!rows.script)
+            continue;
+        ++walked;
+        for (const int others : { CEventList::kFlagOff, CEventList::kFlagDone }) {
+            EXPECT_TRUE(walk(rows, others, false) == walk(rows, others, true))
+                << "event " << number << ", other flags " << others;
         }
     }
     std::fill(std::begin(EquipNum), std::end(EquipNum), 0);

@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr int kFirstStoryItem = 800;
+constexpr int kLastStoryItem = 899;
+
 /// What a walk of an event leaves: every flag and the counts of the story items.
 struct Outcome {
     std::vector<int> flags;
@@ -88,8 +91,6 @@ TEST(ScriptWalkTest, AChoiceAnEventMakesInItsOwnCodeIsSeenByTheSolversWalk)
     // story with nothing done and in one with everything done.
     constexpr int kLots = 1 << 20;
     constexpr int kKindsBeaten = 999;
-    constexpr int kFirstStoryItem = 800;
-    constexpr int kLastStoryItem = 899;
     const ConditionJudge grindTakenAsMet = [](const Condition& c, const CEventList& events, const CParty& party) {
         return TakenAsGrind(c) ? c.compare != Compare::Below : Holds(c, events, party);
     };
@@ -142,8 +143,6 @@ TEST(ScriptWalkTest, WhatATownTalksOwnCodeHandsOverIsSeenByTheSolversWalk)
     // Some talks hand over or take story items in their own code at their end, where no row says so. Every talk,
     // played in the game to its end and walked as the solver walks it from the same story, must leave the same story
     // items: one of each held, the repair's materials and fee at hand.
-    constexpr int kFirstStoryItem = 800;
-    constexpr int kLastStoryItem = 899;
     const auto setUp = [&](CEventList& events, CParty& party, int talk) {
         std::fill(std::begin(EquipNum), std::end(EquipNum), 0);
         std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);

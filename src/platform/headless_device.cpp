@@ -34,7 +34,12 @@ namespace {
 
     class HeadlessDevice final : public Device {
     public:
-        bool Open(const WindowSettings&) override { return true; }
+        // A new window has not been asked to close, whatever the one before it was asked.
+        bool Open(const WindowSettings&) override
+        {
+            state.closeRequested = false;
+            return true;
+        }
         void Close() override {}
         void SetTitle(const std::string&) override {}
         bool PumpMessages() override { return !state.closeRequested; }

@@ -30,6 +30,9 @@ TEST(HeadlessWindow, MessagesReportTheCloseOnlyAfterItWasAsked)
     platform::HeadlessRequestClose();
     EXPECT_EQ(dx_process_messages(), -1);
     EXPECT_EQ(dx_process_messages(), -1);
+    dx_end();
+    ASSERT_EQ(dx_init(), 0);
+    EXPECT_EQ(dx_process_messages(), 0) << "the next window starts open";
 }
 
 TEST(HeadlessWindow, EndFreesEveryFontPictureAndScreen)

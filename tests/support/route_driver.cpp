@@ -10,6 +10,7 @@
 #include "platform/dx.h"
 #include "support/battle_policy.h"
 #include "support/main_road.h"
+#include "support/town_leg.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -166,12 +167,7 @@ namespace {
     /// the dungeon restores it.
     bool RestWhenWorn(Replay& r)
     {
-        const CParty& party = *r.harness().game().Party;
-        const bool worn = std::ranges::any_of(party.FormationSlots, [&](int member) {
-            const CCharacter* c = member > 0 && member < kRosterSize ? party.Characters[member].get() : nullptr;
-            return c && 2 * c->Tp < c->StatFinal[2];
-        });
-        return !worn || !road::DungeonIdle(r) || road::EscapeToTown(r);
+        return !road::Worn(*r.harness().game().Party) || !road::DungeonIdle(r) || road::EscapeToTown(r);
     }
 
     bool Play(Replay& r, const StoryStep& step)
@@ -334,23 +330,6 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error)
 bool EndInVictory(Replay& r)
 {
     CBattle& battle = *r.harness().game().Battle;
-    r.Hold(0);
-    for (int frame = 0; frame < kPlayFrames; ++frame) {
-        if (r.Sys().SceneCode != CSystem::kSceneBattle)
-            return true;
-        if (battle.state != CBattle::kStateVictory && battle.state != CBattle::kStateDefeat) {
-            battle.state = CBattle::kStateVictory;
-            r.Sys().SceneFrame = 1;
-        }
-        if (!r.Press(DX_PAD_DECIDE))
-            return false;
-    }
-    return r.Fail("the battle never ended");
-}
-
-bool FightByPolicy(Replay& r)
-{
-    CBattle& battle = *r.harness().game().Battle;
     BattlePolicy policy(battle);
     r.Hold(0);
     const auto over = [&] {
@@ -360,6 +339,12 @@ bool FightByPolicy(Replay& r)
     const CEvent* event = r.Events().RunningEvent.get();
     std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
     bool told = false;
+    if (battle.battleType == kBattleWanderer && !over()) {
+        // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
+        // from any attack or spell the party has there, and the route walks through its range.
+        battle.state = CBattle::kStateVictory;
+        r.Sys().SceneFrame = 1;
+    }
     for (int frame = 0; frame < kPlayFrames && !over(); ++frame) {
         // Read at the first command, before anyone falls: a lost battle's report names the line-up it began with.
         if (!told && battle.state == CBattle::kStateCommand) {
@@ -413,13 +398,18 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
+        // The battles ahead are met with the party levelled and equipped in the town first.
+        const int level = road::LevelFor(step, r.Events(), *r.harness().game().Party);
+        if (level > road::FrontLevel(*r.harness().game().Party).now && !road::TownLeg(r, level))
+            return r.FailedWhile("the town leg before " + Describe(step));
         if (!r.Failure().empty() || !Play(r, step))
             return r.FailedWhile(Describe(step));
-        // The event the arrival itself starts may already have moved on a flag the arrival armed.
-        const bool arrival = step.kind == StoryStep::Kind::FirstArrival;
+        // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may
+        // arm a talk whose own condition the money and drops of the town legs already meet, which then plays at once.
+        const bool movedOn = step.kind == StoryStep::Kind::FirstArrival || step.floor == 0;
         for (const auto& [flag, value] : step.writes) {
             const int now = r.Events().EventFlag[flag];
-            if (arrival ? now < value : now != value)
+            if (movedOn ? now < value : now != value)
                 return r.Fail(Describe(step) + ": flag " + std::to_string(flag) + " is "
                     + std::to_string(r.Events().EventFlag[flag]) + ", the route wrote " + std::to_string(value));
         }

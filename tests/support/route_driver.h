@@ -1,7 +1,7 @@
 // Replays a story solver's route through the real game, headless, with the player's buttons: it walks the party to
 // each step's cell (taking stairs or the town's warp points between floors), faces and uses switches, plays every
-// event out with decide, ends the event battles in victory through the battle's own path, enters the facility of a
-// town talk, and after each step checks that the game holds the flags the solver wrote.
+// event out with decide, fights every battle by the battle policy (the party made ready in the town first), enters the
+// facility of a town talk, and after each step checks that the game holds the flags the solver wrote.
 #pragma once
 
 #include "floors/story_solver.h"
@@ -17,16 +17,13 @@ namespace route {
 /// `error` saying why, when one cannot be read.
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
-/// Ends the running battle by the battle's own victory and plays the victory out, until the battle scene is left.
-bool EndInVictory(Replay& replay);
-
 /// Fights the running battle by the battle policy through the battle's own input and plays the victory out, until
 /// the battle scene is left. A lost battle fails with its event, its enemies and the party's levels.
-bool FightByPolicy(Replay& replay);
+bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
 /// intro with decide, a member's leaving for want of TP and a stairs question
-/// with decide and cancel, battles ended in victory through the battle's own path.
+/// with decide and cancel, battles fought by the battle policy.
 bool PlayOut(Replay& replay);
 
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each

@@ -32,6 +32,10 @@ namespace {
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
 
+    /// How the battles of the drive under way end. The walks take their fighter as a plain function, so the drive
+    /// tells it here.
+    Battles battles = Battles::Fought;
+
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
     /// point, else the nearest lit one below; the first floor's in the end.
     int BestPoint(Replay& r, int floor, std::set<int>& used)
@@ -339,9 +343,10 @@ bool EndInVictory(Replay& r)
     const CEvent* event = r.Events().RunningEvent.get();
     std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
     bool told = false;
-    if (battle.battleType == kBattleWanderer && !over()) {
+    if ((battles == Battles::Forced || battle.battleType == kBattleWanderer) && !over()) {
         // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
-        // from any attack or spell the party has there, and the route walks through its range.
+        // from any attack or spell the party has there, and the route walks through its range. So is every battle of
+        // a drive that forces them.
         battle.state = CBattle::kStateVictory;
         r.Sys().SceneFrame = 1;
     }
@@ -388,8 +393,9 @@ bool PlayOut(Replay& r)
     return r.Fail("the events never played out");
 }
 
-bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted)
+bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how)
 {
+    battles = how;
     for (const StoryStep& step : steps) {
         for (const Condition& condition : step.granted)
             granted.push_back(Describe(step) + ": " + Grant(r, condition));
@@ -398,9 +404,10 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
-        // The battles ahead are met with the party levelled and equipped in the town first.
+        // A story battle ahead is met with the party levelled and equipped in the town first.
         const int level = road::LevelFor(step, r.Events(), *r.harness().game().Party);
-        if (level > road::FrontLevel(*r.harness().game().Party).now && !road::TownLeg(r, level))
+        if (how == Battles::Fought && level > road::FrontLevel(*r.harness().game().Party).now
+            && !road::TownLeg(r, level))
             return r.FailedWhile("the town leg before " + Describe(step));
         if (!r.Failure().empty() || !Play(r, step))
             return r.FailedWhile(Describe(step));

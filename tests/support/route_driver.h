@@ -17,8 +17,9 @@ namespace route {
 /// `error` saying why, when one cannot be read.
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
-/// Fights the running battle by the battle policy through the battle's own input and plays the victory out, until
-/// the battle scene is left. A lost battle fails with its event, its enemies and the party's levels.
+/// Fights the running battle by the battle policy through the battle's own input (in a drive that forces its battles,
+/// or against a wanderer, ends it by the battle's own victory) and plays the victory out, until the battle scene is
+/// left. A lost battle fails with its event, its enemies and the party's levels.
 bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
@@ -26,9 +27,14 @@ bool EndInVictory(Replay& replay);
 /// with decide and cancel, battles fought by the battle policy.
 bool PlayOut(Replay& replay);
 
+/// How the battles of a drive end: fought by the battle policy, with the party made ready in the town before each
+/// story battle; or by the battle's own victory, for a stretch of the story the policy does not carry yet.
+enum class Battles { Fought, Forced };
+
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
-/// step's grind conditions first (each grant described in `granted`). False, with the replay's failure naming the
-/// step, as soon as one cannot be played or leaves other flags than the route's.
-bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted);
+/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. False, with
+/// the replay's failure naming the step, as soon as one cannot be played or leaves other flags than the route's.
+bool Drive(
+    Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how = Battles::Fought);
 
 } // namespace route

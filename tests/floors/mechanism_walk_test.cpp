@@ -1,5 +1,5 @@
 // The walk of a floor's states keeps what it reached from each start for the next walk of the same floor: a walk in
-// other flags must still find its own way.
+// other flags must still find its own way. A passage leads only where the flags place its markers.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/floor_rule_check.h"
@@ -66,6 +66,50 @@ TEST(MechanismWalkTest, ASecondWalkInOtherFlagsFindsItsOwnWay)
         ASSERT_EQ(states.size(), 1u);
         EXPECT_EQ(states[0].Seen(kNorthRoom), c.northRoom);
         EXPECT_EQ(states[0].Seen(kBeyondGate), c.beyondGate);
+    }
+}
+
+TEST(MechanismWalkTest, APassageLeadsOnlyWhereTheFlagsPlaceItsMarkers)
+{
+    // Floor 9's passage of flag 928: until it is found, the secret passage on (41, 68) leads east to (43, 68); once
+    // found, its two ends lead each way. Rock parts the west room from the east one.
+    constexpr int kFloor = 9;
+    FloorLayout layout;
+    std::string error;
+    ASSERT_TRUE(ParseFloorLayout("origin 38 67\n"
+                                 "####.####\n"
+                                 "####.####\n"
+                                 "####.####\n",
+        "fixture", layout, error))
+        << error;
+    const PlacementRow rows[] = { { kFloor, 5, 41, 68, 903, kIfNotDone, 928 }, { kFloor, 6, 43, 68, 902, kIfDone, 928 },
+        { kFloor, 6, 41, 68, 903, kIfDone, 928 } };
+    const FloorCheckInput input{ kFloor, layout, rows, {} };
+    const FloorModel model(input);
+    constexpr Cell kWest{ 38, 68 };
+    constexpr Cell kEast{ 46, 68 };
+    struct Case {
+        int flag;
+        Cell from;
+        Cell to;
+        bool reached;
+    };
+    const Case cases[] = {
+        { CEventList::kFlagArmed, kWest, kEast, true },
+        { CEventList::kFlagArmed, kEast, kWest, false },
+        { CEventList::kFlagDone, kWest, kEast, true },
+        { CEventList::kFlagDone, kEast, kWest, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.from) + " with 928 = " + std::to_string(c.flag));
+        CEventList events;
+        CParty party;
+        ArmFirstArrival(kFloor, events, party);
+        events.EventFlag[928] = c.flag;
+        bool cutShort = false;
+        const std::vector<MechanismState> states
+            = WalkMechanisms(model, events, party, { c.from }, {}, false, cutShort);
+        EXPECT_EQ(states[0].Seen(c.to), c.reached);
     }
 }
 

@@ -9,12 +9,12 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/stage_saves.h"
 #include "tables/equip_list.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -22,10 +22,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kLastFloor = 21;
-constexpr int kSaveSlot = 1;
 
 /// A stage plays the route from the first waypoint of floor `from` (a new game for 0) through the first waypoint
 /// of floor `to`; its own seed makes a failure repeat. `battles` says how its battles end.
@@ -42,18 +39,6 @@ constexpr Stage kFloors1To3 = { "floors-1-3", 0, 4, 20261214, route::Battles::Fo
 // their battles by the battle's own victory until the policy carries them.
 constexpr Stage kFloors4To7 = { "floors-4-7", 4, 8, 20261215, route::Battles::Forced };
 constexpr Stage kFloor8 = { "floor-8", 8, 9, 20261216, route::Battles::Forced };
-
-/// Where the save a stage ends with is kept for the stage after it: the save folder of the slot, as the game wrote
-/// it.
-fs::path StageSave(int floor)
-{
-    return fs::path(VORLAINE_STORY_SAVES) / ("floor-" + std::to_string(floor));
-}
-
-fs::path SlotFolderIn(const GameHarness& harness)
-{
-    return fs::path(harness.folder()) / "save" / ("save" + std::to_string(kSaveSlot));
-}
 
 class StoryPlaythroughTest : public testing::Test {
 protected:
@@ -84,7 +69,7 @@ protected:
             ASSERT_TRUE(road::StartNewGame(*replay)) << replay->Failure();
             ASSERT_TRUE(road::ReachHubMenu(*replay)) << replay->Failure();
         } else {
-            ASSERT_NO_FATAL_FAILURE(Load(stage.from));
+            ASSERT_TRUE(stage::LoadSaveOnFloor(*replay, stage.from)) << replay->Failure();
             // The waypoint the save was made on is lit in the loaded game, or the save did not keep the story.
             for (const auto& [flag, value] : start->writes)
                 ASSERT_EQ(replay->Events().EventFlag[flag], value) << "flag " << flag << " after the load";
@@ -96,7 +81,7 @@ protected:
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();
-        ASSERT_NO_FATAL_FAILURE(Save(stage.to));
+        ASSERT_TRUE(stage::KeepSaveOnFloor(*replay, stage.to)) << replay->Failure();
     }
 
     CEventList& Events() { return replay->Events(); }
@@ -105,27 +90,6 @@ protected:
     StoryRoute route;
     std::unique_ptr<GameHarness> harness;
     std::unique_ptr<Replay> replay;
-
-private:
-    void Load(int floor)
-    {
-        const fs::path save = StageSave(floor);
-        ASSERT_TRUE(fs::is_directory(save))
-            << "no save at " << save << ": the stage that ends on floor " << floor << " has not run";
-        fs::create_directories(SlotFolderIn(*harness).parent_path());
-        fs::copy(save, SlotFolderIn(*harness), fs::copy_options::recursive);
-        ASSERT_TRUE(road::LoadFromTitle(*replay, kSaveSlot)) << replay->Failure();
-    }
-
-    void Save(int floor)
-    {
-        ASSERT_TRUE(road::EscapeToTown(*replay)) << replay->Failure();
-        ASSERT_TRUE(road::SaveToSlot(*replay, kSaveSlot)) << replay->Failure();
-        const fs::path save = StageSave(floor);
-        fs::remove_all(save);
-        fs::create_directories(save.parent_path());
-        fs::copy(SlotFolderIn(*harness), save, fs::copy_options::recursive);
-    }
 };
 
 TEST_F(StoryPlaythroughTest, Floors1To3FromANewGame)

@@ -1,6 +1,7 @@
-// The story solver on small fixture floors: it uses a switch to get through a gate, takes grind as done at a rock
-// gate, in an event's own code and at a wanderer's defeat but not a story condition, comes by the items a story
-// condition reads from chests and drops, plays an orb trio to its end, and judges a route by what is built.
+// The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the
+// way needs several), takes grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a
+// story condition, comes by the items a story condition reads from chests and drops, plays an orb trio to its end,
+// and judges a route by what is built.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_solver.h"
@@ -74,6 +75,33 @@ TEST(StorySolverTest, TheSwitchOpensGateBOnTheWayToTheEvent)
         = Solve({ { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 }, kEventEast });
     EXPECT_TRUE(stuck.neverReached.contains(318));
     EXPECT_TRUE(FloorSteps(stuck).empty());
+}
+
+TEST(StorySolverTest, TheRouteUsesTheSwitchesEveryWayThroughTheGatesTakes)
+{
+    // Three rooms in a row: gate B (324, shut in a new game) parts the west room from the middle one, gate A (323,
+    // open) the middle room from the east one. The party gets east by throwing the west switch (A shuts, B opens),
+    // walking into the middle room and throwing the switch there (A opens again, B shuts): back in the flags it
+    // started from, but standing elsewhere.
+    FloorLayout layout;
+    std::string error;
+    ASSERT_TRUE(ParseFloorLayout("origin 10 10\n"
+                                 "###.###.###\n"
+                                 "###########\n"
+                                 "###.###.###\n",
+        "fixture", layout, error))
+        << error;
+    const PlacementRow rows[] = { kSwitch, { 1, 324, 13, 11, 0, kAlways, 0 }, { 1, 322, 14, 10, 0, kAlways, 0 },
+        { 1, 323, 17, 11, 0, kAlways, 0 }, { 1, 318, 20, 11, 0, kAlways, 0 } };
+    StoryInput input;
+    input.layouts[1] = &layout;
+    input.placements = rows;
+    input.anchors = kWarp;
+    const StoryRoute route = SolveStory(input);
+    EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "322 (10, 10)", "322 (14, 10)", "318 (20, 11)" }));
+    const auto second = std::ranges::find(route.steps, Cell{ 14, 10 }, &StoryStep::at);
+    ASSERT_NE(second, route.steps.end());
+    EXPECT_TRUE(second->stand == (Cell{ 15, 10 }) || second->stand == (Cell{ 14, 11 })) << Name(second->stand);
 }
 
 TEST(StorySolverTest, GrindOpensARockGateButAStoryConditionMustBeMet)

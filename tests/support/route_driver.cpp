@@ -32,8 +32,8 @@ namespace {
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
 
-    /// How the battles of the drive under way end. The walks take their fighter as a plain function, so the drive
-    /// tells it here.
+    /// How the battles of the drive under way (or the last one) end; outside any drive, as the town leg fights
+    /// them. The walks take their fighter as a plain function, so the drive tells it here.
     Battles battles = Battles::Fought;
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
@@ -391,6 +391,11 @@ bool PlayOut(Replay& r)
             return false;
     }
     return r.Fail("the events never played out");
+}
+
+std::string GrantGrind(Replay& r, const Condition& condition)
+{
+    return Grant(r, condition);
 }
 
 bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how)

@@ -27,6 +27,10 @@ bool EndInVictory(Replay& replay);
 /// with decide and cancel, battles fought by the battle policy.
 bool PlayOut(Replay& replay);
 
+/// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the
+/// condition's bound. Returns what it granted, for the run's log.
+std::string GrantGrind(Replay& replay, const Condition& condition);
+
 /// How the battles of a drive end: fought by the battle policy, with the party made ready in the town before each
 /// story battle; or by the battle's own victory, for a stretch of the story the policy does not carry yet.
 enum class Battles { Fought, Forced };
@@ -35,6 +39,6 @@ enum class Battles { Fought, Forced };
 /// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. False, with
 /// the replay's failure naming the step, as soon as one cannot be played or leaves other flags than the route's.
 bool Drive(
-    Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how = Battles::Fought);
+    Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how = Battles::Forced);
 
 } // namespace route

@@ -67,10 +67,12 @@ void CheckHopWalls(const FloorModel& model, std::vector<FloorFinding>& findings)
 {
     // A near tile over one wall, a passage or a circle pair must not be walkable between its ends, or the warp would
     // only shorten a corridor; far tiles join rooms of their own and may cross anything.
-    std::vector<std::pair<Cell, Cell>> walled = model.links;
-    for (const auto& [from, to] : model.hops) {
-        if (std::abs(to.x - from.x) + std::abs(to.y - from.y) <= kLongestWalledHop)
-            walled.push_back({ from, to });
+    std::vector<std::pair<Cell, Cell>> walled;
+    for (const Link& link : model.links)
+        walled.push_back({ link.from, link.to });
+    for (const Link& hop : model.hops) {
+        if (std::abs(hop.to.x - hop.from.x) + std::abs(hop.to.y - hop.from.y) <= kLongestWalledHop)
+            walled.push_back({ hop.from, hop.to });
     }
     for (const FloorModel::Circle& circle : model.circles)
         walled.push_back({ circle.a, circle.b });

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 using namespace map_object;
 
@@ -22,12 +24,25 @@ constexpr int kCircleIdsPerFloor = 100;
 /// The starts `Reached` remembers (2 KiB each) before it forgets them all and starts again.
 constexpr size_t kMaxRemembered = 1 << 12;
 
-std::optional<Cell> WarpDestination(int code)
+/// Where a warp tile, a secret passage or a passage end with this code sends the party, looked up as the game looks
+/// it up; none for other markers.
+std::optional<Cell> Landing(int number, int code)
 {
-    const auto it = std::ranges::find(kWarpTiles, code, &WarpTileRow::code);
-    if (it == std::end(kWarpTiles))
+    if (number == kWarpTile) {
+        const auto it = std::ranges::find(kWarpTiles, code, &WarpTileRow::code);
+        if (it != std::end(kWarpTiles))
+            return Cell{ it->toX, it->toY };
+    }
+    if (number != kSecretPassage && number != kPassageEnd)
         return std::nullopt;
-    return Cell{ it->toX, it->toY };
+    for (const PassageRow& passage : kPassages) {
+        const PassageEnd* const ends[] = { &passage.secret, &passage.a, &passage.b };
+        for (const PassageEnd* end : number == kSecretPassage ? std::span(ends).first(1) : std::span(ends).last(2)) {
+            if (end->code == code)
+                return Cell{ end->toX, end->toY };
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -62,33 +77,26 @@ FloorModel::FloorModel(const FloorCheckInput& input)
         blocker->cells.push_back({ marker.row->x, marker.row->y });
     }
     for (const PlacementRow& row : input.placements) {
-        if (row.floor == input.floor && row.number == kWarpTile) {
-            if (const auto dest = WarpDestination(row.param))
-                hops.push_back({ { row.x, row.y }, *dest });
-        }
+        if (row.floor != input.floor)
+            continue;
+        if (const std::optional<Cell> to = Landing(row.number, row.param))
+            (row.number == kWarpTile ? hops : links).push_back({ { row.x, row.y }, *to, &row });
     }
     for (const CirclePair& pair : kCirclePairs) {
         if (pair.firstId / kCircleIdsPerFloor == input.floor)
             circles.push_back({ { pair.firstX, pair.firstY }, { pair.secondX, pair.secondY }, pair.low, pair.high });
     }
-    for (const PassageRow& passage : kPassages) {
-        for (const PassageEnd* end : { &passage.secret, &passage.a, &passage.b }) {
-            if (PlacedHere(end->x, end->y, end->code))
-                links.push_back({ { end->x, end->y }, { end->toX, end->toY } });
-        }
-    }
     const auto mark = [](CellSet& cells, Cell c) {
         if (CDungeon::InMap(c.x, c.y))
             cells.set(At(c));
     };
-    for (const auto& [from, to] : hops) {
-        mark(hopStarts, from);
-        mark(moves, from);
-        mark(moves, to);
-    }
-    for (const auto& [from, to] : links) {
-        mark(moves, from);
-        mark(moves, to);
+    for (const Link& hop : hops)
+        mark(hopStarts, hop.from);
+    for (const auto& ways : { std::cref(hops), std::cref(links) }) {
+        for (const Link& way : ways.get()) {
+            mark(moves, way.from);
+            mark(moves, way.to);
+        }
     }
     for (const Circle& circle : circles) {
         mark(moves, circle.a);
@@ -101,8 +109,12 @@ bool FloorModel::Walkable(Cell c) const
     return CDungeon::InMap(c.x, c.y) && walkable[c.x][c.y] == 1;
 }
 
-Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool backward, int temperature) const
+Grid FloorModel::Reach(
+    const std::vector<Cell>& from, const Grid& shut, bool backward, int temperature, const PlacedLinks* placed) const
 {
+    const CellSet starts = HopStarts(placed);
+    const auto isHopStart = [&](Cell c) { return CDungeon::InMap(c.x, c.y) && starts[At(c)]; };
+    const auto isPlaced = [&](size_t way) { return !placed || (*placed)[way]; };
     // A warp tile moves whoever steps onto it, but not whoever it sets down on it: the party arriving at the far end
     // of a two-way pair stands there and walks off. So a tile's cell is two places, stood on and stepped onto.
     struct Place {
@@ -126,16 +138,16 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
             for (const Cell d : kSteps) {
                 const Cell n{ c.x + d.x, c.y + d.y };
                 if (!backward)
-                    visit(n, IsHopStart(n) ? kSteppedOnto : kStoodOn);
+                    visit(n, isHopStart(n) ? kSteppedOnto : kStoodOn);
                 else
                     visit(n, kStoodOn);
             }
             continue;
         }
         if (how == kSteppedOnto) {
-            for (const auto& [start, end] : hops) {
-                if (!backward && start == c)
-                    visit(end, kStoodOn);
+            for (size_t i = 0; i < hops.size(); ++i) {
+                if (!backward && hops[i].from == c && isPlaced(i))
+                    visit(hops[i].to, kStoodOn);
             }
             for (const Cell d : kSteps) {
                 if (backward)
@@ -143,15 +155,17 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
             }
             continue;
         }
-        for (const auto& [start, end] : hops) {
-            if (backward && end == c)
-                visit(start, kSteppedOnto);
+        for (size_t i = 0; i < hops.size(); ++i) {
+            if (backward && hops[i].to == c && isPlaced(i))
+                visit(hops[i].from, kSteppedOnto);
         }
-        for (const auto& [start, end] : links) {
-            if (!backward && start == c)
-                visit(end, kStoodOn);
-            if (backward && end == c)
-                visit(start, kStoodOn);
+        for (size_t i = 0; i < links.size(); ++i) {
+            if (!isPlaced(hops.size() + i))
+                continue;
+            if (!backward && links[i].from == c)
+                visit(links[i].to, kStoodOn);
+            if (backward && links[i].to == c)
+                visit(links[i].from, kStoodOn);
         }
         for (const Circle& circle : circles) {
             if (temperature < circle.low || temperature > circle.high)
@@ -164,15 +178,16 @@ Grid FloorModel::Reach(const std::vector<Cell>& from, const Grid& shut, bool bac
         for (const Cell d : kSteps) {
             const Cell n{ c.x + d.x, c.y + d.y };
             if (!backward)
-                visit(n, IsHopStart(n) ? kSteppedOnto : kStoodOn);
-            else if (!IsHopStart(c))
+                visit(n, isHopStart(n) ? kSteppedOnto : kStoodOn);
+            else if (!isHopStart(c))
                 visit(n, kStoodOn);
         }
     }
     return seen;
 }
 
-CellSet FloorModel::Reached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature) const
+CellSet FloorModel::Reached(
+    const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature, const PlacedLinks& placed) const
 {
     std::vector<Cell> shutKey = shut;
     std::ranges::sort(shutKey);
@@ -184,12 +199,13 @@ CellSet FloorModel::Reached(const std::vector<Cell>& from, const std::vector<Cel
         reachedFrom.clear();
         remembered = 0;
     }
-    std::map<Cell, CellSet>& known = reachedFrom[{ std::move(shutKey), std::move(open) }];
+    std::map<Cell, CellSet>& known = reachedFrom[{ std::move(shutKey), std::move(open), placed }];
+    const CellSet hopStartsPlaced = HopStarts(&placed);
     std::optional<Grid> shutGrid;
     CellSet cells;
     for (const Cell start : from) {
         // A start already stood on is reached with all it reaches (a hop's start is only stepped onto).
-        if (CDungeon::InMap(start.x, start.y) && cells[At(start)] && !IsHopStart(start))
+        if (CDungeon::InMap(start.x, start.y) && cells[At(start)] && !hopStartsPlaced[At(start)])
             continue;
         auto found = known.find(start);
         if (found == known.end()) {
@@ -198,7 +214,7 @@ CellSet FloorModel::Reached(const std::vector<Cell>& from, const std::vector<Cel
                 for (const Cell c : shut)
                     (*shutGrid)[c.x][c.y] = 1;
             }
-            const Grid grid = Reach({ start }, *shutGrid, false, temperature);
+            const Grid grid = Reach({ start }, *shutGrid, false, temperature, &placed);
             CellSet reached;
             for (int x = 0; x < CDungeon::kMapSize; ++x) {
                 for (int y = 0; y < CDungeon::kMapSize; ++y) {
@@ -264,10 +280,24 @@ std::vector<Cell> FloorModel::Exits() const
     return cells;
 }
 
-bool FloorModel::PlacedHere(int x, int y, int code) const
+PlacedLinks FloorModel::Placed(const CEventList& events) const
 {
-    return std::ranges::any_of(input.placements, [&](const PlacementRow& row) {
-        return row.floor == input.floor && (row.number == kSecretPassage || row.number == kPassageEnd) && row.x == x
-            && row.y == y && row.param == code;
-    });
+    PlacedLinks placed;
+    for (const auto& ways : { std::cref(hops), std::cref(links) }) {
+        for (const Link& way : ways.get())
+            placed.push_back(events.RowHolds(*way.row) && events.IsLive(way.row->number));
+    }
+    return placed;
+}
+
+CellSet FloorModel::HopStarts(const PlacedLinks* placed) const
+{
+    if (!placed)
+        return hopStarts;
+    CellSet starts;
+    for (size_t i = 0; i < hops.size(); ++i) {
+        if ((*placed)[i] && CDungeon::InMap(hops[i].from.x, hops[i].from.y))
+            starts.set(At(hops[i].from));
+    }
+    return starts;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,16 @@ struct Blocker {
     std::vector<Cell> cells;
 };
 
+/// A way the party moves besides walking, from the first cell to the second, while the marker that makes it is placed.
+struct Link {
+    Cell from;
+    Cell to;
+    const PlacementRow* row;
+};
+
+/// For each hop and then each link of a model, whether the flags of a state place its marker.
+using PlacedLinks = std::vector<bool>;
+
 /// What stands in the way in one state of the story: the flags, and the rock gates whose condition is taken as met
 /// besides those the flags open.
 struct FloorState {
@@ -75,16 +86,19 @@ public:
     explicit FloorModel(const FloorCheckInput& input);
 
     bool Walkable(Cell c) const;
-    /// The cells reached from `from` with the cells of `shut` impassable; forward along hops, or backward; through
-    /// the warp circles whose window holds `temperature` (none for `kNoTemperature`). Each cell holds how it was
-    /// reached, `kStoodOn` and/or `kSteppedOnto` (a warp tile walked onto); backward, from which of the two an exit is
-    /// reached.
-    Grid Reach(
-        const std::vector<Cell>& from, const Grid& shut, bool backward = false, int temperature = kNoTemperature) const;
+    /// The cells reached from `from` with the cells of `shut` impassable; forward along hops and links, or backward;
+    /// through the warp circles whose window holds `temperature` (none for `kNoTemperature`); along the hops and links
+    /// of `placed` (every one some state places without it). Each cell holds how it was reached, `kStoodOn` and/or
+    /// `kSteppedOnto` (a warp tile walked onto); backward, from which of the two an exit is reached.
+    Grid Reach(const std::vector<Cell>& from, const Grid& shut, bool backward = false, int temperature = kNoTemperature,
+        const PlacedLinks* placed = nullptr) const;
     /// The cells reached forward from `from` as `Reach` finds them, however they were reached. Remembered for each
-    /// start by the cells shut and the circles `temperature` opens: a walk over many switch states asks the same
-    /// again and again.
-    CellSet Reached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature) const;
+    /// start by the cells shut, the circles `temperature` opens and the links placed: a walk over many switch states
+    /// asks the same again and again.
+    CellSet Reached(
+        const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature, const PlacedLinks& placed) const;
+    /// The hops and links whose markers the flags place, as the dungeon places them on arrival.
+    PlacedLinks Placed(const CEventList& events) const;
     /// The blocking cells of a state: live story blockers and the rock gates that do not open, of the rows placed.
     Grid Shut(const FloorState& state) const;
     /// The same cells as a list, in the order of the rows.
@@ -93,17 +107,17 @@ public:
     std::vector<Cell> Entries() const;
     /// Stairs, waypoints and floor drops.
     std::vector<Cell> Exits() const;
-    bool IsHopStart(Cell c) const { return CDungeon::InMap(c.x, c.y) && hopStarts[At(c)]; }
     static size_t At(Cell c) { return size_t(c.x) * CDungeon::kMapSize + size_t(c.y); }
 
     const FloorCheckInput& input;
     const Grid& walkable;
     std::vector<Marker> markers;
     std::vector<Blocker> blockers;
-    /// Warp tiles: stepping on the first cell moves the party to the second.
-    std::vector<std::pair<Cell, Cell>> hops;
-    /// Secret passages and their ends: a way from the first cell to the second (taken as found).
-    std::vector<std::pair<Cell, Cell>> links;
+    /// Warp tiles: stepping onto the first cell moves the party to the second.
+    std::vector<Link> hops;
+    /// Secret passages and their ends: standing on the first cell, the party can go through to the second. A secret
+    /// passage is placed until it is found, its two ends from then on.
+    std::vector<Link> links;
     /// Warp circles: a way each way between the two cells while the floor's temperature lies in [low, high].
     struct Circle {
         Cell a;
@@ -117,7 +131,8 @@ public:
     static constexpr int kSteppedOnto = 2;
 
 private:
-    bool PlacedHere(int x, int y, int code) const;
+    /// The starts of the hops `placed` holds (of every hop without it).
+    CellSet HopStarts(const PlacedLinks* placed) const;
 
     /// Read by the rock gates that ask for a member when the flags come without a party.
     std::shared_ptr<const CParty> nobody;
@@ -127,7 +142,8 @@ private:
     CellSet hopStarts;
     /// What `Reached` found: by the cells shut (sorted) and the circles open, then by the start. The walks are not
     /// shared between threads.
-    mutable std::map<std::pair<std::vector<Cell>, std::vector<bool>>, std::map<Cell, CellSet>> reachedFrom;
+    mutable std::map<std::tuple<std::vector<Cell>, std::vector<bool>, PlacedLinks>, std::map<Cell, CellSet>>
+        reachedFrom;
     mutable size_t remembered = 0;
 };
 

@@ -123,9 +123,9 @@ std::vector<Cell> Walk(const FloorModel& model, Cell a, Cell b, const Grid* shut
         for (const Cell d : kSteps)
             reach(c, { c.x + d.x, c.y + d.y });
         for (const auto& ways : { std::cref(model.hops), std::cref(model.links) }) {
-            for (const auto& [start, end] : ways.get()) {
-                if (start == c)
-                    reach(c, end);
+            for (const Link& way : ways.get()) {
+                if (way.from == c)
+                    reach(c, way.to);
             }
         }
     }
@@ -193,8 +193,8 @@ platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> rou
                 canvas.Fill({ x, y }, render_colour::kGrid, 2);
         }
     }
-    for (const auto& [from, to] : model.hops)
-        canvas.Line(from, to, render_colour::kHop);
+    for (const Link& hop : model.hops)
+        canvas.Line(hop.from, hop.to, render_colour::kHop);
     for (size_t i = 1; i < route.size(); ++i) {
         const std::vector<Cell> walk = Walk(model, route[i - 1], route[i], i < shut.size() ? &shut[i] : nullptr);
         for (size_t j = 1; j < walk.size(); ++j)

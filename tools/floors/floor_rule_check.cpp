@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <set>
 #include <unordered_map>
 
@@ -184,6 +185,7 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         }
     };
     std::set<Cell> warpsReached;
+    int arrivals = 0;
     cutShort = false;
     while (!open.empty()) {
         if (states.size() > kMaxMechanismStates) {
@@ -198,7 +200,8 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         from.insert(from.end(), warpsReached.begin(), warpsReached.end());
         flags.Enter(states[at].changes);
         const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
-        const CellSet reached = model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events));
+        const CellSet reached
+            = model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events));
         AddFaced(model, reached, shut, states[at]);
         bool newWarp = false;
         for (const Cell warp : warps) {
@@ -227,23 +230,69 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
             if (added) {
                 MechanismState next;
                 next.changes = found->first;
-                next.parent = at;
-                next.used = row.number;
-                next.usedAt = { row.x, row.y };
-                next.stand = stands.front();
                 states.push_back(std::move(next));
                 starts.emplace_back();
                 queued.push_back(false);
             }
             const int to = found->second;
             for (const Cell stand : stands) {
-                if (starts[to].insert(stand).second)
+                if (starts[to].insert(stand).second) {
+                    states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, stand, arrivals++ });
                     enqueue(to);
+                }
             }
         }
         flags.Leave(states[at].changes);
     }
     return states;
+}
+
+std::vector<MechanismUse> UsesToward(const FloorModel& model, CEventList& events, const std::vector<Cell>& entries,
+    const std::set<int>& openRocks, const std::vector<MechanismState>& states, int state, Cell target)
+{
+    std::vector<Cell> from = entries;
+    for (const FloorAnchor& anchor : model.input.anchors) {
+        const Cell warp{ anchor.x, anchor.y };
+        if (anchor.floor == model.input.floor && anchor.kind == kTownWarp
+            && std::ranges::any_of(states, [&](const MechanismState& s) { return s.Seen(warp); }))
+            from.push_back(warp);
+    }
+    FlagStates flags(events);
+    std::vector<MechanismUse> uses;
+    // The walk reached each cell of a state from the entries or from cells the party came to by earlier uses, and
+    // made each use in a state it had come into by an earlier one: the uses followed back, each found before the
+    // one after it, come to the first state. In a later state the party may also leave the floor and come back by
+    // an entry, once it is in that state.
+    int before = std::numeric_limits<int>::max();
+    for (int at = state; at >= 0 && at < int(states.size());) {
+        flags.Enter(states[at].changes);
+        const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
+        const int temperature = FloorTemperatureOf(model.input.floor, events);
+        const PlacedLinks placed = model.Placed(events);
+        const auto reaches = [&](const std::vector<Cell>& starts) {
+            MechanismState seen;
+            AddFaced(model, model.Reached(starts, shut, temperature, placed), shut, seen);
+            return seen.Seen(target);
+        };
+        const bool fromEntries = reaches(from);
+        const std::vector<MechanismUse>& into = states[at].arrivals;
+        auto use = into.end();
+        if (at != 0 || !fromEntries) {
+            use = std::ranges::find_if(
+                into, [&](const MechanismUse& a) { return a.order < before && reaches({ a.stand }); });
+            if (use == into.end() && fromEntries && !into.empty() && into.front().order < before)
+                use = into.begin();
+        }
+        flags.Leave(states[at].changes);
+        if (use == into.end())
+            break;
+        uses.push_back(*use);
+        target = use->stand;
+        at = use->from;
+        before = use->order;
+    }
+    std::ranges::reverse(uses);
+    return uses;
 }
 
 void ArmFirstArrival(int floor, CEventList& events, CParty& party)

@@ -19,14 +19,22 @@ void ArmFirstArrival(int floor, CEventList& events, CParty& party);
 /// Flags as they differ from a walk's first state.
 using FlagChanges = std::vector<std::pair<int, int>>;
 
-/// One state a floor's mechanisms lead to and the use that first led there.
+/// A use of a mechanism that brings the party into a state: the state it was made in, the mechanism's number and
+/// cell, the cell the party stood on, where it starts in the new state, and how many uses the walk found before.
+struct MechanismUse {
+    int from;
+    int number;
+    Cell at;
+    Cell stand;
+    int order;
+};
+
+/// One state a floor's mechanisms lead to.
 struct MechanismState {
     FlagChanges changes;
-    /// The state the use was made in (-1 for the first state), the mechanism used and where the party stood.
-    int parent = -1;
-    int used = 0;
-    Cell usedAt{};
-    Cell stand{};
+    /// The uses that lead into it, one for each cell the party starts from there, in the order the walk found them.
+    /// A state is one set of flags however the party came to it, so the cells it reaches can hang on different uses.
+    std::vector<MechanismUse> arrivals;
     /// The cells reached in this state, and the blocking cells the party can stand before.
     /// Held apart, so that the states of a walk move, not copy, as their list grows.
     std::unique_ptr<CellSet> seen = std::make_unique<CellSet>();
@@ -39,6 +47,12 @@ struct MechanismState {
 /// or a waypoint it has reached. `cutShort` is set when the states grew past counting.
 std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& events, CParty& party,
     const std::vector<Cell>& entries, const std::set<int>& openRocks, bool useMechanisms, bool& cutShort);
+
+/// The uses, first first, that bring the party from `entries` (or a town warp a walk reached) to where it reaches
+/// `target` in `states[state]` of a walk made with the flags of `events` and the rocks of `openRocks`, or stands
+/// before it; none when it does so in the first state from the entries.
+std::vector<MechanismUse> UsesToward(const FloorModel& model, CEventList& events, const std::vector<Cell>& entries,
+    const std::set<int>& openRocks, const std::vector<MechanismState>& states, int state, Cell target);
 
 /// Reports, as check "T", each rule row of the model's floor that the floor breaks.
 void CheckFloorRules(const FloorModel& model, std::vector<FloorFinding>& findings);

@@ -314,7 +314,7 @@ private:
                         events.EventFlag = before;
                         continue;
                     }
-                    AddMechanismUses(floor, state, before);
+                    AddMechanismUses(floor, state, { row.x, row.y }, before);
                     GainItem(find.item, find.count);
                     events.EventFlag[row.param] = CEventList::kFlagDone;
                     StoryStep step{ StoryStep::Kind::Chest, floor, { row.x, row.y }, row.param, {},
@@ -364,7 +364,7 @@ private:
         }
         reach = {};
         // The flags stay as they are through the walk: a floor is walked again only from entries it was not yet.
-        std::array<std::set<Cell>, kLastFloor + 1> walkedFrom;
+        walkedFrom = {};
         for (bool grew = true; grew;) {
             grew = false;
             for (int floor = 1; floor <= kLastFloor; ++floor) {
@@ -493,10 +493,7 @@ private:
                 continue;
             for (const Marker* marker : Rows(floor, kWaypoint)) {
                 const PlacementRow& row = *marker->row;
-                const bool seen = std::ranges::any_of(reach[floor], [&](const MechanismState& state) {
-                    return state.parent < 0 && state.Seen({ row.x, row.y });
-                });
-                if (events.EventFlag[row.param] != CEventList::kFlagDone && seen) {
+                if (events.EventFlag[row.param] != CEventList::kFlagDone && WalksTo(floor, { row.x, row.y })) {
                     events.EventFlag[row.param] = CEventList::kFlagDone;
                     route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
                         { { row.param, CEventList::kFlagDone } } });
@@ -505,6 +502,15 @@ private:
             }
         }
         return false;
+    }
+
+    /// Whether the party walks to `cell` from the floor's entries with the flags as they are, using no mechanism.
+    bool WalksTo(int floor, Cell cell)
+    {
+        return !reach[floor].empty() && reach[floor].front().Seen(cell)
+            && UsesToward(*models[floor], events, { walkedFrom[floor].begin(), walkedFrom[floor].end() },
+                OpenRocks(floor), reach[floor], 0, cell)
+                   .empty();
     }
 
     bool ArmFloorGroup()
@@ -690,36 +696,45 @@ private:
         }
         if (events.EventFlag[rows.number] >= CEventList::kFlagDone)
             finished.insert(rows.number);
-        if (state)
-            AddMechanismUses(floor, *state, before);
         const Cell at = marker.row ? Cell{ marker.row->x, marker.row->y } : Cell{};
+        if (state)
+            AddMechanismUses(floor, *state, at, before);
         route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number, {}, Writes(inState), stepGrants });
         return true;
     }
 
-    /// The switches and resets used on the way to a mechanism state, first use first.
-    void AddMechanismUses(int floor, const MechanismState& state, const std::array<int, CEventList::kFlagCount>& first)
+    /// The switches and resets used on the way to where the party reaches `target` in a mechanism state, first use
+    /// first, with the flags of the walk before any was used (`first`).
+    void AddMechanismUses(
+        int floor, const MechanismState& state, Cell target, const std::array<int, CEventList::kFlagCount>& first)
     {
+        const std::vector<MechanismState>& states = reach[floor];
+        const auto kept = events.EventFlag;
+        events.EventFlag = first;
+        const std::vector<MechanismUse> uses
+            = UsesToward(*models[floor], events, { walkedFrom[floor].begin(), walkedFrom[floor].end() },
+                OpenRocks(floor), states, int(&state - states.data()), target);
+        events.EventFlag = kept;
         const auto valueIn = [&](const MechanismState& in, int flag) {
             const auto change = std::ranges::find(in.changes, flag, &std::pair<int, int>::first);
             return change != in.changes.end() ? change->second : first[flag];
         };
-        std::vector<StoryStep> uses;
-        for (const MechanismState* at = &state; at->parent >= 0; at = &reach[floor][at->parent]) {
-            const MechanismState& parent = reach[floor][at->parent];
+        for (size_t i = 0; i < uses.size(); ++i) {
+            const MechanismState& before = states[uses[i].from];
+            const MechanismState& after = i + 1 < uses.size() ? states[uses[i + 1].from] : state;
             std::set<int> touched;
-            for (const auto& [flag, value] : at->changes)
+            for (const auto& [flag, value] : before.changes)
                 touched.insert(flag);
-            for (const auto& [flag, value] : parent.changes)
+            for (const auto& [flag, value] : after.changes)
                 touched.insert(flag);
             FlagChanges writes;
             for (const int flag : touched) {
-                if (valueIn(*at, flag) != valueIn(parent, flag))
-                    writes.push_back({ flag, valueIn(*at, flag) });
+                if (valueIn(after, flag) != valueIn(before, flag))
+                    writes.push_back({ flag, valueIn(after, flag) });
             }
-            uses.push_back({ StoryStep::Kind::Mechanism, floor, at->usedAt, at->used, at->stand, writes });
+            route.steps.push_back(
+                { StoryStep::Kind::Mechanism, floor, uses[i].at, uses[i].number, uses[i].stand, writes });
         }
-        route.steps.insert(route.steps.end(), uses.rbegin(), uses.rend());
     }
 
     /// The story's flags as a key, those the floors' mechanisms move left out: a switch thrown is no new story.
@@ -758,6 +773,8 @@ private:
     std::array<std::unique_ptr<FloorCheckInput>, kLastFloor + 1> inputs;
     std::array<std::unique_ptr<FloorModel>, kLastFloor + 1> models;
     std::array<std::vector<MechanismState>, kLastFloor + 1> reach;
+    /// The cells each floor's walk started from.
+    std::array<std::set<Cell>, kLastFloor + 1> walkedFrom;
     std::set<int> armedGroups;
     std::set<size_t> seenStates;
     /// How many steps the route held after the last one that was not a put-back.

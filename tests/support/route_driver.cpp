@@ -32,9 +32,9 @@ namespace {
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
 
-    /// How the battles of the drive under way (or the last one) end; outside any drive, as the town leg fights
-    /// them. The walks take their fighter as a plain function, so the drive tells it here.
-    Battles battles = Battles::Fought;
+    /// How the battles of the drive under way (or the last one) end; forced outside any drive, as before there
+    /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
+    Battles battles = Battles::Forced;
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
     /// point, else the nearest lit one below; the first floor's in the end.
@@ -333,6 +333,11 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error)
 
 bool EndInVictory(Replay& r)
 {
+    return FightByPolicy(r, battles == Battles::Forced);
+}
+
+bool FightByPolicy(Replay& r, bool forced)
+{
     CBattle& battle = *r.harness().game().Battle;
     BattlePolicy policy(battle);
     r.Hold(0);
@@ -343,7 +348,7 @@ bool EndInVictory(Replay& r)
     const CEvent* event = r.Events().RunningEvent.get();
     std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
     bool told = false;
-    if ((battles == Battles::Forced || battle.battleType == kBattleWanderer) && !over()) {
+    if ((forced || battle.battleType == kBattleWanderer) && !over()) {
         // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
         // from any attack or spell the party has there, and the route walks through its range. So is every battle of
         // a drive that forces them.

@@ -17,9 +17,12 @@ namespace route {
 /// `error` saying why, when one cannot be read.
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
-/// Fights the running battle by the battle policy through the battle's own input (in a drive that forces its battles,
-/// or against a wanderer, ends it by the battle's own victory) and plays the victory out, until the battle scene is
-/// left. A lost battle fails with its event, its enemies and the party's levels.
+/// Fights the running battle by the battle policy through the battle's own input (`forced`, or against a wanderer,
+/// ends it by the battle's own victory) and plays the victory out, until the battle scene is left. A lost battle
+/// fails with its event, its enemies and the party's levels.
+bool FightByPolicy(Replay& replay, bool forced = false);
+
+/// The battle ended as the drive under way says (`Battles`; forced outside any drive), by `FightByPolicy`.
 bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's

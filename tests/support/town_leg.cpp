@@ -151,7 +151,7 @@ namespace {
                 return r.Fail("the front members' EXP pays only for level " + std::to_string(front.paid) + " after "
                     + std::to_string(kMaxBattles) + " battles on floor " + std::to_string(floor) + ", not "
                     + std::to_string(level));
-            if (!StartRandomBattle(r) || !route::EndInVictory(r) || !route::PlayOut(r))
+            if (!StartRandomBattle(r) || !route::FightByPolicy(r) || !route::PlayOut(r))
                 return false;
         }
         return true;

@@ -49,9 +49,9 @@ TEST(TownLegTest, LevelsTrainsAndEquipsTheFrontMembersFromANewGame)
     EXPECT_GE(road::FrontLevel(party).now, kLevel);
     const FrontGear after = Front(party);
     // The first floor's shop sells one item of each kind the leg buys, so nothing bought is replaced: all of the
-    // money the shop took is worn.
+    // money the shop took is worn (with what the battles dropped).
     EXPECT_GT(party.ShopSpent, spent);
-    EXPECT_EQ(after.price - before.price, party.ShopSpent - spent);
+    EXPECT_GE(after.price - before.price, party.ShopSpent - spent);
     // Each level brings a skill point; the skill page took some of them.
     EXPECT_LT(after.skillPoints, before.skillPoints + after.levels - before.levels);
     for (int slot = 0; slot < 4; ++slot) {

@@ -11,6 +11,7 @@
 #include "platform/dx.h"
 #include "support/battle_policy.h"
 #include "support/main_road.h"
+#include "support/town_leg.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -31,6 +32,10 @@ namespace {
     constexpr int kFirstFloorPoint = 100;
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
+
+    /// How the battles of the drive under way (or the last one) end; forced outside any drive, as before there
+    /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
+    Battles battles = Battles::Forced;
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
     /// point, else the nearest lit one below; the first floor's in the end.
@@ -167,12 +172,7 @@ namespace {
     /// the dungeon restores it.
     bool RestWhenWorn(Replay& r)
     {
-        const CParty& party = *r.harness().game().Party;
-        const bool worn = std::ranges::any_of(party.FormationSlots, [&](int member) {
-            const CCharacter* c = member > 0 && member < kRosterSize ? party.Characters[member].get() : nullptr;
-            return c && 2 * c->Tp < c->StatFinal[2];
-        });
-        return !worn || !road::DungeonIdle(r) || road::EscapeToTown(r);
+        return !road::Worn(*r.harness().game().Party) || !road::DungeonIdle(r) || road::EscapeToTown(r);
     }
 
     bool Play(Replay& r, const StoryStep& step)
@@ -344,22 +344,10 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error)
 
 bool EndInVictory(Replay& r)
 {
-    CBattle& battle = *r.harness().game().Battle;
-    r.Hold(0);
-    for (int frame = 0; frame < kPlayFrames; ++frame) {
-        if (r.Sys().SceneCode != CSystem::kSceneBattle)
-            return true;
-        if (battle.state != CBattle::kStateVictory && battle.state != CBattle::kStateDefeat) {
-            battle.state = CBattle::kStateVictory;
-            r.Sys().SceneFrame = 1;
-        }
-        if (!r.Press(DX_PAD_DECIDE))
-            return false;
-    }
-    return r.Fail("the battle never ended");
+    return FightByPolicy(r, battles == Battles::Forced);
 }
 
-bool FightByPolicy(Replay& r)
+bool FightByPolicy(Replay& r, bool forced)
 {
     CBattle& battle = *r.harness().game().Battle;
     BattlePolicy policy(battle);
@@ -371,6 +359,13 @@ bool FightByPolicy(Replay& r)
     const CEvent* event = r.Events().RunningEvent.get();
     std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
     bool told = false;
+    if ((forced || battle.battleType == kBattleWanderer) && !over()) {
+        // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
+        // from any attack or spell the party has there, and the route walks through its range. So is every battle of
+        // a drive that forces them.
+        battle.state = CBattle::kStateVictory;
+        r.Sys().SceneFrame = 1;
+    }
     for (int frame = 0; frame < kPlayFrames && !over(); ++frame) {
         // Read at the first command, before anyone falls: a lost battle's report names the line-up it began with.
         if (!told && battle.state == CBattle::kStateCommand) {
@@ -419,8 +414,9 @@ std::string GrantGrind(Replay& r, const Condition& condition)
     return Grant(r, condition);
 }
 
-bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted)
+bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how)
 {
+    battles = how;
     for (const StoryStep& step : steps) {
         for (const Condition& condition : step.granted)
             granted.push_back(Describe(step) + ": " + Grant(r, condition));
@@ -429,13 +425,19 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
+        // A story battle ahead is met with the party levelled and equipped in the town first.
+        const int level = road::LevelFor(step, r.Events(), *r.harness().game().Party);
+        if (how == Battles::Fought && level > road::FrontLevel(*r.harness().game().Party).now
+            && !road::TownLeg(r, level))
+            return r.FailedWhile("the town leg before " + Describe(step));
         if (!r.Failure().empty() || !Play(r, step))
             return r.FailedWhile(Describe(step));
-        // The event the arrival itself starts may already have moved on a flag the arrival armed.
-        const bool arrival = step.kind == StoryStep::Kind::FirstArrival;
+        // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may
+        // arm a talk whose own condition the money and drops of the town legs already meet, which then plays at once.
+        const bool movedOn = step.kind == StoryStep::Kind::FirstArrival || step.floor == 0;
         for (const auto& [flag, value] : step.writes) {
             const int now = r.Events().EventFlag[flag];
-            if (arrival ? now < value : now != value)
+            if (movedOn ? now < value : now != value)
                 return r.Fail(Describe(step) + ": flag " + std::to_string(flag) + " is "
                     + std::to_string(r.Events().EventFlag[flag]) + ", the route wrote " + std::to_string(value));
         }

@@ -1,7 +1,7 @@
 // Replays a story solver's route through the real game, headless, with the player's buttons: it walks the party to
 // each step's cell (taking stairs or the town's warp points between floors), faces and uses switches, plays every
-// event out with decide, ends the event battles in victory through the battle's own path, enters the facility of a
-// town talk, and after each step checks that the game holds the flags the solver wrote.
+// event out with decide, fights every battle by the battle policy (the party made ready in the town first), enters the
+// facility of a town talk, and after each step checks that the game holds the flags the solver wrote.
 #pragma once
 
 #include "floors/story_solver.h"
@@ -17,25 +17,31 @@ namespace route {
 /// `error` saying why, when one cannot be read.
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
-/// Ends the running battle by the battle's own victory and plays the victory out, until the battle scene is left.
-bool EndInVictory(Replay& replay);
+/// Fights the running battle by the battle policy through the battle's own input (`forced`, or against a wanderer,
+/// ends it by the battle's own victory) and plays the victory out, until the battle scene is left. A lost battle
+/// fails with its event, its enemies and the party's levels.
+bool FightByPolicy(Replay& replay, bool forced = false);
 
-/// Fights the running battle by the battle policy through the battle's own input and plays the victory out, until
-/// the battle scene is left. A lost battle fails with its event, its enemies and the party's levels.
-bool FightByPolicy(Replay& replay);
+/// The battle ended as the drive under way says (`Battles`; forced outside any drive), by `FightByPolicy`.
+bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
 /// intro with decide, a member's leaving for want of TP and a stairs question
-/// with decide and cancel, battles ended in victory through the battle's own path.
+/// with decide and cancel, battles fought by the battle policy.
 bool PlayOut(Replay& replay);
 
 /// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the
 /// condition's bound. Returns what it granted, for the run's log.
 std::string GrantGrind(Replay& replay, const Condition& condition);
 
+/// How the battles of a drive end: fought by the battle policy, with the party made ready in the town before each
+/// story battle; or by the battle's own victory, for a stretch of the story the policy does not carry yet.
+enum class Battles { Fought, Forced };
+
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
-/// step's grind conditions first (each grant described in `granted`). False, with the replay's failure naming the
-/// step, as soon as one cannot be played or leaves other flags than the route's.
-bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted);
+/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. False, with
+/// the replay's failure naming the step, as soon as one cannot be played or leaves other flags than the route's.
+bool Drive(
+    Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how = Battles::Forced);
 
 } // namespace route

@@ -6,6 +6,7 @@
 #include "enemies/boss_enemy_rows.h"
 #include "enemies/row_enemy.h"
 #include "events/event_script.h"
+#include "events/script_stores.h"
 #include "floors/script_walk.h"
 #include "menu/camp_frame.h"
 #include "menu/menu.h"
@@ -34,17 +35,32 @@ namespace {
     constexpr int kLevelUpRow = 0;
     constexpr int kShopRow = 3;
     constexpr int kAllLevelUpRow = 1;
+    constexpr int kAllocationRow = 2;
+    /// Rows of the allocation page.
+    constexpr int kAttackRow = 1;
+    constexpr int kMagicRow = 3;
     constexpr int kAllLevelUpFrames = 100;
     constexpr int kCampEquipment = 1;
     constexpr int kCampSkills = 5;
+    /// Frames a walk through a menu's rows or pages may take, a press and a release each.
+    constexpr int kMenuFrames = 80;
     constexpr int kFloorsPerCode = 100;
     constexpr int kFirstFloorPoint = 100;
     constexpr int kDeepestFloor = 21;
     constexpr int kTpLostByFalling = 10;
-    /// Levels the front members stand above a story battle's strongest enemy.
+    /// Levels the front members stand above the strongest enemy they may meet.
     constexpr int kLevelMargin = 4;
+    /// The story battles the policy loses at the margin, with the levels more they take and why.
+    struct HardBattle {
+        int event;
+        int extra;
+    };
+    constexpr HardBattle kHardBattles[] = {
+        { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
+        { 320, 12 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
+    };
     /// Random battles a leg may take before it gives up on its level.
-    constexpr int kMaxBattles = 600;
+    constexpr int kMaxBattles = 2000;
 
     /// One slot of the equipment a front member wears, and its items from the weakest to the strongest: what the
     /// leg buys and puts on, the families in the order the money goes to them.
@@ -141,6 +157,55 @@ namespace {
         return true;
     }
 
+    /// In the level-up facility's menu: each front member's bonus points all on its attack or its magic, whichever
+    /// is the higher, through the allocation page.
+    bool Allocate(Replay& r)
+    {
+        const CParty& party = Party(r);
+        CTown& town = Town(r);
+        bool points = false;
+        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) { points = points || c.BonusPoints > 0; });
+        if (!points)
+            return true;
+        bool ok = r.PressUntil(
+                      DX_PAD_DOWN, 20, [&] { return town.LevelUpMenu == kAllocationRow; }, "the allocation row")
+            && r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kChooseAllocation; },
+                "the allocation list");
+        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
+            if (!ok || c.BonusPoints <= 0)
+                return;
+            const int row = c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicRow : kAttackRow;
+            const int allocated = c.BonusAlloc[row] + c.BonusPoints;
+            // The roster grid has two columns, entry m - 1 holding member m.
+            const int wanted = c.Number - 1;
+            const auto entry = [&] { return town.ListCursor + 2 * town.ListTopRow; };
+            const auto toward = [&] {
+                return entry() / 2 < wanted / 2 ? DX_PAD_DOWN : entry() / 2 > wanted / 2 ? DX_PAD_UP : DX_PAD_RIGHT;
+            };
+            for (int press = 0; ok && entry() != wanted && press < 2 * kRosterSize; ++press)
+                ok = r.Press(toward());
+            ok = ok
+                && r.PressUntil(
+                    DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kAllocate; },
+                    "the allocation of member " + std::to_string(c.Number))
+                && r.PressUntil(
+                    DX_PAD_DOWN, 20, [&] { return town.BonusCursor == row; }, "the stat's row")
+                && r.PressUntil(
+                    DX_PAD_RIGHT, kMenuFrames + 2 * allocated, [&] { return c.BonusPoints == 0; }, "the points given")
+                && r.PressUntil(
+                    DX_PAD_DOWN, 20, [&] { return town.BonusCursor == LevelUpFacility::kFinishRow; }, "the end row")
+                && r.PressUntil(
+                    DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kChooseAllocation; },
+                    "the allocation kept")
+                && (c.BonusAlloc[row] == allocated
+                    || r.Fail("member " + std::to_string(c.Number) + "'s points were not kept"));
+        });
+        return ok
+            && r.PressUntil(
+                DX_PAD_CANCEL, 20, [&] { return town.LevelUpState == LevelUpFacility::kMenu; }, "the facility's menu");
+    }
+
     bool LevelUp(Replay& r)
     {
         const CParty& party = Party(r);
@@ -163,7 +228,7 @@ namespace {
                 kAllLevelUpFrames, [&] { return r.Sys().SceneFrame >= kAllLevelUpFrames; }, "the levels counted")
             && r.PressUntil(
                 DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kMenu; }, "the facility's menu")
-            && CancelToHub(r)
+            && Allocate(r) && CancelToHub(r)
             && (FrontLevel(party).now == before.paid
                 || r.Fail("the front members stand at level " + std::to_string(FrontLevel(party).now)
                     + ", their EXP paid for " + std::to_string(before.paid)));
@@ -187,7 +252,7 @@ namespace {
         ForMembers(party, kFrontSlots, [&](int member, const CCharacter& c) {
             ok = ok
                 && r.PressUntil(
-                    DX_PAD_RIGHT, 20, [&] { return menu.SkillChar == member; }, "the member's skills");
+                    DX_PAD_RIGHT, kMenuFrames, [&] { return menu.SkillChar == member; }, "the member's skills");
             for (bool learned = true; ok && learned;) {
                 learned = false;
                 for (int index = 0; ok && index < menu.SkillCount; ++index) {
@@ -195,7 +260,8 @@ namespace {
                         continue;
                     const int before = c.SkillPoints;
                     ok = r.PressUntil(
-                             DX_PAD_DOWN, 2 * menu.SkillCount, [&] { return menu.SkillTop + menu.SkillRow == index; },
+                             DX_PAD_DOWN, kMenuFrames + 2 * menu.SkillCount,
+                             [&] { return menu.SkillTop + menu.SkillRow == index; },
                              "skill row " + std::to_string(index))
                         && r.Press(DX_PAD_DECIDE)
                         && (c.SkillPoints < before
@@ -288,7 +354,7 @@ namespace {
                 const int before = EquipNum[wear.id];
                 const std::string item = "item " + std::to_string(wear.id);
                 if (!r.PressUntil(
-                        DX_PAD_DOWN, 2 * town.ShopLast + 2,
+                        DX_PAD_DOWN, kMenuFrames + 2 * town.ShopLast,
                         [&] { return town.ShopGoods[town.ShopScroll + town.ShopPos] == wear.id; }, item + " listed")
                     || !r.Press(DX_PAD_DECIDE))
                     return false;
@@ -311,16 +377,16 @@ namespace {
         const int& worn = Party(r).Characters[Party(r).FormationSlots[wear.member]]->EquipSlots[wear.slot];
         const std::string item = "item " + std::to_string(wear.id);
         return r.PressUntil(
-                   DX_PAD_RIGHT, 20, [&] { return menu.EquipChar == wear.member; }, "the member")
+                   DX_PAD_RIGHT, kMenuFrames, [&] { return menu.EquipChar == wear.member; }, "the member")
             && r.PressUntil(
                 DX_PAD_DOWN, 20, [&] { return menu.EquipSlotCursor == wear.slot; }, "the equipment slot")
             && r.PressUntil(
                 DX_PAD_DECIDE, 20, [&] { return menu.EquipState != CMenu::kEquipSlot; }, "the item list")
             && r.PressUntil(
-                DX_PAD_RIGHT, 40, [&] { return menu.EquipListPage == page && menu.EquipColumn == column; },
+                DX_PAD_RIGHT, kMenuFrames, [&] { return menu.EquipListPage == page && menu.EquipColumn == column; },
                 item + "'s page")
             && r.PressUntil(
-                DX_PAD_DOWN, 20, [&] { return menu.EquipRow == row; }, item + "'s row")
+                DX_PAD_DOWN, kMenuFrames, [&] { return menu.EquipRow == row; }, item + "'s row")
             && r.PressUntil(
                 DX_PAD_DECIDE, 20, [&] { return menu.EquipState == CMenu::kEquipSlot; }, item + " chosen")
             && (worn == wear.id || r.Fail(item + " was not put on"));
@@ -347,24 +413,28 @@ namespace {
 
 } // namespace
 
-int StoryBattleLevel(const StoryStep& step)
+int LevelFor(const StoryStep& step, const CEventList& events, const CParty& party)
 {
     if (step.kind != StoryStep::Kind::Event || step.floor == 0)
         return 0;
-    const EventRows rows = RowsOf(step.number, step.at.x, step.at.y, 0);
+    const auto levelOf = [](int number, int variant) {
+        const EnemyStatSet* set = FindStatSet(kBossStatSets, number, variant);
+        if (!set)
+            set = FindStatSet(kEnemyStatSets, number, variant);
+        return set ? set->level : 0;
+    };
     int level = 0;
-    if (!rows.script)
-        return level;
-    for (const BattleRow& battle : rows.script->battles) {
-        for (const CEvent::EventEnemy& enemy : battle.enemies) {
-            const EnemyStatSet* set = FindStatSet(kBossStatSets, enemy.number, enemy.variant);
-            if (!set)
-                set = FindStatSet(kEnemyStatSets, enemy.number, enemy.variant);
-            if (set)
-                level = std::max(level, set->level + kLevelMargin);
-        }
+    const EventRows rows = RowsOf(step.number, step.at.x, step.at.y, 0);
+    for (const BattleRow& battle : rows.script ? rows.script->battles : std::span<const BattleRow>{}) {
+        // Of a battle in two strengths the one whose condition holds is fought; guests carry the battle they join.
+        if (!Holds(battle.when, events, party) || !battle.guests.empty())
+            continue;
+        for (const CEvent::EventEnemy& enemy : battle.enemies)
+            level = std::max(level, levelOf(enemy.number, enemy.variant));
     }
-    return level;
+    const auto hard = std::ranges::find(kHardBattles, step.number, &HardBattle::event);
+    const int extra = hard != std::end(kHardBattles) ? hard->extra : 0;
+    return level == 0 ? 0 : level + kLevelMargin + extra;
 }
 
 FrontLevels FrontLevel(const CParty& party)
@@ -384,7 +454,7 @@ bool Worn(const CParty& party)
         // A member that falls in battle loses ten TP, and one without TP leaves the formation.
         const bool tired
             = 2 * c.Tp < c.StatFinal[kStatMaxTp] || (c.Tp <= kTpLostByFalling && c.Tp < c.StatFinal[kStatMaxTp]);
-        worn = worn || tired || 2 * c.Hp < c.StatFinal[kStatMaxHp];
+        worn = worn || tired || 2 * c.Hp < c.StatFinal[kStatMaxHp] || 2 * c.Mp < c.StatFinal[kStatMaxMp];
     });
     return worn;
 }

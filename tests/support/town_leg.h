@@ -7,13 +7,15 @@
 #include "floors/story_solver.h"
 #include "support/replay.h"
 
+class CEventList;
 class CParty;
 
 namespace road {
 
-/// The level a party needs for the story battle a step's event hands over: the level of its strongest enemy (the
-/// event's own rows say which); 0 for a step that starts no battle.
-int StoryBattleLevel(const StoryStep& step);
+/// The level the front members need before a step: a margin above the strongest enemy of the story battle its
+/// event hands over (the event's own rows say which, by the flags and the party as they stand); 0 for a step that
+/// starts none, or whose battle guests carry.
+int LevelFor(const StoryStep& step, const CEventList& events, const CParty& party);
 
 /// The lowest level among the front members, and the same counting the levels their EXP already pays for.
 struct FrontLevels {
@@ -22,7 +24,7 @@ struct FrontLevels {
 };
 FrontLevels FrontLevel(const CParty& party);
 
-/// Whether a member of the formation is below half its HP or TP, or has no more TP than a fall in battle costs:
+/// Whether a member of the formation is below half its HP, MP or TP, or has no more TP than a fall in battle costs:
 /// the party goes home to rest before it fights on.
 bool Worn(const CParty& party);
 

@@ -9,9 +9,11 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "system/system.h"
 #include "tables/equip_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -27,24 +29,48 @@ namespace fs = std::filesystem;
 constexpr int kLastFloor = 21;
 constexpr int kSaveSlot = 1;
 
-/// A stage plays the route from the first waypoint of floor `from` (a new game for 0) through the first waypoint
-/// of floor `to`; its own seed makes a failure repeat.
+/// Where a stage begins or ends on the route: the first waypoint lit on a floor, the step that plays the ending, or
+/// the ends of the route itself.
+struct Mark {
+    enum class Kind { NewGame, FirstWaypoint, Ending, RouteEnd };
+    Kind kind;
+    int floor = 0;
+
+    std::string Name() const { return kind == Kind::Ending ? std::string("ending") : "floor-" + std::to_string(floor); }
+};
+
+constexpr Mark OnFloor(int floor)
+{
+    return { Mark::Kind::FirstWaypoint, floor };
+}
+constexpr Mark kNewGame{ Mark::Kind::NewGame };
+constexpr Mark kTheEnding{ Mark::Kind::Ending };
+constexpr Mark kRouteEnd{ Mark::Kind::RouteEnd };
+
+/// The final battle's event: it plays the ending and leaves the party in the town.
+constexpr int kFinalEvent = 2013;
+
+/// A stage plays the route from one mark through another; its own seed makes a failure repeat.
 struct Stage {
     const char* name;
-    int from;
-    int to;
+    Mark from;
+    Mark to;
     std::uint32_t seed;
 };
 
-constexpr Stage kFloors1To3 = { "floors-1-3", 0, 4, 20261214 };
-constexpr Stage kFloors4To7 = { "floors-4-7", 4, 8, 20261215 };
-constexpr Stage kFloor8 = { "floor-8", 8, 9, 20261216 };
+constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214 };
+constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215 };
+constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216 };
+constexpr Stage kFloors9To12 = { "floors-9-12", OnFloor(9), OnFloor(13), 20261217 };
+constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261218 };
+constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kTheEnding, 20261219 };
+constexpr Stage kAfterTheEnding = { "after-the-ending", kTheEnding, kRouteEnd, 20261220 };
 
 /// Where the save a stage ends with is kept for the stage after it: the save folder of the slot, as the game wrote
 /// it.
-fs::path StageSave(int floor)
+fs::path StageSave(const Mark& mark)
 {
-    return fs::path(VORLAINE_STORY_SAVES) / ("floor-" + std::to_string(floor));
+    return fs::path(VORLAINE_STORY_SAVES) / mark.Name();
 }
 
 fs::path SlotFolderIn(const GameHarness& harness)
@@ -54,70 +80,94 @@ fs::path SlotFolderIn(const GameHarness& harness)
 
 class StoryPlaythroughTest : public testing::Test {
 protected:
-    void SetUp() override
+    // The solve takes minutes: stages that share a process (the sanitizer build runs them in one) share it.
+    static void SetUpTestSuite()
     {
-        std::string error;
-        route = route::CommittedRoute(kLastFloor, error);
-        ASSERT_TRUE(error.empty()) << error;
+        route = std::make_unique<StoryRoute>(route::CommittedRoute(kLastFloor, routeError));
     }
+    static void TearDownTestSuite() { route.reset(); }
 
-    /// The step that lights the first waypoint on `floor`, where a stage ends and the next one starts.
-    std::vector<StoryStep>::const_iterator FirstWaypoint(int floor) const
+    void SetUp() override { ASSERT_TRUE(routeError.empty()) << routeError; }
+
+    /// The step of a mark: the route's first step for a new game, one past its last for the route's end.
+    std::vector<StoryStep>::const_iterator StepOf(const Mark& mark) const
     {
-        return std::ranges::find_if(route.steps,
-            [&](const StoryStep& step) { return step.kind == StoryStep::Kind::Waypoint && step.floor == floor; });
+        switch (mark.kind) {
+        case Mark::Kind::NewGame: return route->steps.begin();
+        case Mark::Kind::RouteEnd: return route->steps.end();
+        case Mark::Kind::Ending:
+            return std::ranges::find_if(route->steps, [](const StoryStep& step) {
+                return step.kind == StoryStep::Kind::Event && step.number == kFinalEvent;
+            });
+        case Mark::Kind::FirstWaypoint: break;
+        }
+        return std::ranges::find_if(route->steps,
+            [&](const StoryStep& step) { return step.kind == StoryStep::Kind::Waypoint && step.floor == mark.floor; });
     }
 
     void Play(const Stage& stage)
     {
-        const auto start = stage.from == 0 ? route.steps.begin() : FirstWaypoint(stage.from);
-        const auto end = FirstWaypoint(stage.to);
-        ASSERT_NE(start, route.steps.end()) << "no waypoint on floor " << stage.from << " in the route";
-        ASSERT_NE(end, route.steps.end()) << "no waypoint on floor " << stage.to << " in the route";
+        const auto start = StepOf(stage.from);
+        const auto end = StepOf(stage.to);
+        if (stage.from.kind != Mark::Kind::NewGame) {
+            ASSERT_NE(start, route->steps.end()) << "no " << stage.from.Name() << " in the route";
+        }
+        if (stage.to.kind != Mark::Kind::RouteEnd) {
+            ASSERT_NE(end, route->steps.end()) << "no " << stage.to.Name() << " in the route";
+        }
 
         harness = std::make_unique<GameHarness>(HarnessData::Generated, stage.seed);
         replay = std::make_unique<Replay>(*harness, std::string("playthrough-") + stage.name);
-        if (stage.from == 0) {
+        if (stage.from.kind == Mark::Kind::NewGame) {
             ASSERT_TRUE(road::StartNewGame(*replay)) << replay->Failure();
             ASSERT_TRUE(road::ReachHubMenu(*replay)) << replay->Failure();
         } else {
             ASSERT_NO_FATAL_FAILURE(Load(stage.from));
-            // The waypoint the save was made on is lit in the loaded game, or the save did not keep the story.
+            // What the step the save was made after left is there in the loaded game, or the save did not keep the
+            // story.
             for (const auto& [flag, value] : start->writes)
                 ASSERT_EQ(replay->Events().EventFlag[flag], value) << "flag " << flag << " after the load";
         }
 
         std::vector<std::string> granted;
-        const bool played = route::Drive(*replay, { stage.from == 0 ? start : start + 1, end + 1 }, granted);
+        const auto first = stage.from.kind == Mark::Kind::NewGame ? start : start + 1;
+        const auto last = stage.to.kind == Mark::Kind::RouteEnd ? end : end + 1;
+        const bool played = route::Drive(*replay, { first, last }, granted);
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();
-        ASSERT_NO_FATAL_FAILURE(Save(stage.to));
+        if (stage.to.kind != Mark::Kind::RouteEnd) {
+            ASSERT_NO_FATAL_FAILURE(Save(stage.to));
+        }
     }
 
     CEventList& Events() { return replay->Events(); }
     CParty& Party() { return *harness->game().Party; }
 
-    StoryRoute route;
+    static inline std::unique_ptr<StoryRoute> route;
+    static inline std::string routeError;
     std::unique_ptr<GameHarness> harness;
     std::unique_ptr<Replay> replay;
 
 private:
-    void Load(int floor)
+    void Load(const Mark& mark)
     {
-        const fs::path save = StageSave(floor);
+        const fs::path save = StageSave(mark);
         ASSERT_TRUE(fs::is_directory(save))
-            << "no save at " << save << ": the stage that ends on floor " << floor << " has not run";
+            << "no save at " << save << ": the stage that ends on " << mark.Name() << " has not run";
         fs::create_directories(SlotFolderIn(*harness).parent_path());
         fs::copy(save, SlotFolderIn(*harness), fs::copy_options::recursive);
         ASSERT_TRUE(road::LoadFromTitle(*replay, kSaveSlot)) << replay->Failure();
     }
 
-    void Save(int floor)
+    /// The ending leaves the party in the town; elsewhere it goes back there first.
+    void Save(const Mark& mark)
     {
-        ASSERT_TRUE(road::EscapeToTown(*replay)) << replay->Failure();
+        if (!road::InHubMenu(*replay)) {
+            ASSERT_TRUE(road::EscapeToTown(*replay)) << replay->Failure();
+        }
         ASSERT_TRUE(road::SaveToSlot(*replay, kSaveSlot)) << replay->Failure();
-        const fs::path save = StageSave(floor);
+        const fs::path save = StageSave(mark);
         fs::remove_all(save);
         fs::create_directories(save.parent_path());
         fs::copy(SlotFolderIn(*harness), save, fs::copy_options::recursive);
@@ -166,4 +216,62 @@ TEST_F(StoryPlaythroughTest, Floor8FromTheSaveOnFloor8)
         EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
 }
 
+TEST_F(StoryPlaythroughTest, Floors9To12FromTheSaveOnFloor9)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors9To12));
+
+    // The barriers dissolved before the floor-9 boss, both wanderer hunters, the changing figure beaten, and the
+    // floor-5 choice's left-out members found again on floors 10 and 11.
+    for (const int last : { 921, 922, 923, 924, 1010, 1013, 1018, 1110, 1212, 1214 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    for (const int member : { 17, 31, 34, 35, 36, 37, 38, 39, 40, 41 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+    // What earlier floors left for later: the floor-1 scene that waits for floor 12, and the five stones, which the
+    // library keeper takes in exchange for joining.
+    for (const int last : { 121, 516, 614, 615, 716, 717 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    for (const int member : { 7, 29 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+    for (const int stone : { 841, 842, 843, 844, 845 })
+        EXPECT_EQ(EquipNum[stone], 0) << "stone " << stone;
+}
+
+TEST_F(StoryPlaythroughTest, Floors13To16FromTheSaveOnFloor13)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors13To16));
+
+    for (const int member : { 42, 44, 45, 46, 47, 48 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+    // The keys of floors 13, 15 and 17 won from their guardians.
+    for (const int key : { 850, 851, 852 })
+        EXPECT_GE(EquipObtained[key], 1) << "item " << key;
+}
+
+TEST_F(StoryPlaythroughTest, Floors17To20AndTheEndingFromTheSaveOnFloor17)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors17To20));
+
+    // The seals of floor 20 opened the final road; the ending was played without the pillars and marked the game
+    // cleared in the settings file.
+    for (const int seal : { 853, 854 })
+        EXPECT_GE(EquipObtained[seal], 1) << "item " << seal;
+    EXPECT_EQ(Events().EventFlag[2014], CEventList::kFlagDone);
+    EXPECT_EQ(harness->system().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 0 }));
+    EXPECT_EQ(EquipNum[300], 0);
+}
+
+TEST_F(StoryPlaythroughTest, PostGameFromTheSaveAfterTheEnding)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kAfterTheEnding));
+    EXPECT_EQ(EquipNum[316], 2) << "a reward for each rush";
+
+    // With the four pillars lit the final battle is fought again, against the opponent they call: the ending marks
+    // the pillars in the settings file, gives their reward once and lets them stand again.
+    StoryStep again = *StepOf(kTheEnding);
+    again.writes = { { 2015, CEventList::kFlagDone }, { 2110, 1 }, { 2111, 1 }, { 2112, 1 }, { 2113, 1 } };
+    std::vector<std::string> granted;
+    ASSERT_TRUE(route::Drive(*replay, { &again, 1 }, granted)) << replay->Failure();
+    EXPECT_EQ(harness->system().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
+    EXPECT_EQ(EquipNum[300], 1);
+}
 } // namespace

@@ -198,6 +198,24 @@ namespace {
             DX_PAD_DECIDE, kTalkFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneEvent; }, "the event to end");
     }
 
+    // Plays out what a marker stepped onto on the way started (its event, and a battle the event brings) until the
+    // party stands idle again.
+    bool PlayOutCrossed(Replay& r, Fighter fight)
+    {
+        for (int guard = 0; guard < kTalkFrames; ++guard) {
+            const int scene = r.Sys().SceneCode;
+            if (DungeonIdle(r))
+                return true;
+            if (scene != CSystem::kSceneDungeon && scene != CSystem::kSceneEvent && scene != CSystem::kSceneBattle)
+                return r.Fail("a marker on the way led off the floor");
+            if (scene == CSystem::kSceneBattle      ? !fight(r)
+                    : scene == CSystem::kSceneEvent ? !ClickThroughEvent(r)
+                                                    : !r.Step())
+                return false;
+        }
+        return r.Fail("what a marker on the way started never ended");
+    }
+
     // Skips the floor's intro, clicks through the arrival talk it starts, and waits until the party stands idle.
     bool SettleOnFloor(Replay& r)
     {
@@ -460,13 +478,19 @@ bool WalkTo(Replay& r, int x, int y, Fighter fight)
 
 bool WalkOnto(Replay& r, int x, int y, Fighter fight)
 {
+    return ClearTheWay(r, x, y, fight) && WalkTo(r, x, y, fight);
+}
+
+bool ClearTheWay(Replay& r, int x, int y, Fighter fight)
+{
     for (int marker = 0; marker < 20; ++marker) {
         const auto inTheWay = FirstMarkerInTheWay(r, x, y);
         if (!inTheWay)
-            return WalkTo(r, x, y, fight);
+            return true;
         const auto [mx, my] = *inTheWay;
         const bool blocks = r.Dungeon().IsBlockedByMarker(mx, my) != 0;
-        if (blocks ? !UseBlocking(r, mx, my, fight) || !ClickThroughEvent(r) : !WalkTo(r, mx, my, fight))
+        if (blocks ? !UseBlocking(r, mx, my, fight) || !ClickThroughEvent(r)
+                   : !WalkTo(r, mx, my, fight) || !PlayOutCrossed(r, fight))
             return false;
         if (blocks && r.Dungeon().IsBlockedByMarker(mx, my) != 0)
             return r.Fail("the gate at (" + std::to_string(mx) + ", " + std::to_string(my) + ") stays shut");

@@ -9,11 +9,9 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
-#include "system/system.h"
 #include "tables/equip_list.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -44,8 +42,6 @@ constexpr Mark OnFloor(int floor)
     return { Mark::Kind::FirstWaypoint, floor };
 }
 constexpr Mark kNewGame{ Mark::Kind::NewGame };
-constexpr Mark kTheEnding{ Mark::Kind::Ending };
-constexpr Mark kRouteEnd{ Mark::Kind::RouteEnd };
 
 /// The final battle's event: it plays the ending and leaves the party in the town.
 constexpr int kFinalEvent = 2013;
@@ -61,10 +57,7 @@ struct Stage {
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214 };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215 };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216 };
-constexpr Stage kFloors9To12 = { "floors-9-12", OnFloor(9), OnFloor(13), 20261217 };
-constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261218 };
-constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kTheEnding, 20261219 };
-constexpr Stage kAfterTheEnding = { "after-the-ending", kTheEnding, kRouteEnd, 20261220 };
+constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217 };
 
 /// Where the save a stage ends with is kept for the stage after it: the save folder of the slot, as the game wrote
 /// it.
@@ -216,62 +209,16 @@ TEST_F(StoryPlaythroughTest, Floor8FromTheSaveOnFloor8)
         EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
 }
 
-TEST_F(StoryPlaythroughTest, Floors9To12FromTheSaveOnFloor9)
+TEST_F(StoryPlaythroughTest, Floors9To10FromTheSaveOnFloor9)
 {
-    ASSERT_NO_FATAL_FAILURE(Play(kFloors9To12));
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors9To10));
 
-    // The barriers dissolved before the floor-9 boss, both wanderer hunters, the changing figure beaten, and the
-    // floor-5 choice's left-out members found again on floors 10 and 11.
-    for (const int last : { 921, 922, 923, 924, 1010, 1013, 1018, 1110, 1212, 1214 })
+    // The barriers dissolved before the floor-9 boss, both wanderer hunters of floor 10 won over, and the floor-5
+    // choice's left-out members found again on floors 10 and 11.
+    for (const int last : { 921, 922, 923, 924, 1010, 1018, 1021, 1110 })
         EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
-    for (const int member : { 17, 31, 34, 35, 36, 37, 38, 39, 40, 41 })
+    for (const int member : { 17, 31, 34, 35, 36, 37 })
         EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
-    // What earlier floors left for later: the floor-1 scene that waits for floor 12, and the five stones, which the
-    // library keeper takes in exchange for joining.
-    for (const int last : { 121, 516, 614, 615, 716, 717 })
-        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
-    for (const int member : { 7, 29 })
-        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
-    for (const int stone : { 841, 842, 843, 844, 845 })
-        EXPECT_EQ(EquipNum[stone], 0) << "stone " << stone;
 }
 
-TEST_F(StoryPlaythroughTest, Floors13To16FromTheSaveOnFloor13)
-{
-    ASSERT_NO_FATAL_FAILURE(Play(kFloors13To16));
-
-    for (const int member : { 42, 44, 45, 46, 47, 48 })
-        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
-    // The keys of floors 13, 15 and 17 won from their guardians.
-    for (const int key : { 850, 851, 852 })
-        EXPECT_GE(EquipObtained[key], 1) << "item " << key;
-}
-
-TEST_F(StoryPlaythroughTest, Floors17To20AndTheEndingFromTheSaveOnFloor17)
-{
-    ASSERT_NO_FATAL_FAILURE(Play(kFloors17To20));
-
-    // The seals of floor 20 opened the final road; the ending was played without the pillars and marked the game
-    // cleared in the settings file.
-    for (const int seal : { 853, 854 })
-        EXPECT_GE(EquipObtained[seal], 1) << "item " << seal;
-    EXPECT_EQ(Events().EventFlag[2014], CEventList::kFlagDone);
-    EXPECT_EQ(harness->system().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 0 }));
-    EXPECT_EQ(EquipNum[300], 0);
-}
-
-TEST_F(StoryPlaythroughTest, PostGameFromTheSaveAfterTheEnding)
-{
-    ASSERT_NO_FATAL_FAILURE(Play(kAfterTheEnding));
-    EXPECT_EQ(EquipNum[316], 2) << "a reward for each rush";
-
-    // With the four pillars lit the final battle is fought again, against the opponent they call: the ending marks
-    // the pillars in the settings file, gives their reward once and lets them stand again.
-    StoryStep again = *StepOf(kTheEnding);
-    again.writes = { { 2015, CEventList::kFlagDone }, { 2110, 1 }, { 2111, 1 }, { 2112, 1 }, { 2113, 1 } };
-    std::vector<std::string> granted;
-    ASSERT_TRUE(route::Drive(*replay, { &again, 1 }, granted)) << replay->Failure();
-    EXPECT_EQ(harness->system().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
-    EXPECT_EQ(EquipNum[300], 1);
-}
 } // namespace

@@ -116,78 +116,88 @@ namespace {
         return std::nullopt;
     }
 
-    // The pad button of the first step of a shortest route to (x, y), or 0 when there is none. Warp tiles on the
-    // way and the ends of found passages are taken: the step onto one leads on from its landing.
-    int FirstStep(Replay& r, int x, int y)
+    constexpr int kUnreached = -2;
+    constexpr int kStart = -1;
+
+    // A shortest route from where the party stands to (x, y): for each cell (x times the map's size plus y) the cell
+    // it is entered from, `kStart` at the start, `kUnreached` off the route's reach. Warp tiles on the way and the
+    // ends of found passages are taken: the step onto one leads on from its landing, which is entered from it. Only
+    // with `overMarkers` does the route cross the other markers, and then none that leads off the floor or blocks
+    // and stays shut.
+    std::vector<int> ShortestRoute(Replay& r, int x, int y, bool overMarkers)
     {
         const CDungeon& d = r.Dungeon();
         constexpr int n = CDungeon::kMapSize;
-        std::vector<int> first(n * n, -1);
+        std::vector<int> from(n * n, kUnreached);
         std::deque<std::pair<int, int>> open;
-        first[d.PosX * n + d.PosY] = 0;
+        from[d.PosX * n + d.PosY] = kStart;
         open.emplace_back(d.PosX, d.PosY);
         while (!open.empty()) {
             const auto [cx, cy] = open.front();
             open.pop_front();
             if (cx == x && cy == y)
-                return first[cx * n + cy];
+                break;
             for (const Direction& dir : kDirections) {
                 const int nx = cx + dir.dx;
                 const int ny = cy + dir.dy;
-                if (!CDungeon::InMap(nx, ny) || first[nx * n + ny] != -1
+                if (!CDungeon::InMap(nx, ny) || from[nx * n + ny] != kUnreached
                     || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
                     continue;
-                const int pad = first[cx * n + cy] == 0 ? dir.pad : first[cx * n + cy];
-                const auto landing = nx == x && ny == y ? std::nullopt : WarpLanding(r, nx, ny);
+                const bool target = nx == x && ny == y;
+                const auto landing = target ? std::nullopt : WarpLanding(r, nx, ny);
                 if (landing) {
-                    first[nx * n + ny] = pad;
-                    if (first[landing->first * n + landing->second] == -1) {
-                        first[landing->first * n + landing->second] = pad;
+                    from[nx * n + ny] = cx * n + cy;
+                    if (from[landing->first * n + landing->second] == kUnreached) {
+                        from[landing->first * n + landing->second] = nx * n + ny;
                         open.push_back(*landing);
                     }
                     continue;
                 }
-                if (MarkerOn(r, nx, ny) && !(nx == x && ny == y))
-                    continue;
-                first[nx * n + ny] = pad;
-                open.emplace_back(nx, ny);
-            }
-        }
-        return 0;
-    }
-
-    // The first live marker on a shortest route to (x, y) that may cross markers, when no route goes round them;
-    // nullopt when one does or when no route exists at all.
-    std::optional<std::pair<int, int>> FirstMarkerInTheWay(Replay& r, int x, int y)
-    {
-        if (FirstStep(r, x, y) != 0)
-            return std::nullopt;
-        const CDungeon& d = r.Dungeon();
-        constexpr int n = CDungeon::kMapSize;
-        std::vector<int> from(n * n, -2);
-        std::deque<std::pair<int, int>> open;
-        from[d.PosX * n + d.PosY] = -1;
-        open.emplace_back(d.PosX, d.PosY);
-        while (!open.empty()) {
-            const auto [cx, cy] = open.front();
-            open.pop_front();
-            for (const Direction& dir : kDirections) {
-                const int nx = cx + dir.dx;
-                const int ny = cy + dir.dy;
-                if (!CDungeon::InMap(nx, ny) || from[nx * n + ny] != -2
-                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0
-                    || ((StairsOn(r, nx, ny) || StaysShut(r, nx, ny)) && !(nx == x && ny == y)))
+                const bool inTheWay = overMarkers ? StairsOn(r, nx, ny) || StaysShut(r, nx, ny) : MarkerOn(r, nx, ny);
+                if (inTheWay && !target)
                     continue;
                 from[nx * n + ny] = cx * n + cy;
                 open.emplace_back(nx, ny);
             }
         }
-        if (from[x * n + y] == -2)
+        return from;
+    }
+
+    // The pad button of the first step of a shortest route to (x, y) that crosses no marker, or 0 when there is
+    // none.
+    int FirstStep(Replay& r, int x, int y)
+    {
+        const CDungeon& d = r.Dungeon();
+        constexpr int n = CDungeon::kMapSize;
+        const std::vector<int> from = ShortestRoute(r, x, y, false);
+        int cell = x * n + y;
+        if (from[cell] == kUnreached || from[cell] == kStart)
+            return 0;
+        while (from[cell] != d.PosX * n + d.PosY)
+            cell = from[cell];
+        const auto step = std::ranges::find_if(kDirections,
+            [&](const Direction& dir) { return d.PosX + dir.dx == cell / n && d.PosY + dir.dy == cell % n; });
+        return step == kDirections.end() ? 0 : step->pad;
+    }
+
+    // The first live marker on a shortest route to (x, y) that may cross markers, when no route goes round them;
+    // nullopt when one does or when no route exists at all. Warp tiles and their landings are ways, not markers in
+    // the way.
+    std::optional<std::pair<int, int>> FirstMarkerInTheWay(Replay& r, int x, int y)
+    {
+        if (FirstStep(r, x, y) != 0)
+            return std::nullopt;
+        constexpr int n = CDungeon::kMapSize;
+        const std::vector<int> from = ShortestRoute(r, x, y, true);
+        if (from[x * n + y] == kUnreached)
             return std::nullopt;
         std::optional<std::pair<int, int>> first;
-        for (int cell = from[x * n + y]; cell >= 0 && from[cell] != -1; cell = from[cell]) {
-            if (MarkerOn(r, cell / n, cell % n))
-                first = std::pair{ cell / n, cell % n };
+        for (int cell = from[x * n + y]; cell >= 0 && from[cell] != kStart; cell = from[cell]) {
+            const int px = cell / n;
+            const int py = cell % n;
+            const bool landed = from[cell] >= 0 && WarpLanding(r, from[cell] / n, from[cell] % n).has_value();
+            if (MarkerOn(r, px, py) && !landed && !WarpLanding(r, px, py))
+                first = std::pair{ px, py };
         }
         return first;
     }

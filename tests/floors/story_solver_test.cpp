@@ -1,13 +1,15 @@
 // The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the
 // way needs several), takes grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a
 // story condition, comes by the items a story condition reads from chests and drops, plays an orb trio to its end,
-// and judges a route by what is built.
+// and judges a route by what is built; the file a route is kept in gives it back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
+#include "floors/story_route_file.h"
 #include "floors/story_solver.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -240,6 +242,68 @@ TEST(StorySolverTest, ARouteIsJudgedByWhatIsBuilt)
         for (const FloorFinding& finding : JudgeStory(c.route))
             findings.push_back(finding.message);
         EXPECT_EQ(findings, c.findings);
+    }
+}
+
+TEST(StoryRouteFileTest, ARouteFileGivesBackTheRouteItWasWrittenFrom)
+{
+    // A solved route with a first arrival's story, a switch use and a chest, and a grant and a drop added by hand.
+    StoryState start = LaterGame({ 1314, 322 });
+    start.joined = { 1, 7 };
+    start.items = { { 817, 1 } };
+    StoryRoute route
+        = Solve({ kSwitch, { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 }, kEventEast,
+                    { 1, 1314, 22, 12, 0, kAlways, 0 }, { 1, 3, 23, 12, 1075, kIfNotDone, 1075 } },
+            &start);
+    route.steps.front().granted.push_back({ Measure::DefeatCount, 8100, Compare::AtLeast, 1 });
+    StoryStep drop{ StoryStep::Kind::Drop, 4, {}, 820 };
+    drop.item = 820;
+    drop.count = 1;
+    route.steps.push_back(drop);
+    route.steps.front().before = std::make_shared<StoryState>(start);
+    route.assumed.insert("rock 400: battles won reach 300");
+    const std::string text = WriteStoryRoute(route);
+
+    StoryRoute read;
+    std::string error;
+    ASSERT_TRUE(ParseStoryRoute(text, "route", read, error)) << error;
+    EXPECT_EQ(WriteStoryRoute(read), text);
+    EXPECT_EQ(DescribeRoute(read, true), DescribeRoute(route, true));
+    ASSERT_TRUE(read.steps.front().before);
+    EXPECT_EQ(read.steps.front().before->flags, start.flags);
+    EXPECT_EQ(read.steps.front().before->joined, start.joined);
+}
+
+TEST(StoryRouteFileTest, AFaultyRouteFileSaysWhereItIs)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "", "r: empty" },
+        { "route\n", "r:1: the first line is not 'story-route 1'" },
+        { "story-route 1\nwrites 1 2\n", "r:2: 'writes' before any step" },
+        { "story-route 1\nending 1\nstep 4 1 10 11 318 0 0 0 0 0\nwrites 10000 2\n",
+            "r:4: the flag '10000' is no number from 0 to 9999" },
+        { "story-route 1\nstep 6 1 10 11 318 0 0 0 0 0\n", "r:2: the kind '6' is no number from 0 to 5" },
+        { "story-route 1\nstep 4 1 10 128 318 0 0 0 0 0\n", "r:2: y '128' is no number from 0 to 127" },
+        { "story-route 1\nstep 4 1 10 11 318 0 0 0 0\n", "r:2: the count '' is no number from 0 to 2147483647" },
+        { "story-route 1\nstep 4 1 10 11 318 0 0 0 0 0 7\n", "r:2: more words than the record holds" },
+        { "story-route 1\nstep 0 1 10 11 318 0 0 0 0 0\nbefore-items 2000 1\n",
+            "r:3: the item '2000' is no number from 0 to 1999" },
+        { "story-route 1\nstep 4 1 10 11 318 0 0 0 0 0\ngranted 4 100 2 300\n",
+            "r:3: the id '100' is no number from 0 to 99" },
+        { "story-route 1\nreached 3x\n", "r:2: a number '3x' is no number from 0 to 9999" },
+        { "story-route 1\nroute 1\n", "r:2: 'route' is no record of a route" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        StoryRoute route;
+        std::string error;
+        EXPECT_FALSE(ParseStoryRoute(c.text, "r", route, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(route.steps.empty());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "events/script_stores.h"
+#include "floors/story_route_file.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -333,6 +334,16 @@ namespace {
 
 StoryRoute CommittedRoute(int lastFloor, std::string& error)
 {
+#ifdef VORLAINE_STORY_ROUTE
+    // The build solved every committed floor once and kept the route.
+    constexpr int kFloors = 21;
+    if (lastFloor >= kFloors) {
+        StoryRoute route;
+        if (!ReadStoryRoute(VORLAINE_STORY_ROUTE, route, error))
+            return {};
+        return route;
+    }
+#endif
     std::vector<FloorLayout> layouts(lastFloor + 1);
     StoryInput input;
     for (int floor = 1; floor <= lastFloor; ++floor) {

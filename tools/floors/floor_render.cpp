@@ -102,9 +102,9 @@ std::vector<int> Zones(const FloorModel& model)
     return zone;
 }
 
-/// The cells of a shortest walk from a to b over floor cells outside `shut` (when given) and along hops and
-/// passages; empty when there is none.
-std::vector<Cell> Walk(const FloorModel& model, Cell a, Cell b, const Grid* shut)
+/// The cells of a shortest walk from a to b over floor cells outside `shut` (when given) and along the hops and
+/// passages `placed` holds (every one without it); empty when there is none.
+std::vector<Cell> Walk(const FloorModel& model, Cell a, Cell b, const Grid* shut, const PlacedLinks* placed)
 {
     std::vector<int> from(kMap * kMap, -1);
     std::deque<Cell> open{ a };
@@ -122,10 +122,12 @@ std::vector<Cell> Walk(const FloorModel& model, Cell a, Cell b, const Grid* shut
         open.pop_front();
         for (const Cell d : kSteps)
             reach(c, { c.x + d.x, c.y + d.y });
+        size_t way = 0;
         for (const auto& ways : { std::cref(model.hops), std::cref(model.links) }) {
-            for (const Link& way : ways.get()) {
-                if (way.from == c)
-                    reach(c, way.to);
+            for (const Link& link : ways.get()) {
+                if (link.from == c && (!placed || (*placed)[way]))
+                    reach(c, link.to);
+                ++way;
             }
         }
     }
@@ -164,7 +166,8 @@ uint32_t MarkerColour(const Marker& marker)
 
 } // namespace
 
-platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> route, std::span<const Grid> shut)
+platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> route, std::span<const Grid> shut,
+    std::span<const PlacedLinks> placed)
 {
     int x0 = kMap, y0 = kMap, x1 = 0, y1 = 0;
     for (int x = 0; x < kMap; ++x) {
@@ -196,7 +199,8 @@ platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> rou
     for (const Link& hop : model.hops)
         canvas.Line(hop.from, hop.to, render_colour::kHop);
     for (size_t i = 1; i < route.size(); ++i) {
-        const std::vector<Cell> walk = Walk(model, route[i - 1], route[i], i < shut.size() ? &shut[i] : nullptr);
+        const std::vector<Cell> walk = Walk(model, route[i - 1], route[i], i < shut.size() ? &shut[i] : nullptr,
+            i < placed.size() ? &placed[i] : nullptr);
         for (size_t j = 1; j < walk.size(); ++j)
             canvas.Line(walk[j - 1], walk[j], render_colour::kRoute, 2);
     }

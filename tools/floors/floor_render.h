@@ -32,6 +32,7 @@ inline constexpr uint32_t kRoute = 0xFFFFF040;
 /// The floor's bounding box with a margin of two cells: each zone in its own tint, rock dark, markers as coloured
 /// squares (legend: assets/floors/README.md), hops as lines, and the route's cells joined by the shortest walks
 /// between them, along hops and passages. `shut`, when given, holds for each route cell the cells closed on the way
-/// to it (the gates and blocking markers of the story state then), which the walk goes round.
-platform::Surface RenderFloor(
-    const FloorModel& model, std::span<const Cell> route = {}, std::span<const Grid> shut = {});
+/// to it (the gates and blocking markers of the story state then), which the walk goes round; `placed` the hops and
+/// passages placed then, the only ones it takes.
+platform::Surface RenderFloor(const FloorModel& model, std::span<const Cell> route = {},
+    std::span<const Grid> shut = {}, std::span<const PlacedLinks> placed = {});

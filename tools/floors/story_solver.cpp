@@ -183,10 +183,7 @@ public:
         }
         NoteWantedItems();
         judge = [this](const Condition& condition, const CEventList& flags, const CParty& members) {
-            const bool storyItem = condition.measure == Measure::ItemCount && IsSpecialItem(condition.id);
-            const bool grind = IsGrind(condition.measure)
-                || (condition.measure == Measure::DefeatCount && IsWandererEnemy(condition.id));
-            if (!grind || storyItem || condition.compare == Compare::NotEqual)
+            if (!TakenAsGrind(condition))
                 return Holds(condition, flags, members);
             route.assumed.insert(std::string(MeasureName(condition.measure)) + " " + std::to_string(condition.id)
                 + (condition.compare == Compare::Below ? " grown past " : " reaches ")
@@ -799,6 +796,14 @@ std::string Numbers(const std::set<int>& numbers)
 }
 
 } // namespace
+
+bool TakenAsGrind(const Condition& condition)
+{
+    const bool storyItem = condition.measure == Measure::ItemCount && IsSpecialItem(condition.id);
+    const bool grind
+        = IsGrind(condition.measure) || (condition.measure == Measure::DefeatCount && IsWandererEnemy(condition.id));
+    return grind && !storyItem && condition.compare != Compare::NotEqual;
+}
 
 StoryRoute SolveStory(const StoryInput& input)
 {

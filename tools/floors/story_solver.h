@@ -92,6 +92,10 @@ struct StoryInput {
 /// Story events no route reaches by design: each has a marker or a number but nothing arms it.
 inline constexpr int kKnownDeadEvents[] = { 300, 1141, 1143, 1145, 1352, 10001 };
 
+/// Whether the solver takes a condition as met by grind (battles, drops, counts of items that are not story items):
+/// one that grows with play; a "below" of those it takes as grown past.
+bool TakenAsGrind(const Condition& condition);
+
 StoryRoute SolveStory(const StoryInput& input);
 
 /// Check "L5": once every floor and event is built, the route must pass the ending and reach every event but the

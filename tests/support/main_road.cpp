@@ -538,16 +538,26 @@ bool StepOnto(Replay& r, int x, int y, const std::function<bool()>& started, Fig
 
 bool UseFacing(Replay& r, int x, int y, int standX, int standY, Fighter fight)
 {
-    if (!WalkTo(r, standX, standY, fight))
-        return false;
     const auto facing = std::ranges::find_if(
         kDirections, [&](const Direction& d) { return standX + d.dx == x && standY + d.dy == y; });
     if (facing == kDirections.end())
         return r.Fail("(" + std::to_string(standX) + ", " + std::to_string(standY) + ") is no neighbour of ("
             + std::to_string(x) + ", " + std::to_string(y) + ")");
-    return r.Press(facing->pad) && r.Press(DX_PAD_DECIDE)
-        && r.StepUntil(
-            60, [&] { return r.Sys().SceneCode == CSystem::kSceneEvent; }, "the event it faces");
+    // The last step of the walk can start a random battle a few frames after the party stands still: it is fought
+    // and the use tried again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!WalkTo(r, standX, standY, fight) || !r.Press(facing->pad) || !r.Press(DX_PAD_DECIDE)
+            || !r.StepUntil(
+                60,
+                [&] { return r.Sys().SceneCode == CSystem::kSceneEvent || r.Sys().SceneCode == CSystem::kSceneBattle; },
+                "the event it faces"))
+            return false;
+        if (r.Sys().SceneCode == CSystem::kSceneEvent)
+            return true;
+        if (!fight(r))
+            return false;
+    }
+    return r.Fail("battles kept starting before the use of (" + std::to_string(x) + ", " + std::to_string(y) + ")");
 }
 
 bool UseBlocking(Replay& r, int x, int y, Fighter fight)

@@ -19,11 +19,11 @@
 #include "spells/upper_enemy_skill_rows.h"
 #include "support/battle_fixture.h"
 #include "support/game_harness.h"
+#include "support/replay.h"
 #include "system/system.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,13 +60,6 @@ std::vector<Family> Families()
     };
 }
 
-int64_t ThreadNanoseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 struct Played {
     int number = 0;
     int frames = 0;
@@ -100,11 +93,11 @@ public:
         for (int frame = 0; frame < kFrameLimit && !played.ended; ++frame) {
             dx_set_blend_mode(DX_BLEND_NONE, 0);
             dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);
-            const int64_t start = ThreadNanoseconds();
+            const int64_t start = ThreadCpuNanoseconds();
             played.ended = spell.Animate(frame) == 2;
             if (effects)
                 ApplyScreenEffects(harness.system(), screens);
-            times.push_back(ThreadNanoseconds() - start);
+            times.push_back(ThreadCpuNanoseconds() - start);
         }
         harness.system().ShakeAmplitude = 0;
         played.frames = int(times.size());

@@ -10,22 +10,15 @@
 #include "platform/platform.h"
 #include "platform/row_bands.h"
 #include "spells/spell.h"
+#include "support/replay.h"
 #include "system/system.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <iterator>
 #include <vector>
 
 namespace {
-
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 void PlayAnimation(benchmark::State& state)
 {
@@ -51,11 +44,11 @@ void PlayAnimation(benchmark::State& state)
             do {
                 dx_set_blend_mode(DX_BLEND_NONE, 0);
                 dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);
-                const double start = ThreadSeconds();
+                const int64_t start = ThreadCpuNanoseconds();
                 result = spell.Animate(frames);
                 if (frameSeconds.size() <= size_t(frames))
                     frameSeconds.resize(frames + 1);
-                frameSeconds[frames++] += ThreadSeconds() - start;
+                frameSeconds[frames++] += double(ThreadCpuNanoseconds() - start) * 1e-9;
             } while (result != 2);
         }
         game.System->ShakeAmplitude = 0;

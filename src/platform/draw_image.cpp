@@ -192,8 +192,7 @@ namespace {
     RASTER_LOOP void SampleBilinear(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
     {
 #if defined(__x86_64__) && defined(__GNUC__)
-        static const bool gathers = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-        if (gathers) {
+        if (HasAvx2()) {
             SampleBilinearGather(view, u, v, du, dv, count);
             return;
         }
@@ -262,6 +261,8 @@ namespace {
     struct ColumnTaps {
         std::vector<uint32_t> x0, x1;
         std::vector<uint16_t> weight0, weight1;
+        std::vector<uint32_t> fractions; // the weight of x1 in both 16-bit halves
+        bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
     };
     ColumnTaps columns;
     // Per band of screen rows: the two blended source rows it holds and the rows they are, and its mixed pixels.
@@ -322,6 +323,64 @@ namespace {
         }
     }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define STRETCH_AVX512 __attribute__((target("avx512f,avx512bw")))
+    // (a x wa + b x wb + 128) / 256 for every byte of sixteen pixels, as BlendSourceRow and MixRows work it out: the
+    // even and the odd bytes apart in 16-bit lanes, each lane weighted as its pixel.
+    STRETCH_AVX512 [[gnu::always_inline]] inline __m512i Blend16(__m512i a, __m512i b, __m512i wa, __m512i wb)
+    {
+        const __m512i low = _mm512_set1_epi16(0xFF);
+        const __m512i rounding = _mm512_set1_epi16(128);
+        const __m512i even = _mm512_add_epi16(
+            _mm512_mullo_epi16(_mm512_and_si512(a, low), wa), _mm512_mullo_epi16(_mm512_and_si512(b, low), wb));
+        const __m512i odd = _mm512_add_epi16(
+            _mm512_mullo_epi16(_mm512_srli_epi16(a, 8), wa), _mm512_mullo_epi16(_mm512_srli_epi16(b, 8), wb));
+        return _mm512_mask_blend_epi8(__mmask64(0xAAAAAAAAAAAAAAAAu),
+            _mm512_srli_epi16(_mm512_add_epi16(even, rounding), 8), _mm512_add_epi16(odd, rounding));
+    }
+
+    STRETCH_AVX512 [[gnu::always_inline]] inline __mmask16 FirstLanes(int count)
+    {
+        return count >= 16 ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
+    }
+
+    // For draws whose runs of sixteen columns each read within 32 neighbouring texels (ColumnTaps::windowed): the
+    // texels are picked from two loads of the row by a permute, much cheaper than a gather.
+    STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int count, uint32_t* out)
+    {
+        const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
+        const int* x1 = reinterpret_cast<const int*>(columns.x1.data());
+        const uint32_t* fractions = columns.fractions.data();
+        const __m512i whole = _mm512_set1_epi16(256);
+        for (int i = 0; i < count; i += 16) {
+            const __mmask16 lanes = FirstLanes(count - i);
+            const int base = std::min(x0[i], x0[std::min(i + 15, count - 1)]);
+            const __m512i start = _mm512_set1_epi32(base);
+            const __m512i near = _mm512_maskz_loadu_epi32(FirstLanes(width - base), row + base);
+            const __m512i far = _mm512_maskz_loadu_epi32(FirstLanes(width - base - 16), row + base + 16);
+            const __m512i left = _mm512_permutex2var_epi32(
+                near, _mm512_maskz_sub_epi32(lanes, _mm512_maskz_loadu_epi32(lanes, x0 + i), start), far);
+            const __m512i right = _mm512_permutex2var_epi32(
+                near, _mm512_maskz_sub_epi32(lanes, _mm512_maskz_loadu_epi32(lanes, x1 + i), start), far);
+            const __m512i fraction = _mm512_maskz_loadu_epi32(lanes, fractions + i);
+            _mm512_mask_storeu_epi32(out + i, lanes, Blend16(left, right, _mm512_sub_epi16(whole, fraction), fraction));
+        }
+    }
+
+    STRETCH_AVX512 void MixRows512(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out)
+    {
+        const __m512i weightBottom = _mm512_set1_epi16(int16_t(fy));
+        const __m512i weightTop = _mm512_set1_epi16(int16_t(256 - fy));
+        for (int i = 0; i < count; i += 16) {
+            const __mmask16 lanes = FirstLanes(count - i);
+            _mm512_mask_storeu_epi32(out + i, lanes,
+                Blend16(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i),
+                    weightTop, weightBottom));
+        }
+    }
+#undef STRETCH_AVX512
+#endif
+
     void DrawStretchedBilinear(
         const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom, const SpanBlender& blend)
     {
@@ -340,6 +399,7 @@ namespace {
         columns.x1.assign(padded, 0);
         columns.weight0.assign(padded * 4, 0);
         columns.weight1.assign(padded * 4, 0);
+        columns.fractions.assign(padded, 0);
         for (int i = 0; i < count; ++i) {
             const int64_t uu = map.u0 + (left + i) * map.uX - kHalf;
             const int64_t x0 = uu >> kTexelShift;
@@ -348,11 +408,23 @@ namespace {
             columns.x1[size_t(i)] = uint32_t(std::clamp<int64_t>(x0 + 1, 0, view.width - 1));
             std::fill_n(columns.weight0.begin() + i * 4, 4, uint16_t(256 - fx));
             std::fill_n(columns.weight1.begin() + i * 4, 4, fx);
+            columns.fractions[size_t(i)] = uint32_t(fx) * 0x10001u;
         }
         for (StretchBand& band : stretchBands)
             for (auto& row : band.blendedRows)
                 row.resize(padded);
         uint32_t* const first = target.pixels.data() + top * target.width + left;
+#if defined(__x86_64__) && defined(__GNUC__)
+        // The columns move one way, so each run's texels lie between the ends of the run.
+        columns.windowed = true;
+        for (int i = 0; i < count; i += 16) {
+            const size_t last = size_t(std::min(i + 15, count - 1));
+            const uint32_t lowest = std::min(columns.x0[size_t(i)], columns.x0[last]);
+            const uint32_t highest = std::max(columns.x1[size_t(i)], columns.x1[last]);
+            columns.windowed = columns.windowed && highest - lowest < 32;
+        }
+        const bool wide = HasAvx512() && columns.windowed;
+#endif
         ForEachBand(int(bottom - top), count, [&](int b, int begin, int end) {
             StretchBand& band = stretchBands[size_t(b)];
             int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
@@ -364,6 +436,12 @@ namespace {
                         return band.blendedRows[size_t(k)].data();
                 const int k = cached[0] == keep ? 1 : 0;
                 cached[k] = sourceRow;
+#if defined(__x86_64__) && defined(__GNUC__)
+                if (wide) {
+                    BlendSourceRow512(view.Row(int(sourceRow)), view.width, count, band.blendedRows[size_t(k)].data());
+                    return band.blendedRows[size_t(k)].data();
+                }
+#endif
                 BlendSourceRow(view.Row(int(sourceRow)), groups, band.blendedRows[size_t(k)].data());
                 return band.blendedRows[size_t(k)].data();
             };
@@ -385,7 +463,12 @@ namespace {
                 const uint32_t* lowerRow = blended(lower, upper);
                 for (int x = 0; x < count; x += kChunk) {
                     const int n = std::min(kChunk, count - x);
-                    MixRows(upperRow + x, lowerRow + x, fy, n, band.mixed.data());
+#if defined(__x86_64__) && defined(__GNUC__)
+                    if (wide)
+                        MixRows512(upperRow + x, lowerRow + x, fy, n, band.mixed.data());
+                    else
+#endif
+                        MixRows(upperRow + x, lowerRow + x, fy, n, band.mixed.data());
                     blend(dst + x, band.mixed.data(), n);
                 }
             }

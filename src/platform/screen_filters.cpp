@@ -1,5 +1,6 @@
 #include "platform/colour_lookup.h"
 #include "platform/dx.h"
+#include "platform/gauss_blur.h"
 #include "platform/gauss_weights.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
@@ -8,6 +9,7 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+#define SCREEN_FILTERS_X86 1
 #endif
 
 #include <algorithm>
@@ -73,159 +75,6 @@ namespace {
         SettleAlpha(src, dst, width, height);
     }
 
-    // The blur's weights, set up once a call for both ways of convolving.
-    struct BlurKernel {
-        int radius = 0;
-        // The weights from the middle tap outwards, each in every lane, so the inner loop loads them instead of
-        // broadcasting.
-        std::array<U16x16, kMaxGaussRadius + 1> lanes;
-        // Set when every weight is at most 64: bytePairs[j] is the pair (weight j, weight j) repeated, and
-        // bytePairs[0] is (middle weight, 64).
-        bool pairs = false;
-        alignas(32) uint8_t bytePairs[kMaxGaussRadius + 1][32];
-    };
-    BlurKernel kernel;
-
-    void SetUpKernel(int radius, double sigma)
-    {
-        std::array<uint16_t, 2 * kMaxGaussRadius + 1> weights;
-        GaussWeights(radius, sigma, weights.data());
-        kernel.radius = radius;
-        kernel.pairs = true;
-        for (int j = 0; j <= radius; ++j) {
-            const uint16_t weight = weights[size_t(radius + j)];
-            kernel.lanes[size_t(j)] = Splat(weight);
-            kernel.pairs = kernel.pairs && weight <= 64;
-            for (int k = 0; k < 32; k += 2) {
-                kernel.bytePairs[j][k] = uint8_t(weight);
-                kernel.bytePairs[j][k + 1] = uint8_t(j == 0 ? 64 : weight);
-            }
-        }
-    }
-
-    // out[i] = (128 + sum over k of weights[k] * taps[k][i]) / 256 for every byte i, channel by channel. The weights
-    // are symmetric about the middle tap, so each pair of taps shares one multiply. The horizontal pass reads one
-    // padded row at pixel offsets, the vertical pass reads neighbouring rows.
-    // A block of 32 bytes as two vectors of 16-bit lanes, the even and the odd bytes, split with a mask and a shift.
-    [[gnu::always_inline]] inline void ConvolveBlock(const uint8_t* const* taps, int radius, uint8_t* out, int i)
-    {
-        const U16x16* lanes = kernel.lanes.data();
-        U16x16 middle;
-        std::memcpy(&middle, taps[radius] + i, sizeof middle);
-        U16x16 even = 128 + (middle & 0xFF) * lanes[0];
-        U16x16 odd = 128 + (middle >> 8) * lanes[0];
-        for (int j = 1; j <= radius; ++j) {
-            U16x16 before, after;
-            std::memcpy(&before, taps[radius - j] + i, sizeof before);
-            std::memcpy(&after, taps[radius + j] + i, sizeof after);
-            even += ((before & 0xFF) + (after & 0xFF)) * lanes[j];
-            odd += ((before >> 8) + (after >> 8)) * lanes[j];
-        }
-        const U16x16 result = even >> 8 | (odd & 0xFF00);
-        std::memcpy(out + i, &result, sizeof result);
-    }
-
-    // Whole blocks of 32 bytes; the last block overlaps the one before (out never aliases the taps, so repeating
-    // bytes is harmless).
-    RASTER_LOOP void ConvolveLanes(const uint8_t* const* taps, uint8_t* out, int bytes)
-    {
-        const int radius = kernel.radius;
-        int i = 0;
-        for (; i + 32 <= bytes; i += 32)
-            ConvolveBlock(taps, radius, out, i);
-        if (i < bytes)
-            ConvolveBlock(taps, radius, out, bytes - 32);
-    }
-
-#if defined(__x86_64__) && defined(__GNUC__)
-    // With every weight at most 64, a pair of taps times their weights fits a signed 16-bit lane, so one multiply-add
-    // of interleaved bytes takes two taps at once. The middle tap is paired with 2s weighted 64: the rounding. The
-    // total, at most 255 x 256 + 128, passes the signed range but not 16 bits, and is shifted unsigned.
-    [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i LoadBytes(const uint8_t* p)
-    {
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    }
-
-    [[gnu::always_inline]] __attribute__((target("avx2"))) inline void ConvolvePairBlock(
-        const uint8_t* const* taps, const __m256i* weights, int radius, uint8_t* out, int i)
-    {
-        const __m256i middle = LoadBytes(taps[radius] + i);
-        const __m256i twos = _mm256_set1_epi8(2);
-        __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(middle, twos), weights[0]);
-        __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(middle, twos), weights[0]);
-        for (int j = 1; j <= radius; ++j) {
-            const __m256i before = LoadBytes(taps[radius - j] + i);
-            const __m256i after = LoadBytes(taps[radius + j] + i);
-            low = _mm256_add_epi16(low, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(before, after), weights[j]));
-            high = _mm256_add_epi16(high, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(before, after), weights[j]));
-        }
-        const __m256i result = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
-    }
-
-    __attribute__((target("avx2"))) void ConvolvePairs(const uint8_t* const* taps, uint8_t* out, int bytes)
-    {
-        const __m256i* weights = reinterpret_cast<const __m256i*>(kernel.bytePairs);
-        const int radius = kernel.radius;
-        int i = 0;
-        for (; i + 32 <= bytes; i += 32)
-            ConvolvePairBlock(taps, weights, radius, out, i);
-        if (i < bytes)
-            ConvolvePairBlock(taps, weights, radius, out, bytes - 32);
-    }
-
-    bool HasAvx2()
-    {
-        static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-        return has;
-    }
-#endif
-
-    void Convolve(const uint8_t* const* taps, uint8_t* out, int bytes)
-    {
-        const int radius = kernel.radius;
-        if (bytes < 32) {
-            for (int i = 0; i < bytes; ++i) {
-                int acc = 128 + kernel.lanes[0][0] * taps[radius][i];
-                for (int j = 1; j <= radius; ++j)
-                    acc += kernel.lanes[size_t(j)][0] * (taps[radius - j][i] + taps[radius + j][i]);
-                out[i] = uint8_t(acc >> 8);
-            }
-            return;
-        }
-#if defined(__x86_64__) && defined(__GNUC__)
-        if (kernel.pairs && HasAvx2()) {
-            ConvolvePairs(taps, out, bytes);
-            return;
-        }
-#endif
-        ConvolveLanes(taps, out, bytes);
-    }
-
-    // What one band of rows of the blur works in. The horizontal pass keeps only the rows the vertical pass still
-    // needs, in a ring of one row per tap that stays in cache. The rows next to the band belong to its neighbours,
-    // which may blur them in place before this band reads them, so their horizontal pass is taken into the halo
-    // first, before any band writes.
-    struct BlurBand {
-        std::vector<uint32_t> ring;
-        std::vector<uint32_t> halo; // radius rows above the band, then radius rows below it
-        std::vector<uint8_t> padded;
-        std::vector<const uint8_t*> lines;
-    };
-    std::array<BlurBand, kMaxBands> blurBands;
-
-    void BlurAcross(const uint32_t* row, int width, BlurBand& band, uint32_t* out)
-    {
-        const int radius = kernel.radius;
-        uint32_t* paddedPixels = reinterpret_cast<uint32_t*>(band.padded.data());
-        std::fill_n(paddedPixels, radius, row[0]);
-        std::memcpy(paddedPixels + radius, row, size_t(width) * 4);
-        std::fill_n(paddedPixels + radius + width, radius, row[width - 1]);
-        for (int k = 0; k <= 2 * radius; ++k)
-            band.lines[size_t(k)] = band.padded.data() + 4 * k;
-        Convolve(band.lines.data(), reinterpret_cast<uint8_t*>(out), width * 4);
-    }
-
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
     {
         const int width = std::min(src.width, dst.width);
@@ -237,47 +86,9 @@ namespace {
         if (radius == 0 || sigma <= 0) {
             for (int y = 0; y < height; ++y)
                 std::memmove(dst.Row(y), in + y * stride, size_t(width) * 4);
-            SettleAlpha(src, dst, width, height);
-            return;
+        } else {
+            GaussBlur(in, stride, dst, width, height, radius, sigma);
         }
-        SetUpKernel(radius, sigma);
-        const int taps = 2 * radius + 1;
-        const size_t rowPixels = size_t(width);
-        for (BlurBand& band : blurBands) {
-            band.ring.resize(rowPixels * size_t(taps));
-            band.halo.resize(rowPixels * size_t(2 * radius));
-            band.padded.resize(size_t(width + 2 * radius) * 4);
-            band.lines.resize(size_t(taps));
-        }
-        // Halo row of y for a band of [begin, end): the rows above it first, then those below.
-        auto haloRow = [&](BlurBand& band, int begin, int end, int y) {
-            const int index = y < begin ? y - (begin - radius) : radius + (y - end);
-            return band.halo.data() + size_t(index) * rowPixels;
-        };
-        ForEachBand(height, width, [&](int b, int begin, int end) {
-            BlurBand& band = blurBands[size_t(b)];
-            for (int y = std::max(begin - radius, 0); y < begin; ++y)
-                BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
-            for (int y = end; y < std::min(end + radius, height); ++y)
-                BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
-        });
-        ForEachBand(height, width, [&](int b, int begin, int end) {
-            BlurBand& band = blurBands[size_t(b)];
-            auto across = [&](int y) {
-                return y < begin || y >= end ? haloRow(band, begin, end, y)
-                                             : band.ring.data() + size_t(y % taps) * rowPixels;
-            };
-            // Row y + radius is read before dst row y is written, so in place is safe.
-            int ready = begin;
-            for (int y = begin; y < end; ++y) {
-                for (; ready <= std::min(y + radius, end - 1); ++ready)
-                    BlurAcross(in + ready * stride, width, band, across(ready));
-                for (int k = 0; k < taps; ++k)
-                    band.lines[size_t(k)]
-                        = reinterpret_cast<const uint8_t*>(across(std::clamp(y + k - radius, 0, height - 1)));
-                Convolve(band.lines.data(), reinterpret_cast<uint8_t*>(dst.Row(y)), width * 4);
-            }
-        });
         SettleAlpha(src, dst, width, height);
     }
 
@@ -331,6 +142,65 @@ namespace {
         }
     }
 
+#ifdef SCREEN_FILTERS_X86
+    // One destination row from `Divisor` source rows, four pixels a block: a byte shuffle puts one channel of
+    // neighbouring pixels side by side, a multiply-add by ones sums them in pairs into 16-bit lanes (and for 4 and 8 a
+    // horizontal add sums those), the rows are added and the rounded means packed back to bytes.
+    template <int Divisor>
+    __attribute__((target("avx2"))) void DownScaleRowAvx2(
+        const uint32_t* first, int64_t stride, int width, int shift, uint32_t* out)
+    {
+        const __m256i ones = _mm256_set1_epi8(1);
+        // Within each 16-byte lane: pixels 0 and 1, then 2 and 3, channel by channel for 2; all four for 4 and 8.
+        const __m256i order = Divisor == 2 ? _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
+                                  4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15)
+                                           : _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0,
+                                               4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+        auto sums = [&](const uint32_t* p) __attribute__((target("avx2")))
+        {
+            const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            return _mm256_maddubs_epi16(_mm256_shuffle_epi8(pixels, order), ones);
+        };
+        // The four channels of four destination pixels, summed over one source row. A horizontal add and a 128-bit
+        // lane split leave the pixels out of order; the permutes put them back.
+        auto rowSums = [&](const uint32_t* p) __attribute__((target("avx2")))
+        {
+            if constexpr (Divisor == 2)
+                return sums(p);
+            else if constexpr (Divisor == 4)
+                return _mm256_permute4x64_epi64(_mm256_hadd_epi16(sums(p), sums(p + 8)), 0xD8);
+            else {
+                const __m256i front = _mm256_hadd_epi16(sums(p), sums(p + 8));
+                const __m256i back = _mm256_hadd_epi16(sums(p + 16), sums(p + 24));
+                return _mm256_add_epi16(
+                    _mm256_permute2x128_si256(front, back, 0x20), _mm256_permute2x128_si256(front, back, 0x31));
+            }
+        };
+        const __m256i rounding = _mm256_set1_epi16(int16_t(1 << (shift - 1)));
+        const __m128i count = _mm_cvtsi32_si128(shift);
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            __m256i total = _mm256_setzero_si256();
+            for (int r = 0; r < Divisor; ++r)
+                total = _mm256_add_epi16(total, rowSums(first + r * stride + x * Divisor));
+            const __m256i means = _mm256_srl_epi16(_mm256_add_epi16(total, rounding), count);
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(means, means), 0x08);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
+        }
+        for (; x < width; ++x) {
+            uint32_t pixel = 0;
+            for (int c = 0; c < 32; c += 8) {
+                int sum = 0;
+                for (int r = 0; r < Divisor; ++r)
+                    for (int i = 0; i < Divisor; ++i)
+                        sum += int(first[r * stride + x * Divisor + i] >> c & 255);
+                pixel |= uint32_t((sum + (1 << (shift - 1))) >> shift) << c;
+            }
+            out[x] = pixel;
+        }
+    }
+#endif
+
     // Each destination pixel is the rounded mean of a divisor x divisor block.
     void DownScale(const PictureView& src, PictureView& dst, int divisor)
     {
@@ -352,6 +222,19 @@ namespace {
         const bool wholeBlocks = inBytes <= src.width * 4;
         // In place, a lower band would overwrite rows an upper band has still to read: one band does it all.
         const int bandWidth = src.surface == dst.surface ? 0 : width * divisor * divisor;
+#ifdef SCREEN_FILTERS_X86
+        if (HasAvx2()) {
+            const auto row = divisor == 2 ? DownScaleRowAvx2<2>
+                : divisor == 4            ? DownScaleRowAvx2<4>
+                                          : DownScaleRowAvx2<8>;
+            ForEachBand(height, bandWidth, [&](int, int begin, int end) {
+                for (int y = begin; y < end; ++y)
+                    row(in + int64_t(y) * divisor * stride, stride, width, shift, dst.Row(y));
+            });
+            SettleAlpha(src, dst, width, height);
+            return;
+        }
+#endif
         ForEachBand(height, bandWidth, [&](int b, int begin, int end) {
             uint16_t* sums = bandSums[size_t(b)].data();
             for (int y = begin; y < end; ++y) {

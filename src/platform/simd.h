@@ -43,6 +43,24 @@ using U8x16 = uint8_t __attribute__((vector_size(16)));
     return (x + (x >> 8)) >> 8;
 }
 
+/// The widest vectors the loops written for AVX-512 (64 bytes) and AVX2 (32) may use; below 32 only the plain loops
+/// run. Tests narrow it to hold every path against the reference; the processor's own limit always applies.
+inline int widestVectorBytes = 64;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+inline bool HasAvx2()
+{
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has && widestVectorBytes >= 32;
+}
+inline bool HasAvx512()
+{
+    static const bool has
+        = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f")) && __builtin_cpu_supports("avx512bw");
+    return has && widestVectorBytes >= 64;
+}
+#endif
+
 } // namespace platform
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)

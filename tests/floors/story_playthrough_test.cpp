@@ -9,12 +9,12 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/stage_saves.h"
 #include "tables/equip_list.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -22,10 +22,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kLastFloor = 21;
-constexpr int kSaveSlot = 1;
 
 /// Where a stage begins or ends on the route: the first waypoint lit on a floor, the step that plays the ending, or
 /// the ends of the route itself.
@@ -58,18 +55,6 @@ constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214 };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215 };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216 };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217 };
-
-/// Where the save a stage ends with is kept for the stage after it: the save folder of the slot, as the game wrote
-/// it.
-fs::path StageSave(const Mark& mark)
-{
-    return fs::path(VORLAINE_STORY_SAVES) / mark.Name();
-}
-
-fs::path SlotFolderIn(const GameHarness& harness)
-{
-    return fs::path(harness.folder()) / "save" / ("save" + std::to_string(kSaveSlot));
-}
 
 class StoryPlaythroughTest : public testing::Test {
 protected:
@@ -115,7 +100,7 @@ protected:
             ASSERT_TRUE(road::StartNewGame(*replay)) << replay->Failure();
             ASSERT_TRUE(road::ReachHubMenu(*replay)) << replay->Failure();
         } else {
-            ASSERT_NO_FATAL_FAILURE(Load(stage.from));
+            ASSERT_TRUE(stage::LoadSaveOnFloor(*replay, stage.from.floor)) << replay->Failure();
             // What the step the save was made after left is there in the loaded game, or the save did not keep the
             // story.
             for (const auto& [flag, value] : start->writes)
@@ -129,9 +114,7 @@ protected:
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();
-        if (stage.to.kind != Mark::Kind::RouteEnd) {
-            ASSERT_NO_FATAL_FAILURE(Save(stage.to));
-        }
+        ASSERT_TRUE(stage::KeepSaveOnFloor(*replay, stage.to.floor)) << replay->Failure();
     }
 
     CEventList& Events() { return replay->Events(); }
@@ -141,30 +124,6 @@ protected:
     static inline std::string routeError;
     std::unique_ptr<GameHarness> harness;
     std::unique_ptr<Replay> replay;
-
-private:
-    void Load(const Mark& mark)
-    {
-        const fs::path save = StageSave(mark);
-        ASSERT_TRUE(fs::is_directory(save))
-            << "no save at " << save << ": the stage that ends on " << mark.Name() << " has not run";
-        fs::create_directories(SlotFolderIn(*harness).parent_path());
-        fs::copy(save, SlotFolderIn(*harness), fs::copy_options::recursive);
-        ASSERT_TRUE(road::LoadFromTitle(*replay, kSaveSlot)) << replay->Failure();
-    }
-
-    /// The ending leaves the party in the town; elsewhere it goes back there first.
-    void Save(const Mark& mark)
-    {
-        if (!road::InHubMenu(*replay)) {
-            ASSERT_TRUE(road::EscapeToTown(*replay)) << replay->Failure();
-        }
-        ASSERT_TRUE(road::SaveToSlot(*replay, kSaveSlot)) << replay->Failure();
-        const fs::path save = StageSave(mark);
-        fs::remove_all(save);
-        fs::create_directories(save.parent_path());
-        fs::copy(SlotFolderIn(*harness), save, fs::copy_options::recursive);
-    }
 };
 
 TEST_F(StoryPlaythroughTest, Floors1To3FromANewGame)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
@@ -73,6 +74,12 @@ protected:
     std::vector<int> FramesAt(std::initializer_list<float> levels)
     {
         dx_end();
+        return FramesSoFar(levels);
+    }
+
+    // The same count of what the device has written so far, while it plays on.
+    std::vector<int> FramesSoFar(std::initializer_list<float> levels)
+    {
         std::ifstream in(folder / "out.raw", std::ios::binary);
         std::vector<int> counts(levels.size());
         float frame[2];
@@ -85,6 +92,18 @@ protected:
     }
 
     static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+    // Waits until `done` holds, for at most five seconds: on a loaded machine the audio thread can be kept waiting
+    // longer than any fixed pause between two commands.
+    static bool WaitUntil(const std::function<bool()>& done)
+    {
+        for (int ms = 0; ms < 5000; ms += 10) {
+            if (done())
+                return true;
+            Wait(10);
+        }
+        return done();
+    }
 
     std::filesystem::path folder;
 };
@@ -141,13 +160,15 @@ TEST_F(Mixer, StopAndDeleteSilenceAtOnce)
     const int deleted = Load(MonoWav(48000, { { 48000, 4096 } }));
     dx_play_sound(stopped, DX_PLAY_LOOP, 1);
     dx_play_sound(deleted, DX_PLAY_LOOP, 1);
-    Wait(100);
+    // Both sounds together are 0.375: the device has mixed them together for two of its buffers first.
+    ASSERT_TRUE(WaitUntil([&] { return FramesSoFar({ 0.375f })[0] >= 2048; }));
+    const int together = FramesSoFar({ 0.375f })[0];
+    const int silent = FramesSoFar({ 0.0f })[0];
     dx_stop_sound(stopped);
     dx_delete_sound(deleted, 0);
-    Wait(300);
-    // Both sounds together are 0.375; after the commands reach the mixer nothing is left.
-    const std::vector<int> frames = FramesAt({ 0.375f, 0.0f });
-    EXPECT_GT(frames[0], 0);
-    EXPECT_LT(frames[0], kDeviceRate / 4);
-    EXPECT_GT(frames[1], kDeviceRate / 10);
+    // Then a tenth of a second of silence; before it, only what was already on its way (the buffer being mixed, one
+    // the driver holds) still has the two.
+    ASSERT_TRUE(WaitUntil([&] { return FramesSoFar({ 0.0f })[0] >= silent + kDeviceRate / 10; }));
+    const std::vector<int> frames = FramesAt({ 0.375f });
+    EXPECT_LT(frames[0], together + 4 * 1024);
 }

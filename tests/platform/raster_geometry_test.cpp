@@ -164,36 +164,40 @@ protected:
     int handles[2] = {};
 };
 
-// Random parallelograms (turned, sheared, mirrored, partly off screen) against the pixel-by-pixel version.
+// Random parallelograms (turned, sheared, mirrored, partly off screen) against the pixel-by-pixel version, drawn by
+// the loops of every vector width the processor has.
 TEST_F(MappedMatchesReference, RandomQuads)
 {
-    Prepare(5);
     const int modes[] = { DX_BLEND_NONE, DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND_MUL };
     std::uniform_int_distribution<int> coordinate(-60, 860);
     std::uniform_int_distribution<int> offset(-120, 120);
-    for (int i = 0; i < 40; ++i) {
-        const int p = i % 2;
-        const int x1 = coordinate(rng), y1 = coordinate(rng) * 3 / 4;
-        const int x2 = x1 + offset(rng);
-        int y2 = y1 + offset(rng);
-        int x4 = x1 + offset(rng), y4 = y1 + offset(rng);
-        if (i % 5 == 4) { // stretched or flipped, without a turn
-            x4 = x1;
-            y2 = y1;
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        Prepare(5);
+        for (int i = 0; i < 40; ++i) {
+            const int p = i % 2;
+            const int x1 = coordinate(rng), y1 = coordinate(rng) * 3 / 4;
+            const int x2 = x1 + offset(rng);
+            int y2 = y1 + offset(rng);
+            int x4 = x1 + offset(rng), y4 = y1 + offset(rng);
+            if (i % 5 == 4) { // stretched or flipped, without a turn
+                x4 = x1;
+                y2 = y1;
+            }
+            const int trans = i / 2 % 2;
+            SCOPED_TRACE(testing::Message() << "quad " << i << " at " << x1 << "," << y1 << " " << x2 << "," << y2
+                                            << " " << x4 << "," << y4 << ", vectors of " << vectorBytes << " bytes");
+            dx_set_texture_filter(i / 4 % 2);
+            dx_set_blend_mode(modes[i / 8 % 4], 200);
+            dx_set_draw_bright(255, 180 + i, 255);
+            dx_draw_image_quad(x1, y1, x2, y2, x2 + x4 - x1, y2 + y4 - y1, x4, y4, handles[p], trans);
+            const platform::TextureMap map = platform::MapPicture(x1, y1, double(x2 - x1) / pictures[p].width,
+                double(y2 - y1) / pictures[p].width, double(x4 - x1) / pictures[p].height,
+                double(y4 - y1) / pictures[p].height, pictures[p].width, pictures[p].height);
+            if (map.valid)
+                reference::DrawMapped(expected, pictures[p], map, trans != 0, platform::CurrentDrawState());
+            ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
         }
-        const int trans = i / 2 % 2;
-        SCOPED_TRACE(testing::Message() << "quad " << i << " at " << x1 << "," << y1 << " " << x2 << "," << y2 << " "
-                                        << x4 << "," << y4);
-        dx_set_texture_filter(i / 4 % 2);
-        dx_set_blend_mode(modes[i / 8 % 4], 200);
-        dx_set_draw_bright(255, 180 + i, 255);
-        dx_draw_image_quad(x1, y1, x2, y2, x2 + x4 - x1, y2 + y4 - y1, x4, y4, handles[p], trans);
-        const platform::TextureMap map = platform::MapPicture(x1, y1, double(x2 - x1) / pictures[p].width,
-            double(y2 - y1) / pictures[p].width, double(x4 - x1) / pictures[p].height,
-            double(y4 - y1) / pictures[p].height, pictures[p].width, pictures[p].height);
-        if (map.valid)
-            reference::DrawMapped(expected, pictures[p], map, trans != 0, platform::CurrentDrawState());
-        ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
     }
 }
 
@@ -242,8 +246,9 @@ TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
     dx_delete_image(ramp);
 }
 
-// Full-screen draws split into bands of rows: a plain copy and a weighted blend of a whole screen, and screens of the
-// glow layers' sizes stretched over it with the filter on, against the pixel-by-pixel version with every band count.
+// Full-screen draws split into bands of rows: a plain copy and a weighted blend of a whole screen, screens of the
+// glow layers' sizes stretched over it with the filter on, and pictures wider than the screen whose runs of sixteen
+// columns read up to about 17, 31 and 34 texels, against the pixel-by-pixel version with every band count.
 TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
 {
     Prepare(13);
@@ -253,7 +258,8 @@ TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
     const struct {
         int width, height, mode, param;
     } draws[] = { { 800, 600, DX_BLEND_NONE, 0 }, { 800, 600, DX_BLEND_ALPHA, 80 }, { 100, 75, DX_BLEND_ADD, 60 },
-        { 200, 150, DX_BLEND_ADD, 255 }, { 400, 300, DX_BLEND_ALPHA, 200 }, { 131, 97, DX_BLEND_SUB, 90 } };
+        { 200, 150, DX_BLEND_ADD, 255 }, { 400, 300, DX_BLEND_ALPHA, 200 }, { 131, 97, DX_BLEND_SUB, 90 },
+        { 840, 90, DX_BLEND_ADD, 120 }, { 1560, 60, DX_BLEND_ALPHA, 150 }, { 1700, 60, DX_BLEND_NONE, 0 } };
     for (const auto& draw : draws) {
         const platform::Surface picture = reference::RandomPicture(rng, draw.width, draw.height, true);
         const int handle = LoadTestPicture(picture);

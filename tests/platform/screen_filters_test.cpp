@@ -139,12 +139,13 @@ TEST_F(ScreenFilters, DownScaleAveragesBlocksAlsoInPlace)
     EXPECT_EQ(Greys(one, 1, 1), (std::vector<int>{ 32 })) << "other divisors do nothing";
 }
 
-// Sizes around the vector widths and the glow layers' sizes, filtered into another screen and in place.
+// Sizes around the vector widths and the glow layers' sizes, filtered into another screen and in place, by the
+// loops of every vector width the processor has.
 TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
 {
     const struct {
         int width, height;
-    } sizes[] = { { 1, 1 }, { 7, 3 }, { 37, 23 }, { 100, 75 }, { 131, 66 } };
+    } sizes[] = { { 1, 1 }, { 7, 3 }, { 12, 9 }, { 37, 23 }, { 100, 75 }, { 131, 66 } };
     const struct {
         int kind, p1, p2, p3, p4, p5;
     } filters[] = { { DX_FILTER_LEVELS, 48, 255, 100, 0, 255 }, { DX_FILTER_LEVELS, 24, 255, 100, 0, 255 },
@@ -154,28 +155,32 @@ TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
         { DX_FILTER_GAUSS, 20, 3000, 0, 0, 0 }, { DX_FILTER_DOWN_SCALE, 2, 0, 0, 0, 0 },
         { DX_FILTER_DOWN_SCALE, 4, 0, 0, 0, 0 }, { DX_FILTER_DOWN_SCALE, 8, 0, 0, 0, 0 } };
     std::mt19937 rng(7);
-    for (const auto& size : sizes)
-        for (const auto& f : filters) {
-            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", filter " << f.kind << " ("
-                                            << f.p1 << ", " << f.p2 << ", " << f.p3 << ")");
-            const platform::Surface picture = reference::RandomPicture(rng, size.width, size.height, true);
-            platform::Surface expected;
-            switch (f.kind) {
-            case DX_FILTER_LEVELS: expected = reference::Levels(picture, f.p1, f.p2, f.p3, f.p4, f.p5); break;
-            case DX_FILTER_GAUSS: expected = reference::Gauss(picture, f.p1, f.p2); break;
-            default: expected = reference::DownScale(picture, f.p1); break;
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const auto& size : sizes)
+            for (const auto& f : filters) {
+                SCOPED_TRACE(testing::Message()
+                    << size.width << " x " << size.height << ", filter " << f.kind << " (" << f.p1 << ", " << f.p2
+                    << ", " << f.p3 << "), vectors of " << vectorBytes << " bytes");
+                const platform::Surface picture = reference::RandomPicture(rng, size.width, size.height, true);
+                platform::Surface expected;
+                switch (f.kind) {
+                case DX_FILTER_LEVELS: expected = reference::Levels(picture, f.p1, f.p2, f.p3, f.p4, f.p5); break;
+                case DX_FILTER_GAUSS: expected = reference::Gauss(picture, f.p1, f.p2); break;
+                default: expected = reference::DownScale(picture, f.p1); break;
+                }
+                if (expected.width == 0 || expected.height == 0)
+                    continue;
+                const int src = ScreenOf(picture);
+                const int apart = MakeScreen(expected.width, expected.height);
+                dx_filter_image(src, apart, f.kind, f.p1, f.p2, f.p3, f.p4, f.p5);
+                EXPECT_EQ(reference::FirstDifference(SurfaceOf(apart), expected), "") << "into another screen";
+                if (f.kind != DX_FILTER_DOWN_SCALE) {
+                    dx_filter_image(src, src, f.kind, f.p1, f.p2, f.p3, f.p4, f.p5);
+                    EXPECT_EQ(reference::FirstDifference(SurfaceOf(src), expected), "") << "in place";
+                }
             }
-            if (expected.width == 0 || expected.height == 0)
-                continue;
-            const int src = ScreenOf(picture);
-            const int apart = MakeScreen(expected.width, expected.height);
-            dx_filter_image(src, apart, f.kind, f.p1, f.p2, f.p3, f.p4, f.p5);
-            EXPECT_EQ(reference::FirstDifference(SurfaceOf(apart), expected), "") << "into another screen";
-            if (f.kind != DX_FILTER_DOWN_SCALE) {
-                dx_filter_image(src, src, f.kind, f.p1, f.p2, f.p3, f.p4, f.p5);
-                EXPECT_EQ(reference::FirstDifference(SurfaceOf(src), expected), "") << "in place";
-            }
-        }
+    }
 }
 
 // Pictures large enough to be split into bands of rows, in place (where a band's neighbours overwrite the rows next

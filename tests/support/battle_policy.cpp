@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace {
@@ -224,6 +225,22 @@ std::pair<int, int64_t> BattlePolicy::MostHurtMember() const
 bool BattlePolicy::Affordable(const SpellView& view) const
 {
     return view.number != 0 && battle.units[battle.actorSlot]->Mp >= view.mpCost;
+}
+
+std::string LineUp(const CBattle& battle)
+{
+    const auto side = [&](const char* name, int first, int end) {
+        std::string text = name;
+        const char* separator = " ";
+        for (int slot = first; slot < end; ++slot) {
+            if (const CUnit* unit = battle.units[slot].get()) {
+                text += separator + std::to_string(unit->Id) + " Lv " + std::to_string(unit->Level);
+                separator = ", ";
+            }
+        }
+        return text;
+    };
+    return side("enemies", kFirstEnemySlot, kSlotCount) + "; party" + side("", 0, kPartySlots);
 }
 
 bool PlayByPolicy(GameHarness& harness, BattlePolicy& policy, int maxFrames, const std::function<bool()>& done,

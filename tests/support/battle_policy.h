@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,10 @@ private:
     int surveyActor = -1;
     bool pressedSpell = false;
 };
+
+/// The units standing in the battle, as "enemies 101 Lv 3, ...; party 1 Lv 2, ...": what a report of a lost
+/// battle names.
+std::string LineUp(const CBattle& battle);
 
 /// Plays the harness's frames, pressing what the policy asks for while a command is awaited and stepping otherwise,
 /// until `done` holds (true) or maxFrames have run (false); `watch` sees the game after every frame.

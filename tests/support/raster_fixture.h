@@ -3,6 +3,7 @@
 
 #include "platform/dx.h"
 #include "platform/raster_contract.h"
+#include "platform/simd.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ protected:
         dx_set_draw_bright(255, 255, 255);
         dx_set_texture_filter(0);
         dx_clear_screen();
+        platform::widestVectorBytes = 64;
     }
     void TearDown() override { SetUp(); }
 

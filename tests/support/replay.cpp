@@ -28,13 +28,6 @@ void Feed(int buttons)
         platform::HeadlessSetKey(key, (buttons & ReplayKey(key)) != 0);
 }
 
-int64_t ThreadCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 std::string ScreenshotPath(const std::string& name, int frame)
 {
     const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR");
@@ -43,6 +36,13 @@ std::string ScreenshotPath(const std::string& name, int frame)
 }
 
 } // namespace
+
+int64_t ThreadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 Replay::Replay(GameHarness& harness, std::string name) : run(harness), name(std::move(name))
 {

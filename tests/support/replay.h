@@ -17,6 +17,9 @@ constexpr int ReplayKey(int dxKey)
     return 1 << (15 + dxKey);
 }
 
+/// The CPU time this thread has used, in nanoseconds: what a frame costs, whatever else the machine runs.
+int64_t ThreadCpuNanoseconds();
+
 /// From `frame` on (the harness's frame count, 1 for the first frame run), `buttons` are held.
 struct ReplayInput {
     int frame;

@@ -9,6 +9,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "support/battle_policy.h"
 #include "support/main_road.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -373,6 +374,37 @@ bool EndInVictory(Replay& r)
     return r.Fail("the battle never ended");
 }
 
+bool FightByPolicy(Replay& r)
+{
+    CBattle& battle = *r.harness().game().Battle;
+    BattlePolicy policy(battle);
+    r.Hold(0);
+    const auto over = [&] {
+        return r.Sys().SceneCode != CSystem::kSceneBattle || battle.state == CBattle::kStateVictory
+            || battle.state == CBattle::kStateDefeat;
+    };
+    const CEvent* event = r.Events().RunningEvent.get();
+    std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
+    bool told = false;
+    for (int frame = 0; frame < kPlayFrames && !over(); ++frame) {
+        // Read at the first command, before anyone falls: a lost battle's report names the line-up it began with.
+        if (!told && battle.state == CBattle::kStateCommand) {
+            told = true;
+            lineUp += ", " + LineUp(battle);
+        }
+        const int press = policy.NextPress();
+        if (!(press != 0 ? r.Press(press) : r.Step()))
+            return false;
+    }
+    if (battle.state == CBattle::kStateDefeat)
+        return r.Fail("the battle was lost: " + lineUp);
+    if (!over())
+        return r.Fail("the battle never ended: " + lineUp);
+    return r.PressUntil(
+        DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+        "the victory played out");
+}
+
 bool PlayOut(Replay& r)
 {
     for (int frame = 0; frame < kPlayFrames; ++frame) {
@@ -388,11 +420,18 @@ bool PlayOut(Replay& r)
         const bool stairs = scene == CSystem::kSceneEvent && running
             && (running->EventNumber == kStairsUp || running->EventNumber == kStairsDown);
         const bool busy = scene == CSystem::kSceneEvent
-            || (scene == CSystem::kSceneDungeon && r.Dungeon().DungeonState == CDungeon::kStateIntro);
+            || (scene == CSystem::kSceneDungeon
+                && (r.Dungeon().DungeonState == CDungeon::kStateIntro
+                    || r.Dungeon().DungeonState == CDungeon::kStateTpLoss));
         if (!(busy ? r.Press(stairs ? DX_PAD_CANCEL : DX_PAD_DECIDE) : r.Step()))
             return false;
     }
     return r.Fail("the events never played out");
+}
+
+std::string GrantGrind(Replay& r, const Condition& condition)
+{
+    return Grant(r, condition);
 }
 
 bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted)

@@ -20,9 +20,18 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error);
 /// Ends the running battle by the battle's own victory and plays the victory out, until the battle scene is left.
 bool EndInVictory(Replay& replay);
 
+/// Fights the running battle by the battle policy through the battle's own input and plays the victory out, until
+/// the battle scene is left. A lost battle fails with its event, its enemies and the party's levels.
+bool FightByPolicy(Replay& replay);
+
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
-/// intro with decide, a stairs question refused with cancel, battles ended in victory through the battle's own path.
+/// intro with decide, a member's leaving for want of TP and a stairs question
+/// with decide and cancel, battles ended in victory through the battle's own path.
 bool PlayOut(Replay& replay);
+
+/// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the
+/// condition's bound. Returns what it granted, for the run's log.
+std::string GrantGrind(Replay& replay, const Condition& condition);
 
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
 /// step's grind conditions first (each grant described in `granted`). False, with the replay's failure naming the

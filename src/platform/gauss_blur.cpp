@@ -1,0 +1,330 @@
+#include "platform/gauss_blur.h"
+
+#include "platform/gauss_weights.h"
+#include "platform/row_bands.h"
+#include "platform/simd.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define GAUSS_BLUR_X86 1
+#endif
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+// Taps are taken two at a time from rows of interleaved bytes: byte 2i of such a row is byte i of one row of taps and
+// byte 2i + 1 the same byte of the next, so one multiply-add of a byte pair gives both products and the inner loop
+// needs no shuffle. Along a row the two taps are neighbouring pixels of the row with itself; down a column they are
+// neighbouring rows of the first pass. Each pair row is built once and serves every output of its taps' parity. The
+// 2 radius + 1 taps make radius + 1 pairs, the last one weighted (w, 0).
+namespace platform {
+namespace {
+    struct PairKernel {
+        int radius = 0;
+        int pairs = 0;
+        std::array<U16x16, kMaxGaussRadius + 1> first, second;
+        // Set when every weight is at most 64: a pair's two products then fit a signed 16-bit lane, and bytePairs[k]
+        // is the signed-byte pair (first, second) of pair k, repeated.
+        bool bytes = false;
+        alignas(64) uint8_t bytePairs[kMaxGaussRadius + 1][64];
+    };
+    PairKernel kernel;
+
+    void SetUpKernel(int radius, double sigma)
+    {
+        std::array<uint16_t, 2 * kMaxGaussRadius + 2> weights{};
+        GaussWeights(radius, sigma, weights.data());
+        kernel.radius = radius;
+        kernel.pairs = radius + 1;
+        kernel.bytes = true;
+        for (int k = 0; k < kernel.pairs; ++k) {
+            const uint16_t first = weights[size_t(2 * k)], second = weights[size_t(2 * k + 1)];
+            kernel.first[size_t(k)] = Splat(first);
+            kernel.second[size_t(k)] = Splat(second);
+            kernel.bytes = kernel.bytes && first <= 64 && second <= 64;
+            for (int i = 0; i < 64; i += 2) {
+                kernel.bytePairs[k][i] = uint8_t(first);
+                kernel.bytePairs[k][i + 1] = uint8_t(second);
+            }
+        }
+    }
+
+    // out[2i] = a[i], out[2i + 1] = b[i].
+    RASTER_LOOP void Interleave(const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes)
+    {
+        using U8x32 = uint8_t __attribute__((vector_size(32)));
+        int i = 0;
+        for (; i + 32 <= bytes; i += 32) {
+            U8x32 x, y;
+            std::memcpy(&x, a + i, sizeof x);
+            std::memcpy(&y, b + i, sizeof y);
+            const U8x32 low = __builtin_shuffle(x, y,
+                U8x32{ 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39, 8, 40, 9, 41, 10, 42, 11, 43, 12, 44, 13,
+                    45, 14, 46, 15, 47 });
+            const U8x32 high = __builtin_shuffle(x, y,
+                U8x32{ 16, 48, 17, 49, 18, 50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55, 24, 56, 25, 57, 26, 58, 27, 59,
+                    28, 60, 29, 61, 30, 62, 31, 63 });
+            std::memcpy(out + 2 * i, &low, sizeof low);
+            std::memcpy(out + 2 * i + 32, &high, sizeof high);
+        }
+        for (; i < bytes; ++i) {
+            out[2 * i] = a[i];
+            out[2 * i + 1] = b[i];
+        }
+    }
+
+    // Output j of a call is taken from the pair rows rows[j], rows[j + 2], ..., rows[j + 2 (pairs - 1)]:
+    // out[j][i] = (128 + sum over pairs k of first[k] * row[2i] + second[k] * row[2i + 1]) / 256. The total stays
+    // below 65536, so 16-bit lanes hold it. The outputs of one call are worked through block by block, so the pair
+    // rows they share are read from the cache while they are still in it.
+    void ConvolveFew(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
+    {
+        for (int j = 0; j < outputs; ++j)
+            for (int i = 0; i < bytes; ++i) {
+                int acc = 128;
+                for (int k = 0; k < kernel.pairs; ++k) {
+                    const uint8_t* pair = rows[j + 2 * k] + 2 * i;
+                    acc += kernel.first[size_t(k)][0] * pair[0] + kernel.second[size_t(k)][0] * pair[1];
+                }
+                out[j][i] = uint8_t(acc >> 8);
+            }
+    }
+
+    [[gnu::always_inline]] inline void ConvolveLanesBlock(const uint8_t* const* rows, uint8_t* out, int i)
+    {
+        U16x16 acc = Splat(128);
+        for (int k = 0; k < kernel.pairs; ++k) {
+            U16x16 pair;
+            std::memcpy(&pair, rows[2 * k] + 2 * i, sizeof pair);
+            acc += (pair & 0xFF) * kernel.first[size_t(k)] + (pair >> 8) * kernel.second[size_t(k)];
+        }
+        Store4(out + i, acc >> 8);
+    }
+
+    // Whole blocks of 16 bytes; the last block overlaps the one before (out never aliases the pair rows, so repeating
+    // bytes is harmless).
+    RASTER_LOOP void ConvolveLanes(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
+    {
+        for (int i = 0; i < bytes; i += 16)
+            for (int j = 0; j < outputs; ++j)
+                ConvolveLanesBlock(rows + j, out[j], std::min(i, bytes - 16));
+    }
+
+#ifdef GAUSS_BLUR_X86
+    // 32 bytes a block, from 64 bytes of each pair row: each half's 16 sums in one vector. The running total passes
+    // the signed range but not 16 bits, and is shifted unsigned. Pairs is the pair count when known at compile time
+    // (the loop is then unrolled), 0 when not. With Outputs 2 it also makes the output two rows on, whose pair k is
+    // this one's pair k + 1: each pair row loaded serves both, which halves the loads of the pass down the columns.
+    template <int Pairs, int Outputs>
+    [[gnu::always_inline]] __attribute__((target("avx2"))) inline void ConvolvePairBlock256(
+        const uint8_t* const* rows, const __m256i* weights, int pairs, uint8_t* const* out, int i)
+    {
+        __m256i low[Outputs], high[Outputs];
+        for (int o = 0; o < Outputs; ++o)
+            low[o] = high[o] = _mm256_set1_epi16(128);
+        const int count = Pairs ? Pairs : pairs;
+#pragma GCC unroll 16
+        for (int k = 0; k < count + Outputs - 1; ++k) {
+            const __m256i* pair = reinterpret_cast<const __m256i*>(rows[2 * k] + 2 * i);
+            const __m256i front = _mm256_loadu_si256(pair);
+            const __m256i back = _mm256_loadu_si256(pair + 1);
+            for (int o = 0; o < Outputs; ++o) {
+                const int tap = k - o;
+                if (tap < 0 || tap >= count)
+                    continue;
+                low[o] = _mm256_add_epi16(low[o], _mm256_maddubs_epi16(front, weights[2 * tap]));
+                high[o] = _mm256_add_epi16(high[o], _mm256_maddubs_epi16(back, weights[2 * tap]));
+            }
+        }
+        // The pack works within 128-bit halves; the permute puts the four 8-byte runs back in order.
+        for (int o = 0; o < Outputs; ++o) {
+            const __m256i packed = _mm256_packus_epi16(_mm256_srli_epi16(low[o], 8), _mm256_srli_epi16(high[o], 8));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[2 * o] + i), _mm256_permute4x64_epi64(packed, 0xD8));
+        }
+    }
+
+    template <int Pairs>
+    __attribute__((target("avx2"))) void ConvolvePairs256(
+        const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
+    {
+        const __m256i* weights = reinterpret_cast<const __m256i*>(kernel.bytePairs);
+        const int pairs = kernel.pairs;
+        for (int i = 0; i < bytes; i += 32) {
+            const int at = std::min(i, bytes - 32);
+            int j = 0;
+            for (; j + 3 < outputs; j += 4) {
+                ConvolvePairBlock256<Pairs, 2>(rows + j, weights, pairs, out + j, at);
+                ConvolvePairBlock256<Pairs, 2>(rows + j + 1, weights, pairs, out + j + 1, at);
+            }
+            for (; j < outputs; ++j)
+                ConvolvePairBlock256<Pairs, 1>(rows + j, weights, pairs, out + j, at);
+        }
+    }
+
+    // The same with 64 bytes a block; the pack's eight 8-byte runs are put back in order by one permute.
+    template <int Pairs, int Outputs>
+    [[gnu::always_inline]] __attribute__((target("avx512f,avx512bw"))) inline void ConvolvePairBlock512(
+        const uint8_t* const* rows, const __m512i* weights, int pairs, uint8_t* const* out, int i)
+    {
+        __m512i low[Outputs], high[Outputs];
+        for (int o = 0; o < Outputs; ++o)
+            low[o] = high[o] = _mm512_set1_epi16(128);
+        const int count = Pairs ? Pairs : pairs;
+#pragma GCC unroll 16
+        for (int k = 0; k < count + Outputs - 1; ++k) {
+            const uint8_t* pair = rows[2 * k] + 2 * i;
+            const __m512i front = _mm512_loadu_si512(pair);
+            const __m512i back = _mm512_loadu_si512(pair + 64);
+            for (int o = 0; o < Outputs; ++o) {
+                const int tap = k - o;
+                if (tap < 0 || tap >= count)
+                    continue;
+                low[o] = _mm512_add_epi16(low[o], _mm512_maddubs_epi16(front, weights[tap]));
+                high[o] = _mm512_add_epi16(high[o], _mm512_maddubs_epi16(back, weights[tap]));
+            }
+        }
+        alignas(64) static constexpr int64_t kOrder[8] = { 0, 2, 4, 6, 1, 3, 5, 7 };
+        for (int o = 0; o < Outputs; ++o) {
+            const __m512i packed = _mm512_packus_epi16(_mm512_srli_epi16(low[o], 8), _mm512_srli_epi16(high[o], 8));
+            _mm512_storeu_si512(
+                out[2 * o] + i, _mm512_maskz_permutexvar_epi64(0xFF, _mm512_load_si512(kOrder), packed));
+        }
+    }
+
+    template <int Pairs>
+    __attribute__((target("avx512f,avx512bw"))) void ConvolvePairs512(
+        const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
+    {
+        const __m512i* weights = reinterpret_cast<const __m512i*>(kernel.bytePairs);
+        const int pairs = kernel.pairs;
+        for (int i = 0; i < bytes; i += 64) {
+            const int at = std::min(i, bytes - 64);
+            int j = 0;
+            for (; j + 3 < outputs; j += 4) {
+                ConvolvePairBlock512<Pairs, 2>(rows + j, weights, pairs, out + j, at);
+                ConvolvePairBlock512<Pairs, 2>(rows + j + 1, weights, pairs, out + j + 1, at);
+            }
+            for (; j < outputs; ++j)
+                ConvolvePairBlock512<Pairs, 1>(rows + j, weights, pairs, out + j, at);
+        }
+    }
+
+#endif
+
+    // The screen effects' blur reaches 8 pixels: its 9 pairs get an unrolled loop.
+    constexpr int kEffectPairs = 9;
+
+    void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
+    {
+#ifdef GAUSS_BLUR_X86
+        const bool effect = kernel.pairs == kEffectPairs;
+        if (kernel.bytes && bytes >= 64 && HasAvx512())
+            return (effect ? ConvolvePairs512<kEffectPairs> : ConvolvePairs512<0>)(rows, outputs, out, bytes);
+        if (kernel.bytes && bytes >= 32 && HasAvx2())
+            return (effect ? ConvolvePairs256<kEffectPairs> : ConvolvePairs256<0>)(rows, outputs, out, bytes);
+#endif
+        if (bytes >= 16)
+            ConvolveLanes(rows, outputs, out, bytes);
+        else
+            ConvolveFew(rows, outputs, out, bytes);
+    }
+
+    // Output rows blurred down the columns together, block by block: their pair rows stay in the first-level cache
+    // from one output row to the next.
+    constexpr int kGroupRows = 16;
+
+    // What one band of rows works in. The rows next to the band belong to its neighbours, which may blur them in
+    // place before this band reads them, so their first pass is taken into the halo before any band writes.
+    struct BlurBand {
+        std::vector<uint32_t> halo; // radius rows above the band, then radius rows below it
+        std::vector<uint32_t> across; // the band's own first-pass rows, the last two
+        std::vector<uint32_t> padded; // a source row with its edge pixels repeated
+        std::vector<uint8_t> acrossPairs; // padded interleaved with itself one pixel on
+        std::vector<uint8_t> downPairs; // a ring of pair rows of the first pass
+        std::vector<const uint8_t*> acrossRows, downRows;
+        std::vector<uint8_t*> outRows;
+    };
+    std::array<BlurBand, kMaxBands> blurBands;
+
+    void BlurAcross(const uint32_t* row, int width, BlurBand& band, uint32_t* out)
+    {
+        const int radius = kernel.radius;
+        uint32_t* padded = band.padded.data();
+        std::fill_n(padded, radius, row[0]);
+        std::memcpy(padded + radius, row, size_t(width) * 4);
+        std::fill_n(padded + radius + width, radius + 1, row[width - 1]);
+        Interleave(reinterpret_cast<const uint8_t*>(padded), reinterpret_cast<const uint8_t*>(padded + 1),
+            band.acrossPairs.data(), (width + 2 * radius) * 4);
+        uint8_t* outBytes = reinterpret_cast<uint8_t*>(out);
+        Convolve(band.acrossRows.data(), 1, &outBytes, width * 4);
+    }
+} // namespace
+
+void GaussBlur(
+    const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius, double sigma)
+{
+    SetUpKernel(radius, sigma);
+    const size_t rowPixels = size_t(width);
+    const int ring = 2 * radius + kGroupRows;
+    for (BlurBand& band : blurBands) {
+        band.halo.resize(rowPixels * size_t(2 * radius));
+        band.across.resize(rowPixels * 2);
+        band.padded.resize(size_t(width + 2 * radius + 1));
+        band.acrossPairs.resize(size_t(width + 2 * radius) * 8);
+        band.downPairs.resize(rowPixels * 8 * size_t(ring));
+        band.acrossRows.resize(size_t(2 * radius + 1));
+        band.downRows.resize(size_t(ring));
+        band.outRows.resize(kGroupRows);
+        // Tap t of output pixel x is padded pixel x + t, the first of the pair that starts there.
+        for (int t = 0; t <= 2 * radius; ++t)
+            band.acrossRows[size_t(t)] = band.acrossPairs.data() + 8 * t;
+    }
+    // Halo row of y for a band of [begin, end): the rows above it first, then those below.
+    auto haloRow = [&](BlurBand& band, int begin, int end, int y) {
+        const int index = y < begin ? y - (begin - radius) : radius + (y - end);
+        return band.halo.data() + size_t(index) * rowPixels;
+    };
+    ForEachBand(height, width, [&](int b, int begin, int end) {
+        BlurBand& band = blurBands[size_t(b)];
+        for (int y = std::max(begin - radius, 0); y < begin; ++y)
+            BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
+        for (int y = end; y < std::min(end + radius, height); ++y)
+            BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
+    });
+    ForEachBand(height, width, [&](int b, int begin, int end) {
+        BlurBand& band = blurBands[size_t(b)];
+        // The last row any tap of this band weighs; the last pair's second tap (weight 0) reads no further.
+        const int last = std::min(end - 1 + radius, height - 1);
+        int nextAcross = begin;
+        auto across = [&](int y) {
+            if (y < begin || y >= end)
+                return haloRow(band, begin, end, y);
+            for (; nextAcross <= y; ++nextAcross)
+                BlurAcross(
+                    in + nextAcross * stride, width, band, band.across.data() + size_t(nextAcross % 2) * rowPixels);
+            return band.across.data() + size_t(y % 2) * rowPixels;
+        };
+        auto pairRow = [&](int m) { return band.downPairs.data() + size_t((m % ring + ring) % ring) * rowPixels * 8; };
+        // Pair row m interleaves first-pass rows m and m + 1, clamped to the picture. A group's source rows are all
+        // read before any of its output rows is written, and no later group reads them, so in place is safe.
+        int nextPair = begin - radius;
+        for (int first = begin; first < end; first += kGroupRows) {
+            const int outputs = std::min(kGroupRows, end - first);
+            for (; nextPair < first + outputs + radius; ++nextPair) {
+                const int upper = std::clamp(nextPair, 0, height - 1);
+                const int lower = std::min(std::clamp(nextPair + 1, 0, height - 1), last);
+                const uint8_t* upperRow = reinterpret_cast<const uint8_t*>(across(upper));
+                const uint8_t* lowerRow = reinterpret_cast<const uint8_t*>(across(lower));
+                Interleave(upperRow, lowerRow, pairRow(nextPair), width * 4);
+            }
+            for (int m = 0; m < outputs + 2 * radius; ++m)
+                band.downRows[size_t(m)] = pairRow(first - radius + m);
+            for (int j = 0; j < outputs; ++j)
+                band.outRows[size_t(j)] = reinterpret_cast<uint8_t*>(dst.Row(first + j));
+            Convolve(band.downRows.data(), outputs, band.outRows.data(), width * 4);
+        }
+    });
+}
+
+} // namespace platform

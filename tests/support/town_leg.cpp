@@ -1,0 +1,400 @@
+#include "support/town_leg.h"
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "enemies/boss_enemy_rows.h"
+#include "enemies/row_enemy.h"
+#include "events/event_script.h"
+#include "floors/script_walk.h"
+#include "menu/camp_frame.h"
+#include "menu/menu.h"
+#include "party/character.h"
+#include "party/party.h"
+#include "support/main_road.h"
+#include "support/route_driver.h"
+#include "support/town_tour.h"
+#include "system/system.h"
+#include "tables/equip_list.h"
+#include "town/level_up.h"
+#include "town/shop.h"
+#include "town/town.h"
+#include "town/warp_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace road {
+namespace {
+
+    constexpr int kLevelUpRow = 0;
+    constexpr int kShopRow = 3;
+    constexpr int kAllLevelUpRow = 1;
+    constexpr int kAllLevelUpFrames = 100;
+    constexpr int kCampEquipment = 1;
+    constexpr int kCampSkills = 5;
+    constexpr int kFloorsPerCode = 100;
+    constexpr int kFirstFloorPoint = 100;
+    constexpr int kDeepestFloor = 21;
+    constexpr int kTpLostByFalling = 10;
+    /// Levels the front members stand above a story battle's strongest enemy.
+    constexpr int kLevelMargin = 4;
+    /// Random battles a leg may take before it gives up on its level.
+    constexpr int kMaxBattles = 600;
+
+    /// One slot of the equipment a front member wears, and its items from the weakest to the strongest: what the
+    /// leg buys and puts on, the families in the order the money goes to them.
+    struct GearFamily {
+        int slot;
+        int category; ///< the shop's buy category
+        std::array<int, 4> tiers;
+    };
+    constexpr GearFamily kGear[] = {
+        { 2, 1, { 205, 206, 207, 208 } }, // attack
+        { 3, 1, { 209, 210, 211, 212 } }, // defence
+        { 1, 1, { 201, 202, 203, 204 } }, // HP
+        { 0, 0, { 1, 2, 3, 4 } }, // TP, which keeps a member in the party on long dives
+    };
+
+    /// An item to put on: the formation slot of the member, the equipment slot, the item, and whether the shop
+    /// sells it first.
+    struct Wear {
+        int member;
+        int slot;
+        int id;
+        bool buy;
+    };
+
+    CParty& Party(Replay& r)
+    {
+        return *r.harness().game().Party;
+    }
+
+    CTown& Town(Replay& r)
+    {
+        return *r.harness().game().Town;
+    }
+
+    int PaidLevel(const CCharacter& c)
+    {
+        int level = c.Level;
+        std::int64_t exp = c.Exp;
+        for (std::int64_t cost; (cost = CParty::ExpForLevel(level, c.ExpPercent)) > 0 && exp >= cost; ++level)
+            exp -= cost;
+        return level;
+    }
+
+    /// Visits the members of the first `slots` formation slots.
+    template <class Visit> void ForMembers(const CParty& party, int slots, Visit&& visit)
+    {
+        for (int slot = 0; slot < slots; ++slot) {
+            const int member = party.FormationSlots[slot];
+            if (member > 0 && member < kRosterSize && party.Characters[member])
+                visit(slot, *party.Characters[member]);
+        }
+    }
+
+    /// The lit warp point of the deepest floor not below `floor`'s: where the party goes back to after a rest.
+    int DeepestPoint(Replay& r, int floor)
+    {
+        int best = kFirstFloorPoint;
+        for (const WarpRow& row : kWarpRows) {
+            if (row.code / kFloorsPerCode <= floor && row.code > best
+                && r.Events().EventFlag[row.code] == CEventList::kFlagDone)
+                best = row.code;
+        }
+        return best;
+    }
+
+    bool LevelUp(Replay& r);
+    bool LearnSkills(Replay& r);
+    bool Equip(Replay& r);
+
+    /// Random battles from the deepest lit waypoint not below `floor`; home whenever the party is worn or its EXP
+    /// pays for a level, which the town turns into levels and equipment before the party goes back.
+    bool Grind(Replay& r, int floor, int level)
+    {
+        const CParty& party = Party(r);
+        for (int battles = 0; FrontLevel(party).paid < level;) {
+            if (InHubMenu(r)) {
+                if (!LevelUp(r) || !LearnSkills(r) || !Equip(r) || !WarpToPoint(r, DeepestPoint(r, floor)))
+                    return false;
+                continue;
+            }
+            const FrontLevels front = FrontLevel(party);
+            if (Worn(party) || front.paid > front.now) {
+                if (!EscapeToTown(r))
+                    return false;
+                continue;
+            }
+            if (battles++ == kMaxBattles)
+                return r.Fail("the front members' EXP pays only for level " + std::to_string(front.paid) + " after "
+                    + std::to_string(kMaxBattles) + " battles on floor " + std::to_string(floor) + ", not "
+                    + std::to_string(level));
+            if (!StartRandomBattle(r) || !route::FightByPolicy(r) || !route::PlayOut(r))
+                return false;
+        }
+        return true;
+    }
+
+    bool LevelUp(Replay& r)
+    {
+        const CParty& party = Party(r);
+        CTown& town = Town(r);
+        bool paid = false;
+        for (int member = 1; member < kRosterSize; ++member)
+            paid = paid
+                || (party.JoinedFlag[member] == 1 && party.Characters[member]
+                    && AffordsLevel(*party.Characters[member]));
+        if (!paid)
+            return true;
+        const FrontLevels before = FrontLevel(party);
+        return EnterFacility(r, kLevelUpRow, town.LevelUpState)
+            && r.PressUntil(
+                DX_PAD_DOWN, 20, [&] { return town.LevelUpMenu == kAllLevelUpRow; }, "the all level-up row")
+            && r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kAllLevelUp; },
+                "the all level-up")
+            && r.StepUntil(
+                kAllLevelUpFrames, [&] { return r.Sys().SceneFrame >= kAllLevelUpFrames; }, "the levels counted")
+            && r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kMenu; }, "the facility's menu")
+            && CancelToHub(r)
+            && (FrontLevel(party).now == before.paid
+                || r.Fail("the front members stand at level " + std::to_string(FrontLevel(party).now)
+                    + ", their EXP paid for " + std::to_string(before.paid)));
+    }
+
+    /// On the camp's skill page, for each front member: one level of every skill its points buy, row after row,
+    /// and again while any is left to buy.
+    bool LearnSkills(Replay& r)
+    {
+        const CParty& party = Party(r);
+        bool points = false;
+        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) { points = points || c.SkillPoints > 0; });
+        if (!points)
+            return true;
+        const CMenu& menu = *r.harness().game().Menu;
+        if (!OpenCampPage(r, kCampSkills)
+            || !r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return menu.SkillPageState == CMenu::kSkillList; }, "a member's skills"))
+            return false;
+        bool ok = true;
+        ForMembers(party, kFrontSlots, [&](int member, const CCharacter& c) {
+            ok = ok
+                && r.PressUntil(
+                    DX_PAD_RIGHT, 20, [&] { return menu.SkillChar == member; }, "the member's skills");
+            for (bool learned = true; ok && learned;) {
+                learned = false;
+                for (int index = 0; ok && index < menu.SkillCount; ++index) {
+                    if (menu.SkillList[index].SkillMark != CMenu::kMarkLearnable)
+                        continue;
+                    const int before = c.SkillPoints;
+                    ok = r.PressUntil(
+                             DX_PAD_DOWN, 2 * menu.SkillCount, [&] { return menu.SkillTop + menu.SkillRow == index; },
+                             "skill row " + std::to_string(index))
+                        && r.Press(DX_PAD_DECIDE)
+                        && (c.SkillPoints < before
+                            || r.Fail("skill row " + std::to_string(index) + " was not learned"));
+                    learned = true;
+                }
+            }
+        });
+        return ok && CancelToHub(r);
+    }
+
+    /// The buy list of a category, opened from the shop's menu, as the shop offers it now.
+    bool OpenBuyList(Replay& r, int category)
+    {
+        CTown& town = Town(r);
+        return r.PressUntil(
+                   DX_PAD_DECIDE, 20, [&] { return town.ShopState == ShopFacility::kBuyCategory; }, "the buy window")
+            && r.PressUntil(
+                DX_PAD_DOWN, 4, [&] { return town.ShopCategory == category; }, "the buy category")
+            && r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return town.ShopState == ShopFacility::kBuyList; }, "the buy list");
+    }
+
+    bool CloseBuyList(Replay& r)
+    {
+        CTown& town = Town(r);
+        return r.PressUntil(
+            DX_PAD_CANCEL, 20, [&] { return town.ShopState == ShopFacility::kMenu; }, "the shop's menu");
+    }
+
+    /// What the front members put on: family by family, each member's strongest item that beats what it wears and
+    /// that is spare in the bag or on offer within the money left.
+    std::vector<Wear> PlanGear(const CParty& party, const std::array<std::vector<int>, 2>& offered)
+    {
+        std::vector<Wear> plan;
+        std::map<int, int> spare;
+        std::int64_t money = party.Money;
+        for (const GearFamily& family : kGear) {
+            const std::vector<int>& sold = offered[size_t(family.category)];
+            ForMembers(party, kFrontSlots, [&](int member, const CCharacter& c) {
+                const auto worn = std::ranges::find(family.tiers, c.EquipSlots[family.slot]);
+                const int wornTier = worn == family.tiers.end() ? -1 : int(worn - family.tiers.begin());
+                for (int tier = int(family.tiers.size()) - 1; tier > wornTier; --tier) {
+                    const int id = family.tiers[size_t(tier)];
+                    int& count = spare.try_emplace(id, EquipNum[id]).first->second;
+                    const bool buy = count == 0;
+                    if (buy && (std::ranges::find(sold, id) == sold.end() || EquipPrice[id] > money))
+                        continue;
+                    if (buy)
+                        money -= EquipPrice[id];
+                    else
+                        --count;
+                    plan.push_back({ member, family.slot, id, buy });
+                    break;
+                }
+            });
+        }
+        return plan;
+    }
+
+    const GearFamily& FamilyOf(int slot)
+    {
+        return *std::ranges::find(kGear, slot, &GearFamily::slot);
+    }
+
+    /// In the shop: reads both buy lists, plans the gear and buys what the plan takes from the shop.
+    bool Shop(Replay& r, std::vector<Wear>& plan)
+    {
+        CTown& town = Town(r);
+        std::array<std::vector<int>, 2> offered;
+        if (!EnterFacility(r, kShopRow, town.ShopState))
+            return false;
+        for (int category = 0; category < 2; ++category) {
+            if (!OpenBuyList(r, category))
+                return false;
+            offered[size_t(category)].assign(town.ShopGoods, town.ShopGoods + town.ShopLast + 1);
+            if (!CloseBuyList(r))
+                return false;
+        }
+        plan = PlanGear(Party(r), offered);
+        for (int category = 0; category < 2; ++category) {
+            const auto bought = [&](const Wear& wear) { return wear.buy && FamilyOf(wear.slot).category == category; };
+            if (std::ranges::none_of(plan, bought))
+                continue;
+            if (!OpenBuyList(r, category))
+                return false;
+            for (const Wear& wear : plan) {
+                if (!bought(wear))
+                    continue;
+                const int before = EquipNum[wear.id];
+                const std::string item = "item " + std::to_string(wear.id);
+                if (!r.PressUntil(
+                        DX_PAD_DOWN, 2 * town.ShopLast + 2,
+                        [&] { return town.ShopGoods[town.ShopScroll + town.ShopPos] == wear.id; }, item + " listed")
+                    || !r.Press(DX_PAD_DECIDE))
+                    return false;
+                if (EquipNum[wear.id] != before + 1)
+                    return r.Fail(item + " was not sold");
+            }
+            if (!CloseBuyList(r))
+                return false;
+        }
+        return CancelToHub(r);
+    }
+
+    /// On the camp's equipment page, from a member's slots: the item put on the member's slot from the list.
+    bool PutOn(Replay& r, const Wear& wear)
+    {
+        const CMenu& menu = *r.harness().game().Menu;
+        const int page = (wear.id - 1) / 20;
+        const int row = (wear.id - 1) % 20 / 2;
+        const int column = (wear.id - 1) % 2 + 1;
+        const int& worn = Party(r).Characters[Party(r).FormationSlots[wear.member]]->EquipSlots[wear.slot];
+        const std::string item = "item " + std::to_string(wear.id);
+        return r.PressUntil(
+                   DX_PAD_RIGHT, 20, [&] { return menu.EquipChar == wear.member; }, "the member")
+            && r.PressUntil(
+                DX_PAD_DOWN, 20, [&] { return menu.EquipSlotCursor == wear.slot; }, "the equipment slot")
+            && r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return menu.EquipState != CMenu::kEquipSlot; }, "the item list")
+            && r.PressUntil(
+                DX_PAD_RIGHT, 40, [&] { return menu.EquipListPage == page && menu.EquipColumn == column; },
+                item + "'s page")
+            && r.PressUntil(
+                DX_PAD_DOWN, 20, [&] { return menu.EquipRow == row; }, item + "'s row")
+            && r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return menu.EquipState == CMenu::kEquipSlot; }, item + " chosen")
+            && (worn == wear.id || r.Fail(item + " was not put on"));
+    }
+
+    bool Equip(Replay& r)
+    {
+        std::vector<Wear> plan;
+        if (!Shop(r, plan))
+            return false;
+        if (plan.empty())
+            return true;
+        const CMenu& menu = *r.harness().game().Menu;
+        if (!OpenCampPage(r, kCampEquipment)
+            || !r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return menu.EquipState == CMenu::kEquipSlot; }, "a member's slots"))
+            return false;
+        for (const Wear& wear : plan) {
+            if (!PutOn(r, wear))
+                return false;
+        }
+        return CancelToHub(r);
+    }
+
+} // namespace
+
+int StoryBattleLevel(const StoryStep& step)
+{
+    if (step.kind != StoryStep::Kind::Event || step.floor == 0)
+        return 0;
+    const EventRows rows = RowsOf(step.number, step.at.x, step.at.y, 0);
+    int level = 0;
+    if (!rows.script)
+        return level;
+    for (const BattleRow& battle : rows.script->battles) {
+        for (const CEvent::EventEnemy& enemy : battle.enemies) {
+            const EnemyStatSet* set = FindStatSet(kBossStatSets, enemy.number, enemy.variant);
+            if (!set)
+                set = FindStatSet(kEnemyStatSets, enemy.number, enemy.variant);
+            if (set)
+                level = std::max(level, set->level + kLevelMargin);
+        }
+    }
+    return level;
+}
+
+FrontLevels FrontLevel(const CParty& party)
+{
+    FrontLevels levels{ std::numeric_limits<int>::max(), std::numeric_limits<int>::max() };
+    ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
+        levels.now = std::min(levels.now, c.Level);
+        levels.paid = std::min(levels.paid, PaidLevel(c));
+    });
+    return levels;
+}
+
+bool Worn(const CParty& party)
+{
+    bool worn = false;
+    ForMembers(party, kFormationSlots, [&](int, const CCharacter& c) {
+        // A member that falls in battle loses ten TP, and one without TP leaves the formation.
+        const bool tired
+            = 2 * c.Tp < c.StatFinal[kStatMaxTp] || (c.Tp <= kTpLostByFalling && c.Tp < c.StatFinal[kStatMaxTp]);
+        worn = worn || tired || 2 * c.Hp < c.StatFinal[kStatMaxHp];
+    });
+    return worn;
+}
+
+bool TownLeg(Replay& r, int level)
+{
+    // The floor the party grinds on: where it stands, or from the town the deepest one it has lit a waypoint on.
+    const int floor = DungeonIdle(r) ? r.Dungeon().Floor : DeepestPoint(r, kDeepestFloor) / kFloorsPerCode;
+    return (InHubMenu(r) || EscapeToTown(r)) && Grind(r, floor, level) && (InHubMenu(r) || EscapeToTown(r))
+        && LevelUp(r) && LearnSkills(r) && Equip(r);
+}
+
+} // namespace road

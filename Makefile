@@ -4,7 +4,7 @@
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
-#             in FUZZ_JOBS processes
+#             in FUZZ_JOBS processes (FUZZ_TARGETS=slot_fuzz runs one target)
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
 # make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on, and as many
 #             again shared by the four groups of floors, each from a saved game (add SOAK_BUILD=build-asan after
@@ -56,8 +56,9 @@ fuzz-build: build
 # libFuzzer keeps its own output and the sanitizers' reports. fuzz-long shares each target's runs among FUZZ_JOBS
 # processes, whose logs (fuzz-N.log) land in build-fuzz/.
 FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?= *_fuzz
 define run_fuzzers
-@cd build-fuzz && for f in *_fuzz; do \
+@cd build-fuzz && for f in $(FUZZ_TARGETS); do \
 		mkdir -p "corpus/$$f"; \
 		echo "$$f"; LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
 		"./$$f" "corpus/$$f" $$([ -d "$(CURDIR)/fuzz/corpus/$$f" ] && echo "$(CURDIR)/fuzz/corpus/$$f") \

@@ -93,9 +93,9 @@ namespace {
             Add(path, look, w, h, 1, 1, label);
         }
         void AddWithFit(const std::string& path, Look look, int w, int h, int across, int down,
-            const std::string& label, int fitWidth, int fitHeight)
+            const std::string& label, int fitWidth, int fitHeight, Anchor anchor = Anchor::ByLook)
         {
-            AssetRow row{ path.c_str(), look, w, h, across, down, label.c_str() };
+            AssetRow row{ path.c_str(), look, w, h, across, down, label.c_str(), anchor };
             row.fitWidth = fitWidth;
             row.fitHeight = fitHeight;
             Add(row);
@@ -157,10 +157,11 @@ namespace {
         // clang-format on
         // The slot column is drawn every 64 pixels and lit 58 wide; the page overlays lie over the whole page,
         // under which the heading names the page, so they are a frame only. The header panel lies under the chosen
-        // slot's values and their labels, which name everything on it.
+        // slot's values and their labels, which name everything on it. The slot labels stand turned a quarter in
+        // their columns, centred, and by their corner beside the chosen slot's values.
         for (int i = 0; i < 15; ++i)
             list.AddWithFit(SaveLoadPicturePath(i), i >= 13 ? Look::Frame : Look::Plate, kPictures[i].w, kPictures[i].h,
-                1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0);
+                1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook);
         list.AddWithFit(LoadScreenPicturePath(0), Look::Plate, 58, 600, 1, 1, "", 58, 0);
         list.Add(LoadScreenPicturePath(14), Look::Frame, 800, 600, "");
     }
@@ -171,11 +172,11 @@ namespace {
             char folder[32];
             std::snprintf(folder, sizeof folder, "img%d/Dungeon/F%d/", floor == 21 ? 2 : 1, floor);
             const std::string f = folder;
-            const std::string name = "地下" + std::to_string(floor) + "階";
-            list.Add(f + "Title.png", Look::Label, 800, 200, name);
+            // The intro writes the floor's number itself under the title picture, which shows the floor's name.
+            list.Add(f + "Title.png", Look::Label, 800, 200, FloorName(floor));
             list.Add(f + "BGCircle.png", Look::Ring, 320, 320, "");
             list.Add(f + "BGCircle_Big.png", Look::Ring, 600, 600, "");
-            list.Add(f + "BG.png", Look::Backdrop, 800, 600, name);
+            list.Add(f + "BG.png", Look::Backdrop, 800, 600, "");
             const int grounds = floor <= 3 ? 3 : 2;
             for (int g = 0; g < grounds; ++g) {
                 // Formatted rather than "G" + std::to_string(g): GCC 12 at -O3 reports a false -Wrestrict
@@ -200,9 +201,10 @@ namespace {
                 // are the particles of the floor's atmosphere.
                 const bool fullScreen = p == 0 || (p == 1 && floor >= 13 && floor <= 15);
                 if (p == 1 && floor >= 19)
-                    list.Add(f + "P1.png", Look::Backdrop, 800, 600, name);
+                    list.Add(f + "P1.png", Look::Backdrop, 800, 600, "");
                 else if (fullScreen)
-                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, "");
+                    list.AddWithFit(
+                        f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, 1, 1, "", 0, 0, Anchor::TopLeft);
                 else
                     list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 96, 96, "");
             }

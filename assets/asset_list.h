@@ -27,6 +27,7 @@ enum class Look {
     Bar, // a piece of a gauge bar
     RowBar, // the plate of a list or menu row: dark under a lit rim, so white and grey words on it both read
     Card, // a light plate with a dark glyph, under numbers the screen draws in black
+    Board, // a deep panel in its area's hue with a thin lit rim, under light cards and coloured lines of text
     Notice, // a dark box with a lit rim under lines of white text, for drawing tinted and again additively
     Wing, // one half of a banner's frame: a lit rule along its lower edge, glowing upward, fading out to the right
     Band, // a soft grey band under a line of words, coloured by the tint it is drawn in
@@ -46,6 +47,7 @@ enum class Look {
     Tag, // a plate with its name low on its right, its upper left left free for a line the screen writes there
     Banner, // a title in deep red with a light rim, for a title shown over a light screen
     MenuWord, // a menu entry's word, bold white without a rim, legible when drawn dimmed
+    Still, // an event still: the scene its events show, drawn as shapes (assets/event_stills.cpp), no text
     Sheet, // a transparent picture laid over a screen's numbers: words, plates and shades where its pieces say
     Sound, // a short effect (WAV)
     Music, // a looping track (Ogg Vorbis)

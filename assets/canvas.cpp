@@ -23,6 +23,27 @@ Colour Colour::Mix(Colour x, Colour y, float t)
     return { lerp(x.r, y.r), lerp(x.g, y.g), lerp(x.b, y.b), lerp(x.a, y.a) };
 }
 
+Colour Hsv(float hue, float sat, float val, int alpha)
+{
+    hue = std::fmod(std::fmod(hue, 360.0f) + 360.0f, 360.0f);
+    const float c = val * sat, x = c * (1 - std::abs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = val - c;
+    float r = 0, g = 0, b = 0;
+    if (hue < 60)
+        r = c, g = x;
+    else if (hue < 120)
+        r = x, g = c;
+    else if (hue < 180)
+        g = c, b = x;
+    else if (hue < 240)
+        g = x, b = c;
+    else if (hue < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
+    auto byte = [m](float v) { return uint8_t(std::clamp((v + m) * 255.0f + 0.5f, 0.0f, 255.0f)); };
+    return { byte(r), byte(g), byte(b), uint8_t(alpha) };
+}
+
 Canvas::Canvas(int width, int height) : width(width), height(height), pixels(size_t(width) * size_t(height), 0) {}
 
 void Canvas::Blend(int x, int y, Colour c, float coverage)

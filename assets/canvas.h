@@ -15,6 +15,9 @@ struct Colour {
     static Colour Mix(Colour x, Colour y, float t);
 };
 
+/// A colour from hue (degrees, any value), saturation and value (0..1).
+Colour Hsv(float hue, float sat, float val, int alpha = 255);
+
 class Canvas {
 public:
     Canvas(int width, int height);

@@ -1,5 +1,6 @@
 #include "picture_painter.h"
 
+#include "event_stills.h"
 #include "sheet_pieces.h"
 #include "tables/stat_block_layout.h"
 #include "text_label.h"
@@ -14,27 +15,6 @@ namespace assets {
 namespace {
 
     constexpr float kPi = 3.14159265f;
-
-    Colour Hsv(float hue, float sat, float val, int alpha = 255)
-    {
-        hue = std::fmod(hue, 360.0f);
-        const float c = val * sat, x = c * (1 - std::abs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = val - c;
-        float r = 0, g = 0, b = 0;
-        if (hue < 60)
-            r = c, g = x;
-        else if (hue < 120)
-            r = x, g = c;
-        else if (hue < 180)
-            g = c, b = x;
-        else if (hue < 240)
-            g = x, b = c;
-        else if (hue < 300)
-            r = x, b = c;
-        else
-            r = c, b = x;
-        auto byte = [m](float v) { return uint8_t(std::clamp((v + m) * 255.0f + 0.5f, 0.0f, 255.0f)); };
-        return { byte(r), byte(g), byte(b), uint8_t(alpha) };
-    }
 
     float SmoothStep(float t)
     {
@@ -372,6 +352,18 @@ namespace {
                 Hsv(hue, 0.5f, 0.25f), 0);
     }
 
+    // A thin rim: a panel's own outline grows with its size, which would make a wide lit frame round a big board.
+    void PaintBoard(Canvas& c, const AssetEntry& e)
+    {
+        const float hue = FolderHue(e.path);
+        const int w = c.Width(), h = c.Height(), r = std::min(std::min(w, h) / 5, 16);
+        const Colour rim = Hsv(hue, 0.35f, 0.75f, 230), top = Hsv(hue + 20.0f, 0.5f, 0.2f, 248),
+                     bottom = Hsv(hue + 20.0f, 0.55f, 0.1f, 248);
+        c.Panel(1, 1, w - 2, h - 2, r, rim, rim, rim);
+        c.Panel(3, 3, w - 6, h - 6, r - 2, top, bottom, bottom);
+        c.VerticalGradient(r, 4, w - 2 * r, std::max(1, h / 6), Hsv(hue, 0.4f, 0.6f, 40), Hsv(hue, 0.4f, 0.6f, 0));
+    }
+
     void PaintNotice(Canvas& c)
     {
         c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Height() / 5, 24), Colour{ 70, 74, 80, 235 },
@@ -498,51 +490,106 @@ namespace {
             Colour{ 235, 190, 110, 240 }, Colour{ 255, 255, 255, 255 });
     }
 
-    // A floor diamond filling its 100 x 50 cell as the view places it: stone with a lit upper rim, a shaded lower
-    // rim and a few joints, the two variants of a floor calm and distinct.
+    // The diamond of a cell cut into n x n stones with dark joints between them, each stone's tone varied a little
+    // by the seed: (u, v) run from the top corner along the upper-right and the upper-left edges.
+    void PaintStones(Canvas& c, const AssetEntry& e, int n, Colour stone, float variance)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        auto at = [&](float u, float v) { return std::pair{ w / 2 + (u - v) * w / 2, (u + v) * h / 2 }; };
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const float u0 = (i + 0.08f) / n, u1 = (i + 0.92f) / n, v0 = (j + 0.08f) / n, v1 = (j + 0.92f) / n;
+                const auto [tx, ty] = at(u0, v0);
+                const auto [rx, ry] = at(u1, v0);
+                const auto [bx, by] = at(u1, v1);
+                const auto [lx, ly] = at(u0, v1);
+                const float shade = 1.0f + variance * (float((e.seed / (3 + i * n + j)) % 100) / 50.0f - 1.0f);
+                const Colour tone = stone.Scaled(shade);
+                c.Triangle(tx, ty, rx, ry, bx, by, tone.Scaled(0.9f));
+                c.Triangle(tx, ty, bx, by, lx, ly, tone);
+                c.Line(lx, ly, tx, ty, 1.0f, tone.Scaled(1.5f).WithAlpha(160));
+                c.Line(tx, ty, rx, ry, 1.0f, tone.Scaled(1.5f).WithAlpha(160));
+            }
+    }
+
+    // The cells of the dungeon view, 100 x 50 diamonds as the view places them. G0 lies under every cell near the
+    // party and shows alone where there is no floor: dark rubble that reads as the rock the halls are cut into.
+    // G1 covers the walkable cells: lighter slabs with a lit upper rim, so the floor stands out of the rock.
     void PaintFloorTile(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
-        const bool detail = e.path.ends_with("G1.png");
-        const Colour stone = Hsv(FolderHue(e.path) + float(e.seed % 30), 0.25f, detail ? 0.5f : 0.32f);
+        const bool floor = e.path.ends_with("G1.png");
+        const float hue = FolderHue(e.path) + float(e.seed % 30);
+        const Colour joint = Hsv(hue, 0.3f, floor ? 0.16f : 0.06f, 240);
         const float top[2] = { w / 2, 0.5f }, right[2] = { w - 0.5f, h / 2 }, bottom[2] = { w / 2, h - 0.5f },
                     left[2] = { 0.5f, h / 2 };
-        const int alpha = detail ? 150 : 230;
-        c.Triangle(top[0], top[1], right[0], right[1], bottom[0], bottom[1], stone.Scaled(0.85f).WithAlpha(alpha));
-        c.Triangle(top[0], top[1], bottom[0], bottom[1], left[0], left[1], stone.Scaled(1.1f).WithAlpha(alpha));
-        c.Line(left[0], left[1], top[0], top[1], 1.5f, stone.Scaled(1.8f).WithAlpha(200));
-        c.Line(top[0], top[1], right[0], right[1], 1.5f, stone.Scaled(1.8f).WithAlpha(200));
-        c.Line(right[0], right[1], bottom[0], bottom[1], 1.5f, stone.Scaled(0.4f).WithAlpha(220));
-        c.Line(bottom[0], bottom[1], left[0], left[1], 1.5f, stone.Scaled(0.4f).WithAlpha(220));
-        if (detail) { // joints that cut the tile into four slabs
-            c.Line(w / 4, h / 4, w * 3 / 4, h * 3 / 4, 1.0f, stone.Scaled(0.5f).WithAlpha(120));
-            c.Line(w * 3 / 4, h / 4, w / 4, h * 3 / 4, 1.0f, stone.Scaled(0.5f).WithAlpha(120));
+        c.Triangle(top[0], top[1], right[0], right[1], bottom[0], bottom[1], joint);
+        c.Triangle(top[0], top[1], bottom[0], bottom[1], left[0], left[1], joint);
+        if (floor) {
+            PaintStones(c, e, 2, Hsv(hue, 0.2f, 0.42f, 240), 0.08f);
+            c.Line(left[0], left[1], top[0], top[1], 1.5f, Hsv(hue, 0.2f, 0.8f, 200));
+            c.Line(top[0], top[1], right[0], right[1], 1.5f, Hsv(hue, 0.2f, 0.8f, 200));
+        } else {
+            PaintStones(c, e, 4, Hsv(hue, 0.25f, 0.2f, 245), 0.3f);
         }
     }
 
-    // Decoration lies on a floor cell the party walks over, so it stays low: moss patches and a few stones around
-    // the cell's middle, placed by the seed, in the floor's colours.
+    // Decoration lies on a floor cell the party walks over, drawn centred on the cell after the cell's walk tile,
+    // which stands 10 pixels higher: so it keeps to the tile's diamond around (w / 2, h / 2 - 10) and stays low,
+    // in the floor's colours. Floor 1's are roots and moss, floor 2's a puddle among pebbles, floor 3's loose pages
+    // and rubble; the seed places them.
     void PaintDecoration(Canvas& c, const AssetEntry& e)
     {
-        const float w = float(c.Width()), h = float(c.Height());
+        const float w = float(c.Width()), h = float(c.Height()), cx = w / 2, cy = h / 2 - 10;
         const float hue = FolderHue(e.path) + float(e.seed % 40) - 20.0f + 360.0f;
         const Colour moss = Hsv(hue - 60.0f, 0.55f, 0.55f), stone = Hsv(hue, 0.12f, 0.6f);
         auto spot = [&](int i, float spread) {
             const float a = 2 * kPi * float((e.seed / (i + 2)) % 360) / 360.0f;
             const float r = spread * float((e.seed / (i + 5)) % 100) / 100.0f;
-            return std::pair{ w / 2 + r * w * 0.32f * std::cos(a), h / 2 + r * h * 0.32f * std::sin(a) };
+            return std::pair{ cx + r * w * 0.3f * std::cos(a), cy + r * h * 0.2f * std::sin(a) };
         };
-        for (int i = 0; i < 4; ++i) {
-            const auto [x, y] = spot(i, 1.0f);
-            c.Ellipse(x, y, w * 0.13f, h * 0.12f, moss.WithAlpha(150));
-            c.Ellipse(x - w * 0.02f, y - h * 0.03f, w * 0.07f, h * 0.06f, moss.Scaled(1.4f).WithAlpha(150));
-        }
-        for (int i = 4; i < 7; ++i) {
-            const auto [x, y] = spot(i, 0.8f);
-            const float r = w * (0.035f + 0.01f * float(i % 3));
-            c.Ellipse(x + 1, y + 2, r * 1.1f, r * 0.55f, Colour{ 0, 0, 0, 110 });
-            c.Ellipse(x, y, r, r * 0.7f, stone.Scaled(0.7f));
-            c.Ellipse(x - r * 0.25f, y - r * 0.25f, r * 0.55f, r * 0.35f, stone.Scaled(1.3f));
+        auto pebbles = [&](int from, int count) {
+            for (int i = from; i < from + count; ++i) {
+                const auto [x, y] = spot(i, 0.9f);
+                const float r = w * (0.03f + 0.008f * float(i % 3));
+                c.Ellipse(x + 1, y + 1.5f, r * 1.1f, r * 0.5f, Colour{ 0, 0, 0, 110 });
+                c.Ellipse(x, y, r, r * 0.6f, stone.Scaled(0.7f));
+                c.Ellipse(x - r * 0.25f, y - r * 0.2f, r * 0.5f, r * 0.3f, stone.Scaled(1.3f));
+            }
+        };
+        if (e.path.find("/F1/") != std::string::npos) {
+            for (int k = 0; k < 2; ++k) { // two roots running across the tile, tapering
+                const float xa = w * 0.24f + 10.0f * float(k), ya = cy - 8 + 12.0f * float(k);
+                const float xb = w * 0.68f + 8.0f * float(k), yb = cy + 3 + 2.0f * float(k);
+                for (int s = 0; s < 6; ++s) {
+                    const float t0 = float(s) / 6, t1 = float(s + 1) / 6;
+                    const float x0 = xa + (xb - xa) * t0, x1 = xa + (xb - xa) * t1;
+                    const float y0 = ya + (yb - ya) * t0 - 3 * std::sin(kPi * t0);
+                    const float y1 = ya + (yb - ya) * t1 - 3 * std::sin(kPi * t1);
+                    const float thick = (4.5f - 3.0f * t0) * (k == 0 ? 1.0f : 0.7f);
+                    c.Line(x0, y0, x1, y1, thick + 1.5f, Colour{ 30, 20, 14, 200 });
+                    c.Line(x0, y0, x1, y1, thick, Colour{ 110, 76, 44 });
+                    c.Line(x0, y0 - thick * 0.3f, x1, y1 - thick * 0.3f, 1.0f, Colour{ 160, 120, 80, 180 });
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                const auto [x, y] = spot(i, 1.0f);
+                c.Ellipse(x, y, w * 0.08f, h * 0.08f, moss.WithAlpha(160));
+                c.Ellipse(x - 2, y - 1, w * 0.04f, h * 0.04f, moss.Scaled(1.4f).WithAlpha(160));
+            }
+        } else if (e.path.find("/F2/") != std::string::npos) {
+            c.Ellipse(cx, cy, w * 0.2f, h * 0.15f, Hsv(210.0f, 0.3f, 0.25f, 190));
+            c.Ellipse(cx - w * 0.03f, cy - h * 0.03f, w * 0.12f, h * 0.06f, Hsv(200.0f, 0.2f, 0.6f, 90));
+            pebbles(4, 4);
+        } else {
+            for (int i = 0; i < 3; ++i) { // loose pages lying flat
+                const auto [x, y] = spot(i, 1.0f);
+                const float half = 5.0f + float((e.seed / (i + 11)) % 3);
+                c.Triangle(x - half, y, x, y - half / 2, x + half, y, Colour{ 225, 215, 190, 235 });
+                c.Triangle(x - half, y, x + half, y, x, y + half / 2, Colour{ 200, 190, 165, 235 });
+                c.Line(x - half * 0.5f, y, x + half * 0.5f, y, 1.0f, Colour{ 90, 80, 70, 160 });
+            }
+            pebbles(4, 3);
         }
     }
 
@@ -745,6 +792,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Bar: PaintBar(c, e); break;
     case Look::RowBar: PaintRowBar(c, e); break;
     case Look::Card: PaintCard(c, e); break;
+    case Look::Board: PaintBoard(c, e); break;
     case Look::Notice: PaintNotice(c); break;
     case Look::Wing: PaintWing(c); break;
     case Look::Band: PaintBand(c); break;
@@ -763,6 +811,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Banner: PaintBanner(c, e); break;
     case Look::MenuWord: PaintMenuWord(c, e); break;
     case Look::Sheet: PaintSheet(c, e); break;
+    case Look::Still: PaintEventStill(c, e); break;
     case Look::Empty:
     case Look::Sound:
     case Look::Music: break;

@@ -7,7 +7,7 @@ times, stays the same on a loaded machine, which is what a budget for a small CI
 the wall time on J cores plays the tests' CPU times longest first onto J workers, as ctest -j J orders them once it
 knows their costs.
 
-    bench/test_cpu_times.py build [-j 3] [-R regex] [-LE label] [--csv out.csv] [--top 25]
+    bench/test_cpu_times.py build [-j 3] [-R regex] [-L label] [-LE label] [--csv out.csv] [--top 25]
 """
 
 import argparse
@@ -72,6 +72,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("-j", type=int, default=2)
     parser.add_argument("-R", default=None, help="run only tests whose name matches")
+    parser.add_argument("-L", default=None, help="run only tests with a label that matches")
     parser.add_argument("-LE", default=None, help="leave out tests with a label that matches")
     parser.add_argument("--csv", default=None, help="write every test's figures here")
     parser.add_argument("--top", type=int, default=25)
@@ -80,6 +81,8 @@ def main():
     tests = list_tests(args.build)
     if args.R:
         tests = [t for t in tests if re.search(args.R, t["name"])]
+    if args.L:
+        tests = [t for t in tests if any(re.search(args.L, label) for label in t["labels"])]
     if args.LE:
         tests = [t for t in tests if not any(re.search(args.LE, label) for label in t["labels"])]
     for test in tests:

@@ -6,17 +6,13 @@
 #include "platform/dx.h"
 #include "system/screen.h"
 #include "system/system.h"
+#include "tables/asset_names.h"
 #include "town/town.h"
 
 #include <algorithm>
 
 namespace {
 
-// The floors' names, floor 1 first.
-constexpr const char* kFloorNames[21]
-    = { "苔むす回廊", "湿り石の坑道", "灯火なき書庫", "熱砂の地下水脈", "陽炎の祭壇", "灼けた柱廊", "静寂の氷室",
-          "凍てつく鐘楼", "白霜の迷路", "影の大広間", "闇に沈む庭園", "虚ろなる礼拝堂", "蒸気の炉心", "煮えたぎる管路",
-          "赤熱の底", "星屑の回廊", "天文の塔", "夜明け前の階段", "空の果て", "雲上の聖域", "終わりの座" };
 constexpr const char* kFullWidthDigits[10] = { "０", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
 
 // The alert banner opened or closed to a vertical scale: plain, then again with additive.
@@ -51,7 +47,7 @@ void CDungeon::DrawFloorTitleLine()
     if (Floor < 1 || Floor > 21)
         return;
     const unsigned white = dx_get_color(255, 255, 255);
-    const char* name = kFloorNames[Floor - 1];
+    const char* name = FloorName(Floor);
     if (Floor < 10)
         dx_draw_text_formatted(8, 14, white, system->Font16, "%sＦ　%s", kFullWidthDigits[Floor], name);
     else

@@ -29,6 +29,9 @@ template <auto Field, FieldBound Bound = kAsRead, int First = 0> constexpr Run A
         [](const CharacterFileRecord& r, int i) -> int64_t { return (r.character->*Field)[First + i]; },
         [](CharacterFileRecord& r, int i, int64_t value) {
             StoreInBounds((r.character->*Field)[First + i], value, Bound);
+        },
+        [](CharacterFileRecord& r, std::span<const int64_t> values) {
+            StoreAllInBounds<Bound>(r.character->*Field, First, values);
         } };
 }
 
@@ -96,7 +99,8 @@ void ReadCharacterFile(const std::filesystem::path& path, CCharacter& character)
         return;
     }
     CharacterFileRecord record{ &character };
-    ReadLayout(file.get(), CharacterFileLayout(), record);
+    ReadLayout(std::span<const unsigned char>(ReadStream(file.get(), size_t(LayoutSize(CharacterFileLayout())))),
+        CharacterFileLayout(), record);
 }
 
 void SetFreshCharacterValues(CCharacter& c)

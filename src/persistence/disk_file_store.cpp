@@ -90,10 +90,13 @@ StoredFile OpenStored(const std::filesystem::path& path, const char* mode)
 
 std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path, size_t limit)
 {
-    std::vector<unsigned char> bytes;
-    if (const StoredFile file = OpenStored(path, "rb")) {
-        bytes.resize(limit);
-        bytes.resize(std::fread(bytes.data(), 1, limit, file.get()));
-    }
+    const StoredFile file = OpenStored(path, "rb");
+    return file ? ReadStream(file.get(), limit) : std::vector<unsigned char>();
+}
+
+std::vector<unsigned char> ReadStream(std::FILE* file, size_t limit)
+{
+    std::vector<unsigned char> bytes(limit);
+    bytes.resize(std::fread(bytes.data(), 1, limit, file));
     return bytes;
 }

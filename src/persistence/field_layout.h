@@ -3,19 +3,27 @@
 #pragma once
 
 #include "persistence/field_bounds.h"
+#include "persistence/file_store.h"
 #include "persistence/int_bytes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 /// `count` fields of `width` bytes each. A run without `get` is padding: written as zero bytes, never read.
+/// `setAll`, where a run has it, stores the whole run's values at once as `set` would one by one: a slot holds runs
+/// of ten thousand fields, and the reader uses it wherever the file holds the whole run.
 template <class Record> struct FieldRun {
     int width;
     int count;
     int64_t (*get)(const Record& record, int index);
     void (*set)(Record& record, int index, int64_t value);
+    void (*setAll)(Record& record, std::span<const int64_t> values) = nullptr;
 };
 
 template <class Record> constexpr int LayoutSize(std::span<const FieldRun<Record>> runs)
@@ -33,19 +41,38 @@ template <class Record> void WriteLayout(std::FILE* file, std::span<const FieldR
             WriteIntBytes(run.get != nullptr ? run.get(record, i) : 0, run.width, file);
 }
 
-/// Reads every run that has a setter and steps over the others; bytes missing at the end of the file read as -1
-/// each.
-template <class Record> void ReadLayout(std::FILE* file, std::span<const FieldRun<Record>> runs, Record& record)
+/// Reads every run that has a setter from a file read into memory and steps over the others; bytes missing at the
+/// end of the file read as -1 each.
+template <class Record>
+void ReadLayout(std::span<const unsigned char> bytes, std::span<const FieldRun<Record>> runs, Record& record)
 {
+    // Kept between reads: a fresh buffer for each file cost as much as the decoding.
+    thread_local std::vector<int64_t> values;
+    size_t at = 0;
     for (const FieldRun<Record>& run : runs) {
+        const size_t runBytes = size_t(run.width) * size_t(run.count);
         if (run.set == nullptr) {
-            if (file != nullptr)
-                std::fseek(file, run.width * run.count, SEEK_CUR);
+            at += runBytes;
+            continue;
+        }
+        if (run.setAll != nullptr && at <= bytes.size() && bytes.size() - at >= runBytes) {
+            values.resize(size_t(run.count));
+            DecodeIntRun(bytes.subspan(at, runBytes), run.width, values);
+            run.setAll(record, values);
+            at += runBytes;
             continue;
         }
         for (int i = 0; i < run.count; ++i)
-            run.set(record, i, ReadIntBytes(run.width, file));
+            run.set(record, i, DecodeIntBytes(bytes, at, run.width));
     }
+}
+
+/// ReadLayout on a file through Files(), read at once and no further than its layout; a file that does not open
+/// reads as all bytes missing.
+template <class Record>
+void ReadLayoutFile(const std::filesystem::path& path, std::span<const FieldRun<Record>> runs, Record& record)
+{
+    ReadLayout(std::span<const unsigned char>(ReadStoredFile(path, size_t(LayoutSize(runs)))), runs, record);
 }
 
 /// Stores a value read from a file into a field of any integer type, keeping its low bits as a narrower field does,
@@ -54,4 +81,14 @@ template <class Field> void StoreInBounds(Field& field, int64_t value, FieldBoun
 {
     using Type = std::remove_cvref_t<Field>;
     field = static_cast<Type>(bound.Clamp(static_cast<Type>(value)));
+}
+
+/// StoreInBounds of a whole run into an array field from entry `first` on; the bound is known when it is compiled, so
+/// that a field kept as read costs no comparison.
+template <FieldBound Bound = field_bounds::kAsRead, class Array>
+void StoreAllInBounds(Array& field, size_t first, std::span<const int64_t> values)
+{
+    auto target = std::begin(field) + ptrdiff_t(first);
+    for (const int64_t value : values)
+        StoreInBounds(*target++, value, Bound);
 }

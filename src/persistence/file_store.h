@@ -52,3 +52,5 @@ using StoredFile = std::unique_ptr<std::FILE, FileCloser>;
 StoredFile OpenStored(const std::filesystem::path& path, const char* mode);
 /// The first `limit` bytes of a file through Files() (all of a shorter file); empty when it cannot be opened.
 std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path, size_t limit);
+/// The first `limit` bytes from an open stream's position on (what there is of them).
+std::vector<unsigned char> ReadStream(std::FILE* file, size_t limit);

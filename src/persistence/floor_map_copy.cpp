@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,34 @@ size_t AppendCells(FloorMapGrid::value_type& row, size_t x, const char* from, co
         from = cr != nullptr ? cr + 1 : to;
     }
     return x;
+}
+
+// The whole map as one text, written in one go: a load puts 21 of them into data/.
+std::string FloorMapText(const FloorMapGrid& grid)
+{
+    constexpr size_t kLine = kFloorMapSize + 2;
+    std::string text(grid.size() * kLine, '\n');
+    for (size_t y = 0; y < grid.size(); ++y) {
+        std::memcpy(text.data() + y * kLine, grid[y].data(), kFloorMapSize);
+        text[y * kLine + kFloorMapSize] = '\r';
+    }
+    return text;
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& text, AtomicFile::Sync sync)
+{
+    AtomicFile file(path, sync);
+    if (file.Stream() != nullptr)
+        std::fwrite(text.data(), 1, text.size(), file.Stream());
+    return file.Commit();
+}
+
+bool WriteExploredText(const std::filesystem::path& path, const std::string& text, AtomicFile::Sync sync)
+{
+    if (WriteText(path, text, sync))
+        return true;
+    std::fprintf(stderr, "The explored map %s cannot be written.\n", path.c_str());
+    return false;
 }
 
 } // namespace
@@ -64,15 +93,7 @@ bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
 
 bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync)
 {
-    // The whole map in one write: a load writes 21 of them.
-    std::string text;
-    text.reserve(grid.size() * (kFloorMapSize + 2));
-    for (const auto& row : grid)
-        text.append(row.data(), row.size()).append("\r\n");
-    AtomicFile file(path, sync);
-    if (file.Stream() != nullptr)
-        std::fwrite(text.data(), 1, text.size(), file.Stream());
-    return file.Commit();
+    return WriteText(path, FloorMapText(grid), sync);
 }
 
 bool CSystem::SaveFloorMaps(int slot, int floor)
@@ -87,7 +108,7 @@ bool CSystem::LoadFloorMaps(int slot, int floor)
 {
     if (slot < 0 || slot > kSlotCount || floor < 1 || floor > kFloorCount)
         return false;
-    return WriteExploredMap(floor, SlotFloorMap(slot, floor));
+    return WriteExploredText(ExploredMapPath(floor), FloorMapText(SlotFloorMap(slot, floor)), AtomicFile::Sync::Each);
 }
 
 FloorMapGrid SlotFloorMap(int slot, int floor)
@@ -108,11 +129,14 @@ bool ReadExploredMap(int floor, FloorMapGrid& grid)
     return false;
 }
 
-bool WriteExploredMap(int floor, const FloorMapGrid& grid, AtomicFile::Sync sync)
+ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid)
 {
     const std::filesystem::path path = ExploredMapPath(floor);
-    if (WriteFloorMapFile(path, grid, sync))
-        return true;
-    std::fprintf(stderr, "The explored map %s cannot be written.\n", path.c_str());
-    return false;
+    const std::string text = FloorMapText(grid);
+    // One byte more than the map tells a longer file apart without reading a damaged one whole.
+    const std::vector<unsigned char> held = ReadStoredFile(path, text.size() + 1);
+    if (held.size() == text.size() && std::memcmp(held.data(), text.data(), text.size()) == 0)
+        return ExploredMapUpdate::Unchanged;
+    return WriteExploredText(path, text, AtomicFile::Sync::Deferred) ? ExploredMapUpdate::Written
+                                                                     : ExploredMapUpdate::Failed;
 }

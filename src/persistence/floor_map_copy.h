@@ -18,9 +18,13 @@ bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid);
 bool WriteFloorMapFile(
     const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync = AtomicFile::Sync::Each);
 
-/// data/ODnn.txt of a floor, read or written; each says on stderr when it fails.
+/// data/ODnn.txt of a floor, read; says on stderr when it fails.
 bool ReadExploredMap(int floor, FloorMapGrid& grid);
-bool WriteExploredMap(int floor, const FloorMapGrid& grid, AtomicFile::Sync sync = AtomicFile::Sync::Each);
+
+enum class ExploredMapUpdate { Unchanged, Written, Failed };
+/// Puts `grid` into data/ODnn.txt unless the file already holds exactly the bytes WriteFloorMapFile would write; a
+/// write is left for the caller to sync (Sync::Deferred). Says on stderr when the write fails.
+ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid);
 /// The explored map a slot holds for a floor; every floor is unexplored in slot 0 (a new game) and where the slot has
 /// no copy.
 FloorMapGrid SlotFloorMap(int slot, int floor);

@@ -1,9 +1,13 @@
 #include "persistence/int_bytes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
-// The unlocked stream calls: a save or a load moves a hundred thousand bytes one at a time, and no stream of the save
-// code is shared between threads.
+static_assert(std::endian::native == std::endian::little, "the word decode below swaps a little-endian word");
+
+// The unlocked stream calls: a save moves a hundred thousand bytes one at a time, and no stream of the save code is
+// shared between threads.
 
 void WriteIntBytes(int64_t value, int width, std::FILE* file)
 {
@@ -18,12 +22,52 @@ void WriteIntBytes(int64_t value, int width, std::FILE* file)
 
 int64_t ReadIntBytes(int width, std::FILE* file)
 {
+    unsigned char field[8];
+    const size_t got = file == nullptr ? 0 : std::fread(field, 1, size_t(std::clamp(width, 0, 8)), file);
+    size_t at = 0;
+    return DecodeIntBytes(std::span(field, got), at, width);
+}
+
+int64_t DecodeIntBytes(std::span<const unsigned char> bytes, size_t& at, int width)
+{
+    const int count = std::clamp(width, 0, 8);
+    if (count == 0)
+        return 0;
+    // A load decodes some sixty thousand fields: where eight bytes are there to read, one big-endian word holds the
+    // field in its top bytes.
+    if (at <= bytes.size() && bytes.size() - at >= 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        at += size_t(count);
+        return static_cast<int64_t>(__builtin_bswap64(word) >> (64 - 8 * count));
+    }
     // Summed in unsigned arithmetic: a missing byte adds -256^k and eight high bytes wrap, neither of which may
     // overflow a signed sum.
     uint64_t sum = 0;
-    for (int k = std::min(width, 8) - 1; k >= 0; --k) {
-        const int byte = file == nullptr ? EOF : getc_unlocked(file);
-        sum += static_cast<uint64_t>(static_cast<int64_t>(byte == EOF ? -1 : byte)) << (8 * k);
+    for (int k = count - 1; k >= 0; --k, ++at) {
+        const int64_t byte = at < bytes.size() ? bytes[at] : -1;
+        sum += static_cast<uint64_t>(byte) << (8 * k);
     }
     return static_cast<int64_t>(sum);
+}
+
+void DecodeIntRun(std::span<const unsigned char> bytes, int width, std::span<int64_t> values)
+{
+    // The flags and counts that make up most of a slot, one or two bytes each, without a call per field.
+    const unsigned char* byte = bytes.data();
+    if (width == 1) {
+        for (int64_t& value : values)
+            value = *byte++;
+        return;
+    }
+    if (width == 2) {
+        for (int64_t& value : values) {
+            value = byte[0] << 8 | byte[1];
+            byte += 2;
+        }
+        return;
+    }
+    size_t at = 0;
+    for (int64_t& value : values)
+        value = DecodeIntBytes(bytes, at, width);
 }

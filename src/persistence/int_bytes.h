@@ -1,8 +1,10 @@
 // The integer codec every save and settings file is written in: fixed-width fields, most significant byte first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 /// Writes min(width, 8) bytes of value at the stream's position; nothing when width <= 0. Each byte is the low 8
 /// bits of the truncated quotient by 256^k, and the remainder carries on with the sign of value, so a negative value
@@ -15,3 +17,8 @@ void WriteIntBytes(int64_t value, int width, std::FILE* file);
 /// bytes from 80 upwards wrap to negative values. A null stream reads like an empty one, so a missing file reads as
 /// all bytes missing instead of crashing.
 int64_t ReadIntBytes(int width, std::FILE* file);
+
+/// ReadIntBytes on a file already read into memory: the field at `at`, which moves past it (also past the end).
+int64_t DecodeIntBytes(std::span<const unsigned char> bytes, size_t& at, int width);
+/// DecodeIntBytes of every field of a run held whole in `bytes` (values.size() fields of `width` bytes, width 1 to 8).
+void DecodeIntRun(std::span<const unsigned char> bytes, int width, std::span<int64_t> values);

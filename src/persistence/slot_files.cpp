@@ -51,7 +51,8 @@ template <auto Field> constexpr Run Array(int width, int count)
 {
     using Manager = typename MemberClass<decltype(Field)>::type;
     return { width, count, [](const SlotRecord& r, int i) -> int64_t { return (Owner<Manager>(r).*Field)[i]; },
-        [](SlotRecord& r, int i, int64_t value) { StoreInBounds((Owner<Manager>(r).*Field)[i], value); } };
+        [](SlotRecord& r, int i, int64_t value) { StoreInBounds((Owner<Manager>(r).*Field)[i], value); },
+        [](SlotRecord& r, std::span<const int64_t> values) { StoreAllInBounds(Owner<Manager>(r).*Field, 0, values); } };
 }
 
 constexpr Run Padding(int bytes)
@@ -68,12 +69,14 @@ const Run kFormation[] = { Array<&CParty::FormationSlots>(1, kFormationSlots) };
 const Run kDefeatMarks[] = { Array<&CDungeon::DefeatMarks>(1, CDungeon::kDefeatMarkCount) };
 const Run kEventFlags[] = { Array<&CEventList::EventFlag>(1, CEventList::kFlagCount) };
 const Run kObtained[] = { { 1, kItemIds, [](const SlotRecord&, int i) -> int64_t { return EquipObtained[i]; },
-    [](SlotRecord&, int i, int64_t value) { StoreInBounds(EquipObtained[i], value); } } };
+    [](SlotRecord&, int i, int64_t value) { StoreInBounds(EquipObtained[i], value); },
+    [](SlotRecord&, std::span<const int64_t> values) { StoreAllInBounds(EquipObtained, 0, values); } } };
 // Ids from 1,000 up are never used by the game and keep what was read.
 template <FieldBound Bound, int First> constexpr Run ItemCounts(int count)
 {
     return { 2, count, [](const SlotRecord&, int i) -> int64_t { return EquipNum[First + i]; },
-        [](SlotRecord&, int i, int64_t value) { StoreInBounds(EquipNum[First + i], value, Bound); } };
+        [](SlotRecord&, int i, int64_t value) { StoreInBounds(EquipNum[First + i], value, Bound); },
+        [](SlotRecord&, std::span<const int64_t> values) { StoreAllInBounds<Bound>(EquipNum, First, values); } };
 }
 constexpr int kUsedItemIds = 1000;
 const Run kItemCounts[] = { ItemCounts<kItemCount, 0>(kUsedItemIds), ItemCounts<kAsRead, kUsedItemIds>(kItemIds - kUsedItemIds) };

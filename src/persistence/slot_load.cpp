@@ -2,6 +2,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "persistence/atomic_file.h"
+#include "persistence/character_file.h"
 #include "persistence/file_store.h"
 #include "persistence/floor_map_copy.h"
 #include "persistence/slot_files.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <system_error>
@@ -25,13 +27,18 @@ void ForgetUnlockFlashes(CSystem& system)
     std::fill(std::begin(system.town->UnlockFlash), std::end(system.town->UnlockFlash), 0);
 }
 
-// Writes the explored map of every floor; false, with a message, when data/ did not take them all.
+// Puts the explored map of every floor into data/; false, with a message, when data/ did not take them all. Only the
+// maps that changed are written and synced: loading the game just saved, or the same one again, writes nothing.
 bool WriteExploredMaps(int slot)
 {
     bool written = true;
-    for (int floor = 1; floor <= kFloorCount && written; ++floor)
-        written = WriteExploredMap(floor, SlotFloorMap(slot, floor), AtomicFile::Sync::Deferred);
-    written = written && Files().SyncFileSystem(ExploredMapPath(1).parent_path());
+    bool changed = false;
+    for (int floor = 1; floor <= kFloorCount && written; ++floor) {
+        const ExploredMapUpdate update = UpdateExploredMap(floor, SlotFloorMap(slot, floor));
+        written = update != ExploredMapUpdate::Failed;
+        changed = changed || update == ExploredMapUpdate::Written;
+    }
+    written = written && (!changed || Files().SyncFileSystem(ExploredMapPath(1).parent_path()));
     if (!written)
         std::fprintf(stderr, "The explored maps in data/ could not be written; %s.\n",
             slot == 0 ? "the floors may show what another game explored" : "the save was not loaded");
@@ -81,10 +88,10 @@ bool StartNewGame(CSystem& system)
 
 // A slot is read only when every party file is there and no longer than its layout: older versions wrote shorter
 // files, whose missing bytes the reader takes as -1, but nothing ever wrote a longer one.
-bool SlotIsReadable(int slot)
+bool SlotIsReadable(int slot, const std::filesystem::path& folder)
 {
     for (const SlotFileLayout& layout : SlotPartyFiles()) {
-        const FileEntry entry = Files().Look(SlotFile(slot, layout.name));
+        const FileEntry entry = Files().Look(folder / layout.name);
         if (entry.kind != FileEntry::Kind::File || entry.size == 0
             || entry.size > static_cast<uintmax_t>(LayoutSize(layout.runs))) {
             std::fprintf(stderr, "Save slot %d cannot be loaded: %s is missing or damaged.\n", slot, layout.name);
@@ -102,15 +109,17 @@ bool CSystem::LoadSlot(int slot)
         return StartNewGame(*this);
     // The explored maps go first, so that a data/ folder that cannot take them refuses the load before anything
     // changed, instead of pairing this save with the maps of another game.
-    if (!IsSaveSlot(slot) || !SlotIsReadable(slot) || !WriteExploredMaps(slot))
+    if (!IsSaveSlot(slot))
+        return false;
+    // Found once: each of the sixty files read below would otherwise look for the folder again.
+    const std::filesystem::path folder = SlotFolder(slot);
+    if (!SlotIsReadable(slot, folder) || !WriteExploredMaps(slot))
         return false;
     SlotRecord record{ this };
-    for (const SlotFileLayout& layout : SlotPartyFiles()) {
-        const StoredFile file = OpenStored(SlotFile(slot, layout.name), "rb");
-        ReadLayout(file.get(), layout.runs, record);
-    }
+    for (const SlotFileLayout& layout : SlotPartyFiles())
+        ReadLayoutFile(folder / layout.name, layout.runs, record);
     for (int n = 1; n <= kSavedRosterCount; ++n)
-        LoadCharacter(slot, n);
+        ReadCharacterFile(folder / CharacterFileName(n), *party->Characters[n]);
     RepairLoadedIndices(*this);
     RepairLoadedSlot(*this, record.saveVersion);
     ForgetUnlockFlashes(*this);

@@ -91,7 +91,6 @@ void CSystem::LoadSlotHeader(int slot)
     if (!IsSaveSlot(slot))
         return;
     // A missing header reads as all bytes missing: a used mark of -1, an empty slot.
-    const StoredFile file = OpenStored(SlotFile(slot, kHeaderName), "rb");
     SlotRecord record{ this };
-    ReadLayout(file.get(), SlotHeaderLayout(), record);
+    ReadLayoutFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), record);
 }

@@ -66,6 +66,12 @@ std::string SaveLoadPicturePath(int index);
 /// same index, 14 "img1/Title/Load14.png".
 std::string LoadScreenPicturePath(int index);
 
+// Floors
+
+/// The name of floor 1 to 21 (UTF-8), which the dungeon's title line writes and the floor's title picture shows; ""
+/// for any other number.
+const char* FloorName(int floor);
+
 // Event figures: people of the story who are not roster characters, shown as a standing picture and a face.
 
 /// Event figures by number (the speaker id an event gives them); the picture pair under img1/Chara/.

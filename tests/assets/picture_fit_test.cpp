@@ -2,6 +2,7 @@
 // under the texts the game writes over it, and the chosen command's dimmed icon still legible after the screen
 // effect pass's levels step.
 #include "asset_list.h"
+#include "picture_painter.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -55,6 +56,32 @@ TEST(PictureFit, PicturesThatShowPeopleOrTerrainCarryNoWords)
         default: break;
         }
     }
+}
+
+// The view draws a cell's decoration centred on the cell after its walk tile, which it draws 10 pixels higher:
+// whatever the decoration shows must lie on that tile's diamond, not hang below it.
+TEST(PictureFit, DecorationLiesOnItsWalkTile)
+{
+    int checked = 0;
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.look != assets::Look::Decoration)
+            continue;
+        SCOPED_TRACE(e.path);
+        ++checked;
+        const assets::Canvas c = assets::PaintPicture(e);
+        const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f - 10, rx = c.Width() / 2.0f, ry = c.Height() / 2.0f;
+        int outside = 0, shown = 0;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                if ((c.Pixel(x, y) >> 24) < 24)
+                    continue;
+                ++shown;
+                outside += std::abs(x + 0.5f - cx) / rx + std::abs(y + 0.5f - cy) / ry > 1.0f;
+            }
+        EXPECT_GT(shown, 100);
+        EXPECT_EQ(outside, 0);
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // A sheet is painted only from its pieces: a sheet without one would be blank, a piece no listed sheet takes would
@@ -277,6 +304,33 @@ TEST(PictureFit, BlackNumbersReadOnTheirAchievementCells)
         const int ground = int(sum / count);
         EXPECT_GE(Levels(ground) - Levels(ground * (255 - alpha) / 255), 60);
     }
+}
+
+// The mean level, after the levels step, of a generated picture's middle (its rim left out).
+int MiddleLevel(const char* path)
+{
+    platform::Surface picture;
+    std::string error;
+    EXPECT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, picture, error)) << error;
+    long sum = 0;
+    int count = 0;
+    for (int y = picture.height / 4; y < picture.height * 3 / 4; ++y)
+        for (int x = picture.width / 4; x < picture.width * 3 / 4; ++x) {
+            sum += Levels(Luma(picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)]));
+            ++count;
+        }
+    return count > 0 ? int(sum / count) : 0;
+}
+
+// The achievement page lays light cards over its board and writes the cell's condition in blue (80, 160, 255) on
+// the panel below: both boards must stay well under what lies on them after the levels step.
+TEST(PictureFit, AchievementCardsAndLinesStandOutFromTheirBoards)
+{
+    const int board = MiddleLevel("img1/Town/Scl_Other0.png");
+    for (const char* card : { "img1/Town/Scl_Other1.png", "img1/Town/Scl_Other2.png" }) {
+        EXPECT_GE(MiddleLevel(card) - board, 100) << card;
+    }
+    EXPECT_GE(Levels(Luma(0x50a0ff)) - MiddleLevel("img1/Town/Scl_Other4.png"), 80);
 }
 
 // The title's entries are drawn at brightness 80 unless chosen: their strokes must stay above the levels step's

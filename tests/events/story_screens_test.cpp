@@ -37,7 +37,8 @@ TEST_P(StoryScreensTest, TheRoamingMonsterTutorialUnveiled)
     OnFloor(2);
     ASSERT_TRUE(PlayTo(210, 160, 20));
     screen.Keep("screen-story-roamers");
-    EXPECT_GT(LitShareIn(0, 0, 800, 430), 0.1); // the dungeon without its veil
+    // The dungeon round the party without its veil (under the veil this is all but black).
+    EXPECT_GT(LitShareIn(250, 100, 550, 330), 0.05);
     EXPECT_GT(LitShareIn(3, 443, 797, 597), 0.3); // the window
 }
 
@@ -84,13 +85,14 @@ TEST_P(StoryScreensTest, AStonesPictureOverTheWindow)
     OnFloor(5);
     ASSERT_TRUE(PlayTo(516, 50, 10));
     screen.Keep("screen-story-stone");
-    EXPECT_GT(LitShareIn(20, 130, 420, 430), 0.3);
+    EXPECT_GT(LitShareIn(130, 200, 230, 360), 0.3); // the stone, in the middle of its picture
 }
 
 TEST_P(StoryScreensTest, TheSilverSaintWithHerShieldAndSword)
 {
-    // The sword stands furthest right: only its picture reaches this strip, once it has come in.
-    const auto swordStrip = [] { return LitShareIn(420, 280, 438, 320); };
+    // The sword stands furthest right: only its hilt's guard reaches this strip, right of the shield's point, once
+    // it has come in.
+    const auto swordStrip = [] { return LitShareIn(270, 332, 290, 340); };
     OnFloor(7);
     ASSERT_TRUE(PlayTo(721, 90, 10));
     EXPECT_LT(swordStrip(), 0.5);

@@ -4,6 +4,8 @@
 // never hides the others.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/event.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -186,6 +188,13 @@ bool OpeningTalk(Gallery& g)
         if (g.System().SceneCode == CSystem::kSceneEvent)
             g.Shot("talk-" + std::to_string(page));
     }
+    // The view of the tree the opening slides in, once it has come to rest.
+    const auto revealed = [&] {
+        const CEvent* event = g.Road().Events().RunningEvent.get();
+        return g.System().SceneCode == CSystem::kSceneEvent && event && event->Step >= 290;
+    };
+    if (g.PressUntil(DX_PAD_DECIDE, 3000, revealed, "the opening's view of the tree"))
+        g.Shot("talk-reveal");
     return g.Leg(road::ReachHubMenu(g.Road()), "the hub after the opening");
 }
 

@@ -1,5 +1,7 @@
 #include "persistence/int_bytes.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,13 +23,28 @@ Bytes Encode(int64_t value, int width)
     return bytes;
 }
 
+// A field read from a stream, and decoded from memory both at the end of a file and with more of the file after it
+// (the two ways the decoder reads); every way must give the same value and step over the same bytes.
 int64_t Decode(const Bytes& bytes, int width)
 {
     FilePtr file(std::tmpfile(), &std::fclose);
     if (!bytes.empty())
         std::fwrite(bytes.data(), 1, bytes.size(), file.get());
     std::rewind(file.get());
-    return ReadIntBytes(width, file.get());
+    const int64_t read = ReadIntBytes(width, file.get());
+    const size_t fieldSize = size_t(std::clamp(width, 0, 8));
+    size_t at = 0;
+    EXPECT_EQ(DecodeIntBytes(bytes, at, width), read) << "at the end of the file";
+    EXPECT_EQ(at, fieldSize);
+    if (bytes.size() >= fieldSize) {
+        Bytes followed(bytes.begin(), bytes.begin() + ptrdiff_t(fieldSize));
+        followed.insert(followed.begin(), 0x5A); // a field before it
+        followed.insert(followed.end(), 9, 0xA5);
+        at = 1;
+        EXPECT_EQ(DecodeIntBytes(followed, at, width), read) << "with more bytes after it";
+        EXPECT_EQ(at, 1 + fieldSize);
+    }
+    return read;
 }
 
 struct WriteCase {

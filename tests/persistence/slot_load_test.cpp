@@ -76,6 +76,32 @@ TEST_F(SlotLoadTest, ASaveCutOffAnywhereLeavesThePreviousSaveWhole)
     EXPECT_EQ(CaptureSavedState(system()), unsaved);
 }
 
+// A map data/ holds byte for byte is left alone (no write, no sync); one that differs in any byte or in length is
+// written.
+TEST_F(SlotLoadTest, ALoadWritesOnlyTheExploredMapsThatDiffer)
+{
+    FillSavedState(1);
+    WriteExploredPattern(3, '#');
+    ASSERT_TRUE(system().SaveSlot(4));
+    const Bytes saved = ReadBytes(ExploredMap(3));
+    SetAtomicWriteLimitForTesting(0); // data/ takes nothing
+    EXPECT_TRUE(system().LoadSlot(4)) << "data/ holds every map of the slot already";
+
+    Bytes longer = saved;
+    longer.push_back('.');
+    Bytes changed = saved;
+    changed[5] = 'x';
+    for (const Bytes& held : { longer, Bytes(saved.begin(), saved.end() - 1), changed }) {
+        SCOPED_TRACE(held.size());
+        WriteBytes(ExploredMap(3), held);
+        SetAtomicWriteLimitForTesting(0);
+        EXPECT_FALSE(system().LoadSlot(4));
+        SetAtomicWriteLimitForTesting(-1);
+        EXPECT_TRUE(system().LoadSlot(4));
+        EXPECT_EQ(ReadBytes(ExploredMap(3)), saved);
+    }
+}
+
 TEST_F(SlotLoadTest, ASwapCutOffBetweenItsRenamesIsUndoneBeforeTheSlotIsRead)
 {
     FillSavedState(1);
@@ -147,7 +173,8 @@ TEST_F(SlotLoadTest, ALoadOrNewGameThatCannotWriteTheExploredMapsSaysSo)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(system().LoadSlot(0));
     message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("OD01.txt cannot be written"), std::string::npos) << message;
+    EXPECT_NE(message.find("OD02.txt cannot be written"), std::string::npos)
+        << "floor 1 holds a new game's map already: " << message;
     EXPECT_EQ(party().Money, 100) << "the new game starts all the same";
 }
 

@@ -70,20 +70,23 @@ TEST_F(RasterMatchesReference, PlainDraws)
     for (uint32_t& pixel : Screen().pixels)
         pixel = uint32_t(rng()) | 0xFF000000u;
     platform::Surface expected = Screen();
-    const platform::Surface pictures[]
-        = { reference::RandomPicture(rng, 13, 7), reference::RandomPicture(rng, 6, 5, true) };
-    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]) };
+    const platform::Surface pictures[] = { reference::RandomPicture(rng, 13, 7),
+        reference::RandomPicture(rng, 6, 5, true), reference::RandomPicture(rng, 37, 3) };
+    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]), LoadTestPicture(pictures[2]) };
     const int positions[][2] = { { 3, 4 }, { -5, -2 }, { 795, 597 }, { 400, -6 } };
+    // White (the brightness skipped), a blue tint and a dim tint.
+    const int brights[][3] = { { 255, 255, 255 }, { 255, 255, 127 }, { 99, 255, 49 } };
     for (const int mode : kModes)
         for (const int param : { 255, 77 })
-            for (const int bright : { 255, 99 })
+            for (const auto& bright : brights)
                 for (const int trans : { 0, 1 })
-                    for (int p = 0; p < 2; ++p)
+                    for (int p = 0; p < 3; ++p)
                         for (const auto& at : positions) {
-                            SCOPED_TRACE(testing::Message() << "mode " << mode << " param " << param << " bright "
-                                                            << bright << " trans " << trans << " picture " << p);
+                            SCOPED_TRACE(testing::Message()
+                                << "mode " << mode << " param " << param << " bright " << bright[0] << "," << bright[2]
+                                << " trans " << trans << " picture " << p);
                             dx_set_blend_mode(mode, param);
-                            dx_set_draw_bright(bright, 255, bright / 2);
+                            dx_set_draw_bright(bright[0], bright[1], bright[2]);
                             dx_draw_image(at[0], at[1], handles[p], trans);
                             reference::DrawPlain(
                                 expected, pictures[p], at[0], at[1], trans != 0, platform::CurrentDrawState());

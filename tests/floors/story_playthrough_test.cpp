@@ -24,70 +24,108 @@ namespace {
 
 constexpr int kLastFloor = 21;
 
-/// A stage plays the route from the first waypoint of floor `from` (a new game for 0) through the first waypoint
-/// of floor `to`; its own seed makes a failure repeat. `battles` says how its battles end.
+/// Where a stage begins or ends on the route: the first waypoint lit on a floor, the step that plays the ending, or
+/// the ends of the route itself.
+struct Mark {
+    enum class Kind { NewGame, FirstWaypoint, Ending, RouteEnd };
+    Kind kind;
+    int floor = 0;
+
+    std::string Name() const { return kind == Kind::Ending ? std::string("ending") : "floor-" + std::to_string(floor); }
+};
+
+constexpr Mark OnFloor(int floor)
+{
+    return { Mark::Kind::FirstWaypoint, floor };
+}
+constexpr Mark kNewGame{ Mark::Kind::NewGame };
+
+/// The final battle's event: it plays the ending and leaves the party in the town.
+constexpr int kFinalEvent = 2013;
+
+/// A stage plays the route from one mark through another; its own seed makes a failure repeat. `battles` says how
+/// its battles end.
 struct Stage {
     const char* name;
-    int from;
-    int to;
+    Mark from;
+    Mark to;
     std::uint32_t seed;
     route::Battles battles;
 };
 
-constexpr Stage kFloors1To3 = { "floors-1-3", 0, 4, 20261214, route::Battles::Fought };
+constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 // Floor 4's second guardian (413: defence and mind 800) outlasts the policy's party at level 31; these stages end
 // their battles by the battle's own victory until the policy carries them.
-constexpr Stage kFloors4To7 = { "floors-4-7", 4, 8, 20261215, route::Battles::Forced };
-constexpr Stage kFloor8 = { "floor-8", 8, 9, 20261216, route::Battles::Forced };
+constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Forced };
+constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Forced };
+constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Forced };
 
 class StoryPlaythroughTest : public testing::Test {
 protected:
-    void SetUp() override
+    // The solve takes minutes: stages that share a process (the sanitizer build runs them in one) share it.
+    static void SetUpTestSuite()
     {
-        std::string error;
-        route = route::CommittedRoute(kLastFloor, error);
-        ASSERT_TRUE(error.empty()) << error;
+        route = std::make_unique<StoryRoute>(route::CommittedRoute(kLastFloor, routeError));
     }
+    static void TearDownTestSuite() { route.reset(); }
 
-    /// The step that lights the first waypoint on `floor`, where a stage ends and the next one starts.
-    std::vector<StoryStep>::const_iterator FirstWaypoint(int floor) const
+    void SetUp() override { ASSERT_TRUE(routeError.empty()) << routeError; }
+
+    /// The step of a mark: the route's first step for a new game, one past its last for the route's end.
+    std::vector<StoryStep>::const_iterator StepOf(const Mark& mark) const
     {
-        return std::ranges::find_if(route.steps,
-            [&](const StoryStep& step) { return step.kind == StoryStep::Kind::Waypoint && step.floor == floor; });
+        switch (mark.kind) {
+        case Mark::Kind::NewGame: return route->steps.begin();
+        case Mark::Kind::RouteEnd: return route->steps.end();
+        case Mark::Kind::Ending:
+            return std::ranges::find_if(route->steps, [](const StoryStep& step) {
+                return step.kind == StoryStep::Kind::Event && step.number == kFinalEvent;
+            });
+        case Mark::Kind::FirstWaypoint: break;
+        }
+        return std::ranges::find_if(route->steps,
+            [&](const StoryStep& step) { return step.kind == StoryStep::Kind::Waypoint && step.floor == mark.floor; });
     }
 
     void Play(const Stage& stage)
     {
-        const auto start = stage.from == 0 ? route.steps.begin() : FirstWaypoint(stage.from);
-        const auto end = FirstWaypoint(stage.to);
-        ASSERT_NE(start, route.steps.end()) << "no waypoint on floor " << stage.from << " in the route";
-        ASSERT_NE(end, route.steps.end()) << "no waypoint on floor " << stage.to << " in the route";
+        const auto start = StepOf(stage.from);
+        const auto end = StepOf(stage.to);
+        if (stage.from.kind != Mark::Kind::NewGame) {
+            ASSERT_NE(start, route->steps.end()) << "no " << stage.from.Name() << " in the route";
+        }
+        if (stage.to.kind != Mark::Kind::RouteEnd) {
+            ASSERT_NE(end, route->steps.end()) << "no " << stage.to.Name() << " in the route";
+        }
 
         harness = std::make_unique<GameHarness>(HarnessData::Generated, stage.seed);
         replay = std::make_unique<Replay>(*harness, std::string("playthrough-") + stage.name);
-        if (stage.from == 0) {
+        if (stage.from.kind == Mark::Kind::NewGame) {
             ASSERT_TRUE(road::StartNewGame(*replay)) << replay->Failure();
             ASSERT_TRUE(road::ReachHubMenu(*replay)) << replay->Failure();
         } else {
-            ASSERT_TRUE(stage::LoadSaveOnFloor(*replay, stage.from)) << replay->Failure();
-            // The waypoint the save was made on is lit in the loaded game, or the save did not keep the story.
+            ASSERT_TRUE(stage::LoadSaveOnFloor(*replay, stage.from.floor)) << replay->Failure();
+            // What the step the save was made after left is there in the loaded game, or the save did not keep the
+            // story.
             for (const auto& [flag, value] : start->writes)
                 ASSERT_EQ(replay->Events().EventFlag[flag], value) << "flag " << flag << " after the load";
         }
 
         std::vector<std::string> granted;
-        const bool played
-            = route::Drive(*replay, { stage.from == 0 ? start : start + 1, end + 1 }, granted, stage.battles);
+        const auto first = stage.from.kind == Mark::Kind::NewGame ? start : start + 1;
+        const auto last = stage.to.kind == Mark::Kind::RouteEnd ? end : end + 1;
+        const bool played = route::Drive(*replay, { first, last }, granted, stage.battles);
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();
-        ASSERT_TRUE(stage::KeepSaveOnFloor(*replay, stage.to)) << replay->Failure();
+        ASSERT_TRUE(stage::KeepSaveOnFloor(*replay, stage.to.floor)) << replay->Failure();
     }
 
     CEventList& Events() { return replay->Events(); }
     CParty& Party() { return *harness->game().Party; }
 
-    StoryRoute route;
+    static inline std::unique_ptr<StoryRoute> route;
+    static inline std::string routeError;
     std::unique_ptr<GameHarness> harness;
     std::unique_ptr<Replay> replay;
 };
@@ -131,6 +169,18 @@ TEST_F(StoryPlaythroughTest, Floor8FromTheSaveOnFloor8)
         EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
     // The crystals handed over and the figure's captive freed.
     for (const int member : { 32, 33 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+}
+
+TEST_F(StoryPlaythroughTest, Floors9To10FromTheSaveOnFloor9)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors9To10));
+
+    // The barriers dissolved before the floor-9 boss, both wanderer hunters of floor 10 won over, and the floor-5
+    // choice's left-out members found again on floors 10 and 11.
+    for (const int last : { 921, 922, 923, 924, 1010, 1018, 1021, 1110 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    for (const int member : { 17, 31, 34, 35, 36, 37 })
         EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
 }
 

@@ -116,78 +116,88 @@ namespace {
         return std::nullopt;
     }
 
-    // The pad button of the first step of a shortest route to (x, y), or 0 when there is none. Warp tiles on the
-    // way and the ends of found passages are taken: the step onto one leads on from its landing.
-    int FirstStep(Replay& r, int x, int y)
+    constexpr int kUnreached = -2;
+    constexpr int kStart = -1;
+
+    // A shortest route from where the party stands to (x, y): for each cell (x times the map's size plus y) the cell
+    // it is entered from, `kStart` at the start, `kUnreached` off the route's reach. Warp tiles on the way and the
+    // ends of found passages are taken: the step onto one leads on from its landing, which is entered from it. Only
+    // with `overMarkers` does the route cross the other markers, and then none that leads off the floor or blocks
+    // and stays shut.
+    std::vector<int> ShortestRoute(Replay& r, int x, int y, bool overMarkers)
     {
         const CDungeon& d = r.Dungeon();
         constexpr int n = CDungeon::kMapSize;
-        std::vector<int> first(n * n, -1);
+        std::vector<int> from(n * n, kUnreached);
         std::deque<std::pair<int, int>> open;
-        first[d.PosX * n + d.PosY] = 0;
+        from[d.PosX * n + d.PosY] = kStart;
         open.emplace_back(d.PosX, d.PosY);
         while (!open.empty()) {
             const auto [cx, cy] = open.front();
             open.pop_front();
             if (cx == x && cy == y)
-                return first[cx * n + cy];
+                break;
             for (const Direction& dir : kDirections) {
                 const int nx = cx + dir.dx;
                 const int ny = cy + dir.dy;
-                if (!CDungeon::InMap(nx, ny) || first[nx * n + ny] != -1
+                if (!CDungeon::InMap(nx, ny) || from[nx * n + ny] != kUnreached
                     || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
                     continue;
-                const int pad = first[cx * n + cy] == 0 ? dir.pad : first[cx * n + cy];
-                const auto landing = nx == x && ny == y ? std::nullopt : WarpLanding(r, nx, ny);
+                const bool target = nx == x && ny == y;
+                const auto landing = target ? std::nullopt : WarpLanding(r, nx, ny);
                 if (landing) {
-                    first[nx * n + ny] = pad;
-                    if (first[landing->first * n + landing->second] == -1) {
-                        first[landing->first * n + landing->second] = pad;
+                    from[nx * n + ny] = cx * n + cy;
+                    if (from[landing->first * n + landing->second] == kUnreached) {
+                        from[landing->first * n + landing->second] = nx * n + ny;
                         open.push_back(*landing);
                     }
                     continue;
                 }
-                if (MarkerOn(r, nx, ny) && !(nx == x && ny == y))
-                    continue;
-                first[nx * n + ny] = pad;
-                open.emplace_back(nx, ny);
-            }
-        }
-        return 0;
-    }
-
-    // The first live marker on a shortest route to (x, y) that may cross markers, when no route goes round them;
-    // nullopt when one does or when no route exists at all.
-    std::optional<std::pair<int, int>> FirstMarkerInTheWay(Replay& r, int x, int y)
-    {
-        if (FirstStep(r, x, y) != 0)
-            return std::nullopt;
-        const CDungeon& d = r.Dungeon();
-        constexpr int n = CDungeon::kMapSize;
-        std::vector<int> from(n * n, -2);
-        std::deque<std::pair<int, int>> open;
-        from[d.PosX * n + d.PosY] = -1;
-        open.emplace_back(d.PosX, d.PosY);
-        while (!open.empty()) {
-            const auto [cx, cy] = open.front();
-            open.pop_front();
-            for (const Direction& dir : kDirections) {
-                const int nx = cx + dir.dx;
-                const int ny = cy + dir.dy;
-                if (!CDungeon::InMap(nx, ny) || from[nx * n + ny] != -2
-                    || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0
-                    || ((StairsOn(r, nx, ny) || StaysShut(r, nx, ny)) && !(nx == x && ny == y)))
+                const bool inTheWay = overMarkers ? StairsOn(r, nx, ny) || StaysShut(r, nx, ny) : MarkerOn(r, nx, ny);
+                if (inTheWay && !target)
                     continue;
                 from[nx * n + ny] = cx * n + cy;
                 open.emplace_back(nx, ny);
             }
         }
-        if (from[x * n + y] == -2)
+        return from;
+    }
+
+    // The pad button of the first step of a shortest route to (x, y) that crosses no marker, or 0 when there is
+    // none.
+    int FirstStep(Replay& r, int x, int y)
+    {
+        const CDungeon& d = r.Dungeon();
+        constexpr int n = CDungeon::kMapSize;
+        const std::vector<int> from = ShortestRoute(r, x, y, false);
+        int cell = x * n + y;
+        if (from[cell] == kUnreached || from[cell] == kStart)
+            return 0;
+        while (from[cell] != d.PosX * n + d.PosY)
+            cell = from[cell];
+        const auto step = std::ranges::find_if(kDirections,
+            [&](const Direction& dir) { return d.PosX + dir.dx == cell / n && d.PosY + dir.dy == cell % n; });
+        return step == kDirections.end() ? 0 : step->pad;
+    }
+
+    // The first live marker on a shortest route to (x, y) that may cross markers, when no route goes round them;
+    // nullopt when one does or when no route exists at all. Warp tiles and their landings are ways, not markers in
+    // the way.
+    std::optional<std::pair<int, int>> FirstMarkerInTheWay(Replay& r, int x, int y)
+    {
+        if (FirstStep(r, x, y) != 0)
+            return std::nullopt;
+        constexpr int n = CDungeon::kMapSize;
+        const std::vector<int> from = ShortestRoute(r, x, y, true);
+        if (from[x * n + y] == kUnreached)
             return std::nullopt;
         std::optional<std::pair<int, int>> first;
-        for (int cell = from[x * n + y]; cell >= 0 && from[cell] != -1; cell = from[cell]) {
-            if (MarkerOn(r, cell / n, cell % n))
-                first = std::pair{ cell / n, cell % n };
+        for (int cell = from[x * n + y]; cell >= 0 && from[cell] != kStart; cell = from[cell]) {
+            const int px = cell / n;
+            const int py = cell % n;
+            const bool landed = from[cell] >= 0 && WarpLanding(r, from[cell] / n, from[cell] % n).has_value();
+            if (MarkerOn(r, px, py) && !landed && !WarpLanding(r, px, py))
+                first = std::pair{ px, py };
         }
         return first;
     }
@@ -196,6 +206,24 @@ namespace {
     {
         return r.PressUntil(
             DX_PAD_DECIDE, kTalkFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneEvent; }, "the event to end");
+    }
+
+    // Plays out what a marker stepped onto on the way started (its event, and a battle the event brings) until the
+    // party stands idle again.
+    bool PlayOutCrossed(Replay& r, Fighter fight)
+    {
+        for (int guard = 0; guard < kTalkFrames; ++guard) {
+            const int scene = r.Sys().SceneCode;
+            if (DungeonIdle(r))
+                return true;
+            if (scene != CSystem::kSceneDungeon && scene != CSystem::kSceneEvent && scene != CSystem::kSceneBattle)
+                return r.Fail("a marker on the way led off the floor");
+            if (scene == CSystem::kSceneBattle      ? !fight(r)
+                    : scene == CSystem::kSceneEvent ? !ClickThroughEvent(r)
+                                                    : !r.Step())
+                return false;
+        }
+        return r.Fail("what a marker on the way started never ended");
     }
 
     // Skips the floor's intro, clicks through the arrival talk it starts, and waits until the party stands idle.
@@ -460,13 +488,19 @@ bool WalkTo(Replay& r, int x, int y, Fighter fight)
 
 bool WalkOnto(Replay& r, int x, int y, Fighter fight)
 {
+    return ClearTheWay(r, x, y, fight) && WalkTo(r, x, y, fight);
+}
+
+bool ClearTheWay(Replay& r, int x, int y, Fighter fight)
+{
     for (int marker = 0; marker < 20; ++marker) {
         const auto inTheWay = FirstMarkerInTheWay(r, x, y);
         if (!inTheWay)
-            return WalkTo(r, x, y, fight);
+            return true;
         const auto [mx, my] = *inTheWay;
         const bool blocks = r.Dungeon().IsBlockedByMarker(mx, my) != 0;
-        if (blocks ? !UseBlocking(r, mx, my, fight) || !ClickThroughEvent(r) : !WalkTo(r, mx, my, fight))
+        if (blocks ? !UseBlocking(r, mx, my, fight) || !ClickThroughEvent(r)
+                   : !WalkTo(r, mx, my, fight) || !PlayOutCrossed(r, fight))
             return false;
         if (blocks && r.Dungeon().IsBlockedByMarker(mx, my) != 0)
             return r.Fail("the gate at (" + std::to_string(mx) + ", " + std::to_string(my) + ") stays shut");
@@ -504,16 +538,26 @@ bool StepOnto(Replay& r, int x, int y, const std::function<bool()>& started, Fig
 
 bool UseFacing(Replay& r, int x, int y, int standX, int standY, Fighter fight)
 {
-    if (!WalkTo(r, standX, standY, fight))
-        return false;
     const auto facing = std::ranges::find_if(
         kDirections, [&](const Direction& d) { return standX + d.dx == x && standY + d.dy == y; });
     if (facing == kDirections.end())
         return r.Fail("(" + std::to_string(standX) + ", " + std::to_string(standY) + ") is no neighbour of ("
             + std::to_string(x) + ", " + std::to_string(y) + ")");
-    return r.Press(facing->pad) && r.Press(DX_PAD_DECIDE)
-        && r.StepUntil(
-            60, [&] { return r.Sys().SceneCode == CSystem::kSceneEvent; }, "the event it faces");
+    // The last step of the walk can start a random battle a few frames after the party stands still: it is fought
+    // and the use tried again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!WalkTo(r, standX, standY, fight) || !r.Press(facing->pad) || !r.Press(DX_PAD_DECIDE)
+            || !r.StepUntil(
+                60,
+                [&] { return r.Sys().SceneCode == CSystem::kSceneEvent || r.Sys().SceneCode == CSystem::kSceneBattle; },
+                "the event it faces"))
+            return false;
+        if (r.Sys().SceneCode == CSystem::kSceneEvent)
+            return true;
+        if (!fight(r))
+            return false;
+    }
+    return r.Fail("battles kept starting before the use of (" + std::to_string(x) + ", " + std::to_string(y) + ")");
 }
 
 bool UseBlocking(Replay& r, int x, int y, Fighter fight)

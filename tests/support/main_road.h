@@ -68,6 +68,9 @@ bool WalkTo(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// route goes round them, and opening the rock gates whose condition holds; never over stairs or a marker that
 /// blocks and stays shut.
 bool WalkOnto(Replay& replay, int x, int y, Fighter fight = WinBattle);
+/// The part of `WalkOnto` that steps onto (or opens) the markers in the way, until a walk of `WalkTo` reaches the
+/// cell; the party stays where the last of them left it.
+bool ClearTheWay(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// Walks onto (x, y) until `started` holds (tested first): a battle met on the last step, or a party already there,
 /// leaves it on the cell with the cell's event not started, which starts only as the party steps on again.
 bool StepOnto(Replay& replay, int x, int y, const std::function<bool()>& started, Fighter fight = WinBattle);

@@ -103,8 +103,9 @@ namespace {
     }
 
     /// Brings the party onto `floor` where it can walk to `cell` (anywhere on it without one; with `overMarkers`
-    /// also over the markers in the way, as the walk to a waypoint goes): by the floor's own stairs, or from the town.
-    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false)
+    /// also over the markers in the way): by the floor's own stairs, or from the town. False without a failure when
+    /// every way was tried.
+    bool TryToReachFloor(Replay& r, int floor, std::optional<Cell> cell, bool overMarkers)
     {
         Taken taken;
         std::set<int> used;
@@ -128,7 +129,21 @@ namespace {
             if (!road::EscapeToTown(r))
                 return false;
         }
-        return r.Fail("no way to " + (cell ? Name(*cell) : "anywhere") + " on floor " + std::to_string(floor));
+        return false;
+    }
+
+    /// The same, going round the markers on the way where any way does (the walk to a waypoint always goes over
+    /// them); where none does, over them, their events played as a player's steps play them, and then the party is
+    /// brought next to the cell.
+    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false)
+    {
+        if (TryToReachFloor(r, floor, cell, overMarkers))
+            return true;
+        if (r.Failure().empty() && cell && !overMarkers && TryToReachFloor(r, floor, cell, true))
+            return road::ClearTheWay(r, cell->x, cell->y, EndInVictory);
+        return r.Failure().empty()
+            ? r.Fail("no way to " + (cell ? Name(*cell) : "anywhere") + " on floor " + std::to_string(floor))
+            : false;
     }
 
     bool StartEventAt(Replay& r, const StoryStep& step)

@@ -1,7 +1,8 @@
 // The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the
-// way needs several), takes grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a
-// story condition, comes by the items a story condition reads from chests and drops, plays an orb trio to its end,
-// and judges a route by what is built; the file a route is kept in gives it back.
+// way needs several, and on the way to stairs it takes or to a waypoint it lights), takes grind as done at a rock
+// gate, in an event's own code and at a wanderer's defeat but not a story condition, comes by the items a story
+// condition reads from chests and drops, plays an orb trio to its end, and judges a route by what is built; the file
+// a route is kept in gives it back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_route_file.h"
@@ -104,6 +105,67 @@ TEST(StorySolverTest, TheRouteUsesTheSwitchesEveryWayThroughTheGatesTakes)
     const auto second = std::ranges::find(route.steps, Cell{ 14, 10 }, &StoryStep::at);
     ASSERT_NE(second, route.steps.end());
     EXPECT_TRUE(second->stand == (Cell{ 15, 10 }) || second->stand == (Cell{ 14, 11 })) << Name(second->stand);
+}
+
+/// The layouts drawn on their floors (each "origin x y" and rows), solved from `start`.
+StoryRoute SolveFloors(const std::vector<std::pair<int, const char*>>& drawn, const std::vector<PlacementRow>& rows,
+    const std::vector<FloorAnchor>& anchors, const StoryState& start)
+{
+    std::vector<FloorLayout> layouts(drawn.size());
+    StoryInput input;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        std::string error;
+        EXPECT_TRUE(ParseFloorLayout(drawn[i].second, "fixture", layouts[i], error)) << error;
+        input.layouts[drawn[i].first] = &layouts[i];
+    }
+    input.placements = rows;
+    input.anchors = anchors;
+    input.start = &start;
+    return SolveStory(input);
+}
+
+/// Where the steps on `floor` stand in the whole route.
+std::vector<size_t> StepIndices(const StoryRoute& route, int floor)
+{
+    std::vector<size_t> indices;
+    for (size_t i = 0; i < route.steps.size(); ++i) {
+        if (route.steps[i].floor == floor && route.steps[i].kind != StoryStep::Kind::FirstArrival)
+            indices.push_back(i);
+    }
+    return indices;
+}
+
+TEST(StorySolverTest, TheWayToStairsBehindAGateListsTheSwitchUseBeforeTheFloorAbove)
+{
+    // The stairs to floor 2 stand in the east room behind gate B; the event waits beside their landing (40, 87).
+    const StoryState start = LaterGame({ 322, 324, 325, 1114 });
+    const StoryRoute route = SolveFloors({ { 1, kTwoRooms }, { 2, "origin 38 86\n#####\n#####\n#####\n" } },
+        { kSwitch, { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 },
+            { 1, map_object::kStairsUp, 23, 12, 101, kAlways, 0 }, { 2, 1114, 41, 87, 0, kAlways, 0 } },
+        { std::begin(kWarp), std::end(kWarp) }, start);
+    EXPECT_EQ(FloorSteps(route, 1), (std::vector<std::string>{ "322 (10, 10)" }));
+    EXPECT_EQ(FloorSteps(route, 2), (std::vector<std::string>{ "1114 (41, 87)" }));
+    const std::vector<size_t> use = StepIndices(route, 1);
+    const std::vector<size_t> event = StepIndices(route, 2);
+    ASSERT_FALSE(use.empty());
+    ASSERT_FALSE(event.empty());
+    EXPECT_LT(use.front(), event.front());
+}
+
+TEST(StorySolverTest, AWaypointBehindAGateIsLitAfterTheSwitchUseThatOpensTheWay)
+{
+    // The party comes in by the lit waypoint (12, 11) and plays 1114 beside it; the waypoint in the east room is a
+    // town warp too, but one the party can warp to only once it has walked there through gate B.
+    StoryState start = LaterGame({ 322, 324, 325, 318, 1114 });
+    start.flags[4000] = CEventList::kFlagDone;
+    const StoryRoute route = SolveFloors({ { 2, kTwoRooms } },
+        { { 2, map_object::kWaypoint, 12, 11, 4000, kAlways, 0 },
+            { 2, map_object::kWaypoint, 23, 10, 4001, kAlways, 0 }, { 2, 322, 10, 10, 0, kAlways, 0 },
+            { 2, 325, 17, 11, 0, kAlways, 0 }, { 2, 324, 17, 11, 0, kAlways, 0 }, { 2, 1114, 13, 12, 0, kAlways, 0 },
+            { 2, 318, 22, 11, 0, kAlways, 0 } },
+        { { 2, 23, 10, kTownWarp } }, start);
+    EXPECT_EQ(FloorSteps(route, 2),
+        (std::vector<std::string>{ "1114 (13, 12)", "322 (10, 10)", "4001 (23, 10)", "318 (22, 11)" }));
 }
 
 TEST(StorySolverTest, GrindOpensARockGateButAStoryConditionMustBeMet)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <ranges>
 #include <string_view>
+#include <tuple>
 
 using namespace map_object;
 
@@ -208,7 +209,7 @@ public:
             // An event that puts back what an earlier one did (an orb of a trio standing again) waits until nothing
             // else goes on: it moves the story only when the other choice opens something.
             if (StartTownTalk(false) || LightWaypoint() || OpenChest() || GrantDrop() || StartFloorEvent(false)
-                || ArmFloorGroup() || StartTownTalk(true)) {
+                || OpenWayOut() || ArmFloorGroup() || StartTownTalk(true)) {
                 settled = route.steps.size();
                 continue;
             }
@@ -362,6 +363,8 @@ private:
         reach = {};
         // The flags stay as they are through the walk: a floor is walked again only from entries it was not yet.
         walkedFrom = {};
+        for (std::unique_ptr<CellSet>& cells : walkedNow)
+            cells = std::make_unique<CellSet>();
         for (bool grew = true; grew;) {
             grew = false;
             for (int floor = 1; floor <= kLastFloor; ++floor) {
@@ -369,8 +372,14 @@ private:
                     continue;
                 walkedFrom[floor] = entries[floor];
                 bool cutShort = false;
-                reach[floor] = WalkMechanisms(*models[floor], events, party,
-                    { entries[floor].begin(), entries[floor].end() }, OpenRocks(floor), true, cutShort);
+                const std::vector<Cell> from(entries[floor].begin(), entries[floor].end());
+                reach[floor] = WalkMechanisms(*models[floor], events, party, from, OpenRocks(floor), true, cutShort);
+                // The walk of many states comes back by any town warp it reached in one of them, lit or not: where
+                // the party stands with the flags as they are is walked without that.
+                *walkedNow[floor]
+                    = *WalkMechanisms(*models[floor], events, party, from, OpenRocks(floor), false, cutShort)
+                           .front()
+                           .seen;
                 for (const MechanismState& state : reach[floor]) {
                     for (const auto& [flag, value] : state.changes)
                         mechanismFlags.insert(flag);
@@ -383,35 +392,65 @@ private:
         }
     }
 
-    /// Adds the cell a reached stairs or drop leads to; true when it is new.
-    bool Leave(int floor, const Marker& marker, std::array<std::set<Cell>, kLastFloor + 1>& entries)
+    /// Where a stairs or drop marker leads while its row holds: the floor (0 for none drawn) and the landing.
+    std::pair<int, Cell> Destination(int floor, const Marker& marker)
     {
         const PlacementRow& row = *marker.row;
-        if (!Seen(floor, { row.x, row.y }) || !events.RowHolds(row))
-            return false;
+        const bool way = row.number == kStairsUp || row.number == kStairsDown || row.number == kFloorDrop;
+        if (!way || !events.RowHolds(row))
+            return {};
         int to = 0;
         Cell landing{};
         if (row.number == kStairsUp || row.number == kStairsDown) {
             const StairsRow* stairs = Stairs(row.number, row.param);
             if (!stairs)
-                return false;
+                return {};
             to = stairs->floor;
             landing = { stairs->x, stairs->y };
-        } else if (row.number == kFloorDrop) {
+        } else {
             to = row.param == kDropUpward ? floor + 1 : floor - 1;
             landing = row.param == kDropToSixteen ? kDropToSixteenLanding
                 : row.param == kDropUpward        ? kDropUpwardLanding
                                                   : Cell{ row.x, row.y };
-        } else {
-            return false;
         }
         if (to < 1 || to > kLastFloor)
-            return false;
+            return {};
         if (!models[to]) {
             route.unbuiltFloors.insert(to);
-            return false;
+            return {};
         }
-        return entries[to].insert(landing).second;
+        return { to, landing };
+    }
+
+    /// Adds the cell a stairs or drop the party walks to with the flags as they are leads to; true when it is new.
+    /// One reached only in another state of the floor's mechanisms waits for `OpenWayOut`, which lists the uses.
+    bool Leave(int floor, const Marker& marker, std::array<std::set<Cell>, kLastFloor + 1>& entries)
+    {
+        if (!WalksTo(floor, { marker.row->x, marker.row->y }))
+            return false;
+        const auto [to, landing] = Destination(floor, marker);
+        return to != 0 && entries[to].insert(landing).second;
+    }
+
+    /// Uses the mechanisms on the way to a stairs or drop that leads to a cell the party cannot stand on yet, where
+    /// the flags as they are shut the way to it: the way on that a walk of the floor in all its states found.
+    bool OpenWayOut()
+    {
+        for (int floor = 1; floor <= kLastFloor; ++floor) {
+            if (!models[floor] || !Arrived(floor))
+                continue;
+            for (const Marker& marker : models[floor]->markers) {
+                const Cell at{ marker.row->x, marker.row->y };
+                if (WalksTo(floor, at))
+                    continue;
+                const auto [to, landing] = Destination(floor, marker);
+                // A way once opened that still does not take the party there is not tried again from the same flags.
+                if (to != 0 && !Seen(to, landing) && waysTried.insert({ floor, at, StoryKey(false) }).second
+                    && UseWayTo(floor, at))
+                    return true;
+            }
+        }
+        return false;
     }
 
     /// The rock gates of a floor that open for the party: the flags open some, grind is taken as done for others.
@@ -478,8 +517,9 @@ private:
         return floor < kMiddleGroup || armedGroups.contains(floor >= kLateGroup ? kLateGroup : kMiddleGroup);
     }
 
-    /// Lights the first waypoint the party can reach on a floor it has played on, as it passes there, without
-    /// using the floor's mechanisms.
+    /// Lights the first waypoint the party can reach on a floor it has played on, as it passes there: one it walks
+    /// to with the flags as they are, or one the walk of the floor's first state reaches by a town warp it has not
+    /// lit, after the uses that really take it there.
     bool LightWaypoint()
     {
         int deepest = 1;
@@ -490,7 +530,10 @@ private:
                 continue;
             for (const Marker* marker : Rows(floor, kWaypoint)) {
                 const PlacementRow& row = *marker->row;
-                if (events.EventFlag[row.param] != CEventList::kFlagDone && WalksTo(floor, { row.x, row.y })) {
+                const Cell at{ row.x, row.y };
+                if (events.EventFlag[row.param] != CEventList::kFlagDone
+                    && (WalksTo(floor, at)
+                        || (!reach[floor].empty() && reach[floor].front().Seen(at) && UseWayTo(floor, at)))) {
                     events.EventFlag[row.param] = CEventList::kFlagDone;
                     route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
                         { { row.param, CEventList::kFlagDone } } });
@@ -502,13 +545,7 @@ private:
     }
 
     /// Whether the party walks to `cell` from the floor's entries with the flags as they are, using no mechanism.
-    bool WalksTo(int floor, Cell cell)
-    {
-        return !reach[floor].empty() && reach[floor].front().Seen(cell)
-            && UsesToward(*models[floor], events, { walkedFrom[floor].begin(), walkedFrom[floor].end() },
-                OpenRocks(floor), reach[floor], 0, cell)
-                   .empty();
-    }
+    bool WalksTo(int floor, Cell cell) const { return (*walkedNow[floor])[FloorModel::At(cell)]; }
 
     bool ArmFloorGroup()
     {
@@ -700,9 +737,24 @@ private:
         return true;
     }
 
+    /// Uses the mechanisms on the way to `cell`, into the first state of the floor's walk that reaches it after
+    /// uses the route can list; false when none does.
+    bool UseWayTo(int floor, Cell cell)
+    {
+        const auto before = events.EventFlag;
+        for (const MechanismState& state : reach[floor]) {
+            if (!state.Seen(cell) || AddMechanismUses(floor, state, cell, before) == 0)
+                continue;
+            for (const auto& [flag, value] : state.changes)
+                events.EventFlag[flag] = value;
+            return true;
+        }
+        return false;
+    }
+
     /// The switches and resets used on the way to where the party reaches `target` in a mechanism state, first use
-    /// first, with the flags of the walk before any was used (`first`).
-    void AddMechanismUses(
+    /// first, with the flags of the walk before any was used (`first`); returns how many.
+    size_t AddMechanismUses(
         int floor, const MechanismState& state, Cell target, const std::array<int, CEventList::kFlagCount>& first)
     {
         const std::vector<MechanismState>& states = reach[floor];
@@ -732,14 +784,18 @@ private:
             route.steps.push_back(
                 { StoryStep::Kind::Mechanism, floor, uses[i].at, uses[i].number, uses[i].stand, writes });
         }
+        return uses.size();
     }
 
-    /// The story's flags as a key, those the floors' mechanisms move left out: a switch thrown is no new story.
-    size_t StoryKey() const
+    /// The story's flags as a key, those the floors' mechanisms move left out with `withoutMechanisms`: a switch
+    /// thrown is no new story.
+    size_t StoryKey(bool withoutMechanisms = true) const
     {
         auto flags = events.EventFlag;
-        for (const int flag : mechanismFlags)
-            flags[flag] = 0;
+        if (withoutMechanisms) {
+            for (const int flag : mechanismFlags)
+                flags[flag] = 0;
+        }
         const std::string_view bytes(reinterpret_cast<const char*>(flags.data()), sizeof(int) * flags.size());
         return std::hash<std::string_view>{}(bytes);
     }
@@ -772,6 +828,10 @@ private:
     std::array<std::vector<MechanismState>, kLastFloor + 1> reach;
     /// The cells each floor's walk started from.
     std::array<std::set<Cell>, kLastFloor + 1> walkedFrom;
+    /// Where the party walks on each floor from those cells with the flags as they are, using no mechanism.
+    std::array<std::unique_ptr<CellSet>, kLastFloor + 1> walkedNow;
+    /// The stairs and drops whose way was opened, by floor, cell and the flags it was opened from.
+    std::set<std::tuple<int, Cell, size_t>> waysTried;
     std::set<int> armedGroups;
     std::set<size_t> seenStates;
     /// How many steps the route held after the last one that was not a put-back.

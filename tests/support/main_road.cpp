@@ -5,6 +5,7 @@
 #include "dungeon/event_list.h"
 #include "events/passage_rows.h"
 #include "events/rock_gate_conditions.h"
+#include "events/temperature.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -103,6 +104,18 @@ namespace {
         return std::nullopt;
     }
 
+    constexpr int kWarpCircle = 1317;
+
+    // Where a warp circle with this id sends the party while the floor's temperature lies in its pair's window.
+    std::optional<std::pair<int, int>> CircleLanding(int id, int temperature)
+    {
+        bool first = true;
+        const CirclePair* pair = FindCirclePair(id, first);
+        if (!pair || temperature < pair->low || temperature > pair->high)
+            return std::nullopt;
+        return first ? std::pair{ pair->secondX, pair->secondY } : std::pair{ pair->firstX, pair->firstY };
+    }
+
     // Where a live marker on the cell that moves the party sends it as it steps on.
     std::optional<std::pair<int, int>> WarpLanding(Replay& r, int x, int y)
     {
@@ -110,7 +123,10 @@ namespace {
         for (const auto& marker : list.Markers) {
             if (!marker || marker->X != x || marker->Y != y || !list.IsLive(marker->EventNumber))
                 continue;
-            if (const auto landing = Landing(marker->EventNumber, marker->Param))
+            const auto landing = marker->EventNumber == kWarpCircle
+                ? CircleLanding(marker->Param, r.Dungeon().FloorTemperature)
+                : Landing(marker->EventNumber, marker->Param);
+            if (landing)
                 return landing;
         }
         return std::nullopt;
@@ -120,10 +136,10 @@ namespace {
     constexpr int kStart = -1;
 
     // A shortest route from where the party stands to (x, y): for each cell (x times the map's size plus y) the cell
-    // it is entered from, `kStart` at the start, `kUnreached` off the route's reach. Warp tiles on the way and the
-    // ends of found passages are taken: the step onto one leads on from its landing, which is entered from it. Only
-    // with `overMarkers` does the route cross the other markers, and then none that leads off the floor or blocks
-    // and stays shut.
+    // it is entered from, `kStart` at the start, `kUnreached` off the route's reach. Warp tiles on the way, the warp
+    // circles whose window the floor's temperature meets and the ends of found passages are taken: the step onto one
+    // leads on from its landing, which is entered from it. Only with `overMarkers` does the route cross the other
+    // markers, and then none that leads off the floor or blocks and stays shut.
     std::vector<int> ShortestRoute(Replay& r, int x, int y, bool overMarkers)
     {
         const CDungeon& d = r.Dungeon();

@@ -59,6 +59,7 @@ constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, ro
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Forced };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Forced };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Forced };
+constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Forced };
 
 class StoryPlaythroughTest : public testing::Test {
 protected:
@@ -182,6 +183,25 @@ TEST_F(StoryPlaythroughTest, Floors9To10FromTheSaveOnFloor9)
         EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
     for (const int member : { 17, 31, 34, 35, 36, 37 })
         EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+}
+
+TEST_F(StoryPlaythroughTest, Floors11To12FromTheSaveOnFloor11)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors11To12));
+
+    // Floor 11's scenes (1113 waits for floor 16) with the orb of the vault trio touched, floor 12's scenes and
+    // battles with both minor bosses behind the switches, and the earlier floors' stories the town's late talks arm:
+    // member 7's return and the five stones.
+    for (const int last :
+        { 1111, 1112, 1114, 1140, 1210, 1211, 1212, 1213, 1214, 1216, 1217, 121, 516, 614, 615, 716, 717, 51 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    for (const int member : { 7, 29, 38, 39, 40, 41 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+    // Member 29 took the five stones on joining.
+    for (const int stone : { 841, 842, 843, 844, 845 }) {
+        EXPECT_EQ(EquipObtained[stone], 1) << "stone " << stone;
+        EXPECT_EQ(EquipNum[stone], 0) << "stone " << stone;
+    }
 }
 
 } // namespace

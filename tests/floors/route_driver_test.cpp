@@ -1,11 +1,15 @@
 // The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
-// first event battle among them, played through the real game leave the flags the solver wrote.
+// first event battle among them, played through the real game leave the flags the solver wrote. Its walks take a
+// warp circle as a way only while the floor's temperature works it.
+#include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "floors/floor_rule_check.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "system/system.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -36,6 +40,38 @@ TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
     const CEventList& events = *harness.game().EventList;
     EXPECT_EQ(events.EventFlag[kFirstEventBattle], CEventList::kFlagDone);
     EXPECT_GE(harness.game().Party->JoinedFlag[kMemberOfTheBattle], 1);
+}
+
+TEST(RouteDriverTest, AWarpCircleIsAWayOnlyWhileTheTemperatureWorksIt)
+{
+    // Floor 13's arrival from below (50, 73) and its first waypoint (50, 65) are joined only by the circle pair
+    // (50, 69) <> (50, 67), which works from 70.0 to 80.0 degrees: the floor stands at 74.0 while switch 1327 is on,
+    // at 50.0 while it is off.
+    constexpr int kFloor = 13;
+    constexpr int kSwitch = 1327;
+    GameHarness harness(HarnessData::Generated, 20261222);
+    Replay replay(harness, "circle-walk");
+    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
+    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
+    ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
+    Game& game = harness.game();
+    CDungeon& dungeon = *game.Dungeon;
+    ArmFirstArrival(kFloor, *game.EventList, *game.Party);
+    for (const int on : { 0, 1 }) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        game.EventList->EventFlag[kSwitch] = on;
+        dungeon.Floor = kFloor;
+        dungeon.PosX = 50;
+        dungeon.PosY = 73;
+        dungeon.LoadFloor(kFloor);
+        dungeon.DungeonState = CDungeon::kStateIntro;
+        game.System->SceneCode = CSystem::kSceneDungeon;
+        ASSERT_TRUE(route::PlayOut(replay)) << replay.Failure();
+        EXPECT_EQ(road::CanWalkTo(replay, 50, 65), on == 1);
+    }
+    ASSERT_TRUE(road::WalkTo(replay, 50, 66, route::EndInVictory)) << replay.Failure();
+    EXPECT_EQ(dungeon.Floor, kFloor);
+    EXPECT_EQ(std::pair(dungeon.PosX, dungeon.PosY), std::pair(50, 66));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
 // first event battle among them, played through the real game leave the flags the solver wrote. Its walks take a
-// warp circle as a way only while the floor's temperature works it.
+// warp circle as a way only while the floor's temperature works it, and the ending is played out to the town's hub.
+#include "app/game.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "floors/floor_rule_check.h"
@@ -42,6 +43,37 @@ TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
     EXPECT_GE(harness.game().Party->JoinedFlag[kMemberOfTheBattle], 1);
 }
 
+/// From the town's hub menu of a new game, the party stands idle on (x, y) of `floor`, whose story is armed.
+bool StandOn(Replay& replay, int floor, int x, int y)
+{
+    if (!road::StartNewGame(replay) || !road::ReachHubMenu(replay) || !road::EnterFirstFloor(replay))
+        return false;
+    Game& game = replay.harness().game();
+    ArmFirstArrival(floor, *game.EventList, *game.Party);
+    CDungeon& dungeon = *game.Dungeon;
+    dungeon.Floor = floor;
+    dungeon.PosX = x;
+    dungeon.PosY = y;
+    dungeon.LoadFloor(floor);
+    dungeon.DungeonState = CDungeon::kStateIntro;
+    game.System->SceneCode = CSystem::kSceneDungeon;
+    return route::PlayOut(replay);
+}
+
+TEST(RouteDriverTest, TheEndingIsPlayedOutToTheHubMenu)
+{
+    // The final event (60, 109) ends the game in the town, where the achievements it earns list their rewards.
+    GameHarness harness(HarnessData::Generated, 20261223);
+    Replay replay(harness, "ending-played-out");
+    ASSERT_TRUE(StandOn(replay, 20, 60, 107)) << replay.Failure();
+    ASSERT_TRUE(road::StepOnto(
+        replay, 60, 109, [&] { return replay.Sys().SceneCode == CSystem::kSceneEvent; }, route::EndInVictory))
+        << replay.Failure();
+    ASSERT_TRUE(route::PlayOut(replay)) << replay.Failure();
+    EXPECT_TRUE(road::InHubMenu(replay));
+    EXPECT_EQ(harness.game().EventList->EventFlag[2014], CEventList::kFlagDone);
+}
+
 TEST(RouteDriverTest, AWarpCircleIsAWayOnlyWhileTheTemperatureWorksIt)
 {
     // Floor 13's arrival from below (50, 73) and its first waypoint (50, 65) are joined only by the circle pair
@@ -51,12 +83,9 @@ TEST(RouteDriverTest, AWarpCircleIsAWayOnlyWhileTheTemperatureWorksIt)
     constexpr int kSwitch = 1327;
     GameHarness harness(HarnessData::Generated, 20261222);
     Replay replay(harness, "circle-walk");
-    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
-    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
-    ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
+    ASSERT_TRUE(StandOn(replay, kFloor, 50, 73)) << replay.Failure();
     Game& game = harness.game();
     CDungeon& dungeon = *game.Dungeon;
-    ArmFirstArrival(kFloor, *game.EventList, *game.Party);
     for (const int on : { 0, 1 }) {
         SCOPED_TRACE(on ? "switch on" : "switch off");
         game.EventList->EventFlag[kSwitch] = on;

@@ -5,7 +5,7 @@
 #include "dungeon/event_list.h"
 #include "events/passage_rows.h"
 #include "events/rock_gate_conditions.h"
-#include "events/temperature.h"
+#include "events/temperature_rows.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -110,11 +110,12 @@ namespace {
     // outside it the circle only shows its window and leaves the party where it stands.
     std::optional<std::pair<int, int>> CircleLanding(int id, int temperature)
     {
-        bool first = false;
-        const CirclePair* pair = FindCirclePair(id, first);
-        if (!pair || temperature < pair->low || temperature > pair->high)
+        const auto pair = std::ranges::find_if(
+            kCirclePairs, [&](const CirclePair& p) { return id == p.firstId || id == p.firstId + 1; });
+        if (pair == std::end(kCirclePairs) || temperature < pair->low || temperature > pair->high)
             return std::nullopt;
-        return first ? std::pair{ pair->secondX, pair->secondY } : std::pair{ pair->firstX, pair->firstY };
+        return id == pair->firstId ? std::pair{ pair->secondX, pair->secondY }
+                                   : std::pair{ pair->firstX, pair->firstY };
     }
 
     // Where a live marker on the cell that moves the party sends it as it steps on.

@@ -285,14 +285,15 @@ namespace {
     void PaintShield(Canvas& c, const StillRow& row)
     {
         const float w = float(c.Width()), h = float(c.Height()), cx = w / 2;
-        const Colour silver = Hsv(row.hue, 0.1f, 0.85f);
+        // Deep steel with a light rim: it stands behind the saint, whose pale armour must stay apart from it.
+        const Colour silver = Hsv(row.hue, 0.35f, 0.62f);
         const float top = h * 0.12f, mid = h * 0.55f, tip = h * 0.92f, half = h * 0.27f;
         c.Glow(cx, h * 0.5f, h * 0.48f, silver.WithAlpha(80));
         c.Panel(
             int(cx - half - 3), int(top - 3), int(2 * half + 6), int(mid - top + 6), 12, kOutline, kOutline, kOutline);
         c.Triangle(cx - half - 3, mid, cx + half + 3, mid, cx, tip + 4, kOutline);
         c.Panel(int(cx - half), int(top), int(2 * half), int(mid - top + 2), 10, silver.Scaled(1.15f), silver,
-            silver.Scaled(1.15f));
+            Hsv(row.hue, 0.1f, 0.95f));
         c.Triangle(cx - half, mid, cx + half, mid, cx, tip, silver);
         // A star of the dawn on its face.
         const Colour emblem = Hsv(row.hue + 180.0f, 0.5f, 0.75f);

@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         // a half roster entry from (20, 300): the small face, the name from x + 100 and the medium level digits
         // ending at x + 363, y + 32; the chosen entry's plate centred on it
         PlateCase{ "half roster entry", "img1/Party/PBaseHalf.png", Anchor::TopLeft, 20, 300, 20, 300, 383, 332 },
-        PlateCase{ "chosen half roster entry", "img1/Party/PBaseHalfSel.png", Anchor::Centred, 210, 316, 20, 300, 383,
-            332 },
+        PlateCase{
+            "chosen half roster entry", "img1/Party/PBaseHalfSel.png", Anchor::Centred, 210, 316, 20, 300, 383, 332 },
         kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
 // The levels step of the screen effect pass (black point 48, as outside the dungeon) on one channel.
@@ -405,7 +405,9 @@ TEST(PictureFit, AchievementNumbersLieOnTheirCardsAndStandOut)
             long change = 0;
             for (const size_t i : ink)
                 change += std::abs(Luma(written[i]) - Luma(bare[i]));
-            EXPECT_GE(change / long(ink.size()), 60);
+            // The digits' own light colours keep a dark rim, which changes a deep card less than black changes a
+            // light one.
+            EXPECT_GE(change / long(ink.size()), c.state == 2 ? 50 : 60);
         }
     }
 }

@@ -303,14 +303,16 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
         int mode, filter;
     } draws[] = { { 1.0, 0.3, DX_BLEND_ALPHA, 1 }, { 2.6, -1.1, DX_BLEND_ADD, 1 }, { 5.5, 0.7, DX_BLEND_NONE, 1 },
         { 1.4, 2.0, DX_BLEND_MUL, 0 }, { 3.3, 4.0, DX_BLEND_SUB, 0 }, { 0.6, 0.01, DX_BLEND_ALPHA, 1 } };
+    // The picture centred at (390, 310) as the rotated draw places it.
+    const auto turned = [](double scale, double angle) {
+        const double ax = scale * std::cos(angle), ay = scale * std::sin(angle);
+        return platform::MapPicture(390 - 50 * ax + 45 * ay, 310 - 50 * ay - 45 * ax, ax, ay, -ay, ax, 100, 90);
+    };
     for (const auto& draw : draws) {
         dx_set_texture_filter(draw.filter);
         dx_set_blend_mode(draw.mode, 190);
-        const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
-        const double ox = 390 - 50 * ax + 45 * ay, oy = 310 - 50 * ay - 45 * ax;
         platform::Surface expected = noise;
-        reference::DrawMapped(
-            expected, ring, platform::MapPicture(ox, oy, ax, ay, -ay, ax, 100, 90), true, platform::CurrentDrawState());
+        reference::DrawMapped(expected, ring, turned(draw.scale, draw.angle), true, platform::CurrentDrawState());
         for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
             SCOPED_TRACE(testing::Message() << "scale " << draw.scale << ", angle " << draw.angle << ", filter "
                                             << draw.filter << ", " << bands << " bands");
@@ -328,10 +330,9 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
     dx_set_texture_filter(1);
     dx_set_blend_mode(DX_BLEND_ALPHA, 255);
     platform::Surface expected = noise;
-    reference::DrawMapped(
-        expected, ring, platform::MapPicture(90, 110, 2, 0, 0, 2, 100, 90), true, platform::CurrentDrawState());
+    reference::DrawMapped(expected, ring, turned(2.0, 0.2), true, platform::CurrentDrawState());
     Screen() = noise;
-    dx_draw_image_rotated(190, 200, 2.0, 0, handle, 1);
+    dx_draw_image_rotated(390, 310, 2.0, 0.2, handle, 1);
     EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
     dx_delete_image(handle);
     platform::SetBandCount(bandsBefore);

@@ -16,12 +16,10 @@
 
 // A load opens a hundred small files, each with a fresh stdio buffer: filling every new allocation and holding freed
 // memory in a large quarantine, as the sanitizer does by default, cost more than the load itself (a smaller
-// quarantine still catches a use right after a free). Memory freed is kept instead of handed back to the system
-// every few seconds: the next runs fault the same pages in again. One definition per target: each target includes
-// this once.
+// quarantine still catches a use right after a free). One definition per target: each target includes this once.
 extern "C" const char* __asan_default_options()
 {
-    return "max_malloc_fill_size=0:quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1";
+    return "max_malloc_fill_size=0:quarantine_size_mb=16";
 }
 
 /// A temporary folder for this process, removed at exit.

@@ -106,10 +106,10 @@ namespace {
 
     constexpr int kWarpCircle = 1317;
 
-    // Where a warp circle with this id sends the party while the floor's temperature lies in its pair's window.
+    // Where the warp circle of this id sends the party while the floor's temperature lies inside its pair's window;
+    // outside it the circle only shows its window and leaves the party where it stands.
     std::optional<std::pair<int, int>> CircleLanding(int id, int temperature)
     {
-        // A pair's second circle has the id after its first.
         const auto pair = std::ranges::find_if(
             kCirclePairs, [&](const CirclePair& p) { return id == p.firstId || id == p.firstId + 1; });
         if (pair == std::end(kCirclePairs) || temperature < pair->low || temperature > pair->high)
@@ -138,10 +138,10 @@ namespace {
     constexpr int kStart = -1;
 
     // A shortest route from where the party stands to (x, y): for each cell (x times the map's size plus y) the cell
-    // it is entered from, `kStart` at the start, `kUnreached` off the route's reach. Warp tiles on the way, the warp
-    // circles whose window the floor's temperature meets and the ends of found passages are taken: the step onto one
-    // leads on from its landing, which is entered from it. Only with `overMarkers` does the route cross the other
-    // markers, and then none that leads off the floor or blocks and stays shut.
+    // it is entered from, `kStart` at the start, `kUnreached` off the route's reach. Warp tiles on the way and the
+    // ends of found passages are taken: the step onto one leads on from its landing, which is entered from it. Only
+    // with `overMarkers` does the route cross the other markers, and then none that leads off the floor or blocks
+    // and stays shut.
     std::vector<int> ShortestRoute(Replay& r, int x, int y, bool overMarkers)
     {
         const CDungeon& d = r.Dungeon();

@@ -3,6 +3,7 @@
 #include "dungeon/event_list.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
+#include "support/battle_game_test.h"
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
@@ -36,6 +37,27 @@ TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
     const CEventList& events = *harness.game().EventList;
     EXPECT_EQ(events.EventFlag[kFirstEventBattle], CEventList::kFlagDone);
     EXPECT_GE(harness.game().Party->JoinedFlag[kMemberOfTheBattle], 1);
+}
+
+class ForcedVictoryTest : public BattleGameTest {
+protected:
+    ForcedVictoryTest() : BattleGameTest(5) {}
+};
+
+TEST_F(ForcedVictoryTest, AForcedWinOverAWandererCountsAsTheBattlesOwnVictoryDoes)
+{
+    CCharacter& member = PlainMember(0, 1);
+    member.StatFinal[kStatMaxHp] = member.Hp = 100;
+    StartBattle(kBattleWanderer);
+    battle.CreateEnemy(12, 101, 1);
+    const int points = member.BattlePoints;
+    Replay replay(harness, "forced-victory");
+
+    ASSERT_TRUE(route::FightByPolicy(replay, true)) << replay.Failure();
+
+    EXPECT_EQ(party.WanderersDefeated, 1);
+    EXPECT_EQ(member.BattlePoints, points + 2) << "one for the front row, one for the party";
+    EXPECT_EQ(party.BattlesWon, 1);
 }
 
 } // namespace

@@ -378,8 +378,10 @@ bool FightByPolicy(Replay& r, bool forced)
         // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
         // from any attack or spell the party has there, and the route walks through its range. So is every battle of
         // a drive that forces them.
+        // The scene clock restarts as the battle's own victory restarts it: the tally of battle points, wanderer
+        // wins and drops runs on its first frame.
         battle.state = CBattle::kStateVictory;
-        r.Sys().SceneFrame = 1;
+        r.Sys().SceneFrame = 0;
     }
     for (int frame = 0; frame < kPlayFrames && !over(); ++frame) {
         // Read at the first command, before anyone falls: a lost battle's report names the line-up it began with.

@@ -21,7 +21,8 @@ namespace {
     // each other.
     constexpr int kPortraitW = 800, kPortraitH = 600;
     constexpr int kFaceW = 80, kFaceH = 100;
-    constexpr int kMiniFaceW = 96, kMiniFaceH = 40;
+    // The small face stands by its corner in the half roster's entries, 33 apart, left of the name at x 100 of them.
+    constexpr int kMiniFaceW = 96, kMiniFaceH = 32;
 
     AssetKind KindOf(Look look, int across, int down)
     {
@@ -113,7 +114,8 @@ namespace {
             // No names on them: the screens that show a person name it themselves.
             list.Add(CharaPicturePath(roster, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
             list.Add(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
-            list.Add(CharaPicturePath(roster, CharaSize::VerySmall), Look::Face, kMiniFaceW, kMiniFaceH, "");
+            list.AddWithFit(CharaPicturePath(roster, CharaSize::VerySmall), Look::Face, kMiniFaceW, kMiniFaceH, 1, 1,
+                "", 100, 33, Anchor::TopLeft);
         }
         const struct {
             int roster, look;

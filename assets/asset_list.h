@@ -27,6 +27,7 @@ enum class Look {
     Bar, // a piece of a gauge bar
     RowBar, // the plate of a list or menu row: dark under a lit rim, so white and grey words on it both read
     Card, // a light plate with a dark glyph, under numbers the screen draws in black
+    LitCard, // a deep plate with a lit glyph, under numbers the screen draws in the digits' own colours
     Board, // a deep panel in its area's hue with a thin lit rim, under light cards and coloured lines of text
     Notice, // a dark box with a lit rim under lines of white text, for drawing tinted and again additively
     Wing, // one half of a banner's frame: a lit rule along its lower edge, glowing upward, fading out to the right

@@ -54,10 +54,12 @@ namespace {
         { "img1/System/Choice_No.png", Look::Plate, 120, 48, 1, 1, "いいえ", Anchor::Centred, Need::Label },
         { "img1/System/Choice_Yes2.png", Look::Plate, 120, 48, 1, 1, "はい", Anchor::Centred, Need::Label },
         { "img1/System/Choice_No2.png", Look::Plate, 120, 48, 1, 1, "いいえ", Anchor::Centred, Need::Label },
-        { "img1/System/CharaBase0.png", Look::Plate, 176, 104 },
-        { "img1/System/CharaBase1.png", Look::Plate, 176, 104 },
-        { "img1/System/CharaBase3.png", Look::Frame, 176, 104 },
-        { "img1/System/PartyBase.png", Look::Plate, 800, 113 },
+        // A member's panel by its corner, 182 apart from (10, 494), under the face, the level and the short name
+        // (both ending at x 180 of it) and the gauges; its frame over it; the strip under the panels from (0, 487).
+        { "img1/System/CharaBase0.png", Look::Plate, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        { "img1/System/CharaBase1.png", Look::Plate, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        { "img1/System/CharaBase3.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        { "img1/System/PartyBase.png", Look::Plate, 800, 113, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 113 },
         { "img1/System/AlertMessageBase0.png", Look::Plate, 784, 100 },
         { "img1/System/AlertMessageBase1.png", Look::Plate, 784, 100 },
         { "img1/System/AlertMessageBase2.png", Look::Plate, 784, 100 },
@@ -137,26 +139,34 @@ namespace {
         { "img1/Battle/GameOver03.png", Look::Effect, 800, 120 },
         // The retry choice at (0, 400): its two rows at 405 and 462, labels from the shared table.
         { "img1/Battle/GameOver04.png", Look::ChoiceRows, 800, 112, 1, 1, "", Anchor::TopLeft, Need::Label, 800, 114 },
-        { "img1/Party/CharaBase2.png", Look::Plate, 176, 56 },
-        { "img1/Party/SelectCharaBase.png", Look::Plate, 176, 56 },
-        // A gauge's two caps by their corner (shrunk about their middle when the gauge is nearly empty) and its body
-        // stretched between them.
-        { "img1/Party/HPBar0.png", Look::Bar, 4, 11 },
+        // A favourite formation's small panel by its corner, 182 x 56 apart, under the face and the level and name
+        // ending at x 170 of it.
+        { "img1/Party/CharaBase2.png", Look::Plate, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 56 },
+        { "img1/Party/SelectCharaBase.png", Look::Plate, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        // A gauge's body stretched over 11 rows from (x + 3, y), and its two caps: by their corner at (x, y) and at
+        // the ratio's end, and, when the gauge is nearly empty, shrunk about (x + 2, y + 6), their middle. Only a cap
+        // of 4 x 12 has its middle there, so the shrinking caps start where the full ones stood.
+        { "img1/Party/HPBar0.png", Look::Bar, 4, 12, 1, 1, "", Anchor::Centred, Need::Nothing, 4, 12 },
         { "img1/Party/HPBar1.png", Look::Bar, 4, 11, 1, 1, "", Anchor::Stretched },
-        { "img1/Party/HPBar2.png", Look::Bar, 4, 11 },
-        { "img1/Party/MPBar0.png", Look::Bar, 4, 11 },
+        { "img1/Party/HPBar2.png", Look::Bar, 4, 12, 1, 1, "", Anchor::Centred, Need::Nothing, 4, 12 },
+        { "img1/Party/MPBar0.png", Look::Bar, 4, 12, 1, 1, "", Anchor::Centred, Need::Nothing, 4, 12 },
         { "img1/Party/MPBar1.png", Look::Bar, 4, 11, 1, 1, "", Anchor::Stretched },
-        { "img1/Party/MPBar2.png", Look::Bar, 4, 11 },
+        { "img1/Party/MPBar2.png", Look::Bar, 4, 12, 1, 1, "", Anchor::Centred, Need::Nothing, 4, 12 },
         { "img1/Party/TPBar.png", Look::Bar, 8, 3, 1, 1, "", Anchor::Stretched },
         { "img1/Party/HPMPBase.png", Look::Plate, 152, 40 },
         { "img1/Party/HPMPTP.png", Look::Label, 16, 48, 1, 1, "HP" },
         { "img1/Party/RemoveEquipBar.png", Look::Plate, 360, 20, 1, 1, "装備を外す" },
-        { "img1/Party/PBase1.png", Look::Plate, 330, 56 },
-        { "img1/Party/PBase2.png", Look::Plate, 330, 56 },
-        { "img1/Party/PBase3.png", Look::Plate, 330, 56 },
-        { "img1/Party/PBaseHalf.png", Look::Plate, 380, 40 },
-        { "img1/Party/PBaseHalfSel.png", Look::Plate, 380, 40, 1, 1, "", Anchor::Centred, Need::Nothing },
-        { "img1/Party/PBaseHalfJoin.png", Look::Label, 40, 40, 1, 1, "★" },
+        // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,
+        // the level and one line of information.
+        { "img1/Party/PBase1.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
+        { "img1/Party/PBase2.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
+        { "img1/Party/PBase3.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
+        // The half roster, 384 x 33 apart from (20, 300): each entry's plate by its corner under the small face,
+        // the name and the level; the chosen entry's plate centred on its entry, (210 + 384c, 316 + 33r); the mark
+        // of a member in the formation by the entry's corner, over the small face.
+        { "img1/Party/PBaseHalf.png", Look::Plate, 380, 32, 1, 1, "", Anchor::TopLeft, Need::Nothing, 384, 33 },
+        { "img1/Party/PBaseHalfSel.png", Look::Plate, 380, 32, 1, 1, "", Anchor::Centred, Need::Nothing, 384, 33 },
+        { "img1/Party/PBaseHalfJoin.png", Look::Label, 32, 32, 1, 1, "★", Anchor::TopLeft, Need::Glyph, 96, 33 },
         { "img1/Party/MiniEXP.png", Look::Label, 32, 14, 1, 1, "EXP" },
         { "img1/Party/MiniLv.png", Look::Label, 16, 12, 1, 1, "Lv", Anchor::Centred },
         { "img1/Party/MiniBonus.png", Look::Label, 40, 14, 1, 1, "BONUS" },
@@ -239,7 +249,8 @@ namespace {
         { "img1/Event/EventSymbol14.png", Look::Marker, 48, 48 },
         { "img1/Event/EventSymbol15.png", Look::Marker, 48, 48, 1, 1, "封鎖" },
         { "img1/Event/EventSymbol16.png", Look::Marker, 48, 48, 1, 1, "岩の門" },
-        { "img1/Event/ItemBase1.png", Look::Plate, 560, 560 },
+        // The item panel, by its corner at (0, 0) or sliding in from the left, under the chest or the item shown.
+        { "img1/Event/ItemBase1.png", Look::Plate, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // The join banner, drawn once plainly and once turned over: the game writes the joined name over it.
         // The join banner: Join1 centred at (400, 200) and turned round at (400, 322) frames the line of words at
         // y 250 from above and below; Join2, centred at (400, 261) in the floor's tint, lies under the words.
@@ -247,41 +258,47 @@ namespace {
         { "img1/Event/Join2.png", Look::Band, 800, 120, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Event/SerifBase.png", Look::Plate, 794, 154 },
         { "img1/Event/SerifFrame.png", Look::Frame, 794, 160 },
-        { "img1/Event/Tresure1.png", Look::Plate, 128, 96, 1, 1, "宝箱" },
-        { "img1/Event/Tresure2.png", Look::Plate, 128, 96, 1, 1, "鍵付き" },
-        { "img1/Event/Tresure3.png", Look::Plate, 128, 96, 1, 1, "開いた" },
-        { "img1/Town/BackGround0.png", Look::Backdrop, 800, 600, 1, 1, "町の広場" },
-        { "img1/Town/BackGround1.png", Look::Backdrop, 800, 600, 1, 1, "祭壇" },
-        { "img1/Town/BackGround2.png", Look::Backdrop, 800, 600, 1, 1, "書庫" },
-        { "img1/Town/BackGround3.png", Look::Backdrop, 800, 600, 1, 1, "集会所" },
-        { "img1/Town/BackGround4.png", Look::Backdrop, 800, 600, 1, 1, "工房" },
-        { "img1/Town/BackGround5.png", Look::Backdrop, 800, 600, 1, 1, "資料館" },
-        { "img1/Town/BackGround6.png", Look::Backdrop, 800, 600, 1, 1, "迷宮の入口" },
-        { "img1/Town/BackGround7.png", Look::Backdrop, 800, 600, 1, 1, "記録所" },
-        { "img1/Town/BackGround10.png", Look::Backdrop, 800, 600, 1, 1, "エピローグ" },
-        { "img1/Town/BackGradation0.png", Look::Effect, 800, 600 },
-        { "img1/Town/LocationName0.png", Look::Tag, 360, 64, 1, 1, "広場" },
+        // The chests, drawn by their corner at the item panel's corner and sliding with it; the banner with what was
+        // found names it.
+        { "img1/Event/Tresure1.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure2.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure3.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        // A town screen's backdrop and gradation by their corner at (0, 0), multiplied over white, the gradation
+        // again additively; the location plate by its corner sliding in from x 60; the cursor back turned about its
+        // middle on the party screen.
+        { "img1/Town/BackGround0.png", Look::Backdrop, 800, 600, 1, 1, "町の広場", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround1.png", Look::Backdrop, 800, 600, 1, 1, "祭壇", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround2.png", Look::Backdrop, 800, 600, 1, 1, "書庫", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround3.png", Look::Backdrop, 800, 600, 1, 1, "集会所", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround4.png", Look::Backdrop, 800, 600, 1, 1, "工房", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround5.png", Look::Backdrop, 800, 600, 1, 1, "資料館", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround6.png", Look::Backdrop, 800, 600, 1, 1, "迷宮の入口", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround7.png", Look::Backdrop, 800, 600, 1, 1, "記録所", Anchor::TopLeft, Need::Nothing },
+        // The epilogue's backdrop, drawn opaque at (0, 0) by the ending.
+        { "img1/Town/BackGround10.png", Look::Backdrop, 800, 600, 1, 1, "エピローグ", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGradation0.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
+        { "img1/Town/LocationName0.png", Look::Tag, 360, 64, 1, 1, "広場", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama0.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation1.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName1.png", Look::Tag, 360, 64, 1, 1, "祭壇" },
+        { "img1/Town/LocationName1.png", Look::Tag, 360, 64, 1, 1, "祭壇", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama1.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation2.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName2.png", Look::Tag, 360, 64, 1, 1, "書庫" },
+        { "img1/Town/LocationName2.png", Look::Tag, 360, 64, 1, 1, "書庫", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama2.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation3.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName3.png", Look::Tag, 360, 64, 1, 1, "集会所" },
+        { "img1/Town/LocationName3.png", Look::Tag, 360, 64, 1, 1, "集会所", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama3.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation4.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName4.png", Look::Tag, 360, 64, 1, 1, "工房" },
+        { "img1/Town/LocationName4.png", Look::Tag, 360, 64, 1, 1, "工房", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama4.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation5.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName5.png", Look::Tag, 360, 64, 1, 1, "資料館" },
+        { "img1/Town/LocationName5.png", Look::Tag, 360, 64, 1, 1, "資料館", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama5.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation6.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName6.png", Look::Tag, 360, 64, 1, 1, "迷宮の入口" },
+        { "img1/Town/LocationName6.png", Look::Tag, 360, 64, 1, 1, "迷宮の入口", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama6.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation7.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName7.png", Look::Tag, 360, 64, 1, 1, "記録所" },
+        { "img1/Town/LocationName7.png", Look::Tag, 360, 64, 1, 1, "記録所", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama7.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/CursorBack1.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack2.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
@@ -365,10 +382,12 @@ namespace {
         // The achievement board at (0, 48) under the grid of cells centred on (72 + 54c, 78 + 53r), and the panel at
         // (0, 492) under the cell's name and its condition, reward and description lines in blue, cyan and white.
         { "img1/Town/Scl_Other0.png", Look::Board, 800, 444 },
-        // A hidden and a revealed achievement cell: their numbers are drawn black over the cell's lower left.
-        { "img1/Town/Scl_Other1.png", Look::Card, 40, 40, 1, 1, "?", Anchor::Centred, Need::Glyph },
-        { "img1/Town/Scl_Other2.png", Look::Card, 40, 40, 1, 1, "", Anchor::Centred, Need::Nothing },
-        { "img1/Town/Scl_Other3.png", Look::Plate, 40, 40, 1, 1, "★", Anchor::Centred, Need::Glyph },
+        // A hidden, a revealed and an unlocked achievement cell, 54 x 53 apart: the number runs from 20 (small digits)
+        // or 30 (medium) left of the cell's centre down to 18 or 30 below it, black on the first two and in its own
+        // colours on the third, so each card reaches that far and keeps clear of its neighbours.
+        { "img1/Town/Scl_Other1.png", Look::Card, 60, 60, 1, 1, "?", Anchor::Centred, Need::Glyph },
+        { "img1/Town/Scl_Other2.png", Look::Card, 60, 60, 1, 1, "", Anchor::Centred, Need::Nothing },
+        { "img1/Town/Scl_Other3.png", Look::LitCard, 60, 60, 1, 1, "★", Anchor::Centred, Need::Glyph },
         { "img1/Town/Scl_Other4.png", Look::Board, 800, 108 },
         { "img1/Town/Scl_Other5.png", Look::Plate, 36, 16, 1, 1, "NEW" },
         { "img1/Town/Scl_Other6.png", Look::Plate, 477, 600 },

@@ -20,6 +20,7 @@ namespace {
         Gem, // one of the five stones, in its element's colour
         Shield, // the saint's shield
         Sword, // the saint's sword
+        Chest, // a treasure chest on the item panel: plain, locked, or locked and opened
     };
 
     struct StillRow {
@@ -46,6 +47,9 @@ namespace {
         { "img1/Event/EventGraph13.png", Scene::Gem, 52, 1 },
         { "img1/Event/EventGraph15.png", Scene::Shield, 210, 0 },
         { "img1/Event/EventGraph16.png", Scene::Sword, 210, 0 },
+        { "img1/Event/Tresure1.png", Scene::Chest, 30, 0 },
+        { "img1/Event/Tresure2.png", Scene::Chest, 30, 1 },
+        { "img1/Event/Tresure3.png", Scene::Chest, 30, 2 },
     };
     // clang-format on
 
@@ -281,14 +285,15 @@ namespace {
     void PaintShield(Canvas& c, const StillRow& row)
     {
         const float w = float(c.Width()), h = float(c.Height()), cx = w / 2;
-        const Colour silver = Hsv(row.hue, 0.1f, 0.85f);
+        // Deep steel with a light rim: it stands behind the saint, whose pale armour must stay apart from it.
+        const Colour silver = Hsv(row.hue, 0.35f, 0.62f);
         const float top = h * 0.12f, mid = h * 0.55f, tip = h * 0.92f, half = h * 0.27f;
         c.Glow(cx, h * 0.5f, h * 0.48f, silver.WithAlpha(80));
         c.Panel(
             int(cx - half - 3), int(top - 3), int(2 * half + 6), int(mid - top + 6), 12, kOutline, kOutline, kOutline);
         c.Triangle(cx - half - 3, mid, cx + half + 3, mid, cx, tip + 4, kOutline);
         c.Panel(int(cx - half), int(top), int(2 * half), int(mid - top + 2), 10, silver.Scaled(1.15f), silver,
-            silver.Scaled(1.15f));
+            Hsv(row.hue, 0.1f, 0.95f));
         c.Triangle(cx - half, mid, cx + half, mid, cx, tip, silver);
         // A star of the dawn on its face.
         const Colour emblem = Hsv(row.hue + 180.0f, 0.5f, 0.75f);
@@ -311,6 +316,37 @@ namespace {
         c.Panel(
             int(cx - 6), int(h * 0.74f), 12, int(h * 0.15f), 4, Colour{ 90, 50, 40 }, Colour{ 60, 30, 24 }, kOutline);
         c.Disc(cx, h * 0.92f, 9, gold);
+    }
+
+    // The chest is drawn by the picture's corner over the item panel, which lies at the same corner; the banner with
+    // what was found crosses the screen from y 234, so the chest stands in the upper middle of the panel, above it.
+    void PaintChest(Canvas& c, const StillRow& row)
+    {
+        const bool locked = row.variant >= 1, opened = row.variant == 2;
+        const float cx = c.Width() * 0.5f, w = c.Width() * 0.36f, h = w * 0.42f, bottom = c.Height() * 0.38f;
+        const float top = bottom - h, left = cx - w / 2;
+        const Colour wood = Hsv(row.hue, 0.7f, 0.62f),
+                     metal = locked ? Colour{ 200, 205, 215 } : Colour{ 225, 180, 70 };
+        c.Ellipse(cx, bottom + 4, w * 0.6f, h * 0.14f, Colour{ 0, 0, 0, 120 });
+        if (opened) {
+            c.Glow(cx, top, w * 0.55f, Colour{ 255, 230, 150, 190 });
+            c.Panel(int(left), int(top - h * 0.75f), int(w), int(h * 0.7f), 8, wood.Scaled(0.8f), wood.Scaled(0.5f),
+                kOutline);
+            c.FillRect(int(left + 3), int(top - 6), int(w - 6), 8, Colour{ 40, 26, 20 });
+        } else {
+            c.Panel(int(left), int(top - h * 0.45f), int(w), int(h * 0.5f), 14, wood.Scaled(1.2f), wood, kOutline);
+        }
+        c.Panel(int(left), int(top), int(w), int(h), 4, wood, wood.Scaled(0.55f), kOutline);
+        for (float x : { left + w * 0.12f, left + w * 0.82f })
+            c.Panel(int(x), int(top - (opened ? 0.0f : h * 0.45f)), int(w * 0.06f), int(h * (opened ? 1.0f : 1.45f)), 2,
+                metal, metal.Scaled(0.6f), kOutline);
+        if (locked) {
+            c.Panel(int(cx - w * 0.07f), int(top - h * 0.12f), int(w * 0.14f), int(h * 0.36f), 4, metal,
+                metal.Scaled(0.55f), kOutline);
+            c.Disc(cx, top + h * 0.04f, w * 0.018f, kOutline);
+        } else {
+            c.Disc(cx, top, w * 0.035f, metal);
+        }
     }
 
 } // namespace
@@ -336,6 +372,7 @@ void PaintEventStill(Canvas& c, const AssetEntry& e)
     case Scene::Gem: PaintGem(c, *row); break;
     case Scene::Shield: PaintShield(c, *row); break;
     case Scene::Sword: PaintSword(c, *row); break;
+    case Scene::Chest: PaintChest(c, *row); break;
     }
 }
 

@@ -341,15 +341,22 @@ namespace {
         c.FillRect(0, c.Height() - 1, c.Width(), 1, Colour{ 0, 0, 0, 160 });
     }
 
-    // The glyph keeps to the upper right: the lower left is the number's.
-    void PaintCard(Canvas& c, const AssetEntry& e)
+    // An achievement cell. Its picture is centred on the grid point, but the page writes the cell's number from 30
+    // pixels left of that point down to 30 below it, so the card's body sits low and left in its picture and the
+    // glyph keeps to its upper right, clear of the number. The light card stays light under the blue tint of the
+    // last cells, so black numbers read on it; the lit card is deep, under numbers in the digits' own light colours.
+    void PaintCard(Canvas& c, const AssetEntry& e, bool lit)
     {
+        constexpr int kLeft = 2, kTop = 8, kRight = 6, kBottom = 1;
         const float hue = FolderHue(e.path);
-        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 5, Hsv(hue, 0.2f, 0.95f, 240),
-            Hsv(hue, 0.25f, 0.78f, 240), Hsv(hue, 0.5f, 0.4f));
+        const int w = c.Width() - kLeft - kRight, h = c.Height() - kTop - kBottom;
+        if (lit)
+            c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.6f, 0.62f), Hsv(hue, 0.65f, 0.38f), Hsv(hue, 0.3f, 1.0f));
+        else
+            c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.03f, 1.0f), Hsv(hue, 0.06f, 0.97f), Hsv(hue, 0.5f, 0.45f));
         if (!e.label.empty())
-            DrawTextCentred(c, e.label, c.Width() * 0.65f, c.Height() * 0.36f, c.Height() / 2, c.Width() / 2,
-                Hsv(hue, 0.5f, 0.25f), 0);
+            DrawTextCentred(c, e.label, kLeft + w * 0.74f, kTop + h * 0.25f, h * 9 / 25, w / 2,
+                lit ? Hsv(hue - 90.0f, 0.35f, 1.0f) : Hsv(hue, 0.5f, 0.25f), 0);
     }
 
     // A thin rim: a panel's own outline grows with its size, which would make a wide lit frame round a big board.
@@ -791,7 +798,8 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Frame: PaintFrame(c, e); break;
     case Look::Bar: PaintBar(c, e); break;
     case Look::RowBar: PaintRowBar(c, e); break;
-    case Look::Card: PaintCard(c, e); break;
+    case Look::Card: PaintCard(c, e, false); break;
+    case Look::LitCard: PaintCard(c, e, true); break;
     case Look::Board: PaintBoard(c, e); break;
     case Look::Notice: PaintNotice(c); break;
     case Look::Wing: PaintWing(c); break;

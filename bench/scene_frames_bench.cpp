@@ -1,10 +1,12 @@
 // Frame times of the game as a player meets it: the main road played headless on the generated game folder (the
 // title, a new game, the town with each facility and each camp page it opens, floor 1 with a random battle won by
 // plain attacks and their animations, the stairs to floor 2, the escape home with its talks, a save, the title and a
-// load), every frame drawn as the real loop draws it. Each frame's CPU time on this thread is filed under the scene
-// it ran in (the town by facility, the camp menu by page, events split into the town's talks and the floors'
-// events, battles with the frames that play actions apart); the table gives the median and the 99th percentile,
-// once with the screen effects on and once off. Then the handles the game holds at the road's stops.
+// load), every frame drawn as the real loop draws it. Each frame's time is filed under the scene it ran in (the town
+// by facility, the camp menu by page, events split into the town's talks and the floors' events, battles with the
+// frames that play actions apart). The road is played four times: with the screen effects on and off, each once with
+// the big passes on this thread alone (the CPU time of this thread per frame) and once split over a pool of two
+// (the wall time per frame); the table gives the median and the 99th percentile of each. Then the handles the game
+// holds at the road's stops.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -132,17 +134,34 @@ int64_t Rank(const std::vector<int64_t>& sorted, double share)
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
-bool RunRoad(bool effectsOff)
+// Each row's frame times of one run of the road.
+using RowTimes = std::array<std::vector<int64_t>, kRows>;
+
+// The median and the 99th percentile of a row, in milliseconds, as table cells.
+std::string Cells(std::vector<int64_t>& t)
 {
+    if (t.empty())
+        return " | |";
+    std::sort(t.begin(), t.end());
+    char cells[64];
+    std::snprintf(cells, sizeof cells, " %.2f | %.2f |", Milliseconds(Rank(t, 0.5)), Milliseconds(Rank(t, 0.99)));
+    return cells;
+}
+
+// Plays the road with `bands` bands for the big passes and files every frame's CPU time (of this thread) or wall
+// time under its rows; the handles at the stops are printed after the first run.
+bool RunRoad(bool effectsOff, int bands, bool wall, RowTimes& times, bool printHandles)
+{
+    platform::SetBandCount(bands);
     const std::array<int, 4> before = LiveHandles();
     GameHarness harness(HarnessData::Generated, kSeed);
     // The frames are timed as the game draws them.
     platform::HeadlessSetDrawing(true);
     Replay replay(harness, effectsOff ? "bench-effects-off" : "bench-effects-on");
     Game& game = harness.game();
-    std::array<std::vector<int64_t>, kRows> times;
     FrameStart start = Look(game);
-    replay.SetFrameTimer([&](int64_t nanoseconds) {
+    replay.SetFrameTimer([&](int64_t cpu, int64_t wallTime) {
+        const int64_t nanoseconds = wall ? wallTime : cpu;
         const auto file = [&](Row row) { times[row].push_back(nanoseconds); };
         switch (start.scene) {
         case CSystem::kSceneTitle: file(kTitle); break;
@@ -168,23 +187,13 @@ bool RunRoad(bool effectsOff)
         std::fprintf(stderr, "the road failed: %s\n", replay.Failure().c_str());
         return false;
     }
-    const CSystem& s = harness.system();
-    std::printf("\nMain road, %d frames: screen effects %s, dungeon effects %s, floors 1 and 2\n", harness.Frames(),
-        s.ScreenEffects ? "on" : "off", s.DungeonEffects == 0 ? "on" : "off");
-    std::printf("| scene | frames | median ms | p99 ms | max ms |\n|---|---:|---:|---:|---:|\n");
-    for (int row = 0; row < kRows; ++row) {
-        std::vector<int64_t>& t = times[size_t(row)];
-        if (t.empty())
-            continue;
-        std::sort(t.begin(), t.end());
-        std::printf("| %s | %zu | %.2f | %.2f | %.2f |\n", kRowNames[row], t.size(), Milliseconds(Rank(t, 0.5)),
-            Milliseconds(Rank(t, 0.99)), Milliseconds(t.back()));
+    if (printHandles) {
+        std::printf("\nHandles the game holds at the road's stops\n| stop | pictures | screens | fonts | sounds "
+                    "|\n|---|---:|---:|---:|---:|\n");
+        for (const Stop& stop : stops)
+            std::printf("| %s | %d | %d | %d | %d |\n", stop.name.c_str(), stop.live[0], stop.live[1], stop.live[2],
+                stop.live[3]);
     }
-    std::printf("\nHandles the game holds at the road's stops\n| stop | pictures | screens | fonts | sounds "
-                "|\n|---|---:|---:|---:|---:|\n");
-    for (const Stop& stop : stops)
-        std::printf(
-            "| %s | %d | %d | %d | %d |\n", stop.name.c_str(), stop.live[0], stop.live[1], stop.live[2], stop.live[3]);
     return true;
 }
 
@@ -192,8 +201,27 @@ bool RunRoad(bool effectsOff)
 
 int main()
 {
-    // The frames are timed on this thread, so the full-screen steps are kept on it too.
-    platform::SetBandCount(1);
-    std::printf("Frame CPU time on one core (this thread), per scene the frame ran in\n");
-    return RunRoad(false) && RunRoad(true) ? 0 : 1;
+    // [effects off][pool]: CPU of this thread with one band, wall time with two.
+    RowTimes times[2][2];
+    for (const bool effectsOff : { false, true })
+        for (const int pool : { 0, 1 })
+            if (!RunRoad(effectsOff, pool + 1, pool == 1, times[effectsOff][pool], !effectsOff && pool == 0))
+                return 1;
+    std::printf("\nMain road, floors 1 and 2, per scene the frame ran in: ms per frame, CPU of the frame's thread with "
+                "the big passes on it alone (1 thread), wall time with them split over a pool of two (pool 2)\n");
+    std::printf(
+        "| scene | frames | effects on: CPU, 1 thread, median | p99 | wall, pool 2, median | p99 | effects off: "
+        "CPU, 1 thread, median | p99 | wall, pool 2, median | p99 |\n|---|---:|---:|---:|---:|---:|---:|---:|"
+        "---:|---:|\n");
+    for (int row = 0; row < kRows; ++row) {
+        if (times[0][0][size_t(row)].empty())
+            continue;
+        const size_t frames = times[0][0][size_t(row)].size();
+        std::string line = "| " + std::string(kRowNames[row]) + " | " + std::to_string(frames) + " |";
+        for (auto& effects : times)
+            for (RowTimes& run : effects)
+                line += Cells(run[size_t(row)]);
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
 }

@@ -73,9 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzGame& world = FuzzWorldGame();
     const auto& pristine = PristineFiles();
     const size_t chosen = data[0] % pristine.size();
-    WriteFuzzFile(ChosenFile(chosen), data + 1, size - 1);
+    // Put straight into the store: a stream to write them through would cost a buffer each time.
+    const std::string path = ChosenFile(chosen);
+    world.memory.Put(path, { reinterpret_cast<const char*>(data + 1), size - 1 });
     if (world.game->System->LoadSlot(1))
         PlayAfterLoad(*world.game);
-    WriteFuzzFile(ChosenFile(chosen), pristine[chosen].data(), pristine[chosen].size());
+    world.memory.Put(path, { reinterpret_cast<const char*>(pristine[chosen].data()), pristine[chosen].size() });
     return 0;
 }

@@ -93,14 +93,13 @@ bool WriteCharacterFile(const std::filesystem::path& path, CCharacter& character
 
 void ReadCharacterFile(const std::filesystem::path& path, CCharacter& character)
 {
-    const StoredFile file = OpenStored(path, "rb");
-    if (file == nullptr) {
+    const auto bytes = Files().Read(path, size_t(LayoutSize(CharacterFileLayout())));
+    if (!bytes) {
         SetFreshCharacterValues(character);
         return;
     }
     CharacterFileRecord record{ &character };
-    ReadLayout(std::span<const unsigned char>(ReadStream(file.get(), size_t(LayoutSize(CharacterFileLayout())))),
-        CharacterFileLayout(), record);
+    ReadLayout(std::span<const unsigned char>(*bytes), CharacterFileLayout(), record);
 }
 
 void SetFreshCharacterValues(CCharacter& c)

@@ -88,10 +88,17 @@ StoredFile OpenStored(const std::filesystem::path& path, const char* mode)
     return StoredFile(Files().Open(path, mode));
 }
 
+std::optional<std::vector<unsigned char>> FileStore::Read(const std::filesystem::path& path, size_t limit)
+{
+    const StoredFile file(Open(path, "rb"));
+    if (!file)
+        return std::nullopt;
+    return ReadStream(file.get(), limit);
+}
+
 std::vector<unsigned char> ReadStoredFile(const std::filesystem::path& path, size_t limit)
 {
-    const StoredFile file = OpenStored(path, "rb");
-    return file ? ReadStream(file.get(), limit) : std::vector<unsigned char>();
+    return Files().Read(path, limit).value_or(std::vector<unsigned char>());
 }
 
 std::vector<unsigned char> ReadStream(std::FILE* file, size_t limit)

@@ -56,9 +56,12 @@ void ReadLayout(std::span<const unsigned char> bytes, std::span<const FieldRun<R
             continue;
         }
         if (run.setAll != nullptr && at <= bytes.size() && bytes.size() - at >= runBytes) {
-            values.resize(size_t(run.count));
-            DecodeIntRun(bytes.subspan(at, runBytes), run.width, values);
-            run.setAll(record, values);
+            // Grown, never shrunk: the runs of a slot take turns between a few and ten thousand fields.
+            if (values.size() < size_t(run.count))
+                values.resize(size_t(run.count));
+            const std::span<int64_t> runValues(values.data(), size_t(run.count));
+            DecodeIntRun(bytes.subspan(at, runBytes), run.width, runValues);
+            run.setAll(record, runValues);
             at += runBytes;
             continue;
         }
@@ -86,7 +89,7 @@ template <class Field> void StoreInBounds(Field& field, int64_t value, FieldBoun
 /// StoreInBounds of a whole run into an array field from entry `first` on; the bound is known when it is compiled, so
 /// that a field kept as read costs no comparison.
 template <FieldBound Bound = field_bounds::kAsRead, class Array>
-void StoreAllInBounds(Array& field, size_t first, std::span<const int64_t> values)
+FIELD_RUN_LOOP void StoreAllInBounds(Array& field, size_t first, std::span<const int64_t> values)
 {
     auto target = std::begin(field) + ptrdiff_t(first);
     for (const int64_t value : values)

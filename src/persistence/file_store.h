@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// What a path names in a store.
@@ -22,6 +23,8 @@ public:
 
     /// Opens a file as std::fopen does with "rb" or "wb"; null when it cannot be opened.
     virtual std::FILE* Open(const std::filesystem::path& path, const char* mode) = 0;
+    /// The first `limit` bytes of a file (all of a shorter file); nothing when it cannot be opened.
+    virtual std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& path, size_t limit);
     virtual FileEntry Look(const std::filesystem::path& path) = 0;
     /// Renames a file or a folder, replacing a file (or an empty folder) at `to`; false when it failed.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,33 @@ size_t AppendCells(FloorMapGrid::value_type& row, size_t x, const char* from, co
     return x;
 }
 
+constexpr size_t kMapLine = kFloorMapSize + 2;
+constexpr size_t kMapTextSize = kFloorMapSize * kMapLine;
+
 // The whole map as one text, written in one go: a load puts 21 of them into data/.
 std::string FloorMapText(const FloorMapGrid& grid)
 {
-    constexpr size_t kLine = kFloorMapSize + 2;
-    std::string text(grid.size() * kLine, '\n');
+    std::string text(kMapTextSize, '\n');
     for (size_t y = 0; y < grid.size(); ++y) {
-        std::memcpy(text.data() + y * kLine, grid[y].data(), kFloorMapSize);
-        text[y * kLine + kFloorMapSize] = '\r';
+        std::memcpy(text.data() + y * kMapLine, grid[y].data(), kFloorMapSize);
+        text[y * kMapLine + kFloorMapSize] = '\r';
     }
     return text;
+}
+
+// Whether `held` is byte for byte what FloorMapText(grid) gives, compared row by row: every load compares all 21
+// maps, and most of them hold what they held before.
+bool HoldsMapText(std::span<const unsigned char> held, const FloorMapGrid& grid)
+{
+    if (held.size() != kMapTextSize)
+        return false;
+    for (size_t y = 0; y < grid.size(); ++y) {
+        const unsigned char* line = held.data() + y * kMapLine;
+        if (std::memcmp(line, grid[y].data(), kFloorMapSize) != 0 || line[kFloorMapSize] != '\r'
+            || line[kFloorMapSize + 1] != '\n')
+            return false;
+    }
+    return true;
 }
 
 bool WriteText(const std::filesystem::path& path, const std::string& text, AtomicFile::Sync sync)
@@ -132,11 +150,9 @@ bool ReadExploredMap(int floor, FloorMapGrid& grid)
 ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid)
 {
     const std::filesystem::path path = ExploredMapPath(floor);
-    const std::string text = FloorMapText(grid);
     // One byte more than the map tells a longer file apart without reading a damaged one whole.
-    const std::vector<unsigned char> held = ReadStoredFile(path, text.size() + 1);
-    if (held.size() == text.size() && std::memcmp(held.data(), text.data(), text.size()) == 0)
+    if (HoldsMapText(ReadStoredFile(path, kMapTextSize + 1), grid))
         return ExploredMapUpdate::Unchanged;
-    return WriteExploredText(path, text, AtomicFile::Sync::Deferred) ? ExploredMapUpdate::Written
-                                                                     : ExploredMapUpdate::Failed;
+    return WriteExploredText(path, FloorMapText(grid), AtomicFile::Sync::Deferred) ? ExploredMapUpdate::Written
+                                                                                   : ExploredMapUpdate::Failed;
 }

@@ -95,6 +95,19 @@ std::FILE* MemoryFileStore::Open(const std::filesystem::path& path, const char* 
     return OpenCursor(bytes, mode);
 }
 
+std::optional<std::vector<unsigned char>> MemoryFileStore::Read(const std::filesystem::path& path, size_t limit)
+{
+    const auto it = files.find(Key(path));
+    if (it == files.end())
+        return std::nullopt;
+    const std::string& bytes = *it->second;
+    // One copy of the bytes, not one conversion per character from char to unsigned char.
+    std::vector<unsigned char> read(std::min(limit, bytes.size()));
+    if (!read.empty())
+        std::memcpy(read.data(), bytes.data(), read.size());
+    return read;
+}
+
 FileEntry MemoryFileStore::Look(const std::filesystem::path& path)
 {
     const std::string key = Key(path);

@@ -1,4 +1,5 @@
 #include "platform/blend_span.h"
+#include "platform/clear_tiles.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/row_bands.h"
@@ -13,14 +14,16 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 namespace platform {
 namespace {
-    // Scaled and turned draws sample a run of pixels here, then blend it like a plain draw.
+    // Scaled and turned draws sample a run of pixels into their band's buffer, then blend it like a plain draw.
     constexpr int kChunk = 1024;
-    std::array<uint32_t, kChunk> samples;
+    using Samples = std::array<uint32_t, kChunk>;
+    std::array<Samples, kMaxBands> bandSamples;
 
     void DrawPlain(const PictureView& view, int64_t x, int64_t y, bool trans)
     {
@@ -47,7 +50,8 @@ namespace {
         });
     }
 
-    RASTER_LOOP void SampleNearest(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
+    RASTER_LOOP void SampleNearest(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
         const uint32_t* const base = view.Row(0);
         const int64_t stride = view.Stride();
@@ -59,10 +63,10 @@ namespace {
                 U32x8 pixels;
                 std::memcpy(&pixels, from - i - 7, sizeof pixels);
                 pixels = __builtin_shuffle(pixels, U32x8{ 7, 6, 5, 4, 3, 2, 1, 0 });
-                std::memcpy(&samples[size_t(i)], &pixels, sizeof pixels);
+                std::memcpy(samples + i, &pixels, sizeof pixels);
             }
             for (; i < count; ++i)
-                samples[size_t(i)] = from[-i];
+                samples[i] = from[-i];
             return;
         }
         for (int i = 0; i < count; ++i, u += du, v += dv)
@@ -137,7 +141,7 @@ namespace {
     // Positions wrap in 32 bits: every covered pixel's lies inside the picture (at
     // most 8192 << 16), and lanes past the end of the run are clamped into the picture and not stored.
     __attribute__((target("avx2"))) void SampleBilinearGather(
-        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
         const int* const base = reinterpret_cast<const int*>(view.Row(0));
         const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -184,16 +188,17 @@ namespace {
                 d = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row1, c1), 4));
             }
             const U16x16 mixed = MixTexels(a, b, c, d, fx, fy);
-            std::memcpy(&samples[size_t(i)], &mixed, size_t(std::min(8, count - i)) * 4);
+            std::memcpy(samples + i, &mixed, size_t(std::min(8, count - i)) * 4);
         }
     }
 #endif
 
-    RASTER_LOOP void SampleBilinear(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count)
+    RASTER_LOOP void SampleBilinear(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
 #if defined(__x86_64__) && defined(__GNUC__)
         if (HasAvx2()) {
-            SampleBilinearGather(view, u, v, du, dv, count);
+            SampleBilinearGather(view, u, v, du, dv, count, samples);
             return;
         }
 #endif
@@ -248,7 +253,7 @@ namespace {
                 fetch(std::true_type{});
             const U16x16 mixed
                 = MixTexels(LoadLanes(tl), LoadLanes(tr), LoadLanes(bl), LoadLanes(br), LoadLanes(fxs), LoadLanes(fys));
-            std::memcpy(&samples[size_t(i)], &mixed, size_t(n) * 4);
+            std::memcpy(samples + i, &mixed, size_t(n) * 4);
         }
     }
 
@@ -475,6 +480,17 @@ namespace {
         });
     }
 
+    // Turned draws of pictures with transparency skip the runs of pixels that sample only fully transparent texels;
+    // below this many texels marking the tiles costs more than it saves.
+    constexpr double kMinTiledTexels = 32 * 32;
+
+    // The first of the two texel columns (or rows) the filter mixes at a sample position; the nearest texel is this
+    // one or the next.
+    int64_t FirstTexel(int64_t position)
+    {
+        return (position - (int64_t(1) << (kTexelShift - 1))) >> kTexelShift;
+    }
+
     bool IsWholeTranslation(double ox, double oy, double ax, double ay, double bx, double by)
     {
         return ax == 1.0 && ay == 0.0 && bx == 0.0 && by == 1.0 && ox == std::floor(ox) && oy == std::floor(oy)
@@ -509,17 +525,56 @@ namespace {
             return;
         }
         const auto sample = filtered ? SampleBilinear : SampleNearest;
-        for (int64_t y = top; y < bottom; ++y) {
-            const Span span = CoveredSpan(map, y, view.width, view.height);
-            const int64_t left = std::max<int64_t>(span.begin, 0);
-            const int64_t right = std::min<int64_t>(span.end, target.width);
-            uint32_t* dst = target.pixels.data() + y * target.width;
-            for (int64_t x = left; x < right; x += kChunk) {
-                const int count = int(std::min<int64_t>(kChunk, right - x));
-                sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX, count);
-                blend(dst + x, samples.data(), count);
+        // Only with source alpha does a transparent texel leave the screen alone. The tiles pay where a run of
+        // pixels stays within about one tile: where a pixel steps at most two texels along the row.
+        constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        const double texelsPerPixel
+            = std::fabs(double(map.uX) * double(map.vY) - double(map.uY) * double(map.vX)) / (kUnit * kUnit);
+        const double texels = double(view.width) * view.height;
+        const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
+        const bool skipClear = trans && !view.opaque && texels >= kMinTiledTexels && step <= 2.0;
+        // Pixels a run holds: about the width of a tile.
+        const int64_t run = std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32);
+        if (skipClear && !view.clearTiles)
+            view.clearTiles = std::make_shared<const ClearTiles>(view);
+        const int rows = int(bottom - top);
+        // The pixels the draw covers, for whether it is worth splitting.
+        const double area = std::min(double(rows) * target.width, texels / std::max(texelsPerPixel, 1e-9));
+        ForEachBand(rows, int(area / rows), [&](int band, int begin, int end) {
+            uint32_t* const samples = bandSamples[size_t(band)].data();
+            // Samples and blends the columns [x, right) of row y.
+            const auto draw = [&](int64_t y, int64_t x, int64_t right) {
+                uint32_t* dst = target.pixels.data() + y * target.width;
+                for (; x < right; x += kChunk) {
+                    const int count = int(std::min<int64_t>(kChunk, right - x));
+                    sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
+                        count, samples);
+                    blend(dst + x, samples, count);
+                }
+            };
+            for (int64_t y = top + begin; y < top + end; ++y) {
+                const Span span = CoveredSpan(map, y, view.width, view.height);
+                const int64_t left = std::max<int64_t>(span.begin, 0);
+                const int64_t right = std::min<int64_t>(span.end, target.width);
+                if (!skipClear) {
+                    draw(y, left, right);
+                    continue;
+                }
+                // Runs of pixels whose texels all lie in clear tiles are left out; the others are drawn together.
+                int64_t pending = left;
+                for (int64_t x = left; x < right; x += run) {
+                    const int64_t last = std::min(x + run, right) - 1;
+                    if (!view.clearTiles->Clear(FirstTexel(map.u0 + x * map.uX + y * map.uY),
+                            FirstTexel(map.v0 + x * map.vX + y * map.vY),
+                            FirstTexel(map.u0 + last * map.uX + y * map.uY),
+                            FirstTexel(map.v0 + last * map.vX + y * map.vY)))
+                        continue;
+                    draw(y, pending, x);
+                    pending = last + 1;
+                }
+                draw(y, pending, right);
             }
-        }
+        });
     }
 } // namespace
 } // namespace platform

@@ -9,12 +9,17 @@
 
 namespace platform {
 
+class ClearTiles;
+
 struct PictureView {
     Surface* surface = nullptr;
     int x = 0, y = 0, width = 0, height = 0;
     /// Every pixel of the rectangle has alpha 255, so transparency can be skipped. Screens always are.
     bool opaque = false;
     bool screen = false;
+    /// The clear tiles of the rectangle, marked when a turned draw first needs them; whatever writes into the
+    /// rectangle resets them.
+    mutable std::shared_ptr<const ClearTiles> clearTiles;
 
     uint32_t* Row(int row) const
     {

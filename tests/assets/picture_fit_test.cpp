@@ -1,6 +1,7 @@
 // The generated pictures against the way the screens draw them: each within the room its draws leave, each plate
 // under the texts the game writes over it, and the chosen command's dimmed icon still legible after the screen
 // effect pass's levels step.
+#include "app/game.h"
 #include "asset_list.h"
 #include "picture_painter.h"
 #include "platform/dx.h"
@@ -8,10 +9,13 @@
 #include "platform/png_io.h"
 #include "sheet_pieces.h"
 #include "support/game_folder.h"
+#include "support/game_harness.h"
 #include "support/headless_platform.h"
+#include "system/system.h"
 #include "tables/asset_names.h"
 #include "tables/screen_labels.h"
 #include "text_label.h"
+#include "town/town.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -172,6 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         PlateCase{ "victory money block", "img1/Battle/Result05.png", Anchor::TopLeft, 0, 266, 16, 268, 246, 344 },
         PlateCase{ "item detail footer", "img1/Menu/NBase0.png", Anchor::TopLeft, 0, 492, 10, 496, 790, 583 },
         PlateCase{ "retry choice rows", "img1/Battle/GameOver04.png", Anchor::TopLeft, 0, 400, 0, 405, 800, 509 },
+        // a member's panel at (10, 494): level and short name ending at x + 180 from y + 20, the gauges and their
+        // numbers from (x + 18, y + 60) down to y + 100
+        PlateCase{ "member panel", "img1/System/CharaBase1.png", Anchor::TopLeft, 10, 494, 28, 514, 190, 594 },
+        // a half roster entry from (20, 300): the small face, the name from x + 100 and the medium level digits
+        // ending at x + 363, y + 32; the chosen entry's plate centred on it
+        PlateCase{ "half roster entry", "img1/Party/PBaseHalf.png", Anchor::TopLeft, 20, 300, 20, 300, 383, 332 },
+        PlateCase{
+            "chosen half roster entry", "img1/Party/PBaseHalfSel.png", Anchor::Centred, 210, 316, 20, 300, 383, 332 },
         kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
 // The levels step of the screen effect pass (black point 48, as outside the dungeon) on one channel.
@@ -303,6 +315,100 @@ TEST(PictureFit, BlackNumbersReadOnTheirAchievementCells)
         ASSERT_GT(count, 0);
         const int ground = int(sum / count);
         EXPECT_GE(Levels(ground) - Levels(ground * (255 - alpha) / 255), 60);
+    }
+}
+
+// A cell's number as the achievement page writes it over the cell's card: hidden cells in small digits from 20 left
+// of the cell's centre, black at alpha 128; revealed ones in medium digits from 30 left, black at alpha 180; unlocked
+// ones in medium digits in their own colours. Cells 93 to 103 draw their card tinted blue (128, 128, 255).
+struct CellNumberCase {
+    const char* what;
+    int cell;
+    int state;
+};
+
+constexpr CellNumberCase kCellNumbers[] = {
+    { "hidden", 91, 0 },
+    { "revealed", 91, 1 },
+    { "unlocked", 91, 2 },
+    { "hidden, tinted", 103, 0 },
+    { "revealed, tinted", 103, 1 },
+    { "unlocked, tinted", 103, 2 },
+};
+
+// Every digit falls on its card, and changes the card under it clearly, with the screen effects on and off.
+TEST(PictureFit, AchievementNumbersLieOnTheirCardsAndStandOut)
+{
+    GameHarness harness(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
+    const CSystem& system = harness.system();
+    const EffectScreens screens = MakeEffectScreens();
+    for (const CellNumberCase& c : kCellNumbers) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "img1/Town/Scl_Other" + std::to_string(1 + c.state) + ".png";
+        platform::Surface card;
+        std::string error;
+        ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, card, error)) << error;
+        const int cardPicture = dx_load_image(path.c_str());
+        const int x = CTown::CellX(c.cell), y = CTown::CellY(c.cell);
+        const int tint = c.cell >= CTown::kFirstPlaceholderCell ? 128 : 255;
+        const auto drawNumber = [&] {
+            if (c.state == 0)
+                system.DrawNumber(c.cell + 1, x - 20, y, 1, 0);
+            else
+                system.DrawNumber(c.cell + 1, x - 30, y, 3, 0);
+        };
+        const auto drawCell = [&](bool number) {
+            dx_set_draw_screen(DX_SCREEN_BACK);
+            dx_clear_screen();
+            dx_set_draw_bright(tint, tint, 255);
+            dx_draw_image_rotated(x, y, 1.0, 0.0, cardPicture, 1);
+            dx_set_draw_bright(255, 255, 255);
+            if (!number)
+                return;
+            dx_set_blend_mode(DX_BLEND_ALPHA, c.state == 0 ? 128 : c.state == 1 ? 180 : 255);
+            const int colour = c.state == 2 ? 255 : 0;
+            dx_set_draw_bright(colour, colour, colour);
+            drawNumber();
+            dx_set_draw_bright(255, 255, 255);
+            dx_set_blend_mode(DX_BLEND_NONE, 0);
+        };
+        // The digits' ink: drawn black on white, the pixels they cover at least half.
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_draw_box(0, 0, 800, 600, 0xFFFFFF, 1);
+        dx_set_draw_bright(0, 0, 0);
+        drawNumber();
+        dx_set_draw_bright(255, 255, 255);
+        std::vector<size_t> ink;
+        int off = 0;
+        const int left = x - card.width / 2, top = y - card.height / 2;
+        for (int py = 0; py < 600; ++py)
+            for (int px = 0; px < 800; ++px) {
+                if (Luma(platform::BackBufferPixels()[size_t(py) * 800 + size_t(px)]) >= 128)
+                    continue;
+                ink.push_back(size_t(py) * 800 + size_t(px));
+                const int cx = px - left, cy = py - top;
+                off += cx < 0 || cy < 0 || cx >= card.width || cy >= card.height
+                    || (card.pixels[size_t(cy) * size_t(card.width) + size_t(cx)] >> 24) < 200;
+            }
+        ASSERT_GT(ink.size(), 100u) << "no digits drawn";
+        EXPECT_EQ(off, 0) << "digit pixels off the card";
+        for (const bool effects : { false, true }) {
+            SCOPED_TRACE(effects ? "effects on" : "effects off");
+            const auto shot = [&](bool number) {
+                drawCell(number);
+                if (effects)
+                    ApplyScreenEffects(48, system.BlurStrength, system.GlowStrength, screens);
+                return std::vector<uint32_t>(platform::BackBufferPixels(), platform::BackBufferPixels() + 800 * 600);
+            };
+            const std::vector<uint32_t> bare = shot(false), written = shot(true);
+            long change = 0;
+            for (const size_t i : ink)
+                change += std::abs(Luma(written[i]) - Luma(bare[i]));
+            // The digits' own light colours keep a dark rim, which changes a deep card less than black changes a
+            // light one.
+            EXPECT_GE(change / long(ink.size()), c.state == 2 ? 50 : 60);
+        }
     }
 }
 

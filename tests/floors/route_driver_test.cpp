@@ -1,12 +1,17 @@
 // The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
-// first event battle among them, played through the real game leave the flags the solver wrote.
+// first event battle among them, played through the real game leave the flags the solver wrote. Its walks take a
+// warp circle as a way only while the floor's temperature works it, and the ending is played out to the town's hub.
+#include "app/game.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "floors/floor_rule_check.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/battle_game_test.h"
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "system/system.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,6 +42,66 @@ TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
     const CEventList& events = *harness.game().EventList;
     EXPECT_EQ(events.EventFlag[kFirstEventBattle], CEventList::kFlagDone);
     EXPECT_GE(harness.game().Party->JoinedFlag[kMemberOfTheBattle], 1);
+}
+
+/// From the town's hub menu of a new game, the party stands idle on (x, y) of `floor`, whose story is armed.
+bool StandOn(Replay& replay, int floor, int x, int y)
+{
+    if (!road::StartNewGame(replay) || !road::ReachHubMenu(replay) || !road::EnterFirstFloor(replay))
+        return false;
+    Game& game = replay.harness().game();
+    ArmFirstArrival(floor, *game.EventList, *game.Party);
+    CDungeon& dungeon = *game.Dungeon;
+    dungeon.Floor = floor;
+    dungeon.PosX = x;
+    dungeon.PosY = y;
+    dungeon.LoadFloor(floor);
+    dungeon.DungeonState = CDungeon::kStateIntro;
+    game.System->SceneCode = CSystem::kSceneDungeon;
+    return route::PlayOut(replay);
+}
+
+TEST(RouteDriverTest, TheEndingIsPlayedOutToTheHubMenu)
+{
+    // The final event (60, 109) ends the game in the town, where the achievements it earns list their rewards.
+    GameHarness harness(HarnessData::Generated, 20261223);
+    Replay replay(harness, "ending-played-out");
+    ASSERT_TRUE(StandOn(replay, 20, 60, 107)) << replay.Failure();
+    ASSERT_TRUE(road::StepOnto(
+        replay, 60, 109, [&] { return replay.Sys().SceneCode == CSystem::kSceneEvent; }, route::EndInVictory))
+        << replay.Failure();
+    ASSERT_TRUE(route::PlayOut(replay)) << replay.Failure();
+    EXPECT_TRUE(road::InHubMenu(replay));
+    EXPECT_EQ(harness.game().EventList->EventFlag[2014], CEventList::kFlagDone);
+}
+
+TEST(RouteDriverTest, AWarpCircleIsAWayOnlyWhileTheTemperatureWorksIt)
+{
+    // Floor 13's arrival from below (50, 73) and its first waypoint (50, 65) are joined only by the circle pair
+    // (50, 69) <> (50, 67), which works from 70.0 to 80.0 degrees: the floor stands at 74.0 while switch 1327 is on,
+    // at 50.0 while it is off.
+    constexpr int kFloor = 13;
+    constexpr int kSwitch = 1327;
+    GameHarness harness(HarnessData::Generated, 20261222);
+    Replay replay(harness, "circle-walk");
+    ASSERT_TRUE(StandOn(replay, kFloor, 50, 73)) << replay.Failure();
+    Game& game = harness.game();
+    CDungeon& dungeon = *game.Dungeon;
+    for (const int on : { 0, 1 }) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        game.EventList->EventFlag[kSwitch] = on;
+        dungeon.Floor = kFloor;
+        dungeon.PosX = 50;
+        dungeon.PosY = 73;
+        dungeon.LoadFloor(kFloor);
+        dungeon.DungeonState = CDungeon::kStateIntro;
+        game.System->SceneCode = CSystem::kSceneDungeon;
+        ASSERT_TRUE(route::PlayOut(replay)) << replay.Failure();
+        EXPECT_EQ(road::CanWalkTo(replay, 50, 65), on == 1);
+    }
+    ASSERT_TRUE(road::WalkTo(replay, 50, 66, route::EndInVictory)) << replay.Failure();
+    EXPECT_EQ(dungeon.Floor, kFloor);
+    EXPECT_EQ(std::pair(dungeon.PosX, dungeon.PosY), std::pair(50, 66));
 }
 
 class ForcedVictoryTest : public BattleGameTest {

@@ -18,6 +18,7 @@
 #include "title/title.h"
 #include "town/town.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -218,6 +219,19 @@ bool Encyclopedia(Gallery& g)
     return BackToHub(g);
 }
 
+// The achievement page with its lower rows in all three states, the last of them tinted, put back afterwards.
+void AchievementStates(Gallery& g)
+{
+    CParty& party = *g.GameState().Party;
+    constexpr int kFirst = 65;
+    std::vector<int> kept(party.AchievementState + kFirst, party.AchievementState + CTown::kAchievementCells);
+    for (int k = kFirst; k < CTown::kAchievementCells; ++k)
+        party.AchievementState[k] = k % 3;
+    g.Road().Step(2);
+    g.Shot("town-achievements-states");
+    std::copy(kept.begin(), kept.end(), party.AchievementState + kFirst);
+}
+
 // Each facility of the hub: its first page after its introduction, and the records' two lists.
 void Facilities(Gallery& g)
 {
@@ -245,6 +259,7 @@ void Facilities(Gallery& g)
             g.Road().Press(DX_PAD_DECIDE);
             g.Road().Step(40);
             g.Shot("town-achievements");
+            AchievementStates(g);
             g.Road().Press(DX_PAD_CANCEL);
             g.Road().Step(20);
         }
@@ -465,6 +480,65 @@ void DungeonAndBattle(Gallery& g)
         "back on the floor");
 }
 
+// An event still as its event shows it: the event, the floor it is placed on, and the step and frame of its script
+// by which the still has come to rest.
+struct StillShot {
+    const char* name;
+    int event, floor, step, frame;
+};
+constexpr StillShot kStillShots[] = {
+    { "still-boss-mark", 133, 1, 30, 100 },
+    { "still-sentry", 217, 2, 30, 85 },
+    { "still-stone-1", 516, 5, 30, 79 },
+    { "still-stone-2", 614, 6, 20, 79 },
+    { "still-stone-3", 615, 6, 40, 79 },
+    { "still-stone-4", 716, 7, 50, 79 },
+    { "still-stone-5", 717, 7, 40, 79 },
+    { "still-saint", 721, 7, 110, 10 },
+};
+
+// Each still's event started where the party stands on its floor, the way a marker starts it, and played with
+// decide until the still stands; then the event is put away and the party is back on its own floor.
+void EventStills(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    const int home = dungeon.Floor;
+    for (const StillShot& shot : kStillShots) {
+        const int flag = events.EventFlag[shot.event];
+        dungeon.Floor = shot.floor;
+        dungeon.LoadFloor(shot.floor);
+        events.EventFlag[shot.event] = 1;
+        g.System().SceneCode = CSystem::kSceneEvent;
+        events.StartEvent(shot.event, dungeon.PosX, dungeon.PosY, 0);
+        const auto standing = [&] {
+            const CEvent* running = events.RunningEvent.get();
+            return running && running->Step == shot.step && running->StepFrame >= shot.frame;
+        };
+        const auto playing
+            = [&] { return g.System().SceneCode == CSystem::kSceneEvent && events.RunningEvent != nullptr; };
+        bool reached = false;
+        for (int guard = 0; guard < 3000 && playing(); ++guard) {
+            if ((reached = standing()))
+                break;
+            if (events.RunningEvent->Step == shot.step)
+                g.Road().Step();
+            else
+                g.Road().Press(DX_PAD_DECIDE);
+        }
+        if (g.Leg(reached || g.Road().Fail(shot.name), shot.name))
+            g.Shot(shot.name);
+        events.RunningEvent.reset();
+        events.EventFlag[shot.event] = flag;
+        dungeon.Floor = home;
+        dungeon.LoadFloor(home);
+        g.System().SceneCode = CSystem::kSceneDungeon;
+        g.System().SceneFrame = 1;
+        g.StepUntil(
+            300, [&] { return DungeonIdle(g); }, "idle after the still");
+    }
+}
+
 void GameOver(Gallery& g)
 {
     const CBattle& battle = *g.GameState().Battle;
@@ -513,6 +587,7 @@ int main(int argc, char** argv)
         Facilities(g);
         CampPages(g, "camp-town");
         DungeonAndBattle(g);
+        EventStills(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
             TitleLoadList(g, "title-load-list");

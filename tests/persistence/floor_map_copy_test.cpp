@@ -1,3 +1,4 @@
+#include "persistence/floor_map_copy.h"
 #include "slot_world.h"
 
 #include <string>
@@ -34,6 +35,46 @@ TEST_F(FloorMapCopyTest, ReadsLineEndsOfEitherKindAndRowsOfAnyLength)
     for (int row = 3; row < 128; ++row)
         rest += Row('.') + "\r\n";
     EXPECT_EQ(ReadBytes(ExploredMap(7)), Text(expected + rest));
+}
+
+TEST_F(FloorMapCopyTest, AnExploredMapIsRewrittenUnlessItHoldsTheMapByteForByte)
+{
+    FloorMapGrid grid = UnexploredFloorMap();
+    grid[5][9] = '#';
+    std::string map;
+    for (const auto& row : grid)
+        map += std::string(row.begin(), row.end()) + "\r\n";
+    const auto changed = [&](size_t at, char to) {
+        std::string held = map;
+        held[at] = to;
+        return held;
+    };
+    struct Case {
+        const char* what;
+        std::string held;
+    };
+    const Case cases[] = {
+        { "a cell of the last row", changed(map.size() - 3, '#') },
+        { "a CR", changed(130 * 7 + 128, '.') },
+        { "an LF", changed(130 * 7 + 129, '.') },
+        { "one byte more", map + "." },
+        { "one byte less", map.substr(0, map.size() - 1) },
+        { "LF line ends",
+            [&] {
+                std::string held;
+                for (const auto& row : grid)
+                    held += std::string(row.begin(), row.end()) + "\n";
+                return held;
+            }() },
+        { "nothing", "" },
+    };
+    for (const Case& c : cases) {
+        WriteBytes(ExploredMap(4), Text(c.held));
+        EXPECT_EQ(UpdateExploredMap(4, grid), ExploredMapUpdate::Written) << c.what;
+        EXPECT_EQ(ReadBytes(ExploredMap(4)), Text(map)) << c.what;
+    }
+    EXPECT_EQ(UpdateExploredMap(4, grid), ExploredMapUpdate::Unchanged);
+    EXPECT_EQ(ReadBytes(ExploredMap(4)), Text(map));
 }
 
 TEST_F(FloorMapCopyTest, AMissingSourceFailsTheCopyInsteadOfStoringItAsUnexplored)

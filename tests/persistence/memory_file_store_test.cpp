@@ -54,6 +54,31 @@ TEST(MemoryFileStoreTest, AReaderKeepsTheBytesItOpenedWhenTheFileIsReplaced)
     EXPECT_EQ(store.Get("/g/a.txt"), "sEcond");
 }
 
+TEST(MemoryFileStoreTest, ReadsWhatTheDiskReadsOfAFile)
+{
+    const std::filesystem::path folder = testing::TempDir() + "memory-store-read";
+    std::filesystem::create_directories(folder);
+    const std::string bytes("\x00\xff\x80 five", 8);
+    {
+        const StoredFile file(std::fopen((folder / "a.vqs").c_str(), "wb"));
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    }
+    MemoryFileStore store;
+    store.Put(folder / "a.vqs", bytes);
+    FileStore& disk = Files();
+    for (const size_t limit : { size_t{ 0 }, size_t{ 3 }, bytes.size(), bytes.size() + 1 }) {
+        const auto read = store.Read(folder / "a.vqs", limit);
+        ASSERT_TRUE(read.has_value()) << limit;
+        EXPECT_EQ(*read, disk.Read(folder / "a.vqs", limit)) << limit;
+        EXPECT_EQ(std::string(read->begin(), read->end()), bytes.substr(0, limit)) << limit;
+    }
+    store.Put(folder / "empty.vqs", "");
+    EXPECT_EQ(store.Read(folder / "empty.vqs", 8), std::vector<unsigned char>()) << "there, and empty";
+    EXPECT_FALSE(store.Read(folder / "missing.vqs", 8).has_value());
+    EXPECT_FALSE(disk.Read(folder / "missing.vqs", 8).has_value());
+    std::filesystem::remove_all(folder);
+}
+
 class MemorySlotTest : public SlotWorld {
 protected:
     ~MemorySlotTest() override { UseFileStore(nullptr); }

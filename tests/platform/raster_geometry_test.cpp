@@ -281,4 +281,61 @@ TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
     platform::SetBandCount(bandsBefore);
 }
 
+// Pictures that are mostly fully transparent (a ring, with its colours kept under alpha 0, and single texels on the
+// seams of the tiles the turned draws skip by) drawn turned and scaled over noise: the pixels that mix an edge texel
+// with transparent ones must still show, with every band count, with and without the filter.
+TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
+{
+    Prepare(17);
+    const platform::Surface noise = Screen();
+    const int bandsBefore = platform::BandCount();
+    platform::Surface ring = reference::RandomPicture(rng, 100, 90);
+    for (int y = 0; y < ring.height; ++y)
+        for (int x = 0; x < ring.width; ++x) {
+            const double r = std::hypot(x - 50.0, y - 45.0);
+            const bool seam = (x % 8 == 0 || x % 8 == 7) && (y % 8 == 0 || y % 8 == 7) && (x + y) % 3 == 0;
+            if ((r < 30 || r > 40) && !seam)
+                ring.pixels[size_t(y * ring.width + x)] &= 0x00FFFFFFu;
+        }
+    const int handle = LoadTestPicture(ring);
+    const struct {
+        double scale, angle;
+        int mode, filter;
+    } draws[] = { { 1.0, 0.3, DX_BLEND_ALPHA, 1 }, { 2.6, -1.1, DX_BLEND_ADD, 1 }, { 5.5, 0.7, DX_BLEND_NONE, 1 },
+        { 1.4, 2.0, DX_BLEND_MUL, 0 }, { 3.3, 4.0, DX_BLEND_SUB, 0 }, { 0.6, 0.01, DX_BLEND_ALPHA, 1 } };
+    // The picture centred at (390, 310) as the rotated draw places it.
+    const auto turned = [](double scale, double angle) {
+        const double ax = scale * std::cos(angle), ay = scale * std::sin(angle);
+        return platform::MapPicture(390 - 50 * ax + 45 * ay, 310 - 50 * ay - 45 * ax, ax, ay, -ay, ax, 100, 90);
+    };
+    for (const auto& draw : draws) {
+        dx_set_texture_filter(draw.filter);
+        dx_set_blend_mode(draw.mode, 190);
+        platform::Surface expected = noise;
+        reference::DrawMapped(expected, ring, turned(draw.scale, draw.angle), true, platform::CurrentDrawState());
+        for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
+            SCOPED_TRACE(testing::Message() << "scale " << draw.scale << ", angle " << draw.angle << ", filter "
+                                            << draw.filter << ", " << bands << " bands");
+            platform::SetBandCount(bands);
+            Screen() = noise;
+            dx_draw_image_rotated(390, 310, draw.scale, draw.angle, handle, 1);
+            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        }
+    }
+    // The screen captured into the picture fills its transparent tiles: the next draw shows all of it.
+    dx_capture_screen(0, 0, 100, 90, handle, 0);
+    for (int y = 0; y < ring.height; ++y)
+        for (int x = 0; x < ring.width; ++x)
+            ring.pixels[size_t(y * ring.width + x)] = Pixel(x, y);
+    dx_set_texture_filter(1);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 255);
+    platform::Surface expected = noise;
+    reference::DrawMapped(expected, ring, turned(2.0, 0.2), true, platform::CurrentDrawState());
+    Screen() = noise;
+    dx_draw_image_rotated(390, 310, 2.0, 0.2, handle, 1);
+    EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    dx_delete_image(handle);
+    platform::SetBandCount(bandsBefore);
+}
+
 } // namespace

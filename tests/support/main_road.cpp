@@ -5,6 +5,7 @@
 #include "dungeon/event_list.h"
 #include "events/passage_rows.h"
 #include "events/rock_gate_conditions.h"
+#include "events/temperature_rows.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -103,6 +104,20 @@ namespace {
         return std::nullopt;
     }
 
+    constexpr int kWarpCircle = 1317;
+
+    // Where the warp circle of this id sends the party while the floor's temperature lies inside its pair's window;
+    // outside it the circle only shows its window and leaves the party where it stands.
+    std::optional<std::pair<int, int>> CircleLanding(int id, int temperature)
+    {
+        const auto pair = std::ranges::find_if(
+            kCirclePairs, [&](const CirclePair& p) { return id == p.firstId || id == p.firstId + 1; });
+        if (pair == std::end(kCirclePairs) || temperature < pair->low || temperature > pair->high)
+            return std::nullopt;
+        return id == pair->firstId ? std::pair{ pair->secondX, pair->secondY }
+                                   : std::pair{ pair->firstX, pair->firstY };
+    }
+
     // Where a live marker on the cell that moves the party sends it as it steps on.
     std::optional<std::pair<int, int>> WarpLanding(Replay& r, int x, int y)
     {
@@ -110,7 +125,10 @@ namespace {
         for (const auto& marker : list.Markers) {
             if (!marker || marker->X != x || marker->Y != y || !list.IsLive(marker->EventNumber))
                 continue;
-            if (const auto landing = Landing(marker->EventNumber, marker->Param))
+            const auto landing = marker->EventNumber == kWarpCircle
+                ? CircleLanding(marker->Param, r.Dungeon().FloorTemperature)
+                : Landing(marker->EventNumber, marker->Param);
+            if (landing)
                 return landing;
         }
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "title/title.h"
 #include "town/town.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -79,10 +80,13 @@ bool Replay::Step(int frames)
         if (!failure.empty())
             return false;
         const int64_t start = frameTimer ? ThreadCpuNanoseconds() : 0;
+        const auto wallStart = std::chrono::steady_clock::now();
         if (!run.Step())
             return Fail("the frame loop ended");
         if (frameTimer)
-            frameTimer(ThreadCpuNanoseconds() - start);
+            frameTimer(ThreadCpuNanoseconds() - start,
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallStart)
+                    .count());
         if (frameCheck) {
             const std::string broken = frameCheck();
             if (!broken.empty())

@@ -61,8 +61,9 @@ public:
     bool Play(std::span<const ReplayInput> script);
     /// A check run after every frame: a non-empty answer is a failure (the run stops there).
     void SetFrameCheck(std::function<std::string()> check) { frameCheck = std::move(check); }
-    /// Told after every frame the CPU time it took on this thread, in nanoseconds (before the frame check runs).
-    void SetFrameTimer(std::function<void(int64_t nanoseconds)> timer) { frameTimer = std::move(timer); }
+    /// Told after every frame the CPU time it took on this thread and the wall time it took, in nanoseconds (before
+    /// the frame check runs).
+    void SetFrameTimer(std::function<void(int64_t cpu, int64_t wall)> timer) { frameTimer = std::move(timer); }
     /// Records a failure of the caller's own at the current frame, with the state and a screenshot.
     bool Fail(const std::string& what);
     /// Puts what the caller was doing before a failure recorded deeper down (the first failure is the one kept);
@@ -77,7 +78,7 @@ private:
     std::string name;
     std::vector<ReplayInput> inputs;
     std::function<std::string()> frameCheck;
-    std::function<void(int64_t)> frameTimer;
+    std::function<void(int64_t, int64_t)> frameTimer;
     std::string failure;
     int held = 0;
 };

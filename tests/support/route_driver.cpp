@@ -408,6 +408,9 @@ bool PlayOut(Replay& r)
         if (road::DungeonIdle(r) || road::InHubMenu(r))
             return true;
         const int scene = r.Sys().SceneCode;
+        // An event that ends in the town (the ending, with the achievements it earns) is played out to the hub.
+        if (scene == CSystem::kSceneTown)
+            return road::ReachHubMenu(r);
         if (scene == CSystem::kSceneBattle) {
             if (!EndInVictory(r))
                 return false;

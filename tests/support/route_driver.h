@@ -27,7 +27,8 @@ bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
 /// intro with decide, a member's leaving for want of TP and a stairs question
-/// with decide and cancel, battles fought by the battle policy.
+/// with decide and cancel, battles fought by the battle policy, and the town an event ends in (the ending's) up to
+/// its hub menu.
 bool PlayOut(Replay& replay);
 
 /// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the

@@ -1,0 +1,35 @@
+#include "platform/clear_tiles.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ClearTiles::ClearTiles(const PictureView& view)
+{
+    constexpr int kSide = 1 << kShift;
+    across = (view.width + kSide - 1) >> kShift;
+    down = (view.height + kSide - 1) >> kShift;
+    live.assign(size_t(across * down), 0);
+    std::vector<uint8_t> rowLive(static_cast<size_t>(across));
+    for (int r = 0; r < view.height; ++r) {
+        const uint32_t* row = view.Row(r);
+        // Tile tx holds the first columns kSide tx to kSide tx + kSide - 1, whose pixels also read the column after.
+        for (int64_t tx = 0; tx < across; ++tx) {
+            const int begin = int(tx) * kSide;
+            const int end = std::min(begin + kSide + 1, view.width);
+            uint32_t any = 0;
+            for (int c = begin; c < end; ++c)
+                any |= row[c];
+            rowLive[size_t(tx)] = (any >> 24) != 0;
+        }
+        // Row r belongs to tile row r / kSide, and a tile row's first row is also read by the tile row above.
+        const int64_t ty = r >> kShift;
+        for (int64_t tx = 0; tx < across; ++tx)
+            live[size_t(ty * across + tx)] |= rowLive[size_t(tx)];
+        if ((r & (kSide - 1)) == 0 && ty > 0)
+            for (int64_t tx = 0; tx < across; ++tx)
+                live[size_t((ty - 1) * across + tx)] |= rowLive[size_t(tx)];
+    }
+}
+
+} // namespace platform

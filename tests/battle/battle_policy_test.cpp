@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,5 +115,58 @@ TEST_F(BattlePolicyTest, TheStrongestAffordableSpellIsCastAndAMemberBelowTheThre
     ASSERT_FALSE(byCaster.empty());
     EXPECT_EQ(byCaster[0].number, 10000) << "without MP for a spell the member attacks";
 }
+
+/// A caster of attack 2,000 and magic 1,000 against one sturdy enemy whose defence, mind and physical affinity the
+/// case sets. Of the spells, 520 (attack x 1.5 against half the defence, power 150, physical) has the greater raw
+/// power, 505 (magic x 1.6 against half the mind, power 120, mystic) the lesser; the plain attack is attack x 1
+/// against half the defence.
+struct SpellChoiceCase {
+    const char* name;
+    std::vector<int> spells;
+    int defence;
+    int mind;
+    int physicalAffinity;
+    int expected; ///< the first action the caster is served
+};
+
+class SpellChoiceTest : public BattlePolicyTest, public testing::WithParamInterface<SpellChoiceCase> {};
+
+TEST_P(SpellChoiceTest, TheSpellChosenIsTheOneThatHurtsThisEnemyMost)
+{
+    const SpellChoiceCase& c = GetParam();
+    StrongMember(0, 1, c.spells);
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    CUnit& enemy = *battle.units[13];
+    enemy.Stats[kStatMaxHp] = enemy.Hp = 50'000;
+    enemy.Stats[kStatDefence] = c.defence;
+    enemy.Stats[kStatMind] = c.mind;
+    std::fill_n(enemy.Stats + kStatAffinity, kElementCount, 100);
+    enemy.Stats[kStatAffinity + kElementPhysical] = c.physicalAffinity;
+    const auto logCaster = [&] {
+        const bool acting = battle.state == CBattle::kStateAction;
+        if (acting && !wasActing && battle.actorSlot == 0 && battle.currentSpell)
+            served.push_back({ battle.currentSpell->number, 0, battle.targetSlot, 0 });
+        wasActing = acting;
+    };
+    BattlePolicy policy(battle);
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty(); }, logCaster));
+    EXPECT_EQ(served[0].number, c.expected);
+    EXPECT_EQ(served[0].target, 13);
+}
+
+// clang-format off
+const SpellChoiceCase kSpellChoiceCases[] = {
+    // name                 spells        defence mind  physical  expected
+    { "PlainEnemy",         { 505, 520 },       0,    0,  100,      520 },
+    { "HighDefence",        { 505, 520 },   5'000,    0,  100,      505 },
+    { "ResistsPhysical",    { 505, 520 },       0,    0,  400,      505 },
+    { "MindBluntsTheSpell", { 505 },            0, 4'000, 100,    10000 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, SpellChoiceTest, testing::ValuesIn(kSpellChoiceCases),
+    [](const testing::TestParamInfo<SpellChoiceCase>& info) { return std::string(info.param.name); });
 
 } // namespace

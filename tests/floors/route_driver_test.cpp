@@ -7,6 +7,7 @@
 #include "floors/floor_rule_check.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
+#include "support/battle_game_test.h"
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
@@ -101,6 +102,27 @@ TEST(RouteDriverTest, AWarpCircleIsAWayOnlyWhileTheTemperatureWorksIt)
     ASSERT_TRUE(road::WalkTo(replay, 50, 66, route::EndInVictory)) << replay.Failure();
     EXPECT_EQ(dungeon.Floor, kFloor);
     EXPECT_EQ(std::pair(dungeon.PosX, dungeon.PosY), std::pair(50, 66));
+}
+
+class ForcedVictoryTest : public BattleGameTest {
+protected:
+    ForcedVictoryTest() : BattleGameTest(5) {}
+};
+
+TEST_F(ForcedVictoryTest, AForcedWinOverAWandererCountsAsTheBattlesOwnVictoryDoes)
+{
+    CCharacter& member = PlainMember(0, 1);
+    member.StatFinal[kStatMaxHp] = member.Hp = 100;
+    StartBattle(kBattleWanderer);
+    battle.CreateEnemy(12, 101, 1);
+    const int points = member.BattlePoints;
+    Replay replay(harness, "forced-victory");
+
+    ASSERT_TRUE(route::FightByPolicy(replay, true)) << replay.Failure();
+
+    EXPECT_EQ(party.WanderersDefeated, 1);
+    EXPECT_EQ(member.BattlePoints, points + 2) << "one for the front row, one for the party";
+    EXPECT_EQ(party.BattlesWon, 1);
 }
 
 } // namespace

@@ -54,8 +54,11 @@ struct Stage {
 };
 
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
-// Floor 4's second guardian (413: defence and mind 800) outlasts the policy's party at level 31; these stages end
-// their battles by the battle's own victory until the policy carries them.
+// These stages end their battles by the battle's own victory until the policy carries them. Floor 4's second guardian
+// (413: defence and mind 800, 18,344 HP that it heals by 6 % every other turn and that come back once, then a fire
+// strike on the whole front row) beats the four first members at levels 35 to 37: with 250 to 730 HP and 21 to 25 MP
+// as the battle begins, they deal about 25,000 before they fall. Forced wins pay no EXP, so floor 8 meets that party
+// again, and its random battles (four enemies of levels 30 and 31) beat it on the way to the first story step.
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Forced };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Forced };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Forced };

@@ -17,6 +17,7 @@
 #include "support/screen_look.h"
 #include "support/side_roads.h"
 #include "support/stage_saves.h"
+#include "support/town_leg.h"
 #include "support/town_tour.h"
 #include "system/system.h"
 
@@ -49,7 +50,6 @@ constexpr int kFramesBeforeALook = 20;
 constexpr int kFirstFloor = 1;
 constexpr int kFirstFloorPoint = 100;
 constexpr int kFirstBoss = 111; // floor 1's first story battle
-constexpr int kRaiseBattles = 200;
 
 class StorySideStageTest : public testing::Test {
 protected:
@@ -86,8 +86,8 @@ protected:
     }
 
     /// A new game in the mode asked for, played along the route up to floor 1's first story battle, its party then
-    /// raised above the battle's level by random battles and the level-up facility, walked up beside the battle's
-    /// marker and stepped onto it.
+    /// raised above the battle's level by the town leg (random battles, the level-up facility, the shop and the
+    /// equipment page), walked up beside the battle's marker and stepped onto it.
     void StepOntoTheFirstBossAboveItsLevel(bool hardMode)
     {
         std::string error;
@@ -113,7 +113,7 @@ protected:
         if (!road::InHubMenu(*replay)) {
             ASSERT_TRUE(road::EscapeToTown(*replay)) << replay->Failure();
         }
-        ASSERT_TRUE(road::RaiseToLevel(*replay, kFirstFloorPoint, bossLevel + 1, kRaiseBattles)) << replay->Failure();
+        ASSERT_TRUE(road::TownLeg(*replay, bossLevel + 1)) << replay->Failure();
         ASSERT_GT(Party().MaxLevel(), bossLevel);
         ASSERT_TRUE(road::WarpToPoint(*replay, kFirstFloorPoint)) << replay->Failure();
 

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/basic_action_rows.h"
 #include "support/game_harness.h"
 #include "tables/screen_labels.h"
 
@@ -25,6 +26,63 @@ bool AimsAtOpponents(int kind)
 bool AimsAtAllies(int kind)
 {
     return kind >= kTargetOneAlly && kind <= kTargetOwnSide;
+}
+
+Strike StrikeOf(const CSpell& spell)
+{
+    Strike strike{ spell.TargetKind, spell.attackCoef, spell.magicCoef, spell.defenceCoef, spell.mindCoef,
+        spell.defenceRatio, spell.mindRatio, spell.power, 0u };
+    for (int e = 0; e < kElementCount; ++e) {
+        if (spell.elements[e] >= 1)
+            strike.elements |= 1u << e;
+    }
+    return strike;
+}
+
+/// The plain attack the command menu gives the actor: with the weapon, or by magic when that stat is the higher.
+Strike PlainAttack(const CBattle& battle)
+{
+    const int actor = battle.actorSlot;
+    const bool magical = battle.GetStat(actor, kStatAttack, 0, 0) < battle.GetStat(actor, kStatMagic, 0, 0);
+    const BasicActionRow& row = *std::ranges::find(kBasicActionRows, magical ? 10001 : 10000, &BasicActionRow::number);
+    return { row.targetKind, row.attackCoef, row.magicCoef, 0, 0, row.defenceRatio, row.mindRatio, row.power,
+        1u << row.element };
+}
+
+/// What the strike takes from the unit in `slot` by the battle's damage rule, without the random factor and the
+/// passive skills' chain: the caster's stats by the coefficients against the target's defence and mind by the
+/// ratios, times the power, divided by the lowest affinity among the elements; at most the HP the unit has left.
+int64_t DamageTo(const CBattle& battle, const Strike& strike, int actor, int slot)
+{
+    const CUnit& target = *battle.units[slot];
+    const auto stat = [&](int unit, int which) { return battle.GetStat(unit, which, 1, 1); };
+    const int64_t offence = stat(actor, kStatAttack) * strike.attackCoef / 100
+        + stat(actor, kStatMagic) * strike.magicCoef / 100 + stat(actor, kStatDefence) * strike.defenceCoef / 100
+        + stat(actor, kStatMind) * strike.mindCoef / 100;
+    const int64_t defence
+        = stat(slot, kStatDefence) * strike.defenceRatio / 100 + stat(slot, kStatMind) * strike.mindRatio / 100;
+    int64_t damage = (offence - defence) * strike.power / 100;
+    if (offence >= 1 && damage <= 0)
+        damage = 1;
+    int affinity = 500;
+    for (int e = 0; e < kElementCount; ++e) {
+        if (strike.elements & (1u << e))
+            affinity = std::min(affinity, int(target.Stats[kStatAffinity + e]));
+    }
+    return std::clamp<int64_t>(damage * 100 / std::max(affinity, 1), 0, target.Hp);
+}
+
+/// The damage of the strike over every enemy it hits when aimed at `aimed`: one, that one's row, or all.
+int64_t ExpectedDamage(const CBattle& battle, const Strike& strike, int actor, int aimed)
+{
+    int64_t total = 0;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        const bool hit = strike.kind == kTargetAllOpponents
+            || (strike.kind == kTargetOneOpponent ? slot == aimed : BackRow(slot) == BackRow(aimed));
+        if (hit && battle.units[slot])
+            total += DamageTo(battle, strike, actor, slot);
+    }
+    return total;
 }
 
 } // namespace
@@ -141,9 +199,9 @@ bool BattlePolicy::Survey()
             view.kind = spell->TargetKind;
             view.mpCost = spell->mpCost;
             view.heal = lowers && (AimsAtAllies(view.kind) || view.kind == kTargetSelf);
-            view.strength = spell->HasCoefficients()
-                ? int64_t(spell->power) * (spell->attackCoef + spell->magicCoef + spell->defenceCoef + spell->mindCoef)
-                : 0;
+            // A spell of power 0 or without coefficients does no damage, whatever the rule would compute.
+            if (spell->power > 0 && spell->HasCoefficients())
+                view.strike = StrikeOf(*spell);
         }
     }
     return std::ranges::all_of(surveyed, [](bool seen) { return seen; });
@@ -175,12 +233,20 @@ bool BattlePolicy::ChooseSpell()
             }
             break;
         case PolicyMove::StrongestSpell: {
+            // Weighed against what it does to the enemies as they stand: a mind or an affinity that blunts a spell
+            // of great power makes a weaker one, or the plain attack, the better choice.
+            const int actor = battle.actorSlot;
+            const int target = WeakestEnemy();
+            int64_t most = ExpectedDamage(battle, PlainAttack(battle), actor, target);
             size_t best = survey.size();
             for (size_t i = 0; i < survey.size(); ++i) {
                 const SpellView& view = survey[i];
-                if (AimsAtOpponents(view.kind) && view.strength > 0 && Affordable(view)
-                    && (best == survey.size() || view.strength > survey[best].strength))
+                if (!AimsAtOpponents(view.kind) || view.strike.power <= 0 || !Affordable(view))
+                    continue;
+                if (const int64_t damage = ExpectedDamage(battle, view.strike, actor, target); damage > most) {
+                    most = damage;
                     best = i;
+                }
             }
             if (best < survey.size())
                 return choose(best, targetFor(survey[best]));

@@ -15,7 +15,8 @@ class GameHarness;
 /// What a rule of the table does when its turn comes.
 enum class PolicyMove {
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
-    StrongestSpell, ///< the affordable opponent spell of the highest power x coefficients, on the weakest enemy
+    StrongestSpell, ///< the affordable opponent spell that does the most damage by the battle's damage rule, aimed at
+                    ///< the weakest enemy, when it does more than the plain attack
     Spell, ///< the spell numbered `value` when affordable: on the weakest enemy, or on the front member lowest in HP
     Attack, ///< the plain attack on the enemy with the least HP
 };
@@ -23,6 +24,19 @@ enum class PolicyMove {
 struct PolicyRow {
     PolicyMove move;
     int value = 0;
+};
+
+/// The terms of an action that the battle's damage rule reads, as the policy weighs it.
+struct Strike {
+    int kind = 0; ///< `TargetKind`
+    int attackCoef = 0;
+    int magicCoef = 0;
+    int defenceCoef = 0;
+    int mindCoef = 0;
+    int defenceRatio = 0;
+    int mindRatio = 0;
+    int power = 0;
+    unsigned elements = 0; ///< bit e for `Element` e
 };
 
 /// The rules in order; a member's turn takes the first one that can be played, and the plain attack always can.
@@ -46,7 +60,7 @@ private:
         int kind = 0;
         int64_t mpCost = 0;
         bool heal = false;
-        int64_t strength = 0; ///< power x the caster coefficients; 0 for a spell that deals no damage
+        Strike strike;
     };
     /// The command chosen for the member whose turn it is.
     struct Plan {

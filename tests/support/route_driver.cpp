@@ -378,8 +378,10 @@ bool FightByPolicy(Replay& r, bool forced)
         // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
         // from any attack or spell the party has there, and the route walks through its range. So is every battle of
         // a drive that forces them.
+        // The scene clock restarts as the battle's own victory restarts it: the tally of battle points, wanderer
+        // wins and drops runs on its first frame.
         battle.state = CBattle::kStateVictory;
-        r.Sys().SceneFrame = 1;
+        r.Sys().SceneFrame = 0;
     }
     for (int frame = 0; frame < kPlayFrames && !over(); ++frame) {
         // Read at the first command, before anyone falls: a lost battle's report names the line-up it began with.
@@ -443,10 +445,12 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
-        // A story battle ahead is met with the party levelled and equipped in the town first.
-        const int level = road::LevelFor(step, r.Events(), *r.harness().game().Party);
-        if (how == Battles::Fought && level > road::FrontLevel(*r.harness().game().Party).now
-            && !road::TownLeg(r, level))
+        // A story battle ahead is met with the party levelled and equipped in the town first, and rested: it sets
+        // out from the town, whose return restores it, rather than walking on worn from the steps before.
+        const bool played = std::ranges::all_of(
+            step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
+        const int level = played ? 0 : road::LevelFor(step, r.Events(), *r.harness().game().Party);
+        if (how == Battles::Fought && level > 0 && !road::TownLeg(r, level))
             return r.FailedWhile("the town leg before " + Describe(step));
         if (!r.Failure().empty() || !Play(r, step))
             return r.FailedWhile(Describe(step));

@@ -57,7 +57,7 @@ namespace {
     };
     constexpr HardBattle kHardBattles[] = {
         { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
-        { 320, 12 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
+        { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
     };
     /// Random battles a leg may take before it gives up on its level.
     constexpr int kMaxBattles = 2000;

@@ -30,21 +30,6 @@ bool IsDropHole(int floor, int x, int y)
     });
 }
 
-/// Arrives on the floor's cell as a flight of stairs makes the party arrive.
-bool Arrive(Replay& replay, int floor, int x, int y)
-{
-    Game& game = replay.harness().game();
-    CDungeon& dungeon = *game.Dungeon;
-    dungeon.Floor = floor;
-    dungeon.PosX = x;
-    dungeon.PosY = y;
-    dungeon.LoadFloor(floor);
-    dungeon.DungeonState = CDungeon::kStateIntro;
-    game.System->SceneCode = CSystem::kSceneDungeon;
-    game.System->SceneFrame = 0;
-    return route::PlayOut(replay);
-}
-
 TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
 {
     const char* source = std::getenv("VORLAINE_SOURCE_DIR");
@@ -71,9 +56,9 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
                 + std::to_string(anchor.y) + ")";
             SCOPED_TRACE(where);
             ++arrivals;
-            ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
+            ASSERT_TRUE(route::ArriveOn(replay, floor, anchor.x, anchor.y)) << replay.Failure();
             for (const road::Direction& direction : road::kDirections) {
-                ASSERT_TRUE(Arrive(replay, floor, anchor.x, anchor.y)) << replay.Failure();
+                ASSERT_TRUE(route::ArriveOn(replay, floor, anchor.x, anchor.y)) << replay.Failure();
                 ASSERT_EQ(dungeon.WalkableMap[anchor.x][anchor.y], 1);
                 // A way into a blocking marker (a closed rock gate beside the arrival) is refused by the game itself; a
                 // way into a drop hole beside a landing leaves the floor by design.

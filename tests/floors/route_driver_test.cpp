@@ -51,14 +51,7 @@ bool StandOn(Replay& replay, int floor, int x, int y)
         return false;
     Game& game = replay.harness().game();
     ArmFirstArrival(floor, *game.EventList, *game.Party);
-    CDungeon& dungeon = *game.Dungeon;
-    dungeon.Floor = floor;
-    dungeon.PosX = x;
-    dungeon.PosY = y;
-    dungeon.LoadFloor(floor);
-    dungeon.DungeonState = CDungeon::kStateIntro;
-    game.System->SceneCode = CSystem::kSceneDungeon;
-    return route::PlayOut(replay);
+    return route::ArriveOn(replay, floor, x, y);
 }
 
 TEST(RouteDriverTest, TheEndingIsPlayedOutToTheHubMenu)

@@ -429,6 +429,19 @@ bool PlayOut(Replay& r)
     return r.Fail("the events never played out");
 }
 
+bool ArriveOn(Replay& r, int floor, int x, int y)
+{
+    CDungeon& dungeon = r.Dungeon();
+    dungeon.Floor = floor;
+    dungeon.PosX = x;
+    dungeon.PosY = y;
+    dungeon.LoadFloor(floor);
+    dungeon.DungeonState = CDungeon::kStateIntro;
+    r.Sys().SceneCode = CSystem::kSceneDungeon;
+    r.Sys().SceneFrame = 0;
+    return PlayOut(r);
+}
+
 std::string GrantGrind(Replay& r, const Condition& condition)
 {
     return Grant(r, condition);

@@ -31,6 +31,10 @@ bool EndInVictory(Replay& replay);
 /// its hub menu.
 bool PlayOut(Replay& replay);
 
+/// Puts the party on (x, y) of `floor` as a flight of stairs makes it arrive there, then plays out what the arrival
+/// starts (the floor's intro, a step-on event).
+bool ArriveOn(Replay& replay, int floor, int x, int y);
+
 /// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the
 /// condition's bound. Returns what it granted, for the run's log.
 std::string GrantGrind(Replay& replay, const Condition& condition);

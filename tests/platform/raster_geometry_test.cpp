@@ -234,6 +234,34 @@ TEST_F(MappedMatchesReference, WholeTexelDrawsWithTheFilterOn)
             }
 }
 
+// Pictures one texel wide or high have no pair of neighbouring texels along that axis: drawn turned and scaled with
+// the filter on, by the loops of every vector width.
+TEST_F(MappedMatchesReference, PicturesOneTexelWideOrHigh)
+{
+    Prepare(11);
+    dx_set_texture_filter(1);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 220);
+    for (const auto& [width, height] : { std::pair{ 1, 37 }, std::pair{ 37, 1 } }) {
+        const platform::Surface thin = reference::RandomPicture(rng, width, height);
+        const int handle = LoadTestPicture(thin);
+        for (const int vectorBytes : { 64, 32, 16 }) {
+            platform::widestVectorBytes = vectorBytes;
+            for (const double scale : { 0.4, 3.7 }) {
+                SCOPED_TRACE(testing::Message()
+                    << width << " x " << height << " at scale " << scale << ", vectors of " << vectorBytes << " bytes");
+                const double ax = scale * std::cos(0.7), ay = scale * std::sin(0.7);
+                dx_draw_image_rotated(400, 300, scale, 0.7, handle, 1);
+                reference::DrawMapped(expected, thin,
+                    platform::MapPicture(400 - (width / 2) * ax + (height / 2) * ay,
+                        300 - (width / 2) * ay - (height / 2) * ax, ax, ay, -ay, ax, width, height),
+                    true, platform::CurrentDrawState());
+                ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
+            }
+        }
+        dx_delete_image(handle);
+    }
+}
+
 TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
 {
     // Two texels, black and white, stretched to 8 pixels: a ramp between the two texel centres, flat beyond them.
@@ -279,6 +307,41 @@ TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
         dx_delete_image(handle);
     }
     platform::SetBandCount(bandsBefore);
+}
+
+// A disc on a clear ground (its colours kept under alpha 0) drawn turned and shrunk or grown over noise: the clear
+// runs at either end of each row are left out, and the pixels that mix the disc's edge with the ground must still
+// show.
+TEST_F(MappedMatchesReference, TurnedDrawsOfAShapeOnAClearGround)
+{
+    Prepare(19);
+    const platform::Surface noise = Screen();
+    platform::Surface disc = reference::RandomPicture(rng, 96, 96);
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x)
+            if (std::hypot(x - 47.5, y - 47.5) > 44)
+                disc.pixels[size_t(y * disc.width + x)] &= 0x00FFFFFFu;
+    const int handle = LoadTestPicture(disc);
+    const struct {
+        double scale, angle;
+        int mode, filter;
+    } draws[] = { { 0.5, 0.4, DX_BLEND_ADD, 1 }, { 0.78, 2.5, DX_BLEND_ALPHA, 1 }, { 1.0, 0.0, DX_BLEND_ALPHA, 1 },
+        { 1.9, -0.8, DX_BLEND_SUB, 1 }, { 0.66, 1.3, DX_BLEND_MUL, 0 }, { 3.1, 5.9, DX_BLEND_NONE, 0 } };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(
+            testing::Message() << "scale " << draw.scale << ", angle " << draw.angle << ", filter " << draw.filter);
+        dx_set_texture_filter(draw.filter);
+        dx_set_blend_mode(draw.mode, 170);
+        const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
+        platform::Surface expected = noise;
+        reference::DrawMapped(expected, disc,
+            platform::MapPicture(410 - 48 * ax + 48 * ay, 290 - 48 * ay - 48 * ax, ax, ay, -ay, ax, 96, 96), true,
+            platform::CurrentDrawState());
+        Screen() = noise;
+        dx_draw_image_rotated(410, 290, draw.scale, draw.angle, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+    dx_delete_image(handle);
 }
 
 // Pictures that are mostly fully transparent (a ring, with its colours kept under alpha 0, and single texels on the

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -591,6 +592,80 @@ namespace {
             && std::fabs(ox) < 1e9 && std::fabs(oy) < 1e9;
     }
 
+    using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
+
+    // A turned or scaled draw made ready: what drawing any of its rows needs.
+    struct MappedDraw {
+        PictureView view; // a copy, holding the picture's clear tiles
+        TextureMap map;
+        SpanBlender blend;
+        SampleFn sample = nullptr;
+        int64_t top = 0, bottom = 0; // the rows it covers on the screen
+        int64_t run = 0; // pixels a run of the clear-tile check holds
+        bool skipClear = false;
+    };
+
+    // Draws the rows [rowBegin, rowEnd) of a draw, with one band's scratch.
+    void DrawMappedRows(const MappedDraw& d, Surface& target, uint32_t* samples, int64_t rowBegin, int64_t rowEnd)
+    {
+        const PictureView& view = d.view;
+        const TextureMap& map = d.map;
+        const int64_t run = d.run;
+        // Samples and blends the columns [x, right) of row y.
+        const auto draw = [&](int64_t y, int64_t x, int64_t right) {
+            uint32_t* dst = target.pixels.data() + y * target.width;
+            for (; x < right; x += kChunk) {
+                const int count = int(std::min<int64_t>(kChunk, right - x));
+                d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
+                    count, samples);
+                d.blend(dst + x, samples, count);
+            }
+        };
+        for (int64_t y = rowBegin; y < rowEnd; ++y) {
+            const Span span = CoveredSpan(map, y, view.width, view.height);
+            const int64_t left = std::max<int64_t>(span.begin, 0);
+            const int64_t right = std::min<int64_t>(span.end, target.width);
+            if (!d.skipClear) {
+                draw(y, left, right);
+                continue;
+            }
+            const auto clear = [&](int64_t first, int64_t last) {
+                return view.clearTiles->Clear(FirstTexel(map.u0 + first * map.uX + y * map.uY),
+                    FirstTexel(map.v0 + first * map.vX + y * map.vY), FirstTexel(map.u0 + last * map.uX + y * map.uY),
+                    FirstTexel(map.v0 + last * map.vX + y * map.vY));
+            };
+            // Clear runs at either end are left out first: most pictures are a shape on a clear ground.
+            int64_t begin = left, end = right;
+            while (begin < end && clear(begin, std::min(begin + run, end) - 1))
+                begin = std::min(begin + run, end);
+            while (end > begin && clear(std::max(end - run, begin), end - 1))
+                end = std::max(end - run, begin);
+            if (!view.clearTiles->HasGaps()) {
+                draw(y, begin, end);
+                continue;
+            }
+            // Clear runs in between are left out too; the others are drawn together.
+            int64_t pending = begin;
+            for (int64_t x = begin; x < end; x += run) {
+                const int64_t last = std::min(x + run, end) - 1;
+                if (!clear(x, last))
+                    continue;
+                draw(y, pending, x);
+                pending = last + 1;
+            }
+            draw(y, pending, end);
+        }
+    }
+
+    // Draws too small to split wait here while the pool has more than one band, and are drawn together: every band
+    // draws each of them over its own rows, in the order they came, so every pixel is the one drawing them one by
+    // one gives.
+    constexpr int kMaxWaiting = 256;
+    std::array<MappedDraw, kMaxWaiting> waiting;
+    int waitingCount = 0;
+    int64_t waitingTop = 0, waitingBottom = 0;
+    double waitingPixels = 0;
+
     // Every draw that is not a plain copy: the picture's texel (u, v) shows at origin + u a + v b.
     void DrawMapped(
         const PictureView& view, double ox, double oy, double ax, double ay, double bx, double by, bool trans)
@@ -604,9 +679,9 @@ namespace {
         const TextureMap map = MapPicture(ox, oy, ax, ay, bx, by, view.width, view.height);
         if (!map.valid)
             return;
-        Surface& target = BackBuffer();
+        const Surface& screen = BackBufferAsItIs();
         const int64_t top = std::max<int64_t>(map.rowBegin, 0);
-        const int64_t bottom = std::min<int64_t>(map.rowEnd, target.height);
+        const int64_t bottom = std::min<int64_t>(map.rowEnd, screen.height);
         if (top >= bottom)
             return;
         const DrawState& state = CurrentDrawState();
@@ -618,7 +693,6 @@ namespace {
             DrawStretchedBilinear(view, map, top, bottom, blend);
             return;
         }
-        const auto sample = filtered ? SampleBilinear : SampleNearest;
         // Only with source alpha does a transparent texel leave the screen alone. The tiles pay where a run of
         // pixels stays within about one tile: where a pixel steps at most two texels along the row.
         constexpr double kUnit = double(int64_t(1) << kTexelShift);
@@ -627,63 +701,50 @@ namespace {
         const double texels = double(view.width) * view.height;
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = trans && !view.opaque && texels >= kMinTiledTexels && step <= 2.0;
-        // Pixels a run holds: about the width of a tile.
-        const int64_t run = std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32);
         if (skipClear && !view.clearTiles)
             view.clearTiles = std::make_shared<const ClearTiles>(view);
+        const MappedDraw draw{ view, map, blend, filtered ? SampleBilinear : SampleNearest, top, bottom,
+            // Pixels a run holds: about the width of a tile.
+            std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32), skipClear };
         const int rows = int(bottom - top);
         // The pixels the draw covers, for whether it is worth splitting.
-        const double area = std::min(double(rows) * target.width, texels / std::max(texelsPerPixel, 1e-9));
+        const double area = std::min(double(rows) * screen.width, texels / std::max(texelsPerPixel, 1e-9));
+        if (BandCount() > 1 && double(rows) * int(area / rows) < double(kMinBandedPixels)) {
+            if (waitingCount == kMaxWaiting)
+                DrawWaiting();
+            waitingTop = waitingCount == 0 ? top : std::min(waitingTop, top);
+            waitingBottom = waitingCount == 0 ? bottom : std::max(waitingBottom, bottom);
+            waitingPixels = (waitingCount == 0 ? 0 : waitingPixels) + area;
+            waiting[size_t(waitingCount++)] = draw;
+            return;
+        }
+        Surface& target = BackBuffer();
         ForEachBand(rows, int(area / rows), [&](int band, int begin, int end) {
-            uint32_t* const samples = bandSamples[size_t(band)].data();
-            // Samples and blends the columns [x, right) of row y.
-            const auto draw = [&](int64_t y, int64_t x, int64_t right) {
-                uint32_t* dst = target.pixels.data() + y * target.width;
-                for (; x < right; x += kChunk) {
-                    const int count = int(std::min<int64_t>(kChunk, right - x));
-                    sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
-                        count, samples);
-                    blend(dst + x, samples, count);
-                }
-            };
-            for (int64_t y = top + begin; y < top + end; ++y) {
-                const Span span = CoveredSpan(map, y, view.width, view.height);
-                const int64_t left = std::max<int64_t>(span.begin, 0);
-                const int64_t right = std::min<int64_t>(span.end, target.width);
-                if (!skipClear) {
-                    draw(y, left, right);
-                    continue;
-                }
-                const auto clear = [&](int64_t first, int64_t last) {
-                    return view.clearTiles->Clear(FirstTexel(map.u0 + first * map.uX + y * map.uY),
-                        FirstTexel(map.v0 + first * map.vX + y * map.vY),
-                        FirstTexel(map.u0 + last * map.uX + y * map.uY),
-                        FirstTexel(map.v0 + last * map.vX + y * map.vY));
-                };
-                // Clear runs at either end are left out first: most pictures are a shape on a clear ground.
-                int64_t begin = left, end = right;
-                while (begin < end && clear(begin, std::min(begin + run, end) - 1))
-                    begin = std::min(begin + run, end);
-                while (end > begin && clear(std::max(end - run, begin), end - 1))
-                    end = std::max(end - run, begin);
-                if (!view.clearTiles->HasGaps()) {
-                    draw(y, begin, end);
-                    continue;
-                }
-                // Clear runs in between are left out too; the others are drawn together.
-                int64_t pending = begin;
-                for (int64_t x = begin; x < end; x += run) {
-                    const int64_t last = std::min(x + run, end) - 1;
-                    if (!clear(x, last))
-                        continue;
-                    draw(y, pending, x);
-                    pending = last + 1;
-                }
-                draw(y, pending, end);
-            }
+            DrawMappedRows(draw, target, bandSamples[size_t(band)].data(), top + begin, top + end);
         });
     }
 } // namespace
+
+void DrawWaiting()
+{
+    if (waitingCount == 0)
+        return;
+    // Emptied first: the drawing below reads the back buffer as it is, and must not come back here.
+    const int count = std::exchange(waitingCount, 0);
+    Surface& target = BackBufferAsItIs();
+    const int rows = int(waitingBottom - waitingTop);
+    ForEachBand(rows, int(waitingPixels / rows), [&](int band, int begin, int end) {
+        uint32_t* const samples = bandSamples[size_t(band)].data();
+        for (int i = 0; i < count; ++i) {
+            const MappedDraw& draw = waiting[size_t(i)];
+            const int64_t from = std::max(draw.top, waitingTop + begin);
+            const int64_t to = std::min(draw.bottom, waitingTop + end);
+            if (from < to)
+                DrawMappedRows(draw, target, samples, from, to);
+        }
+    });
+}
+
 } // namespace platform
 
 void dx_draw_image(int x, int y, int pic, int trans)

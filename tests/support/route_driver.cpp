@@ -184,15 +184,16 @@ namespace {
     }
 
     /// A party worn down by the battles of the way goes back to the town, as a player would: the next entry into
-    /// the dungeon restores it.
-    bool RestWhenWorn(Replay& r)
+    /// the dungeon restores it. Not right after a switch: the way it set may lead on only from where the party
+    /// stands, and the trip home would leave the party on the other side of the gates it closed.
+    bool RestWhenWorn(Replay& r, bool afterSwitch)
     {
-        return !road::Worn(*r.harness().game().Party) || !road::DungeonIdle(r) || road::EscapeToTown(r);
+        return afterSwitch || !road::Worn(*r.harness().game().Party) || !road::DungeonIdle(r) || road::EscapeToTown(r);
     }
 
-    bool Play(Replay& r, const StoryStep& step)
+    bool Play(Replay& r, const StoryStep& step, bool afterSwitch)
     {
-        if (!RestWhenWorn(r))
+        if (!RestWhenWorn(r, afterSwitch))
             return false;
         const bool alreadyDone = std::ranges::all_of(
             step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
@@ -383,7 +384,8 @@ bool FightByPolicy(Replay& r, bool forced)
         battle.state = CBattle::kStateVictory;
         r.Sys().SceneFrame = 0;
     }
-    for (int frame = 0; frame < kPlayFrames && !over(); ++frame) {
+    int frame = 0;
+    for (; frame < kPlayFrames && !over(); ++frame) {
         // Read at the first command, before anyone falls: a lost battle's report names the line-up it began with.
         if (!told && battle.state == CBattle::kStateCommand) {
             told = true;
@@ -393,8 +395,16 @@ bool FightByPolicy(Replay& r, bool forced)
         if (!(press != 0 ? r.Press(press) : r.Step()))
             return false;
     }
-    if (battle.state == CBattle::kStateDefeat)
-        return r.Fail("the battle was lost: " + lineUp);
+    if (battle.state == CBattle::kStateDefeat) {
+        std::string left;
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+            if (const CUnit* unit = battle.units[slot].get())
+                left += " " + std::to_string(unit->Id) + " at " + std::to_string(unit->Hp) + " of "
+                    + std::to_string(unit->Stats[kStatMaxHp]) + " HP,";
+        }
+        return r.Fail("the battle was lost: " + lineUp + "; left standing:" + left + " after " + std::to_string(frame)
+            + " frames");
+    }
     if (!over())
         return r.Fail("the battle never ended: " + lineUp);
     return r.PressUntil(
@@ -465,7 +475,8 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const int level = played ? 0 : road::LevelFor(step, r.Events(), *r.harness().game().Party);
         if (how == Battles::Fought && level > 0 && !road::TownLeg(r, level))
             return r.FailedWhile("the town leg before " + Describe(step));
-        if (!r.Failure().empty() || !Play(r, step))
+        const bool afterSwitch = &step != steps.data() && (&step)[-1].kind == StoryStep::Kind::Mechanism;
+        if (!r.Failure().empty() || !Play(r, step, afterSwitch))
             return r.FailedWhile(Describe(step));
         // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may
         // arm a talk whose own condition the money and drops of the town legs already meet, which then plays at once.

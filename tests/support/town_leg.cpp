@@ -1,6 +1,7 @@
 #include "support/town_leg.h"
 
 #include "battle/battle.h"
+#include "battle/encounter_zones.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "enemies/boss_enemy_rows.h"
@@ -66,6 +67,7 @@ namespace {
     constexpr HardBattle kHardBattles[] = {
         { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
         { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
+        { 515, 8 }, // 27,000 HP behind defence 720 and mind 1,480: the party reaches it worn from the floor's battles
     };
     /// Random battles a leg may take before it gives up on its level.
     constexpr int kMaxBattles = 2000;
@@ -191,6 +193,15 @@ namespace {
         for (int battles = 0; FrontLevel(party).paid < level;) {
             if (InHubMenu(r)) {
                 if (!Prepare(r) || !WarpToPoint(r, DeepestPoint(r, floor)))
+                    return false;
+                continue;
+            }
+            // The far part of some floors meets the enemies' deep-zone copies, far beyond a party levelling for the
+            // story: the grind moves to the floor above.
+            const CDungeon& dungeon = r.Dungeon();
+            if (IsDeepZone(dungeon.Floor, dungeon.PosX, dungeon.PosY)) {
+                floor = dungeon.Floor - 1;
+                if (!EscapeToTown(r))
                     return false;
                 continue;
             }

@@ -132,13 +132,59 @@ namespace {
         return false;
     }
 
-    /// The same, going round the markers on the way where any way does (the walk to a waypoint always goes over
-    /// them); where none does, over them, their events played as a player's steps play them, and then the party is
-    /// brought next to the cell.
-    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false)
+    constexpr int kFloorDrop = 14;
+
+    /// Takes the stairs or the floor drop on (x, y) of the floor the party stands on, until it stands idle on the
+    /// floor they lead to.
+    bool TakeWayOff(Replay& r, Cell at)
     {
+        const int floor = r.Dungeon().Floor;
+        const auto& markers = r.Events().Markers;
+        const auto marker = std::ranges::find_if(markers, [&](const auto& m) {
+            return m && m->X == at.x && m->Y == at.y && r.Events().IsLive(m->EventNumber)
+                && (m->EventNumber == kStairsUp || m->EventNumber == kStairsDown || m->EventNumber == kFloorDrop);
+        });
+        if (marker == markers.end())
+            return r.Fail("no stairs or drop at " + Name(at) + " on floor " + std::to_string(floor));
+        if ((*marker)->EventNumber != kFloorDrop)
+            return road::TakeStairs(r, at.x, at.y, EndInVictory);
+        if (!road::WalkOnto(r, at.x, at.y, EndInVictory) || !PlayOut(r))
+            return false;
+        return r.Dungeon().Floor != floor || r.Fail("the drop at " + Name(at) + " left the party on its floor");
+    }
+
+    /// The way the route names to a step's cell: from the town to its warp point, then its stairs and drops in turn.
+    bool FollowWay(Replay& r, const StoryStep& step)
+    {
+        if (!(road::InHubMenu(r) || road::EscapeToTown(r)) || !road::ReachHubMenu(r)
+            || !road::WarpToPoint(r, step.wayPoint))
+            return false;
+        for (const auto& [floor, at] : step.way) {
+            if (r.Dungeon().Floor != floor)
+                return r.Fail("the way to " + Name(step.at) + " is on floor " + std::to_string(floor)
+                    + ", the party on floor " + std::to_string(r.Dungeon().Floor));
+            if (!TakeWayOff(r, at))
+                return false;
+        }
+        return true;
+    }
+
+    /// The same, going round the markers on the way where any way does (the walk to a waypoint always goes over
+    /// them); where the stairs tried lead to no part of the floor that holds the cell, by the way the route names
+    /// for `step`; where no way goes round the markers, over them, their events played as a player's steps play
+    /// them, and then the party is brought next to the cell.
+    bool ReachFloor(
+        Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false, const StoryStep* step = nullptr)
+    {
+        // Where the switches of the steps before left the party (a part whose way in they closed behind it), the
+        // rock gates it opens are the way on: a search would lead it off and never back.
+        if (cell && road::DungeonIdle(r) && r.Dungeon().Floor == floor && road::OnlyGatesInTheWay(r, cell->x, cell->y))
+            return road::ClearTheWay(r, cell->x, cell->y, EndInVictory);
         if (TryToReachFloor(r, floor, cell, overMarkers))
             return true;
+        if (r.Failure().empty() && step && step->wayPoint != 0
+            && (!FollowWay(r, *step) || TryToReachFloor(r, floor, cell, overMarkers)))
+            return r.Failure().empty();
         if (r.Failure().empty() && cell && !overMarkers && TryToReachFloor(r, floor, cell, true))
             return road::ClearTheWay(r, cell->x, cell->y, EndInVictory);
         return r.Failure().empty()
@@ -207,7 +253,7 @@ namespace {
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
             return true;
         const Cell target = step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at;
-        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint))
+        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint, &step))
             return false;
         switch (step.kind) {
         case StoryStep::Kind::Waypoint:

@@ -116,6 +116,28 @@ TEST_F(BattlePolicyTest, TheStrongestAffordableSpellIsCastAndAMemberBelowTheThre
     EXPECT_EQ(byCaster[0].number, 10000) << "without MP for a spell the member attacks";
 }
 
+TEST_F(BattlePolicyTest, AReserveMemberIsBroughtIntoAnEmptyFrontSlotAndActsThere)
+{
+    // Front slots 1 to 3 stand empty, as after three members fell; member 2 waits in the second reserve slot.
+    StrongMember(0, 1);
+    StrongMember(5, 2);
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
+    int frontSlotOfMember2 = -1;
+    BattlePolicy policy(battle);
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return frontSlotOfMember2 >= 0 || Won() || Lost(); },
+        [&] {
+            const bool acting = battle.state == CBattle::kStateAction;
+            if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.units[battle.actorSlot]->Id == 2)
+                frontSlotOfMember2 = battle.actorSlot;
+            wasActing = acting;
+        }));
+    EXPECT_EQ(frontSlotOfMember2, 1) << "member 2 acted from the first empty front slot";
+    EXPECT_EQ(party.FormationSlots[1], 2);
+}
+
 /// A caster of attack 2,000 and magic 1,000 against one sturdy enemy whose defence, mind and physical affinity the
 /// case sets. Of the spells, 520 (attack x 1.5 against half the defence, power 150, physical) has the greater raw
 /// power, 505 (magic x 1.6 against half the mind, power 120, mystic) the lesser; the plain attack is attack x 1

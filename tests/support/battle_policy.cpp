@@ -89,7 +89,7 @@ int64_t ExpectedDamage(const CBattle& battle, const Strike& strike, int actor, i
 
 PolicyTable PlainPolicy()
 {
-    return { { PolicyMove::Heal, 50 }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } };
+    return { { PolicyMove::Heal, 50 }, { PolicyMove::StepIn }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } };
 }
 
 BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table) : battle(battle), table(std::move(table)) {}
@@ -100,6 +100,7 @@ int BattlePolicy::NextPress()
         // A new turn plans afresh; a new battle forgets the spell lists it read.
         plan = {};
         pressedSpell = false;
+        swapDecided = -1;
         if (battle.state == CBattle::kStateOpening)
             surveyActor = -1;
         return 0;
@@ -114,34 +115,80 @@ int BattlePolicy::NextPress()
     case CBattle::kMenuSpellConfirm: return DX_PAD_DECIDE;
     case CBattle::kMenuSpellOpponent: return OpponentPress(battle.commandTarget, plan.target);
     case CBattle::kMenuSpellAlly: return AllyPress(battle.commandTarget, plan.target);
-    default: return DX_PAD_CANCEL; // the swap and inspect pages are never the policy's
+    case CBattle::kMenuSwapFirst:
+    case CBattle::kMenuSwapSecond: return SwapPress();
+    case CBattle::kMenuSwapRunning: return 0;
+    default: return DX_PAD_CANCEL; // the inspect page is never the policy's
     }
 }
 
 int BattlePolicy::MainMenuPress()
 {
     const CUnit& actor = *battle.units[battle.actorSlot];
+    const auto [hurt, percent] = MostHurtMember();
+    // The first row that can play decides between the spell list, the swap and the plain attack.
+    const auto choose = [&](bool spellsBarred) {
+        plan.spellMenu = false;
+        for (const PolicyRow& row : table) {
+            if (row.move == PolicyMove::Attack || (row.move == PolicyMove::StepIn && PlanStepIn()))
+                break;
+            const bool healNeeded = hurt >= 0 && percent < row.value;
+            if (row.move == PolicyMove::StepIn || spellsBarred || (row.move == PolicyMove::Heal && !healNeeded))
+                continue;
+            plan.spellMenu = true;
+            break;
+        }
+    };
     if (!plan.chosen) {
         plan.chosen = true;
-        const auto [hurt, percent] = MostHurtMember();
-        for (const PolicyRow& row : table) {
-            if (row.move == PolicyMove::Attack)
-                break;
-            if (row.move != PolicyMove::Heal || (hurt >= 0 && percent < row.value))
-                plan.spellMenu = true;
-        }
-        plan.spellMenu = plan.spellMenu && actor.EffectTable[kEffectSilence].value < 1;
+        choose(actor.EffectTable[kEffectSilence].value >= 1);
     }
     if (pressedSpell) {
         // The decide on the spell command left the main menu open: a member without spells.
         pressedSpell = false;
-        plan.spellMenu = false;
+        choose(true);
     }
-    const int wanted = plan.spellMenu ? labels::kSpell : labels::kAttack;
+    const int wanted = plan.swap ? labels::kSwap : plan.spellMenu ? labels::kSpell : labels::kAttack;
     if (battle.commandCursor != wanted)
         return DX_PAD_DOWN;
-    pressedSpell = plan.spellMenu;
+    pressedSpell = wanted == labels::kSpell;
     return DX_PAD_DECIDE;
+}
+
+int BattlePolicy::SwapPress()
+{
+    const int page = battle.commandState;
+    if (swapDecided == page)
+        plan.swap = false;
+    // A refused swap backs out to the main menu, and the turn goes to the next rule that plays.
+    if (!plan.swap)
+        return DX_PAD_CANCEL;
+    const bool first = page == CBattle::kMenuSwapFirst;
+    const int press = first ? FormationGridPress(battle.commandSubCursor, plan.front)
+                            : FormationGridPress(battle.commandTarget, plan.reserve);
+    if (press != 0)
+        return press;
+    swapDecided = page;
+    return DX_PAD_DECIDE;
+}
+
+bool BattlePolicy::PlanStepIn()
+{
+    const auto stands = [&](int slot) { return bool(battle.units[slot]); };
+    int front = 0;
+    while (front < kFrontSlots && stands(front))
+        ++front;
+    // The reserve stands in the order the formation gives it; a heavy member cannot be moved.
+    int reserve = kFrontSlots;
+    while (
+        reserve < kPartySlots && (!stands(reserve) || battle.units[reserve]->EffectTable[kEffectHeaviness].value >= 1))
+        ++reserve;
+    if (front == kFrontSlots || reserve == kPartySlots)
+        return false;
+    plan.swap = true;
+    plan.front = front;
+    plan.reserve = reserve;
+    return true;
 }
 
 int BattlePolicy::SpellListPress()
@@ -252,6 +299,10 @@ bool BattlePolicy::ChooseSpell()
                 return choose(best, targetFor(survey[best]));
             break;
         }
+        case PolicyMove::StepIn:
+            if (PlanStepIn())
+                return false;
+            break;
         case PolicyMove::Spell:
             for (size_t i = 0; i < survey.size(); ++i) {
                 if (survey[i].number == row.value && Affordable(survey[i]))
@@ -291,6 +342,14 @@ std::pair<int, int64_t> BattlePolicy::MostHurtMember() const
 bool BattlePolicy::Affordable(const SpellView& view) const
 {
     return view.number != 0 && battle.units[battle.actorSlot]->Mp >= view.mpCost;
+}
+
+int FormationGridPress(int cursor, int wanted)
+{
+    constexpr int kColumns = 4;
+    if (cursor % kColumns != wanted % kColumns)
+        return DX_PAD_RIGHT;
+    return cursor / kColumns != wanted / kColumns ? DX_PAD_UP : 0;
 }
 
 std::string LineUp(const CBattle& battle)

@@ -18,6 +18,7 @@ enum class PolicyMove {
     StrongestSpell, ///< the affordable opponent spell that does the most damage by the battle's damage rule, aimed at
                     ///< the weakest enemy, when it does more than the plain attack
     Spell, ///< the spell numbered `value` when affordable: on the weakest enemy, or on the front member lowest in HP
+    StepIn, ///< the swap that brings the first reserve member into an empty front slot, when both exist
     Attack, ///< the plain attack on the enemy with the least HP
 };
 
@@ -42,7 +43,8 @@ struct Strike {
 /// The rules in order; a member's turn takes the first one that can be played, and the plain attack always can.
 using PolicyTable = std::vector<PolicyRow>;
 
-/// Heal below half HP, else the strongest spell, else attack the weakest enemy.
+/// Heal below half HP, else bring a reserve member into a fallen member's place, else the strongest spell, else
+/// attack the weakest enemy.
 PolicyTable PlainPolicy();
 
 class BattlePolicy {
@@ -66,11 +68,17 @@ private:
     struct Plan {
         bool chosen = false;
         bool spellMenu = false; ///< the spell menu is to be opened (false: the plain attack)
+        bool swap = false; ///< the swap command brings `reserve` into the empty front slot `front`
+        int front = -1;
+        int reserve = -1;
         int spellIndex = -1; ///< the entry of the spell list to cast
         int target = -1; ///< the slot aimed at; -1 takes the slot the menu offers
     };
 
     int MainMenuPress();
+    int SwapPress();
+    /// Plans the swap of the `StepIn` rule: false when no front slot is empty or no reserve member stands.
+    bool PlanStepIn();
     int SpellListPress();
     int OpponentPress(int cursorSlot, int wantedSlot) const;
     int AllyPress(int cursorSlot, int wantedSlot) const;
@@ -91,7 +99,13 @@ private:
     std::vector<int> surveyedList;
     int surveyActor = -1;
     bool pressedSpell = false;
+    int swapDecided = -1; ///< the swap page a decide was pressed on: still there, the swap was refused
 };
+
+/// The press that walks a cursor on the formation's grid of three rows of four (the front row at the bottom; up and
+/// down wrap, right and left go round within a row) one step toward `wanted`; 0 once it is there. The town's
+/// arrangement page and the battle's swap command share the grid.
+int FormationGridPress(int cursor, int wanted);
 
 /// The units standing in the battle, as "enemies 101 Lv 3, ...; party 1 Lv 2, ...": what a report of a lost
 /// battle names.

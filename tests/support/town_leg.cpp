@@ -12,27 +12,33 @@
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "support/battle_policy.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
 #include "support/town_tour.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/level_up.h"
+#include "town/party_change.h"
 #include "town/shop.h"
 #include "town/town.h"
 #include "town/warp_rows.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace road {
 namespace {
 
     constexpr int kLevelUpRow = 0;
+    constexpr int kPartyRow = 2;
     constexpr int kShopRow = 3;
     constexpr int kAllLevelUpRow = 1;
     constexpr int kAllocationRow = 2;
@@ -48,6 +54,8 @@ namespace {
     constexpr int kFirstFloorPoint = 100;
     constexpr int kDeepestFloor = 21;
     constexpr int kTpLostByFalling = 10;
+    /// The roster's members are numbered 1 to 48.
+    constexpr int kLastMember = 48;
     /// Levels the front members stand above the strongest enemy they may meet.
     constexpr int kLevelMargin = 4;
     /// The story battles the policy loses at the margin, with the levels more they take and why.
@@ -104,14 +112,52 @@ namespace {
         return level;
     }
 
-    /// Visits the members of the first `slots` formation slots.
-    template <class Visit> void ForMembers(const CParty& party, int slots, Visit&& visit)
+    /// Visits the members of the formation slots from `first` to before `end`.
+    template <class Visit> void ForMembersIn(const CParty& party, int first, int end, Visit&& visit)
     {
-        for (int slot = 0; slot < slots; ++slot) {
+        for (int slot = first; slot < end; ++slot) {
             const int member = party.FormationSlots[slot];
             if (member > 0 && member < kRosterSize && party.Characters[member])
                 visit(slot, *party.Characters[member]);
         }
+    }
+
+    /// Visits the members of the first `slots` formation slots.
+    template <class Visit> void ForMembers(const CParty& party, int slots, Visit&& visit)
+    {
+        ForMembersIn(party, 0, slots, visit);
+    }
+
+    /// Presses on a roster grid of two columns (entry m - 1 holding member m, `cursor` within the rows shown from
+    /// `topRow`) until its cursor rests on `member`.
+    bool PointAtMember(Replay& r, const int& cursor, const int& topRow, int member)
+    {
+        const int wanted = member - 1;
+        const auto entry = [&] { return cursor + 2 * topRow; };
+        // Rows change in the left column: the right one ends a row early at the list's last entry. Either arrow
+        // switches the column.
+        const auto toward = [&] {
+            if (entry() / 2 == wanted / 2 || entry() % 2 == 1)
+                return DX_PAD_RIGHT;
+            return entry() / 2 < wanted / 2 ? DX_PAD_DOWN : DX_PAD_UP;
+        };
+        for (int press = 0; entry() != wanted; ++press) {
+            if (press == 2 * kRosterSize)
+                return r.Fail("member " + std::to_string(member) + " is not in the roster list");
+            if (!r.Press(toward()))
+                return false;
+        }
+        return true;
+    }
+
+    /// Presses on the formation's grid until its cursor rests on `slot`.
+    bool PointAtSlot(Replay& r, const int& cursor, int slot)
+    {
+        for (int press = FormationGridPress(cursor, slot); press != 0; press = FormationGridPress(cursor, slot)) {
+            if (!r.Press(press))
+                return false;
+        }
+        return true;
     }
 
     /// The lit warp point of the deepest floor not below `floor`'s: where the party goes back to after a rest.
@@ -127,8 +173,15 @@ namespace {
     }
 
     bool LevelUp(Replay& r);
+    bool Arrange(Replay& r);
     bool LearnSkills(Replay& r);
     bool Equip(Replay& r);
+
+    /// What the town does with the EXP and money a leg brought: levels, the formation, skills and equipment.
+    bool Prepare(Replay& r)
+    {
+        return LevelUp(r) && Arrange(r) && LearnSkills(r) && Equip(r);
+    }
 
     /// Random battles from the deepest lit waypoint not below `floor`; home whenever the party is worn or its EXP
     /// pays for a level, which the town turns into levels and equipment before the party goes back.
@@ -137,7 +190,7 @@ namespace {
         const CParty& party = Party(r);
         for (int battles = 0; FrontLevel(party).paid < level;) {
             if (InHubMenu(r)) {
-                if (!LevelUp(r) || !LearnSkills(r) || !Equip(r) || !WarpToPoint(r, DeepestPoint(r, floor)))
+                if (!Prepare(r) || !WarpToPoint(r, DeepestPoint(r, floor)))
                     return false;
                 continue;
             }
@@ -157,14 +210,14 @@ namespace {
         return true;
     }
 
-    /// In the level-up facility's menu: each front member's bonus points all on its attack or its magic, whichever
-    /// is the higher, through the allocation page.
+    /// In the level-up facility's menu: each member's bonus points all on its attack or its magic, whichever is the
+    /// higher, through the allocation page.
     bool Allocate(Replay& r)
     {
         const CParty& party = Party(r);
         CTown& town = Town(r);
         bool points = false;
-        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) { points = points || c.BonusPoints > 0; });
+        ForMembers(party, kFormationSlots, [&](int, const CCharacter& c) { points = points || c.BonusPoints > 0; });
         if (!points)
             return true;
         bool ok = r.PressUntil(
@@ -172,19 +225,12 @@ namespace {
             && r.PressUntil(
                 DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kChooseAllocation; },
                 "the allocation list");
-        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
+        ForMembers(party, kFormationSlots, [&](int, const CCharacter& c) {
             if (!ok || c.BonusPoints <= 0)
                 return;
             const int row = c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicRow : kAttackRow;
             const int allocated = c.BonusAlloc[row] + c.BonusPoints;
-            // The roster grid has two columns, entry m - 1 holding member m.
-            const int wanted = c.Number - 1;
-            const auto entry = [&] { return town.ListCursor + 2 * town.ListTopRow; };
-            const auto toward = [&] {
-                return entry() / 2 < wanted / 2 ? DX_PAD_DOWN : entry() / 2 > wanted / 2 ? DX_PAD_UP : DX_PAD_RIGHT;
-            };
-            for (int press = 0; ok && entry() != wanted && press < 2 * kRosterSize; ++press)
-                ok = r.Press(toward());
+            ok = PointAtMember(r, town.ListCursor, town.ListTopRow, c.Number);
             ok = ok
                 && r.PressUntil(
                     DX_PAD_DECIDE, 20, [&] { return town.LevelUpState == LevelUpFacility::kAllocate; },
@@ -234,13 +280,72 @@ namespace {
                     + ", their EXP paid for " + std::to_string(before.paid)));
     }
 
-    /// On the camp's skill page, for each front member: one level of every skill its points buy, row after row,
-    /// and again while any is left to buy.
+    /// The formation a player lines up: every joined member, the strongest first, twelve at most; the first four
+    /// stand in the front row, the next step in as they fall. Strength is what a member brings to a battle as it
+    /// stands, equipment included: its HP by the higher of its attack and magic. 0 for a slot left empty.
+    std::array<int, kFormationSlots> StrongestFirst(const CParty& party)
+    {
+        std::vector<int> members;
+        for (int member = 1; member <= kLastMember; ++member) {
+            if (party.JoinedFlag[member] == 1 && party.Characters[member])
+                members.push_back(member);
+        }
+        std::ranges::stable_sort(members, std::greater{}, [&](int member) {
+            const CCharacter& c = *party.Characters[member];
+            return c.StatFinal[kStatMaxHp] * std::max(c.StatFinal[kStatAttack], c.StatFinal[kStatMagic]);
+        });
+        std::array<int, kFormationSlots> formation{};
+        std::ranges::copy(members | std::views::take(kFormationSlots), formation.begin());
+        return formation;
+    }
+
+    /// In the party arrangement facility's formation page: the formation lined up strongest first. A member moves
+    /// only from an empty slot, so every slot that holds someone else is emptied before the slots are filled.
+    bool Arrange(Replay& r)
+    {
+        const CParty& party = Party(r);
+        const std::array<int, kFormationSlots> wanted = StrongestFirst(party);
+        if (std::ranges::equal(wanted, party.FormationSlots))
+            return true;
+        const CTown& town = Town(r);
+        // The hub starts its talks whenever their conditions hold, which a member's joining can make them.
+        if (!CancelToHub(r) || !EnterFacility(r, kPartyRow, town.PartyState)
+            || !r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return town.PartyState == PartyFacility::kSlots; }, "the formation page"))
+            return false;
+        for (int slot = 0; slot < kFormationSlots; ++slot) {
+            const int& standing = party.FormationSlots[slot];
+            if (standing == 0 || standing == wanted[size_t(slot)])
+                continue;
+            if (!PointAtSlot(r, town.FormationCursor, slot)
+                || !r.PressUntil(
+                    DX_PAD_MENU, 20, [&] { return standing == 0; }, "slot " + std::to_string(slot) + " emptied"))
+                return false;
+        }
+        for (int slot = 0; slot < kFormationSlots; ++slot) {
+            const int member = wanted[size_t(slot)];
+            const std::string placed = "member " + std::to_string(member) + " in slot " + std::to_string(slot);
+            if (member == 0 || party.FormationSlots[slot] == member)
+                continue;
+            if (!PointAtSlot(r, town.FormationCursor, slot)
+                || !r.PressUntil(
+                    DX_PAD_DECIDE, 20, [&] { return town.PartyState == PartyFacility::kPick; }, "the roster list")
+                || !PointAtMember(r, town.PickCursor, town.PickTopRow, member)
+                || !r.PressUntil(
+                    DX_PAD_DECIDE, 20, [&] { return town.PartyState == PartyFacility::kSlots; }, placed)
+                || party.FormationSlots[slot] != member)
+                return r.Failure().empty() ? r.Fail(placed + " was refused") : false;
+        }
+        return CancelToHub(r);
+    }
+
+    /// On the camp's skill page, for each member of the formation: one level of every skill its points buy, row after
+    /// row, and again while any is left to buy.
     bool LearnSkills(Replay& r)
     {
         const CParty& party = Party(r);
         bool points = false;
-        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) { points = points || c.SkillPoints > 0; });
+        ForMembers(party, kFormationSlots, [&](int, const CCharacter& c) { points = points || c.SkillPoints > 0; });
         if (!points)
             return true;
         const CMenu& menu = *r.harness().game().Menu;
@@ -249,7 +354,7 @@ namespace {
                 DX_PAD_DECIDE, 20, [&] { return menu.SkillPageState == CMenu::kSkillList; }, "a member's skills"))
             return false;
         bool ok = true;
-        ForMembers(party, kFrontSlots, [&](int member, const CCharacter& c) {
+        ForMembers(party, kFormationSlots, [&](int member, const CCharacter& c) {
             ok = ok
                 && r.PressUntil(
                     DX_PAD_RIGHT, kMenuFrames, [&] { return menu.SkillChar == member; }, "the member's skills");
@@ -292,32 +397,35 @@ namespace {
             DX_PAD_CANCEL, 20, [&] { return town.ShopState == ShopFacility::kMenu; }, "the shop's menu");
     }
 
-    /// What the front members put on: family by family, each member's strongest item that beats what it wears and
-    /// that is spare in the bag or on offer within the money left.
+    /// What the formation puts on: the front members first, then the reserve, family by family within each row,
+    /// each member's strongest item that beats what it wears and that is spare in the bag or on offer within the
+    /// money left.
     std::vector<Wear> PlanGear(const CParty& party, const std::array<std::vector<int>, 2>& offered)
     {
         std::vector<Wear> plan;
         std::map<int, int> spare;
         std::int64_t money = party.Money;
-        for (const GearFamily& family : kGear) {
-            const std::vector<int>& sold = offered[size_t(family.category)];
-            ForMembers(party, kFrontSlots, [&](int member, const CCharacter& c) {
-                const auto worn = std::ranges::find(family.tiers, c.EquipSlots[family.slot]);
-                const int wornTier = worn == family.tiers.end() ? -1 : int(worn - family.tiers.begin());
-                for (int tier = int(family.tiers.size()) - 1; tier > wornTier; --tier) {
-                    const int id = family.tiers[size_t(tier)];
-                    int& count = spare.try_emplace(id, EquipNum[id]).first->second;
-                    const bool buy = count == 0;
-                    if (buy && (std::ranges::find(sold, id) == sold.end() || EquipPrice[id] > money))
-                        continue;
-                    if (buy)
-                        money -= EquipPrice[id];
-                    else
-                        --count;
-                    plan.push_back({ member, family.slot, id, buy });
-                    break;
-                }
-            });
+        for (const auto& [first, end] : { std::pair(0, kFrontSlots), std::pair(kFrontSlots, kFormationSlots) }) {
+            for (const GearFamily& family : kGear) {
+                const std::vector<int>& sold = offered[size_t(family.category)];
+                ForMembersIn(party, first, end, [&](int member, const CCharacter& c) {
+                    const auto worn = std::ranges::find(family.tiers, c.EquipSlots[family.slot]);
+                    const int wornTier = worn == family.tiers.end() ? -1 : int(worn - family.tiers.begin());
+                    for (int tier = int(family.tiers.size()) - 1; tier > wornTier; --tier) {
+                        const int id = family.tiers[size_t(tier)];
+                        int& count = spare.try_emplace(id, EquipNum[id]).first->second;
+                        const bool buy = count == 0;
+                        if (buy && (std::ranges::find(sold, id) == sold.end() || EquipPrice[id] > money))
+                            continue;
+                        if (buy)
+                            money -= EquipPrice[id];
+                        else
+                            --count;
+                        plan.push_back({ member, family.slot, id, buy });
+                        break;
+                    }
+                });
+            }
         }
         return plan;
     }
@@ -464,7 +572,7 @@ bool TownLeg(Replay& r, int level)
     // The floor the party grinds on: where it stands, or from the town the deepest one it has lit a waypoint on.
     const int floor = DungeonIdle(r) ? r.Dungeon().Floor : DeepestPoint(r, kDeepestFloor) / kFloorsPerCode;
     return (InHubMenu(r) || EscapeToTown(r)) && Grind(r, floor, level) && (InHubMenu(r) || EscapeToTown(r))
-        && LevelUp(r) && LearnSkills(r) && Equip(r);
+        && Prepare(r);
 }
 
 } // namespace road

@@ -8,6 +8,7 @@
 #include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_count.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/game_harness.h"
@@ -27,8 +28,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kLastFloor = 21;
 
 /// Where a stage begins or ends on the route: the first waypoint lit on a floor, the step that plays the ending, or
 /// the ends of the route itself.
@@ -93,7 +92,7 @@ protected:
     // The solve takes minutes: stages that share a process (the sanitizer build runs them in one) share it.
     static void SetUpTestSuite()
     {
-        route = std::make_unique<StoryRoute>(route::CommittedRoute(kLastFloor, routeError));
+        route = std::make_unique<StoryRoute>(route::CommittedRoute(kFloorCount, routeError));
     }
     static void TearDownTestSuite() { route.reset(); }
 

@@ -329,10 +329,15 @@ namespace {
                      metal = locked ? Colour{ 200, 205, 215 } : Colour{ 225, 180, 70 };
         c.Ellipse(cx, bottom + 4, w * 0.6f, h * 0.14f, Colour{ 0, 0, 0, 120 });
         if (opened) {
-            c.Glow(cx, top, w * 0.55f, Colour{ 255, 230, 150, 190 });
-            c.Panel(int(left), int(top - h * 0.75f), int(w), int(h * 0.7f), 8, wood.Scaled(0.8f), wood.Scaled(0.5f),
+            // The lid thrown back shows its dark inside; the gold in the open mouth lights it from below.
+            c.Panel(int(left), int(top - h * 0.62f), int(w), int(h * 0.46f), 8, wood.Scaled(0.45f), wood.Scaled(0.3f),
                 kOutline);
-            c.FillRect(int(left + 3), int(top - 6), int(w - 6), 8, Colour{ 40, 26, 20 });
+            c.Panel(int(left + 2), int(top - h * 0.2f), int(w - 4), int(h * 0.28f), 3, Colour{ 30, 20, 16 },
+                Colour{ 50, 34, 24 }, kOutline);
+            for (int k = 0; k < 7; ++k)
+                c.Disc(left + w * (0.16f + 0.115f * k), top - h * 0.02f - h * 0.05f * float(k % 2), h * 0.09f,
+                    Colour{ 240, 200, 80 });
+            c.Glow(cx, top - h * 0.08f, w * 0.5f, Colour{ 255, 230, 150, 170 });
         } else {
             c.Panel(int(left), int(top - h * 0.45f), int(w), int(h * 0.5f), 14, wood.Scaled(1.2f), wood, kOutline);
         }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assets {
@@ -96,15 +97,61 @@ namespace {
             c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, kWhite, size >= 14 ? 2 : 1);
     }
 
+    // The pixels of a glyph's cell outside its loops: those a path from the cell's edge reaches without crossing a
+    // stroke.
+    std::vector<bool> Outside(const Canvas& glyph)
+    {
+        const int w = glyph.Width(), h = glyph.Height();
+        std::vector<bool> reached(size_t(w * h));
+        std::vector<std::pair<int, int>> open;
+        for (int x = 0; x < w; ++x)
+            open.insert(open.end(), { { x, 0 }, { x, h - 1 } });
+        for (int y = 0; y < h; ++y)
+            open.insert(open.end(), { { 0, y }, { w - 1, y } });
+        while (!open.empty()) {
+            const auto [x, y] = open.back();
+            open.pop_back();
+            if (x < 0 || y < 0 || x >= w || y >= h || reached[size_t(y * w + x)] || (glyph.Pixel(x, y) >> 24) >= 128)
+                continue;
+            reached[size_t(y * w + x)] = true;
+            open.insert(open.end(), { { x + 1, y }, { x - 1, y }, { x, y + 1 }, { x, y - 1 } });
+        }
+        return reached;
+    }
+
+    // The dark rim keeps light digits apart from light ground, the bars they are written over included. Pages also
+    // draw the strips black, where a rim inside the loops would close the holes of 0, 4, 6, 8 and 9: so the rim
+    // lies only outside the loops, where drawn black it makes the strokes bolder. The large strips add a faint
+    // second pixel.
     void PaintDigits(Canvas& c, const AssetEntry& e)
     {
         static const char* const kGlyphs[13] = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "%" };
+        constexpr Colour kBlack{ 0, 0, 0 };
+        constexpr float kFaintRim = 0.3f;
         const int cw = e.CellWidth(), ch = e.CellHeight();
+        const bool large = ch >= 24;
         const Colour ink = Hsv(FolderHue(e.path) + 180.0f, 0.15f, 1.0f);
+        const int size = ch * 9 / 10;
+        const auto glyph = [&](Canvas& on, int i, float cx, float cy, Colour colour, int outline) {
+            DrawTextCentred(on, kGlyphs[i], cx, cy, size, cw - 2, colour, outline);
+        };
         for (int i = 0; i < e.across * e.down && i < 13; ++i) {
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
-            const int size = ch * 9 / 10;
-            DrawTextCentred(c, kGlyphs[i], x + cw / 2.0f, y + ch / 2.0f, size, cw - 2, ink, ch >= 24 ? 2 : 1);
+            Canvas shape(cw, ch), rim(cw, ch), faint(cw, ch);
+            glyph(shape, i, cw / 2.0f, ch / 2.0f, kBlack, 0);
+            glyph(rim, i, cw / 2.0f, ch / 2.0f, kBlack, 1);
+            if (large)
+                glyph(faint, i, cw / 2.0f, ch / 2.0f, kBlack, 2);
+            const std::vector<bool> outside = Outside(shape);
+            for (int py = 0; py < ch; ++py)
+                for (int px = 0; px < cw; ++px) {
+                    if (!outside[size_t(py * cw + px)] && (shape.Pixel(px, py) >> 24) < 128)
+                        continue;
+                    const float solid = float(rim.Pixel(px, py) >> 24) / 255.0f;
+                    const float soft = kFaintRim * float(faint.Pixel(px, py) >> 24) / 255.0f;
+                    c.Blend(x + px, y + py, kBlack, std::max(solid, soft));
+                }
+            glyph(c, i, x + cw / 2.0f, y + ch / 2.0f, ink, 0);
         }
     }
 

@@ -233,6 +233,55 @@ void BM_TurnedRingLayer400(benchmark::State& state)
 }
 BENCHMARK(BM_TurnedRingLayer400);
 
+// A shower of small motes as a battle action draws them: a hundred, each a soft orb added and a star burst
+// alpha-blended over it, both from 192 x 192 pictures shrunk to 0.07 to 0.78, turned every which way.
+platform::Surface MotePixels(bool star)
+{
+    constexpr int kSide = 192;
+    platform::Surface mote{ kSide, kSide, std::vector<uint32_t>(size_t(kSide) * kSide) };
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double r = std::hypot(x - 95.5, y - 95.5);
+            const double turn = std::atan2(y - 95.5, x - 95.5) * 4 / std::numbers::pi;
+            const bool onSpoke = r < 91 && std::fabs(turn - std::round(turn)) * r < 3;
+            const double reach = star ? 58 : 96;
+            int alpha = r < reach ? int(255 * (1 - r / reach)) : 0;
+            if (star && onSpoke)
+                alpha = std::max(alpha, 200);
+            mote.pixels[size_t(y * kSide + x)] = uint32_t(alpha) << 24 | 0x80FF80u;
+        }
+    return mote;
+}
+
+void BM_IncenseMotes(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ALPHA, true);
+    static const int orb = AddSurface(MotePixels(false), false);
+    static const int star = AddSurface(MotePixels(true), false);
+    constexpr int kMotes = 100;
+    double pixels = 0;
+    for (int i = 0; i < kMotes; ++i) {
+        const double size = 10 + (i * 37) % 61;
+        pixels += 192.0 * 192.0 * (size * size / (90.0 * 90.0) + size * size / (140.0 * 140.0));
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kMotes; ++i) {
+            const int x = 50 + (i * 173) % 700, y = 150 + (i * 71) % 300;
+            const double size = 10 + (i * 37) % 61;
+            const double angle = (i * 67 % 360) * std::numbers::pi / 180;
+            dx_set_blend_mode(DX_BLEND_ADD, 2 * (20 + i % 70) / 3);
+            dx_draw_image_rotated(x, y, size / 90, angle, orb, 1);
+            dx_set_blend_mode(DX_BLEND_ALPHA, (20 + i % 70) / 2);
+            dx_draw_image_rotated(x, y, size / 140, angle, star, 1);
+        }
+        benchmark::ClobberMemory();
+    }
+    Report(state, int64_t(pixels));
+}
+BENCHMARK(BM_IncenseMotes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+});
+
 int Screen(int width, int height)
 {
     return AddSurface(ScenePixels(width, height), true);

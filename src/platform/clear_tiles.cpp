@@ -9,7 +9,7 @@ ClearTiles::ClearTiles(const PictureView& view)
     constexpr int kSide = 1 << kShift;
     across = (view.width + kSide - 1) >> kShift;
     down = (view.height + kSide - 1) >> kShift;
-    live.assign(size_t(across * down), 0);
+    std::vector<uint8_t> live(size_t(across * down));
     std::vector<uint8_t> rowLive(static_cast<size_t>(across));
     for (int r = 0; r < view.height; ++r) {
         const uint32_t* row = view.Row(r);
@@ -30,6 +30,25 @@ ClearTiles::ClearTiles(const PictureView& view)
             for (int64_t tx = 0; tx < across; ++tx)
                 live[size_t((ty - 1) * across + tx)] |= rowLive[size_t(tx)];
     }
+    words = (across + 63) >> 6;
+    liveBits.assign(size_t(words * down), 0);
+    for (int64_t ty = 0; ty < down; ++ty)
+        for (int64_t tx = 0; tx < across; ++tx)
+            if (live[size_t(ty * across + tx)])
+                liveBits[size_t(ty * words + (tx >> 6))] |= uint64_t(1) << (tx & 63);
+    // A line of tiles has a gap when it turns from live to clear and back.
+    const auto scan = [&](int64_t count, int64_t lines, int64_t along, int64_t apart) {
+        for (int64_t line = 0; line < lines; ++line) {
+            int turns = 0;
+            for (int64_t i = 1; i < count; ++i)
+                turns += live[size_t(line * apart + i * along)] != live[size_t(line * apart + (i - 1) * along)];
+            const bool startsLive = live[size_t(line * apart)] != 0;
+            if (turns > (startsLive ? 1 : 2))
+                gaps = true;
+        }
+    };
+    scan(across, down, 1, across);
+    scan(down, across, across, 1);
 }
 
 } // namespace platform

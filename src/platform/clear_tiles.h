@@ -25,12 +25,28 @@ public:
     {
         const auto [left, right] = TileRange(x0a, x0b, across);
         const auto [top, bottom] = TileRange(y0a, y0b, down);
-        for (int64_t ty = top; ty <= bottom; ++ty)
-            for (int64_t tx = left; tx <= right; ++tx)
-                if (live[size_t(ty * across + tx)])
+        const int64_t first = left >> 6, last = right >> 6;
+        const uint64_t firstMask = ~uint64_t(0) << (left & 63);
+        const uint64_t lastMask = ~uint64_t(0) >> (63 - (right & 63));
+        for (int64_t ty = top; ty <= bottom; ++ty) {
+            const uint64_t* row = liveBits.data() + ty * words;
+            if (first == last) {
+                if (row[first] & firstMask & lastMask)
                     return false;
+                continue;
+            }
+            if (row[first] & firstMask || row[last] & lastMask)
+                return false;
+            for (int64_t w = first + 1; w < last; ++w)
+                if (row[w])
+                    return false;
+        }
         return true;
     }
+
+    /// Whether some row or column of tiles has a clear tile between two live ones. Without such gaps a run of pixels
+    /// between a row's first and last live ones is seldom clear, and looking for one costs more than it saves.
+    bool HasGaps() const { return gaps; }
 
 private:
     struct Range {
@@ -45,7 +61,9 @@ private:
     }
 
     int64_t across = 0, down = 0;
-    std::vector<uint8_t> live; // 1 where a pixel sampling the tile may show
+    int64_t words = 0; // 64-bit words a row of tiles takes in liveBits
+    std::vector<uint64_t> liveBits; // bit tx of row ty set where a pixel sampling the tile may show
+    bool gaps = false;
 };
 
 } // namespace platform

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -191,12 +192,106 @@ namespace {
             std::memcpy(samples + i, &mixed, size_t(std::min(8, count - i)) * 4);
         }
     }
+
+#define SAMPLE_AVX512 __attribute__((target("avx512f,avx512bw")))
+// GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    // p wp + q wq + 128 in every 16-bit lane.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i Weigh512(__m512i p, __m512i q, __m512i wp, __m512i wq)
+    {
+        return _mm512_add_epi16(
+            _mm512_add_epi16(_mm512_mullo_epi16(p, wp), _mm512_mullo_epi16(q, wq)), _mm512_set1_epi16(128));
+    }
+
+    // MixTexels on sixteen pixels.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i MixTexels512(
+        __m512i a, __m512i b, __m512i c, __m512i d, __m512i fx, __m512i fy)
+    {
+        const __m512i low = _mm512_set1_epi16(0xFF);
+        const __m512i gx = _mm512_sub_epi16(_mm512_set1_epi16(256), fx);
+        const __m512i gy = _mm512_sub_epi16(_mm512_set1_epi16(256), fy);
+        const auto mix = Weigh512;
+        const __m512i topEven = _mm512_srli_epi16(mix(_mm512_and_si512(a, low), _mm512_and_si512(b, low), gx, fx), 8);
+        const __m512i bottomEven
+            = _mm512_srli_epi16(mix(_mm512_and_si512(c, low), _mm512_and_si512(d, low), gx, fx), 8);
+        const __m512i topOdd = _mm512_srli_epi16(mix(_mm512_srli_epi16(a, 8), _mm512_srli_epi16(b, 8), gx, fx), 8);
+        const __m512i bottomOdd = _mm512_srli_epi16(mix(_mm512_srli_epi16(c, 8), _mm512_srli_epi16(d, 8), gx, fx), 8);
+        const __m512i even = _mm512_srli_epi16(mix(topEven, bottomEven, gy, fy), 8);
+        const __m512i odd = _mm512_andnot_si512(low, mix(topOdd, bottomOdd, gy, fy));
+        return _mm512_or_si512(even, odd);
+    }
+
+    // SampleBilinearGather on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
+    // gathered as one 64-bit pair, and the pairs split into left and right texels by a permute. Positions wrap in 32
+    // bits as there; lanes past the end of the run read inside the picture and are not stored.
+    SAMPLE_AVX512 void SampleBilinearPairs512(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        const long long* const base = reinterpret_cast<const long long*>(view.Row(0));
+        const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m512i half = _mm512_set1_epi32(1 << (kTexelShift - 1));
+        __m512i us = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(u))),
+                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(du))))),
+            half);
+        __m512i vs = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(v))),
+                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dv))))),
+            half);
+        const __m512i stepU = _mm512_set1_epi32(int(uint32_t(du * 16)));
+        const __m512i stepV = _mm512_set1_epi32(int(uint32_t(dv * 16)));
+        const __m512i zero = _mm512_setzero_si512();
+        const __m512i lastY = _mm512_set1_epi32(view.height - 1);
+        const __m512i lastPair = _mm512_set1_epi32(view.width - 2);
+        const __m512i stride = _mm512_set1_epi32(view.Stride());
+        const __m512i byte = _mm512_set1_epi32(255);
+        const __m512i lefts = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+        const __m512i rights = _mm512_add_epi32(lefts, _mm512_set1_epi32(1));
+        for (int i = 0; i < count; i += 16, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
+            const __m512i x0 = _mm512_srai_epi32(us, kTexelShift);
+            const __m512i y0 = _mm512_srai_epi32(vs, kTexelShift);
+            const __m512i pair = _mm512_max_epi32(_mm512_min_epi32(x0, lastPair), zero);
+            const __m512i row0 = _mm512_mullo_epi32(_mm512_max_epi32(_mm512_min_epi32(y0, lastY), zero), stride);
+            const __m512i row1 = _mm512_mullo_epi32(
+                _mm512_max_epi32(_mm512_min_epi32(_mm512_add_epi32(y0, _mm512_set1_epi32(1)), lastY), zero), stride);
+            const __m512i at0 = _mm512_add_epi32(row0, pair);
+            const __m512i at1 = _mm512_add_epi32(row1, pair);
+            const __m512i top0 = _mm512_i32gather_epi64(_mm512_castsi512_si256(at0), base, 4);
+            const __m512i top1 = _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(at0, 1), base, 4);
+            const __m512i bottom0 = _mm512_i32gather_epi64(_mm512_castsi512_si256(at1), base, 4);
+            const __m512i bottom1 = _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(at1, 1), base, 4);
+            __m512i a = _mm512_permutex2var_epi32(top0, lefts, top1);
+            __m512i b = _mm512_permutex2var_epi32(top0, rights, top1);
+            __m512i c = _mm512_permutex2var_epi32(bottom0, lefts, bottom1);
+            __m512i d = _mm512_permutex2var_epi32(bottom0, rights, bottom1);
+            // Left of the picture both texels are column 0, right of it both the last column (the picture is at
+            // least two texels wide, so never both).
+            const __mmask16 beforeFirst = _mm512_cmplt_epi32_mask(x0, zero);
+            const __mmask16 pastLast = _mm512_cmpgt_epi32_mask(x0, lastPair);
+            b = _mm512_mask_mov_epi32(b, beforeFirst, a);
+            d = _mm512_mask_mov_epi32(d, beforeFirst, c);
+            a = _mm512_mask_mov_epi32(a, pastLast, b);
+            c = _mm512_mask_mov_epi32(c, pastLast, d);
+            const __m512i fx8 = _mm512_and_si512(_mm512_srli_epi32(us, kTexelShift - 8), byte);
+            const __m512i fy8 = _mm512_and_si512(_mm512_srli_epi32(vs, kTexelShift - 8), byte);
+            const __m512i fx = _mm512_or_si512(fx8, _mm512_slli_epi32(fx8, 16));
+            const __m512i fy = _mm512_or_si512(fy8, _mm512_slli_epi32(fy8, 16));
+            const int left = count - i;
+            const __mmask16 store = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
+            _mm512_mask_storeu_epi32(samples + i, store, MixTexels512(a, b, c, d, fx, fy));
+        }
+    }
+#pragma GCC diagnostic pop
+#undef SAMPLE_AVX512
 #endif
 
     RASTER_LOOP void SampleBilinear(
         const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
 #if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx512() && view.width >= 2) {
+            SampleBilinearPairs512(view, u, v, du, dv, count, samples);
+            return;
+        }
         if (HasAvx2()) {
             SampleBilinearGather(view, u, v, du, dv, count, samples);
             return;
@@ -497,6 +592,80 @@ namespace {
             && std::fabs(ox) < 1e9 && std::fabs(oy) < 1e9;
     }
 
+    using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
+
+    // A turned or scaled draw made ready: what drawing any of its rows needs.
+    struct MappedDraw {
+        PictureView view; // a copy, holding the picture's clear tiles
+        TextureMap map;
+        SpanBlender blend;
+        SampleFn sample = nullptr;
+        int64_t top = 0, bottom = 0; // the rows it covers on the screen
+        int64_t run = 0; // pixels a run of the clear-tile check holds
+        bool skipClear = false;
+    };
+
+    // Draws the rows [rowBegin, rowEnd) of a draw, with one band's scratch.
+    void DrawMappedRows(const MappedDraw& d, Surface& target, uint32_t* samples, int64_t rowBegin, int64_t rowEnd)
+    {
+        const PictureView& view = d.view;
+        const TextureMap& map = d.map;
+        const int64_t run = d.run;
+        // Samples and blends the columns [x, right) of row y.
+        const auto draw = [&](int64_t y, int64_t x, int64_t right) {
+            uint32_t* dst = target.pixels.data() + y * target.width;
+            for (; x < right; x += kChunk) {
+                const int count = int(std::min<int64_t>(kChunk, right - x));
+                d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
+                    count, samples);
+                d.blend(dst + x, samples, count);
+            }
+        };
+        for (int64_t y = rowBegin; y < rowEnd; ++y) {
+            const Span span = CoveredSpan(map, y, view.width, view.height);
+            const int64_t left = std::max<int64_t>(span.begin, 0);
+            const int64_t right = std::min<int64_t>(span.end, target.width);
+            if (!d.skipClear) {
+                draw(y, left, right);
+                continue;
+            }
+            const auto clear = [&](int64_t first, int64_t last) {
+                return view.clearTiles->Clear(FirstTexel(map.u0 + first * map.uX + y * map.uY),
+                    FirstTexel(map.v0 + first * map.vX + y * map.vY), FirstTexel(map.u0 + last * map.uX + y * map.uY),
+                    FirstTexel(map.v0 + last * map.vX + y * map.vY));
+            };
+            // Clear runs at either end are left out first: most pictures are a shape on a clear ground.
+            int64_t begin = left, end = right;
+            while (begin < end && clear(begin, std::min(begin + run, end) - 1))
+                begin = std::min(begin + run, end);
+            while (end > begin && clear(std::max(end - run, begin), end - 1))
+                end = std::max(end - run, begin);
+            if (!view.clearTiles->HasGaps()) {
+                draw(y, begin, end);
+                continue;
+            }
+            // Clear runs in between are left out too; the others are drawn together.
+            int64_t pending = begin;
+            for (int64_t x = begin; x < end; x += run) {
+                const int64_t last = std::min(x + run, end) - 1;
+                if (!clear(x, last))
+                    continue;
+                draw(y, pending, x);
+                pending = last + 1;
+            }
+            draw(y, pending, end);
+        }
+    }
+
+    // Draws too small to split wait here while the pool has more than one band, and are drawn together: every band
+    // draws each of them over its own rows, in the order they came, so every pixel is the one drawing them one by
+    // one gives.
+    constexpr int kMaxWaiting = 256;
+    std::array<MappedDraw, kMaxWaiting> waiting;
+    int waitingCount = 0;
+    int64_t waitingTop = 0, waitingBottom = 0;
+    double waitingPixels = 0;
+
     // Every draw that is not a plain copy: the picture's texel (u, v) shows at origin + u a + v b.
     void DrawMapped(
         const PictureView& view, double ox, double oy, double ax, double ay, double bx, double by, bool trans)
@@ -510,9 +679,9 @@ namespace {
         const TextureMap map = MapPicture(ox, oy, ax, ay, bx, by, view.width, view.height);
         if (!map.valid)
             return;
-        Surface& target = BackBuffer();
+        const Surface& screen = BackBufferAsItIs();
         const int64_t top = std::max<int64_t>(map.rowBegin, 0);
-        const int64_t bottom = std::min<int64_t>(map.rowEnd, target.height);
+        const int64_t bottom = std::min<int64_t>(map.rowEnd, screen.height);
         if (top >= bottom)
             return;
         const DrawState& state = CurrentDrawState();
@@ -524,7 +693,6 @@ namespace {
             DrawStretchedBilinear(view, map, top, bottom, blend);
             return;
         }
-        const auto sample = filtered ? SampleBilinear : SampleNearest;
         // Only with source alpha does a transparent texel leave the screen alone. The tiles pay where a run of
         // pixels stays within about one tile: where a pixel steps at most two texels along the row.
         constexpr double kUnit = double(int64_t(1) << kTexelShift);
@@ -533,50 +701,50 @@ namespace {
         const double texels = double(view.width) * view.height;
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = trans && !view.opaque && texels >= kMinTiledTexels && step <= 2.0;
-        // Pixels a run holds: about the width of a tile.
-        const int64_t run = std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32);
         if (skipClear && !view.clearTiles)
             view.clearTiles = std::make_shared<const ClearTiles>(view);
+        const MappedDraw draw{ view, map, blend, filtered ? SampleBilinear : SampleNearest, top, bottom,
+            // Pixels a run holds: about the width of a tile.
+            std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32), skipClear };
         const int rows = int(bottom - top);
         // The pixels the draw covers, for whether it is worth splitting.
-        const double area = std::min(double(rows) * target.width, texels / std::max(texelsPerPixel, 1e-9));
+        const double area = std::min(double(rows) * screen.width, texels / std::max(texelsPerPixel, 1e-9));
+        if (BandCount() > 1 && double(rows) * int(area / rows) < double(kMinBandedPixels)) {
+            if (waitingCount == kMaxWaiting)
+                DrawWaiting();
+            waitingTop = waitingCount == 0 ? top : std::min(waitingTop, top);
+            waitingBottom = waitingCount == 0 ? bottom : std::max(waitingBottom, bottom);
+            waitingPixels = (waitingCount == 0 ? 0 : waitingPixels) + area;
+            waiting[size_t(waitingCount++)] = draw;
+            return;
+        }
+        Surface& target = BackBuffer();
         ForEachBand(rows, int(area / rows), [&](int band, int begin, int end) {
-            uint32_t* const samples = bandSamples[size_t(band)].data();
-            // Samples and blends the columns [x, right) of row y.
-            const auto draw = [&](int64_t y, int64_t x, int64_t right) {
-                uint32_t* dst = target.pixels.data() + y * target.width;
-                for (; x < right; x += kChunk) {
-                    const int count = int(std::min<int64_t>(kChunk, right - x));
-                    sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
-                        count, samples);
-                    blend(dst + x, samples, count);
-                }
-            };
-            for (int64_t y = top + begin; y < top + end; ++y) {
-                const Span span = CoveredSpan(map, y, view.width, view.height);
-                const int64_t left = std::max<int64_t>(span.begin, 0);
-                const int64_t right = std::min<int64_t>(span.end, target.width);
-                if (!skipClear) {
-                    draw(y, left, right);
-                    continue;
-                }
-                // Runs of pixels whose texels all lie in clear tiles are left out; the others are drawn together.
-                int64_t pending = left;
-                for (int64_t x = left; x < right; x += run) {
-                    const int64_t last = std::min(x + run, right) - 1;
-                    if (!view.clearTiles->Clear(FirstTexel(map.u0 + x * map.uX + y * map.uY),
-                            FirstTexel(map.v0 + x * map.vX + y * map.vY),
-                            FirstTexel(map.u0 + last * map.uX + y * map.uY),
-                            FirstTexel(map.v0 + last * map.vX + y * map.vY)))
-                        continue;
-                    draw(y, pending, x);
-                    pending = last + 1;
-                }
-                draw(y, pending, right);
-            }
+            DrawMappedRows(draw, target, bandSamples[size_t(band)].data(), top + begin, top + end);
         });
     }
 } // namespace
+
+void DrawWaiting()
+{
+    if (waitingCount == 0)
+        return;
+    // Emptied first: the drawing below reads the back buffer as it is, and must not come back here.
+    const int count = std::exchange(waitingCount, 0);
+    Surface& target = BackBufferAsItIs();
+    const int rows = int(waitingBottom - waitingTop);
+    ForEachBand(rows, int(waitingPixels / rows), [&](int band, int begin, int end) {
+        uint32_t* const samples = bandSamples[size_t(band)].data();
+        for (int i = 0; i < count; ++i) {
+            const MappedDraw& draw = waiting[size_t(i)];
+            const int64_t from = std::max(draw.top, waitingTop + begin);
+            const int64_t to = std::min(draw.bottom, waitingTop + end);
+            if (from < to)
+                DrawMappedRows(draw, target, samples, from, to);
+        }
+    });
+}
+
 } // namespace platform
 
 void dx_draw_image(int x, int y, int pic, int trans)

@@ -287,6 +287,7 @@ void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4,
     platform::PictureView* to = platform::FindPicture(dst);
     if (!from || !to || !platform::DrawingOn())
         return;
+    platform::DrawWaiting();
     to->clearTiles.reset();
     switch (kind) {
     case DX_FILTER_LEVELS: platform::Levels(*from, *to, p1, p2, p3, p4, p5); break;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -336,7 +337,8 @@ constexpr CellNumberCase kCellNumbers[] = {
     { "unlocked, tinted", 103, 2 },
 };
 
-// Every digit falls on its card, and changes the card under it clearly, with the screen effects on and off.
+// Every digit falls on its card, and changes the card under it as clearly in the tinted row as in the others, with
+// the screen effects on and off.
 TEST(PictureFit, AchievementNumbersLieOnTheirCardsAndStandOut)
 {
     GameHarness harness(GeneratedGameFolder());
@@ -402,12 +404,65 @@ TEST(PictureFit, AchievementNumbersLieOnTheirCardsAndStandOut)
                 return std::vector<uint32_t>(platform::BackBufferPixels(), platform::BackBufferPixels() + 800 * 600);
             };
             const std::vector<uint32_t> bare = shot(false), written = shot(true);
-            long change = 0;
-            for (const size_t i : ink)
+            long change = 0, ground = 0;
+            for (const size_t i : ink) {
                 change += std::abs(Luma(written[i]) - Luma(bare[i]));
-            // The digits' own light colours keep a dark rim, which changes a deep card less than black changes a
-            // light one.
-            EXPECT_GE(change / long(ink.size()), c.state == 2 ? 50 : 60);
+                ground += Luma(bare[i]);
+            }
+            if (c.state == 2) {
+                // The digits' own light colours keep a dark rim, which changes a deep card less than black changes
+                // a light one.
+                EXPECT_GE(change / long(ink.size()), 50);
+                continue;
+            }
+            // Black digits at a fixed alpha can only take away a share of the card under them, so that share is
+            // what must match from row to row, and the card must be as light as its tint lets it be.
+            EXPECT_GE(double(change) / double(ground), c.state == 0 ? 0.35 : 0.62);
+            if (!effects) {
+                EXPECT_GE(ground / long(ink.size()), Luma(0xff000000u | tint << 16 | tint << 8 | 255) * 9 / 10)
+                    << "the card under the digits is darker than its draw needs";
+            }
+        }
+    }
+}
+
+// The achievement page draws the small and medium digit strips black as well as in their own colours: drawn
+// black, the rim joins the strokes, and the loops of 0, 4, 6, 8 and 9 must keep a light hole that no path from the
+// cell's edge reaches.
+TEST(PictureFit, DigitsKeepTheirLoopsOpenWhenDrawnBlack)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.path != "img1/System/NumberS.png" && e.path != "img1/System/NumberM.png")
+            continue;
+        platform::Surface strip;
+        std::string error;
+        ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + e.path, strip, error)) << error;
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        for (const int digit : { 0, 4, 6, 8, 9 }) {
+            SCOPED_TRACE(e.path + " digit " + std::to_string(digit));
+            // Light: drawn black, the pixel stays less than half dark.
+            const auto light = [&](int x, int y) {
+                return (strip.pixels[size_t(y) * size_t(strip.width) + size_t(digit * cw + x)] >> 24) < 128;
+            };
+            std::vector<bool> reached(size_t(cw * ch));
+            std::vector<std::pair<int, int>> open;
+            for (int x = 0; x < cw; ++x)
+                open.insert(open.end(), { { x, 0 }, { x, ch - 1 } });
+            for (int y = 0; y < ch; ++y)
+                open.insert(open.end(), { { 0, y }, { cw - 1, y } });
+            while (!open.empty()) {
+                const auto [x, y] = open.back();
+                open.pop_back();
+                if (x < 0 || y < 0 || x >= cw || y >= ch || reached[size_t(y * cw + x)] || !light(x, y))
+                    continue;
+                reached[size_t(y * cw + x)] = true;
+                open.insert(open.end(), { { x + 1, y }, { x - 1, y }, { x, y + 1 }, { x, y - 1 } });
+            }
+            int holes = 0;
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x)
+                    holes += light(x, y) && !reached[size_t(y * cw + x)];
+            EXPECT_GT(holes, 0) << "the loop is closed";
         }
     }
 }

@@ -15,6 +15,8 @@
 #include "support/main_road.h"
 #include "support/replay.h"
 #include "system/system.h"
+#include "tables/equip_list.h"
+#include "tables/inventory.h"
 #include "title/title.h"
 #include "town/town.h"
 
@@ -480,6 +482,55 @@ void DungeonAndBattle(Gallery& g)
         "back on the floor");
 }
 
+// The chests of the first floor as a player meets them, walked onto from where the party stands: a plain chest
+// with its find, then a locked one at its question and opened, its first find shown. The key comes from chests of
+// deeper floors; a party that has none yet is handed one here.
+constexpr int kKeyItem = 801;
+constexpr int kQuestionStep = 110;
+struct ChestShot {
+    const char* name;
+    int x, y, step;
+};
+constexpr ChestShot kChestShots[] = {
+    { "dungeon-chest", 67, 57, 10 },
+    { "dungeon-chest-locked", 59, 38, kQuestionStep },
+    { "dungeon-chest-unlocked", 59, 38, 210 },
+};
+
+void Chests(Gallery& g)
+{
+    CEventList& events = *g.GameState().EventList;
+    const auto at = [&](int step) {
+        const CEvent* running = events.RunningEvent.get();
+        return g.System().SceneCode == CSystem::kSceneEvent && running && running->Step == step
+            && running->StepFrame >= 20;
+    };
+    if (EquipNum[kKeyItem] < 1)
+        GainItem(kKeyItem);
+    for (size_t k = 0; k < std::size(kChestShots); ++k) {
+        const ChestShot& shot = kChestShots[k];
+        if (g.System().SceneCode != CSystem::kSceneEvent && !g.Leg(road::WalkTo(g.Road(), shot.x, shot.y), shot.name))
+            return;
+        // The question waits for its answer, once it has been shot: Yes opens the chest.
+        for (int guard = 0; guard < 600 && !at(shot.step) && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
+            const CEvent* running = events.RunningEvent.get();
+            if (running && running->Step == kQuestionStep && shot.step != kQuestionStep)
+                g.Road().Press(g.System().YesNoCursor != 0 ? DX_PAD_LEFT : DX_PAD_DECIDE);
+            else
+                g.Road().Step();
+        }
+        if (!g.Leg(at(shot.step) || g.Road().Fail(shot.name), shot.name))
+            return;
+        g.Shot(shot.name);
+        const bool sameChest
+            = k + 1 < std::size(kChestShots) && kChestShots[k + 1].x == shot.x && kChestShots[k + 1].y == shot.y;
+        if (!sameChest
+            && !g.PressUntil(
+                DX_PAD_DECIDE, 2000, [&] { return DungeonIdle(g); }, "idle after the chest"))
+            return;
+    }
+}
+
 // An event still as its event shows it: the event, the floor it is placed on, and the step and frame of its script
 // by which the still has come to rest.
 struct StillShot {
@@ -587,6 +638,7 @@ int main(int argc, char** argv)
         Facilities(g);
         CampPages(g, "camp-town");
         DungeonAndBattle(g);
+        Chests(g);
         EventStills(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {

@@ -1,12 +1,16 @@
+#include "platform/picture_store.h"
 #include "platform/row_bands.h"
 #include "platform/texture_map.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 #include "support/test_pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -234,6 +238,34 @@ TEST_F(MappedMatchesReference, WholeTexelDrawsWithTheFilterOn)
             }
 }
 
+// Pictures one texel wide or high have no pair of neighbouring texels along that axis: drawn turned and scaled with
+// the filter on, by the loops of every vector width.
+TEST_F(MappedMatchesReference, PicturesOneTexelWideOrHigh)
+{
+    Prepare(11);
+    dx_set_texture_filter(1);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 220);
+    for (const auto& [width, height] : { std::pair{ 1, 37 }, std::pair{ 37, 1 } }) {
+        const platform::Surface thin = reference::RandomPicture(rng, width, height);
+        const int handle = LoadTestPicture(thin);
+        for (const int vectorBytes : { 64, 32, 16 }) {
+            platform::widestVectorBytes = vectorBytes;
+            for (const double scale : { 0.4, 3.7 }) {
+                SCOPED_TRACE(testing::Message()
+                    << width << " x " << height << " at scale " << scale << ", vectors of " << vectorBytes << " bytes");
+                const double ax = scale * std::cos(0.7), ay = scale * std::sin(0.7);
+                dx_draw_image_rotated(400, 300, scale, 0.7, handle, 1);
+                reference::DrawMapped(expected, thin,
+                    platform::MapPicture(400 - (width / 2) * ax + (height / 2) * ay,
+                        300 - (width / 2) * ay - (height / 2) * ax, ax, ay, -ay, ax, width, height),
+                    true, platform::CurrentDrawState());
+                ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
+            }
+        }
+        dx_delete_image(handle);
+    }
+}
+
 TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
 {
     // Two texels, black and white, stretched to 8 pixels: a ramp between the two texel centres, flat beyond them.
@@ -277,6 +309,107 @@ TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
             EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
         }
         dx_delete_image(handle);
+    }
+    platform::SetBandCount(bandsBefore);
+}
+
+// A disc on a clear ground (its colours kept under alpha 0) drawn turned and shrunk or grown over noise: the clear
+// runs at either end of each row are left out, and the pixels that mix the disc's edge with the ground must still
+// show.
+TEST_F(MappedMatchesReference, TurnedDrawsOfAShapeOnAClearGround)
+{
+    Prepare(19);
+    const platform::Surface noise = Screen();
+    platform::Surface disc = reference::RandomPicture(rng, 96, 96);
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x)
+            if (std::hypot(x - 47.5, y - 47.5) > 44)
+                disc.pixels[size_t(y * disc.width + x)] &= 0x00FFFFFFu;
+    const int handle = LoadTestPicture(disc);
+    const struct {
+        double scale, angle;
+        int mode, filter;
+    } draws[] = { { 0.5, 0.4, DX_BLEND_ADD, 1 }, { 0.78, 2.5, DX_BLEND_ALPHA, 1 }, { 1.0, 0.0, DX_BLEND_ALPHA, 1 },
+        { 1.9, -0.8, DX_BLEND_SUB, 1 }, { 0.66, 1.3, DX_BLEND_MUL, 0 }, { 3.1, 5.9, DX_BLEND_NONE, 0 } };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(
+            testing::Message() << "scale " << draw.scale << ", angle " << draw.angle << ", filter " << draw.filter);
+        dx_set_texture_filter(draw.filter);
+        dx_set_blend_mode(draw.mode, 170);
+        const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
+        platform::Surface expected = noise;
+        reference::DrawMapped(expected, disc,
+            platform::MapPicture(410 - 48 * ax + 48 * ay, 290 - 48 * ay - 48 * ax, ax, ay, -ay, ax, 96, 96), true,
+            platform::CurrentDrawState());
+        Screen() = noise;
+        dx_draw_image_rotated(410, 290, draw.scale, draw.angle, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+    dx_delete_image(handle);
+}
+
+// Small turned draws wait while the pool has more than one band and are drawn together, split by rows: overlapping
+// draws in changing blend modes keep their order with every band count, and whatever reads the screen or changes a
+// picture a waiting draw reads (a capture, a filter, a box drawn over them) sees them drawn first.
+TEST_F(MappedMatchesReference, SmallDrawsDrawnTogetherKeepTheirOrder)
+{
+    Prepare(23);
+    const platform::Surface noise = Screen();
+    const int bandsBefore = platform::BandCount();
+    const platform::Surface pictures[]
+        = { reference::RandomPicture(rng, 40, 36), reference::RandomPicture(rng, 64, 64) };
+    platform::Surface spots[2];
+    const int modes[] = { DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND_SUB, DX_BLEND_MUL, DX_BLEND_NONE };
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    struct Draw {
+        int x, y, picture, mode, param;
+        double scale, angle;
+    };
+    std::vector<Draw> draws;
+    for (int i = 0; i < 80; ++i)
+        draws.push_back({ 300 + int(unit(rng) * 200), 200 + int(unit(rng) * 200), i % 2, modes[i % 5],
+            60 + int(unit(rng) * 195), 0.3 + unit(rng) * 1.2, unit(rng) * 6.3 });
+    const auto turned = [&](const Draw& d) {
+        const platform::Surface& p = spots[d.picture];
+        const double ax = d.scale * std::cos(d.angle), ay = d.scale * std::sin(d.angle);
+        return platform::MapPicture(d.x - (p.width / 2) * ax + (p.height / 2) * ay,
+            d.y - (p.width / 2) * ay - (p.height / 2) * ax, ax, ay, -ay, ax, p.width, p.height);
+    };
+    dx_set_texture_filter(1);
+    for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
+        SCOPED_TRACE(testing::Message() << bands << " bands");
+        platform::SetBandCount(bands);
+        std::copy(std::begin(pictures), std::end(pictures), spots);
+        const int handles[] = { LoadTestPicture(spots[0]), LoadTestPicture(spots[1]) };
+        Screen() = noise;
+        platform::Surface expected = noise;
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const Draw& d = draws[i];
+            dx_set_blend_mode(d.mode, d.param);
+            dx_draw_image_rotated(d.x, d.y, d.scale, d.angle, handles[d.picture], 1);
+            reference::DrawMapped(expected, spots[d.picture], turned(d), true, platform::CurrentDrawState());
+            if (i == 30) {
+                dx_set_blend_mode(DX_BLEND_ALPHA, 128);
+                dx_draw_box(350, 250, 450, 350, 0x3366CC, 1);
+                reference::FillBox(expected, 350, 250, 450, 350, 0x3366CC, platform::CurrentDrawState());
+            }
+            if (i == 55) {
+                // The first picture blurred in place: its waiting draws must show it as it was.
+                dx_filter_image(handles[0], handles[0], DX_FILTER_GAUSS, 8, 300);
+                spots[0] = *platform::FindPicture(handles[0])->surface;
+            }
+        }
+        const int capture = dx_make_screen(300, 300, 0);
+        dx_capture_screen(250, 150, 550, 450, capture, 0);
+        platform::Surface captured = *platform::FindPicture(capture)->surface;
+        platform::Surface expectedCapture = captured;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                expectedCapture.pixels[size_t(y * 300 + x)] = expected.pixels[size_t((150 + y) * 800 + 250 + x)];
+        EXPECT_EQ(reference::FirstDifference(captured, expectedCapture), "");
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        for (const int handle : { handles[0], handles[1], capture })
+            dx_delete_image(handle);
     }
     platform::SetBandCount(bandsBefore);
 }

@@ -462,7 +462,7 @@ bool EndInVictory(Replay& r)
     return FightByPolicy(r, battles == Battles::Forced);
 }
 
-bool FightByPolicy(Replay& r, bool forced)
+bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
 {
     CBattle& battle = *r.harness().game().Battle;
     BattlePolicy policy(battle);
@@ -474,7 +474,8 @@ bool FightByPolicy(Replay& r, bool forced)
     const CEvent* event = r.Events().RunningEvent.get();
     std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
     bool told = false;
-    if ((forced || battle.battleType == kBattleWanderer) && !over()) {
+    const bool wanderer = battle.battleType == kBattleWanderer;
+    if ((forced || (wanderer && !lostToWanderer)) && !over()) {
         // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
         // from any attack or spell the party has there, and the route walks through its range. So is every battle of
         // a drive that forces them.
@@ -493,6 +494,13 @@ bool FightByPolicy(Replay& r, bool forced)
         const int press = policy.NextPress();
         if (!(press != 0 ? r.Press(press) : r.Step()))
             return false;
+    }
+    if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
+        *lostToWanderer = true;
+        return r.PressUntil(
+                   DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+                   "the defeat played out")
+            && road::ReachHubMenu(r);
     }
     if (battle.state == CBattle::kStateDefeat) {
         std::string left;

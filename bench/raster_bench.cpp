@@ -274,13 +274,18 @@ void BM_IncenseMotes(benchmark::State& state)
             dx_set_blend_mode(DX_BLEND_ALPHA, (20 + i % 70) / 2);
             dx_draw_image_rotated(x, y, size / 140, angle, star, 1);
         }
+        // Reading the screen draws what still waits to be drawn together.
+        benchmark::DoNotOptimize(platform::BackBuffer().pixels.data());
         benchmark::ClobberMemory();
     }
     Report(state, int64_t(pixels));
 }
-BENCHMARK(BM_IncenseMotes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-});
+// CPU time is the whole process's: with more than one band the motes are drawn together, split by rows.
+BENCHMARK(BM_IncenseMotes)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 int Screen(int width, int height)
 {

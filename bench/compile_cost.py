@@ -3,9 +3,12 @@
 
 Reads the build's compile_commands.json, takes every Nth test source (tests/<area>/*_test.cpp), and compiles each
 one, one at a time, with its recorded command and again with the recorded optimisation and debug flags replaced by
-each given set, alternating so that a change of the machine's load falls on both sides alike.
+each given set, alternating so that a change of the machine's load falls on both sides alike. With --pch it compares
+instead the recorded command with the same command without its precompiled header, over the game's sources too
+(build the headers first: `ninja -C build $(ninja -C build -t targets all | grep -o '^[^:]*gch')`).
 
     bench/compile_cost.py build [--every 34] [--flags "-O2 -g" "-O1 -g1"]
+    bench/compile_cost.py build --pch [--every 34]
 """
 
 import argparse
@@ -28,21 +31,30 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--every", type=int, default=34)
     parser.add_argument("--flags", nargs="+", default=["-O2 -g", "-O1 -g1"])
+    parser.add_argument("--pch", action="store_true")
     args = parser.parse_args()
+    sources = r"/(tests/[^/]+/[^/]+_test|src/.+)\.cpp$" if args.pch else r"/tests/[^/]+/[^/]+_test\.cpp$"
     with open(os.path.join(args.build, "compile_commands.json")) as listing:
-        entries = [e for e in json.load(listing) if re.search(r"/tests/[^/]+/[^/]+_test\.cpp$", e["file"])]
+        entries = [e for e in json.load(listing) if re.search(sources, e["file"])]
+    if args.pch:
+        args.flags = ["with the precompiled header", "without"]
     entries.sort(key=lambda e: e["file"])
     sample = entries[args.every - 1 :: args.every]
     totals = {flags: 0.0 for flags in args.flags}
     for entry in sample:
         words = shlex.split(entry["command"])
-        words = [w for w in words if not re.fullmatch(r"-O[0-3gs]|-g[0-3]?|-c|-o", w)]
-        output_at = next(i for i, w in enumerate(words) if w.endswith(".o"))
-        del words[output_at]
-        for flags in args.flags:
-            command = [*words, *shlex.split(flags), "-c", "-o", os.devnull]
+        if args.pch:
+            words = [w for w in words if w not in ("-MD", "-MT", "-MF") and not w.endswith((".o", ".o.d"))]
+            pch_at = words.index("-Winvalid-pch")
+            variants = [words, words[:pch_at] + words[pch_at + 3 :]]
+        else:
+            words = [w for w in words if not re.fullmatch(r"-O[0-3gs]|-g[0-3]?|-c|-o", w)]
+            del words[next(i for i, w in enumerate(words) if w.endswith(".o"))]
+            variants = [[*words, *shlex.split(flags)] for flags in args.flags]
+        for flags, command in zip(args.flags, variants):
+            command = [w for w in command if w not in ("-c", "-o")] + ["-c", "-o", os.devnull]
             totals[flags] += cpu_seconds(command, entry["directory"])
-    print(f"{len(sample)} of {len(entries)} test sources")
+    print(f"{len(sample)} of {len(entries)} sources")
     for flags, seconds in totals.items():
         print(f"{flags:>12}: {seconds:7.1f} CPU s")
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dungeon/dungeon.h"
+#include "dungeon/floor_count.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,7 +49,7 @@ inline constexpr FloorRow kFloorRows[] = {
     { 21,     0, { 220, 220, 110 },  2, kPieces19To21, 106,   0,   0 },
 };
 // clang-format on
-inline constexpr int kFloorCount = int(std::size(kFloorRows));
+static_assert(std::size(kFloorRows) == kFloorCount);
 // FindFloorRow indexes the table by floor - 1.
 static_assert([] {
     for (int i = 0; i < kFloorCount; ++i) {

@@ -1,13 +1,14 @@
 // Where a save slot lives on disk, and how a whole slot is replaced at once.
 #pragma once
 
+#include "dungeon/floor_count.h"
+
 #include <filesystem>
 #include <string>
 
 inline constexpr int kSlotCount = 5;
 /// Roster numbers 1 to 48 have character files.
 inline constexpr int kSavedRosterCount = 48;
-inline constexpr int kFloorCount = 21;
 
 constexpr bool IsSaveSlot(int slot)
 {

@@ -4,12 +4,12 @@
 #include "dungeon/floor_map_generator.h"
 #include "dungeon/placement_rows.h"
 #include "dungeon_world.h"
+#include "support/file_bytes.h"
 
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -114,14 +114,6 @@ TEST(GeneratedFloorMaps, EveryWalkableCellOfFloorsOneToTwentyMeetsEnemies)
     }
 }
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(GeneratedFloorMaps, WritesEveryFloorsFilesAndKeepsThoseThatExist)
 {
     DungeonWorld world;
@@ -129,10 +121,10 @@ TEST(GeneratedFloorMaps, WritesEveryFloorsFilesAndKeepsThoseThatExist)
     std::filesystem::create_directories(data);
     std::ofstream(data / "TD02.txt", std::ios::binary) << "hand-made";
     ASSERT_TRUE(WriteProvisionalFloorMaps(world.platform.folder()));
-    EXPECT_EQ(ReadFile(data / "TD02.txt"), "hand-made");
+    EXPECT_EQ(ReadFileBytes(data / "TD02.txt"), "hand-made");
     for (const char* prefix : { "TD", "MD", "OD" })
-        EXPECT_EQ(ReadFile(data / FloorMapPath(prefix, 21).substr(5)).size(), kFloorMapFileBytes) << prefix;
-    EXPECT_EQ(ReadFile(data / "OD01.txt"), FormatFloorMap(CDungeon::Layer{}, kExploredKind));
+        EXPECT_EQ(ReadFileBytes(data / FloorMapPath(prefix, 21).substr(5)).size(), kFloorMapFileBytes) << prefix;
+    EXPECT_EQ(ReadFileBytes(data / "OD01.txt"), FormatFloorMap(CDungeon::Layer{}, kExploredKind));
 
     CDungeon& dungeon = *world.dungeon;
     dungeon.ReadFloorMaps(1);

@@ -1,11 +1,11 @@
 #include "dungeon/floor_map_file.h"
 #include "dungeon_world.h"
 #include "persistence/memory_file_store.h"
+#include "support/file_bytes.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -22,14 +22,6 @@ std::string MapText(std::initializer_list<std::pair<int, int>> marks, const char
         text += line + lineEnd;
     }
     return text;
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& text)
@@ -106,7 +98,7 @@ TEST(DungeonFloorMaps, ExploredMapSurvivesWriteAndReload)
     dungeon.ExploredMap[10][20] = 1;
     dungeon.ExploredMap[0][127] = 1;
     ASSERT_TRUE(dungeon.WriteExploredMap(3));
-    EXPECT_EQ(ReadFile(data / "OD03.txt"), MapText({ { 10, 20 }, { 0, 127 } }));
+    EXPECT_EQ(ReadFileBytes(data / "OD03.txt"), MapText({ { 10, 20 }, { 0, 127 } }));
 
     dungeon.ExploredMap[11][20] = 1;
     dungeon.ReadFloorMaps(3);

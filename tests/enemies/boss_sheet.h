@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/battle.h"
+#include "enemy_rows_common.h"
 #include "support/battle_fixture.h"
 #include "tables/asset_names.h"
 
@@ -35,11 +36,6 @@ struct BossSheet {
     int shadow;
     SheetWork preset = {}; ///< a work entry the constructor sets (entry 0: none)
 };
-
-constexpr int Kind(int k)
-{
-    return 1 << k;
-}
 
 /// Creates the enemy with the variant in slot 13 and checks it against the sheet; variant 0 never has a picture.
 inline void ExpectSheet(BattleWorld& world, const BossSheet& sheet, int variant)

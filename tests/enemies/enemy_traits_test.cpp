@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSlot = 14;
+constexpr int kTraitsSlot = 14;
 
 const ReferenceTraits* FindReference(int number)
 {
@@ -32,9 +32,9 @@ TEST(EnemyTraits, EveryClassMatchesTheReferenceAtEveryVariantItHasStatsFor)
         const ReferenceTraits* ref = FindReference(set.number);
         ASSERT_NE(ref, nullptr);
         seen.insert(set.number);
-        world.battle->CreateEnemy(kSlot, set.number, variant);
-        ASSERT_NE(world.battle->units[kSlot], nullptr);
-        const CUnit& unit = world.Unit(kSlot);
+        world.battle->CreateEnemy(kTraitsSlot, set.number, variant);
+        ASSERT_NE(world.battle->units[kTraitsSlot], nullptr);
+        const CUnit& unit = world.Unit(kTraitsSlot);
 
         for (int e = 0; e < 9; ++e)
             EXPECT_EQ(unit.Stats[kStatAffinity + e], ref->affinities[e]) << "element " << e;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kSlot = 12;
+constexpr int kTurnsSlot = 12;
 constexpr int kNone = -2; // no target draw
 constexpr int kRange0 = 102; // PickTarget(0) over four front members: 60 + 30 + 10 + 3 tickets
 constexpr int kRange1 = 79; // PickTarget(1): 20 tickets each
@@ -24,8 +24,8 @@ protected:
 
     CUnit& Enemy(int number, int variant = 1)
     {
-        b.CreateEnemy(kSlot, number, variant);
-        return world.Unit(kSlot);
+        b.CreateEnemy(kTurnsSlot, number, variant);
+        return world.Unit(kTurnsSlot);
     }
 
     /// Runs one turn with the roll and, when a target is drawn, its lottery; answers the action queued.
@@ -66,35 +66,35 @@ constexpr TurnCase kTurnCases[] = {
     { "PlainAttackOnTheLastRoll",       101, 0, 99, kRange0,  60, 10000,     1,  1 },
     { "BandEndsBelowItsBound",          103, 0, 69, kRange0,   0, 10000,     0,  1 },
     { "BoundBelongsToTheNextBand",      103, 0, 70, kRange0, 102, 20000,     3,  1 },
-    { "AtItself",                       104, 0, 50, kNone,     0, 20001, kSlot,  1 },
+    { "AtItself",                       104, 0, 50, kNone,     0, 20001, kTurnsSlot,  1 },
     { "ForemostTargetWithoutADraw",     105, 0, 99, kNone,     0, 20002,     0,  1 },
     { "EvenFrontLottery",               107, 0, 20, kRange1,  45, 20004,     2,  1 },
     { "ShortRuleBeforeItsGap",          110, 0, 79, kRange0,   0, 20002,     0,  1 },
     { "ShortRuleQueuesNothingInItsGap", 110, 0, 80, kNone,     0,    -1,    -1, -1 },
     { "FirstTurnBand",                  150, 0, 60, kRange0,   0, 10000,     0,  1 },
     { "LaterTurnBand",                  150, 1, 60, kRange0,   0, 20028,     0,  1 },
-    { "OddTurnForAnyRoll",              171, 2, 99, kNone,     0, 20071, kSlot,  1 },
+    { "OddTurnForAnyRoll",              171, 2, 99, kNone,     0, 20071, kTurnsSlot,  1 },
     { "EvenTurnBand",                   171, 1, 70, kRange0,   0, 20040,     0,  1 },
     { "OpeningForAnyRoll",              183, 0, 99, kRange0,   0, 20041,     0,  1 },
     { "OpeningOnlyOnce",                183, 1, 50, kRange0,   0, 20081,     0,  1 },
     { "SubClassSpell",                  184, 0, 10, kRange0,   0,  1330,     0,  1 },
     { "LevelTen",                       192, 0,  0, kRange0,   0, 20028,     0, 10 },
-    { "OddTurnLevelFifty",              195, 0, 30, kNone,     0, 20045, kSlot, 50 },
+    { "OddTurnLevelFifty",              195, 0, 30, kNone,     0, 20045, kTurnsSlot, 50 },
     { "EvenTurnLevelOne",               195, 1, 60, kRange0,   0, 20017,     0,  1 },
     { "EscapeAtAFrontTarget",           206, 0, 66, kRange0,   0, 10071,     0,  1 },
-    { "EscapeAtItself",                 223, 0, 60, kNone,     0, 10071, kSlot,  1 },
-    { "FirstTurnBandAtItself",          231, 0, 89, kNone,     0, 20094, kSlot,  1 },
+    { "EscapeAtItself",                 223, 0, 60, kNone,     0, 10071, kTurnsSlot,  1 },
+    { "FirstTurnBandAtItself",          231, 0, 89, kNone,     0, 20094, kTurnsSlot,  1 },
     { "FirstTurnLaterBand",             231, 0, 90, kRange0,   0, 20095,     0,  1 },
     { "StrikeWithoutPreparing",         242, 0, 88, kRange0,   0, 20039,     0,  1 },
     { "FirstTurnLevelSeven",            300, 0, 99, kRange0,   0, 20105,     0,  7 },
     { "LaterTurnPlain",                 300, 1,  0, kRange0,   0, 10000,     0,  1 },
-    { "OddTurnLevelThirty",             301, 2, 99, kNone,     0, 20045, kSlot, 30 },
+    { "OddTurnLevelThirty",             301, 2, 99, kNone,     0, 20045, kTurnsSlot, 30 },
     { "EvenTurnLevelTen",               301, 1, 19, kRange0,   0, 20072,     0, 10 },
     { "EvenTurnLevelOne",               301, 1, 40, kRange0,   0, 20078,     0,  1 },
     { "TurnFiveRepeatsTheOpening",      303, 4, 99, kRange0,   0, 20041,     0,  1 },
     { "OtherTurn",                      303, 2,  0, kRange1,   0, 20014,     0,  1 },
-    { "ConcentratesOnTurnOne",          306, 0,  0, kNone,     0, 10060, kSlot,  1 },
-    { "ConcentratesOnTurnFive",         306, 4,  0, kNone,     0, 10060, kSlot,  1 },
+    { "ConcentratesOnTurnOne",          306, 0,  0, kNone,     0, 10060, kTurnsSlot,  1 },
+    { "ConcentratesOnTurnFive",         306, 4,  0, kNone,     0, 10060, kTurnsSlot,  1 },
     { "ReleasesOnTurnThree",            306, 2,  0, kRange0,   0, 20134,     0,  1 },
 };
 // clang-format on
@@ -111,7 +111,7 @@ TEST_P(TurnRuleTest, QueuesTheActionOfItsRule)
     EXPECT_EQ(action.target, c.target);
     EXPECT_EQ(action.level, c.level);
     if (c.action != -1) {
-        EXPECT_EQ(action.actor, kSlot);
+        EXPECT_EQ(action.actor, kTurnsSlot);
     }
     EXPECT_EQ(unit.AiWork[99], c.number >= 144 ? c.turnsBefore + 1 : 0) << "counter from enemy 144 on";
 }
@@ -170,7 +170,7 @@ TEST_F(EnemyTurnTest, Enemy201TogglesItsEvasionAfterQueueing)
         EXPECT_EQ(unit.Stats[kStatEvasion], 10);
         const BattleAction first = Turn(unit, 0);
         EXPECT_EQ(first.number, 20087);
-        EXPECT_EQ(first.target, kSlot);
+        EXPECT_EQ(first.target, kTurnsSlot);
         EXPECT_EQ(unit.Stats[kStatEvasion], 128);
         EXPECT_EQ(Turn(unit, 99, kRange0, 0).number, 20088);
         EXPECT_EQ(unit.Stats[kStatEvasion], 10);
@@ -186,7 +186,7 @@ TEST_F(EnemyTurnTest, Enemy291StrikesOnlyWhenAlone)
     world.Enemy(16);
     const BattleAction call = Turn(unit, 0);
     EXPECT_EQ(call.number, 20079);
-    EXPECT_EQ(call.target, kSlot);
+    EXPECT_EQ(call.target, kTurnsSlot);
 }
 
 TEST_F(EnemyTurnTest, Enemy302RunsItsPhaseScriptOnceBelowHalfHp)

@@ -5,6 +5,7 @@
 #include "battle/enemy_numbers.h"
 #include "dungeon/event_list.h"
 #include "enemies/ordinary_enemy_rows.h"
+#include "enemy_rows_common.h"
 #include "party/character.h"
 #include "platform/dx.h"
 #include "support/battle_policy.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kLastVariant = 11;
 constexpr int kCompanionSlot = 15;
 
 std::vector<int> EveryEnemyNumber()

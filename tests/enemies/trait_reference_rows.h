@@ -3,6 +3,8 @@
 // registration order.
 #pragma once
 
+#include "enemy_rows_common.h"
+
 struct ReferenceDrop {
     int item;
     int rate;
@@ -15,11 +17,6 @@ struct ReferenceTraits {
     int kinds; ///< bit k set for kind k
     ReferenceDrop drops[5];
 };
-
-constexpr int Kind(int k)
-{
-    return 1 << k;
-}
 
 // clang-format off
 inline constexpr ReferenceTraits kReferenceTraits[] = {

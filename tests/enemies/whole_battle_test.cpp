@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "enemies/ordinary_enemy_rows.h"
+#include "enemy_rows_common.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kEnemySlot = 12;
-constexpr int kLastVariant = 11;
 // The slowest enemy fills its gauge in 66 steps, the party in 100; the bounds leave room for every enemy turn's
 // animation before the party's first command (the deep floors' skills play up to 150 frames each, and five enemies
 // may act twice or more first), and for a few misses before the last enemy falls. A stall never ends, so it fails

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kKeeper = 29;
+constexpr int kLibraryKeeper = 29;
 constexpr int kStoneBattles[] = { 516, 614, 615, 716, 717 };
 
 class LibraryTalkTest : public TownTalkTest {};
@@ -56,13 +56,13 @@ TEST_F(LibraryTalkTest, TheKeeperJoinsAndTheStonesAreHandedOverAtTheVeryEnd)
     const int stones[] = { 3, 1, 0, 1, 2 };
     for (int i = 0; i < 5; ++i)
         EquipNum[841 + i] = stones[i];
-    CCharacter& keeper = *party().Characters[kKeeper];
+    CCharacter& keeper = *party().Characters[kLibraryKeeper];
     party().TotalExp = 123'456;
     keeper.Level = 1;
     StartTalk(51);
     AdvanceTo(280);
     ASSERT_EQ(TalkFrame(), 0);
-    EXPECT_EQ(party().JoinedFlag[kKeeper], 1);
+    EXPECT_EQ(party().JoinedFlag[kLibraryKeeper], 1);
     EXPECT_EQ(keeper.Exp, 123'456);
     EXPECT_EQ(keeper.SkillPoints, 3);
     EXPECT_EQ(keeper.Level, 1);

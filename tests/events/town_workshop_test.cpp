@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kKeeper = 13;
+constexpr int kWorkshopKeeper = 13;
 
 class WorkshopTalkTest : public TownTalkTest {};
 
@@ -159,8 +159,8 @@ TEST_F(WorkshopTalkTest, TheKeeperJoinsOnlyOnceWithThePartysExperience)
 {
     for (const JoinCase& c : { JoinCase{ "NotYetJoined", 0 }, JoinCase{ "AlreadyJoined", 1 } }) {
         SCOPED_TRACE(c.name);
-        CCharacter& keeper = *party().Characters[kKeeper];
-        party().JoinedFlag[kKeeper] = c.joinedBefore;
+        CCharacter& keeper = *party().Characters[kWorkshopKeeper];
+        party().JoinedFlag[kWorkshopKeeper] = c.joinedBefore;
         party().TotalExp = 6'000'000'000;
         keeper.Exp = 17;
         keeper.SkillPoints = 9;
@@ -175,7 +175,7 @@ TEST_F(WorkshopTalkTest, TheKeeperJoinsOnlyOnceWithThePartysExperience)
         AdvanceTo(250);
         ASSERT_EQ(TalkFrame(), 0);
         EXPECT_EQ(Flag(45), 2); // done on the end step's first frame
-        EXPECT_EQ(party().JoinedFlag[kKeeper], 1);
+        EXPECT_EQ(party().JoinedFlag[kWorkshopKeeper], 1);
         ASSERT_EQ(PlayToEnd(), -1);
         EXPECT_EQ(keeper.Exp, c.joinedBefore ? 17 : 6'000'000'000);
         EXPECT_EQ(keeper.SkillPoints, c.joinedBefore ? 9 : 3);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kFixtureFloor = 21;
+constexpr int kRenderedFloor = 21;
 
 uint32_t CentreOf(const platform::Surface& picture, int originX, int originY, Cell c)
 {
@@ -28,8 +28,8 @@ TEST(FloorRenderTest, GatesZonesRockAndTheRouteEachShow)
                                  "###.....###\n",
         "fixture", layout, error))
         << error;
-    const PlacementRow rows[] = { { kFixtureFloor, 323, 15, 11, 0, kAlways, 0 } };
-    const FloorCheckInput input{ kFixtureFloor, layout, rows, {} };
+    const PlacementRow rows[] = { { kRenderedFloor, 323, 15, 11, 0, kAlways, 0 } };
+    const FloorCheckInput input{ kRenderedFloor, layout, rows, {} };
     const Cell route[] = { { 11, 11 }, { 19, 11 } };
     const platform::Surface picture = RenderFloor(FloorModel(input), route);
     // The picture starts two cells before the floor's first cell.
@@ -52,7 +52,7 @@ TEST(FloorRenderTest, TheRouteGoesRoundTheCellsShutInItsStoryState)
                                  "###########\n",
         "fixture", layout, error))
         << error;
-    const FloorCheckInput input{ kFixtureFloor, layout, {}, {} };
+    const FloorCheckInput input{ kRenderedFloor, layout, {}, {} };
     const Cell route[] = { { 10, 11 }, { 20, 11 } };
     std::vector<Grid> shut(2);
     shut[1][15][11] = 1;

@@ -4,6 +4,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/floor_anchor_rows.h"
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/placement_rows.h"
 #include "floors/floor_model.h"
@@ -19,8 +20,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kLastFloor = 21;
 
 /// Whether a drop hole to the floor below opens in the cell: a step into it leaves the floor as the game means it to.
 bool IsDropHole(int floor, int x, int y)
@@ -41,7 +40,7 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
     ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
     CDungeon& dungeon = *harness.game().Dungeon;
     int arrivals = 0;
-    for (int floor = 1; floor <= kLastFloor; ++floor) {
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
         FloorLayout layout;
         bool drawn = false;
         std::string error;

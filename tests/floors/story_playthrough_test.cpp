@@ -1,18 +1,25 @@
 // The story played through the real game along the solver's route over the committed floors, headless, in stages:
 // the first from a new game, each later one from the save the stage before it wrote by playing. A stage ends on the
-// first waypoint of the floor the next one starts on, goes back to the town and saves there, as a player would.
+// first waypoint of the floor the next one starts on, goes back to the town and saves there, as a player would; the
+// stage that plays the ending saves in the town it leaves the party in, and the post-game plays on from that save.
 // Every step's flags are checked as it is played; the end states below are what the story of each stage leaves.
 // CTest runs the stages in order (their fixtures chain them), so a failure names the stage it belongs to.
+#include "battle/battle.h"
+#include "battle/unit.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_count.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
 #include "support/stage_saves.h"
+#include "system/system.h"
 #include "tables/equip_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -21,8 +28,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kLastFloor = 21;
 
 /// Where a stage begins or ends on the route: the first waypoint lit on a floor, the step that plays the ending, or
 /// the ends of the route itself.
@@ -39,6 +44,8 @@ constexpr Mark OnFloor(int floor)
     return { Mark::Kind::FirstWaypoint, floor };
 }
 constexpr Mark kNewGame{ Mark::Kind::NewGame };
+constexpr Mark kEnding{ Mark::Kind::Ending };
+constexpr Mark kRouteEnd{ Mark::Kind::RouteEnd };
 
 /// The final battle's event: it plays the ending and leaves the party in the town.
 constexpr int kFinalEvent = 2013;
@@ -55,23 +62,37 @@ struct Stage {
 
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 // The stages below end their battles by the battle's own victory until the policy carries them. The policy carries
-// floors 4 to 7, but their town legs meet roaming enemies, which it ends by the battle's own victory too: those count
-// toward the ten that open the colonnades' wanderer, whose battle then plays in a grind rather than where the side
-// stage waits for it. Floor 8's guardian (814: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320) takes
-// about 1,500 of its HP from twelve members at levels 62 to 73 before they all fall. On floors 9 and 11 the route
-// crosses the far part of the floor, whose random battles (enemies of levels 106 to 119 with up to 158,800 HP) beat
-// the party at levels 52 to 61 before its first command or soon after.
+// floors 4 to 7, but the party its town legs level there beats ten roaming enemies and then the colonnades' wanderer
+// on the way, and the side stage that begins from this stage's save waits for that wanderer unbeaten. Floor 8's
+// guardian (814: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320) takes about 1,500 of its HP from twelve
+// members at levels 62 to 73 before they all fall. On floors 9 and 11 the route crosses the far part of the floor,
+// whose random battles (enemies of levels 106 to 119 with up to 158,800 HP) beat the party at levels 52 to 61 before
+// its first command or soon after.
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Forced };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Forced };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Forced };
 constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Forced };
+constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Forced };
+constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Forced };
+constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Forced };
+
+/// The four pillars of light on the crown.
+constexpr int kPillars[] = { 2110, 2111, 2112, 2113 };
+constexpr Cell kFinalEventCell{ 60, 109 };
+/// The final floor's warp point nearest the lord's hall.
+constexpr int kHallPoint = 2003;
+constexpr int kGameCleared = 2014;
+constexpr int kPillarReward = 2015;
+/// The lord as the pillars leave him, and his stronger form once all four are gone.
+constexpr int kLord = 9202;
+constexpr int kLordUnbound = 9359;
 
 class StoryPlaythroughTest : public testing::Test {
 protected:
     // The solve takes minutes: stages that share a process (the sanitizer build runs them in one) share it.
     static void SetUpTestSuite()
     {
-        route = std::make_unique<StoryRoute>(route::CommittedRoute(kLastFloor, routeError));
+        route = std::make_unique<StoryRoute>(route::CommittedRoute(kFloorCount, routeError));
     }
     static void TearDownTestSuite() { route.reset(); }
 
@@ -110,7 +131,9 @@ protected:
             ASSERT_TRUE(road::StartNewGame(*replay)) << replay->Failure();
             ASSERT_TRUE(road::ReachHubMenu(*replay)) << replay->Failure();
         } else {
-            ASSERT_TRUE(stage::LoadSaveOnFloor(*replay, stage.from.floor)) << replay->Failure();
+            ASSERT_TRUE(stage.from.kind == Mark::Kind::Ending ? stage::LoadKeptSave(*replay, stage::kAfterTheEnding)
+                                                              : stage::LoadSaveOnFloor(*replay, stage.from.floor))
+                << replay->Failure();
             // What the step the save was made after left is there in the loaded game, or the save did not keep the
             // story.
             for (const auto& [flag, value] : start->writes)
@@ -124,7 +147,35 @@ protected:
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();
-        ASSERT_TRUE(stage::KeepSaveOnFloor(*replay, stage.to.floor)) << replay->Failure();
+        switch (stage.to.kind) {
+        case Mark::Kind::FirstWaypoint:
+            ASSERT_TRUE(stage::KeepSaveOnFloor(*replay, stage.to.floor)) << replay->Failure();
+            break;
+        case Mark::Kind::Ending:
+            // The ending hands the game back to the town, where the player saves at the save facility.
+            ASSERT_TRUE(road::InHubMenu(*replay)) << "the ending left the party outside the town";
+            ASSERT_TRUE(stage::KeepSaveInTown(*replay, stage::kAfterTheEnding)) << replay->Failure();
+            break;
+        case Mark::Kind::NewGame:
+        case Mark::Kind::RouteEnd: break;
+        }
+    }
+
+    /// From the town: the lord's hall by its warp point, onto the final event and through its battle, until the
+    /// ending hands the game back to the town. Returns the lord the battle met.
+    int MeetTheLordAgain()
+    {
+        int met = 0;
+        const auto started = [&] { return replay->Sys().SceneCode == CSystem::kSceneEvent; };
+        const auto fighting = [&] { return replay->Sys().SceneCode == CSystem::kSceneBattle; };
+        // The hub's talks start whenever their conditions hold, as the cleared game's do.
+        if (!road::ReachHubMenu(*replay) || !road::WarpToPoint(*replay, kHallPoint)
+            || !road::StepOnto(*replay, kFinalEventCell.x, kFinalEventCell.y, started, route::EndInVictory)
+            || !replay->PressUntil(DX_PAD_DECIDE, 20000, fighting, "the final battle"))
+            return met;
+        const auto& lord = harness->game().Battle->units[13];
+        met = lord ? lord->Id : 0;
+        return route::PlayOut(*replay) && road::InHubMenu(*replay) ? met : 0;
     }
 
     CEventList& Events() { return replay->Events(); }
@@ -207,6 +258,69 @@ TEST_F(StoryPlaythroughTest, Floors11To12FromTheSaveOnFloor11)
         EXPECT_EQ(EquipObtained[stone], 1) << "stone " << stone;
         EXPECT_EQ(EquipNum[stone], 0) << "stone " << stone;
     }
+}
+
+TEST_F(StoryPlaythroughTest, Floors13To16FromTheSaveOnFloor13)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors13To16));
+
+    // The long scenes of floors 13 and 14 (their grind granted), the joins of floors 13 to 16 with member 48's on
+    // floor 11, which floor 16 arms, and the guardians of floors 14 to 16 beaten.
+    for (const int last : { 1310, 1311, 1312, 1313, 1314, 1410, 1411, 1412, 1413, 1510, 1511, 1600, 1612, 1613, 1113 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    for (const int member : { 42, 44, 45, 46, 47, 48 })
+        EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+    // The seals of floors 14 to 16, which open the way on.
+    for (const int item : { 850, 851, 852 })
+        EXPECT_EQ(EquipNum[item], 1) << "item " << item;
+}
+
+TEST_F(StoryPlaythroughTest, Floors17To20AndTheEnding)
+{
+    GTEST_SKIP() << "the walk from floor 19's first waypoint to its second, (50, 62), after the trio's reset is not "
+                    "found yet";
+    ASSERT_NO_FATAL_FAILURE(Play(kFloors17To20));
+
+    for (const int last : { 1810, 1900, 2010, 2011, 2012 })
+        EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
+    for (const int item : { 853, 854 })
+        EXPECT_EQ(EquipNum[item], 1) << "item " << item;
+    // The game is cleared; the lord stays to be met again, and the rift below wakes.
+    EXPECT_EQ(Events().EventFlag[kGameCleared], CEventList::kFlagDone);
+    EXPECT_EQ(Events().EventFlag[kFinalEvent], CEventList::kFlagArmed);
+    EXPECT_EQ(Events().EventFlag[1610], CEventList::kFlagArmed);
+    // Cleared in normal mode with the pillars standing: the first mark only.
+    EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 0 }));
+    EXPECT_EQ(EquipNum[300], 0) << "the pillars' reward";
+}
+
+TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
+{
+    GTEST_SKIP() << "plays on from the save the ending's stage keeps";
+    ASSERT_NO_FATAL_FAILURE(Play(kPostGame));
+
+    // The rift below woken by the ending and followed to its end, which clears the distorted space; both rushes won
+    // and the shadows they raised beaten; the four hidden lords, whose gates lead to the crown's pillars, all touched.
+    for (const int done : { 1610, 1710, 1811, 1611, 2020, 2021, 933, 1127, 1415, 1615 })
+        EXPECT_EQ(Events().EventFlag[done], CEventList::kFlagDone) << "event " << done;
+    for (const int shadow : { 134, 327, 428, 521, 620, 730, 1420, 1512, 1614, 1812, 2022, 2023 })
+        EXPECT_EQ(Events().EventFlag[shadow], CEventList::kFlagDone) << "shadow " << shadow;
+    for (const int pillar : kPillars)
+        ASSERT_EQ(Events().EventFlag[pillar], CEventList::kFlagDone) << "pillar " << pillar;
+    ASSERT_TRUE(road::DungeonIdle(*replay) && road::EscapeToTown(*replay)) << replay->Failure();
+
+    // With every pillar gone the lord is met in his stronger form; the ending marks the settings for it, hands over
+    // its reward once and raises the pillars again.
+    EXPECT_EQ(MeetTheLordAgain(), kLordUnbound) << replay->Failure();
+    EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
+    EXPECT_EQ(EquipNum[300], 1);
+    EXPECT_EQ(Events().EventFlag[kPillarReward], CEventList::kFlagDone);
+    for (const int pillar : kPillars)
+        EXPECT_EQ(Events().EventFlag[pillar], CEventList::kFlagArmed) << "pillar " << pillar;
+
+    // Met again with the pillars standing, the lord is his first self, and the reward is not given twice.
+    EXPECT_EQ(MeetTheLordAgain(), kLord) << replay->Failure();
+    EXPECT_EQ(EquipNum[300], 1);
 }
 
 } // namespace

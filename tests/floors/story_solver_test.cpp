@@ -1,8 +1,8 @@
 // The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the
 // way needs several, and on the way to stairs it takes or to a waypoint it lights), takes grind as done at a rock
 // gate, in an event's own code and at a wanderer's defeat but not a story condition, comes by the items a story
-// condition reads from chests and drops, plays an orb trio to its end, and judges a route by what is built; the file
-// a route is kept in gives it back.
+// condition reads from chests and drops, names the way to a cell only a floor drop reaches, plays an orb trio to its
+// end, and judges a route by what is built; the file a route is kept in gives it back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_route_file.h"
@@ -168,6 +168,28 @@ TEST(StorySolverTest, AWaypointBehindAGateIsLitAfterTheSwitchUseThatOpensTheWay)
         (std::vector<std::string>{ "1114 (13, 12)", "322 (10, 10)", "4001 (23, 10)", "318 (22, 11)" }));
 }
 
+TEST(StorySolverTest, ACellOnlyAFloorDropReachesHasItsWayNamedFromTheWarpPoint)
+{
+    // Floor 1 is parted by a wall: the town's warp lands in the west half beside the stairs to floor 2, whose
+    // landing (40, 87) reaches a drop hole at (42, 88); the drop lands on the same cell of floor 1, in the east half,
+    // where event 318 waits. Event 1114 waits in the west half, which the floor's own entry reaches.
+    const StoryState start = LaterGame({ 318, 1114 });
+    const StoryRoute route = SolveFloors(
+        { { 1, "origin 38 86\n##.##\n##.##\n##.##\n" }, { 2, "origin 38 86\n#####\n#####\n#####\n" } },
+        { { 1, map_object::kStairsUp, 38, 86, 101, kAlways, 0 }, { 2, map_object::kFloorDrop, 42, 88, 0, kAlways, 0 },
+            { 1, 318, 41, 86, 0, kAlways, 0 }, { 1, 1114, 38, 88, 0, kAlways, 0 } },
+        { { 1, 39, 87, kTownWarp } }, start);
+    const auto step = [&](int number) {
+        return std::ranges::find_if(route.steps, [&](const StoryStep& s) { return s.number == number; });
+    };
+    ASSERT_NE(step(318), route.steps.end());
+    EXPECT_EQ(step(318)->wayPoint, 100);
+    EXPECT_EQ(step(318)->way, (std::vector<std::pair<int, Cell>>{ { 1, { 38, 86 } }, { 2, { 42, 88 } } }));
+    ASSERT_NE(step(1114), route.steps.end());
+    EXPECT_EQ(step(1114)->wayPoint, 0);
+    EXPECT_TRUE(step(1114)->way.empty());
+}
+
 TEST(StorySolverTest, GrindOpensARockGateButAStoryConditionMustBeMet)
 {
     struct Case {
@@ -323,6 +345,8 @@ TEST(StoryRouteFileTest, ARouteFileGivesBackTheRouteItWasWrittenFrom)
     drop.count = 1;
     route.steps.push_back(drop);
     route.steps.front().before = std::make_shared<StoryState>(start);
+    route.steps.back().wayPoint = 1301;
+    route.steps.back().way = { { 13, { 50, 65 } }, { 14, { 70, 100 } } };
     route.assumed.insert("rock 400: battles won reach 300");
     const std::string text = WriteStoryRoute(route);
 
@@ -334,6 +358,7 @@ TEST(StoryRouteFileTest, ARouteFileGivesBackTheRouteItWasWrittenFrom)
     ASSERT_TRUE(read.steps.front().before);
     EXPECT_EQ(read.steps.front().before->flags, start.flags);
     EXPECT_EQ(read.steps.front().before->joined, start.joined);
+    EXPECT_EQ(read.steps.back().way, route.steps.back().way);
 }
 
 TEST(StoryRouteFileTest, AFaultyRouteFileSaysWhereItIs)
@@ -357,6 +382,9 @@ TEST(StoryRouteFileTest, AFaultyRouteFileSaysWhereItIs)
         { "story-route 1\nstep 4 1 10 11 318 0 0 0 0 0\ngranted 4 100 2 300\n",
             "r:3: the id '100' is no number from 0 to 99" },
         { "story-route 1\nreached 3x\n", "r:2: a number '3x' is no number from 0 to 9999" },
+        { "story-route 1\nstep 1 13 45 85 1351 0 0 0 0 0\nway 1301 22 70 100\n",
+            "r:3: the floor '22' is no number from 1 to 21" },
+        { "story-route 1\nstep 1 13 45 85 1351 0 0 0 0 0\nway 1301 14 70\n", "r:3: y '' is no number from 0 to 127" },
         { "story-route 1\nroute 1\n", "r:2: 'route' is no record of a route" },
     };
     for (const Case& c : cases) {

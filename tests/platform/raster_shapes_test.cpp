@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 using Boxes = RasterTest;
 
@@ -14,7 +14,7 @@ TEST_F(Boxes, FilledBoxExcludesRightAndBottomEdges)
     dx_draw_box(2, 3, 5, 6, dx_get_color(255, 0, 0), 1);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(Pixel(x, y), x >= 2 && x < 5 && y >= 3 && y < 6 ? 0xFFFF0000u : kBlack) << x << "," << y;
+            EXPECT_EQ(Pixel(x, y), x >= 2 && x < 5 && y >= 3 && y < 6 ? 0xFFFF0000u : kOpaqueBlack) << x << "," << y;
 }
 
 TEST_F(Boxes, OutlineTouchesEachPixelOnceUnderAdd)
@@ -24,24 +24,24 @@ TEST_F(Boxes, OutlineTouchesEachPixelOnceUnderAdd)
     for (int y = 8; y < 15; ++y)
         for (int x = 8; x < 16; ++x) {
             const bool ring = x >= 10 && x < 14 && y >= 10 && y < 13 && (x == 10 || x == 13 || y == 10 || y == 12);
-            EXPECT_EQ(Pixel(x, y), ring ? 0xFF646464u : kBlack) << x << "," << y;
+            EXPECT_EQ(Pixel(x, y), ring ? 0xFF646464u : kOpaqueBlack) << x << "," << y;
         }
     // Two nested outlines make a 2-pixel frame; a 1-pixel-wide outline is a single column.
     dx_clear_screen();
     dx_draw_box(30, 30, 31, 34, 0x646464, 0);
     for (int y = 29; y < 35; ++y)
-        EXPECT_EQ(Pixel(30, y), y >= 30 && y < 34 ? 0xFF646464u : kBlack) << y;
+        EXPECT_EQ(Pixel(30, y), y >= 30 && y < 34 ? 0xFF646464u : kOpaqueBlack) << y;
 }
 
 TEST_F(Boxes, EmptyHugeAndFadedBoxes)
 {
     dx_draw_box(5, 5, 5, 9, 0xFFFFFF, 1);
     dx_draw_box(9, 5, 5, 9, 0xFFFFFF, 0);
-    EXPECT_EQ(Pixel(5, 5), kBlack);
+    EXPECT_EQ(Pixel(5, 5), kOpaqueBlack);
     // A veil at alpha 0 shows nothing; a huge one is clipped to the screen.
     dx_set_blend_mode(DX_BLEND_ALPHA, 0);
     dx_draw_box(-2000000000, -2000000000, 2000000000, 2000000000, 0xFFFFFF, 1);
-    EXPECT_EQ(Pixel(0, 0), kBlack);
+    EXPECT_EQ(Pixel(0, 0), kOpaqueBlack);
     dx_set_blend_mode(DX_BLEND_ALPHA, 128);
     dx_draw_box(-2000000000, -2000000000, 2000000000, 2000000000, 0xFFFFFF, 1);
     EXPECT_EQ(Pixel(0, 0), 0xFF808080u);
@@ -60,9 +60,9 @@ TEST_F(Lines, EndPointIsExcluded)
     dx_draw_line(3, 4, 7, 4, 0xFFFFFF);
     dx_draw_line(2, 9, 2, 6, 0xFFFFFF);
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(Pixel(x, 4), x >= 3 && x < 7 ? 0xFFFFFFFFu : kBlack) << x;
+        EXPECT_EQ(Pixel(x, 4), x >= 3 && x < 7 ? 0xFFFFFFFFu : kOpaqueBlack) << x;
     for (int y = 5; y < 11; ++y)
-        EXPECT_EQ(Pixel(2, y), y > 6 && y <= 9 ? 0xFFFFFFFFu : kBlack) << y;
+        EXPECT_EQ(Pixel(2, y), y > 6 && y <= 9 ? 0xFFFFFFFFu : kOpaqueBlack) << y;
 }
 
 TEST_F(Lines, MatchTheExactLineAlsoFromFarOffScreen)
@@ -88,7 +88,7 @@ TEST_F(TextCoverage, CoverageIsAlphaUnderBlendAndBrightness)
 {
     const uint8_t mask[] = { 0, 128, 255, 255, 99, 255 };
     platform::DrawCoverage(1, 1, 3, 2, mask, 3, 0xFF0000);
-    EXPECT_EQ(Pixel(1, 1), kBlack);
+    EXPECT_EQ(Pixel(1, 1), kOpaqueBlack);
     EXPECT_EQ(Pixel(2, 1), 0xFF800000u);
     EXPECT_EQ(Pixel(3, 1), 0xFFFF0000u);
     EXPECT_EQ(Pixel(1, 2), 0xFFFF0000u);

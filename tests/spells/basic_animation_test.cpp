@@ -37,14 +37,14 @@ TEST_F(BasicAnimationTest, TheStrikeStartsThirtySparksAtFrameTwentyAndShakesUnti
     EXPECT_TRUE(rng.Exhausted());
 }
 
-struct ScreenCase {
+struct BasicScreenCase {
     int number;
     int frame;
     unsigned base; ///< the screen before the frame
     int grey; ///< the top-right pixel after it, away from the pictures
 };
 
-constexpr ScreenCase kScreenCases[] = {
+constexpr BasicScreenCase kScreenCases[] = {
     { 10000, 19, 0x000000, 0 },
     { 10000, 20, 0x000000, 80 }, // the strike's flash: 240 - 8 x frame
     { 10000, 29, 0x000000, 8 },
@@ -61,7 +61,7 @@ constexpr ScreenCase kScreenCases[] = {
 TEST_F(BasicAnimationTest, FlashesAndFadesCoverTheWholeScreen)
 {
     platform::HeadlessSetDrawing(true);
-    for (const ScreenCase& c : kScreenCases) {
+    for (const BasicScreenCase& c : kScreenCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
         CSpell& spell = Build(c.number, c.number == 10000 ? 12 : 0);
         for (int frame = 0; frame < c.frame; ++frame)

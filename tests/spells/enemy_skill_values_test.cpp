@@ -129,14 +129,14 @@ TEST(EnemySkillValuesTest, EveryClassForAnEnemyCasterAtTheLevelsItIsQueuedAt)
     }
 }
 
-struct EffectCase {
+struct EnemyEffectCase {
     int number, level, entry;
     int amount, duration, chance;
 };
 
 // Every non-zero `SpellEffect` entry of an enemy caster's action; a class at level 1 absent here writes none.
 // clang-format off
-constexpr EffectCase kEffectCases[] = {
+constexpr EnemyEffectCase kEnemyEffectCases[] = {
     // number L entry  amount dur  chance
     { 20000,  1,  3,     100, 100,   100 },
     { 20002,  1,  0,   18000,   0,   100 },
@@ -204,7 +204,7 @@ TEST(EnemySkillValuesTest, EffectLinesForAnEnemyCaster)
     std::map<std::pair<int, int>, Entries> expected;
     for (const ActionRow& row : kEnemySkillTables.rows)
         expected[{ row.number, 1 }];
-    for (const EffectCase& c : kEffectCases)
+    for (const EnemyEffectCase& c : kEnemyEffectCases)
         expected[{ c.number, c.level }][c.entry] = { c.amount, c.duration, c.chance };
     CasterWorld w(12);
     for (const auto& [key, entries] : expected) {

@@ -147,7 +147,7 @@ constexpr EnemyCase kEnemyCases[] = {
 
 
 // Every entry a case writes; an entry not listed holds nothing beyond the loaded caster's bonuses (LoadedKitBonus).
-constexpr EffectCase kEffectCases[] = {
+constexpr EffectCase kLateEffectCases[] = {
     // number L caster entry amount duration chance
     { 660, 1, B, 11,    -50,   0,    100 }, { 660, 1, B,  1,  5000,   0,    72 },
     { 660, 2, B, 11,    -55,   0,    100 }, { 660, 2, B,  1,  5000,   0,    76 },
@@ -333,10 +333,10 @@ void ExpectEffects(const CSpell& s, Caster caster, const ActionShape& shape)
 {
     const auto of = [&](const EffectCase& e) { return e.number == s.number; };
     const auto here = [&](const EffectCase& e) { return of(e) && e.level == s.level && e.caster == caster; };
-    if (std::ranges::any_of(kEffectCases, of) && !std::ranges::any_of(kEffectCases, here))
+    if (std::ranges::any_of(kLateEffectCases, of) && !std::ranges::any_of(kLateEffectCases, here))
         return;
     std::map<int, SpellEffect> expected = KitBonus(caster, shape);
-    for (const EffectCase& e : kEffectCases) {
+    for (const EffectCase& e : kLateEffectCases) {
         if (e.number == s.number && e.level == s.level && e.caster == caster)
             expected[e.entry] = { e.amount, e.duration, e.chance };
     }

@@ -116,14 +116,14 @@ TEST_F(LatePillarBladeTest, ASmokePuffDrawsItsUnreadValuesInItsOrder)
     }
 }
 
-struct ShakeCase {
+struct PillarShakeCase {
     int number;
     int frame;
     int shake; ///< after that frame, when 77 was there before each frame
 };
 
 // clang-format off
-constexpr ShakeCase kShakeCases[] = {
+constexpr PillarShakeCase kPillarShakeCases[] = {
     { 20088, 29, 0 }, { 20088, 30, 30 }, { 20088, 59, 1 }, { 20088, 60, 0 },
     { 20124, 30, 0 }, { 20124, 38, 1 }, { 20124, 119, 11 }, { 20124, 120, 0 },
     { 20125, 35, 0 }, { 20125, 36, 20 }, { 20125, 50, 6 }, { 20125, 51, 0 },
@@ -142,7 +142,7 @@ constexpr ShakeCase kShakeCases[] = {
 TEST_F(LatePillarBladeTest, EachSkillShakesTheScreenOnlyInItsWindowOrLeavesTheShakeAlone)
 {
     RecordingRandom zero;
-    for (const ShakeCase& c : kShakeCases) {
+    for (const PillarShakeCase& c : kPillarShakeCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
         CSpell& spell = PlayTo(c.number, -1);
         for (int frame = 0; frame <= c.frame; ++frame) {

@@ -136,7 +136,7 @@ constexpr RecordCase kRecordCases[] = {
 
 constexpr int kAnyLevel = -1;
 
-struct EffectCase {
+struct SkillEffectCase {
     int number;
     int entry;
     int level; ///< kAnyLevel: the same at every level
@@ -145,7 +145,7 @@ struct EffectCase {
 };
 
 // Every `SpellEffect` row a skill writes; the entries not listed stay { 0, 0, 0 }.
-constexpr EffectCase kEffectCases[] = {
+constexpr SkillEffectCase kSkillEffectCases[] = {
     // number entry level amount chance
     { 20063, 10, kAnyLevel,    -40,    100 },
     { 20064, 11, kAnyLevel,    -40,    100 },
@@ -398,7 +398,7 @@ TEST_P(LateSkillRecordTest, AnEnemyCasterBuildsTheCatalogueRecordAtEveryLevelItI
         EXPECT_EQ(s.TotalFrames, 10000);
         EXPECT_EQ(s.HitFrame, 10000);
         std::set<int> listed;
-        for (const EffectCase& e : kEffectCases) {
+        for (const SkillEffectCase& e : kSkillEffectCases) {
             if (e.number != c.number || (e.level != kAnyLevel && e.level != level))
                 continue;
             listed.insert(e.entry);

@@ -27,7 +27,7 @@ struct ClassCase {
 };
 
 // clang-format off
-constexpr ClassCase kPartyCases[] = {
+constexpr ClassCase kRosterPartyCases[] = {
     // number cost target element atk  mag def mnd defR mndR  power L0 L1 L2 L5         accuracy gauge
     { 580,  5,  0, kFire,    132,    0, 0, 0, 50,  0, { 132, 132, 138, 156 },      0, 5900 },
     { 581,  7,  3, kWind,    128,    0, 0, 0, 50,  0, { 128, 128, 134, 152 },      0, 5000 },
@@ -108,7 +108,7 @@ constexpr ClassCase kEnemyCases[] = {
     { 638,  0,  3, kPhys,      0,  100, 0, 0,  0, 50, { 100, 100, 100, 100 },    100, 4000 },
 };
 
-struct EffectCase {
+struct RosterEffectCase {
     int number;
     int level;
     Caster caster;
@@ -118,7 +118,7 @@ struct EffectCase {
 
 // Every entry a case writes at that level for that caster. A class without a line writes nothing beyond the
 // loaded caster's bonuses (LoadedKitBonus); a class with lines is checked at the levels and casters listed.
-constexpr EffectCase kEffectCases[] = {
+constexpr RosterEffectCase kRosterEffectCases[] = {
     // number L caster entries  amount duration chance
     { 581, 1, B, 10, 10,   -12,   0,    90 }, { 581, 1, B, 12, 12,   -12,   0,    90 },
     { 581, 0, B, 10, 10,   -11,   0,    87 }, { 581, 0, B, 12, 12,   -11,   0,    87 },
@@ -237,7 +237,7 @@ void ExpectRecord(const ClassCase& c, int levelIndex, Caster caster)
 
     bool listed = false, hasLines = false;
     std::map<int, SpellEffect> expected = KitBonus(caster, shape);
-    for (const EffectCase& e : kEffectCases) {
+    for (const RosterEffectCase& e : kRosterEffectCases) {
         if (e.number != c.number)
             continue;
         hasLines = true;
@@ -267,7 +267,7 @@ TEST_P(Roster17to32PartyValueTest, BuildsTheRecordOfEveryLevelForABareAndALoaded
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, Roster17to32PartyValueTest, testing::ValuesIn(kPartyCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Roster, Roster17to32PartyValueTest, testing::ValuesIn(kRosterPartyCases), CaseName);
 
 class Roster17to32EnemyValueTest : public testing::TestWithParam<ClassCase> {};
 

@@ -144,7 +144,7 @@ TEST_F(RosterBlendTest, OrbitShardsDrawOpaqueBeforeTheBurstAndUnderItsLastSparks
 }
 
 /// What a constructor could touch outside its object.
-struct Outside {
+struct AnimationOutside {
     std::vector<int64_t> pending;
     std::vector<int> gauges;
     std::vector<int> effects;
@@ -153,10 +153,11 @@ struct Outside {
     int pictures, sounds;
     size_t soundLog;
 
-    static Outside Of(const CBattle& b)
+    static AnimationOutside Of(const CBattle& b)
     {
-        Outside o{ { std::begin(b.pendingHp), std::end(b.pendingHp) }, { std::begin(b.gauges), std::end(b.gauges) }, {},
-            0, b.actorSlot, b.targetSlot, LivePictures(), LiveSounds(), platform::SoundLog().size() };
+        AnimationOutside o{ { std::begin(b.pendingHp), std::end(b.pendingHp) },
+            { std::begin(b.gauges), std::end(b.gauges) }, {}, 0, b.actorSlot, b.targetSlot, LivePictures(),
+            LiveSounds(), platform::SoundLog().size() };
         for (const auto& unit : b.units) {
             if (!unit)
                 continue;
@@ -166,7 +167,7 @@ struct Outside {
         }
         return o;
     }
-    bool operator==(const Outside&) const = default;
+    bool operator==(const AnimationOutside&) const = default;
 };
 
 TEST(RosterConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothingOutsideTheAction)
@@ -175,12 +176,13 @@ TEST(RosterConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothingOuts
         CasterWorld w(slot, Kit::Loaded);
         w.battle->pendingHp[3] = 77;
         RecordingRandom rng;
-        const Outside before = Outside::Of(*w.battle);
+        const AnimationOutside before = AnimationOutside::Of(*w.battle);
         for (const auto& rows : { kRosterTables.rows, kLateRosterTables.rows }) {
             for (const ActionRow& row : rows) {
                 for (int level = 0; level <= 5; ++level) {
                     w.Cast(row.number, level);
-                    ASSERT_EQ(Outside::Of(*w.battle), before) << row.number << " level " << level << " slot " << slot;
+                    ASSERT_EQ(AnimationOutside::Of(*w.battle), before)
+                        << row.number << " level " << level << " slot " << slot;
                 }
             }
         }
@@ -194,11 +196,12 @@ TEST(EnemySkillConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothing
         CasterWorld w(slot, Kit::Loaded);
         w.battle->pendingHp[3] = 77;
         RecordingRandom rng;
-        const Outside before = Outside::Of(*w.battle);
+        const AnimationOutside before = AnimationOutside::Of(*w.battle);
         for (const ActionRow& row : kEnemySkillTables.rows) {
             for (int level = 0; level <= 5; ++level) {
                 w.Cast(row.number, level);
-                ASSERT_EQ(Outside::Of(*w.battle), before) << row.number << " level " << level << " slot " << slot;
+                ASSERT_EQ(AnimationOutside::Of(*w.battle), before)
+                    << row.number << " level " << level << " slot " << slot;
             }
         }
         EXPECT_EQ(rng.requests, std::vector<int>(6 * 5, 2)) << "only the comet draws: five stats at each level";

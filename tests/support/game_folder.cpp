@@ -3,6 +3,7 @@
 #include "asset_list.h"
 #include "dungeon/floor_layout.h"
 #include "generator.h"
+#include "support/file_bytes.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -25,14 +26,6 @@ std::string ListStamp()
         hash = hash * 1000003u ^ std::hash<std::string>{}(row.str());
     }
     return std::to_string(hash) + " " + std::to_string(assets::AssetList().size());
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Several test programs run at once; the first one generates while the others wait on the lock.
@@ -59,7 +52,7 @@ std::string Generate()
     const FolderLock lock(folder.string() + ".lock");
     const fs::path stampFile = folder / ".asset-list-stamp";
     const std::string stamp = ListStamp();
-    if (ReadFile(stampFile) != stamp)
+    if (ReadFileBytes(stampFile) != stamp)
         fs::remove_all(folder);
     const assets::GenerateReport report = assets::GenerateAssets(folder.string());
     if (!report.errors.empty())

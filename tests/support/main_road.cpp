@@ -56,14 +56,17 @@ namespace {
         return false;
     }
 
-    // Whether live stairs stand on the cell: a walk that crosses markers still goes round them, as they lead off
-    // the floor.
-    bool StairsOn(Replay& r, int x, int y)
+    constexpr int kFloorDrop = 14;
+
+    // Whether live stairs or a floor drop stand on the cell: a walk that crosses markers still goes round them, as
+    // they lead off the floor.
+    bool WayOffOn(Replay& r, int x, int y)
     {
         const CEventList& list = r.Events();
         return std::ranges::any_of(list.Markers, [&](const auto& marker) {
             return marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber)
-                && (marker->EventNumber == kUpStairs || marker->EventNumber == kDownStairs);
+                && (marker->EventNumber == kUpStairs || marker->EventNumber == kDownStairs
+                    || marker->EventNumber == kFloorDrop);
         });
     }
 
@@ -134,6 +137,25 @@ namespace {
         return std::nullopt;
     }
 
+    constexpr int kSecretPassage = 5;
+
+    // Where a live secret passage on the cell takes the party that steps on it: a walk that crosses markers finds
+    // it and goes through, as a player who knows the wall would.
+    std::optional<std::pair<int, int>> PassageLanding(Replay& r, int x, int y)
+    {
+        const CEventList& list = r.Events();
+        for (const auto& marker : list.Markers) {
+            if (!marker || marker->X != x || marker->Y != y || marker->EventNumber != kSecretPassage
+                || !list.IsLive(marker->EventNumber))
+                continue;
+            const auto row
+                = std::ranges::find(kPassages, marker->Param, [](const PassageRow& p) { return p.secret.code; });
+            if (row != std::end(kPassages))
+                return std::pair{ row->secret.toX, row->secret.toY };
+        }
+        return std::nullopt;
+    }
+
     constexpr int kUnreached = -2;
     constexpr int kStart = -1;
 
@@ -141,7 +163,7 @@ namespace {
     // it is entered from, `kStart` at the start, `kUnreached` off the route's reach. Warp tiles on the way and the
     // ends of found passages are taken: the step onto one leads on from its landing, which is entered from it. Only
     // with `overMarkers` does the route cross the other markers, and then none that leads off the floor or blocks
-    // and stays shut.
+    // and stays shut; a secret passage among them leads on from where it takes the party.
     std::vector<int> ShortestRoute(Replay& r, int x, int y, bool overMarkers)
     {
         const CDungeon& d = r.Dungeon();
@@ -162,7 +184,9 @@ namespace {
                     || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
                     continue;
                 const bool target = nx == x && ny == y;
-                const auto landing = target ? std::nullopt : WarpLanding(r, nx, ny);
+                auto landing = target ? std::nullopt : WarpLanding(r, nx, ny);
+                if (!landing && overMarkers && !target)
+                    landing = PassageLanding(r, nx, ny);
                 if (landing) {
                     from[nx * n + ny] = cx * n + cy;
                     if (from[landing->first * n + landing->second] == kUnreached) {
@@ -171,7 +195,7 @@ namespace {
                     }
                     continue;
                 }
-                const bool inTheWay = overMarkers ? StairsOn(r, nx, ny) || StaysShut(r, nx, ny) : MarkerOn(r, nx, ny);
+                const bool inTheWay = overMarkers ? WayOffOn(r, nx, ny) || StaysShut(r, nx, ny) : MarkerOn(r, nx, ny);
                 if (inTheWay && !target)
                     continue;
                 from[nx * n + ny] = cx * n + cy;
@@ -198,26 +222,32 @@ namespace {
         return step == kDirections.end() ? 0 : step->pad;
     }
 
-    // The first live marker on a shortest route to (x, y) that may cross markers, when no route goes round them;
-    // nullopt when one does or when no route exists at all. Warp tiles and their landings are ways, not markers in
-    // the way.
-    std::optional<std::pair<int, int>> FirstMarkerInTheWay(Replay& r, int x, int y)
+    // The live markers on a shortest route to (x, y) that may cross markers, the last first, when no route goes
+    // round them; none when one does or when no route exists at all. Warp tiles and their landings are ways, not
+    // markers in the way.
+    std::vector<std::pair<int, int>> MarkersInTheWay(Replay& r, int x, int y)
     {
         if (FirstStep(r, x, y) != 0)
-            return std::nullopt;
+            return {};
         constexpr int n = CDungeon::kMapSize;
         const std::vector<int> from = ShortestRoute(r, x, y, true);
         if (from[x * n + y] == kUnreached)
-            return std::nullopt;
-        std::optional<std::pair<int, int>> first;
+            return {};
+        std::vector<std::pair<int, int>> markers;
         for (int cell = from[x * n + y]; cell >= 0 && from[cell] != kStart; cell = from[cell]) {
             const int px = cell / n;
             const int py = cell % n;
             const bool landed = from[cell] >= 0 && WarpLanding(r, from[cell] / n, from[cell] % n).has_value();
             if (MarkerOn(r, px, py) && !landed && !WarpLanding(r, px, py))
-                first = std::pair{ px, py };
+                markers.emplace_back(px, py);
         }
-        return first;
+        return markers;
+    }
+
+    std::optional<std::pair<int, int>> FirstMarkerInTheWay(Replay& r, int x, int y)
+    {
+        const auto markers = MarkersInTheWay(r, x, y);
+        return markers.empty() ? std::nullopt : std::optional(markers.back());
     }
 
     bool ClickThroughEvent(Replay& r)
@@ -457,6 +487,18 @@ bool CanWalkTo(Replay& r, int x, int y)
 bool CanWalkOnto(Replay& r, int x, int y)
 {
     return CanWalkTo(r, x, y) || FirstMarkerInTheWay(r, x, y).has_value();
+}
+
+bool OnlyGatesInTheWay(Replay& r, int x, int y)
+{
+    const auto markers = MarkersInTheWay(r, x, y);
+    const CEventList& list = r.Events();
+    return !markers.empty() && std::ranges::all_of(markers, [&](const auto& cell) {
+        return std::ranges::any_of(list.Markers, [&](const auto& marker) {
+            return marker && marker->X == cell.first && marker->Y == cell.second && marker->EventNumber == kRockGate
+                && list.IsLive(kRockGate);
+        });
+    });
 }
 
 bool WalkTo(Replay& r, int x, int y, Fighter fight)

@@ -57,6 +57,8 @@ bool WinBattle(Replay& replay);
 using Fighter = bool (*)(Replay& replay);
 /// Whether a walk of `WalkOnto` reaches the cell.
 bool CanWalkOnto(Replay& replay, int x, int y);
+/// Whether a walk of `WalkOnto` reaches the cell where no walk of `WalkTo` does, opening only rock gates on the way.
+bool OnlyGatesInTheWay(Replay& replay, int x, int y);
 /// Walks onto the stairs on (x, y) (over the markers in the way where no route goes round them), answers Yes, and waits
 /// until the party stands idle on the floor they lead to.
 bool TakeStairs(Replay& replay, int x, int y, Fighter fight = WinBattle);
@@ -65,7 +67,7 @@ bool TakeStairs(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// cell's own marker started an event (the event is left running).
 bool WalkTo(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
-/// route goes round them, and opening the rock gates whose condition holds; never over stairs or a marker that
+/// route goes round them, and opening the rock gates whose condition holds; never over stairs, a drop or a marker that
 /// blocks and stays shut.
 bool WalkOnto(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// The part of `WalkOnto` that steps onto (or opens) the markers in the way, until a walk of `WalkTo` reaches the

@@ -4,6 +4,9 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
+#include "dungeon/placement_rows.h"
+#include "events/gate_rows.h"
+#include "events/rock_gate_conditions.h"
 #include "events/script_stores.h"
 #include "floors/story_route_file.h"
 #include "party/character.h"
@@ -36,6 +39,8 @@ namespace {
     /// How the battles of the drive under way (or the last one) end; forced outside any drive, as before there
     /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
     Battles battles = Battles::Forced;
+    /// What the drive under way granted, for its log.
+    std::vector<std::string>* grantLog = nullptr;
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
     /// point, else the nearest lit one below; the first floor's in the end.
@@ -132,14 +137,108 @@ namespace {
         return false;
     }
 
-    /// The same, going round the markers on the way where any way does (the walk to a waypoint always goes over
-    /// them); where none does, over them, their events played as a player's steps play them, and then the party is
-    /// brought next to the cell.
-    bool ReachFloor(Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false)
+    constexpr int kFloorDrop = 14;
+    constexpr int kRockGate = 13;
+
+    /// Marks the first item ids of [first, last] obtained until `kinds` of them are.
+    void ObtainKinds(int first, int last, long long kinds)
     {
+        long long obtained
+            = std::count_if(&EquipObtained[first], &EquipObtained[last + 1], [](int n) { return n > 0; });
+        for (int item = first; item <= last && obtained < kinds; ++item) {
+            if (EquipObtained[item] == 0) {
+                EquipObtained[item] = 1;
+                ++obtained;
+            }
+        }
+    }
+
+    /// The grind the shut rock gates of `floor` wait for (battles, money, kinds of items obtained, achievements,
+    /// crafts), which the route takes as done: granted as the grind would have, and noted in the drive's log.
+    void GrantGateGrind(Replay& r, int floor)
+    {
+        CParty& party = *r.harness().game().Party;
+        for (const PlacementRow& row : kPlacementRows) {
+            const auto gate = std::ranges::find(kGates, row.param, &GateRow::code);
+            if (row.floor != floor || row.number != kRockGate || gate == std::end(kGates)
+                || GateOpens(gate->code, r.Events(), party))
+                continue;
+            switch (gate->test) {
+            case GateTest::BattlesWon: party.BattlesWon = std::max<std::int32_t>(party.BattlesWon, gate->amount); break;
+            case GateTest::Money: party.Money = std::max<std::int64_t>(party.Money, gate->amount); break;
+            case GateTest::MaterialKinds: ObtainKinds(500, 599, gate->amount); break;
+            case GateTest::SubEquipKinds: ObtainKinds(200, 399, gate->amount); break;
+            case GateTest::Achievements:
+                for (std::int32_t& state : party.AchievementState) {
+                    if (GateOpens(gate->code, r.Events(), party))
+                        break;
+                    state = std::max(state, 2);
+                }
+                break;
+            case GateTest::Crafts: party.ItemsCrafted = std::max<std::int32_t>(party.ItemsCrafted, gate->amount); break;
+            default: continue;
+            }
+            if (grantLog)
+                grantLog->push_back("the grind of rock " + std::to_string(gate->code) + " on floor "
+                    + std::to_string(floor) + " to " + std::to_string(gate->amount));
+        }
+    }
+
+    /// Takes the stairs or the floor drop on (x, y) of the floor the party stands on, until it stands idle on the
+    /// floor they lead to.
+    bool TakeWayOff(Replay& r, Cell at)
+    {
+        const int floor = r.Dungeon().Floor;
+        const auto& markers = r.Events().Markers;
+        const auto marker = std::ranges::find_if(markers, [&](const auto& m) {
+            return m && m->X == at.x && m->Y == at.y && r.Events().IsLive(m->EventNumber)
+                && (m->EventNumber == kStairsUp || m->EventNumber == kStairsDown || m->EventNumber == kFloorDrop);
+        });
+        if (marker == markers.end())
+            return r.Fail("no stairs or drop at " + Name(at) + " on floor " + std::to_string(floor));
+        if ((*marker)->EventNumber != kFloorDrop)
+            return road::TakeStairs(r, at.x, at.y, EndInVictory);
+        if (!road::WalkOnto(r, at.x, at.y, EndInVictory) || !PlayOut(r))
+            return false;
+        return r.Dungeon().Floor != floor || r.Fail("the drop at " + Name(at) + " left the party on its floor");
+    }
+
+    /// The way the route names to a step's cell: from the town to its warp point, then its stairs and drops in turn.
+    bool FollowWay(Replay& r, const StoryStep& step)
+    {
+        if (!(road::InHubMenu(r) || road::EscapeToTown(r)) || !road::ReachHubMenu(r)
+            || !road::WarpToPoint(r, step.wayPoint))
+            return false;
+        for (const auto& [floor, at] : step.way) {
+            if (r.Dungeon().Floor != floor)
+                return r.Fail("the way to " + Name(step.at) + " is on floor " + std::to_string(floor)
+                    + ", the party on floor " + std::to_string(r.Dungeon().Floor));
+            if (!TakeWayOff(r, at))
+                return false;
+        }
+        return true;
+    }
+
+    /// The same, going round the markers on the way where any way does (the walk to a waypoint always goes over
+    /// them); where the stairs tried lead to no part of the floor that holds the cell, by the way the route names
+    /// for `step`; where no way goes round the markers, over them, their events played as a player's steps play
+    /// them, and then the party is brought next to the cell.
+    bool ReachFloor(
+        Replay& r, int floor, std::optional<Cell> cell, bool overMarkers = false, const StoryStep* step = nullptr)
+    {
+        // Where the switches of the steps before left the party (a part whose way in they closed behind it), the
+        // rock gates it opens are the way on: a search would lead it off and never back.
+        if (cell && road::DungeonIdle(r) && r.Dungeon().Floor == floor && road::OnlyGatesInTheWay(r, cell->x, cell->y))
+            return road::ClearTheWay(r, cell->x, cell->y, EndInVictory);
         if (TryToReachFloor(r, floor, cell, overMarkers))
             return true;
-        if (r.Failure().empty() && cell && !overMarkers && TryToReachFloor(r, floor, cell, true))
+        if (r.Failure().empty() && step && step->wayPoint != 0
+            && (!FollowWay(r, *step) || TryToReachFloor(r, floor, cell, overMarkers)))
+            return r.Failure().empty();
+        // The rock gates the route takes as opened by grind open here, where no other way does.
+        if (r.Failure().empty() && cell)
+            GrantGateGrind(r, floor);
+        if (r.Failure().empty() && cell && TryToReachFloor(r, floor, cell, true))
             return road::ClearTheWay(r, cell->x, cell->y, EndInVictory);
         return r.Failure().empty()
             ? r.Fail("no way to " + (cell ? Name(*cell) : "anywhere") + " on floor " + std::to_string(floor))
@@ -208,7 +307,7 @@ namespace {
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
             return true;
         const Cell target = step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at;
-        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint))
+        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint, &step))
             return false;
         switch (step.kind) {
         case StoryStep::Kind::Waypoint:
@@ -363,7 +462,7 @@ bool EndInVictory(Replay& r)
     return FightByPolicy(r, battles == Battles::Forced);
 }
 
-bool FightByPolicy(Replay& r, bool forced)
+bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
 {
     CBattle& battle = *r.harness().game().Battle;
     BattlePolicy policy(battle);
@@ -375,7 +474,8 @@ bool FightByPolicy(Replay& r, bool forced)
     const CEvent* event = r.Events().RunningEvent.get();
     std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
     bool told = false;
-    if ((forced || battle.battleType == kBattleWanderer) && !over()) {
+    const bool wanderer = battle.battleType == kBattleWanderer;
+    if ((forced || (wanderer && !lostToWanderer)) && !over()) {
         // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
         // from any attack or spell the party has there, and the route walks through its range. So is every battle of
         // a drive that forces them.
@@ -394,6 +494,13 @@ bool FightByPolicy(Replay& r, bool forced)
         const int press = policy.NextPress();
         if (!(press != 0 ? r.Press(press) : r.Step()))
             return false;
+    }
+    if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
+        *lostToWanderer = true;
+        return r.PressUntil(
+                   DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+                   "the defeat played out")
+            && road::ReachHubMenu(r);
     }
     if (battle.state == CBattle::kStateDefeat) {
         std::string left;
@@ -460,6 +567,10 @@ std::string GrantGrind(Replay& r, const Condition& condition)
 bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how)
 {
     battles = how;
+    grantLog = &granted;
+    const struct Done {
+        ~Done() { grantLog = nullptr; }
+    } done;
     for (const StoryStep& step : steps) {
         for (const Condition& condition : step.granted)
             granted.push_back(Describe(step) + ": " + Grant(r, condition));

@@ -19,8 +19,9 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
 /// Fights the running battle by the battle policy through the battle's own input (`forced`, or against a wanderer,
 /// ends it by the battle's own victory) and plays the victory out, until the battle scene is left. A lost battle
-/// fails with its event, its enemies and the party's levels.
-bool FightByPolicy(Replay& replay, bool forced = false);
+/// fails with its event, its enemies and the party's levels. Given `lostToWanderer`, a wanderer is fought like any
+/// enemy, and a battle lost to it is played out to the town's hub menu and told there instead.
+bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);
 
 /// The battle ended as the drive under way says (`Battles`; forced outside any drive), by `FightByPolicy`.
 bool EndInVictory(Replay& replay);

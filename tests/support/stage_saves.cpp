@@ -2,8 +2,6 @@
 
 #include "support/main_road.h"
 
-#include <string>
-
 namespace stage {
 namespace {
 
@@ -14,33 +12,52 @@ namespace {
         return fs::path(replay.harness().folder()) / "save" / ("save" + std::to_string(kSaveSlot));
     }
 
+    std::string FloorName(int floor)
+    {
+        return "floor-" + std::to_string(floor);
+    }
+
 } // namespace
+
+fs::path KeptSave(const std::string& name)
+{
+    return fs::path(VORLAINE_STORY_SAVES) / name;
+}
 
 fs::path SaveOnFloor(int floor)
 {
-    return fs::path(VORLAINE_STORY_SAVES) / ("floor-" + std::to_string(floor));
+    return KeptSave(FloorName(floor));
 }
 
-bool LoadSaveOnFloor(Replay& replay, int floor)
+bool LoadKeptSave(Replay& replay, const std::string& name)
 {
-    const fs::path save = SaveOnFloor(floor);
+    const fs::path save = KeptSave(name);
     if (!fs::is_directory(save))
-        return replay.Fail(
-            "no save at " + save.string() + ": the stage that ends on floor " + std::to_string(floor) + " has not run");
+        return replay.Fail("no save at " + save.string() + ": the stage that keeps it has not run");
     fs::create_directories(SlotFolderIn(replay).parent_path());
     fs::copy(save, SlotFolderIn(replay), fs::copy_options::recursive);
     return road::LoadFromTitle(replay, kSaveSlot);
 }
 
-bool KeepSaveOnFloor(Replay& replay, int floor)
+bool LoadSaveOnFloor(Replay& replay, int floor)
 {
-    if (!road::EscapeToTown(replay) || !road::SaveToSlot(replay, kSaveSlot))
+    return LoadKeptSave(replay, FloorName(floor));
+}
+
+bool KeepSaveInTown(Replay& replay, const std::string& name)
+{
+    if (!road::SaveToSlot(replay, kSaveSlot))
         return false;
-    const fs::path save = SaveOnFloor(floor);
+    const fs::path save = KeptSave(name);
     fs::remove_all(save);
     fs::create_directories(save.parent_path());
     fs::copy(SlotFolderIn(replay), save, fs::copy_options::recursive);
     return true;
+}
+
+bool KeepSaveOnFloor(Replay& replay, int floor)
+{
+    return road::EscapeToTown(replay) && KeepSaveInTown(replay, FloorName(floor));
 }
 
 } // namespace stage

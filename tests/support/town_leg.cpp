@@ -215,7 +215,10 @@ namespace {
                 return r.Fail("the front members' EXP pays only for level " + std::to_string(front.paid) + " after "
                     + std::to_string(kMaxBattles) + " battles on floor " + std::to_string(floor) + ", not "
                     + std::to_string(level));
-            if (!StartRandomBattle(r) || !route::FightByPolicy(r) || !route::PlayOut(r))
+            // A roaming enemy that reaches the party is fought like the others: a victory the battle handed over
+            // would count toward the story's own conditions on wanderers beaten. Lost, the party is back in the town.
+            bool lost = false;
+            if (!StartRandomBattle(r) || !route::FightByPolicy(r, false, &lost) || (!lost && !route::PlayOut(r)))
                 return false;
         }
         return true;

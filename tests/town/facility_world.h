@@ -6,6 +6,9 @@
 
 #include <initializer_list>
 
+/// The facilities' sounds in the order of their handles.
+enum SoundKind { kNone, kSelect, kDecide, kCancel, kError };
+
 class FacilityWorldTest : public GameTest {
 protected:
     FacilityWorldTest()

@@ -9,8 +9,6 @@
 
 namespace {
 
-enum SoundKind { kNone, kSelect, kDecide, kCancel, kError };
-
 class LevelUpTest : public FacilityWorldTest {
 protected:
     void OpenLevelUp() { ASSERT_NO_FATAL_FAILURE(Open(CTown::kLevelUp, town.LevelUpState)); }

@@ -9,8 +9,6 @@
 
 namespace {
 
-enum SoundKind { kNone, kSelect, kDecide, kCancel, kError };
-
 class PartyChangeTest : public FacilityWorldTest {
 protected:
     void OpenParty() { ASSERT_NO_FATAL_FAILURE(Open(CTown::kPartyChange, town.PartyState)); }

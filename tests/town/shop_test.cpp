@@ -11,7 +11,6 @@
 
 namespace {
 
-enum SoundKind { kNone, kSelect, kDecide, kCancel, kError };
 /// What a press does to SceneFrame: restarts it, keeps it running, or sets it past the grid's entrance.
 enum class Frame { Reset, Kept, Standing };
 

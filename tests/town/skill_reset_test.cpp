@@ -10,8 +10,6 @@ namespace {
 
 using F = StatusUpFacility;
 
-constexpr int kFirstStyleSlot = 40;
-
 class SkillResetTest : public StatusUpWorldTest {
 protected:
     /// Roster number 2 as a player leaves it after some play: levels, skills, a subclass, steps, points and items

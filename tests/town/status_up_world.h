@@ -5,7 +5,8 @@
 #include "facility_world.h"
 #include "town/status_up.h"
 
-enum SoundKind { kNone, kSelect, kDecide, kCancel, kError };
+/// The first of the skill slots a style fills.
+constexpr int kFirstStyleSlot = 40;
 
 class StatusUpWorldTest : public FacilityWorldTest {
 protected:

@@ -11,8 +11,6 @@ namespace {
 
 using F = StatusUpFacility;
 
-constexpr int kFirstStyleSlot = 40;
-
 class SubclassTest : public StatusUpWorldTest {
 protected:
     /// Roster number 5 on the subclass list, cursor on row `row`.

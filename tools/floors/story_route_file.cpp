@@ -125,13 +125,21 @@ void ParseLine(
         step.count = words.Number("the count", 0, kAnyInt);
         route.steps.push_back(std::move(step));
         before.reset();
-    } else if (keyword != "writes" && keyword != "granted" && keyword != "before-flags" && keyword != "before-joined"
-        && keyword != "before-items") {
+    } else if (keyword != "writes" && keyword != "granted" && keyword != "way" && keyword != "before-flags"
+        && keyword != "before-joined" && keyword != "before-items") {
         fault = "'" + std::string(keyword) + "' is no record of a route";
         return;
     } else if (route.steps.empty()) {
         fault = "'" + std::string(keyword) + "' before any step";
         return;
+    } else if (keyword == "way") {
+        StoryStep& step = route.steps.back();
+        step.wayPoint = words.Number("the warp point", 1, CEventList::kFlagCount - 1);
+        while (!words.AtEnd() && fault.empty()) {
+            const int floor = words.Number("the floor", 1, kLastFloor);
+            const int x = words.Number("x", 0, CDungeon::kMapSize - 1);
+            step.way.push_back({ floor, Cell{ x, words.Number("y", 0, CDungeon::kMapSize - 1) } });
+        }
     } else if (keyword == "writes" || keyword == "granted") {
         StoryStep& step = route.steps.back();
         while (!words.AtEnd() && fault.empty()) {
@@ -199,6 +207,15 @@ std::string WriteStoryRoute(const StoryRoute& route)
                 Append(text, n);
         }
         text += '\n';
+        if (step.wayPoint != 0) {
+            text += "way";
+            Append(text, step.wayPoint);
+            for (const auto& [floor, at] : step.way) {
+                for (const int n : { floor, at.x, at.y })
+                    Append(text, n);
+            }
+            text += '\n';
+        }
         if (!step.before)
             continue;
         text += "before-flags";

@@ -7,6 +7,7 @@
 //   step KIND FLOOR X Y NUMBER STAND-X STAND-Y OWN-CONDITION ITEM COUNT
 //   writes FLAG VALUE ...              of the step above, as are the three below
 //   granted MEASURE ID COMPARE VALUE ...
+//   way POINT FLOOR X Y ...            where the step names its way: the warp point, then each stairs or drop
 //   before-flags FLAG VALUE ...        the story before a first arrival: its flags that are not 0,
 //   before-joined MEMBER ...           its members
 //   before-items ITEM COUNT ...        and its items

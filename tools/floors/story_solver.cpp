@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ranges>
 #include <string_view>
@@ -40,6 +41,8 @@ constexpr int kFirstSpecialItem = 800;
 constexpr int kLastSpecialItem = 899;
 /// Far more events than the story has: a solve past it is going round in circles.
 constexpr int kMaxStarts = 5000;
+/// The warp point of floor 1's entry from the town.
+constexpr int kFirstFloorPoint = 100;
 
 /// The special items only a battle hands over, and the floor where it is fought: a wanderer of floors 4 and 5 drops
 /// the first while it was never obtained, floor 14's battles the second.
@@ -319,6 +322,7 @@ private:
                         { { row.param, CEventList::kFlagDone } } };
                     step.item = find.item;
                     step.count = find.count;
+                    NameWay(step, { row.x, row.y }, before);
                     route.steps.push_back(step);
                     return true;
                 }
@@ -350,14 +354,19 @@ private:
     void WalkFloors()
     {
         std::array<std::set<Cell>, kLastFloor + 1> entries;
+        entryPoint = {};
         for (const FloorAnchor& anchor : input.anchors) {
-            if (anchor.floor == 1 && anchor.kind == kTownWarp)
+            if (anchor.floor == 1 && anchor.kind == kTownWarp) {
                 entries[1].insert({ anchor.x, anchor.y });
+                entryPoint[1].emplace(Cell{ anchor.x, anchor.y }, kFirstFloorPoint);
+            }
         }
         for (int floor = 1; floor <= kLastFloor; ++floor) {
             for (const Marker* marker : Rows(floor, kWaypoint)) {
-                if (events.EventFlag[marker->row->param] == CEventList::kFlagDone)
+                if (events.EventFlag[marker->row->param] == CEventList::kFlagDone) {
                     entries[floor].insert({ marker->row->x, marker->row->y });
+                    entryPoint[floor].emplace(Cell{ marker->row->x, marker->row->y }, marker->row->param);
+                }
             }
         }
         reach = {};
@@ -430,6 +439,77 @@ private:
             return false;
         const auto [to, landing] = Destination(floor, marker);
         return to != 0 && entries[to].insert(landing).second;
+    }
+
+    /// Where the party walks on `floor` from `from` with the flags as they are, using no mechanism.
+    CellSet WalkFrom(int floor, const std::vector<Cell>& from)
+    {
+        bool cutShort = false;
+        return *WalkMechanisms(*models[floor], events, party, from, OpenRocks(floor), false, cutShort).front().seen;
+    }
+
+    /// Names the way to `target` on the floor of `step` when no lit warp point of that floor reaches it, walked with
+    /// the flags of `flags`: the fewest stairs and drops from a lit warp point. A replay that finds no stairs of its
+    /// own to the cell takes it: the part of a floor reached only by a drop, or by stairs from another floor's
+    /// far side.
+    void NameWay(StoryStep& step, Cell target, const std::array<int, CEventList::kFlagCount>& flags)
+    {
+        const int floor = step.floor;
+        if (floor == kTownFloor || !WalksTo(floor, target))
+            return;
+        const auto kept = events.EventFlag;
+        events.EventFlag = flags;
+        std::vector<Cell> points;
+        for (const auto& [entry, point] : entryPoint[floor])
+            points.push_back(entry);
+        if (points.empty() || !WalkFrom(floor, points)[FloorModel::At(target)])
+            FindWay(step, target);
+        events.EventFlag = kept;
+    }
+
+    /// A search over the parts of the floors the party walks from each entry alone, from the lit warp points out
+    /// along the stairs and drops, until a part of the step's floor holds `target`.
+    void FindWay(StoryStep& step, Cell target)
+    {
+        struct Part {
+            int floor;
+            Cell entry;
+            /// The stairs or drop on the part it was reached from (index `from`; -1 for a warp point).
+            Cell by;
+            int from;
+        };
+        std::vector<Part> parts;
+        std::set<std::pair<int, Cell>> queued;
+        for (int floor = 1; floor <= kLastFloor; ++floor) {
+            if (!models[floor])
+                continue;
+            for (const auto& [entry, point] : entryPoint[floor]) {
+                if (queued.insert({ floor, entry }).second)
+                    parts.push_back({ floor, entry, {}, -1 });
+            }
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Part part = parts[i];
+            const CellSet seen = WalkFrom(part.floor, { part.entry });
+            if (part.floor == step.floor && seen[FloorModel::At(target)]) {
+                for (int at = int(i); parts[at].from >= 0; at = parts[at].from)
+                    step.way.insert(step.way.begin(), { parts[parts[at].from].floor, parts[at].by });
+                int root = int(i);
+                while (parts[root].from >= 0)
+                    root = parts[root].from;
+                step.wayPoint = entryPoint[parts[root].floor].at(parts[root].entry);
+                return;
+            }
+            if (!Arrived(part.floor))
+                continue;
+            for (const Marker& marker : models[part.floor]->markers) {
+                const Cell at{ marker.row->x, marker.row->y };
+                const auto [to, landing]
+                    = seen[FloorModel::At(at)] ? Destination(part.floor, marker) : std::pair{ 0, Cell{} };
+                if (to != 0 && queued.insert({ to, landing }).second)
+                    parts.push_back({ to, landing, at, int(i) });
+            }
+        }
     }
 
     /// Uses the mechanisms on the way to a stairs or drop that leads to a cell the party cannot stand on yet, where
@@ -531,12 +611,14 @@ private:
             for (const Marker* marker : Rows(floor, kWaypoint)) {
                 const PlacementRow& row = *marker->row;
                 const Cell at{ row.x, row.y };
+                const auto before = events.EventFlag;
                 if (events.EventFlag[row.param] != CEventList::kFlagDone
                     && (WalksTo(floor, at)
                         || (!reach[floor].empty() && reach[floor].front().Seen(at) && UseWayTo(floor, at)))) {
                     events.EventFlag[row.param] = CEventList::kFlagDone;
                     route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
                         { { row.param, CEventList::kFlagDone } } });
+                    NameWay(route.steps.back(), at, before);
                     return true;
                 }
             }
@@ -734,6 +816,8 @@ private:
         if (state)
             AddMechanismUses(floor, *state, at, before);
         route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number, {}, Writes(inState), stepGrants });
+        if (marker.row)
+            NameWay(route.steps.back(), at, before);
         return true;
     }
 
@@ -830,6 +914,8 @@ private:
     std::array<std::set<Cell>, kLastFloor + 1> walkedFrom;
     /// Where the party walks on each floor from those cells with the flags as they are, using no mechanism.
     std::array<std::unique_ptr<CellSet>, kLastFloor + 1> walkedNow;
+    /// The warp point of each entry that is a lit waypoint (or floor 1's entry from the town), by floor.
+    std::array<std::map<Cell, int>, kLastFloor + 1> entryPoint;
     /// The stairs and drops whose way was opened, by floor, cell and the flags it was opened from.
     std::set<std::tuple<int, Cell, size_t>> waysTried;
     std::set<int> armedGroups;
@@ -923,6 +1009,11 @@ std::string DescribeRoute(const StoryRoute& route, bool everyStep)
                                              : "floor " + std::to_string(step.floor) + ": event "
                     + std::to_string(step.number) + " at " + Name(step.at);
             break;
+        }
+        if (step.wayPoint != 0) {
+            line += ", from warp point " + std::to_string(step.wayPoint);
+            for (const auto& [floor, at] : step.way)
+                line += " by floor " + std::to_string(floor) + " " + Name(at);
         }
         text += line + "\n";
     }

@@ -55,6 +55,11 @@ struct StoryStep {
     /// For a chest or a drop, the item handed over and how many.
     int item = 0;
     int count = 0;
+    /// Where no lit warp point of the step's floor reaches its cell (a part reached only by a floor drop, or by
+    /// stairs from another floor's far side): the warp point the party sets out from (100 for floor 1's entry from
+    /// the town) and the stairs and drops it takes from there in turn, each as the floor and the cell it stands on.
+    int wayPoint = 0;
+    std::vector<std::pair<int, Cell>> way{};
 };
 
 struct StoryRoute {

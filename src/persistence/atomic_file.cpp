@@ -31,6 +31,8 @@ bool ChargeWriteLimit(std::FILE* file, int64_t size)
 void SetAtomicWriteLimitForTesting(int64_t bytes)
 {
     writeLimit = bytes;
+    // A new limit starts a new budget: a cut under the last one must not fail the writes of the next test.
+    writeCut = false;
 }
 
 AtomicFile::AtomicFile(std::filesystem::path target, Sync syncMode) : path(std::move(target)), sync(syncMode)

@@ -64,6 +64,8 @@ TEST_F(AtomicFileTest, AWriteCutShortFailsAndKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(second), (Bytes{ 5, 5, 5, 5 }));
     SetAtomicWriteLimitForTesting(-1);
     EXPECT_TRUE(Write(second, { 6 }));
+    SetAtomicWriteLimitForTesting(8); // a new limit starts uncut
+    EXPECT_TRUE(Write(first, { 7 }));
 }
 
 TEST_F(AtomicFileTest, AFolderThatCannotBeMadeFailsTheCommit)

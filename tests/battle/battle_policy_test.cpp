@@ -210,7 +210,7 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesThePartyIsFled)
     battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
     battle.units[13]->Level = c.enemyLevel;
     const int escapes = party.Escapes;
-    BattlePolicy policy(battle);
+    BattlePolicy policy(battle, RoadPolicy());
     ASSERT_TRUE(PlayByPolicy(
         harness, policy, kFightFrameLimit,
         [&] {

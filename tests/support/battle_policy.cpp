@@ -89,8 +89,15 @@ int64_t ExpectedDamage(const CBattle& battle, const Strike& strike, int actor, i
 
 PolicyTable PlainPolicy()
 {
-    return { { PolicyMove::Flee, 20 }, { PolicyMove::Heal, 50 }, { PolicyMove::StepIn }, { PolicyMove::StrongestSpell },
-        { PolicyMove::Attack } };
+    return { { PolicyMove::Heal, 50 }, { PolicyMove::StepIn }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } };
+}
+
+PolicyTable RoadPolicy()
+{
+    constexpr int kOutclassingLevels = 20;
+    PolicyTable table = PlainPolicy();
+    table.insert(table.begin(), { PolicyMove::Flee, kOutclassingLevels });
+    return table;
 }
 
 BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table) : battle(battle), table(std::move(table)) {}

@@ -45,9 +45,13 @@ struct Strike {
 /// The rules in order; a member's turn takes the first one that can be played, and the plain attack always can.
 using PolicyTable = std::vector<PolicyRow>;
 
-/// Flee a random battle whose enemies outclass the party by 20 levels, else heal below half HP, else bring a reserve
-/// member into a fallen member's place, else the strongest spell, else attack the weakest enemy.
+/// Heal below half HP, else bring a reserve member into a fallen member's place, else the strongest spell, else
+/// attack the weakest enemy.
 PolicyTable PlainPolicy();
+
+/// The plain table after a first row that flees a random battle whose enemies outclass the front members by 20
+/// levels, as a player on the way to a story battle does.
+PolicyTable RoadPolicy();
 
 class BattlePolicy {
 public:

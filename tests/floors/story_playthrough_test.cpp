@@ -67,7 +67,8 @@ constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, ro
 // 45,000 of its HP before they all fall, some 1,200 frames in. Levelling further does not reach it: the grind, moved
 // to floor 7 off floor 8's far part, pays only for level 67 after 2,000 battles. On floors 9 and 11 the route
 // crosses the far part of the floor, whose random battles (enemies of levels 106 to 119 with up to 158,800 HP) beat
-// the party at levels 52 to 61 before its first command or soon after.
+// the party at levels 52 to 61 before its first command (on floor 9 in 157 frames) or soon after, so the escape the
+// policy takes from such battles never comes.
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Forced };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Forced };

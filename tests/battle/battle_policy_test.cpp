@@ -191,4 +191,54 @@ const SpellChoiceCase kSpellChoiceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Policy, SpellChoiceTest, testing::ValuesIn(kSpellChoiceCases),
     [](const testing::TestParamInfo<SpellChoiceCase>& info) { return std::string(info.param.name); });
 
+/// A level-30 member meets one sturdy enemy of the case's level in a battle of the case's kind.
+struct FleeCase {
+    const char* name;
+    int battleType;
+    int enemyLevel;
+    bool fled;
+};
+
+class FleeTest : public BattlePolicyTest, public testing::WithParamInterface<FleeCase> {};
+
+TEST_P(FleeTest, OnlyARandomBattleThatOutclassesThePartyIsFled)
+{
+    const FleeCase& c = GetParam();
+    StrongMember(0, 1);
+    StartBattle(c.battleType);
+    battle.CreateEnemy(13, 101, 1);
+    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
+    battle.units[13]->Level = c.enemyLevel;
+    const int escapes = party.Escapes;
+    BattlePolicy policy(battle, RoadPolicy());
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit,
+        [&] {
+            return system.SceneCode != CSystem::kSceneBattle
+                || (!served.empty() && battle.state == CBattle::kStateAfterAction);
+        },
+        [&] {
+            const bool acting = battle.state == CBattle::kStateAction;
+            if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.currentSpell)
+                served.push_back({ battle.currentSpell->number, battle.actorSlot, battle.targetSlot, 0 });
+            wasActing = acting;
+        }));
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served[0].number, c.fled ? 10070 : 10000);
+    EXPECT_EQ(party.Escapes - escapes, c.fled ? 1 : 0);
+    EXPECT_EQ(system.SceneCode == CSystem::kSceneBattle, !c.fled) << "the escape ends the battle";
+}
+
+// clang-format off
+const FleeCase kFleeCases[] = {
+    // name                      battle type         enemy level  fled
+    { "FarAboveInARandomBattle", kBattleRandom,      50,          true },
+    { "JustBelowTheMargin",      kBattleRandom,      49,          false },
+    { "FarAboveInAStoryBattle",  kBattleEventRetry,  90,          false },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, FleeTest, testing::ValuesIn(kFleeCases),
+    [](const testing::TestParamInfo<FleeCase>& info) { return std::string(info.param.name); });
+
 } // namespace

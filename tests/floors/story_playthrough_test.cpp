@@ -61,14 +61,15 @@ struct Stage {
 };
 
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
-// The stages below end their battles by the battle's own victory until the policy carries them. The policy carries
-// floors 4 to 7, but the party its town legs level there beats ten roaming enemies and then the colonnades' wanderer
-// on the way, and the side stage that begins from this stage's save waits for that wanderer unbeaten. Floor 8's
-// guardian (814: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320) takes about 1,500 of its HP from twelve
-// members at levels 62 to 73 before they all fall. On floors 9 and 11 the route crosses the far part of the floor,
-// whose random battles (enemies of levels 106 to 119 with up to 158,800 HP) beat the party at levels 52 to 61 before
-// its first command or soon after.
-constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Forced };
+// The policy carries floors 4 to 7. The stages after them end their battles by the battle's own victory until it
+// carries them too. Floor 8's guardian (814: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320) outlasts
+// the party: with the money of the town legs spent on steps of attack, twelve members at levels 62 to 73 take about
+// 45,000 of its HP before they all fall, some 1,200 frames in. Levelling further does not reach it: the grind, moved
+// to floor 7 off floor 8's far part, pays only for level 67 after 2,000 battles. On floors 9 and 11 the route
+// crosses the far part of the floor, whose random battles (enemies of levels 106 to 119 with up to 158,800 HP) beat
+// the party at levels 52 to 61 before its first command (on floor 9 in 157 frames) or soon after, so the escape the
+// policy takes from such battles never comes.
+constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Forced };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Forced };
 constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Forced };

@@ -1,10 +1,12 @@
 // Short stages beside the story's route, played through the real game, headless, with a player's buttons: the
-// colonnades' wanderer beaten on floor 6, whose defeat brings her into the party, from the save the floors 4 to 7
-// stage wrote; and a boss marker that hard mode keeps from a party above its level while the same walk in normal
-// mode starts its battle, each from a new game, where the mode is chosen. Each has its own seed.
+// colonnades' wanderer beaten on floor 6, whose defeat brings her into the party, played from the save the floors 1
+// to 3 stage wrote along the route to floor 6's middle; and a boss marker that hard mode keeps from a party above its
+// level while the same walk in normal mode starts its battle, each from a new game, where the mode is chosen. Each has
+// its own seed.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_rows.h"
 #include "dungeon/wanderer.h"
 #include "events/script_stores.h"
@@ -35,7 +37,7 @@ constexpr std::uint32_t kWandererSeed = 20261220;
 constexpr std::uint32_t kHardModeSeed = 20261221;
 constexpr std::uint32_t kNormalModeSeed = 20261222;
 
-constexpr int kSaveAfterFloor6 = 8; // the floors 4 to 7 stage saves on floor 8's first waypoint
+constexpr int kSaveBeforeFloor4 = 4; // the floors 1 to 3 stage saves on floor 4's first waypoint
 constexpr int kColonnadesFloor = 6;
 constexpr int kColonnadesPoint = 602; // floor 6's middle, from where the wanderer's home is walked to
 constexpr int kWandererId = 61;
@@ -147,21 +149,44 @@ protected:
 TEST_F(StorySideStageTest, TheColonnadesWandererBeatenJoinsTheParty)
 {
     Begin(kWandererSeed, "side-wanderer");
-    ASSERT_TRUE(stage::LoadSaveOnFloor(*replay, kSaveAfterFloor6)) << replay->Failure();
+    std::string error;
+    const StoryRoute route = route::CommittedRoute(kFloorCount, error);
+    ASSERT_TRUE(error.empty()) << error;
+    const auto isWaypoint = [](int floor, int number) {
+        return [=](const StoryStep& step) {
+            return step.kind == StoryStep::Kind::Waypoint && step.floor == floor
+                && (number == 0 || step.number == number);
+        };
+    };
+    const auto first = std::ranges::find_if(route.steps, isWaypoint(kSaveBeforeFloor4, 0));
+    const auto last = std::ranges::find_if(route.steps, isWaypoint(kColonnadesFloor, kColonnadesPoint));
+    ASSERT_LT(first, last);
+    ASSERT_NE(last, route.steps.end());
+
+    // The party the story's battles made: from floor 4 along the route, its battles fought, until the colonnades'
+    // waypoint is lit. Twelve wanderers are beaten on the way, but she roams floor 6 only once the town has seen it.
+    ASSERT_TRUE(stage::LoadSaveOnFloor(*replay, kSaveBeforeFloor4)) << replay->Failure();
+    std::vector<std::string> granted;
+    ASSERT_TRUE(route::Drive(*replay, { first + 1, last + 1 }, granted, route::Battles::Fought)) << replay->Failure();
+    for (const std::string& grant : granted)
+        std::printf("granted: %s\n", grant.c_str());
     ASSERT_EQ(Events().EventFlag[kWandererEvent], 0);
     ASSERT_EQ(Party().JoinedFlag[kWandererMember], 0);
 
-    // Ten wanderers beaten is grind, granted as the route grants it; the town's own check then unlocks the cell.
+    // Ten wanderers beaten is grind, granted as the route grants it where the walk fell short; the town's own check
+    // then unlocks the cell.
     const Condition wanderers{ Measure::WandererVictories, 0, Compare::AtLeast, kWanderersForTheAchievement };
     std::printf("granted: %s\n", route::GrantGrind(*replay, wanderers).c_str());
+    if (!road::InHubMenu(*replay)) {
+        ASSERT_TRUE(road::EscapeToTown(*replay)) << replay->Failure();
+    }
     ASSERT_TRUE(road::VisitFacility(*replay, 0) && road::CancelToHub(*replay)) << replay->Failure();
     ASSERT_EQ(Party().AchievementState[kWandererAchievement], 2);
 
     ASSERT_TRUE(road::WarpToPoint(*replay, kColonnadesPoint)) << replay->Failure();
-    ASSERT_TRUE(road::MeetWanderer(*replay, kWandererId, route::EndInVictory)) << replay->Failure();
-    // The route's party is still at level 1 with no EXP (its battles end by the battle's own victory, which pays
-    // nothing), and she is a level-32 enemy with some 60,000 HP and a defence of 2,000: the policy cannot win, so
-    // the battle ends the way the story's stages end theirs.
+    ASSERT_TRUE(road::MeetWanderer(*replay, kWandererId, road::FightByPolicy)) << replay->Failure();
+    // She is a level-32 enemy with some 60,000 HP and a defence of 2,000: the route's party here (levels 38 and up)
+    // loses to her by the policy, so the battle ends the way the route's walks end a wanderer's.
     ASSERT_TRUE(route::EndInVictory(*replay)) << replay->Failure();
 
     ASSERT_EQ(Sys().SceneCode, CSystem::kSceneEvent);

@@ -1,5 +1,6 @@
 // The town leg from a new game, with the player's buttons only: random battles until the EXP pays for the level
-// asked for, then the town turns it into levels, a formation of every joined member, skills and equipment.
+// asked for, then the town turns it into levels, a formation of every joined member, skills, equipment and, with
+// the money left, status-ups.
 #include "battle/battle.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -74,6 +76,15 @@ TEST(TownLegTest, LevelsArrangesTrainsAndEquipsTheFormationFromANewGame)
             continue;
         const CCharacter& c = *party.Characters[member];
         EXPECT_EQ(c.Hp, c.StatFinal[0]) << "member " << c.Number << " not rested";
+    }
+    // What the shop left went into steps of each front member's attack or magic, whichever is its higher, until
+    // the money bought no more.
+    EXPECT_GT(party.StatusUpsBought, 0);
+    for (const int member : std::span(party.FormationSlots, 4)) {
+        const CCharacter& c = *party.Characters[member];
+        const int row = c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? 3 : 1;
+        EXPECT_GT(c.StatPoints[row], 0) << "member " << member;
+        EXPECT_LT(party.Money, CParty::StatusUpCost(row, c.StatPoints[row], c.CostPercent)) << "member " << member;
     }
 
     // The next battle holds every joined member: four in front, the rest in the reserve to step in.

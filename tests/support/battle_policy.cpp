@@ -92,6 +92,14 @@ PolicyTable PlainPolicy()
     return { { PolicyMove::Heal, 50 }, { PolicyMove::StepIn }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } };
 }
 
+PolicyTable RoadPolicy()
+{
+    constexpr int kOutclassingLevels = 20;
+    PolicyTable table = PlainPolicy();
+    table.insert(table.begin(), { PolicyMove::Flee, kOutclassingLevels });
+    return table;
+}
+
 BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table) : battle(battle), table(std::move(table)) {}
 
 int BattlePolicy::NextPress()
@@ -126,10 +134,16 @@ int BattlePolicy::MainMenuPress()
 {
     const CUnit& actor = *battle.units[battle.actorSlot];
     const auto [hurt, percent] = MostHurtMember();
-    // The first row that can play decides between the spell list, the swap and the plain attack.
+    // The first row that can play decides between the escape, the spell list, the swap and the plain attack.
     const auto choose = [&](bool spellsBarred) {
         plan.spellMenu = false;
         for (const PolicyRow& row : table) {
+            if (row.move == PolicyMove::Flee) {
+                plan.flee = Outclassed(row.value);
+                if (plan.flee)
+                    break;
+                continue;
+            }
             if (row.move == PolicyMove::Attack || (row.move == PolicyMove::StepIn && PlanStepIn()))
                 break;
             const bool healNeeded = hurt >= 0 && percent < row.value;
@@ -148,7 +162,10 @@ int BattlePolicy::MainMenuPress()
         pressedSpell = false;
         choose(true);
     }
-    const int wanted = plan.swap ? labels::kSwap : plan.spellMenu ? labels::kSpell : labels::kAttack;
+    const int wanted = plan.flee ? labels::kEscape
+        : plan.swap              ? labels::kSwap
+        : plan.spellMenu         ? labels::kSpell
+                                 : labels::kAttack;
     if (battle.commandCursor != wanted)
         return DX_PAD_DOWN;
     pressedSpell = wanted == labels::kSpell;
@@ -270,6 +287,7 @@ bool BattlePolicy::ChooseSpell()
     for (const PolicyRow& row : table) {
         switch (row.move) {
         case PolicyMove::Attack: return false;
+        case PolicyMove::Flee: break; // decided on the main menu
         case PolicyMove::Heal:
             if (hurt < 0 || percent >= row.value)
                 break;
@@ -310,6 +328,22 @@ bool BattlePolicy::ChooseSpell()
             }
             break;
         }
+    }
+    return false;
+}
+
+bool BattlePolicy::Outclassed(int levels) const
+{
+    if (battle.battleType != kBattleRandom)
+        return false;
+    int front = 0;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (const CUnit* unit = battle.units[slot].get())
+            front = std::max(front, unit->Level);
+    }
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (const CUnit* unit = battle.units[slot].get(); unit && unit->Level >= front + levels)
+            return true;
     }
     return false;
 }

@@ -14,6 +14,8 @@ class GameHarness;
 
 /// What a rule of the table does when its turn comes.
 enum class PolicyMove {
+    Flee, ///< the escape command, in a random battle where an enemy stands `value` levels or more above every front
+          ///< member; a story battle is never fled
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
     StrongestSpell, ///< the affordable opponent spell that does the most damage by the battle's damage rule, aimed at
                     ///< the weakest enemy, when it does more than the plain attack
@@ -47,6 +49,10 @@ using PolicyTable = std::vector<PolicyRow>;
 /// attack the weakest enemy.
 PolicyTable PlainPolicy();
 
+/// The plain table after a first row that flees a random battle whose enemies outclass the front members by 20
+/// levels, as a player on the way to a story battle does.
+PolicyTable RoadPolicy();
+
 class BattlePolicy {
 public:
     explicit BattlePolicy(const CBattle& battle, PolicyTable table = PlainPolicy());
@@ -68,6 +74,7 @@ private:
     struct Plan {
         bool chosen = false;
         bool spellMenu = false; ///< the spell menu is to be opened (false: the plain attack)
+        bool flee = false; ///< the escape command
         bool swap = false; ///< the swap command brings `reserve` into the empty front slot `front`
         int front = -1;
         int reserve = -1;
@@ -86,6 +93,8 @@ private:
     bool Survey();
     /// The first rule of the table the surveyed list can play, as a list index and a target; false: none.
     bool ChooseSpell();
+    /// Whether the battle is a random one with an enemy `levels` or more above the highest front member.
+    bool Outclassed(int levels) const;
     int WeakestEnemy() const;
     /// The front member lowest in HP relative to its maximum, with that percentage.
     std::pair<int, int64_t> MostHurtMember() const;

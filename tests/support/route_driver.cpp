@@ -465,7 +465,7 @@ bool EndInVictory(Replay& r)
 bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
 {
     CBattle& battle = *r.harness().game().Battle;
-    BattlePolicy policy(battle);
+    BattlePolicy policy(battle, RoadPolicy());
     r.Hold(0);
     const auto over = [&] {
         return r.Sys().SceneCode != CSystem::kSceneBattle || battle.state == CBattle::kStateVictory

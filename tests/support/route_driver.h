@@ -17,7 +17,8 @@ namespace route {
 /// `error` saying why, when one cannot be read.
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
-/// Fights the running battle by the battle policy through the battle's own input (`forced`, or against a wanderer,
+/// Fights the running battle by the battle policy (its table that flees random battles far above the party) through
+/// the battle's own input (`forced`, or against a wanderer,
 /// ends it by the battle's own victory) and plays the victory out, until the battle scene is left. A lost battle
 /// fails with its event, its enemies and the party's levels. Given `lostToWanderer`, a wanderer is fought like any
 /// enemy, and a battle lost to it is played out to the town's hub menu and told there instead.

@@ -22,6 +22,7 @@
 #include "town/level_up.h"
 #include "town/party_change.h"
 #include "town/shop.h"
+#include "town/status_up.h"
 #include "town/town.h"
 #include "town/warp_rows.h"
 
@@ -39,6 +40,7 @@ namespace road {
 namespace {
 
     constexpr int kLevelUpRow = 0;
+    constexpr int kStatusUpRow = 1;
     constexpr int kPartyRow = 2;
     constexpr int kShopRow = 3;
     constexpr int kAllLevelUpRow = 1;
@@ -46,6 +48,9 @@ namespace {
     /// Rows of the allocation page.
     constexpr int kAttackRow = 1;
     constexpr int kMagicRow = 3;
+    /// Rows of the status-up facility's stat list.
+    constexpr int kAttackStepRow = 1;
+    constexpr int kMagicStepRow = 3;
     constexpr int kAllLevelUpFrames = 100;
     constexpr int kCampEquipment = 1;
     constexpr int kCampSkills = 5;
@@ -178,6 +183,7 @@ namespace {
     bool Arrange(Replay& r);
     bool LearnSkills(Replay& r);
     bool Equip(Replay& r);
+    bool StatusUp(Replay& r);
 
     /// What the town does with the EXP and money a leg brought: levels, the formation, skills and equipment.
     bool Prepare(Replay& r)
@@ -533,6 +539,73 @@ namespace {
         return CancelToHub(r);
     }
 
+    /// The steps a member is to buy on a row of the status-up facility's stat list.
+    struct Steps {
+        int member;
+        int row;
+        int count = 0;
+    };
+
+    /// Where the money goes: each front member's attack or magic, whichever is the higher, a step at a time to the
+    /// step that costs least, until the money buys none.
+    std::vector<Steps> PlanSteps(const CParty& party)
+    {
+        std::vector<Steps> plan;
+        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
+            plan.push_back(
+                { c.Number, c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicStepRow : kAttackStepRow });
+        });
+        const auto nextCost = [&](const Steps& steps) {
+            const CCharacter& c = *party.Characters[steps.member];
+            return std::int64_t(CParty::StatusUpCost(steps.row, c.StatPoints[steps.row] + steps.count, c.CostPercent));
+        };
+        for (std::int64_t money = party.Money; !plan.empty();) {
+            Steps& cheapest = *std::ranges::min_element(plan, {}, nextCost);
+            const std::int64_t cost = nextCost(cheapest);
+            if (cost > money)
+                break;
+            money -= cost;
+            ++cheapest.count;
+        }
+        return plan;
+    }
+
+    /// In the status-up facility: the planned steps bought member by member on the stat list.
+    bool StatusUp(Replay& r)
+    {
+        const CParty& party = Party(r);
+        const std::vector<Steps> plan = PlanSteps(party);
+        if (std::ranges::all_of(plan, [](const Steps& steps) { return steps.count == 0; }))
+            return true;
+        CTown& town = Town(r);
+        if (!EnterFacility(r, kStatusUpRow, town.StatusUpState)
+            || !r.PressUntil(
+                DX_PAD_DECIDE, 20, [&] { return town.StatusUpState == StatusUpFacility::kStatusUpList; },
+                "the status-up list"))
+            return false;
+        for (const Steps& steps : plan) {
+            if (steps.count == 0)
+                continue;
+            const std::int32_t& bought = party.Characters[steps.member]->StatPoints[steps.row];
+            const int wanted = bought + steps.count;
+            const std::string member = "member " + std::to_string(steps.member);
+            if (!PointAtMember(r, town.StatusUpPos, town.StatusUpTopRow, steps.member)
+                || !r.PressUntil(
+                    DX_PAD_DECIDE, 20, [&] { return town.StatusUpState == StatusUpFacility::kStatList; },
+                    member + "'s stat list")
+                || !r.PressUntil(
+                    DX_PAD_DOWN, 40, [&] { return town.StatusUpCursor == steps.row; }, member + "'s stat row")
+                || !r.PressUntil(
+                    DX_PAD_DECIDE, kMenuFrames + 4 * steps.count, [&] { return bought == wanted; },
+                    member + "'s steps bought")
+                || !r.PressUntil(
+                    DX_PAD_CANCEL, 20, [&] { return town.StatusUpState == StatusUpFacility::kStatusUpList; },
+                    "the status-up list"))
+                return false;
+        }
+        return CancelToHub(r);
+    }
+
 } // namespace
 
 int LevelFor(const StoryStep& step, const CEventList& events, const CParty& party)
@@ -585,8 +658,10 @@ bool TownLeg(Replay& r, int level)
 {
     // The floor the party grinds on: where it stands, or from the town the deepest one it has lit a waypoint on.
     const int floor = DungeonIdle(r) ? r.Dungeon().Floor : DeepestPoint(r, kDeepestFloor) / kFloorsPerCode;
+    // The money left once the leg is over goes into status-ups; spent on every trip home, it would leave the shop
+    // none for the next tier of equipment, which gives more.
     return (InHubMenu(r) || EscapeToTown(r)) && Grind(r, floor, level) && (InHubMenu(r) || EscapeToTown(r))
-        && Prepare(r);
+        && Prepare(r) && StatusUp(r);
 }
 
 } // namespace road

@@ -1,6 +1,7 @@
 // A party made ready for the story's battles as a player makes it, between floors: random battles fought by the
 // battle policy until the EXP pays for the level wanted, then home to the town, where the level-up facility turns
-// the EXP into levels, the shop sells the best equipment the money buys and the camp's equipment page puts it on.
+// the EXP into levels, the shop sells the best equipment the money buys, the camp's equipment page puts it on, and
+// the status-up facility turns the money left into steps of the front members' attack or magic.
 // Everything goes through the game's own buttons; nothing is written into the party.
 #pragma once
 
@@ -31,7 +32,8 @@ bool Worn(const CParty& party);
 /// The leg, from the party idle on a floor or at the town's hub menu: random battles fought by the battle policy on
 /// the floor it stands on (from the town, on the deepest lit waypoint's floor), home to rest whenever it is worn,
 /// until the front members' EXP pays for `level`; then the town's all level-up, the shop's best equipment for the
-/// front members that the money buys, and the equipment page to wear it. Ends at the hub menu, the party rested.
+/// front members that the money buys, the equipment page to wear it, and at the end status-up steps with the money
+/// left. Ends at the hub menu, the party rested.
 bool TownLeg(Replay& replay, int level);
 
 } // namespace road

@@ -8,8 +8,6 @@
 #include "tables/equip_list.h"
 #include "town/town.h"
 
-#include <climits>
-
 namespace {
 
 // Older saves never bought this many steps of one stat; beyond it the old price list would overflow.
@@ -56,9 +54,10 @@ constexpr BossItemsRow kBossItems[] = {
     { 9180, { 290, 8, 505 } },
 };
 
-// A flag repair: when the source (an event flag, a defeat count or a joined flag) is at least `atLeast` and the target
-// flag lies within [low, high], the target becomes `value`.
-enum class Source { Flag, Defeats, Joined };
+// A flag repair: when the source (an event flag or a defeat count) is at least `atLeast` and the target flag lies
+// within [low, high], the target becomes `value`. The rift chain's flags load as they were saved: the member who
+// joins on floor 16, before the ending arms the chain, says nothing of how far the chain has come.
+enum class Source { Flag, Defeats };
 struct FlagRepairRow { Source source; int index; int atLeast; int target; int low; int high; int value; };
 constexpr FlagRepairRow kFlagRepairs[] = {
     // source           index  at least  target   low      high  value
@@ -68,9 +67,6 @@ constexpr FlagRepairRow kFlagRepairs[] = {
     { Source::Defeats,  9353,  1,        1415,    0,       1,    2 },
     { Source::Flag,       53,  1,        1416,    0,       0,    1 },
     { Source::Flag,       53,  1,        1417,    0,       0,    1 },
-    { Source::Joined,     47,  1,        1610,    INT_MIN, 1,    2 },
-    { Source::Joined,     47,  1,        1710,    INT_MIN, 1,    2 },
-    { Source::Joined,     47,  1,        1811,    INT_MIN, 1,    2 },
 };
 // clang-format on
 
@@ -235,9 +231,7 @@ void ArmAddedContent(Loaded& s)
 void RepairFlags(Loaded& s)
 {
     for (const FlagRepairRow& row : kFlagRepairs) {
-        const int source = row.source == Source::Flag ? s.Flag(row.index)
-            : row.source == Source::Defeats           ? s.party.DefeatCount[row.index]
-                                                      : s.party.JoinedFlag[row.index];
+        const int source = row.source == Source::Flag ? s.Flag(row.index) : s.party.DefeatCount[row.index];
         int& target = s.Flag(row.target);
         if (source >= row.atLeast && target >= row.low && target <= row.high)
             target = row.value;

@@ -278,8 +278,6 @@ TEST_F(StoryPlaythroughTest, Floors13To16FromTheSaveOnFloor13)
 
 TEST_F(StoryPlaythroughTest, Floors17To20AndTheEnding)
 {
-    GTEST_SKIP() << "the walk from floor 19's first waypoint to its second, (50, 62), after the trio's reset is not "
-                    "found yet";
     ASSERT_NO_FATAL_FAILURE(Play(kFloors17To20));
 
     for (const int last : { 1810, 1900, 2010, 2011, 2012 })
@@ -297,7 +295,6 @@ TEST_F(StoryPlaythroughTest, Floors17To20AndTheEnding)
 
 TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
 {
-    GTEST_SKIP() << "plays on from the save the ending's stage keeps";
     ASSERT_NO_FATAL_FAILURE(Play(kPostGame));
 
     // The rift below woken by the ending and followed to its end, which clears the distorted space; both rushes won

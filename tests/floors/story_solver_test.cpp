@@ -2,8 +2,8 @@
 // way needs several, and on the way to stairs it takes or to a waypoint it lights, only once the way there is open),
 // takes grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a story condition,
 // comes by the items a story condition reads from chests and drops, names the way to a cell only a floor drop
-// reaches, plays an orb trio to its end, and judges a route by what is built; the file a route is kept in gives it
-// back.
+// reaches, enters the first floor only where the town's warp points put the party, plays an orb trio to its end, and
+// judges a route by what is built; the file a route is kept in gives it back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_route_file.h"
@@ -25,6 +25,7 @@ constexpr const char* kTwoRooms = "origin 10 10\n"
                                   "###############\n"
                                   "#####.....#####\n";
 constexpr FloorAnchor kWarp[] = { { 1, 12, 11, kTownWarp } };
+constexpr WarpRow kWarpPoint[] = { { 100, 12, 11, "" } };
 constexpr PlacementRow kEventEast = { 1, 318, 22, 11, 0, kAlways, 0 };
 constexpr PlacementRow kSwitch = { 1, 322, 10, 10, 0, kAlways, 0 };
 
@@ -41,6 +42,7 @@ StoryRoute Solve(const std::vector<PlacementRow>& rows, const StoryState* start 
         input.layouts[deeper] = &layout;
     input.placements = rows;
     input.anchors = kWarp;
+    input.warpPoints = kWarpPoint;
     input.start = start;
     return SolveStory(input);
 }
@@ -101,6 +103,7 @@ TEST(StorySolverTest, TheRouteUsesTheSwitchesEveryWayThroughTheGatesTakes)
     input.layouts[1] = &layout;
     input.placements = rows;
     input.anchors = kWarp;
+    input.warpPoints = kWarpPoint;
     const StoryRoute route = SolveStory(input);
     EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "322 (10, 10)", "322 (14, 10)", "318 (20, 11)" }));
     const auto second = std::ranges::find(route.steps, Cell{ 14, 10 }, &StoryStep::at);
@@ -121,6 +124,13 @@ StoryRoute SolveFloors(const std::vector<std::pair<int, const char*>>& drawn, co
     }
     input.placements = rows;
     input.anchors = anchors;
+    // The fixture's town warp on floor 1 is the town's first warp point.
+    std::vector<WarpRow> points;
+    for (const FloorAnchor& anchor : anchors) {
+        if (anchor.floor == 1 && anchor.kind == kTownWarp)
+            points.push_back({ 100, anchor.x, anchor.y, "" });
+    }
+    input.warpPoints = points;
     input.start = &start;
     return SolveStory(input);
 }
@@ -216,6 +226,32 @@ TEST(StorySolverTest, ACellOnlyAFloorDropReachesHasItsWayNamedFromTheWarpPoint)
     ASSERT_NE(step(1114), route.steps.end());
     EXPECT_EQ(step(1114)->wayPoint, 0);
     EXPECT_TRUE(step(1114)->way.empty());
+}
+
+TEST(StorySolverTest, TheFirstFloorIsEnteredByItsWarpPointOrALitWaypointOnly)
+{
+    // The east room, behind gate B, holds a town warp cell too: a way in only once its waypoint is lit.
+    FloorLayout layout;
+    std::string error;
+    ASSERT_TRUE(ParseFloorLayout(kTwoRooms, "fixture", layout, error)) << error;
+    constexpr FloorAnchor anchors[] = { { 1, 12, 11, kTownWarp }, { 1, 23, 10, kTownWarp } };
+    for (const bool lit : { false, true }) {
+        SCOPED_TRACE(lit ? "lit" : "not lit");
+        StoryState start = LaterGame({ 318, 324, 325 });
+        std::vector<PlacementRow> rows
+            = { { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 }, kEventEast };
+        if (lit) {
+            rows.push_back({ 1, map_object::kWaypoint, 23, 10, 4001, kAlways, 0 });
+            start.flags[4001] = CEventList::kFlagDone;
+        }
+        StoryInput input;
+        input.layouts[1] = &layout;
+        input.placements = rows;
+        input.anchors = anchors;
+        input.warpPoints = kWarpPoint;
+        input.start = &start;
+        EXPECT_EQ(SolveStory(input).reached.contains(318), lit);
+    }
 }
 
 TEST(StorySolverTest, GrindOpensARockGateButAStoryConditionMustBeMet)

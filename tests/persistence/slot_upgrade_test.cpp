@@ -206,6 +206,7 @@ TEST_F(SlotUpgradeTest, FlagRepairsRunInOrderAndSeeEachOther)
     events().EventFlag[2020] = 2;
     events().EventFlag[1420] = 0;
     party().DefeatCount[9307] = 1; // sees the 1 the first repair wrote
+    // Member 47 joins on floor 16, long before the ending arms the rift chain: the chain loads where it stood.
     party().JoinedFlag[47] = 1;
     events().EventFlag[1610] = 1;
     events().EventFlag[1710] = 2;
@@ -213,9 +214,9 @@ TEST_F(SlotUpgradeTest, FlagRepairsRunInOrderAndSeeEachOther)
     events().EventFlag[1415] = 0; // flag 53 is 2: armed
     Reload(16);
     EXPECT_EQ(events().EventFlag[1420], 2);
-    EXPECT_EQ(events().EventFlag[1610], 2);
+    EXPECT_EQ(events().EventFlag[1610], 1);
     EXPECT_EQ(events().EventFlag[1710], 2);
-    EXPECT_EQ(events().EventFlag[1811], 2);
+    EXPECT_EQ(events().EventFlag[1811], 0);
     EXPECT_EQ(events().EventFlag[1415], 1);
     EXPECT_EQ(events().EventFlag[1416], 1);
 }

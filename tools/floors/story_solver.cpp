@@ -355,10 +355,12 @@ private:
     {
         std::array<std::set<Cell>, kLastFloor + 1> entries;
         entryPoint = {};
-        for (const FloorAnchor& anchor : input.anchors) {
-            if (anchor.floor == 1 && anchor.kind == kTownWarp) {
-                entries[1].insert({ anchor.x, anchor.y });
-                entryPoint[1].emplace(Cell{ anchor.x, anchor.y }, kFirstFloorPoint);
+        // From the town the party arrives on the first floor's warp point, or on a lit waypoint's: a town warp
+        // cell whose waypoint is not lit is no way in.
+        for (const WarpRow& point : input.warpPoints) {
+            if (point.code == kFirstFloorPoint) {
+                entries[1].insert({ point.x, point.y });
+                entryPoint[1].emplace(Cell{ point.x, point.y }, kFirstFloorPoint);
             }
         }
         for (int floor = 1; floor <= kLastFloor; ++floor) {

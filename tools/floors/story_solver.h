@@ -6,6 +6,7 @@
 #include "events/script_stores.h"
 #include "floors/floor_model.h"
 #include "floors/floor_rule_check.h"
+#include "town/warp_rows.h"
 
 #include <array>
 #include <memory>
@@ -90,6 +91,9 @@ struct StoryInput {
     std::array<const FloorLayout*, 22> layouts{};
     std::span<const PlacementRow> placements{ kPlacementRows };
     std::span<const FloorAnchor> anchors{ kFloorAnchors };
+    /// The town's warp points: the first floor's (100), open from a new game, is where the party first sets foot in
+    /// the dungeon; each other opens with its waypoint.
+    std::span<const WarpRow> warpPoints{ kWarpRows };
     /// Where the solve starts when not from a new game: a story past every floor group's first arrival.
     const StoryState* start = nullptr;
 };

@@ -9,6 +9,9 @@ instead the recorded command with the same command without its precompiled heade
 
     bench/compile_cost.py build [--every 34] [--flags "-O2 -g" "-O1 -g1"]
     bench/compile_cost.py build --pch [--every 34]
+    bench/compile_cost.py build --game [--every 15] --flags "-O2 -g" "-O2 -g1"
+
+--game samples the game's own sources (src/) instead of the test sources.
 """
 
 import argparse
@@ -32,8 +35,13 @@ def main():
     parser.add_argument("--every", type=int, default=34)
     parser.add_argument("--flags", nargs="+", default=["-O2 -g", "-O1 -g1"])
     parser.add_argument("--pch", action="store_true")
+    parser.add_argument("--game", action="store_true")
     args = parser.parse_args()
-    sources = r"/(tests/[^/]+/[^/]+_test|src/.+)\.cpp$" if args.pch else r"/tests/[^/]+/[^/]+_test\.cpp$"
+    sources = r"/tests/[^/]+/[^/]+_test\.cpp$"
+    if args.pch:
+        sources = r"/(tests/[^/]+/[^/]+_test|src/.+)\.cpp$"
+    elif args.game:
+        sources = r"/src/(?!platform/).+\.cpp$"
     with open(os.path.join(args.build, "compile_commands.json")) as listing:
         entries = [e for e in json.load(listing) if re.search(sources, e["file"])]
     if args.pch:

@@ -5,10 +5,14 @@ Reads the build's compile_commands.json, takes every Nth test source (tests/<are
 one, one at a time, with its recorded command and again with the recorded optimisation and debug flags replaced by
 each given set, alternating so that a change of the machine's load falls on both sides alike. With --pch it compares
 instead the recorded command with the same command without its precompiled header, over the game's sources too
-(build the headers first: `ninja -C build $(ninja -C build -t targets all | grep -o '^[^:]*gch')`).
+(build the headers first: `ninja -C build $(ninja -C build -t targets all | grep -o '^[^:]*gch')`; for the fuzz
+build, configured with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON, its readers' cmake_pch.hxx.pch).
 
     bench/compile_cost.py build [--every 34] [--flags "-O2 -g" "-O1 -g1"]
     bench/compile_cost.py build --pch [--every 34]
+    bench/compile_cost.py build --game [--every 15] --flags "-O2 -g" "-O2 -g1"
+
+--game samples the game's own sources (src/) instead of the test sources.
 """
 
 import argparse
@@ -32,8 +36,13 @@ def main():
     parser.add_argument("--every", type=int, default=34)
     parser.add_argument("--flags", nargs="+", default=["-O2 -g", "-O1 -g1"])
     parser.add_argument("--pch", action="store_true")
+    parser.add_argument("--game", action="store_true")
     args = parser.parse_args()
-    sources = r"/(tests/[^/]+/[^/]+_test|src/.+)\.cpp$" if args.pch else r"/tests/[^/]+/[^/]+_test\.cpp$"
+    sources = r"/tests/[^/]+/[^/]+_test\.cpp$"
+    if args.pch:
+        sources = r"/(tests/[^/]+/[^/]+_test|src/.+)\.cpp$"
+    elif args.game:
+        sources = r"/src/(?!platform/).+\.cpp$"
     with open(os.path.join(args.build, "compile_commands.json")) as listing:
         entries = [e for e in json.load(listing) if re.search(sources, e["file"])]
     if args.pch:
@@ -45,8 +54,12 @@ def main():
         words = shlex.split(entry["command"])
         if args.pch:
             words = [w for w in words if w not in ("-MD", "-MT", "-MF") and not w.endswith((".o", ".o.d"))]
+            # GCC's precompiled header follows as "-include H", clang's as "-Xclang" pairs.
             pch_at = words.index("-Winvalid-pch")
-            variants = [words, words[:pch_at] + words[pch_at + 3 :]]
+            pch_end = pch_at + 1
+            while pch_end < len(words) and words[pch_end] in ("-include", "-Xclang"):
+                pch_end += 2
+            variants = [words, words[:pch_at] + words[pch_end:]]
         else:
             words = [w for w in words if not re.fullmatch(r"-O[0-3gs]|-g[0-3]?|-c|-o", w)]
             del words[next(i for i, w in enumerate(words) if w.endswith(".o"))]

@@ -15,7 +15,8 @@
 // threads: each worker starts its own platform and game and plays every jobs-th battle. Battle i seeds the
 // generator and picks its cell from i alone, so the totals are the same whatever the number of workers.
 // VORLAINE_BENCH_BATTLES sets how many battles run (10,000 unless asked), VORLAINE_BENCH_JOBS how many workers
-// (the machine's cores unless asked). The report gives the CPU time of all workers and the wall time of the run.
+// (the cores the process may run on unless asked). The report gives the CPU time of all workers and the wall time of
+// the run.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "generated_game_bench.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -216,6 +218,15 @@ double ChildrenCpuSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
+/// The cores this process may run on (all of the machine's, or the ones taskset gave it).
+int UsableCores()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(CPU_COUNT(&cores), 1);
+    return int(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
 int EnvironmentCount(const char* name, int fallback)
 {
     const char* asked = std::getenv(name);
@@ -226,8 +237,7 @@ int EnvironmentCount(const char* name, int fallback)
 void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
 {
     const int battles = EnvironmentCount("VORLAINE_BENCH_BATTLES", kDefaultBattles);
-    const int jobs = std::min(
-        EnvironmentCount("VORLAINE_BENCH_JOBS", int(std::max(std::thread::hardware_concurrency(), 1u))), battles);
+    const int jobs = std::min(EnvironmentCount("VORLAINE_BENCH_JOBS", UsableCores()), battles);
     GeneratedBenchFolder(); // once, before the workers share it
     for (auto _ : state) {
         const double cpuStart = ChildrenCpuSeconds();

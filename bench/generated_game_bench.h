@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/game.h"
-#include "dungeon/floor_map_generator.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
 
@@ -14,7 +13,8 @@
 
 /// A game folder of this program's own under /tmp, removed when the program ends: its pictures, music and sounds
 /// are links to the tests' generated folder (made once per build and kept, so a benchmark does not pay the
-/// generator's 16 CPU seconds each run), its data/ the provisional floor maps and its save/ empty slots.
+/// generator's 16 CPU seconds each run); its floor maps in data/ and its empty save/ slots are copies, the game
+/// writes there.
 inline const std::filesystem::path& GeneratedBenchFolder()
 {
     struct Folder {
@@ -26,15 +26,15 @@ inline const std::filesystem::path& GeneratedBenchFolder()
             path = mkdtemp(pattern);
             for (const fs::directory_entry& entry : fs::directory_iterator(GeneratedGameFolder())) {
                 const fs::path name = entry.path().filename();
-                if (!entry.is_directory() || name == "data")
+                if (!entry.is_directory())
                     continue;
-                if (name == "save")
+                if (name == "data")
+                    CopyFromGeneratedFolder(name.string(), (path / name).string());
+                else if (name == "save")
                     fs::copy(entry.path(), path / name, fs::copy_options::recursive);
                 else
                     fs::create_directory_symlink(entry.path(), path / name);
             }
-            fs::create_directory(path / "data");
-            WriteProvisionalFloorMaps(path.string());
         }
         ~Folder()
         {

@@ -1,12 +1,16 @@
-// The heaviest action of each family, as a battle shows it: every action of the family played frame by frame over a
-// freshly painted screen with the generated pictures (the party's from a member in slot 0 on an enemy in slot 12,
-// the enemies' the other way), its frames' CPU time on this thread taken. The action whose 95th-percentile frame
-// costs most is the family's heaviest (a picture is decoded when first drawn, which makes one frame of a first play
-// slow whatever the action draws); it is played again, its pictures decoded by then, without and with the
-// screen-effect pass after each frame, as the frame loop runs it with the screen effects off and on. Prints a table
-// of the median and the worst frame of those two plays.
+// The heaviest action of each family, as a battle shows it, played frame by frame over a freshly painted screen with
+// the generated pictures (the party's from a member in slot 0 on an enemy in slot 12, the enemies' the other way),
+// its frames' CPU time on this thread taken: without and with the screen-effect pass after each frame, as the frame
+// loop runs it with the screen effects off and on. Prints a table of the median and the worst frame of those plays.
+//
+// Which action is a family's heaviest is found by the sweep: every action of the family played once, the one whose
+// 95th-percentile frame costs most kept (a picture is decoded when first drawn, which makes one frame of a first
+// play slow whatever the action draws, so the kept one is played again for the table). The sweep plays some
+// 40,000 frames with drawing on, minutes of CPU, so it is the long form (VORLAINE_BENCH_LONG=1); by default each family
+// plays the action the last sweep found heaviest, warmed up by one play.
 #include "app/game.h"
 #include "battle/battle.h"
+#include "long_form.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "spells/basic_action_rows.h"
@@ -37,6 +41,7 @@ struct Family {
     const char* name;
     std::vector<int> numbers;
     bool enemyCast;
+    int lastHeaviest; ///< the heaviest action the last sweep found
 };
 
 template <class Row> std::vector<int> Numbers(std::span<const Row> rows)
@@ -50,13 +55,13 @@ template <class Row> std::vector<int> Numbers(std::span<const Row> rows)
 std::vector<Family> Families()
 {
     return {
-        { "basic actions", Numbers<BasicActionRow>(kBasicActionRows), false },
-        { "sub-class actions", Numbers<SubclassActionRow>(kSubclassActionRows), false },
-        { "roster spells, members 1-16", Numbers(kRosterTables.rows), false },
-        { "roster spells, members 17-32", Numbers(kRoster17to32Tables.rows), false },
-        { "roster spells, members 33-48", Numbers(kLateRosterTables.rows), false },
-        { "enemy skills", Numbers(kEnemySkillTables.rows), true },
-        { "late enemy skills", Numbers(kLateSkillTables.rows), true },
+        { "basic actions", Numbers<BasicActionRow>(kBasicActionRows), false, 10001 },
+        { "sub-class actions", Numbers<SubclassActionRow>(kSubclassActionRows), false, 1311 },
+        { "roster spells, members 1-16", Numbers(kRosterTables.rows), false, 542 },
+        { "roster spells, members 17-32", Numbers(kRoster17to32Tables.rows), false, 620 },
+        { "roster spells, members 33-48", Numbers(kLateRosterTables.rows), false, 692 },
+        { "enemy skills", Numbers(kEnemySkillTables.rows), true, 20034 },
+        { "late enemy skills", Numbers(kLateSkillTables.rows), true, 20148 },
     };
 }
 
@@ -123,15 +128,18 @@ double Milliseconds(int64_t nanoseconds)
 
 int main()
 {
+    const bool sweep = LongFormAsked();
     Stage stage;
-    std::printf("Action frames, CPU time on one core (this thread): the heaviest action of each family by its "
-                "95th-percentile frame\n\n| family | actions | heaviest | frames | median ms, effects off | worst ms, "
-                "effects off | "
-                "median ms, effects on | worst ms, effects on |\n|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf(
+        "Action frames, CPU time on one core (this thread): the heaviest action of each family by its "
+        "95th-percentile frame, %s\n\n| family | actions | heaviest | frames | median ms, effects off | worst ms, "
+        "effects off | "
+        "median ms, effects on | worst ms, effects on |\n|---|---:|---:|---:|---:|---:|---:|---:|\n",
+        sweep ? "every action played to find it" : "as the last sweep found it (VORLAINE_BENCH_LONG=1 sweeps)");
     int unended = 0;
     for (const Family& family : Families()) {
         Played heaviest;
-        for (const int number : family.numbers) {
+        for (const int number : sweep ? family.numbers : std::vector<int>{ family.lastHeaviest }) {
             const Played played = stage.Play(number, family.enemyCast, false);
             if (!played.ended) {
                 std::fprintf(stderr, "action %d did not end in %d frames\n", number, kFrameLimit);

@@ -14,11 +14,14 @@
 // The game's state is global (one platform, one generator), so battles run side by side in worker processes, not
 // threads: each worker starts its own platform and game and plays every jobs-th battle. Battle i seeds the
 // generator and picks its cell from i alone, so the totals are the same whatever the number of workers.
-// VORLAINE_BENCH_BATTLES sets how many battles run (10,000 unless asked), VORLAINE_BENCH_JOBS how many workers
-// (the machine's cores unless asked). The report gives the CPU time of all workers and the wall time of the run.
+// VORLAINE_BENCH_BATTLES sets how many battles run (2,000 unless asked; 10,000 in the long form,
+// VORLAINE_BENCH_LONG=1), VORLAINE_BENCH_JOBS how many workers
+// (the cores the process may run on unless asked). The report gives the CPU time of all workers and the wall time of
+// the run.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "generated_game_bench.h"
+#include "long_form.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -45,7 +49,8 @@ namespace {
 constexpr int kFrameLimit = 12000;
 constexpr int kQuietFrames = 2000;
 constexpr int kFloors = 20;
-constexpr int kDefaultBattles = 10000;
+constexpr int kShortBattles = 2000;
+constexpr int kLongBattles = 10000;
 // Every member's two spells: a magic blow at every enemy, which the policy prefers while MP lasts (it reaches the
 // enemies whose defence turns plain attacks to 0 or 1), and a heal of one ally.
 constexpr int kSpellOnAll = 506;
@@ -216,6 +221,15 @@ double ChildrenCpuSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
+/// The cores this process may run on (all of the machine's, or the ones taskset gave it).
+int UsableCores()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(CPU_COUNT(&cores), 1);
+    return int(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
 int EnvironmentCount(const char* name, int fallback)
 {
     const char* asked = std::getenv(name);
@@ -225,9 +239,8 @@ int EnvironmentCount(const char* name, int fallback)
 
 void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
 {
-    const int battles = EnvironmentCount("VORLAINE_BENCH_BATTLES", kDefaultBattles);
-    const int jobs = std::min(
-        EnvironmentCount("VORLAINE_BENCH_JOBS", int(std::max(std::thread::hardware_concurrency(), 1u))), battles);
+    const int battles = EnvironmentCount("VORLAINE_BENCH_BATTLES", LongFormAsked() ? kLongBattles : kShortBattles);
+    const int jobs = std::min(EnvironmentCount("VORLAINE_BENCH_JOBS", UsableCores()), battles);
     GeneratedBenchFolder(); // once, before the workers share it
     for (auto _ : state) {
         const double cpuStart = ChildrenCpuSeconds();

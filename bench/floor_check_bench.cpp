@@ -1,12 +1,13 @@
 // The floor checker on the committed layouts. `BM_MechanismWalk/N` walks floor N from all its arrivals with every
 // floor group armed and its switches, resets and temperature switches in use: the walk a rule row with `switches`
 // or the story solver makes there, on the floors with the most switch states (13, 14, 19). `BM_CommittedCheck` is
-// `floor-check assets/floors`: every floor's checks, then the story solved over them. Each iteration is one walk or
-// one whole check.
+// `floor-check assets/floors`: every floor's checks, then the story solved over them; it runs in the long form only
+// (VORLAINE_BENCH_LONG=1). Each iteration is one walk or one whole check.
 #include "dungeon/event_list.h"
 #include "floors/floor_checker.h"
 #include "floors/floor_rule_check.h"
 #include "floors/story_solver.h"
+#include "long_form.h"
 #include "party/party.h"
 
 #include <benchmark/benchmark.h>
@@ -99,8 +100,17 @@ void BM_CommittedCheck(benchmark::State& state)
     state.counters["findings"] = double(findings);
     state.counters["route steps"] = double(steps);
 }
-BENCHMARK(BM_CommittedCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The whole check solves the story over every floor: minutes of CPU, so only in the long form.
+    if (LongFormAsked())
+        benchmark::RegisterBenchmark("BM_CommittedCheck", BM_CommittedCheck)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

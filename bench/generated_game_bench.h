@@ -3,25 +3,47 @@
 #pragma once
 
 #include "app/game.h"
-#include "dungeon/floor_layout.h"
-#include "generator.h"
 #include "platform/platform.h"
+#include "support/game_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
-/// Made once per program under /tmp.
+/// A game folder of this program's own under /tmp, removed when the program ends: its pictures, music and sounds
+/// are links to the tests' generated folder (made once per build and kept, so a benchmark does not pay the
+/// generator's 16 CPU seconds each run); its floor maps in data/ and its empty save/ slots are copies, the game
+/// writes there.
 inline const std::filesystem::path& GeneratedBenchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
-        const std::filesystem::path made = mkdtemp(pattern);
-        assets::GenerateAssets(made.string());
-        WriteFloorMaps(made.string(), VORLAINE_FLOOR_LAYOUTS);
-        return made;
-    }();
-    return folder;
+    struct Folder {
+        std::filesystem::path path;
+        Folder()
+        {
+            namespace fs = std::filesystem;
+            char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
+            path = mkdtemp(pattern);
+            for (const fs::directory_entry& entry : fs::directory_iterator(GeneratedGameFolder())) {
+                const fs::path name = entry.path().filename();
+                if (!entry.is_directory())
+                    continue;
+                if (name == "data")
+                    CopyFromGeneratedFolder(name.string(), (path / name).string());
+                else if (name == "save")
+                    fs::copy(entry.path(), path / name, fs::copy_options::recursive);
+                else
+                    fs::create_directory_symlink(entry.path(), path / name);
+            }
+        }
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 /// False, with the benchmark skipped, when the platform does not start.

@@ -747,9 +747,11 @@ void DrawWaiting()
 
 } // namespace platform
 
+// With drawing off a draw returns before it looks its picture up or works out where its corners go: in an action's
+// frames, with hundreds of sprites, that work cost more than the frame's logic.
 void dx_draw_image(int x, int y, int pic, int trans)
 {
-    if (pic == 0 || pic == -1)
+    if (pic == 0 || pic == -1 || !platform::DrawingOn())
         return;
     if (const platform::PictureView* view = platform::FindPicture(pic))
         platform::DrawPlain(*view, x, y, trans != 0);
@@ -757,7 +759,7 @@ void dx_draw_image(int x, int y, int pic, int trans)
 
 void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, int trans, int mirror)
 {
-    if (pic == 0 || pic == -1)
+    if (pic == 0 || pic == -1 || !platform::DrawingOn())
         return;
     const platform::PictureView* view = platform::FindPicture(pic);
     if (!view || scale == 0.0)
@@ -782,7 +784,7 @@ void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, in
 
 void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 {
-    if (pic == 0 || pic == -1)
+    if (pic == 0 || pic == -1 || !platform::DrawingOn())
         return;
     const platform::PictureView* view = platform::FindPicture(pic);
     if (!view || x2 <= x1 || y2 <= y1)
@@ -793,7 +795,7 @@ void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 
 void dx_draw_image_quad(int x1, int y1, int x2, int y2, int, int, int x4, int y4, int pic, int trans)
 {
-    if (pic == 0 || pic == -1)
+    if (pic == 0 || pic == -1 || !platform::DrawingOn())
         return;
     const platform::PictureView* view = platform::FindPicture(pic);
     if (!view)

@@ -20,6 +20,19 @@ int* Pool::Spawn() const
     return nullptr;
 }
 
+int* Pool::Run::Spawn()
+{
+    for (; next <= pool.last; next += pool.step) {
+        int* p = pool.Record(next);
+        if (p[0] == 0) {
+            p[0] = 1;
+            next += pool.step;
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 namespace {
 
 double Radians(int angle, double radiansPerUnit)

@@ -44,6 +44,19 @@ public:
             fill(p);
         }
     }
+    /// Spawns one after another while nothing frees a record of the pool: each looks on from the record the last
+    /// one took, so a run costs one pass over the pool where Spawn() scans from its start each time. A run takes
+    /// the records Spawn() would, as long as no record behind the last one taken is freed during the run.
+    class Run {
+    public:
+        explicit Run(const Pool& pool) : pool(pool), next(pool.first) {}
+        int* Spawn();
+
+    private:
+        const Pool& pool;
+        int next;
+    };
+    Run SpawnRun() const { return Run(*this); }
     /// Restarts every record of the pool, live or not: age 1, then fill(record).
     template <class Fill> void FillAll(Fill&& fill) const
     {

@@ -136,6 +136,8 @@ void CSpell_00506::DrawFrame(int f)
         if (f >= 25)
             KitDraw(x / 100, y / 100, size / 5000.0, Deg(80), pictures[0]);
     };
+    // Each rock leaves an afterimage; none is freed before the afterimages' own pass, so one run spawns them all.
+    Pool::Run afterimageRun = afterimages.SpawnRun();
     rocks.ForEachLive([&](int* p) {
         drawRock(p[kX], p[kY], p[kSize]);
         ++p[kAge];
@@ -145,7 +147,7 @@ void CSpell_00506::DrawFrame(int f)
         p[kSpeed] = p[kSpeed] * 106 / 100;
         if (p[kX] < -8000 || p[kX] > 88000 || p[kY] < -8000 || p[kY] > 68000)
             p[kAge] = 0;
-        if (int* a = afterimages.Spawn()) {
+        if (int* a = afterimageRun.Spawn()) {
             a[kX] = p[kX];
             a[kY] = p[kY];
             a[kASize] = p[kSize];

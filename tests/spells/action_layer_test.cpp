@@ -50,6 +50,29 @@ TEST(PoolTest, StridesStepsAndFillAllAddressTheirOwnRecords)
     EXPECT_EQ(small.Spawn(), &work[3]);
 }
 
+TEST(PoolTest, ASpawnRunTakesTheRecordsSpawnWouldInTurn)
+{
+    // Every second record of 0 to 18, some live; one run and the same number of Spawn() calls on a copy, with a
+    // record ahead of the run freed half-way, must take the same records and end at the full pool alike.
+    std::vector<int> work(200, 0);
+    for (int live : { 0, 4, 6, 12 })
+        work[size_t(10 * live)] = 3;
+    std::vector<int> copy = work;
+    const Pool runPool(work.data(), 0, 18, 10, 2), spawnPool(copy.data(), 0, 18, 10, 2);
+    Pool::Run run = runPool.SpawnRun();
+    for (int i = 0; i < 8; ++i) {
+        if (i == 3) {
+            work[120] = 0;
+            copy[120] = 0;
+        }
+        int* byRun = run.Spawn();
+        int* bySpawn = spawnPool.Spawn();
+        ASSERT_EQ(byRun ? runPool.Number(byRun) : -1, bySpawn ? spawnPool.Number(bySpawn) : -1) << "spawn " << i;
+    }
+    EXPECT_EQ(work, copy);
+    EXPECT_EQ(run.Spawn(), nullptr) << "a full pool spawns nothing";
+}
+
 TEST(PolarTest, TruncatesEachCoordinateOnceAfterTheSum)
 {
     // cos 120 degrees x 3 is -1.5: the sum 98.5 truncates to 98, where truncating the term first would give 99.

@@ -1,5 +1,6 @@
 #include "dungeon/floor_layout.h"
 
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_map_file.h"
 #include "dungeon/floor_map_generator.h"
 #include "persistence/atomic_file.h"
@@ -11,8 +12,6 @@
 #include <sstream>
 
 namespace {
-
-constexpr int kLastFloor = 21;
 
 std::string Where(std::string_view file, int line, int column)
 {
@@ -136,7 +135,7 @@ bool WriteFloorMaps(const std::string& gameFolder, const std::string& layoutFold
     const std::filesystem::path folder(gameFolder);
     const std::string unexplored = FormatFloorMap(CDungeon::Layer{}, kExploredKind);
     bool written = true;
-    for (int floor = 1; floor <= kLastFloor; ++floor) {
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
         FloorLayout layout;
         bool found = false;
         std::string error;

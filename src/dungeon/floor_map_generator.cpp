@@ -1,6 +1,7 @@
 #include "dungeon/floor_map_generator.h"
 
 #include "dungeon/floor_anchor_rows.h"
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_map_file.h"
 #include "dungeon/placement_rows.h"
 #include "persistence/atomic_file.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr int kLastFloor = 21;
 // The decoration picture is loaded only on floors 1 to 3.
 constexpr int kLastDecoratedFloor = 3;
 constexpr int kDecorationsPerFloor = 24;
@@ -175,7 +175,7 @@ bool WriteProvisionalFloorMaps(const std::string& gameFolder)
     const std::filesystem::path folder(gameFolder);
     const std::string unexplored = FormatFloorMap(CDungeon::Layer{}, kExploredKind);
     bool written = true;
-    for (int floor = 1; floor <= kLastFloor; ++floor) {
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
         const GeneratedFloor maps = GenerateFloorMaps(floor);
         written = WriteIfMissing(folder / FloorMapPath("TD", floor), FormatFloorMap(maps.walkable, kWalkableKind))
             && written;

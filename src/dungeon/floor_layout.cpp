@@ -2,7 +2,6 @@
 
 #include "dungeon/floor_count.h"
 #include "dungeon/floor_map_file.h"
-#include "dungeon/floor_map_generator.h"
 #include "persistence/atomic_file.h"
 
 #include <charconv>
@@ -144,18 +143,17 @@ bool WriteFloorMaps(const std::string& gameFolder, const std::string& layoutFold
             written = false;
             continue;
         }
-        // A layout is the floor's source: its map files follow it. A floor without one keeps whatever it has.
-        const bool onlyIfMissing = !found;
+        // A layout is the floor's source: its map files follow it. Every floor is drawn, so a missing layout is a
+        // broken checkout; the floor keeps whatever files it has.
         if (!found) {
-            const GeneratedFloor generated = GenerateFloorMaps(floor);
-            layout.walkable = generated.walkable;
-            layout.decoration = generated.decoration;
+            std::fprintf(stderr, "no layout %s in %s: floor %d's maps are left as they are\n",
+                FloorLayoutName(floor).c_str(), layoutFolder.c_str(), floor);
+            written = false;
+            continue;
         }
-        written
-            = Refresh(folder / FloorMapPath("TD", floor), FormatFloorMap(layout.walkable, kWalkableKind), onlyIfMissing)
+        written = Refresh(folder / FloorMapPath("TD", floor), FormatFloorMap(layout.walkable, kWalkableKind), false)
             && written;
-        written = Refresh(folder / FloorMapPath("MD", floor), FormatFloorMap(layout.decoration, kDecorationKind),
-                      onlyIfMissing)
+        written = Refresh(folder / FloorMapPath("MD", floor), FormatFloorMap(layout.decoration, kDecorationKind), false)
             && written;
         written = Refresh(folder / FloorMapPath("OD", floor), unexplored, true) && written;
     }

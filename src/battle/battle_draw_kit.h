@@ -13,13 +13,16 @@ class CSystem;
 
 namespace battle_draw {
 
-using party_draw::kWhite;
-
 // The battle's steps restore blend none and full brightness after themselves, as the party's panels do.
 using party_draw::Blend;
 using party_draw::Brightness;
 /// A text whose right edge lies at `right`, measured with the default font as the battle's panels are.
 using party_draw::TextRightAligned;
+
+/// A colour as its three channels, 0-255 each.
+struct Colour {
+    int r, g, b;
+};
 
 /// The floor tint the battle draws in (white while no dungeon is wired).
 struct Tint {

@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "system/system.h"
 #include "tables/class_skill.h"
+#include "tables/screen_labels.h"
 
 #include <algorithm>
 
@@ -12,11 +13,10 @@ using namespace battle_draw;
 
 namespace {
 
-constexpr int kCommandCount = 5;
 constexpr int kDescriptionLines = 4;
 constexpr int kSpellRowsShown = 8;
 
-constexpr const char* kMainHelp[kCommandCount] = {
+constexpr const char* kMainHelp[labels::kBattleCommandCount] = {
     "攻撃と魔力、得意な方を使って通常攻撃を行う",
     "ＭＰを消費し、スペルを使用する",
     "キャラクターの入れ替えを行う",
@@ -26,9 +26,6 @@ constexpr const char* kMainHelp[kCommandCount] = {
 constexpr const char* kNoEscapeHelp = "イベント戦闘からは逃げる事は出来ない！";
 constexpr const char* kSwapHelp = "隊列を入れ替えるキャラを選択する";
 
-struct Colour {
-    int r, g, b;
-};
 constexpr Colour kCyan{ 0, 255, 255 };
 constexpr Colour kRed{ 255, 50, 50 };
 
@@ -144,13 +141,13 @@ void MenuPainter::Heading(int font)
 
 void MenuPainter::UnderlineRow()
 {
-    for (int k = 0; k < kCommandCount; ++k)
+    for (int k = 0; k < labels::kBattleCommandCount; ++k)
         s.DrawImage(16 * k + 20, 46 * k + 243, b.selectPictures[2], 1, 1);
 }
 
 void MenuPainter::CommandItems(bool underlines)
 {
-    for (int k = 0; k < kCommandCount; ++k) {
+    for (int k = 0; k < labels::kBattleCommandCount; ++k) {
         const int x = ItemX(k), y = ItemY(k);
         const bool chosen = k == b.commandCursor;
         if (underlines)
@@ -315,8 +312,8 @@ void MenuPainter::MainMenu()
     Strip();
     ActorPulse();
     DrawTopFrame(b);
-    const int k = std::clamp(b.commandCursor, 0, kCommandCount - 1);
-    Help(k == kCommandCount - 1 && b.battleType != kBattleRandom ? kNoEscapeHelp : kMainHelp[k]);
+    const int k = std::clamp(b.commandCursor, 0, labels::kBattleCommandCount - 1);
+    Help(k == labels::kBattleCommandCount - 1 && b.battleType != kBattleRandom ? kNoEscapeHelp : kMainHelp[k]);
 }
 
 void MenuPainter::AttackTarget()
@@ -352,7 +349,7 @@ void MenuPainter::SpellList()
     ActorPulse();
     DrawVeil(std::min(8 * F, 88));
     // The chosen command comes back above the veil, a shrinking ring closing on it.
-    const int k = std::clamp(b.commandCursor, 0, kCommandCount - 1);
+    const int k = std::clamp(b.commandCursor, 0, labels::kBattleCommandCount - 1);
     const int x = ItemX(k), y = ItemY(k);
     {
         const Blend glow(DX_BLEND_ADD, 50 * F);

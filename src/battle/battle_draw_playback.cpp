@@ -41,10 +41,6 @@ NumberFade FadeAt(int t)
     return { (255 - 40 * (t - 53)) / 3, 4 * (t - 54) };
 }
 
-struct Colour {
-    int r, g, b;
-};
-
 Colour NumberColour(int64_t pending, int hitClass)
 {
     if (pending < 0)

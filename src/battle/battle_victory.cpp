@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kTallyFrames = 120;
-constexpr int kLeaveFrames = 60;
+constexpr int kVictoryLeaveFrames = 60;
 constexpr int kVictoryBgm = 280;
 constexpr int kMaxBonusItems = 25;
 constexpr int kMaxBonusWins = 50;
@@ -67,7 +67,7 @@ void CBattle::UpdateVictory()
         }
         return;
     }
-    if (system->SceneFrame >= kLeaveFrames)
+    if (system->SceneFrame >= kVictoryLeaveFrames)
         VictoryLeave();
 }
 

@@ -1,6 +1,8 @@
 // How the battle screen shows each `EffectTable` entry: icon row, list row and popup texts and their colours.
 #pragma once
 
+#include "system/colours.h"
+
 #include <iterator>
 
 namespace effect_display {
@@ -10,7 +12,6 @@ inline constexpr unsigned Rgb(int r, int g, int b)
     return unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b);
 }
 
-inline constexpr unsigned kWhite = Rgb(255, 255, 255);
 inline constexpr unsigned kCuredColour = Rgb(255, 175, 175);
 inline constexpr unsigned kRaisedColour = Rgb(175, 255, 255);
 inline constexpr unsigned kLoweredListColour = Rgb(255, 128, 128);

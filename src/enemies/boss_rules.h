@@ -204,6 +204,8 @@ constexpr int SlotSet(std::initializer_list<int> slots)
 {
     return EffectSet(slots);
 }
+/// The enemy side's five battle slots.
+inline constexpr int kEnemySlots = SlotSet({ 12, 13, 14, 15, 16 });
 constexpr RuleTest SlotsAtMost(std::initializer_list<int> slots, int count)
 {
     return { Check::SlotsAtMost, SlotSet(slots), count };

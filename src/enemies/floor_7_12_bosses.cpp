@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kEnemySlots = SlotSet({ 12, 13, 14, 15, 16 });
 /// The side events of floor 9 whose completion weakens its boss.
 constexpr int kStrengthEvents[] = { 914, 921, 922, 923 };
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kEnemySlots = SlotSet({ 12, 13, 14, 15, 16 });
 /// The item only the hidden garden's keeper carries.
 constexpr int kKeeperItem = 317;
 

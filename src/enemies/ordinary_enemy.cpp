@@ -1,6 +1,7 @@
 #include "enemies/ordinary_enemy.h"
 
 #include "battle/battle.h"
+#include "enemies/boss_rules.h"
 #include "platform/dx.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr int kFirstCountingEnemy = 144; // enemies below keep no turn counter
-constexpr int kTurnCounter = 99;
-constexpr int kScriptFlag = 10;
 constexpr int kPrepareAction = 20038;
 constexpr int kStrikeAction = 20039;
 

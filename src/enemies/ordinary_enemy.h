@@ -22,6 +22,9 @@ protected:
     void Queue(int action, int target, int level = 1);
     /// Whether this class has bands for set.
     bool HasSet(TurnSet set) const;
+
+    /// The `AiWork` entry where a scripted class marks a step it has taken.
+    static constexpr int kScriptFlag = 10;
 };
 
 /// The two-turn script: the first turn may prepare (20038 at itself); the turn after a preparation strikes

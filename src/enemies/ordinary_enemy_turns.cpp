@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kScriptFlag = 10;
 constexpr int kPhase = 20;
 constexpr int kConcentrate = 10060;
 

@@ -5,11 +5,10 @@
 #include "events/message_reveal.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/colours.h"
 #include "system/system.h"
 
 namespace {
-
-constexpr unsigned kWhite = 0xFFFFFF;
 
 // The message window.
 constexpr int kBaseX = 3;

@@ -53,6 +53,14 @@ public:
     static constexpr int kNarration = -1;
     static constexpr int kTintedWindow = 0;
 
+    /// The dungeon view's veil between its fades.
+    static constexpr int kVeil = 200;
+    /// A fade to or from black over the screen, 5 steps of alpha a frame.
+    static constexpr int kFadeFrames = 60;
+    /// Music numbers: none, and the town's.
+    static constexpr int kSilence = 0;
+    static constexpr int kTownMusic = 10;
+
     CEvent() = default;
     CEvent(const CEvent&) = delete;
     CEvent& operator=(const CEvent&) = delete;

@@ -6,6 +6,7 @@
 #include "events/event.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "system/colours.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kDecideGuard = 8;
 constexpr int kQuestionInputFrame = 10;
 

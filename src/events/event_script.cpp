@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int kFadeInFrames = 60;
-constexpr int kTownMusic = 10;
-constexpr int kSilence = 0;
 constexpr int kCloseFrame = 60;
 constexpr int kNoticeVeil = 180;
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kVeil = 200;
 constexpr int kTestStep = 10;
 
 } // namespace

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kVeil = 200;
 constexpr int kOpaque = 255;
 constexpr int kBannerFadePerFrame = 50;
 

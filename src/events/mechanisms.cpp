@@ -31,15 +31,15 @@ constexpr Store kTrioReset[] = {
     { StoreKind::Flag, 1916, 0 },
     { StoreKind::Flag, 1912, 0 },
 };
-constexpr OverlayRow kResetFlashes[] = {
+constexpr OverlayRow kTrioResetFlashes[] = {
     { 10, 40, 0, 3, true, kFlashWhite, kTrioReset },
     { 20, 20, 255, -12, true, kFlashWhite },
 };
-constexpr TalkStep kResetBanner[] = {
+constexpr TalkStep kTrioResetBanner[] = {
     { 30, TalkStepKind::TextBanner, 0, { kTrioResetText } },
     { 40, TalkStepKind::TextBannerExit, 0, { kTrioResetText } },
 };
-constexpr Jump kResetJumps[] = { { 40, kEndsEvent } };
+constexpr Jump kTrioResetJumps[] = { { 40, kEndsEvent } };
 
 } // namespace
 
@@ -52,11 +52,11 @@ constexpr EventScript kGateMarkerScript{
 };
 
 constexpr EventScript kTrioResetScript{ .pictures = kAlertPicture,
-    .steps = kResetBanner,
+    .steps = kTrioResetBanner,
     .stage = EventStage::DungeonNoVeil,
     .openingWait = 1,
-    .jumps = kResetJumps,
-    .overlays = kResetFlashes };
+    .jumps = kTrioResetJumps,
+    .overlays = kTrioResetFlashes };
 
 constexpr EventScript kThicketScript{
     .lines = kThicketLines, .stage = EventStage::DungeonVeil, .jumps = kThicketJumps, .endings = kThicketEnding

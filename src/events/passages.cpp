@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kFadeFrames = 60;
 constexpr int kFirstFloorCodes = 200;
 
 const PassageRow* FindSecretPassage(int code)

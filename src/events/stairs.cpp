@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kAskStep = 0;
 constexpr int kChangeStep = 10;
-constexpr int kFadeFrames = 60;
 /// The counter at which the question's prompt is fully open and resting.
 constexpr int kPromptAtRest = 10;
 

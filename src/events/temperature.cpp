@@ -26,17 +26,15 @@ constexpr auto kAllSwitchesOff = [] {
         stores[i] = { StoreKind::Flag, kTemperatureSwitchFlags[i], 0 };
     return stores;
 }();
-constexpr OverlayRow kResetFlashes[] = {
+constexpr OverlayRow kTemperatureResetFlashes[] = {
     { .step = 10, .frames = 40, .start = 0, .perFrame = 3, .stores = kAllSwitchesOff, .temperature = true },
     { .step = 20, .frames = 20, .start = 255, .perFrame = -12 },
 };
-constexpr TalkStep kResetBanner[] = {
+constexpr TalkStep kTemperatureResetBanner[] = {
     { 30, TalkStepKind::TextBanner, 0, { kTemperatureResetText } },
     { 40, TalkStepKind::TextBannerExit, 0, { kTemperatureResetText } },
 };
-constexpr Jump kResetJumps[] = { { 40, kEndsEvent } };
-
-constexpr int kFadeFrames = 60;
+constexpr Jump kTemperatureResetJumps[] = { { 40, kEndsEvent } };
 
 } // namespace
 
@@ -51,11 +49,11 @@ constexpr EventScript kTemperatureSwitchScript{
 };
 
 constexpr EventScript kTemperatureResetScript{ .pictures = kAlertPicture,
-    .steps = kResetBanner,
+    .steps = kTemperatureResetBanner,
     .stage = EventStage::DungeonNoVeil,
     .openingWait = 1,
-    .jumps = kResetJumps,
-    .overlays = kResetFlashes };
+    .jumps = kTemperatureResetJumps,
+    .overlays = kTemperatureResetFlashes };
 
 constexpr EventScript kCircleScript{ .pictures = kAlertPicture, .stage = EventStage::DungeonNoVeil };
 

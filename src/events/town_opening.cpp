@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kBackground = 0;
 constexpr int kReveal = 1;
-constexpr int kBand = 2;
+constexpr int kOpeningBand = 2;
 
 constexpr const char* kOpeningPictures[] = { "img1/Event/EventGraph04.png", "img1/Event/Alert.png" };
 
@@ -39,25 +39,23 @@ constexpr int kHardModeNotice = 1000;
 constexpr int kHardModeQuestion = 1010;
 constexpr int kClosing = 1020;
 
-constexpr int kFadeInFrames = 200;
+constexpr int kOpeningFadeInFrames = 200;
 constexpr int kCloseFrames = 60;
-constexpr int kNoticeDecideFrame = 90;
+constexpr int kHardModeDecideFrame = 90;
 constexpr int kRevealSlideFrames = 200;
 /// The shortest the music fades last, whatever the volume.
 constexpr int kMusicOutFrames = 100;
 constexpr int kRevealFrames = 240;
 constexpr int kSecondFadeFrames = 50;
 
-constexpr int kSilence = 0;
 constexpr int kRevealMusic = 1;
-constexpr int kTownMusic = 10;
 
 /// Roster numbers joined when the player takes the offer: every companion after one clear, and the last two as
 /// well after the clear with every pillar event.
 constexpr int kCompanionsAfterClear = 46;
 constexpr int kCompanionsAfterFullClear = 48;
 constexpr int kSkillPoints = 3;
-constexpr int kReserveTalk = 47;
+constexpr int kReserveTalkEvent = 47;
 
 constexpr EventScript kOpening{ .place = { "img1/Town/BackGround3.png", { 255, 225, 0 } },
     .lines = kOpeningLines,
@@ -96,7 +94,7 @@ std::optional<int> CEvent30::OwnStep()
     case kStart: ChooseStart(); break;
     case kOffer: AnswerOffer(); break;
     case kFadeIn:
-        if (c == kFadeInFrames)
+        if (c == kOpeningFadeInFrames)
             GoTo(kFirstLine);
         break;
     case kFirstLine:
@@ -139,7 +137,7 @@ std::optional<int> CEvent30::OwnStep()
         break;
     case kCloseDialogue: CloseDialogue(); break;
     case kHardModeNotice:
-        if (DecideFrom(kNoticeDecideFrame))
+        if (DecideFrom(kHardModeDecideFrame))
             GoTo(kHardModeQuestion);
         break;
     case kHardModeQuestion: AnswerHardMode(); break;
@@ -167,7 +165,7 @@ void CEvent30::ChooseStart()
 
 void CEvent30::AnswerOffer()
 {
-    DrawYesNoPrompt(images[kBand], kCompanionOfferLines, StepFrame, true, true);
+    DrawYesNoPrompt(images[kOpeningBand], kCompanionOfferLines, StepFrame, true, true);
     const Answer answer = ReadYesNoAnswer(StepFrame);
     if (answer == Answer::None)
         return;
@@ -229,14 +227,14 @@ void CEvent30::AnswerHardMode()
     party.HardMode = answer == Answer::Yes ? 1 : 0;
     // The talk about reserve members is not played in hard mode.
     if (answer == Answer::Yes)
-        eventList->EventFlag[kReserveTalk] = 2;
+        eventList->EventFlag[kReserveTalkEvent] = 2;
     GoTo(kClosing);
 }
 
 void CEvent30::EndFrame()
 {
     const int c = StepFrame;
-    const int band = images[kBand];
+    const int band = images[kOpeningBand];
     switch (Step) {
     case kCloseDialogue: DrawBlackScreen(5 * c); break;
     case kHardModeNotice:

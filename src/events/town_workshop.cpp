@@ -15,7 +15,7 @@ constexpr std::int64_t kRepairFee = 120;
 constexpr int kBrokenItem = 818;
 constexpr int kRepairedItem = 819;
 constexpr int kMachinePart = 517;
-constexpr int kKeeper = 13;
+constexpr int kWorkshopKeeper = 13;
 
 constexpr const char* kRequestPictures[] = { "img1/Event/ItemBase1.png", "img1/Event/EventGraph00.png" };
 constexpr TalkStep kRequestSteps[] = { { 40, TalkStepKind::ItemPicture } };
@@ -59,9 +59,9 @@ constexpr EventScript kMachineRepair{ .place = kShop,
     .bandSlot = 1,
     .armed = kMachineRepairArms };
 
-constexpr TalkStep kKeeperJoinSteps[] = {
-    { 230, TalkStepKind::JoinBanner, kKeeper },
-    { 240, TalkStepKind::JoinBannerExit, kKeeper },
+constexpr TalkStep kWorkshopKeeperJoinSteps[] = {
+    { 230, TalkStepKind::JoinBanner, kWorkshopKeeper },
+    { 240, TalkStepKind::JoinBannerExit, kWorkshopKeeper },
 };
 
 } // namespace
@@ -80,9 +80,9 @@ constexpr EventScript kKeeperJoinsTalk{ .place = kShop,
     .lines = kTalk45Lines,
     .endStep = 250,
     .pictures = kJoinPictures,
-    .steps = kKeeperJoinSteps,
+    .steps = kWorkshopKeeperJoinSteps,
     .lateMessages = kFirstMessageAfterPortrait,
-    .joinMember = kKeeper,
+    .joinMember = kWorkshopKeeper,
     .doneOnFirstFrame = true };
 
 CEvent40::CEvent40(CEventList* list, int x, int y, int number)

@@ -26,8 +26,6 @@ constexpr const char* kHelpLines[8] = {
     "各種オプション設定を行う",
 };
 
-constexpr int kStripTint[3] = { 150, 255, 200 };
-
 } // namespace
 
 void camp::ScreenBox(int r, int g, int b, int mode, int parameter)

@@ -1,12 +1,17 @@
 // Numbers and small helpers shared by the camp's pages.
 #pragma once
 
+#include "system/colours.h"
+
 class CEquipList;
 class CEventList;
 
 namespace camp {
 
-inline constexpr unsigned kWhite = 0xFFFFFF;
+/// The tint of the party strip under the camp's pages.
+inline constexpr int kStripTint[3] = { 150, 255, 200 };
+/// Frames an icon turns for when its row is chosen.
+inline constexpr int kIconFrames = 6;
 
 /// Top-left of formation slot i's panel: the front row at the bottom, the reserve rows above it.
 inline int SlotX(int i)

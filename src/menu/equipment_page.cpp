@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr int kPickMoveTimer = 4;
 constexpr int kRemoveRow = -1;
-constexpr int kLastRow = 9;
+constexpr int kLastEquipRow = 9;
 
 } // namespace
 
@@ -90,9 +89,9 @@ void CMenu::UpdateEquipList()
     const bool main = EquipState == kEquipMainList;
     const camp::InventoryCategory& category = camp::kInventoryCategories[main ? 0 : 1];
     if (s.GetInput(CSystem::kInputUp)) {
-        EquipRow = EquipRow == kRemoveRow ? kLastRow : EquipRow - 1;
+        EquipRow = EquipRow == kRemoveRow ? kLastEquipRow : EquipRow - 1;
     } else if (s.GetInput(CSystem::kInputDown)) {
-        EquipRow = EquipRow == kLastRow ? kRemoveRow : EquipRow + 1;
+        EquipRow = EquipRow == kLastEquipRow ? kRemoveRow : EquipRow + 1;
     } else if (s.GetInput(CSystem::kInputRight) || s.GetInput(CSystem::kInputLeft)) {
         // The sub equipment's later page counts from the moment the game's ending is done.
         camp::StepListColumn(EquipColumn, EquipListPage, s.GetInput(CSystem::kInputRight) != 0, category.firstPage,

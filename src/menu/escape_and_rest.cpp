@@ -15,8 +15,6 @@ using namespace camp;
 
 namespace {
 
-constexpr int kEntryEscape = 3;
-constexpr int kEntryRest = 6;
 constexpr int kEscapeFrames = 60;
 constexpr int kRestExchangeFrame = 30;
 constexpr int kRestFrames = 60;

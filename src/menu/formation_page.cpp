@@ -19,7 +19,6 @@ namespace {
 constexpr int kSwapFrame = 10;
 constexpr int kSwapFrames = 20;
 constexpr int kRingFrames = 7;
-constexpr int kStripTint[3] = { 150, 255, 200 };
 
 } // namespace
 

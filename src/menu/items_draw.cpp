@@ -14,12 +14,6 @@ using party_draw::Blend;
 using party_draw::Brightness;
 using namespace camp;
 
-namespace {
-
-constexpr int kIconFrames = 6;
-
-} // namespace
-
 void CMenu::DrawItems()
 {
     const CSystem& s = *system;

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kCategoryCount = 4;
-constexpr int kLastRow = 9;
+constexpr int kLastItemRow = 9;
 
 } // namespace
 
@@ -42,9 +42,9 @@ void CMenu::UpdateItems()
     if (ItemState != kItemBrowsing)
         return;
     if (s.GetInput(CSystem::kInputUp)) {
-        ItemRow = ItemRow == 0 ? kLastRow : ItemRow - 1;
+        ItemRow = ItemRow == 0 ? kLastItemRow : ItemRow - 1;
     } else if (s.GetInput(CSystem::kInputDown)) {
-        ItemRow = ItemRow == kLastRow ? 0 : ItemRow + 1;
+        ItemRow = ItemRow == kLastItemRow ? 0 : ItemRow + 1;
     } else if (s.GetInput(CSystem::kInputRight) || s.GetInput(CSystem::kInputLeft)) {
         camp::StepListColumn(ItemColumn, ItemPage, s.GetInput(CSystem::kInputRight) != 0, ItemFirstPage, ItemLastPage);
     } else {

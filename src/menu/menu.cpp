@@ -7,12 +7,6 @@
 
 namespace {
 
-// The entries of the main page, by grid cursor.
-constexpr int kEntryEquipment = 1;
-constexpr int kEntryEscape = 3;
-constexpr int kEntrySkills = 5;
-constexpr int kEntryRest = 6;
-
 // The page each entry of the grid opens, in the town and in the dungeon alike; a page not available where the camp
 // was opened shows its refusal.
 constexpr int kEntryPages[8] = { CMenu::kPageStatus, CMenu::kPageEquipment, CMenu::kPageItems, CMenu::kPageEscape,

@@ -37,6 +37,16 @@ public:
     static constexpr int kFromTown = 0;
     static constexpr int kFromDungeon = 1;
 
+    /// The entries of the main page, by grid cursor.
+    static constexpr int kEntryEquipment = 1;
+    static constexpr int kEntryEscape = 3;
+    static constexpr int kEntrySkills = 5;
+    static constexpr int kEntryRest = 6;
+    static constexpr int kEntryOptions = 7;
+
+    /// A character pick timer's value after the cursor moved: its marker restarts part way in.
+    static constexpr int kPickMoveTimer = 4;
+
     /// The state of a page opened where it is not available: it shows its refusal.
     static constexpr int kRefused = 100;
 

@@ -18,9 +18,7 @@ namespace {
 
 constexpr int kRowCount = 8;
 constexpr int kTitleRow = 7;
-constexpr int kEntryOptions = 7;
 constexpr int kReturnFrames = 180;
-constexpr int kStripTint[3] = { 150, 255, 200 };
 
 // Row r shows option r of kOptionRanges.
 struct OptionRow {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPickMoveTimer = 4;
 /// The first pick-timer value at which the arrows act: none in the page's first 6 frames, 3 frames apart after.
 constexpr int kPickReady = 7;
 constexpr int kLearnIdle = 100;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kPickMoveTimer = 4;
 constexpr int kScrollStep = 6;
 
 // A boost (1-12) and its high boost (25-36) are learnable only with the aptitude they share.

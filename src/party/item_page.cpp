@@ -13,7 +13,6 @@ namespace {
 constexpr int kItemsPerPage = 20;
 constexpr int kSpecialItemStates = 40;
 constexpr int kSubEquipmentFlag = 2014;
-constexpr int kSeparatorCell = 11;
 
 struct PageGroup {
     int firstPage, lastPage, shownOffset, totalDigit;
@@ -76,7 +75,7 @@ void CParty::DrawItemPage(int page, int x, int y)
         return;
     }
     system->DrawNumber(page + group.shownOffset, x + 570, y - 64, 2, 1);
-    dx_draw_image_rotated(x + 605, y - 32, 1.2, 0, system->NumberS[kSeparatorCell], 1);
+    dx_draw_image_rotated(x + 605, y - 32, 1.2, 0, system->NumberS[CSystem::kDigitSeparator], 1);
     dx_draw_image_rotated(x + 616, y - 32, 1.3, 0, system->NumberS[group.totalDigit], 1);
     Text(x + 622, y - 41, kWhite, system->Font16, "ページ");
     const int swing = system->SecondFrame / 10;

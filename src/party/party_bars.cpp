@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSeparatorCell = 11;
 constexpr std::int64_t kNineDigits = 1'000'000'000;
 // A bar grows past its frame when the current value exceeds the maximum (healing past it in battle); far past the
 // screen edge nothing more shows, so the length stops there rather than overflowing.
@@ -73,7 +72,7 @@ void DrawGauge(
     }
     const int last = DrawBarDigits(cur, x + 52, digitsY, 9, system.NumberS);
     const int separatorX = last + 10, separatorY = digitsY + 3;
-    party_draw::Picture(separatorX, separatorY, system.NumberSS[kSeparatorCell]);
+    party_draw::Picture(separatorX, separatorY, system.NumberSS[CSystem::kDigitSeparator]);
     DrawBarDigits(max, separatorX + 8, separatorY, 7, system.NumberSS);
 }
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/dx.h"
+#include "system/colours.h"
 
 namespace party_draw {
-
-inline constexpr unsigned kWhite = 0xFFFFFF;
 
 /// Sets the draw brightness for its lifetime and restores full brightness after it.
 class Brightness {

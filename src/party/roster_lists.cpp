@@ -1,5 +1,6 @@
 #include "party/party.h"
 #include "party/party_draw.h"
+#include "system/number_sizes.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace {
 
 constexpr int kLastListedRoster = 98;
 constexpr int kPanelBases = 10;
-constexpr int kSizeM = 3;
-constexpr int kSizeS = 1;
-constexpr int kAlignFirst = 0;
-constexpr int kAlignUnits = 1;
 
 enum Info { kInfoExp = 1, kInfoBonus = 2, kInfoEpithet = 3, kInfoSubclass = 4 };
 enum Filter { kFilterCannotLevel = 1, kFilterLevelOne = 2, kFilterNoBonus = 3 };

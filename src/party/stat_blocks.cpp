@@ -1,5 +1,6 @@
 #include "party/party.h"
 #include "party/party_draw.h"
+#include "system/number_sizes.h"
 #include "system/system.h"
 #include "tables/stat_block_layout.h"
 
@@ -9,7 +10,6 @@ using namespace stat_block;
 namespace {
 
 constexpr int kOwnSizeDigits = 1; // NumberS
-constexpr int kAlignUnits = 1;
 
 // Roster numbers reach these blocks from saves and event scripts; one outside the roster draws nothing.
 bool OnRoster(int n)

@@ -12,18 +12,19 @@
 
 namespace {
 
-using Run = FieldRun<CharacterFileRecord>;
+using CharacterRun = FieldRun<CharacterFileRecord>;
 
 using namespace field_bounds;
 
-template <auto Field, FieldBound Bound = kAsRead> constexpr Run Scalar(int width)
+template <auto Field, FieldBound Bound = kAsRead> constexpr CharacterRun CharacterScalar(int width)
 {
     return { width, 1, [](const CharacterFileRecord& r, int) -> int64_t { return r.character->*Field; },
         [](CharacterFileRecord& r, int, int64_t value) { StoreInBounds(r.character->*Field, value, Bound); } };
 }
 
 /// `count` entries of an array field from entry `First` on.
-template <auto Field, FieldBound Bound = kAsRead, int First = 0> constexpr Run Array(int width, int count)
+template <auto Field, FieldBound Bound = kAsRead, int First = 0>
+constexpr CharacterRun CharacterArray(int width, int count)
 {
     return { width, count,
         [](const CharacterFileRecord& r, int i) -> int64_t { return (r.character->*Field)[First + i]; },
@@ -36,13 +37,13 @@ template <auto Field, FieldBound Bound = kAsRead, int First = 0> constexpr Run A
 }
 
 // The two counters that can be negative are a sign byte and a magnitude; the sign counts only when it is exactly 1.
-template <auto Field> constexpr Run Sign()
+template <auto Field> constexpr CharacterRun Sign()
 {
     return { 1, 1, [](const CharacterFileRecord& r, int) -> int64_t { return r.character->*Field < 0 ? 1 : 0; },
         [](CharacterFileRecord& r, int, int64_t value) { r.sign = value; } };
 }
 
-template <auto Field, FieldBound Bound = kAsRead> constexpr Run Magnitude(int width)
+template <auto Field, FieldBound Bound = kAsRead> constexpr CharacterRun Magnitude(int width)
 {
     return { width, 1,
         [](const CharacterFileRecord& r, int) -> int64_t {
@@ -56,24 +57,24 @@ template <auto Field, FieldBound Bound = kAsRead> constexpr Run Magnitude(int wi
 
 constexpr int kPricedStats = 6; // HP, attack, defence, magic, mind, speed; the affinities follow
 
-const Run kCharacterFile[] = {
-    Scalar<&CCharacter::Level, kLevel>(4),
-    Scalar<&CCharacter::Exp, kAmount>(8),
-    Array<&CCharacter::StatPoints, kStatSteps>(4, kPricedStats),
-    Array<&CCharacter::StatPoints, kAffinitySteps, kPricedStats>(4, kStatPointKinds - kPricedStats),
-    Array<&CCharacter::BonusAlloc, kBonusAlloc>(4, 6),
-    Scalar<&CCharacter::StyleId>(4),
+const CharacterRun kCharacterFile[] = {
+    CharacterScalar<&CCharacter::Level, kLevel>(4),
+    CharacterScalar<&CCharacter::Exp, kAmount>(8),
+    CharacterArray<&CCharacter::StatPoints, kStatSteps>(4, kPricedStats),
+    CharacterArray<&CCharacter::StatPoints, kAffinitySteps, kPricedStats>(4, kStatPointKinds - kPricedStats),
+    CharacterArray<&CCharacter::BonusAlloc, kBonusAlloc>(4, 6),
+    CharacterScalar<&CCharacter::StyleId>(4),
     { 2, 60, [](const CharacterFileRecord& r, int i) -> int64_t { return r.character->SkillSlots[i].Level; },
         [](CharacterFileRecord& r, int i, int64_t value) { StoreInBounds(r.character->SkillSlots[i].Level, value); } },
-    Array<&CCharacter::AptitudeItemUses>(1, 20),
+    CharacterArray<&CCharacter::AptitudeItemUses>(1, 20),
     Sign<&CCharacter::SkillPoints>(),
     Magnitude<&CCharacter::SkillPoints>(2),
     Sign<&CCharacter::BonusPoints>(),
     Magnitude<&CCharacter::BonusPoints, kBonusPoints>(4),
-    Array<&CCharacter::Boosts>(2, 8),
-    Scalar<&CCharacter::SkillItemUses>(1),
-    Scalar<&CCharacter::BattlePoints, kCounter>(4),
-    Array<&CCharacter::EquipSlots>(2, 4),
+    CharacterArray<&CCharacter::Boosts>(2, 8),
+    CharacterScalar<&CCharacter::SkillItemUses>(1),
+    CharacterScalar<&CCharacter::BattlePoints, kCounter>(4),
+    CharacterArray<&CCharacter::EquipSlots>(2, 4),
     { 1, 100, nullptr, nullptr },
 };
 

@@ -124,7 +124,7 @@ bool CSystem::SaveFloorMaps(int slot, int floor)
 
 bool CSystem::LoadFloorMaps(int slot, int floor)
 {
-    if (slot < 0 || slot > kSlotCount || floor < 1 || floor > kFloorCount)
+    if (slot < 0 || slot > kSaveSlotCount || floor < 1 || floor > kFloorCount)
         return false;
     return WriteExploredText(ExploredMapPath(floor), FloorMapText(SlotFloorMap(slot, floor)), AtomicFile::Sync::Each);
 }

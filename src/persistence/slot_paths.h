@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-inline constexpr int kSlotCount = 5;
+inline constexpr int kSaveSlotCount = 5;
 /// Roster numbers 1 to 48 have character files.
 inline constexpr int kSavedRosterCount = 48;
 
 constexpr bool IsSaveSlot(int slot)
 {
-    return slot >= 1 && slot <= kSlotCount;
+    return slot >= 1 && slot <= kSaveSlotCount;
 }
 
 /// save/saveN in the game folder. When a save was cut off between moving the old folder away and moving the new one

@@ -5,8 +5,12 @@
 
 #include "spells/kernels.h"
 #include "spells/layers.h"
+#include "spells/particles.h"
 
 class CSystem;
+
+/// The swirl motes of the late storms.
+inline constexpr swirl::Style kSwirlMotes{ 400, 800, false, false, false };
 
 /// The flat impact ring, widening from 3.2 at frame 20 and fading from full strength, drawn twice.
 void ImpactRing(const CSystem& system, int tx, int ty, int frame, int picture);

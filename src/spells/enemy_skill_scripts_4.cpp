@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr swirl::Style kSwirlMotes{ 400, 800, false, false, false };
 constexpr swirl::Style kTurnedSwirlMotes{ 400, 800, false, false, true };
 /// Motes that leap once, then drift while they brighten.
 constexpr spark::Style kComboShards{ 2000, 4000, 5, 50, 120 };

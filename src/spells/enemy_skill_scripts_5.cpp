@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr swirl::Style kSwirlMotes{ 400, 800, false, false, false };
 constexpr centre_swirl::Style kFlares{ 38, 32, 3, 2 };
 /// Some headings are kept in hundredths of a degree.
 constexpr double kRadiansPerHundredth = 0.0001745329;

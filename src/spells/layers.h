@@ -32,6 +32,8 @@ void Step(int* p, int fade);
 /// The fan of long slashes from a point above a target (553, 20149): when started, 60 slashes and the great one at
 /// (x, y) in hundredths; every frame each is drawn additively and faded by 20.
 void PlayFan(const Pool& pool, const CSystem& system, int picture, int x, int y, bool start);
+/// The shafts that burst up from a target.
+inline constexpr Style kShafts{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
 } // namespace splinter
 
 /// A wave rolling along its row: a band across the screen's middle at 255 - 8 x age, then the wave alpha-blended at

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int kCx = 400, kCy = 280;
+constexpr int kPixelMiddleX = 400, kPixelMiddleY = 280;
 
 /// Rays flying out from the middle: { age, x, y, radius, direction (degrees), scale, speed }; the speed divisor is
 /// the layer's own.
 void SpawnRay(const Pool& pool, int scaleBase, int scaleRange, int speedBase, int speedRange)
 {
     if (int* p = pool.Spawn()) {
-        p[1] = kCx * 100;
-        p[2] = kCy * 100;
+        p[1] = kPixelMiddleX * 100;
+        p[2] = kPixelMiddleY * 100;
         p[3] = 0;
         p[4] = dx_get_rand(359);
         p[5] = scaleBase + dx_get_rand(scaleRange);
@@ -45,26 +45,27 @@ void CSpell_00615::DrawFrame(int f)
         SpawnRay(rays, 1600, 2400, 1600, 1600);
     PlayRays(rays, *system, pictures[2], 108);
     if (f <= 39)
-        AddDraw(*system, kCx, kCy, 0.66 + 0.01 * f, 0, pictures[2], 15 * f);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 0.66 + 0.01 * f, 0, pictures[2], 15 * f);
     if (f >= 20 && f <= 39)
-        AddDraw(*system, kCx, kCy, 24 - 1.2 * (f - 20), 0, pictures[3], 20 * f - 400);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 24 - 1.2 * (f - 20), 0, pictures[3], 20 * f - 400);
     if (f >= 40) {
-        AddDraw(*system, kCx, kCy, 8 + 0.04 * (f - 40), 0, pictures[3], 1000 - 10 * f);
-        AddDraw(*system, kCx, kCy, 0.66 * (f - 40), 0, pictures[4], f < 95 ? 160 : 1100 - 10 * f);
-        AddDraw(*system, kCx, kCy, 0.3 + 0.04 * (f - 40), 0, pictures[5], f < 95 ? 255 : 255 - 16 * (f - 95));
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 8 + 0.04 * (f - 40), 0, pictures[3], 1000 - 10 * f);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 0.66 * (f - 40), 0, pictures[4], f < 95 ? 160 : 1100 - 10 * f);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 0.3 + 0.04 * (f - 40), 0, pictures[5],
+            f < 95 ? 255 : 255 - 16 * (f - 95));
     }
 
     const ParticleRange sparks(AnimWork, 0, 499);
     if (f <= 39) {
         sparks.Spawn(3, [&](int* p) {
-            const int x = (kCx + 5 * f - dx_get_rand(10 * f)) * 100;
-            const int y = (kCy + 5 * f - dx_get_rand(10 * f)) * 100;
+            const int x = (kPixelMiddleX + 5 * f - dx_get_rand(10 * f)) * 100;
+            const int y = (kPixelMiddleY + 5 * f - dx_get_rand(10 * f)) * 100;
             SpawnFading(p, x, y, 400, 800, 50, 400);
         });
     } else if (f <= 84) {
         sparks.Spawn(6, [&](int* p) {
-            const int x = (kCx + 8 * f - dx_get_rand(16 * f)) * 100;
-            const int y = (kCy + 8 * f - dx_get_rand(16 * f)) * 100;
+            const int x = (kPixelMiddleX + 8 * f - dx_get_rand(16 * f)) * 100;
+            const int y = (kPixelMiddleY + 8 * f - dx_get_rand(16 * f)) * 100;
             SpawnFading(p, x, y, 0, -1, 10 * f - 200, 10 * f - 200);
         });
     }
@@ -77,7 +78,7 @@ void CSpell_00615::DrawFrame(int f)
         for (int i = 0; i < 3; ++i)
             ray::Spawn(beams, 50, 320);
     }
-    ray::Play(beams, *system, pictures[1], kCx, kCy);
+    ray::Play(beams, *system, pictures[1], kPixelMiddleX, kPixelMiddleY);
     if (f >= 40 && f <= 59)
         WhiteFlash(540 - 9 * f);
     system->ShakeAmplitude = f >= 40 && f <= 109 ? (110 - f) / 2 : 0;
@@ -86,13 +87,13 @@ void CSpell_00615::DrawFrame(int f)
 void CSpell_00616::DrawFrame(int f)
 {
     if (f <= 19)
-        AddDraw(*system, kCx, kCy, 24 - 1.2 * f, 0, pictures[2], 20 * f);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 24 - 1.2 * f, 0, pictures[2], 20 * f);
     if (f >= 20 && f <= 99)
-        AddDraw(*system, kCx, kCy, 8 + 0.04 * (f - 20), 0, pictures[2], 800 - 10 * f);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 8 + 0.04 * (f - 20), 0, pictures[2], 800 - 10 * f);
     if (f <= 19)
-        AddDraw(*system, kCx, kCy, 1.6 + 0.08 * f, 0, pictures[3], 20 * f);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 1.6 + 0.08 * f, 0, pictures[3], 20 * f);
     else
-        AddDraw(*system, kCx, kCy, 5 + 0.02 * f, 0, pictures[3], 760 - 8 * f);
+        AddDraw(*system, kPixelMiddleX, kPixelMiddleY, 5 + 0.02 * f, 0, pictures[3], 760 - 8 * f);
 
     const Pool rays(AnimWork, 0, 99);
     if (f >= 20 && f <= 68 && f % 2 == 0)
@@ -102,8 +103,8 @@ void CSpell_00616::DrawFrame(int f)
     const ParticleRange sparks(AnimWork, 100, 499);
     if (f >= 20 && f <= 69) {
         sparks.Spawn(5, [&](int* p) {
-            const int x = (kCx + 8 * f - dx_get_rand(16 * f)) * 100;
-            const int y = (kCy + 8 * f - dx_get_rand(16 * f)) * 100;
+            const int x = (kPixelMiddleX + 8 * f - dx_get_rand(16 * f)) * 100;
+            const int y = (kPixelMiddleY + 8 * f - dx_get_rand(16 * f)) * 100;
             SpawnFading(p, x, y, 400, 800, 14 * f + 50, 14 * f + 50);
         });
     }

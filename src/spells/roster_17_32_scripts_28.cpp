@@ -9,10 +9,13 @@ namespace {
 
 /// Orbs leaving the screen's middle, each along 40 degrees more than the one before: { age, x, y, direction
 /// (tenths), speed, turn, size }.
-enum : int { kAge, kX, kY, kDir, kSpeed, kTurn, kSize };
+namespace outward_orb {
+    enum : int { kAge, kX, kY, kDir, kSpeed, kTurn, kSize };
+}
 
 void SpawnSpiralOrb(const Pool& pool, int speedBase)
 {
+    using namespace outward_orb;
     if (int* p = pool.Spawn()) {
         p[kX] = 40000;
         p[kY] = 28000;
@@ -25,6 +28,7 @@ void SpawnSpiralOrb(const Pool& pool, int speedBase)
 
 void StepSpiralOrb(int* p, int speedGrowth, int sizeGrowth)
 {
+    using namespace outward_orb;
     ++p[kAge];
     MoveAlong(p[kX], p[kY], p[kDir], kRadiansPerTenth, p[kSpeed]);
     p[kDir] += p[kTurn];
@@ -93,6 +97,7 @@ void CSpell_00635::DrawFrame(int f)
 
 void CSpell_00636::DrawFrame(int f)
 {
+    using namespace outward_orb;
     const Pool orbs(AnimWork, 0, 99);
     if (f <= 72 && f % 5 == 0)
         SpawnSpiralOrb(orbs, 400);
@@ -159,6 +164,7 @@ void CSpell_00637::DrawFrame(int f)
 
 void CSpell_00638::DrawFrame(int f)
 {
+    using namespace outward_orb;
     const ParticleRange dust(AnimWork, 100, 499);
     if (f >= 50 && f <= 59) {
         const int g = f - 50;

@@ -7,15 +7,15 @@
 
 namespace {
 
-struct StreakRow {
+struct CoreStreakRow {
     int speed, strength, fadeFrom, fade;
 };
 
-constexpr StreakRow kColdStreaks{ 1200, 80, 30, 8 };
-constexpr StreakRow kMysticStreaks{ 1600, 255, 40, 12 };
+constexpr CoreStreakRow kColdStreaks{ 1200, 80, 30, 8 };
+constexpr CoreStreakRow kMysticStreaks{ 1600, 255, 40, 12 };
 
 /// The growing core and its streaks turning out of the middle, the opening of 645 and 646.
-void CoreAndStreaks(CSpell& s, int f, const StreakRow& row)
+void CoreAndStreaks(CSpell& s, int f, const CoreStreakRow& row)
 {
     const CSystem& system = *s.system;
     AddDraw(system, 400, 280, 0.1 * f, 0, s.pictures[1], f < 40 ? 12 * f : 255 - 6 * (f - 40));

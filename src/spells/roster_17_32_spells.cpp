@@ -3,16 +3,12 @@
 
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/unit_in.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-CUnit* UnitIn(CBattle* battle, int slot)
-{
-    return slot >= 0 && slot < kSlotCount ? battle->units[slot].get() : nullptr;
-}
 
 /// Clears every stat change below 0 of a unit, extra first; raises stay.
 void ClearStatDowns(CUnit& unit)

@@ -10,6 +10,9 @@ class CSystem;
 /// The single-valued variables of a script live in the last ints of the work area, which no record reaches.
 inline constexpr int kScalar = 99990;
 
+/// The screen point (400, 280) in hundredths.
+inline constexpr int kMiddleX = 40000, kMiddleY = 28000;
+
 inline double Deg(double degrees)
 {
     return degrees * kRadiansPerDegree;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kCx = 40000, kCy = 28000; ///< the screen point (400, 280) in hundredths
 constexpr drift_mote::SecondWave kGlintWave{ 600, 20, 5 };
 constexpr spark::Style kGearShards{ 500, 3000, 5, 60, 110, 300, 200, 10 };
 
@@ -19,7 +18,7 @@ constexpr spark::Style kGearShards{ 500, 3000, 5, 60, 110, 300, 200, 10 };
 void CSpell_00560::DrawFrame(int f)
 {
     if (f == 0)
-        tumble::Burst(AnimWork, 40, kCx, kCy);
+        tumble::Burst(AnimWork, 40, kMiddleX, kMiddleY);
     tumble::Play(AnimWork, *system, pictures[2], f < 70 ? CSystem::Min(f / 8 + 16, 48) : 165 - 2 * f);
 
     // Ice: double records 2100-2499 as the tumbling sparks, each with its own shard picture in int 7.
@@ -28,8 +27,8 @@ void CSpell_00560::DrawFrame(int f)
     if (f == 1) {
         ice.FillAll([&](int* p) {
             using namespace tumble;
-            p[kX] = kCx;
-            p[kY] = kCy;
+            p[kX] = kMiddleX;
+            p[kY] = kMiddleY;
             p[kSpeed] = dx_get_rand(2400) + 240;
             p[kHeading] = dx_get_rand(359);
             p[kAngle] = dx_get_rand(359);
@@ -102,7 +101,7 @@ void CSpell_00561::DrawFrame(int f)
     // Arms and gears orbit the centre: { age, radius, angle, offset, scale }.
     enum : int { kAge, kRadius, kAngle, kOffset, kScale };
     const Pool ringA(AnimWork, 550, 599), ringB(AnimWork, 500, 549), gears(AnimWork, 600, 699);
-    const auto at = [](const int* p) { return Polar(kCx, kCy, p[kAngle], kRadiansPerDegree, p[kRadius]); };
+    const auto at = [](const int* p) { return Polar(kMiddleX, kMiddleY, p[kAngle], kRadiansPerDegree, p[kRadius]); };
     const auto arms = [&](const Pool& ring, int offset) {
         for (int k = 0; k < 30; ++k) {
             int* p = ring.Spawn();
@@ -140,7 +139,7 @@ void CSpell_00561::DrawFrame(int f)
 
     const ParticleRange shards(AnimWork, 700, 999);
     if (f == 50)
-        shards.Spawn(120, [&](int* p) { spark::Start(p, kCx, kCy, kGearShards); });
+        shards.Spawn(120, [&](int* p) { spark::Start(p, kMiddleX, kMiddleY, kGearShards); });
     shards.ForEachLive([&](int* p) {
         AddDraw(*system, p[spark::kX] / 100, p[spark::kY] / 100, p[spark::kScale] / 100.0, Deg(p[spark::kAngle]),
             pictures[4], p[spark::kStrength] / 2);

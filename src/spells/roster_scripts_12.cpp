@@ -18,7 +18,6 @@ constexpr spark::Style kLostShards{ 2000, 4000, 5, 50, 120, 300, 200, 15 };
 /// Shards drawn alpha-blended that fly off fast.
 constexpr spark::Style kFastShards{ 6000, 10000, 3, 50, 180, 500, 300, 15 };
 constexpr spark::Style kSeedShards{ 2000, 4000, 5, 50, 120, 300, 200, 15 };
-constexpr splinter::Style kShafts{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
 constexpr splinter::Style kStrikeBursts{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 400, 200 };
 constexpr splinter::Style kWideBursts{ 1200, 600, 10, 5, 1000, 500, 20, 15, 359, 0, 600, 300 };
 
@@ -158,7 +157,7 @@ void CSpell_00565::DrawFrame(int f)
         const Pool shafts(AnimWork, 1000, 1199);
         const ParticleRange shards(AnimWork, 1200, 1499);
         if (f == 51) {
-            shafts.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * (ty - 130), kShafts); });
+            shafts.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * (ty - 130), splinter::kShafts); });
             if (int* p = shafts.Spawn())
                 splinter::StartGreat(p, 100 * tx, 100 * (ty - 130));
             shards.Spawn(80, [&](int* p) {

@@ -19,7 +19,6 @@ constexpr spark::Style kCutSparks{ 500, 2500, 5, 50, 110 };
 constexpr spark::Style kShaftBurst{ 2000, 1200, 5, 50, 110, 300, 300, 10 };
 constexpr splinter::Style kCutSplinters{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 320, 160 };
 constexpr splinter::Style kLargeSplinter{ 2400, 600, 2, 10, 1000, 200, 30, 10, 120, 45, 800, 100 };
-constexpr splinter::Style kShafts{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
 
 } // namespace
 
@@ -168,7 +167,7 @@ void CSpell_00526::DrawFrame(int f)
     const Pool shafts(AnimWork, 1000, 1199);
     const ParticleRange burst(AnimWork, 1200, 1499);
     if (f == 60) {
-        shafts.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * ty - 4000, kShafts); });
+        shafts.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * ty - 4000, splinter::kShafts); });
         burst.Spawn(100, [&](int* p) {
             const int x = 100 * tx - dx_get_rand(6000) + 3000;
             const int y = 100 * ty - dx_get_rand(6000) + 3000;

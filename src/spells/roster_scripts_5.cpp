@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kCx = 40000, kCy = 28000; ///< the screen point (400, 280) in hundredths
-
 /// Slanted rain over the whole screen: { age, x, y, direction, speed, x scale }; drops below the screen are freed.
 void Rain(const Pool& pool, const CSystem& system, int f, int lastFrame, int picture, int strength, double yScale)
 {
@@ -52,8 +50,8 @@ void CSpell_00530::DrawFrame(int f)
         for (const Pool* bars : { &leftBars, &rightBars }) {
             for (int i = 0; i < 30; ++i) {
                 int* p = bars->Spawn();
-                p[kOx] = kCx;
-                p[kOy] = kCy;
+                p[kOx] = kMiddleX;
+                p[kOy] = kMiddleY;
                 p[kRadius] = 5000;
                 p[kAngle] = 12 * i;
             }
@@ -84,7 +82,7 @@ void CSpell_00530::DrawFrame(int f)
 
     const ParticleRange burst(AnimWork, 700, 999);
     if (f == 50)
-        burst.Spawn(120, [&](int* p) { spark::Start(p, kCx, kCy, kBarBurst); });
+        burst.Spawn(120, [&](int* p) { spark::Start(p, kMiddleX, kMiddleY, kBarBurst); });
     spark::Play(burst, *system, pictures[4], kBarBurst);
 
     const Pool motes(AnimWork, 0, 499);
@@ -97,8 +95,8 @@ void CSpell_00530::DrawFrame(int f)
     if (f == 1) {
         for (int i = 0; i < 12; ++i) {
             int* p = orbs.Spawn();
-            p[kOx] = kCx;
-            p[kOy] = kCy;
+            p[kOx] = kMiddleX;
+            p[kOy] = kMiddleY;
             p[kRadius] = 8000;
             p[kAngle] = 30 * i;
             p[kScale] = 500;

@@ -12,7 +12,9 @@ namespace {
 
 /// A shard, a double record: { age, x, y (hundredths), speed, direction, scale, angle, spin, alpha, picture },
 /// drawn with one of the six ice-shard pictures (slots 3 to 8) chosen at its emission.
-enum : int { kAge, kX, kY, kSpeed, kDir, kScale, kAngle, kSpin, kAlpha, kPicture, kScaleStep, kLife };
+namespace shard {
+    enum : int { kAge, kX, kY, kSpeed, kDir, kScale, kAngle, kSpin, kAlpha, kPicture, kScaleStep, kLife };
+}
 
 /// A spin step of size base + random(range), negated when a further random(1) gives 0.
 int SignedSpin(int base, int range)
@@ -28,12 +30,14 @@ int ShardPicture()
 
 void Move(int* p)
 {
+    using namespace shard;
     MoveAlong(p[kX], p[kY], p[kDir], kRadiansPerDegree, p[kSpeed]);
 }
 
 /// The spin slows by one on every frame in which the age is even.
 void DecaySpin(int* p)
 {
+    using namespace shard;
     if (p[kAge] % 2 == 0 && p[kSpin] != 0)
         p[kSpin] += p[kSpin] > 0 ? -1 : 1;
 }
@@ -41,6 +45,7 @@ void DecaySpin(int* p)
 /// A shard drawn with its scale and its rotation both its angle in radians, as the slow-drifting shards are.
 void DrawTumbling(const CSystem& system, const int* pictures, const int* p, int strength)
 {
+    using namespace shard;
     const double a = Deg(p[kAngle]);
     AddDraw(system, p[kX] / 100, p[kY] / 100, a, a, pictures[p[kPicture]], strength);
 }
@@ -49,6 +54,7 @@ void DrawTumbling(const CSystem& system, const int* pictures, const int* p, int 
 /// scale value s, fading by 20 until they are freed.
 void PlayFadingShards(const Pool& pool, const CSystem& system, const int* pictures, int turn)
 {
+    using namespace shard;
     pool.ForEachLive([&](int* p) {
         AddDraw(system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, Deg(p[kScale]), pictures[p[kPicture]], p[kAlpha]);
         ++p[kAge];
@@ -64,6 +70,7 @@ void PlayFadingShards(const Pool& pool, const CSystem& system, const int* pictur
 /// Fills every record of the pool with a slow shard at (x, y): speed, direction, angle, spin and picture.
 void FillDrifting(const Pool& pool, int x, int y)
 {
+    using namespace shard;
     pool.FillAll([&](int* p) {
         p[kX] = x;
         p[kY] = y;
@@ -79,6 +86,7 @@ void FillDrifting(const Pool& pool, int x, int y)
 
 void CSpell_00540::DrawFrame(int f)
 {
+    using namespace shard;
     const int tx = TargetX(), ty = TargetY();
     const Pool opening(AnimWork, 2000, 2499, 20), burst(AnimWork, 50, 249, 20);
     const Pool orbs(AnimWork, 0, 99), flakes(AnimWork, 500, 999), rings(AnimWork, 1000, 1099);
@@ -189,6 +197,7 @@ void CSpell_00540::DrawFrame(int f)
 
 void CSpell_00541::DrawFrame(int f)
 {
+    using namespace shard;
     constexpr int bx = 40000, by = 28000;
     const Pool main(AnimWork, 0, 499, 20), ambient(AnimWork, 500, 999, 20), rings(AnimWork, 2000, 2099);
     constexpr int kRingTurn = kAlpha; // rings carry no alpha of their own: their strength is their age
@@ -245,6 +254,7 @@ void CSpell_00541::DrawFrame(int f)
 
 void CSpell_00542::DrawFrame(int f)
 {
+    using namespace shard;
     constexpr int bx = 40000, by = 28000;
     const int m = 100 * f + 5200;
     const Pool fadeOut(AnimWork, 0, 499, 20), fadeIn(AnimWork, 500, 1999, 20), drift(AnimWork, 2000, 2499, 20);
@@ -311,6 +321,7 @@ void CSpell_00542::DrawFrame(int f)
 
 void CSpell_00543::DrawFrame(int f)
 {
+    using namespace shard;
     const int tx = TargetX(), ty = TargetY();
     const Pool crystals(AnimWork, 0, 99);
     if (f <= 32 && f % 8 == 0) {

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr double kBladeLine = 1.98967506;
-constexpr SlashSweepRow kBlade{ kBladeLine, 3.2, 10000, 0, 3 };
+constexpr double kSteepBladeLine = 1.98967506;
+constexpr SlashSweepRow kBlade{ kSteepBladeLine, 3.2, 10000, 0, 3 };
 constexpr spark::Style kBlast{ 2600, 3000, 5, 50, 120, 300, 200, 12 };
 
 /// Two spinning discs on the target that slow to a stop: drawn from the class's first frame on.
@@ -49,7 +49,7 @@ void CSpell_00550::DrawFrame(int f)
     int& bladeY = AnimWork[kScalar + 2];
     if (f == 1) {
         AnimWork[kScalar] = 0;
-        const ScreenPoint b = Along(100 * tx, 100 * ty - 3000, kBladeLine, -80000);
+        const ScreenPoint b = Along(100 * tx, 100 * ty - 3000, kSteepBladeLine, -80000);
         bladeX = b.x;
         bladeY = b.y;
     }

@@ -4,16 +4,12 @@
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "spells/unit_in.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-CUnit* UnitIn(CBattle* battle, int slot)
-{
-    return slot >= 0 && slot < kSlotCount ? battle->units[slot].get() : nullptr;
-}
 
 /// Ailments (0-6) at 1 or more and stat changes (10-16) below 0 of a unit.
 int AfflictionCount(const CUnit& unit)

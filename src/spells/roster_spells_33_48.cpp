@@ -5,17 +5,13 @@
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/knockout_at_hit.h"
+#include "spells/unit_in.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
 namespace {
-
-CUnit* UnitIn(CBattle* battle, int slot)
-{
-    return slot >= 0 && slot < kSlotCount ? battle->units[slot].get() : nullptr;
-}
 
 bool IsFrontSlot(int slot)
 {

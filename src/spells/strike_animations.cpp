@@ -20,7 +20,7 @@ constexpr double kBladeTurn = 5.0614541;
 constexpr int kBladeX = 99998;
 constexpr int kBladeY = 99999;
 
-constexpr swirl::Style kBurst{ 1200, 3600, true, false, false };
+constexpr swirl::Style kBurstSwirl{ 1200, 3600, true, false, false };
 constexpr swirl::Style kDriftingSpark{ 400, 800, false, false, false };
 constexpr swirl::Style kTrailSpark{ 400, 800, false, false, true };
 constexpr spark::Style kSlashSpark{ 2000, 4000, 5, 30, 120 };
@@ -95,10 +95,10 @@ void Burst(CSpell& s, int frame, int picture)
         range.Spawn(10, [&](int* p) {
             const int x = (s.TargetX() + 100 - dx_get_rand(200)) * 100;
             const int y = (s.TargetY() + 60 - dx_get_rand(200)) * 100;
-            swirl::Start(p, x, y, kBurst);
+            swirl::Start(p, x, y, kBurstSwirl);
         });
     }
-    swirl::Play(range, *s.system, s.pictures[picture], kBurst);
+    swirl::Play(range, *s.system, s.pictures[picture], kBurstSwirl);
 }
 
 /// trunc(cos(angle) x length + base) and its sine counterpart, angle in radians.

@@ -2,17 +2,13 @@
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
+#include "spells/unit_in.h"
 #include "tables/class_skill.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-CUnit* UnitIn(CBattle* battle, int slot)
-{
-    return slot >= 0 && slot < kSlotCount ? battle->units[slot].get() : nullptr;
-}
 
 /// The action gauge of every unit in the front row and on the enemy side moves by delta; the reserve stays.
 void ShiftGauges(CBattle* battle, int delta)

@@ -44,7 +44,7 @@ namespace goal_mote {
 
 /// A spark grows and fades where it was born: ints { age, x, y (pixels), scale (hundredths), growth, angle, turn
 /// (degrees), strength }.
-namespace ring_spark {
+namespace growing_spark {
     enum : int { kAge, kX, kY, kScale, kGrowth, kAngle, kTurn, kStrength };
 }
 
@@ -90,7 +90,7 @@ void CLateEnemySkill::DrawCollapsingStar(int frame)
 
     const bool moving = frame <= kStarLastMove;
     {
-        using namespace ring_spark;
+        using namespace growing_spark;
         const Pool sparks(AnimWork, 2000, 2199);
         if (frame >= 68 && frame % 2 == 0) {
             sparks.Spawn(2, [](int* p) {

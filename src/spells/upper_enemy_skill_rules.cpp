@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "spells/unit_in.h"
 #include "spells/upper_enemy_skills.h"
 #include "tables/asset_names.h"
 
@@ -19,11 +20,6 @@ SummonMaker& Maker()
 {
     static SummonMaker maker;
     return maker;
-}
-
-CUnit* UnitIn(CBattle& battle, int slot)
-{
-    return slot >= 0 && slot < kSlotCount ? battle.units[slot].get() : nullptr;
 }
 
 bool Empty(const CBattle& battle, int slot)

@@ -37,7 +37,7 @@ namespace impact {
 
 /// The streak that crosses the impact point: ints { age, x, y (hundredths), distance, direction (degrees), its
 /// change a frame, size }.
-namespace streak {
+namespace crossing_streak {
     enum : int { kAge, kX, kY, kDistance, kDirection, kStep, kSize };
 }
 
@@ -161,12 +161,12 @@ void CLateEnemySkill::DrawImpactStreak(int frame)
         }
         if (age == 1) {
             if (int* s = streaks.Spawn()) {
-                s[streak::kX] = p[kX];
-                s[streak::kY] = p[kY];
-                s[streak::kDistance] = 200000;
-                s[streak::kDirection] = 240;
-                s[streak::kStep] = -40000;
-                s[streak::kSize] = 128;
+                s[crossing_streak::kX] = p[kX];
+                s[crossing_streak::kY] = p[kY];
+                s[crossing_streak::kDistance] = 200000;
+                s[crossing_streak::kDirection] = 240;
+                s[crossing_streak::kStep] = -40000;
+                s[crossing_streak::kSize] = 128;
             }
         }
         if (age == 5) {
@@ -176,7 +176,7 @@ void CLateEnemySkill::DrawImpactStreak(int frame)
         ++p[kAge];
     });
     streaks.ForEachLive([&](int* p) {
-        using namespace streak;
+        using namespace crossing_streak;
         const ScreenPoint at = OnCircle(p, p[kDistance], p[kDirection]);
         Blend(DX_BLEND_ADD, 255);
         DrawXYShaken(*system, at.x, at.y, p[kSize] / 60.0, p[kSize] / 30.0, p[kDirection] * kDegree, pictures[4]);

@@ -39,6 +39,7 @@ public:
     static constexpr int kButtonCount = 8;
     static constexpr int kDigitCells = 13;
     static constexpr int kDigitDot = 10;
+    static constexpr int kDigitSeparator = 11;
     static constexpr int kChoiceBarVariants = 9;
     static constexpr int kElemIconCount = 27;
     static constexpr int kWipeCellCount = 60;

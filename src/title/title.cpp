@@ -95,7 +95,7 @@ void CTitle::OpenLoadList()
 {
     for (int i = 0; i < CTown::kSaveLoadPictureCount; ++i)
         town->SaveLoadPictures[i] = dx_load_image(LoadScreenPicturePath(i).c_str());
-    for (int slot = 1; slot <= kSlotCount; ++slot)
+    for (int slot = 1; slot <= kSaveSlotCount; ++slot)
         town->SlotUsed[slot] = SlotUsedMark(slot);
     TitleRow = 1;
     system->LoadSlotHeader(1);
@@ -122,11 +122,11 @@ void CTitle::UpdateNewGame()
 void CTitle::UpdateLoadList()
 {
     if (system->GetInput(CSystem::kInputRight)) {
-        TitleRow = TitleRow == kSlotCount ? 1 : TitleRow + 1;
+        TitleRow = TitleRow == kSaveSlotCount ? 1 : TitleRow + 1;
         system->LoadSlotHeader(TitleRow);
         system->PlaySe(system->SeSelect);
     } else if (system->GetInput(CSystem::kInputLeft)) {
-        TitleRow = TitleRow == 1 ? kSlotCount : TitleRow - 1;
+        TitleRow = TitleRow == 1 ? kSaveSlotCount : TitleRow - 1;
         system->LoadSlotHeader(TitleRow);
         system->PlaySe(system->SeSelect);
     } else if (system->GetInput(CSystem::kInputDecide) && town->SlotUsed[TitleRow] >= 1) {

@@ -1,5 +1,6 @@
 #include "menu/menu.h"
 #include "platform/dx.h"
+#include "system/colours.h"
 #include "system/float24.h"
 #include "system/option_ranges.h"
 #include "system/screen.h"
@@ -37,8 +38,6 @@ constexpr int kSettled = 11;
 constexpr int kDigitL = 2;
 constexpr int kDigitM = 3;
 constexpr int kRightAligned = 1;
-
-const unsigned kWhite = 0xFFFFFF;
 
 void Blend(int mode, int param)
 {

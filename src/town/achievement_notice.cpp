@@ -14,8 +14,6 @@ using party_draw::Brightness;
 
 namespace {
 
-constexpr int kGrowFrames = 7;
-
 const char* RewardFormat(int code)
 {
     if (code <= 200)
@@ -106,8 +104,7 @@ void CTown::DrawRewardList()
     system->DrawScaledRotated(400, 280, 1.0, f < 5 ? 0.2 * f : 1.0, 0.0, system->AlertPicture, 0);
     {
         const Blend blend(DX_BLEND_ALPHA, 50 * f);
-        party_draw::Text(
-            128, 244, party_draw::kWhite, system->Font16, "実績開放ボーナスにより、以下の報酬を入手しました！");
+        party_draw::Text(128, 244, kWhite, system->Font16, "実績開放ボーナスにより、以下の報酬を入手しました！");
     }
     for (int i = 0; i < kRewardQueueSize; ++i) {
         const int code = RewardQueue[i];
@@ -117,10 +114,9 @@ void CTown::DrawRewardList()
         // Codes from kMoneyReward on are money, as the payment treats them.
         if (code >= kMoneyReward)
             dx_draw_text_formatted(
-                428, 342 + 21 * i, party_draw::kWhite, system->Font16, "パーティ所持金額＋%d", code - kMoneyReward);
+                428, 342 + 21 * i, kWhite, system->Font16, "パーティ所持金額＋%d", code - kMoneyReward);
         else if (code < kItemIds)
-            dx_draw_text_formatted(
-                428, 342 + 21 * i, party_draw::kWhite, system->Font16, RewardFormat(code), ItemName(code));
+            dx_draw_text_formatted(428, 342 + 21 * i, kWhite, system->Font16, RewardFormat(code), ItemName(code));
     }
 }
 

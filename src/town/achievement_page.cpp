@@ -16,7 +16,6 @@ using party_draw::Brightness;
 
 namespace {
 
-constexpr int kGrowFrames = 7;
 constexpr const char* kHiddenName = "？？？？？？？？";
 constexpr const char* kPlaceholderCondition = "実績条件：？？？？？？？？？？？？？？？？";
 constexpr const char* kPlaceholderReward = "獲得報酬：--------";
@@ -101,9 +100,9 @@ void CTown::DrawAchievementPage()
         const bool rising = q % 2 == 0;
         const Brightness swing(rising ? 100 + 3 * r : 250 - 3 * r, rising ? 150 + 2 * r : 250 - 2 * r, 255);
         const Blend blend(DX_BLEND_ADD, 255);
-        const bool growing = t < kGrowFrames;
+        const bool growing = t < GridLook::kGrowFrames;
         dx_draw_image_rotated(CellX(cell), CellY(cell), growing ? 0.166 * t / 4 : 0.25,
-            growing ? 0.2 * t - 1.2 : 0.04 * (t - kGrowFrames), AcsCircleS, 1);
+            growing ? 0.2 * t - 1.2 : 0.04 * (t - GridLook::kGrowFrames), AcsCircleS, 1);
     }
     dx_draw_image(0, 492, Scl_Other[4], 1);
     const int state = party->AchievementState[cell];
@@ -115,14 +114,14 @@ void CTown::DrawAchievementPage()
     }
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
     DrawAchievementDetails(20, 514, cell, state);
-    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, "実績詳細の閲覧");
+    party_draw::Text(12, 12, kWhite, system->Font16, "実績詳細の閲覧");
 }
 
 void CTown::DrawAchievementName(int x, int y, int cell)
 {
     if (cell < 0 || cell >= kAchievementCells)
         return;
-    party_draw::Text(x, y, party_draw::kWhite, system->Font16, kAchievementTexts[cell].name);
+    party_draw::Text(x, y, kWhite, system->Font16, kAchievementTexts[cell].name);
 }
 
 void CTown::DrawAchievementDetails(int x, int y, int cell, int state)
@@ -140,9 +139,9 @@ void CTown::DrawAchievementDetails(int x, int y, int cell, int state)
         party_draw::Text(x, y + 18, 0x64C8C8, font, placeholder ? kPlaceholderReward : reward);
     }
     if (state >= 2) {
-        party_draw::Text(x, y + 36, party_draw::kWhite, font, text.lines[0]);
+        party_draw::Text(x, y + 36, kWhite, font, text.lines[0]);
         if (text.lines[1] != nullptr)
-            party_draw::Text(x, y + 54, party_draw::kWhite, font, text.lines[1]);
+            party_draw::Text(x, y + 54, kWhite, font, text.lines[1]);
     }
 }
 

@@ -1,6 +1,7 @@
 // The workshop's pages: the recipe grid with its materials panel, and the question before a craft.
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/number_sizes.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/shop.h"
@@ -15,9 +16,6 @@ using party_draw::Text;
 
 namespace {
 
-constexpr unsigned kWhite = party_draw::kWhite;
-constexpr int kSizeS = 1;
-constexpr int kSizeM = 3;
 constexpr int kSeparator = 11;
 /// Frames after a cell's turn in which it slides in from the left.
 constexpr int kCellEntrance = 8;

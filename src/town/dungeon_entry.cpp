@@ -168,7 +168,7 @@ void CTown::DrawDungeonEntry()
         const WarpRow* row = FindWarpRow(code);
         const char* label = code == 0 ? "Kestrelleに戻る" : (row != nullptr ? row->label : nullptr);
         if (label != nullptr)
-            party_draw::Text(x + 20, y + 2, party_draw::kWhite, system->Font16, label);
+            party_draw::Text(x + 20, y + 2, kWhite, system->Font16, label);
     }
     {
         const Brightness tint(150, 255, 255);
@@ -178,7 +178,7 @@ void CTown::DrawDungeonEntry()
     }
     party->DrawFrontRow(150, 255, 255);
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
-    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, "冒険に出発する");
+    party_draw::Text(12, 12, kWhite, system->Font16, "冒険に出発する");
     const int f = system->SceneFrame;
     if (EntryState == kStateDeparture) {
         const Blend blend(DX_BLEND_ALPHA, f / 4 + 2 * f);

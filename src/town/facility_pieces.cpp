@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/number_sizes.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
@@ -141,8 +142,7 @@ void CTown::DrawFacilityMenuRows(int bar, std::span<const char* const> labels, i
             dx_draw_image(x, y, bar, 1);
         }
         const bool grey = (greyRows >> i & 1u) != 0;
-        party_draw::Text(
-            x + 120, y + 2, grey ? dx_get_color(128, 128, 128) : party_draw::kWhite, system->Font16, labels[i]);
+        party_draw::Text(x + 120, y + 2, grey ? dx_get_color(128, 128, 128) : kWhite, system->Font16, labels[i]);
     }
 }
 
@@ -162,7 +162,7 @@ void CTown::DrawFacilityMenuPage(const FacilityMenu& menu)
     }
     party->DrawFrontRow(t.r, t.g, t.b);
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
-    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, menu.help);
+    party_draw::Text(12, 12, kWhite, system->Font16, menu.help);
 }
 
 void CTown::DrawAlertWindow(std::span<const char* const> lines, int frame, TownTint tint)
@@ -174,7 +174,7 @@ void CTown::DrawAlertWindow(std::span<const char* const> lines, int frame, TownT
     }
     const Blend blend(DX_BLEND_ALPHA, 50 * frame);
     for (int k = 0; k < int(lines.size()); ++k)
-        party_draw::Text(128, 244 + 18 * k, party_draw::kWhite, system->Font16, lines[k]);
+        party_draw::Text(128, 244 + 18 * k, kWhite, system->Font16, lines[k]);
 }
 
 void CTown::DrawYesNoPair(int cursor, int frame)
@@ -215,7 +215,6 @@ void CTown::DrawTurningRings(int outer, int inner)
 
 void CTown::DrawLevelChange(int before, int after)
 {
-    constexpr int kSizeL = 2;
     dx_draw_image(52, 140, party->MiniLv, 1);
     system->DrawNumber(before, 70, 119, kSizeL, 0);
     for (int i = 0; i < 3; ++i)

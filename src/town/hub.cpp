@@ -210,7 +210,7 @@ void CTown::DrawMapsNotice()
     const int f = system->SceneFrame;
     system->DrawScaledRotated(400, 280, 1.0, f < 5 ? 0.2 * f : 1.0, 0.0, system->AlertPicture, 0);
     const Blend blend(DX_BLEND_ALPHA, 50 * f);
-    party_draw::Text(128, 244, party_draw::kWhite, system->Font16, "探索済みの地図を保存できませんでした。");
-    party_draw::Text(128, 264, party_draw::kWhite, system->Font16, "data フォルダに書き込めるか確かめてください。");
-    party_draw::Text(128, 284, party_draw::kWhite, system->Font16, "前のゲームの地図が残っている場合があります。");
+    party_draw::Text(128, 244, kWhite, system->Font16, "探索済みの地図を保存できませんでした。");
+    party_draw::Text(128, 264, kWhite, system->Font16, "data フォルダに書き込めるか確かめてください。");
+    party_draw::Text(128, 284, kWhite, system->Font16, "前のゲームの地図が残っている場合があります。");
 }

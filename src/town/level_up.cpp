@@ -6,17 +6,13 @@
 #include "party/party.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
+#include "town/growth_items.h"
 #include "town/town.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kSkillItem = 808;
-constexpr int kFirstBoostItem = 809;
-constexpr int kLastBoostItem = 816;
-constexpr int kFirstAptitudeItem = 827;
-constexpr int kLastAptitudeItem = 838;
 constexpr int kBoostLimit = 10;
 constexpr int kListedRoster = 49; // roster numbers 0-48 are the party's characters
 constexpr int kBannerFrames = 70;

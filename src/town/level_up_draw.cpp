@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/number_sizes.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -19,15 +20,11 @@ using party_draw::Text;
 
 namespace {
 
-constexpr unsigned kWhite = party_draw::kWhite;
-constexpr TownTint kFacilityTint{ 255, 25, 0 };
-constexpr int kSizeS = 1;
-constexpr int kSizeL = 2;
-constexpr int kSizeM = 3;
+constexpr TownTint kLevelUpTint{ 255, 25, 0 };
 
-constexpr const char* kMenuLabels[LevelUpFacility::kMenuRows] = { "キャラの個別LvUP", "キャラ全員の一括LvUP",
+constexpr const char* kLevelUpMenuLabels[LevelUpFacility::kMenuRows] = { "キャラの個別LvUP", "キャラ全員の一括LvUP",
     "LvUPボーナス設定", "特殊アイテム使用", "キャラのレベルダウン", "パーティ全員のLv統一", "戻る" };
-constexpr const char* kMenuHelp[LevelUpFacility::kMenuRows] = { "EXPを使い、キャラ個別でLvを上昇させる",
+constexpr const char* kLevelUpMenuHelp[LevelUpFacility::kMenuRows] = { "EXPを使い、キャラ個別でLvを上昇させる",
     "全キャラについて、現在所持しているEXPで上げられる最大値までLvを上昇させる",
     "キャラが保持しているLvUPボーナスを使い、ステータスを上昇させる", "キャラに使用するタイプの特殊アイテムを使う",
     "任意にキャラのレベルを下げる。レベル低下分の経験値は手元に戻る",
@@ -107,12 +104,12 @@ void LevelUpFacility::DrawMenuPage(bool allLevelUpResult)
     // The result stands over a shorter menu with its own row lit and roster character 1, whose own large picture
     // is the keeper's.
     const FacilityMenu menu{
-        .labels = allLevelUpResult ? std::span<const char* const>(kResultRows) : kMenuLabels,
-        .help = kMenuHelp[allLevelUpResult ? 1 : t.LevelUpMenu],
+        .labels = allLevelUpResult ? std::span<const char* const>(kResultRows) : kLevelUpMenuLabels,
+        .help = kLevelUpMenuHelp[allLevelUpResult ? 1 : t.LevelUpMenu],
         .cursor = allLevelUpResult ? 1 : t.LevelUpMenu,
         .greyRows = !allLevelUpResult && NobodyCanLevel() ? 1u << 1 : 0u,
         .bar = system.ChoiceBar_L[1],
-        .tint = kFacilityTint,
+        .tint = kLevelUpTint,
         .keeper = allLevelUpResult ? party.Characters[1]->PortraitPicture : t.KeeperPicture,
         .panorama = CTown::kLevelUp,
     };
@@ -417,7 +414,7 @@ void LevelUpFacility::DrawFormationPanels(bool targets)
     for (int slot = 0; slot < kFormationSlots; ++slot) {
         const int n = party.FormationSlots[slot];
         const bool lit = n != 0 && (!targets || ItemAllowed(Chara(n), item));
-        const TownTint tint = lit ? kFacilityTint : TownTint{ 0, 0, 0 };
+        const TownTint tint = lit ? kLevelUpTint : TownTint{ 0, 0, 0 };
         party.DrawPanel(SlotX(slot), SlotY(slot), n, tint.r, tint.g, tint.b);
     }
 }
@@ -470,7 +467,7 @@ void LevelUpFacility::DrawLevelDownMessage()
 {
     const int f = system.SceneFrame;
     CTown::DrawVeil(std::min(20 * f, 160));
-    t.DrawAlertWindow(kLevelDownLines, f, kFacilityTint);
+    t.DrawAlertWindow(kLevelDownLines, f, kLevelUpTint);
 }
 
 void LevelUpFacility::DrawUnifyPage()
@@ -495,5 +492,5 @@ void LevelUpFacility::DrawUnifyPage()
     std::snprintf(
         second, sizeof second, "所持経験値量が足りないキャラは、Lv%dに到達していない場合があるので", t.WorkLevel);
     const char* lines[4] = { "パーティ内キャラのレベル統一を行いました！", second, "ご注意ください！", "" };
-    t.DrawAlertWindow(lines, f, kFacilityTint);
+    t.DrawAlertWindow(lines, f, kLevelUpTint);
 }

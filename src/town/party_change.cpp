@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMenuBack = 4;
+constexpr int kPartyMenuBack = 4;
 constexpr int kListedRecords = 99; // roster indices 0-98; 99 is the preview record
 
 } // namespace
@@ -54,7 +54,7 @@ void PartyFacility::UpdateMenu()
     if (t.StepMenuCursor(t.PartyMenu, kMenuRows))
         return;
     const bool decide = system.GetInput(CSystem::kInputDecide);
-    if (system.GetInput(CSystem::kInputCancel) || (decide && t.PartyMenu == kMenuBack)) {
+    if (system.GetInput(CSystem::kInputCancel) || (decide && t.PartyMenu == kPartyMenuBack)) {
         t.LeaveFacility(t.PartyState);
     } else if (decide) {
         t.PartyChoice = 0;

@@ -17,13 +17,12 @@ using party_draw::Text;
 
 namespace {
 
-constexpr unsigned kWhite = party_draw::kWhite;
-constexpr TownTint kFacilityTint{ 255, 225, 0 };
+constexpr TownTint kPartyTint{ 255, 225, 0 };
 constexpr int kZoomFrames = 7;
 
-constexpr const char* kMenuLabels[PartyFacility::kMenuRows]
+constexpr const char* kPartyMenuLabels[PartyFacility::kMenuRows]
     = { "パーティ変更", "装備品を一括で外す", "スタメン呼び出し", "スタメン登録", "戻る" };
-constexpr const char* kMenuHelp[PartyFacility::kMenuRows]
+constexpr const char* kPartyMenuHelp[PartyFacility::kMenuRows]
     = { "パーティメンバーを変更する", "全てのキャラの装備品を外す", "お気に入りのパーティ構成を呼び出す",
           "現在のパーティをお気に入り登録する", "Kestrelleに戻る" };
 constexpr const char* kUnequipOptions[2] = { "全員の全装備を外す", "パーティ外のキャラの装備のみ外す" };
@@ -76,7 +75,7 @@ void PartyFacility::DrawBand(int y0, int y1, int r, int g, int b, int strength)
 
 void PartyFacility::DrawSideAccessory()
 {
-    const Brightness tint(kFacilityTint.r, kFacilityTint.g, kFacilityTint.b);
+    const Brightness tint(kPartyTint.r, kPartyTint.g, kPartyTint.b);
     system.DrawImage(0, 0, t.SideAccessory00, 1, 1);
     const Blend blend(DX_BLEND_ADD, 100);
     system.DrawImage(0, 0, t.SideAccessory00, 1, 1);
@@ -91,12 +90,12 @@ void PartyFacility::DrawMenuPage()
         system.DrawScaledRotated(400, 124, 1.0, 1.21, 0.0, t.CursorBack, 1);
     }
     const FacilityMenu menu{
-        .labels = kMenuLabels,
-        .help = kMenuHelp[t.PartyMenu],
+        .labels = kPartyMenuLabels,
+        .help = kPartyMenuHelp[t.PartyMenu],
         .cursor = t.PartyMenu,
         .greyRows = 0,
         .bar = system.ChoiceBar_L[3],
-        .tint = kFacilityTint,
+        .tint = kPartyTint,
         .keeper = t.KeeperPicture,
         .panorama = CTown::kPartyChange,
     };
@@ -116,7 +115,7 @@ void PartyFacility::DrawUnequip()
         const Blend blend(DX_BLEND_ADD, 255);
         dx_draw_image(-40, 92, bar, 1);
     }
-    Text(80, 94, kWhite, system.Font16, kMenuLabels[1]);
+    Text(80, 94, kWhite, system.Font16, kPartyMenuLabels[1]);
     for (int option = 0; option < 2; ++option) {
         dx_draw_image(328, 92 + 22 * option, bar, 1);
         Text(336, 94 + 22 * option, kWhite, system.Font16, kUnequipOptions[option]);

@@ -23,7 +23,7 @@ constexpr int kStateEncyclopedia = 10;
 constexpr int kStateAchievements = 20;
 
 constexpr int kMenuEncyclopedia = 0;
-constexpr int kMenuBack = 2;
+constexpr int kRecordsMenuBack = 2;
 
 // The enemy on show, and the scratch slot that reads a list row's name.
 constexpr int kShownSlot = 12;
@@ -33,7 +33,7 @@ constexpr int kRowsAround = 11;
 constexpr int kPageJump = 23;
 
 constexpr const char* kMenuRows[3] = { "敵図鑑の閲覧", "冒険実績一覧", "戻る" };
-constexpr const char* kMenuHelp[3]
+constexpr const char* kRecordsMenuHelp[3]
     = { "今までに遭遇した敵の情報を閲覧する", "今までに獲得した冒険実績を閲覧する", "Kestrelleに戻る" };
 // A listed enemy whose class the factory does not know.
 constexpr const char* kUnknownName = "？？？？？？";
@@ -82,12 +82,12 @@ void CTown::UpdateRecordsMenu()
 {
     const bool decide = system->GetInput(CSystem::kInputDecide);
     if (system->GetInput(CSystem::kInputUp)) {
-        RecordsMenu = RecordsMenu == 0 ? kMenuBack : RecordsMenu - 1;
+        RecordsMenu = RecordsMenu == 0 ? kRecordsMenuBack : RecordsMenu - 1;
         system->PlaySe(system->SeSelect);
     } else if (system->GetInput(CSystem::kInputDown)) {
-        RecordsMenu = RecordsMenu == kMenuBack ? 0 : RecordsMenu + 1;
+        RecordsMenu = RecordsMenu == kRecordsMenuBack ? 0 : RecordsMenu + 1;
         system->PlaySe(system->SeSelect);
-    } else if (decide && RecordsMenu == kMenuBack) {
+    } else if (decide && RecordsMenu == kRecordsMenuBack) {
         LeaveFacility(RecordsState);
     } else if (decide && RecordsMenu == kMenuEncyclopedia && party->BattlesWon == 0) {
         system->PlaySe(system->SeError);
@@ -181,7 +181,7 @@ void CTown::DrawRecordsMenu()
     if (encyclopedia)
         return;
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
-    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, kMenuHelp[RecordsMenu]);
+    party_draw::Text(12, 12, kWhite, system->Font16, kRecordsMenuHelp[RecordsMenu]);
     DrawFade(RecordsState);
 }
 
@@ -201,8 +201,7 @@ void CTown::DrawEncyclopedia()
         dx_draw_image(24, y, system->ChoiceBar_L[5], 1);
         if (i == 0) {
             system->DrawImage(24, y, system->ChoiceBar_L[4], 1, 1);
-            party_draw::Text(
-                32, y + 2, party_draw::kWhite, system->Font16, shown != nullptr ? shown->Name.c_str() : kUnknownName);
+            party_draw::Text(32, y + 2, kWhite, system->Font16, shown != nullptr ? shown->Name.c_str() : kUnknownName);
             continue;
         }
         auto& slot = system->battle->units[kRowSlot];
@@ -228,7 +227,7 @@ void CTown::DrawEncyclopedia()
     else
         party_draw::TextRightAligned(780, 50, system->Font16, kUnknownName);
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
-    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, kMenuHelp[kMenuEncyclopedia]);
+    party_draw::Text(12, 12, kWhite, system->Font16, kRecordsMenuHelp[kMenuEncyclopedia]);
 }
 
 void CTown::DrawEncyclopediaDetails(const CUnit& unit)
@@ -252,7 +251,7 @@ void CTown::DrawEncyclopediaDetails(const CUnit& unit)
         const DropEntry& drop = unit.DropTable[j];
         if (drop.item == 0)
             continue;
-        dx_draw_text_formatted(344 + 240 * (j / 4), 524 + 17 * (j % 4), party_draw::kWhite, font, "%s…%d.%d％",
-            ItemName(drop.item), drop.rate / 100, (drop.rate % 100) / 10);
+        dx_draw_text_formatted(344 + 240 * (j / 4), 524 + 17 * (j % 4), kWhite, font, "%s…%d.%d％", ItemName(drop.item),
+            drop.rate / 100, (drop.rate % 100) / 10);
     }
 }

@@ -153,7 +153,7 @@ void CTown::DrawSaveLoad()
     party->DrawFrontRow(255, 125, 0);
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
     const int heading = menuPage ? SaveLoadRow : (SaveLoadState < kStateLoadSlots ? 0 : 1);
-    party_draw::Text(12, 12, party_draw::kWhite, system->Font16, kHeadings[heading]);
+    party_draw::Text(12, 12, kWhite, system->Font16, kHeadings[heading]);
     if (menuPage)
         DrawFade(SaveLoadState);
     else
@@ -236,7 +236,7 @@ void CTown::DrawSlotPages()
         const Blend blend(DX_BLEND_ADD, 100);
         dx_draw_image(0, 234, system->AlertPicture, 1);
     }
-    const unsigned white = party_draw::kWhite;
+    const unsigned white = kWhite;
     if (SaveLoadState == kStateSaveQuestion) {
         dx_draw_text_formatted(128, 264, white, system->Font16, "%d番にセーブを行います。", SlotCursor);
         party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");

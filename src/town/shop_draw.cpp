@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/number_sizes.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -16,15 +17,12 @@ using party_draw::Text;
 
 namespace {
 
-constexpr unsigned kWhite = party_draw::kWhite;
 constexpr TownTint kShopTint{ 0, 255, 200 };
-constexpr int kMenuBar = 4;
-constexpr int kSizeS = 1;
-constexpr int kSizeL = 2;
+constexpr int kShopMenuBar = 4;
 constexpr int kIconZoomFrames = 6;
 
-constexpr const char* kMenuLabels[4] = { "装備品購入", "所持品売却", "装備品作成", "戻る" };
-constexpr const char* kMenuHelp[4]
+constexpr const char* kShopMenuLabels[4] = { "装備品購入", "所持品売却", "装備品作成", "戻る" };
+constexpr const char* kShopMenuHelp[4]
     = { "装備品を購入する", "所持品を売却する", "持っている素材を使用して、新たに装備品を作成する", "Kestrelleに戻る" };
 
 struct CategoryWindow {
@@ -77,15 +75,15 @@ void ShopFacility::DrawMenuScreen()
         dx_draw_box(0, 65, 800, 140 + 22 * t.CraftingOffered, dx_get_color(0, 158, 112), 1);
     }
     const int rows = MenuRows();
-    const char* labels[4] = { kMenuLabels[0], kMenuLabels[1], kMenuLabels[2], kMenuLabels[3] };
-    labels[rows - 1] = kMenuLabels[3];
+    const char* labels[4] = { kShopMenuLabels[0], kShopMenuLabels[1], kShopMenuLabels[2], kShopMenuLabels[3] };
+    labels[rows - 1] = kShopMenuLabels[3];
     const int entry = t.ShopMenu == rows - 1 ? 3 : t.ShopMenu;
     const FacilityMenu menu{
         .labels = std::span<const char* const>(labels, rows),
-        .help = kMenuHelp[entry],
+        .help = kShopMenuHelp[entry],
         .cursor = t.ShopMenu,
         .greyRows = 0,
-        .bar = system.ChoiceBar_L[kMenuBar],
+        .bar = system.ChoiceBar_L[kShopMenuBar],
         .tint = kShopTint,
         .keeper = t.KeeperPicture,
         .panorama = CTown::kShop,
@@ -104,14 +102,14 @@ void ShopFacility::DrawCategoryWindow(int window, bool whole)
         const Blend blend(DX_BLEND_ALPHA, whole ? 150 : 255);
         system.DrawScaledRotated(316, y0 + 9, 0.5, 0.2, 0.0, system.Triangle, 1);
     }
-    const int bar = system.ChoiceBar_L[kMenuBar];
+    const int bar = system.ChoiceBar_L[kShopMenuBar];
     if (whole) {
         dx_draw_image(-40, y0, bar, 1);
         {
             const Blend blend(DX_BLEND_ADD, 255);
             dx_draw_image(-40, y0, bar, 1);
         }
-        Text(80, y0 + 2, kWhite, system.Font16, kMenuLabels[w.menuRow]);
+        Text(80, y0 + 2, kWhite, system.Font16, kShopMenuLabels[w.menuRow]);
     }
     for (int c = 0; c < w.categories; ++c) {
         const int y = y0 + 22 * c;
@@ -135,9 +133,9 @@ void ShopFacility::DrawListFrame(const char* craftLabel, bool workshop)
     system.DrawImage(382, 63, t.CirclePanorama[CTown::kShop], 1, 1);
     t.DrawLocationPlate(0);
     const int rows = MenuRows();
-    const char* labels[4] = { kMenuLabels[0], kMenuLabels[1], craftLabel, kMenuLabels[3] };
-    labels[rows - 1] = kMenuLabels[3];
-    t.DrawFacilityMenuRows(system.ChoiceBar_L[kMenuBar], std::span<const char* const>(labels, rows), t.ShopMenu);
+    const char* labels[4] = { kShopMenuLabels[0], kShopMenuLabels[1], craftLabel, kShopMenuLabels[3] };
+    labels[rows - 1] = kShopMenuLabels[3];
+    t.DrawFacilityMenuRows(system.ChoiceBar_L[kShopMenuBar], std::span<const char* const>(labels, rows), t.ShopMenu);
     {
         const Brightness tint(kShopTint.r, kShopTint.g, kShopTint.b);
         if (workshop)

@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/number_sizes.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -19,11 +20,8 @@ using party_draw::Text;
 
 namespace {
 
-constexpr unsigned kWhite = party_draw::kWhite;
-constexpr TownTint kFacilityTint{ 150, 0, 150 };
-constexpr int kMenuBar = 2;
-constexpr int kSizeS = 1;
-constexpr int kSizeM = 3;
+constexpr TownTint kStatusUpTint{ 150, 0, 150 };
+constexpr int kStatusUpMenuBar = 2;
 constexpr int kPortraitSlideFrames = 6;
 constexpr int kStampFrames = 50;
 constexpr int kStampStretchFrames = 8;
@@ -34,7 +32,7 @@ constexpr int kListPanel = 2;
 constexpr int kInfoExp = 1;
 constexpr int kInfoSubclass = 4;
 
-constexpr const char* kMenuLabels[4] = { "キャラのステータスUP", "スキルリセット", "サブクラス習得", "戻る" };
+constexpr const char* kStatusUpMenuLabels[4] = { "キャラのステータスUP", "スキルリセット", "サブクラス習得", "戻る" };
 
 void Band(int top, int bottom, int alpha, TownTint colour)
 {
@@ -82,8 +80,9 @@ void StatusUpFacility::DrawMenuPage()
         const Blend blend(DX_BLEND_MUL, 220);
         system.DrawImage(0, 65, t.CursorBack, 1, 1);
     }
-    const char* labels[4] = { kMenuLabels[0], kMenuLabels[1], kMenuLabels[2], kMenuLabels[3] };
-    labels[rows - 1] = kMenuLabels[3];
+    const char* labels[4]
+        = { kStatusUpMenuLabels[0], kStatusUpMenuLabels[1], kStatusUpMenuLabels[2], kStatusUpMenuLabels[3] };
+    labels[rows - 1] = kStatusUpMenuLabels[3];
     char subclassHelp[160];
     std::snprintf(
         subclassHelp, sizeof subclassHelp, "%sを使い、キャラにサブクラスを習得させる", t.ItemName(kSubclassItem));
@@ -95,8 +94,8 @@ void StatusUpFacility::DrawMenuPage()
         .help = help[t.StatusUpMenu],
         .cursor = t.StatusUpMenu,
         .greyRows = 0,
-        .bar = system.ChoiceBar_L[kMenuBar],
-        .tint = kFacilityTint,
+        .bar = system.ChoiceBar_L[kStatusUpMenuBar],
+        .tint = kStatusUpTint,
         .keeper = t.KeeperPicture,
         .panorama = CTown::kStatusUp,
         .keeperShift = kKeeperShift,
@@ -108,7 +107,7 @@ void StatusUpFacility::DrawMenuPage()
 void StatusUpFacility::DrawSideFrame(bool upper)
 {
     {
-        const Brightness tint(kFacilityTint.r, kFacilityTint.g, kFacilityTint.b);
+        const Brightness tint(kStatusUpTint.r, kStatusUpTint.g, kStatusUpTint.b);
         system.DrawImage(0, 0, t.SideAccessory00, 1, 1);
         const Blend blend(DX_BLEND_ADD, 100);
         system.DrawImage(0, 0, t.SideAccessory00, 1, 1);

@@ -4,6 +4,7 @@
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
+#include "town/growth_items.h"
 #include "town/status_up.h"
 #include "town/town.h"
 
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kSkillItem = 808;
-constexpr int kFirstBoostItem = 809;
-constexpr int kFirstAptitudeItem = 827;
 constexpr int kAptitudeItemKinds = 12;
 constexpr int kFirstStyleSlot = 40;
 /// While item 806 is owned nobody needs more of item 802 than this.

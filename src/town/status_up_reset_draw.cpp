@@ -3,6 +3,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/number_sizes.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -12,13 +13,6 @@
 #include <cstdio>
 
 using party_draw::Text;
-
-namespace {
-
-constexpr unsigned kWhite = party_draw::kWhite;
-constexpr int kSizeM = 3;
-
-} // namespace
 
 void StatusUpFacility::DrawResetPreview()
 {

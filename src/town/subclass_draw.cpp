@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/number_sizes.h"
 #include "system/system.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -18,9 +19,6 @@ using party_draw::Text;
 
 namespace {
 
-constexpr unsigned kWhite = party_draw::kWhite;
-constexpr int kSizeS = 1;
-constexpr int kSizeM = 3;
 constexpr const char* kListTitle = "習得したいサブクラスの選択";
 
 unsigned NameColour()

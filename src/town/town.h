@@ -39,7 +39,8 @@ struct GridLook {
     int newAlpha;
     int numberAlpha[3]; ///< by state: hidden, revealed, unlocked
 
-    /// Cells spinning in over seven frames from t = 0, then settled.
+    static constexpr int kGrowFrames = 7;
+    /// Cells spinning in over kGrowFrames frames from t = 0, then settled.
     static GridLook Growing(int t);
     static GridLook Settled();
     /// The hub's fade-out over 20 frames.

@@ -1,0 +1,8 @@
+// The item numbers of the items that raise a character: the skill item, the stat boosts and the aptitudes.
+#pragma once
+
+inline constexpr int kSkillItem = 808;
+inline constexpr int kFirstBoostItem = 809;
+inline constexpr int kLastBoostItem = 816;
+inline constexpr int kFirstAptitudeItem = 827;
+inline constexpr int kLastAptitudeItem = 838;

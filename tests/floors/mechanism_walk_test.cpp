@@ -1,10 +1,12 @@
 // The walk of a floor's states keeps what it reached from each start for the next walk of the same floor: a walk in
-// other flags must still find its own way. A passage leads only where the flags place its markers.
+// other flags must still find its own way. A passage leads only where the flags place its markers, and a town warp
+// back only into the states where the party has lit it.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/floor_rule_check.h"
 #include "party/party.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -111,6 +113,46 @@ TEST(MechanismWalkTest, APassageLeadsOnlyWhereTheFlagsPlaceItsMarkers)
             = WalkMechanisms(model, events, party, { c.from }, {}, false, cutShort);
         EXPECT_EQ(states[0].Seen(c.to), c.reached);
     }
+}
+
+TEST(MechanismWalkTest, ATownWarpLeadsBackOnlyInTheStatesThatLitIt)
+{
+    // Floor 19's first trio with both gates shut and its reset: gate B (1913) on the corridor parts the west room,
+    // where the party comes in, from the east one, whose town warp the party lights only through B. Once lit, the
+    // warp takes the party back into the states it can come to from there, not into the first one, which no use
+    // leads back to.
+    constexpr int kFloor = 19;
+    FloorLayout layout;
+    std::string error;
+    ASSERT_TRUE(ParseFloorLayout("origin 10 10\n"
+                                 "#####.....#####\n"
+                                 "###############\n"
+                                 "#####.....#####\n",
+        "fixture", layout, error))
+        << error;
+    const PlacementRow rows[] = { { kFloor, 1910, 10, 10, 0, kAlways, 0 }, { kFloor, 1911, 10, 12, 0, kAlways, 0 },
+        { kFloor, 1914, 17, 11, 0, kAlways, 0 }, { kFloor, 1913, 17, 11, 0, kAlways, 0 } };
+    constexpr Cell kWarp{ 23, 10 };
+    const FloorAnchor anchors[] = { { kFloor, kWarp.x, kWarp.y, kTownWarp } };
+    const FloorCheckInput input{ kFloor, layout, rows, anchors };
+    const FloorModel model(input);
+    CEventList events;
+    CParty party;
+    events.party = &party;
+    for (const int flag : { 1910, 1911, 1912, 1913, 1914 })
+        events.EventFlag[flag] = CEventList::kFlagArmed;
+    bool cutShort = false;
+    const std::vector<MechanismState> states = WalkMechanisms(model, events, party, { { 12, 11 } }, {}, true, cutShort);
+    EXPECT_FALSE(states[0].Seen(kWarp));
+    EXPECT_TRUE(states[0].warps.empty());
+    // The reset's state comes back round by the switch from the state with B open, with the warp lit.
+    const auto reset = std::ranges::find_if(states, [](const MechanismState& state) {
+        return std::ranges::find(state.changes, std::pair{ 1915, 1 }) != state.changes.end()
+            && std::ranges::find(state.changes, std::pair{ 1912, 0 }) != state.changes.end();
+    });
+    ASSERT_NE(reset, states.end());
+    EXPECT_TRUE(reset->warps.contains(kWarp));
+    EXPECT_TRUE(reset->Seen(kWarp));
 }
 
 } // namespace

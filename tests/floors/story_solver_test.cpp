@@ -1,8 +1,9 @@
 // The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the
-// way needs several, and on the way to stairs it takes or to a waypoint it lights), takes grind as done at a rock
-// gate, in an event's own code and at a wanderer's defeat but not a story condition, comes by the items a story
-// condition reads from chests and drops, names the way to a cell only a floor drop reaches, plays an orb trio to its
-// end, and judges a route by what is built; the file a route is kept in gives it back.
+// way needs several, and on the way to stairs it takes or to a waypoint it lights, only once the way there is open),
+// takes grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a story condition,
+// comes by the items a story condition reads from chests and drops, names the way to a cell only a floor drop
+// reaches, plays an orb trio to its end, and judges a route by what is built; the file a route is kept in gives it
+// back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_route_file.h"
@@ -166,6 +167,33 @@ TEST(StorySolverTest, AWaypointBehindAGateIsLitAfterTheSwitchUseThatOpensTheWay)
         { { 2, 23, 10, kTownWarp } }, start);
     EXPECT_EQ(FloorSteps(route, 2),
         (std::vector<std::string>{ "1114 (13, 12)", "322 (10, 10)", "4001 (23, 10)", "318 (22, 11)" }));
+}
+
+TEST(StorySolverTest, AWaypointIsLitOnlyWhenTheGateBeforeItStandsOpen)
+{
+    // A switch trio whose gates both start shut, and its reset, which opens gate A and leaves gate B (1913, on the
+    // corridor) shut: the east room's waypoint, a town warp, is reached only by a switch use after the reset or
+    // after another use of the switch. A warp the walk reaches in one state is no way back in another, nor its own
+    // way in.
+    StoryState start = LaterGame({ 1114, 1910, 1911, 1912, 1913, 1914 });
+    start.flags[4000] = CEventList::kFlagDone;
+    const StoryRoute route = SolveFloors({ { 19, kTwoRooms } },
+        { { 19, map_object::kWaypoint, 12, 11, 4000, kAlways, 0 },
+            { 19, map_object::kWaypoint, 23, 10, 4001, kAlways, 0 }, { 19, 1910, 10, 10, 0, kAlways, 0 },
+            { 19, 1911, 10, 12, 0, kAlways, 0 }, { 19, 1914, 17, 11, 0, kAlways, 0 },
+            { 19, 1913, 17, 11, 0, kAlways, 0 }, { 19, 1114, 13, 12, 0, kAlways, 0 } },
+        { { 19, 12, 11, kTownWarp }, { 19, 23, 10, kTownWarp } }, start);
+    std::vector<int> flags = start.flags;
+    bool lit = false;
+    for (const StoryStep& step : route.steps) {
+        if (step.kind == StoryStep::Kind::Waypoint && step.number == 4001) {
+            EXPECT_NE(flags[1913], CEventList::kFlagArmed) << "gate B still shut";
+            lit = true;
+        }
+        for (const auto& [flag, value] : step.writes)
+            flags[flag] = value;
+    }
+    EXPECT_TRUE(lit) << DescribeRoute(route, true);
 }
 
 TEST(StorySolverTest, ACellOnlyAFloorDropReachesHasItsWayNamedFromTheWarpPoint)

@@ -184,7 +184,6 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
             open.push_back(state);
         }
     };
-    std::set<Cell> warpsReached;
     int arrivals = 0;
     cutShort = false;
     while (!open.empty()) {
@@ -197,20 +196,16 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         queued[at] = false;
         std::vector<Cell> from(starts[at].begin(), starts[at].end());
         from.insert(from.end(), entries.begin(), entries.end());
-        from.insert(from.end(), warpsReached.begin(), warpsReached.end());
+        from.insert(from.end(), states[at].warps.begin(), states[at].warps.end());
         flags.Enter(states[at].changes);
         const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
         const CellSet reached
             = model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events));
         AddFaced(model, reached, shut, states[at]);
-        bool newWarp = false;
+        // A warp reached here is lit from now on: the states this one leads to start from it as well.
         for (const Cell warp : warps) {
             if (reached[FloorModel::At(warp)])
-                newWarp |= warpsReached.insert(warp).second;
-        }
-        for (int other = 0; newWarp && other < int(states.size()); ++other) {
-            if (other != at)
-                enqueue(other);
+                states[at].warps.insert(warp);
         }
         for (size_t m = 0; m < mechanisms.size(); ++m) {
             const PlacementRow& row = *mechanisms[m]->row;
@@ -241,6 +236,10 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
                     enqueue(to);
                 }
             }
+            for (const Cell warp : states[at].warps) {
+                if (to != at && states[to].warps.insert(warp).second)
+                    enqueue(to);
+            }
         }
         flags.Leave(states[at].changes);
     }
@@ -250,13 +249,6 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
 std::vector<MechanismUse> UsesToward(const FloorModel& model, CEventList& events, const std::vector<Cell>& entries,
     const std::set<int>& openRocks, const std::vector<MechanismState>& states, int state, Cell target)
 {
-    std::vector<Cell> from = entries;
-    for (const FloorAnchor& anchor : model.input.anchors) {
-        const Cell warp{ anchor.x, anchor.y };
-        if (anchor.floor == model.input.floor && anchor.kind == kTownWarp
-            && std::ranges::any_of(states, [&](const MechanismState& s) { return s.Seen(warp); }))
-            from.push_back(warp);
-    }
     FlagStates flags(events);
     std::vector<MechanismUse> uses;
     // The walk reached each cell of a state from the entries or from cells the party came to by earlier uses, and
@@ -264,7 +256,10 @@ std::vector<MechanismUse> UsesToward(const FloorModel& model, CEventList& events
     // one after it, come to the first state. In a later state the party may also leave the floor and come back by
     // an entry, once it is in that state.
     int before = std::numeric_limits<int>::max();
+    const Cell goal = target;
     for (int at = state; at >= 0 && at < int(states.size());) {
+        std::vector<Cell> from = entries;
+        std::ranges::copy_if(states[at].warps, std::back_inserter(from), [&](Cell warp) { return warp != goal; });
         flags.Enter(states[at].changes);
         const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
         const int temperature = FloorTemperatureOf(model.input.floor, events);

@@ -383,7 +383,7 @@ private:
                 bool cutShort = false;
                 const std::vector<Cell> from(entries[floor].begin(), entries[floor].end());
                 reach[floor] = WalkMechanisms(*models[floor], events, party, from, OpenRocks(floor), true, cutShort);
-                // The walk of many states comes back by any town warp it reached in one of them, lit or not: where
+                // The walk of many states may come back into its first state by a town warp lit in another: where
                 // the party stands with the flags as they are is walked without that.
                 *walkedNow[floor]
                     = *WalkMechanisms(*models[floor], events, party, from, OpenRocks(floor), false, cutShort)
@@ -598,8 +598,8 @@ private:
     }
 
     /// Lights the first waypoint the party can reach on a floor it has played on, as it passes there: one it walks
-    /// to with the flags as they are, or one the walk of the floor's first state reaches by a town warp it has not
-    /// lit, after the uses that really take it there.
+    /// to with the flags as they are, or one some state of the floor's walk reaches, after the uses that take it
+    /// there.
     bool LightWaypoint()
     {
         int deepest = 1;
@@ -613,8 +613,7 @@ private:
                 const Cell at{ row.x, row.y };
                 const auto before = events.EventFlag;
                 if (events.EventFlag[row.param] != CEventList::kFlagDone
-                    && (WalksTo(floor, at)
-                        || (!reach[floor].empty() && reach[floor].front().Seen(at) && UseWayTo(floor, at)))) {
+                    && (WalksTo(floor, at) || (Seen(floor, at) && UseWayTo(floor, at)))) {
                     events.EventFlag[row.param] = CEventList::kFlagDone;
                     route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
                         { { row.param, CEventList::kFlagDone } } });

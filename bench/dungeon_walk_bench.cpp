@@ -1,8 +1,8 @@
-// Dungeon frames of a leader walking the provisional floor 9 (the largest), as the frame loop runs them: clocks,
+// Dungeon frames of a leader walking floor 9 from its stairs arrival, as the frame loop runs them: clocks,
 // input, then the dungeon's frame. Each benchmark iteration is one frame.
 #include "app/game.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/floor_map_generator.h"
+#include "dungeon/floor_layout.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -19,7 +19,7 @@ void BM_DungeonWalkFrame(benchmark::State& state)
 {
     char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
-    WriteProvisionalFloorMaps(folder.string());
+    WriteFloorMaps(folder.string(), VORLAINE_FLOOR_LAYOUTS);
     platform::SelectBackend(platform::Backend::Headless);
     platform::SetGameFolder(folder.string());
     EffectScreens screens;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/game.h"
-#include "dungeon/floor_map_generator.h"
+#include "dungeon/floor_layout.h"
 #include "generator.h"
 #include "platform/platform.h"
 
@@ -18,7 +18,7 @@ inline const std::filesystem::path& GeneratedBenchFolder()
         char pattern[] = "/tmp/vorlaine-bench-XXXXXX";
         const std::filesystem::path made = mkdtemp(pattern);
         assets::GenerateAssets(made.string());
-        WriteProvisionalFloorMaps(made.string());
+        WriteFloorMaps(made.string(), VORLAINE_FLOOR_LAYOUTS);
         return made;
     }();
     return folder;

@@ -1,6 +1,6 @@
 // make-floor-maps GAME_FOLDER [LAYOUT_FOLDER]: writes the floor maps of floors 1 to 21 into GAME_FOLDER/data. A floor
-// with a layout (assets/floors by default) gets the walkable and decoration files drawn from it wherever they differ;
-// a floor without one gets the provisional maps where its files are missing. Explored maps are only created.
+// gets the walkable and decoration files drawn from its layout (assets/floors by default) wherever they differ; a
+// missing layout fails the run and leaves that floor's files alone. Explored maps are only created.
 #include "dungeon/floor_layout.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "dungeon/floor_layout.h"
 
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_map_file.h"
-#include "dungeon/floor_map_generator.h"
 #include "persistence/atomic_file.h"
 
 #include <charconv>
@@ -11,8 +11,6 @@
 #include <sstream>
 
 namespace {
-
-constexpr int kLastFloor = 21;
 
 std::string Where(std::string_view file, int line, int column)
 {
@@ -136,7 +134,7 @@ bool WriteFloorMaps(const std::string& gameFolder, const std::string& layoutFold
     const std::filesystem::path folder(gameFolder);
     const std::string unexplored = FormatFloorMap(CDungeon::Layer{}, kExploredKind);
     bool written = true;
-    for (int floor = 1; floor <= kLastFloor; ++floor) {
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
         FloorLayout layout;
         bool found = false;
         std::string error;
@@ -145,18 +143,17 @@ bool WriteFloorMaps(const std::string& gameFolder, const std::string& layoutFold
             written = false;
             continue;
         }
-        // A layout is the floor's source: its map files follow it. A floor without one keeps whatever it has.
-        const bool onlyIfMissing = !found;
+        // A layout is the floor's source: its map files follow it. Every floor is drawn, so a missing layout is a
+        // broken checkout; the floor keeps whatever files it has.
         if (!found) {
-            const GeneratedFloor generated = GenerateFloorMaps(floor);
-            layout.walkable = generated.walkable;
-            layout.decoration = generated.decoration;
+            std::fprintf(stderr, "no layout %s in %s: floor %d's maps are left as they are\n",
+                FloorLayoutName(floor).c_str(), layoutFolder.c_str(), floor);
+            written = false;
+            continue;
         }
-        written
-            = Refresh(folder / FloorMapPath("TD", floor), FormatFloorMap(layout.walkable, kWalkableKind), onlyIfMissing)
+        written = Refresh(folder / FloorMapPath("TD", floor), FormatFloorMap(layout.walkable, kWalkableKind), false)
             && written;
-        written = Refresh(folder / FloorMapPath("MD", floor), FormatFloorMap(layout.decoration, kDecorationKind),
-                      onlyIfMissing)
+        written = Refresh(folder / FloorMapPath("MD", floor), FormatFloorMap(layout.decoration, kDecorationKind), false)
             && written;
         written = Refresh(folder / FloorMapPath("OD", floor), unexplored, true) && written;
     }

@@ -21,7 +21,7 @@ std::string FloorLayoutName(int floor);
 /// The floor's layout from `folder`, when the folder holds one; false, with a reason when the file exists but is
 /// not a layout.
 bool ReadFloorLayout(const std::string& folder, int floor, FloorLayout& layout, bool& found, std::string& error);
-/// Writes TDnn and MDnn of every floor that has a layout in `layoutFolder` wherever they differ from it (ODnn only
-/// when missing), and the provisional maps of the floors without one where their files are missing. False (after
-/// saying why on standard error) on a malformed layout or a file that could not be written.
+/// Writes TDnn and MDnn of every floor from its layout in `layoutFolder` wherever they differ from it (ODnn only
+/// when missing). False (after saying why on standard error) on a missing or malformed layout or a file that could
+/// not be written; the other floors are written all the same.
 bool WriteFloorMaps(const std::string& gameFolder, const std::string& layoutFolder);

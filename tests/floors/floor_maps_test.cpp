@@ -1,8 +1,10 @@
-// The floor maps made from the layouts: a drawn floor's files follow its layout, the rest keep what they have.
+// The floor maps made from the layouts: each floor's files follow its layout; a missing layout fails the run.
 #include "dungeon/dungeon_world.h"
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/floor_map_file.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -31,13 +33,13 @@ protected:
     const std::filesystem::path layouts = folder / "layouts";
 };
 
-TEST_F(FloorMapsTest, ADrawnFloorsFilesFollowItsLayoutAndTheOthersKeepTheirs)
+TEST_F(FloorMapsTest, ADrawnFloorsFilesFollowItsLayoutAndAFloorWithoutOneFailsTheRunButKeepsItsFiles)
 {
     std::ofstream(layouts / "floor02.txt", std::ios::binary) << "origin 40 50\n#2#\n";
     std::ofstream(data / "TD02.txt", std::ios::binary) << "an older drawing";
     std::ofstream(data / "OD02.txt", std::ios::binary) << "the party's progress";
     std::ofstream(data / "TD03.txt", std::ios::binary) << "hand-made";
-    ASSERT_TRUE(WriteFloorMaps(folder.string(), layouts.string()));
+    EXPECT_FALSE(WriteFloorMaps(folder.string(), layouts.string())) << "twenty floors have no layout";
 
     CDungeon::Layer walkable{};
     CDungeon::Layer decoration{};
@@ -46,8 +48,19 @@ TEST_F(FloorMapsTest, ADrawnFloorsFilesFollowItsLayoutAndTheOthersKeepTheirs)
     EXPECT_EQ(ReadFile(data / "TD02.txt"), FormatFloorMap(walkable, kWalkableKind));
     EXPECT_EQ(ReadFile(data / "MD02.txt"), FormatFloorMap(decoration, kDecorationKind));
     EXPECT_EQ(ReadFile(data / "OD02.txt"), "the party's progress");
-    EXPECT_EQ(ReadFile(data / "TD03.txt"), "hand-made") << "a floor without a layout keeps its files";
-    EXPECT_EQ(ReadFile(data / "TD21.txt").size(), kFloorMapFileBytes);
+    EXPECT_EQ(ReadFile(data / "TD03.txt"), "hand-made");
+    EXPECT_FALSE(std::filesystem::exists(data / "TD21.txt"));
+}
+
+TEST_F(FloorMapsTest, TheCommittedLayoutsWriteEveryFloor)
+{
+    const char* source = std::getenv("VORLAINE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "ctest sets VORLAINE_SOURCE_DIR";
+    ASSERT_TRUE(WriteFloorMaps(folder.string(), std::string(source) + "/assets/floors"));
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
+        for (const char* prefix : { "TD", "MD", "OD" })
+            EXPECT_EQ(ReadFile(folder / FloorMapPath(prefix, floor)).size(), kFloorMapFileBytes) << prefix << floor;
+    }
 }
 
 TEST_F(FloorMapsTest, AMalformedLayoutFailsTheRun)

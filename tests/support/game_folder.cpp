@@ -57,7 +57,7 @@ std::string Generate()
     const assets::GenerateReport report = assets::GenerateAssets(folder.string());
     if (!report.errors.empty())
         throw std::runtime_error("the asset generator failed: " + report.errors.front());
-    // The designed floors from their layouts, the provisional ones elsewhere, as make-floor-maps writes them.
+    // The floors from their layouts, as make-floor-maps writes them.
     if (!WriteFloorMaps(folder.string(), VORLAINE_FLOOR_LAYOUTS))
         throw std::runtime_error("the floor maps could not be written");
     std::ofstream(stampFile) << stamp;

@@ -1,7 +1,6 @@
 #include "floors/floor_checker.h"
 
 #include "battle/battle.h"
-#include "dungeon/floor_map_generator.h"
 #include "events/event.h"
 #include "floors/floor_lints.h"
 #include "floors/floor_model.h"
@@ -23,6 +22,21 @@ constexpr int kLastEncounterFloor = 20;
 constexpr int kMaxCombinedBlockers = 14;
 /// Warp tiles up to this many steps apart stand over a wall between their ends.
 constexpr int kLongestWalledHop = 3;
+
+/// The inclusive rectangle a floor's walkable cells stay in: floors 4 to 6 keep to their encounter areas.
+struct FloorBounds {
+    int x0, x1, y0, y1;
+};
+
+FloorBounds FloorMapBounds(int floor)
+{
+    switch (floor) {
+    case 4: return { 36, 83, 36, 83 };
+    case 5: return { 35, 85, 35, 85 };
+    case 6: return { 31, 79, 31, 79 };
+    default: return { 1, kMap - 2, 1, kMap - 2 };
+    }
+}
 
 void Report(std::vector<FloorFinding>& findings, const char* check, const std::string& message)
 {

@@ -20,8 +20,6 @@ struct EffectScreens {
     int glowS = -1; ///< 100 x 75
     int glowM = -1; ///< 200 x 150
     int glowL = -1; ///< 400 x 300
-    /// Strips along the screen's top, bottom (800 x 9), left and right (9 x 600) edges.
-    int edges[4] = { -1, -1, -1, -1 };
 };
 
 /// Sets the window up, starts the platform and makes the effect screens. False when the platform cannot start.

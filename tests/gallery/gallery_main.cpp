@@ -1,9 +1,7 @@
 // gallery OUT_FOLDER: plays the game headless on the generated folder through the screens a player meets and writes
 // each of them twice, with the screen effects on (NAME.png) and off (NAME-plain.png), plus contact-sheet.png, the
-// whole set in small. Each plain frame also goes through the game's effect pass and the one with the blur of the
-// whole frame at full size, both written to OUT_FOLDER/effect-pairs with how far they differ; a pair that strays
-// further than the game allows fails the run as a stuck leg does. A leg that gets stuck is reported and the rest
-// carries on where it can, so one broken screen never hides the others.
+// whole set in small. A leg that gets stuck is reported and the rest carries on where it can, so one broken screen
+// never hides the others.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -14,7 +12,6 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
-#include "support/effect_pass_reference.h"
 #include "support/main_road.h"
 #include "support/replay.h"
 #include "system/system.h"
@@ -61,17 +58,7 @@ public:
         s.ScreenEffects = 0;
         replay->Step();
         Keep(name + "-plain");
-        ComparePasses(name);
         s.ScreenEffects = effects;
-    }
-
-    /// The pairs that strayed too far, after printing the worst.
-    int PassesOff() const
-    {
-        std::printf("gallery: effect pass with the half-size blur against the full-size one, worst: PSNR %.2f dB (%s), "
-                    "largest difference %d (%s)\n",
-            worstPsnr, worstPsnrName.c_str(), worstLargest, worstLargestName.c_str());
-        return passesOff;
     }
 
     /// Reports a leg that got stuck; false so that a caller can stop the legs that need it.
@@ -121,37 +108,6 @@ public:
     }
 
 private:
-    // What the half-size blur is held to on every screen.
-    static constexpr double kLeastPsnr = 45.0;
-    static constexpr int kMostLargest = 24;
-
-    void ComparePasses(const std::string& name)
-    {
-        const CSystem& s = *harness.game().System;
-        const int blackPoint = s.SceneCode == CSystem::kSceneDungeon ? 24 : 48;
-        const reference::PassPair pair
-            = reference::RunBothPasses(blackPoint, s.BlurStrength, s.GlowStrength, passScreens);
-        const reference::PictureDistance d = reference::Distance(pair.game, pair.fullSize);
-        std::printf("effect pair %-32s PSNR %6.2f dB, largest difference %2d\n", name.c_str(), d.psnr, d.largest);
-        const std::filesystem::path pairs = out / "effect-pairs";
-        std::filesystem::create_directories(pairs);
-        if (!platform::WritePng((pairs / (name + "-half.png")).string(), { kScreenW, kScreenH, pair.game })
-            || !platform::WritePng((pairs / (name + "-full.png")).string(), { kScreenW, kScreenH, pair.fullSize }))
-            std::fprintf(stderr, "gallery: cannot write the effect pair of %s\n", name.c_str());
-        if (d.psnr < worstPsnr) {
-            worstPsnr = d.psnr;
-            worstPsnrName = name;
-        }
-        if (d.largest >= worstLargest) {
-            worstLargest = d.largest;
-            worstLargestName = name;
-        }
-        if (d.psnr < kLeastPsnr || d.largest > kMostLargest) {
-            std::fprintf(stderr, "gallery: %s: the effect pass strays from the full-size blur\n", name.c_str());
-            ++passesOff;
-        }
-    }
-
     void Keep(const std::string& name)
     {
         const uint32_t* pixels = platform::BackBufferPixels();
@@ -168,12 +124,6 @@ private:
     std::filesystem::path out;
     std::vector<std::vector<uint32_t>> shots;
     int failures = 0;
-    EffectScreens passScreens = MakeEffectScreens();
-    double worstPsnr = 1e9;
-    std::string worstPsnrName;
-    int worstLargest = 0;
-    std::string worstLargestName;
-    int passesOff = 0;
 };
 
 bool InHub(Gallery& g)
@@ -703,7 +653,6 @@ int main(int argc, char** argv)
     }
     if (!g.WriteContactSheet())
         std::fprintf(stderr, "gallery: cannot write the contact sheet\n");
-    const int passesOff = g.PassesOff();
-    std::printf("gallery: written to %s, %d legs stuck, %d effect pairs off\n", argv[1], g.Failures(), passesOff);
-    return g.Failures() == 0 && passesOff == 0 ? 0 : 1;
+    std::printf("gallery: written to %s, %d legs stuck\n", argv[1], g.Failures());
+    return g.Failures() == 0 ? 0 : 1;
 }

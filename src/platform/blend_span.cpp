@@ -6,60 +6,91 @@
 
 namespace platform {
 namespace {
-    // Eight pixels as two vectors of 16-bit lanes, the even bytes (B, R) and the odd bytes (G, A) of each pixel:
-    // splitting with a mask and a shift keeps the shuffle unit free for the rest of the loop.
-    struct Lanes {
-        U16x16 even, odd;
-    };
+    // A group of pixels as two vectors of 16-bit lanes, the even bytes (B, R) and the odd bytes (G, A) of each pixel:
+    // splitting with a mask and a shift keeps the shuffle unit free for the rest of the loop. Groups are eight pixels
+    // (U16x16) or, with AVX-512, sixteen (U16x32); the arithmetic is the same lane for lane.
+    using U16x32 = uint16_t __attribute__((vector_size(64)));
 
-    [[gnu::always_inline]] inline Lanes Load8(const uint32_t* p)
+    template <class V> struct Lanes {
+        V even, odd;
+    };
+    using U32x16 = uint32_t __attribute__((vector_size(64)));
+    using U8x32 = uint8_t __attribute__((vector_size(32)));
+    using U8x64 = uint8_t __attribute__((vector_size(64)));
+    // The same group as whole pixels and as bytes.
+    template <class V> struct GroupTypes;
+    template <> struct GroupTypes<U16x16> {
+        using Pixels = U32x8;
+        using Bytes = U8x32;
+    };
+    template <> struct GroupTypes<U16x32> {
+        using Pixels = U32x16;
+        using Bytes = U8x64;
+    };
+    template <class V> using PixelsOf = typename GroupTypes<V>::Pixels;
+    template <class V> using BytesOf = typename GroupTypes<V>::Bytes;
+    template <class V> inline constexpr int kGroupPixels = int(sizeof(V) / 4);
+
+    template <class V> [[gnu::always_inline]] inline V Fill(uint16_t v)
     {
-        U16x16 raw;
+        return V{} + v;
+    }
+
+    // x / 255 rounded to nearest, exact for every x up to 65535 - 255.
+    template <class V> [[gnu::always_inline]] inline V Over255(V x)
+    {
+        x += 128;
+        return (x + (x >> 8)) >> 8;
+    }
+
+    template <class V> [[gnu::always_inline]] inline Lanes<V> LoadGroup(const uint32_t* p)
+    {
+        V raw;
         std::memcpy(&raw, p, sizeof raw);
         return { raw & 0x00FF, raw >> 8 };
     }
 
-    [[gnu::always_inline]] inline void Store8(uint32_t* p, Lanes v)
+    template <class V> [[gnu::always_inline]] inline void StoreGroup(uint32_t* p, Lanes<V> v)
     {
-        const U32x8 pixels = U32x8(v.even | v.odd << 8) | 0xFF000000u;
+        const PixelsOf<V> pixels = PixelsOf<V>(v.even | v.odd << 8) | 0xFF000000u;
         std::memcpy(p, &pixels, sizeof pixels);
     }
 
     // One channel pair of the blend, per lane; a is the source alpha in every lane of its pixel. Full: the
     // parameter is 255, so k is the source alpha itself.
-    template <int Mode, bool UseAlpha, bool Full>
-    [[gnu::always_inline]] inline U16x16 BlendLanes(U16x16 s, U16x16 d, U16x16 a, U16x16 param)
+    template <int Mode, bool UseAlpha, bool Full, class V>
+    [[gnu::always_inline]] inline V BlendLanes(V s, V d, V a, V param)
     {
-        U16x16 k;
+        V k;
         if constexpr (UseAlpha) {
-            k = Mode == DX_BLEND_NONE || Full ? a : Div255(a * param);
+            k = Mode == DX_BLEND_NONE || Full ? a : Over255(a * param);
         } else {
             if constexpr (Mode == DX_BLEND_NONE)
                 return s;
             k = param;
         }
         if constexpr (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA) {
-            return Div255(d * (255 - k) + s * k);
+            return Over255(d * (255 - k) + s * k);
         } else if constexpr (Mode == DX_BLEND_ADD) {
-            const U16x16 sum = d + Div255(s * k);
-            return sum > 255 ? Splat(255) : sum;
+            const V sum = d + Over255(s * k);
+            return sum > 255 ? Fill<V>(255) : sum;
         } else if constexpr (Mode == DX_BLEND_SUB) {
-            const U16x16 take = Div255(s * k);
-            return take > d ? U16x16{} : d - take;
+            const V take = Over255(s * k);
+            return take > d ? V{} : d - take;
         } else {
-            return Div255(d * (255 - k + Div255(k * s)));
+            return Over255(d * (255 - k + Over255(k * s)));
         }
     }
 
-    template <int Mode, bool UseAlpha, bool Bright, bool Full>
-    [[gnu::always_inline]] inline Lanes Blend8(Lanes s, Lanes d, U16x16 param, U16x16 brightEven, U16x16 brightOdd)
+    template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
+    [[gnu::always_inline]] inline Lanes<V> BlendGroup(Lanes<V> s, Lanes<V> d, V param, V brightEven, V brightOdd)
     {
-        U32x8 alpha = U32x8(s.odd) >> 16;
+        PixelsOf<V> alpha = PixelsOf<V>(s.odd) >> 16;
         alpha |= alpha << 16;
-        const U16x16 a = U16x16(alpha);
+        const V a = V(alpha);
         if constexpr (Bright) {
-            s.even = Div255(s.even * brightEven);
-            s.odd = Div255(s.odd * brightOdd);
+            s.even = Over255(s.even * brightEven);
+            s.odd = Over255(s.odd * brightOdd);
         }
         return { BlendLanes<Mode, UseAlpha, Full>(s.even, d.even, a, param),
             BlendLanes<Mode, UseAlpha, Full>(s.odd, d.odd, a, param) };
@@ -67,54 +98,75 @@ namespace {
 
     constexpr uint64_t kAlphaBytes = 0xFF000000FF000000u;
 
-    template <int Mode, bool UseAlpha, bool Bright, bool Full>
-    [[gnu::always_inline]] inline void BlendGroups(
-        uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    // Blends the whole groups of V from pixel i on; returns where it stopped.
+    template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
+    [[gnu::always_inline]] inline int BlendWholeGroups(
+        uint32_t* __restrict dst, const uint32_t* __restrict src, int i, int count, const BlendParams& params)
     {
-        const U16x16 param = Splat(params.param);
-        const U16x16 brightEven = U16x16(U32x8{} + (uint32_t(params.brightR) << 16 | params.brightB));
-        const U16x16 brightOdd = U16x16(U32x8{} + (255u << 16 | params.brightG));
-        int i = 0;
-        for (; i + 8 <= count; i += 8) {
+        constexpr int kPixels = kGroupPixels<V>;
+        const V param = Fill<V>(params.param);
+        const V brightEven = V(PixelsOf<V>{} + (uint32_t(params.brightR) << 16 | params.brightB));
+        const V brightOdd = V(PixelsOf<V>{} + (255u << 16 | params.brightG));
+        for (; i + kPixels <= count; i += kPixels) {
             if constexpr (UseAlpha) {
                 // Read from src again below rather than from q: a vector load of scalar stores stalls.
-                uint64_t q[4];
-                std::memcpy(q, src + i, 32);
+                uint64_t q[kPixels / 2];
+                std::memcpy(q, src + i, sizeof q);
+                uint64_t any = 0, all = kAlphaBytes;
+                for (const uint64_t pair : q) {
+                    any |= pair;
+                    all &= pair;
+                }
                 // A fully transparent group changes nothing in any mode.
-                const uint64_t any = (q[0] | q[1] | q[2] | q[3]) & kAlphaBytes;
-                if (any == 0)
+                if ((any & kAlphaBytes) == 0)
                     continue;
                 // A fully opaque group at full strength is a copy when drawn plainly or alpha-blended, and a
                 // saturating byte add when added.
-                const bool opaque = (q[0] & q[1] & q[2] & q[3] & kAlphaBytes) == kAlphaBytes;
+                const bool opaque = (all & kAlphaBytes) == kAlphaBytes;
                 if constexpr (Full && !Bright && (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA)) {
                     if (opaque) {
-                        std::memcpy(dst + i, src + i, 32);
+                        std::memcpy(dst + i, src + i, sizeof(V));
                         continue;
                     }
                 } else if constexpr (Full && !Bright && Mode == DX_BLEND_ADD) {
                     if (opaque) {
-                        using U8x32 = uint8_t __attribute__((vector_size(32)));
-                        U8x32 s, d;
-                        std::memcpy(&s, src + i, 32);
-                        std::memcpy(&d, dst + i, 32);
-                        const U8x32 room = ~s; // min(255, s + d) without leaving the bytes
-                        const U8x32 out = s + (d < room ? d : room);
-                        std::memcpy(dst + i, &out, 32);
+                        BytesOf<V> s, d;
+                        std::memcpy(&s, src + i, sizeof s);
+                        std::memcpy(&d, dst + i, sizeof d);
+                        const BytesOf<V> room = ~s; // min(255, s + d) without leaving the bytes
+                        const BytesOf<V> out = s + (d < room ? d : room);
+                        std::memcpy(dst + i, &out, sizeof out);
                         continue;
                     }
                 }
             }
-            Store8(dst + i,
-                Blend8<Mode, UseAlpha, Bright, Full>(Load8(src + i), Load8(dst + i), param, brightEven, brightOdd));
+            StoreGroup(dst + i,
+                BlendGroup<Mode, UseAlpha, Bright, Full>(
+                    LoadGroup<V>(src + i), LoadGroup<V>(dst + i), param, brightEven, brightOdd));
         }
-        if (i < count) {
-            uint32_t s[8] = {}, d[8] = {};
-            std::memcpy(s, src + i, size_t(count - i) * 4);
-            std::memcpy(d, dst + i, size_t(count - i) * 4);
-            Store8(d, Blend8<Mode, UseAlpha, Bright, Full>(Load8(s), Load8(d), param, brightEven, brightOdd));
-            std::memcpy(dst + i, d, size_t(count - i) * 4);
-        }
+        return i;
+    }
+
+    // The last pixels short of a group of eight, through a padded copy.
+    template <int Mode, bool UseAlpha, bool Bright, bool Full>
+    [[gnu::always_inline]] inline void BlendTail(
+        uint32_t* __restrict dst, const uint32_t* __restrict src, int i, int count, const BlendParams& params)
+    {
+        if (i >= count)
+            return;
+        uint32_t s[8] = {}, d[8] = {};
+        std::memcpy(s, src + i, size_t(count - i) * 4);
+        std::memcpy(d, dst + i, size_t(count - i) * 4);
+        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x16>(d, s, 0, 8, params);
+        std::memcpy(dst + i, d, size_t(count - i) * 4);
+    }
+
+    template <int Mode, bool UseAlpha, bool Bright, bool Full>
+    [[gnu::always_inline]] inline void BlendGroups(
+        uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    {
+        const int i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x16>(dst, src, 0, count, params);
+        BlendTail<Mode, UseAlpha, Bright, Full>(dst, src, i, count, params);
     }
 
     template <int Mode, bool UseAlpha, bool Bright>
@@ -139,6 +191,27 @@ namespace {
         }
     }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The same with sixteen pixels a group, then the rest as BlendSpan takes it.
+    template <int Mode, bool UseAlpha, bool Bright, bool Full>
+    __attribute__((target("avx512f,avx512bw"))) void BlendWideGroups(
+        uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    {
+        int i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst, src, 0, count, params);
+        i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x16>(dst, src, i, count, params);
+        BlendTail<Mode, UseAlpha, Bright, Full>(dst, src, i, count, params);
+    }
+
+    template <int Mode, bool UseAlpha, bool Bright>
+    void BlendWideSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    {
+        if (params.param == 255)
+            BlendWideGroups<Mode, UseAlpha, Bright, true>(dst, src, count, params);
+        else
+            BlendWideGroups<Mode, UseAlpha, Bright, false>(dst, src, count, params);
+    }
+#endif
+
     // An additive draw without source alpha or brightness adds the same share of every source byte: one table
     // lookup a byte, where the processor looks bytes up in vectors.
     void AddScaledSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
@@ -151,6 +224,24 @@ namespace {
         { BlendSpan<Mode, false, false>, BlendSpan<Mode, false, true> },
         { BlendSpan<Mode, true, false>, BlendSpan<Mode, true, true> },
     };
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The plain copy (no blend, alpha or brightness) is bound by memory and keeps its narrow loop.
+    template <int Mode>
+    constexpr BlendSpanFn kWideModeSpans[2][2] = {
+        { Mode == DX_BLEND_NONE ? BlendSpan<Mode, false, false> : BlendWideSpan<Mode, false, false>,
+            BlendWideSpan<Mode, false, true> },
+        { BlendWideSpan<Mode, true, false>, BlendWideSpan<Mode, true, true> },
+    };
+#endif
+
+    template <int Mode> BlendSpanFn ModeSpan(int useAlpha, int bright)
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx512())
+            return kWideModeSpans<Mode>[useAlpha][bright];
+#endif
+        return kModeSpans<Mode>[useAlpha][bright];
+    }
 } // namespace
 
 SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool applyBright)
@@ -164,9 +255,9 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     const int a = useSourceAlpha ? 1 : 0;
     const int b = bright ? 1 : 0;
     switch (state.blendMode) {
-    case DX_BLEND_ALPHA: blender.fn = kModeSpans<DX_BLEND_ALPHA>[a][b]; break;
+    case DX_BLEND_ALPHA: blender.fn = ModeSpan<DX_BLEND_ALPHA>(a, b); break;
     case DX_BLEND_ADD:
-        blender.fn = kModeSpans<DX_BLEND_ADD>[a][b];
+        blender.fn = ModeSpan<DX_BLEND_ADD>(a, b);
         if (a == 0 && b == 0 && HasVectorLookUp()) {
             for (int s = 0; s < 256; ++s) {
                 const int x = s * state.blendParam + 128;
@@ -175,9 +266,9 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
             blender.fn = AddScaledSpan;
         }
         break;
-    case DX_BLEND_SUB: blender.fn = kModeSpans<DX_BLEND_SUB>[a][b]; break;
-    case DX_BLEND_MUL: blender.fn = kModeSpans<DX_BLEND_MUL>[a][b]; break;
-    default: return { kModeSpans<DX_BLEND_NONE>[a][b], blender.params };
+    case DX_BLEND_SUB: blender.fn = ModeSpan<DX_BLEND_SUB>(a, b); break;
+    case DX_BLEND_MUL: blender.fn = ModeSpan<DX_BLEND_MUL>(a, b); break;
+    default: return { ModeSpan<DX_BLEND_NONE>(a, b), blender.params };
     }
     // Every weighted mode leaves the destination as it is at strength 0.
     if (state.blendParam == 0)

@@ -601,7 +601,7 @@ namespace {
         SpanBlender blend;
         SampleFn sample = nullptr;
         int64_t top = 0, bottom = 0; // the rows it covers on the screen
-        int64_t run = 0; // pixels a run of the clear-tile check holds
+        int64_t run = 0; // pixels whose first texels span less than a tile
         bool skipClear = false;
     };
 
@@ -629,18 +629,31 @@ namespace {
                 draw(y, left, right);
                 continue;
             }
-            const auto clear = [&](int64_t first, int64_t last) {
-                return view.clearTiles->Clear(FirstTexel(map.u0 + first * map.uX + y * map.uY),
-                    FirstTexel(map.v0 + first * map.vX + y * map.vY), FirstTexel(map.u0 + last * map.uX + y * map.uY),
-                    FirstTexel(map.v0 + last * map.vX + y * map.vY));
+            // A pixel whose first texel lies in a clear tile leaves the screen as it is. The positions step exactly
+            // as the sampler's do, so each pixel is judged by the texels it would mix.
+            const ClearTiles& tiles = *view.clearTiles;
+            const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
+            const auto live
+                = [&](int64_t x) { return tiles.Live(FirstTexel(uRow + x * map.uX), FirstTexel(vRow + x * map.vX)); };
+            // A run's first texels span less than a tile along either axis, so its pixels lie in the tiles of its
+            // two ends and of their two crossings.
+            const auto clearRun = [&](int64_t first, int64_t last) {
+                const int64_t ua = FirstTexel(uRow + first * map.uX), va = FirstTexel(vRow + first * map.vX);
+                const int64_t ub = FirstTexel(uRow + last * map.uX), vb = FirstTexel(vRow + last * map.vX);
+                return !tiles.Live(ua, va) && !tiles.Live(ub, vb) && !tiles.Live(ua, vb) && !tiles.Live(ub, va);
             };
-            // Clear runs at either end are left out first: most pictures are a shape on a clear ground.
+            // Clear pixels at either end are left out first, a run at a time and then pixel by pixel: most pictures
+            // are a shape on a clear ground.
             int64_t begin = left, end = right;
-            while (begin < end && clear(begin, std::min(begin + run, end) - 1))
-                begin = std::min(begin + run, end);
-            while (end > begin && clear(std::max(end - run, begin), end - 1))
-                end = std::max(end - run, begin);
-            if (!view.clearTiles->HasGaps()) {
+            while (end - begin >= run && clearRun(begin, begin + run - 1))
+                begin += run;
+            while (begin < end && !live(begin))
+                ++begin;
+            while (end - begin >= run && clearRun(end - run, end - 1))
+                end -= run;
+            while (end > begin && !live(end - 1))
+                --end;
+            if (!tiles.HasGaps()) {
                 draw(y, begin, end);
                 continue;
             }
@@ -648,7 +661,7 @@ namespace {
             int64_t pending = begin;
             for (int64_t x = begin; x < end; x += run) {
                 const int64_t last = std::min(x + run, end) - 1;
-                if (!clear(x, last))
+                if (!clearRun(x, last))
                     continue;
                 draw(y, pending, x);
                 pending = last + 1;
@@ -704,7 +717,7 @@ namespace {
         if (skipClear && !view.clearTiles)
             view.clearTiles = std::make_shared<const ClearTiles>(view);
         const MappedDraw draw{ view, map, blend, filtered ? SampleBilinear : SampleNearest, top, bottom,
-            // Pixels a run holds: about the width of a tile.
+            // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32), skipClear };
         const int rows = int(bottom - top);
         // The pixels the draw covers, for whether it is worth splitting.

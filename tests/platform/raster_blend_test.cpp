@@ -63,35 +63,47 @@ constexpr int kModes[] = { DX_BLEND_NONE, DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND
 
 using RasterMatchesReference = RasterTest;
 
-// Every mode, with and without transparency and brightness, at odd widths and across the screen's edges.
+// Every mode, with and without transparency and brightness, at odd widths and across the screen's edges, blended
+// by the loops of every vector width the processor has.
 TEST_F(RasterMatchesReference, PlainDraws)
 {
     std::mt19937 rng(11);
     for (uint32_t& pixel : Screen().pixels)
         pixel = uint32_t(rng()) | 0xFF000000u;
     platform::Surface expected = Screen();
+    // The widest picture holds runs of sixteen pixels fully clear, fully opaque and mixed.
+    platform::Surface wide = reference::RandomPicture(rng, 53, 3);
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 3; ++y) {
+            wide.pixels[size_t(y * 53 + x)] &= 0x00FFFFFFu;
+            wide.pixels[size_t(y * 53 + 16 + x)] |= 0xFF000000u;
+        }
     const platform::Surface pictures[] = { reference::RandomPicture(rng, 13, 7),
-        reference::RandomPicture(rng, 6, 5, true), reference::RandomPicture(rng, 37, 3) };
-    const int handles[] = { LoadTestPicture(pictures[0]), LoadTestPicture(pictures[1]), LoadTestPicture(pictures[2]) };
+        reference::RandomPicture(rng, 6, 5, true), reference::RandomPicture(rng, 37, 3), wide };
+    int handles[std::size(pictures)];
+    for (size_t p = 0; p < std::size(pictures); ++p)
+        handles[p] = LoadTestPicture(pictures[p]);
     const int positions[][2] = { { 3, 4 }, { -5, -2 }, { 795, 597 }, { 400, -6 } };
     // White (the brightness skipped), a blue tint and a dim tint.
     const int brights[][3] = { { 255, 255, 255 }, { 255, 255, 127 }, { 99, 255, 49 } };
-    for (const int mode : kModes)
-        for (const int param : { 255, 77 })
-            for (const auto& bright : brights)
-                for (const int trans : { 0, 1 })
-                    for (int p = 0; p < 3; ++p)
-                        for (const auto& at : positions) {
-                            SCOPED_TRACE(testing::Message()
-                                << "mode " << mode << " param " << param << " bright " << bright[0] << "," << bright[2]
-                                << " trans " << trans << " picture " << p);
-                            dx_set_blend_mode(mode, param);
-                            dx_set_draw_bright(bright[0], bright[1], bright[2]);
-                            dx_draw_image(at[0], at[1], handles[p], trans);
-                            reference::DrawPlain(
-                                expected, pictures[p], at[0], at[1], trans != 0, platform::CurrentDrawState());
-                            ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
-                        }
+    for (const int vectorBytes : { 64, 32 })
+        for (const int mode : kModes)
+            for (const int param : { 255, 77 })
+                for (const auto& bright : brights)
+                    for (const int trans : { 0, 1 })
+                        for (size_t p = 0; p < std::size(pictures); ++p)
+                            for (const auto& at : positions) {
+                                SCOPED_TRACE(testing::Message() << "vector bytes " << vectorBytes << " mode " << mode
+                                                                << " param " << param << " bright " << bright[0] << ","
+                                                                << bright[2] << " trans " << trans << " picture " << p);
+                                platform::widestVectorBytes = vectorBytes;
+                                dx_set_blend_mode(mode, param);
+                                dx_set_draw_bright(bright[0], bright[1], bright[2]);
+                                dx_draw_image(at[0], at[1], handles[p], trans);
+                                reference::DrawPlain(
+                                    expected, pictures[p], at[0], at[1], trans != 0, platform::CurrentDrawState());
+                                ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
+                            }
 }
 
 } // namespace

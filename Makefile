@@ -1,9 +1,7 @@
 # make play   installs what is missing, builds, generates the game folder and starts the game
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan (all but the long
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers; the
-#             story screens once, effects off). `make -j3 test` runs the sanitizer build beside the regular one
-# make ci     what CI runs (.ci/run): the regular build, then its tests and the fuzz targets; beside them the
-#             sanitizer build, then its tests
+#             story screens once, effects off)
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
@@ -17,7 +15,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GAME := build/game
 
-.PHONY: deps configure build play test test-fast test-asan ci fuzz-build fuzz fuzz-long bench soak gallery format clean
+.PHONY: deps configure build play test test-fast test-asan fuzz-build fuzz fuzz-long bench soak gallery format clean
 
 deps:
 	bash scripts/install-deps
@@ -42,11 +40,6 @@ test-asan: deps
 	ctest --test-dir build-asan -j $(JOBS) -LE '^long$$' --output-on-failure
 
 test: test-fast test-asan
-
-# The stages run side by side so that one's idle time (a configure, the last links, the window's run paced by real
-# time, a fuzz target on one core) is another's compile time. Each stage's output comes whole when it ends.
-ci:
-	$(MAKE) -j3 --keep-going --output-sync=target fuzz test-fast test-asan
 
 # Each file reader under libFuzzer for FUZZ_SECONDS seconds (clang, ASan and UBSan), the game's code instrumented with
 # it; what clang cannot compile comes from build/. Each target starts from its seeds in fuzz/corpus/<target> and keeps

@@ -6,6 +6,13 @@
 // the floor, as the deep floors' defences do: with a gentler growth a plain attack scratches 1 point a hit and most
 // battles on floors 4 and deeper would not end.
 //
+// Two deep-zone enemies are out of that party's reach: 194 (defence and mind 1,000,000) and the deep set of 240
+// (480,000). The damage rule gives each of its strikes the least it gives, a point or so, against their 20,000 and
+// 13,200 HP, so such a battle runs into the frame limit while both sides act. A player whose blows do nothing flees:
+// when the group holds an enemy the strikes cannot wound (Unwoundable, from the stats alone, before a frame is
+// played), the policy's table gets the escape row for enemies as high as that one. Nothing seen in the fight decides
+// it, so a battle that stops for another reason still runs into the limit and is reported.
+//
 // A battle still running after kFrameLimit frames (200 seconds of play) is a fault to look at, not a statistic:
 // each one is printed with its seed (the battle's index + 1), floor, cell, the frames played, the actions served and
 // the frame of the last one, and its enemies with their HP. One that served no action in its last kQuietFrames
@@ -17,7 +24,7 @@
 // VORLAINE_BENCH_BATTLES sets how many battles run (2,000 unless asked; 10,000 in the long form,
 // VORLAINE_BENCH_LONG=1), VORLAINE_BENCH_JOBS how many workers
 // (the cores the process may run on unless asked). The report gives the CPU time of all workers and the wall time of
-// the run.
+// the run, and the battles won, lost, fled and unended.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "generated_game_bench.h"
@@ -55,6 +62,10 @@ constexpr int kLongBattles = 10000;
 // enemies whose defence turns plain attacks to 0 or 1), and a heal of one ally.
 constexpr int kSpellOnAll = 506;
 constexpr int kHealOne = 633;
+// The plain attack sets the attack against half the target's defence, spell 506 110 % of magic against half its mind:
+// a defence of twice a member's attack and a mind of 2.2 times its magic leave both at the damage rule's floor.
+constexpr int64_t kPlainDefenceShare = 2;
+constexpr int64_t kSpellMindShareTenths = 22;
 
 using Cells = std::vector<std::pair<int, int>>;
 
@@ -73,6 +84,17 @@ std::array<Cells, kFloors + 1> WalkableCells(CDungeon& dungeon)
     return cells;
 }
 
+int MemberLevel(int floor)
+{
+    return 3 * floor;
+}
+
+/// Every member's attack, defence, magic, mind, speed, evasion and accuracy.
+int64_t MemberStat(int floor)
+{
+    return 100 + 600 * int64_t(floor) * floor;
+}
+
 void PrepareParty(CParty& party, int floor)
 {
     std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
@@ -88,14 +110,36 @@ void PrepareParty(CParty& party, int floor)
         stats[kStatMaxHp] = 240 + 300 * int64_t(floor);
         stats[kStatMaxMp] = 30 + 10 * int64_t(floor);
         stats[kStatMaxTp] = 20;
-        std::fill(stats + kStatAttack, stats + kStatAccuracy + 1, 100 + 600 * int64_t(floor) * floor);
+        std::fill(stats + kStatAttack, stats + kStatAccuracy + 1, MemberStat(floor));
         std::fill(stats + kStatAffinity, stats + kStatAffinity + 9, 100);
-        record.Level = 3 * floor;
+        record.Level = MemberLevel(floor);
         record.Hp = stats[kStatMaxHp];
         record.Mp = stats[kStatMaxMp];
         record.Tp = stats[kStatMaxTp];
     }
     std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
+}
+
+/// The first enemy of the group against which every strike of the members, whose attack and magic are `stat`, does
+/// the least damage the rule gives; null when they can wound every one.
+const CUnit* Unwoundable(const CBattle& battle, int64_t stat)
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (unit && unit->Stats[kStatDefence] >= kPlainDefenceShare * stat
+            && unit->Stats[kStatMind] * 10 >= kSpellMindShareTenths * stat)
+            return unit;
+    }
+    return nullptr;
+}
+
+/// The headless player's rules for the battle: the plain table, after the escape from an enemy it cannot wound.
+PolicyTable TableFor(const CBattle& battle, int floor)
+{
+    PolicyTable table = PlainPolicy();
+    if (const CUnit* unit = Unwoundable(battle, MemberStat(floor)))
+        table.insert(table.begin(), { PolicyMove::Flee, unit->Level - MemberLevel(floor) });
+    return table;
 }
 
 void StartBattle(Game& game, int floor, std::pair<int, int> cell)
@@ -122,11 +166,11 @@ struct Played {
 
 /// Plays one battle to its end or to kFrameLimit: the policy presses while a command is awaited, each press followed
 /// by a frame with nothing held; the victory tally and the game-over screen are confirmed with decide.
-Played PlayBattle(Game& game)
+Played PlayBattle(Game& game, int floor)
 {
     CSystem& system = *game.System;
     CBattle& battle = *game.Battle;
-    BattlePolicy policy(battle);
+    BattlePolicy policy(battle, TableFor(battle, floor));
     Played played;
     bool released = true;
     bool wasActing = false;
@@ -174,6 +218,7 @@ struct Totals {
     int stuck = 0;
     int won = 0;
     int lost = 0;
+    int fled = 0;
 };
 
 // Plays battles first, first + step, ... below count on a platform and game of its own.
@@ -196,7 +241,7 @@ Totals PlayShare(int first, int step, int count)
             platform::SeedRandom(uint32_t(battle) + 1);
             const std::pair<int, int> cell = floorCells[rng() % floorCells.size()];
             StartBattle(game, floor, cell);
-            const Played played = PlayBattle(game);
+            const Played played = PlayBattle(game, floor);
             totals.frames += played.frames;
             if (played.frames == kFrameLimit) {
                 ++totals.unended;
@@ -207,6 +252,7 @@ Totals PlayShare(int first, int step, int count)
         }
         totals.won = game.Party->BattlesWon;
         totals.lost = game.Party->Wipes;
+        totals.fled = game.Party->Escapes;
     }
     platform::HeadlessSetDrawing(true);
     dx_end();
@@ -276,6 +322,7 @@ void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
             sum.stuck += totals.stuck;
             sum.won += totals.won;
             sum.lost += totals.lost;
+            sum.fled += totals.fled;
         }
         if (!complete || sum.battles != battles) {
             state.SkipWithError("a worker did not finish its battles");
@@ -293,6 +340,7 @@ void BM_RandomBattlesOfEveryFloor(benchmark::State& state)
         state.counters["stuck"] = sum.stuck;
         state.counters["won"] = sum.won;
         state.counters["lost"] = sum.lost;
+        state.counters["fled"] = sum.fled;
     }
 }
 

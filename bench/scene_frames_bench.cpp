@@ -1,16 +1,21 @@
 // Frame times of the game as a player meets it: the main road played headless on the generated game folder (the
 // title, a new game, the town with each facility and each camp page it opens, floor 1 with a random battle won by
 // plain attacks and their animations, the stairs to floor 2, the escape home with its talks, a save, the title and a
-// load), every frame drawn as the real loop draws it. Each frame's time is filed under the scene it ran in (the town
-// by facility, the camp menu by page, events split into the town's talks and the floors' events, battles with the
+// load), each timed frame drawn as the real loop draws it. Each frame's time is filed under the scene it ran in (the
+// town by facility, the camp menu by page, events split into the town's talks and the floors' events, battles with the
 // frames that play actions apart). The road is played four times: with the screen effects on and off, each once with
 // the big passes on this thread alone (the CPU time of this thread per frame) and once split over a pool of two
 // (the wall time per frame); the table gives the median and the 99th percentile of each. Then the handles the game
 // holds at the road's stops.
+//
+// The short form draws and times one frame in kSampleEvery and plays the others with drawing off, which leaves the
+// game's state and random draws as they are: every scene still gets its rows, from a fifth of its frames, for a fifth
+// of the drawing. The long form, VORLAINE_BENCH_LONG=1, draws and times every frame.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/event.h"
+#include "long_form.h"
 #include "menu/menu.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -54,6 +59,9 @@ constexpr int kFirstTownTalk = 30;
 constexpr int kFirstStoryEvent = 100;
 // Frames spent looking at each facility's menu and each camp page.
 constexpr int kLookFrames = 120;
+// The short form's stride through the road's frames; odd, so that it does not keep step with the animations that
+// change every other or every fourth frame.
+constexpr int kSampleEvery = 5;
 
 // What the game is doing as a frame starts, enough to file the frame's time under its rows.
 struct FrameStart {
@@ -155,14 +163,23 @@ bool RunRoad(bool effectsOff, int bands, bool wall, RowTimes& times, bool printH
     platform::SetBandCount(bands);
     const std::array<int, 4> before = LiveHandles();
     GameHarness harness(HarnessData::Generated, kSeed);
-    // The frames are timed as the game draws them.
+    // The frames are timed as the game draws them; in the short form the frames between two timed ones are not
+    // drawn.
+    const int every = LongFormAsked() ? 1 : kSampleEvery;
+    int frame = 0;
     platform::HeadlessSetDrawing(true);
     Replay replay(harness, effectsOff ? "bench-effects-off" : "bench-effects-on");
     Game& game = harness.game();
     FrameStart start = Look(game);
     replay.SetFrameTimer([&](int64_t cpu, int64_t wallTime) {
+        const bool timed = frame % every == 0;
+        ++frame;
+        platform::HeadlessSetDrawing(frame % every == 0);
         const int64_t nanoseconds = wall ? wallTime : cpu;
-        const auto file = [&](Row row) { times[row].push_back(nanoseconds); };
+        const auto file = [&](Row row) {
+            if (timed)
+                times[row].push_back(nanoseconds);
+        };
         switch (start.scene) {
         case CSystem::kSceneTitle: file(kTitle); break;
         case CSystem::kSceneTown:
@@ -208,9 +225,11 @@ int main()
             if (!RunRoad(effectsOff, pool + 1, pool == 1, times[effectsOff][pool], !effectsOff && pool == 0))
                 return 1;
     std::printf("\nMain road, floors 1 and 2, per scene the frame ran in: ms per frame, CPU of the frame's thread with "
-                "the big passes on it alone (1 thread), wall time with them split over a pool of two (pool 2)\n");
+                "the big passes on it alone (1 thread), wall time with them split over a pool of two (pool 2); drawn "
+                "and timed: one frame in %d\n",
+        LongFormAsked() ? 1 : kSampleEvery);
     std::printf(
-        "| scene | frames | effects on: CPU, 1 thread, median | p99 | wall, pool 2, median | p99 | effects off: "
+        "| scene | frames timed | effects on: CPU, 1 thread, median | p99 | wall, pool 2, median | p99 | effects off: "
         "CPU, 1 thread, median | p99 | wall, pool 2, median | p99 |\n|---|---:|---:|---:|---:|---:|---:|---:|"
         "---:|---:|\n");
     for (int row = 0; row < kRows; ++row) {

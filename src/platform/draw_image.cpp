@@ -736,6 +736,15 @@ namespace {
             DrawMappedRows(draw, target, bandSamples[size_t(band)].data(), top + begin, top + end);
         });
     }
+
+    // The picture a draw shows, or nullptr when it shows nothing: handles 0 and -1, or drawing off. Those are
+    // answered before the look-up.
+    const PictureView* PictureToDraw(int handle)
+    {
+        if (handle == 0 || handle == -1 || !DrawingOn())
+            return nullptr;
+        return FindPicture(handle);
+    }
 } // namespace
 
 void DrawWaiting()
@@ -764,17 +773,13 @@ void DrawWaiting()
 // frames, with hundreds of sprites, that work cost more than the frame's logic.
 void dx_draw_image(int x, int y, int pic, int trans)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    if (const platform::PictureView* view = platform::FindPicture(pic))
+    if (const platform::PictureView* view = platform::PictureToDraw(pic))
         platform::DrawPlain(*view, x, y, trans != 0);
 }
 
 void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, int trans, int mirror)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    const platform::PictureView* view = platform::FindPicture(pic);
+    const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view || scale == 0.0)
         return;
     // The picture turns about its texel (w / 2, h / 2), so at scale 1 and angle 0 it lands exactly on whole pixels
@@ -797,9 +802,7 @@ void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, in
 
 void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    const platform::PictureView* view = platform::FindPicture(pic);
+    const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view || x2 <= x1 || y2 <= y1)
         return;
     platform::DrawMapped(
@@ -808,9 +811,7 @@ void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 
 void dx_draw_image_quad(int x1, int y1, int x2, int y2, int, int, int x4, int y4, int pic, int trans)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    const platform::PictureView* view = platform::FindPicture(pic);
+    const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view)
         return;
     // The picture is drawn as the parallelogram on p1, p2 and p4; the callers' p3 is p2 + p4 - p1 up to the

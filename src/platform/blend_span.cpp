@@ -219,6 +219,56 @@ namespace {
         AddLookedUpColours(src, dst, count, params.scaled.data());
     }
 
+    // min(255, s + d) in every byte, without leaving the bytes: d is capped at the room above s.
+    template <class B> [[gnu::always_inline]] inline B AddSaturated(B s, B d)
+    {
+        const B room = ~s;
+        return s + (d < room ? d : room);
+    }
+
+    // Adds the whole groups of B (bytes) of shares from pixel i on; returns where it stopped.
+    template <class B>
+    [[gnu::always_inline]] inline int AddShareGroups(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int i, int count)
+    {
+        constexpr int kPixels = int(sizeof(B) / 4);
+        for (; i + kPixels <= count; i += kPixels) {
+            B s, d;
+            std::memcpy(&s, shares + i, sizeof s);
+            std::memcpy(&d, dst + i, sizeof d);
+            const B out = AddSaturated(s, d);
+            std::memcpy(dst + i, &out, sizeof out);
+        }
+        return i;
+    }
+
+    [[gnu::always_inline]] inline void AddShareTail(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int i, int count)
+    {
+        for (; i < count; ++i) {
+            U8x16 s{}, d{};
+            std::memcpy(&s, shares + i, 4);
+            std::memcpy(&d, dst + i, 4);
+            const U8x16 out = AddSaturated(s, d);
+            std::memcpy(dst + i, &out, 4);
+        }
+    }
+
+    RASTER_LOOP void AddSharesSpan(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&)
+    {
+        AddShareTail(dst, shares, AddShareGroups<U8x32>(dst, shares, 0, count), count);
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    __attribute__((target("avx512f,avx512bw"))) void AddSharesWideSpan(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&)
+    {
+        const int i = AddShareGroups<U8x64>(dst, shares, 0, count);
+        AddShareTail(dst, shares, AddShareGroups<U8x32>(dst, shares, i, count), count);
+    }
+#endif
+
     template <int Mode>
     constexpr BlendSpanFn kModeSpans[2][2] = {
         { BlendSpan<Mode, false, false>, BlendSpan<Mode, false, true> },
@@ -274,6 +324,34 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     if (state.blendParam == 0)
         blender.fn = nullptr;
     return blender;
+}
+
+bool AddsWholeShares(const DrawState& state, bool useSourceAlpha, bool applyBright)
+{
+    const bool bright = applyBright && (state.brightR & state.brightG & state.brightB) != 255;
+    return state.blendMode == DX_BLEND_ADD && state.blendParam == 255 && useSourceAlpha && !bright;
+}
+
+void AddedShares(const uint32_t* src, int count, uint32_t* out)
+{
+    for (int i = 0; i < count; ++i) {
+        const uint32_t a = src[i] >> 24;
+        uint32_t share = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t x = (src[i] >> shift & 255) * a + 128;
+            share |= ((x + (x >> 8)) >> 8) << shift;
+        }
+        out[i] = share;
+    }
+}
+
+SpanBlender SelectShareAdder()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx512())
+        return { AddSharesWideSpan, {} };
+#endif
+    return { AddSharesSpan, {} };
 }
 
 } // namespace platform

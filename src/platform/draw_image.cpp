@@ -26,6 +26,14 @@ namespace {
     using Samples = std::array<uint32_t, kChunk>;
     std::array<Samples, kMaxBands> bandSamples;
 
+    std::shared_ptr<const std::vector<uint32_t>> MakeAddedShares(const PictureView& view)
+    {
+        auto shares = std::make_shared<std::vector<uint32_t>>(size_t(view.width) * size_t(view.height));
+        for (int row = 0; row < view.height; ++row)
+            AddedShares(view.Row(row), view.width, shares->data() + size_t(row) * size_t(view.width));
+        return shares;
+    }
+
     void DrawPlain(const PictureView& view, int64_t x, int64_t y, bool trans)
     {
         if (!DrawingOn())
@@ -37,13 +45,22 @@ namespace {
         const int64_t bottom = std::min<int64_t>(y + view.height, target.height);
         if (left >= right || top >= bottom)
             return;
-        const SpanBlender blend = SelectBlender(CurrentDrawState(), trans && !view.opaque, true);
+        const DrawState& state = CurrentDrawState();
+        const bool useAlpha = trans && !view.opaque;
+        SpanBlender blend = SelectBlender(state, useAlpha, true);
         if (!blend)
             return;
         const int count = int(right - left);
         const uint32_t* src = view.Row(int(top - y)) + (left - x);
+        int64_t srcStride = view.Stride();
+        if (AddsWholeShares(state, useAlpha, true)) {
+            if (!view.addedShares)
+                view.addedShares = MakeAddedShares(view);
+            src = view.addedShares->data() + (top - y) * view.width + (left - x);
+            srcStride = view.width;
+            blend = SelectShareAdder();
+        }
         uint32_t* dst = target.pixels.data() + top * target.width + left;
-        const int64_t srcStride = view.Stride();
         const int64_t dstStride = target.width;
         ForEachBand(int(bottom - top), count, [&](int, int begin, int end) {
             for (int row = begin; row < end; ++row)

@@ -4,6 +4,10 @@
 #include "platform/dx.h"
 #include "platform/simd.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace platform {
 namespace {
     // A group of pixels as two vectors of 16-bit lanes, the even bytes (B, R) and the odd bytes (G, A) of each pixel:
@@ -192,15 +196,28 @@ namespace {
     }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-    // The same with sixteen pixels a group, then the rest as BlendSpan takes it.
+#define BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
+// GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    // The same with sixteen pixels a group; the last pixels short of a group go through masked loads into one more
+    // group and a masked store (a copy of a run of unknown length is a library call, costly on short rows).
     template <int Mode, bool UseAlpha, bool Bright, bool Full>
-    __attribute__((target("avx512f,avx512bw"))) void BlendWideGroups(
+    BLEND_AVX512 void BlendWideGroups(
         uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
-        int i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst, src, 0, count, params);
-        i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x16>(dst, src, i, count, params);
-        BlendTail<Mode, UseAlpha, Bright, Full>(dst, src, i, count, params);
+        const int i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst, src, 0, count, params);
+        if (i == count)
+            return;
+        const __mmask16 lanes = __mmask16((1u << (count - i)) - 1);
+        alignas(64) uint32_t s[16], d[16];
+        _mm512_store_si512(s, _mm512_maskz_loadu_epi32(lanes, src + i));
+        _mm512_store_si512(d, _mm512_maskz_loadu_epi32(lanes, dst + i));
+        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, s, 0, 16, params);
+        _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
     }
+#pragma GCC diagnostic pop
+#undef BLEND_AVX512
 
     template <int Mode, bool UseAlpha, bool Bright>
     void BlendWideSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)

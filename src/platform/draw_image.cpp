@@ -668,21 +668,21 @@ namespace {
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
             const auto live
                 = [&](int64_t x) { return tiles.Live(FirstTexel(uRow + x * map.uX), FirstTexel(vRow + x * map.vX)); };
-            // A run's first texels span less than a tile along either axis, so its pixels lie in the tiles of its
-            // two ends and of their two crossings.
-            const auto clearRun = [&](int64_t first, int64_t last) {
-                const int64_t ua = FirstTexel(uRow + first * map.uX), va = FirstTexel(vRow + first * map.vX);
-                const int64_t ub = FirstTexel(uRow + last * map.uX), vb = FirstTexel(vRow + last * map.vX);
-                return !tiles.Live(ua, va) && !tiles.Live(ub, vb) && !tiles.Live(ua, vb) && !tiles.Live(ub, va);
+            // A run's first texels span less than a tile along either axis from its first pixel's, the way the
+            // positions step.
+            const bool rightward = map.uX >= 0, downward = map.vX >= 0;
+            const auto clearRun = [&](int64_t first) {
+                return !tiles.RunLive(
+                    FirstTexel(uRow + first * map.uX), FirstTexel(vRow + first * map.vX), rightward, downward);
             };
             // Clear pixels at either end are left out first, a run at a time and then pixel by pixel: most pictures
             // are a shape on a clear ground.
             int64_t begin = left, end = right;
-            while (end - begin >= run && clearRun(begin, begin + run - 1))
+            while (end - begin >= run && clearRun(begin))
                 begin += run;
             while (begin < end && !live(begin))
                 ++begin;
-            while (end - begin >= run && clearRun(end - run, end - 1))
+            while (end - begin >= run && clearRun(end - run))
                 end -= run;
             while (end > begin && !live(end - 1))
                 --end;
@@ -694,7 +694,7 @@ namespace {
             int64_t pending = begin;
             for (int64_t x = begin; x < end; x += run) {
                 const int64_t last = std::min(x + run, end) - 1;
-                if (!clearRun(x, last))
+                if (!clearRun(x))
                     continue;
                 draw(y, pending, x);
                 pending = last + 1;

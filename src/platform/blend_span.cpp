@@ -4,6 +4,10 @@
 #include "platform/dx.h"
 #include "platform/simd.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace platform {
 namespace {
     // A group of pixels as two vectors of 16-bit lanes, the even bytes (B, R) and the odd bytes (G, A) of each pixel:
@@ -192,15 +196,28 @@ namespace {
     }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-    // The same with sixteen pixels a group, then the rest as BlendSpan takes it.
+#define BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
+// GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    // The same with sixteen pixels a group; the last pixels short of a group go through masked loads into one more
+    // group and a masked store (a copy of a run of unknown length is a library call, costly on short rows).
     template <int Mode, bool UseAlpha, bool Bright, bool Full>
-    __attribute__((target("avx512f,avx512bw"))) void BlendWideGroups(
+    BLEND_AVX512 void BlendWideGroups(
         uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
-        int i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst, src, 0, count, params);
-        i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x16>(dst, src, i, count, params);
-        BlendTail<Mode, UseAlpha, Bright, Full>(dst, src, i, count, params);
+        const int i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst, src, 0, count, params);
+        if (i == count)
+            return;
+        const __mmask16 lanes = __mmask16((1u << (count - i)) - 1);
+        alignas(64) uint32_t s[16], d[16];
+        _mm512_store_si512(s, _mm512_maskz_loadu_epi32(lanes, src + i));
+        _mm512_store_si512(d, _mm512_maskz_loadu_epi32(lanes, dst + i));
+        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, s, 0, 16, params);
+        _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
     }
+#pragma GCC diagnostic pop
+#undef BLEND_AVX512
 
     template <int Mode, bool UseAlpha, bool Bright>
     void BlendWideSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
@@ -218,6 +235,56 @@ namespace {
     {
         AddLookedUpColours(src, dst, count, params.scaled.data());
     }
+
+    // min(255, s + d) in every byte, without leaving the bytes: d is capped at the room above s.
+    template <class B> [[gnu::always_inline]] inline B AddSaturated(B s, B d)
+    {
+        const B room = ~s;
+        return s + (d < room ? d : room);
+    }
+
+    // Adds the whole groups of B (bytes) of shares from pixel i on; returns where it stopped.
+    template <class B>
+    [[gnu::always_inline]] inline int AddShareGroups(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int i, int count)
+    {
+        constexpr int kPixels = int(sizeof(B) / 4);
+        for (; i + kPixels <= count; i += kPixels) {
+            B s, d;
+            std::memcpy(&s, shares + i, sizeof s);
+            std::memcpy(&d, dst + i, sizeof d);
+            const B out = AddSaturated(s, d);
+            std::memcpy(dst + i, &out, sizeof out);
+        }
+        return i;
+    }
+
+    [[gnu::always_inline]] inline void AddShareTail(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int i, int count)
+    {
+        for (; i < count; ++i) {
+            U8x16 s{}, d{};
+            std::memcpy(&s, shares + i, 4);
+            std::memcpy(&d, dst + i, 4);
+            const U8x16 out = AddSaturated(s, d);
+            std::memcpy(dst + i, &out, 4);
+        }
+    }
+
+    RASTER_LOOP void AddSharesSpan(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&)
+    {
+        AddShareTail(dst, shares, AddShareGroups<U8x32>(dst, shares, 0, count), count);
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    __attribute__((target("avx512f,avx512bw"))) void AddSharesWideSpan(
+        uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&)
+    {
+        const int i = AddShareGroups<U8x64>(dst, shares, 0, count);
+        AddShareTail(dst, shares, AddShareGroups<U8x32>(dst, shares, i, count), count);
+    }
+#endif
 
     template <int Mode>
     constexpr BlendSpanFn kModeSpans[2][2] = {
@@ -274,6 +341,34 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     if (state.blendParam == 0)
         blender.fn = nullptr;
     return blender;
+}
+
+bool AddsWholeShares(const DrawState& state, bool useSourceAlpha, bool applyBright)
+{
+    const bool bright = applyBright && (state.brightR & state.brightG & state.brightB) != 255;
+    return state.blendMode == DX_BLEND_ADD && state.blendParam == 255 && useSourceAlpha && !bright;
+}
+
+void AddedShares(const uint32_t* src, int count, uint32_t* out)
+{
+    for (int i = 0; i < count; ++i) {
+        const uint32_t a = src[i] >> 24;
+        uint32_t share = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t x = (src[i] >> shift & 255) * a + 128;
+            share |= ((x + (x >> 8)) >> 8) << shift;
+        }
+        out[i] = share;
+    }
+}
+
+SpanBlender SelectShareAdder()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx512())
+        return { AddSharesWideSpan, {} };
+#endif
+    return { AddSharesSpan, {} };
 }
 
 } // namespace platform

@@ -41,4 +41,12 @@ struct SpanBlender {
 /// and text, not boxes and lines) and is skipped when it is white.
 SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool applyBright);
 
+/// An additive draw at full strength with source alpha and white brightness adds [s a] to each colour channel. Those
+/// shares depend on the picture alone, so they can be worked out once (AddedShares); the draw is then a saturating
+/// add of them (SelectShareAdder), bit for bit the same as the blend SelectBlender gives.
+bool AddsWholeShares(const DrawState& state, bool useSourceAlpha, bool applyBright);
+/// The shares of count pixels: [s a] in each colour byte, 255 in the alpha byte, so the sum keeps alpha 255.
+void AddedShares(const uint32_t* src, int count, uint32_t* out);
+SpanBlender SelectShareAdder();
+
 } // namespace platform

@@ -36,6 +36,19 @@ ClearTiles::ClearTiles(const PictureView& view)
         for (int64_t tx = 0; tx < across; ++tx)
             if (live[size_t(ty * across + tx)])
                 liveBits[size_t(ty * words + (tx >> 6))] |= uint64_t(1) << (tx & 63);
+    for (int way = 0; way < 4; ++way) {
+        const int64_t stepX = way & 1 ? -1 : 1, stepY = way & 2 ? -1 : 1;
+        const auto at = [&](int64_t tx, int64_t ty) {
+            return live[size_t(std::clamp<int64_t>(ty, 0, down - 1) * across + std::clamp<int64_t>(tx, 0, across - 1))]
+                != 0;
+        };
+        std::vector<uint64_t>& bits = reachBits[size_t(way)];
+        bits.assign(size_t(words * down), 0);
+        for (int64_t ty = 0; ty < down; ++ty)
+            for (int64_t tx = 0; tx < across; ++tx)
+                if (at(tx, ty) || at(tx + stepX, ty) || at(tx, ty + stepY) || at(tx + stepX, ty + stepY))
+                    bits[size_t(ty * words + (tx >> 6))] |= uint64_t(1) << (tx & 63);
+    }
     // A line of tiles has a gap when it turns from live to clear and back.
     const auto scan = [&](int64_t count, int64_t lines, int64_t along, int64_t apart) {
         for (int64_t line = 0; line < lines; ++line) {

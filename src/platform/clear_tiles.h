@@ -7,6 +7,7 @@
 #include "platform/picture_store.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,11 +23,15 @@ public:
     /// False when the pixel whose first texel is (x0, y0) samples only transparent texels. Either may be off the
     /// picture: texels before the first column read column 0, those past the last read the last, and clamping the
     /// tile does the same.
-    bool Live(int64_t x0, int64_t y0) const
+    bool Live(int64_t x0, int64_t y0) const { return Bit(liveBits, x0, y0); }
+
+    /// False when every pixel of a run samples only transparent texels: the run's first pixel has its first texel
+    /// at (x0, y0), and the first texels of the others lie less than a tile from it, toward larger x when rightward
+    /// is set and larger y when downward is. Such a run touches the tile of its first pixel and the tiles after it
+    /// along either axis and both, as clamped by Live.
+    bool RunLive(int64_t x0, int64_t y0, bool rightward, bool downward) const
     {
-        const int64_t tx = x0 < 0 ? 0 : std::min(x0 >> kShift, across - 1);
-        const int64_t ty = y0 < 0 ? 0 : std::min(y0 >> kShift, down - 1);
-        return liveBits[size_t(ty * words + (tx >> 6))] >> (tx & 63) & 1;
+        return Bit(reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)], x0, y0);
     }
 
     /// Whether some row or column of tiles has a clear tile between two live ones. Without such gaps a pixel between
@@ -34,9 +39,19 @@ public:
     bool HasGaps() const { return gaps; }
 
 private:
+    bool Bit(const std::vector<uint64_t>& bits, int64_t x0, int64_t y0) const
+    {
+        const int64_t tx = x0 < 0 ? 0 : std::min(x0 >> kShift, across - 1);
+        const int64_t ty = y0 < 0 ? 0 : std::min(y0 >> kShift, down - 1);
+        return bits[size_t(ty * words + (tx >> 6))] >> (tx & 63) & 1;
+    }
+
     int64_t across = 0, down = 0;
     int64_t words = 0; // 64-bit words a row of tiles takes in liveBits
     std::vector<uint64_t> liveBits; // bit tx of row ty set where a pixel sampling the tile may show
+    // For the four ways a run may go (right and down, left and down, right and up, left and up): bit set where a
+    // tile or one after it that way is live.
+    std::array<std::vector<uint64_t>, 4> reachBits;
     bool gaps = false;
 };
 

@@ -26,6 +26,14 @@ namespace {
     using Samples = std::array<uint32_t, kChunk>;
     std::array<Samples, kMaxBands> bandSamples;
 
+    std::shared_ptr<const std::vector<uint32_t>> MakeAddedShares(const PictureView& view)
+    {
+        auto shares = std::make_shared<std::vector<uint32_t>>(size_t(view.width) * size_t(view.height));
+        for (int row = 0; row < view.height; ++row)
+            AddedShares(view.Row(row), view.width, shares->data() + size_t(row) * size_t(view.width));
+        return shares;
+    }
+
     void DrawPlain(const PictureView& view, int64_t x, int64_t y, bool trans)
     {
         if (!DrawingOn())
@@ -37,13 +45,22 @@ namespace {
         const int64_t bottom = std::min<int64_t>(y + view.height, target.height);
         if (left >= right || top >= bottom)
             return;
-        const SpanBlender blend = SelectBlender(CurrentDrawState(), trans && !view.opaque, true);
+        const DrawState& state = CurrentDrawState();
+        const bool useAlpha = trans && !view.opaque;
+        SpanBlender blend = SelectBlender(state, useAlpha, true);
         if (!blend)
             return;
         const int count = int(right - left);
         const uint32_t* src = view.Row(int(top - y)) + (left - x);
+        int64_t srcStride = view.Stride();
+        if (AddsWholeShares(state, useAlpha, true)) {
+            if (!view.addedShares)
+                view.addedShares = MakeAddedShares(view);
+            src = view.addedShares->data() + (top - y) * view.width + (left - x);
+            srcStride = view.width;
+            blend = SelectShareAdder();
+        }
         uint32_t* dst = target.pixels.data() + top * target.width + left;
-        const int64_t srcStride = view.Stride();
         const int64_t dstStride = target.width;
         ForEachBand(int(bottom - top), count, [&](int, int begin, int end) {
             for (int row = begin; row < end; ++row)
@@ -197,11 +214,11 @@ namespace {
 // GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-    // p wp + q wq + 128 in every 16-bit lane.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i Weigh512(__m512i p, __m512i q, __m512i wp, __m512i wq)
+    // (t (256 - f) + u f + 128) >> 8 in every 16-bit lane, given f << 7: that is t + ((u - t) f + 128) >> 8, and the
+    // rounded high half of a product, (x y + 2^14) >> 15, gives the second term exactly in one step.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i Lerp512(__m512i t, __m512i u, __m512i f7)
     {
-        return _mm512_add_epi16(
-            _mm512_add_epi16(_mm512_mullo_epi16(p, wp), _mm512_mullo_epi16(q, wq)), _mm512_set1_epi16(128));
+        return _mm512_add_epi16(t, _mm512_mulhrs_epi16(_mm512_sub_epi16(u, t), f7));
     }
 
     // MixTexels on sixteen pixels.
@@ -209,17 +226,30 @@ namespace {
         __m512i a, __m512i b, __m512i c, __m512i d, __m512i fx, __m512i fy)
     {
         const __m512i low = _mm512_set1_epi16(0xFF);
-        const __m512i gx = _mm512_sub_epi16(_mm512_set1_epi16(256), fx);
-        const __m512i gy = _mm512_sub_epi16(_mm512_set1_epi16(256), fy);
-        const auto mix = Weigh512;
-        const __m512i topEven = _mm512_srli_epi16(mix(_mm512_and_si512(a, low), _mm512_and_si512(b, low), gx, fx), 8);
-        const __m512i bottomEven
-            = _mm512_srli_epi16(mix(_mm512_and_si512(c, low), _mm512_and_si512(d, low), gx, fx), 8);
-        const __m512i topOdd = _mm512_srli_epi16(mix(_mm512_srli_epi16(a, 8), _mm512_srli_epi16(b, 8), gx, fx), 8);
-        const __m512i bottomOdd = _mm512_srli_epi16(mix(_mm512_srli_epi16(c, 8), _mm512_srli_epi16(d, 8), gx, fx), 8);
-        const __m512i even = _mm512_srli_epi16(mix(topEven, bottomEven, gy, fy), 8);
-        const __m512i odd = _mm512_andnot_si512(low, mix(topOdd, bottomOdd, gy, fy));
-        return _mm512_or_si512(even, odd);
+        const __m512i fx7 = _mm512_slli_epi16(fx, 7);
+        const __m512i fy7 = _mm512_slli_epi16(fy, 7);
+        const __m512i topEven = Lerp512(_mm512_and_si512(a, low), _mm512_and_si512(b, low), fx7);
+        const __m512i bottomEven = Lerp512(_mm512_and_si512(c, low), _mm512_and_si512(d, low), fx7);
+        const __m512i topOdd = Lerp512(_mm512_srli_epi16(a, 8), _mm512_srli_epi16(b, 8), fx7);
+        const __m512i bottomOdd = Lerp512(_mm512_srli_epi16(c, 8), _mm512_srli_epi16(d, 8), fx7);
+        return _mm512_or_si512(
+            Lerp512(topEven, bottomEven, fy7), _mm512_slli_epi16(Lerp512(topOdd, bottomOdd, fy7), 8));
+    }
+
+    // The texel pairs at eight offsets, each loaded on its own.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadPairs512(const uint32_t* texels, const int* offsets)
+    {
+        const auto pair = [&](int k) {
+            long long bits;
+            std::memcpy(&bits, texels + offsets[k], sizeof bits);
+            return bits;
+        };
+        const __m128i p01 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(0)), pair(1), 1);
+        const __m128i p23 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(2)), pair(3), 1);
+        const __m128i p45 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(4)), pair(5), 1);
+        const __m128i p67 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(6)), pair(7), 1);
+        return _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(p01), p23, 1)),
+            _mm256_inserti128_si256(_mm256_castsi128_si256(p45), p67, 1), 1);
     }
 
     // SampleBilinearGather on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
@@ -228,7 +258,7 @@ namespace {
     SAMPLE_AVX512 void SampleBilinearPairs512(
         const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
-        const long long* const base = reinterpret_cast<const long long*>(view.Row(0));
+        const uint32_t* const texels = view.Row(0);
         const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
         const __m512i half = _mm512_set1_epi32(1 << (kTexelShift - 1));
         __m512i us = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(u))),
@@ -255,10 +285,13 @@ namespace {
                 _mm512_max_epi32(_mm512_min_epi32(_mm512_add_epi32(y0, _mm512_set1_epi32(1)), lastY), zero), stride);
             const __m512i at0 = _mm512_add_epi32(row0, pair);
             const __m512i at1 = _mm512_add_epi32(row1, pair);
-            const __m512i top0 = _mm512_i32gather_epi64(_mm512_castsi512_si256(at0), base, 4);
-            const __m512i top1 = _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(at0, 1), base, 4);
-            const __m512i bottom0 = _mm512_i32gather_epi64(_mm512_castsi512_si256(at1), base, 4);
-            const __m512i bottom1 = _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(at1, 1), base, 4);
+            alignas(64) int offsets[2][16];
+            _mm512_store_si512(offsets[0], at0);
+            _mm512_store_si512(offsets[1], at1);
+            const __m512i top0 = LoadPairs512(texels, offsets[0]);
+            const __m512i top1 = LoadPairs512(texels, offsets[0] + 8);
+            const __m512i bottom0 = LoadPairs512(texels, offsets[1]);
+            const __m512i bottom1 = LoadPairs512(texels, offsets[1] + 8);
             __m512i a = _mm512_permutex2var_epi32(top0, lefts, top1);
             __m512i b = _mm512_permutex2var_epi32(top0, rights, top1);
             __m512i c = _mm512_permutex2var_epi32(bottom0, lefts, bottom1);
@@ -635,21 +668,21 @@ namespace {
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
             const auto live
                 = [&](int64_t x) { return tiles.Live(FirstTexel(uRow + x * map.uX), FirstTexel(vRow + x * map.vX)); };
-            // A run's first texels span less than a tile along either axis, so its pixels lie in the tiles of its
-            // two ends and of their two crossings.
-            const auto clearRun = [&](int64_t first, int64_t last) {
-                const int64_t ua = FirstTexel(uRow + first * map.uX), va = FirstTexel(vRow + first * map.vX);
-                const int64_t ub = FirstTexel(uRow + last * map.uX), vb = FirstTexel(vRow + last * map.vX);
-                return !tiles.Live(ua, va) && !tiles.Live(ub, vb) && !tiles.Live(ua, vb) && !tiles.Live(ub, va);
+            // A run's first texels span less than a tile along either axis from its first pixel's, the way the
+            // positions step.
+            const bool rightward = map.uX >= 0, downward = map.vX >= 0;
+            const auto clearRun = [&](int64_t first) {
+                return !tiles.RunLive(
+                    FirstTexel(uRow + first * map.uX), FirstTexel(vRow + first * map.vX), rightward, downward);
             };
             // Clear pixels at either end are left out first, a run at a time and then pixel by pixel: most pictures
             // are a shape on a clear ground.
             int64_t begin = left, end = right;
-            while (end - begin >= run && clearRun(begin, begin + run - 1))
+            while (end - begin >= run && clearRun(begin))
                 begin += run;
             while (begin < end && !live(begin))
                 ++begin;
-            while (end - begin >= run && clearRun(end - run, end - 1))
+            while (end - begin >= run && clearRun(end - run))
                 end -= run;
             while (end > begin && !live(end - 1))
                 --end;
@@ -661,7 +694,7 @@ namespace {
             int64_t pending = begin;
             for (int64_t x = begin; x < end; x += run) {
                 const int64_t last = std::min(x + run, end) - 1;
-                if (!clearRun(x, last))
+                if (!clearRun(x))
                     continue;
                 draw(y, pending, x);
                 pending = last + 1;
@@ -736,6 +769,15 @@ namespace {
             DrawMappedRows(draw, target, bandSamples[size_t(band)].data(), top + begin, top + end);
         });
     }
+
+    // The picture a draw shows, or nullptr when it shows nothing: handles 0 and -1, or drawing off. Those are
+    // answered before the look-up.
+    const PictureView* PictureToDraw(int handle)
+    {
+        if (handle == 0 || handle == -1 || !DrawingOn())
+            return nullptr;
+        return FindPicture(handle);
+    }
 } // namespace
 
 void DrawWaiting()
@@ -764,17 +806,13 @@ void DrawWaiting()
 // frames, with hundreds of sprites, that work cost more than the frame's logic.
 void dx_draw_image(int x, int y, int pic, int trans)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    if (const platform::PictureView* view = platform::FindPicture(pic))
+    if (const platform::PictureView* view = platform::PictureToDraw(pic))
         platform::DrawPlain(*view, x, y, trans != 0);
 }
 
 void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, int trans, int mirror)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    const platform::PictureView* view = platform::FindPicture(pic);
+    const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view || scale == 0.0)
         return;
     // The picture turns about its texel (w / 2, h / 2), so at scale 1 and angle 0 it lands exactly on whole pixels
@@ -797,9 +835,7 @@ void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, in
 
 void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    const platform::PictureView* view = platform::FindPicture(pic);
+    const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view || x2 <= x1 || y2 <= y1)
         return;
     platform::DrawMapped(
@@ -808,9 +844,7 @@ void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 
 void dx_draw_image_quad(int x1, int y1, int x2, int y2, int, int, int x4, int y4, int pic, int trans)
 {
-    if (pic == 0 || pic == -1 || !platform::DrawingOn())
-        return;
-    const platform::PictureView* view = platform::FindPicture(pic);
+    const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view)
         return;
     // The picture is drawn as the parallelogram on p1, p2 and p4; the callers' p3 is p2 + p4 - p1 up to the

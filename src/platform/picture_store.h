@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -17,9 +18,17 @@ struct PictureView {
     /// Every pixel of the rectangle has alpha 255, so transparency can be skipped. Screens always are.
     bool opaque = false;
     bool screen = false;
-    /// The clear tiles of the rectangle, marked when a turned draw first needs them; whatever writes into the
-    /// rectangle resets them.
+    /// What draws work out from the rectangle's pixels, made when a draw first needs it; whatever writes into the
+    /// rectangle calls Changed(). The clear tiles of turned draws, and the shares an additive draw at full strength
+    /// adds (AddedShares, width x height).
     mutable std::shared_ptr<const ClearTiles> clearTiles;
+    mutable std::shared_ptr<const std::vector<uint32_t>> addedShares;
+
+    void Changed() const
+    {
+        clearTiles.reset();
+        addedShares.reset();
+    }
 
     uint32_t* Row(int row) const
     {

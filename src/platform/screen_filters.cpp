@@ -273,7 +273,7 @@ void dx_capture_screen(int left, int top, int right, int bottom, int image, int)
     const int64_t y2 = std::min<int64_t>({ bottom, screen.height, int64_t(top) + dst->height });
     if (x1 >= x2 || y1 >= y2)
         return;
-    dst->clearTiles.reset();
+    dst->Changed();
     platform::ForEachBand(int(y2 - y1), int(x2 - x1), [&](int, int begin, int end) {
         for (int64_t y = y1 + begin; y < y1 + end; ++y)
             std::memcpy(dst->Row(int(y - top)) + (x1 - left), screen.pixels.data() + y * screen.width + x1,
@@ -288,7 +288,7 @@ void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4,
     if (!from || !to || !platform::DrawingOn())
         return;
     platform::DrawWaiting();
-    to->clearTiles.reset();
+    to->Changed();
     switch (kind) {
     case DX_FILTER_LEVELS: platform::Levels(*from, *to, p1, p2, p3, p4, p5); break;
     case DX_FILTER_GAUSS: platform::Gauss(*from, *to, p1, p2); break;

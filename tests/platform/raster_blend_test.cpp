@@ -1,3 +1,4 @@
+#include "platform/picture_store.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 #include "support/test_pictures.h"
@@ -104,6 +105,31 @@ TEST_F(RasterMatchesReference, PlainDraws)
                                     expected, pictures[p], at[0], at[1], trans != 0, platform::CurrentDrawState());
                                 ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
                             }
+}
+
+// An additive draw at full strength keeps what it adds per picture; a capture or a filter that rewrites the picture
+// must be seen by the next draw.
+TEST_F(RasterMatchesReference, AdditiveDrawsSeeAPictureRewritten)
+{
+    std::mt19937 rng(5);
+    for (uint32_t& pixel : Screen().pixels)
+        pixel = (uint32_t(rng()) & 0x003F3F3Fu) | 0xFF000000u;
+    const platform::Surface original = reference::RandomPicture(rng, 21, 9);
+    const int picture = LoadTestPicture(original);
+    dx_set_blend_mode(DX_BLEND_ADD, 255);
+    dx_draw_image(2, 3, picture, 1);
+    const auto drawAgain = [&](const char* rewrite) {
+        SCOPED_TRACE(rewrite);
+        platform::Surface expected = Screen();
+        const platform::Surface now = *platform::FindPicture(picture)->surface;
+        dx_draw_image(40, 30, picture, 1);
+        reference::DrawPlain(expected, now, 40, 30, true, platform::CurrentDrawState());
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    };
+    dx_capture_screen(100, 100, 121, 109, picture, 0);
+    drawAgain("captured");
+    dx_filter_image(picture, picture, DX_FILTER_LEVELS, 0, 255, 100, 0, 128);
+    drawAgain("filtered");
 }
 
 } // namespace

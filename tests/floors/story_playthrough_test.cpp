@@ -61,7 +61,10 @@ struct Stage {
 };
 
 // The stages of floors 1 to 12 fight every battle by the policy, random and story battles alike, but those named
-// below, which they end by the battle's own victory. The stages after them still end every battle that way.
+// below, which they end by the battle's own victory. The stages after them still end every battle that way: on its
+// way to floor 13's far waypoint (1351, in the deep zone) the stairs search crosses floors 14 to 16, whose random
+// battles (enemies of levels 60 to 66: 232 with three of 250, or 260, 261 and 264) beat the party at levels 63 to
+// 76, where the town legs left it for floor 12.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };

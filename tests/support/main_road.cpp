@@ -527,6 +527,11 @@ bool WalkTo(Replay& r, int x, int y, Fighter fight)
         } else if (scene != CSystem::kSceneDungeon) {
             r.Hold(0);
             return r.Fail("left the dungeon while walking");
+        } else if (d.DungeonState == CDungeon::kStateTpLoss) {
+            // A member left for want of TP: the notice waits for decide.
+            r.Hold(0);
+            if (!r.Press(DX_PAD_DECIDE))
+                return false;
         } else if (d.DungeonState != CDungeon::kStateIdle) {
             if (d.DungeonState != CDungeon::kStateWalking)
                 r.Hold(0);

@@ -117,6 +117,7 @@ namespace {
     {
         Taken taken;
         std::set<int> used;
+        bool rested = false;
         for (int leg = 0; leg < 4 * 21; ++leg) {
             if (r.Sys().SceneCode == CSystem::kSceneDungeon && r.Dungeon().Floor == floor
                 && (!cell
@@ -125,6 +126,14 @@ namespace {
             if (road::InHubMenu(r)) {
                 // The hub's own talks start whenever their conditions hold, the grants of a step among them.
                 if (!road::ReachHubMenu(r) || !road::WarpToPoint(r, BestPoint(r, floor, used)))
+                    return false;
+                continue;
+            }
+            // A party worn down on a long way goes home to rest and sets out again from the warp point it took.
+            if (road::Worn(*r.harness().game().Party) && !rested) {
+                rested = true;
+                used.clear();
+                if (!road::EscapeToTown(r))
                     return false;
                 continue;
             }

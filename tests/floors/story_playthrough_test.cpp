@@ -64,7 +64,9 @@ struct Stage {
 // below, which they end by the battle's own victory. The stages after them still end every battle that way: on its
 // way to floor 13's far waypoint (1351, in the deep zone) the stairs search crosses floors 14 to 16, whose random
 // battles (enemies of levels 60 to 66: 232 with three of 250, or 260, 261 and 264) beat the party at levels 63 to
-// 76, where the town legs left it for floor 12.
+// 76, where the town legs left it for floor 12. Brought to level 75 by a town leg first, the party crosses them, but
+// floor 13's boss (1314: 9130, level 72, 454,450 HP) takes no HP from levels 73 to 87 in 1,439 frames, and on
+// floor 14 a random battle (242 twice, 231 and 230, levels 56 to 58) beats the party before its first command.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };

@@ -191,17 +191,18 @@ const SpellChoiceCase kSpellChoiceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Policy, SpellChoiceTest, testing::ValuesIn(kSpellChoiceCases),
     [](const testing::TestParamInfo<SpellChoiceCase>& info) { return std::string(info.param.name); });
 
-/// A level-30 member meets one sturdy enemy of the case's level in a battle of the case's kind.
+/// A level-30 member meets one sturdy enemy of the case's level and defence and mind in a battle of the case's kind.
 struct FleeCase {
     const char* name;
     int battleType;
     int enemyLevel;
+    int guard; ///< the enemy's defence and mind; 0 leaves its own
     bool fled;
 };
 
 class FleeTest : public BattlePolicyTest, public testing::WithParamInterface<FleeCase> {};
 
-TEST_P(FleeTest, OnlyARandomBattleThatOutclassesThePartyIsFled)
+TEST_P(FleeTest, OnlyARandomBattleThatOutclassesOrShrugsOffThePartyIsFled)
 {
     const FleeCase& c = GetParam();
     StrongMember(0, 1);
@@ -209,6 +210,8 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesThePartyIsFled)
     battle.CreateEnemy(13, 101, 1);
     battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
     battle.units[13]->Level = c.enemyLevel;
+    if (c.guard > 0)
+        battle.units[13]->Stats[kStatDefence] = battle.units[13]->Stats[kStatMind] = c.guard;
     const int escapes = party.Escapes;
     BattlePolicy policy(battle, RoadPolicy());
     ASSERT_TRUE(PlayByPolicy(
@@ -231,10 +234,13 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesThePartyIsFled)
 
 // clang-format off
 const FleeCase kFleeCases[] = {
-    // name                      battle type         enemy level  fled
-    { "FarAboveInARandomBattle", kBattleRandom,      50,          true },
-    { "JustBelowTheMargin",      kBattleRandom,      49,          false },
-    { "FarAboveInAStoryBattle",  kBattleEventRetry,  90,          false },
+    // name                      battle type         enemy level  guard   fled
+    { "FarAboveInARandomBattle", kBattleRandom,      50,              0,  true },
+    { "JustBelowTheMargin",      kBattleRandom,      49,              0,  false },
+    { "FarAboveInAStoryBattle",  kBattleEventRetry,  90,              0,  false },
+    { "ShrugsOffTheAttack",      kBattleRandom,      30,         32'000,  true },
+    { "TheAttackJustPasses",     kBattleRandom,      30,          1'900,  false },
+    { "ShrugsOffInAStoryBattle", kBattleEventRetry,  30,         32'000,  false },
 };
 // clang-format on
 

@@ -1,7 +1,11 @@
 // The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
 // first event battle among them, played through the real game leave the flags the solver wrote. Its walks take a
-// warp circle as a way only while the floor's temperature works it, and the ending is played out to the town's hub.
+// warp circle as a way only while the floor's temperature works it, a battle called at a deep zone's edge is met on
+// its near side, and the ending is played out to the town's hub.
 #include "app/game.h"
+#include "battle/battle.h"
+#include "battle/encounter_zones.h"
+#include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "floors/floor_rule_check.h"
@@ -95,6 +99,26 @@ TEST(RouteDriverTest, AWarpCircleIsAWayOnlyWhileTheTemperatureWorksIt)
     ASSERT_TRUE(road::WalkTo(replay, 50, 66, route::EndInVictory)) << replay.Failure();
     EXPECT_EQ(dungeon.Floor, kFloor);
     EXPECT_EQ(std::pair(dungeon.PosX, dungeon.PosY), std::pair(50, 66));
+}
+
+TEST(RouteDriverTest, ABattleCalledAtADeepZonesEdgeMeetsTheNearPartsEnemies)
+{
+    // Floor 8's (75, 20) opens right, into the deep zone, and left: the battle that empties the gauge before a
+    // crossing must be met on the near side, or the deep zone's enemies meet the party there.
+    constexpr int kFloor = 8;
+    GameHarness harness(HarnessData::Generated, 20261224);
+    Replay replay(harness, "deep-zone-edge");
+    ASSERT_TRUE(StandOn(replay, kFloor, 75, 20)) << replay.Failure();
+    ASSERT_TRUE(road::StartRandomBattle(replay)) << replay.Failure();
+
+    const CDungeon& dungeon = *harness.game().Dungeon;
+    EXPECT_FALSE(IsDeepZone(kFloor, dungeon.PosX, dungeon.PosY));
+    const CBattle& battle = *harness.game().Battle;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (const CUnit* enemy = battle.units[slot].get()) {
+            EXPECT_LT(enemy->Level, 100) << "enemy " << enemy->Id << ", a deep zone's copy";
+        }
+    }
 }
 
 class ForcedVictoryTest : public BattleGameTest {

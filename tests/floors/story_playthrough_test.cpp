@@ -60,22 +60,56 @@ struct Stage {
     route::Battles battles;
 };
 
+// The stages of floors 1 to 12 fight every battle by the policy, random and story battles alike, but those named
+// below, which they end by the battle's own victory. The stages after them still end every battle that way: on its
+// way to floor 13's far waypoint (1351, in the deep zone) the stairs search crosses floors 14 to 16, whose random
+// battles (enemies of levels 60 to 66: 232 with three of 250, or 260, 261 and 264) beat the party at levels 63 to
+// 76, where the town legs left it for floor 12. Brought to level 75 by a town leg first, the party crosses them, but
+// floor 13's boss (1314: 9130, level 72, 454,450 HP) takes no HP from levels 73 to 87 in 1,439 frames, and on
+// floor 14 a random battle (242 twice, 231 and 230, levels 56 to 58) beats the party before its first command.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
-// The policy carries floors 4 to 7. The stages after them end their battles by the battle's own victory until it
-// carries them too. Floor 8's guardian (814: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320) outlasts
-// the party: with the money of the town legs spent on steps of attack, twelve members at levels 62 to 73 take about
-// 45,000 of its HP before they all fall, some 1,200 frames in. Levelling further does not reach it: the grind, moved
-// to floor 7 off floor 8's far part, pays only for level 67 after 2,000 battles. On floors 9 and 11 the route
-// crosses the far part of the floor, whose random battles (enemies of levels 106 to 119 with up to 158,800 HP) beat
-// the party at levels 52 to 61 before its first command (on floor 9 in 157 frames) or soon after, so the escape the
-// policy takes from such battles never comes.
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
-constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Forced };
-constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Forced };
-constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Forced };
+constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
+constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Fought };
+constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Fought };
 constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Forced };
 constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Forced };
 constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Forced };
+
+/// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
+/// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
+/// here fails its stage.
+constexpr route::NamedBattle kNamedBattles[] = {
+    // Floor 8's guardian (boss 9081, level 58: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320). The
+    // party's attack and magic barely pass its defence and no spell passes its mind: twelve members at levels 62 to
+    // 73 take about 45,000 of its HP before all fall, some 1,200 frames in. The grind pays for level 67 after 2,000
+    // battles, where the party fell before its first command; the leg brings it to the margin above the guardian.
+    { .event = 814, .level = 62 },
+    // Floor 9's far-part lord (9094, level 80, 160,000 HP): members at levels 56 to 78 take 7,447 of its HP in
+    // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.
+    { .event = 913 },
+    // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each): levels 67 to 80 take 1 HP of each.
+    { .event = 933 },
+    // Floor 10's two hunters (9100 and 9101, levels 50 and 49, 78,800 and 61,200 HP): levels 62 to 75 fall after
+    // 2,289 frames with 9101 at 511 HP and 9100 at 20,134; two levels more, they fall after 1,699 frames.
+    { .event = 1010 },
+    // The deep zones: enemies of levels above 100 with up to 158,800 HP beat the party before its first command, so
+    // the policy's escape never comes. Floor 9's stairs from floor 8 land in its deep zone some 130 steps from the
+    // waypoint of (111, 110), past what a gauge emptied at the zone's edge lasts (195 and 181 won in 474 frames);
+    // floor 10's waypoints of (94, 89) and (99, 17) lie in its deep zone, and the stairs between floors 9 to 12 that
+    // the ways take lie in these zones (214 and 204 won in 472 frames, floor 11's 220 and 222 in 542).
+    { .deepZoneOf = 9 },
+    { .deepZoneOf = 10 },
+    { .deepZoneOf = 11 },
+    // Floor 12's minor bosses behind the switches, each far beyond the party's damage: 9120 (level 54, 108,800 HP)
+    // loses 12,065 HP to levels 62 to 73 in 4,220 frames; 9121 (level 54, 188,000 HP) 57,930 in 4,367 frames.
+    { .event = 1216 },
+    { .event = 1217 },
+    // Floor 12's lords: 9122 (level 70, 425,226 HP) loses 62,204 HP to levels 71 to 85 in 1,125 frames; 9123 (level
+    // 56, 76,000 HP) 14,444 to levels 63 to 76 in 11,527 frames.
+    { .event = 1211 },
+    { .event = 1212 },
+};
 
 /// The four pillars of light on the crown.
 constexpr int kPillars[] = { 2110, 2111, 2112, 2113 };
@@ -144,7 +178,7 @@ protected:
         std::vector<std::string> granted;
         const auto first = stage.from.kind == Mark::Kind::NewGame ? start : start + 1;
         const auto last = stage.to.kind == Mark::Kind::RouteEnd ? end : end + 1;
-        const bool played = route::Drive(*replay, { first, last }, granted, stage.battles);
+        const bool played = route::Drive(*replay, { first, last }, granted, stage.battles, kNamedBattles);
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();

@@ -96,7 +96,7 @@ PolicyTable RoadPolicy()
 {
     constexpr int kOutclassingLevels = 20;
     PolicyTable table = PlainPolicy();
-    table.insert(table.begin(), { PolicyMove::Flee, kOutclassingLevels });
+    table.insert(table.begin(), { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt } });
     return table;
 }
 
@@ -138,8 +138,8 @@ int BattlePolicy::MainMenuPress()
     const auto choose = [&](bool spellsBarred) {
         plan.spellMenu = false;
         for (const PolicyRow& row : table) {
-            if (row.move == PolicyMove::Flee) {
-                plan.flee = Outclassed(row.value);
+            if (row.move == PolicyMove::Flee || row.move == PolicyMove::FleeUnhurt) {
+                plan.flee = row.move == PolicyMove::Flee ? Outclassed(row.value) : Unhurt();
                 if (plan.flee)
                     break;
                 continue;
@@ -287,7 +287,8 @@ bool BattlePolicy::ChooseSpell()
     for (const PolicyRow& row : table) {
         switch (row.move) {
         case PolicyMove::Attack: return false;
-        case PolicyMove::Flee: break; // decided on the main menu
+        case PolicyMove::Flee:
+        case PolicyMove::FleeUnhurt: break; // decided on the main menu
         case PolicyMove::Heal:
             if (hurt < 0 || percent >= row.value)
                 break;
@@ -328,6 +329,19 @@ bool BattlePolicy::ChooseSpell()
             }
             break;
         }
+    }
+    return false;
+}
+
+bool BattlePolicy::Unhurt() const
+{
+    if (battle.battleType != kBattleRandom)
+        return false;
+    const Strike attack = PlainAttack(battle);
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (unit && unit->Hp > 1 && DamageTo(battle, attack, battle.actorSlot, slot) <= 1)
+            return true;
     }
     return false;
 }

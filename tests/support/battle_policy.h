@@ -16,6 +16,8 @@ class GameHarness;
 enum class PolicyMove {
     Flee, ///< the escape command, in a random battle where an enemy stands `value` levels or more above every front
           ///< member; a story battle is never fled
+    FleeUnhurt, ///< the escape command, in a random battle where an enemy stands that the actor's plain attack
+                ///< takes no more than 1 HP from (its defence and mind both pass the attack)
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
     StrongestSpell, ///< the affordable opponent spell that does the most damage by the battle's damage rule, aimed at
                     ///< the weakest enemy, when it does more than the plain attack
@@ -49,8 +51,8 @@ using PolicyTable = std::vector<PolicyRow>;
 /// attack the weakest enemy.
 PolicyTable PlainPolicy();
 
-/// The plain table after a first row that flees a random battle whose enemies outclass the front members by 20
-/// levels, as a player on the way to a story battle does.
+/// The plain table after first rows that flee a random battle whose enemies outclass the front members by 20
+/// levels or shrug off the plain attack, as a player on the way to a story battle does.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -95,6 +97,8 @@ private:
     bool ChooseSpell();
     /// Whether the battle is a random one with an enemy `levels` or more above the highest front member.
     bool Outclassed(int levels) const;
+    /// Whether the battle is a random one with an enemy that the actor's plain attack takes no more than 1 HP from.
+    bool Unhurt() const;
     int WeakestEnemy() const;
     /// The front member lowest in HP relative to its maximum, with that percentage.
     std::pair<int, int64_t> MostHurtMember() const;

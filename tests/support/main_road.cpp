@@ -1,6 +1,7 @@
 #include "support/main_road.h"
 
 #include "battle/battle.h"
+#include "battle/encounter_zones.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/passage_rows.h"
@@ -210,15 +211,12 @@ namespace {
     int FirstStep(Replay& r, int x, int y)
     {
         const CDungeon& d = r.Dungeon();
-        constexpr int n = CDungeon::kMapSize;
-        const std::vector<int> from = ShortestRoute(r, x, y, false);
-        int cell = x * n + y;
-        if (from[cell] == kUnreached || from[cell] == kStart)
+        const auto route = WalkRoute(r, x, y);
+        if (route.empty())
             return 0;
-        while (from[cell] != d.PosX * n + d.PosY)
-            cell = from[cell];
-        const auto step = std::ranges::find_if(kDirections,
-            [&](const Direction& dir) { return d.PosX + dir.dx == cell / n && d.PosY + dir.dy == cell % n; });
+        const auto [cx, cy] = route.front();
+        const auto step = std::ranges::find_if(
+            kDirections, [&](const Direction& dir) { return d.PosX + dir.dx == cx && d.PosY + dir.dy == cy; });
         return step == kDirections.end() ? 0 : step->pad;
     }
 
@@ -351,6 +349,17 @@ namespace {
     }
 
 } // namespace
+
+std::vector<std::pair<int, int>> WalkRoute(Replay& r, int x, int y, bool overMarkers)
+{
+    constexpr int n = CDungeon::kMapSize;
+    const std::vector<int> from = ShortestRoute(r, x, y, overMarkers);
+    std::vector<std::pair<int, int>> route;
+    for (int cell = x * n + y; from[cell] >= 0; cell = from[cell])
+        route.emplace_back(cell / n, cell % n);
+    std::ranges::reverse(route);
+    return route;
+}
 
 bool InHubMenu(Replay& r)
 {
@@ -518,6 +527,11 @@ bool WalkTo(Replay& r, int x, int y, Fighter fight)
         } else if (scene != CSystem::kSceneDungeon) {
             r.Hold(0);
             return r.Fail("left the dungeon while walking");
+        } else if (d.DungeonState == CDungeon::kStateTpLoss) {
+            // A member left for want of TP: the notice waits for decide.
+            r.Hold(0);
+            if (!r.Press(DX_PAD_DECIDE))
+                return false;
         } else if (d.DungeonState != CDungeon::kStateIdle) {
             if (d.DungeonState != CDungeon::kStateWalking)
                 r.Hold(0);
@@ -639,20 +653,28 @@ bool StartRandomBattle(Replay& r)
     r.Hold(0);
     if (d.EncounterGauge < 2000)
         return r.Fail("key M did not fill the gauge");
-    for (const Direction& dir : kDirections) {
-        const int nx = d.PosX + dir.dx;
-        const int ny = d.PosY + dir.dy;
-        if ((d.NeighbourMask(d.PosX, d.PosY, 0) & dir.facing) == 0 || MarkerOn(r, nx, ny))
-            continue;
-        r.Hold(dir.pad);
-        const bool moved = r.StepUntil(
-            40, [&] { return d.PosX == nx && d.PosY == ny; }, "the step");
-        r.Hold(0);
-        return moved
-            && r.StepUntil(
-                200, [&] { return r.Sys().SceneCode == CSystem::kSceneBattle; }, "the random battle");
-    }
-    return r.Fail("no free neighbour cell to step to");
+    // The battle meets the enemies of the cell stepped to: a party outside the deep zone steps to a neighbour
+    // outside it where it has one.
+    const bool deep = IsDeepZone(d.Floor, d.PosX, d.PosY);
+    const auto free = [&](const Direction& dir) {
+        return (d.NeighbourMask(d.PosX, d.PosY, 0) & dir.facing) != 0 && !MarkerOn(r, d.PosX + dir.dx, d.PosY + dir.dy);
+    };
+    auto way = std::ranges::find_if(kDirections, [&](const Direction& dir) {
+        return free(dir) && IsDeepZone(d.Floor, d.PosX + dir.dx, d.PosY + dir.dy) == deep;
+    });
+    if (way == kDirections.end())
+        way = std::ranges::find_if(kDirections, free);
+    if (way == kDirections.end())
+        return r.Fail("no free neighbour cell to step to");
+    const int nx = d.PosX + way->dx;
+    const int ny = d.PosY + way->dy;
+    r.Hold(way->pad);
+    const bool moved = r.StepUntil(
+        40, [&] { return d.PosX == nx && d.PosY == ny; }, "the step");
+    r.Hold(0);
+    return moved
+        && r.StepUntil(
+            200, [&] { return r.Sys().SceneCode == CSystem::kSceneBattle; }, "the random battle");
 }
 
 bool WinBattle(Replay& r)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace road {
 
@@ -48,6 +49,10 @@ bool EnterFirstFloor(Replay& replay);
 /// Hub menu → dungeon entry → the warp point of `code` (a lit waypoint's code, 100 for floor 1), until the party
 /// stands idle on its floor.
 bool WarpToPoint(Replay& replay, int code);
+/// The cells a walk of `WalkTo` (with `overMarkers`, of `WalkOnto`) steps on to reach (x, y), the first step first
+/// and (x, y) last (a warp tile on the way followed by its landing); empty when the party stands there or no such
+/// walk reaches it.
+std::vector<std::pair<int, int>> WalkRoute(Replay& replay, int x, int y, bool overMarkers = false);
 /// Whether a walk of `WalkTo` reaches the cell from where the party stands.
 bool CanWalkTo(Replay& replay, int x, int y);
 /// Plain attacks (decide on the first command, decide on the first enemy) until the battle is over and the party
@@ -82,8 +87,8 @@ std::optional<std::pair<int, int>> FreeNeighbour(Replay& replay, int x, int y);
 bool UseFacing(Replay& replay, int x, int y, int standX, int standY, Fighter fight = WinBattle);
 /// The same from a free neighbour of the blocking marker on (x, y).
 bool UseBlocking(Replay& replay, int x, int y, Fighter fight = WinBattle);
-/// Fills the encounter gauge with key M, then steps to a neighbour cell: the idle frame after the step starts a
-/// random battle. True once the battle scene runs.
+/// Fills the encounter gauge with key M, then steps to a neighbour cell, in the zone the party stands in where one
+/// is free: the idle frame after the step starts a random battle. True once the battle scene runs.
 bool StartRandomBattle(Replay& replay);
 /// Random battles in which every member only concentrates, until the party falls; true once the town's hub menu is
 /// up after the game over.

@@ -1,6 +1,7 @@
 #include "support/route_driver.h"
 
 #include "battle/battle.h"
+#include "battle/encounter_zones.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
@@ -39,6 +40,8 @@ namespace {
     /// How the battles of the drive under way (or the last one) end; forced outside any drive, as before there
     /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
     Battles battles = Battles::Forced;
+    /// The battles the fought drive under way still ends by their own victory.
+    std::span<const NamedBattle> namedBattles;
     /// What the drive under way granted, for its log.
     std::vector<std::string>* grantLog = nullptr;
 
@@ -114,6 +117,7 @@ namespace {
     {
         Taken taken;
         std::set<int> used;
+        bool rested = false;
         for (int leg = 0; leg < 4 * 21; ++leg) {
             if (r.Sys().SceneCode == CSystem::kSceneDungeon && r.Dungeon().Floor == floor
                 && (!cell
@@ -122,6 +126,14 @@ namespace {
             if (road::InHubMenu(r)) {
                 // The hub's own talks start whenever their conditions hold, the grants of a step among them.
                 if (!road::ReachHubMenu(r) || !road::WarpToPoint(r, BestPoint(r, floor, used)))
+                    return false;
+                continue;
+            }
+            // A party worn down on a long way goes home to rest and sets out again from the warp point it took.
+            if (road::Worn(*r.harness().game().Party) && !rested) {
+                rested = true;
+                used.clear();
+                if (!road::EscapeToTown(r))
                     return false;
                 continue;
             }
@@ -283,11 +295,32 @@ namespace {
     }
 
     /// A party worn down by the battles of the way goes back to the town, as a player would: the next entry into
-    /// the dungeon restores it. Not right after a switch: the way it set may lead on only from where the party
-    /// stands, and the trip home would leave the party on the other side of the gates it closed.
+    /// the dungeon restores it. Not right after a switch: the trip home would leave the party on the other side of
+    /// the gates it closed.
     bool RestWhenWorn(Replay& r, bool afterSwitch)
     {
         return afterSwitch || !road::Worn(*r.harness().game().Party) || !road::DungeonIdle(r) || road::EscapeToTown(r);
+    }
+
+    /// Before a walk from the floor's near part into its deep zone: the party walks to the zone's edge and meets a
+    /// battle of the near part there with key M, as a player does before a crossing. The battle empties the
+    /// encounter gauge that the way there filled, and a fresh gauge lasts across a short stretch of the deep zone,
+    /// whose own enemies beat the party before its first command.
+    bool EmptyTheGaugeBeforeTheDeepZone(Replay& r, Cell target)
+    {
+        const CDungeon& d = r.Dungeon();
+        if (!road::DungeonIdle(r) || IsDeepZone(d.Floor, d.PosX, d.PosY))
+            return true;
+        auto route = road::WalkRoute(r, target.x, target.y);
+        if (route.empty())
+            route = road::WalkRoute(r, target.x, target.y, true);
+        const auto deep = std::ranges::find_if(
+            route, [&](const auto& cell) { return IsDeepZone(d.Floor, cell.first, cell.second); });
+        if (deep == route.end())
+            return true;
+        if (deep != route.begin() && !road::WalkOnto(r, deep[-1].first, deep[-1].second, EndInVictory))
+            return false;
+        return road::StartRandomBattle(r) && EndInVictory(r) && PlayOut(r);
     }
 
     bool Play(Replay& r, const StoryStep& step, bool afterSwitch)
@@ -307,7 +340,8 @@ namespace {
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
             return true;
         const Cell target = step.kind == StoryStep::Kind::Mechanism ? step.stand : step.at;
-        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint, &step))
+        if (!ReachFloor(r, step.floor, target, step.kind == StoryStep::Kind::Waypoint, &step)
+            || !EmptyTheGaugeBeforeTheDeepZone(r, target))
             return false;
         switch (step.kind) {
         case StoryStep::Kind::Waypoint:
@@ -459,7 +493,20 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error)
 
 bool EndInVictory(Replay& r)
 {
-    return FightByPolicy(r, battles == Battles::Forced);
+    const CBattle& battle = *r.harness().game().Battle;
+    const CDungeon& d = r.Dungeon();
+    // The running event of a random battle is whatever event ran last: a random battle is named by where it is met.
+    const bool random = battle.battleType == kBattleRandom;
+    const bool story = !random && battle.battleType != kBattleWanderer;
+    const int event = story && r.Events().RunningEvent ? r.Events().RunningEvent->EventNumber : 0;
+    const bool named = std::ranges::any_of(namedBattles, [&](const NamedBattle& row) {
+        return random ? row.deepZoneOf == d.Floor && IsDeepZone(d.Floor, d.PosX, d.PosY) : story && row.event == event;
+    });
+    if (named && battles == Battles::Fought && grantLog)
+        grantLog->push_back((random ? "a random battle in the deep zone of floor " + std::to_string(d.Floor)
+                                    : "the battle of event " + std::to_string(event))
+            + " ended by its own victory");
+    return FightByPolicy(r, battles == Battles::Forced || named);
 }
 
 bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
@@ -564,12 +611,18 @@ std::string GrantGrind(Replay& r, const Condition& condition)
     return Grant(r, condition);
 }
 
-bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how)
+bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how,
+    std::span<const NamedBattle> named)
 {
     battles = how;
+    namedBattles = named;
     grantLog = &granted;
     const struct Done {
-        ~Done() { grantLog = nullptr; }
+        ~Done()
+        {
+            grantLog = nullptr;
+            namedBattles = {};
+        }
     } done;
     for (const StoryStep& step : steps) {
         for (const Condition& condition : step.granted)
@@ -583,10 +636,16 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         // out from the town, whose return restores it, rather than walking on worn from the steps before.
         const bool played = std::ranges::all_of(
             step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
-        const int level = played ? 0 : road::LevelFor(step, r.Events(), *r.harness().game().Party);
-        if (how == Battles::Fought && level > 0 && !road::TownLeg(r, level))
-            return r.FailedWhile("the town leg before " + Describe(step));
+        // A battle the drive ends by its own victory is met at the level its row names.
+        const auto named = std::ranges::find_if(namedBattles,
+            [&](const NamedBattle& row) { return row.event == step.number && step.kind == StoryStep::Kind::Event; });
+        const int level = played          ? 0
+            : named != namedBattles.end() ? named->level
+                                          : road::LevelFor(step, r.Events(), *r.harness().game().Party);
+        // Right after a switch the party stays where it stands: the way the switch set may lead on only from there.
         const bool afterSwitch = &step != steps.data() && (&step)[-1].kind == StoryStep::Kind::Mechanism;
+        if (how == Battles::Fought && level > 0 && !afterSwitch && !road::TownLeg(r, level))
+            return r.FailedWhile("the town leg before " + Describe(step));
         if (!r.Failure().empty() || !Play(r, step, afterSwitch))
             return r.FailedWhile(Describe(step));
         // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may

@@ -24,7 +24,8 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error);
 /// enemy, and a battle lost to it is played out to the town's hub menu and told there instead.
 bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);
 
-/// The battle ended as the drive under way says (`Battles`; forced outside any drive), by `FightByPolicy`.
+/// The battle ended as the drive under way says (`Battles` and its named battles; forced outside any drive), by
+/// `FightByPolicy`.
 bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
@@ -45,10 +46,19 @@ std::string GrantGrind(Replay& replay, const Condition& condition);
 /// story battle; or by the battle's own victory, for a stretch of the story the policy does not carry yet.
 enum class Battles { Fought, Forced };
 
+/// Battles that a fought drive still ends by the battle's own victory: a story battle, by the event that starts it,
+/// or the random battles met in the deep zone of a floor.
+struct NamedBattle {
+    int event = 0;
+    int deepZoneOf = 0; ///< the floor, for random battles
+    int level = 0; ///< the level the town leg brings the front members to before the event's step; 0: no leg
+};
+
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
-/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. False, with
-/// the replay's failure naming the step, as soon as one cannot be played or leaves other flags than the route's.
-bool Drive(
-    Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how = Battles::Forced);
+/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says; a fought
+/// drive ends the battles `named` by their own victory. False, with the replay's failure naming the step (and a
+/// battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
+bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
+    Battles how = Battles::Forced, std::span<const NamedBattle> named = {});
 
 } // namespace route

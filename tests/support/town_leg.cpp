@@ -45,12 +45,10 @@ namespace {
     constexpr int kShopRow = 3;
     constexpr int kAllLevelUpRow = 1;
     constexpr int kAllocationRow = 2;
-    /// Rows of the allocation page.
+    /// Rows of the allocation page and of the status-up facility's stat list alike: both lists are a member's points
+    /// in one order (HP, attack, defence, magic, mind, speed, ...), and the row is the index into them.
     constexpr int kAttackRow = 1;
     constexpr int kMagicRow = 3;
-    /// Rows of the status-up facility's stat list.
-    constexpr int kAttackStepRow = 1;
-    constexpr int kMagicStepRow = 3;
     constexpr int kAllLevelUpFrames = 100;
     constexpr int kCampEquipment = 1;
     constexpr int kCampSkills = 5;
@@ -167,13 +165,15 @@ namespace {
         return true;
     }
 
-    /// The lit warp point of the deepest floor not below `floor`'s: where the party goes back to after a rest.
+    /// The lit warp point of the deepest floor not below `floor`'s: where the party goes back to after a rest. A
+    /// point in a deep zone is passed over: the grind there would meet the deep zone's enemies.
     int DeepestPoint(Replay& r, int floor)
     {
         int best = kFirstFloorPoint;
         for (const WarpRow& row : kWarpRows) {
-            if (row.code / kFloorsPerCode <= floor && row.code > best
-                && r.Events().EventFlag[row.code] == CEventList::kFlagDone)
+            const int rowFloor = row.code / kFloorsPerCode;
+            if (rowFloor <= floor && row.code > best && r.Events().EventFlag[row.code] == CEventList::kFlagDone
+                && !IsDeepZone(rowFloor, row.x, row.y))
                 best = row.code;
         }
         return best;
@@ -203,10 +203,9 @@ namespace {
                 continue;
             }
             // The far part of some floors meets the enemies' deep-zone copies, far beyond a party levelling for the
-            // story: the grind moves to the floor above.
+            // story: the grind goes on from a waypoint outside it.
             const CDungeon& dungeon = r.Dungeon();
             if (IsDeepZone(dungeon.Floor, dungeon.PosX, dungeon.PosY)) {
-                floor = dungeon.Floor - 1;
                 if (!EscapeToTown(r))
                     return false;
                 continue;
@@ -552,8 +551,7 @@ namespace {
     {
         std::vector<Steps> plan;
         ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
-            plan.push_back(
-                { c.Number, c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicStepRow : kAttackStepRow });
+            plan.push_back({ c.Number, c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicRow : kAttackRow });
         });
         const auto nextCost = [&](const Steps& steps) {
             const CCharacter& c = *party.Characters[steps.member];

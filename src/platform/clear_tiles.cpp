@@ -31,11 +31,6 @@ ClearTiles::ClearTiles(const PictureView& view)
                 live[size_t((ty - 1) * across + tx)] |= rowLive[size_t(tx)];
     }
     words = (across + 63) >> 6;
-    liveBits.assign(size_t(words * down), 0);
-    for (int64_t ty = 0; ty < down; ++ty)
-        for (int64_t tx = 0; tx < across; ++tx)
-            if (live[size_t(ty * across + tx)])
-                liveBits[size_t(ty * words + (tx >> 6))] |= uint64_t(1) << (tx & 63);
     for (int way = 0; way < 4; ++way) {
         const int64_t stepX = way & 1 ? -1 : 1, stepY = way & 2 ? -1 : 1;
         const auto at = [&](int64_t tx, int64_t ty) {

@@ -20,15 +20,11 @@ public:
 
     explicit ClearTiles(const PictureView& view);
 
-    /// False when the pixel whose first texel is (x0, y0) samples only transparent texels. Either may be off the
-    /// picture: texels before the first column read column 0, those past the last read the last, and clamping the
-    /// tile does the same.
-    bool Live(int64_t x0, int64_t y0) const { return Bit(liveBits, x0, y0); }
-
     /// False when every pixel of a run samples only transparent texels: the run's first pixel has its first texel
     /// at (x0, y0), and the first texels of the others lie less than a tile from it, toward larger x when rightward
     /// is set and larger y when downward is. Such a run touches the tile of its first pixel and the tiles after it
-    /// along either axis and both, as clamped by Live.
+    /// along either axis and both. Texels may be off the picture: those before the first column read column 0,
+    /// those past the last read the last, and clamping the tile does the same.
     bool RunLive(int64_t x0, int64_t y0, bool rightward, bool downward) const
     {
         return Bit(reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)], x0, y0);
@@ -47,10 +43,9 @@ private:
     }
 
     int64_t across = 0, down = 0;
-    int64_t words = 0; // 64-bit words a row of tiles takes in liveBits
-    std::vector<uint64_t> liveBits; // bit tx of row ty set where a pixel sampling the tile may show
-    // For the four ways a run may go (right and down, left and down, right and up, left and up): bit set where a
-    // tile or one after it that way is live.
+    int64_t words = 0; // 64-bit words a row of tiles takes in reachBits
+    // For the four ways a run may go (right and down, left and down, right and up, left and up): bit tx of row ty set
+    // where a pixel sampling the tile, or one after it that way, may show.
     std::array<std::vector<uint64_t>, 4> reachBits;
     bool gaps = false;
 };

@@ -666,8 +666,6 @@ namespace {
             // as the sampler's do, so each pixel is judged by the texels it would mix.
             const ClearTiles& tiles = *view.clearTiles;
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
-            const auto live
-                = [&](int64_t x) { return tiles.Live(FirstTexel(uRow + x * map.uX), FirstTexel(vRow + x * map.vX)); };
             // A run's first texels span less than a tile along either axis from its first pixel's, the way the
             // positions step.
             const bool rightward = map.uX >= 0, downward = map.vX >= 0;
@@ -675,17 +673,13 @@ namespace {
                 return !tiles.RunLive(
                     FirstTexel(uRow + first * map.uX), FirstTexel(vRow + first * map.vX), rightward, downward);
             };
-            // Clear pixels at either end are left out first, a run at a time and then pixel by pixel: most pictures
-            // are a shape on a clear ground.
+            // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
+            // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
             int64_t begin = left, end = right;
             while (end - begin >= run && clearRun(begin))
                 begin += run;
-            while (begin < end && !live(begin))
-                ++begin;
             while (end - begin >= run && clearRun(end - run))
                 end -= run;
-            while (end > begin && !live(end - 1))
-                --end;
             if (!tiles.HasGaps()) {
                 draw(y, begin, end);
                 continue;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <utility>
 #include <vector>
 
 // Taps are taken two at a time from rows of interleaved bytes: byte 2i of such a row is byte i of one row of taps and
@@ -241,10 +242,43 @@ namespace {
         }
     }
 
-#endif
-
     // The screen effects' blur reaches 8 pixels: its 9 pairs get an unrolled loop.
     constexpr int kEffectPairs = 9;
+
+    // Along a row the pairs of one block lie 16 bytes apart in one interleaved row, so most of them would straddle
+    // two cache lines. Here they are cut from whole lines instead: pair k starts k % 4 quarters into line k / 4 of
+    // the block, and one two-register shift takes it out.
+    template <int K>
+    [[gnu::always_inline]] __attribute__((target("avx512f,avx512bw"))) inline void AddAcrossPair(
+        const __m512i* lines, const __m512i* weights, __m512i& low, __m512i& high)
+    {
+        const __m512i front = _mm512_maskz_alignr_epi64(0xFF, lines[K / 4 + 1], lines[K / 4], 2 * (K % 4));
+        const __m512i back = _mm512_maskz_alignr_epi64(0xFF, lines[K / 4 + 2], lines[K / 4 + 1], 2 * (K % 4));
+        low = _mm512_add_epi16(low, _mm512_maddubs_epi16(front, weights[K]));
+        high = _mm512_add_epi16(high, _mm512_maddubs_epi16(back, weights[K]));
+    }
+
+    // One row of the effect's blur along its row from the interleaved row `pairs` (at least 2 bytes + 128 long).
+    template <int... K>
+    __attribute__((target("avx512f,avx512bw"))) void ConvolveAcross512(
+        const uint8_t* pairs, uint8_t* out, int bytes, std::integer_sequence<int, K...>)
+    {
+        const __m512i* weights = reinterpret_cast<const __m512i*>(kernel.bytePairs);
+        alignas(64) static constexpr int64_t kOrder[8] = { 0, 2, 4, 6, 1, 3, 5, 7 };
+        for (int i = 0; i < bytes; i += 64) {
+            const int at = std::min(i, bytes - 64);
+            __m512i lines[(kEffectPairs - 1) / 4 + 3];
+            for (int m = 0; m < (kEffectPairs - 1) / 4 + 2; ++m)
+                lines[m] = _mm512_loadu_si512(pairs + 2 * at + 64 * m);
+            // Only a shift past a whole line would read this one; the last pair starts a whole line in.
+            lines[(kEffectPairs - 1) / 4 + 2] = _mm512_setzero_si512();
+            __m512i low = _mm512_set1_epi16(128), high = low;
+            (AddAcrossPair<K>(lines, weights, low, high), ...);
+            const __m512i packed = _mm512_packus_epi16(_mm512_srli_epi16(low, 8), _mm512_srli_epi16(high, 8));
+            _mm512_storeu_si512(out + at, _mm512_maskz_permutexvar_epi64(0xFF, _mm512_load_si512(kOrder), packed));
+        }
+    }
+#endif
 
     void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
     {
@@ -324,6 +358,10 @@ namespace {
         for (int p = radius + width - 1; p < width + 2 * radius; ++p)
             std::memcpy(pairs + 8 * p, &right, 8);
         uint8_t* outBytes = reinterpret_cast<uint8_t*>(out);
+#ifdef GAUSS_BLUR_X86
+        if (kernel.pairs == kEffectPairs && kernel.bytes && width >= 16 && HasAvx512())
+            return ConvolveAcross512(pairs, outBytes, width * 4, std::make_integer_sequence<int, kEffectPairs>());
+#endif
         Convolve(band.acrossRows.data(), 1, &outBytes, width * 4);
     }
 } // namespace

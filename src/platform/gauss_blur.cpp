@@ -318,7 +318,8 @@ namespace {
             auto lines = [](size_t bytes) { return (bytes + 63) / 64 * 64; };
             const size_t sizes[] = { lines(size_t(width) * 8 * size_t(radius)), lines(size_t(width) * 8),
                 lines(size_t(width + 2 * radius) * 8), lines(size_t(width) * 8 * size_t(ring)) };
-            storage.resize(sizes[0] + sizes[1] + sizes[2] + sizes[3] + 64);
+            // Never shrunk: the effect pass blurs four sizes a frame, and growing back would clear the bytes anew.
+            storage.resize(std::max(storage.size(), sizes[0] + sizes[1] + sizes[2] + sizes[3] + 64));
             uint8_t* at = storage.data() + (-reinterpret_cast<uintptr_t>(storage.data()) & 63);
             halo = reinterpret_cast<uint32_t*>(at);
             across = reinterpret_cast<uint32_t*>(at += sizes[0]);
@@ -372,14 +373,14 @@ void GaussBlur(
     SetUpKernel(radius, sigma);
     const size_t rowPixels = size_t(width);
     const int ring = 2 * radius + kGroupRows;
-    for (BlurBand& band : blurBands)
-        band.SetUp(width, radius, ring);
+    const int bands = BandsFor(height, width);
+    for (int b = 0; b < bands; ++b)
+        blurBands[size_t(b)].SetUp(width, radius, ring);
     // Halo row of y for a band of [begin, end): the rows above it first, then those below.
     auto haloRow = [&](BlurBand& band, int begin, int end, int y) {
         const int index = y < begin ? y - (begin - radius) : radius + (y - end);
         return band.halo + size_t(index) * rowPixels;
     };
-    const int bands = BandsFor(height, width);
     const uint32_t call = ++blurCalls;
     // Whether band c's halo takes in any of the rows [first, first + count).
     auto inHalo = [&](int c, int first, int count) {

@@ -258,7 +258,7 @@ namespace {
         high = _mm512_add_epi16(high, _mm512_maddubs_epi16(back, weights[K]));
     }
 
-    // One row of the effect's blur along its row from the interleaved row `pairs` (at least 2 bytes + 128 long).
+    // One row of the effect's blur along its row from the interleaved row `pairs`, 2 x bytes + 128 bytes long.
     template <int... K>
     __attribute__((target("avx512f,avx512bw"))) void ConvolveAcross512(
         const uint8_t* pairs, uint8_t* out, int bytes, std::integer_sequence<int, K...>)

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <utility>
 #include <vector>
 
 // Taps are taken two at a time from rows of interleaved bytes: byte 2i of such a row is byte i of one row of taps and
@@ -51,7 +53,7 @@ namespace {
     }
 
     // out[2i] = a[i], out[2i + 1] = b[i].
-    RASTER_LOOP void Interleave(const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes)
+    RASTER_LOOP void InterleaveLanes(const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes)
     {
         using U8x32 = uint8_t __attribute__((vector_size(32)));
         int i = 0;
@@ -72,6 +74,36 @@ namespace {
             out[2 * i] = a[i];
             out[2 * i + 1] = b[i];
         }
+    }
+
+#ifdef GAUSS_BLUR_X86
+    // The same, 64 bytes of each a step: an unpack within 128-bit lanes, then a permute of 64-bit halves to put the
+    // lanes back in order.
+    __attribute__((target("avx512f,avx512bw"))) void Interleave512(
+        const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes)
+    {
+        const __m512i front = _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11);
+        const __m512i back = _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15);
+        int i = 0;
+        for (; i + 64 <= bytes; i += 64) {
+            const __m512i x = _mm512_loadu_si512(a + i);
+            const __m512i y = _mm512_loadu_si512(b + i);
+            const __m512i low = _mm512_unpacklo_epi8(x, y);
+            const __m512i high = _mm512_unpackhi_epi8(x, y);
+            _mm512_storeu_si512(out + 2 * i, _mm512_permutex2var_epi64(low, front, high));
+            _mm512_storeu_si512(out + 2 * i + 64, _mm512_permutex2var_epi64(low, back, high));
+        }
+        InterleaveLanes(a + i, b + i, out + 2 * i, bytes - i);
+    }
+#endif
+
+    void Interleave(const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes)
+    {
+#ifdef GAUSS_BLUR_X86
+        if (HasAvx512())
+            return Interleave512(a, b, out, bytes);
+#endif
+        InterleaveLanes(a, b, out, bytes);
     }
 
     // Output j of a call is taken from the pair rows rows[j], rows[j + 2], ..., rows[j + 2 (pairs - 1)]:
@@ -210,10 +242,43 @@ namespace {
         }
     }
 
-#endif
-
     // The screen effects' blur reaches 8 pixels: its 9 pairs get an unrolled loop.
     constexpr int kEffectPairs = 9;
+
+    // Along a row the pairs of one block lie 16 bytes apart in one interleaved row, so most of them would straddle
+    // two cache lines. Here they are cut from whole lines instead: pair k starts k % 4 quarters into line k / 4 of
+    // the block, and one two-register shift takes it out.
+    template <int K>
+    [[gnu::always_inline]] __attribute__((target("avx512f,avx512bw"))) inline void AddAcrossPair(
+        const __m512i* lines, const __m512i* weights, __m512i& low, __m512i& high)
+    {
+        const __m512i front = _mm512_maskz_alignr_epi64(0xFF, lines[K / 4 + 1], lines[K / 4], 2 * (K % 4));
+        const __m512i back = _mm512_maskz_alignr_epi64(0xFF, lines[K / 4 + 2], lines[K / 4 + 1], 2 * (K % 4));
+        low = _mm512_add_epi16(low, _mm512_maddubs_epi16(front, weights[K]));
+        high = _mm512_add_epi16(high, _mm512_maddubs_epi16(back, weights[K]));
+    }
+
+    // One row of the effect's blur along its row from the interleaved row `pairs`, 2 x bytes + 128 bytes long.
+    template <int... K>
+    __attribute__((target("avx512f,avx512bw"))) void ConvolveAcross512(
+        const uint8_t* pairs, uint8_t* out, int bytes, std::integer_sequence<int, K...>)
+    {
+        const __m512i* weights = reinterpret_cast<const __m512i*>(kernel.bytePairs);
+        alignas(64) static constexpr int64_t kOrder[8] = { 0, 2, 4, 6, 1, 3, 5, 7 };
+        for (int i = 0; i < bytes; i += 64) {
+            const int at = std::min(i, bytes - 64);
+            __m512i lines[(kEffectPairs - 1) / 4 + 3];
+            for (int m = 0; m < (kEffectPairs - 1) / 4 + 2; ++m)
+                lines[m] = _mm512_loadu_si512(pairs + 2 * at + 64 * m);
+            // Only a shift past a whole line would read this one; the last pair starts a whole line in.
+            lines[(kEffectPairs - 1) / 4 + 2] = _mm512_setzero_si512();
+            __m512i low = _mm512_set1_epi16(128), high = low;
+            (AddAcrossPair<K>(lines, weights, low, high), ...);
+            const __m512i packed = _mm512_packus_epi16(_mm512_srli_epi16(low, 8), _mm512_srli_epi16(high, 8));
+            _mm512_storeu_si512(out + at, _mm512_maskz_permutexvar_epi64(0xFF, _mm512_load_si512(kOrder), packed));
+        }
+    }
+#endif
 
     void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
     {
@@ -235,28 +300,69 @@ namespace {
     constexpr int kGroupRows = 16;
 
     // What one band of rows works in. The rows next to the band belong to its neighbours, which may blur them in
-    // place before this band reads them, so their first pass is taken into the halo before any band writes.
-    struct BlurBand {
-        std::vector<uint32_t> halo; // radius rows above the band, then radius rows below it
-        std::vector<uint32_t> across; // the band's own first-pass rows, the last two
-        std::vector<uint32_t> padded; // a source row with its edge pixels repeated
-        std::vector<uint8_t> acrossPairs; // padded interleaved with itself one pixel on
-        std::vector<uint8_t> downPairs; // a ring of pair rows of the first pass
-        std::vector<const uint8_t*> acrossRows, downRows;
-        std::vector<uint8_t*> outRows;
+    // place before this band reads them, so their first pass is taken into the halo before this band's neighbours
+    // write them. Each part lies on cache lines of its own: the bands write their scratch while the others read
+    // theirs, and a line two bands share passes between their cores at every write.
+    struct alignas(64) BlurBand {
+        std::vector<uint8_t> storage;
+        uint32_t* halo; // radius rows above the band, then radius rows below it
+        uint32_t* across; // the band's own first-pass rows, the last two
+        uint8_t* acrossPairs; // a padded source row interleaved with itself one pixel on
+        uint8_t* downPairs; // a ring of pair rows of the first pass
+        std::array<const uint8_t*, 2 * kMaxGaussRadius + 1> acrossRows;
+        std::array<const uint8_t*, 2 * kMaxGaussRadius + kGroupRows> downRows;
+        std::array<uint8_t*, kGroupRows> outRows;
+
+        void SetUp(int width, int radius, int ring)
+        {
+            auto lines = [](size_t bytes) { return (bytes + 63) / 64 * 64; };
+            const size_t sizes[] = { lines(size_t(width) * 8 * size_t(radius)), lines(size_t(width) * 8),
+                lines(size_t(width + 2 * radius) * 8), lines(size_t(width) * 8 * size_t(ring)) };
+            // Never shrunk: the effect pass blurs four sizes a frame, and growing back would clear the bytes anew.
+            storage.resize(std::max(storage.size(), sizes[0] + sizes[1] + sizes[2] + sizes[3] + 64));
+            uint8_t* at = storage.data() + (-reinterpret_cast<uintptr_t>(storage.data()) & 63);
+            halo = reinterpret_cast<uint32_t*>(at);
+            across = reinterpret_cast<uint32_t*>(at += sizes[0]);
+            acrossPairs = at += sizes[1];
+            downPairs = at += sizes[2];
+            // Tap t of output pixel x is padded pixel x + t, the first of the pair that starts there.
+            for (int t = 0; t <= 2 * radius; ++t)
+                acrossRows[size_t(t)] = acrossPairs + 8 * t;
+        }
     };
     std::array<BlurBand, kMaxBands> blurBands;
+    // Band b's halo is read in the blur call that stored that call's number here.
+    std::array<std::atomic<uint32_t>, kMaxBands> halosTaken;
+    uint32_t blurCalls = 0;
 
+    // Pixel p's bytes each twice: the pair a pixel makes with a copy of itself.
+    uint64_t Doubled(uint32_t p)
+    {
+        uint64_t out = 0;
+        for (int c = 0; c < 4; ++c)
+            out |= uint64_t(p >> (8 * c) & 255) * 0x0101u << (16 * c);
+        return out;
+    }
+
+    // The row padded with radius copies of its edge pixels on each side (and one more on the right for the last
+    // pair's unweighted tap), interleaved with itself one pixel on: the pairs of the padding are a pixel and its
+    // copy, written as such, and the row itself is interleaved where it lies.
     void BlurAcross(const uint32_t* row, int width, BlurBand& band, uint32_t* out)
     {
         const int radius = kernel.radius;
-        uint32_t* padded = band.padded.data();
-        std::fill_n(padded, radius, row[0]);
-        std::memcpy(padded + radius, row, size_t(width) * 4);
-        std::fill_n(padded + radius + width, radius + 1, row[width - 1]);
-        Interleave(reinterpret_cast<const uint8_t*>(padded), reinterpret_cast<const uint8_t*>(padded + 1),
-            band.acrossPairs.data(), (width + 2 * radius) * 4);
+        uint8_t* pairs = band.acrossPairs;
+        const uint64_t left = Doubled(row[0]), right = Doubled(row[width - 1]);
+        for (int p = 0; p < radius; ++p)
+            std::memcpy(pairs + 8 * p, &left, 8);
+        Interleave(reinterpret_cast<const uint8_t*>(row), reinterpret_cast<const uint8_t*>(row + 1), pairs + 8 * radius,
+            (width - 1) * 4);
+        for (int p = radius + width - 1; p < width + 2 * radius; ++p)
+            std::memcpy(pairs + 8 * p, &right, 8);
         uint8_t* outBytes = reinterpret_cast<uint8_t*>(out);
+#ifdef GAUSS_BLUR_X86
+        if (kernel.pairs == kEffectPairs && kernel.bytes && width >= 16 && HasAvx512())
+            return ConvolveAcross512(pairs, outBytes, width * 4, std::make_integer_sequence<int, kEffectPairs>());
+#endif
         Convolve(band.acrossRows.data(), 1, &outBytes, width * 4);
     }
 } // namespace
@@ -267,33 +373,36 @@ void GaussBlur(
     SetUpKernel(radius, sigma);
     const size_t rowPixels = size_t(width);
     const int ring = 2 * radius + kGroupRows;
-    for (BlurBand& band : blurBands) {
-        band.halo.resize(rowPixels * size_t(2 * radius));
-        band.across.resize(rowPixels * 2);
-        band.padded.resize(size_t(width + 2 * radius + 1));
-        band.acrossPairs.resize(size_t(width + 2 * radius) * 8);
-        band.downPairs.resize(rowPixels * 8 * size_t(ring));
-        band.acrossRows.resize(size_t(2 * radius + 1));
-        band.downRows.resize(size_t(ring));
-        band.outRows.resize(kGroupRows);
-        // Tap t of output pixel x is padded pixel x + t, the first of the pair that starts there.
-        for (int t = 0; t <= 2 * radius; ++t)
-            band.acrossRows[size_t(t)] = band.acrossPairs.data() + 8 * t;
-    }
+    const int bands = BandsFor(height, width);
+    for (int b = 0; b < bands; ++b)
+        blurBands[size_t(b)].SetUp(width, radius, ring);
     // Halo row of y for a band of [begin, end): the rows above it first, then those below.
     auto haloRow = [&](BlurBand& band, int begin, int end, int y) {
         const int index = y < begin ? y - (begin - radius) : radius + (y - end);
-        return band.halo.data() + size_t(index) * rowPixels;
+        return band.halo + size_t(index) * rowPixels;
     };
-    ForEachBand(height, width, [&](int b, int begin, int end) {
+    const uint32_t call = ++blurCalls;
+    // Whether band c's halo takes in any of the rows [first, first + count).
+    auto inHalo = [&](int c, int first, int count) {
+        const int begin = BandBegin(height, bands, c), end = BandBegin(height, bands, c + 1);
+        return (first < begin && first + count > begin - radius) || (first < end + radius && first + count > end);
+    };
+    ForBands(height, bands, [&](int b, int begin, int end) {
         BlurBand& band = blurBands[size_t(b)];
         for (int y = std::max(begin - radius, 0); y < begin; ++y)
             BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
         for (int y = end; y < std::min(end + radius, height); ++y)
             BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
-    });
-    ForEachBand(height, width, [&](int b, int begin, int end) {
-        BlurBand& band = blurBands[size_t(b)];
+        halosTaken[size_t(b)].store(call, std::memory_order_release);
+        halosTaken[size_t(b)].notify_all();
+        // Rows another band takes into its halo are written only once it has: the other band started with its halo,
+        // so it has almost always long done so.
+        auto awaitHalos = [&](int first, int count) {
+            for (int c = 0; c < bands; ++c)
+                if (c != b && inHalo(c, first, count))
+                    for (uint32_t seen; (seen = halosTaken[size_t(c)].load(std::memory_order_acquire)) != call;)
+                        halosTaken[size_t(c)].wait(seen, std::memory_order_acquire);
+        };
         // The last row any tap of this band weighs; the last pair's second tap (weight 0) reads no further.
         const int last = std::min(end - 1 + radius, height - 1);
         int nextAcross = begin;
@@ -301,11 +410,10 @@ void GaussBlur(
             if (y < begin || y >= end)
                 return haloRow(band, begin, end, y);
             for (; nextAcross <= y; ++nextAcross)
-                BlurAcross(
-                    in + nextAcross * stride, width, band, band.across.data() + size_t(nextAcross % 2) * rowPixels);
-            return band.across.data() + size_t(y % 2) * rowPixels;
+                BlurAcross(in + nextAcross * stride, width, band, band.across + size_t(nextAcross % 2) * rowPixels);
+            return band.across + size_t(y % 2) * rowPixels;
         };
-        auto pairRow = [&](int m) { return band.downPairs.data() + size_t((m % ring + ring) % ring) * rowPixels * 8; };
+        auto pairRow = [&](int m) { return band.downPairs + size_t((m % ring + ring) % ring) * rowPixels * 8; };
         // Pair row m interleaves first-pass rows m and m + 1, clamped to the picture. A group's source rows are all
         // read before any of its output rows is written, and no later group reads them, so in place is safe.
         int nextPair = begin - radius;
@@ -322,6 +430,7 @@ void GaussBlur(
                 band.downRows[size_t(m)] = pairRow(first - radius + m);
             for (int j = 0; j < outputs; ++j)
                 band.outRows[size_t(j)] = reinterpret_cast<uint8_t*>(dst.Row(first + j));
+            awaitHalos(first, outputs);
             Convolve(band.downRows.data(), outputs, band.outRows.data(), width * 4);
         }
     });

@@ -82,9 +82,7 @@ namespace {
         {
             if (band >= bands)
                 return;
-            const int begin = int(int64_t(rows) * band / bands);
-            const int end = int(int64_t(rows) * (band + 1) / bands);
-            fn(context, band, begin, end);
+            fn(context, band, BandBegin(rows, bands, band), BandBegin(rows, bands, band + 1));
         }
 
         void Work(int band, uint32_t seen)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -23,12 +24,24 @@ void RunBands(int rows, int bands, BandFn fn, void* context);
 /// Below this many pixels a job stays on the calling thread: waking the pool would cost more than it saves.
 inline constexpr int64_t kMinBandedPixels = 64 * 1024;
 
-/// Calls job(band, begin, end) over the rows [0, rows) of a job of rows x width pixels, split into bands when the job
-/// is large enough. band is below kMaxBands and indexes the caller's per-band scratch.
-template <class Job> void ForEachBand(int rows, int width, Job&& job)
+/// The bands a job of rows x width pixels is split into: BandCount() when it is large enough, else 1.
+inline int BandsFor(int rows, int64_t width)
 {
-    const int bands = int64_t(rows) * width >= kMinBandedPixels ? BandCount() : 1;
-    if (bands <= 1 || rows < 2 * bands) {
+    const int bands = rows * width >= kMinBandedPixels ? BandCount() : 1;
+    return rows < 2 * bands ? 1 : bands;
+}
+
+/// The first row of band `band` of `bands` over [0, rows); band `bands` gives rows.
+inline int BandBegin(int rows, int bands, int band)
+{
+    return int(int64_t(rows) * band / bands);
+}
+
+/// Calls job(band, begin, end) for each of `bands` bands of the rows [0, rows), each band on a thread of its own at
+/// the same time, so a band may wait for another. band indexes the caller's per-band scratch.
+template <class Job> void ForBands(int rows, int bands, Job&& job)
+{
+    if (bands <= 1) {
         job(0, 0, rows);
         return;
     }
@@ -38,6 +51,13 @@ template <class Job> void ForEachBand(int rows, int width, Job&& job)
             (*static_cast<std::remove_reference_t<Job>*>(context))(band, begin, end);
         },
         &job);
+}
+
+/// Calls job(band, begin, end) over the rows [0, rows) of a job of rows x width pixels, split into bands when the job
+/// is large enough. band is below kMaxBands and indexes the caller's per-band scratch.
+template <class Job> void ForEachBand(int rows, int width, Job&& job)
+{
+    ForBands(rows, BandsFor(rows, width), std::forward<Job>(job));
 }
 
 } // namespace platform

@@ -60,11 +60,9 @@ struct Stage {
     route::Battles battles;
 };
 
-// The stages up to the ending fight every battle by the policy, random and story battles alike, but those named
-// below, which they end by the battle's own victory. The post-game still ends every battle that way: on its way to
-// the rift below floor 16 (1610) the town leg grinds for level 126, and 2,000 battles on floor 11, the deepest floor
-// whose random battles the party wins, pay only for level 96. A town leg grinds on no floor whose random battles the
-// table names.
+// Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
+// which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
+// post-game's meetings with the lord again come after its drive and end by the battle's own victory.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
@@ -72,7 +70,7 @@ constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 2026121
 constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Fought };
 constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
 constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought };
-constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Forced };
+constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought };
 
 /// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
@@ -154,6 +152,33 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = 2011 },
     // The final battle: the leg to its margin (124) pays only for level 102 after 2,000 battles on floor 13.
     { .event = kFinalEvent },
+    // The rift below floor 16: the leg to its margin (126) pays only for level 96 after 2,000 battles on floor 11.
+    { .event = 1610 },
+    // Its next step, on floor 17: the leg to its margin (136) pays only for level 103 after 2,000 battles.
+    { .event = 1710 },
+    // Its step on floor 18: the leg to its margin (146) pays only for level 96 after 2,000 battles on floor 11.
+    { .event = 1811 },
+    // The first rush, from floor 1's boss (9001, level 4) on: levels 66 to 78 beat its bosses up to floor 14's lord
+    // (9140, 400,000 HP), which they bring to 146,940 HP before they fall, 3,587 frames in.
+    { .event = 2020 },
+    // The second rush: the leg to its margin (116) pays only for level 103 after 2,000 battles on floor 13.
+    { .event = 2021 },
+    // The shadows the rushes raise: the leg to the first's margin (134, on floor 1: 116) pays only for level 102
+    // after 2,000 battles on floor 13.
+    { .event = 134 },
+    // The hidden lord of floor 11: the leg to its margin (148) pays only for level 102 after 2,000 battles.
+    { .event = 1127 },
+    { .event = 327 },
+    { .event = 428 },
+    { .event = 521 },
+    { .event = 620 },
+    { .event = 730 },
+    { .event = 1420 },
+    { .event = 1512 },
+    { .event = 1614 },
+    { .event = 1812 },
+    { .event = 2022 },
+    { .event = 2023 },
 };
 
 /// The four pillars of light on the crown.

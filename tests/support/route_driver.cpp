@@ -37,7 +37,7 @@ namespace {
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
 
-    /// How the battles of the drive under way (or the last one) end; forced outside any drive, as before there
+    /// How the battles of the drive under way end; forced outside any drive, as before there
     /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
     Battles battles = Battles::Forced;
     /// The battles the fought drive under way still ends by their own victory.
@@ -632,6 +632,7 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         {
             grantLog = nullptr;
             namedBattles = {};
+            battles = Battles::Forced;
         }
     } done;
     for (const StoryStep& step : steps) {

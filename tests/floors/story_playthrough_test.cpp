@@ -60,21 +60,17 @@ struct Stage {
     route::Battles battles;
 };
 
-// The stages of floors 1 to 12 fight every battle by the policy, random and story battles alike, but those named
-// below, which they end by the battle's own victory. The stages after them still end every battle that way: on its
-// way to floor 13's far waypoint (1351, in the deep zone) the stairs search crosses floors 14 to 16, whose random
-// battles (enemies of levels 60 to 66: 232 with three of 250, or 260, 261 and 264) beat the party at levels 63 to
-// 76, where the town legs left it for floor 12. Brought to level 75 by a town leg first, the party crosses them, but
-// floor 13's boss (1314: 9130, level 72, 454,450 HP) takes no HP from levels 73 to 87 in 1,439 frames, and on
-// floor 14 a random battle (242 twice, 231 and 230, levels 56 to 58) beats the party before its first command.
+// Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
+// which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
+// post-game's meetings with the lord again come after its drive and end by the battle's own victory.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Fought };
 constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Fought };
-constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Forced };
-constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Forced };
-constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Forced };
+constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
+constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought };
+constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought };
 
 /// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
@@ -109,6 +105,80 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 56, 76,000 HP) 14,444 to levels 63 to 76 in 11,527 frames.
     { .event = 1211 },
     { .event = 1212 },
+    // Floor 13's boss (9130, level 72, 454,450 HP) takes no HP from levels 73 to 87 in 1,439 frames.
+    { .event = 1314 },
+    // Floor 13's deep zone, where its far waypoint (1351) lies: 232, 250 and 241 (52,000, 52,000 and 19,998 HP)
+    // beat the party before its first command, in 261 frames.
+    { .deepZoneOf = 13 },
+    // The random battles of floors 14 to 16 (enemies of levels 56 to 66, speeds 146 to 194 against the party's
+    // 125: 242 twice with 231 and 230; 232 with three of 250; 260, 261 and 264) beat the party at levels 63 to 76
+    // before its first command.
+    { .randomOn = 14 },
+    // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
+    // frames.
+    { .event = 1412 },
+    // Its lord (9140, level 56, 400,000 HP) loses 113,133 HP to levels 65 to 78 in 939 frames.
+    { .event = 1413 },
+    // The hidden lord of floor 14: the leg to its margin (160) pays only for level 102 after 2,000 battles.
+    { .event = 1415 },
+    { .randomOn = 15 },
+    // Floor 15's guardian (9150, level 65, 320,000 HP) loses 29,202 HP to levels 67 to 80 in 883 frames.
+    { .event = 1510 },
+    // Its lord (9151, level 68, 480,000 HP) takes no HP from levels 69 to 83 in 475 frames.
+    { .event = 1511 },
+    { .randomOn = 16 },
+    // Floor 16's guardian (9160, level 75, 442,000 HP) takes no HP from levels 79 to 93 in 1,144 frames.
+    { .event = 1613 },
+    // The hidden lord of floor 16: the leg to its margin (156) pays only for level 102 after 2,000 battles.
+    { .event = 1615 },
+    // Floor 17's random battles, crossed on the way to floor 18: 270 and two of 264 (levels 66 to 68, 12,400 and
+    // 9,960 HP) beat levels 63 to 76 in 630 frames without losing an HP.
+    { .randomOn = 17 },
+    // Floor 18's, where a town leg would grind: 271, 263, two of 260 and 281 (levels 68 to 71, up to 38,880 HP)
+    // beat levels 65 to 78 in 914 frames, the two 260 brought to 1 HP.
+    { .randomOn = 18 },
+    // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP) beats levels 88 to 101 in
+    // 199 frames without losing an HP.
+    { .event = 1810 },
+    // Floor 19's: two of 294 with 280 and 290 (levels 74 to 78, up to 28,120 HP) beat levels 65 to 76 in 378 frames
+    // without losing an HP.
+    { .randomOn = 19 },
+    // Floor 20's: 298, 296, 292 and 294 (levels 77 to 84, up to 32,720 HP) beat levels 63 to 76 in 563 frames
+    // without losing an HP.
+    { .randomOn = 20 },
+    // Floor 20's first guardian (9200, level 90, 452,400 HP) takes no HP from levels 63 to 76 in 1,387 frames.
+    { .event = 2010 },
+    // The second (9201, level 90, 652,000 HP) loses 80,989 HP to levels 94 to 110 in 775 frames.
+    { .event = 2011 },
+    // The final battle: the leg to its margin (124) pays only for level 102 after 2,000 battles on floor 13.
+    { .event = kFinalEvent },
+    // The rift below floor 16: the leg to its margin (126) pays only for level 96 after 2,000 battles on floor 11.
+    { .event = 1610 },
+    // Its next step, on floor 17: the leg to its margin (136) pays only for level 103 after 2,000 battles.
+    { .event = 1710 },
+    // Its step on floor 18: the leg to its margin (146) pays only for level 96 after 2,000 battles on floor 11.
+    { .event = 1811 },
+    // The first rush, from floor 1's boss (9001, level 4) on: levels 66 to 78 beat its bosses up to floor 14's lord
+    // (9140, 400,000 HP), which they bring to 146,940 HP before they fall, 3,587 frames in.
+    { .event = 2020 },
+    // The second rush: the leg to its margin (116) pays only for level 103 after 2,000 battles on floor 13.
+    { .event = 2021 },
+    // The shadows the rushes raise: the leg to the first's margin (134, on floor 1: 116) pays only for level 102
+    // after 2,000 battles on floor 13.
+    { .event = 134 },
+    // The hidden lord of floor 11: the leg to its margin (148) pays only for level 102 after 2,000 battles.
+    { .event = 1127 },
+    { .event = 327 },
+    { .event = 428 },
+    { .event = 521 },
+    { .event = 620 },
+    { .event = 730 },
+    { .event = 1420 },
+    { .event = 1512 },
+    { .event = 1614 },
+    { .event = 1812 },
+    { .event = 2022 },
+    { .event = 2023 },
 };
 
 /// The four pillars of light on the crown.

@@ -37,7 +37,7 @@ namespace {
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
 
-    /// How the battles of the drive under way (or the last one) end; forced outside any drive, as before there
+    /// How the battles of the drive under way end; forced outside any drive, as before there
     /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
     Battles battles = Battles::Forced;
     /// The battles the fought drive under way still ends by their own victory.
@@ -500,13 +500,20 @@ bool EndInVictory(Replay& r)
     const bool story = !random && battle.battleType != kBattleWanderer;
     const int event = story && r.Events().RunningEvent ? r.Events().RunningEvent->EventNumber : 0;
     const bool named = std::ranges::any_of(namedBattles, [&](const NamedBattle& row) {
-        return random ? row.deepZoneOf == d.Floor && IsDeepZone(d.Floor, d.PosX, d.PosY) : story && row.event == event;
+        return random ? row.randomOn == d.Floor || (row.deepZoneOf == d.Floor && IsDeepZone(d.Floor, d.PosX, d.PosY))
+                      : story && row.event == event;
     });
     if (named && battles == Battles::Fought && grantLog)
-        grantLog->push_back((random ? "a random battle in the deep zone of floor " + std::to_string(d.Floor)
+        grantLog->push_back((random ? "a random battle on floor " + std::to_string(d.Floor)
                                     : "the battle of event " + std::to_string(event))
             + " ended by its own victory");
     return FightByPolicy(r, battles == Battles::Forced || named);
+}
+
+bool RandomBattlesNamed(int floor)
+{
+    return battles == Battles::Fought
+        && std::ranges::find(namedBattles, floor, &NamedBattle::randomOn) != namedBattles.end();
 }
 
 bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
@@ -550,6 +557,9 @@ bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
             && road::ReachHubMenu(r);
     }
     if (battle.state == CBattle::kStateDefeat) {
+        // Beaten before its first command, the party is named as it fell.
+        if (!told)
+            lineUp += ", " + LineUp(battle);
         std::string left;
         for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
             if (const CUnit* unit = battle.units[slot].get())
@@ -622,6 +632,7 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         {
             grantLog = nullptr;
             namedBattles = {};
+            battles = Battles::Forced;
         }
     } done;
     for (const StoryStep& step : steps) {

@@ -47,10 +47,11 @@ std::string GrantGrind(Replay& replay, const Condition& condition);
 enum class Battles { Fought, Forced };
 
 /// Battles that a fought drive still ends by the battle's own victory: a story battle, by the event that starts it,
-/// or the random battles met in the deep zone of a floor.
+/// or the random battles met in the deep zone of a floor, or anywhere on a floor.
 struct NamedBattle {
     int event = 0;
-    int deepZoneOf = 0; ///< the floor, for random battles
+    int deepZoneOf = 0; ///< the floor, for random battles in its deep zone
+    int randomOn = 0; ///< the floor, for all its random battles
     int level = 0; ///< the level the town leg brings the front members to before the event's step; 0: no leg
 };
 
@@ -60,5 +61,9 @@ struct NamedBattle {
 /// battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
 bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
     Battles how = Battles::Forced, std::span<const NamedBattle> named = {});
+
+/// Whether the fought drive under way ends every random battle of `floor` by its own victory: a town leg grinds
+/// elsewhere, as those battles beat the party it levels.
+bool RandomBattlesNamed(int floor);
 
 } // namespace route

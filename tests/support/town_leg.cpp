@@ -166,14 +166,15 @@ namespace {
     }
 
     /// The lit warp point of the deepest floor not below `floor`'s: where the party goes back to after a rest. A
-    /// point in a deep zone is passed over: the grind there would meet the deep zone's enemies.
+    /// point in a deep zone is passed over: the grind there would meet the deep zone's enemies. So is a floor whose
+    /// random battles the drive ends by their own victory: they beat the party before its first command.
     int DeepestPoint(Replay& r, int floor)
     {
         int best = kFirstFloorPoint;
         for (const WarpRow& row : kWarpRows) {
             const int rowFloor = row.code / kFloorsPerCode;
             if (rowFloor <= floor && row.code > best && r.Events().EventFlag[row.code] == CEventList::kFlagDone
-                && !IsDeepZone(rowFloor, row.x, row.y))
+                && !IsDeepZone(rowFloor, row.x, row.y) && !route::RandomBattlesNamed(rowFloor))
                 best = row.code;
         }
         return best;
@@ -205,7 +206,7 @@ namespace {
             // The far part of some floors meets the enemies' deep-zone copies, far beyond a party levelling for the
             // story: the grind goes on from a waypoint outside it.
             const CDungeon& dungeon = r.Dungeon();
-            if (IsDeepZone(dungeon.Floor, dungeon.PosX, dungeon.PosY)) {
+            if (IsDeepZone(dungeon.Floor, dungeon.PosX, dungeon.PosY) || route::RandomBattlesNamed(dungeon.Floor)) {
                 if (!EscapeToTown(r))
                     return false;
                 continue;

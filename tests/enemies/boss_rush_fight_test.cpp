@@ -26,19 +26,21 @@ struct RushCase {
     int64_t finalExp; ///< what the final stage's knock-out pools
 };
 
-Stage Alone(int number)
+Stage OnlyBoss(int number)
 {
     return { 0, number, 0, 0, 0 };
 }
 
 const RushCase kRushes[] = {
     { "TheFirstRush", 2020, 100,
-        { Alone(9001), Alone(9032), Alone(9040), Alone(9050), Alone(9060), Alone(9075), Alone(9140), Alone(9150),
-            Alone(9160), { 0, 9180, 0, 9181, 9182 }, Alone(9200), Alone(9201) },
+        { OnlyBoss(9001), OnlyBoss(9032), OnlyBoss(9040), OnlyBoss(9050), OnlyBoss(9060), OnlyBoss(9075),
+            OnlyBoss(9140), OnlyBoss(9150), OnlyBoss(9160), { 0, 9180, 0, 9181, 9182 }, OnlyBoss(9200),
+            OnlyBoss(9201) },
         160'000 },
     { "TheStrongRush", 2021, 200,
-        { Alone(9301), Alone(9302), Alone(9303), Alone(9304), Alone(9305), Alone(9306), Alone(9307), Alone(9308),
-            Alone(9309), { 0, 9310, 0, 9311, 9312 }, Alone(9313), Alone(9314) },
+        { OnlyBoss(9301), OnlyBoss(9302), OnlyBoss(9303), OnlyBoss(9304), OnlyBoss(9305), OnlyBoss(9306),
+            OnlyBoss(9307), OnlyBoss(9308), OnlyBoss(9309), { 0, 9310, 0, 9311, 9312 }, OnlyBoss(9313),
+            OnlyBoss(9314) },
         500'000 },
 };
 

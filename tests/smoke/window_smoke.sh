@@ -73,8 +73,7 @@ fail() {
     exit 1
 }
 
-# Waits are counted in the game's frames, seen as new pictures in the window, so that a slow machine only makes the
-# run longer.
+# Waits are counted in the frames the game shows, so that a slow machine only makes the run longer.
 frames() {
     "$probe" frames "$window" "$1" || fail "the window stopped showing new frames"
 }
@@ -89,20 +88,22 @@ press() {
 # The looks of PROBE's await: a talk's message window, a still picture, a picture moving over a dark screen (a
 # question), over a lit one (the town's menus).
 talk=0 still=4 question=5 menu=3
+look_names=([0]="a talk" [3]="the town's menus" [4]="a still picture" [5]="a question")
 
 # Decide on every look in the list $2 until a look of $3 ends the wait; $1 names what is played. A decide that
-# comes too early for a line is lost and the line still waits, so the loop only ever needs one more. Only where a
-# still picture is asked for is it looked for within half a second: elsewhere a stall of a loaded machine must not
-# break the count of moving pictures that tells the town's menus.
+# comes too early for a line is lost and the line still waits, so the loop only ever needs one more. A picture
+# counts as still after half a second of the game's frames where a still screen is asked for, after twenty seconds
+# elsewhere. Any other look means the play went astray: it fails at once, naming what the window showed.
 click_through() {
-    local seen still_after=20
-    case " $2 $3 " in *" $still "*) still_after=0.5 ;; esac
+    local seen still_after=1200
+    case " $2 $3 " in *" $still "*) still_after=30 ;; esac
     for _ in $(seq 400); do
         "$probe" await "$window" 300 $still_after
         seen=$?
-        case " $talk $still $question $menu " in
+        case " $2 $3 " in
         *" $seen "*) ;;
-        *) fail "the window stopped showing new frames during $1" ;;
+        *) [ -n "${look_names[$seen]:-}" ] && fail "$1 showed ${look_names[$seen]}, which it should not"
+           fail "the window stopped showing new frames during $1" ;;
         esac
         case " $2 " in *" $seen "*) xdotool key z ;; esac
         case " $3 " in *" $seen "*) return 0 ;; esac
@@ -111,7 +112,7 @@ click_through() {
 }
 
 # The talks that open the town, through the hard mode question (No, its default, with decide): the opening's last
-# step. Its still screens wait for decide too, but once it is over a still picture is only a slow frame.
+# step. Its still screens wait for decide too; after it none does.
 play_opening() {
     click_through "the opening" "$talk $still $question" "$question"
     click_through "the way to the town's menu" "$talk" "$menu"
@@ -204,8 +205,8 @@ input)
     press Up
     press Up              # options -> load -> new game
     press z 60            # into the new game's fade (120 frames) and the first line's reveal
-    # The talk then waits for a key and the picture stops changing: counting frames would wait for ever.
-    "$probe" quiet "$window" 2 || fail "the town's first talk never settled"
+    # The talk then waits for a key: two seconds of the same picture.
+    "$probe" quiet "$window" 120 || fail "the town's first talk never settled"
     press z 10            # the talk goes on
     "$probe" shot "$window" "$shot" || fail "the window looks blank"
     play_opening

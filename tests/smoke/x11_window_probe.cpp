@@ -1,35 +1,37 @@
 // What the window smoke test needs of the X server beyond xdotool's input:
 //   x11_window_probe shot WINDOW OUT.png   saves the window's pixels and fails when they look blank
 //   x11_window_probe close WINDOW          asks the window to close, as a window manager's close button does
-//   x11_window_probe frames WINDOW N       waits until the window has shown N new pictures: the game's screens move
-//                                          every frame, so this waits at least N frames however slowly the game runs
-//   x11_window_probe quiet WINDOW SECONDS  waits until the window's picture has not changed for SECONDS: a screen
-//                                          that waits for a key stops moving, so counting its frames would never end
-//   x11_window_probe await WINDOW N [SECONDS]
+//   x11_window_probe frames WINDOW N       waits until the game has shown N more frames
+//   x11_window_probe quiet WINDOW N        waits until the game has shown the same picture N frames in a row: a
+//                                          screen that waits for a key stops moving
+//   x11_window_probe await WINDOW N [STILL]
 //                                          tells what the window shows: 0 a talk's message window, 4 a picture
-//                                          standing still for SECONDS (half a second unless given), 5 a picture
-//                                          moving for N new pictures over a dark screen (a question), 3 the same over
-//                                          a lit screen (the town's menus)
+//                                          standing still for STILL frames (30 unless given), 5 a picture moving for
+//                                          N new pictures over a dark screen (a question), 3 the same over a lit
+//                                          screen (the town's menus)
+// Frames are counted as the game shows them, so a slow or loaded machine only makes a wait longer; a wait fails
+// after two minutes without its frames.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <png.h>
+#include <poll.h>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 namespace {
 
-// Between two looks at the window: the game and the X server get the processor, and a picture missed only makes a
-// wait longer, never shorter.
-void Nap()
+double Now()
 {
-    const timespec pause{ 0, 4000000 };
-    nanosleep(&pause, nullptr);
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // The window's pixels now, or null when the window is gone or cannot be read; the image holds its size.
@@ -42,8 +44,13 @@ XImage* Grab(Display* display, Window window)
         display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
 }
 
-size_t Hash(const XImage* image)
+// The picture's hash, without the frame counter the game draws in its bottom right corner: on a loaded machine the
+// count changes every second, which would keep a screen that waits for a key from ever looking still.
+size_t Hash(XImage* image)
 {
+    for (int y = 576; y < image->height; ++y)
+        for (int x = 768; x < image->width; ++x)
+            XPutPixel(image, x, y, 0);
     return std::hash<std::string_view>()(
         std::string_view(image->data, size_t(image->bytes_per_line) * size_t(image->height)));
 }
@@ -90,59 +97,86 @@ int Shot(Display* display, Window window, const char* path)
     return colours.size() >= kMinColours && share >= kMinLitShare ? 0 : 1;
 }
 
-// Samples the window's pixels as a hash; false when the window is gone.
-bool PictureHash(Display* display, Window window, size_t& hash)
-{
-    XImage* image = Grab(display, window);
-    if (!image)
-        return false;
-    hash = Hash(image);
-    XDestroyImage(image);
-    return true;
-}
-
-// Frames that show nothing new are not counted, so a quiet screen makes the wait longer, never shorter.
-int WaitFrames(Display* display, Window window, long frames)
-{
-    constexpr time_t kTimeoutSeconds = 120;
-    const time_t start = time(nullptr);
-    size_t last = 0;
-    for (long seen = -1; seen < frames; Nap()) {
-        if (time(nullptr) - start > kTimeoutSeconds) {
-            std::fprintf(
-                stderr, "the window showed %ld of %ld new pictures in %ld s\n", seen, frames, long(kTimeoutSeconds));
-            return 1;
-        }
-        size_t hash = 0;
-        if (!PictureHash(display, window, hash))
-            return 2;
-        // The first picture is the one already shown.
-        if (seen < 0 || hash != last)
-            ++seen;
-        last = hash;
+// The game's presents, seen as damage to the window: each frame it shows is one, whether or not its pixels differ
+// from the frame before. A screen that waits for a key keeps presenting the same picture, while a machine too loaded
+// to run the game presents nothing; counting presents tells the two apart, which comparing pictures cannot.
+class Presents {
+public:
+    Presents(Display* display, Window window) : display_(display), window_(window)
+    {
+        int error = 0;
+        if (XDamageQueryExtension(display, &event_, &error))
+            damage_ = XDamageCreate(display, window, XDamageReportNonEmpty);
+        XSync(display, False);
     }
+    ~Presents()
+    {
+        if (damage_)
+            XDamageDestroy(display_, damage_);
+    }
+    bool Usable() const { return damage_ != 0 && !gone_; }
+
+    // Waits for the next present until `deadline` (CLOCK_MONOTONIC seconds); false when none came or the window is
+    // gone. The damage of one present arrives together, so what is already queued counts once.
+    bool Next(double deadline)
+    {
+        while (Usable()) {
+            if (TakeDamage())
+                return true;
+            const double left = deadline - Now();
+            if (left <= 0)
+                return false;
+            pollfd connection{ ConnectionNumber(display_), POLLIN, 0 };
+            poll(&connection, 1, int(std::min(left, 0.1) * 1000) + 1);
+            XWindowAttributes attributes;
+            gone_ = !XGetWindowAttributes(display_, window_, &attributes) || errors > 0;
+        }
+        return false;
+    }
+
+    static int errors;
+
+private:
+    bool TakeDamage()
+    {
+        bool damaged = false;
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            damaged |= event.type == event_ + XDamageNotify;
+        }
+        if (damaged)
+            XDamageSubtract(display_, damage_, None, None);
+        return damaged;
+    }
+
+    Display* display_;
+    Window window_;
+    int event_ = 0;
+    Damage damage_ = 0;
+    bool gone_ = false;
+};
+
+int Presents::errors = 0;
+
+// A window that closes while it is watched is an answer, not a reason for Xlib to end the probe.
+int CountError(Display*, XErrorEvent*)
+{
+    ++Presents::errors;
     return 0;
 }
 
-int WaitQuiet(Display* display, Window window, long seconds)
+constexpr double kTimeoutSeconds = 120;
+
+int WaitFrames(Display* display, Window window, long frames)
 {
-    constexpr time_t kTimeoutSeconds = 120;
-    const time_t start = time(nullptr);
-    size_t last = 0;
-    if (!PictureHash(display, window, last))
-        return 2;
-    time_t changed = time(nullptr);
-    for (; time(nullptr) - changed < seconds; Nap()) {
-        if (time(nullptr) - start > kTimeoutSeconds) {
-            std::fprintf(stderr, "the window kept changing for %ld s\n", long(kTimeoutSeconds));
-            return 1;
+    Presents presents(display, window);
+    const double deadline = Now() + kTimeoutSeconds;
+    for (long seen = 0; seen < frames; ++seen) {
+        if (!presents.Next(deadline)) {
+            std::fprintf(stderr, "the window showed %ld of %ld frames in %.0f s\n", seen, frames, kTimeoutSeconds);
+            return presents.Usable() ? 1 : 2;
         }
-        size_t hash = 0;
-        if (!PictureHash(display, window, hash))
-            return 2;
-        if (hash != last)
-            changed = time(nullptr);
-        last = hash;
     }
     return 0;
 }
@@ -188,46 +222,59 @@ bool LookAt(Display* display, Window window, Look& look)
     return true;
 }
 
-double Now()
+int WaitQuiet(Display* display, Window window, long frames)
 {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// What the window shows, told apart by its look over time: the message window up (kTalk), a picture that stood
-// still for `stillSeconds` (kStill: half a second is many frames even when the game runs slowly, but a loaded
-// machine stalls for as long now and then), a picture that kept moving over a mostly dark screen (kDarkMoving: a
-// question's ring turning over the dimmed scene), or over a lit one (kLitMoving: the town's menus).
-enum Seen { kTalk = 0, kLitMoving = 3, kStill = 4, kDarkMoving = 5 };
-
-int WaitForKeyScreen(Display* display, Window window, long frames, double stillSeconds)
-{
-    // A talk takes decide only from the eighth frame of a line, so the window is looked at again only after as many.
-    constexpr long kLinePictures = 8;
-    constexpr double kDarkShare = 0.5;
-    constexpr double kTimeoutSeconds = 120;
-    const double start = Now();
+    Presents presents(display, window);
+    const double deadline = Now() + kTimeoutSeconds;
     Look last{};
     if (!LookAt(display, window, last))
         return 2;
-    double changed = Now();
-    for (long seen = 0; seen < frames; Nap()) {
-        if (last.band && seen >= kLinePictures)
-            return kTalk;
-        if (Now() - changed >= stillSeconds)
-            return kStill;
-        if (Now() - start > kTimeoutSeconds) {
-            std::fprintf(stderr, "the window neither waited for a key nor showed %ld new pictures in %.0f s\n", frames,
-                kTimeoutSeconds);
-            return 1;
-        }
+    for (long same = 0; same < frames;) {
         Look look{};
-        if (!LookAt(display, window, look))
-            return 2;
+        if (!presents.Next(deadline) || !LookAt(display, window, look)) {
+            std::fprintf(stderr, "the window did not show %ld frames alike in %.0f s\n", frames, kTimeoutSeconds);
+            return presents.Usable() ? 1 : 2;
+        }
+        same = look.hash == last.hash ? same + 1 : 0;
+        last = look;
+    }
+    return 0;
+}
+
+// What the window shows, told apart by its look over its frames: the message window up (kTalk), a picture that
+// stood still for `stillFrames` frames (kStill), a picture that kept moving over a mostly dark screen (kDarkMoving: a
+// question's ring turning over the dimmed scene), or over a lit one (kLitMoving: the town's menus).
+enum Seen { kTalk = 0, kLitMoving = 3, kStill = 4, kDarkMoving = 5 };
+
+int WaitForKeyScreen(Display* display, Window window, long pictures, long stillFrames)
+{
+    // A talk takes decide only from the eighth frame of a line, so the window is looked at again only after as many.
+    constexpr long kLineFrames = 8;
+    constexpr double kDarkShare = 0.5;
+    Presents presents(display, window);
+    const double deadline = Now() + kTimeoutSeconds;
+    Look last{};
+    if (!LookAt(display, window, last))
+        return 2;
+    long frames = 0;
+    long same = 0;
+    for (long changed = 0; changed < pictures;) {
+        if (last.band && frames >= kLineFrames)
+            return kTalk;
+        if (same >= stillFrames)
+            return kStill;
+        Look look{};
+        if (!presents.Next(deadline) || !LookAt(display, window, look)) {
+            std::fprintf(stderr, "the window neither waited for a key nor showed %ld new pictures in %.0f s\n",
+                pictures, kTimeoutSeconds);
+            return presents.Usable() ? 1 : 2;
+        }
+        ++frames;
         if (look.hash != last.hash) {
-            changed = Now();
-            ++seen;
+            ++changed;
+            same = 0;
+        } else {
+            ++same;
         }
         last = look;
     }
@@ -260,8 +307,8 @@ int main(int argc, char** argv)
     const bool await = (argc == 4 || argc == 5) && std::strcmp(argv[1], "await") == 0;
     if (!shot && !close && !frames && !quiet && !await) {
         std::fprintf(stderr,
-            "usage: %s shot WINDOW OUT.png | close WINDOW | frames WINDOW N | quiet WINDOW SECONDS | await WINDOW N "
-            "[SECONDS]\n",
+            "usage: %s shot WINDOW OUT.png | close WINDOW | frames WINDOW N | quiet WINDOW N | await WINDOW N "
+            "[STILL]\n",
             argv[0]);
         return 2;
     }
@@ -270,12 +317,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    XSetErrorHandler(CountError);
     const Window window = Window(std::strtoul(argv[2], nullptr, 0));
     const int status = shot ? Shot(display, window, argv[3])
         : frames            ? WaitFrames(display, window, std::strtol(argv[3], nullptr, 10))
         : quiet             ? WaitQuiet(display, window, std::strtol(argv[3], nullptr, 10))
         : await             ? WaitForKeyScreen(
-                          display, window, std::strtol(argv[3], nullptr, 10), argc == 5 ? std::strtod(argv[4], nullptr) : 0.5)
+                          display, window, std::strtol(argv[3], nullptr, 10), argc == 5 ? std::strtol(argv[4], nullptr, 10) : 30)
                 : Close(display, window);
     XCloseDisplay(display);
     return status;

@@ -216,18 +216,35 @@ void CDungeon::DrawView(int frame, int facing)
     DrawViewObjects(range, scroll);
 }
 
+namespace {
+// Lists what stands inside the view in the order its cells are drawn, row by row, and by slot within a cell.
+template <typename Thing, size_t Slots, typename Keep>
+int ListInView(const CellRange& range, const std::array<std::unique_ptr<Thing>, Slots>& slots,
+    std::array<const Thing*, Slots>& listed, Keep keep)
+{
+    int count = 0;
+    for (const auto& thing : slots)
+        if (thing && thing->X >= range.x0 && thing->X <= range.x1 && thing->Y >= range.y0 && thing->Y <= range.y1
+            && keep(*thing))
+            listed[count++] = thing.get();
+    std::stable_sort(listed.begin(), listed.begin() + count,
+        [](const Thing* a, const Thing* b) { return a->Y != b->Y ? a->Y < b->Y : a->X < b->X; });
+    return count;
+}
+} // namespace
+
 void CDungeon::DrawViewObjects(const CellRange& range, ScreenOffset scroll)
 {
-    // Only the live markers inside the view can be drawn; listing them once keeps each cell's scan short while
-    // keeping the slot order within a cell.
-    std::array<int, CEventList::kMarkerSlots> visible{};
-    int visibleCount = 0;
-    for (int slot = 0; slot < CEventList::kMarkerSlots; ++slot) {
-        const CEvent* marker = eventList->Markers[slot].get();
-        if (marker && marker->X >= range.x0 && marker->X <= range.x1 && marker->Y >= range.y0 && marker->Y <= range.y1
-            && eventList->IsLive(marker->EventNumber))
-            visible[visibleCount++] = slot;
-    }
+    // Each cell looks only at the head of the two lists: scanning every slot for every cell of the view cost more than
+    // the rest of a dungeon frame.
+    std::array<const CEvent*, CEventList::kMarkerSlots> markers;
+    const int markerCount = ListInView(range, eventList->Markers, markers,
+        [&](const CEvent& marker) { return eventList->IsLive(marker.EventNumber); });
+    std::array<const CWanderer*, kWandererSlots> wanderers;
+    const int wandererCount = ListInView(range, Wanderers, wanderers, [](const CWanderer&) { return true; });
+    int nextMarker = 0;
+    int nextWanderer = 0;
+    const auto at = [](const auto* thing, int x, int y) { return thing->X == x && thing->Y == y; };
 
     for (int y = range.y0; y <= range.y1; ++y) {
         for (int x = range.x0; x <= range.x1; ++x) {
@@ -235,19 +252,19 @@ void CDungeon::DrawViewObjects(const CellRange& range, ScreenOffset scroll)
             const int decoration = DecorationMap[x][y];
             if (decoration > 0 && decoration < int(FloorGrounds.size()) && NeighbourMask(x, y, 1) != 0)
                 DrawCentred(c.x, c.y, FloorGrounds[decoration]);
-            for (int i = 0; i < visibleCount; ++i) {
-                const CEvent& marker = *eventList->Markers[visible[i]];
-                if (marker.X == x && marker.Y == y)
-                    eventList->DrawEventSymbol(marker.SymbolKind, c.x, c.y, marker.Param);
+            for (; nextMarker < markerCount && at(markers[nextMarker], x, y); ++nextMarker) {
+                const CEvent& marker = *markers[nextMarker];
+                eventList->DrawEventSymbol(marker.SymbolKind, c.x, c.y, marker.Param);
             }
-            for (const auto& wanderer : Wanderers) {
-                if (!wanderer || wanderer->X != x || wanderer->Y != y)
-                    continue;
-                if (wanderer->Mode == CWanderer::kModeReturning)
+            // The first wanderer of a cell stands for all of them.
+            if (nextWanderer < wandererCount && at(wanderers[nextWanderer], x, y)) {
+                const CWanderer& wanderer = *wanderers[nextWanderer];
+                if (wanderer.Mode == CWanderer::kModeReturning)
                     eventList->DrawEventSymbol(100, c.x, c.y, 0);
-                else if (wanderer->Mode == CWanderer::kModeChasing)
+                else if (wanderer.Mode == CWanderer::kModeChasing)
                     eventList->DrawEventSymbol(101, c.x, c.y, 0);
-                break;
+                while (nextWanderer < wandererCount && at(wanderers[nextWanderer], x, y))
+                    ++nextWanderer;
             }
             if (x == PosX && y == PosY)
                 DrawLeader();

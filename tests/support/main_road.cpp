@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 namespace road {
 namespace {
@@ -45,43 +46,69 @@ namespace {
         return *r.harness().game().Town;
     }
 
-    // Whether a live marker that starts or blocks stands on the cell: routes go round such cells.
-    bool MarkerOn(Replay& r, int x, int y)
-    {
-        const CEventList& list = r.Events();
-        for (const auto& marker : list.Markers) {
-            if (marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber)
-                && marker->TriggerMode != CEvent::kTriggerNone)
-                return true;
+    // The live markers of the floor by cell, each cell's in slot order, listed once for a search: asking the event
+    // list cell by cell scanned its thousand slots for each of the map's cells.
+    class LiveMarkers {
+    public:
+        explicit LiveMarkers(const CEventList& list)
+        {
+            std::vector<std::pair<int, const CEvent*>> listed;
+            for (const auto& marker : list.Markers)
+                if (marker && CDungeon::InMap(marker->X, marker->Y) && list.IsLive(marker->EventNumber))
+                    listed.emplace_back(Cell(marker->X, marker->Y), marker.get());
+            std::ranges::stable_sort(listed, {}, &std::pair<int, const CEvent*>::first);
+            for (const auto& [cell, marker] : listed) {
+                cells_.push_back(cell);
+                markers_.push_back(marker);
+            }
         }
-        return false;
+
+        std::span<const CEvent* const> On(int x, int y) const
+        {
+            if (!CDungeon::InMap(x, y))
+                return {};
+            const auto [first, last] = std::ranges::equal_range(cells_, Cell(x, y));
+            return { markers_.data() + (first - cells_.begin()), size_t(last - first) };
+        }
+
+    private:
+        static int Cell(int x, int y) { return x * CDungeon::kMapSize + y; }
+
+        std::vector<int> cells_;
+        std::vector<const CEvent*> markers_;
+    };
+
+    using MarkersOnCell = std::span<const CEvent* const>;
+
+    // Whether a marker that starts or blocks stands on the cell: routes go round such cells.
+    bool MarkerOn(MarkersOnCell markers)
+    {
+        return std::ranges::any_of(
+            markers, [](const CEvent* marker) { return marker->TriggerMode != CEvent::kTriggerNone; });
     }
 
     constexpr int kFloorDrop = 14;
 
-    // Whether live stairs or a floor drop stand on the cell: a walk that crosses markers still goes round them, as
-    // they lead off the floor.
-    bool WayOffOn(Replay& r, int x, int y)
+    // Whether stairs or a floor drop stand on the cell: a walk that crosses markers still goes round them, as they
+    // lead off the floor.
+    bool WayOffOn(MarkersOnCell markers)
     {
-        const CEventList& list = r.Events();
-        return std::ranges::any_of(list.Markers, [&](const auto& marker) {
-            return marker && marker->X == x && marker->Y == y && list.IsLive(marker->EventNumber)
-                && (marker->EventNumber == kUpStairs || marker->EventNumber == kDownStairs
-                    || marker->EventNumber == kFloorDrop);
+        return std::ranges::any_of(markers, [](const CEvent* marker) {
+            return marker->EventNumber == kUpStairs || marker->EventNumber == kDownStairs
+                || marker->EventNumber == kFloorDrop;
         });
     }
 
     constexpr int kRockGate = 13;
 
-    // Whether a live marker on the cell blocks the way and stays so when used: any but a rock gate whose condition
-    // holds, which opens (a switch's gate, or a story marker, whose use would play its event out of turn).
-    bool StaysShut(Replay& r, int x, int y)
+    // Whether a marker on the cell blocks the way and stays so when used: any but a rock gate whose condition holds,
+    // which opens (a switch's gate, or a story marker, whose use would play its event out of turn).
+    bool StaysShut(Replay& r, MarkersOnCell markers)
     {
         const CEventList& list = r.Events();
         const CParty& party = *r.harness().game().Party;
-        return std::ranges::any_of(list.Markers, [&](const auto& marker) {
-            return marker && marker->X == x && marker->Y == y && marker->TriggerMode == CEvent::kTriggerBlock
-                && list.IsLive(marker->EventNumber)
+        return std::ranges::any_of(markers, [&](const CEvent* marker) {
+            return marker->TriggerMode == CEvent::kTriggerBlock
                 && !(marker->EventNumber == kRockGate && GateOpens(marker->Param, list, party));
         });
     }
@@ -122,13 +149,10 @@ namespace {
                                    : std::pair{ pair->firstX, pair->firstY };
     }
 
-    // Where a live marker on the cell that moves the party sends it as it steps on.
-    std::optional<std::pair<int, int>> WarpLanding(Replay& r, int x, int y)
+    // Where a marker on the cell that moves the party sends it as it steps on.
+    std::optional<std::pair<int, int>> WarpLanding(Replay& r, MarkersOnCell markers)
     {
-        const CEventList& list = r.Events();
-        for (const auto& marker : list.Markers) {
-            if (!marker || marker->X != x || marker->Y != y || !list.IsLive(marker->EventNumber))
-                continue;
+        for (const CEvent* marker : markers) {
             const auto landing = marker->EventNumber == kWarpCircle
                 ? CircleLanding(marker->Param, r.Dungeon().FloorTemperature)
                 : Landing(marker->EventNumber, marker->Param);
@@ -140,14 +164,12 @@ namespace {
 
     constexpr int kSecretPassage = 5;
 
-    // Where a live secret passage on the cell takes the party that steps on it: a walk that crosses markers finds
-    // it and goes through, as a player who knows the wall would.
-    std::optional<std::pair<int, int>> PassageLanding(Replay& r, int x, int y)
+    // Where a secret passage on the cell takes the party that steps on it: a walk that crosses markers finds it and
+    // goes through, as a player who knows the wall would.
+    std::optional<std::pair<int, int>> PassageLanding(MarkersOnCell markers)
     {
-        const CEventList& list = r.Events();
-        for (const auto& marker : list.Markers) {
-            if (!marker || marker->X != x || marker->Y != y || marker->EventNumber != kSecretPassage
-                || !list.IsLive(marker->EventNumber))
+        for (const CEvent* marker : markers) {
+            if (marker->EventNumber != kSecretPassage)
                 continue;
             const auto row
                 = std::ranges::find(kPassages, marker->Param, [](const PassageRow& p) { return p.secret.code; });
@@ -171,6 +193,7 @@ namespace {
         constexpr int n = CDungeon::kMapSize;
         std::vector<int> from(n * n, kUnreached);
         std::deque<std::pair<int, int>> open;
+        const LiveMarkers live(r.Events());
         from[d.PosX * n + d.PosY] = kStart;
         open.emplace_back(d.PosX, d.PosY);
         while (!open.empty()) {
@@ -185,9 +208,10 @@ namespace {
                     || (d.NeighbourMask(cx, cy, 0) & dir.facing) == 0)
                     continue;
                 const bool target = nx == x && ny == y;
-                auto landing = target ? std::nullopt : WarpLanding(r, nx, ny);
+                const MarkersOnCell markers = live.On(nx, ny);
+                auto landing = target ? std::nullopt : WarpLanding(r, markers);
                 if (!landing && overMarkers && !target)
-                    landing = PassageLanding(r, nx, ny);
+                    landing = PassageLanding(markers);
                 if (landing) {
                     from[nx * n + ny] = cx * n + cy;
                     if (from[landing->first * n + landing->second] == kUnreached) {
@@ -196,7 +220,7 @@ namespace {
                     }
                     continue;
                 }
-                const bool inTheWay = overMarkers ? WayOffOn(r, nx, ny) || StaysShut(r, nx, ny) : MarkerOn(r, nx, ny);
+                const bool inTheWay = overMarkers ? WayOffOn(markers) || StaysShut(r, markers) : MarkerOn(markers);
                 if (inTheWay && !target)
                     continue;
                 from[nx * n + ny] = cx * n + cy;
@@ -231,12 +255,13 @@ namespace {
         const std::vector<int> from = ShortestRoute(r, x, y, true);
         if (from[x * n + y] == kUnreached)
             return {};
+        const LiveMarkers live(r.Events());
         std::vector<std::pair<int, int>> markers;
         for (int cell = from[x * n + y]; cell >= 0 && from[cell] != kStart; cell = from[cell]) {
             const int px = cell / n;
             const int py = cell % n;
-            const bool landed = from[cell] >= 0 && WarpLanding(r, from[cell] / n, from[cell] % n).has_value();
-            if (MarkerOn(r, px, py) && !landed && !WarpLanding(r, px, py))
+            const bool landed = from[cell] >= 0 && WarpLanding(r, live.On(from[cell] / n, from[cell] % n)).has_value();
+            if (MarkerOn(live.On(px, py)) && !landed && !WarpLanding(r, live.On(px, py)))
                 markers.emplace_back(px, py);
         }
         return markers;
@@ -657,7 +682,8 @@ bool StartRandomBattle(Replay& r)
     // outside it where it has one.
     const bool deep = IsDeepZone(d.Floor, d.PosX, d.PosY);
     const auto free = [&](const Direction& dir) {
-        return (d.NeighbourMask(d.PosX, d.PosY, 0) & dir.facing) != 0 && !MarkerOn(r, d.PosX + dir.dx, d.PosY + dir.dy);
+        return (d.NeighbourMask(d.PosX, d.PosY, 0) & dir.facing) != 0
+            && !MarkerOn(LiveMarkers(r.Events()).On(d.PosX + dir.dx, d.PosY + dir.dy));
     };
     auto way = std::ranges::find_if(kDirections, [&](const Direction& dir) {
         return free(dir) && IsDeepZone(d.Floor, d.PosX + dir.dx, d.PosY + dir.dy) == deep;

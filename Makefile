@@ -42,8 +42,9 @@ test-asan: deps
 test: test-fast test-asan
 
 # Each file reader under libFuzzer for FUZZ_SECONDS seconds (clang, ASan and UBSan), the game's code instrumented with
-# it; what clang cannot compile comes from build/. Each target starts from its seeds in fuzz/corpus/<target> and keeps
-# what it finds in build-fuzz/corpus/<target>.
+# it; what clang cannot compile or no target executes (fuzz/prebuilt.cmake, which says how to re-measure) comes from
+# build/. Each target starts from its seeds in fuzz/corpus/<target> and keeps what it finds in
+# build-fuzz/corpus/<target>.
 FUZZ_SECONDS ?= 5
 FUZZ_LONG_SECONDS ?= 3600
 FUZZ_LONG_RUNS ?= 10000000

@@ -5,9 +5,11 @@
 #include "party/party.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <limits>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 using namespace map_object;
@@ -136,21 +138,25 @@ public:
         for (const auto& [flag, value] : changes)
             events.EventFlag[flag] = first[flag];
     }
-    /// The flags as they differ from the first ones after a walk from the state of `changes` that wrote no flag but
-    /// those of `written`.
-    FlagChanges Differences(const FlagChanges& changes, const std::vector<int>& written) const
+    /// The flags as they differ from the first ones, in `differences`, after a walk from the state of `changes` that
+    /// wrote no flag but those of `written`; both lists in order of the flags.
+    void Differences(const FlagChanges& changes, const std::vector<int>& written, FlagChanges& differences) const
     {
-        std::vector<int> touched = written;
-        for (const auto& [flag, value] : changes)
-            touched.push_back(flag);
-        std::ranges::sort(touched);
-        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-        FlagChanges differences;
-        for (const int flag : touched) {
-            if (flag >= 0 && flag < CEventList::kFlagCount && events.EventFlag[flag] != first[flag])
+        differences.clear();
+        auto change = changes.begin();
+        auto write = written.begin();
+        while (change != changes.end() || write != written.end()) {
+            int flag = 0;
+            if (write == written.end() || (change != changes.end() && change->first < *write)) {
+                flag = (change++)->first;
+            } else {
+                flag = *write++;
+                if (change != changes.end() && change->first == flag)
+                    ++change;
+            }
+            if (events.EventFlag[flag] != first[flag])
                 differences.push_back({ flag, events.EventFlag[flag] });
         }
-        return differences;
     }
 
 private:
@@ -165,8 +171,13 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
 {
     const std::vector<const Marker*> mechanisms = useMechanisms ? Mechanisms(model) : std::vector<const Marker*>{};
     std::vector<std::vector<int>> written;
-    for (const Marker* mechanism : mechanisms)
-        written.push_back(FlagsWritten(mechanism->rows));
+    for (const Marker* mechanism : mechanisms) {
+        std::vector<int> flags = FlagsWritten(mechanism->rows);
+        std::erase_if(flags, [](int flag) { return flag < 0 || flag >= CEventList::kFlagCount; });
+        std::ranges::sort(flags);
+        flags.erase(std::unique(flags.begin(), flags.end()), flags.end());
+        written.push_back(std::move(flags));
+    }
     FlagStates flags(events);
     std::vector<Cell> warps;
     for (const FloorAnchor& anchor : model.input.anchors) {
@@ -174,7 +185,19 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
             warps.push_back({ anchor.x, anchor.y });
     }
     std::vector<MechanismState> states(1);
-    std::vector<std::set<Cell>> starts{ { entries.begin(), entries.end() } };
+    // The cells each state is entered on, in order: a state is entered again and again on the same few cells before
+    // its mechanisms, so a sorted list finds them sooner than a tree.
+    std::vector<std::vector<Cell>> starts{ { entries.begin(), entries.end() } };
+    std::ranges::sort(starts.front());
+    starts.front().erase(std::unique(starts.front().begin(), starts.front().end()), starts.front().end());
+    const auto start = [&](int state, Cell cell) {
+        std::vector<Cell>& cells = starts[state];
+        const auto at = std::ranges::lower_bound(cells, cell);
+        if (at != cells.end() && *at == cell)
+            return false;
+        cells.insert(at, cell);
+        return true;
+    };
     std::unordered_map<FlagChanges, int, ChangesHash> index{ { FlagChanges{}, 0 } };
     std::deque<int> open{ 0 };
     std::vector<bool> queued{ true };
@@ -186,6 +209,8 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
     };
     int arrivals = 0;
     cutShort = false;
+    std::vector<Cell> from;
+    FlagChanges after;
     while (!open.empty()) {
         if (states.size() > kMaxMechanismStates) {
             cutShort = true;
@@ -194,7 +219,7 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         const int at = open.front();
         open.pop_front();
         queued[at] = false;
-        std::vector<Cell> from(starts[at].begin(), starts[at].end());
+        from.assign(starts[at].begin(), starts[at].end());
         from.insert(from.end(), entries.begin(), entries.end());
         from.insert(from.end(), states[at].warps.begin(), states[at].warps.end());
         flags.Enter(states[at].changes);
@@ -209,29 +234,31 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         }
         for (size_t m = 0; m < mechanisms.size(); ++m) {
             const PlacementRow& row = *mechanisms[m]->row;
-            std::vector<Cell> stands;
+            std::array<Cell, std::size(kSteps)> stands{};
+            size_t standCount = 0;
             for (const Cell d : kSteps) {
                 const Cell stand{ row.x + d.x, row.y + d.y };
                 if (model.Walkable(stand) && reached[FloorModel::At(stand)])
-                    stands.push_back(stand);
+                    stands[standCount++] = stand;
             }
-            if (stands.empty() || !events.RowHolds(row) || !events.IsLive(row.number))
+            if (standCount == 0 || !events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
             WalkScript(mechanisms[m]->rows, events, party);
-            FlagChanges after = flags.Differences(states[at].changes, written[m]);
+            flags.Differences(states[at].changes, written[m], after);
             flags.Leave(after);
             flags.Enter(states[at].changes);
-            auto [found, added] = index.try_emplace(std::move(after), int(states.size()));
-            if (added) {
+            auto found = index.find(after);
+            if (found == index.end()) {
+                found = index.emplace(after, int(states.size())).first;
                 MechanismState next;
-                next.changes = found->first;
+                next.changes = after;
                 states.push_back(std::move(next));
                 starts.emplace_back();
                 queued.push_back(false);
             }
             const int to = found->second;
-            for (const Cell stand : stands) {
-                if (starts[to].insert(stand).second) {
+            for (const Cell stand : std::span(stands).first(standCount)) {
+                if (start(to, stand)) {
                     states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, stand, arrivals++ });
                     enqueue(to);
                 }

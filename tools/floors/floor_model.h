@@ -140,10 +140,13 @@ private:
     /// cells of the hops' starts: the walk looks these up on every step.
     CellSet moves;
     CellSet hopStarts;
-    /// What `Reached` found: by the cells shut (sorted) and the circles open, then by the start. The walks are not
-    /// shared between threads.
-    mutable std::map<std::tuple<std::vector<Cell>, std::vector<bool>, PlacedLinks>, std::map<Cell, CellSet>>
-        reachedFrom;
+    /// What `Reached` found: by the cells shut (sorted), the circles open and the links placed, the starts of the
+    /// hops placed and then the cells reached from each start. The walks are not shared between threads.
+    struct Known {
+        CellSet hopStarts;
+        std::map<Cell, CellSet> from;
+    };
+    mutable std::map<std::tuple<std::vector<Cell>, std::vector<bool>, PlacedLinks>, Known> reachedFrom;
     mutable size_t remembered = 0;
 };
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <set>
@@ -89,6 +91,48 @@ void AddFaced(const FloorModel& model, const CellSet& reached, const std::vector
     }
 }
 
+template <typename T> void SortUnique(std::vector<T>& items)
+{
+    std::ranges::sort(items);
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
+/// A set of small numbers as bits, for the starts and the warps of a switch walk's states.
+class Bits {
+public:
+    explicit Bits(size_t count) : words((count + 63) / 64) {}
+    /// Adds `n`; true when it is new.
+    bool Set(size_t n)
+    {
+        const std::uint64_t bit = std::uint64_t{ 1 } << (n % 64);
+        const bool added = (words[n / 64] & bit) == 0;
+        words[n / 64] |= bit;
+        return added;
+    }
+    /// Adds those of `other`; true when one is new.
+    bool Add(const Bits& other)
+    {
+        bool added = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            added |= (other.words[i] & ~words[i]) != 0;
+            words[i] |= other.words[i];
+        }
+        return added;
+    }
+    /// Calls `use` for each number held and not in `done`, in order, and adds them to `done`.
+    template <typename Use> void ForEachNew(Bits& done, const Use& use) const
+    {
+        for (size_t i = 0; i < words.size(); ++i) {
+            for (std::uint64_t left = words[i] & ~done.words[i]; left != 0; left &= left - 1)
+                use(i * 64 + size_t(std::countr_zero(left)));
+            done.words[i] |= words[i];
+        }
+    }
+
+private:
+    std::vector<std::uint64_t> words;
+};
+
 /// The floor's switches and resets: blocking markers whose rows write flags when used.
 std::vector<const Marker*> Mechanisms(const FloorModel& model)
 {
@@ -171,33 +215,45 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
 {
     const std::vector<const Marker*> mechanisms = useMechanisms ? Mechanisms(model) : std::vector<const Marker*>{};
     std::vector<std::vector<int>> written;
+    // A state is walked again each time the party comes into it on a new cell; where each mechanism leads from it is
+    // kept from the first time, as long as the mechanisms write nothing but flags: the walk puts back only those.
+    bool flagsOnly = true;
     for (const Marker* mechanism : mechanisms) {
+        flagsOnly &= std::ranges::all_of(StoresMade(mechanism->rows),
+            [](const Store& store) { return store.kind == StoreKind::Flag || store.kind == StoreKind::ToggleFlag; });
         std::vector<int> flags = FlagsWritten(mechanism->rows);
         std::erase_if(flags, [](int flag) { return flag < 0 || flag >= CEventList::kFlagCount; });
         std::ranges::sort(flags);
         flags.erase(std::unique(flags.begin(), flags.end()), flags.end());
         written.push_back(std::move(flags));
     }
+    std::vector<std::vector<int>> leadsTo{ std::vector<int>(mechanisms.size(), -1) };
     FlagStates flags(events);
     std::vector<Cell> warps;
     for (const FloorAnchor& anchor : model.input.anchors) {
         if (anchor.floor == model.input.floor && anchor.kind == kTownWarp)
             warps.push_back({ anchor.x, anchor.y });
     }
+    SortUnique(warps);
     std::vector<MechanismState> states(1);
-    // The cells each state is entered on, in order: a state is entered again and again on the same few cells before
-    // its mechanisms, so a sorted list finds them sooner than a tree.
-    std::vector<std::vector<Cell>> starts{ { entries.begin(), entries.end() } };
-    std::ranges::sort(starts.front());
-    starts.front().erase(std::unique(starts.front().begin(), starts.front().end()), starts.front().end());
-    const auto start = [&](int state, Cell cell) {
-        std::vector<Cell>& cells = starts[state];
-        const auto at = std::ranges::lower_bound(cells, cell);
-        if (at != cells.end() && *at == cell)
-            return false;
-        cells.insert(at, cell);
-        return true;
-    };
+    // The cells a state is entered on (its starts) are the entries and the cells beside the mechanisms: each state
+    // holds them, and the warps it has lit, as bits in the order of the cells.
+    std::vector<Cell> startCells = entries;
+    for (const Marker* mechanism : mechanisms) {
+        for (const Cell d : kSteps)
+            startCells.push_back({ mechanism->row->x + d.x, mechanism->row->y + d.y });
+    }
+    SortUnique(startCells);
+    const auto slotOf = [&](Cell c) { return size_t(std::ranges::lower_bound(startCells, c) - startCells.begin()); };
+    std::vector<Bits> starts(1, Bits(startCells.size()));
+    for (const Cell entry : entries)
+        starts.front().Set(slotOf(entry));
+    std::vector<Bits> lit(1, Bits(warps.size()));
+    // What a state's walk reached so far and from which starts and warps: a state walked again walks only from
+    // those that are new, as a start reaches the same cells whichever others come with it.
+    std::vector<std::unique_ptr<CellSet>> reachedSoFar(1);
+    std::vector<Bits> startsWalked(1, Bits(startCells.size()));
+    std::vector<Bits> warpsWalked(1, Bits(warps.size()));
     std::unordered_map<FlagChanges, int, ChangesHash> index{ { FlagChanges{}, 0 } };
     std::deque<int> open{ 0 };
     std::vector<bool> queued{ true };
@@ -219,18 +275,22 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         const int at = open.front();
         open.pop_front();
         queued[at] = false;
-        from.assign(starts[at].begin(), starts[at].end());
-        from.insert(from.end(), entries.begin(), entries.end());
-        from.insert(from.end(), states[at].warps.begin(), states[at].warps.end());
+        from.clear();
+        starts[at].ForEachNew(startsWalked[at], [&](size_t slot) { from.push_back(startCells[slot]); });
+        if (!reachedSoFar[at]) {
+            reachedSoFar[at] = std::make_unique<CellSet>();
+            from.insert(from.end(), entries.begin(), entries.end());
+        }
+        lit[at].ForEachNew(warpsWalked[at], [&](size_t warp) { from.push_back(warps[warp]); });
         flags.Enter(states[at].changes);
         const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
-        const CellSet reached
-            = model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events));
+        CellSet& reached = *reachedSoFar[at];
+        reached |= model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events));
         AddFaced(model, reached, shut, states[at]);
         // A warp reached here is lit from now on: the states this one leads to start from it as well.
-        for (const Cell warp : warps) {
-            if (reached[FloorModel::At(warp)])
-                states[at].warps.insert(warp);
+        for (size_t warp = 0; warp < warps.size(); ++warp) {
+            if (reached[FloorModel::At(warps[warp])])
+                lit[at].Set(warp);
         }
         for (size_t m = 0; m < mechanisms.size(); ++m) {
             const PlacementRow& row = *mechanisms[m]->row;
@@ -243,32 +303,44 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
             }
             if (standCount == 0 || !events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
-            WalkScript(mechanisms[m]->rows, events, party);
-            flags.Differences(states[at].changes, written[m], after);
-            flags.Leave(after);
-            flags.Enter(states[at].changes);
-            auto found = index.find(after);
-            if (found == index.end()) {
-                found = index.emplace(after, int(states.size())).first;
-                MechanismState next;
-                next.changes = after;
-                states.push_back(std::move(next));
-                starts.emplace_back();
-                queued.push_back(false);
+            int to = leadsTo[at][m];
+            if (to < 0) {
+                WalkScript(mechanisms[m]->rows, events, party);
+                flags.Differences(states[at].changes, written[m], after);
+                flags.Leave(after);
+                flags.Enter(states[at].changes);
+                auto found = index.find(after);
+                if (found == index.end()) {
+                    found = index.emplace(after, int(states.size())).first;
+                    MechanismState next;
+                    next.changes = after;
+                    states.push_back(std::move(next));
+                    starts.emplace_back(startCells.size());
+                    lit.emplace_back(warps.size());
+                    reachedSoFar.emplace_back();
+                    startsWalked.emplace_back(startCells.size());
+                    warpsWalked.emplace_back(warps.size());
+                    queued.push_back(false);
+                    leadsTo.emplace_back(mechanisms.size(), -1);
+                }
+                to = found->second;
+                if (flagsOnly)
+                    leadsTo[at][m] = to;
             }
-            const int to = found->second;
             for (const Cell stand : std::span(stands).first(standCount)) {
-                if (start(to, stand)) {
+                if (starts[to].Set(slotOf(stand))) {
                     states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, stand, arrivals++ });
                     enqueue(to);
                 }
             }
-            for (const Cell warp : states[at].warps) {
-                if (to != at && states[to].warps.insert(warp).second)
-                    enqueue(to);
-            }
+            if (to != at && lit[to].Add(lit[at]))
+                enqueue(to);
         }
         flags.Leave(states[at].changes);
+    }
+    for (size_t state = 0; state < states.size(); ++state) {
+        Bits none(warps.size());
+        lit[state].ForEachNew(none, [&](size_t warp) { states[state].warps.insert(warps[warp]); });
     }
     return states;
 }

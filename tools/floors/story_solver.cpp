@@ -731,8 +731,9 @@ private:
                 continue;
             for (const Marker& marker : models[floor]->markers) {
                 const PlacementRow& row = *marker.row;
-                if (IsStory(marker) && kept.FlagBefore(row.number, events) == 0 && Seen(floor, { row.x, row.y })
-                    && events.RowHolds(row) && events.IsLive(row.number))
+                // The cheap tests first: most markers are not armed, and `Seen` asks every state of the floor.
+                if (IsStory(marker) && events.IsLive(row.number) && events.RowHolds(row)
+                    && kept.FlagBefore(row.number, events) == 0 && Seen(floor, { row.x, row.y }))
                     route.reached.insert(row.number);
             }
         }

@@ -245,6 +245,11 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
     }
     SortUnique(startCells);
     const auto slotOf = [&](Cell c) { return size_t(std::ranges::lower_bound(startCells, c) - startCells.begin()); };
+    std::vector<std::array<size_t, std::size(kSteps)>> standSlots(mechanisms.size());
+    for (size_t m = 0; m < mechanisms.size(); ++m) {
+        for (size_t d = 0; d < std::size(kSteps); ++d)
+            standSlots[m][d] = slotOf({ mechanisms[m]->row->x + kSteps[d].x, mechanisms[m]->row->y + kSteps[d].y });
+    }
     std::vector<Bits> starts(1, Bits(startCells.size()));
     for (const Cell entry : entries)
         starts.front().Set(slotOf(entry));
@@ -294,12 +299,12 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         }
         for (size_t m = 0; m < mechanisms.size(); ++m) {
             const PlacementRow& row = *mechanisms[m]->row;
-            std::array<Cell, std::size(kSteps)> stands{};
+            std::array<size_t, std::size(kSteps)> stands{};
             size_t standCount = 0;
-            for (const Cell d : kSteps) {
-                const Cell stand{ row.x + d.x, row.y + d.y };
+            for (size_t d = 0; d < std::size(kSteps); ++d) {
+                const Cell stand{ row.x + kSteps[d].x, row.y + kSteps[d].y };
                 if (model.Walkable(stand) && reached[FloorModel::At(stand)])
-                    stands[standCount++] = stand;
+                    stands[standCount++] = standSlots[m][d];
             }
             if (standCount == 0 || !events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
@@ -327,9 +332,9 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
                 if (flagsOnly)
                     leadsTo[at][m] = to;
             }
-            for (const Cell stand : std::span(stands).first(standCount)) {
-                if (starts[to].Set(slotOf(stand))) {
-                    states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, stand, arrivals++ });
+            for (const size_t stand : std::span(stands).first(standCount)) {
+                if (starts[to].Set(stand)) {
+                    states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, startCells[stand], arrivals++ });
                     enqueue(to);
                 }
             }

@@ -160,6 +160,10 @@ public:
             inputs[floor] = std::make_unique<FloorCheckInput>(
                 FloorCheckInput{ floor, *input.layouts[floor], input.placements, input.anchors });
             models[floor] = std::make_unique<FloorModel>(*inputs[floor]);
+            for (const Marker& marker : models[floor]->markers) {
+                if (IsStory(marker))
+                    storyMarkers.emplace(marker.row->number, std::pair{ floor, &marker });
+            }
         }
         NoteWantedItems();
         judge = [this](const Condition& condition, const CEventList& flags, const CParty& members) {
@@ -726,15 +730,15 @@ private:
         WalkScript(rows, events, party, judge);
         if (events.EventFlag[rows.number] >= CEventList::kFlagDone)
             finished.insert(rows.number);
-        for (int floor = 1; floor <= kLastFloor; ++floor) {
-            if (!models[floor])
+        // An event armed by the walk had its flag moved from 0 to armed by it.
+        for (const auto& [flag, value] : kept.Writes(events)) {
+            if (value != CEventList::kFlagArmed || kept.FlagBefore(flag, events) != 0)
                 continue;
-            for (const Marker& marker : models[floor]->markers) {
-                const PlacementRow& row = *marker.row;
-                // The cheap tests first: most markers are not armed, and `Seen` asks every state of the floor.
-                if (IsStory(marker) && events.IsLive(row.number) && events.RowHolds(row)
-                    && kept.FlagBefore(row.number, events) == 0 && Seen(floor, { row.x, row.y }))
-                    route.reached.insert(row.number);
+            const auto [first, last] = storyMarkers.equal_range(flag);
+            for (const auto& [number, placed] : std::ranges::subrange(first, last)) {
+                const auto& [floor, marker] = placed;
+                if (events.RowHolds(*marker->row) && Seen(floor, { marker->row->x, marker->row->y }))
+                    route.reached.insert(number);
             }
         }
         kept.Restore(events, party);
@@ -927,6 +931,8 @@ private:
     std::set<int> finished;
     std::set<int> wanted;
     std::map<const EventRows*, WalkTargets> targets;
+    /// The story markers of the drawn floors by their numbers, with their floors.
+    std::multimap<int, std::pair<int, const Marker*>> storyMarkers;
     ConditionJudge judge;
     /// The grind conditions taken as met by the event being played.
     std::vector<Condition> stepGrants;

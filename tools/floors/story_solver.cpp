@@ -930,6 +930,7 @@ private:
     /// Events that came to their end at some step (a trio's orb may stand again later).
     std::set<int> finished;
     std::set<int> wanted;
+    /// What a walk of each event's rows can write, by the rows `walkedRows` keeps.
     std::map<const EventRows*, WalkTargets> targets;
     /// The story markers of the drawn floors by their numbers, with their floors.
     std::multimap<int, std::pair<int, const Marker*>> storyMarkers;

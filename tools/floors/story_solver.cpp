@@ -706,11 +706,21 @@ private:
             }
             if (!Arrived(floor))
                 continue;
+            // A play not taken puts every flag back, so the markers armed in a state are told apart in one go.
+            std::vector<const Marker*> armed;
             for (const MechanismState& state : reach[floor]) {
+                armed.clear();
+                const FlagChanges left = EnterState(state);
                 for (const Marker& marker : models[floor]->markers) {
                     const PlacementRow& row = *marker.row;
-                    if (IsStory(marker) && state.Seen({ row.x, row.y }) && ArmedIn(state, row)
-                        && play(floor, state, marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
+                    if (IsStory(marker) && state.Seen({ row.x, row.y }) && events.RowHolds(row)
+                        && events.IsLive(row.number))
+                        armed.push_back(&marker);
+                }
+                LeaveState(left);
+                for (const Marker* marker : armed) {
+                    const PlacementRow& row = *marker->row;
+                    if (play(floor, state, *marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
                         return true;
                 }
             }
@@ -744,15 +754,6 @@ private:
         kept.Restore(events, party);
         LeaveState(left);
         stepGrants = grants;
-    }
-
-    /// Whether the marker's event is armed in a mechanism state: asked before its rows are built, which is slow.
-    bool ArmedIn(const MechanismState& state, const PlacementRow& row)
-    {
-        const FlagChanges left = EnterState(state);
-        const bool armed = events.RowHolds(row) && events.IsLive(row.number);
-        LeaveState(left);
-        return armed;
     }
 
     /// Sets the flags of a mechanism state; returns those it changed with the values they had.

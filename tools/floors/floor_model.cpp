@@ -189,6 +189,14 @@ Grid FloorModel::Reach(
 CellSet FloorModel::Reached(
     const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature, const PlacedLinks& placed) const
 {
+    CellSet cells;
+    AddReached(from, shut, temperature, placed, cells);
+    return cells;
+}
+
+void FloorModel::AddReached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature,
+    const PlacedLinks& placed, CellSet& cells) const
+{
     std::vector<Cell> shutKey = shut;
     std::ranges::sort(shutKey);
     shutKey.erase(std::unique(shutKey.begin(), shutKey.end()), shutKey.end());
@@ -205,7 +213,6 @@ CellSet FloorModel::Reached(
     const CellSet& hopStartsPlaced = found->second.hopStarts;
     std::map<Cell, CellSet>& known = found->second.from;
     std::optional<Grid> shutGrid;
-    CellSet cells;
     for (const Cell start : from) {
         // A start already stood on is reached with all it reaches (a hop's start is only stepped onto).
         if (CDungeon::InMap(start.x, start.y) && cells[At(start)] && !hopStartsPlaced[At(start)])
@@ -230,7 +237,6 @@ CellSet FloorModel::Reached(
         }
         cells |= reached->second;
     }
-    return cells;
 }
 
 Grid FloorModel::Shut(const FloorState& state) const

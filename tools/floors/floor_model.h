@@ -97,6 +97,10 @@ public:
     /// asks the same again and again.
     CellSet Reached(
         const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature, const PlacedLinks& placed) const;
+    /// The same added to `cells`, which holds only what other starts reach with the same cells shut, circles open and
+    /// links placed: a start already in it is passed over, as all it reaches is there already.
+    void AddReached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature,
+        const PlacedLinks& placed, CellSet& cells) const;
     /// The hops and links whose markers the flags place, as the dungeon places them on arrival.
     PlacedLinks Placed(const CEventList& events) const;
     /// The blocking cells of a state: live story blockers and the rock gates that do not open, of the rows placed.

@@ -97,39 +97,52 @@ template <typename T> void SortUnique(std::vector<T>& items)
     items.erase(std::unique(items.begin(), items.end()), items.end());
 }
 
-/// A set of small numbers as bits, for the starts and the warps of a switch walk's states.
-class Bits {
+/// Sets of small numbers as bits, a row for each state of a switch walk, all rows in one block: the starts and the
+/// warps of the states.
+class BitRows {
 public:
-    explicit Bits(size_t count) : words((count + 63) / 64) {}
-    /// Adds `n`; true when it is new.
-    bool Set(size_t n)
+    explicit BitRows(size_t count) : width((count + 63) / 64), words(width) {}
+    void AddRow() { words.resize(words.size() + width); }
+    /// Adds `n` to the row; true when it is new.
+    bool Set(size_t row, size_t n)
     {
+        std::uint64_t& word = words[row * width + n / 64];
         const std::uint64_t bit = std::uint64_t{ 1 } << (n % 64);
-        const bool added = (words[n / 64] & bit) == 0;
-        words[n / 64] |= bit;
+        const bool added = (word & bit) == 0;
+        word |= bit;
         return added;
     }
-    /// Adds those of `other`; true when one is new.
-    bool Add(const Bits& other)
+    /// Adds those of row `other` to the row; true when one is new.
+    bool Add(size_t row, size_t other)
     {
         bool added = false;
-        for (size_t i = 0; i < words.size(); ++i) {
-            added |= (other.words[i] & ~words[i]) != 0;
-            words[i] |= other.words[i];
+        for (size_t i = 0; i < width; ++i) {
+            added |= (words[other * width + i] & ~words[row * width + i]) != 0;
+            words[row * width + i] |= words[other * width + i];
         }
         return added;
     }
-    /// Calls `use` for each number held and not in `done`, in order, and adds them to `done`.
-    template <typename Use> void ForEachNew(Bits& done, const Use& use) const
+    /// Calls `use` for each number of the row, in order.
+    template <typename Use> void ForEach(size_t row, const Use& use) const
     {
-        for (size_t i = 0; i < words.size(); ++i) {
+        for (size_t i = row * width; i < (row + 1) * width; ++i) {
+            for (std::uint64_t left = words[i]; left != 0; left &= left - 1)
+                use((i - row * width) * 64 + size_t(std::countr_zero(left)));
+        }
+    }
+    /// Calls `use` for each number of the row that the same row of `done` does not hold, in order, and adds them
+    /// there.
+    template <typename Use> void ForEachNew(size_t row, BitRows& done, const Use& use) const
+    {
+        for (size_t i = row * width; i < (row + 1) * width; ++i) {
             for (std::uint64_t left = words[i] & ~done.words[i]; left != 0; left &= left - 1)
-                use(i * 64 + size_t(std::countr_zero(left)));
+                use((i - row * width) * 64 + size_t(std::countr_zero(left)));
             done.words[i] |= words[i];
         }
     }
 
 private:
+    size_t width;
     std::vector<std::uint64_t> words;
 };
 
@@ -250,15 +263,15 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         for (size_t d = 0; d < std::size(kSteps); ++d)
             standSlots[m][d] = slotOf({ mechanisms[m]->row->x + kSteps[d].x, mechanisms[m]->row->y + kSteps[d].y });
     }
-    std::vector<Bits> starts(1, Bits(startCells.size()));
+    BitRows starts(startCells.size());
     for (const Cell entry : entries)
-        starts.front().Set(slotOf(entry));
-    std::vector<Bits> lit(1, Bits(warps.size()));
+        starts.Set(0, slotOf(entry));
+    BitRows lit(warps.size());
     // What a state's walk reached so far and from which starts and warps: a state walked again walks only from
     // those that are new, as a start reaches the same cells whichever others come with it.
     std::vector<std::unique_ptr<CellSet>> reachedSoFar(1);
-    std::vector<Bits> startsWalked(1, Bits(startCells.size()));
-    std::vector<Bits> warpsWalked(1, Bits(warps.size()));
+    BitRows startsWalked(startCells.size());
+    BitRows warpsWalked(warps.size());
     std::unordered_map<FlagChanges, int, ChangesHash> index{ { FlagChanges{}, 0 } };
     std::deque<int> open{ 0 };
     std::vector<bool> queued{ true };
@@ -281,21 +294,21 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         open.pop_front();
         queued[at] = false;
         from.clear();
-        starts[at].ForEachNew(startsWalked[at], [&](size_t slot) { from.push_back(startCells[slot]); });
+        starts.ForEachNew(at, startsWalked, [&](size_t slot) { from.push_back(startCells[slot]); });
         if (!reachedSoFar[at]) {
             reachedSoFar[at] = std::make_unique<CellSet>();
             from.insert(from.end(), entries.begin(), entries.end());
         }
-        lit[at].ForEachNew(warpsWalked[at], [&](size_t warp) { from.push_back(warps[warp]); });
+        lit.ForEachNew(at, warpsWalked, [&](size_t warp) { from.push_back(warps[warp]); });
         flags.Enter(states[at].changes);
         const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
         CellSet& reached = *reachedSoFar[at];
-        reached |= model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events));
+        model.AddReached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events), reached);
         AddFaced(model, reached, shut, states[at]);
         // A warp reached here is lit from now on: the states this one leads to start from it as well.
         for (size_t warp = 0; warp < warps.size(); ++warp) {
             if (reached[FloorModel::At(warps[warp])])
-                lit[at].Set(warp);
+                lit.Set(at, warp);
         }
         for (size_t m = 0; m < mechanisms.size(); ++m) {
             const PlacementRow& row = *mechanisms[m]->row;
@@ -320,11 +333,9 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
                     MechanismState next;
                     next.changes = after;
                     states.push_back(std::move(next));
-                    starts.emplace_back(startCells.size());
-                    lit.emplace_back(warps.size());
+                    for (BitRows* rows : { &starts, &lit, &startsWalked, &warpsWalked })
+                        rows->AddRow();
                     reachedSoFar.emplace_back();
-                    startsWalked.emplace_back(startCells.size());
-                    warpsWalked.emplace_back(warps.size());
                     queued.push_back(false);
                     leadsTo.emplace_back(mechanisms.size(), -1);
                 }
@@ -333,20 +344,18 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
                     leadsTo[at][m] = to;
             }
             for (const size_t stand : std::span(stands).first(standCount)) {
-                if (starts[to].Set(stand)) {
+                if (starts.Set(size_t(to), stand)) {
                     states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, startCells[stand], arrivals++ });
                     enqueue(to);
                 }
             }
-            if (to != at && lit[to].Add(lit[at]))
+            if (to != at && lit.Add(size_t(to), size_t(at)))
                 enqueue(to);
         }
         flags.Leave(states[at].changes);
     }
-    for (size_t state = 0; state < states.size(); ++state) {
-        Bits none(warps.size());
-        lit[state].ForEachNew(none, [&](size_t warp) { states[state].warps.insert(warps[warp]); });
-    }
+    for (size_t state = 0; state < states.size(); ++state)
+        lit.ForEach(state, [&](size_t warp) { states[state].warps.insert(warps[warp]); });
     return states;
 }
 

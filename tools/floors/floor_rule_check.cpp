@@ -236,8 +236,7 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
             [](const Store& store) { return store.kind == StoreKind::Flag || store.kind == StoreKind::ToggleFlag; });
         std::vector<int> flags = FlagsWritten(mechanism->rows);
         std::erase_if(flags, [](int flag) { return flag < 0 || flag >= CEventList::kFlagCount; });
-        std::ranges::sort(flags);
-        flags.erase(std::unique(flags.begin(), flags.end()), flags.end());
+        SortUnique(flags);
         written.push_back(std::move(flags));
     }
     std::vector<std::vector<int>> leadsTo{ std::vector<int>(mechanisms.size(), -1) };

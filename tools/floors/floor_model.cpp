@@ -189,6 +189,14 @@ Grid FloorModel::Reach(
 CellSet FloorModel::Reached(
     const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature, const PlacedLinks& placed) const
 {
+    CellSet cells;
+    AddReached(from, shut, temperature, placed, cells);
+    return cells;
+}
+
+void FloorModel::AddReached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature,
+    const PlacedLinks& placed, CellSet& cells) const
+{
     std::vector<Cell> shutKey = shut;
     std::ranges::sort(shutKey);
     shutKey.erase(std::unique(shutKey.begin(), shutKey.end()), shutKey.end());
@@ -199,35 +207,36 @@ CellSet FloorModel::Reached(
         reachedFrom.clear();
         remembered = 0;
     }
-    std::map<Cell, CellSet>& known = reachedFrom[{ std::move(shutKey), std::move(open), placed }];
-    const CellSet hopStartsPlaced = HopStarts(&placed);
+    auto [found, added] = reachedFrom.try_emplace({ std::move(shutKey), std::move(open), placed });
+    if (added)
+        found->second.hopStarts = HopStarts(&placed);
+    const CellSet& hopStartsPlaced = found->second.hopStarts;
+    std::map<Cell, CellSet>& known = found->second.from;
     std::optional<Grid> shutGrid;
-    CellSet cells;
     for (const Cell start : from) {
         // A start already stood on is reached with all it reaches (a hop's start is only stepped onto).
         if (CDungeon::InMap(start.x, start.y) && cells[At(start)] && !hopStartsPlaced[At(start)])
             continue;
-        auto found = known.find(start);
-        if (found == known.end()) {
+        auto reached = known.find(start);
+        if (reached == known.end()) {
             if (!shutGrid) {
                 shutGrid.emplace();
                 for (const Cell c : shut)
                     (*shutGrid)[c.x][c.y] = 1;
             }
             const Grid grid = Reach({ start }, *shutGrid, false, temperature, &placed);
-            CellSet reached;
+            CellSet walked;
             for (int x = 0; x < CDungeon::kMapSize; ++x) {
                 for (int y = 0; y < CDungeon::kMapSize; ++y) {
                     if (grid[x][y] != 0)
-                        reached.set(At({ x, y }));
+                        walked.set(At({ x, y }));
                 }
             }
-            found = known.emplace(start, reached).first;
+            reached = known.emplace(start, walked).first;
             ++remembered;
         }
-        cells |= found->second;
+        cells |= reached->second;
     }
-    return cells;
 }
 
 Grid FloorModel::Shut(const FloorState& state) const

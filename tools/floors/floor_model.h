@@ -97,6 +97,10 @@ public:
     /// asks the same again and again.
     CellSet Reached(
         const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature, const PlacedLinks& placed) const;
+    /// The same added to `cells`, which holds only what other starts reach with the same cells shut, circles open and
+    /// links placed: a start already in it is passed over, as all it reaches is there already.
+    void AddReached(const std::vector<Cell>& from, const std::vector<Cell>& shut, int temperature,
+        const PlacedLinks& placed, CellSet& cells) const;
     /// The hops and links whose markers the flags place, as the dungeon places them on arrival.
     PlacedLinks Placed(const CEventList& events) const;
     /// The blocking cells of a state: live story blockers and the rock gates that do not open, of the rows placed.
@@ -140,10 +144,13 @@ private:
     /// cells of the hops' starts: the walk looks these up on every step.
     CellSet moves;
     CellSet hopStarts;
-    /// What `Reached` found: by the cells shut (sorted) and the circles open, then by the start. The walks are not
-    /// shared between threads.
-    mutable std::map<std::tuple<std::vector<Cell>, std::vector<bool>, PlacedLinks>, std::map<Cell, CellSet>>
-        reachedFrom;
+    /// What `Reached` found: by the cells shut (sorted), the circles open and the links placed, the starts of the
+    /// hops placed and then the cells reached from each start. The walks are not shared between threads.
+    struct Known {
+        CellSet hopStarts;
+        std::map<Cell, CellSet> from;
+    };
+    mutable std::map<std::tuple<std::vector<Cell>, std::vector<bool>, PlacedLinks>, Known> reachedFrom;
     mutable size_t remembered = 0;
 };
 

@@ -5,9 +5,13 @@
 #include "party/party.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 using namespace map_object;
@@ -87,6 +91,61 @@ void AddFaced(const FloorModel& model, const CellSet& reached, const std::vector
     }
 }
 
+template <typename T> void SortUnique(std::vector<T>& items)
+{
+    std::ranges::sort(items);
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
+/// Sets of small numbers as bits, a row for each state of a switch walk, all rows in one block: the starts and the
+/// warps of the states.
+class BitRows {
+public:
+    explicit BitRows(size_t count) : width((count + 63) / 64), words(width) {}
+    void AddRow() { words.resize(words.size() + width); }
+    /// Adds `n` to the row; true when it is new.
+    bool Set(size_t row, size_t n)
+    {
+        std::uint64_t& word = words[row * width + n / 64];
+        const std::uint64_t bit = std::uint64_t{ 1 } << (n % 64);
+        const bool added = (word & bit) == 0;
+        word |= bit;
+        return added;
+    }
+    /// Adds those of row `other` to the row; true when one is new.
+    bool Add(size_t row, size_t other)
+    {
+        bool added = false;
+        for (size_t i = 0; i < width; ++i) {
+            added |= (words[other * width + i] & ~words[row * width + i]) != 0;
+            words[row * width + i] |= words[other * width + i];
+        }
+        return added;
+    }
+    /// Calls `use` for each number of the row, in order.
+    template <typename Use> void ForEach(size_t row, const Use& use) const
+    {
+        for (size_t i = row * width; i < (row + 1) * width; ++i) {
+            for (std::uint64_t left = words[i]; left != 0; left &= left - 1)
+                use((i - row * width) * 64 + size_t(std::countr_zero(left)));
+        }
+    }
+    /// Calls `use` for each number of the row that the same row of `done` does not hold, in order, and adds them
+    /// there.
+    template <typename Use> void ForEachNew(size_t row, BitRows& done, const Use& use) const
+    {
+        for (size_t i = row * width; i < (row + 1) * width; ++i) {
+            for (std::uint64_t left = words[i] & ~done.words[i]; left != 0; left &= left - 1)
+                use((i - row * width) * 64 + size_t(std::countr_zero(left)));
+            done.words[i] |= words[i];
+        }
+    }
+
+private:
+    size_t width;
+    std::vector<std::uint64_t> words;
+};
+
 /// The floor's switches and resets: blocking markers whose rows write flags when used.
 std::vector<const Marker*> Mechanisms(const FloorModel& model)
 {
@@ -136,21 +195,25 @@ public:
         for (const auto& [flag, value] : changes)
             events.EventFlag[flag] = first[flag];
     }
-    /// The flags as they differ from the first ones after a walk from the state of `changes` that wrote no flag but
-    /// those of `written`.
-    FlagChanges Differences(const FlagChanges& changes, const std::vector<int>& written) const
+    /// The flags as they differ from the first ones, in `differences`, after a walk from the state of `changes` that
+    /// wrote no flag but those of `written`; both lists in order of the flags.
+    void Differences(const FlagChanges& changes, const std::vector<int>& written, FlagChanges& differences) const
     {
-        std::vector<int> touched = written;
-        for (const auto& [flag, value] : changes)
-            touched.push_back(flag);
-        std::ranges::sort(touched);
-        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-        FlagChanges differences;
-        for (const int flag : touched) {
-            if (flag >= 0 && flag < CEventList::kFlagCount && events.EventFlag[flag] != first[flag])
+        differences.clear();
+        auto change = changes.begin();
+        auto write = written.begin();
+        while (change != changes.end() || write != written.end()) {
+            int flag = 0;
+            if (write == written.end() || (change != changes.end() && change->first < *write)) {
+                flag = (change++)->first;
+            } else {
+                flag = *write++;
+                if (change != changes.end() && change->first == flag)
+                    ++change;
+            }
+            if (events.EventFlag[flag] != first[flag])
                 differences.push_back({ flag, events.EventFlag[flag] });
         }
-        return differences;
     }
 
 private:
@@ -165,16 +228,49 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
 {
     const std::vector<const Marker*> mechanisms = useMechanisms ? Mechanisms(model) : std::vector<const Marker*>{};
     std::vector<std::vector<int>> written;
-    for (const Marker* mechanism : mechanisms)
-        written.push_back(FlagsWritten(mechanism->rows));
+    // A state is walked again each time the party comes into it on a new cell; where each mechanism leads from it is
+    // kept from the first time, as long as the mechanisms write nothing but flags: the walk puts back only those.
+    bool flagsOnly = true;
+    for (const Marker* mechanism : mechanisms) {
+        flagsOnly &= std::ranges::all_of(StoresMade(mechanism->rows),
+            [](const Store& store) { return store.kind == StoreKind::Flag || store.kind == StoreKind::ToggleFlag; });
+        std::vector<int> flags = FlagsWritten(mechanism->rows);
+        std::erase_if(flags, [](int flag) { return flag < 0 || flag >= CEventList::kFlagCount; });
+        SortUnique(flags);
+        written.push_back(std::move(flags));
+    }
+    std::vector<std::vector<int>> leadsTo{ std::vector<int>(mechanisms.size(), -1) };
     FlagStates flags(events);
     std::vector<Cell> warps;
     for (const FloorAnchor& anchor : model.input.anchors) {
         if (anchor.floor == model.input.floor && anchor.kind == kTownWarp)
             warps.push_back({ anchor.x, anchor.y });
     }
+    SortUnique(warps);
     std::vector<MechanismState> states(1);
-    std::vector<std::set<Cell>> starts{ { entries.begin(), entries.end() } };
+    // The cells a state is entered on (its starts) are the entries and the cells beside the mechanisms: each state
+    // holds them, and the warps it has lit, as bits in the order of the cells.
+    std::vector<Cell> startCells = entries;
+    for (const Marker* mechanism : mechanisms) {
+        for (const Cell d : kSteps)
+            startCells.push_back({ mechanism->row->x + d.x, mechanism->row->y + d.y });
+    }
+    SortUnique(startCells);
+    const auto slotOf = [&](Cell c) { return size_t(std::ranges::lower_bound(startCells, c) - startCells.begin()); };
+    std::vector<std::array<size_t, std::size(kSteps)>> standSlots(mechanisms.size());
+    for (size_t m = 0; m < mechanisms.size(); ++m) {
+        for (size_t d = 0; d < std::size(kSteps); ++d)
+            standSlots[m][d] = slotOf({ mechanisms[m]->row->x + kSteps[d].x, mechanisms[m]->row->y + kSteps[d].y });
+    }
+    BitRows starts(startCells.size());
+    for (const Cell entry : entries)
+        starts.Set(0, slotOf(entry));
+    BitRows lit(warps.size());
+    // What a state's walk reached so far and from which starts and warps: a state walked again walks only from
+    // those that are new, as a start reaches the same cells whichever others come with it.
+    std::vector<std::unique_ptr<CellSet>> reachedSoFar(1);
+    BitRows startsWalked(startCells.size());
+    BitRows warpsWalked(warps.size());
     std::unordered_map<FlagChanges, int, ChangesHash> index{ { FlagChanges{}, 0 } };
     std::deque<int> open{ 0 };
     std::vector<bool> queued{ true };
@@ -186,6 +282,8 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
     };
     int arrivals = 0;
     cutShort = false;
+    std::vector<Cell> from;
+    FlagChanges after;
     while (!open.empty()) {
         if (states.size() > kMaxMechanismStates) {
             cutShort = true;
@@ -194,55 +292,69 @@ std::vector<MechanismState> WalkMechanisms(const FloorModel& model, CEventList& 
         const int at = open.front();
         open.pop_front();
         queued[at] = false;
-        std::vector<Cell> from(starts[at].begin(), starts[at].end());
-        from.insert(from.end(), entries.begin(), entries.end());
-        from.insert(from.end(), states[at].warps.begin(), states[at].warps.end());
+        from.clear();
+        starts.ForEachNew(at, startsWalked, [&](size_t slot) { from.push_back(startCells[slot]); });
+        if (!reachedSoFar[at]) {
+            reachedSoFar[at] = std::make_unique<CellSet>();
+            from.insert(from.end(), entries.begin(), entries.end());
+        }
+        lit.ForEachNew(at, warpsWalked, [&](size_t warp) { from.push_back(warps[warp]); });
         flags.Enter(states[at].changes);
         const std::vector<Cell> shut = model.ShutCells({ events, openRocks });
-        const CellSet reached
-            = model.Reached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events));
+        CellSet& reached = *reachedSoFar[at];
+        model.AddReached(from, shut, FloorTemperatureOf(model.input.floor, events), model.Placed(events), reached);
         AddFaced(model, reached, shut, states[at]);
         // A warp reached here is lit from now on: the states this one leads to start from it as well.
-        for (const Cell warp : warps) {
-            if (reached[FloorModel::At(warp)])
-                states[at].warps.insert(warp);
+        for (size_t warp = 0; warp < warps.size(); ++warp) {
+            if (reached[FloorModel::At(warps[warp])])
+                lit.Set(at, warp);
         }
         for (size_t m = 0; m < mechanisms.size(); ++m) {
             const PlacementRow& row = *mechanisms[m]->row;
-            std::vector<Cell> stands;
-            for (const Cell d : kSteps) {
-                const Cell stand{ row.x + d.x, row.y + d.y };
+            std::array<size_t, std::size(kSteps)> stands{};
+            size_t standCount = 0;
+            for (size_t d = 0; d < std::size(kSteps); ++d) {
+                const Cell stand{ row.x + kSteps[d].x, row.y + kSteps[d].y };
                 if (model.Walkable(stand) && reached[FloorModel::At(stand)])
-                    stands.push_back(stand);
+                    stands[standCount++] = standSlots[m][d];
             }
-            if (stands.empty() || !events.RowHolds(row) || !events.IsLive(row.number))
+            if (standCount == 0 || !events.RowHolds(row) || !events.IsLive(row.number))
                 continue;
-            WalkScript(mechanisms[m]->rows, events, party);
-            FlagChanges after = flags.Differences(states[at].changes, written[m]);
-            flags.Leave(after);
-            flags.Enter(states[at].changes);
-            auto [found, added] = index.try_emplace(std::move(after), int(states.size()));
-            if (added) {
-                MechanismState next;
-                next.changes = found->first;
-                states.push_back(std::move(next));
-                starts.emplace_back();
-                queued.push_back(false);
+            int to = leadsTo[at][m];
+            if (to < 0) {
+                WalkScript(mechanisms[m]->rows, events, party);
+                flags.Differences(states[at].changes, written[m], after);
+                flags.Leave(after);
+                flags.Enter(states[at].changes);
+                auto found = index.find(after);
+                if (found == index.end()) {
+                    found = index.emplace(after, int(states.size())).first;
+                    MechanismState next;
+                    next.changes = after;
+                    states.push_back(std::move(next));
+                    for (BitRows* rows : { &starts, &lit, &startsWalked, &warpsWalked })
+                        rows->AddRow();
+                    reachedSoFar.emplace_back();
+                    queued.push_back(false);
+                    leadsTo.emplace_back(mechanisms.size(), -1);
+                }
+                to = found->second;
+                if (flagsOnly)
+                    leadsTo[at][m] = to;
             }
-            const int to = found->second;
-            for (const Cell stand : stands) {
-                if (starts[to].insert(stand).second) {
-                    states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, stand, arrivals++ });
+            for (const size_t stand : std::span(stands).first(standCount)) {
+                if (starts.Set(size_t(to), stand)) {
+                    states[to].arrivals.push_back({ at, row.number, { row.x, row.y }, startCells[stand], arrivals++ });
                     enqueue(to);
                 }
             }
-            for (const Cell warp : states[at].warps) {
-                if (to != at && states[to].warps.insert(warp).second)
-                    enqueue(to);
-            }
+            if (to != at && lit.Add(size_t(to), size_t(at)))
+                enqueue(to);
         }
         flags.Leave(states[at].changes);
     }
+    for (size_t state = 0; state < states.size(); ++state)
+        lit.ForEach(state, [&](size_t warp) { states[state].warps.insert(warps[warp]); });
     return states;
 }
 

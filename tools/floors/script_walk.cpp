@@ -152,19 +152,20 @@ int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const C
     return battles;
 }
 
-std::vector<int> FlagsWritten(const EventRows& rows)
+std::vector<Store> StoresMade(const EventRows& rows)
 {
-    std::vector<int> flags;
+    std::vector<Store> made;
     const auto note = [&](std::span<const Store> stores) {
-        for (const Store& store : stores) {
-            if (store.kind == StoreKind::Flag || store.kind == StoreKind::ToggleFlag)
-                flags.push_back(store.id == kOwnParam ? rows.param : store.id);
+        for (Store store : stores) {
+            if (store.id == kOwnParam)
+                store.id = rows.param;
+            made.push_back(store);
         }
     };
     for (const StepStore& stores : rows.stepStores)
         note(stores.stores);
     if (!rows.script)
-        return flags;
+        return made;
     const EventScript& script = *rows.script;
     for (const Ending& ending : script.endings) {
         note(ending.firstFrameStores);
@@ -174,9 +175,27 @@ std::vector<int> FlagsWritten(const EventRows& rows)
         note(after.endStores);
     for (const OverlayRow& overlay : script.overlays)
         note(overlay.stores);
-    if (script.stage == EventStage::Town) {
-        flags.push_back(rows.number);
-        flags.insert(flags.end(), script.armed.begin(), script.armed.end());
+    if (script.stage != EventStage::Town)
+        return made;
+    if (script.joinMember > 0)
+        made.push_back({ StoreKind::Join, script.joinMember });
+    if (script.gift > 0)
+        made.push_back({ StoreKind::ItemAdd, script.gift, 1 });
+    const auto handOver = std::ranges::find(kCodeHandOvers, rows.number, &CodeHandOver::talk);
+    if (handOver != std::end(kCodeHandOvers))
+        note(handOver->stores);
+    made.push_back({ StoreKind::Flag, rows.number, CEventList::kFlagDone });
+    for (const int flag : script.armed)
+        made.push_back({ StoreKind::Flag, flag, CEventList::kFlagArmed });
+    return made;
+}
+
+std::vector<int> FlagsWritten(const EventRows& rows)
+{
+    std::vector<int> flags;
+    for (const Store& store : StoresMade(rows)) {
+        if (store.kind == StoreKind::Flag || store.kind == StoreKind::ToggleFlag)
+            flags.push_back(store.id);
     }
     return flags;
 }

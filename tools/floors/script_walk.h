@@ -36,6 +36,10 @@ using ConditionJudge = std::function<bool(const Condition&, const CEventList&, c
 /// over.
 int WalkScript(const EventRows& rows, CEventList& events, CParty& party, const ConditionJudge& judge = Holds);
 
+/// Every store a walk of the rows can make (with `kOwnParam` read as its parameter), a town talk's closing among
+/// them, in no order: a walk writes nothing else.
+std::vector<Store> StoresMade(const EventRows& rows);
+
 /// Every flag a walk of the rows can write (with `kOwnParam` read as its parameter), in no order: a walk changes no
 /// other.
 std::vector<int> FlagsWritten(const EventRows& rows);

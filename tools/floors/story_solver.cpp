@@ -7,6 +7,7 @@
 #include "events/stairs_rows.h"
 #include "floors/floor_rule_check.h"
 #include "floors/script_walk.h"
+#include "floors/walk_journal.h"
 #include "party/party.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -144,31 +145,6 @@ private:
     std::array<std::int32_t, std::size(EquipObtained)> obtained{};
 };
 
-/// What an event's walk writes outside the flags, kept to put back when the walk is not taken.
-class SavedParty {
-public:
-    explicit SavedParty(const CParty& party)
-    {
-        std::ranges::copy(EquipNum, num.begin());
-        std::ranges::copy(EquipObtained, obtained.begin());
-        std::ranges::copy(party.JoinedFlag, joined.begin());
-        std::ranges::copy(party.DefeatCount, defeats.begin());
-    }
-    void Restore(CParty& party) const
-    {
-        std::ranges::copy(num, std::begin(EquipNum));
-        std::ranges::copy(obtained, std::begin(EquipObtained));
-        std::ranges::copy(joined, std::begin(party.JoinedFlag));
-        std::ranges::copy(defeats, std::begin(party.DefeatCount));
-    }
-
-private:
-    std::array<std::int32_t, std::size(EquipNum)> num{};
-    std::array<std::int32_t, std::size(EquipObtained)> obtained{};
-    std::array<std::int32_t, kRosterSize> joined{};
-    std::array<std::int32_t, kEnemyNumbers> defeats{};
-};
-
 class StorySolver {
 public:
     explicit StorySolver(const StoryInput& input) : input(input)
@@ -184,6 +160,10 @@ public:
             inputs[floor] = std::make_unique<FloorCheckInput>(
                 FloorCheckInput{ floor, *input.layouts[floor], input.placements, input.anchors });
             models[floor] = std::make_unique<FloorModel>(*inputs[floor]);
+            for (const Marker& marker : models[floor]->markers) {
+                if (IsStory(marker))
+                    storyMarkers.emplace(marker.row->number, std::pair{ floor, &marker });
+            }
         }
         NoteWantedItems();
         judge = [this](const Condition& condition, const CEventList& flags, const CParty& members) {
@@ -726,11 +706,21 @@ private:
             }
             if (!Arrived(floor))
                 continue;
+            // A play not taken puts every flag back, so the markers armed in a state are told apart in one go.
+            std::vector<const Marker*> armed;
             for (const MechanismState& state : reach[floor]) {
+                armed.clear();
+                const FlagChanges left = EnterState(state);
                 for (const Marker& marker : models[floor]->markers) {
                     const PlacementRow& row = *marker.row;
-                    if (IsStory(marker) && state.Seen({ row.x, row.y }) && ArmedIn(state, row)
-                        && play(floor, state, marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
+                    if (IsStory(marker) && state.Seen({ row.x, row.y }) && events.RowHolds(row)
+                        && events.IsLive(row.number))
+                        armed.push_back(&marker);
+                }
+                LeaveState(left);
+                for (const Marker* marker : armed) {
+                    const PlacementRow& row = *marker->row;
+                    if (play(floor, state, *marker, walkedRows.Of(row.number, row.x, row.y, row.param)))
                         return true;
                 }
             }
@@ -744,42 +734,52 @@ private:
     {
         if (!rows.script)
             return;
-        const auto before = events.EventFlag;
-        const SavedParty kept(party);
         const auto grants = stepGrants;
-        for (const auto& [flag, value] : state.changes)
-            events.EventFlag[flag] = value;
-        const auto inState = events.EventFlag;
+        const FlagChanges left = EnterState(state);
+        const WalkJournal kept(Targets(rows), events, party);
         WalkScript(rows, events, party, judge);
         if (events.EventFlag[rows.number] >= CEventList::kFlagDone)
             finished.insert(rows.number);
-        for (int floor = 1; floor <= kLastFloor; ++floor) {
-            if (!models[floor])
+        // An event armed by the walk had its flag moved from 0 to armed by it.
+        for (const auto& [flag, value] : kept.Writes(events)) {
+            if (value != CEventList::kFlagArmed || kept.FlagBefore(flag, events) != 0)
                 continue;
-            for (const Marker& marker : models[floor]->markers) {
-                const PlacementRow& row = *marker.row;
-                if (IsStory(marker) && inState[row.number] == 0 && Seen(floor, { row.x, row.y }) && events.RowHolds(row)
-                    && events.IsLive(row.number))
-                    route.reached.insert(row.number);
+            const auto [first, last] = storyMarkers.equal_range(flag);
+            for (const auto& [number, placed] : std::ranges::subrange(first, last)) {
+                const auto& [floor, marker] = placed;
+                if (events.RowHolds(*marker->row) && Seen(floor, { marker->row->x, marker->row->y }))
+                    route.reached.insert(number);
             }
         }
-        events.EventFlag = before;
-        kept.Restore(party);
+        kept.Restore(events, party);
+        LeaveState(left);
         stepGrants = grants;
     }
 
-    /// Whether the marker's event is armed in a mechanism state: asked before its rows are built, which is slow.
-    bool ArmedIn(const MechanismState& state, const PlacementRow& row)
+    /// Sets the flags of a mechanism state; returns those it changed with the values they had.
+    FlagChanges EnterState(const MechanismState& state)
     {
-        FlagChanges kept;
+        FlagChanges left;
         for (const auto& [flag, value] : state.changes) {
-            kept.push_back({ flag, events.EventFlag[flag] });
+            left.push_back({ flag, events.EventFlag[flag] });
             events.EventFlag[flag] = value;
         }
-        const bool armed = events.RowHolds(row) && events.IsLive(row.number);
-        for (const auto& [flag, value] : kept)
+        return left;
+    }
+
+    void LeaveState(const FlagChanges& left)
+    {
+        for (const auto& [flag, value] : std::views::reverse(left))
             events.EventFlag[flag] = value;
-        return armed;
+    }
+
+    /// What a walk of the rows can write, worked out once for each.
+    const WalkTargets& Targets(const EventRows& rows)
+    {
+        const auto [found, added] = targets.try_emplace(&rows);
+        if (added)
+            found->second = TargetsOf(rows);
+        return found->second;
     }
 
     /// Plays an event in a mechanism state when it is armed there (a town talk whenever it waits: the party can
@@ -788,35 +788,38 @@ private:
     /// stood is kept only with `putsBack`.
     bool Try(int floor, const MechanismState* state, const Marker& marker, const EventRows& rows, bool putsBack = false)
     {
-        const auto before = events.EventFlag;
-        if (state) {
-            for (const auto& [flag, value] : state->changes)
-                events.EventFlag[flag] = value;
-        }
+        const FlagChanges left = state ? EnterState(*state) : FlagChanges{};
         const bool armed = !marker.row || (events.RowHolds(*marker.row) && events.IsLive(rows.number));
         if (armed && !rows.script)
             route.unbuiltEvents.insert(rows.number);
         if (!armed || !rows.script || IsMechanism(marker, rows)) {
-            events.EventFlag = before;
+            LeaveState(left);
             return false;
         }
-        const auto inState = events.EventFlag;
-        const SavedParty kept(party);
+        const WalkJournal kept(Targets(rows), events, party);
         stepGrants.clear();
         WalkScript(rows, events, party, judge);
-        const bool lowers = std::ranges::any_of(std::views::iota(0, CEventList::kFlagCount),
-            [&](int flag) { return events.EventFlag[flag] < inState[flag] && !mechanismFlags.contains(flag); });
-        if (events.EventFlag == inState || (lowers && !putsBack) || !seenStates.insert(StoryKey()).second) {
-            events.EventFlag = before;
-            kept.Restore(party);
+        const FlagChanges writes = kept.Writes(events);
+        const bool lowers = std::ranges::any_of(writes, [&](const std::pair<int, int>& write) {
+            return write.second < kept.FlagBefore(write.first, events) && !mechanismFlags.contains(write.first);
+        });
+        if (writes.empty() || (lowers && !putsBack) || !seenStates.insert(StoryKey()).second) {
+            kept.Restore(events, party);
+            LeaveState(left);
             return false;
         }
         if (events.EventFlag[rows.number] >= CEventList::kFlagDone)
             finished.insert(rows.number);
+        // The flags before the state was entered, for the uses and the way that lead to the event.
+        auto before = events.EventFlag;
+        for (const auto& [flag, value] : writes)
+            before[flag] = kept.FlagBefore(flag, events);
+        for (const auto& [flag, value] : std::views::reverse(left))
+            before[flag] = value;
         const Cell at = marker.row ? Cell{ marker.row->x, marker.row->y } : Cell{};
         if (state)
             AddMechanismUses(floor, *state, at, before);
-        route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number, {}, Writes(inState), stepGrants });
+        route.steps.push_back({ StoryStep::Kind::Event, floor, at, rows.number, {}, writes, stepGrants });
         if (marker.row)
             NameWay(route.steps.back(), at, before);
         return true;
@@ -928,6 +931,10 @@ private:
     /// Events that came to their end at some step (a trio's orb may stand again later).
     std::set<int> finished;
     std::set<int> wanted;
+    /// What a walk of each event's rows can write, by the rows `walkedRows` keeps.
+    std::map<const EventRows*, WalkTargets> targets;
+    /// The story markers of the drawn floors by their numbers, with their floors.
+    std::multimap<int, std::pair<int, const Marker*>> storyMarkers;
     ConditionJudge judge;
     /// The grind conditions taken as met by the event being played.
     std::vector<Condition> stepGrants;

@@ -2,10 +2,10 @@
 // each is saved there (animation-*.png) for a person to look at. Each must show many colours: a frame whose pictures
 // never loaded or never drew shows only the flat backdrop and the flash.
 #include "support/animation_fixture.h"
+#include "support/screen_look.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 
 namespace {
@@ -290,10 +290,7 @@ TEST_P(AnimationScreensTest, FrameShowsItsPictures)
     if (const char* dir = std::getenv("VORLAINE_SCREENSHOT_DIR")) {
         EXPECT_TRUE(platform::SaveBackBufferPng(std::string(dir) + "/animation-" + c.name + ".png"));
     }
-    std::set<uint32_t> colours;
-    for (int i = 0; i < 800 * 600; ++i)
-        colours.insert(platform::BackBufferPixels()[i] >> 4 & 0x0f0f0f);
-    EXPECT_GT(colours.size(), 20u);
+    EXPECT_GT(LookAtBackBuffer().colours, 20u);
     system().ShakeAmplitude = 0;
 }
 

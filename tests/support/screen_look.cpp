@@ -2,10 +2,10 @@
 
 #include "platform/platform.h"
 
+#include <bitset>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 
 ScreenLook LookAtBackBuffer()
@@ -13,13 +13,14 @@ ScreenLook LookAtBackBuffer()
     constexpr int kPixels = 800 * 600;
     const uint32_t* pixels = platform::BackBufferPixels();
     int lit = 0;
-    std::set<uint32_t> colours;
+    // Four bits a channel make 4,096 colours: a flag each is far cheaper than a set, most of all under the sanitizers.
+    std::bitset<4096> colours;
     for (int i = 0; i < kPixels; ++i) {
         const uint32_t p = pixels[i];
         lit += int(p >> 16 & 255) + int(p >> 8 & 255) + int(p & 255) > 120;
-        colours.insert(p >> 4 & 0x0f0f0f);
+        colours.set((p >> 12 & 0xf00) | (p >> 8 & 0xf0) | (p >> 4 & 0xf));
     }
-    return { double(lit) / kPixels, colours.size() };
+    return { double(lit) / kPixels, colours.count() };
 }
 
 double LitShareIn(int left, int top, int right, int bottom)

@@ -8,6 +8,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
+#include "support/sanitized_build.h"
 #include "support/screen_look.h"
 #include "support/story_world.h"
 #include "system/system.h"
@@ -37,19 +38,27 @@ public:
     }
 
     /// Plays the running event on, decide pressed on every other frame outside `step`, until `frame` of `step` has
-    /// been drawn; false when the event ends or never gets there.
+    /// been drawn; false when the event ends or never gets there. Drawing is on afterwards.
     bool PlayTo(int step, int frame)
     {
         for (int i = 0; i < 20000; ++i) {
             const CEvent* running = story.Running();
             if (!running)
-                return false;
-            if (running->Step == step && running->StepFrame >= frame)
+                break;
+            if (running->Step == step && running->StepFrame >= frame) {
+                EXPECT_TRUE(platform::HeadlessDrawing()) << "the frame looked at was played undrawn";
+                platform::HeadlessSetDrawing(true);
                 return true;
+            }
+            // Every frame draws on a clear screen, and a step's counter is raised before it draws: the frame that
+            // reaches `frame` starts one short of it, and in the sanitizer build only that one is drawn.
+            platform::HeadlessSetDrawing(
+                !kSanitizedBuild || (running->Step == step && running->StepFrame + 1 >= frame));
             dx_set_draw_screen(DX_SCREEN_BACK);
             dx_clear_screen();
             story.Frame(i % 2 == 0 && running->Step != step ? DX_PAD_DECIDE : 0);
         }
+        platform::HeadlessSetDrawing(true);
         return false;
     }
 
@@ -61,10 +70,12 @@ public:
         return PlayTo(step, frame);
     }
 
-    /// Runs `frames` frames of the battle the event has handed over, nothing pressed, each drawn on a clear screen.
+    /// Runs `frames` frames of the battle the event has handed over, nothing pressed, each drawn on a clear screen
+    /// (in the sanitizer build only the last).
     void BattleFrames(int frames)
     {
         for (int frame = 0; frame < frames; ++frame) {
+            platform::HeadlessSetDrawing(!kSanitizedBuild || frame + 1 == frames);
             dx_set_draw_screen(DX_SCREEN_BACK);
             dx_clear_screen();
             platform::HeadlessSetPad(0);

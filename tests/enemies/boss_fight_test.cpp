@@ -21,11 +21,6 @@ std::vector<int> AllEnemies()
     return all;
 }
 
-int BattleTypeOf(int number)
-{
-    return number < 9000 ? kBattleWanderer : kBattleEventRetry;
-}
-
 class EveryBossFight : public BossFightTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryBossFight, FallsToTheStrongFormationAfterActing)

@@ -11,14 +11,6 @@
 
 namespace {
 
-std::pair<int, int> R(int r)
-{
-    return { 99, r };
-}
-const std::pair<int, int> P0{ kPick0, 0 }; // PickTarget(0) lands on slot 0
-const std::pair<int, int> P1{ kPick1, 0 }; // PickTarget(1) lands on slot 0
-constexpr int S = kBossSlot;
-
 // clang-format off
 const std::vector<TurnCase> kSingleCalls = {
     // name, number, turn, hp, work, effects, draws, action, target, level, work after

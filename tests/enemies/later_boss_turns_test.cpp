@@ -12,20 +12,13 @@
 
 namespace {
 
-std::pair<int, int> R(int r)
-{
-    return { 99, r };
-}
 std::pair<int, int> D(int n, int value)
 {
     return { n, value };
 }
-const std::pair<int, int> P0{ kPick0, 0 }; // PickTarget(0) lands on slot 0
-const std::pair<int, int> P1{ kPick1, 0 }; // PickTarget(1) lands on slot 0
-constexpr int S = kBossSlot;
 
 // clang-format off
-const std::vector<TurnCase> kSingleCalls = {
+const std::vector<TurnCase> kLaterBossCalls = {
     // name, number, turn, hp, work, effects, draws, action, target, level, work after, company
     { "E9076_FirstTurnSummons", 9076, 0, kFullHp, {}, {}, { R(50) }, 20135, S, 1, {} },
     { "E9076_Below75", 9076, 1, 31124, {}, {}, { R(0), P0 }, 638, 0, 1, { { 10, 1 } } },
@@ -254,7 +247,7 @@ TEST_P(LaterBossTurnTest, QueuesTheRuleThatHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boss, LaterBossTurnTest, testing::ValuesIn(kSingleCalls), [](const auto& info) { return info.param.name; });
+    Boss, LaterBossTurnTest, testing::ValuesIn(kLaterBossCalls), [](const auto& info) { return info.param.name; });
 
 /// Several calls of one enemy, or enemies read by their neighbours.
 class LaterBossSequenceTest : public testing::Test {

@@ -55,13 +55,6 @@ constexpr Companion kCompanions[]
     = { { 112, 101 }, { 172, 101 }, { 185, 101 }, { 206, 101 }, { 223, 101 }, { 260, 101 }, { 266, 101 }, { 273, 101 },
           { 281, 101 }, { 292, 101 }, { 9091, 9090 }, { 9311, 9310 }, { 9312, 9310 } };
 
-int BattleTypeOf(int number)
-{
-    if (number < 8000)
-        return kBattleRandom;
-    return number < 9000 ? kBattleWanderer : kBattleEventRetry;
-}
-
 class PolicyFight : public BossFightTest, public testing::WithParamInterface<int> {
 protected:
     void StartFight(bool withCompanion = false)

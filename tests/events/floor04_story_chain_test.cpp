@@ -8,18 +8,7 @@
 #include "story_table.h"
 #include "system/system.h"
 
-#include <functional>
-
 namespace {
-
-struct ChainStep {
-    int event;
-    /// What the game has given the party by the time it gets here, besides the story itself.
-    const char* granted = nullptr;
-    std::function<void(StoryWorld&)> grant = {};
-    /// True for a visit that plays a waiting version and leaves the event armed.
-    bool waits = false;
-};
 
 /// The state floors 1 to 3 leave behind: the threads they armed for floor 4 and later, the finds, the joins.
 void FloorsOneToThreeDone(StoryWorld& story)

@@ -52,13 +52,6 @@ const std::vector<int> kBeforeTheChoice{ 4, 1, 0, 0, 0, 16, 17, 1, 17, 16, 17, 4
 const std::vector<int> kTinasEnding{ 1, 16, 17, 16, 16, 17, 4, 1, 4, 16, 16, 1, 16, 1, 16, 1, 16, 16, 1, 16, 1, 16 };
 const std::vector<int> kRazansEnding{ 1, 17, 16, 17, 17, 16, 4, 1, 4, 17, 1, 17, 1, 4, 17, 4, 17, 4 };
 
-std::vector<int> Joined(const std::vector<int>& before, const std::vector<int>& after)
-{
-    std::vector<int> all = before;
-    all.insert(all.end(), after.begin(), after.end());
-    return all;
-}
-
 TEST(Floor05StoryChoice, TheCursorLeftByAnEarlierQuestionPicksTheEnding)
 {
     for (const int cursor : { 0, 1 }) {
@@ -66,7 +59,7 @@ TEST(Floor05StoryChoice, TheCursorLeftByAnEarlierQuestionPicksTheEnding)
         StoryWorld story;
         story.world.system->YesNoCursor = cursor;
         ASSERT_TRUE(PlayCase(story, { "", 513 }));
-        EXPECT_EQ(Speakers(story), Joined(kBeforeTheChoice, cursor == 0 ? kTinasEnding : kRazansEnding));
+        EXPECT_EQ(Speakers(story), Joined({ kBeforeTheChoice, cursor == 0 ? kTinasEnding : kRazansEnding }));
         EXPECT_EQ(story.Flag(513), cursor == 0 ? 2 : 3);
         EXPECT_EQ(story.Flag(714), 1);
         EXPECT_EQ(story.world.party->JoinedFlag[16], cursor == 0 ? 1 : 0);

@@ -6,15 +6,7 @@
 #include "party/party.h"
 #include "story_table.h"
 
-#include <functional>
-
 namespace {
-
-struct ChainStep {
-    int event;
-    const char* granted = nullptr;
-    std::function<void(StoryWorld&)> grant = {};
-};
 
 TEST(StoryChain, FloorsEightToTwelveArmEachOtherInTheirOrder)
 {

@@ -26,14 +26,6 @@ const std::vector<int> kHoarfrostThicket{ 1, 2, 6, 1, 2, 6, 2 };
 const std::vector<int> kRootCut{ 2, 1, 11, 11, 2, 1 };
 const std::vector<int> kBarrier{ 1, 12, 2, 1, 2, 1 };
 
-std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> all;
-    for (const std::vector<int>& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 const std::vector<int> kLeonHead{ 0, 1, 45, 45, 2, 45, 45, 3, 2, 1, 45, 1, 4, 1, 4, 2, 45 };
 const std::vector<int> kLeonTail{ 45, 1, 2, 45, 3, 2, 3, 1, 45, 2, 2, 3, 45, 45, 4, 45, 2, 1, 45, 2, 1, 4, 2 };
 const std::vector<int> kSakuyaHead{ 1, 2, 1, 11, 46, 11, 46, 11, 46, 11, 46, 46, 11, 46, 2, 46 };

@@ -21,14 +21,6 @@ TEST_P(Floor12Story, PlaysItsLinesAndStores)
     ExpectCase(story, GetParam());
 }
 
-std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> all;
-    for (const std::vector<int>& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 const std::vector<int> kZainHead{ 0, 1, 39, 2, 39, 39, 1, 39, 39, 2, 39 };
 const std::vector<int> kLirikaHead{ 0, 1, 38, 2, 38, 38, 1, 38, 38, 2, 38 };
 std::vector<int> WithNene(int member)

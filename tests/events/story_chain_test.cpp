@@ -6,16 +6,7 @@
 #include "party/party.h"
 #include "story_table.h"
 
-#include <functional>
-
 namespace {
-
-struct ChainStep {
-    int event;
-    /// What the game has given the party by the time it gets here, besides the story itself.
-    const char* granted = nullptr;
-    std::function<void(StoryWorld&)> grant = {};
-};
 
 /// The reminder writes nothing: it stays armed until the event it waits for closes it.
 constexpr int kReminder = 113;

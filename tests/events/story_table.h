@@ -5,7 +5,9 @@
 #include "party/party.h"
 #include "support/story_world.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -131,3 +133,22 @@ inline void PlayToDefeat(StoryWorld& story, int event)
     story.Play();
     EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
 }
+
+/// The parts of a speaker list, one after the other.
+inline std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> all;
+    for (const std::vector<int>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+/// One event of a story chain played in a game's order.
+struct ChainStep {
+    int event;
+    /// What the game has given the party by the time it gets here, besides the story itself.
+    const char* granted = nullptr;
+    std::function<void(StoryWorld&)> grant = {};
+    /// True for a visit that plays a waiting version and leaves the event armed.
+    bool waits = false;
+};

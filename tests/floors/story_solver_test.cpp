@@ -20,10 +20,10 @@ namespace {
 
 // Two rooms joined by a one-wide corridor whose middle cell (17, 11) is a blocker; the town's warp lands in the
 // west room, where a switch stands in the corner, and event 318 waits in the east room.
-constexpr const char* kTwoRooms = "origin 10 10\n"
-                                  "#####.....#####\n"
-                                  "###############\n"
-                                  "#####.....#####\n";
+constexpr const char* kRoomsAcrossABlocker = "origin 10 10\n"
+                                             "#####.....#####\n"
+                                             "###############\n"
+                                             "#####.....#####\n";
 constexpr FloorAnchor kWarp[] = { { 1, 12, 11, kTownWarp } };
 constexpr WarpRow kWarpPoint[] = { { 100, 12, 11, "" } };
 constexpr PlacementRow kEventEast = { 1, 318, 22, 11, 0, kAlways, 0 };
@@ -35,7 +35,7 @@ StoryRoute Solve(const std::vector<PlacementRow>& rows, const StoryState* start 
 {
     FloorLayout layout;
     std::string error;
-    EXPECT_TRUE(ParseFloorLayout(kTwoRooms, "fixture", layout, error)) << error;
+    EXPECT_TRUE(ParseFloorLayout(kRoomsAcrossABlocker, "fixture", layout, error)) << error;
     StoryInput input;
     input.layouts[1] = &layout;
     if (deeper > 0)
@@ -150,7 +150,7 @@ TEST(StorySolverTest, TheWayToStairsBehindAGateListsTheSwitchUseBeforeTheFloorAb
 {
     // The stairs to floor 2 stand in the east room behind gate B; the event waits beside their landing (40, 87).
     const StoryState start = LaterGame({ 322, 324, 325, 1114 });
-    const StoryRoute route = SolveFloors({ { 1, kTwoRooms }, { 2, "origin 38 86\n#####\n#####\n#####\n" } },
+    const StoryRoute route = SolveFloors({ { 1, kRoomsAcrossABlocker }, { 2, "origin 38 86\n#####\n#####\n#####\n" } },
         { kSwitch, { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 },
             { 1, map_object::kStairsUp, 23, 12, 101, kAlways, 0 }, { 2, 1114, 41, 87, 0, kAlways, 0 } },
         { std::begin(kWarp), std::end(kWarp) }, start);
@@ -169,7 +169,7 @@ TEST(StorySolverTest, AWaypointBehindAGateIsLitAfterTheSwitchUseThatOpensTheWay)
     // town warp too, but one the party can warp to only once it has walked there through gate B.
     StoryState start = LaterGame({ 322, 324, 325, 318, 1114 });
     start.flags[4000] = CEventList::kFlagDone;
-    const StoryRoute route = SolveFloors({ { 2, kTwoRooms } },
+    const StoryRoute route = SolveFloors({ { 2, kRoomsAcrossABlocker } },
         { { 2, map_object::kWaypoint, 12, 11, 4000, kAlways, 0 },
             { 2, map_object::kWaypoint, 23, 10, 4001, kAlways, 0 }, { 2, 322, 10, 10, 0, kAlways, 0 },
             { 2, 325, 17, 11, 0, kAlways, 0 }, { 2, 324, 17, 11, 0, kAlways, 0 }, { 2, 1114, 13, 12, 0, kAlways, 0 },
@@ -187,7 +187,7 @@ TEST(StorySolverTest, AWaypointIsLitOnlyWhenTheGateBeforeItStandsOpen)
     // way in.
     StoryState start = LaterGame({ 1114, 1910, 1911, 1912, 1913, 1914 });
     start.flags[4000] = CEventList::kFlagDone;
-    const StoryRoute route = SolveFloors({ { 19, kTwoRooms } },
+    const StoryRoute route = SolveFloors({ { 19, kRoomsAcrossABlocker } },
         { { 19, map_object::kWaypoint, 12, 11, 4000, kAlways, 0 },
             { 19, map_object::kWaypoint, 23, 10, 4001, kAlways, 0 }, { 19, 1910, 10, 10, 0, kAlways, 0 },
             { 19, 1911, 10, 12, 0, kAlways, 0 }, { 19, 1914, 17, 11, 0, kAlways, 0 },
@@ -233,7 +233,7 @@ TEST(StorySolverTest, TheFirstFloorIsEnteredByItsWarpPointOrALitWaypointOnly)
     // The east room, behind gate B, holds a town warp cell too: a way in only once its waypoint is lit.
     FloorLayout layout;
     std::string error;
-    ASSERT_TRUE(ParseFloorLayout(kTwoRooms, "fixture", layout, error)) << error;
+    ASSERT_TRUE(ParseFloorLayout(kRoomsAcrossABlocker, "fixture", layout, error)) << error;
     constexpr FloorAnchor anchors[] = { { 1, 12, 11, kTownWarp }, { 1, 23, 10, kTownWarp } };
     for (const bool lit : { false, true }) {
         SCOPED_TRACE(lit ? "lit" : "not lit");

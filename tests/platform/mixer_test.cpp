@@ -2,6 +2,7 @@
 // read back as float stereo frames.
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/wav_bytes.h"
 
 #include <chrono>
 #include <cmath>
@@ -17,12 +18,6 @@
 namespace {
 constexpr int kDeviceRate = 48000;
 
-void PutLe(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(char((value >> (8 * i)) & 0xFF));
-}
-
 // A 16-bit mono WAV made of runs of constant samples: { frames, value }.
 std::string MonoWav(int rate, std::initializer_list<std::pair<int, int16_t>> runs)
 {
@@ -30,19 +25,7 @@ std::string MonoWav(int rate, std::initializer_list<std::pair<int, int16_t>> run
     for (const auto& [frames, value] : runs)
         for (int i = 0; i < frames; ++i)
             PutLe(data, uint16_t(value), 2);
-    std::string wav = "RIFF";
-    PutLe(wav, uint32_t(36 + data.size()), 4);
-    wav += "WAVEfmt ";
-    PutLe(wav, 16, 4);
-    PutLe(wav, 1, 2);
-    PutLe(wav, 1, 2);
-    PutLe(wav, uint32_t(rate), 4);
-    PutLe(wav, uint32_t(rate * 2), 4);
-    PutLe(wav, 2, 2);
-    PutLe(wav, 16, 2);
-    wav += "data";
-    PutLe(wav, uint32_t(data.size()), 4);
-    return wav + data;
+    return PcmWav(1, 16, rate, data);
 }
 
 class Mixer : public testing::Test {

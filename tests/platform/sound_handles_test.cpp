@@ -1,5 +1,6 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/wav_bytes.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,31 +13,13 @@
 namespace {
 using Kind = platform::SoundEvent::Kind;
 
-void PutLe(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(char((value >> (8 * i)) & 0xFF));
-}
-
 // A PCM WAV of frames copies of one sample value per channel.
 std::string WavBytes(int channels, int bits, int rate, int frames, int sample, uint16_t format = 1)
 {
     std::string data;
     for (int i = 0; i < frames * channels; ++i)
         PutLe(data, uint32_t(sample), bits / 8);
-    std::string wav = "RIFF";
-    PutLe(wav, uint32_t(36 + data.size()), 4);
-    wav += "WAVEfmt ";
-    PutLe(wav, 16, 4);
-    PutLe(wav, format, 2);
-    PutLe(wav, uint32_t(channels), 2);
-    PutLe(wav, uint32_t(rate), 4);
-    PutLe(wav, uint32_t(rate * channels * bits / 8), 4);
-    PutLe(wav, uint32_t(channels * bits / 8), 2);
-    PutLe(wav, uint32_t(bits), 2);
-    wav += "data";
-    PutLe(wav, uint32_t(data.size()), 4);
-    return wav + data;
+    return PcmWav(channels, bits, rate, data, format);
 }
 
 class SoundFolder : public testing::Test {

@@ -10,12 +10,6 @@
 
 namespace {
 
-CSpell& Hit(CasterWorld& w, int number, int level)
-{
-    w.Cast(number, level);
-    return *w.battle->currentSpell;
-}
-
 int& Change(CasterWorld& w, int slot, int offset)
 {
     return w.Unit(slot).EffectTable[kEffectAttackChange + offset].value;

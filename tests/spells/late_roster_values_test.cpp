@@ -14,8 +14,6 @@ namespace {
 
 using namespace value_shorthand;
 
-constexpr int kLevels[] = { 0, 1, 2, 5 };
-
 struct PartyCase {
     int number;
     int cost; ///< the base added to `OverheatLevel`
@@ -360,7 +358,7 @@ TEST_P(LateRosterPartyTest, BuildsTheRecordOfEachLevelForABareAndALoadedMember)
     for (const Caster caster : { B, K }) {
         CasterWorld w(caster);
         for (int i = 0; i < 4; ++i) {
-            const int level = kLevels[i];
+            const int level = kPowerLevels[i];
             SCOPED_TRACE(testing::Message() << "level " << level << (caster == K ? " loaded" : " bare"));
             const CSpell& s = w.Cast(c.number, level);
             const LevelCase* byLevel = LevelRow(c.number, level);

@@ -427,7 +427,7 @@ TEST(LateSkillRecordTest, TheCatalogueCoversEveryNumberButThoseOfTheEarlierSkill
         EXPECT_EQ(numbers.contains(n), n != 20114 && (n < 20131 || n > 20134)) << n;
 }
 
-struct PartyCase {
+struct PartyCasterCase {
     int number;
     int level;
     int mpCost;
@@ -437,7 +437,7 @@ struct PartyCase {
 
 // A party member carrying skills 140-151, the wider range, double cost and four ailment items: the bonuses land
 // first and the skill's rows add to them or write over them.
-constexpr PartyCase kPartyCases[] = {
+constexpr PartyCasterCase kPartyCasterCases[] = {
     { 20063, 1, 6, 10, { -52, 100, 166 } }, // the ATK loss adds to the caster's own -12 / 66
     { 20063, 1, 6, 1, { 11600, 100, 33 } }, // paralysis from skill 141 and item 19
     { 20072, 10, 6, 0, { 31000, 100, 125 } }, // 5000 / 25 of skill 140 under 26000 / 100
@@ -450,7 +450,7 @@ constexpr PartyCase kPartyCases[] = {
 
 TEST(LateSkillPartyCasterTest, APartyCastersSkillsAndItemsReachTheRecordBeforeItsRows)
 {
-    for (const PartyCase& c : kPartyCases) {
+    for (const PartyCasterCase& c : kPartyCasterCases) {
         SCOPED_TRACE(testing::Message() << c.number << " entry " << c.entry);
         CasterWorld w(0, Kit::Loaded);
         const CSpell& s = w.Cast(c.number, c.level);

@@ -13,12 +13,6 @@ namespace {
 constexpr int kAtk = kEffectAttackChange, kDef = kEffectAttackChange + 1, kMag = kEffectAttackChange + 2,
               kMnd = kEffectAttackChange + 3, kSpd = kEffectAttackChange + 4;
 
-CSpell& Hit(CasterWorld& w, int number, int level)
-{
-    w.Cast(number, level);
-    return *w.battle->currentSpell;
-}
-
 TEST(TailwindTest, RaisesTheCastersSpeedCappedAboveButNotBelow)
 {
     struct Case {

@@ -15,8 +15,6 @@ namespace {
 
 using namespace value_shorthand;
 
-constexpr int kLevels[] = { 0, 1, 2, 5 };
-
 struct ClassCase {
     int number;
     int cost; ///< a bare member's, at `OverheatLevel` 3
@@ -90,7 +88,7 @@ constexpr ClassCase kRosterPartyCases[] = {
 };
 
 // An enemy in slot 12 pays nothing and gets the fixed power whatever the level.
-constexpr ClassCase kEnemyCases[] = {
+constexpr ClassCase kRosterEnemyCases[] = {
     // number cost target element atk  mag def mnd defR mndR  power L0 L1 L2 L5         accuracy gauge
     { 580,  0,  0, kFire,    100,    0, 0, 0, 50,  0, { 132, 132, 132, 132 },      0, 5400 },
     { 581,  0,  3, kWind,     60,    0, 0, 0, 50,  0, { 100, 100, 100, 100 },      0, 2500 },
@@ -220,7 +218,7 @@ std::unique_ptr<ScriptedRandom> FailingRolls(int number)
 
 void ExpectRecord(const ClassCase& c, int levelIndex, Caster caster)
 {
-    const int level = kLevels[levelIndex];
+    const int level = kPowerLevels[levelIndex];
     SCOPED_TRACE("level " + std::to_string(level) + (caster == B ? " bare" : caster == K ? " loaded" : " enemy"));
     CasterWorld w(caster);
     const auto rolls = FailingRolls(c.number);
@@ -277,7 +275,7 @@ TEST_P(Roster17to32EnemyValueTest, AnEnemyCasterGetsTheFixedValuesAtEveryLevel)
         ExpectRecord(GetParam(), i, E);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, Roster17to32EnemyValueTest, testing::ValuesIn(kEnemyCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Roster, Roster17to32EnemyValueTest, testing::ValuesIn(kRosterEnemyCases), CaseName);
 
 TEST(Roster17to32ValueTest, ClassesWithoutAnEnemyBranchChargeAnEnemyTheirPartyCost)
 {

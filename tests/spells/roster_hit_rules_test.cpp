@@ -7,12 +7,6 @@
 
 namespace {
 
-CSpell& Hit(CasterWorld& w, int number, int level)
-{
-    w.Cast(number, level);
-    return *w.battle->currentSpell;
-}
-
 struct BurnCase {
     int64_t mp;
     int64_t damage, heal;

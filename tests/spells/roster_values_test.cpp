@@ -13,7 +13,7 @@ namespace {
 
 using namespace value_shorthand;
 
-struct ValueCase {
+struct RosterValueCase {
     int number;
     int level;
     Caster caster;
@@ -25,7 +25,7 @@ struct ValueCase {
 // Bare and loaded members carry `OverheatLevel` 3; the loaded one pays double (skill 1111). The enemy stands in
 // slot 12 with `OverheatLevel` 3 too, which only classes without an enemy branch charge.
 // clang-format off
-constexpr ValueCase kValueCases[] = {
+constexpr RosterValueCase kRosterValueCases[] = {
     // number L caster cost target element   atk  mag def mnd defR mndR power accuracy gauge
     { 500, 1, B,  5,  0, kSpirit,  88,  88, 0,   0, 50,  0, 140,        0, 6000 },
     { 500, 0, B,  5,  0, kSpirit,  88,  88, 0,   0, 50,  0, 140,        0, 6000 },
@@ -229,18 +229,18 @@ constexpr EffectCase kEffectCases[] = {
 };
 // clang-format on
 
-std::string CaseName(const testing::TestParamInfo<ValueCase>& info)
+std::string SpellLevelAndCasterName(const testing::TestParamInfo<RosterValueCase>& info)
 {
-    const ValueCase& c = info.param;
+    const RosterValueCase& c = info.param;
     const char* who = c.caster == B ? "Bare" : c.caster == K ? "Loaded" : "Enemy";
     return "Spell" + std::to_string(c.number) + "Level" + std::to_string(c.level) + who;
 }
 
-class RosterValueTest : public testing::TestWithParam<ValueCase> {};
+class RosterValueTest : public testing::TestWithParam<RosterValueCase> {};
 
 TEST_P(RosterValueTest, BuildsTheRecordOfItsLevelAndCaster)
 {
-    const ValueCase& c = GetParam();
+    const RosterValueCase& c = GetParam();
     CasterWorld w(c.caster);
     const CSpell& s = w.Cast(c.number, c.level);
     EXPECT_EQ(s.number, c.number);
@@ -257,7 +257,7 @@ TEST_P(RosterValueTest, BuildsTheRecordOfItsLevelAndCaster)
     ExpectEffectEntries(s, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, RosterValueTest, testing::ValuesIn(kValueCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Roster, RosterValueTest, testing::ValuesIn(kRosterValueCases), SpellLevelAndCasterName);
 
 TEST(RosterValueTest, EveryClassIsNamedByItsSkillText)
 {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kOverheat = 2;
 
-struct RecordCase {
+struct SubclassRecordCase {
     const char* name;
     int number;
     int level;
@@ -26,7 +26,7 @@ struct RecordCase {
 };
 
 // Party casters carry an `OverheatLevel` of 2, which every cost includes; the enemy caster has none.
-constexpr RecordCase kRecordCases[] = {
+constexpr SubclassRecordCase kSubclassRecordCases[] = {
     // name                  number L  enemy  cost power gauge  atk  mag  def defR
     { "HeavyStrikeLevel1", 1300, 1, false, 6, 120, 5000, 120, 0, 0, 50 },
     { "HeavyStrikeLevel3", 1300, 3, false, 6, 132, 5000, 120, 0, 20, 50 },
@@ -43,11 +43,11 @@ constexpr RecordCase kRecordCases[] = {
     { "HealingLightLevel2", 1340, 2, false, 7, 105, 5000, -60, -60, 0, 0 },
 };
 
-class SubclassRecordTest : public testing::TestWithParam<RecordCase> {};
+class SubclassRecordTest : public testing::TestWithParam<SubclassRecordCase> {};
 
 TEST_P(SubclassRecordTest, BuildsTheRecordOfItsLevelAndCaster)
 {
-    const RecordCase& c = GetParam();
+    const SubclassRecordCase& c = GetParam();
     BattleWorld w;
     const int caster = c.enemyCaster ? 13 : 0;
     if (c.enemyCaster)
@@ -71,7 +71,7 @@ TEST_P(SubclassRecordTest, BuildsTheRecordOfItsLevelAndCaster)
     EXPECT_EQ(s.randomMin, 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spells, SubclassRecordTest, testing::ValuesIn(kRecordCases),
+INSTANTIATE_TEST_SUITE_P(Spells, SubclassRecordTest, testing::ValuesIn(kSubclassRecordCases),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SubclassRowsTest : public testing::Test {

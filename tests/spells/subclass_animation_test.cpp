@@ -53,13 +53,13 @@ TEST_F(SubclassAnimationTest, CurseCircleDrawsTheMoteBrightnessLastThenTheDust)
     EXPECT_EQ(curse.AnimWork[10 * 1000 + curse_spark::kKind], 0) << "the full-brightness kind is kept with the mote";
 }
 
-struct ShakeCase {
+struct SubclassShakeCase {
     int number;
     int frame;
     int shake; ///< 77 = left alone
 };
 
-constexpr ShakeCase kShakeCases[] = {
+constexpr SubclassShakeCase kSubclassShakeCases[] = {
     { 1300, 29, 0 }, { 1300, 30, 10 }, { 1300, 49, 0 }, { 1300, 69, 0 }, { 1301, 25, 77 }, // never touched
     { 1320, 20, 20 }, { 1320, 39, 1 }, { 1320, 40, 0 }, { 1321, 10, 50 }, { 1321, 34, 2 }, { 1321, 35, 0 },
     { 1330, 0, 15 }, { 1330, 30, 0 }, { 1331, 30, 20 }, { 1331, 50, 0 }, { 1360, 39, 0 }, { 1360, 38, 0 },
@@ -69,7 +69,7 @@ constexpr ShakeCase kShakeCases[] = {
 TEST_F(SubclassAnimationTest, StrikesSetTheShakeInsideTheirWindowAndClearItOutside)
 {
     RecordingRandom rng;
-    for (const ShakeCase& c : kShakeCases) {
+    for (const SubclassShakeCase& c : kSubclassShakeCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
         CSpell& spell = Build(c.number);
         for (int frame = 0; frame <= c.frame; ++frame) {
@@ -80,13 +80,13 @@ TEST_F(SubclassAnimationTest, StrikesSetTheShakeInsideTheirWindowAndClearItOutsi
     }
 }
 
-struct FlashCase {
+struct SubclassFlashCase {
     int number;
     int frame;
     int grey; ///< the top-right pixel of a black screen, away from the pictures
 };
 
-constexpr FlashCase kFlashCases[] = {
+constexpr SubclassFlashCase kSubclassFlashCases[] = {
     { 1300, 29, 0 },
     { 1300, 30, 120 },
     { 1300, 31, 40 },
@@ -103,7 +103,7 @@ TEST_F(SubclassAnimationTest, WhiteFlashesFollowTheirWindows)
 {
     platform::HeadlessSetDrawing(true);
     RecordingRandom rng;
-    for (const FlashCase& c : kFlashCases) {
+    for (const SubclassFlashCase& c : kSubclassFlashCases) {
         SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
         CSpell& spell = Build(c.number);
         for (int frame = 0; frame < c.frame; ++frame)

@@ -16,6 +16,9 @@ inline constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElemen
                      kPhys = kElementPhysical, kNone = kElementNone;
 } // namespace value_shorthand
 
+/// The levels a value row's four powers are typed at.
+inline constexpr int kPowerLevels[] = { 0, 1, 2, 5 };
+
 /// One effect entry a value table expects of a class built at a level by a caster.
 struct EffectCase {
     int number;

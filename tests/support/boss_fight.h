@@ -19,6 +19,15 @@ protected:
 
     BossFightTest() : BattleGameTest(5) {}
 
+    /// The battle an enemy is met in: ordinary enemies at random, map enemies as wanderers, bosses through their
+    /// story event, which can be retried.
+    static int BattleTypeOf(int number)
+    {
+        if (number < 8000)
+            return kBattleRandom;
+        return number < 9000 ? kBattleWanderer : kBattleEventRetry;
+    }
+
     /// Front members (four unless fewer are asked for) that outlast every enemy here and strike hard.
     void SeatStrongParty(int members = 4)
     {

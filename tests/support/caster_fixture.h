@@ -58,3 +58,10 @@ public:
         return *battle->currentSpell;
     }
 };
+
+/// The spell cast as in `CasterWorld::Cast`, for a test that plays its hit.
+inline CSpell& Hit(CasterWorld& w, int number, int level)
+{
+    w.Cast(number, level);
+    return *w.battle->currentSpell;
+}

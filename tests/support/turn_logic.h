@@ -40,6 +40,16 @@ struct TurnCase {
 
 inline constexpr int64_t kFullHp = -1;
 
+/// Shorthands of the turn tables' columns: R(r) answers the call's first draw (out of 99) with r, P0 and P1 the
+/// target lotteries of modes 0 and 1; S is the boss's own slot as a target.
+inline std::pair<int, int> R(int r)
+{
+    return { 99, r };
+}
+inline constexpr std::pair<int, int> P0{ kPick0, 0 }; // PickTarget(0) lands on slot 0
+inline constexpr std::pair<int, int> P1{ kPick1, 0 }; // PickTarget(1) lands on slot 0
+inline constexpr int S = kBossSlot;
+
 /// Four members in the front row and the enemy, created through the factory, in the boss slot; the battle's acting
 /// slot is the enemy's, as while it thinks.
 class TurnLogicWorld {

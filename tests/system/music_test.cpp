@@ -1,6 +1,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/headless_platform.h"
+#include "support/wav_bytes.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
 
@@ -17,23 +18,7 @@ using Kind = platform::SoundEvent::Kind;
 // A short silent 8-bit mono PCM WAV; the loader tells files apart by their contents, so it stands in for any track.
 std::string SilentWav()
 {
-    const auto le = [](std::string& out, uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.push_back(char(value >> (8 * i) & 0xFF));
-    };
-    std::string wav = "RIFF";
-    le(wav, 36 + 8, 4);
-    wav += "WAVEfmt ";
-    le(wav, 16, 4);
-    le(wav, 1, 2);
-    le(wav, 1, 2);
-    le(wav, 8000, 4);
-    le(wav, 8000, 4);
-    le(wav, 1, 2);
-    le(wav, 8, 2);
-    wav += "data";
-    le(wav, 8, 4);
-    return wav + std::string(8, char(128));
+    return PcmWav(1, 8, 8000, std::string(8, char(128)));
 }
 
 struct Event {

@@ -1,4 +1,5 @@
-# make play   installs what is missing, builds, generates the game folder and starts the game
+# make play   installs what is missing, builds the game, the asset generator and the floor-map writer (nothing else),
+#             generates the game folder and starts the game
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan (all but the long
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers; the
 #             story screens once, effects off)
@@ -26,8 +27,10 @@ configure: deps
 build: configure
 	cmake --build build -j $(JOBS)
 
-play: build
-	@if [ -x build/make-assets ]; then build/make-assets $(GAME); fi
+# Only what a player needs: the tests and benchmarks are built by make test and make bench.
+play: configure
+	cmake --build build -j $(JOBS) --target vorlaine2 make-assets make-floor-maps
+	build/make-assets $(GAME)
 	build/make-floor-maps $(GAME)
 	$(GAME)/vorlaine2
 

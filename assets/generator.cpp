@@ -52,23 +52,39 @@ namespace {
         return Hex(Fnv64(text.data(), text.size()));
     }
 
-    // "" when the file cannot be read.
-    std::string ContentHash(const fs::path& path)
+    // What a file holds, as far as telling ours from someone else's goes: its size, a hash of its first bytes (a
+    // picture's dimensions and format, a sound's header) and a hash of all of it. Empty when it cannot be read.
+    struct Content {
+        std::string size, head, whole;
+    };
+    constexpr size_t kHeadBytes = 64;
+
+    Content ContentOf(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
         if (!in)
-            return "";
-        uint64_t h = 14695981039346656037ull;
+            return {};
+        uint64_t head = 14695981039346656037ull, whole = head;
+        uint64_t size = 0;
         char buffer[65536];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-            h = Fnv64(buffer, size_t(in.gcount()), h);
-        return Hex(h);
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+            const size_t count = size_t(in.gcount());
+            if (size < kHeadBytes)
+                head = Fnv64(buffer, std::min(count, size_t(kHeadBytes - size)), head);
+            whole = Fnv64(buffer, count, whole);
+            size += count;
+        }
+        return { std::to_string(size), Hex(head), Hex(whole) };
     }
 
-    // A line of the manifest: the recipe a generated file was made from and the hash of what was written, so that a
-    // file someone replaced (its content no longer matches) is told from a stand-in of an older art.
+    // A line of the manifest: the recipe a generated file was made from and what was written. A file whose content
+    // no longer matches but whose size and first bytes still do is ours, damaged; one whose size or first bytes
+    // differ is someone's own file put in its place. A line holds the recipe, the whole hash, "=", the size, the hash
+    // of the first bytes and the path; lines of an older manifest lack the middle three, and are completed when the
+    // file is next found unchanged.
     struct Made {
-        std::string recipe, content;
+        std::string recipe;
+        Content content;
     };
     using Manifest = std::unordered_map<std::string, Made>;
 
@@ -76,9 +92,18 @@ namespace {
     {
         Manifest manifest;
         std::ifstream in(file);
-        std::string recipe, content, path;
-        while (in >> recipe >> content && std::getline(in >> std::ws, path))
-            manifest[path] = { recipe, content };
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            Made made;
+            std::string path;
+            fields >> made.recipe >> made.content.whole;
+            if (fields >> std::ws && fields.peek() == '=') {
+                fields.get();
+                fields >> made.content.size >> made.content.head >> std::ws;
+            }
+            if (std::getline(fields, path) && !path.empty())
+                manifest[path] = made;
+        }
         return manifest;
     }
 
@@ -88,7 +113,8 @@ namespace {
         {
             std::ofstream out(temporary);
             for (const auto& [path, made] : manifest)
-                out << made.recipe << ' ' << made.content << ' ' << path << '\n';
+                out << made.recipe << ' ' << made.content.whole << " = " << made.content.size << ' '
+                    << made.content.head << ' ' << path << '\n';
             if (!out.flush())
                 return false;
         }
@@ -112,7 +138,7 @@ namespace {
         return false;
     }
 
-    enum class Outcome { Written, Refreshed, Kept, Failed };
+    enum class Outcome { Written, Refreshed, Repaired, Kept, Failed };
 
     // Writes under a temporary name and moves it into place, so that a reader never sees half a file. A new file is
     // linked in, so that a file that appeared meanwhile (another run, a person) is never replaced; a stale stand-in
@@ -123,18 +149,25 @@ namespace {
         const fs::path target = folder / fs::u8path(entry.path);
         const std::string recipe = RecipeOf(entry);
         std::error_code ec;
-        bool refresh = false;
+        Outcome replacing = Outcome::Written;
         if (fs::exists(target, ec)) {
             const auto known = manifest.find(entry.path);
             if (known == manifest.end())
                 return Outcome::Kept; // not ours, or from before the manifest: never touched
-            if (known->second.recipe == recipe) {
-                made = known->second;
+            const Made& ours = known->second;
+            const Content now = ContentOf(target);
+            if (now.whole != ours.content.whole) {
+                const bool damaged
+                    = !ours.content.size.empty() && now.size == ours.content.size && now.head == ours.content.head;
+                if (!damaged)
+                    return Outcome::Kept; // ours once, but someone has put their own file there since
+                replacing = Outcome::Repaired;
+            } else if (ours.recipe == recipe) {
+                made = { recipe, now };
                 return Outcome::Kept;
+            } else {
+                replacing = Outcome::Refreshed;
             }
-            if (ContentHash(target) != known->second.content)
-                return Outcome::Kept; // ours once, but someone has put their own file there since
-            refresh = true;
         }
         fs::create_directories(target.parent_path(), ec);
         const std::string temporary = target.string() + ".part" + std::to_string(::getpid()) + "_"
@@ -144,10 +177,10 @@ namespace {
             error = entry.path + ": cannot write " + temporary;
             return Outcome::Failed;
         }
-        made = { recipe, ContentHash(temporary) };
-        if (refresh) {
+        made = { recipe, ContentOf(temporary) };
+        if (replacing != Outcome::Written) {
             if (::rename(temporary.c_str(), target.c_str()) == 0)
-                return Outcome::Refreshed;
+                return replacing;
             const int renameError = errno;
             ::unlink(temporary.c_str());
             made = {};
@@ -194,7 +227,7 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<size_t> next{ 0 };
-    std::atomic<int> written{ 0 }, refreshed{ 0 }, kept{ 0 };
+    std::atomic<int> written{ 0 }, refreshed{ 0 }, repaired{ 0 }, kept{ 0 };
     std::mutex errorsMutex;
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < list.size();) {
@@ -202,6 +235,7 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
             switch (MakeFile(list[i], root, manifest, made[i], error)) {
             case Outcome::Written: ++written; break;
             case Outcome::Refreshed: ++refreshed; break;
+            case Outcome::Repaired: ++repaired; break;
             case Outcome::Kept: ++kept; break;
             case Outcome::Failed: {
                 const std::lock_guard lock(errorsMutex);
@@ -228,6 +262,7 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
         report.errors.push_back(std::string(kManifestName) + ": cannot write it in " + folder);
     report.written = written;
     report.refreshed = refreshed;
+    report.repaired = repaired;
     report.kept = kept;
     return report;
 }

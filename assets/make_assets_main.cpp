@@ -1,5 +1,5 @@
 // make-assets FOLDER: writes the game's pictures, sounds and music into FOLDER, keeping every file that is there
-// except the stand-ins it made itself with an older art, which it makes again.
+// except the stand-ins it made itself that are of an older art or damaged, which it makes again.
 #include "generator.h"
 
 #include <cstdio>
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     const assets::GenerateReport report = assets::GenerateAssets(argv[1]);
     for (const std::string& error : report.errors)
         std::fprintf(stderr, "make-assets: %s\n", error.c_str());
-    std::printf("make-assets: %d files written, %d refreshed, %d kept in %s\n", report.written, report.refreshed,
-        report.kept, argv[1]);
+    std::printf("make-assets: %d files written, %d refreshed, %d repaired, %d kept in %s\n", report.written,
+        report.refreshed, report.repaired, report.kept, argv[1]);
     return report.errors.empty() ? 0 : 1;
 }

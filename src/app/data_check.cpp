@@ -133,6 +133,11 @@ std::string DataProblemMessage(const std::string& folder, const std::vector<Data
         message += (i == 0 ? "" : ", ") + problems[i].path + " is " + std::string(problems[i].why);
     if (problems.size() > kNamed)
         message += ", and " + std::to_string(problems.size() - kNamed) + " more files are missing or damaged";
-    message += ". Run make-assets and make-floor-maps on the folder to write what is missing (see the README).";
+    // make-assets takes a file whose size or first bytes are not what it wrote for the player's own and keeps it,
+    // so a file cut short is only written again once it is gone.
+    const bool damaged = std::ranges::any_of(problems, [](const DataProblem& p) { return p.why == "damaged"; });
+    message += damaged ? ". Delete the damaged files, then run" : ". Run";
+    message += " make-assets and make-floor-maps on the folder (make play runs both) to write the missing files (see "
+               "the README).";
     return message;
 }

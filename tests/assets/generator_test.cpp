@@ -1,3 +1,4 @@
+#include "app/data_check.h"
 #include "generator.h"
 #include "platform/dx.h"
 #include "platform/png_io.h"
@@ -253,6 +254,52 @@ TEST(Generator, RefreshesItsOwnStaleStandInsOnly)
     EXPECT_EQ(ReadBytes(folder.path / "img1/Title/08.png"), "never ours");
     // Once current, a further run leaves it be.
     EXPECT_EQ(assets::GenerateAssets(folder.path.string(), std::vector{ ours }, 1).kept, 1);
+}
+
+// Damage to a stand-in that keeps its size and first bytes is the disk's, and make-assets mends it; a file of
+// another size or other first bytes is the player's and stays, so the start-up check's message has them deleted
+// first. Each case follows the message and must leave a folder the game starts with.
+TEST(Generator, MendsItsOwnDamagedFilesAndTheStartUpMessageSaysHowForTheRest)
+{
+    struct Damage {
+        const char* name;
+        const char* path;
+        void (*apply)(std::string& bytes);
+        bool seenAtStartUp, mendedInPlace;
+    };
+    const Damage damages[] = {
+        { "a picture's end chunk overwritten", "img1/Title/06.png",
+            [](std::string& b) { b.replace(b.size() - 8, 4, "XXXX"); }, true, true },
+        { "a sound's samples overwritten", "bgm1/SE/System_Select.wav",
+            [](std::string& b) { b.replace(b.size() / 2, 16, 16, '\x7f'); }, false, true },
+        { "music cut short", "bgm1/bgm/290_defeat.ogg", [](std::string& b) { b.resize(b.size() / 2); }, true, false },
+        { "a picture's header overwritten", "img1/Title/07.png", [](std::string& b) { b[1] = 'Q'; }, true, false },
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        ScratchFolder folder;
+        const std::vector<AssetEntry> list = { *assets::FindAsset(damage.path) };
+        ASSERT_EQ(assets::GenerateAssets(folder.path.string(), list, 1).written, 1);
+        const fs::path file = folder.path / damage.path;
+        const std::string generated = ReadBytes(file);
+        std::string bytes = generated;
+        damage.apply(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        const std::vector<DataProblem> problems = FindDataProblems(folder.path.string(), list);
+        EXPECT_EQ(problems.size(), damage.seenAtStartUp ? 1u : 0u);
+
+        const assets::GenerateReport first = assets::GenerateAssets(folder.path.string(), list, 1);
+        EXPECT_EQ(first.repaired, damage.mendedInPlace ? 1 : 0);
+        EXPECT_EQ(ReadBytes(file), damage.mendedInPlace ? generated : bytes);
+        if (!damage.mendedInPlace) {
+            const std::string message = DataProblemMessage(folder.path.string(), problems);
+            EXPECT_NE(message.find("Delete the damaged files, then run make-assets"), std::string::npos) << message;
+            fs::remove(file);
+            EXPECT_EQ(assets::GenerateAssets(folder.path.string(), list, 1).written, 1);
+            EXPECT_EQ(ReadBytes(file), generated);
+        }
+        EXPECT_TRUE(FindDataProblems(folder.path.string(), list).empty());
+    }
 }
 
 TEST(Generator, ReportsAFolderItCannotWrite)

@@ -182,8 +182,9 @@ namespace {
             const int grounds = floor <= 3 ? 3 : 2;
             for (int g = 0; g < grounds; ++g) {
                 // Formatted rather than "G" + std::to_string(g): GCC 12 at -O3 reports a false -Wrestrict
-                // overlap in the string insert that operator+ does for a literal on the left.
-                char ground[8];
+                // overlap in the string insert that operator+ does for a literal on the left. Room for any int: the
+                // sanitizer build's flow analysis does not see that g stays below 3.
+                char ground[16];
                 std::snprintf(ground, sizeof ground, "G%d", g);
                 list.Add(f + ground + ".png", g == 2 ? Look::Decoration : Look::FloorTile, 100, 50, "");
             }

@@ -94,8 +94,9 @@ void CDungeon::LoadFloor(int floor)
         FloorBigCircle = dx_load_image(FloorPicturePath(Floor, "BGCircle_Big.png").c_str());
         FloorBackground = dx_load_image(FloorPicturePath(Floor, "BG.png").c_str());
         // The piece names are formatted rather than built as "G" + std::to_string(g): GCC 12 at -O3 reports a
-        // false -Wrestrict overlap in the string insert that operator+ does for a literal on the left.
-        char name[16];
+        // false -Wrestrict overlap in the string insert that operator+ does for a literal on the left. Room for any
+        // int: the sanitizer build's flow analysis does not see the counts' bounds.
+        char name[24];
         for (int g = 0; g < row->groundCount; ++g) {
             std::snprintf(name, sizeof name, "G%d.png", g);
             FloorGrounds[g] = dx_load_image(FloorPicturePath(Floor, name).c_str());

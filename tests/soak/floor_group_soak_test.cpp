@@ -8,6 +8,7 @@
 #include "support/town_tour.h"
 #include "town/warp_rows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -49,6 +50,19 @@ constexpr int kBattleFrames = 20000;
 constexpr int kReturnFrames = 30000;
 // The frames of the long run are shared out among the groups.
 constexpr int kGroupCount = int(std::size(kGroups));
+
+// The random presses at a stop of a tour. A long run whose share is less than one tour's presses shortens every stop
+// alike, so that a small VORLAINE_SOAK_FRAMES makes a short run here too; the battles are still fought to their end.
+int StopFrames(int frames)
+{
+    const int longRun = soak::LongRunFrames();
+    const int pages = int(std::size(road::kTouredFacilityRows) + std::size(road::kTownCampEntries));
+    const int tour = kDungeonFrames + pages * kPageFrames;
+    const int share = longRun / kGroupCount;
+    if (longRun <= 0 || share >= tour)
+        return frames;
+    return std::max(1, int(int64_t(frames) * share / tour));
+}
 
 std::vector<int> GroupWaypoints(const FloorGroup& group)
 {
@@ -200,7 +214,7 @@ bool Dive(Replay& replay, soak::RandomPlayer& player, int code)
             return false;
     }
     // A lost battle ends the dive in the town.
-    if (system.SceneCode != CSystem::kSceneTown && !player.Play(replay, kDungeonFrames))
+    if (system.SceneCode != CSystem::kSceneTown && !player.Play(replay, StopFrames(kDungeonFrames)))
         return false;
     return ReturnToHub(replay, player);
 }
@@ -208,7 +222,8 @@ bool Dive(Replay& replay, soak::RandomPlayer& player, int code)
 bool TourFacilities(Replay& replay, soak::RandomPlayer& player)
 {
     for (const int row : road::kTouredFacilityRows) {
-        if (!road::VisitFacility(replay, row) || !player.Play(replay, kPageFrames) || !ReturnToHub(replay, player))
+        if (!road::VisitFacility(replay, row) || !player.Play(replay, StopFrames(kPageFrames))
+            || !ReturnToHub(replay, player))
             return false;
     }
     return true;
@@ -217,7 +232,8 @@ bool TourFacilities(Replay& replay, soak::RandomPlayer& player)
 bool TourCampPages(Replay& replay, soak::RandomPlayer& player)
 {
     for (const int entry : road::kTownCampEntries) {
-        if (!road::OpenCampPage(replay, entry) || !player.Play(replay, kPageFrames) || !ReturnToHub(replay, player))
+        if (!road::OpenCampPage(replay, entry) || !player.Play(replay, StopFrames(kPageFrames))
+            || !ReturnToHub(replay, player))
             return false;
     }
     return true;

@@ -79,3 +79,22 @@ void CopyFromGeneratedFolder(const std::string& part, const std::string& to)
     const FolderLock lock(folder.string() + ".lock");
     fs::copy(folder / part, to, fs::copy_options::recursive);
 }
+
+std::string PrivateGeneratedGameFolder()
+{
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/vorlaine-game-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("cannot create a temporary game folder");
+    const fs::path folder = pattern;
+    for (const fs::directory_entry& entry : fs::directory_iterator(GeneratedGameFolder())) {
+        const fs::path name = entry.path().filename();
+        if (name == "save" || !entry.is_directory())
+            continue;
+        if (name == "data")
+            CopyFromGeneratedFolder(name.string(), (folder / name).string());
+        else
+            fs::create_directory_symlink(entry.path(), folder / name);
+    }
+    return folder.string();
+}

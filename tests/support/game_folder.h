@@ -9,3 +9,7 @@ const std::string& GeneratedGameFolder();
 
 /// Copies the folder `part` of the generated folder to `to` while no other test program writes the folder.
 void CopyFromGeneratedFolder(const std::string& part, const std::string& to);
+
+/// A fresh folder under /tmp that sees the generated folder's read-only content through links; data/ is copied
+/// because the game rewrites the explored maps there, and save/ is left out. The caller removes it.
+std::string PrivateGeneratedGameFolder();

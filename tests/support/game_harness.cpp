@@ -8,29 +8,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace {
-// Links the generated folder's read-only content into a fresh folder; data/ is copied because the game rewrites
-// the explored maps there, and save/ is left out.
-std::string PrivateGeneratedFolder()
-{
-    namespace fs = std::filesystem;
-    char pattern[] = "/tmp/vorlaine-game-XXXXXX";
-    if (!mkdtemp(pattern))
-        throw std::runtime_error("cannot create a temporary game folder");
-    const fs::path folder = pattern;
-    for (const fs::directory_entry& entry : fs::directory_iterator(GeneratedGameFolder())) {
-        const fs::path name = entry.path().filename();
-        if (name == "save" || !entry.is_directory())
-            continue;
-        if (name == "data")
-            CopyFromGeneratedFolder(name.string(), (folder / name).string());
-        else
-            fs::create_directory_symlink(entry.path(), folder / name);
-    }
-    return folder.string();
-}
-} // namespace
-
 GameHarness::GameHarness(std::string gameFolder, uint32_t seed) : headless(std::move(gameFolder), seed, false)
 {
     EffectScreens screens;
@@ -41,7 +18,7 @@ GameHarness::GameHarness(std::string gameFolder, uint32_t seed) : headless(std::
 }
 
 GameHarness::GameHarness(HarnessData data, uint32_t seed)
-    : GameHarness(data == HarnessData::Generated ? PrivateGeneratedFolder() : std::string(), seed)
+    : GameHarness(data == HarnessData::Generated ? PrivateGeneratedGameFolder() : std::string(), seed)
 {
     if (data == HarnessData::Generated)
         removeFolder = headless.folder();

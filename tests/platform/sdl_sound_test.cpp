@@ -128,7 +128,7 @@ size_t StartOf(const std::vector<float>& out, const Played& played, size_t searc
 
 TEST(SdlSoundTest, TheTitleMusicAndACursorSoundReachTheAudioDeviceWhole)
 {
-    SdlGame sdl(SdlGame::Options{ .padAtStart = true, .audioDelayMs = 5 });
+    SdlGame sdl(SdlGame::Options{ .padAtStart = true, .audioDelayMs = 10 });
     CTitle& title = *sdl.game().Title;
     const std::string folder = std::filesystem::path(sdl.AudioFile()).parent_path().string();
     int musicRate = 0, effectRate = 0;
@@ -140,7 +140,7 @@ TEST(SdlSoundTest, TheTitleMusicAndACursorSoundReachTheAudioDeviceWhole)
     ASSERT_GT(effect.Frames(), 0u);
 
     // The intro ends on a press and starts the music; a cursor move on the menu plays the select sound. The device
-    // writes faster than it plays (the disk driver's short wait), so the music comes round within seconds.
+    // writes twice as fast as it plays (the disk driver's shorter wait), so the music comes round sooner.
     for (int i = 0; i < 20 && title.TitleState != CTitle::kStateMenu; ++i)
         sdl.PressButton(SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(title.TitleState, CTitle::kStateMenu);
@@ -152,7 +152,8 @@ TEST(SdlSoundTest, TheTitleMusicAndACursorSoundReachTheAudioDeviceWhole)
         std::error_code ec;
         return std::filesystem::file_size(sdl.AudioFile(), ec) / (2 * sizeof(float));
     };
-    const size_t wanted = music.Frames() * 3 / 2 + kMixerRate * 20;
+    // The music once through, and a few seconds for what came before it and for its second start.
+    const size_t wanted = music.Frames() + 4 * kMixerRate;
     ASSERT_TRUE(sdl.StepUntil(60 * 60, [&] { return written() >= wanted; }));
     const int musicVolume = sdl.system().BgmVolume, effectVolume = sdl.system().SeVolume;
     sdl.Stop();
@@ -169,8 +170,9 @@ TEST(SdlSoundTest, TheTitleMusicAndACursorSoundReachTheAudioDeviceWhole)
         = size_t(std::find_if(out.begin(), out.end(), [](float s) { return s != 0.0f; }) - out.begin());
     ASSERT_LT(firstSound, out.size()) << "the device played nothing but silence";
 
-    const size_t musicStart = StartOf(out, music, firstSound / 2 / kCallbackFrames * kCallbackFrames - kCallbackFrames,
-        firstSound / 2 + 8 * kCallbackFrames);
+    const size_t firstCallback = firstSound / 2 / kCallbackFrames * kCallbackFrames;
+    const size_t musicStart = StartOf(
+        out, music, firstCallback - std::min(firstCallback, kCallbackFrames), firstCallback + 8 * kCallbackFrames);
     const Fit opening = FitAt(out, musicStart, music, musicStart, kMixerRate);
     EXPECT_NEAR(opening.gain / VolumeGain(musicVolume), 1.0, 1e-3) << "the music at its volume";
     EXPECT_LT(opening.worst, kError * opening.gain) << "the music's first second as the file holds it";
@@ -184,20 +186,21 @@ TEST(SdlSoundTest, TheTitleMusicAndACursorSoundReachTheAudioDeviceWhole)
         return std::abs(s) > kError * opening.gain;
     }) - rest.begin());
     ASSERT_LT(effectHeard, rest.size()) << "the cursor sound is not heard";
+    const size_t heardCallback = effectHeard / 2 / kCallbackFrames * kCallbackFrames;
     const size_t effectStart = StartOf(
-        rest, effect, (effectHeard / 2 / kCallbackFrames - 4) * kCallbackFrames, effectHeard / 2 + kCallbackFrames);
+        rest, effect, std::max(musicStart, heardCallback - 4 * kCallbackFrames), heardCallback + kCallbackFrames);
     const Fit effectFit = FitAt(rest, effectStart, effect, effectStart, effect.Frames());
     EXPECT_NEAR(effectFit.gain / VolumeGain(effectVolume), 1.0, 1e-3) << "the sound at its volume";
     EXPECT_LT(effectFit.worst, kError * opening.gain) << "the cursor sound as its file holds it";
 
-    // After the sound, the music alone, on through its end and from its beginning again.
-    const size_t loop = musicStart + music.Frames();
-    ASSERT_GT(frames, loop + kMixerRate);
-    const size_t after = effectStart + effect.Frames() + kCallbackFrames;
-    EXPECT_LT(FitAt(out, musicStart, music, after, loop - after - kMixerRate).worst, kError * opening.gain);
-    const Fit looped = FitAt(out, musicStart, music, loop - kMixerRate, 2 * kMixerRate);
-    EXPECT_NEAR(looped.gain / opening.gain, 1.0, 1e-3);
-    EXPECT_LT(looped.worst, kError * opening.gain) << "the music goes on from its beginning when it ends";
+    // Everywhere else the music alone, on through its end and from its beginning again.
+    ASSERT_GT(frames, musicStart + music.Frames() + kMixerRate);
+    const size_t effectEnd = effectStart + effect.Frames() + 2;
+    double musicAlone = 0;
+    for (size_t n = musicStart; n < frames; ++n)
+        if (n < effectStart || n >= effectEnd)
+            musicAlone = std::max({ musicAlone, double(std::abs(rest[n * 2])), double(std::abs(rest[n * 2 + 1])) });
+    EXPECT_LT(musicAlone, kError * opening.gain) << "the music as its file holds it, started again at its end";
 }
 
 } // namespace

@@ -48,13 +48,6 @@ CSystem& SdlGame::system()
     return *built->System;
 }
 
-SDL_AudioSpec SdlGame::AudioSpec() const
-{
-    SDL_AudioSpec spec{};
-    SDL_GetAudioDeviceSpec(0, 0, &spec);
-    return spec;
-}
-
 bool SdlGame::Step()
 {
     if (!running)

@@ -29,8 +29,6 @@ public:
     CSystem& system();
     /// The file the disk driver writes: interleaved stereo frames in the device's format.
     std::string AudioFile() const { return folder + "/audio.raw"; }
-    /// The output format SDL opened for the mixer.
-    SDL_AudioSpec AudioSpec() const;
 
     /// One frame; false once the frame loop has ended.
     bool Step();

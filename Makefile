@@ -54,7 +54,7 @@ FUZZ_LONG_RUNS ?= 10000000
 FUZZ_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fuzz-build: build
 	CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DVORLAINE_BUILD_DIR=$(CURDIR)/build $(FUZZ_LAUNCHER)
+		-DVORLAINE_BUILD_DIR=$(CURDIR)/build $(FUZZ_LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j $(JOBS)
 
 # The game's messages on standard error are dropped (-close_fd_mask): writing them costs more than many a run, and

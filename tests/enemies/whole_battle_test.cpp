@@ -33,7 +33,7 @@ constexpr int kBattleLimit = 12000;
 // each, accuracy 140 against evasion 100), which halves a member's gauge, and its turns come every 11 or 17 steps
 // while the party gains 50 a step. Its battles waited for the party's first command 8,657 frames at the median,
 // 70,273 at the 99th percentile and 109,783 at most over 300 seeds, about 110 frames an enemy turn; the bound is
-// nearly four times that longest wait.
+// more than three and a half times that longest wait.
 constexpr int kAiledBattleLimit = 400'000;
 
 struct Matchup {

@@ -7,10 +7,14 @@
 #include "support/boss_fight.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
+#include "tables/screen_labels.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,8 @@ class BossRushFight : public BossFightTest, public testing::WithParamInterface<R
 protected:
     static constexpr int kPrize = 316;
     static constexpr int kPressLimit = 5000;
+    static constexpr int kStageSkill = 20172;
+    static constexpr int kLastStageSkill = 20173;
 
     /// Presses decide for the player until `done` holds.
     bool PressUntil(const std::function<bool()>& done)
@@ -60,6 +66,55 @@ protected:
         return false;
     }
 
+    /// Notes, after every frame, the enemies a new stage brings in and the enemy whose own action starts playing;
+    /// the stage skills the battle queues for a stage's last enemy as it falls are not its turn.
+    void Observe()
+    {
+        if (battle.battleType != lastType) {
+            lastType = battle.battleType;
+            seen.push_back(Standing());
+        }
+        const bool playing = battle.state == CBattle::kStateAction;
+        const bool enemy = battle.actorSlot >= kFirstEnemySlot && battle.actorSlot < kSlotCount;
+        const CUnit* actor = enemy ? battle.units[battle.actorSlot].get() : nullptr;
+        const int number = battle.currentSpell ? battle.currentSpell->number : 0;
+        if (playing && !wasPlaying && actor && number != kStageSkill && number != kLastStageSkill)
+            acted[battle.battleType].insert(actor->Id);
+        wasPlaying = playing;
+    }
+
+    /// Whether every enemy the current stage brought in has had its own action served.
+    bool StageHasActed() const
+    {
+        const auto& done = acted.contains(lastType) ? acted.at(lastType) : std::set<int>{};
+        return std::ranges::all_of(seen.back(), [&](int number) { return number == 0 || done.contains(number); });
+    }
+
+    /// Plays the battle as a player who holds the party's blows (concentrating) until every enemy of the stage has
+    /// acted, then attacks the first enemy, until the battle is won or lost. Striking at once would fell most bosses
+    /// unheard: a new stage's boss starts from gauge 0, and the slowest (9060, speed 90) needs 112 steps to its turn,
+    /// while the members, whose gauges fill together, strike again 50 steps after their plain attack (gauge 7,000,
+    /// speed 60).
+    bool FightStageByStage()
+    {
+        for (int frame = 0; frame < kFightFrameLimit; ++frame) {
+            if (Won() || Lost())
+                return true;
+            const bool command = battle.state == CBattle::kStateCommand;
+            const int wanted = StageHasActed() ? labels::kAttack : labels::kConcentrate;
+            if (command && battle.commandState == CBattle::kMenuMain && battle.commandCursor != wanted)
+                harness.Press(DX_PAD_DOWN);
+            else if (command)
+                harness.Press(DX_PAD_DECIDE);
+            else
+                harness.Step();
+            for (RecordingStandIn& watcher : watchers)
+                watcher.Watch();
+            Observe();
+        }
+        return false;
+    }
+
     Stage Standing() const
     {
         Stage ids{};
@@ -67,6 +122,11 @@ protected:
             ids[slot - kFirstEnemySlot] = battle.units[slot] ? battle.units[slot]->Id : 0;
         return ids;
     }
+
+    std::vector<Stage> seen; ///< the enemies of each stage as it came in
+    int lastType = -1;
+    std::map<int, std::set<int>> acted; ///< by stage (`battleType`), the enemies whose own action was served
+    bool wasPlaying = false;
 };
 
 TEST_P(BossRushFight, EveryStageComesInWithItsRealEnemiesAndTheVictoryGivesThePrize)
@@ -79,24 +139,20 @@ TEST_P(BossRushFight, EveryStageComesInWithItsRealEnemiesAndTheVictoryGivesThePr
     ASSERT_TRUE(PressUntil([&] { return system.SceneCode == CSystem::kSceneBattle; }));
     ASSERT_EQ(battle.battleType, rush.firstType);
     WatchEnemySlots();
+    Observe();
 
-    std::vector<Stage> seen;
-    int lastType = -1;
-    ASSERT_TRUE(FightUntil([&] {
-        if (battle.battleType != lastType) {
-            lastType = battle.battleType;
-            seen.push_back(Standing());
-        }
-        return Won() || Lost();
-    }));
+    ASSERT_TRUE(FightStageByStage()) << "stage " << lastType - rush.firstType + 1 << " never ended"
+                                     << (StageHasActed() ? "" : ": one of its enemies never acted");
     ASSERT_TRUE(Won());
     EXPECT_EQ(seen, rush.stages);
     EXPECT_EQ(lastType, rush.firstType + int(rush.stages.size()) - 1);
     EXPECT_EQ(battle.expPool, rush.finalExp) << "only the final stage's knock-out pays";
-    for (const Stage& stage : rush.stages) {
-        for (const int number : stage) {
+    for (size_t stage = 0; stage < rush.stages.size(); ++stage) {
+        for (const int number : rush.stages[stage]) {
             if (number == 0)
                 continue;
+            EXPECT_TRUE(acted[rush.firstType + int(stage)].contains(number))
+                << "enemy " << number << " of stage " << stage + 1 << " never acted";
             EXPECT_EQ(party.DefeatCount[number], 0) << "a rush keeps no record of " << number;
         }
     }

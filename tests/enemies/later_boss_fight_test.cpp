@@ -1,7 +1,9 @@
 // Every boss of floors 7 to 20, every helper, re-fight and hidden boss fought to victory by a strong formation and to
 // defeat by a weak one, in the slots its events use, in the battle's real states, every action it queues a real one.
 #include "battle/battle.h"
+#include "platform/dx.h"
 #include "support/boss_fight.h"
+#include "tables/screen_labels.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,10 +12,12 @@
 
 namespace {
 
+constexpr int kNatureStrikeOnAll = 596;
+
 struct Fight {
     std::string name;
     std::vector<std::pair<int, int>> enemies; ///< { slot, number }, the first one watched
-    bool strongWins = true; ///< false: only its fight against the weak formation is played
+    int rowSpell = 0; ///< a spell on every opponent that the strong formation casts instead of its plain attack
 };
 
 Fight Alone(int number)
@@ -41,10 +45,12 @@ std::vector<Fight> AllFights()
     fights.push_back({ "Trio9312", { { 16, 9312 }, { 13, 9310 }, { 15, 9311 } } });
     for (int number : { 9341, 9342, 9343, 9352, 9353, 9354 })
         fights.push_back(Alone(number));
-    // 9351's first call fills the row with copies; five of them with their real skills fell even the strong
-    // formation, so that row is played only to the party's defeat.
-    fights.push_back(
-        { "Enemy9351WithItsCopies", { { 13, 9351 }, { 12, 9351 }, { 14, 9351 }, { 15, 9351 }, { 16, 9351 } }, false });
+    // 9351's first call fills the row with copies, and any copy's turn fills again every slot that stands empty, so
+    // a row felled one copy at a time never falls; meanwhile 8 turns in 100 bring a member to 1 HP without a
+    // roll, and the next blow fells it. The row falls to a nature strike on every opponent (its weak spot, affinity
+    // 70), which fells all five in one action.
+    fights.push_back({ "Enemy9351WithItsCopies",
+        { { 13, 9351 }, { 12, 9351 }, { 14, 9351 }, { 15, 9351 }, { 16, 9351 } }, kNatureStrikeOnAll });
     const std::pair<int, int> crystals[] = { { 12, 9355 }, { 15, 9356 }, { 16, 9357 }, { 14, 9358 } };
     for (const auto& [slot, number] : crystals)
         fights.push_back({ "Crystal" + std::to_string(number), { { slot, number }, { 13, 9354 } } });
@@ -58,15 +64,45 @@ std::vector<Fight> AllFights()
 class EveryLaterBossFight : public BossFightTest, public testing::WithParamInterface<Fight> {
 protected:
     void StartFight() { Start(GetParam().enemies, kBattleEventRetry); }
+
+    /// Every front member carries the fight's row spell as its only one, with the MP for every turn.
+    void GiveTheRowSpell()
+    {
+        for (int roster = 1; roster <= 4; ++roster) {
+            CCharacter& record = *party.Characters[roster];
+            record.SkillSlots[30] = { GetParam().rowSpell, 1 };
+            record.StatFinal[kStatMaxMp] = record.Mp = 1'000;
+        }
+    }
+
+    /// Plays the battle as a player casting the first spell of the list on the first enemy at every command, every
+    /// enemy slot watched, until the battle is won or lost (true) or the bound runs out.
+    bool FightWithTheSpell()
+    {
+        for (int frame = 0; frame < kFightFrameLimit; ++frame) {
+            if (Won() || Lost())
+                return true;
+            const bool mainMenu = battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain;
+            if (mainMenu && battle.commandCursor != labels::kSpell)
+                harness.Press(DX_PAD_DOWN);
+            else if (battle.state == CBattle::kStateCommand)
+                harness.Press(DX_PAD_DECIDE);
+            else
+                harness.Step();
+            for (RecordingStandIn& watcher : watchers)
+                watcher.Watch();
+        }
+        return false;
+    }
 };
 
 TEST_P(EveryLaterBossFight, FallsToTheStrongFormationAfterActing)
 {
-    if (!GetParam().strongWins)
-        GTEST_SKIP() << "fought only to the party's defeat";
     SeatStrongParty();
+    if (GetParam().rowSpell != 0)
+        GiveTheRowSpell();
     StartFight();
-    ASSERT_TRUE(FightUntil([&] { return Won() || Lost(); }));
+    ASSERT_TRUE(GetParam().rowSpell != 0 ? FightWithTheSpell() : FightUntil([&] { return Won() || Lost(); }));
     EXPECT_TRUE(Won());
     EXPECT_FALSE(standIn->Log().empty()) << "the enemy never had a turn";
     ExpectNoActionReplaced();

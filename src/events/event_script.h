@@ -302,6 +302,8 @@ protected:
     virtual void Settle() {}
     /// Counts the frame and draws what lies under the step: the place, its fade, the portraits and the window.
     virtual void BeginFrame();
+    /// The step after `step` that the rows list, without the jumps.
+    virtual int ListedNextStep(int step) const;
     /// A step the body plays itself: the frame's result, or nothing to let the script play the step.
     virtual std::optional<int> OwnStep() { return std::nullopt; }
     /// What the body draws over everything once the step has run.
@@ -333,7 +335,6 @@ private:
     void DrawLayer(const LayerRow& layer) const;
     /// Ends the step: to the next step, or the event's end (result 1) when the script says so.
     int GoOn();
-    int ListedNextStep(int step) const;
     const TalkLine* LineOf(int step) const;
     bool PlaySpecial(const TalkStep& special);
     void DrawItemPicture(int slide, int alpha) const;

@@ -286,13 +286,12 @@ inline constexpr TalkLine kEvent416Lines[] = {
 };
 inline constexpr ScaledItemBanner kEvent416Banners[] = { { 120, 823 } };
 // Lists the banner's step in the script; the scaled form of the rows draws it.
-inline constexpr TalkStep kEvent416Steps[] = { { 120, TalkStepKind::ItemBanner, 823 } };
 inline constexpr StoryRows kEvent416Rows{ .banners = kEvent416Banners };
 inline constexpr Store kEvent416Done[] = { { StoreKind::Flag, 416, 2 },
     { StoreKind::Flag, 510, 1, kAllShrineFindsDone }, { StoreKind::ItemSet, 823, 1 } };
 inline constexpr Ending kEvent416Endings[] = { { .step = 130, .stores = kEvent416Done } };
 inline constexpr EventScript kEvent416Script{ .lines = kEvent416Lines, .pictures = kAlertPicture,
-    .steps = kEvent416Steps, .stage = EventStage::DungeonVeil, .endings = kEvent416Endings };
+    .stage = EventStage::DungeonVeil, .endings = kEvent416Endings };
 
 // ハルカ, a dawn archer, on the trail of a traveller in a grey cloak.
 inline constexpr TalkLine kEvent417Lines[] = {

@@ -109,6 +109,16 @@ void CStoryEvent::EndFrame()
     }
 }
 
+int CStoryEvent::ListedNextStep(int step) const
+{
+    int next = CScriptedEvent::ListedNextStep(step);
+    for (const ScaledItemBanner& banner : extras.banners) {
+        if (banner.step > step)
+            next = std::min(next, banner.step);
+    }
+    return next;
+}
+
 const TalkLine* CStoryEvent::LineVersion(int step, int version) const
 {
     for (const TalkLine& line : script.lines) {

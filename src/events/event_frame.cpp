@@ -64,11 +64,12 @@ void CEvent::DrawPortraitsAndWindow()
     }
 }
 
-void CEvent::BeginDungeonFrame(int veilAlpha)
+void CEvent::BeginDungeonFrame(bool closingStep)
 {
+    // The veil reads the count of this frame: 10 on the opening's first frame, 190 on a closing step's first.
     ++StepFrame;
     DrawDungeonView();
-    DarkenScreen(veilAlpha);
+    DarkenScreen(StandardVeil(closingStep));
     DrawPortraitsAndWindow();
 }
 

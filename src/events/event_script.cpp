@@ -82,7 +82,7 @@ void CScriptedEvent::BeginFrame()
     case EventStage::Town: BeginTownFrame(); break;
     case EventStage::DungeonVeil: {
         const bool closing = std::ranges::find(script.endings, Step, &Ending::step) != script.endings.end();
-        BeginDungeonFrame(StandardVeil(closing));
+        BeginDungeonFrame(closing);
         break;
     }
     case EventStage::DungeonNoVeil:

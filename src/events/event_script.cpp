@@ -116,7 +116,7 @@ int CScriptedEvent::PlayStep()
         if (battle.step == Step && Holds(battle.when, *eventList, *Party())) {
             StartEventBattle({ battle.music, battle.type, battle.enemies });
             if (Step != battle.step)
-                PlaceGuests(battle.guests);
+                PlaceGuests(battle);
             return 0;
         }
     }
@@ -208,12 +208,14 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
     return 0;
 }
 
-void CScriptedEvent::PlaceGuests(std::span<const GuestRow> guests)
+void CScriptedEvent::PlaceGuests(const BattleRow& row)
 {
     CParty& party = *Party();
     CBattle& battle = *system->battle;
     int placed = 0;
-    for (const GuestRow& guest : guests) {
+    for (const GuestRow& guest : row.guests) {
+        if (row.guestSlots == GuestSlots::Every)
+            battle.units[guest.slot].reset();
         if (guest.roster < 1 || guest.roster >= kRosterSize || party.JoinedFlag[guest.roster] != 0
             || !party.Characters[guest.roster] || placed >= kMaxGuests)
             continue;

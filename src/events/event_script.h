@@ -137,6 +137,14 @@ struct GuestRow {
     int bonus;
 };
 
+/// Which of the party's front units a guest battle sets aside.
+enum class GuestSlots {
+    /// Only those whose slot a guest takes: a joined guest's slot keeps the party's own unit.
+    Taken,
+    /// Every guest's slot, a joined guest's too, which then stays empty.
+    Every,
+};
+
 /// The hand-off to an event battle: its music, enemies (slot, number, variant), type and guests. Of several rows of
 /// one step the first whose condition holds is fought.
 struct BattleRow {
@@ -146,6 +154,7 @@ struct BattleRow {
     int type = 1;
     std::span<const GuestRow> guests{};
     Condition when{};
+    GuestSlots guestSlots = GuestSlots::Taken;
 };
 
 /// The step a script goes to in order to end the event at once, with result 1, on the frame its step ends.
@@ -326,9 +335,9 @@ private:
     int PlayAfterBattle(const AfterBattleRow& row);
     void ApplyRecords(const AfterBattleRow& row);
     int PlayOverlay(const OverlayRow& overlay);
-    /// Puts the guests of the battle just handed over into their slots; their records' own values are kept in
-    /// `Work` until `RestoreGuests`.
-    void PlaceGuests(std::span<const GuestRow> guests);
+    /// Puts the guests of the battle just handed over into their slots; their rosters are kept in `Work` until
+    /// `RestoreGuests`.
+    void PlaceGuests(const BattleRow& battle);
     void RestoreGuests();
     /// Makes the stores, with `kOwnParam` read as the event's parameter.
     void Apply(std::span<const Store> stores);

@@ -319,7 +319,8 @@ inline constexpr GuestRow kLeonAndSakuya[] = { { 0, 45, 56, 100 }, { 1, 46, 56, 
 inline constexpr int kBattleGoesOn = 4;
 inline constexpr BattleRow kEvent913Battles[] = {
     { 200, 220, kNeneCloaked },
-    { 400, 220, kNeneUnveiled, kBattleGoesOn, kLeonAndSakuya, { Measure::Joined, 45, Compare::Equal, 0 } },
+    { 400, 220, kNeneUnveiled, kBattleGoesOn, kLeonAndSakuya, { Measure::Joined, 45, Compare::Equal, 0 },
+        GuestSlots::Every },
     { 400, 220, kNeneUnveiled, kBattleGoesOn },
 };
 inline constexpr int kEvent913Records[] = { 9094 };

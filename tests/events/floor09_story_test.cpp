@@ -172,13 +172,13 @@ TEST_F(Floor09NeneBattles, WithLeonJoinedThePartyFightsAloneAndNoRecordChanges)
     EXPECT_EQ(Record(46).Level, 1);
 }
 
-TEST_F(Floor09NeneBattles, WithOnlySakuyaJoinedLeonAloneStandsInTheFrontRow)
+TEST_F(Floor09NeneBattles, WithOnlySakuyaJoinedLeonStandsAloneAndSlotOneStaysEmpty)
 {
     story.Join(46);
     Record(46).Level = 40;
     const std::pair<int, int> front = FrontRowOfTheSecondBattle();
     EXPECT_EQ(front.first, 45);
-    EXPECT_NE(front.second, 46);
+    EXPECT_EQ(front.second, 0); // the party's own unit of slot 1 sits this battle out too
     EXPECT_EQ(Record(46).Level, 40);
     ASSERT_EQ(story.Play(), 1);
     EXPECT_EQ(Record(45).Level, 1);

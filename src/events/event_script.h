@@ -128,8 +128,8 @@ struct Jump {
 };
 
 /// A guest who fights one battle in a front slot in the party member's place while its own roster has not joined:
-/// its record is raised to `level` with every allocated bonus at `bonus` for the battle and put back after it (also
-/// when the battle is lost). A joined guest's slot keeps the party's own unit.
+/// its record is raised to `level` with every allocated bonus at `bonus` for the battle, and after it (also when the
+/// battle is lost) left at level 1 with no bonus, whatever it held before.
 struct GuestRow {
     int slot;
     int roster;
@@ -298,7 +298,7 @@ public:
     /// The step after `step` in the state the event reads now, its own branches included, for the checks that
     /// walk every script.
     int StepAfter(int step) const { return NextStep(step); }
-    void BattleLost() override { RestoreGuests(); }
+    void BattleLost() override { DismissGuests(); }
 
 protected:
     CScriptedEvent(CEventList* list, int x, int y, int number, int symbolKind, const EventScript& script);
@@ -336,9 +336,10 @@ private:
     void ApplyRecords(const AfterBattleRow& row);
     int PlayOverlay(const OverlayRow& overlay);
     /// Puts the guests of the battle just handed over into their slots; their rosters are kept in `Work` until
-    /// `RestoreGuests`.
+    /// `DismissGuests`.
     void PlaceGuests(const BattleRow& battle);
-    void RestoreGuests();
+    /// Leaves the guests' records at level 1 with no bonus.
+    void DismissGuests();
     /// Makes the stores, with `kOwnParam` read as the event's parameter.
     void Apply(std::span<const Store> stores);
     void DrawLayer(const LayerRow& layer) const;

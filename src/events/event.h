@@ -184,6 +184,8 @@ protected:
         int bgmCode;
         int battleType;
         std::span<const EventEnemy> enemies;
+        /// The step the battle gives the event back to; 0 for the step ten after the hand-off.
+        int returnStep = 0;
     };
     /// The hand-off to the battle: the screen darkens and tiles in over 60 frames; at frame 60 the battle is set
     /// up with its retry snapshots, the scene switches to the battle and the script moves to the next step.

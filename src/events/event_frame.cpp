@@ -219,7 +219,7 @@ void CEvent::StartEventBattle(const EventBattle& battle)
     scene.battleType = battle.battleType;
     for (int slot = 0; slot < kFormationSlots; ++slot)
         scene.retrySnapshot[slot] = party.FormationSlots[slot];
-    GoTo(Step + 10);
+    GoTo(battle.returnStep > 0 ? battle.returnStep : Step + 10);
 }
 
 void CEvent::AfterBattleStep(int bossEnemy, bool shadowBoss, bool blankMessage)

@@ -114,7 +114,7 @@ int CScriptedEvent::PlayStep()
     }
     for (const BattleRow& battle : script.battles) {
         if (battle.step == Step && Holds(battle.when, *eventList, *Party())) {
-            StartEventBattle({ battle.music, battle.type, battle.enemies });
+            StartEventBattle({ battle.music, battle.type, battle.enemies, battle.ReturnStep() });
             if (Step != battle.step)
                 PlaceGuests(battle);
             return 0;

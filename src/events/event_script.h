@@ -155,6 +155,10 @@ struct BattleRow {
     std::span<const GuestRow> guests{};
     Condition when{};
     GuestSlots guestSlots = GuestSlots::Taken;
+    /// The step after the battle when it is not the step ten on.
+    int returnStep = 0;
+
+    constexpr int ReturnStep() const { return returnStep > 0 ? returnStep : step + 10; }
 };
 
 /// The step a script goes to in order to end the event at once, with result 1, on the frame its step ends.

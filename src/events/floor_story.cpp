@@ -104,7 +104,7 @@ void CStoryEvent::EndFrame()
     if (!extras.windowLeavesWithBattle || StepFrame != 0)
         return;
     for (const BattleRow& battle : script.battles) {
-        if (Step == battle.step + 10)
+        if (Step == battle.ReturnStep())
             MessageVisible = 0;
     }
 }

@@ -140,6 +140,10 @@ int CScriptedEvent::PlayStep()
 
 int CScriptedEvent::GoOn()
 {
+    for (const WorkCount& count : script.counts) {
+        if (count.step == Step)
+            Work[0] = Measured(count.measure, *eventList, *Party());
+    }
     const int next = NextStep(Step);
     if (next == kEndsEvent)
         return 1;

@@ -127,6 +127,13 @@ struct Jump {
     std::span<const Condition> alsoWhen{};
 };
 
+/// A count an event keeps in its work slot 0 for the rest of its run: what `measure` reads (its comparison aside),
+/// taken when step `step` ends.
+struct WorkCount {
+    int step;
+    Condition measure;
+};
+
 /// A guest who fights one battle in a front slot in the party member's place while its own roster has not joined:
 /// its record is raised to `level` with every allocated bonus at `bonus` for the battle, and after it (also when the
 /// battle is lost) left at level 1 with no bonus, whatever it held before.
@@ -271,6 +278,7 @@ struct EventScript {
     std::span<const Ending> endings{};
     std::span<const OverlayRow> overlays{};
     std::span<const LayerRow> layers{};
+    std::span<const WorkCount> counts{};
     /// False for a marker that only draws (it loads nothing, not even the message window).
     bool loadsMessagePictures = true;
 };

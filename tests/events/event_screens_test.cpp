@@ -166,8 +166,8 @@ TEST_F(EventScreensTest, TheVeilOfEachFrameIsTheAlphaOfThatFramesCount)
         int frame;
         int alpha;
     };
-    const Veil veils[] = { { 0, 1, 10 }, { 0, 10, 100 }, { 0, 20, 200 }, { 10, 3, 200 }, { 20, 1, 190 },
-        { 20, 19, 10 } };
+    const Veil veils[]
+        = { { 0, 1, 10 }, { 0, 10, 100 }, { 0, 20, 200 }, { 10, 3, 200 }, { 20, 1, 190 }, { 20, 19, 10 } };
     world.system->SceneCode = CSystem::kSceneEvent;
     world.eventList->RunningEvent = std::make_unique<VeilScriptEvent>(world.eventList.get());
     CEvent& event = *world.eventList->RunningEvent;

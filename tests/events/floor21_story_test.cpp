@@ -57,8 +57,8 @@ TEST(Floor21Light, TheLineAfterTheShortAndLastLightTakesDecideOnlyFromFrame368)
         int pillarsDone;
         int step;
     };
-    for (const Scene scene : { Scene{ 1, 520 }, Scene{ 3, 1020 } }) {
-        SCOPED_TRACE(scene.step);
+    // The step the pillar is on once decide has been tapped on `frame` of the scene's step alone.
+    const auto stepAfterTapOn = [](const Scene& scene, int frame) {
         StoryWorld story;
         const int pillars[] = { 2111, 2112, 2113 };
         for (int i = 0; i < 3; ++i)
@@ -67,17 +67,16 @@ TEST(Floor21Light, TheLineAfterTheShortAndLastLightTakesDecideOnlyFromFrame368)
         story.Start(2110);
         for (int i = 0; i < 20000 && story.Running() && story.Running()->Step != scene.step; ++i)
             story.Frame(i % 2 == 0 ? DX_PAD_DECIDE : 0);
-        ASSERT_TRUE(story.Running());
-        // The step the pillar is on after decide is tapped on `frame` of the step it is on (0 once it has ended).
-        const auto tapOn = [&](int frame) {
-            while (story.Running() && story.Running()->StepFrame + 1 < frame)
-                story.Frame();
-            story.Frame(DX_PAD_DECIDE);
-            return story.Running() ? story.Running()->Step : 0;
-        };
-        EXPECT_EQ(tapOn(308), scene.step);
-        EXPECT_EQ(tapOn(367), scene.step);
-        EXPECT_EQ(tapOn(368), scene.step + 10);
+        while (story.Running() && story.Running()->StepFrame + 1 < frame)
+            story.Frame();
+        story.Frame(DX_PAD_DECIDE);
+        return story.Running() ? story.Running()->Step : 0;
+    };
+    for (const Scene scene : { Scene{ 1, 520 }, Scene{ 3, 1020 } }) {
+        SCOPED_TRACE(scene.step);
+        EXPECT_EQ(stepAfterTapOn(scene, 308), scene.step);
+        EXPECT_EQ(stepAfterTapOn(scene, 367), scene.step);
+        EXPECT_EQ(stepAfterTapOn(scene, 368), scene.step + 10);
     }
 }
 

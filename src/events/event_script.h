@@ -310,6 +310,8 @@ public:
     /// The step after `step` in the state the event reads now, its own branches included, for the checks that
     /// walk every script.
     int StepAfter(int step) const { return NextStep(step); }
+    /// The step the rows list after `step`, jumps aside, for the same checks.
+    int ListedStepAfter(int step) const { return ListedNextStep(step); }
     void BattleLost() override { DismissGuests(); }
 
 protected:

@@ -288,7 +288,6 @@ inline constexpr TalkLine kEvent416Lines[] = {
     { 110,  3, -1,  0, "……そう都合よくいくか。@だが、持っていく価値はある。" },
 };
 inline constexpr ScaledItemBanner kEvent416Banners[] = { { 120, 823 } };
-// Lists the banner's step in the script; the scaled form of the rows draws it.
 inline constexpr StoryRows kEvent416Rows{ .banners = kEvent416Banners };
 inline constexpr Store kEvent416Done[] = { { StoreKind::Flag, 416, 2 },
     { StoreKind::Flag, 510, 1, kAllShrineFindsDone }, { StoreKind::ItemSet, 823, 1 } };

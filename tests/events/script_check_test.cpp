@@ -53,8 +53,8 @@ struct CodeBranchRow {
 };
 
 constexpr CodeBranchRow kCodeBranches[] = {
-    { 220, 0, 200 }, // both halves of the mask held: the exchange
-    { 420, 0, 200 }, // seasoned enough and the fire test done
+    { 220, 0, 200 }, // items 824 and 825 both held: the exchange
+    { 420, 0, 200 }, // member 12 seasoned by fifty battles and event 320 done
     { 513, 340, 400 }, { 513, 340, 800 }, // the two answers of the choice
     { 813, 0, 200 }, { 1019, 0, 200 }, { 1111, 0, 200 }, { 1211, 0, 200 }, // the long scenes of seasoned talks
 };

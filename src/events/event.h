@@ -138,9 +138,9 @@ protected:
     void DrawDungeonView();
     /// The portraits, then the message window in the floor tint while it is visible.
     void DrawPortraitsAndWindow();
-    /// The dungeon frame after loading: counts the frame, draws the view, the veil at `veilAlpha`, the portraits
-    /// and the window.
-    void BeginDungeonFrame(int veilAlpha);
+    /// The dungeon frame after loading: counts the frame, draws the view, the veil of that count (`StandardVeil`, a
+    /// closing step's with `closingStep`), the portraits and the window.
+    void BeginDungeonFrame(bool closingStep);
     /// The veil of the dungeon frame: fading in over step 0, fading out over a closing step, 200 otherwise.
     int StandardVeil(bool closingStep) const;
     /// A black box over the whole screen at `alpha` (clamped to 0-255 by the drawing).
@@ -184,6 +184,8 @@ protected:
         int bgmCode;
         int battleType;
         std::span<const EventEnemy> enemies;
+        /// The step the battle gives the event back to; 0 for the step ten after the hand-off.
+        int returnStep = 0;
     };
     /// The hand-off to the battle: the screen darkens and tiles in over 60 frames; at frame 60 the battle is set
     /// up with its retry snapshots, the scene switches to the battle and the script moves to the next step.

@@ -64,11 +64,12 @@ void CEvent::DrawPortraitsAndWindow()
     }
 }
 
-void CEvent::BeginDungeonFrame(int veilAlpha)
+void CEvent::BeginDungeonFrame(bool closingStep)
 {
+    // The veil reads the count of this frame: 10 on the opening's first frame, 190 on a closing step's first.
     ++StepFrame;
     DrawDungeonView();
-    DarkenScreen(veilAlpha);
+    DarkenScreen(StandardVeil(closingStep));
     DrawPortraitsAndWindow();
 }
 
@@ -218,7 +219,7 @@ void CEvent::StartEventBattle(const EventBattle& battle)
     scene.battleType = battle.battleType;
     for (int slot = 0; slot < kFormationSlots; ++slot)
         scene.retrySnapshot[slot] = party.FormationSlots[slot];
-    GoTo(Step + 10);
+    GoTo(battle.returnStep > 0 ? battle.returnStep : Step + 10);
 }
 
 void CEvent::AfterBattleStep(int bossEnemy, bool shadowBoss, bool blankMessage)

@@ -34,10 +34,10 @@ constexpr int kTimeSkipClear = 60;
 
 constexpr int kFirstPageOpening = 30;
 
-// Where the guests' own records are kept during their battle: a count, then each guest's roster, level and bonuses.
+// Where the guests of a battle are listed until they leave: a count, then each guest's roster.
 constexpr int kGuestWork = 9900;
-constexpr int kGuestWorkStride = 2 + kBonusAllocKinds;
 constexpr int kMaxGuests = 4;
+constexpr int kGuestLevelAfter = 1;
 
 constexpr int kNoticeClearFrame = 20;
 constexpr int kNoticeFadeFrame = 60;
@@ -82,7 +82,7 @@ void CScriptedEvent::BeginFrame()
     case EventStage::Town: BeginTownFrame(); break;
     case EventStage::DungeonVeil: {
         const bool closing = std::ranges::find(script.endings, Step, &Ending::step) != script.endings.end();
-        BeginDungeonFrame(StandardVeil(closing));
+        BeginDungeonFrame(closing);
         break;
     }
     case EventStage::DungeonNoVeil:
@@ -114,9 +114,9 @@ int CScriptedEvent::PlayStep()
     }
     for (const BattleRow& battle : script.battles) {
         if (battle.step == Step && Holds(battle.when, *eventList, *Party())) {
-            StartEventBattle({ battle.music, battle.type, battle.enemies });
+            StartEventBattle({ battle.music, battle.type, battle.enemies, battle.ReturnStep() });
             if (Step != battle.step)
-                PlaceGuests(battle.guests);
+                PlaceGuests(battle);
             return 0;
         }
     }
@@ -140,6 +140,10 @@ int CScriptedEvent::PlayStep()
 
 int CScriptedEvent::GoOn()
 {
+    for (const WorkCount& count : script.counts) {
+        if (count.step == Step)
+            Work[0] = Measured(count.measure, *eventList, *Party());
+    }
     const int next = NextStep(Step);
     if (next == kEndsEvent)
         return 1;
@@ -186,7 +190,7 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
 {
     AfterBattleStep(0, false, row.window == AfterBattleWindow::Blank);
     if (StepFrame == 1) {
-        RestoreGuests();
+        DismissGuests();
         ApplyRecords(row);
         if (row.silence)
             system->PlayBgm(kSilence);
@@ -208,20 +212,19 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
     return 0;
 }
 
-void CScriptedEvent::PlaceGuests(std::span<const GuestRow> guests)
+void CScriptedEvent::PlaceGuests(const BattleRow& row)
 {
     CParty& party = *Party();
     CBattle& battle = *system->battle;
     int placed = 0;
-    for (const GuestRow& guest : guests) {
+    for (const GuestRow& guest : row.guests) {
+        if (row.guestSlots == GuestSlots::Every)
+            battle.units[guest.slot].reset();
         if (guest.roster < 1 || guest.roster >= kRosterSize || party.JoinedFlag[guest.roster] != 0
             || !party.Characters[guest.roster] || placed >= kMaxGuests)
             continue;
         CCharacter& record = *party.Characters[guest.roster];
-        int* saved = &Work[kGuestWork + 1 + placed * kGuestWorkStride];
-        saved[0] = guest.roster;
-        saved[1] = record.Level;
-        std::copy_n(record.BonusAlloc, kBonusAllocKinds, saved + 2);
+        Work[kGuestWork + 1 + placed] = guest.roster;
         record.Level = guest.level;
         std::fill_n(record.BonusAlloc, kBonusAllocKinds, guest.bonus);
         record.RecalcStats(1);
@@ -231,16 +234,16 @@ void CScriptedEvent::PlaceGuests(std::span<const GuestRow> guests)
     Work[kGuestWork] = placed;
 }
 
-void CScriptedEvent::RestoreGuests()
+void CScriptedEvent::DismissGuests()
 {
     CParty& party = *Party();
     for (int i = 0; i < std::clamp(Work[kGuestWork], 0, kMaxGuests); ++i) {
-        const int* saved = &Work[kGuestWork + 1 + i * kGuestWorkStride];
-        if (saved[0] < 1 || saved[0] >= kRosterSize || !party.Characters[saved[0]])
+        const int roster = Work[kGuestWork + 1 + i];
+        if (roster < 1 || roster >= kRosterSize || !party.Characters[roster])
             continue;
-        CCharacter& record = *party.Characters[saved[0]];
-        record.Level = saved[1];
-        std::copy_n(saved + 2, kBonusAllocKinds, record.BonusAlloc);
+        CCharacter& record = *party.Characters[roster];
+        record.Level = kGuestLevelAfter;
+        std::fill_n(record.BonusAlloc, kBonusAllocKinds, 0);
         record.RecalcStats(1);
     }
     Work[kGuestWork] = 0;

@@ -127,14 +127,29 @@ struct Jump {
     std::span<const Condition> alsoWhen{};
 };
 
+/// A count an event keeps in its work slot 0 for the rest of its run: what `measure` reads (its comparison aside),
+/// taken when step `step` ends.
+struct WorkCount {
+    int step;
+    Condition measure;
+};
+
 /// A guest who fights one battle in a front slot in the party member's place while its own roster has not joined:
-/// its record is raised to `level` with every allocated bonus at `bonus` for the battle and put back after it (also
-/// when the battle is lost). A joined guest's slot keeps the party's own unit.
+/// its record is raised to `level` with every allocated bonus at `bonus` for the battle, and after it (also when the
+/// battle is lost) left at level 1 with no bonus, whatever it held before.
 struct GuestRow {
     int slot;
     int roster;
     int level;
     int bonus;
+};
+
+/// Which of the party's front units a guest battle sets aside.
+enum class GuestSlots {
+    /// Only those whose slot a guest takes: a joined guest's slot keeps the party's own unit.
+    Taken,
+    /// Every guest's slot, a joined guest's too, which then stays empty.
+    Every,
 };
 
 /// The hand-off to an event battle: its music, enemies (slot, number, variant), type and guests. Of several rows of
@@ -146,6 +161,11 @@ struct BattleRow {
     int type = 1;
     std::span<const GuestRow> guests{};
     Condition when{};
+    GuestSlots guestSlots = GuestSlots::Taken;
+    /// The step after the battle when it is not the step ten on.
+    int returnStep = 0;
+
+    constexpr int ReturnStep() const { return returnStep > 0 ? returnStep : step + 10; }
 };
 
 /// The step a script goes to in order to end the event at once, with result 1, on the frame its step ends.
@@ -258,6 +278,7 @@ struct EventScript {
     std::span<const Ending> endings{};
     std::span<const OverlayRow> overlays{};
     std::span<const LayerRow> layers{};
+    std::span<const WorkCount> counts{};
     /// False for a marker that only draws (it loads nothing, not even the message window).
     bool loadsMessagePictures = true;
 };
@@ -289,7 +310,9 @@ public:
     /// The step after `step` in the state the event reads now, its own branches included, for the checks that
     /// walk every script.
     int StepAfter(int step) const { return NextStep(step); }
-    void BattleLost() override { RestoreGuests(); }
+    /// The step the rows list after `step`, jumps aside, for the same checks.
+    int ListedStepAfter(int step) const { return ListedNextStep(step); }
+    void BattleLost() override { DismissGuests(); }
 
 protected:
     CScriptedEvent(CEventList* list, int x, int y, int number, int symbolKind, const EventScript& script);
@@ -302,6 +325,8 @@ protected:
     virtual void Settle() {}
     /// Counts the frame and draws what lies under the step: the place, its fade, the portraits and the window.
     virtual void BeginFrame();
+    /// The step after `step` that the rows list, without the jumps.
+    virtual int ListedNextStep(int step) const;
     /// A step the body plays itself: the frame's result, or nothing to let the script play the step.
     virtual std::optional<int> OwnStep() { return std::nullopt; }
     /// What the body draws over everything once the step has run.
@@ -324,16 +349,16 @@ private:
     int PlayAfterBattle(const AfterBattleRow& row);
     void ApplyRecords(const AfterBattleRow& row);
     int PlayOverlay(const OverlayRow& overlay);
-    /// Puts the guests of the battle just handed over into their slots; their records' own values are kept in
-    /// `Work` until `RestoreGuests`.
-    void PlaceGuests(std::span<const GuestRow> guests);
-    void RestoreGuests();
+    /// Puts the guests of the battle just handed over into their slots; their rosters are kept in `Work` until
+    /// `DismissGuests`.
+    void PlaceGuests(const BattleRow& battle);
+    /// Leaves the guests' records at level 1 with no bonus.
+    void DismissGuests();
     /// Makes the stores, with `kOwnParam` read as the event's parameter.
     void Apply(std::span<const Store> stores);
     void DrawLayer(const LayerRow& layer) const;
     /// Ends the step: to the next step, or the event's end (result 1) when the script says so.
     int GoOn();
-    int ListedNextStep(int step) const;
     const TalkLine* LineOf(int step) const;
     bool PlaySpecial(const TalkStep& special);
     void DrawItemPicture(int slide, int alpha) const;

@@ -43,7 +43,7 @@ void CEvent415::BeginFrame()
         CStoryEvent::BeginFrame();
         return;
     }
-    BeginDungeonFrame(StandardVeil(true));
+    BeginDungeonFrame(true);
 }
 
 int CEvent420::NextStep(int step) const

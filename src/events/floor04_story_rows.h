@@ -85,9 +85,11 @@ inline constexpr OverlayRow kEvent410Count[] = { { 210, 1, 0, 0, false, kStoryBl
 inline constexpr Store kEvent410Done[] = { { StoreKind::Flag, 410, 2 }, { StoreKind::Flag, 411, 1 } };
 inline constexpr Ending kEvent410Endings[] = { { .step = 230, .stores = kEvent410Done },
     { .step = 320, .stores = kEvent410Done } };
+/// The count is taken on the decide that ends the question.
+inline constexpr WorkCount kEvent410Kinds[] = { { 190, { Measure::DefeatedKinds } } };
 inline constexpr EventScript kEvent410Script{ .lines = kEvent410Lines, .pictures = kAlertPicture,
     .stage = EventStage::DungeonVeil, .jumps = kEvent410Jumps, .endings = kEvent410Endings,
-    .overlays = kEvent410Count };
+    .overlays = kEvent410Count, .counts = kEvent410Kinds };
 
 // シオン counts again each visit; at thirty he joins.
 inline constexpr TalkLine kEvent411Lines[] = {
@@ -115,13 +117,14 @@ inline constexpr TalkLine kEvent411Lines[] = {
     { 380, 18, -1,  0, "さあ、次の一種を探しに行こう。" },
 };
 inline constexpr Jump kEvent411Jumps[] = { { 0, 200, kThirtyKinds }, { 0, 10 } };
+inline constexpr WorkCount kEvent411Kinds[] = { { 0, { Measure::DefeatedKinds } } };
 inline constexpr TalkStep kEvent411Steps[] = {
     { 390, TalkStepKind::JoinBanner, 18 }, { 400, TalkStepKind::JoinBannerExit, 18 } };
 inline constexpr Store kEvent411Done[] = { { StoreKind::Flag, 411, 2 }, { StoreKind::Join, 18 } };
 inline constexpr Ending kEvent411Endings[] = { { .step = 30 }, { .step = 410, .stores = kEvent411Done } };
 inline constexpr EventScript kEvent411Script{ .lines = kEvent411Lines, .pictures = kAlertAndJoinPictures,
     .steps = kEvent411Steps, .stage = EventStage::DungeonVeil, .jumps = kEvent411Jumps,
-    .endings = kEvent411Endings };
+    .endings = kEvent411Endings, .counts = kEvent411Kinds };
 
 // The improved sentry (9041) guards a sealed hollow; behind it a singer nobody can see, called upward by the ice.
 inline constexpr TalkLine kEvent412Lines[] = {
@@ -285,14 +288,12 @@ inline constexpr TalkLine kEvent416Lines[] = {
     { 110,  3, -1,  0, "……そう都合よくいくか。@だが、持っていく価値はある。" },
 };
 inline constexpr ScaledItemBanner kEvent416Banners[] = { { 120, 823 } };
-// Lists the banner's step in the script; the scaled form of the rows draws it.
-inline constexpr TalkStep kEvent416Steps[] = { { 120, TalkStepKind::ItemBanner, 823 } };
 inline constexpr StoryRows kEvent416Rows{ .banners = kEvent416Banners };
 inline constexpr Store kEvent416Done[] = { { StoreKind::Flag, 416, 2 },
     { StoreKind::Flag, 510, 1, kAllShrineFindsDone }, { StoreKind::ItemSet, 823, 1 } };
 inline constexpr Ending kEvent416Endings[] = { { .step = 130, .stores = kEvent416Done } };
 inline constexpr EventScript kEvent416Script{ .lines = kEvent416Lines, .pictures = kAlertPicture,
-    .steps = kEvent416Steps, .stage = EventStage::DungeonVeil, .endings = kEvent416Endings };
+    .stage = EventStage::DungeonVeil, .endings = kEvent416Endings };
 
 // ハルカ, a dawn archer, on the trail of a traveller in a grey cloak.
 inline constexpr TalkLine kEvent417Lines[] = {

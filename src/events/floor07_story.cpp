@@ -20,7 +20,7 @@ std::optional<int> CEvent718::OwnStep()
 {
     if (std::ranges::find(kEvent718CountedSteps, Step) == std::end(kEvent718CountedSteps))
         return CStoryBattle::OwnStep();
-    const auto variant = std::ranges::count_if(
-        kEvent718MoreRoots, [&](const Condition& more) { return Holds(more, *eventList, *Party()); });
-    return PlayLineVersion(*LineVersion(Step, int(variant)));
+    // One root quieted plays each step's first line, two its second, three its third.
+    const int version = std::clamp(Work[0] - 1, 0, 2);
+    return PlayLineVersion(*LineVersion(Step, version));
 }

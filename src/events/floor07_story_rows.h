@@ -285,9 +285,8 @@ inline constexpr Jump kEvent718Jumps[] = {
     { 0, 1000, { Measure::DoneFlags, 0, Compare::AtLeast, 4, kFrozenRoots } }, { 0, 500 } };
 /// The two steps whose line is picked by how many roots are quieted, one to three.
 inline constexpr int kEvent718CountedSteps[] = { 550, 560 };
-/// The second and third of those lines are played from two and from three roots on.
-inline constexpr Condition kEvent718MoreRoots[] = { { Measure::DoneFlags, 0, Compare::AtLeast, 2, kFrozenRoots },
-    { Measure::DoneFlags, 0, Compare::AtLeast, 3, kFrozenRoots } };
+/// How many roots are quieted, counted when the opening ends; its lines are picked by it.
+inline constexpr WorkCount kEvent718Quieted[] = { { 0, { Measure::DoneFlags, 0, Compare::AtLeast, 0, kFrozenRoots } } };
 inline constexpr LateMessage kEvent718Late[] = { { 10, 20 }, { 500, 20 }, { 1000, 20 } };
 inline constexpr TalkStep kEvent718Steps[] = {
     { 1170, TalkStepKind::JoinBanner, 27 }, { 1180, TalkStepKind::JoinBannerExit, 27 } };
@@ -302,7 +301,7 @@ inline constexpr Ending kEvent718Endings[] = { { .step = 40 }, { .step = 580 },
 inline constexpr EventScript kEvent718Script{ .lines = kEvent718Lines, .pictures = kAlertAndJoinPictures,
     .steps = kEvent718Steps, .lateMessages = kEvent718Late, .stage = EventStage::DungeonVeil,
     .jumps = kEvent718Jumps, .battles = kEvent718Battles, .afterBattles = kEvent718AfterBattles,
-    .endings = kEvent718Endings };
+    .endings = kEvent718Endings, .counts = kEvent718Quieted };
 
 // ピピ's third clue in the ice: once she has fought enough, the chest's corner gives the way to the belfry.
 inline constexpr TalkLine kEvent711Lines[] = {

@@ -22,11 +22,12 @@ inline constexpr TalkLine kEvent910Lines[] = {
     {  80, 34, -1,  0, "かたじけない。@拙者は、ここで待っておるでござる。" },
     {  90,  1, -1,  0, "ああ。待っていてくれ。" },
 };
+inline constexpr LateMessage kJinMeetingLate[] = { { 10, 20 } };
 inline constexpr LateMessage kJinLate[] = { { 10, 20 }, { 200, 20 } };
 inline constexpr Store kEvent910Done[] = { { StoreKind::Flag, 910, 2 }, { StoreKind::Flag, 911, 1 } };
 inline constexpr Ending kEvent910Endings[] = { { .step = 100, .stores = kEvent910Done } };
 inline constexpr EventScript kEvent910Script{ .lines = kEvent910Lines, .pictures = kAlertPicture,
-    .lateMessages = kJinLate, .stage = EventStage::DungeonVeil, .endings = kEvent910Endings };
+    .lateMessages = kJinMeetingLate, .stage = EventStage::DungeonVeil, .endings = kEvent910Endings };
 
 inline constexpr TalkLine kEvent911Lines[] = {
     // step speaker slot portrait text
@@ -319,7 +320,8 @@ inline constexpr GuestRow kLeonAndSakuya[] = { { 0, 45, 56, 100 }, { 1, 46, 56, 
 inline constexpr int kBattleGoesOn = 4;
 inline constexpr BattleRow kEvent913Battles[] = {
     { 200, 220, kNeneCloaked },
-    { 400, 220, kNeneUnveiled, kBattleGoesOn, kLeonAndSakuya, { Measure::Joined, 45, Compare::Equal, 0 } },
+    { 400, 220, kNeneUnveiled, kBattleGoesOn, kLeonAndSakuya, { Measure::Joined, 45, Compare::Equal, 0 },
+        GuestSlots::Every },
     { 400, 220, kNeneUnveiled, kBattleGoesOn },
 };
 inline constexpr int kEvent913Records[] = { 9094 };

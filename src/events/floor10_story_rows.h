@@ -77,7 +77,7 @@ inline constexpr TalkLine kEvent1010Lines[] = {
     { 280, 36, -1,  0, "二人まとめて、かかってこい。" },
     { 290,  2, -1,  0, "負けないもんね！" },
     { 300, 36, -1,  0, "……行くぞ。" },
-    { 311, 36,  0, 36, "……ちっ。@やるじゃねえか、小僧。" },
+    { 310, 36,  0, 36, "……ちっ。@やるじゃねえか、小僧。" },
     { 320, 37,  1, 37, "見事だ。@二人がかりでも、止められなかったか。" },
     { 330, 36, -1,  0, "……雇い主との約束は、ここまでだ。@負けた傭兵に、守る義理はねえ。" },
     { 340,  1, 10,  1, "これから、どうするんだ？" },
@@ -103,9 +103,11 @@ inline constexpr int kEvent1010SecondJoiner = 37;
 inline constexpr const char* kEvent1010BannerJoin = "と";
 inline constexpr StoryRows kEvent1010Rows{ .cues = kEvent1010Cues, .loads = kJoinLoads };
 inline constexpr CEvent::EventEnemy kEvent1010Enemies[] = { { 12, 9100, 1 }, { 14, 9101, 1 } };
-inline constexpr BattleRow kEvent1010Battles[] = { { 301, 220, kEvent1010Enemies } };
+// The battle is handed over from the step after 300 and gives the talk back at 310.
+inline constexpr BattleRow kEvent1010Battles[] = {
+    { .step = 301, .music = 220, .enemies = kEvent1010Enemies, .returnStep = 310 } };
 inline constexpr int kEvent1010Records[] = { 9100, 9101 };
-inline constexpr AfterBattleRow kEvent1010AfterBattles[] = { { .step = 311, .records = kEvent1010Records } };
+inline constexpr AfterBattleRow kEvent1010AfterBattles[] = { { .step = 310, .records = kEvent1010Records } };
 inline constexpr Store kEvent1010Done[] = {
     { StoreKind::Flag, 1010, 2 }, { StoreKind::Join, 36 }, { StoreKind::Join, 37 } };
 inline constexpr Ending kEvent1010Endings[] = { { .step = 440, .stores = kEvent1010Done } };

@@ -92,12 +92,14 @@ inline constexpr LayerRow kPillarLayers[] = {
 };
 inline constexpr TalkStep kPillarSteps[] = { { kPillarFloodStep, TalkStepKind::Wait, 600 } };
 inline constexpr LateMessage kPillarLate[] = { { 170, 70 }, { 520, 300 }, { 1020, 300 }, { 1090, 120 } };
+/// The line after the short light waits 68 frames, not eight, before decide takes it away.
+inline constexpr LineThreshold kPillarThresholds[] = { { 520, 368 }, { 1020, 368 } };
 
 /// A pillar's script: the shared scenes with the pillar's own closing steps.
 consteval EventScript PillarScript(std::span<const Ending> endings)
 {
     return { .lines = kPillarLines, .pictures = kAlertAndJoinPictures, .steps = kPillarSteps,
-        .lateMessages = kPillarLate, .stage = EventStage::DungeonVeil, .jumps = kPillarJumps, .endings = endings,
+        .lateMessages = kPillarLate, .thresholds = kPillarThresholds, .stage = EventStage::DungeonVeil, .jumps = kPillarJumps, .endings = endings,
         .layers = kPillarLayers };
 }
 

@@ -104,9 +104,19 @@ void CStoryEvent::EndFrame()
     if (!extras.windowLeavesWithBattle || StepFrame != 0)
         return;
     for (const BattleRow& battle : script.battles) {
-        if (Step == battle.step + 10)
+        if (Step == battle.ReturnStep())
             MessageVisible = 0;
     }
+}
+
+int CStoryEvent::ListedNextStep(int step) const
+{
+    int next = CScriptedEvent::ListedNextStep(step);
+    for (const ScaledItemBanner& banner : extras.banners) {
+        if (banner.step > step)
+            next = std::min(next, banner.step);
+    }
+    return next;
 }
 
 const TalkLine* CStoryEvent::LineVersion(int step, int version) const

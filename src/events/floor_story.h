@@ -109,6 +109,8 @@ protected:
     /// The scenes' pictures, the cues and the stores of this frame; a line shown under a flash or a wait; the
     /// line's other version; the join banner's own slots.
     std::optional<int> OwnStep() override;
+    /// The script's listed steps and the scaled banners' steps, which no script row lists.
+    int ListedNextStep(int step) const override;
     /// Hides the window on the frame of the hand-off when the rows say so.
     void EndFrame() override;
     /// The step's line row that `version` picks (0 the first row of the step, 1 the second).

@@ -20,6 +20,8 @@ bool ValidRoster(int id)
     return id >= 1 && id < kRosterSize;
 }
 
+} // namespace
+
 int Measured(const Condition& c, const CEventList& events, const CParty& party)
 {
     switch (c.measure) {
@@ -43,8 +45,6 @@ int Measured(const Condition& c, const CEventList& events, const CParty& party)
     }
     return 0;
 }
-
-} // namespace
 
 bool Holds(const Condition& c, const CEventList& events, const CParty& party)
 {

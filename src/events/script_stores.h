@@ -79,6 +79,8 @@ struct Store {
     Condition when{};
 };
 
+/// What the condition reads, now (its comparison aside).
+int Measured(const Condition& condition, const CEventList& events, const CParty& party);
 /// Whether the condition holds now.
 bool Holds(const Condition& condition, const CEventList& events, const CParty& party);
 /// Makes every store whose condition holds, in order.

@@ -1,5 +1,6 @@
 // Event screens drawn with the generated pictures: the message window with a portrait on each side, and a chest's
 // banner. Each is saved beside the tests (screen-event-*.png) for a person to look at.
+#include "events/event_script.h"
 #include "map_object_world.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -37,10 +38,36 @@ public:
     }
     int Run() override
     {
-        BeginDungeonFrame(StandardVeil(false));
+        BeginDungeonFrame(false);
         return 0;
     }
 };
+
+/// A script over the dungeon with no portrait and no window: a short wait between the opening and the close, so that
+/// nothing but the veil covers the view.
+constexpr TalkStep kVeilWait[] = { { 10, TalkStepKind::Wait, 5 } };
+constexpr Ending kVeilClose[] = { { .step = 20 } };
+constexpr EventScript kVeilScript{ .steps = kVeilWait, .stage = EventStage::DungeonVeil, .endings = kVeilClose };
+
+class VeilScriptEvent final : public CScriptedEvent {
+public:
+    explicit VeilScriptEvent(CEventList* list) : CScriptedEvent(list, 0, 0, 9001, kConversationMarker, 0, kVeilScript)
+    {
+    }
+};
+
+/// The mean of the red, green and blue of every pixel of the screen's upper part, above the window.
+double MeanLightAboveWindow()
+{
+    double sum = 0;
+    for (int y = 0; y < 430; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const uint32_t pixel = platform::BackBufferPixel(x, y);
+            sum += ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
+        }
+    }
+    return sum / (800.0 * 430.0 * 3.0);
+}
 
 class EventScreensTest : public testing::Test {
 protected:
@@ -120,6 +147,42 @@ TEST_F(EventScreensTest, TheDungeonViewStandsBehindTheEventsVeilAndWindow)
     }
     SaveBackBuffer("screen-event-dungeon.png");
     EXPECT_GT(LitShareIn(3, 443, 797, 597), 0.3); // the window over the veiled view
+}
+
+// The veil is drawn after the frame is counted: it darkens over the opening wait at 10 a frame, from 10 on the first
+// frame to 200 on the twentieth, and lifts over the closing step, from 190 on its first frame to 10 on its 19th.
+TEST_F(EventScreensTest, TheVeilOfEachFrameIsTheAlphaOfThatFramesCount)
+{
+    world.dungeon->Floor = 1;
+    world.dungeon->LoadFloor(1);
+    world.Stand(world.dungeon->PosX, world.dungeon->PosY, CDungeon::kDown);
+    Clear();
+    world.dungeon->Draw();
+    const double unveiled = MeanLightAboveWindow();
+    ASSERT_GT(unveiled, 20.0);
+
+    struct Veil {
+        int step;
+        int frame;
+        int alpha;
+    };
+    const Veil veils[]
+        = { { 0, 1, 10 }, { 0, 10, 100 }, { 0, 20, 200 }, { 10, 3, 200 }, { 20, 1, 190 }, { 20, 19, 10 } };
+    world.system->SceneCode = CSystem::kSceneEvent;
+    world.eventList->RunningEvent = std::make_unique<VeilScriptEvent>(world.eventList.get());
+    CEvent& event = *world.eventList->RunningEvent;
+    for (const Veil& veil : veils) {
+        SCOPED_TRACE(testing::Message() << "step " << veil.step << " frame " << veil.frame);
+        // A step's counter is raised as its frame begins: the frame drawn next is the one after the counter.
+        for (int i = 0; i < 100 && !(event.Step == veil.step && event.StepFrame + 1 == veil.frame); ++i) {
+            Clear();
+            ASSERT_EQ(event.Run(), 0);
+        }
+        ASSERT_EQ(event.StepFrame + 1, veil.frame);
+        Clear();
+        ASSERT_EQ(event.Run(), 0);
+        EXPECT_NEAR(MeanLightAboveWindow() / unveiled, (255 - veil.alpha) / 255.0, 0.012);
+    }
 }
 
 } // namespace

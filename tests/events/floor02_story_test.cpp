@@ -3,6 +3,8 @@
 #include "party/party.h"
 #include "story_table.h"
 
+#include <set>
+
 namespace {
 
 class Floor02Story : public testing::TestWithParam<StoryCase> {
@@ -82,6 +84,32 @@ TEST(Floor02StoryBattles, ThePackKeepsAnEmptyWindowUntilTheTalkResumes)
     ASSERT_NE(blank, story.shown.end());
     EXPECT_EQ(blank->step, 140);
     EXPECT_EQ(blank->speaker, 0);
+}
+
+// The find of 214 and the exchange of 220 each announce their item on a banner step of its own before the close.
+TEST(Floor02StoryBanners, TheFindsBannerStepIsPlayedBeforeTheClose)
+{
+    struct Find {
+        int event;
+        std::vector<std::pair<int, int>> items;
+        int bannerStep;
+    };
+    const Find finds[] = { { 214, {}, 130 }, { 220, { { 824, 1 }, { 825, 1 } }, 370 } };
+    for (const Find& find : finds) {
+        SCOPED_TRACE(find.event);
+        StoryWorld story;
+        story.Flag(find.event) = 1;
+        for (const auto& [item, count] : find.items)
+            StoryWorld::Items(item, count);
+        story.Start(find.event);
+        std::set<int> played;
+        for (int i = 0; i < 20000 && story.Running(); ++i) {
+            played.insert(story.Running()->Step);
+            story.Frame(i % 2 == 0 ? DX_PAD_DECIDE : 0);
+        }
+        EXPECT_EQ(story.result, 1);
+        EXPECT_TRUE(played.contains(find.bannerStep));
+    }
 }
 
 } // namespace

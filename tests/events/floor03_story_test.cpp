@@ -99,7 +99,7 @@ protected:
     {
         for (const int roster : { 42, 44 }) {
             Record(roster).Level = 3;
-            std::fill_n(Record(roster).BonusAlloc, kBonusAllocKinds, 0);
+            std::fill_n(Record(roster).BonusAlloc, kBonusAllocKinds, 5);
         }
         story.world.party->DefeatCount[9030] = 0;
         // Levels that keep the party's average above 0 whoever has joined, so the guardian's record shows.
@@ -111,7 +111,7 @@ protected:
     StoryWorld story;
 };
 
-TEST_F(Floor03GuestBattle, TheGuestsFightTheGuardianAndTheirRecordsComeBack)
+TEST_F(Floor03GuestBattle, TheGuestsFightTheGuardianAndLeaveItAtLevelOne)
 {
     story.Flag(319) = 1;
     story.Start(319);
@@ -124,7 +124,7 @@ TEST_F(Floor03GuestBattle, TheGuestsFightTheGuardianAndTheirRecordsComeBack)
     EXPECT_EQ(story.Play(), 1);
     EXPECT_EQ(story.battles.at(0).type, 3);
     EXPECT_EQ(story.battles.at(0).enemies[1], 9030);
-    EXPECT_EQ(Record(44).Level, 3);
+    EXPECT_EQ(Record(44).Level, 1);
     EXPECT_EQ(Record(42).BonusAlloc[0], 0);
     EXPECT_GT(story.world.party->DefeatCount[9030], 0);
 }
@@ -150,8 +150,9 @@ TEST_F(Floor03GuestBattle, ADefeatGoesToTheTownWithNothingStoredAndTheGuestsPutB
     EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
     EXPECT_EQ(story.Flag(319), 1);
     EXPECT_EQ(story.Flag(326), 1);
-    EXPECT_EQ(Record(44).Level, 3);
-    EXPECT_EQ(Record(42).Level, 3);
+    EXPECT_EQ(Record(44).Level, 1);
+    EXPECT_EQ(Record(42).Level, 1);
+    EXPECT_EQ(Record(42).BonusAlloc[3], 0);
     EXPECT_EQ(story.world.party->DefeatCount[9030], 0);
 }
 

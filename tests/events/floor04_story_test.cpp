@@ -100,6 +100,16 @@ TEST(Floor04StoryKinds, SionsCountPicksItsBandAndOnlyThirtyKindsJoinHim)
         EXPECT_EQ(request.Flag(410), 2);
         EXPECT_EQ(request.Flag(411), 1);
 
+        // The count is kept in the work slot 0 from the decide that ends the question on.
+        StoryWorld counted;
+        Defeated(counted, band.kinds);
+        counted.Flag(410) = 1;
+        counted.Start(410);
+        for (int i = 0; i < 20000 && counted.Running() && counted.Running()->Step != 210; ++i)
+            counted.Frame(i % 2 == 0 ? DX_PAD_DECIDE : 0);
+        ASSERT_TRUE(counted.Running());
+        EXPECT_EQ(counted.Running()->Work[0], band.kinds);
+
         StoryWorld join;
         Defeated(join, band.kinds);
         ASSERT_TRUE(PlayCase(join, { "", 411 }));

@@ -74,6 +74,22 @@ std::string WitchLine(int step, int n)
     return {};
 }
 
+TEST(Floor07StoryWitch, TheWitchKeepsTheCountOfQuietedRootsFromTheOpeningOn)
+{
+    for (int quieted = 0; quieted <= 4; ++quieted) {
+        SCOPED_TRACE(quieted);
+        StoryWorld story;
+        const int roots[] = { 719, 720, 816, 817 };
+        for (int i = 0; i < 4; ++i)
+            story.Flag(roots[i]) = i < quieted ? 2 : 1;
+        story.Flag(718) = 1;
+        const CEvent& witch = story.Start(718);
+        while (witch.Step == 0)
+            story.Frame();
+        EXPECT_EQ(witch.Work[0], quieted);
+    }
+}
+
 TEST(Floor07StoryWitch, TheCountedLinesFollowHowManyRootsAreQuieted)
 {
     for (int quieted = 1; quieted <= 3; ++quieted) {

@@ -100,14 +100,15 @@ TEST(Floor09StoryLines, TheWardsFlashCannotBeSkippedBeforeItsTwentiethFrame)
 }
 
 // ネネ's two battles: the first alone and recorded, the second beside the guests who have not joined, fought to its
-// end whatever its outcome, with the guests' records back at their own values after it.
+// end whatever its outcome, with the guests' records at level 1 and no bonus after it, whatever they held before.
 class Floor09NeneBattles : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Records that are not the ones the battle leaves behind, so that writing them shows.
         for (const int roster : { 45, 46 }) {
-            Record(roster).Level = 1;
-            std::fill_n(Record(roster).BonusAlloc, kBonusAllocKinds, 0);
+            Record(roster).Level = 3;
+            std::fill_n(Record(roster).BonusAlloc, kBonusAllocKinds, 5);
         }
         for (const int member : { 1, 2 })
             Record(member).Level = 30;
@@ -128,7 +129,7 @@ protected:
     StoryWorld story;
 };
 
-TEST_F(Floor09NeneBattles, TheGuestsFightTheSecondBattleAndComeBackAsTheyWere)
+TEST_F(Floor09NeneBattles, TheGuestsFightTheSecondBattleAndLeaveItAtLevelOne)
 {
     const int average = story.world.party->AverageLevel();
     EXPECT_EQ(FrontRowOfTheSecondBattle(), std::make_pair(45, 46));
@@ -169,16 +170,16 @@ TEST_F(Floor09NeneBattles, WithLeonJoinedThePartyFightsAloneAndNoRecordChanges)
     EXPECT_NE(front.first, 45);
     EXPECT_NE(front.second, 46);
     EXPECT_EQ(Record(45).Level, 70);
-    EXPECT_EQ(Record(46).Level, 1);
+    EXPECT_EQ(Record(46).Level, 3);
 }
 
-TEST_F(Floor09NeneBattles, WithOnlySakuyaJoinedLeonAloneStandsInTheFrontRow)
+TEST_F(Floor09NeneBattles, WithOnlySakuyaJoinedLeonStandsAloneAndSlotOneStaysEmpty)
 {
     story.Join(46);
     Record(46).Level = 40;
     const std::pair<int, int> front = FrontRowOfTheSecondBattle();
     EXPECT_EQ(front.first, 45);
-    EXPECT_NE(front.second, 46);
+    EXPECT_EQ(front.second, 0); // the party's own unit of slot 1 sits this battle out too
     EXPECT_EQ(Record(46).Level, 40);
     ASSERT_EQ(story.Play(), 1);
     EXPECT_EQ(Record(45).Level, 1);

@@ -148,6 +148,12 @@ TEST(Floor10Guards, BothGuardsAreFoughtInOneBattleRecordedAndJoin)
     EXPECT_EQ(story.battles[0].music, 220);
     EXPECT_EQ(story.battles[0].type, 1);
     EXPECT_EQ(story.battles[0].enemies, (std::array<int, 5>{ 9100, 0, 9101, 0, 0 }));
+    // Handed over from step 301, the battle returns to step 310, where 36 speaks first.
+    EXPECT_EQ(story.battles[0].step, 301);
+    const auto resumed = std::ranges::find_if(story.shown, [](const StoryWorld::Shown& s) { return s.step > 301; });
+    ASSERT_NE(resumed, story.shown.end());
+    EXPECT_EQ(resumed->step, 310);
+    EXPECT_EQ(resumed->speaker, 36);
     EXPECT_EQ(story.world.party->DefeatCount[9100], average);
     EXPECT_EQ(story.world.party->DefeatCount[9101], average);
     EXPECT_EQ(Speakers(story),

@@ -94,9 +94,10 @@ class Floor12MainBattle : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Records that are not the ones the battle leaves behind, so that writing them shows.
         for (const int roster : { 42, 44, 45, 46 }) {
-            Record(roster).Level = 1;
-            std::fill_n(Record(roster).BonusAlloc, kBonusAllocKinds, 0);
+            Record(roster).Level = 3;
+            std::fill_n(Record(roster).BonusAlloc, kBonusAllocKinds, 5);
         }
         for (const int member : { 1, 2 })
             Record(member).Level = 30;

@@ -50,4 +50,34 @@ TEST(Floor21Light, TheFirstPillarsFloodLastsSixHundredFramesWhateverIsPressed)
     EXPECT_EQ(frames, 600);
 }
 
+// The line that ends the light of the short and the last scenes comes at frame 300 and holds for 68 frames more.
+TEST(Floor21Light, TheLineAfterTheShortAndLastLightTakesDecideOnlyFromFrame368)
+{
+    struct Scene {
+        int pillarsDone;
+        int step;
+    };
+    // The step the pillar is on once decide has been tapped on `frame` of the scene's step alone.
+    const auto stepAfterTapOn = [](const Scene& scene, int frame) {
+        StoryWorld story;
+        const int pillars[] = { 2111, 2112, 2113 };
+        for (int i = 0; i < 3; ++i)
+            story.Flag(pillars[i]) = i < scene.pillarsDone ? 2 : 1;
+        story.Flag(2110) = 1;
+        story.Start(2110);
+        for (int i = 0; i < 20000 && story.Running() && story.Running()->Step != scene.step; ++i)
+            story.Frame(i % 2 == 0 ? DX_PAD_DECIDE : 0);
+        while (story.Running() && story.Running()->StepFrame + 1 < frame)
+            story.Frame();
+        story.Frame(DX_PAD_DECIDE);
+        return story.Running() ? story.Running()->Step : 0;
+    };
+    for (const Scene scene : { Scene{ 1, 520 }, Scene{ 3, 1020 } }) {
+        SCOPED_TRACE(scene.step);
+        EXPECT_EQ(stepAfterTapOn(scene, 308), scene.step);
+        EXPECT_EQ(stepAfterTapOn(scene, 367), scene.step);
+        EXPECT_EQ(stepAfterTapOn(scene, 368), scene.step + 10);
+    }
+}
+
 } // namespace

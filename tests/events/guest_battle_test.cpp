@@ -1,5 +1,6 @@
 // Guests who fight one battle in the party's front slots: placed only while their own roster has not joined, their
-// records raised for the battle and put back after it, after a victory and after a lost battle's return to the town.
+// records raised for the battle and left at level 1 with no bonus after it, whatever they held before, after a victory
+// and after a lost battle's return to the town.
 #include "battle/unit.h"
 #include "support/story_world.h"
 
@@ -52,9 +53,10 @@ protected:
     StoryWorld story;
 };
 
-TEST_F(GuestBattleTest, TheGuestsFightInTheFrontSlotsAndTheirRecordsComeBackAfterTheVictory)
+TEST_F(GuestBattleTest, TheGuestsFightInTheFrontSlotsAndAreLeftAtLevelOneAfterTheVictory)
 {
-    Record(44).BonusAlloc[2] = 7; // kept, not cleared: the record is put back as it was
+    Record(44).Level = 4;
+    Record(44).BonusAlloc[2] = 7; // cleared, not put back: the guest leaves with no bonus
     EXPECT_EQ(HandOver(), (std::array<int, 2>{ 44, 42 }));
     EXPECT_EQ(Record(44).Level, 54);
     EXPECT_EQ(Record(42).BonusAlloc[5], 100);
@@ -62,7 +64,7 @@ TEST_F(GuestBattleTest, TheGuestsFightInTheFrontSlotsAndTheirRecordsComeBackAfte
     EXPECT_EQ(story.battles.at(0).type, 3);
     EXPECT_EQ(story.Play(), 1);
     EXPECT_EQ(Record(44).Level, 1);
-    EXPECT_EQ(Record(44).BonusAlloc[2], 7);
+    EXPECT_EQ(Record(44).BonusAlloc[2], 0);
     EXPECT_EQ(Record(42).Level, 1);
     EXPECT_EQ(Record(42).BonusAlloc[5], 0);
 }

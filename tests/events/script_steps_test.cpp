@@ -18,7 +18,7 @@ public:
             LoadImage(1, "img1/Event/Join1.png");
             LoadImage(2, "img1/Event/Join2.png");
         }
-        BeginDungeonFrame(StandardVeil(Step == 60));
+        BeginDungeonFrame(Step == 60);
         veil = StandardVeil(Step == 60);
         switch (Step) {
         case 0:

@@ -23,7 +23,7 @@ std::set<int> ListedSteps(const EventScript& script)
     std::set<int> steps{ 0, script.endStep };
     ForEachListedStep(script, [&](int step) { steps.insert(step); });
     for (const BattleRow& row : script.battles)
-        steps.insert(row.step + 10);
+        steps.insert(row.ReturnStep());
     return steps;
 }
 

@@ -78,12 +78,13 @@ public:
         if (world.system->SceneCode != CSystem::kSceneEvent || !world.eventList->RunningEvent)
             return 0;
         CEvent& running = *world.eventList->RunningEvent;
+        const int step = running.Step;
         const int frameResult = running.Run();
         if (frameResult == 0) {
             if (running.MessageVisible == 1 && running.RevealFrame == 0)
                 shown.push_back({ running.Step, running.SpeakerId, running.MessageText });
             if (world.system->SceneCode == CSystem::kSceneBattle)
-                RecordBattle(running.Step - 10);
+                RecordBattle(step);
             return 0;
         }
         world.eventList->RunningEvent.reset();

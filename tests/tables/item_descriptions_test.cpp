@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,21 @@ TEST(ItemDescriptions, EveryLicenceNamesTheSubclassItOpens)
         SCOPED_TRACE(row.offeredBy);
         const std::string name = std::string("「") + kSubclassNames[row.styleId - 100] + "」";
         EXPECT_NE(ItemLines(list, row.offeredBy).find(name), std::string::npos) << name;
+    }
+}
+
+TEST(ItemDescriptions, DifferentItemsNeverShareAllTheirLines)
+{
+    const CEquipList list;
+    std::vector<int> ids;
+    for (auto [first, last] :
+        { std::pair{ 1, 40 }, std::pair{ 201, 320 }, std::pair{ 501, 580 }, std::pair{ 801, 860 } })
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            EXPECT_NE(ItemLines(list, ids[i]), ItemLines(list, ids[j])) << ids[i] << " and " << ids[j] << " read alike";
+        }
     }
 }
 

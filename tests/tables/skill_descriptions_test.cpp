@@ -19,8 +19,11 @@
 
 namespace {
 
-// Every description line is drawn from x 20 in the 16-pixel font across the 800-pixel window: 94 cp932 bytes fit.
+// Every description line is drawn from x 20 in the 16-pixel font, 8 pixels a byte. The camp and town pages put it on
+// a plate as wide as the 800-pixel window: 94 cp932 bytes fit. The battle's spell list puts a spell's lines on its
+// 400-pixel plate: 46 bytes fit inside the frame, for the lines below the summary.
 constexpr int kLineBytes = 94;
+constexpr int kBattleLineBytes = 46;
 
 using Lines = std::array<std::string_view, 4>;
 
@@ -37,6 +40,12 @@ bool IsBlank(std::string_view line)
 bool Mentions(const Lines& lines, std::string_view text)
 {
     return std::ranges::any_of(lines, [&](std::string_view line) { return line.find(text) != std::string::npos; });
+}
+
+/// Lines 2-4 as one text: the page breaks a spell's prose between lines wherever the plate ends.
+std::string Prose(const Lines& lines)
+{
+    return std::string(lines[1]) + std::string(lines[2]) + std::string(lines[3]);
 }
 
 bool HasEntry(int id)
@@ -143,7 +152,7 @@ std::string PowerText(const SpellView& s)
 {
     if ((s.attackCoef == 0 && s.magicCoef == 0 && s.defenceCoef == 0 && s.mindCoef == 0) || s.hookedPower)
         return {};
-    std::string text = "威力：" + std::to_string(s.power);
+    std::string text = "威力" + std::to_string(s.power);
     if (s.scaled)
         text += "＋" + std::to_string(s.power * 50 / 1000) + "×(SLv－1)";
     return text;
@@ -159,8 +168,10 @@ TEST(SkillDescriptions, SpellLinesFollowTheActionRows)
         const Lines lines = LinesOf(table, s.number);
         EXPECT_EQ(lines[0], Summary(s));
         if (const std::string power = PowerText(s); !power.empty()) {
-            EXPECT_TRUE(Mentions(lines, power)) << power;
+            EXPECT_NE(Prose(lines).find(power), std::string::npos) << power;
         }
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_LE(cp932::TextWidth(lines[i]), kBattleLineBytes) << lines[i];
     }
 }
 
@@ -169,12 +180,13 @@ TEST(SkillDescriptions, EveryEffectRowIsNamedWithItsAmount)
     const CClassSkill table;
     for (const EffectView& e : AllEffects()) {
         SCOPED_TRACE(testing::Message() << e.number << " entry " << e.entry);
-        const Lines lines = LinesOf(table, e.number);
-        const Lines prose{ "", lines[1], lines[2], lines[3] };
+        const std::string prose = Prose(LinesOf(table, e.number));
+        const auto says = [&](std::string_view text) { return prose.find(text) != std::string::npos; };
         if (e.entry <= 6) {
-            EXPECT_TRUE(Mentions(prose, kAilmentNames[e.entry]));
+            EXPECT_TRUE(says(kAilmentNames[e.entry]));
         } else if (e.entry >= 10 && e.entry <= 16) {
-            EXPECT_TRUE(Mentions(prose, kStatNames[e.entry - 10]));
+            // Attack to speed together read as every stat.
+            EXPECT_TRUE(says(kStatNames[e.entry - 10]) || (e.entry <= 14 && says("全能力")));
             // A change that grows with the level says by how much; a fixed one says its size (or the limit).
             const int size = std::abs(e.amount);
             const std::string amount = e.amountPerLevel != 0
@@ -182,9 +194,9 @@ TEST(SkillDescriptions, EveryEffectRowIsNamedWithItsAmount)
                     + (std::abs(e.amountPerLevel) == 1 ? "" : std::to_string(std::abs(e.amountPerLevel)) + "×") + "SLv"
                 : size >= 50 && e.amount < 0 ? "50％"
                                              : std::to_string(size) + "％";
-            EXPECT_TRUE(Mentions(prose, amount)) << amount;
+            EXPECT_TRUE(says(amount)) << amount;
         } else {
-            EXPECT_TRUE(Mentions(prose, e.entry == 22 ? "威力" : "MP"));
+            EXPECT_TRUE(says(e.entry == 22 ? "威力" : "MP"));
         }
     }
 }

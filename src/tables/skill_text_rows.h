@@ -1,7 +1,10 @@
 #pragma once
 
 // The texts of every skill id that has an entry: its name and four description lines. A line without text holds a
-// single space. Ids not listed have no texts at all.
+// single space. Ids not listed have no texts at all. Every number a line gives is the one its row computes with (the
+// passive rows, the action and effect rows of the spells, the rules of the battle code); tests/tables holds them to
+// it. A spell's lines 2-4 keep within 46 bytes, the width of the battle's description plate, and run on from line to
+// line as Japanese wraps.
 
 struct SkillTextRow {
     int id;

@@ -24,7 +24,7 @@ inline constexpr TalkLine kEvent100Lines[] = {
     { 120,  3, -1,  0, "昔の話だ。@俺が知っているのは、せいぜい浅い階までだ。" },
     { 130,  1, -1,  0, "それでも心強いよ。@俺たちは、右も左も分からないからな。" },
     { 140,  2, -1,  0, "うん！頼りにしてるよ、ボルドさん！" },
-    { 150,  4, -1,  0, "怪我をしたら、すぐに言ってくださいね。@癒しの術なら任せてください。" },
+    { 150,  4, -1,  0, "力を合わせて戦いましょう。@皆さんの力と守りは、私の術で高めます。" },
     { 160,  3, -1,  0, "傷は戦いが終われば塞がる。@だが、気力までは戻らん。無理はするな。" },
     { 170,  4, -1,  0, "奥の方から、人の声のようなものも@聞こえますね……。@他にも冒険者がいるのでしょうか。" },
     { 180,  3, -1,  0, "大樹に潜る者は多い。@味方とは限らんがな。" },
@@ -628,9 +628,9 @@ inline constexpr EventScript kEvent125Script{ .lines = kEvent125Lines, .pictures
 // After the first battle won or fled: what the fights take out of the party.
 inline constexpr TalkLine kEvent130Lines[] = {
     // step speaker slot portrait text
-    {  10,  1, 10,  1, "ふう……なんとか片付いたな。" },
+    {  10,  1, 10,  1, "ふう……なんとか切り抜けたな。" },
     {  20,  2, 11,  2, "初めての戦い、どきどきしたー！" },
-    {  30,  3,  0,  3, "浮かれるな。@戦いのあとこそ、体の具合を確かめろ。" },
+    {  30,  3,  0,  3, "気を抜くな。@戦いのあとこそ、体の具合を確かめろ。" },
     {  40,  4,  1,  4, "傷は、もう塞がっているみたいですね。" },
     {  41,  3, -1,  0, "傷はすぐ塞がる。@だが、戦うたびに気力はすり減っていく。" },
     {  50,  1, -1,  0, "気力、か……。" },
@@ -643,7 +643,7 @@ inline constexpr TalkStep kEvent130Steps[] = {
     { 80, TalkStepKind::NoticePage, 0,
         { "ただし、戦闘終了後のHP回復、及び戦闘不能からの復帰には", "キャラの「TP」を大きく消費します。",
             "戦闘終了時に戦闘不能に陥っているキャラはTPが10減少し、",
-            "戦闘不能に陥っていないキャラも、HP残量に応じてTPが１～５減少します。" } },
+            "他のキャラもHP残量に応じてTPが１～５（逃走時はその３倍）減少します。" } },
     { 90, TalkStepKind::NoticePage, 0,
         { "TPはキャラクターのやる気を表しています。", "TPが０になるとそのキャラクターはやる気をなくし、",
             "勝手にKestrelleに帰還してしまいます。" } },
@@ -661,7 +661,7 @@ inline constexpr EventScript kEvent130Script{ .lines = kEvent130Lines, .pictures
 
 // ユウリ studies the moonlight in the tree; she comes along only with a party large enough to carry her up.
 inline constexpr const char* kYuuriWaits = "まだ少し心もとないですね。@仲間が十分に揃ったら、また声をかけてください。";
-inline constexpr const char* kYuuriJoins = "私の月の術、あなたたちに預けましょう。";
+inline constexpr const char* kYuuriJoins = "私の月影の技、あなたたちに預けましょう。";
 inline constexpr const char* kYuuriWelcome = "よろしく頼む、ユウリ。";
 inline constexpr TalkLine kEvent131Lines[] = {
     // step speaker slot portrait text

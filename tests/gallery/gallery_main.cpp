@@ -17,6 +17,7 @@
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
+#include "tables/screen_labels.h"
 #include "title/title.h"
 #include "town/town.h"
 
@@ -298,6 +299,9 @@ struct Deeper {
     const char* name;
     int pad;
 };
+// Twelve boosts and the two experience skills come first in every skill list.
+constexpr int kFirstPersonalSkillRow = 14;
+
 constexpr Deeper kDeeper[] = {
     { 0, "member", DX_PAD_DECIDE },
     { 0, "member-skills", DX_PAD_DECIDE },
@@ -338,6 +342,13 @@ void CampPages(Gallery& g, const char* prefix)
                 g.Road().Press(deeper.pad);
                 g.Road().Step(30);
                 g.Shot(std::string(prefix) + "-" + kPages[entry] + "-" + deeper.name);
+            }
+            // The skill list also shows the leader's first personal skill, below the boosts and the two common skills.
+            if (entry == labels::kSkills) {
+                for (int row = 0; row < kFirstPersonalSkillRow; ++row)
+                    g.Road().Press(DX_PAD_DOWN);
+                g.Road().Step(20);
+                g.Shot(std::string(prefix) + "-skills-list-personal");
             }
             g.PressUntil(
                 DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
@@ -454,6 +465,15 @@ void DungeonAndBattle(Gallery& g)
         return;
     g.Road().Step(20);
     g.Shot("battle-command");
+    // The spell list of the first member to act, then back to the attack command.
+    g.Road().Press(DX_PAD_DOWN);
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(20);
+    g.Shot("battle-spell-list");
+    g.Road().Press(DX_PAD_CANCEL);
+    g.Road().Step(10);
+    g.Road().Press(DX_PAD_UP);
+    g.Road().Step(10);
     g.Road().Press(DX_PAD_DECIDE);
     g.Road().Step(20);
     g.Shot("battle-target");

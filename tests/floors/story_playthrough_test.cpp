@@ -89,9 +89,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = 913 },
     // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each): levels 67 to 80 take 1 HP of each.
     { .event = 933 },
-    // Floor 10's two hunters (9100 and 9101, levels 50 and 49, 78,800 and 61,200 HP): levels 62 to 75 fall after
-    // 2,289 frames with 9101 at 511 HP and 9100 at 20,134; two levels more, they fall after 1,699 frames.
-    { .event = 1010 },
     // The deep zones: enemies of levels above 100 with up to 158,800 HP beat the party before its first command, so
     // the policy's escape never comes. Floor 9's stairs from floor 8 land in its deep zone some 130 steps from the
     // waypoint of (111, 110), past what a gauge emptied at the zone's edge lasts (195 and 181 won in 474 frames);
@@ -104,12 +101,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .deepZoneOf = 8 },
     { .deepZoneOf = 10 },
     { .deepZoneOf = 11 },
-    // Floor 12's minor bosses behind the switches, each far beyond the party's damage: 9120 (level 54, 108,800 HP)
-    // loses 12,065 HP to levels 62 to 73 in 4,220 frames; 9121 (level 54, 188,000 HP) 57,930 in 4,367 frames.
-    { .event = 1216 },
-    { .event = 1217 },
+    // Floor 12's second minor boss behind the switches (9121, level 54, 188,000 HP) loses 152,326 HP to levels 62
+    // to 74 in 5,763 frames; the switch before it keeps the party from going home for a leg first.
     // Floor 12's lords: 9122 (level 70, 425,226 HP) loses 62,204 HP to levels 71 to 85 in 1,125 frames; 9123 (level
     // 56, 76,000 HP) 14,444 to levels 63 to 76 in 11,527 frames.
+    { .event = 1217 },
     { .event = 1211 },
     { .event = 1212 },
     // Floor 13's boss (9130, level 72, 454,450 HP) takes no HP from levels 73 to 87 in 1,439 frames.

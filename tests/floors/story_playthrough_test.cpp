@@ -101,11 +101,9 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .deepZoneOf = 8 },
     { .deepZoneOf = 10 },
     { .deepZoneOf = 11 },
-    // Floor 12's second minor boss behind the switches (9121, level 54, 188,000 HP) loses 152,326 HP to levels 62
-    // to 74 in 5,763 frames; the switch before it keeps the party from going home for a leg first.
-    // Floor 12's lords: 9122 (level 70, 425,226 HP) loses 62,204 HP to levels 71 to 85 in 1,125 frames; 9123 (level
-    // 56, 76,000 HP) 14,444 to levels 63 to 76 in 11,527 frames.
-    { .event = 1217 },
+    // Floor 12's lords: 9122 (level 70, 425,226 HP) loses 62,204 HP to levels 71 to 85 in 1,125 frames; the second
+    // battle meets 9124 (level 120, 240,000 HP) with three guests, and it loses 38,664 HP to levels 56 to 75 in 2,836
+    // frames.
     { .event = 1211 },
     { .event = 1212 },
     // Floor 13's boss (9130, level 72, 454,450 HP) takes no HP from levels 73 to 87 in 1,439 frames.

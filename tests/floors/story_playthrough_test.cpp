@@ -95,9 +95,9 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // floor 10's waypoints of (94, 89) and (99, 17) lie in its deep zone, and the stairs between floors 9 to 12 that
     // the ways take lie in these zones (214 and 204 won in 472 frames, floor 11's 220 and 222 in 542).
     { .deepZoneOf = 9 },
-    // Floor 8's deep zone (x from 76), which the walks between floors 8 and 9 on the way to step 929 cross: 184, 192
-    // and 191 (levels 122 to 124, 37,500 to 73,200 HP) beat levels 64 to 73 before their first command, in 356
-    // frames, without losing an HP.
+    // Floor 8's deep zone (x from 76 or y from 80), where its guardian's cell lies and which the walks between floors 8
+    // and 9 on the way to step 929 cross: 184, 192 and 191 (levels 122 to 124, 37,500 to 73,200 HP) beat levels 64 to
+    // 73 before their first command, in 356 frames, without losing an HP.
     { .deepZoneOf = 8 },
     { .deepZoneOf = 10 },
     { .deepZoneOf = 11 },

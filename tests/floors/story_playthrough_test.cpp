@@ -76,33 +76,34 @@ constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
 /// here fails its stage.
 constexpr route::NamedBattle kNamedBattles[] = {
-    // Floor 8's guardian (boss 9081, level 58: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320). The
-    // party's attack and magic barely pass its defence and no spell passes its mind: twelve members at levels 62 to
-    // 73 take about 45,000 of its HP before all fall, some 1,200 frames in. The grind pays for level 67 after 2,000
-    // battles, where the party fell before its first command; the leg brings it to the margin above the guardian.
+    // Floor 8's guardian (boss 9081, level 58: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320, speed
+    // 256 against the party's 125). Met by twelve members in the chests' and the shop's best pieces, the front row
+    // with about 200 HP and 125 attack or magic steps each and the caster who thins its defences out in front, it
+    // falls short every time: at levels 65 to 77 the party takes 186,353 of its HP in 7,744 frames, at 70 to 83
+    // 236,627 in 9,273, at 72 to 85 208,087 in 8,572; five tries in a row at 70 to 83, by the game-over screen's
+    // rematch, all fell short by 17,000 to 73,000 HP. The grind on floor 8 pays for no more than level 70 in 2,000
+    // battles. The leg brings the party to the margin above the guardian.
     { .event = 814, .level = 62 },
     // Floor 9's far-part lord (9094, level 80, 160,000 HP): members at levels 56 to 78 take 7,447 of its HP in
     // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.
     { .event = 913 },
     // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each): levels 67 to 80 take 1 HP of each.
     { .event = 933 },
-    // Floor 10's two hunters (9100 and 9101, levels 50 and 49, 78,800 and 61,200 HP): levels 62 to 75 fall after
-    // 2,289 frames with 9101 at 511 HP and 9100 at 20,134; two levels more, they fall after 1,699 frames.
-    { .event = 1010 },
     // The deep zones: enemies of levels above 100 with up to 158,800 HP beat the party before its first command, so
     // the policy's escape never comes. Floor 9's stairs from floor 8 land in its deep zone some 130 steps from the
     // waypoint of (111, 110), past what a gauge emptied at the zone's edge lasts (195 and 181 won in 474 frames);
     // floor 10's waypoints of (94, 89) and (99, 17) lie in its deep zone, and the stairs between floors 9 to 12 that
     // the ways take lie in these zones (214 and 204 won in 472 frames, floor 11's 220 and 222 in 542).
     { .deepZoneOf = 9 },
+    // Floor 8's deep zone (x from 76 or y from 80), where its guardian's cell lies and which the walks between floors 8
+    // and 9 on the way to step 929 cross: 184, 192 and 191 (levels 122 to 124, 37,500 to 73,200 HP) beat levels 64 to
+    // 73 before their first command, in 356 frames, without losing an HP.
+    { .deepZoneOf = 8 },
     { .deepZoneOf = 10 },
     { .deepZoneOf = 11 },
-    // Floor 12's minor bosses behind the switches, each far beyond the party's damage: 9120 (level 54, 108,800 HP)
-    // loses 12,065 HP to levels 62 to 73 in 4,220 frames; 9121 (level 54, 188,000 HP) 57,930 in 4,367 frames.
-    { .event = 1216 },
-    { .event = 1217 },
-    // Floor 12's lords: 9122 (level 70, 425,226 HP) loses 62,204 HP to levels 71 to 85 in 1,125 frames; 9123 (level
-    // 56, 76,000 HP) 14,444 to levels 63 to 76 in 11,527 frames.
+    // Floor 12's lords: 9122 (level 70, 425,226 HP) loses 62,204 HP to levels 71 to 85 in 1,125 frames; the second
+    // battle meets 9124 (level 120, 240,000 HP) with three guests, and it loses 38,664 HP to levels 56 to 75 in 2,836
+    // frames.
     { .event = 1211 },
     { .event = 1212 },
     // Floor 13's boss (9130, level 72, 454,450 HP) takes no HP from levels 73 to 87 in 1,439 frames.

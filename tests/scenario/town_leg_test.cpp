@@ -1,6 +1,6 @@
 // The town leg from a new game, with the player's buttons only: random battles until the EXP pays for the level
 // asked for, then the town turns it into levels, a formation of every joined member, skills, equipment and, with
-// the money left, status-ups.
+// the money left, status-ups of HP and attack or magic.
 #include "battle/battle.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -77,15 +77,19 @@ TEST(TownLegTest, LevelsArrangesTrainsAndEquipsTheFormationFromANewGame)
         const CCharacter& c = *party.Characters[member];
         EXPECT_EQ(c.Hp, c.StatFinal[0]) << "member " << c.Number << " not rested";
     }
-    // What the shop left went into steps of each front member's attack or magic, whichever is its higher, until
-    // the money bought no more.
+    // What the shop left went into steps of each front member's HP and its attack or magic, whichever is its higher,
+    // until the money bought no more; the HP steps among them.
     EXPECT_GT(party.StatusUpsBought, 0);
+    int hpSteps = 0;
     for (const int member : std::span(party.FormationSlots, 4)) {
         const CCharacter& c = *party.Characters[member];
         const int row = c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? 3 : 1;
-        EXPECT_GT(c.StatPoints[row], 0) << "member " << member;
-        EXPECT_LT(party.Money, CParty::StatusUpCost(row, c.StatPoints[row], c.CostPercent)) << "member " << member;
+        hpSteps += c.StatPoints[0];
+        for (const int bought : { 0, row })
+            EXPECT_LT(party.Money, CParty::StatusUpCost(bought, c.StatPoints[bought], c.CostPercent))
+                << "member " << member << ", row " << bought;
     }
+    EXPECT_GT(hpSteps, 0);
 
     // The next battle holds every joined member: four in front, the rest in the reserve to step in.
     ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr int kTenthDefenceSkill = 261;
+constexpr int kHalfDefenceSkill = 296;
+
 bool BackRow(int enemySlot)
 {
     return enemySlot >= kFirstEnemySlot + 3;
@@ -50,8 +53,9 @@ Strike PlainAttack(const CBattle& battle)
 }
 
 /// What the strike takes from the unit in `slot` by the battle's damage rule, without the random factor and the
-/// passive skills' chain: the caster's stats by the coefficients against the target's defence and mind by the
-/// ratios, times the power, divided by the lowest affinity among the elements; at most the HP the unit has left.
+/// passive skills' chain but for the ones that cut the target's defences: the caster's stats by the coefficients
+/// against the target's defence and mind by the ratios, times the power, divided by the lowest affinity among the
+/// elements; at most the HP the unit has left.
 int64_t DamageTo(const CBattle& battle, const Strike& strike, int actor, int slot)
 {
     const CUnit& target = *battle.units[slot];
@@ -59,8 +63,13 @@ int64_t DamageTo(const CBattle& battle, const Strike& strike, int actor, int slo
     const int64_t offence = stat(actor, kStatAttack) * strike.attackCoef / 100
         + stat(actor, kStatMagic) * strike.magicCoef / 100 + stat(actor, kStatDefence) * strike.defenceCoef / 100
         + stat(actor, kStatMind) * strike.mindCoef / 100;
-    const int64_t defence
+    int64_t defence
         = stat(slot, kStatDefence) * strike.defenceRatio / 100 + stat(slot, kStatMind) * strike.mindRatio / 100;
+    // The actor's passives that thin the target's defences out.
+    if (battle.SkillLevel(actor, kTenthDefenceSkill) >= 1)
+        defence /= 10;
+    if (battle.SkillLevel(actor, kHalfDefenceSkill) >= 1)
+        defence /= 2;
     int64_t damage = (offence - defence) * strike.power / 100;
     if (offence >= 1 && damage <= 0)
         damage = 1;

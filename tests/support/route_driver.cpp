@@ -644,17 +644,24 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
         // A story battle ahead is met with the party levelled and equipped in the town first, and rested: it sets
-        // out from the town, whose return restores it, rather than walking on worn from the steps before.
-        const bool played = std::ranges::all_of(
-            step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
-        // A battle the drive ends by its own victory is met at the level its row names.
-        const auto named = std::ranges::find_if(namedBattles,
-            [&](const NamedBattle& row) { return row.event == step.number && step.kind == StoryStep::Kind::Event; });
-        const int level = played          ? 0
-            : named != namedBattles.end() ? named->level
-                                          : road::LevelFor(step, r.Events(), *r.harness().game().Party);
-        // Right after a switch the party stays where it stands: the way the switch set may lead on only from there.
+        // out from the town, whose return restores it, rather than walking on worn from the steps before. A battle
+        // the drive ends by its own victory is met at the level its row names.
+        const auto levelFor = [&](const StoryStep& ahead) {
+            const bool played = std::ranges::all_of(
+                ahead.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
+            const auto named = std::ranges::find_if(namedBattles, [&](const NamedBattle& row) {
+                return row.event == ahead.number && ahead.kind == StoryStep::Kind::Event;
+            });
+            return played                     ? 0
+                : named != namedBattles.end() ? named->level
+                                              : road::LevelFor(ahead, r.Events(), *r.harness().game().Party);
+        };
+        // Right after a switch the party stays where it stands: the way the switch set may lead on only from there,
+        // so the leg for the battle behind a switch comes before the switch.
         const bool afterSwitch = &step != steps.data() && (&step)[-1].kind == StoryStep::Kind::Mechanism;
+        const bool beforeSwitchedBattle
+            = step.kind == StoryStep::Kind::Mechanism && &step + 1 != steps.data() + steps.size();
+        const int level = std::max(levelFor(step), beforeSwitchedBattle ? levelFor((&step)[1]) : 0);
         if (how == Battles::Fought && level > 0 && !afterSwitch && !road::TownLeg(r, level))
             return r.FailedWhile("the town leg before " + Describe(step));
         if (!r.Failure().empty() || !Play(r, step, afterSwitch))

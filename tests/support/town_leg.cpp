@@ -14,6 +14,8 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "support/battle_policy.h"
+#include "support/chest_run.h"
+#include "support/gear_plan.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
 #include "support/town_tour.h"
@@ -32,6 +34,7 @@
 #include <limits>
 #include <map>
 #include <ranges>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +50,7 @@ namespace {
     constexpr int kAllocationRow = 2;
     /// Rows of the allocation page and of the status-up facility's stat list alike: both lists are a member's points
     /// in one order (HP, attack, defence, magic, mind, speed, ...), and the row is the index into them.
+    constexpr int kHpRow = 0;
     constexpr int kAttackRow = 1;
     constexpr int kMagicRow = 3;
     constexpr int kAllLevelUpFrames = 100;
@@ -54,6 +58,9 @@ namespace {
     constexpr int kCampSkills = 5;
     /// Frames a walk through a menu's rows or pages may take, a press and a release each.
     constexpr int kMenuFrames = 80;
+    /// Items on a page of the camp's item lists, and the last id of the main equipment.
+    constexpr int kItemsPerPage = 20;
+    constexpr int kLastMainItem = 200;
     constexpr int kFloorsPerCode = 100;
     constexpr int kFirstFloorPoint = 100;
     constexpr int kDeepestFloor = 21;
@@ -71,32 +78,15 @@ namespace {
         { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
         { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
         { 515, 8 }, // 27,000 HP behind defence 720 and mind 1,480: the party reaches it worn from the floor's battles
+        { 1217, 12 }, // 188,000 HP behind defence and mind 7,200: levels 62 to 74 take 152,000 of them and fall
     };
+    /// The skills a member learns before any other: every worn item counting twice, and the target's defence and
+    /// mind counting a tenth.
+    constexpr int kFirstSkills[] = { 257, 261 };
+    constexpr int kSavingLevel = 40;
+    constexpr int kLevelsPerDive = 5;
     /// Random battles a leg may take before it gives up on its level.
     constexpr int kMaxBattles = 2000;
-
-    /// One slot of the equipment a front member wears, and its items from the weakest to the strongest: what the
-    /// leg buys and puts on, the families in the order the money goes to them.
-    struct GearFamily {
-        int slot;
-        int category; ///< the shop's buy category
-        std::array<int, 4> tiers;
-    };
-    constexpr GearFamily kGear[] = {
-        { 2, 1, { 205, 206, 207, 208 } }, // attack
-        { 3, 1, { 209, 210, 211, 212 } }, // defence
-        { 1, 1, { 201, 202, 203, 204 } }, // HP
-        { 0, 0, { 1, 2, 3, 4 } }, // TP, which keeps a member in the party on long dives
-    };
-
-    /// An item to put on: the formation slot of the member, the equipment slot, the item, and whether the shop
-    /// sells it first.
-    struct Wear {
-        int member;
-        int slot;
-        int id;
-        bool buy;
-    };
 
     CParty& Party(Replay& r)
     {
@@ -193,7 +183,7 @@ namespace {
     }
 
     /// Random battles from the deepest lit waypoint not below `floor`; home whenever the party is worn or its EXP
-    /// pays for a level, which the town turns into levels and equipment before the party goes back.
+    /// pays for a few levels, which the town turns into levels and equipment before the party goes back.
     bool Grind(Replay& r, int floor, int level)
     {
         const CParty& party = Party(r);
@@ -211,8 +201,10 @@ namespace {
                     return false;
                 continue;
             }
+            // A long dive keeps the win bonus that grows with the victories since the town: the party goes home only
+            // worn, or with its EXP paying for the levels wanted or for a handful more than it stands at.
             const FrontLevels front = FrontLevel(party);
-            if (Worn(party) || front.paid > front.now) {
+            if (Worn(party) || front.paid >= std::min(level, front.now + kLevelsPerDive)) {
                 if (!EscapeToTown(r))
                     return false;
                 continue;
@@ -301,8 +293,9 @@ namespace {
     }
 
     /// The formation a player lines up: every joined member, the strongest first, twelve at most; the first four
-    /// stand in the front row, the next step in as they fall. Strength is what a member brings to a battle as it
-    /// stands, equipment included: its HP by the higher of its attack and magic. 0 for a slot left empty.
+    /// stand in the front row, the next step in as they fall. The members who can learn a skill that changes fights
+    /// come first; then strength, what a member brings to a battle as it stands, equipment included: its HP by the
+    /// higher of its attack and magic. 0 for a slot left empty.
     std::array<int, kFormationSlots> StrongestFirst(const CParty& party)
     {
         std::vector<int> members;
@@ -312,7 +305,11 @@ namespace {
         }
         std::ranges::stable_sort(members, std::greater{}, [&](int member) {
             const CCharacter& c = *party.Characters[member];
-            return c.StatFinal[kStatMaxHp] * std::max(c.StatFinal[kStatAttack], c.StatFinal[kStatMagic]);
+            const bool changesFights = std::ranges::any_of(c.SkillSlots, [](const SkillSlot& slot) {
+                return std::ranges::find(kFirstSkills, slot.Id) != std::end(kFirstSkills);
+            });
+            return std::pair(
+                changesFights, c.StatFinal[kStatMaxHp] * std::max(c.StatFinal[kStatAttack], c.StatFinal[kStatMagic]));
         });
         std::array<int, kFormationSlots> formation{};
         std::ranges::copy(members | std::views::take(kFormationSlots), formation.begin());
@@ -378,10 +375,24 @@ namespace {
             ok = ok
                 && r.PressUntil(
                     DX_PAD_RIGHT, kMenuFrames, [&] { return menu.SkillChar == member; }, "the member's skills");
+            // The skills that change fights come first; past the early floors, whose spells and boosts it has learned
+            // by then, a member saves its points for one it cannot pay yet.
+            const auto entries = [&] { return std::span(menu.SkillList, size_t(std::max(menu.SkillCount, 0))); };
+            const auto marked = [&](int skill, int mark) {
+                return std::ranges::any_of(
+                    entries(), [&](const SkillListEntry& e) { return e.SkillId == skill && e.SkillMark == mark; });
+            };
             for (bool learned = true; ok && learned;) {
                 learned = false;
+                const bool first = std::ranges::any_of(
+                    kFirstSkills, [&](int skill) { return marked(skill, CMenu::kMarkLearnable); });
+                const bool saving = c.Level >= kSavingLevel && std::ranges::any_of(kFirstSkills, [&](int skill) {
+                    return marked(skill, CMenu::kMarkTooFewPoints);
+                });
                 for (int index = 0; ok && index < menu.SkillCount; ++index) {
-                    if (menu.SkillList[index].SkillMark != CMenu::kMarkLearnable)
+                    const SkillListEntry& entry = menu.SkillList[index];
+                    const bool wanted = std::ranges::find(kFirstSkills, entry.SkillId) != std::end(kFirstSkills);
+                    if (entry.SkillMark != CMenu::kMarkLearnable || ((first || saving) && !wanted))
                         continue;
                     const int before = c.SkillPoints;
                     ok = r.PressUntil(
@@ -417,44 +428,6 @@ namespace {
             DX_PAD_CANCEL, 20, [&] { return town.ShopState == ShopFacility::kMenu; }, "the shop's menu");
     }
 
-    /// What the formation puts on: the front members first, then the reserve, family by family within each row,
-    /// each member's strongest item that beats what it wears and that is spare in the bag or on offer within the
-    /// money left.
-    std::vector<Wear> PlanGear(const CParty& party, const std::array<std::vector<int>, 2>& offered)
-    {
-        std::vector<Wear> plan;
-        std::map<int, int> spare;
-        std::int64_t money = party.Money;
-        for (const auto& [first, end] : { std::pair(0, kFrontSlots), std::pair(kFrontSlots, kFormationSlots) }) {
-            for (const GearFamily& family : kGear) {
-                const std::vector<int>& sold = offered[size_t(family.category)];
-                ForMembersIn(party, first, end, [&](int member, const CCharacter& c) {
-                    const auto worn = std::ranges::find(family.tiers, c.EquipSlots[family.slot]);
-                    const int wornTier = worn == family.tiers.end() ? -1 : int(worn - family.tiers.begin());
-                    for (int tier = int(family.tiers.size()) - 1; tier > wornTier; --tier) {
-                        const int id = family.tiers[size_t(tier)];
-                        int& count = spare.try_emplace(id, EquipNum[id]).first->second;
-                        const bool buy = count == 0;
-                        if (buy && (std::ranges::find(sold, id) == sold.end() || EquipPrice[id] > money))
-                            continue;
-                        if (buy)
-                            money -= EquipPrice[id];
-                        else
-                            --count;
-                        plan.push_back({ member, family.slot, id, buy });
-                        break;
-                    }
-                });
-            }
-        }
-        return plan;
-    }
-
-    const GearFamily& FamilyOf(int slot)
-    {
-        return *std::ranges::find(kGear, slot, &GearFamily::slot);
-    }
-
     /// In the shop: reads both buy lists, plans the gear and buys what the plan takes from the shop.
     bool Shop(Replay& r, std::vector<Wear>& plan)
     {
@@ -469,9 +442,11 @@ namespace {
             if (!CloseBuyList(r))
                 return false;
         }
-        plan = PlanGear(Party(r), offered);
+        const camp::InventoryCategory& sub = camp::kInventoryCategories[1];
+        plan = PlanGear(Party(r), offered, (camp::LastPage(sub, r.Events()) + 1) * kItemsPerPage);
         for (int category = 0; category < 2; ++category) {
-            const auto bought = [&](const Wear& wear) { return wear.buy && FamilyOf(wear.slot).category == category; };
+            const auto bought
+                = [&](const Wear& wear) { return wear.buy && (wear.id > kLastMainItem) == (category == 1); };
             if (std::ranges::none_of(plan, bought))
                 continue;
             if (!OpenBuyList(r, category))
@@ -495,26 +470,30 @@ namespace {
         return CancelToHub(r);
     }
 
-    /// On the camp's equipment page, from a member's slots: the item put on the member's slot from the list.
+    /// On the camp's equipment page, from a member's slots: the item put on the member's slot from the list, or the
+    /// slot emptied from the list's first row, where the list opens.
     bool PutOn(Replay& r, const Wear& wear)
     {
         const CMenu& menu = *r.harness().game().Menu;
-        const int page = (wear.id - 1) / 20;
-        const int row = (wear.id - 1) % 20 / 2;
+        const int page = (wear.id - 1) / kItemsPerPage;
+        const int row = (wear.id - 1) % kItemsPerPage / 2;
         const int column = (wear.id - 1) % 2 + 1;
         const int& worn = Party(r).Characters[Party(r).FormationSlots[wear.member]]->EquipSlots[wear.slot];
-        const std::string item = "item " + std::to_string(wear.id);
-        return r.PressUntil(
-                   DX_PAD_RIGHT, kMenuFrames, [&] { return menu.EquipChar == wear.member; }, "the member")
+        const std::string item = wear.id == 0 ? std::string("the empty slot") : "item " + std::to_string(wear.id);
+        const bool opened = r.PressUntil(
+                                DX_PAD_RIGHT, kMenuFrames, [&] { return menu.EquipChar == wear.member; }, "the member")
             && r.PressUntil(
                 DX_PAD_DOWN, 20, [&] { return menu.EquipSlotCursor == wear.slot; }, "the equipment slot")
             && r.PressUntil(
-                DX_PAD_DECIDE, 20, [&] { return menu.EquipState != CMenu::kEquipSlot; }, "the item list")
-            && r.PressUntil(
-                DX_PAD_RIGHT, kMenuFrames, [&] { return menu.EquipListPage == page && menu.EquipColumn == column; },
-                item + "'s page")
-            && r.PressUntil(
-                DX_PAD_DOWN, kMenuFrames, [&] { return menu.EquipRow == row; }, item + "'s row")
+                DX_PAD_DECIDE, 20, [&] { return menu.EquipState != CMenu::kEquipSlot; }, "the item list");
+        const bool listed = opened
+            && (wear.id == 0
+                || (r.PressUntil(
+                        DX_PAD_RIGHT, kMenuFrames,
+                        [&] { return menu.EquipListPage == page && menu.EquipColumn == column; }, item + "'s page")
+                    && r.PressUntil(
+                        DX_PAD_DOWN, kMenuFrames, [&] { return menu.EquipRow == row; }, item + "'s row")));
+        return listed
             && r.PressUntil(
                 DX_PAD_DECIDE, 20, [&] { return menu.EquipState == CMenu::kEquipSlot; }, item + " chosen")
             && (worn == wear.id || r.Fail(item + " was not put on"));
@@ -533,7 +512,9 @@ namespace {
                 DX_PAD_DECIDE, 20, [&] { return menu.EquipState == CMenu::kEquipSlot; }, "a member's slots"))
             return false;
         for (const Wear& wear : plan) {
-            if (!PutOn(r, wear))
+            const CParty& party = Party(r);
+            if (party.Characters[party.FormationSlots[wear.member]]->EquipSlots[wear.slot] != wear.id
+                && !PutOn(r, wear))
                 return false;
         }
         return CancelToHub(r);
@@ -546,24 +527,29 @@ namespace {
         int count = 0;
     };
 
-    /// Where the money goes: each front member's attack or magic, whichever is the higher, a step at a time to the
-    /// step that costs least, until the money buys none.
+    /// Where the money goes: each front member's HP and its attack or magic, whichever is the higher, a step at a
+    /// time to the step that costs least, an HP step weighed at half its cost (a member that stands keeps hitting),
+    /// until the money buys none.
     std::vector<Steps> PlanSteps(const CParty& party)
     {
         std::vector<Steps> plan;
         ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
             plan.push_back({ c.Number, c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicRow : kAttackRow });
+            plan.push_back({ c.Number, kHpRow });
         });
         const auto nextCost = [&](const Steps& steps) {
             const CCharacter& c = *party.Characters[steps.member];
             return std::int64_t(CParty::StatusUpCost(steps.row, c.StatPoints[steps.row] + steps.count, c.CostPercent));
         };
-        for (std::int64_t money = party.Money; !plan.empty();) {
-            Steps& cheapest = *std::ranges::min_element(plan, {}, nextCost);
-            const std::int64_t cost = nextCost(cheapest);
-            if (cost > money)
+        const auto weighed
+            = [&](const Steps& steps) { return steps.row == kHpRow ? nextCost(steps) / 2 : nextCost(steps); };
+        for (std::int64_t money = party.Money;;) {
+            const auto affordable = [&](const Steps& steps) { return nextCost(steps) <= money; };
+            auto buyable = plan | std::views::filter(affordable);
+            if (buyable.empty())
                 break;
-            money -= cost;
+            Steps& cheapest = *std::ranges::min_element(buyable, {}, weighed);
+            money -= nextCost(cheapest);
             ++cheapest.count;
         }
         return plan;
@@ -659,8 +645,8 @@ bool TownLeg(Replay& r, int level)
     const int floor = DungeonIdle(r) ? r.Dungeon().Floor : DeepestPoint(r, kDeepestFloor) / kFloorsPerCode;
     // The money left once the leg is over goes into status-ups; spent on every trip home, it would leave the shop
     // none for the next tier of equipment, which gives more.
-    return (InHubMenu(r) || EscapeToTown(r)) && Grind(r, floor, level) && (InHubMenu(r) || EscapeToTown(r))
-        && Prepare(r) && StatusUp(r);
+    return (InHubMenu(r) || EscapeToTown(r)) && OpenChests(r, floor) && Grind(r, floor, level)
+        && (InHubMenu(r) || EscapeToTown(r)) && Prepare(r) && StatusUp(r);
 }
 
 } // namespace road

@@ -1,7 +1,9 @@
-// A party made ready for the story's battles as a player makes it, between floors: random battles fought by the
-// battle policy until the EXP pays for the level wanted, then home to the town, where the level-up facility turns
-// the EXP into levels, the shop sells the best equipment the money buys, the camp's equipment page puts it on, and
-// the status-up facility turns the money left into steps of the front members' attack or magic.
+// A party made ready for the story's battles as a player makes it, between floors: the chests of the floors it has
+// reached opened, random battles fought by the battle policy on long dives until the EXP pays for the level wanted,
+// then home to the town, where the level-up facility turns the EXP into levels, the skill page spends the points on
+// the skills that change fights first, the shop and the bag give each member the pieces that suit its role, the
+// camp's equipment page puts them on, and the status-up facility turns the money left into steps of the front
+// members' HP and attack or magic.
 // Everything goes through the game's own buttons; nothing is written into the party.
 #pragma once
 
@@ -29,11 +31,12 @@ FrontLevels FrontLevel(const CParty& party);
 /// the party goes home to rest before it fights on.
 bool Worn(const CParty& party);
 
-/// The leg, from the party idle on a floor or at the town's hub menu: random battles fought by the battle policy on
-/// the floor it stands on (from the town, on the deepest lit waypoint's floor), home to rest whenever it is worn,
-/// until the front members' EXP pays for `level`; then the town's all level-up, the shop's best equipment for the
-/// front members that the money buys, the equipment page to wear it, and at the end status-up steps with the money
-/// left. Ends at the hub menu, the party rested.
+/// The leg, from the party idle on a floor or at the town's hub menu: the chests of the floors up to the one it
+/// grinds on opened, then random battles fought by the battle policy on the floor it stands on (from the town, on the
+/// deepest lit waypoint's floor), home to rest whenever it is worn or its EXP pays for a few levels, until the front
+/// members' EXP pays for `level`; each time home, the town's all level-up, the formation, the skills, and the pieces
+/// of the bag and the shop that suit each member; at the end status-up steps with the money left. Ends at the hub
+/// menu, the party rested.
 bool TownLeg(Replay& replay, int level);
 
 } // namespace road

@@ -42,7 +42,7 @@ protected:
         for (const char* name : kPartyFiles)
             damage(name);
         for (int n = 1; n <= 48; ++n) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "C%02d.vqs", n);
             damage(name);
         }

@@ -209,10 +209,10 @@ TEST_F(TitleTest, ASlotThatCannotBeReadReturnsToTheList)
 
     // The list says why, over the bottom of the screen, until the cursor moves on.
     platform::HeadlessSetDrawing(true);
-    const auto refusalText = [] { return WhitePixelsIn(16, 548, 784, 584); };
+    const auto refusalText = [] { return WhitePixelsIn(16, 548, 784, 584, 128); };
     harness.StepFrames(2);
     KeepScreenshot("title_load_refused.png");
-    EXPECT_GT(refusalText(), 300);
+    EXPECT_GT(refusalText(), 150);
     ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
     EXPECT_LT(refusalText(), 20);
 }

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int kLastMapFloor = 40;
+bool mapsFoundAtStartUp = false;
 
 // Reads one layer of the game folder; says on stderr when the file is there but is not a floor map.
 FloorMapRead ReadLayerOrSay(const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer)
@@ -22,6 +23,11 @@ FloorMapRead ReadLayerOrSay(const std::string& relativePath, FloorMapKind kind, 
     return read;
 }
 } // namespace
+
+void NoteFloorMapsFoundAtStartUp(bool found)
+{
+    mapsFoundAtStartUp = found;
+}
 
 void CDungeon::ReadFloorMaps(int floor)
 {
@@ -65,7 +71,7 @@ bool CDungeon::FloorMapsDamaged(int floor) const
         const FloorMapRead read = ReadFloorMapLayer(platform::ResolvePath(path.c_str()), kind, *scratch, error);
         // The start-up check found every map of the game's floors: one gone since then is as unplayable as a damaged
         // one, and read as empty it would put the party on a floor with no corridors.
-        if (read == FloorMapRead::Missing && floor <= kFloorCount)
+        if (read == FloorMapRead::Missing && floor <= kFloorCount && mapsFoundAtStartUp)
             error = "the file is missing";
         else if (read != FloorMapRead::Damaged)
             continue;

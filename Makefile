@@ -10,7 +10,8 @@
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
 # make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on, and as many
 #             again shared by the four groups of floors, each from a saved game (add SOAK_BUILD=build-asan after
-#             `make test-asan` to run it under the sanitizers)
+#             `make test-asan` to run it under the sanitizers), then SOAK_DRAWN_FRAMES frames from the title with every
+#             frame drawn
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -84,10 +85,13 @@ gallery: build
 	build/tests/gallery $(GALLERY_DIR)
 
 SOAK_FRAMES ?= 100000
+SOAK_DRAWN_FRAMES ?= 10000
 SOAK_BUILD ?= build
 soak: build
 	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak_tests
 	cd $(SOAK_BUILD)/tests && VORLAINE_SOAK_FRAMES=$(SOAK_FRAMES) ./soak_tests
+	cd $(SOAK_BUILD)/tests && VORLAINE_SOAK_FRAMES=$(SOAK_DRAWN_FRAMES) VORLAINE_SOAK_DRAWING=1 \
+		./soak_tests --gtest_filter='SoakTest.*'
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,10 +1,9 @@
 // The slot loader on a saved new game whose one file the input replaces (the first byte picks a party file or a
 // character file, the rest is its content), then what the game does next with what was read: the town's hub entry,
-// which recomputes every character and checks the achievements, a few frames of the town, and a victory's rewards.
-#include "battle/battle.h"
+// which recomputes every character, and a battle played to its end (fuzz_play.h). The world is built once; each input
+// puts its one file back afterwards, and the next load replaces the whole saved state.
 #include "dungeon/floor_rows.h"
-#include "fuzz_world.h"
-#include "town/town.h"
+#include "fuzz_play.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@ constexpr const char* kPartyFiles[] = { "PCF01.vqs", "PAM01.vqs", "PAC01.vqs", "
     "PEX01.vqs", "EVF01.vqs", "EEF01.vqs", "EEN01.vqs" };
 constexpr size_t kPartyFileCount = std::size(kPartyFiles);
 constexpr size_t kCharacterFiles = 48;
-// The hub's entry recomputes on its first frame and settles into its menu (or a talk) by the 20th; the rest plays on.
-constexpr int kPlayedFrames = 60;
 
 std::string ChosenFile(size_t chosen)
 {
@@ -49,21 +46,6 @@ const std::vector<std::vector<unsigned char>>& PristineFiles()
     return files;
 }
 
-void PlayAfterLoad(Game& game)
-{
-    CSystem& system = *game.System;
-    system.SceneCode = CSystem::kSceneTown;
-    game.Town->ReturnToHub();
-    for (int frame = 0; frame < kPlayedFrames; ++frame)
-        game.Frame();
-    // A victory's rewards on top of whatever the slot held.
-    game.Battle->expPool = 1'000'000'000;
-    game.Battle->moneyPool = 1'000'000'000;
-    game.Battle->GrantExperience();
-    game.Battle->GrantMoney();
-    game.Battle->expPool = game.Battle->moneyPool = 0;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -76,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Put straight into the store: a stream to write them through would cost a buffer each time.
     const std::string path = ChosenFile(chosen);
     world.memory.Put(path, { reinterpret_cast<const char*>(data + 1), size - 1 });
-    if (world.game->System->LoadSlot(1))
-        PlayAfterLoad(*world.game);
+    if (world.game->System->LoadSlot(1)) {
+        PlayHubEntry(*world.game);
+        PlayBattle(*world.game);
+    }
     world.memory.Put(path, { reinterpret_cast<const char*>(pristine[chosen].data()), pristine[chosen].size() });
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_map_file.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -50,6 +51,7 @@ bool ProbeGameData()
     const std::string& folder = platform::GameFolder();
     std::vector<DataProblem> problems = FindDataProblems(folder, assets::AssetList());
     const std::vector<DataProblem> maps = FindFloorMapProblems(folder);
+    NoteFloorMapsFoundAtStartUp(maps.empty());
     problems.insert(problems.end(), maps.begin(), maps.end());
     if (problems.empty())
         return true;

@@ -75,28 +75,29 @@ int64_t Offence(const CBattle& b, const CSpell& spell, int actor, const ChangesI
     int64_t u = 0;
     for (const auto& term : terms)
         if (term.coefficient != 0)
-            u += b.GetStat(actor, term.stat, 0, 1) * (term.change + 100) / 100 * term.coefficient / 100;
+            u = WithinBattleLimit(
+                __int128(u) + MulDiv(RaisedBy(b.GetStat(actor, term.stat, 0, 1), term.change), term.coefficient, 100));
     return u;
 }
 
 int64_t Defence(const CBattle& b, const CSpell& spell, int actor, int s, const ChangesInPlay& c, int64_t u)
 {
-    const int64_t dt = b.GetStat(s, kStatDefence, 0, 1) * (c.tD + 100) / 100;
-    const int64_t nt = b.GetStat(s, kStatMind, 0, 1) * (c.tN + 100) / 100;
+    const int64_t dt = RaisedBy(b.GetStat(s, kStatDefence, 0, 1), c.tD);
+    const int64_t nt = RaisedBy(b.GetStat(s, kStatMind, 0, 1), c.tN);
     const int rD = spell.defenceRatio;
     const int rN = spell.mindRatio;
     int64_t v = 0;
     if (b.FrontSkillLevel(309) >= 1 && actor >= kFirstEnemySlot && u >= 1) {
         // The target meets the attack with whichever of its two defences serves it better, half of the time.
-        const int64_t n = dt * rD / 100 + nt * rN / 100;
-        const int64_t x = dt * rD / 100 + dt * rN / 100;
-        const int64_t y = nt * rD / 100 + nt * rN / 100;
+        const int64_t n = WithinBattleLimit(__int128(MulDiv(dt, rD, 100)) + MulDiv(nt, rN, 100));
+        const int64_t x = WithinBattleLimit(__int128(MulDiv(dt, rD, 100)) + MulDiv(dt, rN, 100));
+        const int64_t y = WithinBattleLimit(__int128(MulDiv(nt, rD, 100)) + MulDiv(nt, rN, 100));
         v = (n + std::max(x, y)) / 2;
     } else {
         if (rD != 0)
-            v += dt * rD / 100;
+            v += MulDiv(dt, rD, 100);
         if (rN != 0)
-            v += nt * rN / 100;
+            v = WithinBattleLimit(__int128(v) + MulDiv(nt, rN, 100));
     }
     if (b.SkillLevel(actor, 261) >= 1)
         v /= 10;
@@ -120,7 +121,7 @@ int64_t ElementStep(CBattle& b, const CSpell& spell, int actor, int s, int64_t d
     if (b.SkillLevel(actor, 269) >= 1 && a >= 103)
         a = (a - 100) / 3 + 100;
     // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
-    d = d * 100 / std::max(a, 1);
+    d = MulDiv(d, 100, std::max(a, 1));
     const bool marked = b.hitClass[s] >= 1;
     if (const int l = b.FrontSkillLevel(277); l >= 1 && marked)
         d = RaisedBy(d, 12 * l);
@@ -142,7 +143,7 @@ bool HasAilment(const CUnit& u, int first, int last)
 /// HP as a whole percentage of the maximum.
 int HpPercent(const CUnit& u)
 {
-    return int(u.Hp * 100 / u.Stats[kStatMaxHp]);
+    return int(MulDiv(u.Hp, 100, std::max<int64_t>(u.Stats[kStatMaxHp], 1)));
 }
 
 /// The chain of passive modifiers, in its fixed order.
@@ -168,7 +169,7 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
     if (b.HasEquipment(actor, 312)) {
         const int roll = dx_get_rand(99);
         if (roll < 8)
-            d = d + 2 * d;
+            d = RaisedBy(d, 200);
     }
     if (b.HasEquipment(s, 313)) {
         const int roll = dx_get_rand(99);
@@ -206,7 +207,7 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
     if (const int e = ae(107); e >= 1)
         d = RaisedBy(d, 10 * e);
     if (const int e = ae(kEffectOverheat); e >= 1)
-        d = d + d * e / 5;
+        d = RaisedBy(d, 20 * int64_t(e));
     if (const int e = ae(kEffectBoost); e != 0)
         d = RaisedBy(d, e);
     for (int j = 0; j < kElementCount; ++j)
@@ -214,7 +215,7 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
             e >= 1 && spell.elements[j] >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
             d = LoweredBy(d, 35 * e);
     if (const int l = tl(287); l >= 1 && d < 0)
-        d = d + d * 33 * l / 100;
+        d = RaisedBy(d, 33 * l);
     if (const int e = te(121); e != 0)
         d = LoweredBy(d, 16 * e);
     if (const int e = ae(124); e != 0)
@@ -239,7 +240,7 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
         l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))
         d = RaisedBy(d, 10 * l);
     if (const int l = al(1041); l >= 1 && d < 0)
-        d = d + d * 8 * l / 100;
+        d = RaisedBy(d, 8 * l);
     if (const int l = al(1042); l >= 1 && d < 0) {
         const int roll = dx_get_rand(99);
         if (roll < l)
@@ -254,7 +255,7 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
         for (int j = 0; j <= 5; ++j)
             cured = cured || (t.EffectTable[j].value >= 1 && spell.effects[j].amount < 0);
         if (cured)
-            d = d - tMax * 25 / 100;
+            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 25, 100));
     }
     if (const int l = al(1051); l >= 1 && d < 0) {
         t.EffectTable[11].value = RaisedChange(t.EffectTable[11].value, 5 * l);
@@ -264,7 +265,7 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
         const bool buffs
             = std::any_of(spell.effects + 10, spell.effects + 17, [](const auto& e) { return e.amount >= 1; });
         if (buffs)
-            d = d - tMax * 8 * l / 100;
+            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 8 * l, 100));
     }
     if (const int l = b.FrontSkillLevel(1102); l >= 1 && actor < kFrontSlots && d >= 1)
         d = RaisedBy(d, l);
@@ -304,17 +305,17 @@ void CBattle::ComputeDamage()
             for (int before = 0; before < s; ++before)
                 if (units[before])
                     falloff -= 25;
-            u = u * falloff / 100;
+            u = MulDiv(u, falloff, 100);
         }
         if (const int l = SkillLevel(actor, 294); l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
             u = RaisedBy(u, 20 * l);
             v = LoweredBy(v, 40 * l);
         }
-        int64_t d = (u - v) * spell.power / 100;
+        int64_t d = MulDiv(u - v, spell.power, 100);
         if (u >= 1 && d <= 0)
             d = 1;
         if (const int l = SkillLevel(actor, 225); l >= 1 && d >= 1)
-            d = std::max(d, u * 20 * l / 100);
+            d = std::max(d, MulDiv(u, 20 * l, 100));
         if (u >= 1)
             d = ElementStep(*this, spell, actor, s, d);
         d = ModifierChain(*this, spell, actor, s, d);
@@ -323,7 +324,7 @@ void CBattle::ComputeDamage()
         const int lo = spell.randomMin * 10;
         const int hi = spell.randomMax * 10;
         const int roll = dx_get_rand(hi - lo);
-        pendingHp[s] = d * (lo + roll) / 1000;
+        pendingHp[s] = MulDiv(d, lo + roll, 1000);
     }
     // Raises the buffs this very action grants next, so an action object serves one use only.
     if (const int l = SkillLevel(actor, 1053); l >= 1)

@@ -5,6 +5,7 @@
 #include "dungeon/event_list.h"
 #include "events/event.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/system.h"
 #include "town/town.h"
@@ -90,7 +91,7 @@ void CBattle::DefeatToTown()
 {
     if (system->eventList && system->eventList->RunningEvent)
         system->eventList->RunningEvent->BattleLost();
-    party->Wipes += 1;
+    AddWithin(party->Wipes, 1, field_bounds::kCounter);
     dungeon->FoldDiveRecords();
     Reset();
     dungeon->WriteExploredMap(dungeon->Floor);
@@ -115,7 +116,7 @@ void CBattle::DefeatRetry()
 {
     system->PlayBgm(battleBgm);
     // The rematch counts as a lost battle although the party stays.
-    party->Wipes += 1;
+    AddWithin(party->Wipes, 1, field_bounds::kCounter);
     defeatStage = kStageScreen;
     system->SceneFrame = 0;
     state = kStateOpening;

@@ -32,7 +32,7 @@ constexpr BaseCircleGroup kBaseCircleGroups[] = {
     void DrawBaseCircles(const CBattle& battle, const Tint& tint)
     {
         const CSystem& s = *battle.system;
-        const int t = PlayClock(s);
+        const int64_t t = PlayClock(s);
         const Brightness tinted(tint.r, tint.g, tint.b);
         for (const BaseCircleGroup& g : kBaseCircleGroups) {
             const double angle = g.turnsPerFrame * t * kTenthDegree;
@@ -48,9 +48,9 @@ constexpr BaseCircleGroup kBaseCircleGroups[] = {
     }
 
     // A two-second triangle between 20 and 49.
-    int BaseLineStrength(int t)
+    int BaseLineStrength(int64_t t)
     {
-        return t % 120 < 60 ? 20 + t % 60 / 2 : 50 - t % 60 / 2;
+        return int(t % 120 < 60 ? 20 + t % 60 / 2 : 50 - t % 60 / 2);
     }
 
 } // namespace
@@ -68,14 +68,14 @@ int SecondFrame(const CSystem& system)
     return system.SecondFrame;
 }
 
-int PlayClock(const CSystem& system)
+int64_t PlayClock(const CSystem& system)
 {
-    return system.PlaySeconds * 60 + system.SecondFrame;
+    return int64_t(system.PlaySeconds) * 60 + system.SecondFrame;
 }
 
 double SmoothAngle(const CSystem& system)
 {
-    return (system.PlaySeconds * 120 + 2 * system.SecondFrame) * kTenthDegree;
+    return double(int64_t(system.PlaySeconds) * 120 + 2 * system.SecondFrame) * kTenthDegree;
 }
 
 int EnemyX(int slot)

@@ -32,8 +32,8 @@ Tint FloorTint(const CBattle& battle);
 
 /// f: the frame within the current second (0-59).
 int SecondFrame(const CSystem& system);
-/// t: play time in frames.
-int PlayClock(const CSystem& system);
+/// t: play time in frames (past the range of an int at the longest play times).
+int64_t PlayClock(const CSystem& system);
 
 /// The turning angle of the large circles: smooth in the command menu, otherwise a tick once a second.
 double SmoothAngle(const CSystem& system);

@@ -80,7 +80,9 @@ private:
     CBattle& b;
     const CSystem& s;
     const Tint tint;
-    const int f, t, F;
+    const int f;
+    const int64_t t;
+    const int F;
     const double angle;
 };
 

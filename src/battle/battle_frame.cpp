@@ -5,6 +5,7 @@
 #include "dungeon/dungeon.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/system.h"
 
@@ -63,7 +64,7 @@ void CBattle::UpdateStart()
     if (system->SceneFrame == 1) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (units[slot])
-                party->Characters[units[slot]->Id]->BattlePoints += 1;
+                AddWithin(party->Characters[units[slot]->Id]->BattlePoints, 1, field_bounds::kCounter);
         }
         // Stat changes of the opening are added without the usual cap of 100.
         for (int i = 0; i < kPartySlots; ++i) {
@@ -93,7 +94,9 @@ void CBattle::UpdateStart()
         }
     }
     if (system->SceneFrame >= kOpeningFrames) {
-        state = kStateTime;
+        // Only the front row acts: a party with nobody there cannot fight and loses as a fallen front row does.
+        const bool frontEmpty = std::all_of(units, units + kFrontSlots, [](const auto& u) { return !u; });
+        state = frontEmpty ? kStateDefeat : kStateTime;
         system->SceneFrame = 0;
     }
 }
@@ -316,7 +319,7 @@ void CBattle::UpdateFled()
 {
     WriteBackPartyFled();
     Reset();
-    party->Escapes += 1;
+    AddWithin(party->Escapes, 1, field_bounds::kCounter);
     dungeon->DiveEscapes += 1;
     system->SceneCode = CSystem::kSceneDungeon;
     system->SceneFrame = 0;

@@ -18,7 +18,7 @@ constexpr PassiveStep kCommonTail[] = { { 104, 5 }, { 105, 5 }, { 109, 25 }, { 1
 int64_t ApplyPassive(const CUnit& unit, int64_t v, PassiveStep step)
 {
     const int w = unit.EffectTable[step.entry].value;
-    return w >= 1 ? v + v * w * step.percent / 100 : v;
+    return w >= 1 ? RaisedBy(v, int64_t(w) * step.percent) : v;
 }
 
 int64_t ApplyPassives(const CUnit& unit, int64_t v, std::initializer_list<PassiveStep> steps)
@@ -33,8 +33,8 @@ int64_t ApplyChange(const CUnit& unit, int64_t v, int entry)
 {
     const int w = unit.EffectTable[entry].value;
     if (unit.EffectTable[117].value >= 1 && w < 0)
-        return v * (100 + 2 * std::abs(w)) / 100;
-    return v * (w + 100) / 100;
+        return RaisedBy(v, 2 * std::abs(int64_t(w)));
+    return RaisedBy(v, w);
 }
 
 /// Speed has its own rule: entry 126 makes a speed debuff count as a raise of its size (117 still wins).
@@ -42,7 +42,7 @@ int64_t ApplySpeedChange(const CUnit& unit, int64_t v)
 {
     const int w = unit.EffectTable[14].value;
     if (w < 0 && unit.EffectTable[126].value >= 1 && unit.EffectTable[117].value < 1)
-        return v * (100 + std::abs(w)) / 100;
+        return RaisedBy(v, std::abs(int64_t(w)));
     return ApplyChange(unit, v, 14);
 }
 
@@ -96,13 +96,13 @@ int64_t CBattle::GetStat(int slot, int stat, int withChanges, int withPassives) 
         if (passives) {
             v = ApplyPassive(u, v, { 100, 15 });
             if (slot >= kFrontSlots && slot < kPartySlots && SkillLevel(slot, 263) >= 1)
-                v = v + v * 2 / 3;
+                v = WithinBattleLimit(__int128(v) + MulDiv(v, 2, 3));
             v = ApplyPassives(u, v, { { 121, 20 }, { 106, 8 } });
         }
         if (changes) {
             v = ApplySpeedChange(u, v);
             if (heavy)
-                v = v * 88 / 100;
+                v = LoweredBy(v, 12);
         }
         break;
     case kStatEvasion:

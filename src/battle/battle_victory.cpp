@@ -5,6 +5,7 @@
 #include "dungeon/event_list.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -76,11 +77,11 @@ void CBattle::VictoryTally()
     system->PlayBgm(kVictoryBgm);
     for (int slot = 0; slot < kFrontSlots; ++slot) {
         if (units[slot])
-            party->Characters[units[slot]->Id]->BattlePoints += 1;
+            AddWithin(party->Characters[units[slot]->Id]->BattlePoints, 1, field_bounds::kCounter);
     }
     for (int slot = 0; slot < kPartySlots; ++slot) {
         if (units[slot])
-            party->Characters[units[slot]->Id]->BattlePoints += 1;
+            AddWithin(party->Characters[units[slot]->Id]->BattlePoints, 1, field_bounds::kCounter);
     }
     expBonus = ExpBonus();
     moneyBonus = MoneyBonus();
@@ -104,7 +105,7 @@ void CBattle::VictoryTally()
         }
     }
     if (battleType == kBattleWanderer)
-        party->WanderersDefeated += 1;
+        AddWithin(party->WanderersDefeated, 1, field_bounds::kCounter);
 }
 
 void CBattle::VictoryLeave()
@@ -115,7 +116,7 @@ void CBattle::VictoryLeave()
                 units[slot]->Mp = std::min(units[slot]->Mp + 1, units[slot]->Stats[kStatMaxMp]);
         }
     }
-    party->BattlesWon += 1;
+    AddWithin(party->BattlesWon, 1, field_bounds::kCounter);
     GrantExperience();
     GrantMoney();
     WriteBackParty();
@@ -123,7 +124,7 @@ void CBattle::VictoryLeave()
         if (item == 0)
             continue;
         GainDrop(item);
-        party->DropsReceived += 1;
+        AddWithin(party->DropsReceived, 1, field_bounds::kCounter);
         dungeon->DiveItems += 1;
     }
     int removedWanderer = -1;
@@ -167,18 +168,18 @@ void CBattle::GrantExperience()
             b += 6;
         if (party->HasEquipped(roster, 27))
             b += 10;
-        party->Characters[roster]->Exp += (b + 100) * pool / 100;
+        AddWithin(party->Characters[roster]->Exp, (b + 100) * pool / 100, field_bounds::kAmount);
     }
     const int64_t total = (b0 + 100) * pool / 100;
-    party->TotalExp += total;
+    AddWithin(party->TotalExp, total, field_bounds::kAmount);
     dungeon->DiveExp += total;
 }
 
 void CBattle::GrantMoney()
 {
     const int64_t gain = (int64_t(MoneyBonus()) + 100) * moneyPool / 100;
-    party->Money += gain;
-    party->BattleMoneyTotal += gain;
+    AddWithin(party->Money, gain, field_bounds::kAmount);
+    AddWithin(party->BattleMoneyTotal, gain, field_bounds::kAmount);
     dungeon->DiveMoney += gain;
 }
 

@@ -33,5 +33,8 @@ FloorMapRead ReadFloorMapLayer(
     const std::filesystem::path& path, FloorMapKind kind, CDungeon::Layer& layer, std::string& error);
 /// The mark for every cell of the layer holding exactly `kind.value`, `other` elsewhere; CR LF after every line.
 std::string FormatFloorMap(const CDungeon::Layer& layer, FloorMapKind kind, char other = '.');
+/// Said by the start-up check once it has found every floor's maps: from then on a map that goes missing is refused as
+/// a damaged one is, where before (a game folder without maps, as some tests build) it is read as empty.
+void NoteFloorMapsFoundAtStartUp(bool found);
 /// "data/TD07.txt" for prefix "TD" and floor 7.
 std::string FloorMapPath(const char* prefix, int floor);

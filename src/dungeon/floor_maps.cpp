@@ -1,4 +1,5 @@
 #include "dungeon/dungeon.h"
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_map_file.h"
 #include "persistence/atomic_file.h"
 #include "platform/platform.h"
@@ -9,6 +10,7 @@
 
 namespace {
 constexpr int kLastMapFloor = 40;
+bool mapsFoundAtStartUp = false;
 
 // Reads one layer of the game folder; says on stderr when the file is there but is not a floor map.
 FloorMapRead ReadLayerOrSay(const std::string& relativePath, FloorMapKind kind, CDungeon::Layer& layer)
@@ -21,6 +23,11 @@ FloorMapRead ReadLayerOrSay(const std::string& relativePath, FloorMapKind kind, 
     return read;
 }
 } // namespace
+
+void NoteFloorMapsFoundAtStartUp(bool found)
+{
+    mapsFoundAtStartUp = found;
+}
 
 void CDungeon::ReadFloorMaps(int floor)
 {
@@ -61,12 +68,16 @@ bool CDungeon::FloorMapsDamaged(int floor) const
     for (const auto& [prefix, kind] : { std::pair{ "TD", kWalkableKind }, std::pair{ "MD", kDecorationKind } }) {
         const std::string path = FloorMapPath(prefix, floor);
         std::string error;
-        if (ReadFloorMapLayer(platform::ResolvePath(path.c_str()), kind, *scratch, error) == FloorMapRead::Damaged) {
-            std::fprintf(stderr,
-                "floor %d cannot be entered: its map %s is damaged (%s); the party stays where it is\n", floor,
-                path.c_str(), error.c_str());
-            return true;
-        }
+        const FloorMapRead read = ReadFloorMapLayer(platform::ResolvePath(path.c_str()), kind, *scratch, error);
+        // The start-up check found every map of the game's floors: one gone since then is as unplayable as a damaged
+        // one, and read as empty it would put the party on a floor with no corridors.
+        if (read == FloorMapRead::Missing && floor <= kFloorCount && mapsFoundAtStartUp)
+            error = "the file is missing";
+        else if (read != FloorMapRead::Damaged)
+            continue;
+        std::fprintf(stderr, "floor %d cannot be entered: its map %s is damaged (%s); the party stays where it is\n",
+            floor, path.c_str(), error.c_str());
+        return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "events/chest_contents.h"
 #include "events/map_objects.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/screen.h"
 #include "system/system.h"
@@ -59,7 +60,7 @@ FindText FormatFind(const CSystem& system, ChestFind find)
 void GiveFind(CParty& party, ChestFind find)
 {
     if (find.item == 0)
-        party.Money += find.count;
+        AddWithin(party.Money, find.count, field_bounds::kAmount);
     else
         GainItem(find.item, find.count);
 }

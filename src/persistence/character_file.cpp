@@ -65,7 +65,9 @@ const CharacterRun kCharacterFile[] = {
     CharacterArray<&CCharacter::BonusAlloc, kBonusAlloc>(4, 6),
     CharacterScalar<&CCharacter::StyleId>(4),
     { 2, 60, [](const CharacterFileRecord& r, int i) -> int64_t { return r.character->SkillSlots[i].Level; },
-        [](CharacterFileRecord& r, int i, int64_t value) { StoreInBounds(r.character->SkillSlots[i].Level, value); } },
+        [](CharacterFileRecord& r, int i, int64_t value) {
+            StoreInBounds(r.character->SkillSlots[i].Level, value, kSkillLevel);
+        } },
     CharacterArray<&CCharacter::AptitudeItemUses>(1, 20),
     Sign<&CCharacter::SkillPoints>(),
     Magnitude<&CCharacter::SkillPoints>(2),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tables/inventory.h"
+#include "tables/skill_number_rows.h"
 
 #include <cstdint>
 #include <limits>
@@ -47,13 +48,37 @@ inline constexpr FieldBound kStatSteps{ 0, 200'000 };
 /// overflows past 228 steps.
 inline constexpr FieldBound kAffinitySteps{ 0, 220 };
 
-/// Bonus points allocated to one stat, and the unspent bonus points (negative after levels were taken back). The stat
-/// calculation adds 3 x allocation + 2 x steps to a 32-bit percentage; with every unspent point moved into one stat
-/// that stays below 2^31 (3 x 2 x 10^8 + 2 x 200,000).
-inline constexpr FieldBound kBonusAlloc{ 0, 100'000'000 };
-inline constexpr FieldBound kBonusPoints{ -100'000'000, 100'000'000 };
+/// Bonus points allocated to one stat, and the unspent bonus points (negative after levels were taken back). Each
+/// level brings one point, so no game reaches more than the level bound; the stat calculation adds 3 x allocation +
+/// 2 x steps to a stat's percentage, which keeps the derived stats below kDerivedStatLimit.
+inline constexpr FieldBound kBonusAlloc{ 0, kLevel.high };
+inline constexpr FieldBound kBonusPoints{ -kLevel.high, kLevel.high };
+
+/// Skill levels: no skill can be learned past the highest level of the skill table.
+inline constexpr FieldBound kSkillLevel{ 0, [] {
+                                            int high = 0;
+                                            for (const SkillNumberRow& row : kSkillNumberRows)
+                                                high = row.maxLevel > high ? row.maxLevel : high;
+                                            return high;
+                                        }() };
+
+/// What a character's derived stats (HP, MP, TP, attack to speed, affinities) stay below with every field of its
+/// record at its bound (about 9.2 x 10^12 is reached: tests/party/record_bounds_test.cpp). The battle's percentage
+/// chains run on up to 10^18 (battle_math.h), and a stat times the largest factor any other rule applies to it (a few
+/// thousand) stays far inside 64 bits.
+inline constexpr int64_t kDerivedStatLimit = 100'000'000'000'000;
 
 /// Owned count of an item the game uses (ids 0 to 999): what the bag holds at most.
 inline constexpr FieldBound kItemCount{ 0, kMaxItemCount };
 
 } // namespace field_bounds
+
+/// Adds a gain (or a cost) to a field the game keeps within `bound`, stopping at the bound: a field that has reached
+/// it stays there rather than wrapping or loading back cut.
+template <class Field> void AddWithin(Field& field, int64_t amount, FieldBound bound)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(int64_t(field), amount, &sum))
+        sum = amount > 0 ? bound.high : bound.low;
+    field = static_cast<Field>(bound.Clamp(sum));
+}

@@ -5,6 +5,7 @@
 #include "persistence/character_file.h"
 #include "persistence/file_store.h"
 #include "persistence/floor_map_copy.h"
+#include "persistence/load_refusal.h"
 #include "persistence/slot_files.h"
 #include "persistence/slot_paths.h"
 #include "persistence/slot_repairs.h"
@@ -113,8 +114,15 @@ bool CSystem::LoadSlot(int slot)
         return false;
     // Found once: each of the sixty files read below would otherwise look for the folder again.
     const std::filesystem::path folder = SlotFolder(slot);
-    if (!SlotIsReadable(slot, folder) || !WriteExploredMaps(slot))
+    if (!SlotIsReadable(slot, folder)) {
+        NoteLoadRefusal(LoadRefusal::DamagedSlot);
         return false;
+    }
+    if (!WriteExploredMaps(slot)) {
+        NoteLoadRefusal(LoadRefusal::UnwritableData);
+        return false;
+    }
+    NoteLoadRefusal(LoadRefusal::None);
     SlotRecord record{ this };
     for (const SlotFileLayout& layout : SlotPartyFiles())
         ReadLayoutFile(folder / layout.name, layout.runs, record);

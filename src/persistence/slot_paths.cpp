@@ -93,14 +93,25 @@ SlotStaging::~SlotStaging()
 
 bool SlotStaging::Commit()
 {
-    // One sync of the file system puts every staged file on disk before the swap makes them the slot.
+    // One sync of the file system puts every staged file on disk, and the staging folder's own entries with them,
+    // before the swap makes them the slot.
     FileStore& files = Files();
     if (!files.SyncFileSystem(staging))
         return false;
-    if (!Exists(folder))
-        return files.Rename(staging, folder);
-    if (files.Exchange(staging, folder))
+    files.SyncFolder(staging);
+    const std::filesystem::path saves = folder.parent_path();
+    if (!Exists(folder)) {
+        if (!files.Rename(staging, folder))
+            return false;
+        files.SyncFolder(saves);
+        return true;
+    }
+    if (files.Exchange(staging, folder)) {
+        // The swap is only a change of the saves folder's entries: until that folder is synced, a power loss can
+        // bring back the previous slot.
+        files.SyncFolder(saves);
         return true; // the previous slot now sits in the staging folder, which the destructor removes
+    }
     // A file system without atomic exchange: SlotFolder puts the retired folder back if we stop between the renames.
     if (!files.Rename(folder, Retired(folder)))
         return false;
@@ -108,6 +119,7 @@ bool SlotStaging::Commit()
         files.Rename(Retired(folder), folder);
         return false;
     }
+    files.SyncFolder(saves);
     files.RemoveAll(Retired(folder));
     return true;
 }

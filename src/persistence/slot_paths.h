@@ -31,6 +31,11 @@ std::filesystem::path ExploredMapPath(int floor);
 
 /// A new slot folder built beside the real one and swapped in whole by Commit, so that a save cut off at any point
 /// leaves either the previous slot or the new one, never a mix. Without Commit the folder is removed.
+///
+/// Power loss: Commit syncs the file system (every staged file) and the staging folder before the swap, and the saves
+/// folder after it, so a save that returned true is on disk: the swap is only a change of the saves folder's entries,
+/// which the disk may otherwise not hold yet when the power goes. A power loss at any earlier point leaves the
+/// previous slot (tests/persistence/save_durability_test.cpp plays one after every file operation of a save).
 class SlotStaging {
 public:
     explicit SlotStaging(int slot);

@@ -8,6 +8,10 @@
 #include "tables/equip_list.h"
 #include "town/town.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
 namespace {
 
 // Older saves never bought this many steps of one stat; beyond it the old price list would overflow.
@@ -24,6 +28,20 @@ void RepairRosterNumbers(int (&slots)[kFormationSlots])
 {
     for (int& n : slots)
         n = InRange(n, 0, kSavedRosterCount, 0);
+}
+
+// Only the front row fights: a formation whose front row came out empty while members wait in reserve would walk into
+// battles nobody can fight. The first reserve members, in slot order, step into the front row.
+void FillEmptyFrontRow(int (&slots)[kFormationSlots])
+{
+    const auto front = std::span(slots).first(kFrontRowSlots);
+    if (std::any_of(front.begin(), front.end(), [](int n) { return n != 0; }))
+        return;
+    int to = 0;
+    for (int from = kFrontRowSlots; from < kFormationSlots && to < kFrontRowSlots; ++from) {
+        if (slots[from] != 0)
+            std::swap(slots[to++], slots[from]);
+    }
 }
 
 // clang-format off
@@ -244,6 +262,7 @@ void RepairLoadedIndices(CSystem& system)
 {
     CParty& party = *system.party;
     RepairRosterNumbers(party.FormationSlots);
+    FillEmptyFrontRow(party.FormationSlots);
     for (auto& favourite : system.town->FavouriteSlots)
         RepairRosterNumbers(favourite);
     for (int n = 1; n <= kSavedRosterCount; ++n) {

@@ -3,6 +3,7 @@
 #include "persistence/character_file.h"
 #include "persistence/file_store.h"
 #include "persistence/floor_map_copy.h"
+#include "persistence/load_refusal.h"
 #include "persistence/slot_files.h"
 #include "persistence/slot_paths.h"
 #include "system/system.h"
@@ -86,6 +87,7 @@ bool CSystem::SaveSlotHeader(int slot)
 
 void CSystem::LoadSlotHeader(int slot)
 {
+    NoteLoadRefusal(LoadRefusal::None);
     if (slot == 0)
         town->SlotHeader = {};
     if (!IsSaveSlot(slot))

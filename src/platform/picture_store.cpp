@@ -26,8 +26,14 @@ namespace {
     int livePictures = 0;
     int liveScreens = 0;
 
-    // Only the size is read; `undecoded` then names the file to decode later.
-    bool LoadSurface(const char* path, Surface& surface, std::shared_ptr<const std::string>& undecoded)
+    // What the pictures loaded from files take once decoded, counted when their size is read: a handful of huge
+    // pictures in the game folder would otherwise take gigabytes without a word.
+    constexpr int64_t kDecodedPictureBudget = int64_t(512) << 20;
+    int64_t decodedPictureBytes = 0;
+
+    // Only the size is read; `undecoded` then names the file to decode later. The surface gives its share of the
+    // budget back when its last handle goes.
+    bool LoadSurface(const char* path, std::shared_ptr<Surface>& shared, std::shared_ptr<const std::string>& undecoded)
     {
         if (path == nullptr)
             return false;
@@ -39,10 +45,23 @@ namespace {
             return false;
         }
         std::string error;
-        if (!ReadPngSize(resolved, surface.width, surface.height, error)) {
+        int width = 0;
+        int height = 0;
+        if (!ReadPngSize(resolved, width, height, error)) {
             std::fprintf(stderr, "cannot load picture %s: %s\n", path, error.c_str());
             return false;
         }
+        const int64_t bytes = int64_t(width) * height * int64_t(sizeof(uint32_t));
+        if (decodedPictureBytes + bytes > kDecodedPictureBudget) {
+            std::fprintf(stderr, "cannot load picture %s: its %d x %d pixels would take the pictures past %lld MB\n",
+                path, width, height, static_cast<long long>(kDecodedPictureBudget >> 20));
+            return false;
+        }
+        decodedPictureBytes += bytes;
+        shared = std::shared_ptr<Surface>(new Surface{ width, height, {} }, [bytes](Surface* surface) {
+            decodedPictureBytes -= bytes;
+            delete surface;
+        });
         undecoded = std::make_shared<const std::string>(std::move(resolved));
         return true;
     }
@@ -133,9 +152,9 @@ void ReleasePictures()
 
 int dx_load_image(const char* path, int)
 {
-    auto surface = std::make_shared<platform::Surface>();
+    std::shared_ptr<platform::Surface> surface;
     std::shared_ptr<const std::string> undecoded;
-    if (!platform::LoadSurface(path, *surface, undecoded))
+    if (!platform::LoadSurface(path, surface, undecoded))
         return -1;
     const int width = surface->width;
     const int height = surface->height;
@@ -149,9 +168,9 @@ int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, 
     std::fill(out, out + count, -1);
     if (nx <= 0 || ny <= 0 || cellW <= 0 || cellH <= 0 || count > nx * ny)
         return -1;
-    auto surface = std::make_shared<platform::Surface>();
+    std::shared_ptr<platform::Surface> surface;
     std::shared_ptr<const std::string> undecoded;
-    if (!platform::LoadSurface(path, *surface, undecoded))
+    if (!platform::LoadSurface(path, surface, undecoded))
         return -1;
     if (int64_t(nx) * cellW > surface->width || int64_t(ny) * cellH > surface->height) {
         std::fprintf(stderr, "cannot cut picture %s: %d x %d cells of %d x %d do not fit in %d x %d\n", path, nx, ny,

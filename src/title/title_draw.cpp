@@ -1,4 +1,5 @@
 #include "menu/menu.h"
+#include "persistence/load_refusal.h"
 #include "platform/dx.h"
 #include "system/colours.h"
 #include "system/float24.h"
@@ -262,6 +263,7 @@ void CTitle::DrawLoadList(int f, int fade)
     Blend(DX_BLEND_ALPHA, 25 * fade);
     dx_draw_image(0, 0, pictures[kFrame], 1);
     ResetBlend();
+    DrawLoadRefusal(*system);
 }
 
 void CTitle::DrawLoadHeader(int fade)

@@ -3,6 +3,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "party/party_draw.h"
+#include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/screen.h"
 #include "system/system.h"
@@ -133,7 +134,7 @@ void CTown::ApplyRewards()
 {
     for (int& code : RewardQueue) {
         if (code >= kMoneyReward) {
-            party->Money += code - kMoneyReward;
+            AddWithin(party->Money, code - kMoneyReward, field_bounds::kAmount);
         } else if (code > 0 && code < kItemIds) {
             EquipObtained[code] = 1;
             // The bag holds at most kMaxItemCount of an item, whatever the source.

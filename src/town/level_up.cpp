@@ -4,6 +4,7 @@
 #include "town/level_up.h"
 
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/growth_items.h"
@@ -36,6 +37,8 @@ bool IsUsableItem(int item)
 
 bool AffordsLevel(const CCharacter& c)
 {
+    if (c.Level >= field_bounds::kLevel.high)
+        return false;
     const std::int64_t cost = CParty::ExpForLevel(c.Level, c.ExpPercent);
     return cost > 0 && c.Exp >= cost;
 }

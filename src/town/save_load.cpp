@@ -1,6 +1,7 @@
 // Facility 7: saving to and loading from the five slots.
 #include "party/party.h"
 #include "party/party_draw.h"
+#include "persistence/load_refusal.h"
 #include "persistence/slot_paths.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -225,6 +226,8 @@ void CTown::DrawSlotPages()
         }
     }
     dx_draw_image(0, 0, SaveLoadPictures[SaveLoadState < kStateLoadSlots ? 13 : 14], 1);
+    if (SaveLoadState == kStateLoadSlots)
+        DrawLoadRefusal(*system);
     if (SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots)
         return;
     {

@@ -4,6 +4,7 @@
 
 #include "menu/camp_frame.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -230,7 +231,7 @@ void ShopFacility::Sell()
         return;
     }
     const int value = SaleValue(id);
-    party.SalesEarned += value;
-    party.Money += value;
+    AddWithin(party.SalesEarned, value, field_bounds::kAmount);
+    AddWithin(party.Money, value, field_bounds::kAmount);
     --EquipNum[id];
 }

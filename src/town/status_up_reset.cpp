@@ -1,6 +1,7 @@
 // The skill reset and the full character reset: a preview of the character afterwards, a confirmation, and while a
 // reset book (item 807) is owned the question whether to spend it on a full reset. The reset itself makes no sound.
 #include "party/party.h"
+#include "persistence/field_bounds.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -66,7 +67,7 @@ void FullReset(CCharacter& c, CParty& party)
     // Every step back at the price it was bought for, read before the subclass goes and the record is rebuilt.
     for (int s = 0; s < kStatPointKinds; ++s) {
         for (; c.StatPoints[s] > 0; --c.StatPoints[s])
-            party.Money += CParty::StatusUpCost(s, c.StatPoints[s] - 1, c.CostPercent);
+            AddWithin(party.Money, CParty::StatusUpCost(s, c.StatPoints[s] - 1, c.CostPercent), field_bounds::kAmount);
     }
     for (int i = 0; i < kBoostKinds; ++i) {
         GiveBack(kFirstBoostItem + i, c.Boosts[i]);

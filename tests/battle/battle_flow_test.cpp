@@ -138,6 +138,19 @@ TEST_F(BattleFlowTest, ARandomBattleLostSendsThePartyToTheTownWithFullHp)
     EXPECT_EQ(battle.gameOverPictures[0], 0) << "the game-over pictures are released";
 }
 
+TEST_F(BattleFlowTest, ABattleWithNobodyInTheFrontRowIsLostAsAFallenFrontRowIs)
+{
+    Member(5, 1, { 1000, 100 }); // only in reserve, where nobody acts
+    StartBattle(kBattleRandom);
+    battle.CreateEnemy(12, 101, 1); // a real enemy finds nobody to strike
+    ASSERT_TRUE(FightUntil([&] { return battle.state == CBattle::kStateDefeat; }));
+    harness.StepFrames(240);
+    harness.Press(DX_PAD_DECIDE);
+    ASSERT_TRUE(StepUntil([&] { return system.SceneCode != CSystem::kSceneBattle; }));
+    EXPECT_EQ(system.SceneCode, CSystem::kSceneTown);
+    EXPECT_EQ(party.Wipes, 1);
+}
+
 TEST_F(BattleFlowTest, TheEscapeCommandLeavesARandomBattleAndChargesTp)
 {
     CCharacter& member = Member(0, 1, { 1000, 100 });

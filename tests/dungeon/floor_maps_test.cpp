@@ -212,3 +212,25 @@ TEST(DungeonFloorMaps, MapsAreReadAndJudgedThroughTheFileStore)
     EXPECT_TRUE(fiveDamaged);
     EXPECT_FALSE(std::filesystem::exists(data / "TD05.txt"));
 }
+
+// The start-up check found every map: one removed since then keeps the party out, as a damaged one does.
+TEST(DungeonFloorMaps, AMapGoneAfterStartUpIsRefusedAsADamagedOneIs)
+{
+    DungeonWorld world;
+    MemoryFileStore store;
+    UseFileStore(&store);
+    const std::filesystem::path data = std::filesystem::path(world.platform.folder()) / "data";
+    store.Put(data / "TD06.txt", MapText({ { 8, 9 } }));
+    const bool refusedWithoutTheCheck = world.dungeon->FloorMapsDamaged(6);
+    NoteFloorMapsFoundAtStartUp(true);
+    testing::internal::CaptureStderr();
+    const bool refused = world.dungeon->FloorMapsDamaged(6);
+    const std::string message = testing::internal::GetCapturedStderr();
+    NoteFloorMapsFoundAtStartUp(false);
+    UseFileStore(nullptr);
+    EXPECT_FALSE(refusedWithoutTheCheck) << "a game folder without maps reads them as empty";
+    EXPECT_TRUE(refused);
+    EXPECT_NE(message.find("floor 6 cannot be entered: its map data/MD06.txt is damaged (the file is missing)"),
+        std::string::npos)
+        << message;
+}

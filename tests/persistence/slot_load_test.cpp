@@ -248,6 +248,31 @@ TEST_F(SlotLoadTest, ValuesThatIndexOtherTablesAreForcedIntoRange)
     EXPECT_EQ(character(8).StyleId, 100 + (8 + 1) % 16);
 }
 
+TEST_F(SlotLoadTest, AFormationWithAnEmptyFrontRowLoadsWithTheReserveMovedForward)
+{
+    using Formation = std::vector<int>;
+    const struct {
+        const char* name;
+        Formation saved;
+        Formation loaded;
+    } cases[] = {
+        { "front row out of range", { 60, 0, 255, 49, 5, 0, 7, 0, 0, 0, 0, 9 },
+            { 5, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "more reserves than places", { 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0 }, { 1, 2, 3, 4, 0, 0, 0, 0, 5, 6, 0, 0 } },
+        { "front row kept", { 0, 3, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0 }, { 0, 3, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0 } },
+        { "nobody at all", Formation(12, 0), Formation(12, 0) },
+    };
+    FillSavedState(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(system().SaveSlot(2));
+        Bytes file(c.saved.begin(), c.saved.end());
+        WriteBytes(Folder(2) / "PPC01.vqs", file);
+        ASSERT_TRUE(system().LoadSlot(2));
+        EXPECT_EQ(Formation(std::begin(party().FormationSlots), std::end(party().FormationSlots)), c.loaded);
+    }
+}
+
 TEST_F(SlotLoadTest, ANewGameResetsTheSavedStateOnly)
 {
     FillSavedState(1);

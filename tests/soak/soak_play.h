@@ -345,6 +345,14 @@ inline int LongRunFrames()
     return text ? std::max(std::atoi(text), 0) : 0;
 }
 
+/// Whether the run draws every frame (VORLAINE_SOAK_DRAWING=1): the drawing code then runs on whatever state the
+/// presses reach, at a few times the cost of a frame.
+inline bool SoakDrawing()
+{
+    const char* text = std::getenv("VORLAINE_SOAK_DRAWING");
+    return text != nullptr && std::atoi(text) != 0;
+}
+
 /// The seed of the random presses: VORLAINE_SOAK_SEED when set, so that a run can be played again; else `fixed` for
 /// the short run of every test run and a fresh one for each long run.
 inline uint32_t SoakSeed(bool longRun, uint32_t fixed)

@@ -41,6 +41,7 @@ TEST(SoakTest, RandomPressesKeepEveryInvariantOnEveryFrame)
     GameHarness harness(HarnessData::Generated, 7);
     Replay replay(harness, "soak");
     Game& game = harness.game();
+    platform::HeadlessSetDrawing(soak::SoakDrawing());
     soak::HandleWatch handles;
     soak::SceneFrames framesInScene{};
     soak::Watch(replay, handles, framesInScene);

@@ -1,5 +1,7 @@
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "support/game_harness.h"
+#include "support/screen_look.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -204,5 +206,14 @@ TEST_F(TitleTest, ASlotThatCannotBeReadReturnsToTheList)
     ASSERT_EQ(Title().TitleState, CTitle::kStateLoading);
     ASSERT_TRUE(harness.StepUntil(70, [&] { return Title().TitleState == CTitle::kStateLoadList; }));
     EXPECT_EQ(System().SceneCode, CSystem::kSceneTitle);
+
+    // The list says why, over the bottom of the screen, until the cursor moves on.
+    platform::HeadlessSetDrawing(true);
+    const auto refusalText = [] { return WhitePixelsIn(16, 548, 784, 584, 128); };
+    harness.StepFrames(2);
+    KeepScreenshot("title_load_refused.png");
+    EXPECT_GT(refusalText(), 150);
+    ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
+    EXPECT_LT(refusalText(), 20);
 }
 } // namespace

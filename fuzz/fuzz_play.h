@@ -1,0 +1,54 @@
+// What the load targets do with what they read: the town's hub entry, which recomputes every character, then a
+// battle on the first floor played to its end with decide pressed, as a player would fight it, and its rewards.
+#pragma once
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "fuzz_world.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "town/town.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+// The hub's entry recomputes the records on its first frame.
+inline constexpr int kHubFrames = 2;
+// Far more than any battle of the first floor takes, won or lost: one that has not ended by then never will.
+inline constexpr int kBattleFrameLimit = 30000;
+
+inline void PlayHubEntry(Game& game)
+{
+    game.System->SceneCode = CSystem::kSceneTown;
+    game.Town->ReturnToHub();
+    for (int frame = 0; frame < kHubFrames; ++frame)
+        game.Frame();
+}
+
+/// A random encounter of the first floor as the dungeon starts one, fought until the battle scene ends.
+inline void PlayBattle(Game& game)
+{
+    CSystem& system = *game.System;
+    CParty& party = *game.Party;
+    CBattle& battle = *game.Battle;
+    game.Dungeon->Floor = 1;
+    std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
+    battle.Reset();
+    battle.battleType = kBattleRandom;
+    battle.CreateFriends();
+    battle.MakeRandomEncounter(1, 64, 64);
+    system.SceneCode = CSystem::kSceneBattle;
+    system.SceneFrame = 0;
+    int frame = 0;
+    for (; frame < kBattleFrameLimit && system.SceneCode == CSystem::kSceneBattle; ++frame) {
+        platform::HeadlessSetPad(frame % 2 == 0 ? DX_PAD_DECIDE : 0);
+        game.Frame();
+    }
+    platform::HeadlessSetPad(0);
+    if (system.SceneCode == CSystem::kSceneBattle) {
+        std::fprintf(stderr, "the battle had not ended after %d frames\n", kBattleFrameLimit);
+        std::abort();
+    }
+}

@@ -1,0 +1,14 @@
+// Why the last load of a save slot was refused, so that the load pages can say it on screen; standard error names the
+// file. A load that goes through, or a look at a slot's header (the pages show one whenever the cursor moves or the
+// page opens), forgets it.
+#pragma once
+
+class CSystem;
+
+enum class LoadRefusal { None, DamagedSlot, UnwritableData };
+
+LoadRefusal LastLoadRefusal();
+void NoteLoadRefusal(LoadRefusal refusal);
+
+/// The refusal's line over the bottom of the screen, while there is one.
+void DrawLoadRefusal(const CSystem& system);

@@ -1,0 +1,78 @@
+#include "platform/dx.h"
+#include "support/raster_fixture.h"
+#include "support/test_pictures.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using PictureBudget = RasterTest;
+
+uint32_t Crc32(const unsigned char* bytes, size_t size)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(std::vector<unsigned char>& bytes, size_t at, uint32_t value)
+{
+    for (int k = 0; k < 4; ++k)
+        bytes[at + size_t(k)] = static_cast<unsigned char>(value >> (24 - 8 * k));
+}
+
+// A valid PNG file whose header claims width x height: only the header is read when a picture is loaded, so the file
+// stays small while its decoded size is not.
+std::string WriteClaimedSize(const std::string& name, uint32_t width, uint32_t height)
+{
+    const std::string relative = WriteTestPicture(name, platform::Surface{ 1, 1, { 0xFF000000u } });
+    const std::string path = TestPictureFolder() + "/" + relative;
+    std::vector<unsigned char> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    constexpr size_t kHeaderType = 12; // after the signature and the header's length
+    PutBigEndian(bytes, kHeaderType + 4, width);
+    PutBigEndian(bytes, kHeaderType + 8, height);
+    PutBigEndian(bytes, kHeaderType + 17, Crc32(bytes.data() + kHeaderType, 17));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return relative;
+}
+
+TEST_F(PictureBudget, APictureThatWouldPassTheBudgetIsRefusedByNameUntilAnotherGoes)
+{
+    // 8192 x 6000 pixels take 187.5 MB decoded: two fit in 512 MB beside the small pictures of other tests, three do
+    // not.
+    const std::string huge = WriteClaimedSize("huge", 8192, 6000);
+    const int first = LoadFromTestFolder(huge);
+    const int second = LoadFromTestFolder(huge);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    int width = 0;
+    dx_get_image_size(second, &width, nullptr);
+    EXPECT_EQ(width, 8192);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadFromTestFolder(huge), -1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("huge.png"), std::string::npos) << message;
+    EXPECT_NE(message.find("512 MB"), std::string::npos) << message;
+
+    dx_delete_image(first);
+    const int again = LoadFromTestFolder(huge);
+    EXPECT_GT(again, 0) << "a deleted picture gives its share back";
+    dx_delete_image(second);
+    dx_delete_image(again);
+}
+
+} // namespace

@@ -3,7 +3,6 @@
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
-#include "platform/row_bands.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -274,13 +273,11 @@ void BM_IncenseMotes(benchmark::State& state)
             dx_set_blend_mode(DX_BLEND_ALPHA, (20 + i % 70) / 2);
             dx_draw_image_rotated(x, y, size / 140, angle, star, 1);
         }
-        // Reading the screen draws what still waits to be drawn together.
         benchmark::DoNotOptimize(platform::BackBuffer().pixels.data());
         benchmark::ClobberMemory();
     }
     Report(state, int64_t(pixels));
 }
-// CPU time is the whole process's: with more than one band the motes are drawn together, split by rows.
 BENCHMARK(BM_IncenseMotes)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
@@ -376,11 +373,9 @@ void BM_DownScale800x600_Pixman(benchmark::State& state)
 BENCHMARK(BM_DownScale800x600_Pixman);
 
 // Every frame with screen effects on: the game's own pass (blur of the whole picture, then three glow layers) with
-// the options' default strengths, outside the dungeon. The argument is the number of bands of rows the full-screen
-// steps are split into; CPU time is the whole process's, every band's thread included.
+// the options' default strengths, outside the dungeon; CPU time is the whole process's.
 void BM_ScreenEffectPass(benchmark::State& state)
 {
-    platform::SetBandCount(int(state.range(0)));
     ResetState(DX_BLEND_NONE, true);
     const EffectScreens screens = MakeEffectScreens();
     const platform::Surface scene = platform::BackBuffer();
@@ -396,8 +391,6 @@ void BM_ScreenEffectPass(benchmark::State& state)
     Report(state, kWidth * kHeight);
 }
 BENCHMARK(BM_ScreenEffectPass)
-    ->Arg(1)
-    ->Arg(2)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)

@@ -122,7 +122,6 @@ int LivePictureHandles(bool screens)
 
 void ReleasePictures()
 {
-    DrawWaiting();
     for (Entry& entry : entries)
         entry.owner.reset();
     livePictures = 0;
@@ -177,7 +176,6 @@ void dx_delete_image(int handle, int)
     platform::Entry* entry = platform::FindEntry(handle);
     if (!entry)
         return;
-    platform::DrawWaiting();
     --(entry->view.screen ? platform::liveScreens : platform::livePictures);
     entry->owner.reset();
 }

@@ -150,11 +150,10 @@ public:
     Game& game() { return harness.game(); }
 
     /// Plays the action from its first frame to its end, each frame over a painted screen and, with `effects`,
-    /// followed by the screen-effect pass; the frames before `firstDrawn` and from `endDrawn` on are played with
-    /// drawing off, which keeps the action's state. Returns each drawn frame's cost; `ended` tells whether the action
-    /// ended within the frame limit.
-    std::vector<Cost> Play(
-        int number, bool enemyCast, bool effects, bool& ended, int firstDrawn = 0, int endDrawn = kFrameLimit)
+    /// followed by the screen-effect pass; with a `stride`, only the middle frame of every `stride` is drawn and the
+    /// others are played with drawing off, which keeps the action's state. Returns each drawn frame's cost; `ended`
+    /// tells whether the action ended within the frame limit.
+    std::vector<Cost> Play(int number, bool enemyCast, bool effects, bool& ended, int stride = 1)
     {
         CBattle& battle = *world.battle;
         battle.actorSlot = enemyCast ? 12 : 0;
@@ -164,7 +163,7 @@ public:
         std::vector<Cost> costs;
         ended = false;
         for (int frame = 0; frame < kFrameLimit && !ended; ++frame) {
-            const bool drawn = frame >= firstDrawn && frame < endDrawn;
+            const bool drawn = frame % stride == stride / 2;
             platform::HeadlessSetDrawing(drawn);
             dx_set_blend_mode(DX_BLEND_NONE, 0);
             dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <pixman.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,26 +212,62 @@ platform::Surface RingPixels()
     return ring;
 }
 
+// The corners of a 400 x 400 picture turned by `angle`, then stretched to 1.4 x 0.56 about (400, 358), as the
+// battle's backdrop draws its circles; the angle moves a little every frame there, as it does here from one
+// iteration to the next.
+void DrawTurnedRing(int picture, double angle)
+{
+    int px[4], py[4];
+    const double cx[4] = { -200, 200, 200, -200 }, cy[4] = { -200, -200, 200, 200 };
+    for (int i = 0; i < 4; ++i) {
+        px[i] = int(400 + 1.4 * (cx[i] * std::cos(angle) - cy[i] * std::sin(angle)));
+        py[i] = int(358 + 0.56 * (cx[i] * std::sin(angle) + cy[i] * std::cos(angle)));
+    }
+    dx_draw_image_quad(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], picture, 1);
+}
+
+double RingAngle(int64_t frame)
+{
+    return 0.3 + double(frame % 64) * 0.0035;
+}
+
 void BM_TurnedRingLayer400(benchmark::State& state)
 {
     ResetState(DX_BLEND_ALPHA, true);
     dx_set_blend_mode(DX_BLEND_ALPHA, 192);
     static const int ring = AddSurface(RingPixels(), false);
-    // The corners of the ring turned by 0.3 radians, then stretched to 1.4 x 0.56 about (400, 358).
-    double px[4], py[4];
-    const double cx[4] = { -200, 200, 200, -200 }, cy[4] = { -200, -200, 200, 200 };
-    for (int i = 0; i < 4; ++i) {
-        px[i] = 400 + 1.4 * (cx[i] * std::cos(0.3) - cy[i] * std::sin(0.3));
-        py[i] = 358 + 0.56 * (cx[i] * std::sin(0.3) + cy[i] * std::cos(0.3));
-    }
+    int64_t frame = 0;
     for (auto _ : state) {
-        dx_draw_image_quad(
-            int(px[0]), int(py[0]), int(px[1]), int(py[1]), int(px[2]), int(py[2]), int(px[3]), int(py[3]), ring, 1);
+        DrawTurnedRing(ring, RingAngle(frame++));
         benchmark::ClobberMemory();
     }
     Report(state, int64_t(400 * 400 * 1.4 * 0.56));
 }
 BENCHMARK(BM_TurnedRingLayer400);
+
+// One group of the battle backdrop's circles: a body, two ring layers and the body again, added, all turned and
+// stretched alike, as each of its three groups is drawn every frame.
+void BM_BackdropCircleGroup(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ALPHA, true);
+    static const int body = AddSurface(RingPixels(), false);
+    static const int ring = AddSurface(RingPixels(), false);
+    static const int outerRing = AddSurface(RingPixels(), false);
+    int64_t frame = 0;
+    for (auto _ : state) {
+        const double angle = RingAngle(frame++);
+        const std::pair<int, int> layers[]
+            = { { DX_BLEND_ALPHA, 255 }, { DX_BLEND_ALPHA, 192 }, { DX_BLEND_ALPHA, 192 }, { DX_BLEND_ADD, 180 } };
+        const int pictures[] = { body, ring, outerRing, body };
+        for (int k = 0; k < 4; ++k) {
+            dx_set_blend_mode(layers[k].first, layers[k].second);
+            DrawTurnedRing(pictures[k], angle);
+        }
+        benchmark::ClobberMemory();
+    }
+    Report(state, int64_t(4 * 400 * 400 * 1.4 * 0.56));
+}
+BENCHMARK(BM_BackdropCircleGroup);
 
 // A shower of small motes as a battle action draws them: a hundred, each a soft orb added and a star burst
 // alpha-blended over it, both from 192 x 192 pictures shrunk to 0.07 to 0.78, turned every which way.

@@ -63,6 +63,7 @@ void PlayAnimation(benchmark::State& state)
 }
 
 BENCHMARK(PlayAnimation)
+    ->MeasureProcessCPUTime()
     ->Arg(20103) // the enemy skills' heaviest: the split screen's captures, the bloom to scale 89, the ring bursts
     ->Arg(20112)
     ->Arg(20156)

@@ -601,6 +601,9 @@ namespace {
         }
     }
 
+    // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
+    constexpr double kMinSampledPixels = 32 * 1024;
+
     // Turned draws of pictures with transparency skip the runs of pixels that sample only fully transparent texels;
     // below this many texels marking the tiles costs more than it saves.
     constexpr double kMinTiledTexels = 32 * 32;
@@ -630,8 +633,35 @@ namespace {
         bool skipClear = false;
     };
 
-    // Draws the rows [rowBegin, rowEnd) of a draw, with one band's scratch.
-    void DrawMappedRows(const MappedDraw& d, Surface& target, uint32_t* samples, int64_t rowBegin, int64_t rowEnd)
+} // namespace
+
+// A large turned or scaled draw's samples, kept with its picture: the backdrop draws each of its big circles twice
+// in one place, in two blends, and the second draw blends the first one's samples again. Whatever writes into
+// the picture forgets them (PictureView::Changed).
+struct SampledDraw {
+    struct Run {
+        int64_t y, x;
+        int count;
+    };
+    TextureMap map;
+    bool filtered = false;
+    bool skipClear = false;
+    std::vector<Run> runs;
+    std::vector<uint32_t> pixels; // the runs' samples, one after another
+
+    bool Holds(const TextureMap& m, bool filter, bool skip) const
+    {
+        return filtered == filter && skipClear == skip && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
+            && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
+            && map.rowEnd == m.rowEnd;
+    }
+};
+
+namespace {
+
+    // Draws the rows [rowBegin, rowEnd) of a draw; with `record`, keeps every run's samples in it.
+    void DrawMappedRows(const MappedDraw& d, Surface& target, uint32_t* samples, int64_t rowBegin, int64_t rowEnd,
+        SampledDraw* record = nullptr)
     {
         const PictureView& view = d.view;
         const TextureMap& map = d.map;
@@ -641,9 +671,15 @@ namespace {
             uint32_t* dst = target.pixels.data() + y * target.width;
             for (; x < right; x += kChunk) {
                 const int count = int(std::min<int64_t>(kChunk, right - x));
+                uint32_t* into = samples;
+                if (record) {
+                    record->runs.push_back({ y, x, count });
+                    record->pixels.resize(record->pixels.size() + size_t(count));
+                    into = record->pixels.data() + record->pixels.size() - size_t(count);
+                }
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
-                    count, samples);
-                d.blend(dst + x, samples, count);
+                    count, into);
+                d.blend(dst + x, into, count);
             }
         };
         for (int64_t y = rowBegin; y < rowEnd; ++y) {
@@ -724,10 +760,35 @@ namespace {
         const bool skipClear = trans && !view.opaque && texels >= kMinTiledTexels && step <= 2.0;
         if (skipClear && !view.clearTiles)
             view.clearTiles = std::make_shared<const ClearTiles>(view);
+        if (view.lastSampled && view.lastSampled->Holds(map, filtered, skipClear)) {
+            const SampledDraw& sampled = *view.lastSampled;
+            const uint32_t* from = sampled.pixels.data();
+            for (const SampledDraw::Run& r : sampled.runs) {
+                blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
+                from += r.count;
+            }
+            return;
+        }
         const MappedDraw draw{ view, map, blend, filtered ? SampleBilinear : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32), skipClear };
-        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom);
+        // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
+        // twice in one place, would pay for nothing.
+        const double texelsPerPixel
+            = std::fabs(double(map.uX) * double(map.vY) - double(map.uY) * double(map.vX)) / (kUnit * kUnit);
+        if (texels / std::max(texelsPerPixel, 1e-9) < double(kMinSampledPixels)) {
+            DrawMappedRows(draw, screen, sampleRun.data(), top, bottom);
+            return;
+        }
+        if (!view.lastSampled)
+            view.lastSampled = std::make_shared<SampledDraw>();
+        SampledDraw& record = *view.lastSampled;
+        record.map = map;
+        record.filtered = filtered;
+        record.skipClear = skipClear;
+        record.runs.clear();
+        record.pixels.clear();
+        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);
     }
 
     // The picture a draw shows, or nullptr when it shows nothing: handles 0 and -1, or drawing off. Those are

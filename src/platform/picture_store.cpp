@@ -51,7 +51,7 @@ namespace {
         std::shared_ptr<const std::string> undecoded)
     {
         const PictureView view{ surface.get(), x, y, width, height,
-            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, nullptr, nullptr };
+            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, nullptr, nullptr, nullptr };
         entries.push_back({ std::move(surface), view, std::move(undecoded) });
         ++(screen ? liveScreens : livePictures);
         return int(entries.size());

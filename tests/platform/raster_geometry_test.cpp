@@ -393,4 +393,38 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
     dx_delete_image(handle);
 }
 
+// A large turned draw drawn again in the same place blends the samples of the first: in another blend mode, after a
+// capture rewrote its picture, and one pixel on, the screen must match the reference each time.
+TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
+{
+    Prepare(31);
+    platform::Surface picture = reference::RandomPicture(rng, 200, 160);
+    const int handle = LoadTestPicture(picture);
+    dx_set_texture_filter(1);
+    platform::Surface expected = Screen();
+    const auto turned = [&](int x) {
+        const double ax = 1.4 * std::cos(0.7), ay = 1.4 * std::sin(0.7);
+        return platform::MapPicture(x - 100 * ax + 80 * ay, 300 - 100 * ay - 80 * ax, ax, ay, -ay, ax, 200, 160);
+    };
+    const struct {
+        int x, mode, param;
+        bool captureFirst;
+    } draws[] = { { 400, DX_BLEND_ALPHA, 200, false }, { 400, DX_BLEND_ADD, 180, false },
+        { 400, DX_BLEND_SUB, 150, true }, { 401, DX_BLEND_ALPHA, 255, false } };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(testing::Message() << "at x " << draw.x << ", mode " << draw.mode);
+        if (draw.captureFirst) {
+            dx_capture_screen(0, 0, 200, 160, handle, 0);
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x)
+                    picture.pixels[size_t(y * picture.width + x)] = Pixel(x, y);
+        }
+        dx_set_blend_mode(draw.mode, draw.param);
+        reference::DrawMapped(expected, picture, turned(draw.x), true, platform::CurrentDrawState());
+        dx_draw_image_rotated(draw.x, 300, 1.4, 0.7, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+    dx_delete_image(handle);
+}
+
 } // namespace

@@ -142,12 +142,20 @@ void BM_AdditiveBlit256_Pixman(benchmark::State& state)
 BENCHMARK(BM_AdditiveBlit256_Pixman);
 
 // Sprites facing the other way: the mirror flag at scale 1 with the filter on.
+// The sprite's x for a frame: a pixel apart from one frame to the next, so that every turned or mirrored draw samples
+// its picture (a large draw again in the same place blends the samples its picture keeps).
+int SpriteX(int64_t frame)
+{
+    return 400 + int(frame % 2);
+}
+
 void BM_MirroredBlit256(benchmark::State& state)
 {
     ResetState(DX_BLEND_ALPHA, true);
     const int sprite = Sprite();
+    int64_t frame = 0;
     for (auto _ : state) {
-        dx_draw_image_rotated(400, 300, 1.0, 0.0, sprite, 1, 1);
+        dx_draw_image_rotated(SpriteX(frame++), 300, 1.0, 0.0, sprite, 1, 1);
         benchmark::ClobberMemory();
     }
     Report(state, kSprite * kSprite);
@@ -163,8 +171,9 @@ void BM_RotateScaleBilinear256(benchmark::State& state)
 {
     ResetState(DX_BLEND_ALPHA, true);
     const int sprite = Sprite();
+    int64_t frame = 0;
     for (auto _ : state) {
-        dx_draw_image_rotated(400, 300, kScale, kAngle, sprite, 1);
+        dx_draw_image_rotated(SpriteX(frame++), 300, kScale, kAngle, sprite, 1);
         benchmark::ClobberMemory();
     }
     Report(state, kRotatedPixels);
@@ -325,6 +334,20 @@ int Screen(int width, int height)
 {
     return AddSurface(ScenePixels(width, height), true);
 }
+
+// The plain copy of a whole screen: the reference the effect pass is given against.
+void BM_ScreenCopy800x600(benchmark::State& state)
+{
+    ResetState(DX_BLEND_NONE, false);
+    const int screen = Screen(kWidth, kHeight);
+    for (auto _ : state) {
+        dx_draw_image(0, 0, screen, 0);
+        benchmark::ClobberMemory();
+    }
+    dx_delete_image(screen);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_ScreenCopy800x600);
 
 void BM_GaussBlur800x600(benchmark::State& state)
 {

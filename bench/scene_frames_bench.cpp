@@ -15,6 +15,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/event.h"
+#include "frame_stages.h"
 #include "long_form.h"
 #include "menu/menu.h"
 #include "platform/dx.h"
@@ -141,6 +142,9 @@ int64_t Rank(const std::vector<int64_t>& sorted, double share)
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
+// The plain copy of a whole screen, timed after each road: the reference the table's figures are compared with.
+std::vector<int64_t> screenCopies;
+
 // Each row's frame times of one run of the road.
 using RowTimes = std::array<std::vector<int64_t>, kRows>;
 
@@ -203,6 +207,9 @@ bool RunRoad(bool effectsOff, RowTimes& cpuTimes, RowTimes& wallTimes, bool prin
         std::fprintf(stderr, "the road failed: %s\n", replay.Failure().c_str());
         return false;
     }
+    platform::HeadlessSetDrawing(true);
+    for (int i = 0; i < 9; ++i)
+        screenCopies.push_back(ScreenCopy().Once().cpu);
     if (printHandles) {
         std::printf("\nHandles the game holds at the road's stops\n| stop | pictures | screens | fonts | sounds "
                     "|\n|---|---:|---:|---:|---:|\n");
@@ -223,8 +230,8 @@ int main()
         if (!RunRoad(effectsOff, times[effectsOff][0], times[effectsOff][1], !effectsOff))
             return 1;
     std::printf("\nMain road, floors 1 and 2, per scene the frame ran in: ms per frame, CPU time of the process and "
-                "wall time; drawn and timed: one frame in %d\n",
-        LongFormAsked() ? 1 : kSampleEvery);
+                "wall time; drawn and timed: one frame in %d; the plain screen copy took %.3f ms of CPU in this run\n",
+        LongFormAsked() ? 1 : kSampleEvery, Milliseconds(Median(screenCopies)));
     std::printf("| scene | frames timed | effects on: CPU median | p99 | wall median | p99 | effects off: CPU median | "
                 "p99 | wall median | p99 |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (int row = 0; row < kRows; ++row) {

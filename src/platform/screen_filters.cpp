@@ -3,6 +3,7 @@
 #include "platform/gauss_blur.h"
 #include "platform/gauss_weights.h"
 #include "platform/picture_store.h"
+#include "platform/platform.h"
 #include "platform/raster_contract.h"
 #include "platform/simd.h"
 
@@ -282,4 +283,17 @@ void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4,
     case DX_FILTER_DOWN_SCALE: platform::DownScale(*from, *to, p1); break;
     default: break;
     }
+}
+
+void platform::LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+{
+    if (!DrawingOn())
+        return;
+    Surface& screen = BackBuffer();
+    PictureView back{ &screen, 0, 0, screen.width, screen.height, true, true, nullptr, nullptr, nullptr };
+    PictureView* to = image == DX_SCREEN_BACK ? &back : FindPicture(image);
+    if (!to)
+        return;
+    to->Changed();
+    Levels(back, *to, inBlack, inWhite, gamma, outMin, outMax);
 }

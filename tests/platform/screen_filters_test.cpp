@@ -1,4 +1,5 @@
 #include "platform/picture_store.h"
+#include "platform/platform.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 
@@ -216,6 +217,30 @@ TEST_F(ScreenFilters, FiltersOfLargePicturesMatchTheReference)
         }
         EXPECT_EQ(reference::FirstDifference(inPlace, expected), "") << "in place";
     }
+}
+
+// The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off
+// nothing is written.
+TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)
+{
+    std::mt19937 rng(41);
+    for (uint32_t& pixel : Screen().pixels)
+        pixel = uint32_t(rng()) | 0xFF000000u;
+    const platform::Surface noise = Screen();
+    const int captured = MakeScreen(800, 600);
+    dx_capture_screen(0, 0, 800, 600, captured, 1);
+    const int expected = MakeScreen(800, 600);
+    dx_filter_image(captured, expected, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
+    const int levelled = MakeScreen(800, 600);
+    platform::LevelBackBuffer(levelled, 150, 255, 32, 0, 255);
+    EXPECT_EQ(reference::FirstDifference(SurfaceOf(levelled), SurfaceOf(expected)), "") << "into a screen";
+    EXPECT_EQ(reference::FirstDifference(Screen(), noise), "") << "the back buffer is left as it was";
+    platform::HeadlessSetDrawing(false);
+    platform::LevelBackBuffer(DX_SCREEN_BACK, 150, 255, 32, 0, 255);
+    platform::HeadlessSetDrawing(true);
+    EXPECT_EQ(reference::FirstDifference(Screen(), noise), "") << "drawing off";
+    platform::LevelBackBuffer(DX_SCREEN_BACK, 150, 255, 32, 0, 255);
+    EXPECT_EQ(reference::FirstDifference(Screen(), SurfaceOf(expected)), "") << "in place";
 }
 
 } // namespace

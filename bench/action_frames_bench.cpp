@@ -1,30 +1,24 @@
 // The heaviest action of each family, as a battle shows it, played frame by frame over a freshly painted screen with
 // the generated pictures (the party's from a member in slot 0 on an enemy in slot 12, the enemies' the other way),
-// its frames' CPU time on this thread taken: without and with the screen-effect pass after each frame, as the frame
-// loop runs it with the screen effects off and on. Prints a table of the median and the worst frame of those plays.
+// its frames' CPU time (of the process) and wall time taken: without and with the screen-effect pass after each frame,
+// as the frame loop runs it with the screen effects off and on. Prints a table of the median and the worst frame of
+// those plays, and one of the five actions whose worst frames cost most, each also as a ratio to the plain copy of a
+// whole screen measured in the same run.
 //
 // Which action is a family's heaviest is found by the sweep: every action of the family played once, the one whose
 // 95th-percentile frame costs most kept (a picture is decoded when first drawn, which makes one frame of a first
 // play slow whatever the action draws, so the kept one is played again for the table). The sweep plays some
 // 40,000 frames with drawing on, minutes of CPU, so it is the long form (VORLAINE_BENCH_LONG=1); by default each family
 // plays the action the last sweep found heaviest, warmed up by one play.
-#include "app/game.h"
-#include "battle/battle.h"
+#include "frame_stages.h"
 #include "long_form.h"
-#include "platform/dx.h"
-#include "platform/platform.h"
 #include "spells/basic_action_rows.h"
 #include "spells/enemy_skill_rows.h"
 #include "spells/roster_17_32_rows.h"
 #include "spells/roster_spell_rows.h"
 #include "spells/roster_spell_rows_33_48.h"
-#include "spells/spell.h"
 #include "spells/subclass_action_rows.h"
 #include "spells/upper_enemy_skill_rows.h"
-#include "support/battle_fixture.h"
-#include "support/game_harness.h"
-#include "support/replay.h"
-#include "system/system.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,9 +27,6 @@
 #include <vector>
 
 namespace {
-
-// An action that has not ended after this many frames is reported, not waited for.
-constexpr int kFrameLimit = 3000;
 
 struct Family {
     const char* name;
@@ -65,59 +56,39 @@ std::vector<Family> Families()
     };
 }
 
+// The five actions whose frames cost most with the screen effects on, by their worst frame; the frame-time guard
+// plays them too.
+constexpr struct {
+    int number;
+    bool enemyCast;
+} kHeaviestActions[] = { { 542, false }, { 692, false }, { 20148, true }, { 20115, true }, { 20124, true } };
+
 struct Played {
     int number = 0;
     int frames = 0;
     int64_t median = 0;
     int64_t p95 = 0;
     int64_t worst = 0;
+    int64_t worstWall = 0;
     bool ended = false;
 };
 
-class Stage {
-public:
-    Stage() : screens(MakeEffectScreens())
-    {
-        platform::HeadlessSetDrawing(true);
-        world.battle->system = &harness.system();
-        world.Member(0, 1);
-        world.Enemy(12);
+Played Play(ActionStage& stage, int number, bool enemyCast, bool effects)
+{
+    Played played{ number };
+    const std::vector<Cost> costs = stage.Play(number, enemyCast, effects, played.ended);
+    std::vector<int64_t> cpu;
+    for (const Cost& cost : costs) {
+        cpu.push_back(cost.cpu);
+        played.worstWall = std::max(played.worstWall, cost.wall);
     }
-
-    /// Plays the action from its first frame to its end, each frame over a painted screen and, with `effects`,
-    /// followed by the screen-effect pass.
-    Played Play(int number, bool enemyCast, bool effects)
-    {
-        CBattle& battle = *world.battle;
-        battle.actorSlot = enemyCast ? 12 : 0;
-        battle.targetSlot = enemyCast ? 0 : 12;
-        battle.CreateSpell(number, 1, &battle);
-        CSpell& spell = *battle.currentSpell;
-        std::vector<int64_t> times;
-        Played played{ number };
-        for (int frame = 0; frame < kFrameLimit && !played.ended; ++frame) {
-            dx_set_blend_mode(DX_BLEND_NONE, 0);
-            dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);
-            const int64_t start = ThreadCpuNanoseconds();
-            played.ended = spell.Animate(frame) == 2;
-            if (effects)
-                ApplyScreenEffects(harness.system(), screens);
-            times.push_back(ThreadCpuNanoseconds() - start);
-        }
-        harness.system().ShakeAmplitude = 0;
-        played.frames = int(times.size());
-        std::ranges::sort(times);
-        played.median = times[times.size() / 2];
-        played.p95 = times[times.size() * 95 / 100];
-        played.worst = times.back();
-        return played;
-    }
-
-private:
-    GameHarness harness{ HarnessData::Generated };
-    EffectScreens screens;
-    BattleWorld world;
-};
+    played.frames = int(cpu.size());
+    std::ranges::sort(cpu);
+    played.median = cpu[cpu.size() / 2];
+    played.p95 = cpu[cpu.size() * 95 / 100];
+    played.worst = cpu.back();
+    return played;
+}
 
 double Milliseconds(int64_t nanoseconds)
 {
@@ -129,30 +100,50 @@ double Milliseconds(int64_t nanoseconds)
 int main()
 {
     const bool sweep = LongFormAsked();
-    Stage stage;
-    std::printf(
-        "Action frames, CPU time on one core (this thread): the heaviest action of each family by its "
-        "95th-percentile frame, %s\n\n| family | actions | heaviest | frames | median ms, effects off | worst ms, "
-        "effects off | "
-        "median ms, effects on | worst ms, effects on |\n|---|---:|---:|---:|---:|---:|---:|---:|\n",
+    ActionStage stage;
+    std::vector<int64_t> copies;
+    for (int i = 0; i < 9; ++i)
+        copies.push_back(ScreenCopy().Once().cpu);
+    const int64_t copy = Median(copies);
+    std::printf("Action frames, CPU time of the process (ms; the ratio is to the plain screen copy, %.3f ms of CPU in "
+                "this run): the heaviest action of each family by its 95th-percentile frame, %s\n\n| family | "
+                "actions | heaviest | frames | median, effects off | worst, effects off | median, effects on | worst, "
+                "effects on | worst wall, effects on | worst on / copy |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+                "---:|\n",
+        Milliseconds(copy),
         sweep ? "every action played to find it" : "as the last sweep found it (VORLAINE_BENCH_LONG=1 sweeps)");
     int unended = 0;
     for (const Family& family : Families()) {
         Played heaviest;
         for (const int number : sweep ? family.numbers : std::vector<int>{ family.lastHeaviest }) {
-            const Played played = stage.Play(number, family.enemyCast, false);
+            const Played played = Play(stage, number, family.enemyCast, false);
             if (!played.ended) {
-                std::fprintf(stderr, "action %d did not end in %d frames\n", number, kFrameLimit);
+                std::fprintf(stderr, "action %d did not end in %d frames\n", number, ActionStage::kFrameLimit);
                 ++unended;
             }
             if (played.p95 > heaviest.p95)
                 heaviest = played;
         }
-        const Played off = stage.Play(heaviest.number, family.enemyCast, false);
-        const Played on = stage.Play(heaviest.number, family.enemyCast, true);
-        std::printf("| %s | %zu | %d | %d | %.2f | %.2f | %.2f | %.2f |\n", family.name, family.numbers.size(),
-            heaviest.number, off.frames, Milliseconds(off.median), Milliseconds(off.worst), Milliseconds(on.median),
-            Milliseconds(on.worst));
+        const Played off = Play(stage, heaviest.number, family.enemyCast, false);
+        const Played on = Play(stage, heaviest.number, family.enemyCast, true);
+        std::printf("| %s | %zu | %d | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.1f |\n", family.name,
+            family.numbers.size(), heaviest.number, off.frames, Milliseconds(off.median), Milliseconds(off.worst),
+            Milliseconds(on.median), Milliseconds(on.worst), Milliseconds(on.worstWall),
+            double(on.worst) / double(copy));
+    }
+    std::printf("\nThe heaviest actions by their worst frame, effects on, each played twice after a warm-up (ms)\n\n| "
+                "action | frames | median CPU | worst CPU | worst wall | worst CPU / copy |\n|---:|---:|---:|---:|---:|"
+                "---:|\n");
+    for (const auto& action : kHeaviestActions) {
+        Play(stage, action.number, action.enemyCast, true);
+        Played on = Play(stage, action.number, action.enemyCast, true);
+        const Played again = Play(stage, action.number, action.enemyCast, true);
+        // A frame the machine took the core from in one play is not the action's: the lower of two plays.
+        on.worst = std::min(on.worst, again.worst);
+        on.worstWall = std::min(on.worstWall, again.worstWall);
+        on.median = std::min(on.median, again.median);
+        std::printf("| %d | %d | %.2f | %.2f | %.2f | %.1f |\n", action.number, on.frames, Milliseconds(on.median),
+            Milliseconds(on.worst), Milliseconds(on.worstWall), double(on.worst) / double(copy));
     }
     return unended == 0 ? 0 : 1;
 }

@@ -60,7 +60,7 @@ void BM_DungeonWalkFrame(benchmark::State& state)
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
-BENCHMARK(BM_DungeonWalkFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DungeonWalkFrame)->Iterations(10000)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

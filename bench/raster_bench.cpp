@@ -3,7 +3,6 @@
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
-#include "platform/row_bands.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <pixman.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,12 +142,20 @@ void BM_AdditiveBlit256_Pixman(benchmark::State& state)
 BENCHMARK(BM_AdditiveBlit256_Pixman);
 
 // Sprites facing the other way: the mirror flag at scale 1 with the filter on.
+// The sprite's x for a frame: a pixel apart from one frame to the next, so that every turned or mirrored draw samples
+// its picture (a large draw again in the same place blends the samples its picture keeps).
+int SpriteX(int64_t frame)
+{
+    return 400 + int(frame % 2);
+}
+
 void BM_MirroredBlit256(benchmark::State& state)
 {
     ResetState(DX_BLEND_ALPHA, true);
     const int sprite = Sprite();
+    int64_t frame = 0;
     for (auto _ : state) {
-        dx_draw_image_rotated(400, 300, 1.0, 0.0, sprite, 1, 1);
+        dx_draw_image_rotated(SpriteX(frame++), 300, 1.0, 0.0, sprite, 1, 1);
         benchmark::ClobberMemory();
     }
     Report(state, kSprite * kSprite);
@@ -163,8 +171,9 @@ void BM_RotateScaleBilinear256(benchmark::State& state)
 {
     ResetState(DX_BLEND_ALPHA, true);
     const int sprite = Sprite();
+    int64_t frame = 0;
     for (auto _ : state) {
-        dx_draw_image_rotated(400, 300, kScale, kAngle, sprite, 1);
+        dx_draw_image_rotated(SpriteX(frame++), 300, kScale, kAngle, sprite, 1);
         benchmark::ClobberMemory();
     }
     Report(state, kRotatedPixels);
@@ -212,26 +221,62 @@ platform::Surface RingPixels()
     return ring;
 }
 
+// The corners of a 400 x 400 picture turned by `angle`, then stretched to 1.4 x 0.56 about (400, 358), as the
+// battle's backdrop draws its circles; the angle moves a little every frame there, as it does here from one
+// iteration to the next.
+void DrawTurnedRing(int picture, double angle)
+{
+    int px[4], py[4];
+    const double cx[4] = { -200, 200, 200, -200 }, cy[4] = { -200, -200, 200, 200 };
+    for (int i = 0; i < 4; ++i) {
+        px[i] = int(400 + 1.4 * (cx[i] * std::cos(angle) - cy[i] * std::sin(angle)));
+        py[i] = int(358 + 0.56 * (cx[i] * std::sin(angle) + cy[i] * std::cos(angle)));
+    }
+    dx_draw_image_quad(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], picture, 1);
+}
+
+double RingAngle(int64_t frame)
+{
+    return 0.3 + double(frame % 64) * 0.0035;
+}
+
 void BM_TurnedRingLayer400(benchmark::State& state)
 {
     ResetState(DX_BLEND_ALPHA, true);
     dx_set_blend_mode(DX_BLEND_ALPHA, 192);
     static const int ring = AddSurface(RingPixels(), false);
-    // The corners of the ring turned by 0.3 radians, then stretched to 1.4 x 0.56 about (400, 358).
-    double px[4], py[4];
-    const double cx[4] = { -200, 200, 200, -200 }, cy[4] = { -200, -200, 200, 200 };
-    for (int i = 0; i < 4; ++i) {
-        px[i] = 400 + 1.4 * (cx[i] * std::cos(0.3) - cy[i] * std::sin(0.3));
-        py[i] = 358 + 0.56 * (cx[i] * std::sin(0.3) + cy[i] * std::cos(0.3));
-    }
+    int64_t frame = 0;
     for (auto _ : state) {
-        dx_draw_image_quad(
-            int(px[0]), int(py[0]), int(px[1]), int(py[1]), int(px[2]), int(py[2]), int(px[3]), int(py[3]), ring, 1);
+        DrawTurnedRing(ring, RingAngle(frame++));
         benchmark::ClobberMemory();
     }
     Report(state, int64_t(400 * 400 * 1.4 * 0.56));
 }
 BENCHMARK(BM_TurnedRingLayer400);
+
+// One group of the battle backdrop's circles: a body, two ring layers and the body again, added, all turned and
+// stretched alike, as each of its three groups is drawn every frame.
+void BM_BackdropCircleGroup(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ALPHA, true);
+    static const int body = AddSurface(RingPixels(), false);
+    static const int ring = AddSurface(RingPixels(), false);
+    static const int outerRing = AddSurface(RingPixels(), false);
+    int64_t frame = 0;
+    for (auto _ : state) {
+        const double angle = RingAngle(frame++);
+        const std::pair<int, int> layers[]
+            = { { DX_BLEND_ALPHA, 255 }, { DX_BLEND_ALPHA, 192 }, { DX_BLEND_ALPHA, 192 }, { DX_BLEND_ADD, 180 } };
+        const int pictures[] = { body, ring, outerRing, body };
+        for (int k = 0; k < 4; ++k) {
+            dx_set_blend_mode(layers[k].first, layers[k].second);
+            DrawTurnedRing(pictures[k], angle);
+        }
+        benchmark::ClobberMemory();
+    }
+    Report(state, int64_t(4 * 400 * 400 * 1.4 * 0.56));
+}
+BENCHMARK(BM_BackdropCircleGroup);
 
 // A shower of small motes as a battle action draws them: a hundred, each a soft orb added and a star burst
 // alpha-blended over it, both from 192 x 192 pictures shrunk to 0.07 to 0.78, turned every which way.
@@ -274,13 +319,11 @@ void BM_IncenseMotes(benchmark::State& state)
             dx_set_blend_mode(DX_BLEND_ALPHA, (20 + i % 70) / 2);
             dx_draw_image_rotated(x, y, size / 140, angle, star, 1);
         }
-        // Reading the screen draws what still waits to be drawn together.
         benchmark::DoNotOptimize(platform::BackBuffer().pixels.data());
         benchmark::ClobberMemory();
     }
     Report(state, int64_t(pixels));
 }
-// CPU time is the whole process's: with more than one band the motes are drawn together, split by rows.
 BENCHMARK(BM_IncenseMotes)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
@@ -291,6 +334,20 @@ int Screen(int width, int height)
 {
     return AddSurface(ScenePixels(width, height), true);
 }
+
+// The plain copy of a whole screen: the reference the effect pass is given against.
+void BM_ScreenCopy800x600(benchmark::State& state)
+{
+    ResetState(DX_BLEND_NONE, false);
+    const int screen = Screen(kWidth, kHeight);
+    for (auto _ : state) {
+        dx_draw_image(0, 0, screen, 0);
+        benchmark::ClobberMemory();
+    }
+    dx_delete_image(screen);
+    Report(state, kWidth * kHeight);
+}
+BENCHMARK(BM_ScreenCopy800x600);
 
 void BM_GaussBlur800x600(benchmark::State& state)
 {
@@ -376,11 +433,9 @@ void BM_DownScale800x600_Pixman(benchmark::State& state)
 BENCHMARK(BM_DownScale800x600_Pixman);
 
 // Every frame with screen effects on: the game's own pass (blur of the whole picture, then three glow layers) with
-// the options' default strengths, outside the dungeon. The argument is the number of bands of rows the full-screen
-// steps are split into; CPU time is the whole process's, every band's thread included.
+// the options' default strengths, outside the dungeon; CPU time is the whole process's.
 void BM_ScreenEffectPass(benchmark::State& state)
 {
-    platform::SetBandCount(int(state.range(0)));
     ResetState(DX_BLEND_NONE, true);
     const EffectScreens screens = MakeEffectScreens();
     const platform::Surface scene = platform::BackBuffer();
@@ -396,8 +451,6 @@ void BM_ScreenEffectPass(benchmark::State& state)
     Report(state, kWidth * kHeight);
 }
 BENCHMARK(BM_ScreenEffectPass)
-    ->Arg(1)
-    ->Arg(2)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)

@@ -3,10 +3,10 @@
 // plain attacks and their animations, the stairs to floor 2, the escape home with its talks, a save, the title and a
 // load), each timed frame drawn as the real loop draws it. Each frame's time is filed under the scene it ran in (the
 // town by facility, the camp menu by page, events split into the town's talks and the floors' events, battles with the
-// frames that play actions apart). The road is played four times: with the screen effects on and off, each once with
-// the big passes on this thread alone (the CPU time of this thread per frame) and once split over a pool of two
-// (the wall time per frame); the table gives the median and the 99th percentile of each. Then the handles the game
-// holds at the road's stops.
+// frames that play actions apart). The road is played twice, with the screen effects on and off; each frame's CPU time
+// (the whole process's) and wall time are taken, and the table gives the median and the 99th percentile of each. Run
+// it pinned to one core (taskset -c N) and to two: the game draws on one thread, so the two agree unless the machine
+// takes the core away. Then the handles the game holds at the road's stops.
 //
 // The short form draws and times one frame in kSampleEvery and plays the others with drawing off, which leaves the
 // game's state and random draws as they are: every scene still gets its rows, from a fifth of its frames, for a fifth
@@ -15,11 +15,11 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/event.h"
+#include "frame_stages.h"
 #include "long_form.h"
 #include "menu/menu.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/row_bands.h"
 #include "support/main_road.h"
 #include "support/replay.h"
 #include "support/town_tour.h"
@@ -142,6 +142,9 @@ int64_t Rank(const std::vector<int64_t>& sorted, double share)
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
+// The plain copy of a whole screen, timed after each road: the reference the table's figures are compared with.
+std::vector<int64_t> screenCopies;
+
 // Each row's frame times of one run of the road.
 using RowTimes = std::array<std::vector<int64_t>, kRows>;
 
@@ -156,11 +159,10 @@ std::string Cells(std::vector<int64_t>& t)
     return cells;
 }
 
-// Plays the road with `bands` bands for the big passes and files every frame's CPU time (of this thread) or wall
-// time under its rows; the handles at the stops are printed after the first run.
-bool RunRoad(bool effectsOff, int bands, bool wall, RowTimes& times, bool printHandles)
+// Plays the road and files every frame's CPU time (of the process) and wall time under its rows; the handles at the
+// stops are printed after the first run.
+bool RunRoad(bool effectsOff, RowTimes& cpuTimes, RowTimes& wallTimes, bool printHandles)
 {
-    platform::SetBandCount(bands);
     const std::array<int, 4> before = LiveHandles();
     GameHarness harness(HarnessData::Generated, kSeed);
     // The frames are timed as the game draws them; in the short form the frames between two timed ones are not
@@ -175,10 +177,11 @@ bool RunRoad(bool effectsOff, int bands, bool wall, RowTimes& times, bool printH
         const bool timed = frame % every == 0;
         ++frame;
         platform::HeadlessSetDrawing(frame % every == 0);
-        const int64_t nanoseconds = wall ? wallTime : cpu;
         const auto file = [&](Row row) {
-            if (timed)
-                times[row].push_back(nanoseconds);
+            if (!timed)
+                return;
+            cpuTimes[row].push_back(cpu);
+            wallTimes[row].push_back(wallTime);
         };
         switch (start.scene) {
         case CSystem::kSceneTitle: file(kTitle); break;
@@ -204,6 +207,9 @@ bool RunRoad(bool effectsOff, int bands, bool wall, RowTimes& times, bool printH
         std::fprintf(stderr, "the road failed: %s\n", replay.Failure().c_str());
         return false;
     }
+    platform::HeadlessSetDrawing(true);
+    for (int i = 0; i < 9; ++i)
+        screenCopies.push_back(ScreenCopy().Once().cpu);
     if (printHandles) {
         std::printf("\nHandles the game holds at the road's stops\n| stop | pictures | screens | fonts | sounds "
                     "|\n|---|---:|---:|---:|---:|\n");
@@ -218,20 +224,16 @@ bool RunRoad(bool effectsOff, int bands, bool wall, RowTimes& times, bool printH
 
 int main()
 {
-    // [effects off][pool]: CPU of this thread with one band, wall time with two.
+    // [effects off][wall]: the process's CPU time and the wall time of each frame.
     RowTimes times[2][2];
     for (const bool effectsOff : { false, true })
-        for (const int pool : { 0, 1 })
-            if (!RunRoad(effectsOff, pool + 1, pool == 1, times[effectsOff][pool], !effectsOff && pool == 0))
-                return 1;
-    std::printf("\nMain road, floors 1 and 2, per scene the frame ran in: ms per frame, CPU of the frame's thread with "
-                "the big passes on it alone (1 thread), wall time with them split over a pool of two (pool 2); drawn "
-                "and timed: one frame in %d\n",
-        LongFormAsked() ? 1 : kSampleEvery);
-    std::printf(
-        "| scene | frames timed | effects on: CPU, 1 thread, median | p99 | wall, pool 2, median | p99 | effects off: "
-        "CPU, 1 thread, median | p99 | wall, pool 2, median | p99 |\n|---|---:|---:|---:|---:|---:|---:|---:|"
-        "---:|---:|\n");
+        if (!RunRoad(effectsOff, times[effectsOff][0], times[effectsOff][1], !effectsOff))
+            return 1;
+    std::printf("\nMain road, floors 1 and 2, per scene the frame ran in: ms per frame, CPU time of the process and "
+                "wall time; drawn and timed: one frame in %d; the plain screen copy took %.3f ms of CPU in this run\n",
+        LongFormAsked() ? 1 : kSampleEvery, Milliseconds(Median(screenCopies)));
+    std::printf("| scene | frames timed | effects on: CPU median | p99 | wall median | p99 | effects off: CPU median | "
+                "p99 | wall median | p99 |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (int row = 0; row < kRows; ++row) {
         if (times[0][0][size_t(row)].empty())
             continue;

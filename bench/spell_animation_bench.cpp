@@ -8,7 +8,6 @@
 #include "generated_game_bench.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/row_bands.h"
 #include "spells/spell.h"
 #include "support/replay.h"
 #include "system/system.h"
@@ -22,8 +21,6 @@ namespace {
 
 void PlayAnimation(benchmark::State& state)
 {
-    // The frames are timed on this thread, so the full-screen steps are kept on it too.
-    platform::SetBandCount(1);
     const int number = int(state.range(0));
     EffectScreens screens;
     if (!StartHeadlessOnGeneratedGame(state, screens))
@@ -44,11 +41,11 @@ void PlayAnimation(benchmark::State& state)
             do {
                 dx_set_blend_mode(DX_BLEND_NONE, 0);
                 dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);
-                const int64_t start = ThreadCpuNanoseconds();
+                const int64_t start = ProcessCpuNanoseconds();
                 result = spell.Animate(frames);
                 if (frameSeconds.size() <= size_t(frames))
                     frameSeconds.resize(frames + 1);
-                frameSeconds[frames++] += double(ThreadCpuNanoseconds() - start) * 1e-9;
+                frameSeconds[frames++] += double(ProcessCpuNanoseconds() - start) * 1e-9;
             } while (result != 2);
         }
         game.System->ShakeAmplitude = 0;
@@ -66,6 +63,7 @@ void PlayAnimation(benchmark::State& state)
 }
 
 BENCHMARK(PlayAnimation)
+    ->MeasureProcessCPUTime()
     ->Arg(20103) // the enemy skills' heaviest: the split screen's captures, the bloom to scale 89, the ring bursts
     ->Arg(20112)
     ->Arg(20156)

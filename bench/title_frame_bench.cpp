@@ -69,7 +69,7 @@ void BM_TitleFrame(benchmark::State& state)
     dx_end();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_TitleFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleFrame)->ArgName("effects")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartToFirstTitleFrame(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "system/system.h"
 
 namespace {
@@ -31,16 +32,16 @@ EffectScreens MakeEffectScreens()
 void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, const EffectScreens& screens)
 {
     const int effect = screens.effect;
+    // Levelled where it lies, then captured for the blur: a capture, levelled and drawn back, would copy the whole
+    // screen twice more for the same pixels.
+    platform::LevelBackBuffer(DX_SCREEN_BACK, blackPoint, 255, 100, 0, 255);
     dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, effect, 1);
-    dx_filter_image(effect, effect, DX_FILTER_LEVELS, blackPoint, 255, 100, 0, 255);
-    DrawFullScreen(effect);
     dx_filter_image(effect, effect, DX_FILTER_GAUSS, 8, 400);
     dx_set_blend_mode(DX_BLEND_ALPHA, blurStrength);
     DrawFullScreen(effect);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
-    dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, effect, 1);
-    dx_filter_image(effect, effect, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
+    platform::LevelBackBuffer(effect, 150, 255, 32, 0, 255);
     for (const GlowLayer& layer : kGlowLayers) {
         const int glow = screens.*layer.screen;
         dx_filter_image(effect, glow, DX_FILTER_DOWN_SCALE, layer.divisor);

@@ -2,7 +2,6 @@
 #include "platform/clear_tiles.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
-#include "platform/row_bands.h"
 #include "platform/simd.h"
 #include "platform/texture_map.h"
 
@@ -21,10 +20,9 @@
 
 namespace platform {
 namespace {
-    // Scaled and turned draws sample a run of pixels into their band's buffer, then blend it like a plain draw.
+    // Scaled and turned draws sample a run of pixels into this buffer, then blend it like a plain draw.
     constexpr int kChunk = 1024;
-    using Samples = std::array<uint32_t, kChunk>;
-    std::array<Samples, kMaxBands> bandSamples;
+    std::array<uint32_t, kChunk> sampleRun;
 
     std::shared_ptr<const std::vector<uint32_t>> MakeAddedShares(const PictureView& view)
     {
@@ -62,10 +60,8 @@ namespace {
         }
         uint32_t* dst = target.pixels.data() + top * target.width + left;
         const int64_t dstStride = target.width;
-        ForEachBand(int(bottom - top), count, [&](int, int begin, int end) {
-            for (int row = begin; row < end; ++row)
-                blend(dst + row * dstStride, src + row * srcStride, count);
-        });
+        for (int64_t row = 0; row < bottom - top; ++row)
+            blend(dst + row * dstStride, src + row * srcStride, count);
     }
 
     RASTER_LOOP void SampleNearest(
@@ -398,12 +394,12 @@ namespace {
         bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
     };
     ColumnTaps columns;
-    // Per band of screen rows: the two blended source rows it holds and the rows they are, and its mixed pixels.
-    struct StretchBand {
+    // The two blended source rows a stretched draw holds, and its mixed pixels.
+    struct StretchRows {
         std::array<std::vector<uint32_t>, 2> blendedRows;
         std::array<uint32_t, kChunk> mixed;
     };
-    std::array<StretchBand, kMaxBands> stretchBands;
+    StretchRows stretchRows;
 
     // The texels are gathered into vectors directly: written to memory one by one and read back as a vector, they
     // would stall every group on store forwarding.
@@ -543,9 +539,8 @@ namespace {
             std::fill_n(columns.weight1.begin() + i * 4, 4, fx);
             columns.fractions[size_t(i)] = uint32_t(fx) * 0x10001u;
         }
-        for (StretchBand& band : stretchBands)
-            for (auto& row : band.blendedRows)
-                row.resize(padded);
+        for (auto& row : stretchRows.blendedRows)
+            row.resize(padded);
         uint32_t* const first = target.pixels.data() + top * target.width + left;
 #if defined(__x86_64__) && defined(__GNUC__)
         // The columns move one way, so each run's texels lie between the ends of the run.
@@ -558,55 +553,56 @@ namespace {
         }
         const bool wide = HasAvx512() && columns.windowed;
 #endif
-        ForEachBand(int(bottom - top), count, [&](int b, int begin, int end) {
-            StretchBand& band = stretchBands[size_t(b)];
-            int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
-            // Fetches a source row's blend, replacing the cached row that is not `keep` (the other row of this screen
-            // row), whichever way the rows move.
-            auto blended = [&](int64_t sourceRow, int64_t keep) -> const uint32_t* {
-                for (int k = 0; k < 2; ++k)
-                    if (cached[k] == sourceRow)
-                        return band.blendedRows[size_t(k)].data();
-                const int k = cached[0] == keep ? 1 : 0;
-                cached[k] = sourceRow;
+        int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
+        // Fetches a source row's blend, replacing the cached row that is not `keep` (the other row of this screen
+        // row), whichever way the rows move.
+        auto blended = [&](int64_t sourceRow, int64_t keep) -> const uint32_t* {
+            for (int k = 0; k < 2; ++k)
+                if (cached[k] == sourceRow)
+                    return stretchRows.blendedRows[size_t(k)].data();
+            const int k = cached[0] == keep ? 1 : 0;
+            cached[k] = sourceRow;
 #if defined(__x86_64__) && defined(__GNUC__)
-                if (wide) {
-                    BlendSourceRow512(view.Row(int(sourceRow)), view.width, count, band.blendedRows[size_t(k)].data());
-                    return band.blendedRows[size_t(k)].data();
-                }
-#endif
-                BlendSourceRow(view.Row(int(sourceRow)), groups, band.blendedRows[size_t(k)].data());
-                return band.blendedRows[size_t(k)].data();
-            };
-            for (int64_t y = top + begin; y < top + end; ++y) {
-                uint32_t* dst = first + (y - top) * target.width;
-                const int64_t vv = map.v0 + y * map.vY - kHalf;
-                if (vv + kHalf < 0 || vv + kHalf >= int64_t(view.height) << kTexelShift)
-                    continue;
-                const int64_t y0 = vv >> kTexelShift;
-                const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
-                const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
-                const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
-                const uint32_t* upperRow = blended(upper, lower);
-                if (fy == 0) {
-                    // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
-                    blend(dst, upperRow, count);
-                    continue;
-                }
-                const uint32_t* lowerRow = blended(lower, upper);
-                for (int x = 0; x < count; x += kChunk) {
-                    const int n = std::min(kChunk, count - x);
-#if defined(__x86_64__) && defined(__GNUC__)
-                    if (wide)
-                        MixRows512(upperRow + x, lowerRow + x, fy, n, band.mixed.data());
-                    else
-#endif
-                        MixRows(upperRow + x, lowerRow + x, fy, n, band.mixed.data());
-                    blend(dst + x, band.mixed.data(), n);
-                }
+            if (wide) {
+                BlendSourceRow512(
+                    view.Row(int(sourceRow)), view.width, count, stretchRows.blendedRows[size_t(k)].data());
+                return stretchRows.blendedRows[size_t(k)].data();
             }
-        });
+#endif
+            BlendSourceRow(view.Row(int(sourceRow)), groups, stretchRows.blendedRows[size_t(k)].data());
+            return stretchRows.blendedRows[size_t(k)].data();
+        };
+        for (int64_t y = top; y < bottom; ++y) {
+            uint32_t* dst = first + (y - top) * target.width;
+            const int64_t vv = map.v0 + y * map.vY - kHalf;
+            if (vv + kHalf < 0 || vv + kHalf >= int64_t(view.height) << kTexelShift)
+                continue;
+            const int64_t y0 = vv >> kTexelShift;
+            const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
+            const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
+            const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
+            const uint32_t* upperRow = blended(upper, lower);
+            if (fy == 0) {
+                // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
+                blend(dst, upperRow, count);
+                continue;
+            }
+            const uint32_t* lowerRow = blended(lower, upper);
+            for (int x = 0; x < count; x += kChunk) {
+                const int n = std::min(kChunk, count - x);
+#if defined(__x86_64__) && defined(__GNUC__)
+                if (wide)
+                    MixRows512(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
+                else
+#endif
+                    MixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
+                blend(dst + x, stretchRows.mixed.data(), n);
+            }
+        }
     }
+
+    // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
+    constexpr double kMinSampledPixels = 32 * 1024;
 
     // Turned draws of pictures with transparency skip the runs of pixels that sample only fully transparent texels;
     // below this many texels marking the tiles costs more than it saves.
@@ -633,13 +629,39 @@ namespace {
         TextureMap map;
         SpanBlender blend;
         SampleFn sample = nullptr;
-        int64_t top = 0, bottom = 0; // the rows it covers on the screen
         int64_t run = 0; // pixels whose first texels span less than a tile
         bool skipClear = false;
     };
 
-    // Draws the rows [rowBegin, rowEnd) of a draw, with one band's scratch.
-    void DrawMappedRows(const MappedDraw& d, Surface& target, uint32_t* samples, int64_t rowBegin, int64_t rowEnd)
+} // namespace
+
+// A large turned or scaled draw's samples, kept with its picture: the backdrop draws each of its big circles twice
+// in one place, in two blends, and the second draw blends the first one's samples again. Whatever writes into
+// the picture forgets them (PictureView::Changed).
+struct SampledDraw {
+    struct Run {
+        int64_t y, x;
+        int count;
+    };
+    TextureMap map;
+    bool filtered = false;
+    bool skipClear = false;
+    std::vector<Run> runs;
+    std::vector<uint32_t> pixels; // the runs' samples, one after another
+
+    bool Holds(const TextureMap& m, bool filter, bool skip) const
+    {
+        return filtered == filter && skipClear == skip && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
+            && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
+            && map.rowEnd == m.rowEnd;
+    }
+};
+
+namespace {
+
+    // Draws the rows [rowBegin, rowEnd) of a draw; with `record`, keeps every run's samples in it.
+    void DrawMappedRows(const MappedDraw& d, Surface& target, uint32_t* samples, int64_t rowBegin, int64_t rowEnd,
+        SampledDraw* record = nullptr)
     {
         const PictureView& view = d.view;
         const TextureMap& map = d.map;
@@ -649,9 +671,15 @@ namespace {
             uint32_t* dst = target.pixels.data() + y * target.width;
             for (; x < right; x += kChunk) {
                 const int count = int(std::min<int64_t>(kChunk, right - x));
+                uint32_t* into = samples;
+                if (record) {
+                    record->runs.push_back({ y, x, count });
+                    record->pixels.resize(record->pixels.size() + size_t(count));
+                    into = record->pixels.data() + record->pixels.size() - size_t(count);
+                }
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
-                    count, samples);
-                d.blend(dst + x, samples, count);
+                    count, into);
+                d.blend(dst + x, into, count);
             }
         };
         for (int64_t y = rowBegin; y < rowEnd; ++y) {
@@ -697,15 +725,6 @@ namespace {
         }
     }
 
-    // Draws too small to split wait here while the pool has more than one band, and are drawn together: every band
-    // draws each of them over its own rows, in the order they came, so every pixel is the one drawing them one by
-    // one gives.
-    constexpr int kMaxWaiting = 256;
-    std::array<MappedDraw, kMaxWaiting> waiting;
-    int waitingCount = 0;
-    int64_t waitingTop = 0, waitingBottom = 0;
-    double waitingPixels = 0;
-
     // Every draw that is not a plain copy: the picture's texel (u, v) shows at origin + u a + v b.
     void DrawMapped(
         const PictureView& view, double ox, double oy, double ax, double ay, double bx, double by, bool trans)
@@ -719,7 +738,7 @@ namespace {
         const TextureMap map = MapPicture(ox, oy, ax, ay, bx, by, view.width, view.height);
         if (!map.valid)
             return;
-        const Surface& screen = BackBufferAsItIs();
+        Surface& screen = BackBuffer();
         const int64_t top = std::max<int64_t>(map.rowBegin, 0);
         const int64_t bottom = std::min<int64_t>(map.rowEnd, screen.height);
         if (top >= bottom)
@@ -736,32 +755,40 @@ namespace {
         // Only with source alpha does a transparent texel leave the screen alone. The tiles pay where a run of
         // pixels stays within about one tile: where a pixel steps at most two texels along the row.
         constexpr double kUnit = double(int64_t(1) << kTexelShift);
-        const double texelsPerPixel
-            = std::fabs(double(map.uX) * double(map.vY) - double(map.uY) * double(map.vX)) / (kUnit * kUnit);
         const double texels = double(view.width) * view.height;
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = trans && !view.opaque && texels >= kMinTiledTexels && step <= 2.0;
         if (skipClear && !view.clearTiles)
             view.clearTiles = std::make_shared<const ClearTiles>(view);
-        const MappedDraw draw{ view, map, blend, filtered ? SampleBilinear : SampleNearest, top, bottom,
-            // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
-            std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32), skipClear };
-        const int rows = int(bottom - top);
-        // The pixels the draw covers, for whether it is worth splitting.
-        const double area = std::min(double(rows) * screen.width, texels / std::max(texelsPerPixel, 1e-9));
-        if (BandCount() > 1 && double(rows) * int(area / rows) < double(kMinBandedPixels)) {
-            if (waitingCount == kMaxWaiting)
-                DrawWaiting();
-            waitingTop = waitingCount == 0 ? top : std::min(waitingTop, top);
-            waitingBottom = waitingCount == 0 ? bottom : std::max(waitingBottom, bottom);
-            waitingPixels = (waitingCount == 0 ? 0 : waitingPixels) + area;
-            waiting[size_t(waitingCount++)] = draw;
+        if (view.lastSampled && view.lastSampled->Holds(map, filtered, skipClear)) {
+            const SampledDraw& sampled = *view.lastSampled;
+            const uint32_t* from = sampled.pixels.data();
+            for (const SampledDraw::Run& r : sampled.runs) {
+                blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
+                from += r.count;
+            }
             return;
         }
-        Surface& target = BackBuffer();
-        ForEachBand(rows, int(area / rows), [&](int band, int begin, int end) {
-            DrawMappedRows(draw, target, bandSamples[size_t(band)].data(), top + begin, top + end);
-        });
+        const MappedDraw draw{ view, map, blend, filtered ? SampleBilinear : SampleNearest,
+            // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
+            std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32), skipClear };
+        // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
+        // twice in one place, would pay for nothing.
+        const double texelsPerPixel
+            = std::fabs(double(map.uX) * double(map.vY) - double(map.uY) * double(map.vX)) / (kUnit * kUnit);
+        if (texels / std::max(texelsPerPixel, 1e-9) < double(kMinSampledPixels)) {
+            DrawMappedRows(draw, screen, sampleRun.data(), top, bottom);
+            return;
+        }
+        if (!view.lastSampled)
+            view.lastSampled = std::make_shared<SampledDraw>();
+        SampledDraw& record = *view.lastSampled;
+        record.map = map;
+        record.filtered = filtered;
+        record.skipClear = skipClear;
+        record.runs.clear();
+        record.pixels.clear();
+        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);
     }
 
     // The picture a draw shows, or nullptr when it shows nothing: handles 0 and -1, or drawing off. Those are
@@ -773,26 +800,6 @@ namespace {
         return FindPicture(handle);
     }
 } // namespace
-
-void DrawWaiting()
-{
-    if (waitingCount == 0)
-        return;
-    // Emptied first: the drawing below reads the back buffer as it is, and must not come back here.
-    const int count = std::exchange(waitingCount, 0);
-    Surface& target = BackBufferAsItIs();
-    const int rows = int(waitingBottom - waitingTop);
-    ForEachBand(rows, int(waitingPixels / rows), [&](int band, int begin, int end) {
-        uint32_t* const samples = bandSamples[size_t(band)].data();
-        for (int i = 0; i < count; ++i) {
-            const MappedDraw& draw = waiting[size_t(i)];
-            const int64_t from = std::max(draw.top, waitingTop + begin);
-            const int64_t to = std::min(draw.bottom, waitingTop + end);
-            if (from < to)
-                DrawMappedRows(draw, target, samples, from, to);
-        }
-    });
-}
 
 } // namespace platform
 

@@ -1,7 +1,6 @@
 #include "platform/blend_span.h"
 #include "platform/dx.h"
 #include "platform/raster_contract.h"
-#include "platform/row_bands.h"
 
 #include <algorithm>
 #include <array>
@@ -24,14 +23,11 @@ namespace {
             return;
         const int width = int(x2 - x1);
         std::fill_n(colourRun.begin(), std::min(width, kChunk), colour | 0xFF000000u);
-        // The bands only read the run of colour.
-        ForEachBand(int(y2 - y1), width, [&](int, int begin, int end) {
-            for (int64_t y = y1 + begin; y < y1 + end; ++y) {
-                uint32_t* dst = target.pixels.data() + y * target.width + x1;
-                for (int x = 0; x < width; x += kChunk)
-                    blend(dst + x, colourRun.data(), std::min(kChunk, width - x));
-            }
-        });
+        for (int64_t y = y1; y < y2; ++y) {
+            uint32_t* dst = target.pixels.data() + y * target.width + x1;
+            for (int x = 0; x < width; x += kChunk)
+                blend(dst + x, colourRun.data(), std::min(kChunk, width - x));
+        }
     }
 } // namespace
 

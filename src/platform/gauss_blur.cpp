@@ -1,7 +1,6 @@
 #include "platform/gauss_blur.h"
 
 #include "platform/gauss_weights.h"
-#include "platform/row_bands.h"
 #include "platform/simd.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -299,14 +297,10 @@ namespace {
     // from one output row to the next.
     constexpr int kGroupRows = 16;
 
-    // What one band of rows works in. The rows next to the band belong to its neighbours, which may blur them in
-    // place before this band reads them, so their first pass is taken into the halo before this band's neighbours
-    // write them. Each part lies on cache lines of its own: the bands write their scratch while the others read
-    // theirs, and a line two bands share passes between their cores at every write.
-    struct alignas(64) BlurBand {
+    // What a blur works in, each part on cache lines of its own.
+    struct BlurScratch {
         std::vector<uint8_t> storage;
-        uint32_t* halo; // radius rows above the band, then radius rows below it
-        uint32_t* across; // the band's own first-pass rows, the last two
+        uint32_t* across; // the last two first-pass rows
         uint8_t* acrossPairs; // a padded source row interleaved with itself one pixel on
         uint8_t* downPairs; // a ring of pair rows of the first pass
         std::array<const uint8_t*, 2 * kMaxGaussRadius + 1> acrossRows;
@@ -316,24 +310,20 @@ namespace {
         void SetUp(int width, int radius, int ring)
         {
             auto lines = [](size_t bytes) { return (bytes + 63) / 64 * 64; };
-            const size_t sizes[] = { lines(size_t(width) * 8 * size_t(radius)), lines(size_t(width) * 8),
-                lines(size_t(width + 2 * radius) * 8), lines(size_t(width) * 8 * size_t(ring)) };
+            const size_t sizes[] = { lines(size_t(width) * 8), lines(size_t(width + 2 * radius) * 8),
+                lines(size_t(width) * 8 * size_t(ring)) };
             // Never shrunk: the effect pass blurs four sizes a frame, and growing back would clear the bytes anew.
-            storage.resize(std::max(storage.size(), sizes[0] + sizes[1] + sizes[2] + sizes[3] + 64));
+            storage.resize(std::max(storage.size(), sizes[0] + sizes[1] + sizes[2] + 64));
             uint8_t* at = storage.data() + (-reinterpret_cast<uintptr_t>(storage.data()) & 63);
-            halo = reinterpret_cast<uint32_t*>(at);
-            across = reinterpret_cast<uint32_t*>(at += sizes[0]);
-            acrossPairs = at += sizes[1];
-            downPairs = at += sizes[2];
+            across = reinterpret_cast<uint32_t*>(at);
+            acrossPairs = at += sizes[0];
+            downPairs = at += sizes[1];
             // Tap t of output pixel x is padded pixel x + t, the first of the pair that starts there.
             for (int t = 0; t <= 2 * radius; ++t)
                 acrossRows[size_t(t)] = acrossPairs + 8 * t;
         }
     };
-    std::array<BlurBand, kMaxBands> blurBands;
-    // Band b's halo is read in the blur call that stored that call's number here.
-    std::array<std::atomic<uint32_t>, kMaxBands> halosTaken;
-    uint32_t blurCalls = 0;
+    BlurScratch scratch;
 
     // Pixel p's bytes each twice: the pair a pixel makes with a copy of itself.
     uint64_t Doubled(uint32_t p)
@@ -347,10 +337,10 @@ namespace {
     // The row padded with radius copies of its edge pixels on each side (and one more on the right for the last
     // pair's unweighted tap), interleaved with itself one pixel on: the pairs of the padding are a pixel and its
     // copy, written as such, and the row itself is interleaved where it lies.
-    void BlurAcross(const uint32_t* row, int width, BlurBand& band, uint32_t* out)
+    void BlurAcross(const uint32_t* row, int width, BlurScratch& work, uint32_t* out)
     {
         const int radius = kernel.radius;
-        uint8_t* pairs = band.acrossPairs;
+        uint8_t* pairs = work.acrossPairs;
         const uint64_t left = Doubled(row[0]), right = Doubled(row[width - 1]);
         for (int p = 0; p < radius; ++p)
             std::memcpy(pairs + 8 * p, &left, 8);
@@ -363,7 +353,7 @@ namespace {
         if (kernel.pairs == kEffectPairs && kernel.bytes && width >= 16 && HasAvx512())
             return ConvolveAcross512(pairs, outBytes, width * 4, std::make_integer_sequence<int, kEffectPairs>());
 #endif
-        Convolve(band.acrossRows.data(), 1, &outBytes, width * 4);
+        Convolve(work.acrossRows.data(), 1, &outBytes, width * 4);
     }
 } // namespace
 
@@ -373,67 +363,34 @@ void GaussBlur(
     SetUpKernel(radius, sigma);
     const size_t rowPixels = size_t(width);
     const int ring = 2 * radius + kGroupRows;
-    const int bands = BandsFor(height, width);
-    for (int b = 0; b < bands; ++b)
-        blurBands[size_t(b)].SetUp(width, radius, ring);
-    // Halo row of y for a band of [begin, end): the rows above it first, then those below.
-    auto haloRow = [&](BlurBand& band, int begin, int end, int y) {
-        const int index = y < begin ? y - (begin - radius) : radius + (y - end);
-        return band.halo + size_t(index) * rowPixels;
+    scratch.SetUp(width, radius, ring);
+    // The last row any tap weighs; the last pair's second tap (weight 0) reads no further.
+    const int last = height - 1;
+    int nextAcross = 0;
+    auto across = [&](int y) {
+        for (; nextAcross <= y; ++nextAcross)
+            BlurAcross(in + nextAcross * stride, width, scratch, scratch.across + size_t(nextAcross % 2) * rowPixels);
+        return scratch.across + size_t(y % 2) * rowPixels;
     };
-    const uint32_t call = ++blurCalls;
-    // Whether band c's halo takes in any of the rows [first, first + count).
-    auto inHalo = [&](int c, int first, int count) {
-        const int begin = BandBegin(height, bands, c), end = BandBegin(height, bands, c + 1);
-        return (first < begin && first + count > begin - radius) || (first < end + radius && first + count > end);
-    };
-    ForBands(height, bands, [&](int b, int begin, int end) {
-        BlurBand& band = blurBands[size_t(b)];
-        for (int y = std::max(begin - radius, 0); y < begin; ++y)
-            BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
-        for (int y = end; y < std::min(end + radius, height); ++y)
-            BlurAcross(in + y * stride, width, band, haloRow(band, begin, end, y));
-        halosTaken[size_t(b)].store(call, std::memory_order_release);
-        halosTaken[size_t(b)].notify_all();
-        // Rows another band takes into its halo are written only once it has: the other band started with its halo,
-        // so it has almost always long done so.
-        auto awaitHalos = [&](int first, int count) {
-            for (int c = 0; c < bands; ++c)
-                if (c != b && inHalo(c, first, count))
-                    for (uint32_t seen; (seen = halosTaken[size_t(c)].load(std::memory_order_acquire)) != call;)
-                        halosTaken[size_t(c)].wait(seen, std::memory_order_acquire);
-        };
-        // The last row any tap of this band weighs; the last pair's second tap (weight 0) reads no further.
-        const int last = std::min(end - 1 + radius, height - 1);
-        int nextAcross = begin;
-        auto across = [&](int y) {
-            if (y < begin || y >= end)
-                return haloRow(band, begin, end, y);
-            for (; nextAcross <= y; ++nextAcross)
-                BlurAcross(in + nextAcross * stride, width, band, band.across + size_t(nextAcross % 2) * rowPixels);
-            return band.across + size_t(y % 2) * rowPixels;
-        };
-        auto pairRow = [&](int m) { return band.downPairs + size_t((m % ring + ring) % ring) * rowPixels * 8; };
-        // Pair row m interleaves first-pass rows m and m + 1, clamped to the picture. A group's source rows are all
-        // read before any of its output rows is written, and no later group reads them, so in place is safe.
-        int nextPair = begin - radius;
-        for (int first = begin; first < end; first += kGroupRows) {
-            const int outputs = std::min(kGroupRows, end - first);
-            for (; nextPair < first + outputs + radius; ++nextPair) {
-                const int upper = std::clamp(nextPair, 0, height - 1);
-                const int lower = std::min(std::clamp(nextPair + 1, 0, height - 1), last);
-                const uint8_t* upperRow = reinterpret_cast<const uint8_t*>(across(upper));
-                const uint8_t* lowerRow = reinterpret_cast<const uint8_t*>(across(lower));
-                Interleave(upperRow, lowerRow, pairRow(nextPair), width * 4);
-            }
-            for (int m = 0; m < outputs + 2 * radius; ++m)
-                band.downRows[size_t(m)] = pairRow(first - radius + m);
-            for (int j = 0; j < outputs; ++j)
-                band.outRows[size_t(j)] = reinterpret_cast<uint8_t*>(dst.Row(first + j));
-            awaitHalos(first, outputs);
-            Convolve(band.downRows.data(), outputs, band.outRows.data(), width * 4);
+    auto pairRow = [&](int m) { return scratch.downPairs + size_t((m % ring + ring) % ring) * rowPixels * 8; };
+    // Pair row m interleaves first-pass rows m and m + 1, clamped to the picture. A group's source rows are all
+    // read before any of its output rows is written, and no later group reads them, so in place is safe.
+    int nextPair = -radius;
+    for (int first = 0; first < height; first += kGroupRows) {
+        const int outputs = std::min(kGroupRows, height - first);
+        for (; nextPair < first + outputs + radius; ++nextPair) {
+            const int upper = std::clamp(nextPair, 0, last);
+            const int lower = std::clamp(nextPair + 1, 0, last);
+            const uint8_t* upperRow = reinterpret_cast<const uint8_t*>(across(upper));
+            const uint8_t* lowerRow = reinterpret_cast<const uint8_t*>(across(lower));
+            Interleave(upperRow, lowerRow, pairRow(nextPair), width * 4);
         }
-    });
+        for (int m = 0; m < outputs + 2 * radius; ++m)
+            scratch.downRows[size_t(m)] = pairRow(first - radius + m);
+        for (int j = 0; j < outputs; ++j)
+            scratch.outRows[size_t(j)] = reinterpret_cast<uint8_t*>(dst.Row(first + j));
+        Convolve(scratch.downRows.data(), outputs, scratch.outRows.data(), width * 4);
+    }
 }
 
 } // namespace platform

@@ -70,7 +70,7 @@ namespace {
         std::shared_ptr<const std::string> undecoded)
     {
         const PictureView view{ surface.get(), x, y, width, height,
-            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, nullptr, nullptr };
+            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, nullptr, nullptr, nullptr };
         entries.push_back({ std::move(surface), view, std::move(undecoded) });
         ++(screen ? liveScreens : livePictures);
         return int(entries.size());
@@ -141,7 +141,6 @@ int LivePictureHandles(bool screens)
 
 void ReleasePictures()
 {
-    DrawWaiting();
     for (Entry& entry : entries)
         entry.owner.reset();
     livePictures = 0;
@@ -196,7 +195,6 @@ void dx_delete_image(int handle, int)
     platform::Entry* entry = platform::FindEntry(handle);
     if (!entry)
         return;
-    platform::DrawWaiting();
     --(entry->view.screen ? platform::liveScreens : platform::livePictures);
     entry->owner.reset();
 }

@@ -11,6 +11,7 @@
 namespace platform {
 
 class ClearTiles;
+struct SampledDraw;
 
 struct PictureView {
     Surface* surface = nullptr;
@@ -19,15 +20,17 @@ struct PictureView {
     bool opaque = false;
     bool screen = false;
     /// What draws work out from the rectangle's pixels, made when a draw first needs it; whatever writes into the
-    /// rectangle calls Changed(). The clear tiles of turned draws, and the shares an additive draw at full strength
-    /// adds (AddedShares, width x height).
+    /// rectangle calls Changed(). The clear tiles of turned draws, the shares an additive draw at full strength
+    /// adds (AddedShares, width x height), and the samples of the last large turned or scaled draw.
     mutable std::shared_ptr<const ClearTiles> clearTiles;
     mutable std::shared_ptr<const std::vector<uint32_t>> addedShares;
+    mutable std::shared_ptr<SampledDraw> lastSampled;
 
     void Changed() const
     {
         clearTiles.reset();
         addedShares.reset();
+        lastSampled.reset();
     }
 
     uint32_t* Row(int row) const

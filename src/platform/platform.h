@@ -93,6 +93,11 @@ struct SoundEvent {
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
 
+/// The levels filter of dx_filter_image (DX_FILTER_LEVELS, same parameters) read from the back buffer and written
+/// into the screen `image`, or into the back buffer itself when image is DX_SCREEN_BACK: the pixels a capture of the
+/// whole screen and the filter give, without the capture's copy. Nothing with drawing off.
+void LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin, int outMax);
+
 enum class HandleKind { Picture, Screen, Font, Sound };
 /// Handles of the kind loaded or made and not yet deleted (a divided picture counts one per cell).
 int LiveHandles(HandleKind kind);

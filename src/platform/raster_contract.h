@@ -22,14 +22,8 @@ struct DrawState {
     bool bilinear = false;
 };
 
-/// The 800 x 600 back buffer (screen -2), with every draw that waits to be drawn together drawn.
+/// The 800 x 600 back buffer (screen -2).
 Surface& BackBuffer();
-/// The back buffer as it is, without drawing the waiting draws: only for those draws themselves and their sizes.
-Surface& BackBufferAsItIs();
-/// Small turned and scaled draws wait while the pool has more than one band, to be drawn together split by rows.
-/// Everything that reads or writes pixels first draws them: BackBuffer does, and so do clearing the screen, filters
-/// and deleting pictures (a waiting draw may read the picture).
-void DrawWaiting();
 const DrawState& CurrentDrawState();
 
 /// False while the headless backend's drawing is off: operations that write pixels return before writing any.

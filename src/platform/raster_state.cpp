@@ -22,11 +22,6 @@ void SetDrawingOn(bool on)
 
 Surface& BackBuffer()
 {
-    DrawWaiting();
-    return backBuffer;
-}
-Surface& BackBufferAsItIs()
-{
     return backBuffer;
 }
 const DrawState& CurrentDrawState()
@@ -40,7 +35,6 @@ void dx_clear_screen()
 {
     if (!platform::drawingOn)
         return;
-    platform::DrawWaiting();
     std::fill(platform::backBuffer.pixels.begin(), platform::backBuffer.pixels.end(), 0xFF000000u);
 }
 

@@ -3,8 +3,8 @@
 #include "platform/gauss_blur.h"
 #include "platform/gauss_weights.h"
 #include "platform/picture_store.h"
+#include "platform/platform.h"
 #include "platform/raster_contract.h"
-#include "platform/row_bands.h"
 #include "platform/simd.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -22,7 +22,7 @@ namespace platform {
 namespace {
     // Reused between calls so that the per-frame screen effects allocate nothing once warm.
     std::vector<uint32_t> copied;
-    std::array<std::vector<uint16_t>, kMaxBands> bandSums;
+    std::vector<uint16_t> blockSums;
 
     // A filter reads its source row by row while it writes its destination; that is safe in place (the same
     // rectangle), but two different rectangles of one surface are separated by a copy first.
@@ -68,10 +68,8 @@ namespace {
         }
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
-        ForEachBand(height, width, [&](int, int begin, int end) {
-            for (int y = begin; y < end; ++y)
-                LookUpColours(in + y * stride, dst.Row(y), width, table.data());
-        });
+        for (int y = 0; y < height; ++y)
+            LookUpColours(in + y * stride, dst.Row(y), width, table.data());
         SettleAlpha(src, dst, width, height);
     }
 
@@ -214,47 +212,40 @@ namespace {
         const int width = std::min(dst.width, src.width / divisor);
         const int height = std::min(dst.height, src.height / divisor);
         const int inBytes = (width * divisor * 4 + 15) / 16 * 16;
-        for (std::vector<uint16_t>& band : bandSums)
-            band.resize(size_t(inBytes));
+        blockSums.resize(size_t(inBytes));
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
         // Whole blocks may read past the pixels used, but never past the source rectangle's rows.
         const bool wholeBlocks = inBytes <= src.width * 4;
-        // In place, a lower band would overwrite rows an upper band has still to read: one band does it all.
-        const int bandWidth = src.surface == dst.surface ? 0 : width * divisor * divisor;
 #ifdef SCREEN_FILTERS_X86
         if (HasAvx2()) {
             const auto row = divisor == 2 ? DownScaleRowAvx2<2>
                 : divisor == 4            ? DownScaleRowAvx2<4>
                                           : DownScaleRowAvx2<8>;
-            ForEachBand(height, bandWidth, [&](int, int begin, int end) {
-                for (int y = begin; y < end; ++y)
-                    row(in + int64_t(y) * divisor * stride, stride, width, shift, dst.Row(y));
-            });
+            for (int y = 0; y < height; ++y)
+                row(in + int64_t(y) * divisor * stride, stride, width, shift, dst.Row(y));
             SettleAlpha(src, dst, width, height);
             return;
         }
 #endif
-        ForEachBand(height, bandWidth, [&](int b, int begin, int end) {
-            uint16_t* sums = bandSums[size_t(b)].data();
-            for (int y = begin; y < end; ++y) {
-                const uint32_t* first = in + int64_t(y) * divisor * stride;
-                if (!wholeBlocks) {
-                    // The picture is narrower than the rounded-up width: sum what there is, byte by byte.
-                    std::fill_n(sums, inBytes, uint16_t(0));
-                    for (int r = 0; r < divisor; ++r) {
-                        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first + r * stride);
-                        for (int i = 0; i < width * divisor * 4; ++i)
-                            sums[i] = uint16_t(sums[i] + bytes[i]);
-                    }
-                } else {
-                    SumRows(first, stride, divisor, inBytes, sums);
+        uint16_t* sums = blockSums.data();
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* first = in + int64_t(y) * divisor * stride;
+            if (!wholeBlocks) {
+                // The picture is narrower than the rounded-up width: sum what there is, byte by byte.
+                std::fill_n(sums, inBytes, uint16_t(0));
+                for (int r = 0; r < divisor; ++r) {
+                    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first + r * stride);
+                    for (int i = 0; i < width * divisor * 4; ++i)
+                        sums[i] = uint16_t(sums[i] + bytes[i]);
                 }
-                for (int pixels = width * divisor; pixels > width; pixels /= 2)
-                    HalvePairs(sums, pixels);
-                RoundSums(sums, width, shift, dst.Row(y));
+            } else {
+                SumRows(first, stride, divisor, inBytes, sums);
             }
-        });
+            for (int pixels = width * divisor; pixels > width; pixels /= 2)
+                HalvePairs(sums, pixels);
+            RoundSums(sums, width, shift, dst.Row(y));
+        }
         SettleAlpha(src, dst, width, height);
     }
 } // namespace
@@ -274,11 +265,9 @@ void dx_capture_screen(int left, int top, int right, int bottom, int image, int)
     if (x1 >= x2 || y1 >= y2)
         return;
     dst->Changed();
-    platform::ForEachBand(int(y2 - y1), int(x2 - x1), [&](int, int begin, int end) {
-        for (int64_t y = y1 + begin; y < y1 + end; ++y)
-            std::memcpy(dst->Row(int(y - top)) + (x1 - left), screen.pixels.data() + y * screen.width + x1,
-                size_t(x2 - x1) * 4);
-    });
+    for (int64_t y = y1; y < y2; ++y)
+        std::memcpy(
+            dst->Row(int(y - top)) + (x1 - left), screen.pixels.data() + y * screen.width + x1, size_t(x2 - x1) * 4);
 }
 
 void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4, int p5)
@@ -287,7 +276,6 @@ void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4,
     platform::PictureView* to = platform::FindPicture(dst);
     if (!from || !to || !platform::DrawingOn())
         return;
-    platform::DrawWaiting();
     to->Changed();
     switch (kind) {
     case DX_FILTER_LEVELS: platform::Levels(*from, *to, p1, p2, p3, p4, p5); break;
@@ -295,4 +283,17 @@ void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4,
     case DX_FILTER_DOWN_SCALE: platform::DownScale(*from, *to, p1); break;
     default: break;
     }
+}
+
+void platform::LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+{
+    if (!DrawingOn())
+        return;
+    Surface& screen = BackBuffer();
+    PictureView back{ &screen, 0, 0, screen.width, screen.height, true, true, nullptr, nullptr, nullptr };
+    PictureView* to = image == DX_SCREEN_BACK ? &back : FindPicture(image);
+    if (!to)
+        return;
+    to->Changed();
+    Levels(back, *to, inBlack, inWhite, gamma, outMin, outMax);
 }

@@ -1,5 +1,4 @@
 #include "platform/picture_store.h"
-#include "platform/row_bands.h"
 #include "platform/texture_map.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
@@ -278,14 +277,13 @@ TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
     dx_delete_image(ramp);
 }
 
-// Full-screen draws split into bands of rows: a plain copy and a weighted blend of a whole screen, screens of the
-// glow layers' sizes stretched over it with the filter on, and pictures wider than the screen whose runs of sixteen
-// columns read up to about 17, 31 and 34 texels, against the pixel-by-pixel version with every band count.
-TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
+// Full-screen stretched draws: a plain copy and a weighted blend of a whole screen, screens of the glow layers' sizes
+// stretched over it with the filter on, and pictures wider than the screen whose runs of sixteen columns read up to
+// about 17, 31 and 34 texels, against the pixel-by-pixel version.
+TEST_F(MappedMatchesReference, FullScreenStretchedDraws)
 {
     Prepare(13);
     const platform::Surface noise = Screen();
-    const int bandsBefore = platform::BandCount();
     dx_set_texture_filter(1);
     const struct {
         int width, height, mode, param;
@@ -300,17 +298,12 @@ TEST_F(MappedMatchesReference, FullScreenDrawsSplitIntoBands)
         const platform::TextureMap map
             = platform::MapPicture(0, 0, 800.0 / draw.width, 0, 0, 600.0 / draw.height, draw.width, draw.height);
         reference::DrawMapped(expected, picture, map, false, platform::CurrentDrawState());
-        for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
-            SCOPED_TRACE(testing::Message()
-                << draw.width << " x " << draw.height << " in mode " << draw.mode << ", " << bands << " bands");
-            platform::SetBandCount(bands);
-            Screen() = noise;
-            dx_draw_image_stretched(0, 0, 800, 600, handle, 0);
-            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
-        }
+        SCOPED_TRACE(testing::Message() << draw.width << " x " << draw.height << " in mode " << draw.mode);
+        Screen() = noise;
+        dx_draw_image_stretched(0, 0, 800, 600, handle, 0);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
         dx_delete_image(handle);
     }
-    platform::SetBandCount(bandsBefore);
 }
 
 // A disc on a clear ground (its colours kept under alpha 0) drawn turned and shrunk or grown over noise: the clear
@@ -348,80 +341,13 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfAShapeOnAClearGround)
     dx_delete_image(handle);
 }
 
-// Small turned draws wait while the pool has more than one band and are drawn together, split by rows: overlapping
-// draws in changing blend modes keep their order with every band count, and whatever reads the screen or changes a
-// picture a waiting draw reads (a capture, a filter, a box drawn over them) sees them drawn first.
-TEST_F(MappedMatchesReference, SmallDrawsDrawnTogetherKeepTheirOrder)
-{
-    Prepare(23);
-    const platform::Surface noise = Screen();
-    const int bandsBefore = platform::BandCount();
-    const platform::Surface pictures[]
-        = { reference::RandomPicture(rng, 40, 36), reference::RandomPicture(rng, 64, 64) };
-    platform::Surface spots[2];
-    const int modes[] = { DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND_SUB, DX_BLEND_MUL, DX_BLEND_NONE };
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    struct Draw {
-        int x, y, picture, mode, param;
-        double scale, angle;
-    };
-    std::vector<Draw> draws;
-    for (int i = 0; i < 80; ++i)
-        draws.push_back({ 300 + int(unit(rng) * 200), 200 + int(unit(rng) * 200), i % 2, modes[i % 5],
-            60 + int(unit(rng) * 195), 0.3 + unit(rng) * 1.2, unit(rng) * 6.3 });
-    const auto turned = [&](const Draw& d) {
-        const platform::Surface& p = spots[d.picture];
-        const double ax = d.scale * std::cos(d.angle), ay = d.scale * std::sin(d.angle);
-        return platform::MapPicture(d.x - (p.width / 2) * ax + (p.height / 2) * ay,
-            d.y - (p.width / 2) * ay - (p.height / 2) * ax, ax, ay, -ay, ax, p.width, p.height);
-    };
-    dx_set_texture_filter(1);
-    for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
-        SCOPED_TRACE(testing::Message() << bands << " bands");
-        platform::SetBandCount(bands);
-        std::copy(std::begin(pictures), std::end(pictures), spots);
-        const int handles[] = { LoadTestPicture(spots[0]), LoadTestPicture(spots[1]) };
-        Screen() = noise;
-        platform::Surface expected = noise;
-        for (size_t i = 0; i < draws.size(); ++i) {
-            const Draw& d = draws[i];
-            dx_set_blend_mode(d.mode, d.param);
-            dx_draw_image_rotated(d.x, d.y, d.scale, d.angle, handles[d.picture], 1);
-            reference::DrawMapped(expected, spots[d.picture], turned(d), true, platform::CurrentDrawState());
-            if (i == 30) {
-                dx_set_blend_mode(DX_BLEND_ALPHA, 128);
-                dx_draw_box(350, 250, 450, 350, 0x3366CC, 1);
-                reference::FillBox(expected, 350, 250, 450, 350, 0x3366CC, platform::CurrentDrawState());
-            }
-            if (i == 55) {
-                // The first picture blurred in place: its waiting draws must show it as it was.
-                dx_filter_image(handles[0], handles[0], DX_FILTER_GAUSS, 8, 300);
-                spots[0] = *platform::FindPicture(handles[0])->surface;
-            }
-        }
-        const int capture = dx_make_screen(300, 300, 0);
-        dx_capture_screen(250, 150, 550, 450, capture, 0);
-        platform::Surface captured = *platform::FindPicture(capture)->surface;
-        platform::Surface expectedCapture = captured;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 300; ++x)
-                expectedCapture.pixels[size_t(y * 300 + x)] = expected.pixels[size_t((150 + y) * 800 + 250 + x)];
-        EXPECT_EQ(reference::FirstDifference(captured, expectedCapture), "");
-        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
-        for (const int handle : { handles[0], handles[1], capture })
-            dx_delete_image(handle);
-    }
-    platform::SetBandCount(bandsBefore);
-}
-
 // Pictures that are mostly fully transparent (a ring, with its colours kept under alpha 0, and single texels on the
 // seams of the tiles the turned draws skip by) drawn turned and scaled over noise: the pixels that mix an edge texel
-// with transparent ones must still show, with every band count, with and without the filter.
+// with transparent ones must still show, with and without the filter.
 TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
 {
     Prepare(17);
     const platform::Surface noise = Screen();
-    const int bandsBefore = platform::BandCount();
     platform::Surface ring = reference::RandomPicture(rng, 100, 90);
     for (int y = 0; y < ring.height; ++y)
         for (int x = 0; x < ring.width; ++x) {
@@ -446,14 +372,11 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
         dx_set_blend_mode(draw.mode, 190);
         platform::Surface expected = noise;
         reference::DrawMapped(expected, ring, turned(draw.scale, draw.angle), true, platform::CurrentDrawState());
-        for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
-            SCOPED_TRACE(testing::Message() << "scale " << draw.scale << ", angle " << draw.angle << ", filter "
-                                            << draw.filter << ", " << bands << " bands");
-            platform::SetBandCount(bands);
-            Screen() = noise;
-            dx_draw_image_rotated(390, 310, draw.scale, draw.angle, handle, 1);
-            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
-        }
+        SCOPED_TRACE(
+            testing::Message() << "scale " << draw.scale << ", angle " << draw.angle << ", filter " << draw.filter);
+        Screen() = noise;
+        dx_draw_image_rotated(390, 310, draw.scale, draw.angle, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
     }
     // The screen captured into the picture fills its transparent tiles: the next draw shows all of it.
     dx_capture_screen(0, 0, 100, 90, handle, 0);
@@ -468,7 +391,40 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
     dx_draw_image_rotated(390, 310, 2.0, 0.2, handle, 1);
     EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
     dx_delete_image(handle);
-    platform::SetBandCount(bandsBefore);
+}
+
+// A large turned draw drawn again in the same place blends the samples of the first: in another blend mode, after a
+// capture rewrote its picture, and one pixel on, the screen must match the reference each time.
+TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
+{
+    Prepare(31);
+    platform::Surface picture = reference::RandomPicture(rng, 200, 160);
+    const int handle = LoadTestPicture(picture);
+    dx_set_texture_filter(1);
+    platform::Surface expected = Screen();
+    const auto turned = [&](int x) {
+        const double ax = 1.4 * std::cos(0.7), ay = 1.4 * std::sin(0.7);
+        return platform::MapPicture(x - 100 * ax + 80 * ay, 300 - 100 * ay - 80 * ax, ax, ay, -ay, ax, 200, 160);
+    };
+    const struct {
+        int x, mode, param;
+        bool captureFirst;
+    } draws[] = { { 400, DX_BLEND_ALPHA, 200, false }, { 400, DX_BLEND_ADD, 180, false },
+        { 400, DX_BLEND_SUB, 150, true }, { 401, DX_BLEND_ALPHA, 255, false } };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(testing::Message() << "at x " << draw.x << ", mode " << draw.mode);
+        if (draw.captureFirst) {
+            dx_capture_screen(0, 0, 200, 160, handle, 0);
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x)
+                    picture.pixels[size_t(y * picture.width + x)] = Pixel(x, y);
+        }
+        dx_set_blend_mode(draw.mode, draw.param);
+        reference::DrawMapped(expected, picture, turned(draw.x), true, platform::CurrentDrawState());
+        dx_draw_image_rotated(draw.x, 300, 1.4, 0.7, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+    dx_delete_image(handle);
 }
 
 } // namespace

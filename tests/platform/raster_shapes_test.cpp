@@ -1,4 +1,3 @@
-#include "platform/row_bands.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 
@@ -52,29 +51,6 @@ TEST_F(Boxes, EmptyHugeAndFadedBoxes)
     dx_set_draw_bright(0, 0, 0);
     dx_draw_box(0, 0, 1, 1, 0xFFFFFF, 1);
     EXPECT_EQ(Pixel(0, 0), 0xFFFFFFFFu);
-}
-
-// Veils large enough to be split into bands of rows, over noise, in every mode: each band count gives the pixels
-// of the box filled row by row.
-TEST_F(Boxes, LargeVeilsMatchTheReferenceWithEveryBandCount)
-{
-    std::mt19937 rng(29);
-    for (uint32_t& pixel : Screen().pixels)
-        pixel = uint32_t(rng()) | kOpaqueBlack;
-    const platform::Surface noise = Screen();
-    const int bandsBefore = platform::BandCount();
-    for (int bands = 1; bands <= platform::kMaxBands; ++bands)
-        for (const int mode : { DX_BLEND_NONE, DX_BLEND_ALPHA, DX_BLEND_ADD, DX_BLEND_SUB, DX_BLEND_MUL }) {
-            SCOPED_TRACE(testing::Message() << bands << " bands, mode " << mode);
-            platform::SetBandCount(bands);
-            Screen() = noise;
-            platform::Surface expected = noise;
-            dx_set_blend_mode(mode, 150);
-            dx_draw_box(-30, 17, 777, 611, 0x3A7FC4, 1);
-            reference::FillBox(expected, -30, 17, 777, 611, 0x3A7FC4, platform::CurrentDrawState());
-            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
-        }
-    platform::SetBandCount(bandsBefore);
 }
 
 using Lines = RasterTest;

@@ -1,5 +1,5 @@
 #include "platform/picture_store.h"
-#include "platform/row_bands.h"
+#include "platform/platform.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 
@@ -183,11 +183,10 @@ TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
     }
 }
 
-// Pictures large enough to be split into bands of rows, in place (where a band's neighbours overwrite the rows next
-// to it) and into another screen, with every band count; the widest blur reaches past a whole band.
-TEST_F(ScreenFilters, FiltersSplitIntoBandsMatchTheReference)
+// Larger pictures, in place (where each group of rows overwrites rows the next group's taps reach) and into another
+// screen; the widest blur reaches over many groups of rows.
+TEST_F(ScreenFilters, FiltersOfLargePicturesMatchTheReference)
 {
-    const int bandsBefore = platform::BandCount();
     const struct {
         int kind, p1, p2, p3;
     } filters[] = { { DX_FILTER_LEVELS, 150, 255, 32 }, { DX_FILTER_GAUSS, 8, 400, 0 },
@@ -201,28 +200,47 @@ TEST_F(ScreenFilters, FiltersSplitIntoBandsMatchTheReference)
         case DX_FILTER_GAUSS: expected = reference::Gauss(picture, f.p1, f.p2); break;
         default: expected = reference::DownScale(picture, f.p1); break;
         }
-        for (int bands = 1; bands <= platform::kMaxBands; ++bands) {
-            SCOPED_TRACE(testing::Message()
-                << "filter " << f.kind << " (" << f.p1 << ", " << f.p2 << "), " << bands << " bands");
-            platform::SetBandCount(bands);
-            const int src = ScreenOf(picture);
-            const int apart = MakeScreen(expected.width, expected.height);
-            dx_filter_image(src, apart, f.kind, f.p1, f.p2, f.p3, 0, 255);
-            EXPECT_EQ(reference::FirstDifference(SurfaceOf(apart), expected), "") << "into another screen";
-            dx_filter_image(src, src, f.kind, f.p1, f.p2, f.p3, 0, 255);
-            platform::Surface inPlace = SurfaceOf(src);
-            if (f.kind == DX_FILTER_DOWN_SCALE) {
-                // The result is the top-left corner; the rest keeps the picture.
-                platform::Surface corner{ expected.width, expected.height, {} };
-                for (int y = 0; y < expected.height; ++y)
-                    corner.pixels.insert(corner.pixels.end(), inPlace.pixels.begin() + y * picture.width,
-                        inPlace.pixels.begin() + y * picture.width + expected.width);
-                inPlace = corner;
-            }
-            EXPECT_EQ(reference::FirstDifference(inPlace, expected), "") << "in place";
+        SCOPED_TRACE(testing::Message() << "filter " << f.kind << " (" << f.p1 << ", " << f.p2 << ")");
+        const int src = ScreenOf(picture);
+        const int apart = MakeScreen(expected.width, expected.height);
+        dx_filter_image(src, apart, f.kind, f.p1, f.p2, f.p3, 0, 255);
+        EXPECT_EQ(reference::FirstDifference(SurfaceOf(apart), expected), "") << "into another screen";
+        dx_filter_image(src, src, f.kind, f.p1, f.p2, f.p3, 0, 255);
+        platform::Surface inPlace = SurfaceOf(src);
+        if (f.kind == DX_FILTER_DOWN_SCALE) {
+            // The result is the top-left corner; the rest keeps the picture.
+            platform::Surface corner{ expected.width, expected.height, {} };
+            for (int y = 0; y < expected.height; ++y)
+                corner.pixels.insert(corner.pixels.end(), inPlace.pixels.begin() + y * picture.width,
+                    inPlace.pixels.begin() + y * picture.width + expected.width);
+            inPlace = corner;
         }
+        EXPECT_EQ(reference::FirstDifference(inPlace, expected), "") << "in place";
     }
-    platform::SetBandCount(bandsBefore);
+}
+
+// The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off
+// nothing is written.
+TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)
+{
+    std::mt19937 rng(41);
+    for (uint32_t& pixel : Screen().pixels)
+        pixel = uint32_t(rng()) | 0xFF000000u;
+    const platform::Surface noise = Screen();
+    const int captured = MakeScreen(800, 600);
+    dx_capture_screen(0, 0, 800, 600, captured, 1);
+    const int expected = MakeScreen(800, 600);
+    dx_filter_image(captured, expected, DX_FILTER_LEVELS, 150, 255, 32, 0, 255);
+    const int levelled = MakeScreen(800, 600);
+    platform::LevelBackBuffer(levelled, 150, 255, 32, 0, 255);
+    EXPECT_EQ(reference::FirstDifference(SurfaceOf(levelled), SurfaceOf(expected)), "") << "into a screen";
+    EXPECT_EQ(reference::FirstDifference(Screen(), noise), "") << "the back buffer is left as it was";
+    platform::HeadlessSetDrawing(false);
+    platform::LevelBackBuffer(DX_SCREEN_BACK, 150, 255, 32, 0, 255);
+    platform::HeadlessSetDrawing(true);
+    EXPECT_EQ(reference::FirstDifference(Screen(), noise), "") << "drawing off";
+    platform::LevelBackBuffer(DX_SCREEN_BACK, 150, 255, 32, 0, 255);
+    EXPECT_EQ(reference::FirstDifference(Screen(), SurfaceOf(expected)), "") << "in place";
 }
 
 } // namespace

@@ -38,10 +38,10 @@ std::string ScreenshotPath(const std::string& name, int frame)
 
 } // namespace
 
-int64_t ThreadCpuNanoseconds()
+int64_t ProcessCpuNanoseconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
@@ -79,12 +79,12 @@ bool Replay::Step(int frames)
     for (int i = 0; i < frames; ++i) {
         if (!failure.empty())
             return false;
-        const int64_t start = frameTimer ? ThreadCpuNanoseconds() : 0;
+        const int64_t start = frameTimer ? ProcessCpuNanoseconds() : 0;
         const auto wallStart = std::chrono::steady_clock::now();
         if (!run.Step())
             return Fail("the frame loop ended");
         if (frameTimer)
-            frameTimer(ThreadCpuNanoseconds() - start,
+            frameTimer(ProcessCpuNanoseconds() - start,
                 std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallStart)
                     .count());
         if (frameCheck) {

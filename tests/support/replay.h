@@ -17,8 +17,9 @@ constexpr int ReplayKey(int dxKey)
     return 1 << (15 + dxKey);
 }
 
-/// The CPU time this thread has used, in nanoseconds: what a frame costs, whatever else the machine runs.
-int64_t ThreadCpuNanoseconds();
+/// The CPU time the whole process has used, every thread's, in nanoseconds: what a frame costs, whatever else the
+/// machine runs.
+int64_t ProcessCpuNanoseconds();
 
 /// From `frame` on (the harness's frame count, 1 for the first frame run), `buttons` are held.
 struct ReplayInput {

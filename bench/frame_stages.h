@@ -1,0 +1,187 @@
+// What the frame-time benchmarks and the frame-time guard play: the busiest battle frame, a battle action frame by
+// frame, and the reference every frame time is compared with, the plain copy of a whole screen, timed in the same
+// run so that a figure holds on another machine as a ratio. Times are the whole process's CPU time and the wall time.
+#pragma once
+
+#include "app/game.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "spells/spell.h"
+#include "support/battle_fixture.h"
+#include "support/game_harness.h"
+#include "support/replay.h"
+#include "system/system.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+inline int64_t WallNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// What a piece of work cost: the process's CPU time and the wall time, in nanoseconds.
+struct Cost {
+    int64_t cpu = 0;
+    int64_t wall = 0;
+};
+
+template <class Work> Cost Measure(Work&& work)
+{
+    const int64_t cpu = ProcessCpuNanoseconds();
+    const int64_t wall = WallNanoseconds();
+    work();
+    return { ProcessCpuNanoseconds() - cpu, WallNanoseconds() - wall };
+}
+
+inline int64_t Median(std::vector<int64_t> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The plain copy of a whole 800 x 600 screen onto the back buffer, the cheapest full-screen step there is.
+class ScreenCopy {
+public:
+    ScreenCopy() : screen(dx_make_screen(800, 600, 0)) {}
+    ~ScreenCopy() { dx_delete_image(screen); }
+    ScreenCopy(const ScreenCopy&) = delete;
+    ScreenCopy& operator=(const ScreenCopy&) = delete;
+
+    /// The cost of one copy, from a run of `copies`.
+    Cost Once(int copies = 20) const
+    {
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        const Cost run = Measure([&] {
+            for (int i = 0; i < copies; ++i)
+                dx_draw_image(0, 0, screen, 0);
+        });
+        return { run.cpu / copies, run.wall / copies };
+    }
+
+private:
+    int screen;
+};
+
+/// The busiest battle frame: five enemies with effect icons, four members, a sub-class action whose hundred incense
+/// motes drift over the screen while its damage numbers and effect popups show.
+namespace busiest_battle {
+
+inline constexpr int kIncense = 1370;
+// The motes are all out by frame 24 and the action hits at 34: frames 30 to 39 show both.
+inline constexpr int kFirstBusyFrame = 30;
+inline constexpr int kBusyFrames = 10;
+
+inline void SetUp(Game& game)
+{
+    CParty& party = *game.Party;
+    CBattle& battle = *game.Battle;
+    game.Dungeon->Floor = 5;
+    game.Dungeon->LoadFloor(5);
+    for (int n = 1; n <= 4; ++n) {
+        party.JoinedFlag[n] = 1;
+        party.FormationSlots[n - 1] = n;
+        party.Characters[n]->RecalcStats(1);
+    }
+    party.RefreshPortraits();
+    battle.CreateFriends();
+    for (int k = 0; k < 5; ++k) {
+        const int slot = kFirstEnemySlot + k;
+        battle.CreateEnemy(slot, 101 + k, 1);
+        for (const int entry : { kEffectPoison, kEffectParalysis, kEffectAttackChange })
+            battle.units[slot]->EffectTable[entry].value = -10;
+        battle.targetFlags[slot] = k < 3 ? 1 : -1;
+        battle.pendingHp[slot] = 1234 * (k + 1);
+        battle.appliedEffects[slot][kEffectPoison] = 1;
+        battle.appliedEffects[slot][kEffectAttackChange] = -1;
+    }
+    battle.actorSlot = 0;
+    battle.targetSlot = 12;
+}
+
+/// A fresh action played up to the first busy frame.
+inline void StartAction(Game& game)
+{
+    CBattle& battle = *game.Battle;
+    battle.CreateSpell(kIncense, 1, &battle);
+    for (int frame = 0; frame < kFirstBusyFrame; ++frame)
+        battle.currentSpell->Animate(frame);
+}
+
+/// Busy frame `step` (0 to kBusyFrames - 1) through the whole frame loop.
+inline void Frame(Game& game, int step)
+{
+    CSystem& system = *game.System;
+    CBattle& battle = *game.Battle;
+    // The frame loop raises the scene frame by one before the battle runs.
+    system.SceneCode = CSystem::kSceneBattle;
+    system.SceneFrame = kFirstBusyFrame + step - 1;
+    battle.state = CBattle::kStateAction;
+    battle.hitStage = 1;
+    battle.hitFrames = 4 + step;
+    game.Frame();
+}
+
+} // namespace busiest_battle
+
+/// A battle action played frame by frame over a freshly painted screen with the generated pictures: the party's from
+/// a member in slot 0 on an enemy in slot 12, the enemies' the other way.
+class ActionStage {
+public:
+    /// An action that has not ended after this many frames is reported, not waited for.
+    static constexpr int kFrameLimit = 3000;
+
+    ActionStage() : screens(MakeEffectScreens())
+    {
+        platform::HeadlessSetDrawing(true);
+        world.battle->system = &harness.system();
+        world.Member(0, 1);
+        world.Enemy(12);
+    }
+
+    Game& game() { return harness.game(); }
+
+    /// Plays the action from its first frame to its end, each frame over a painted screen and, with `effects`,
+    /// followed by the screen-effect pass; with a `stride`, only the middle frame of every `stride` is drawn and the
+    /// others are played with drawing off, which keeps the action's state. Returns each drawn frame's cost; `ended`
+    /// tells whether the action ended within the frame limit.
+    std::vector<Cost> Play(int number, bool enemyCast, bool effects, bool& ended, int stride = 1)
+    {
+        CBattle& battle = *world.battle;
+        battle.actorSlot = enemyCast ? 12 : 0;
+        battle.targetSlot = enemyCast ? 0 : 12;
+        battle.CreateSpell(number, 1, &battle);
+        CSpell& spell = *battle.currentSpell;
+        std::vector<Cost> costs;
+        ended = false;
+        for (int frame = 0; frame < kFrameLimit && !ended; ++frame) {
+            const bool drawn = frame % stride == stride / 2;
+            platform::HeadlessSetDrawing(drawn);
+            dx_set_blend_mode(DX_BLEND_NONE, 0);
+            dx_draw_box(0, 0, 800, 600, dx_get_color(40, 56, 88), 1);
+            const Cost cost = Measure([&] {
+                ended = spell.Animate(frame) == 2;
+                if (effects)
+                    ApplyScreenEffects(harness.system(), screens);
+            });
+            if (drawn)
+                costs.push_back(cost);
+        }
+        platform::HeadlessSetDrawing(true);
+        harness.system().ShakeAmplitude = 0;
+        return costs;
+    }
+
+private:
+    GameHarness harness{ HarnessData::Generated };
+    EffectScreens screens;
+    BattleWorld world;
+};

@@ -20,7 +20,9 @@ namespace {
     // the picture stands at 80 and 240 in slots 0 and 1 and at 400, 560 and 720 in slots 9 to 11, faces clear of
     // each other.
     constexpr int kPortraitW = 800, kPortraitH = 600;
-    constexpr int kFaceW = 80, kFaceH = 100;
+    // A face card stands on its panel by its bottom edge 52 below the panel's top: no taller than that (and 4 of
+    // margin), so a row of panels laid 56 above another covers no face of the row below.
+    constexpr int kFaceW = 80, kFaceH = 56;
     // The small face stands by its corner in the half roster's entries, 33 apart, left of the name at x 100 of them.
     constexpr int kMiniFaceW = 96, kMiniFaceH = 32;
 

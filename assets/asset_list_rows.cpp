@@ -190,7 +190,9 @@ namespace {
         // The floor title's second layer at (0, 264), between the floor's name above and its number at y 366: a
         // streak through the floor's emblem, nothing that reads as a box to fill.
         { "img1/Dungeon/Title1.png", Look::Sheet, 800, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Dungeon/Title2.png", Look::Label, 40, 44, 1, 1, "B" },
+        // The pieces before and after the floor's number: the floors are counted upward ("1F"), so nothing stands
+        // before the number.
+        { "img1/Dungeon/Title2.png", Look::Empty, 40, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Dungeon/Title3.png", Look::Label, 40, 44, 1, 1, "F" },
         { "img1/Dungeon/MiniMap0.png", Look::Label, 800, 600 },
         // The mini-map's tinted frame, drawn at (0, 0) around the map's centre (651, 115): the ring stands at the
@@ -343,7 +345,8 @@ namespace {
         { "img1/Town/Lib_ST2.png", Look::Plate, 800, 48, 1, 1, "", Anchor::Centred },
         { "img1/Town/Lib_ST3.png", Look::Plate, 800, 108 },
         { "img1/Town/Lib_ST4.png", Look::Plate, 360, 14 },
-        { "img1/Town/Lib_ST5.png", Look::Plate, 368, 21 },
+        // A stat's row: its name and price in white, dimmed to 100 while the party cannot pay.
+        { "img1/Town/Lib_ST5.png", Look::RowBar, 368, 21 },
         { "img1/Town/Lib_ST6.png", Look::Plate, 240, 56 },
         { "img1/Town/Lib_ST8.png", Look::Plate, 800, 140 },
         { "img1/Town/Lib_ST9.png", Look::Plate, 420, 70 },
@@ -368,7 +371,9 @@ namespace {
         // name, a count and a price out to x 560; the band behind the list or the sell page; the money box, 50
         // pixels under the sale value's.
         { "img1/Town/Shop_Other0.png", Look::Plate, 416, 12, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 12 },
-        { "img1/Town/Shop_Other1.png", Look::Plate, 416, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 21 },
+        // The buy list's row and the crafting grid's cell: white names and counts on them, dimmed to half on a row
+        // the party cannot afford, so a dark row plate.
+        { "img1/Town/Shop_Other1.png", Look::RowBar, 416, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 21 },
         { "img1/Town/Shop_Other2.png", Look::Plate, 800, 280 },
         { "img1/Town/Shop_Other3.png", Look::Plate, 800, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 50 },
         // Crafting: the materials panel over six 16-pixel lines from (401, 368) down to the item footer at 492; the
@@ -377,7 +382,7 @@ namespace {
         { "img1/Town/Shop_Other4.png", Look::Plate, 399, 120, 1, 1, "", Anchor::TopLeft, Need::Nothing, 399, 124 },
         { "img1/Town/Shop_Other5.png", Look::Plate, 120, 120, 1, 1, "合成" },
         { "img1/Town/Shop_Other6.png", Look::Plate, 800, 232 },
-        { "img1/Town/Shop_Other7.png", Look::Plate, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
+        { "img1/Town/Shop_Other7.png", Look::RowBar, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
         { "img1/Town/Shop_Other8.png", Look::Refusal, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Glyph, 340, 21 },
         // The achievement board at (0, 48) under the grid of cells centred on (72 + 54c, 78 + 53r), and the panel at
         // (0, 492) under the cell's name and its condition, reward and description lines in blue, cyan and white.
@@ -424,13 +429,15 @@ namespace {
         { "img2/Menu/Status_Other3.png", Look::Plate, 400, 60 },
         { "img2/Menu/Status_Other4.png", Look::Sheet, 800, 600 },
         { "img2/Menu/Status_Other5.png", Look::Sheet, 800, 22 },
-        { "img1/Menu/Skill_ExpBase3.png", Look::Plate, 300, 24 },
+        // A skill's row from (18, y), its outline 367 x 21: the name in its mark's colour (grey when it cannot be
+        // learnt) from x 26. The mastered and refused marks lie over the same row, so they keep to its right end.
+        { "img1/Menu/Skill_ExpBase3.png", Look::RowBar, 368, 21 },
         { "img1/Menu/Skill_ExpBase4.png", Look::Plate, 300, 24 },
         { "img1/Menu/Skill_MiniExp2.png", Look::Bar, 100, 6 },
         { "img1/Menu/Skill_LevelUp.png", Look::Label, 96, 24, 1, 1, "LvUP", Anchor::Centred, Need::Label },
         { "img1/Menu/Skill_LevelUp2.png", Look::Label, 96, 24, 1, 1, "購入" },
-        { "img1/Menu/Skill_Master.png", Look::Label, 96, 24, 1, 1, "MASTER" },
-        { "img1/Menu/Skill_NaN.png", Look::Label, 96, 24, 1, 1, "---" },
+        { "img1/Menu/Skill_Master.png", Look::Sheet, 368, 21, 1, 1, "", Anchor::TopLeft, Need::Label },
+        { "img1/Menu/Skill_NaN.png", Look::Sheet, 368, 21, 1, 1, "", Anchor::TopLeft, Need::Label },
         { "img1/Menu/Inspect_Icon0.png", Look::Plate, 48, 48, 1, 1, "装備", Anchor::Centred },
         { "img1/Menu/Inspect_Icon1.png", Look::Plate, 48, 48, 1, 1, "補助", Anchor::Centred },
         { "img1/Menu/Inspect_Icon2.png", Look::Plate, 48, 48, 1, 1, "素材", Anchor::Centred },

@@ -362,13 +362,15 @@ namespace {
     void PaintFrame(Canvas& c, const AssetEntry& e)
     {
         const Colour ink = Hsv(FolderHue(e.path), 0.3f, 1.0f, 230);
-        const int t = std::max(1, std::min(c.Width(), c.Height()) / 40);
+        // A frame round the whole screen stays a thin rule: the screen's own plates and texts run close to its edge.
+        const int t = std::clamp(std::min(c.Width(), c.Height()) / 40, 1, 4);
         c.Frame(0, 0, c.Width(), c.Height(), t, ink);
-        const int corner = std::min(c.Width(), c.Height()) / 5;
+        const int corner = std::min(std::min(c.Width(), c.Height()) / 5, 20 * t);
         for (int x : { 0, c.Width() - corner })
             for (int y : { 0, c.Height() - 3 * t })
                 c.FillRect(x, y, corner, 3 * t, ink);
-        c.VerticalGradient(t, t, c.Width() - 2 * t, std::max(1, c.Height() / 6), ink.WithAlpha(70), ink.WithAlpha(0));
+        c.VerticalGradient(
+            t, t, c.Width() - 2 * t, std::clamp(c.Height() / 6, 1, 8 * t), ink.WithAlpha(70), ink.WithAlpha(0));
     }
 
     void PaintBar(Canvas& c, const AssetEntry& e)

@@ -19,6 +19,7 @@
 #include "tables/inventory.h"
 #include "title/title.h"
 #include "town/town.h"
+#include "town/warp_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +31,11 @@
 namespace {
 
 constexpr int kScreenW = 800, kScreenH = 600;
+// The story flag that opens the shop's workshop.
+constexpr int kWorkshopFlag = 44;
 constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
+// Each thumbnail has its shot's name under it, written at full size in a strip of its own.
+constexpr int kCaptionH = 18, kCellH = kThumbH + kCaptionH;
 
 class Gallery {
 public:
@@ -87,10 +92,13 @@ public:
     bool WriteContactSheet() const
     {
         const int rows = (int(shots.size()) + kSheetColumns - 1) / kSheetColumns;
-        platform::Surface sheet{ kSheetColumns * kThumbW, rows * kThumbH,
-            std::vector<uint32_t>(size_t(kSheetColumns * kThumbW) * size_t(rows * kThumbH), 0xff101018) };
+        platform::Surface sheet{ kSheetColumns * kThumbW, rows * kCellH,
+            std::vector<uint32_t>(size_t(kSheetColumns * kThumbW) * size_t(rows * kCellH), 0xff101018) };
         for (size_t i = 0; i < shots.size(); ++i) {
-            const int x0 = int(i % kSheetColumns) * kThumbW, y0 = int(i / kSheetColumns) * kThumbH;
+            const int x0 = int(i % kSheetColumns) * kThumbW, y0 = int(i / kSheetColumns) * kCellH;
+            for (int y = 0; y < kCaptionH; ++y)
+                std::copy_n(captions[i].begin() + y * kThumbW, kThumbW,
+                    sheet.pixels.begin() + ptrdiff_t(y0 + kThumbH + y) * sheet.width + x0);
             // Each thumbnail pixel is the mean of the 4 x 4 block it stands for.
             for (int y = 0; y < kThumbH; ++y)
                 for (int x = 0; x < kThumbW; ++x) {
@@ -115,14 +123,31 @@ private:
         if (!platform::WritePng((out / (name + ".png")).string(), { kScreenW, kScreenH, copy }))
             std::fprintf(stderr, "gallery: cannot write %s\n", name.c_str());
         // The sheet shows the screens as a player sees them by default: with the effects on.
-        if (!name.ends_with("-plain"))
+        if (!name.ends_with("-plain")) {
             shots.push_back(std::move(copy));
+            captions.push_back(Caption(name));
+        }
+    }
+
+    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there.
+    std::vector<uint32_t> Caption(const std::string& name)
+    {
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_set_blend_mode(DX_BLEND_NONE, 255);
+        dx_draw_box(0, 0, kThumbW, kCaptionH, dx_get_color(16, 16, 24), 1);
+        dx_draw_text_formatted(4, 1, dx_get_color(230, 230, 230), System().Font16, "%s", name.c_str());
+        const uint32_t* pixels = platform::BackBufferPixels();
+        std::vector<uint32_t> strip;
+        for (int y = 0; y < kCaptionH; ++y)
+            strip.insert(strip.end(), pixels + y * kScreenW, pixels + y * kScreenW + kThumbW);
+        return strip;
     }
 
     GameHarness& harness;
     std::unique_ptr<Replay> replay;
     std::filesystem::path out;
     std::vector<std::vector<uint32_t>> shots;
+    std::vector<std::vector<uint32_t>> captions;
     int failures = 0;
 };
 
@@ -234,7 +259,47 @@ void AchievementStates(Gallery& g)
     std::copy(kept.begin(), kept.end(), party.AchievementState + kFirst);
 }
 
-// Each facility of the hub: its first page after its introduction, and the records' two lists.
+// The views a facility opens below its first page: each reached by one more decide from the view before it.
+struct FacilityView {
+    int row;
+    const char* name;
+};
+constexpr FacilityView kFacilityViews[] = {
+    { CTown::kLevelUp - 1, "town-level-up-pick" },
+    { CTown::kStatusUp - 1, "town-status-up-pick" },
+    { CTown::kStatusUp - 1, "town-status-up-rows" },
+    { CTown::kPartyChange - 1, "town-party-slots" },
+    { CTown::kPartyChange - 1, "town-party-pick" },
+};
+
+// The shop's crafting: its recipe list and the question that makes a recipe. The entry shows only once the story
+// has opened the workshop, so the flag that opens it is set for the visit and put back.
+void Crafting(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    int& opened = g.GameState().EventList->EventFlag[kWorkshopFlag];
+    const int kept = opened;
+    opened = 2;
+    town.CraftingOffered = 1;
+    g.Road().Press(DX_PAD_DOWN);
+    g.Road().Press(DX_PAD_DOWN);
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(10);
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    g.Shot("town-crafting");
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    g.Shot("town-crafting-confirm");
+    for (int i = 0; i < 3; ++i) {
+        g.Road().Press(DX_PAD_CANCEL);
+        g.Road().Step(10);
+    }
+    opened = kept;
+}
+
+// Each facility of the hub: its first page after its introduction and the views below it, and the records' two
+// lists.
 void Facilities(Gallery& g)
 {
     CTown& town = *g.GameState().Town;
@@ -246,8 +311,14 @@ void Facilities(Gallery& g)
         if (!InHub(g) && !BackToHub(g))
             return;
         if (!g.PressUntil(
-                DX_PAD_DOWN, 40, [&] { return town.HubCursor == row; }, "the facility row")
-            || !g.Road().Press(DX_PAD_DECIDE)
+                DX_PAD_DOWN, 40, [&] { return town.HubCursor == row; }, "the facility row"))
+            continue;
+        // The last row's chosen bar stands lowest, just over the party's faces.
+        if (row + 1 == CTown::kSaveLoad) {
+            g.Road().Step(30);
+            g.Shot("town-hub-save-entry");
+        }
+        if (!g.Road().Press(DX_PAD_DECIDE)
             || !g.StepUntil(
                 200, [&] { return town.TownFacility == row + 1; }, "the facility")
             || !ClearTalks(g))
@@ -255,6 +326,13 @@ void Facilities(Gallery& g)
         g.Road().Step(60);
         ClearTalks(g);
         g.Shot(kNames[row]);
+        for (const FacilityView& view : kFacilityViews) {
+            if (view.row != row)
+                continue;
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Step(30);
+            g.Shot(view.name);
+        }
         // The encyclopedia opens only after a won battle: it is shot on the way back from the dungeon.
         if (row + 1 == CTown::kRecords) {
             g.Road().Press(DX_PAD_DOWN);
@@ -280,6 +358,7 @@ void Facilities(Gallery& g)
             g.Road().Press(DX_PAD_CANCEL);
             g.Road().Press(DX_PAD_CANCEL);
             g.Road().Step(20);
+            Crafting(g);
         }
         if (row + 1 == CTown::kSaveLoad) {
             g.Road().Press(DX_PAD_DECIDE);
@@ -432,6 +511,44 @@ void TpLossAndPartyLost(Gallery& g)
         DX_PAD_DECIDE, 600, [&] { return InHub(g); }, "home after the party was lost");
 }
 
+// The next member's spell list with the description of its first spell, then back to the commands.
+void BattleSpellList(Gallery& g)
+{
+    const CBattle& battle = *g.GameState().Battle;
+    if (!g.StepUntil(
+            3000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain; },
+            "the next command"))
+        return;
+    g.Road().Press(DX_PAD_DOWN);
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(20);
+    if (battle.commandState == CBattle::kMenuSpellList)
+        g.Shot("battle-spells");
+    g.PressUntil(
+        DX_PAD_CANCEL, 60, [&] { return battle.commandState == CBattle::kMenuMain; }, "back to the commands");
+    g.PressUntil(
+        DX_PAD_UP, 20, [&] { return battle.commandCursor == 0; }, "the attack command");
+}
+
+// A deep floor as a party arriving by its warp point sees it, then back to the floor the party stands on.
+void LateFloor(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    const int home = dungeon.Floor, homeX = dungeon.PosX, homeY = dungeon.PosY;
+    const WarpRow& row = kWarpRows[std::size(kWarpRows) - 1];
+    dungeon.Floor = row.code / 100;
+    dungeon.LoadFloor(dungeon.Floor);
+    dungeon.PosX = row.x;
+    dungeon.PosY = row.y;
+    g.Road().Step(40);
+    g.Shot("dungeon-late-floor");
+    dungeon.Floor = home;
+    dungeon.LoadFloor(home);
+    dungeon.PosX = homeX;
+    dungeon.PosY = homeY;
+    g.Road().Step(10);
+}
+
 void DungeonAndBattle(Gallery& g)
 {
     CDungeon& dungeon = *g.GameState().Dungeon;
@@ -446,6 +563,7 @@ void DungeonAndBattle(Gallery& g)
     g.PressUntil(
         DX_PAD_MENU, 60, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }, "the map closed");
     HardModeRefusal(g);
+    LateFloor(g);
     CampPages(g, "camp");
     if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle")
         || !g.StepUntil(
@@ -463,6 +581,7 @@ void DungeonAndBattle(Gallery& g)
         g.Road().Step(25);
         g.Shot("battle-action");
     }
+    BattleSpellList(g);
     // Attacks until the result screen stands.
     for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
         if (g.System().SceneCode != CSystem::kSceneBattle)

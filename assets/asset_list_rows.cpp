@@ -46,7 +46,9 @@ namespace {
         { "img1/System/ChoiceBar_L6.png", Look::RowBar, 360, 20 },
         { "img1/System/ChoiceBar_L7.png", Look::RowBar, 360, 20 },
         { "img1/System/ChoiceBar_L8.png", Look::RowBar, 360, 20 },
-        { "img1/System/NBase.png", Look::Plate, 400, 120 },
+        // The spell list's description base at (0, 492): the spell's name and four lines from x 20 on it, as wide
+        // as the widest line needs.
+        { "img1/System/NBase.png", Look::Plate, 544, 120 },
         // An arrow pointing right, drawn centred and turned: at scale 0.12 beside an option's value and at 1.0 beside
         // the item pages.
         { "img1/System/Triangle.png", Look::Label, 80, 80, 1, 1, "▶", Anchor::Centred, Need::Glyph },
@@ -56,7 +58,8 @@ namespace {
         { "img1/System/Choice_No2.png", Look::Plate, 120, 48, 1, 1, "いいえ", Anchor::Centred, Need::Label },
         // A member's panel by its corner, 182 apart from (10, 494), under the face, the level and the short name
         // (both ending at x 180 of it) and the gauges; its frame over it; the strip under the panels from (0, 487).
-        { "img1/System/CharaBase0.png", Look::Plate, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        // An empty slot's panel: an outline only, so a page of empty reserve slots stays light.
+        { "img1/System/CharaBase0.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/CharaBase1.png", Look::Plate, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/CharaBase3.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/PartyBase.png", Look::Plate, 800, 113, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 113 },

@@ -251,14 +251,19 @@ namespace {
 
     void PaintFace(Canvas& c, const AssetEntry& e)
     {
-        const float w = float(c.Width()), h = float(c.Height());
+        const float h = float(c.Height());
         const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
-        c.Panel(0, 0, c.Width(), c.Height(), int(std::min(w, h) / 6), coat.Scaled(1.2f).WithAlpha(220),
-            coat.Scaled(0.5f).WithAlpha(220), kWhite.WithAlpha(200));
         // Short faces (the list icons) put the head at the left and the name beside it.
-        const bool wide = w > h * 1.5f;
+        const bool wide = float(c.Width()) > h * 1.5f;
+        // A card stands at its panel's left edge, 2 pixels right of the name the panel before it ends with: it
+        // keeps a margin on its left so the two stay apart.
+        const int margin = wide ? 0 : 6;
+        const float w = float(c.Width() - margin);
+        // A deep card: the chosen entry of a list is drawn once more additively, and a light card would wash out.
+        c.Panel(margin, 0, c.Width() - margin, c.Height(), int(std::min(w, h) / 6), coat.Scaled(0.8f).WithAlpha(230),
+            coat.Scaled(0.35f).WithAlpha(230), kWhite.WithAlpha(200));
         const float head = (wide ? h : std::min(w, h)) * 0.3f;
-        const float cx = w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
+        const float cx = margin + w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
         c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.8f));
         c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
@@ -743,6 +748,14 @@ namespace {
     void PaintMenuWord(Canvas& c, const AssetEntry& e)
     {
         const int size = std::max(6, std::min(c.Height() * 8 / 10, 96));
+        // A soft dark ground under the word: dimmed, it would otherwise sink into the lit ring behind it.
+        const int w = c.Width(), h = c.Height();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float across = std::min(float(x), float(w - 1 - x)) / (w * 0.25f);
+                const float down = std::min(float(y), float(h - 1 - y)) / (h * 0.35f);
+                c.Blend(x, y, Colour{ 0, 0, 8, uint8_t(170 * SmoothStep(across) * SmoothStep(down)) });
+            }
         DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
         DrawTextCentred(c, e.label, c.Width() / 2.0f + 1, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
     }

@@ -13,6 +13,7 @@
 #include "support/headless_platform.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
+#include "tables/class_skill.h"
 #include "tables/screen_labels.h"
 #include "text_label.h"
 #include "town/town.h"
@@ -492,6 +493,29 @@ TEST(PictureFit, AchievementCardsAndLinesStandOutFromTheirBoards)
         EXPECT_GE(MiddleLevel(card) - board, 100) << card;
     }
     EXPECT_GE(Levels(Luma(0x50a0ff)) - MiddleLevel("img1/Town/Scl_Other4.png"), 80);
+}
+
+// The skills' four description lines as the screens write them from x 20 over their description bases at x 0: the
+// battle's spell list over the system's base, the camp's skill page over the menu's. Every line of every skill must
+// end inside the base with a margin.
+TEST(PictureFit, SkillDescriptionsEndInsideTheirBases)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    dx_set_font_size(16);
+    const CClassSkill skills;
+    int widest = 0, widestId = 0;
+    for (int id = 0; id < kSkillIds; ++id)
+        for (const char* line : { skills.SkillText1[id], skills.SkillText2[id], skills.SkillText3[id],
+                 skills.SkillText4[id] }) {
+            const int width = dx_measure_text_formatted("%s", line);
+            if (width > widest)
+                widest = width, widestId = id;
+        }
+    for (const char* base : { "img1/System/NBase.png", "img1/Menu/NBase0.png" }) {
+        const AssetEntry* e = assets::FindAsset(base);
+        ASSERT_NE(e, nullptr);
+        EXPECT_LE(20 + widest + 8, e->width) << base << ": the widest line is skill " << widestId << "'s";
+    }
 }
 
 // The title's entries are drawn at brightness 80 unless chosen: their strokes must stay above the levels step's

@@ -33,6 +33,7 @@ namespace {
 constexpr int kScreenW = 800, kScreenH = 600;
 // The story flag that opens the shop's workshop.
 constexpr int kWorkshopFlag = 44;
+constexpr int kCraftingRow = 2;
 constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
 // Each thumbnail has its shot's name under it, written at full size in a strip of its own.
 constexpr int kCaptionH = 18, kCellH = kThumbH + kCaptionH;
@@ -281,8 +282,11 @@ void Crafting(Gallery& g)
     const int kept = opened;
     opened = 2;
     town.CraftingOffered = 1;
-    g.Road().Press(DX_PAD_DOWN);
-    g.Road().Press(DX_PAD_DOWN);
+    if (!g.PressUntil(
+            DX_PAD_DOWN, 20, [&] { return town.ShopMenu == kCraftingRow; }, "the crafting entry")) {
+        opened = kept;
+        return;
+    }
     g.Road().Press(DX_PAD_DECIDE);
     g.Road().Step(10);
     g.Road().Press(DX_PAD_DECIDE);

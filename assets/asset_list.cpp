@@ -22,7 +22,7 @@ namespace {
     constexpr int kPortraitW = 800, kPortraitH = 600;
     // A face card stands on its panel by its bottom edge 52 below the panel's top: no taller than that (and 4 of
     // margin), so a row of panels laid 56 above another covers no face of the row below.
-    constexpr int kFaceW = 80, kFaceH = 56;
+    constexpr int kFaceW = 80, kFaceH = 56, kPanelRowStep = 56;
     // The small face stands by its corner in the half roster's entries, 33 apart, left of the name at x 100 of them.
     constexpr int kMiniFaceW = 96, kMiniFaceH = 32;
 
@@ -115,7 +115,8 @@ namespace {
         for (int roster = 1; roster <= 48; ++roster) {
             // No names on them: the screens that show a person name it themselves.
             list.Add(CharaPicturePath(roster, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
-            list.Add(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
+            list.AddWithFit(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, 1, 1, "", kFaceW,
+                kPanelRowStep);
             list.AddWithFit(CharaPicturePath(roster, CharaSize::VerySmall), Look::Face, kMiniFaceW, kMiniFaceH, 1, 1,
                 "", 100, 33, Anchor::TopLeft);
         }
@@ -124,11 +125,13 @@ namespace {
         } looks[] = { { 7, 2 }, { 40, 2 }, { 40, 3 } };
         for (auto [roster, look] : looks) {
             list.Add(CharaAltPicturePath(roster, look, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
-            list.Add(CharaAltPicturePath(roster, look, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
+            list.AddWithFit(CharaAltPicturePath(roster, look, CharaSize::Small), Look::Face, kFaceW, kFaceH, 1, 1, "",
+                kFaceW, kPanelRowStep);
         }
         for (int figure : EventFigures()) {
             list.Add(EventFigurePicturePath(figure, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
-            list.Add(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
+            list.AddWithFit(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, 1, 1, "",
+                kFaceW, kPanelRowStep);
         }
         for (int facility : { 1, 2, 3, 4, 5, 7 })
             list.Add(KeeperPicturePath(facility), Look::Portrait, kPortraitW, kPortraitH, "");

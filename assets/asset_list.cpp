@@ -16,9 +16,9 @@ namespace {
     constexpr int kEnemySize = 220;
     constexpr int kBossSize = 280;
     // A standing picture is drawn with its top at y 0, the figure on its right part: the conversation's right slots
-    // draw it plainly from x 100, -60 and -220 and the left slots mirrored from -100 and 60; a figure at x 620 of
-    // the picture stands at 80 and 240 in slots 0 and 1 and at 400, 560 and 720 in slots 9 to 11, faces clear of
-    // each other.
+    // draw it plainly from x 100, -60 and -220 and the left slots mirrored from -100 and 60; a figure at x 600 of
+    // the picture stands at 100 and 260 in slots 0 and 1 and at 380, 540 and 700 in slots 9 to 11, faces clear of
+    // each other and the outer figures whole on the screen.
     constexpr int kPortraitW = 800, kPortraitH = 600;
     // A face card stands on its panel by its bottom edge 52 below the panel's top: no taller than that (and 4 of
     // margin), so a row of panels laid 56 above another covers no face of the row below.
@@ -166,9 +166,12 @@ namespace {
         // under which the heading names the page, so they are a frame only. The header panel lies under the chosen
         // slot's values and their labels, which name everything on it. The slot labels stand turned a quarter in
         // their columns, centred, and by their corner beside the chosen slot's values.
+        // The slot labels are drawn at alpha 64 in an empty slot's column: bold words on a dark ground, not a plate
+        // that fades into the column.
+        const auto look = [](int i) { return i >= 13 ? Look::Frame : i >= 1 && i <= 5 ? Look::MenuWord : Look::Plate; };
         for (int i = 0; i < 15; ++i)
-            list.AddWithFit(SaveLoadPicturePath(i), i >= 13 ? Look::Frame : Look::Plate, kPictures[i].w, kPictures[i].h,
-                1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook);
+            list.AddWithFit(SaveLoadPicturePath(i), look(i), kPictures[i].w, kPictures[i].h, 1, 1, kPictures[i].label,
+                i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook);
         list.AddWithFit(LoadScreenPicturePath(0), Look::Plate, 58, 600, 1, 1, "", 58, 0);
         list.Add(LoadScreenPicturePath(14), Look::Frame, 800, 600, "");
     }
@@ -212,8 +215,12 @@ namespace {
                 else if (fullScreen)
                     list.AddWithFit(
                         f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, 1, 1, "", 0, 0, Anchor::TopLeft);
-                else
-                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 96, 96, "");
+                else {
+                    // The first floors' still glows (P3, P4) hang over the top of the view, drawn up to 1.6 times
+                    // their size: kept small, so a few of them light the view's top without crowding it.
+                    const int size = floor <= 3 && (p == 3 || p == 4) ? 48 : 96;
+                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, size, size, "");
+                }
             }
         }
     }

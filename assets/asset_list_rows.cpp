@@ -156,7 +156,9 @@ namespace {
         { "img1/Party/MPBar1.png", Look::Bar, 4, 11, 1, 1, "", Anchor::Stretched },
         { "img1/Party/MPBar2.png", Look::Bar, 4, 12, 1, 1, "", Anchor::Centred, Need::Nothing, 4, 12 },
         { "img1/Party/TPBar.png", Look::Bar, 8, 3, 1, 1, "", Anchor::Stretched },
-        { "img1/Party/HPMPBase.png", Look::Plate, 152, 40 },
+        // The gauges' backing under the bars and their white digits: a deep board, so the acting member's pulse
+        // (the panel drawn again additively) leaves the digits readable.
+        { "img1/Party/HPMPBase.png", Look::Board, 152, 40 },
         { "img1/Party/HPMPTP.png", Look::Label, 16, 48, 1, 1, "HP" },
         { "img1/Party/RemoveEquipBar.png", Look::Plate, 360, 20, 1, 1, "装備を外す" },
         // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,

@@ -246,7 +246,7 @@ namespace {
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() * 31 / 40.0f, h * 0.17f, h * 0.83f);
+        PaintPerson(c, e, c.Width() * 3 / 4.0f, h * 0.17f, h * 0.83f);
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
@@ -378,8 +378,25 @@ namespace {
             t, t, c.Width() - 2 * t, std::clamp(c.Height() / 6, 1, 8 * t), ink.WithAlpha(70), ink.WithAlpha(0));
     }
 
+    // A member panel's gauges: HP green, MP blue, TP amber, and deep enough that the acting member's panel, drawn
+    // once more additively at full strength, stays coloured instead of turning white.
+    float PanelGaugeHue(const std::string& path)
+    {
+        if (path.find("/Party/HP") != std::string::npos)
+            return 115;
+        if (path.find("/Party/MP") != std::string::npos)
+            return 215;
+        return path.find("/Party/TP") != std::string::npos ? 40 : -1;
+    }
+
     void PaintBar(Canvas& c, const AssetEntry& e)
     {
+        if (const float hue = PanelGaugeHue(e.path); hue >= 0) {
+            const Colour base = Hsv(hue, 0.85f, 0.6f);
+            c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(1.15f), base.Scaled(0.55f));
+            c.FillRect(0, 0, c.Width(), std::max(1, c.Height() / 4), kWhite.WithAlpha(40));
+            return;
+        }
         const Colour base = BaseColour(e, 0.8f, 0.9f);
         c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(1.3f), base.Scaled(0.6f));
         c.FillRect(0, 0, c.Width(), std::max(1, c.Height() / 4), kWhite.WithAlpha(90));
@@ -541,14 +558,17 @@ namespace {
         const int cw = e.CellWidth(), ch = e.CellHeight();
         for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
-            DrawTextCentred(c, labels[i], x + cw / 2.0f, y + ch / 2.0f, ch * 6 / 10, cw - 8, kWhite, 2);
+            // A thin rim: a thick one, drawn dark, runs the strokes together into one blot.
+            DrawTextCentred(c, labels[i], x + cw / 2.0f, y + ch / 2.0f, ch * 6 / 10, cw - 8, kWhite, 1);
         }
     }
 
+    // A pale, nearly even plate: the chosen entry's dark word stands on it, and the screen's glow pass blurs any
+    // bright edge into the word.
     void PaintHighlight(Canvas& c)
     {
-        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 4, Colour{ 255, 244, 200, 240 },
-            Colour{ 235, 190, 110, 240 }, Colour{ 255, 255, 255, 255 });
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 4, Colour{ 250, 246, 232, 240 },
+            Colour{ 226, 214, 186, 240 }, Colour{ 200, 170, 110, 255 });
     }
 
     // The diamond of a cell cut into n x n stones with dark joints between them, each stone's tone varied a little

@@ -642,6 +642,22 @@ TEST(PictureFit, SpeakersInTheConversationSlotsKeepTheirFacesApart)
                 << faces[b].left << "-" << faces[b].right;
 }
 
+// The outermost slots, 0 on the left (mirrored) and 11 on the right: the whole figure, arms and all, on the screen.
+TEST(PictureFit, OuterSpeakersStandWholeOnTheScreen)
+{
+    const platform::Surface picture = StandingPicture();
+    Span figure{ picture.width, -1 };
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (Opaque(picture, x, y)) {
+                figure.left = std::min(figure.left, x);
+                figure.right = std::max(figure.right, x);
+            }
+    ASSERT_LT(figure.left, figure.right);
+    EXPECT_GE(-100 + picture.width - 1 - figure.right, 0) << "slot 0";
+    EXPECT_LE(100 + figure.right, 799) << "slot 11";
+}
+
 // The result screen shows the front row's standing pictures at scale 0.32 centred 68 pixels below the screen's top:
 // the figures' heads must stay on the screen.
 TEST(PictureFit, TheResultScreensSmallFiguresKeepTheirHeads)

@@ -6,6 +6,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/event.h"
+#include "events/floor20_story_rows.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -388,6 +389,7 @@ constexpr Deeper kDeeper[] = {
     { 1, "slots", DX_PAD_DECIDE },
     { 1, "list", DX_PAD_DECIDE },
     { 2, "list", DX_PAD_DECIDE },
+    { 4, "pick", DX_PAD_DECIDE },
     { 5, "list", DX_PAD_DECIDE },
 };
 
@@ -430,6 +432,27 @@ void CampPages(Gallery& g, const char* prefix)
     g.PressUntil(
         DX_PAD_CANCEL, 300, [&] { return g.System().SceneCode != CSystem::kSceneMenu; }, "out of the camp menu");
     g.Road().Step(30);
+}
+
+// The camp pages as a party of twelve sees them: the next eight of the roster joined and placed behind the front
+// row for the visit, then the party put back as it was.
+void CampPagesWithFullParty(Gallery& g)
+{
+    CParty& party = *g.GameState().Party;
+    const std::vector<int> joined(party.JoinedFlag, party.JoinedFlag + kRosterSize);
+    const std::vector<int> slots(party.FormationSlots, party.FormationSlots + kFormationSlots);
+    int next = 1;
+    for (int slot = kFrontRowSlots; slot < kFormationSlots; ++slot) {
+        while (next < kRosterSize && (party.Joined(next) || !party.Characters[next]))
+            ++next;
+        if (next >= kRosterSize)
+            break;
+        party.JoinedFlag[next] = 1;
+        party.FormationSlots[slot] = next;
+    }
+    CampPages(g, "camp-full");
+    std::copy(joined.begin(), joined.end(), party.JoinedFlag);
+    std::copy(slots.begin(), slots.end(), party.FormationSlots);
 }
 
 bool DungeonIdle(Gallery& g)
@@ -568,7 +591,7 @@ void DungeonAndBattle(Gallery& g)
         DX_PAD_MENU, 60, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }, "the map closed");
     HardModeRefusal(g);
     LateFloor(g);
-    CampPages(g, "camp");
+    CampPagesWithFullParty(g);
     if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle")
         || !g.StepUntil(
             2000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == 0; },
@@ -713,6 +736,89 @@ void EventStills(Gallery& g)
     }
 }
 
+// Starts a story event where the party stands on its floor, the way its marker starts it.
+void StartStoryEvent(Gallery& g, int event, int floor)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    dungeon.Floor = floor;
+    dungeon.LoadFloor(floor);
+    g.System().SceneCode = CSystem::kSceneEvent;
+    events.StartEvent(event, dungeon.PosX, dungeon.PosY, 0);
+}
+
+// Puts a story event away and the party back on its own floor, idle.
+void EndStoryEvent(Gallery& g, int event, int flag, int home)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    events.RunningEvent.reset();
+    events.EventFlag[event] = flag;
+    dungeon.Floor = home;
+    dungeon.LoadFloor(home);
+    g.System().SceneCode = CSystem::kSceneDungeon;
+    g.System().SceneFrame = 1;
+    g.StepUntil(
+        300, [&] { return DungeonIdle(g); }, "idle after the story event");
+}
+
+// The first floor's boss: its talk with the speakers' portraits, then its battle at the command menu. The battle
+// is not fought out: the event is put away once it has been shot.
+constexpr int kBossEvent = 120, kBossFloor = 1;
+
+void BossBattle(Gallery& g)
+{
+    const CBattle& battle = *g.GameState().Battle;
+    CEventList& events = *g.GameState().EventList;
+    const int home = g.GameState().Dungeon->Floor;
+    const int flag = events.EventFlag[kBossEvent];
+    StartStoryEvent(g, kBossEvent, kBossFloor);
+    bool talked = false;
+    for (int guard = 0; guard < 3000 && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
+        const CEvent* running = events.RunningEvent.get();
+        if (!talked && running && running->StepFrame >= 60) {
+            g.Shot("talk-boss");
+            talked = true;
+        }
+        g.Road().Press(DX_PAD_DECIDE);
+    }
+    if (g.StepUntil(
+            2000,
+            [&] {
+                return g.System().SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
+                    && battle.commandState == CBattle::kMenuMain;
+            },
+            "the boss's command menu")) {
+        g.Road().Step(20);
+        g.Shot("battle-boss");
+    }
+    EndStoryEvent(g, kBossEvent, flag, home);
+}
+
+// The ending: the last event played from the lord's fall, its altar and its epilogue shot as they come to rest.
+// The fight before them is not fought: the script is set at the lord's fall.
+constexpr int kLastEvent = 2013, kLastFloor = 20;
+constexpr int kEndingSteps[] = { kEvent2013AltarFrom, kEvent2013EpilogueFrom };
+
+void Ending(Gallery& g)
+{
+    CEventList& events = *g.GameState().EventList;
+    const char* const names[] = { "ending-altar", "ending-epilogue" };
+    for (size_t k = 0; k < std::size(kEndingSteps); ++k) {
+        StartStoryEvent(g, kLastEvent, kLastFloor);
+        g.Road().Step(2);
+        CEvent* running = events.RunningEvent.get();
+        if (!g.Leg(running != nullptr || g.Road().Fail(names[k]), names[k]))
+            return;
+        running->Step = kEndingSteps[k];
+        running->StepFrame = 0;
+        g.Road().Step(150);
+        if (g.System().SceneCode == CSystem::kSceneEvent)
+            g.Shot(names[k]);
+        events.RunningEvent.reset();
+    }
+}
+
 void GameOver(Gallery& g)
 {
     const CBattle& battle = *g.GameState().Battle;
@@ -763,14 +869,17 @@ int main(int argc, char** argv)
         DungeonAndBattle(g);
         Chests(g);
         EventStills(g);
+        BossBattle(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
             TitleLoadList(g, "title-load-list");
             if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
                 && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
                 TpLossAndPartyLost(g);
-                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again"))
+                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again")) {
                     GameOver(g);
+                    Ending(g);
+                }
             }
         }
     }

@@ -60,7 +60,8 @@ namespace {
         // (both ending at x 180 of it) and the gauges; its frame over it; the strip under the panels from (0, 487).
         // An empty slot's panel: an outline only, so a page of empty reserve slots stays light.
         { "img1/System/CharaBase0.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
-        { "img1/System/CharaBase1.png", Look::Plate, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        // The panel's backing is deep: the formation's pick marker draws it twice more additively under the name.
+        { "img1/System/CharaBase1.png", Look::Board, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/CharaBase3.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/PartyBase.png", Look::Plate, 800, 113, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 113 },
         { "img1/System/AlertMessageBase0.png", Look::Plate, 784, 100 },
@@ -204,7 +205,7 @@ namespace {
         // middle of its picture, so the picture is twice that point wide and high.
         { "img1/Dungeon/MiniMap1.png", Look::Ring, 1302, 230, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // The map's cells, the leader's mark and the markers' pieces stand centred on their map points.
-        { "img1/Dungeon/MiniMap2.png", Look::Plate, 12, 6, 1, 1, "", Anchor::Centred },
+        { "img1/Dungeon/MiniMap2.png", Look::MapCell, 12, 6, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Dungeon/MiniMap3.png", Look::Effect, 10, 10 },
         { "img1/Dungeon/MiniMap4.png", Look::Plate, 8, 6, 1, 1, "", Anchor::Centred },
         { "img1/Dungeon/MiniMap5.png", Look::Label, 10, 10, 1, 1, "!", Anchor::Centred, Need::Glyph },

@@ -246,7 +246,7 @@ namespace {
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() * 3 / 4.0f, h * 0.17f, h * 0.83f);
+        PaintPerson(c, e, c.Width() * 59 / 80.0f, h * 0.17f, h * 0.83f);
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
@@ -736,7 +736,8 @@ namespace {
     void PaintIsoGrid(Canvas& c)
     {
         const float w = float(c.Width());
-        const float cx = w / 2, cy = 250, reach = w * 0.55f;
+        // It reaches past the lit cells round the party, so the markers further off stand on a floor.
+        const float cx = w / 2, cy = 250, reach = w * 0.8f;
         const Colour ink{ 170, 230, 255 };
         for (int k = -10; k <= 12; ++k) {
             // Edges rising to the right (y = x / 2 + c) and falling to the right (y = -x / 2 + c), 50 apart in c.
@@ -753,6 +754,15 @@ namespace {
                 }
             }
         }
+    }
+
+    // The maps lay their cells 6 across and 3 down apart, so a 12 x 6 diamond meets its neighbours: explored
+    // halls read as one lit path on the darkened screen, the full map and the small one alike.
+    void PaintMapCell(Canvas& c)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        c.Triangle(w / 2, 0, w, h / 2, w / 2, h, Colour{ 150, 215, 255, 235 });
+        c.Triangle(w / 2, 0, w / 2, h, 0, h / 2, Colour{ 190, 235, 255, 235 });
     }
 
     // A plate whose name sits low on its right, leaving its upper left to the help line the screen writes there.
@@ -897,6 +907,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Marker: PaintMarker(c, e); break;
     case Look::ChoiceRows: PaintChoiceRows(c, e); break;
     case Look::IsoGrid: PaintIsoGrid(c); break;
+    case Look::MapCell: PaintMapCell(c); break;
     case Look::Tag: PaintTag(c, e); break;
     case Look::Banner: PaintBanner(c, e); break;
     case Look::MenuWord: PaintMenuWord(c, e); break;

@@ -19,6 +19,7 @@
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
 #include "title/title.h"
+#include "town/recipe_rows.h"
 #include "town/town.h"
 #include "town/warp_rows.h"
 
@@ -35,6 +36,7 @@ constexpr int kScreenW = 800, kScreenH = 600;
 // The story flag that opens the shop's workshop.
 constexpr int kWorkshopFlag = 44;
 constexpr int kCraftingRow = 2;
+constexpr size_t kRecipesShown = 8;
 constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
 // Each thumbnail has its shot's name under it, written at full size in a strip of its own.
 constexpr int kCaptionH = 18, kCellH = kThumbH + kCaptionH;
@@ -288,8 +290,18 @@ void Crafting(Gallery& g)
         opened = kept;
         return;
     }
+    // A recipe is listed once one of its materials has been found: the first few are marked found for the visit.
+    std::vector<std::pair<int, int>> found;
+    for (size_t r = 0; r < std::min<size_t>(kRecipesShown, std::size(shop::kRecipes)); ++r)
+        if (const int id = shop::kRecipes[r].listedBy[0]; id > 0) {
+            found.emplace_back(id, EquipObtained[id]);
+            EquipObtained[id] = 1;
+        }
     g.Road().Press(DX_PAD_DECIDE);
-    g.Road().Step(10);
+    g.Road().Step(20);
+    g.Shot("town-crafting-window");
+    // The recipes are the sub equipment's, the window's second category.
+    g.Road().Press(DX_PAD_DOWN);
     g.Road().Press(DX_PAD_DECIDE);
     g.Road().Step(30);
     g.Shot("town-crafting");
@@ -300,6 +312,8 @@ void Crafting(Gallery& g)
         g.Road().Press(DX_PAD_CANCEL);
         g.Road().Step(10);
     }
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        EquipObtained[it->first] = it->second;
     opened = kept;
 }
 
@@ -443,7 +457,7 @@ void CampPagesWithFullParty(Gallery& g)
     const std::vector<int> slots(party.FormationSlots, party.FormationSlots + kFormationSlots);
     int next = 1;
     for (int slot = kFrontRowSlots; slot < kFormationSlots; ++slot) {
-        while (next < kRosterSize && (party.Joined(next) || !party.Characters[next]))
+        while (next < kRosterSize && (party.JoinedFlag[next] == 1 || !party.Characters[next]))
             ++next;
         if (next >= kRosterSize)
             break;
@@ -567,6 +581,7 @@ void LateFloor(Gallery& g)
     dungeon.LoadFloor(dungeon.Floor);
     dungeon.PosX = row.x;
     dungeon.PosY = row.y;
+    dungeon.MarkExplored(row.x, row.y);
     g.Road().Step(40);
     g.Shot("dungeon-late-floor");
     dungeon.Floor = home;
@@ -800,7 +815,7 @@ void BossBattle(Gallery& g)
 constexpr int kLastEvent = 2013, kLastFloor = 20;
 constexpr int kEndingSteps[] = { kEvent2013AltarFrom, kEvent2013EpilogueFrom };
 
-void Ending(Gallery& g)
+void TheEnding(Gallery& g)
 {
     CEventList& events = *g.GameState().EventList;
     const char* const names[] = { "ending-altar", "ending-epilogue" };
@@ -878,7 +893,7 @@ int main(int argc, char** argv)
                 TpLossAndPartyLost(g);
                 if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again")) {
                     GameOver(g);
-                    Ending(g);
+                    TheEnding(g);
                 }
             }
         }

@@ -79,10 +79,10 @@ namespace {
         { "img1/Title/04.png", Look::Ring, 500, 500 },
         { "img1/Title/05.png", Look::Plate, 200, 40 },
         // The title's entries, drawn at brightness 80 unless chosen.
-        { "img1/Title/06.png", Look::MenuWord, 200, 32, 1, 1, "はじめから", Anchor::Centred },
-        { "img1/Title/07.png", Look::MenuWord, 200, 32, 1, 1, "つづきから", Anchor::Centred },
-        { "img1/Title/08.png", Look::MenuWord, 200, 32, 1, 1, "オプション", Anchor::Centred },
-        { "img1/Title/09.png", Look::MenuWord, 200, 32, 1, 1, "おわる", Anchor::Centred },
+        { "img1/Title/06.png", Look::MenuWord, 200, 40, 1, 1, "はじめから", Anchor::Centred },
+        { "img1/Title/07.png", Look::MenuWord, 200, 40, 1, 1, "つづきから", Anchor::Centred },
+        { "img1/Title/08.png", Look::MenuWord, 200, 40, 1, 1, "オプション", Anchor::Centred },
+        { "img1/Title/09.png", Look::MenuWord, 200, 40, 1, 1, "おわる", Anchor::Centred },
         // The chosen entry's band, drawn centred and stretched ten times across: even across its width.
         { "img1/Title/10.png", Look::Bar, 800, 36, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Title/11.png", Look::Effect, 32, 32 },

@@ -246,7 +246,7 @@ namespace {
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() * 59 / 80.0f, h * 0.17f, h * 0.83f);
+        PaintPerson(c, e, c.Width() * 297 / 400.0f, h * 0.17f, h * 0.83f);
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
@@ -784,7 +784,7 @@ namespace {
             for (int x = 0; x < w; ++x) {
                 const float across = std::min(float(x), float(w - 1 - x)) / (w * 0.25f);
                 const float down = std::min(float(y), float(h - 1 - y)) / (h * 0.35f);
-                c.Blend(x, y, Colour{ 0, 0, 8, uint8_t(170 * SmoothStep(across) * SmoothStep(down)) });
+                c.Blend(x, y, Colour{ 0, 0, 8, uint8_t(220 * SmoothStep(across) * SmoothStep(down)) });
             }
         DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
         DrawTextCentred(c, e.label, c.Width() / 2.0f + 1, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);

@@ -145,7 +145,9 @@ namespace {
         { "img1/Battle/GameOver04.png", Look::ChoiceRows, 800, 112, 1, 1, "", Anchor::TopLeft, Need::Label, 800, 114 },
         // A favourite formation's small panel by its corner, 182 x 56 apart, under the face and the level and name
         // ending at x 170 of it.
-        { "img1/Party/CharaBase2.png", Look::Plate, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 56 },
+        // The small panel under a face, a name and a level, and the only thing an empty slot shows: deep, like
+        // the member panels, so a page of empty slots stays quiet.
+        { "img1/Party/CharaBase2.png", Look::Board, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 56 },
         { "img1/Party/SelectCharaBase.png", Look::Plate, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // A gauge's body stretched over 11 rows from (x + 3, y), and its two caps: by their corner at (x, y) and at
         // the ratio's end, and, when the gauge is nearly empty, shrunk about (x + 2, y + 6), their middle. Only a cap
@@ -171,7 +173,8 @@ namespace {
         // the name and the level; the chosen entry's plate centred on its entry, (210 + 384c, 316 + 33r); the mark
         // of a member in the formation by the entry's corner, over the small face.
         { "img1/Party/PBaseHalf.png", Look::Plate, 380, 32, 1, 1, "", Anchor::TopLeft, Need::Nothing, 384, 33 },
-        { "img1/Party/PBaseHalfSel.png", Look::Plate, 380, 32, 1, 1, "", Anchor::Centred, Need::Nothing, 384, 33 },
+        // Laid over the chosen entry, and again additively as it pulses: an outline, so the entry reads through it.
+        { "img1/Party/PBaseHalfSel.png", Look::Frame, 380, 32, 1, 1, "", Anchor::Centred, Need::Nothing, 384, 33 },
         { "img1/Party/PBaseHalfJoin.png", Look::Label, 32, 32, 1, 1, "★", Anchor::TopLeft, Need::Glyph, 96, 33 },
         { "img1/Party/MiniEXP.png", Look::Label, 32, 14, 1, 1, "EXP" },
         { "img1/Party/MiniLv.png", Look::Label, 16, 12, 1, 1, "Lv", Anchor::Centred },

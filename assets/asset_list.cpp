@@ -16,11 +16,13 @@ namespace {
     constexpr int kEnemySize = 220;
     constexpr int kBossSize = 280;
     // A standing picture is drawn with its top at y 0, the figure on its right part: the conversation's right slots
-    // draw it plainly from x 100, -60 and -220 and the left slots mirrored from -100 and 60; a figure at x 620 of
-    // the picture stands at 80 and 240 in slots 0 and 1 and at 400, 560 and 720 in slots 9 to 11, faces clear of
-    // each other.
+    // draw it plainly from x 100, -60 and -220 and the left slots mirrored from -100 and 60; a figure at x 590 of
+    // the picture stands at 110 and 270 in slots 0 and 1 and at 370, 530 and 690 in slots 9 to 11, faces clear of
+    // each other and the outer figures, arms and all, whole on the screen.
     constexpr int kPortraitW = 800, kPortraitH = 600;
-    constexpr int kFaceW = 80, kFaceH = 100;
+    // A face card stands on its panel by its bottom edge 52 below the panel's top: no taller than that (and 4 of
+    // margin), so a row of panels laid 56 above another covers no face of the row below.
+    constexpr int kFaceW = 80, kFaceH = 56, kPanelRowStep = 56;
     // The small face stands by its corner in the half roster's entries, 33 apart, left of the name at x 100 of them.
     constexpr int kMiniFaceW = 96, kMiniFaceH = 32;
 
@@ -113,7 +115,8 @@ namespace {
         for (int roster = 1; roster <= 48; ++roster) {
             // No names on them: the screens that show a person name it themselves.
             list.Add(CharaPicturePath(roster, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
-            list.Add(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
+            list.AddWithFit(CharaPicturePath(roster, CharaSize::Small), Look::Face, kFaceW, kFaceH, 1, 1, "", kFaceW,
+                kPanelRowStep);
             list.AddWithFit(CharaPicturePath(roster, CharaSize::VerySmall), Look::Face, kMiniFaceW, kMiniFaceH, 1, 1,
                 "", 100, 33, Anchor::TopLeft);
         }
@@ -122,11 +125,13 @@ namespace {
         } looks[] = { { 7, 2 }, { 40, 2 }, { 40, 3 } };
         for (auto [roster, look] : looks) {
             list.Add(CharaAltPicturePath(roster, look, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
-            list.Add(CharaAltPicturePath(roster, look, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
+            list.AddWithFit(CharaAltPicturePath(roster, look, CharaSize::Small), Look::Face, kFaceW, kFaceH, 1, 1, "",
+                kFaceW, kPanelRowStep);
         }
         for (int figure : EventFigures()) {
             list.Add(EventFigurePicturePath(figure, CharaSize::Large), Look::Portrait, kPortraitW, kPortraitH, "");
-            list.Add(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, "");
+            list.AddWithFit(EventFigurePicturePath(figure, CharaSize::Small), Look::Face, kFaceW, kFaceH, 1, 1, "",
+                kFaceW, kPanelRowStep);
         }
         for (int facility : { 1, 2, 3, 4, 5, 7 })
             list.Add(KeeperPicturePath(facility), Look::Portrait, kPortraitW, kPortraitH, "");
@@ -161,9 +166,12 @@ namespace {
         // under which the heading names the page, so they are a frame only. The header panel lies under the chosen
         // slot's values and their labels, which name everything on it. The slot labels stand turned a quarter in
         // their columns, centred, and by their corner beside the chosen slot's values.
+        // The slot labels are drawn at alpha 64 in an empty slot's column: bold words on a dark ground, not a plate
+        // that fades into the column.
+        const auto look = [](int i) { return i >= 13 ? Look::Frame : i >= 1 && i <= 5 ? Look::MenuWord : Look::Plate; };
         for (int i = 0; i < 15; ++i)
-            list.AddWithFit(SaveLoadPicturePath(i), i >= 13 ? Look::Frame : Look::Plate, kPictures[i].w, kPictures[i].h,
-                1, 1, kPictures[i].label, i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook);
+            list.AddWithFit(SaveLoadPicturePath(i), look(i), kPictures[i].w, kPictures[i].h, 1, 1, kPictures[i].label,
+                i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook);
         list.AddWithFit(LoadScreenPicturePath(0), Look::Plate, 58, 600, 1, 1, "", 58, 0);
         list.Add(LoadScreenPicturePath(14), Look::Frame, 800, 600, "");
     }
@@ -208,8 +216,12 @@ namespace {
                 else if (fullScreen)
                     list.AddWithFit(
                         f + "P" + std::to_string(p) + ".png", Look::Effect, 800, 600, 1, 1, "", 0, 0, Anchor::TopLeft);
-                else
-                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, 96, 96, "");
+                else {
+                    // The first floors' still glows (P3, P4) hang over the top of the view, drawn up to 1.6 times
+                    // their size: kept small, so a few of them light the view's top without crowding it.
+                    const int size = floor <= 3 && (p == 3 || p == 4) ? 48 : 96;
+                    list.Add(f + "P" + std::to_string(p) + ".png", Look::Effect, size, size, "");
+                }
             }
         }
     }

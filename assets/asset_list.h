@@ -45,6 +45,7 @@ enum class Look {
     Marker, // a dungeon marker's icon: a shape on a transparent ground, no text
     ChoiceRows, // a band of two choice rows, 57 pixels apart, each with its label (labels joined by '|')
     IsoGrid, // the dungeon floor's diamond lattice, fading out from the party's cell
+    MapCell, // an explored cell of the maps: a lit diamond that meets its neighbours edge to edge
     Tag, // a plate with its name low on its right, its upper left left free for a line the screen writes there
     Banner, // a title in deep red with a light rim, for a title shown over a light screen
     MenuWord, // a menu entry's word, bold white without a rim, legible when drawn dimmed

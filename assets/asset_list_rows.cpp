@@ -46,7 +46,9 @@ namespace {
         { "img1/System/ChoiceBar_L6.png", Look::RowBar, 360, 20 },
         { "img1/System/ChoiceBar_L7.png", Look::RowBar, 360, 20 },
         { "img1/System/ChoiceBar_L8.png", Look::RowBar, 360, 20 },
-        { "img1/System/NBase.png", Look::Plate, 400, 120 },
+        // The spell list's description base at (0, 492): the spell's name and four lines from x 20 on it, as wide
+        // as the widest line needs.
+        { "img1/System/NBase.png", Look::Plate, 544, 120 },
         // An arrow pointing right, drawn centred and turned: at scale 0.12 beside an option's value and at 1.0 beside
         // the item pages.
         { "img1/System/Triangle.png", Look::Label, 80, 80, 1, 1, "▶", Anchor::Centred, Need::Glyph },
@@ -56,8 +58,10 @@ namespace {
         { "img1/System/Choice_No2.png", Look::Plate, 120, 48, 1, 1, "いいえ", Anchor::Centred, Need::Label },
         // A member's panel by its corner, 182 apart from (10, 494), under the face, the level and the short name
         // (both ending at x 180 of it) and the gauges; its frame over it; the strip under the panels from (0, 487).
-        { "img1/System/CharaBase0.png", Look::Plate, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
-        { "img1/System/CharaBase1.png", Look::Plate, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        // An empty slot's panel: an outline only, so a page of empty reserve slots stays light.
+        { "img1/System/CharaBase0.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        // The panel's backing is deep: the formation's pick marker draws it twice more additively under the name.
+        { "img1/System/CharaBase1.png", Look::Board, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/CharaBase3.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/PartyBase.png", Look::Plate, 800, 113, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 113 },
         { "img1/System/AlertMessageBase0.png", Look::Plate, 784, 100 },
@@ -75,10 +79,10 @@ namespace {
         { "img1/Title/04.png", Look::Ring, 500, 500 },
         { "img1/Title/05.png", Look::Plate, 200, 40 },
         // The title's entries, drawn at brightness 80 unless chosen.
-        { "img1/Title/06.png", Look::MenuWord, 200, 32, 1, 1, "はじめから", Anchor::Centred },
-        { "img1/Title/07.png", Look::MenuWord, 200, 32, 1, 1, "つづきから", Anchor::Centred },
-        { "img1/Title/08.png", Look::MenuWord, 200, 32, 1, 1, "オプション", Anchor::Centred },
-        { "img1/Title/09.png", Look::MenuWord, 200, 32, 1, 1, "おわる", Anchor::Centred },
+        { "img1/Title/06.png", Look::MenuWord, 200, 40, 1, 1, "はじめから", Anchor::Centred },
+        { "img1/Title/07.png", Look::MenuWord, 200, 40, 1, 1, "つづきから", Anchor::Centred },
+        { "img1/Title/08.png", Look::MenuWord, 200, 40, 1, 1, "オプション", Anchor::Centred },
+        { "img1/Title/09.png", Look::MenuWord, 200, 40, 1, 1, "おわる", Anchor::Centred },
         // The chosen entry's band, drawn centred and stretched ten times across: even across its width.
         { "img1/Title/10.png", Look::Bar, 800, 36, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Title/11.png", Look::Effect, 32, 32 },
@@ -141,7 +145,9 @@ namespace {
         { "img1/Battle/GameOver04.png", Look::ChoiceRows, 800, 112, 1, 1, "", Anchor::TopLeft, Need::Label, 800, 114 },
         // A favourite formation's small panel by its corner, 182 x 56 apart, under the face and the level and name
         // ending at x 170 of it.
-        { "img1/Party/CharaBase2.png", Look::Plate, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 56 },
+        // The small panel under a face, a name and a level, and the only thing an empty slot shows: deep, like
+        // the member panels, so a page of empty slots stays quiet.
+        { "img1/Party/CharaBase2.png", Look::Board, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 56 },
         { "img1/Party/SelectCharaBase.png", Look::Plate, 176, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // A gauge's body stretched over 11 rows from (x + 3, y), and its two caps: by their corner at (x, y) and at
         // the ratio's end, and, when the gauge is nearly empty, shrunk about (x + 2, y + 6), their middle. Only a cap
@@ -153,7 +159,9 @@ namespace {
         { "img1/Party/MPBar1.png", Look::Bar, 4, 11, 1, 1, "", Anchor::Stretched },
         { "img1/Party/MPBar2.png", Look::Bar, 4, 12, 1, 1, "", Anchor::Centred, Need::Nothing, 4, 12 },
         { "img1/Party/TPBar.png", Look::Bar, 8, 3, 1, 1, "", Anchor::Stretched },
-        { "img1/Party/HPMPBase.png", Look::Plate, 152, 40 },
+        // The gauges' backing under the bars and their white digits: a deep board, so the acting member's pulse
+        // (the panel drawn again additively) leaves the digits readable.
+        { "img1/Party/HPMPBase.png", Look::Board, 152, 40 },
         { "img1/Party/HPMPTP.png", Look::Label, 16, 48, 1, 1, "HP" },
         { "img1/Party/RemoveEquipBar.png", Look::Plate, 360, 20, 1, 1, "装備を外す" },
         // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,
@@ -165,7 +173,8 @@ namespace {
         // the name and the level; the chosen entry's plate centred on its entry, (210 + 384c, 316 + 33r); the mark
         // of a member in the formation by the entry's corner, over the small face.
         { "img1/Party/PBaseHalf.png", Look::Plate, 380, 32, 1, 1, "", Anchor::TopLeft, Need::Nothing, 384, 33 },
-        { "img1/Party/PBaseHalfSel.png", Look::Plate, 380, 32, 1, 1, "", Anchor::Centred, Need::Nothing, 384, 33 },
+        // Laid over the chosen entry, and again additively as it pulses: an outline, so the entry reads through it.
+        { "img1/Party/PBaseHalfSel.png", Look::Frame, 380, 32, 1, 1, "", Anchor::Centred, Need::Nothing, 384, 33 },
         { "img1/Party/PBaseHalfJoin.png", Look::Label, 32, 32, 1, 1, "★", Anchor::TopLeft, Need::Glyph, 96, 33 },
         { "img1/Party/MiniEXP.png", Look::Label, 32, 14, 1, 1, "EXP" },
         { "img1/Party/MiniLv.png", Look::Label, 16, 12, 1, 1, "Lv", Anchor::Centred },
@@ -190,14 +199,16 @@ namespace {
         // The floor title's second layer at (0, 264), between the floor's name above and its number at y 366: a
         // streak through the floor's emblem, nothing that reads as a box to fill.
         { "img1/Dungeon/Title1.png", Look::Sheet, 800, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Dungeon/Title2.png", Look::Label, 40, 44, 1, 1, "B" },
+        // The pieces before and after the floor's number: the floors are counted upward ("1F"), so nothing stands
+        // before the number.
+        { "img1/Dungeon/Title2.png", Look::Empty, 40, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Dungeon/Title3.png", Look::Label, 40, 44, 1, 1, "F" },
         { "img1/Dungeon/MiniMap0.png", Look::Label, 800, 600 },
         // The mini-map's tinted frame, drawn at (0, 0) around the map's centre (651, 115): the ring stands at the
         // middle of its picture, so the picture is twice that point wide and high.
         { "img1/Dungeon/MiniMap1.png", Look::Ring, 1302, 230, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // The map's cells, the leader's mark and the markers' pieces stand centred on their map points.
-        { "img1/Dungeon/MiniMap2.png", Look::Plate, 12, 6, 1, 1, "", Anchor::Centred },
+        { "img1/Dungeon/MiniMap2.png", Look::MapCell, 12, 6, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Dungeon/MiniMap3.png", Look::Effect, 10, 10 },
         { "img1/Dungeon/MiniMap4.png", Look::Plate, 8, 6, 1, 1, "", Anchor::Centred },
         { "img1/Dungeon/MiniMap5.png", Look::Label, 10, 10, 1, 1, "!", Anchor::Centred, Need::Glyph },
@@ -343,7 +354,8 @@ namespace {
         { "img1/Town/Lib_ST2.png", Look::Plate, 800, 48, 1, 1, "", Anchor::Centred },
         { "img1/Town/Lib_ST3.png", Look::Plate, 800, 108 },
         { "img1/Town/Lib_ST4.png", Look::Plate, 360, 14 },
-        { "img1/Town/Lib_ST5.png", Look::Plate, 368, 21 },
+        // A stat's row: its name and price in white, dimmed to 100 while the party cannot pay.
+        { "img1/Town/Lib_ST5.png", Look::RowBar, 368, 21 },
         { "img1/Town/Lib_ST6.png", Look::Plate, 240, 56 },
         { "img1/Town/Lib_ST8.png", Look::Plate, 800, 140 },
         { "img1/Town/Lib_ST9.png", Look::Plate, 420, 70 },
@@ -368,7 +380,9 @@ namespace {
         // name, a count and a price out to x 560; the band behind the list or the sell page; the money box, 50
         // pixels under the sale value's.
         { "img1/Town/Shop_Other0.png", Look::Plate, 416, 12, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 12 },
-        { "img1/Town/Shop_Other1.png", Look::Plate, 416, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 21 },
+        // The buy list's row and the crafting grid's cell: white names and counts on them, dimmed to half on a row
+        // the party cannot afford, so a dark row plate.
+        { "img1/Town/Shop_Other1.png", Look::RowBar, 416, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 21 },
         { "img1/Town/Shop_Other2.png", Look::Plate, 800, 280 },
         { "img1/Town/Shop_Other3.png", Look::Plate, 800, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 50 },
         // Crafting: the materials panel over six 16-pixel lines from (401, 368) down to the item footer at 492; the
@@ -377,7 +391,7 @@ namespace {
         { "img1/Town/Shop_Other4.png", Look::Plate, 399, 120, 1, 1, "", Anchor::TopLeft, Need::Nothing, 399, 124 },
         { "img1/Town/Shop_Other5.png", Look::Plate, 120, 120, 1, 1, "合成" },
         { "img1/Town/Shop_Other6.png", Look::Plate, 800, 232 },
-        { "img1/Town/Shop_Other7.png", Look::Plate, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
+        { "img1/Town/Shop_Other7.png", Look::RowBar, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
         { "img1/Town/Shop_Other8.png", Look::Refusal, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Glyph, 340, 21 },
         // The achievement board at (0, 48) under the grid of cells centred on (72 + 54c, 78 + 53r), and the panel at
         // (0, 492) under the cell's name and its condition, reward and description lines in blue, cyan and white.
@@ -424,13 +438,15 @@ namespace {
         { "img2/Menu/Status_Other3.png", Look::Plate, 400, 60 },
         { "img2/Menu/Status_Other4.png", Look::Sheet, 800, 600 },
         { "img2/Menu/Status_Other5.png", Look::Sheet, 800, 22 },
-        { "img1/Menu/Skill_ExpBase3.png", Look::Plate, 300, 24 },
+        // A skill's row from (18, y), its outline 367 x 21: the name in its mark's colour (grey when it cannot be
+        // learnt) from x 26. The mastered and refused marks lie over the same row, so they keep to its right end.
+        { "img1/Menu/Skill_ExpBase3.png", Look::RowBar, 368, 21 },
         { "img1/Menu/Skill_ExpBase4.png", Look::Plate, 300, 24 },
         { "img1/Menu/Skill_MiniExp2.png", Look::Bar, 100, 6 },
         { "img1/Menu/Skill_LevelUp.png", Look::Label, 96, 24, 1, 1, "LvUP", Anchor::Centred, Need::Label },
         { "img1/Menu/Skill_LevelUp2.png", Look::Label, 96, 24, 1, 1, "購入" },
-        { "img1/Menu/Skill_Master.png", Look::Label, 96, 24, 1, 1, "MASTER" },
-        { "img1/Menu/Skill_NaN.png", Look::Label, 96, 24, 1, 1, "---" },
+        { "img1/Menu/Skill_Master.png", Look::Sheet, 368, 21, 1, 1, "", Anchor::TopLeft, Need::Label },
+        { "img1/Menu/Skill_NaN.png", Look::Sheet, 368, 21, 1, 1, "", Anchor::TopLeft, Need::Label },
         { "img1/Menu/Inspect_Icon0.png", Look::Plate, 48, 48, 1, 1, "装備", Anchor::Centred },
         { "img1/Menu/Inspect_Icon1.png", Look::Plate, 48, 48, 1, 1, "補助", Anchor::Centred },
         { "img1/Menu/Inspect_Icon2.png", Look::Plate, 48, 48, 1, 1, "素材", Anchor::Centred },

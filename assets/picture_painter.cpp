@@ -246,19 +246,24 @@ namespace {
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() * 31 / 40.0f, h * 0.17f, h * 0.83f);
+        PaintPerson(c, e, c.Width() * 297 / 400.0f, h * 0.17f, h * 0.83f);
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
     {
-        const float w = float(c.Width()), h = float(c.Height());
+        const float h = float(c.Height());
         const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
-        c.Panel(0, 0, c.Width(), c.Height(), int(std::min(w, h) / 6), coat.Scaled(1.2f).WithAlpha(220),
-            coat.Scaled(0.5f).WithAlpha(220), kWhite.WithAlpha(200));
         // Short faces (the list icons) put the head at the left and the name beside it.
-        const bool wide = w > h * 1.5f;
+        const bool wide = float(c.Width()) > h * 1.5f;
+        // A card stands at its panel's left edge, 2 pixels right of the name the panel before it ends with: it
+        // keeps a margin on its left so the two stay apart.
+        const int margin = wide ? 0 : 6;
+        const float w = float(c.Width() - margin);
+        // A deep card: the chosen entry of a list is drawn once more additively, and a light card would wash out.
+        c.Panel(margin, 0, c.Width() - margin, c.Height(), int(std::min(w, h) / 6), coat.Scaled(0.8f).WithAlpha(230),
+            coat.Scaled(0.35f).WithAlpha(230), kWhite.WithAlpha(200));
         const float head = (wide ? h : std::min(w, h)) * 0.3f;
-        const float cx = w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
+        const float cx = margin + w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
         c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.8f));
         c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
@@ -362,17 +367,36 @@ namespace {
     void PaintFrame(Canvas& c, const AssetEntry& e)
     {
         const Colour ink = Hsv(FolderHue(e.path), 0.3f, 1.0f, 230);
-        const int t = std::max(1, std::min(c.Width(), c.Height()) / 40);
+        // A frame round the whole screen stays a thin rule: the screen's own plates and texts run close to its edge.
+        const int t = std::clamp(std::min(c.Width(), c.Height()) / 40, 1, 4);
         c.Frame(0, 0, c.Width(), c.Height(), t, ink);
-        const int corner = std::min(c.Width(), c.Height()) / 5;
+        const int corner = std::min(std::min(c.Width(), c.Height()) / 5, 20 * t);
         for (int x : { 0, c.Width() - corner })
             for (int y : { 0, c.Height() - 3 * t })
                 c.FillRect(x, y, corner, 3 * t, ink);
-        c.VerticalGradient(t, t, c.Width() - 2 * t, std::max(1, c.Height() / 6), ink.WithAlpha(70), ink.WithAlpha(0));
+        c.VerticalGradient(
+            t, t, c.Width() - 2 * t, std::clamp(c.Height() / 6, 1, 8 * t), ink.WithAlpha(70), ink.WithAlpha(0));
+    }
+
+    // A member panel's gauges: HP green, MP blue, TP amber, and deep enough that the acting member's panel, drawn
+    // once more additively at full strength, stays coloured instead of turning white.
+    float PanelGaugeHue(const std::string& path)
+    {
+        if (path.find("/Party/HP") != std::string::npos)
+            return 115;
+        if (path.find("/Party/MP") != std::string::npos)
+            return 215;
+        return path.find("/Party/TP") != std::string::npos ? 40 : -1;
     }
 
     void PaintBar(Canvas& c, const AssetEntry& e)
     {
+        if (const float hue = PanelGaugeHue(e.path); hue >= 0) {
+            const Colour base = Hsv(hue, 0.85f, 0.6f);
+            c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(1.15f), base.Scaled(0.55f));
+            c.FillRect(0, 0, c.Width(), std::max(1, c.Height() / 4), kWhite.WithAlpha(40));
+            return;
+        }
         const Colour base = BaseColour(e, 0.8f, 0.9f);
         c.VerticalGradient(0, 0, c.Width(), c.Height(), base.Scaled(1.3f), base.Scaled(0.6f));
         c.FillRect(0, 0, c.Width(), std::max(1, c.Height() / 4), kWhite.WithAlpha(90));
@@ -534,14 +558,17 @@ namespace {
         const int cw = e.CellWidth(), ch = e.CellHeight();
         for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
-            DrawTextCentred(c, labels[i], x + cw / 2.0f, y + ch / 2.0f, ch * 6 / 10, cw - 8, kWhite, 2);
+            // A thin rim: a thick one, drawn dark, runs the strokes together into one blot.
+            DrawTextCentred(c, labels[i], x + cw / 2.0f, y + ch / 2.0f, ch * 6 / 10, cw - 8, kWhite, 1);
         }
     }
 
+    // A pale, nearly even plate: the chosen entry's dark word stands on it, and the screen's glow pass blurs any
+    // bright edge into the word.
     void PaintHighlight(Canvas& c)
     {
-        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 4, Colour{ 255, 244, 200, 240 },
-            Colour{ 235, 190, 110, 240 }, Colour{ 255, 255, 255, 255 });
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Width(), c.Height()) / 4, Colour{ 250, 246, 232, 240 },
+            Colour{ 226, 214, 186, 240 }, Colour{ 200, 170, 110, 255 });
     }
 
     // The diamond of a cell cut into n x n stones with dark joints between them, each stone's tone varied a little
@@ -709,7 +736,8 @@ namespace {
     void PaintIsoGrid(Canvas& c)
     {
         const float w = float(c.Width());
-        const float cx = w / 2, cy = 250, reach = w * 0.55f;
+        // It reaches past the lit cells round the party, so the markers further off stand on a floor.
+        const float cx = w / 2, cy = 250, reach = w * 0.8f;
         const Colour ink{ 170, 230, 255 };
         for (int k = -10; k <= 12; ++k) {
             // Edges rising to the right (y = x / 2 + c) and falling to the right (y = -x / 2 + c), 50 apart in c.
@@ -728,6 +756,15 @@ namespace {
         }
     }
 
+    // The maps lay their cells 6 across and 3 down apart, so a 12 x 6 diamond meets its neighbours: explored
+    // halls read as one lit path on the darkened screen, the full map and the small one alike.
+    void PaintMapCell(Canvas& c)
+    {
+        const float w = float(c.Width()), h = float(c.Height());
+        c.Triangle(w / 2, 0, w, h / 2, w / 2, h, Colour{ 150, 215, 255, 235 });
+        c.Triangle(w / 2, 0, w / 2, h, 0, h / 2, Colour{ 190, 235, 255, 235 });
+    }
+
     // A plate whose name sits low on its right, leaving its upper left to the help line the screen writes there.
     void PaintTag(Canvas& c, const AssetEntry& e)
     {
@@ -741,6 +778,14 @@ namespace {
     void PaintMenuWord(Canvas& c, const AssetEntry& e)
     {
         const int size = std::max(6, std::min(c.Height() * 8 / 10, 96));
+        // A soft dark ground under the word: dimmed, it would otherwise sink into the lit ring behind it.
+        const int w = c.Width(), h = c.Height();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float across = std::min(float(x), float(w - 1 - x)) / (w * 0.25f);
+                const float down = std::min(float(y), float(h - 1 - y)) / (h * 0.35f);
+                c.Blend(x, y, Colour{ 0, 0, 8, uint8_t(220 * SmoothStep(across) * SmoothStep(down)) });
+            }
         DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
         DrawTextCentred(c, e.label, c.Width() / 2.0f + 1, c.Height() / 2.0f, size, c.Width() - 4, kWhite, 0);
     }
@@ -862,6 +907,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Marker: PaintMarker(c, e); break;
     case Look::ChoiceRows: PaintChoiceRows(c, e); break;
     case Look::IsoGrid: PaintIsoGrid(c); break;
+    case Look::MapCell: PaintMapCell(c); break;
     case Look::Tag: PaintTag(c, e); break;
     case Look::Banner: PaintBanner(c, e); break;
     case Look::MenuWord: PaintMenuWord(c, e); break;

@@ -57,8 +57,12 @@ namespace {
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 60, 409, 14, 0, 0, false, "ブースト" },
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 236, 421 + kDigitMiddle, 15, 0, 21, true,
             "HP|MP|TP|攻撃|防御|魔力|精神|速さ" },
+        // A skill row's marks, at its right end clear of the skill's name.
+        { "img1/Menu/Skill_Master.png", PieceKind::Words, 362, 11, 13, 0, 0, true, "MASTER" },
+        { "img1/Menu/Skill_NaN.png", PieceKind::Words, 362, 11, 13, 0, 0, true, "適性なし" },
         { "img1/Dungeon/Title1.png", PieceKind::Fade, 0, 30, 800, 20 },
-        { "img1/Town/BlackStripe.png", PieceKind::Fade, 0, 0, 800, 40 },
+        // Every facility's menu page lays it across its backdrop at y 322: a thin rule, not a band over the town.
+        { "img1/Town/BlackStripe.png", PieceKind::Fade, 0, 17, 800, 6 },
         { "img1/Battle/Other00.png", PieceKind::Fade, 0, 8, 500, 28 },
         { "img1/Battle/Other01.png", PieceKind::Fade, 0, 4, 500, 3 },
         { "img1/Battle/Other02.png", PieceKind::Fade, 0, 4, 400, 3 },

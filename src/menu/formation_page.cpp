@@ -124,7 +124,8 @@ void CMenu::DrawPickMarker(int slot, int timer)
         party_draw::TextRightAligned(x + 180, y + 36, system->Font16, c.ShortName.c_str());
         char level[16];
         std::snprintf(level, sizeof level, "Lv%d", c.Level);
-        party_draw::TextRightAligned(x + 180, y + 20, system->Font16, level);
+        // The level falls where the panel under the marker writes it: two copies 14 pixels apart read "LvLv1".
+        party_draw::TextRightAligned(x + 166, y + 20, system->Font16, level);
     }
     if (timer >= 0)
         DrawRings(slot, timer, 0, 255, 255);

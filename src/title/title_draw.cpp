@@ -9,6 +9,7 @@
 #include "title/title.h"
 #include "town/town.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -281,7 +282,8 @@ void CTitle::DrawLoadHeader(int fade)
     dx_draw_image(370, 353, pictures[kPlayTimeLabel], 1);
 
     // h:mm:ss, right-aligned on each field, with two dots of the digit strip as the colons.
-    const int seconds = header.playSeconds;
+    // An empty slot's header reads -1 in every field: its clock shows 0:00:00, not the remainders of -1.
+    const int seconds = std::max(0, header.playSeconds);
     const int dot = system->NumberL[CSystem::kDigitDot];
     system->DrawNumber(seconds % 60, 760, 360, kDigitL, kRightAligned);
     if (seconds % 60 < 10)

@@ -203,7 +203,8 @@ void CTown::DrawSlotPages()
         if (SlotCursor >= 1 && SlotCursor <= kSlots)
             dx_draw_image(470, 252, SaveLoadPictures[SlotCursor], 1);
         dx_draw_image(370, 353, SaveLoadPictures[7], 1);
-        const int s = h.playSeconds;
+        // An empty slot's header reads -1 in every field: its clock shows 0:00:00, not the remainders of -1.
+        const int s = std::max(0, h.playSeconds);
         system->DrawNumber(s / 3600, 630, 360, 2, 1);
         for (int x : { 658, 724 }) {
             dx_draw_image(x, 340, system->NumberL[CSystem::kDigitDot], 1);

@@ -68,7 +68,8 @@ private:
     bool HasMaterials(int i) const;
     void Craft(int i);
 
-    void DrawMenuScreen();
+    /// The menu page; under a category window without the menu's help line, which the window's own replaces.
+    void DrawMenuScreen(bool withHelp = true);
     /// The category window of state 10, 20 or 30 over the menu, or only its triangle and rows (under a list).
     void DrawCategoryWindow(int window, bool whole);
     /// The menu rows over the facility's cursor band, under the buy list, the sell page and crafting; the

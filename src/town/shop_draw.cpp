@@ -55,7 +55,7 @@ void ShopFacility::Draw()
     case kBuyCategory:
     case kSellCategory:
     case kCraftCategory:
-        DrawMenuScreen();
+        DrawMenuScreen(false);
         DrawCategoryWindow(t.ShopState, true);
         break;
     case kBuyList: DrawBuyList(); break;
@@ -66,7 +66,7 @@ void ShopFacility::Draw()
     }
 }
 
-void ShopFacility::DrawMenuScreen()
+void ShopFacility::DrawMenuScreen(bool withHelp)
 {
     t.DrawBackdrop(false);
     {
@@ -80,7 +80,8 @@ void ShopFacility::DrawMenuScreen()
     const int entry = t.ShopMenu == rows - 1 ? 3 : t.ShopMenu;
     const FacilityMenu menu{
         .labels = std::span<const char* const>(labels, rows),
-        .help = kShopMenuHelp[entry],
+        // The longer menu help would run on past the window's shorter one written over it.
+        .help = withHelp ? kShopMenuHelp[entry] : "",
         .cursor = t.ShopMenu,
         .greyRows = 0,
         .bar = system.ChoiceBar_L[kShopMenuBar],

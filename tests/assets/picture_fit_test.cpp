@@ -13,6 +13,7 @@
 #include "support/headless_platform.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
+#include "tables/class_skill.h"
 #include "tables/screen_labels.h"
 #include "text_label.h"
 #include "town/town.h"
@@ -185,6 +186,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         PlateCase{ "half roster entry", "img1/Party/PBaseHalf.png", Anchor::TopLeft, 20, 300, 20, 300, 383, 332 },
         PlateCase{
             "chosen half roster entry", "img1/Party/PBaseHalfSel.png", Anchor::Centred, 210, 316, 20, 300, 383, 332 },
+        // a buy list row from (144, 150): the name from 152, the count and a four-digit price from 494
+        PlateCase{ "buy list row", "img1/Town/Shop_Other1.png", Anchor::TopLeft, 144, 150, 152, 152, 554, 170 },
+        // a stat row from (12, 140): its icon from 14, its price right-aligned at 366
+        PlateCase{ "stat row", "img1/Town/Lib_ST5.png", Anchor::TopLeft, 12, 140, 14, 140, 366, 161 },
+        // a skill row from (18, 100) inside its cursor outline up to (385, 121)
+        PlateCase{ "skill row", "img1/Menu/Skill_ExpBase3.png", Anchor::TopLeft, 18, 100, 18, 100, 385, 121 },
+        PlateCase{ "skill row mark", "img1/Menu/Skill_NaN.png", Anchor::TopLeft, 18, 100, 18, 100, 385, 121 },
         kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
 // The levels step of the screen effect pass (black point 48, as outside the dungeon) on one channel.
@@ -494,6 +502,50 @@ TEST(PictureFit, AchievementCardsAndLinesStandOutFromTheirBoards)
     EXPECT_GE(Levels(Luma(0x50a0ff)) - MiddleLevel("img1/Town/Scl_Other4.png"), 80);
 }
 
+// The mastered and refused marks lie over a skill's row from its left end, where the row writes the skill's name
+// and level (up to about 250 pixels in): the mark must show, and only right of that.
+TEST(PictureFit, SkillRowMarksLeaveTheNameClear)
+{
+    for (const char* path : { "img1/Menu/Skill_Master.png", "img1/Menu/Skill_NaN.png" }) {
+        SCOPED_TRACE(path);
+        const AssetEntry* e = assets::FindAsset(path);
+        ASSERT_NE(e, nullptr);
+        const assets::Canvas c = assets::PaintPicture(*e);
+        int overName = 0, shown = 0;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x)
+                if ((c.Pixel(x, y) >> 24) >= 64) {
+                    ++shown;
+                    overName += x < 260;
+                }
+        EXPECT_GT(shown, 40);
+        EXPECT_EQ(overName, 0);
+    }
+}
+
+// The skills' four description lines as the screens write them from x 20 over their description bases at x 0: the
+// battle's spell list over the system's base, the camp's skill page over the menu's. Every line of every skill must
+// end inside the base with a margin.
+TEST(PictureFit, SkillDescriptionsEndInsideTheirBases)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    dx_set_font_size(16);
+    const CClassSkill skills;
+    int widest = 0, widestId = 0;
+    for (int id = 0; id < kSkillIds; ++id)
+        for (const char* line :
+            { skills.SkillText1[id], skills.SkillText2[id], skills.SkillText3[id], skills.SkillText4[id] }) {
+            const int width = dx_measure_text_formatted("%s", line);
+            if (width > widest)
+                widest = width, widestId = id;
+        }
+    for (const char* base : { "img1/System/NBase.png", "img1/Menu/NBase0.png" }) {
+        const AssetEntry* e = assets::FindAsset(base);
+        ASSERT_NE(e, nullptr);
+        EXPECT_LE(20 + widest + 8, e->width) << base << ": the widest line is skill " << widestId << "'s";
+    }
+}
+
 // The title's entries are drawn at brightness 80 unless chosen: their strokes must stay above the levels step's
 // black point on the dark title.
 TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)
@@ -588,6 +640,22 @@ TEST(PictureFit, SpeakersInTheConversationSlotsKeepTheirFacesApart)
             EXPECT_TRUE(faces[a].right < faces[b].left || faces[b].right < faces[a].left)
                 << "faces " << a << " and " << b << ": " << faces[a].left << "-" << faces[a].right << " and "
                 << faces[b].left << "-" << faces[b].right;
+}
+
+// The outermost slots, 0 on the left (mirrored) and 11 on the right: the whole figure, arms and all, on the screen.
+TEST(PictureFit, OuterSpeakersStandWholeOnTheScreen)
+{
+    const platform::Surface picture = StandingPicture();
+    Span figure{ picture.width, -1 };
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (Opaque(picture, x, y)) {
+                figure.left = std::min(figure.left, x);
+                figure.right = std::max(figure.right, x);
+            }
+    ASSERT_LT(figure.left, figure.right);
+    EXPECT_GE(-100 + picture.width - 1 - figure.right, 0) << "slot 0";
+    EXPECT_LE(100 + figure.right, 799) << "slot 11";
 }
 
 // The result screen shows the front row's standing pictures at scale 0.32 centred 68 pixels below the screen's top:

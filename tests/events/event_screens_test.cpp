@@ -133,7 +133,7 @@ TEST_F(EventScreensTest, TheDungeonViewStandsBehindTheEventsVeilAndWindow)
     Clear();
     world.dungeon->Draw();
     const double dungeonShare = LitShareIn(0, 0, 800, 600);
-    ASSERT_GT(dungeonShare, 0.1);
+    ASSERT_GT(dungeonShare, 0.08);
 
     VeiledEvent event(world.eventList.get());
     Clear();

@@ -77,7 +77,9 @@ TEST_P(StoryScreensTest, TheAltarsChoice)
     ASSERT_TRUE(PlayTo(513, 340, 30));
     screen.Keep("screen-story-choice");
     EXPECT_GT(LitShareIn(0, 240, 800, 320), 0.3); // the band under the question
-    EXPECT_GT(LitShareIn(590, 326, 710, 374), LitShareIn(440, 326, 560, 374)); // the chosen option is the bright one
+    // The chosen option is the bright one: its white word against the other's, dimmed to half, each measured inside
+    // its own button (the other drawn at 0.66), so the figures standing behind the window do not count.
+    EXPECT_GT(WhitePixelsIn(590, 326, 710, 374), WhitePixelsIn(462, 336, 538, 364) + 20);
 }
 
 TEST_P(StoryScreensTest, AStonesPictureOverTheWindow)

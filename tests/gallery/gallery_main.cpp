@@ -6,6 +6,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/event.h"
+#include "events/floor20_story_rows.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -19,7 +20,9 @@
 #include "tables/inventory.h"
 #include "tables/screen_labels.h"
 #include "title/title.h"
+#include "town/recipe_rows.h"
 #include "town/town.h"
+#include "town/warp_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +34,13 @@
 namespace {
 
 constexpr int kScreenW = 800, kScreenH = 600;
+// The story flag that opens the shop's workshop.
+constexpr int kWorkshopFlag = 44;
+constexpr int kCraftingRow = 2;
+constexpr size_t kRecipesShown = 8;
 constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
+// Each thumbnail has its shot's name under it, written at full size in a strip of its own.
+constexpr int kCaptionH = 18, kCellH = kThumbH + kCaptionH;
 
 class Gallery {
 public:
@@ -88,10 +97,13 @@ public:
     bool WriteContactSheet() const
     {
         const int rows = (int(shots.size()) + kSheetColumns - 1) / kSheetColumns;
-        platform::Surface sheet{ kSheetColumns * kThumbW, rows * kThumbH,
-            std::vector<uint32_t>(size_t(kSheetColumns * kThumbW) * size_t(rows * kThumbH), 0xff101018) };
+        platform::Surface sheet{ kSheetColumns * kThumbW, rows * kCellH,
+            std::vector<uint32_t>(size_t(kSheetColumns * kThumbW) * size_t(rows * kCellH), 0xff101018) };
         for (size_t i = 0; i < shots.size(); ++i) {
-            const int x0 = int(i % kSheetColumns) * kThumbW, y0 = int(i / kSheetColumns) * kThumbH;
+            const int x0 = int(i % kSheetColumns) * kThumbW, y0 = int(i / kSheetColumns) * kCellH;
+            for (int y = 0; y < kCaptionH; ++y)
+                std::copy_n(captions[i].begin() + y * kThumbW, kThumbW,
+                    sheet.pixels.begin() + ptrdiff_t(y0 + kThumbH + y) * sheet.width + x0);
             // Each thumbnail pixel is the mean of the 4 x 4 block it stands for.
             for (int y = 0; y < kThumbH; ++y)
                 for (int x = 0; x < kThumbW; ++x) {
@@ -116,14 +128,31 @@ private:
         if (!platform::WritePng((out / (name + ".png")).string(), { kScreenW, kScreenH, copy }))
             std::fprintf(stderr, "gallery: cannot write %s\n", name.c_str());
         // The sheet shows the screens as a player sees them by default: with the effects on.
-        if (!name.ends_with("-plain"))
+        if (!name.ends_with("-plain")) {
             shots.push_back(std::move(copy));
+            captions.push_back(Caption(name));
+        }
+    }
+
+    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there.
+    std::vector<uint32_t> Caption(const std::string& name)
+    {
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_set_blend_mode(DX_BLEND_NONE, 255);
+        dx_draw_box(0, 0, kThumbW, kCaptionH, dx_get_color(16, 16, 24), 1);
+        dx_draw_text_formatted(4, 1, dx_get_color(230, 230, 230), System().Font16, "%s", name.c_str());
+        const uint32_t* pixels = platform::BackBufferPixels();
+        std::vector<uint32_t> strip;
+        for (int y = 0; y < kCaptionH; ++y)
+            strip.insert(strip.end(), pixels + y * kScreenW, pixels + y * kScreenW + kThumbW);
+        return strip;
     }
 
     GameHarness& harness;
     std::unique_ptr<Replay> replay;
     std::filesystem::path out;
     std::vector<std::vector<uint32_t>> shots;
+    std::vector<std::vector<uint32_t>> captions;
     int failures = 0;
 };
 
@@ -235,7 +264,62 @@ void AchievementStates(Gallery& g)
     std::copy(kept.begin(), kept.end(), party.AchievementState + kFirst);
 }
 
-// Each facility of the hub: its first page after its introduction, and the records' two lists.
+// The views a facility opens below its first page: each reached by one more decide from the view before it.
+struct FacilityView {
+    int row;
+    const char* name;
+};
+constexpr FacilityView kFacilityViews[] = {
+    { CTown::kLevelUp - 1, "town-level-up-pick" },
+    { CTown::kStatusUp - 1, "town-status-up-pick" },
+    { CTown::kStatusUp - 1, "town-status-up-rows" },
+    { CTown::kPartyChange - 1, "town-party-slots" },
+    { CTown::kPartyChange - 1, "town-party-pick" },
+};
+
+// The shop's crafting: its recipe list and the question that makes a recipe. The entry shows only once the story
+// has opened the workshop, so the flag that opens it is set for the visit and put back.
+void Crafting(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    int& opened = g.GameState().EventList->EventFlag[kWorkshopFlag];
+    const int kept = opened;
+    opened = 2;
+    town.CraftingOffered = 1;
+    if (!g.PressUntil(
+            DX_PAD_DOWN, 20, [&] { return town.ShopMenu == kCraftingRow; }, "the crafting entry")) {
+        opened = kept;
+        return;
+    }
+    // A recipe is listed once one of its materials has been found: the first few are marked found for the visit.
+    std::vector<std::pair<int, int>> found;
+    for (size_t r = 0; r < std::min<size_t>(kRecipesShown, std::size(shop::kRecipes)); ++r)
+        if (const int id = shop::kRecipes[r].listedBy[0]; id > 0) {
+            found.emplace_back(id, EquipObtained[id]);
+            EquipObtained[id] = 1;
+        }
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(20);
+    g.Shot("town-crafting-window");
+    // The recipes are the sub equipment's, the window's second category.
+    g.Road().Press(DX_PAD_DOWN);
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    g.Shot("town-crafting");
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    g.Shot("town-crafting-confirm");
+    for (int i = 0; i < 3; ++i) {
+        g.Road().Press(DX_PAD_CANCEL);
+        g.Road().Step(10);
+    }
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        EquipObtained[it->first] = it->second;
+    opened = kept;
+}
+
+// Each facility of the hub: its first page after its introduction and the views below it, and the records' two
+// lists.
 void Facilities(Gallery& g)
 {
     CTown& town = *g.GameState().Town;
@@ -247,8 +331,14 @@ void Facilities(Gallery& g)
         if (!InHub(g) && !BackToHub(g))
             return;
         if (!g.PressUntil(
-                DX_PAD_DOWN, 40, [&] { return town.HubCursor == row; }, "the facility row")
-            || !g.Road().Press(DX_PAD_DECIDE)
+                DX_PAD_DOWN, 40, [&] { return town.HubCursor == row; }, "the facility row"))
+            continue;
+        // The last row's chosen bar stands lowest, just over the party's faces.
+        if (row + 1 == CTown::kSaveLoad) {
+            g.Road().Step(30);
+            g.Shot("town-hub-save-entry");
+        }
+        if (!g.Road().Press(DX_PAD_DECIDE)
             || !g.StepUntil(
                 200, [&] { return town.TownFacility == row + 1; }, "the facility")
             || !ClearTalks(g))
@@ -256,6 +346,13 @@ void Facilities(Gallery& g)
         g.Road().Step(60);
         ClearTalks(g);
         g.Shot(kNames[row]);
+        for (const FacilityView& view : kFacilityViews) {
+            if (view.row != row)
+                continue;
+            g.Road().Press(DX_PAD_DECIDE);
+            g.Road().Step(30);
+            g.Shot(view.name);
+        }
         // The encyclopedia opens only after a won battle: it is shot on the way back from the dungeon.
         if (row + 1 == CTown::kRecords) {
             g.Road().Press(DX_PAD_DOWN);
@@ -281,6 +378,7 @@ void Facilities(Gallery& g)
             g.Road().Press(DX_PAD_CANCEL);
             g.Road().Press(DX_PAD_CANCEL);
             g.Road().Step(20);
+            Crafting(g);
         }
         if (row + 1 == CTown::kSaveLoad) {
             g.Road().Press(DX_PAD_DECIDE);
@@ -309,6 +407,7 @@ constexpr Deeper kDeeper[] = {
     { 1, "slots", DX_PAD_DECIDE },
     { 1, "list", DX_PAD_DECIDE },
     { 2, "list", DX_PAD_DECIDE },
+    { 4, "pick", DX_PAD_DECIDE },
     { 5, "list", DX_PAD_DECIDE },
 };
 
@@ -358,6 +457,27 @@ void CampPages(Gallery& g, const char* prefix)
     g.PressUntil(
         DX_PAD_CANCEL, 300, [&] { return g.System().SceneCode != CSystem::kSceneMenu; }, "out of the camp menu");
     g.Road().Step(30);
+}
+
+// The camp pages as a party of twelve sees them: the next eight of the roster joined and placed behind the front
+// row for the visit, then the party put back as it was.
+void CampPagesWithFullParty(Gallery& g)
+{
+    CParty& party = *g.GameState().Party;
+    const std::vector<int> joined(party.JoinedFlag, party.JoinedFlag + kRosterSize);
+    const std::vector<int> slots(party.FormationSlots, party.FormationSlots + kFormationSlots);
+    int next = 1;
+    for (int slot = kFrontRowSlots; slot < kFormationSlots; ++slot) {
+        while (next < kRosterSize && (party.JoinedFlag[next] == 1 || !party.Characters[next]))
+            ++next;
+        if (next >= kRosterSize)
+            break;
+        party.JoinedFlag[next] = 1;
+        party.FormationSlots[slot] = next;
+    }
+    CampPages(g, "camp-full");
+    std::copy(joined.begin(), joined.end(), party.JoinedFlag);
+    std::copy(slots.begin(), slots.end(), party.FormationSlots);
 }
 
 bool DungeonIdle(Gallery& g)
@@ -443,6 +563,45 @@ void TpLossAndPartyLost(Gallery& g)
         DX_PAD_DECIDE, 600, [&] { return InHub(g); }, "home after the party was lost");
 }
 
+// The next member's spell list with the description of its first spell, then back to the commands.
+void BattleSpellList(Gallery& g)
+{
+    const CBattle& battle = *g.GameState().Battle;
+    if (!g.StepUntil(
+            3000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain; },
+            "the next command"))
+        return;
+    g.Road().Press(DX_PAD_DOWN);
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(20);
+    if (battle.commandState == CBattle::kMenuSpellList)
+        g.Shot("battle-spells");
+    g.PressUntil(
+        DX_PAD_CANCEL, 60, [&] { return battle.commandState == CBattle::kMenuMain; }, "back to the commands");
+    g.PressUntil(
+        DX_PAD_UP, 20, [&] { return battle.commandCursor == 0; }, "the attack command");
+}
+
+// A deep floor as a party arriving by its warp point sees it, then back to the floor the party stands on.
+void LateFloor(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    const int home = dungeon.Floor, homeX = dungeon.PosX, homeY = dungeon.PosY;
+    const WarpRow& row = kWarpRows[std::size(kWarpRows) - 1];
+    dungeon.Floor = row.code / 100;
+    dungeon.LoadFloor(dungeon.Floor);
+    dungeon.PosX = row.x;
+    dungeon.PosY = row.y;
+    dungeon.MarkExplored(row.x, row.y);
+    g.Road().Step(40);
+    g.Shot("dungeon-late-floor");
+    dungeon.Floor = home;
+    dungeon.LoadFloor(home);
+    dungeon.PosX = homeX;
+    dungeon.PosY = homeY;
+    g.Road().Step(10);
+}
+
 void DungeonAndBattle(Gallery& g)
 {
     CDungeon& dungeon = *g.GameState().Dungeon;
@@ -457,7 +616,8 @@ void DungeonAndBattle(Gallery& g)
     g.PressUntil(
         DX_PAD_MENU, 60, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }, "the map closed");
     HardModeRefusal(g);
-    CampPages(g, "camp");
+    LateFloor(g);
+    CampPagesWithFullParty(g);
     if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle")
         || !g.StepUntil(
             2000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == 0; },
@@ -483,6 +643,7 @@ void DungeonAndBattle(Gallery& g)
         g.Road().Step(25);
         g.Shot("battle-action");
     }
+    BattleSpellList(g);
     // Attacks until the result screen stands.
     for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
         if (g.System().SceneCode != CSystem::kSceneBattle)
@@ -610,6 +771,89 @@ void EventStills(Gallery& g)
     }
 }
 
+// Starts a story event where the party stands on its floor, the way its marker starts it.
+void StartStoryEvent(Gallery& g, int event, int floor)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    dungeon.Floor = floor;
+    dungeon.LoadFloor(floor);
+    g.System().SceneCode = CSystem::kSceneEvent;
+    events.StartEvent(event, dungeon.PosX, dungeon.PosY, 0);
+}
+
+// Puts a story event away and the party back on its own floor, idle.
+void EndStoryEvent(Gallery& g, int event, int flag, int home)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    events.RunningEvent.reset();
+    events.EventFlag[event] = flag;
+    dungeon.Floor = home;
+    dungeon.LoadFloor(home);
+    g.System().SceneCode = CSystem::kSceneDungeon;
+    g.System().SceneFrame = 1;
+    g.StepUntil(
+        300, [&] { return DungeonIdle(g); }, "idle after the story event");
+}
+
+// The first floor's boss: its talk with the speakers' portraits, then its battle at the command menu. The battle
+// is not fought out: the event is put away once it has been shot.
+constexpr int kBossEvent = 120, kBossFloor = 1;
+
+void BossBattle(Gallery& g)
+{
+    const CBattle& battle = *g.GameState().Battle;
+    CEventList& events = *g.GameState().EventList;
+    const int home = g.GameState().Dungeon->Floor;
+    const int flag = events.EventFlag[kBossEvent];
+    StartStoryEvent(g, kBossEvent, kBossFloor);
+    bool talked = false;
+    for (int guard = 0; guard < 3000 && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
+        const CEvent* running = events.RunningEvent.get();
+        if (!talked && running && running->StepFrame >= 60) {
+            g.Shot("talk-boss");
+            talked = true;
+        }
+        g.Road().Press(DX_PAD_DECIDE);
+    }
+    if (g.StepUntil(
+            2000,
+            [&] {
+                return g.System().SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
+                    && battle.commandState == CBattle::kMenuMain;
+            },
+            "the boss's command menu")) {
+        g.Road().Step(20);
+        g.Shot("battle-boss");
+    }
+    EndStoryEvent(g, kBossEvent, flag, home);
+}
+
+// The ending: the last event played from the lord's fall, its altar and its epilogue shot as they come to rest.
+// The fight before them is not fought: the script is set at the lord's fall.
+constexpr int kLastEvent = 2013, kLastFloor = 20;
+constexpr int kEndingSteps[] = { kEvent2013AltarFrom, kEvent2013EpilogueFrom };
+
+void TheEnding(Gallery& g)
+{
+    CEventList& events = *g.GameState().EventList;
+    const char* const names[] = { "ending-altar", "ending-epilogue" };
+    for (size_t k = 0; k < std::size(kEndingSteps); ++k) {
+        StartStoryEvent(g, kLastEvent, kLastFloor);
+        g.Road().Step(2);
+        CEvent* running = events.RunningEvent.get();
+        if (!g.Leg(running != nullptr || g.Road().Fail(names[k]), names[k]))
+            return;
+        running->Step = kEndingSteps[k];
+        running->StepFrame = 0;
+        g.Road().Step(150);
+        if (g.System().SceneCode == CSystem::kSceneEvent)
+            g.Shot(names[k]);
+        events.RunningEvent.reset();
+    }
+}
+
 void GameOver(Gallery& g)
 {
     const CBattle& battle = *g.GameState().Battle;
@@ -660,14 +904,17 @@ int main(int argc, char** argv)
         DungeonAndBattle(g);
         Chests(g);
         EventStills(g);
+        BossBattle(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
             TitleLoadList(g, "title-load-list");
             if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
                 && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
                 TpLossAndPartyLost(g);
-                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again"))
+                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again")) {
                     GameOver(g);
+                    TheEnding(g);
+                }
             }
         }
     }

@@ -91,8 +91,8 @@ TEST_F(ShopScreensTest, WorkshopPages)
     KeepScreenshot("shop_31_recipes_arriving.png");
     Look("shop_31_recipes.png", 30);
     // The recipe short of its materials is named in grey; the one that can be made in white.
-    EXPECT_GT(WhitePixelsIn(70, 146, 340, 163), 20);
-    EXPECT_EQ(WhitePixelsIn(410, 146, 680, 163), 0);
+    EXPECT_GT(WhitePixelsIn(70, 146, 340, 163, 150), 20);
+    EXPECT_EQ(WhitePixelsIn(410, 146, 680, 163, 150), 0);
     Press(DX_PAD_DECIDE);
     ASSERT_EQ(town.ShopState, ShopFacility::kCraftConfirm);
     Look("shop_32_question.png");

@@ -48,7 +48,7 @@ namespace {
         { "img1/System/ChoiceBar_L8.png", Look::RowBar, 360, 20 },
         // The spell list's description base at (0, 492): the spell's name and four lines from x 20 on it, as wide
         // as the widest line needs.
-        { "img1/System/NBase.png", Look::Plate, 544, 120 },
+        { "img1/System/NBase.png", Look::Plate, 576, 120 },
         // An arrow pointing right, drawn centred and turned: at scale 0.12 beside an option's value and at 1.0 beside
         // the item pages.
         { "img1/System/Triangle.png", Look::Label, 80, 80, 1, 1, "▶", Anchor::Centred, Need::Glyph },

@@ -101,6 +101,10 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .deepZoneOf = 8 },
     { .deepZoneOf = 10 },
     { .deepZoneOf = 11 },
+    // Floor 12's first minor boss (9120, level 54, 108,800 HP): won at levels 62 to 74 where the story before it plays
+    // as it did, it keeps 33,259 HP against levels 62 to 75 after 7,346 frames once the story's earlier scenes take
+    // their present frames.
+    { .event = 1216 },
     // Floor 12's lords: 9122 (level 70, 425,226 HP) loses 62,204 HP to levels 71 to 85 in 1,125 frames; the second
     // battle meets 9124 (level 120, 240,000 HP) with three guests, and it loses 38,664 HP to levels 56 to 75 in 2,836
     // frames.

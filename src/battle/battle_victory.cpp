@@ -160,12 +160,9 @@ void CBattle::GrantExperience()
         if (party->JoinedFlag[roster] < 1)
             continue;
         int64_t b = b0;
-        // Members knocked out in this battle have no unit and miss their own experience skills; the larger skill
-        // pays only to those who end the battle in the front row, the smaller one to any of the twelve.
-        if (IsInParty(roster)) {
-            const int front = IsInFront(roster) ? 12 * party->SkillLevel(roster, 121) : 0;
-            b = b0 + std::max(6 * party->SkillLevel(roster, 120), front);
-        }
+        // Members knocked out in this battle have no unit and miss their own experience skills.
+        if (IsInParty(roster))
+            b = std::max(b0 + 6 * party->SkillLevel(roster, 120), b0 + 12 * party->SkillLevel(roster, 121));
         if (party->HasEquipped(roster, 26))
             b += 6;
         if (party->HasEquipped(roster, 27))

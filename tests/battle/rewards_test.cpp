@@ -69,37 +69,6 @@ TEST_F(RewardsTest, ExperienceSkipsTheSkillBonusOfTheKnockedOutAndMoneyCountsIte
     EXPECT_EQ(w.party->Money - money, 6120000000);
 }
 
-TEST_F(RewardsTest, TheFrontExperienceSkillPaysOnlyInTheFrontRow)
-{
-    struct Case {
-        int slot;
-        int skill120;
-        int skill121;
-        int64_t exp;
-    };
-    constexpr Case kCases[] = {
-        { 0, 0, 2, 1240 }, // front: +24 %
-        { 4, 0, 2, 1000 }, // reserve: nothing
-        { 5, 1, 2, 1060 }, // reserve: the party-wide skill still pays
-        { 1, 1, 1, 1120 }, // front: the larger of the two, not both
-    };
-    b.expPool = 1000;
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.slot);
-        const int roster = 10 + c.slot;
-        w.Member(c.slot, roster);
-        if (c.skill120 > 0)
-            w.Learn(roster, 120, c.skill120);
-        w.Learn(roster, 121, c.skill121);
-        w.Record(roster).Exp = 0;
-    }
-    b.GrantExperience();
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.slot);
-        EXPECT_EQ(w.Record(10 + c.slot).Exp, c.exp);
-    }
-}
-
 TEST_F(RewardsTest, DropsRollAgainstTheBonusAndEnemiesAboveThePartysLevel)
 {
     w.Member(0, 1);

@@ -218,12 +218,12 @@ void CBattle::BeginTurn(int slot)
         if (t >= 1)
             RaiseMp(u, t / 50 + 1);
     }
-    // Ailments are stored as positive strengths, so this finds nothing unless an action stored a negative one.
+    // The strengths of the holder's own ailments feed it. They are stored positive; a negative value, which only
+    // an action's own rule could leave, counts by its size as well.
     if (level(1073) >= 1 && inFront) {
         int64_t t = 0;
         for (int j = 0; j <= 6; ++j)
-            if (const int v = effects[j].value; v < 0)
-                t += std::abs(v);
+            t += std::abs(effects[j].value);
         if (t >= 5000)
             HealBelowMax(u, maxHp * (t / 5000) / 100);
         if (t >= 1)

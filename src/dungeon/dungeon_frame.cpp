@@ -29,7 +29,7 @@ struct GaugeSkill {
     int id;
     int cut; // per level
 };
-constexpr GaugeSkill kGaugeSkills[] = { { 226, 12 }, { 1112, 10 }, { 342, 12 } };
+constexpr GaugeSkill kGaugeSkills[] = { { 226, 12 }, { 1122, 10 }, { 342, 12 } };
 constexpr int kGaugeBase = 100;
 constexpr int kGaugeFloor = 25;
 constexpr int kDeepZoneCut = 45; // percent

@@ -73,6 +73,37 @@ TEST_F(TurnStartTest, MoraleClimbsOnePerTurnUpToThreePerLevel)
     EXPECT_EQ(u().EffectTable[kEffectMorale].extra, 100);
 }
 
+TEST_F(TurnStartTest, Skill1073FeedsOnTheHoldersOwnAilmentsInTheFrontRow)
+{
+    struct Case {
+        const char* name;
+        int slot;
+        int poison;
+        int paralysis;
+        int64_t hp;
+        int64_t mp;
+    };
+    constexpr Case kCases[] = {
+        { "strong", 0, 40000, 12000, 500 + 100, 50 + 4 }, // 52,000: 10 % of HP, 3 + 1 MP
+        { "weak", 0, 3000, 0, 500, 50 + 1 }, // below 5,000: MP only
+        { "none", 0, 0, 0, 500, 50 },
+        { "reserve", 4, 40000, 12000, 500, 50 },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CUnit& m = world.Member(c.slot, 1 + c.slot);
+        world.Learn(1 + c.slot, 1073, 1);
+        m.Hp = 500;
+        m.Mp = 50;
+        m.EffectTable[kEffectPoison].value = c.poison;
+        m.EffectTable[kEffectParalysis].value = c.paralysis;
+        ScriptedRandom noDraws{};
+        b.BeginTurn(c.slot);
+        EXPECT_EQ(m.Hp, c.hp);
+        EXPECT_EQ(m.Mp, c.mp);
+    }
+}
+
 TEST_F(TurnStartTest, Skill205NeedsFiveKnockoutsInTheBattle)
 {
     ScriptedRandom noDraws{};

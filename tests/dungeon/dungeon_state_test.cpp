@@ -202,19 +202,21 @@ struct GaugeCase {
     int floor;
     int x; // the cell being left, on row 1
     int skill226;
-    int skill1112;
+    int skill1122;
     int skill342;
+    int skill1112; // a battle skill: cuts nothing here
     int rate;
     int drawN;
 };
 // clang-format off
 constexpr GaugeCase kGaugeCases[] = {
-    { "NoSkills",         1,  1, 0, 0, 0, 24, 24 },
-    { "SkillsCutToFloor", 1,  1, 5, 3, 0, 24,  6 }, // 100 - 60 - 30 < 25
-    { "EachSkillCounts",  1,  1, 1, 1, 1, 20, 13 }, // 100 - 12 - 10 - 12 = 66
-    { "DeepZone",         8, 76, 0, 0, 0, 20, 11 }, // 55
-    { "DeepZoneAtFloor",  8, 76, 9, 0, 0, 28,  3 }, // 25 - 11 = 14
-    { "ShallowFloor8",    8, 75, 0, 0, 0, 28, 28 },
+    { "NoSkills",         1,  1, 0, 0, 0, 0, 24, 24 },
+    { "SkillsCutToFloor", 1,  1, 5, 3, 0, 0, 24,  6 }, // 100 - 60 - 30 < 25
+    { "EachSkillCounts",  1,  1, 1, 1, 1, 0, 20, 13 }, // 100 - 12 - 10 - 12 = 66
+    { "BattleSkillNot",   1,  1, 0, 0, 0, 2, 20, 20 },
+    { "DeepZone",         8, 76, 0, 0, 0, 0, 20, 11 }, // 55
+    { "DeepZoneAtFloor",  8, 76, 9, 0, 0, 0, 28,  3 }, // 25 - 11 = 14
+    { "ShallowFloor8",    8, 75, 0, 0, 0, 0, 28, 28 },
 };
 // clang-format on
 
@@ -230,8 +232,9 @@ TEST_P(GaugeTest, AStepAddsOneToTheScaledRate)
     world.Member(0, 1);
     world.Member(5, 2);
     world.Learn(1, 226, c.skill226);
-    world.Learn(2, 1112, c.skill1112);
+    world.Learn(2, 1122, c.skill1122);
     world.Learn(2, 342, c.skill342);
+    world.Learn(1, 1112, c.skill1112);
     world.Stand(c.x, 1, kRight, CDungeon::kStateWalking);
     dungeon.EncounterGauge = 10;
     ScriptedRandom rng{ { c.drawN, c.drawN } };

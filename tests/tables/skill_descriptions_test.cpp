@@ -250,7 +250,7 @@ TEST(SkillDescriptions, EveryEntryFitsAndSaysWhatItDoes)
 
 // Skills that do the same thing and so read the same: the sub boosts (checked through their boosts), the skills
 // that have no effect, and pairs of skills with one rule between them.
-constexpr int kWithoutEffect[] = { 201, 262, 274, 291, 341, 1122 };
+constexpr int kWithoutEffect[] = { 201, 262, 274, 291, 341 };
 constexpr std::array<int, 2> kSameRule[] = { { 209, 249 }, { 226, 342 }, { 1082, 1123 } };
 
 bool SameRule(int a, int b)

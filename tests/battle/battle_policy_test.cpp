@@ -138,6 +138,156 @@ TEST_F(BattlePolicyTest, AReserveMemberIsBroughtIntoAnEmptyFrontSlotAndActsThere
     EXPECT_EQ(party.FormationSlots[1], 2);
 }
 
+TEST_F(BattlePolicyTest, TheEnemyFocusedIsTheOneWhoseFallTakesTheMostHarmOffTheParty)
+{
+    StrongMember(0, 1);
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(12, 101, 1);
+    battle.CreateEnemy(16, 101, 1);
+    // The one with less HP barely scratches the party; the other hits as hard as the party does.
+    battle.units[12]->Stats[kStatMaxHp] = battle.units[12]->Hp = 4'000;
+    battle.units[12]->Stats[kStatAttack] = 10;
+    battle.units[16]->Stats[kStatMaxHp] = battle.units[16]->Hp = 5'000;
+    battle.units[16]->Stats[kStatAttack] = 5'000;
+    BattlePolicy policy(battle, { { PolicyMove::Focus }, { PolicyMove::Attack } });
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); },
+        [&] {
+            const bool acting = battle.state == CBattle::kStateAction;
+            if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.currentSpell)
+                served.push_back({ battle.currentSpell->number, battle.actorSlot, battle.targetSlot, 0 });
+            wasActing = acting;
+        }));
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served[0].target, 16);
+}
+
+/// Two hurt front members beside the healer; the case says which of them carries the skill that thins defences out
+/// by a tenth, and whether the first is poisoned instead.
+struct CareCase {
+    const char* name;
+    int firstPercent; ///< member in slot 1
+    int secondPercent; ///< member in slot 2
+    int tenthDefenceHolder; ///< the slot carrying the skill; -1: none
+    bool firstPoisoned;
+    int expectedSpell; ///< the healer's first action
+    int expectedTarget;
+};
+
+class CareTest : public BattlePolicyTest, public testing::WithParamInterface<CareCase> {};
+
+TEST_P(CareTest, TheMemberWhoseLossHurtsMostIsTendedFirst)
+{
+    const CareCase& c = GetParam();
+    // 547 heals one ally; 510 heals a little and clears poison.
+    StrongMember(0, 1, { 547, 510 });
+    const int percents[] = { c.firstPercent, c.secondPercent };
+    for (int slot : { 1, 2 }) {
+        CCharacter& member = StrongMember(slot, slot + 1);
+        member.StatFinal[kStatSpeed] = 1;
+        member.Hp = member.StatFinal[kStatMaxHp] * percents[slot - 1] / 100;
+        if (slot == c.tenthDefenceHolder)
+            member.SkillSlots[40] = { 261, 1 };
+    }
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
+    battle.units[13]->Stats[kStatSpeed] = 1;
+    if (c.firstPoisoned)
+        battle.units[1]->EffectTable[kEffectPoison].value = 1'000;
+    BattlePolicy policy(battle,
+        { { PolicyMove::GuardThinner }, { PolicyMove::Heal, 50 }, { PolicyMove::Cure, 75 }, { PolicyMove::Attack } });
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); },
+        [&] {
+            const bool acting = battle.state == CBattle::kStateAction;
+            if (acting && !wasActing && battle.actorSlot == 0 && battle.currentSpell)
+                served.push_back({ battle.currentSpell->number, 0, battle.targetSlot, 0 });
+            wasActing = acting;
+        }));
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served[0].number, c.expectedSpell);
+    if (c.expectedTarget >= 0) {
+        EXPECT_EQ(served[0].target, c.expectedTarget);
+    }
+}
+
+// clang-format off
+const CareCase kCareCases[] = {
+    // name                        first second holder poisoned  spell  target
+    { "TheLowestIsHealed",           40,    45,    -1,  false,     547,     1 },
+    { "TheTenthDefenceHolderFirst",  40,    45,     2,  false,     547,     2 },
+    { "PoisonThatHurtsIsCured",      70,   100,    -1,   true,     510,     1 },
+    { "PoisonOnAHaleMemberWaits",    95,   100,    -1,   true,   10000,    -1 },
+    { "HurtButNotPoisoned",          60,   100,    -1,  false,   10000,    -1 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, CareTest, testing::ValuesIn(kCareCases),
+    [](const testing::TestParamInfo<CareCase>& info) { return std::string(info.param.name); });
+
+/// A stat change spell beside an attack spell, in a fight the case makes long or short: the change is cast, and
+/// never while it is still in force on every unit it is meant for.
+struct ChangeCase {
+    const char* name;
+    std::vector<int> spells;
+    int change; ///< the spell that changes stats
+    int entry; ///< the `EffectTable` entry it changes
+    bool onEnemy; ///< lowers the enemy's stat, else raises the party's
+    int enemyHp;
+    bool cast;
+};
+
+class StatChangeTest : public BattlePolicyTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(StatChangeTest, AStatChangeIsCastInALongFightOnlyWhileItIsNotInForce)
+{
+    const ChangeCase& c = GetParam();
+    // Magic well above attack: the attack spell 505 does the most damage, so only the change rule casts the other.
+    CCharacter& caster = StrongMember(0, 1, c.spells);
+    caster.StatFinal[kStatMagic] = 5'000;
+    caster.StatFinal[kStatAttack] = 500;
+    caster.StatFinal[kStatMaxMp] = caster.Mp = 1'000;
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = c.enemyHp;
+    int casts = 0;
+    int castInForce = 0;
+    // The battle lands an action's changes as it serves it: what stood before is read on the frame before.
+    int before = 0;
+    BattlePolicy policy(battle,
+        { { PolicyMove::Buff }, { PolicyMove::Debuff }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } });
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return Won() || Lost(); },
+        [&] {
+            const bool acting = battle.state == CBattle::kStateAction;
+            if (acting && !wasActing && battle.actorSlot == 0 && battle.currentSpell
+                && battle.currentSpell->number == c.change) {
+                ++casts;
+                castInForce += (c.onEnemy ? before < 0 : before > 0) ? 1 : 0;
+            }
+            wasActing = acting;
+            if (!acting && battle.units[c.onEnemy ? 13 : 0])
+                before = battle.units[c.onEnemy ? 13 : 0]->EffectTable[c.entry].value;
+        }));
+    EXPECT_TRUE(Won());
+    EXPECT_EQ(casts >= 1, c.cast) << casts << " casts";
+    EXPECT_EQ(castInForce, 0);
+}
+
+// clang-format off
+const ChangeCase kChangeCases[] = {
+    // name                 spells        change  entry                     on enemy  enemy HP  cast
+    { "PartyRaisedLong",    { 505, 517 }, 517,    kEffectAttackChange,      false,    300'000,  true },
+    { "PartyRaisedShort",   { 505, 517 }, 517,    kEffectAttackChange,      false,      2'000,  false },
+    { "EnemyLoweredLong",   { 505, 560 }, 560,    kEffectAttackChange + 1,  true,     300'000,  true },
+    { "EnemyLoweredShort",  { 505, 560 }, 560,    kEffectAttackChange + 1,  true,       2'000,  false },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, StatChangeTest, testing::ValuesIn(kChangeCases),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
 /// A caster of attack 2,000 and magic 1,000 against one sturdy enemy whose defence, mind and physical affinity the
 /// case sets. Of the spells, 520 (attack x 1.5 against half the defence, power 150, physical) has the greater raw
 /// power, 505 (magic x 1.6 against half the mind, power 120, mystic) the lesser; the plain attack is attack x 1

@@ -82,7 +82,12 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // falls short every time: at levels 65 to 77 the party takes 186,353 of its HP in 7,744 frames, at 70 to 83
     // 236,627 in 9,273, at 72 to 85 208,087 in 8,572; five tries in a row at 70 to 83, by the game-over screen's
     // rematch, all fell short by 17,000 to 73,000 HP. The grind on floor 8 pays for no more than level 70 in 2,000
-    // battles. The leg brings the party to the margin above the guardian.
+    // battles. With the policy's rows that also cure, focus on the enemy that hurts most and keep the
+    // defence-thinning caster up, levels 70 to 83 take 32,799 of its HP in 4,186 frames; with the rows that raise
+    // the party's stats and lower the guardian's once each as well, 62 to 73 take 26,577 in 4,883 frames and 70 to
+    // 83 take 217,782 in 8,140 (and 63,826 in 6,869 when those rows wait for a fight of ten rounds): the front row's
+    // MP (10 to 33 a member) is spent by frame 3,600, after which its drains give back up to 25,000 HP each against
+    // plain attacks of 4,000 to 7,000. The leg brings the party to the margin above the guardian.
     { .event = 814, .level = 62 },
     // Floor 9's far-part lord (9094, level 80, 160,000 HP): members at levels 56 to 78 take 7,447 of its HP in
     // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.

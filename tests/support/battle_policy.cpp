@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kTenthDefenceSkill = 261;
 constexpr int kHalfDefenceSkill = 296;
+/// The ailment entries (poison to instant death) and the stat change entries (attack to evasion) of a unit.
+constexpr int kAilmentCount = kEffectInstantDeath + 1;
+constexpr int kStatChangeCount = kEffectEvasionChange - kEffectAttackChange + 1;
+/// A fight longer than this many rounds of the front row's plain attacks is worth a turn spent on stats.
+constexpr int64_t kLongFightRounds = 3;
 
 bool BackRow(int enemySlot)
 {
@@ -42,10 +47,9 @@ Strike StrikeOf(const CSpell& spell)
     return strike;
 }
 
-/// The plain attack the command menu gives the actor: with the weapon, or by magic when that stat is the higher.
-Strike PlainAttack(const CBattle& battle)
+/// The plain attack the command menu gives a member: with the weapon, or by magic when that stat is the higher.
+Strike PlainAttack(const CBattle& battle, int actor)
 {
-    const int actor = battle.actorSlot;
     const bool magical = battle.GetStat(actor, kStatAttack, 0, 0) < battle.GetStat(actor, kStatMagic, 0, 0);
     const BasicActionRow& row = *std::ranges::find(kBasicActionRows, magical ? 10001 : 10000, &BasicActionRow::number);
     return { row.targetKind, row.attackCoef, row.magicCoef, 0, 0, row.defenceRatio, row.mindRatio, row.power,
@@ -109,7 +113,13 @@ PolicyTable RoadPolicy()
     return table;
 }
 
-BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table) : battle(battle), table(std::move(table)) {}
+BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
+    : battle(battle),
+      table(std::move(table)),
+      focusHarm(std::ranges::find(this->table, PolicyMove::Focus, &PolicyRow::move) != this->table.end()),
+      guardThinner(std::ranges::find(this->table, PolicyMove::GuardThinner, &PolicyRow::move) != this->table.end())
+{
+}
 
 int BattlePolicy::NextPress()
 {
@@ -126,7 +136,7 @@ int BattlePolicy::NextPress()
     case CBattle::kMenuMain: return MainMenuPress();
     case CBattle::kMenuAttack: {
         const int index = battle.commandSubCursor;
-        return OpponentPress(kFirstEnemySlot + index, WeakestEnemy());
+        return OpponentPress(kFirstEnemySlot + index, FocusedEnemy());
     }
     case CBattle::kMenuSpellList: return SpellListPress();
     case CBattle::kMenuSpellConfirm: return DX_PAD_DECIDE;
@@ -147,6 +157,8 @@ int BattlePolicy::MainMenuPress()
     const auto choose = [&](bool spellsBarred) {
         plan.spellMenu = false;
         for (const PolicyRow& row : table) {
+            if (row.move == PolicyMove::Focus || row.move == PolicyMove::GuardThinner)
+                continue;
             if (row.move == PolicyMove::Flee || row.move == PolicyMove::FleeUnhurt) {
                 plan.flee = row.move == PolicyMove::Flee ? Outclassed(row.value) : Unhurt();
                 if (plan.flee)
@@ -155,8 +167,12 @@ int BattlePolicy::MainMenuPress()
             }
             if (row.move == PolicyMove::Attack || (row.move == PolicyMove::StepIn && PlanStepIn()))
                 break;
-            const bool healNeeded = hurt >= 0 && percent < row.value;
-            if (row.move == PolicyMove::StepIn || spellsBarred || (row.move == PolicyMove::Heal && !healNeeded))
+            // The spell list is opened only for a row whose occasion stands.
+            const bool occasion = row.move == PolicyMove::Heal                   ? hurt >= 0 && percent < row.value
+                : row.move == PolicyMove::Cure                                   ? AiledMember(~0u, row.value) >= 0
+                : row.move == PolicyMove::Buff || row.move == PolicyMove::Debuff ? LongFight()
+                                                                                 : true;
+            if (row.move == PolicyMove::StepIn || spellsBarred || !occasion)
                 continue;
             plan.spellMenu = true;
             break;
@@ -265,13 +281,27 @@ bool BattlePolicy::Survey()
     if (index >= 0 && index < int(survey.size()) && !surveyed[size_t(index)]) {
         surveyed[size_t(index)] = true;
         if (const CSpell* spell = battle.currentSpell.get()) {
-            const bool lowers
+            const bool restores
                 = spell->attackCoef < 0 || spell->magicCoef < 0 || spell->defenceCoef < 0 || spell->mindCoef < 0;
             SpellView& view = survey[size_t(index)];
             view.number = spell->number;
             view.kind = spell->TargetKind;
             view.mpCost = spell->mpCost;
-            view.heal = lowers && (AimsAtAllies(view.kind) || view.kind == kTargetSelf);
+            view.heal = restores && (AimsAtAllies(view.kind) || view.kind == kTargetSelf);
+            // An ailment entry written below 1 clears the ailment; a stat change entry adds its percent.
+            for (int a = 0; a < kAilmentCount; ++a) {
+                if (spell->effects[a].amount < 0)
+                    view.cures |= 1u << a;
+            }
+            for (int k = 0; k < kStatChangeCount; ++k) {
+                const SpellEffect& effect = spell->effects[kEffectAttackChange + k];
+                if (effect.amount > 0 && effect.chance > 0)
+                    view.raises |= 1u << k;
+                if (effect.amount < 0 && effect.chance > 0) {
+                    view.lowers |= 1u << k;
+                    view.lowerChance = std::max(view.lowerChance, effect.chance);
+                }
+            }
             // A spell of power 0 or without coefficients does no damage, whatever the rule would compute.
             if (spell->power > 0 && spell->HasCoefficients())
                 view.strike = StrikeOf(*spell);
@@ -290,14 +320,17 @@ bool BattlePolicy::ChooseSpell()
     };
     const auto targetFor = [&](const SpellView& view) {
         if (AimsAtOpponents(view.kind))
-            return WeakestEnemy();
+            return FocusedEnemy();
         return view.kind == kTargetOneAlly ? hurt : -1;
     };
+
     for (const PolicyRow& row : table) {
         switch (row.move) {
         case PolicyMove::Attack: return false;
         case PolicyMove::Flee:
         case PolicyMove::FleeUnhurt: break; // decided on the main menu
+        case PolicyMove::Focus:
+        case PolicyMove::GuardThinner: break; // switches of the whole table
         case PolicyMove::Heal:
             if (hurt < 0 || percent >= row.value)
                 break;
@@ -307,12 +340,52 @@ bool BattlePolicy::ChooseSpell()
                     return choose(i, targetFor(view));
             }
             break;
+        case PolicyMove::Cure:
+            for (size_t i = 0; i < survey.size(); ++i) {
+                const SpellView& view = survey[i];
+                const int ailed = AiledMember(view.cures, row.value);
+                const bool reaches = AimsAtAllies(view.kind) || (view.kind == kTargetSelf && ailed == battle.actorSlot);
+                if (view.cures == 0 || ailed < 0 || !reaches || !Affordable(view))
+                    continue;
+                return choose(i, view.kind == kTargetOneAlly ? ailed : -1);
+            }
+            break;
+        case PolicyMove::Buff:
+            if (!LongFight())
+                break;
+            for (size_t i = 0; i < survey.size(); ++i) {
+                const SpellView& view = survey[i];
+                const bool ownSide = AimsAtAllies(view.kind) || view.kind == kTargetSelf;
+                if (view.raises == 0 || !ownSide || !Affordable(view))
+                    continue;
+                if (const int member = UnraisedMember(view.raises, view.kind); member >= 0)
+                    return choose(i, view.kind == kTargetOneAlly ? member : -1);
+            }
+            break;
+        case PolicyMove::Debuff: {
+            if (!LongFight())
+                break;
+            const int focused = FocusedEnemy();
+            const CUnit& enemy = *battle.units[focused];
+            for (size_t i = 0; i < survey.size(); ++i) {
+                const SpellView& view = survey[i];
+                if (view.lowers == 0 || !AimsAtOpponents(view.kind) || !Affordable(view))
+                    continue;
+                // Worth the turn while one of its changes is not on the enemy yet and the enemy does not shrug it off.
+                for (int k = 0; k < kStatChangeCount; ++k) {
+                    if ((view.lowers & (1u << k)) && enemy.EffectTable[kEffectAttackChange + k].value >= 0
+                        && enemy.Stats[kStatDownResist + k] < view.lowerChance)
+                        return choose(i, focused);
+                }
+            }
+            break;
+        }
         case PolicyMove::StrongestSpell: {
             // Weighed against what it does to the enemies as they stand: a mind or an affinity that blunts a spell
             // of great power makes a weaker one, or the plain attack, the better choice.
             const int actor = battle.actorSlot;
-            const int target = WeakestEnemy();
-            int64_t most = ExpectedDamage(battle, PlainAttack(battle), actor, target);
+            const int target = FocusedEnemy();
+            int64_t most = ExpectedDamage(battle, PlainAttack(battle, actor), actor, target);
             size_t best = survey.size();
             for (size_t i = 0; i < survey.size(); ++i) {
                 const SpellView& view = survey[i];
@@ -346,7 +419,7 @@ bool BattlePolicy::Unhurt() const
 {
     if (battle.battleType != kBattleRandom)
         return false;
-    const Strike attack = PlainAttack(battle);
+    const Strike attack = PlainAttack(battle, battle.actorSlot);
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
         const CUnit* unit = battle.units[slot].get();
         if (unit && unit->Hp > 1 && DamageTo(battle, attack, battle.actorSlot, slot) <= 1)
@@ -371,15 +444,96 @@ bool BattlePolicy::Outclassed(int levels) const
     return false;
 }
 
-int BattlePolicy::WeakestEnemy() const
+int BattlePolicy::FocusedEnemy() const
 {
-    int weakest = -1;
+    const int actor = battle.actorSlot;
+    const Strike attack = PlainAttack(battle, actor);
+    int focused = -1;
+    double most = -1.0;
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
         const CUnit* unit = battle.units[slot].get();
-        if (unit && (weakest < 0 || unit->Hp < battle.units[weakest]->Hp))
-            weakest = slot;
+        if (!unit)
+            continue;
+        if (!focusHarm) {
+            if (focused < 0 || unit->Hp < battle.units[focused]->Hp)
+                focused = slot;
+            continue;
+        }
+        const int64_t hit = std::max<int64_t>(DamageTo(battle, attack, actor, slot), 1);
+        const int64_t turns = (std::max<int64_t>(unit->Hp, 1) + hit - 1) / hit;
+        const int64_t harm = std::max(battle.GetStat(slot, kStatAttack, 1, 1), battle.GetStat(slot, kStatMagic, 1, 1));
+        const double weight = double(std::max<int64_t>(harm, 1)) / double(turns);
+        // Of equal weights, the one nearer its fall.
+        if (weight > most || (weight == most && unit->Hp < battle.units[focused]->Hp)) {
+            most = weight;
+            focused = slot;
+        }
     }
-    return weakest < 0 ? kFirstEnemySlot : weakest;
+    return focused < 0 ? kFirstEnemySlot : focused;
+}
+
+bool BattlePolicy::LongFight() const
+{
+    const int focused = FocusedEnemy();
+    if (!battle.units[focused])
+        return false;
+    int64_t standing = 0;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (const CUnit* unit = battle.units[slot].get())
+            standing += unit->Hp;
+    }
+    int64_t round = 0;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (battle.units[slot])
+            round += DamageTo(battle, PlainAttack(battle, slot), slot, focused);
+    }
+    return standing > kLongFightRounds * std::max<int64_t>(round, 1);
+}
+
+int BattlePolicy::AiledMember(unsigned cures, int percent) const
+{
+    int ailed = -1;
+    int64_t lowest = percent;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (!unit)
+            continue;
+        bool carries = false;
+        for (int a = 0; a < kAilmentCount; ++a)
+            carries = carries || ((cures & (1u << a)) && unit->EffectTable[a].value >= 1);
+        const int64_t hp = unit->Hp * 100 / std::max<int64_t>(unit->Stats[kStatMaxHp], 1);
+        if (carries && hp < lowest) {
+            lowest = hp;
+            ailed = slot;
+        }
+    }
+    return ailed;
+}
+
+int BattlePolicy::UnraisedMember(unsigned raises, int kind) const
+{
+    const auto lacks = [&](int slot) {
+        const CUnit* unit = battle.units[slot].get();
+        for (int k = 0; unit && k < kStatChangeCount; ++k) {
+            if ((raises & (1u << k)) && unit->EffectTable[kEffectAttackChange + k].value <= 0)
+                return true;
+        }
+        return false;
+    };
+    if (kind == kTargetSelf)
+        return lacks(battle.actorSlot) ? battle.actorSlot : -1;
+    int chosen = -1;
+    int64_t strongest = -1;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (!lacks(slot))
+            continue;
+        const int64_t power = std::max(battle.GetStat(slot, kStatAttack, 1, 1), battle.GetStat(slot, kStatMagic, 1, 1));
+        if (power > strongest) {
+            strongest = power;
+            chosen = slot;
+        }
+    }
+    return chosen;
 }
 
 std::pair<int, int64_t> BattlePolicy::MostHurtMember() const
@@ -389,7 +543,10 @@ std::pair<int, int64_t> BattlePolicy::MostHurtMember() const
         const CUnit* unit = battle.units[slot].get();
         if (!unit)
             continue;
-        const int64_t percent = unit->Hp * 100 / std::max<int64_t>(unit->Stats[kStatMaxHp], 1);
+        int64_t percent = unit->Hp * 100 / std::max<int64_t>(unit->Stats[kStatMaxHp], 1);
+        // The member who thins defences out is what a long fight hangs on: kept higher than the rest.
+        if (guardThinner && battle.SkillLevel(slot, kTenthDefenceSkill) >= 1)
+            percent = percent * 2 / 3;
         if (percent < most.second)
             most = { slot, percent };
     }

@@ -19,11 +19,21 @@ enum class PolicyMove {
     FleeUnhurt, ///< the escape command, in a random battle where an enemy stands that the actor's plain attack
                 ///< takes no more than 1 HP from (its defence and mind both pass the attack)
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
+    Cure, ///< a spell that clears an ailment from a front member who carries it and is below `value` percent of
+          ///< its HP
+    Buff, ///< a spell that raises a stat of the party not raised yet, in a long fight
+    Debuff, ///< a spell that lowers a stat of the focused enemy not lowered yet, in a long fight
     StrongestSpell, ///< the affordable opponent spell that does the most damage by the battle's damage rule, aimed at
-                    ///< the weakest enemy, when it does more than the plain attack
-    Spell, ///< the spell numbered `value` when affordable: on the weakest enemy, or on the front member lowest in HP
+                    ///< the focused enemy, when it does more than the plain attack
+    Spell, ///< the spell numbered `value` when affordable: on the focused enemy, or on the front member lowest in HP
     StepIn, ///< the swap that brings the first reserve member into an empty front slot, when both exist
-    Attack, ///< the plain attack on the enemy with the least HP
+    Attack, ///< the plain attack on the focused enemy
+    Focus, ///< a switch of the whole table, never a turn: the focused enemy is the one whose fall takes the most harm
+           ///< per turn off the party (its attack or magic over the turns the actor's plain attack needs to bring
+           ///< it down) instead of the one with the least HP
+    GuardThinner, ///< a switch of the whole table, never a turn: the member who carries the skill that thins
+                  ///< defences out by a tenth counts at two thirds of its HP percentage, so that it is healed first
+                  ///< and from half as much again
 };
 
 struct PolicyRow {
@@ -48,7 +58,9 @@ struct Strike {
 using PolicyTable = std::vector<PolicyRow>;
 
 /// Heal below half HP, else bring a reserve member into a fallen member's place, else the strongest spell, else
-/// attack the weakest enemy.
+/// attack the enemy with the least HP. The cures, the stat changes, the focus on harm and the guard of the
+/// defence-thinning member are left out: in the story's stages they lose floor 12's first minor boss (108,800 HP),
+/// which this table wins, leaving it 19,630 to 65,443 HP.
 PolicyTable PlainPolicy();
 
 /// The plain table after first rows that flee a random battle whose enemies outclass the front members by 20
@@ -70,6 +82,10 @@ private:
         int kind = 0;
         int64_t mpCost = 0;
         bool heal = false;
+        unsigned cures = 0; ///< bit a for the ailment entry a it clears
+        unsigned raises = 0; ///< bit k for the stat change entry 10 + k it raises on its targets
+        unsigned lowers = 0; ///< bit k for the stat change entry 10 + k it lowers on its targets
+        int lowerChance = 0; ///< the best chance in percent among the entries it lowers, before resistance
         Strike strike;
     };
     /// The command chosen for the member whose turn it is.
@@ -99,13 +115,25 @@ private:
     bool Outclassed(int levels) const;
     /// Whether the battle is a random one with an enemy that the actor's plain attack takes no more than 1 HP from.
     bool Unhurt() const;
-    int WeakestEnemy() const;
-    /// The front member lowest in HP relative to its maximum, with that percentage.
+    /// The enemy aimed at: the one with the least HP, or under `Focus` the one whose fall takes the most harm off
+    /// the party.
+    int FocusedEnemy() const;
+    /// Whether the enemies standing outlast three rounds of the front row's plain attacks.
+    bool LongFight() const;
+    /// The front member lowest in HP relative to its maximum, with that percentage (under `GuardThinner`, the member
+    /// who carries the tenth-defence skill at two thirds of it).
     std::pair<int, int64_t> MostHurtMember() const;
+    /// The front member who carries an ailment of `cures` and is lowest in HP below `percent`; -1: none.
+    int AiledMember(unsigned cures, int percent) const;
+    /// The member a spell of `kind` raising the stats `raises` is for: on the caster, the caster while it lacks one
+    /// of them; else the front member lacking one of them with the highest attack or magic; -1: none lacks any.
+    int UnraisedMember(unsigned raises, int kind) const;
     bool Affordable(const SpellView& view) const;
 
     const CBattle& battle;
     PolicyTable table;
+    bool focusHarm = false;
+    bool guardThinner = false;
     Plan plan;
     std::vector<SpellView> survey;
     std::vector<bool> surveyed;

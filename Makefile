@@ -8,10 +8,10 @@
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
 #             in FUZZ_JOBS processes (FUZZ_TARGETS=slot_fuzz runs one target)
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
-# make soak   builds and runs the long soak: SOAK_FRAMES frames of random presses from the title on, and as many
-#             again shared by the four groups of floors, each from a saved game (add SOAK_BUILD=build-asan after
-#             `make test-asan` to run it under the sanitizers), then SOAK_DRAWN_FRAMES frames from the title with every
-#             frame drawn
+# make soak   builds and runs the soak: SOAK_FRAMES frames of random presses from the title on, and as many
+#             again shared by the four groups of floors, each from a saved game, all with drawing off; then
+#             SOAK_DRAWN_FRAMES frames from the title with every frame drawn (add SOAK_BUILD=build-asan after
+#             `make test-asan` to run both under the sanitizers)
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=

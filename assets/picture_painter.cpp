@@ -267,7 +267,9 @@ namespace {
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
         c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.8f));
         c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
-        c.Disc(cx, cy + head * 0.05f, head, { 250, 220, 196 });
+        // The chosen entry's second, additive draw adds up to 150/255 of the card again: a skin no brighter than 168
+        // ends near 255, 205, 160 under it, still a face rather than a white disc.
+        c.Disc(cx, cy + head * 0.05f, head, { 168, 128, 100 });
         c.Disc(cx - head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         c.Disc(cx + head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         // Fringe and collar in the figure's colours: the card, the small card and the standing picture match.

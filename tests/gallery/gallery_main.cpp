@@ -34,8 +34,8 @@
 namespace {
 
 constexpr int kScreenW = 800, kScreenH = 600;
-// The story flag that opens the shop's workshop.
-constexpr int kWorkshopFlag = 44;
+// The story flag that opens the shop's workshop, and the workshop's talk about materials.
+constexpr int kWorkshopFlag = 44, kMaterialTalk = 42;
 constexpr int kCraftingRow = 2;
 constexpr size_t kRecipesShown = 8;
 constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
@@ -283,12 +283,17 @@ void Crafting(Gallery& g)
 {
     CTown& town = *g.GameState().Town;
     int& opened = g.GameState().EventList->EventFlag[kWorkshopFlag];
-    const int kept = opened;
+    // The workshop's talk about materials comes before it opens, and starts whenever the bag holds one: it counts
+    // as heard for the visit.
+    int& heard = g.GameState().EventList->EventFlag[kMaterialTalk];
+    const int kept = opened, keptHeard = heard;
     opened = 2;
+    heard = 2;
     town.CraftingOffered = 1;
     if (!g.PressUntil(
             DX_PAD_DOWN, 20, [&] { return town.ShopMenu == kCraftingRow; }, "the crafting entry")) {
         opened = kept;
+        heard = keptHeard;
         return;
     }
     // A recipe is listed once one of its materials has been found: the first few are marked found for the visit.
@@ -297,6 +302,13 @@ void Crafting(Gallery& g)
         if (const int id = shop::kRecipes[r].listedBy[0]; id > 0) {
             found.emplace_back(id, EquipObtained[id]);
             EquipObtained[id] = 1;
+        }
+    // The question comes only for a recipe whose materials are in the bag: the first one's are held for the visit.
+    std::vector<std::pair<int, int>> held;
+    for (const RecipePair& p : shop::kRecipes[0].materials)
+        if (p.material != 0) {
+            held.emplace_back(p.material, EquipNum[p.material]);
+            EquipNum[p.material] = std::max(EquipNum[p.material], p.count);
         }
     g.Road().Press(DX_PAD_DECIDE);
     g.Road().Step(20);
@@ -309,6 +321,9 @@ void Crafting(Gallery& g)
     g.Road().Press(DX_PAD_DECIDE);
     g.Road().Step(30);
     g.Shot("town-crafting-confirm");
+    // Put back before the shop is left: materials in the bag start the workshop's own talk in the hub.
+    for (const auto& [id, count] : held)
+        EquipNum[id] = count;
     for (int i = 0; i < 3; ++i) {
         g.Road().Press(DX_PAD_CANCEL);
         g.Road().Step(10);
@@ -316,6 +331,7 @@ void Crafting(Gallery& g)
     for (auto it = found.rbegin(); it != found.rend(); ++it)
         EquipObtained[it->first] = it->second;
     opened = kept;
+    heard = keptHeard;
 }
 
 // Each facility of the hub: its first page after its introduction and the views below it, and the records' two
@@ -797,7 +813,7 @@ void EndStoryEvent(Gallery& g, int event, int flag, int home)
         300, [&] { return DungeonIdle(g); }, "idle after the story event");
 }
 
-// The first floor's boss: its talk with the speakers' portraits, then its battle at the command menu. The battle
+// The first floor's boss: its talk with the speakers' portraits, then its battle as it opens. The battle
 // is not fought out: the event is put away once it has been shot.
 constexpr int kBossEvent = 120, kBossFloor = 1;
 
@@ -817,16 +833,13 @@ void BossBattle(Gallery& g)
         }
         g.Road().Press(DX_PAD_DECIDE);
     }
+    // Shot as the battle opens, before the first blow: the bear moves first, and at the first floor's levels its
+    // opening blow may fell the front member, whose panel then stands empty as a fallen member's does.
     if (g.StepUntil(
             2000,
-            [&] {
-                return g.System().SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
-                    && battle.commandState == CBattle::kMenuMain;
-            },
-            "the boss's command menu")) {
-        g.Road().Step(20);
+            [&] { return g.System().SceneCode == CSystem::kSceneBattle && battle.state != CBattle::kStateOpening; },
+            "the boss battle's opening"))
         g.Shot("battle-boss");
-    }
     EndStoryEvent(g, kBossEvent, flag, home);
 }
 

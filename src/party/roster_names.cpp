@@ -67,7 +67,7 @@ const char* const kCharacterEpithets[kRosterCharacters + 1] = {
 };
 
 const char* const kSubclassNames[kStyleCount] = {
-    "剣闘士", "斥候", "重戦士", "魔術師", "精霊使い", "祈祷師", "軽業師", "守護者",
-    "賢者", "聖騎士", "修道士", "魔剣士", "狩人", "求道者", "旅芸人", "隠者",
+    "護衛士", "体術士", "剛術士", "魔術士", "癒術師", "付術師", "禍術師", "蟲毒師",
+    "魔力使い", "薬草使い", "軍師", "博打師", "歌姫", "能力増強", "旅芸人", "隠者",
 };
 // clang-format on

@@ -163,7 +163,9 @@ namespace {
         // (the panel drawn again additively) leaves the digits readable.
         { "img1/Party/HPMPBase.png", Look::Board, 152, 40 },
         { "img1/Party/HPMPTP.png", Look::Label, 16, 48, 1, 1, "HP" },
-        { "img1/Party/RemoveEquipBar.png", Look::Plate, 360, 20, 1, 1, "装備を外す" },
+        // The equipment list's first row: the page writes its own red words over it from x 326, so the bar carries
+        // none and runs the list's width under them.
+        { "img1/Party/RemoveEquipBar.png", Look::Plate, 704, 20 },
         // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,
         // the level and one line of information.
         { "img1/Party/PBase1.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },

@@ -422,6 +422,7 @@ constexpr Deeper kDeeper[] = {
     { 0, "member-other", DX_PAD_DECIDE },
     { 1, "slots", DX_PAD_DECIDE },
     { 1, "list", DX_PAD_DECIDE },
+    { 1, "list-piece", DX_PAD_DOWN },
     { 2, "list", DX_PAD_DECIDE },
     { 4, "pick", DX_PAD_DECIDE },
     { 5, "list", DX_PAD_DECIDE },
@@ -475,13 +476,22 @@ void CampPages(Gallery& g, const char* prefix)
     g.Road().Step(30);
 }
 
+// The pieces a party of twelve carries by then, so that the equipment and item lists show names and descriptions.
+constexpr int kCarriedPieces[] = { 1, 2, 3, 4, 5, 6, 7, 8, 201, 202, 203, 204, 205, 206, 207, 208 };
+
 // The camp pages as a party of twelve sees them: the next eight of the roster joined and placed behind the front
-// row for the visit, then the party put back as it was.
+// row, and a few pieces of equipment in the bag, for the visit; then the party and the bag put back as they were.
 void CampPagesWithFullParty(Gallery& g)
 {
     CParty& party = *g.GameState().Party;
     const std::vector<int> joined(party.JoinedFlag, party.JoinedFlag + kRosterSize);
     const std::vector<int> slots(party.FormationSlots, party.FormationSlots + kFormationSlots);
+    const std::vector<std::int32_t> carried(EquipNum, EquipNum + kItemIds);
+    const std::vector<std::int32_t> obtained(EquipObtained, EquipObtained + kItemIds);
+    for (const int id : kCarriedPieces) {
+        EquipNum[id] = std::max(EquipNum[id], 1);
+        EquipObtained[id] = std::max(EquipObtained[id], 1);
+    }
     int next = 1;
     for (int slot = kFrontRowSlots; slot < kFormationSlots; ++slot) {
         while (next < kRosterSize && (party.JoinedFlag[next] == 1 || !party.Characters[next]))
@@ -494,6 +504,8 @@ void CampPagesWithFullParty(Gallery& g)
     CampPages(g, "camp-full");
     std::copy(joined.begin(), joined.end(), party.JoinedFlag);
     std::copy(slots.begin(), slots.end(), party.FormationSlots);
+    std::copy(carried.begin(), carried.end(), EquipNum);
+    std::copy(obtained.begin(), obtained.end(), EquipObtained);
 }
 
 bool DungeonIdle(Gallery& g)

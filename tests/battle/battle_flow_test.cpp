@@ -35,6 +35,16 @@ protected:
         dungeon.DiveWins = 0;
     }
 
+    /// Fights until the party falls, then decides on the defeat screen until the battle scene is left.
+    bool LoseAndLeave()
+    {
+        if (!FightUntil([&] { return battle.state == CBattle::kStateDefeat; }))
+            return false;
+        harness.StepFrames(240);
+        harness.Press(DX_PAD_DECIDE);
+        return StepUntil([&] { return system.SceneCode != CSystem::kSceneBattle; });
+    }
+
     /// A joined member with plain stats in formation slot.
     CCharacter& Member(int slot, int roster, Fighter f)
     {
@@ -125,10 +135,7 @@ TEST_F(BattleFlowTest, ARandomBattleLostSendsThePartyToTheTownWithFullHp)
     weakling.Hp = 30;
     StartBattle(kBattleRandom);
     Enemy(12, { 100000, 100000 });
-    ASSERT_TRUE(FightUntil([&] { return battle.state == CBattle::kStateDefeat; }));
-    harness.StepFrames(240);
-    harness.Press(DX_PAD_DECIDE);
-    ASSERT_TRUE(StepUntil([&] { return system.SceneCode != CSystem::kSceneBattle; }));
+    ASSERT_TRUE(LoseAndLeave());
 
     EXPECT_EQ(system.SceneCode, CSystem::kSceneTown);
     EXPECT_EQ(party.Wipes, 1);
@@ -143,10 +150,7 @@ TEST_F(BattleFlowTest, ABattleWithNobodyInTheFrontRowIsLostAsAFallenFrontRowIs)
     Member(5, 1, { 1000, 100 }); // only in reserve, where nobody acts
     StartBattle(kBattleRandom);
     battle.CreateEnemy(12, 101, 1); // a real enemy finds nobody to strike
-    ASSERT_TRUE(FightUntil([&] { return battle.state == CBattle::kStateDefeat; }));
-    harness.StepFrames(240);
-    harness.Press(DX_PAD_DECIDE);
-    ASSERT_TRUE(StepUntil([&] { return system.SceneCode != CSystem::kSceneBattle; }));
+    ASSERT_TRUE(LoseAndLeave());
     EXPECT_EQ(system.SceneCode, CSystem::kSceneTown);
     EXPECT_EQ(party.Wipes, 1);
 }
@@ -211,10 +215,7 @@ TEST_F(BattleFlowTest, AnEventBattleOfTypeFourLostWritesThePartyBackAndContinues
     CCharacter& reserve = Member(4, 2, { 60, 1 });
     StartBattle(kBattleEventGoesOn);
     Enemy(12, { 100000, 100000 });
-    ASSERT_TRUE(FightUntil([&] { return battle.state == CBattle::kStateDefeat; }));
-    harness.StepFrames(240);
-    harness.Press(DX_PAD_DECIDE);
-    ASSERT_TRUE(StepUntil([&] { return system.SceneCode != CSystem::kSceneBattle; }));
+    ASSERT_TRUE(LoseAndLeave());
 
     EXPECT_EQ(system.SceneCode, CSystem::kSceneEvent);
     EXPECT_EQ(party.Wipes, 0);

@@ -40,13 +40,16 @@ protected:
     bool Fight(BattlePolicy& policy)
     {
         return PlayByPolicy(
-            harness, policy, kFightFrameLimit, [&] { return Won() || Lost(); },
-            [&] {
-                const bool acting = battle.state == CBattle::kStateAction;
-                if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.currentSpell)
-                    served.push_back({ battle.currentSpell->number, battle.actorSlot, battle.targetSlot, 0 });
-                wasActing = acting;
-            });
+            harness, policy, kFightFrameLimit, [&] { return Won() || Lost(); }, [&] { RecordFrontAction(); });
+    }
+
+    /// Logs a front member's action once, on the frame it starts to be served.
+    void RecordFrontAction()
+    {
+        const bool acting = battle.state == CBattle::kStateAction;
+        if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.currentSpell)
+            served.push_back({ battle.currentSpell->number, battle.actorSlot, battle.targetSlot, 0 });
+        wasActing = acting;
     }
 
     bool Won() const { return battle.state == CBattle::kStateVictory; }
@@ -151,13 +154,7 @@ TEST_F(BattlePolicyTest, TheEnemyFocusedIsTheOneWhoseFallTakesTheMostHarmOffTheP
     battle.units[16]->Stats[kStatAttack] = 5'000;
     BattlePolicy policy(battle, { { PolicyMove::Focus }, { PolicyMove::Attack } });
     ASSERT_TRUE(PlayByPolicy(
-        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); },
-        [&] {
-            const bool acting = battle.state == CBattle::kStateAction;
-            if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.currentSpell)
-                served.push_back({ battle.currentSpell->number, battle.actorSlot, battle.targetSlot, 0 });
-            wasActing = acting;
-        }));
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); }, [&] { RecordFrontAction(); }));
     ASSERT_FALSE(served.empty());
     EXPECT_EQ(served[0].target, 16);
 }
@@ -370,12 +367,7 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesOrShrugsOffThePartyIsFled)
             return system.SceneCode != CSystem::kSceneBattle
                 || (!served.empty() && battle.state == CBattle::kStateAfterAction);
         },
-        [&] {
-            const bool acting = battle.state == CBattle::kStateAction;
-            if (acting && !wasActing && battle.actorSlot < kFrontSlots && battle.currentSpell)
-                served.push_back({ battle.currentSpell->number, battle.actorSlot, battle.targetSlot, 0 });
-            wasActing = acting;
-        }));
+        [&] { RecordFrontAction(); }));
     ASSERT_FALSE(served.empty());
     EXPECT_EQ(served[0].number, c.fled ? 10070 : 10000);
     EXPECT_EQ(party.Escapes - escapes, c.fled ? 1 : 0);

@@ -28,6 +28,10 @@ constexpr int kMagicPiece = 297;
 constexpr int kLatePiece = 314;
 constexpr int kHpPiece = 201;
 constexpr int kShopMagicPiece = 213;
+// 242 gives 50 points of paralysis resistance and nothing else; 262 lifts HP and every stat by 20 %.
+constexpr int kParalysisPiece = 242;
+constexpr int kAllRoundPiece = 262;
+constexpr int kParalysisResist = kStatAilmentResist + kEffectParalysis;
 
 class GearPlanTest : public testing::Test {
 protected:
@@ -126,6 +130,20 @@ TEST_F(GearPlanTest, TheShopReplacesACopyAnotherMemberTakesFromAWearer)
 
     EXPECT_EQ(SubSlots(kCaster), (std::array{ kShopMagicPiece, kShopMagicPiece, kShopMagicPiece }));
     EXPECT_EQ(SubSlots(kReserve), (std::array{ kShopMagicPiece, kShopMagicPiece, kShopMagicPiece }));
+}
+
+TEST_F(GearPlanTest, AMemberOpenToParalysisWearsResistanceUntilItStandsOutOfReach)
+{
+    // The caster stands at 100 points already; the attacker has none, and two pieces bring it to 100. The third
+    // goes to the reserve member, who steps in when a front member falls.
+    party.Characters[kCaster]->StatFinal[kParalysisResist] = 100;
+    EquipNum[kParalysisPiece] = 3;
+    EquipNum[kAllRoundPiece] = 4;
+    ASSERT_NO_FATAL_FAILURE(Apply(Plan()));
+
+    EXPECT_EQ(SubSlots(kAttacker), (std::array{ kParalysisPiece, kParalysisPiece, kAllRoundPiece }));
+    EXPECT_EQ(SubSlots(kCaster), (std::array{ kAllRoundPiece, kAllRoundPiece, kAllRoundPiece }));
+    EXPECT_EQ(SubSlots(kReserve), (std::array{ 0, 0, kParalysisPiece }));
 }
 
 } // namespace

@@ -120,10 +120,12 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // Floor 13's deep zone, where its far waypoint (1351) lies: 232, 250 and 241 (52,000, 52,000 and 19,998 HP)
     // beat the party before its first command, in 261 frames.
     { .deepZoneOf = 13 },
-    // The random battles of floors 14 to 16 (enemies of levels 56 to 66, speeds 146 to 194 against the party's
-    // 125: 242 twice with 231 and 230; 232 with three of 250; 260, 261 and 264) beat the party at levels 63 to 76
-    // before its first command.
-    { .randomOn = 14 },
+    // The deep zones of floors 14 to 16 (x or y from 81), which the ways to steps such as 1418 at (98, 55) cross:
+    // 242 (level 137, 68,990 HP) and 244 (level 134, 62,600 HP) beat levels 72 to 83 in 275 frames without losing an
+    // HP. The random battles outside them are fought.
+    { .deepZoneOf = 14 },
+    { .deepZoneOf = 15 },
+    { .deepZoneOf = 16 },
     // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
     // frames.
     { .event = 1412 },
@@ -131,31 +133,23 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = 1413 },
     // The hidden lord of floor 14: the leg to its margin (160) pays only for level 102 after 2,000 battles.
     { .event = 1415 },
-    { .randomOn = 15 },
     // Floor 15's guardian (9150, level 65, 320,000 HP) loses 29,202 HP to levels 67 to 80 in 883 frames.
     { .event = 1510 },
     // Its lord (9151, level 68, 480,000 HP) takes no HP from levels 69 to 83 in 475 frames.
     { .event = 1511 },
-    { .randomOn = 16 },
     // Floor 16's guardian (9160, level 75, 442,000 HP) takes no HP from levels 79 to 93 in 1,144 frames.
     { .event = 1613 },
     // The hidden lord of floor 16: the leg to its margin (156) pays only for level 102 after 2,000 battles.
     { .event = 1615 },
-    // Floor 17's random battles, crossed on the way to floor 18: 270 and two of 264 (levels 66 to 68, 12,400 and
-    // 9,960 HP) beat levels 63 to 76 in 630 frames without losing an HP.
-    { .randomOn = 17 },
-    // Floor 18's, where a town leg would grind: 271, 263, two of 260 and 281 (levels 68 to 71, up to 38,880 HP)
-    // beat levels 65 to 78 in 914 frames, the two 260 brought to 1 HP.
-    { .randomOn = 18 },
-    // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP) beats levels 88 to 101 in
-    // 199 frames without losing an HP.
-    { .event = 1810 },
-    // Floor 19's: two of 294 with 280 and 290 (levels 74 to 78, up to 28,120 HP) beat levels 65 to 76 in 378 frames
-    // without losing an HP.
+    // Floor 19's random battles: 281 twice with 293 and 290 (levels 74 to 77, up to 17,200 HP) take no HP from levels
+    // 70 to 83 in 1,379 frames and beat them.
     { .randomOn = 19 },
     // Floor 20's: 298, 296, 292 and 294 (levels 77 to 84, up to 32,720 HP) beat levels 63 to 76 in 563 frames
     // without losing an HP.
     { .randomOn = 20 },
+    // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP) beats levels 88 to 101 in
+    // 199 frames without losing an HP.
+    { .event = 1810 },
     // Floor 20's first guardian (9200, level 90, 452,400 HP) takes no HP from levels 63 to 76 in 1,387 frames.
     { .event = 2010 },
     // The second (9201, level 90, 652,000 HP) loses 80,989 HP to levels 94 to 110 in 775 frames.

@@ -26,6 +26,13 @@ namespace {
     };
     constexpr Weight kWeights[] = { { kStatMaxHp, 2 }, { kStatDefence, 1 }, { kStatMind, 1 }, { kStatSpeed, 2 } };
     constexpr int kOffenceWeight = 3;
+    /// Paralysis stops a member's gauge: from floor 17 on, fast casters lay it on the whole front row before its
+    /// first command, and their hitters fell it while it stands still. Each point of resistance takes a point off the
+    /// chance and half a percent off the length, so a member is worth arming up to 100 points; a point below that
+    /// counts for more than a percent of a stat.
+    constexpr int kParalysisResist = kStatAilmentResist + kEffectParalysis;
+    constexpr int kParalysisWanted = 100;
+    constexpr int kParalysisWeight = 4;
 
     bool Caster(const CCharacter& c)
     {
@@ -60,7 +67,7 @@ namespace {
 
 } // namespace
 
-int GearScore(const CCharacter& member, int id)
+int GearScore(const CCharacter& member, int id, int paralysisShort)
 {
     if (id <= 0 || id >= kItemIds)
         return 0;
@@ -68,7 +75,17 @@ int GearScore(const CCharacter& member, int id)
     int score = kOffenceWeight * percent(Caster(member) ? kStatMagic : kStatAttack);
     for (const Weight& w : kWeights)
         score += w.weight * percent(w.stat);
-    return score;
+    return score + kParalysisWeight * std::clamp(EquipBonusFlat[id][kParalysisResist], 0, std::max(paralysisShort, 0));
+}
+
+int ParalysisShort(const CCharacter& member)
+{
+    std::int64_t own = member.StatFinal[kParalysisResist];
+    for (int sub = kFirstSubSlot; sub < kEquipSlots; ++sub) {
+        if (const int id = member.EquipSlots[sub]; id > 0 && id < kItemIds)
+            own -= EquipBonusFlat[id][kParalysisResist];
+    }
+    return int(std::clamp<std::int64_t>(kParalysisWanted - own, 0, kParalysisWanted));
 }
 
 std::vector<Wear> PlanGear(const CParty& party, const std::array<std::vector<int>, 2>& offered, int lastSubItem)
@@ -94,6 +111,12 @@ std::vector<Wear> PlanGear(const CParty& party, const std::array<std::vector<int
     // slot left, a front member's gain counting twice (the reserve only steps in), an owned piece before a bought one
     // of the same worth.
     std::array<std::vector<std::pair<int, bool>>, kFormationSlots> chosen;
+    std::array<int, kFormationSlots> paralysisShort{};
+    for (int slot = 0; slot < kFormationSlots; ++slot) {
+        const int number = party.FormationSlots[slot];
+        if (number > 0 && number < kRosterSize && party.Characters[number])
+            paralysisShort[size_t(slot)] = ParalysisShort(*party.Characters[number]);
+    }
     for (;;) {
         int bestSlot = -1;
         int best = 0;
@@ -107,7 +130,7 @@ std::vector<Wear> PlanGear(const CParty& party, const std::array<std::vector<int
             const CCharacter& c = *party.Characters[number];
             const int weight = slot < kFrontSlots ? 2 : 1;
             const auto weigh = [&](int id, bool bought) {
-                if (const int score = weight * GearScore(c, id); score > bestScore) {
+                if (const int score = weight * GearScore(c, id, paralysisShort[size_t(slot)]); score > bestScore) {
                     bestSlot = slot;
                     best = id;
                     bestScore = score;
@@ -130,6 +153,7 @@ std::vector<Wear> PlanGear(const CParty& party, const std::array<std::vector<int
         else
             --pool[best];
         chosen[size_t(bestSlot)].emplace_back(best, buy);
+        paralysisShort[size_t(bestSlot)] -= EquipBonusFlat[best][kParalysisResist];
     }
     std::vector<Wear> strip;
     std::vector<Wear> wear;

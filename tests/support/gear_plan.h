@@ -22,8 +22,12 @@ struct Wear {
 
 /// How much a sub-equipment piece adds to what the member does in battle: its percent bonuses on HP, the member's
 /// own offence (attack or magic, whichever the member's base holds higher), defence, mind and speed, each weighed
-/// by how much the stat decides a battle.
-int GearScore(const CCharacter& member, int id);
+/// by how much the stat decides a battle, and its paralysis resistance up to the `paralysisShort` points the member
+/// still lacks.
+int GearScore(const CCharacter& member, int id, int paralysisShort = 0);
+
+/// The paralysis resistance points a member lacks without its sub equipment to stand out of the reach of paralysis.
+int ParalysisShort(const CCharacter& member);
 
 /// The changes, in the order they are to be made: the pieces handed out best first over the formation (a front
 /// member's gain counting twice), every sub slot that changes hands emptied first, so that a piece can move from one

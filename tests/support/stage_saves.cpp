@@ -57,7 +57,8 @@ bool KeepSaveInTown(Replay& replay, const std::string& name)
 
 bool KeepSaveOnFloor(Replay& replay, int floor)
 {
-    return road::EscapeToTown(replay) && KeepSaveInTown(replay, FloorName(floor));
+    // A drive whose last step ends in the town (a town leg, a warp) leaves nothing to escape from.
+    return (road::InHubMenu(replay) || road::EscapeToTown(replay)) && KeepSaveInTown(replay, FloorName(floor));
 }
 
 } // namespace stage

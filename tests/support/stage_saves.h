@@ -31,7 +31,8 @@ bool LoadSaveOnFloor(Replay& replay, int floor);
 /// From the town's hub menu: saves in the slot at the save facility and keeps the slot's folder under `name`.
 bool KeepSaveInTown(Replay& replay, const std::string& name);
 
-/// From the dungeon: home by the camp's escape, saves in the slot, and keeps the slot's folder for `floor`.
+/// From the dungeon, home by the camp's escape, or from the town's hub menu: saves in the slot, and keeps the slot's
+/// folder for `floor`.
 bool KeepSaveOnFloor(Replay& replay, int floor);
 
 } // namespace stage

@@ -338,6 +338,55 @@ const SpellChoiceCase kSpellChoiceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Policy, SpellChoiceTest, testing::ValuesIn(kSpellChoiceCases),
     [](const testing::TestParamInfo<SpellChoiceCase>& info) { return std::string(info.param.name); });
 
+/// A caster of attack 2,000 and magic 1,000 with the spell 505 (magic against half the mind) and the MP, the
+/// regeneration and the enemy's defence the case gives: the plain attack against that defence, the spell now, or
+/// the concentrate that gathers the spell's MP first.
+struct GatherCase {
+    const char* name;
+    int mp;
+    int regen; ///< MP regeneration: a concentrate gathers twice this
+    int defence;
+    std::vector<int> expected; ///< the caster's first actions
+};
+
+class GatherTest : public BattlePolicyTest, public testing::WithParamInterface<GatherCase> {};
+
+TEST_P(GatherTest, MpIsGatheredOnlyWhenTheSpellItAffordsOutdoesTheTurnsItCosts)
+{
+    const GatherCase& c = GetParam();
+    CCharacter& caster = StrongMember(0, 1, { 505 });
+    caster.Mp = c.mp;
+    caster.MpRegen = c.regen;
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    CUnit& enemy = *battle.units[13];
+    enemy.Stats[kStatMaxHp] = enemy.Hp = 500'000;
+    enemy.Stats[kStatDefence] = c.defence;
+    enemy.Stats[kStatMind] = 0;
+    enemy.Stats[kStatSpeed] = 1;
+    BattlePolicy policy(
+        battle, { { PolicyMove::Concentrate }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } });
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return served.size() >= c.expected.size() || Lost(); },
+        [&] { RecordFrontAction(); }));
+    std::vector<int> numbers;
+    std::ranges::transform(served, std::back_inserter(numbers), &BattleAction::number);
+    EXPECT_EQ(numbers, c.expected);
+}
+
+// clang-format off
+const GatherCase kGatherCases[] = {
+    // name                   MP   regen  defence  first actions
+    { "OutOfReachIsGathered",   0,    50,  30'000,  { 10060, 505 } },
+    { "NothingToGather",        0,     0,  30'000,  { 10000 } },
+    { "TheAttackDoesMore",      0,    50,       0,  { 10000 } },
+    { "AffordableIsCast",     100,    50,  30'000,  { 505 } },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, GatherTest, testing::ValuesIn(kGatherCases),
+    [](const testing::TestParamInfo<GatherCase>& info) { return std::string(info.param.name); });
+
 /// A level-30 member meets one sturdy enemy of the case's level and defence and mind in a battle of the case's kind.
 struct FleeCase {
     const char* name;

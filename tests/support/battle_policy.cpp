@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kTenthDefenceSkill = 261;
 constexpr int kHalfDefenceSkill = 296;
+/// The passives that add to the MP a concentrate gathers: half the maximum when low, two per level, the whole
+/// gain again per level, one per level.
+constexpr int kConcentrateRefill = 214;
+constexpr int kConcentrateBonus = 233;
+constexpr int kConcentrateMultiplier = 259;
+constexpr int kConcentrateExtra = 284;
 /// The ailment entries (poison to instant death) and the stat change entries (attack to evasion) of a unit.
 constexpr int kAilmentCount = kEffectInstantDeath + 1;
 constexpr int kStatChangeCount = kEffectEvasionChange - kEffectAttackChange + 1;
@@ -98,6 +104,20 @@ int64_t ExpectedDamage(const CBattle& battle, const Strike& strike, int actor, i
     return total;
 }
 
+/// The MP the concentrate command gives the member in `actor`, by its regeneration and the passives that add to it.
+int64_t ConcentrateGain(const CBattle& battle, int actor)
+{
+    const CUnit& unit = *battle.units[actor];
+    const auto level = [&](int skill) { return int64_t(battle.SkillLevel(actor, skill)); };
+    int64_t cost = -2 * int64_t(unit.MpRegen);
+    if (level(kConcentrateRefill) >= 1 && unit.Mp <= unit.Stats[kStatMaxMp] * 33 / 100 && unit.Tp >= 5)
+        cost -= unit.Stats[kStatMaxMp] * 50 / 100;
+    cost -= 2 * level(kConcentrateBonus);
+    cost += level(kConcentrateMultiplier) * cost;
+    cost -= level(kConcentrateExtra);
+    return -cost;
+}
+
 } // namespace
 
 PolicyTable PlainPolicy()
@@ -117,7 +137,8 @@ BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
     : battle(battle),
       table(std::move(table)),
       focusHarm(std::ranges::find(this->table, PolicyMove::Focus, &PolicyRow::move) != this->table.end()),
-      guardThinner(std::ranges::find(this->table, PolicyMove::GuardThinner, &PolicyRow::move) != this->table.end())
+      guardThinner(std::ranges::find(this->table, PolicyMove::GuardThinner, &PolicyRow::move) != this->table.end()),
+      spareMp(std::ranges::find(this->table, PolicyMove::SpareMp, &PolicyRow::move) != this->table.end())
 {
 }
 
@@ -157,7 +178,8 @@ int BattlePolicy::MainMenuPress()
     const auto choose = [&](bool spellsBarred) {
         plan.spellMenu = false;
         for (const PolicyRow& row : table) {
-            if (row.move == PolicyMove::Focus || row.move == PolicyMove::GuardThinner)
+            if (row.move == PolicyMove::Focus || row.move == PolicyMove::GuardThinner
+                || row.move == PolicyMove::SpareMp)
                 continue;
             if (row.move == PolicyMove::Flee || row.move == PolicyMove::FleeUnhurt) {
                 plan.flee = row.move == PolicyMove::Flee ? Outclassed(row.value) : Unhurt();
@@ -171,7 +193,9 @@ int BattlePolicy::MainMenuPress()
             const bool occasion = row.move == PolicyMove::Heal                   ? hurt >= 0 && percent < row.value
                 : row.move == PolicyMove::Cure                                   ? AiledMember(~0u, row.value) >= 0
                 : row.move == PolicyMove::Buff || row.move == PolicyMove::Debuff ? LongFight()
-                                                                                 : true;
+                : row.move == PolicyMove::Concentrate    ? actor.Mp < actor.Stats[kStatMaxMp] && !Sparing()
+                : row.move == PolicyMove::StrongestSpell ? !Sparing()
+                                                         : true;
             if (row.move == PolicyMove::StepIn || spellsBarred || !occasion)
                 continue;
             plan.spellMenu = true;
@@ -189,6 +213,7 @@ int BattlePolicy::MainMenuPress()
     }
     const int wanted = plan.flee ? labels::kEscape
         : plan.swap              ? labels::kSwap
+        : plan.concentrate       ? labels::kConcentrate
         : plan.spellMenu         ? labels::kSpell
                                  : labels::kAttack;
     if (battle.commandCursor != wanted)
@@ -330,7 +355,8 @@ bool BattlePolicy::ChooseSpell()
         case PolicyMove::Flee:
         case PolicyMove::FleeUnhurt: break; // decided on the main menu
         case PolicyMove::Focus:
-        case PolicyMove::GuardThinner: break; // switches of the whole table
+        case PolicyMove::GuardThinner:
+        case PolicyMove::SpareMp: break; // switches of the whole table
         case PolicyMove::Heal:
             if (hurt < 0 || percent >= row.value)
                 break;
@@ -381,6 +407,8 @@ bool BattlePolicy::ChooseSpell()
             break;
         }
         case PolicyMove::StrongestSpell: {
+            if (Sparing())
+                break;
             // Weighed against what it does to the enemies as they stand: a mind or an affinity that blunts a spell
             // of great power makes a weaker one, or the plain attack, the better choice.
             const int actor = battle.actorSlot;
@@ -404,6 +432,12 @@ bool BattlePolicy::ChooseSpell()
             if (PlanStepIn())
                 return false;
             break;
+        case PolicyMove::Concentrate:
+            if (!Sparing() && ConcentratePays()) {
+                plan.concentrate = true;
+                return false;
+            }
+            break;
         case PolicyMove::Spell:
             for (size_t i = 0; i < survey.size(); ++i) {
                 if (survey[i].number == row.value && Affordable(survey[i]))
@@ -411,6 +445,32 @@ bool BattlePolicy::ChooseSpell()
             }
             break;
         }
+    }
+    return false;
+}
+
+bool BattlePolicy::ConcentratePays() const
+{
+    const int actor = battle.actorSlot;
+    const CUnit& unit = *battle.units[actor];
+    const int64_t maxMp = unit.Stats[kStatMaxMp];
+    const int64_t gain = std::min(ConcentrateGain(battle, actor), maxMp - unit.Mp);
+    if (gain <= 0)
+        return false;
+    const int target = FocusedEnemy();
+    int64_t now = ExpectedDamage(battle, PlainAttack(battle, actor), actor, target);
+    for (const SpellView& view : survey) {
+        if (AimsAtOpponents(view.kind) && view.strike.power > 0 && Affordable(view))
+            now = std::max(now, ExpectedDamage(battle, view.strike, actor, target));
+    }
+    // A spell out of reach is worth its damage over the turns spent gathering its MP and its own.
+    for (const SpellView& view : survey) {
+        if (!AimsAtOpponents(view.kind) || view.strike.power <= 0 || view.number == 0 || view.mpCost <= unit.Mp
+            || view.mpCost > maxMp)
+            continue;
+        const int64_t turns = (view.mpCost - unit.Mp + gain - 1) / gain + 1;
+        if (ExpectedDamage(battle, view.strike, actor, target) > now * turns)
+            return true;
     }
     return false;
 }
@@ -488,6 +548,11 @@ bool BattlePolicy::LongFight() const
             round += DamageTo(battle, PlainAttack(battle, slot), slot, focused);
     }
     return standing > kLongFightRounds * std::max<int64_t>(round, 1);
+}
+
+bool BattlePolicy::Sparing() const
+{
+    return spareMp && battle.battleType == kBattleRandom && !LongFight();
 }
 
 int BattlePolicy::AiledMember(unsigned cures, int percent) const

@@ -26,6 +26,9 @@ enum class PolicyMove {
     StrongestSpell, ///< the affordable opponent spell that does the most damage by the battle's damage rule, aimed at
                     ///< the focused enemy, when it does more than the plain attack
     Spell, ///< the spell numbered `value` when affordable: on the focused enemy, or on the front member lowest in HP
+    Concentrate, ///< the concentrate command, when an opponent spell the actor cannot afford yet does more damage
+                 ///< to the focused enemy, spread over the concentrates its MP takes and its own turn, than the
+                 ///< best the actor can do this turn
     StepIn, ///< the swap that brings the first reserve member into an empty front slot, when both exist
     Attack, ///< the plain attack on the focused enemy
     Focus, ///< a switch of the whole table, never a turn: the focused enemy is the one whose fall takes the most harm
@@ -34,6 +37,9 @@ enum class PolicyMove {
     GuardThinner, ///< a switch of the whole table, never a turn: the member who carries the skill that thins
                   ///< defences out by a tenth counts at two thirds of its HP percentage, so that it is healed first
                   ///< and from half as much again
+    SpareMp, ///< a switch of the whole table, never a turn: in a random battle the damage spells and the
+             ///< concentrate wait for a fight that the front row's plain attacks do not end in three rounds, so the
+             ///< MP a story battle needs is not spent on the way to it
 };
 
 struct PolicyRow {
@@ -94,6 +100,7 @@ private:
         bool spellMenu = false; ///< the spell menu is to be opened (false: the plain attack)
         bool flee = false; ///< the escape command
         bool swap = false; ///< the swap command brings `reserve` into the empty front slot `front`
+        bool concentrate = false; ///< the concentrate command
         int front = -1;
         int reserve = -1;
         int spellIndex = -1; ///< the entry of the spell list to cast
@@ -120,6 +127,8 @@ private:
     int FocusedEnemy() const;
     /// Whether the enemies standing outlast three rounds of the front row's plain attacks.
     bool LongFight() const;
+    /// Whether `SpareMp` holds the damage spells back in this battle.
+    bool Sparing() const;
     /// The front member lowest in HP relative to its maximum, with that percentage (under `GuardThinner`, the member
     /// who carries the tenth-defence skill at two thirds of it).
     std::pair<int, int64_t> MostHurtMember() const;
@@ -129,11 +138,14 @@ private:
     /// of them; else the front member lacking one of them with the highest attack or magic; -1: none lacks any.
     int UnraisedMember(unsigned raises, int kind) const;
     bool Affordable(const SpellView& view) const;
+    /// Whether the `Concentrate` rule plays for the actor, by the surveyed list.
+    bool ConcentratePays() const;
 
     const CBattle& battle;
     PolicyTable table;
     bool focusHarm = false;
     bool guardThinner = false;
+    bool spareMp = false;
     Plan plan;
     std::vector<SpellView> survey;
     std::vector<bool> surveyed;

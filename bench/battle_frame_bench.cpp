@@ -3,11 +3,14 @@
 // generated game folder. The whole frame loop (clocks, the battle's frame with its draw, the effect pass, the flip);
 // the process's CPU time and the wall time. effects:0 leaves the effect pass out, to tell the battle's own share from
 // it. BM_ScreenCopy, the plain copy of a whole screen measured the same way, is the reference: the frame's figures
-// hold on another machine as ratios to it.
+// hold on another machine as ratios to it. BM_BusiestBattleFrameInWindow plays the same frames in a real window, paced
+// at 60 frames a second as the game is (run it on a display, such as Xvfb's: bench/battle_window_fps.sh).
 #include "frame_stages.h"
 #include "generated_game_bench.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -51,6 +54,59 @@ void BM_ScreenCopy(benchmark::State& state)
 }
 
 BENCHMARK(BM_ScreenCopy)->Apply(MeasureWholeFrames)->Unit(benchmark::kMicrosecond);
+
+// The busy frames shown in a window: the frames a second the window showed (each frame waits for its place on the
+// 60 Hz grid, so 60 is the most), the process's CPU time a frame and the frames that took longer than a sixtieth of
+// a second. A fresh action is played up to the busy frames between runs of them; the first busy frame of a run
+// restarts the grid after that stall, so the rate counts from its flip to the last one's.
+void BM_BusiestBattleFrameInWindow(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display: run it on one, such as Xvfb's (bench/battle_window_fps.sh)");
+        return;
+    }
+    platform::SelectBackend(platform::Backend::Sdl);
+    platform::SetGameFolder(GeneratedBenchFolder().string());
+    EffectScreens screens;
+    if (!StartPlatform(screens)) {
+        state.SkipWithError("no window: run it on a display");
+        return;
+    }
+    platform::SeedRandom(1);
+    constexpr int64_t kSixtieth = 1'000'000'000 / 60;
+    int64_t shown = 0, late = 0, cpu = 0, wall = 0;
+    {
+        Game game(screens);
+        game.System->ScreenEffects = int(state.range(0));
+        busiest_battle::SetUp(game);
+        for (auto _ : state) {
+            busiest_battle::StartAction(game);
+            busiest_battle::Frame(game, 0);
+            for (int step = 1; step < busiest_battle::kBusyFrames; ++step) {
+                const Cost frame = Measure([&] { busiest_battle::Frame(game, step); });
+                cpu += frame.cpu;
+                wall += frame.wall;
+                late += frame.wall > kSixtieth + kSixtieth / 10 ? 1 : 0;
+                ++shown;
+            }
+        }
+    }
+    dx_end();
+    const double seconds = double(wall) / 1e9;
+    state.counters["fps"] = benchmark::Counter(seconds > 0 ? double(shown) / seconds : 0.0);
+    state.counters["cpu_ms_a_frame"] = benchmark::Counter(shown > 0 ? double(cpu) / 1e6 / double(shown) : 0.0);
+    state.counters["late_frames"] = benchmark::Counter(double(late));
+    state.counters["frames"] = benchmark::Counter(double(shown));
+}
+
+BENCHMARK(BM_BusiestBattleFrameInWindow)
+    ->ArgName("effects")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(40)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

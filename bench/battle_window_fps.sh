@@ -1,0 +1,9 @@
+#!/bin/sh
+# The busiest battle frame in a real window on a virtual X display, the display server and the game sharing the
+# cores given (two by default): frames a second with the screen effects on and off. Run from the repository with
+# the benchmarks built; CORES=4,5 picks the cores.
+set -eu
+build=${BUILD:-build}
+cores=${CORES:-0,1}
+exec env SDL_AUDIODRIVER=dummy taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$build/bench/battle_frame_bench" --benchmark_filter=InWindow "$@"

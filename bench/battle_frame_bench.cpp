@@ -9,7 +9,6 @@
 #include "generated_game_bench.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
 namespace {

@@ -7,9 +7,11 @@
 // at 60 frames a second as the game is (run it on a display, such as Xvfb's: bench/battle_window_fps.sh).
 #include "frame_stages.h"
 #include "generated_game_bench.h"
+#include "platform/raster_contract.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,32 @@ void BM_BusiestBattleFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_BusiestBattleFrame)->ArgName("effects")->Arg(1)->Arg(0)->Apply(MeasureWholeFrames);
+
+// The effect pass alone over the busiest battle frame's picture: what it costs on the battle's own pixels, which
+// are mostly dark once levelled, where raster_bench's pass works on a lit pattern.
+void BM_BusiestBattleEffectPass(benchmark::State& state)
+{
+    EffectScreens screens;
+    if (!StartHeadlessOnGeneratedGame(state, screens))
+        return;
+    {
+        Game game(screens);
+        game.System->ScreenEffects = 0;
+        busiest_battle::SetUp(game);
+        busiest_battle::StartAction(game);
+        busiest_battle::Frame(game, busiest_battle::kBusyFrames / 2);
+        const std::vector<uint32_t> picture = platform::BackBuffer().pixels;
+        for (auto _ : state) {
+            state.PauseTiming();
+            platform::BackBuffer().pixels = picture;
+            state.ResumeTiming();
+            ApplyScreenEffects(*game.System, screens);
+        }
+    }
+    dx_end();
+}
+
+BENCHMARK(BM_BusiestBattleEffectPass)->Apply(MeasureWholeFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_ScreenCopy(benchmark::State& state)
 {

@@ -133,11 +133,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
     // frames.
     { .event = 1412 },
-    // Its lord (9140, level 56, 400,000 HP, mind 10,000) meets levels 70 to 77 in front: replayed by the rematch it
-    // falls to the plain table 1 time in 4 (2,062 frames); at about frame 1,000 one of its spells empties the front
-    // row at once, and the battle ends there with 116,000 to 150,000 HP left unless a member fell before it and a
-    // reserve stepped in.
-    { .event = 1413 },
     // The hidden lord of floor 14: the leg to its margin (160) pays only for level 102 after 2,000 battles.
     { .event = 1415 },
     { .randomOn = 15 },

@@ -198,8 +198,8 @@ int BattlePolicy::MainMenuPress()
             const bool occasion = row.move == PolicyMove::Heal                   ? hurt >= 0 && percent < row.value
                 : row.move == PolicyMove::Cure                                   ? AiledMember(~0u, row.value) >= 0
                 : row.move == PolicyMove::Buff || row.move == PolicyMove::Debuff ? LongFight()
-                : row.move == PolicyMove::Concentrate ? actor.Mp < actor.Stats[kStatMaxMp] && !Sparing()
-                                                      : true;
+                : row.move == PolicyMove::Concentrate                            ? actor.Mp < actor.Stats[kStatMaxMp]
+                                                                                 : true;
             if (row.move == PolicyMove::StepIn || spellsBarred || !occasion)
                 continue;
             plan.spellMenu = true;
@@ -435,7 +435,7 @@ bool BattlePolicy::ChooseSpell()
                 return false;
             break;
         case PolicyMove::Concentrate:
-            if (!Sparing() && ConcentratePays()) {
+            if (ConcentratePays()) {
                 plan.concentrate = true;
                 return false;
             }

@@ -38,8 +38,8 @@ enum class PolicyMove {
                   ///< defences out by a tenth counts at two thirds of its HP percentage, so that it is healed first
                   ///< and from half as much again
     SpareMp, ///< a switch of the whole table, never a turn: in a random battle that the front row's plain attacks
-             ///< end in three rounds, no damage spell takes the actor's MP below `value` percent of its maximum and
-             ///< nobody concentrates, so the MP a story battle needs is not spent on the way to it
+             ///< end in three rounds, no damage spell takes the actor's MP below `value` percent of its maximum, so
+             ///< the MP a story battle needs is not spent on the way to it
 };
 
 struct PolicyRow {

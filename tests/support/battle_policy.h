@@ -71,7 +71,8 @@ PolicyTable PlainPolicy();
 
 /// The plain table after first rows that flee a random battle whose enemies outclass the front members by 20
 /// levels or shrug off the plain attack, and keeping half the MP through a short random battle, as a player on the
-/// way to a story battle does. Kept whole, the MP left for the random battles loses one on floor 3.
+/// way to a story battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three
+/// quarters of the MP loses floor 12's second minor boss, 3,092 HP short.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {

@@ -387,6 +387,52 @@ const GatherCase kGatherCases[] = {
 INSTANTIATE_TEST_SUITE_P(Policy, GatherTest, testing::ValuesIn(kGatherCases),
     [](const testing::TestParamInfo<GatherCase>& info) { return std::string(info.param.name); });
 
+/// A caster of magic 5,000 whose spell 505 takes more off the enemy than its plain attack (by magic), in a battle of
+/// the case's kind, against an enemy the plain attacks bring down in three rounds or one that outlasts them, with the
+/// MP the case gives of 100; the table keeps half the MP through a short random battle.
+struct SpareCase {
+    const char* name;
+    int battleType;
+    int enemyHp;
+    int mp;
+    int expected; ///< the caster's first action
+};
+
+class SpareTest : public BattlePolicyTest, public testing::WithParamInterface<SpareCase> {};
+
+TEST_P(SpareTest, AShortRandomBattleLeavesTheMpKeptForTheStory)
+{
+    const SpareCase& c = GetParam();
+    CCharacter& caster = StrongMember(0, 1, { 505 });
+    caster.StatFinal[kStatMagic] = 5'000;
+    caster.Mp = c.mp;
+    StartBattle(c.battleType);
+    battle.CreateEnemy(13, 101, 1);
+    CUnit& enemy = *battle.units[13];
+    enemy.Stats[kStatMaxHp] = enemy.Hp = c.enemyHp;
+    enemy.Stats[kStatDefence] = enemy.Stats[kStatMind] = 0;
+    enemy.Stats[kStatSpeed] = 1;
+    BattlePolicy policy(
+        battle, { { PolicyMove::SpareMp, 50 }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } });
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); }, [&] { RecordFrontAction(); }));
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served[0].number, c.expected);
+}
+
+// clang-format off
+const SpareCase kSpareCases[] = {
+    // name                    battle type         enemy HP  MP   first action
+    { "ShortRandomKeepsHalf",  kBattleRandom,       12'000,  50,  10001 },
+    { "ShortRandomAboveHalf",  kBattleRandom,       12'000, 100,    505 },
+    { "LongRandomSpends",      kBattleRandom,      500'000,  50,    505 },
+    { "StoryBattleSpends",     kBattleEventRetry,   12'000,  50,    505 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, SpareTest, testing::ValuesIn(kSpareCases),
+    [](const testing::TestParamInfo<SpareCase>& info) { return std::string(info.param.name); });
+
 /// A level-30 member meets one sturdy enemy of the case's level and defence and mind in a battle of the case's kind.
 struct FleeCase {
     const char* name;

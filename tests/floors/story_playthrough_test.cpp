@@ -87,10 +87,12 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // the party's stats and lower the guardian's once each as well, 62 to 73 take 26,577 in 4,883 frames and 70 to
     // 83 take 217,782 in 8,140 (and 63,826 in 6,869 when those rows wait for a fight of ten rounds): the front row's
     // MP (10 to 33 a member) is spent by frame 3,600, after which its drains give back up to 25,000 HP each against
-    // plain attacks of 4,000 to 7,000. The leg brings the party to the margin above the guardian. Met there at levels
-    // 62 to 70 in front (the defence-thinning caster with 703 HP), the battle's rematch replaying it: the plain table
-    // takes 62,407 and none of its HP; with the rows that gather MP by concentrating when a spell out of reach pays
-    // for the turns, 32,905 and 26,979; with the cures and the focus as well, 71,960 and 32,418.
+    // plain attacks of 4,000 to 7,000. The leg brings the party to the margin above the guardian. Met there by the
+    // road's table at levels 62 to 70 in front (158 to 188 HP steps and 100 to 122 attack or magic steps each, the
+    // defence-thinning caster with 989 HP), it loses 944 HP in 5,822 frames. Replayed twice each by the battle's
+    // rematch from an earlier save (the caster with 703 HP): the plain table takes 62,407 and none of its HP; the
+    // rows that concentrate when a spell out of reach pays for the turns, 32,905 and 26,979; the cures, the focus
+    // and the guard of the caster, 71,960 and 32,374; with the concentrate rows as well, 15,192 and none.
     { .event = 814, .level = 62 },
     // Floor 9's far-part lord (9094, level 80, 160,000 HP): members at levels 56 to 78 take 7,447 of its HP in
     // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.
@@ -111,16 +113,18 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .deepZoneOf = 11 },
     // Floor 12's first minor boss (9120, level 54, 108,800 HP; defence 16,000 and mind 8,000): won at levels 62 to 74
     // where the story before it plays as it did, it keeps 33,259 HP against levels 62 to 75 after 7,346 frames once
-    // the story's earlier scenes take their present frames. Only the defence-thinning caster (1,923 HP, 0 of 31 MP
-    // at the start) takes much of its HP: 24,000 to 64,000 of the 44,000 to 84,000 the party takes. Replayed by the
-    // rematch three times each it keeps 33,259 to 45,501 HP against the plain table, 30,466 to 61,218 with that
-    // caster healed first, 26,902 to 58,243 with heals from three quarters and the stat changes, 49,676 to 57,354
-    // with heals from three quarters and the concentrate rows, 56,737 to 65,373 with every row.
+    // the story's earlier scenes take their present frames. Its magic grows by 80 each turn, and below 40 % of its HP
+    // it empties the MP of all twelve members. Only the defence-thinning caster takes much of its HP (24,000 to
+    // 68,000 of what the party takes): a plain attack of 7,931 attack takes 1 HP. With the road keeping half
+    // the MP, the caster (2,295 HP) comes with 15 of 31 MP instead of none, and levels 62 to 71 in front (160 to 192
+    // HP steps, 102 to 124 attack or magic steps) leave it 16,798 HP after 8,708 frames. Replayed three times each
+    // by the battle's rematch: the road's table leaves 16,798 to 26,475 HP; the caster healed first, 18,913 to
+    // 27,024; the cures and the focus as well, 21,007 to 28,384; heals from three quarters, 17,577 to 46,034.
     { .event = 1216 },
-    // Floor 12's lords: 9122 (level 70, 425,226 HP, speed 288) loses 58,703 to 207,258 HP to levels 70 to 79 in front
-    // in 1,022 to 3,657 frames, whichever rows the table holds; the second battle's first wave (9123) falls to every
-    // table in 2,755 to 3,596 frames, and then 9124 (level 120, 240,000 HP) meets three guests of levels 56 to 58 in
-    // front and loses 52,342 HP in 5,589 frames.
+    // Floor 12's lords: 9122 (level 70, 425,226 HP, attack and magic 4,540, speed 288) loses 93,575 HP to levels 70
+    // to 79 in front in 1,361 frames (58,703 to 207,258 in 1,022 to 3,657 frames, whichever rows the table holds);
+    // the second battle's first wave (9123) falls to every table in 2,755 to 3,596 frames, and then 9124 (level
+    // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames.
     { .event = 1211 },
     { .event = 1212 },
     // Floor 13's deep zone, where its far waypoint (1351) lies: 232, 250 and 241 (52,000, 52,000 and 19,998 HP)
@@ -135,11 +139,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
     // frames.
     { .event = 1412 },
-    // Its lord (9140, level 56, 400,000 HP, mind 10,000) meets levels 70 to 77 in front: replayed by the rematch it
-    // falls to the plain table 1 time in 4 (2,062 frames); at about frame 1,000 one of its spells empties the front
-    // row at once, and the battle ends there with 116,000 to 150,000 HP left unless a member fell before it and a
-    // reserve stepped in.
-    { .event = 1413 },
     // The hidden lord of floor 14: the leg to its margin (160) pays only for level 102 after 2,000 battles.
     { .event = 1415 },
     // Floor 15's guardian (9150, level 65, 320,000 HP) loses 29,202 HP to levels 67 to 80 in 883 frames.

@@ -128,8 +128,10 @@ PolicyTable PlainPolicy()
 PolicyTable RoadPolicy()
 {
     constexpr int kOutclassingLevels = 20;
+    constexpr int kMpKeptOnTheRoad = 50;
     PolicyTable table = PlainPolicy();
     table.insert(table.begin(), { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt } });
+    table.push_back({ PolicyMove::SpareMp, kMpKeptOnTheRoad });
     return table;
 }
 
@@ -138,7 +140,10 @@ BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
       table(std::move(table)),
       focusHarm(std::ranges::find(this->table, PolicyMove::Focus, &PolicyRow::move) != this->table.end()),
       guardThinner(std::ranges::find(this->table, PolicyMove::GuardThinner, &PolicyRow::move) != this->table.end()),
-      spareMp(std::ranges::find(this->table, PolicyMove::SpareMp, &PolicyRow::move) != this->table.end())
+      spareMp([this] {
+          const auto row = std::ranges::find(this->table, PolicyMove::SpareMp, &PolicyRow::move);
+          return row == this->table.end() ? 0 : row->value;
+      }())
 {
 }
 
@@ -193,9 +198,8 @@ int BattlePolicy::MainMenuPress()
             const bool occasion = row.move == PolicyMove::Heal                   ? hurt >= 0 && percent < row.value
                 : row.move == PolicyMove::Cure                                   ? AiledMember(~0u, row.value) >= 0
                 : row.move == PolicyMove::Buff || row.move == PolicyMove::Debuff ? LongFight()
-                : row.move == PolicyMove::Concentrate    ? actor.Mp < actor.Stats[kStatMaxMp] && !Sparing()
-                : row.move == PolicyMove::StrongestSpell ? !Sparing()
-                                                         : true;
+                : row.move == PolicyMove::Concentrate                            ? actor.Mp < actor.Stats[kStatMaxMp]
+                                                                                 : true;
             if (row.move == PolicyMove::StepIn || spellsBarred || !occasion)
                 continue;
             plan.spellMenu = true;
@@ -407,8 +411,6 @@ bool BattlePolicy::ChooseSpell()
             break;
         }
         case PolicyMove::StrongestSpell: {
-            if (Sparing())
-                break;
             // Weighed against what it does to the enemies as they stand: a mind or an affinity that blunts a spell
             // of great power makes a weaker one, or the plain attack, the better choice.
             const int actor = battle.actorSlot;
@@ -417,7 +419,7 @@ bool BattlePolicy::ChooseSpell()
             size_t best = survey.size();
             for (size_t i = 0; i < survey.size(); ++i) {
                 const SpellView& view = survey[i];
-                if (!AimsAtOpponents(view.kind) || view.strike.power <= 0 || !Affordable(view))
+                if (!AimsAtOpponents(view.kind) || view.strike.power <= 0 || !Affordable(view) || Spares(view))
                     continue;
                 if (const int64_t damage = ExpectedDamage(battle, view.strike, actor, target); damage > most) {
                     most = damage;
@@ -433,7 +435,7 @@ bool BattlePolicy::ChooseSpell()
                 return false;
             break;
         case PolicyMove::Concentrate:
-            if (!Sparing() && ConcentratePays()) {
+            if (ConcentratePays()) {
                 plan.concentrate = true;
                 return false;
             }
@@ -552,7 +554,13 @@ bool BattlePolicy::LongFight() const
 
 bool BattlePolicy::Sparing() const
 {
-    return spareMp && battle.battleType == kBattleRandom && !LongFight();
+    return spareMp > 0 && battle.battleType == kBattleRandom && !LongFight();
+}
+
+bool BattlePolicy::Spares(const SpellView& view) const
+{
+    const CUnit& actor = *battle.units[battle.actorSlot];
+    return Sparing() && (actor.Mp - view.mpCost) * 100 < actor.Stats[kStatMaxMp] * spareMp;
 }
 
 int BattlePolicy::AiledMember(unsigned cures, int percent) const

@@ -37,9 +37,9 @@ enum class PolicyMove {
     GuardThinner, ///< a switch of the whole table, never a turn: the member who carries the skill that thins
                   ///< defences out by a tenth counts at two thirds of its HP percentage, so that it is healed first
                   ///< and from half as much again
-    SpareMp, ///< a switch of the whole table, never a turn: in a random battle the damage spells and the
-             ///< concentrate wait for a fight that the front row's plain attacks do not end in three rounds, so the
-             ///< MP a story battle needs is not spent on the way to it
+    SpareMp, ///< a switch of the whole table, never a turn: in a random battle that the front row's plain attacks
+             ///< end in three rounds, no damage spell takes the actor's MP below `value` percent of its maximum, so
+             ///< the MP a story battle needs is not spent on the way to it
 };
 
 struct PolicyRow {
@@ -70,7 +70,9 @@ using PolicyTable = std::vector<PolicyRow>;
 PolicyTable PlainPolicy();
 
 /// The plain table after first rows that flee a random battle whose enemies outclass the front members by 20
-/// levels or shrug off the plain attack, as a player on the way to a story battle does.
+/// levels or shrug off the plain attack, and keeping half the MP through a short random battle, as a player on the
+/// way to a story battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three
+/// quarters of the MP loses floor 12's second minor boss, 3,092 HP short.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -127,8 +129,10 @@ private:
     int FocusedEnemy() const;
     /// Whether the enemies standing outlast three rounds of the front row's plain attacks.
     bool LongFight() const;
-    /// Whether `SpareMp` holds the damage spells back in this battle.
+    /// Whether `SpareMp` holds MP back in this battle.
     bool Sparing() const;
+    /// Whether `SpareMp` holds the damage spell back: it would leave the actor below the MP kept.
+    bool Spares(const SpellView& view) const;
     /// The front member lowest in HP relative to its maximum, with that percentage (under `GuardThinner`, the member
     /// who carries the tenth-defence skill at two thirds of it).
     std::pair<int, int64_t> MostHurtMember() const;
@@ -145,7 +149,7 @@ private:
     PolicyTable table;
     bool focusHarm = false;
     bool guardThinner = false;
-    bool spareMp = false;
+    int spareMp = 0;
     Plan plan;
     std::vector<SpellView> survey;
     std::vector<bool> surveyed;

@@ -85,16 +85,17 @@ namespace {
             std::ranges::count_if(route, [&](const auto& cell) { return IsDeepZone(floor, cell.first, cell.second); }));
     }
 
-    /// The deep-zone steps of one walk after which a gauge emptied before it starts battles, on average: each such
-    /// step adds 1 to n + 1 (n is 55 % of the floor's rate, no skill that slows the gauge counted), and battles
-    /// start above 400. The deep zones' enemies beat the party before its first command, so a way that walks longer
-    /// there is no way a player takes while another is open.
-    int DeepStepsAGaugeLasts(const CDungeon& d)
+    /// Whether a walk of `DeepSteps` deep-zone steps is likely to start a battle there: each such step adds 1 to
+    /// n + 1 to the gauge (n is 55 % of the floor's rate, no skill that slows the gauge counted), and battles start
+    /// above 400, so the walk is likely to meet one when the gauge as it stands plus the steps' average passes 400.
+    /// The deep zones' enemies beat the party before its first command: a way that walks longer there is no way a
+    /// player takes while another is open.
+    bool OutlastsTheGauge(const CDungeon& d, int deepSteps)
     {
         constexpr int kBattlesAbove = 400;
         constexpr int kDeepShare = 55;
         const int n = d.EncounterRate * kDeepShare / 100;
-        return 2 * kBattlesAbove / (n + 2);
+        return 2 * d.EncounterGauge + deepSteps * (n + 2) > 2 * kBattlesAbove;
     }
 
     /// How often the party took each flight of stairs (floor, cell) on one way.
@@ -105,8 +106,8 @@ namespace {
     /// marker. Elsewhere, stairs one floor nearer; on `floor` itself, stairs either way that it reaches without
     /// crossing a marker, each at most twice: a part of the floor that its own stairs do not reach can be the landing
     /// of stairs from the next floor, found by going back. Never stairs whose walk crosses more of the deep zone than
-    /// the gauge lasts: the search for a way tries every part of the floors in turn, and their deep zones hold none
-    /// that the story needs walked so.
+    /// the gauge, as it stands, lasts: the search for a way tries every part of the floors in turn, and their deep
+    /// zones hold none that the story needs walked so.
     const CEvent* StairsToward(Replay& r, int floor, Taken& taken)
     {
         const int here = r.Dungeon().Floor;
@@ -122,7 +123,7 @@ namespace {
             const bool plain = road::CanWalkTo(r, marker->X, marker->Y);
             if (!plain && (here == floor || !road::CanWalkOnto(r, marker->X, marker->Y)))
                 continue;
-            if (DeepSteps(r, marker->X, marker->Y, !plain) > DeepStepsAGaugeLasts(r.Dungeon()))
+            if (OutlastsTheGauge(r.Dungeon(), DeepSteps(r, marker->X, marker->Y, !plain)))
                 continue;
             const int cost = 2 * taken[{ here, Cell{ marker->X, marker->Y } }] + (plain ? 0 : 1);
             if (cost < fewest) {

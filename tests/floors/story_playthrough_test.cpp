@@ -99,18 +99,23 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = 913 },
     // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each): levels 67 to 80 take 1 HP of each.
     { .event = 933 },
-    // The deep zones: enemies of levels above 100 with up to 158,800 HP beat the party before its first command, so
-    // the policy's escape never comes. Floor 9's stairs from floor 8 land in its deep zone some 130 steps from the
-    // waypoint of (111, 110), past what a gauge emptied at the zone's edge lasts (195 and 181 won in 474 frames);
-    // floor 10's waypoints of (94, 89) and (99, 17) lie in its deep zone, and the stairs between floors 9 to 12 that
-    // the ways take lie in these zones (214 and 204 won in 472 frames, floor 11's 220 and 222 in 542).
+    // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
+    // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best
+    // attack of 7,163) and 195 (speed 299, gain 249, 158,800 HP) act again 3,000 gauge after each action, so they
+    // take the front row (2,255 to 6,507 HP, speeds 122 to 124) in three actions while its gauges stand at 7,232 of
+    // the 10,000 of its first command; the escape is a command, so it never comes. The route's ways go round the
+    // deep zones (tests/support/route_driver.cpp), but for the stretches the story walks inside them, where the
+    // gauge grows 1 to n + 1 a step (n = 55 % of the floor's rate) and no stairs or waypoint on the way empties it:
+    // Floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land 123 deep steps from the
+    // waypoint of (111, 110); the waypoint of (43, 94) lies 94 steps on (rate 20, n = 11: a fresh gauge passes
+    // both without a battle 0 and 3.5 times in 100; with skill 226 at its level 2, n = 8: 1 and 58 times). Met here:
+    // 181 with 195, 175 with 181, and 194, 170 twice and 181.
     { .deepZoneOf = 9 },
-    // Floor 8's deep zone (x from 76 or y from 80), where its guardian's cell lies and which the walks between floors 8
-    // and 9 on the way to step 929 cross: 184, 192 and 191 (levels 122 to 124, 37,500 to 73,200 HP) beat levels 64 to
-    // 73 before their first command, in 356 frames, without losing an HP.
-    { .deepZoneOf = 8 },
+    // Floor 10's far part is entered from floor 9's stairs up at (112, 111), which land 127 deep steps from the
+    // waypoint of (99, 17); the waypoint of (94, 89), 48 steps from the landing, still lies 89 from it (rate 21,
+    // n = 11: 0 and 9 times in 100; with skill 226 at level 2, 77 in 100 for the 89). Met at (100, 62) with the
+    // gauge at 516.
     { .deepZoneOf = 10 },
-    { .deepZoneOf = 11 },
     // Floor 12's first minor boss (9120, level 54, 108,800 HP; defence 16,000 and mind 8,000): won at levels 62 to 74
     // where the story before it plays as it did, it keeps 33,259 HP against levels 62 to 75 after 7,346 frames once
     // the story's earlier scenes take their present frames. Its magic grows by 80 each turn, and below 40 % of its HP
@@ -127,8 +132,10 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames.
     { .event = 1211 },
     { .event = 1212 },
-    // Floor 13's deep zone, where its far waypoint (1351) lies: 232, 250 and 241 (52,000, 52,000 and 19,998 HP)
-    // beat the party before its first command, in 261 frames.
+    // Floor 13's far part, where its waypoint 1351 lies and the stairs at (98, 56) that lead to floor 14's waypoint
+    // 1418: the walk from the waypoint to the stairs over the hops (rate 14, n = 7: a fresh gauge lasts 80 deep steps
+    // 99.96 times in 100 and 100 steps 72 times) meets 241, 250, 237 and 232 (levels 130 to 153) at (93, 73) with
+    // the gauge at 487, and they beat levels 72 to 81 before their first command.
     { .deepZoneOf = 13 },
     // The deep zones of floors 14 to 16 (x or y from 81), which the ways to steps such as 1418 at (98, 55) cross:
     // 242 (level 137, 68,990 HP) and 244 (level 134, 62,600 HP) beat levels 72 to 83 in 275 frames without losing an

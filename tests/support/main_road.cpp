@@ -676,6 +676,11 @@ bool StartRandomBattle(Replay& r)
     if (!r.Step())
         return false;
     r.Hold(0);
+    // The idle frame rolls for a battle before it reads the key: the step that brought the party here may have
+    // started one already, which serves as well.
+    if (d.DungeonState == CDungeon::kStateRandomBattle)
+        return r.StepUntil(
+            200, [&] { return r.Sys().SceneCode == CSystem::kSceneBattle; }, "the random battle");
     if (d.EncounterGauge < 2000)
         return r.Fail("key M did not fill the gauge");
     // The battle meets the enemies of the cell stepped to: a party outside the deep zone steps to a neighbour

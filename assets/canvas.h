@@ -44,6 +44,9 @@ public:
     void Glow(float cx, float cy, float radius, Colour colour);
     void Line(float x0, float y0, float x1, float y1, float thickness, Colour colour);
     void Triangle(float x0, float y0, float x1, float y1, float x2, float y2, Colour colour);
+    /// Fades what is drawn out downward: alpha kept above row `from`, falling evenly to nothing at row `to` and
+    /// below.
+    void FadeOutDown(int from, int to);
     /// Draws an 8-bit coverage mask of w x h at (x, y) in colour.
     void Mask(int x, int y, int w, int h, const uint8_t* coverage, int pitch, Colour colour);
 

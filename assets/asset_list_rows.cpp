@@ -429,7 +429,7 @@ namespace {
         { "img1/Menu/Other0.png", Look::Refusal, 136, 30, 1, 1, "", Anchor::TopLeft, Need::Glyph, 136, 30 },
         { "img1/Menu/Status_NameBase0.png", Look::Sheet, 620, 114 },
         { "img1/Menu/Status_NameBase1.png", Look::Sheet, 620, 114 },
-        { "img1/Menu/Status_RightBottom.png", Look::Sheet, 800, 562 },
+        { "img1/Menu/Status_RightBottom.png", Look::Sheet, 800, 562, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Menu/Status_RightBottomFrame.png", Look::Frame, 56, 32 },
         { "img1/Menu/Status_RBExplain0.png", Look::Sheet, 800, 42 },
         { "img1/Menu/Status_RBExplain1.png", Look::Sheet, 800, 42 },
@@ -445,7 +445,7 @@ namespace {
         { "img2/Menu/Status_Other2.png", Look::Bar, 32, 12, 1, 1, "", Anchor::Stretched },
         { "img2/Menu/Status_Other3.png", Look::Plate, 400, 60 },
         { "img2/Menu/Status_Other4.png", Look::Sheet, 800, 600 },
-        { "img2/Menu/Status_Other5.png", Look::Sheet, 800, 22 },
+        { "img2/Menu/Status_Other5.png", Look::Sheet, 800, 22, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // A skill's row from (18, y), its outline 367 x 21: the name in its mark's colour (grey when it cannot be
         // learnt) from x 26. The mastered and refused marks lie over the same row, so they keep to its right end.
         { "img1/Menu/Skill_ExpBase3.png", Look::RowBar, 368, 21 },

@@ -191,6 +191,8 @@ namespace {
             PaintBadge(
                 tab, 0, 0, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), labels[i], cw * 0.32f);
             const int x0 = (i % e.across) * cw, y0 = (i / e.across) * ch;
+            for (const TextMark& t : tab.Texts())
+                c.NoteText({ t.size, x0 + t.left, y0 + t.top, x0 + t.right, y0 + t.bottom });
             for (int y = 0; y < ch; ++y)
                 for (int x = 0; x < cw; ++x) {
                     const uint32_t p = tab.Pixel(x, y);
@@ -240,9 +242,9 @@ namespace {
         const Colour skin{ 250, 220, 196 };
         const float shoulders = top + head * 2.3f;
         const float bottom = float(fadeTo);
-        // Arms close at the sides: the figure keeps within 1.5 heads of its middle.
+        // Arms close at the sides: the figure keeps within 1.4 heads of its middle.
         for (float side : { -1.0f, 1.0f })
-            c.Line(cx + side * head * 1.1f, shoulders + head * 0.3f, cx + side * head * 1.25f, bottom, head * 0.5f,
+            c.Line(cx + side * head * 1.0f, shoulders + head * 0.3f, cx + side * head * 1.15f, bottom, head * 0.5f,
                 coat.Scaled(0.9f));
         c.Panel(int(cx - head * 1.05f), int(shoulders), int(head * 2.1f), int(bottom - shoulders), int(head * 0.6f),
             coat.Scaled(1.2f), coat.Scaled(0.8f), coat.Scaled(0.5f));
@@ -255,14 +257,14 @@ namespace {
         c.FadeOutDown(fadeFrom, fadeTo);
     }
 
-    // The figure stands at 63/80 of the width (see the portrait size in the asset list). Its head starts 17/100
+    // The figure stands at 159/200 of the width (see the portrait size in the asset list). Its head starts 17/100
     // down: the result screen draws the picture at scale 0.32 centred 68 pixels from the screen's top, which cuts off
     // the picture's top 9/100. It fades out between 42/100 and 57/100 of the height, above the battle's front row of
     // enemies (its sprites reach up to 46/100).
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
-        PaintBust(c, e, w * 63 / 80.0f, h * 0.17f, h * 0.073f, int(h * 0.42f), int(h * 0.57f));
+        PaintBust(c, e, w * 159 / 200.0f, h * 0.17f, h * 0.073f, int(h * 0.42f), int(h * 0.57f));
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)

@@ -287,9 +287,10 @@ namespace {
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.5f);
         c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.9f));
         c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
-        // The chosen entry's second, additive draw adds 150/255 of the card again: a skin of 205, 155, 120 ends near
-        // 255, 245, 190 under it, still a face rather than a white disc.
-        c.Disc(cx, cy + head * 0.05f, head, { 205, 155, 120 });
+        // The chosen entry of the level-up and status-up picks is drawn once more, additively at 150/255: a warm skin
+        // of 196, 132, 100 ends near 255, 210, 160 under it, which the effect pass's glow lifts no further than a pale
+        // face.
+        c.Disc(cx, cy + head * 0.05f, head, { 196, 132, 100 });
         c.Disc(cx - head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         c.Disc(cx + head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         // Fringe and collar in the figure's colours: the card, the small card and the standing picture match.

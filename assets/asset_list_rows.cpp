@@ -187,7 +187,8 @@ namespace {
         { "img1/Party/Gold.png", Look::Label, 64, 24, 1, 1, "GOLD" },
         { "img1/Party/SellPrice.png", Look::Label, 64, 24, 1, 1, "売値" },
         { "img1/Party/PlayTime.png", Look::Label, 96, 24, 1, 1, "PLAY TIME" },
-        { "img1/Party/EquipBase.png", Look::Plate, 400, 120, 1, 1, "", Anchor::Centred },
+        // Under the equipment page's stat rows, and scaled up under the items page's list and its page counter.
+        { "img1/Party/EquipBase.png", Look::Board, 400, 120, 1, 1, "", Anchor::Centred },
         { "img1/Party/StatusBase.png", Look::Plate, 380, 120, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Party/ResistBase.png", Look::Plate, 380, 100 },
         { "img1/Party/StatusIcon_Conclusion.png", Look::Sheet, 360, 96 },

@@ -16,9 +16,10 @@ namespace {
     constexpr int kEnemySize = 220;
     constexpr int kBossSize = 280;
     // A standing picture is drawn with its top at y 0, the figure on its right part: the conversation's right slots
-    // draw it plainly from x 100, -60 and -220 and the left slots mirrored from -100 and 60; a figure at x 590 of
-    // the picture stands at 110 and 270 in slots 0 and 1 and at 370, 530 and 690 in slots 9 to 11, faces clear of
-    // each other and the outer figures, arms and all, whole on the screen.
+    // draw it plainly from x 100, -60 and -220 and the left slots mirrored from -100 and 60; a figure at x 636 of
+    // the picture stands at 63 and 223 in slots 0 and 1 and at 416, 576 and 736 in slots 9 to 11, faces clear of
+    // each other and the outer figures, arms and all, whole on the screen. The battle draws it by its corner: the
+    // figure stands right of the back row's middle enemy and fades out above the front row.
     constexpr int kPortraitW = 800, kPortraitH = 600;
     // A face card stands on its panel by its bottom edge 52 below the panel's top: no taller than that (and 4 of
     // margin), so a row of panels laid 56 above another covers no face of the row below.

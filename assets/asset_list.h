@@ -13,6 +13,8 @@ enum class AssetKind { Picture, CutPicture, Sound, Music };
 /// What a picture shows, which decides how the generator draws it.
 enum class Look {
     Plate, // a UI plate: rounded panel with its label
+    TalkPlate, // the message window's plate: a plate with a deep mount where the speaker's face card stands and a
+               // rule between the speaker and the lines
     Backdrop, // an opaque scene picture filling its size: gradient, shapes and its label
     Label, // text on a transparent ground
     Digits, // a strip of 0-9, dot, "/" and "%"
@@ -22,6 +24,8 @@ enum class Look {
     Face, // the face of a person
     Enemy, // a creature with its name
     Effect, // a glow of a spell, on a transparent ground, for additive drawing
+    Gradation, // an opaque whole-screen gradient, deep at the top and lighter below, multiplied over a white screen
+               // and added again, with a few faint glows
     Ring, // a ring on a transparent ground
     Frame, // an outline with corner marks on a transparent ground, drawn over other pictures
     Bar, // a piece of a gauge bar

@@ -37,8 +37,10 @@ namespace {
         { "img1/System/ChoiceBar_M6.png", Look::RowBar, 165, 20 },
         { "img1/System/ChoiceBar_M7.png", Look::RowBar, 165, 20 },
         { "img1/System/ChoiceBar_M8.png", Look::RowBar, 165, 20 },
-        { "img1/System/ChoiceBar_L.png", Look::RowBar, 360, 20 },
-        { "img1/System/ChoiceBar_L1.png", Look::RowBar, 360, 20 },
+        // An inventory page's cell, two to a row 344 apart, framed by the list cursor 344 wide: a bar of its own,
+        // short of the next cell, so the cursor frames one item.
+        { "img1/System/ChoiceBar_L.png", Look::RowBar, 340, 20 },
+        { "img1/System/ChoiceBar_L1.png", Look::RowBar, 340, 20 },
         { "img1/System/ChoiceBar_L2.png", Look::RowBar, 360, 20 },
         { "img1/System/ChoiceBar_L3.png", Look::RowBar, 360, 20 },
         { "img1/System/ChoiceBar_L4.png", Look::RowBar, 360, 20 },
@@ -164,8 +166,8 @@ namespace {
         { "img1/Party/HPMPBase.png", Look::Board, 152, 40 },
         { "img1/Party/HPMPTP.png", Look::Label, 16, 48, 1, 1, "HP" },
         // The equipment list's first row: the page writes its own red words over it from x 326, so the bar carries
-        // none and runs the list's width under them.
-        { "img1/Party/RemoveEquipBar.png", Look::Plate, 704, 20 },
+        // none and runs the list's width under them (two cells 344 apart, each 340 wide).
+        { "img1/Party/RemoveEquipBar.png", Look::Plate, 684, 20 },
         // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,
         // the level and one line of information.
         { "img1/Party/PBase1.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
@@ -185,7 +187,8 @@ namespace {
         { "img1/Party/Gold.png", Look::Label, 64, 24, 1, 1, "GOLD" },
         { "img1/Party/SellPrice.png", Look::Label, 64, 24, 1, 1, "売値" },
         { "img1/Party/PlayTime.png", Look::Label, 96, 24, 1, 1, "PLAY TIME" },
-        { "img1/Party/EquipBase.png", Look::Plate, 400, 120, 1, 1, "", Anchor::Centred },
+        // Under the equipment page's stat rows, and scaled up under the items page's list and its page counter.
+        { "img1/Party/EquipBase.png", Look::Board, 400, 120, 1, 1, "", Anchor::Centred },
         { "img1/Party/StatusBase.png", Look::Plate, 380, 120, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Party/ResistBase.png", Look::Plate, 380, 100 },
         { "img1/Party/StatusIcon_Conclusion.png", Look::Sheet, 360, 96 },
@@ -269,7 +272,9 @@ namespace {
         // y 250 from above and below; Join2, centred at (400, 261) in the floor's tint, lies under the words.
         { "img1/Event/Join1.png", Look::Wing, 800, 80, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Event/Join2.png", Look::Band, 800, 120, 1, 1, "", Anchor::Centred, Need::Nothing },
-        { "img1/Event/SerifBase.png", Look::Plate, 794, 154 },
+        // The message window's plate at (3, 443): the speaker's face card stands with its bottom on y 566 from x 40
+        // (80 x 56, the panels' card), the name from (120, 570), the lines from x 200.
+        { "img1/Event/SerifBase.png", Look::TalkPlate, 794, 154 },
         { "img1/Event/SerifFrame.png", Look::Frame, 794, 160 },
         // The chests, drawn by their corner at the item panel's corner and sliding with it; the banner with what was
         // found names it.
@@ -289,7 +294,9 @@ namespace {
         { "img1/Town/BackGround7.png", Look::Backdrop, 800, 600, 1, 1, "記録所", Anchor::TopLeft, Need::Nothing },
         // The epilogue's backdrop, drawn opaque at (0, 0) by the ending.
         { "img1/Town/BackGround10.png", Look::Backdrop, 800, 600, 1, 1, "エピローグ", Anchor::TopLeft, Need::Nothing },
-        { "img1/Town/BackGradation0.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
+        // The hub's gradation is also the camp menu's whole backdrop: over a white screen and a faint GlayBack it is
+        // multiplied twice (the second time turned upside down) and added once, so it carries the depth itself.
+        { "img1/Town/BackGradation0.png", Look::Gradation, 800, 600, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/LocationName0.png", Look::Tag, 360, 64, 1, 1, "広場", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama0.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation1.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
@@ -423,7 +430,7 @@ namespace {
         { "img1/Menu/Other0.png", Look::Refusal, 136, 30, 1, 1, "", Anchor::TopLeft, Need::Glyph, 136, 30 },
         { "img1/Menu/Status_NameBase0.png", Look::Sheet, 620, 114 },
         { "img1/Menu/Status_NameBase1.png", Look::Sheet, 620, 114 },
-        { "img1/Menu/Status_RightBottom.png", Look::Sheet, 800, 562 },
+        { "img1/Menu/Status_RightBottom.png", Look::Sheet, 800, 562, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Menu/Status_RightBottomFrame.png", Look::Frame, 56, 32 },
         { "img1/Menu/Status_RBExplain0.png", Look::Sheet, 800, 42 },
         { "img1/Menu/Status_RBExplain1.png", Look::Sheet, 800, 42 },
@@ -439,7 +446,7 @@ namespace {
         { "img2/Menu/Status_Other2.png", Look::Bar, 32, 12, 1, 1, "", Anchor::Stretched },
         { "img2/Menu/Status_Other3.png", Look::Plate, 400, 60 },
         { "img2/Menu/Status_Other4.png", Look::Sheet, 800, 600 },
-        { "img2/Menu/Status_Other5.png", Look::Sheet, 800, 22 },
+        { "img2/Menu/Status_Other5.png", Look::Sheet, 800, 22, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // A skill's row from (18, y), its outline 367 x 21: the name in its mark's colour (grey when it cannot be
         // learnt) from x 26. The mastered and refused marks lie over the same row, so they keep to its right end.
         { "img1/Menu/Skill_ExpBase3.png", Look::RowBar, 368, 21 },

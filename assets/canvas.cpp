@@ -82,6 +82,17 @@ void Canvas::VerticalGradient(int x, int y, int w, int h, Colour top, Colour bot
         FillRect(x, y + j, w, 1, Colour::Mix(top, bottom, h > 1 ? float(j) / float(h - 1) : 0.0f));
 }
 
+void Canvas::FadeOutDown(int from, int to)
+{
+    for (int y = std::max(from, 0); y < height; ++y) {
+        const float keep = y >= to ? 0.0f : float(to - y) / float(to - from);
+        for (int x = 0; x < width; ++x) {
+            uint32_t& p = pixels[size_t(y) * size_t(width) + size_t(x)];
+            p = (p & 0x00ffffffu) | uint32_t(ClampByte(float(p >> 24) * keep)) << 24;
+        }
+    }
+}
+
 void Canvas::Frame(int x, int y, int w, int h, int t, Colour c)
 {
     FillRect(x, y, w, t, c);

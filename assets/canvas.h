@@ -18,6 +18,11 @@ struct Colour {
 /// A colour from hue (degrees, any value), saturation and value (0..1).
 Colour Hsv(float hue, float sat, float val, int alpha = 255);
 
+/// A word drawn on a canvas: its pixel size and the box it was laid out in.
+struct TextMark {
+    int size, left, top, right, bottom;
+};
+
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -44,13 +49,21 @@ public:
     void Glow(float cx, float cy, float radius, Colour colour);
     void Line(float x0, float y0, float x1, float y1, float thickness, Colour colour);
     void Triangle(float x0, float y0, float x1, float y1, float x2, float y2, Colour colour);
+    /// Fades what is drawn out downward: alpha kept above row `from`, falling evenly to nothing at row `to` and
+    /// below.
+    void FadeOutDown(int from, int to);
     /// Draws an 8-bit coverage mask of w x h at (x, y) in colour.
     void Mask(int x, int y, int w, int h, const uint8_t* coverage, int pitch, Colour colour);
+
+    /// The words drawn on the canvas, kept so that their sizes and places can be checked.
+    void NoteText(const TextMark& mark) { texts.push_back(mark); }
+    const std::vector<TextMark>& Texts() const { return texts; }
 
 private:
     int width;
     int height;
     std::vector<uint32_t> pixels;
+    std::vector<TextMark> texts;
 };
 
 } // namespace assets

@@ -72,6 +72,21 @@ namespace {
         Label(c, text, x + w / 2.0f, y + h / 2.0f, w, h);
     }
 
+    // The face card is the panels' small card: the mount round it, larger than the card and deeper than the plate,
+    // gives the speaker a corner of the window as large as the lines beside it. Positions are the window's (its
+    // plate stands at (3, 443)): the card from (40, 510) to (120, 566), the name from (120, 570), the lines from x 200.
+    void PaintTalkPlate(Canvas& c, const AssetEntry& e)
+    {
+        PaintPlate(c, e, 0, 0, c.Width(), c.Height(), "");
+        constexpr int kLeft = 3, kTop = 443;
+        const Colour base = BaseColour(e);
+        const Colour rim = Hsv(FolderHue(e.path), 0.25f, 1.0f, 150);
+        c.Panel(28 - kLeft, 500 - kTop, 104, 74, 12, base.Scaled(0.55f).WithAlpha(230),
+            base.Scaled(0.3f).WithAlpha(230), rim);
+        c.Glow(80 - kLeft, 536 - kTop, 44, kWhite.WithAlpha(36));
+        c.Line(186 - kLeft, 462 - kTop, 186 - kLeft, 586 - kTop, 2.0f, rim.WithAlpha(110));
+    }
+
     void PaintBackdrop(Canvas& c, const AssetEntry& e)
     {
         const Colour base = BaseColour(e, 0.6f, 0.5f);
@@ -176,6 +191,8 @@ namespace {
             PaintBadge(
                 tab, 0, 0, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), labels[i], cw * 0.32f);
             const int x0 = (i % e.across) * cw, y0 = (i / e.across) * ch;
+            for (const TextMark& t : tab.Texts())
+                c.NoteText({ t.size, x0 + t.left, y0 + t.top, x0 + t.right, y0 + t.bottom });
             for (int y = 0; y < ch; ++y)
                 for (int x = 0; x < cw; ++x) {
                     const uint32_t p = tab.Pixel(x, y);
@@ -215,38 +232,39 @@ namespace {
         }
     }
 
-    // A standing person: legs, coat, arms and head, in colours of the character; the name below.
-    void PaintPerson(Canvas& c, const AssetEntry& e, float cx, float top, float height)
+    // A person from the head down to the waist, in colours of the character, the waist fading out: the battle draws
+    // the acting member's picture by its corner over the enemies while a command is chosen, and below the fade the
+    // front row's enemies show through; the conversations let it fade into the top of their message window.
+    void PaintBust(Canvas& c, const AssetEntry& e, float cx, float top, float head, int fadeFrom, int fadeTo)
     {
         const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
         const Colour skin{ 250, 220, 196 };
-        const float head = height * 0.095f;
         const float shoulders = top + head * 2.3f;
-        c.Glow(cx, top + height * 0.45f, height * 0.5f, coat.WithAlpha(70));
-        c.Triangle(
-            cx - height * 0.2f, top + height, cx + height * 0.2f, top + height, cx, shoulders, coat.Scaled(0.7f));
-        c.Panel(int(cx - head * 1.4f), int(shoulders), int(head * 2.8f), int(height * 0.45f), int(head * 0.6f),
+        const float bottom = float(fadeTo);
+        // Arms close at the sides: the figure keeps within 1.4 heads of its middle.
+        for (float side : { -1.0f, 1.0f })
+            c.Line(cx + side * head * 1.0f, shoulders + head * 0.3f, cx + side * head * 1.15f, bottom, head * 0.5f,
+                coat.Scaled(0.9f));
+        c.Panel(int(cx - head * 1.05f), int(shoulders), int(head * 2.1f), int(bottom - shoulders), int(head * 0.6f),
             coat.Scaled(1.2f), coat.Scaled(0.8f), coat.Scaled(0.5f));
-        c.Line(cx - head * 1.3f, shoulders + head * 0.3f, cx - head * 2.0f, shoulders + height * 0.35f, head * 0.5f,
-            coat.Scaled(0.9f));
-        c.Line(cx + head * 1.3f, shoulders + head * 0.3f, cx + head * 2.0f, shoulders + height * 0.35f, head * 0.5f,
-            coat.Scaled(0.9f));
         c.Disc(cx, top + head * 1.1f, head * 1.15f, hair);
         c.Disc(cx, top + head * 1.25f, head, skin);
         c.Disc(cx - head * 0.35f, top + head * 1.2f, head * 0.12f, { 40, 40, 60 });
         c.Disc(cx + head * 0.35f, top + head * 1.2f, head * 0.12f, { 40, 40, 60 });
         c.Ellipse(cx, top + head * 0.45f, head * 1.1f, head * 0.45f, hair);
         c.Ellipse(cx, shoulders + head * 0.1f, head * 0.9f, head * 0.3f, Hsv(float((e.seed / 13) % 360), 0.5f, 0.85f));
+        c.FadeOutDown(fadeFrom, fadeTo);
     }
 
-    // The figure stands at 31/40 of the width (see the portrait size in the asset list), its feet on the bottom
-    // edge, so a taller picture grows upward. Its head starts 17/100 down: the result screen draws the picture at
-    // scale 0.32 centred 68 pixels from the screen's top, which cuts off the picture's top 9/100.
+    // The figure stands at 159/200 of the width (see the portrait size in the asset list). Its head starts 17/100
+    // down: the result screen draws the picture at scale 0.32 centred 68 pixels from the screen's top, which cuts off
+    // the picture's top 9/100. It fades out between 42/100 and 57/100 of the height, above the battle's front row of
+    // enemies (its sprites reach up to 46/100).
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
-        const float h = float(c.Height());
-        PaintPerson(c, e, c.Width() * 297 / 400.0f, h * 0.17f, h * 0.83f);
+        const float w = float(c.Width()), h = float(c.Height());
+        PaintBust(c, e, w * 159 / 200.0f, h * 0.17f, h * 0.073f, int(h * 0.42f), int(h * 0.57f));
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
@@ -259,17 +277,20 @@ namespace {
         // keeps a margin on its left so the two stay apart.
         const int margin = wide ? 0 : 6;
         const float w = float(c.Width() - margin);
-        // A deep card: the chosen entry of a list is drawn once more additively, and a light card would wash out.
-        c.Panel(margin, 0, c.Width() - margin, c.Height(), int(std::min(w, h) / 6), coat.Scaled(0.8f).WithAlpha(230),
-            coat.Scaled(0.35f).WithAlpha(230), kWhite.WithAlpha(200));
-        const float head = (wide ? h : std::min(w, h)) * 0.3f;
-        const float cx = margin + w / 2.0f, cy = wide ? h / 2.0f : h * 0.42f;
-        const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
-        c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.8f));
+        // A card as light as the standing picture's coat at its top: the chosen entry of a list is drawn once more
+        // additively, so the card darkens downward where the name and level stand beside it.
+        c.Panel(margin, 0, c.Width() - margin, c.Height(), int(std::min(w, h) / 6), coat.Scaled(1.0f).WithAlpha(235),
+            coat.Scaled(0.45f).WithAlpha(235), kWhite.WithAlpha(200));
+        // A close crop: the head fills most of the card's height.
+        const float head = (wide ? h * 0.3f : std::min(w, h) * 0.36f);
+        const float cx = margin + w / 2.0f, cy = wide ? h / 2.0f : h * 0.44f;
+        const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.5f);
+        c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.9f));
         c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
-        // The chosen entry's second, additive draw adds up to 150/255 of the card again: a skin no brighter than 168
-        // ends near 255, 205, 160 under it, still a face rather than a white disc.
-        c.Disc(cx, cy + head * 0.05f, head, { 168, 128, 100 });
+        // The chosen entry of the level-up and status-up picks is drawn once more, additively at 150/255: a warm skin
+        // of 196, 132, 100 ends near 255, 210, 160 under it, which the effect pass's glow lifts no further than a pale
+        // face.
+        c.Disc(cx, cy + head * 0.05f, head, { 196, 132, 100 });
         c.Disc(cx - head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         c.Disc(cx + head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         // Fringe and collar in the figure's colours: the card, the small card and the standing picture match.
@@ -300,6 +321,20 @@ namespace {
             c.Disc(cx + side * r * 0.35f, cy - r * 0.02f, r * 0.08f, { 120, 0, 0 });
         }
         c.Line(cx - r * 0.3f, cy + r * 0.4f, cx + r * 0.3f, cy + r * 0.4f, r * 0.06f, { 60, 0, 0 });
+    }
+
+    // Multiplied by itself upside down and then added, a gradient from v to u gives about v u + v at the top and
+    // u v + u at the bottom: 0.2 to 0.55 ends a deep top and a middle-bright bottom for the light lines of text.
+    void PaintGradation(Canvas& c, const AssetEntry& e)
+    {
+        // Blue-green, the town's colour, which the camp's cyan tint keeps.
+        const float hue = 190.0f;
+        c.VerticalGradient(0, 0, c.Width(), c.Height(), Hsv(hue, 0.45f, 0.2f), Hsv(hue + 20, 0.4f, 0.55f));
+        for (int i = 0; i < 3; ++i) {
+            const float x = c.Width() * float((e.seed / (i + 3)) % 100) / 100.0f,
+                        y = c.Height() * float((e.seed / (i + 7)) % 100) / 100.0f;
+            c.Glow(x, y, c.Width() * 0.3f, Hsv(hue, 0.5f, 0.7f, 60));
+        }
     }
 
     void PaintEffect(Canvas& c, const AssetEntry& e)
@@ -879,6 +914,7 @@ Canvas PaintPicture(const AssetEntry& e)
     Canvas c(e.width, e.height);
     switch (e.look) {
     case Look::Plate: PaintPlate(c, e, 0, 0, e.width, e.height, e.label); break;
+    case Look::TalkPlate: PaintTalkPlate(c, e); break;
     case Look::Backdrop: PaintBackdrop(c, e); break;
     case Look::Label: PaintLabel(c, e); break;
     case Look::Digits: PaintDigits(c, e); break;
@@ -888,6 +924,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Face: PaintFace(c, e); break;
     case Look::Enemy: PaintEnemy(c, e); break;
     case Look::Effect: PaintEffect(c, e); break;
+    case Look::Gradation: PaintGradation(c, e); break;
     case Look::Ring: PaintRing(c, e); break;
     case Look::Frame: PaintFrame(c, e); break;
     case Look::Bar: PaintBar(c, e); break;

@@ -127,6 +127,8 @@ bool DrawText(Canvas& canvas, const std::string& utf8, int x, int y, int pixelSi
                     stamp(dx, dy, dark);
     }
     stamp(0, 0, colour);
+    const TextSize box = MeasureText(utf8, pixelSize);
+    canvas.NoteText({ pixelSize, x, y, x + box.width, y + box.height });
     return true;
 }
 

@@ -133,6 +133,38 @@ TEST(PictureFit, SheetPiecesBelongToListedSheetsAndStayInside)
     }
 }
 
+// Every word the pictures carry themselves (labels, cells, menu words, sheets), as the generator paints it: inside
+// the cell it belongs to, and not shrunk below the smallest print the screens leave room for (the "Lv" and "EXP"
+// marks beside the digit strips, 12 to 14 pixels high, take 8), so a long word on a short plate still reads.
+// Symbols drawn as shapes (Need::Glyph) are not words.
+TEST(PictureFit, EveryWordAPictureCarriesIsWholeAndLegible)
+{
+    constexpr int kSmallPrint = 8;
+    for (const AssetEntry& e : assets::AssetList()) {
+        if (e.kind != AssetKind::Picture && e.kind != AssetKind::CutPicture)
+            continue;
+        if ((e.label.empty() && e.need != assets::Need::Label) || e.need == assets::Need::Glyph)
+            continue;
+        SCOPED_TRACE(e.path);
+        const assets::Canvas c = assets::PaintPicture(e);
+        if (e.need == assets::Need::Label) {
+            EXPECT_FALSE(c.Texts().empty()) << "the screen relies on its words";
+        }
+        const int cellW = e.CellWidth(), cellH = e.CellHeight();
+        for (const assets::TextMark& t : c.Texts()) {
+            const int column = std::clamp((t.left + t.right) / 2 / cellW, 0, e.across - 1);
+            const int row = std::clamp((t.top + t.bottom) / 2 / cellH, 0, e.down - 1);
+            // The layout box runs from the font's ascent to its descent, a little beyond what the glyphs cover.
+            const int slack = t.size / 5 + 1;
+            EXPECT_GE(t.size, kSmallPrint);
+            EXPECT_GE(t.left, column * cellW - 1);
+            EXPECT_LE(t.right, (column + 1) * cellW + 1);
+            EXPECT_GE(t.top, row * cellH - slack);
+            EXPECT_LE(t.bottom, (row + 1) * cellH + slack);
+        }
+    }
+}
+
 // A plate drawn at a point and the box of the texts the game writes over it there.
 struct PlateCase {
     const char* what;
@@ -204,6 +236,39 @@ int Levels(int v)
 int Luma(uint32_t p)
 {
     return (int(p >> 16 & 255) * 3 + int(p >> 8 & 255) * 6 + int(p & 255)) / 10;
+}
+
+// The plates the screens write their white words on (plates, row bars, boards, notice boxes, the talk window):
+// after the effect pass's levels step their middle stays deep enough that white words read on it.
+TEST(PictureFit, PlatesUnderWhiteWordsStayDeep)
+{
+    for (const AssetEntry& e : assets::AssetList()) {
+        switch (e.look) {
+        case assets::Look::Plate:
+        case assets::Look::TalkPlate:
+        case assets::Look::RowBar:
+        case assets::Look::Board:
+        case assets::Look::Notice: break;
+        default: continue;
+        }
+        // A picture shorter than a line of text carries none (a marker's base).
+        if (e.CellHeight() < 14)
+            continue;
+        SCOPED_TRACE(e.path);
+        const assets::Canvas c = assets::PaintPicture(e);
+        long sum = 0, count = 0;
+        for (int y = c.Height() / 4; y < c.Height() * 3 / 4; ++y)
+            for (int x = c.Width() / 8; x < c.Width() * 7 / 8; ++x) {
+                const uint32_t p = c.Pixel(x, y);
+                if ((p >> 24) < 128)
+                    continue;
+                sum += Levels(Luma(p));
+                ++count;
+            }
+        ASSERT_GT(count, 0);
+        // About 90 is the deepest plates' own level; white words stay clear of such a ground up to about 110.
+        EXPECT_LE(sum / count, 110);
+    }
 }
 
 // The chosen battle command is drawn at brightness 50 over its highlight: after the levels step its word must
@@ -656,6 +721,32 @@ TEST(PictureFit, OuterSpeakersStandWholeOnTheScreen)
     ASSERT_LT(figure.left, figure.right);
     EXPECT_GE(-100 + picture.width - 1 - figure.right, 0) << "slot 0";
     EXPECT_LE(100 + figure.right, 799) << "slot 11";
+}
+
+// While a command is chosen the battle draws the acting member's standing picture by its corner at (0, 0), over
+// the enemies (sprites centred at (150 + 250 (k mod 3) + 125 (k div 3), 380 - 120 (k div 3)) for k = slot - 12):
+// each enemy must stay in sight, at most a tenth of its sprite under the opaque part of the figure.
+TEST(PictureFit, TheActingMembersPictureLeavesTheEnemiesInSight)
+{
+    const platform::Surface figure = StandingPicture();
+    platform::Surface enemy;
+    std::string error;
+    ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + EnemyPicturePath(101, 1), enemy, error)) << error;
+    for (int k = 0; k < 5; ++k) {
+        const int cx = 150 + 250 * (k % 3) + 125 * (k / 3), cy = 380 - 120 * (k / 3);
+        const int left = cx - enemy.width / 2, top = cy - enemy.height / 2;
+        int shown = 0, covered = 0;
+        for (int y = 0; y < enemy.height; ++y)
+            for (int x = 0; x < enemy.width; ++x) {
+                if (!Opaque(enemy, x, y))
+                    continue;
+                ++shown;
+                const int sx = left + x, sy = top + y;
+                covered += sx >= 0 && sy >= 0 && sx < figure.width && sy < figure.height && Opaque(figure, sx, sy);
+            }
+        ASSERT_GT(shown, 0);
+        EXPECT_LE(covered * 10, shown) << "slot " << 12 + k << ": " << covered << " of " << shown << " covered";
+    }
 }
 
 // The result screen shows the front row's standing pictures at scale 0.32 centred 68 pixels below the screen's top:

@@ -740,6 +740,20 @@ void Chests(Gallery& g)
     }
 }
 
+// The full map once the walks to the chests have explored some of the floor: it draws the explored cells only, so
+// the first shot, on arrival, shows a few.
+void WalkedMap(Gallery& g)
+{
+    if (!g.StepUntil(
+            600, [&] { return DungeonIdle(g); }, "idle before the map"))
+        return;
+    g.Road().Press(DX_PAD_MENU);
+    g.Road().Step(40);
+    g.Shot("dungeon-full-map-walked");
+    g.PressUntil(
+        DX_PAD_MENU, 60, [&] { return DungeonIdle(g); }, "the map closed");
+}
+
 // An event still as its event shows it: the event, the floor it is placed on, and the step and frame of its script
 // by which the still has come to rest.
 struct StillShot {
@@ -855,26 +869,38 @@ void BossBattle(Gallery& g)
     EndStoryEvent(g, kBossEvent, flag, home);
 }
 
-// The ending: the last event played from the lord's fall, its altar and its epilogue shot as they come to rest.
-// The fight before them is not fought: the script is set at the lord's fall.
+// The ending: the last event played from the lord's fall. Each epilogue scene is played from its first step until
+// the speakers named below stand in their slots and the line has come in: the scene's opening frames are only its
+// backdrop under a fading veil. The fight before them is not fought: the script is set at the lord's fall.
 constexpr int kLastEvent = 2013, kLastFloor = 20;
-constexpr int kEndingSteps[] = { kEvent2013AltarFrom, kEvent2013EpilogueFrom };
+struct EndingShot {
+    const char* name;
+    int from, shownAt; // the scene's first step, and the step whose line is shot
+};
+// The altar: the first two speakers in, the third line. The epilogue: three speakers in, the third line.
+constexpr EndingShot kEndingShots[] = { { "ending-altar", kEvent2013AltarFrom, kEvent2013AltarFrom + 40 },
+    { "ending-epilogue", kEvent2013EpilogueFrom, kEvent2013EpilogueFrom + 20 } };
 
 void TheEnding(Gallery& g)
 {
     CEventList& events = *g.GameState().EventList;
-    const char* const names[] = { "ending-altar", "ending-epilogue" };
-    for (size_t k = 0; k < std::size(kEndingSteps); ++k) {
+    for (const EndingShot& shot : kEndingShots) {
         StartStoryEvent(g, kLastEvent, kLastFloor);
         g.Road().Step(2);
         CEvent* running = events.RunningEvent.get();
-        if (!g.Leg(running != nullptr || g.Road().Fail(names[k]), names[k]))
+        if (!g.Leg(running != nullptr || g.Road().Fail(shot.name), shot.name))
             return;
-        running->Step = kEndingSteps[k];
+        running->Step = shot.from;
         running->StepFrame = 0;
-        g.Road().Step(150);
-        if (g.System().SceneCode == CSystem::kSceneEvent)
-            g.Shot(names[k]);
+        const auto step = [&] { return events.RunningEvent ? events.RunningEvent->Step : -1; };
+        // Decide ends each line once it is in; the scenes' opening steps take their own time.
+        if (!g.PressUntil(
+                DX_PAD_DECIDE, 2000, [&] { return step() < 0 || step() >= shot.shownAt; }, shot.name))
+            return;
+        if (g.Leg(step() == shot.shownAt || g.Road().Fail(shot.name), shot.name)) {
+            g.Road().Step(40);
+            g.Shot(shot.name);
+        }
         events.RunningEvent.reset();
     }
 }
@@ -928,6 +954,7 @@ int main(int argc, char** argv)
         CampPages(g, "camp-town");
         DungeonAndBattle(g);
         Chests(g);
+        WalkedMap(g);
         EventStills(g);
         BossBattle(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)

@@ -47,7 +47,8 @@ TEST_F(SkillPageTest, IsRefusedInTheDungeonAndReturnsSilentlyAfterTenFrames)
     EXPECT_EQ(menu.MenuPage, CMenu::kPageSkills);
     EXPECT_EQ(menu.SkillPageState, CMenu::kRefused);
     harness.StepFrames(4);
-    ExpectLitScreen("camp_skills_refused.png", 0.2, 50);
+    // The camp's deep backdrop under the refusal box: about a sixth of the screen is lit.
+    ExpectLitScreen("camp_skills_refused.png", 0.12, 50);
     harness.Press(DX_PAD_DECIDE);
     EXPECT_EQ(menu.MenuPage, CMenu::kPageSkills) << "deaf for ten frames";
     harness.StepFrames(2);

@@ -152,8 +152,9 @@ TEST_F(StatusPageTest, DrawsTheChoiceTheThreeViewsAndTheExplanation)
     harness.StepFrames(8);
     const char* kEmptyShots[3]
         = { "camp_status_main_empty.png", "camp_status_skills_empty.png", "camp_status_other_empty.png" };
+    // An empty slot's skill view is mostly the list's deep board: about a quarter of the screen is lit.
     for (const char* shot : kEmptyShots) {
-        ExpectLitScreen(shot, 0.3, 100);
+        ExpectLitScreen(shot, 0.22, 100);
         harness.Press(DX_PAD_DECIDE);
     }
 }

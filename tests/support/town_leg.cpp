@@ -212,8 +212,9 @@ namespace {
 
     /// Whether a dive is over: a front member below half its HP, a front caster below half its MP, or a member one
     /// fall from leaving the formation for want of TP. A member's TP half gone is no reason to turn home, nor an
-    /// attacker's MP: the story's drives rest at that (`Worn`), but a grind that did went home after one to three
-    /// victories on floor 17, where a member's fall costs a third of its TP, and kept a win bonus of 2 to 6 percent.
+    /// attacker's MP: the story's drives rest at that (`Worn`), but a grind that did so went home after 1.8 victories
+    /// on average over floors 1 to 3 (1,309 dives for 2,324 victories), where this rule takes 434 dives of 5.1 for
+    /// 2,192; on floor 17, where a fall costs a front member a third of its TP, dives still end after 0 to 3.
     bool Spent(const CParty& party)
     {
         bool spent = false;

@@ -1,10 +1,12 @@
 #include "support/town_leg.h"
 
 #include "battle/battle.h"
+#include "battle/encounter_rows.h"
 #include "battle/encounter_zones.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "enemies/boss_enemy_rows.h"
+#include "enemies/ordinary_enemy_rows.h"
 #include "enemies/row_enemy.h"
 #include "events/event_script.h"
 #include "events/script_stores.h"
@@ -65,6 +67,8 @@ namespace {
     constexpr int kFirstFloorPoint = 100;
     constexpr int kDeepestFloor = 21;
     constexpr int kTpLostByFalling = 10;
+    /// The first floor whose enemies the grind meets only at their level or above.
+    constexpr int kFirstLevelledFloor = 14;
     /// The roster's members are numbered 1 to 48.
     constexpr int kLastMember = 48;
     /// Levels the front members stand above the strongest enemy they may meet.
@@ -155,16 +159,40 @@ namespace {
         return true;
     }
 
-    /// The lit warp point of the deepest floor not below `floor`'s: where the party goes back to after a rest. A
-    /// point in a deep zone is passed over: the grind there would meet the deep zone's enemies. So is a floor whose
-    /// random battles the drive ends by their own victory: they beat the party before its first command.
+    /// The level of the strongest enemy a random battle of `floor` may bring outside the deep zone.
+    int StrongestEnemyOn(int floor)
+    {
+        int level = 0;
+        for (const EncounterRow& row : kEncounterRows) {
+            if (row.floor != floor || (row.area.kind != AreaKind::Everywhere && row.area.kind != AreaKind::NormalZone))
+                continue;
+            for (const EncounterCandidate& candidate : row.candidates) {
+                if (const EnemyStatSet* set = FindStatSet(kEnemyStatSets, candidate.number, candidate.variant))
+                    level = std::max(level, set->level);
+            }
+        }
+        return level;
+    }
+
+    /// Whether the party grinds on `floor`: not where the drive ends the random battles by their own victory, and past
+    /// floor 13 not where an enemy stands above the front members: there the fast casters' paralysis and the hitters
+    /// behind them start to take a battle in ten from a party that wins every one a floor higher up. The floors
+    /// before it are ground as soon as they are reached, above their enemies or not.
+    bool GrindsOn(Replay& r, int floor)
+    {
+        return !route::RandomBattlesNamed(floor)
+            && (floor < kFirstLevelledFloor || StrongestEnemyOn(floor) <= FrontLevel(Party(r)).now);
+    }
+
+    /// The lit warp point of the deepest floor not below `floor`'s that the party grinds on: where it goes back to
+    /// after a rest. A point in a deep zone is passed over: the grind there would meet the deep zone's enemies.
     int DeepestPoint(Replay& r, int floor)
     {
         int best = kFirstFloorPoint;
         for (const WarpRow& row : kWarpRows) {
             const int rowFloor = row.code / kFloorsPerCode;
             if (rowFloor <= floor && row.code > best && r.Events().EventFlag[row.code] == CEventList::kFlagDone
-                && !IsDeepZone(rowFloor, row.x, row.y) && !route::RandomBattlesNamed(rowFloor))
+                && !IsDeepZone(rowFloor, row.x, row.y) && GrindsOn(r, rowFloor))
                 best = row.code;
         }
         return best;
@@ -182,7 +210,25 @@ namespace {
         return LevelUp(r) && Arrange(r) && LearnSkills(r) && Equip(r);
     }
 
-    /// Random battles from the deepest lit waypoint not below `floor`; home whenever the party is worn or its EXP
+    /// Whether a dive is over: a front member below half its HP, a front caster below half its MP, or a member one
+    /// fall from leaving the formation for want of TP. A member's TP half gone is no reason to turn home, nor an
+    /// attacker's MP: the story's drives rest at that (`Worn`), but a grind that did so went home after 1.8 victories
+    /// on average over floors 1 to 3 (1,309 dives for 2,324 victories), where this rule takes 434 dives of 5.1 for
+    /// 2,192; on floor 17, where a fall costs a front member a third of its TP, dives still end after 0 to 3.
+    bool Spent(const CParty& party)
+    {
+        bool spent = false;
+        ForMembers(party, kFormationSlots, [&](int slot, const CCharacter& c) {
+            const bool front = slot < kFrontSlots;
+            const bool caster = c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack];
+            spent = spent || (c.Tp <= kTpLostByFalling && c.Tp < c.StatFinal[kStatMaxTp])
+                || (front && 2 * c.Hp < c.StatFinal[kStatMaxHp])
+                || (front && caster && 2 * c.Mp < c.StatFinal[kStatMaxMp]);
+        });
+        return spent;
+    }
+
+    /// Random battles from the deepest lit waypoint not below `floor`; home whenever the dive is spent or its EXP
     /// pays for a few levels, which the town turns into levels and equipment before the party goes back.
     bool Grind(Replay& r, int floor, int level)
     {
@@ -196,15 +242,15 @@ namespace {
             // The far part of some floors meets the enemies' deep-zone copies, far beyond a party levelling for the
             // story: the grind goes on from a waypoint outside it.
             const CDungeon& dungeon = r.Dungeon();
-            if (IsDeepZone(dungeon.Floor, dungeon.PosX, dungeon.PosY) || route::RandomBattlesNamed(dungeon.Floor)) {
+            if (IsDeepZone(dungeon.Floor, dungeon.PosX, dungeon.PosY) || !GrindsOn(r, dungeon.Floor)) {
                 if (!EscapeToTown(r))
                     return false;
                 continue;
             }
             // A long dive keeps the win bonus that grows with the victories since the town: the party goes home only
-            // worn, or with its EXP paying for the levels wanted or for a handful more than it stands at.
+            // spent, or with its EXP paying for the levels wanted or for a handful more than it stands at.
             const FrontLevels front = FrontLevel(party);
-            if (Worn(party) || front.paid >= std::min(level, front.now + kLevelsPerDive)) {
+            if (Spent(party) || front.paid >= std::min(level, front.now + kLevelsPerDive)) {
                 if (!EscapeToTown(r))
                     return false;
                 continue;

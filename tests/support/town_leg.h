@@ -33,10 +33,11 @@ bool Worn(const CParty& party);
 
 /// The leg, from the party idle on a floor or at the town's hub menu: the chests of the floors up to the one it
 /// grinds on opened, then random battles fought by the battle policy on the floor it stands on (from the town, on the
-/// deepest lit waypoint's floor), home to rest whenever it is worn or its EXP pays for a few levels, until the front
-/// members' EXP pays for `level`; each time home, the town's all level-up, the formation, the skills, and the pieces
-/// of the bag and the shop that suit each member; at the end status-up steps with the money left. Ends at the hub
-/// menu, the party rested.
+/// deepest lit waypoint's floor whose enemies stand no higher than the front members), home to rest whenever the dive
+/// is spent (a front member below half its HP, a front caster below half its MP, a member one fall from leaving) or
+/// its EXP pays for a few levels, until the front members' EXP pays for `level`; each time home, the town's all
+/// level-up, the formation, the skills, and the pieces of the bag and the shop that suit each member; at the end
+/// status-up steps with the money left. Ends at the hub menu, the party rested.
 bool TownLeg(Replay& replay, int level);
 
 } // namespace road

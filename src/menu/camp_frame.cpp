@@ -39,14 +39,13 @@ void CMenu::DrawBackground()
     // The still layers cost several whole-screen blends and a turned draw every frame, and nothing under them
     // moves but the shake, so they are drawn once and copied back after. Drawing off captures nothing.
     const CSystem& s = *system;
-    if (BackdropScreen >= 0 && BackdropShakeX == s.ShakeX && BackdropShakeY == s.ShakeY) {
+    if (BackdropTaken && BackdropShakeX == s.ShakeX && BackdropShakeY == s.ShakeY) {
         dx_draw_image(0, 0, BackdropScreen, 0);
     } else {
         DrawStillBackdrop();
-        if (platform::HeadlessDrawing()) {
-            if (BackdropScreen < 0)
-                BackdropScreen = dx_make_screen(kScreenWidth, kScreenHeight, 0);
+        if (BackdropScreen >= 0 && platform::HeadlessDrawing()) {
             dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, BackdropScreen, 0);
+            BackdropTaken = true;
             BackdropShakeX = s.ShakeX;
             BackdropShakeY = s.ShakeY;
         }

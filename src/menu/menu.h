@@ -158,8 +158,9 @@ public:
     int NBase2 = -1;
     int Other0 = -1;
     /// The camp's still backdrop (the fill, the grey back and its gradations) as it was last drawn, copied back
-    /// while the screen's shake stands where it was then; -1 until a frame has been drawn with drawing on.
+    /// while the screen's shake stands where it was then; taken once a frame has been drawn with drawing on.
     int BackdropScreen = -1;
+    bool BackdropTaken = false;
     int BackdropShakeX = 0;
     int BackdropShakeY = 0;
 

@@ -233,7 +233,9 @@ int main()
                 "wall time; drawn and timed: one frame in %d; the plain screen copy took %.3f ms of CPU in this run\n",
         LongFormAsked() ? 1 : kSampleEvery, Milliseconds(Median(screenCopies)));
     std::printf("| scene | frames timed | effects on: CPU median | p99 | wall median | p99 | effects off: CPU median | "
-                "p99 | wall median | p99 |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "p99 | wall median | p99 | effects on: CPU median / screen copy |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    const double copy = double(Median(screenCopies));
     for (int row = 0; row < kRows; ++row) {
         if (times[0][0][size_t(row)].empty())
             continue;
@@ -242,6 +244,11 @@ int main()
         for (auto& effects : times)
             for (RowTimes& run : effects)
                 line += Cells(run[size_t(row)]);
+        // Cells sorted the row, so its median is at hand for the ratio.
+        char ratio[32];
+        std::snprintf(
+            ratio, sizeof ratio, " %.0f |", copy > 0 ? double(Rank(times[0][0][size_t(row)], 0.5)) / copy : 0.0);
+        line += ratio;
         std::printf("%s\n", line.c_str());
     }
     return 0;

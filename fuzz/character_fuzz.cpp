@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzGame& world = FuzzWorldGame();
     CSystem& system = *world.game->System;
     SaveNewGame(system);
+    SeedFromInput(data, size);
     world.memory.Put(FuzzPath(kCharacterFile), { reinterpret_cast<const char*>(data), size });
     if (system.LoadSlot(1)) {
         PlayHubEntry(*world.game);

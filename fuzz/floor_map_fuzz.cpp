@@ -1,5 +1,6 @@
 // The floor map readers on any file: the first byte picks the walkable, decoration or explored map of floor 1 or the
-// slot's copy of the explored map, and the file goes to the code that reads it.
+// slot's copy of the explored map, and the file goes to the code that reads it; then the floor is played as the
+// player meets it: a frame of the view with its minimap, and one of the whole map.
 #include "app/data_check.h"
 #include "dungeon/dungeon.h"
 #include "fuzz_world.h"
@@ -28,6 +29,20 @@ void LoadCopy(FuzzGame& world)
     world.game->Dungeon->ReadFloorMaps(1);
 }
 
+void PlayFloor(FuzzGame& world)
+{
+    Game& game = *world.game;
+    CDungeon& dungeon = *game.Dungeon;
+    game.System->SceneCode = CSystem::kSceneDungeon;
+    dungeon.Floor = 1;
+    // No encounter can start on the way.
+    dungeon.EncounterGauge = 0;
+    for (const int state : { CDungeon::kStateIdle, CDungeon::kStateFullMap }) {
+        dungeon.DungeonState = state;
+        game.Frame();
+    }
+}
+
 struct MapFile {
     const char* path;
     void (*read)(FuzzGame& world);
@@ -45,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const MapFile& file = kFiles[data[0] % std::size(kFiles)];
     WriteFuzzFile(FuzzPath(file.path), data + 1, size - 1);
     file.read(world);
+    PlayFloor(world);
     return 0;
 }

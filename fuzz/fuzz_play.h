@@ -1,5 +1,8 @@
 // What the load targets do with what they read: the town's hub entry, which recomputes every character, then a
-// battle on the first floor played to its end with decide pressed, as a player would fight it, and its rewards.
+// battle on the first floor played to its end with decide pressed, as a player would fight it, and its rewards. The
+// battle is against one enemy of the floor's encounters: it reaches the opening's skills, both sides' damage, the
+// gauges, the knockouts, the drawing of every panel and the victory's or the defeat's rewards as a group does, in
+// about 250 frames instead of 600 (each frame costs 40 to 50 microseconds under the fuzzer's checks).
 #pragma once
 
 #include "battle/battle.h"
@@ -11,6 +14,7 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +22,16 @@
 inline constexpr int kHubFrames = 2;
 // Far more than any battle of the first floor takes, won or lost: one that has not ended by then never will.
 inline constexpr int kBattleFrameLimit = 30000;
+
+/// Seeds the game's random generator from the input's bytes: each input meets an enemy and draws of its own, and a
+/// run found failing plays the same again on its own, whatever the inputs before it drew.
+inline void SeedFromInput(const uint8_t* data, size_t size)
+{
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    platform::SeedRandom(hash);
+}
 
 inline void PlayHubEntry(Game& game)
 {
@@ -27,7 +41,7 @@ inline void PlayHubEntry(Game& game)
         game.Frame();
 }
 
-/// A random encounter of the first floor as the dungeon starts one, fought until the battle scene ends.
+/// One enemy of the first floor's random encounters, fought until the battle scene ends.
 inline void PlayBattle(Game& game)
 {
     CSystem& system = *game.System;
@@ -39,6 +53,7 @@ inline void PlayBattle(Game& game)
     battle.battleType = kBattleRandom;
     battle.CreateFriends();
     battle.MakeRandomEncounter(1, 64, 64);
+    battle.PlaceRandomEnemies(1);
     system.SceneCode = CSystem::kSceneBattle;
     system.SceneFrame = 0;
     int frame = 0;

@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     FuzzGame& world = FuzzWorldGame();
     const auto& pristine = PristineFiles();
+    SeedFromInput(data, size);
     const size_t chosen = data[0] % pristine.size();
     // Put straight into the store: a stream to write them through would cost a buffer each time.
     const std::string path = ChosenFile(chosen);

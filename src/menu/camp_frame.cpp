@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
@@ -35,27 +36,43 @@ void camp::ScreenBox(int r, int g, int b, int mode, int parameter)
 
 void CMenu::DrawBackground()
 {
+    // The still layers cost several whole-screen blends and a turned draw every frame, and nothing under them
+    // moves but the shake, so they are drawn once and copied back after. Drawing off captures nothing.
     const CSystem& s = *system;
-    FillScreen(dx_get_color(255, 255, 255));
-    {
-        const Brightness tint(175, 190, 190);
-        {
-            const Blend blend(DX_BLEND_ALPHA, 85);
-            s.DrawImage(0, 0, GlayBack, 1, 1);
+    if (BackdropTaken && BackdropShakeX == s.ShakeX && BackdropShakeY == s.ShakeY) {
+        dx_draw_image(0, 0, BackdropScreen, 0);
+    } else {
+        DrawStillBackdrop();
+        if (BackdropScreen >= 0 && platform::HeadlessDrawing()) {
+            dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, BackdropScreen, 0);
+            BackdropTaken = true;
+            BackdropShakeX = s.ShakeX;
+            BackdropShakeY = s.ShakeY;
         }
-        {
-            const Blend blend(DX_BLEND_MUL, 255);
-            s.DrawImage(0, 0, BackGradation0, 1, 1);
-            s.DrawRotated(400, 300, 1.0, kHalfTurn, BackGradation0, 1, 0, 1);
-        }
-        const Blend blend(DX_BLEND_ADD, 255);
-        s.DrawImage(0, 0, BackGradation0, 1, 1);
     }
     DrawCircles();
     const Brightness tint(170, 255, 255);
     s.DrawImage(0, 0, town->SideAccessory00, 1, 1);
     const Blend blend(DX_BLEND_ADD, 100);
     s.DrawImage(0, 0, town->SideAccessory00, 1, 1);
+}
+
+void CMenu::DrawStillBackdrop()
+{
+    const CSystem& s = *system;
+    FillScreen(dx_get_color(255, 255, 255));
+    const Brightness tint(175, 190, 190);
+    {
+        const Blend blend(DX_BLEND_ALPHA, 85);
+        s.DrawImage(0, 0, GlayBack, 1, 1);
+    }
+    {
+        const Blend blend(DX_BLEND_MUL, 255);
+        s.DrawImage(0, 0, BackGradation0, 1, 1);
+        s.DrawRotated(400, 300, 1.0, kHalfTurn, BackGradation0, 1, 0, 1);
+    }
+    const Blend blend(DX_BLEND_ADD, 255);
+    s.DrawImage(0, 0, BackGradation0, 1, 1);
 }
 
 void CMenu::DrawCircles()

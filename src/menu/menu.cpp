@@ -34,6 +34,8 @@ CMenu::CMenu()
     NBase1 = Load("img1/Menu/NBase1.png");
     NBase2 = Load("img1/Menu/NBase2.png");
     Other0 = Load("img1/Menu/Other0.png");
+    // Made here rather than when first drawn, so that a run with drawing off holds the same handles.
+    BackdropScreen = dx_make_screen(kScreenWidth, kScreenHeight, 0);
     Status_NameBase0 = Load("img1/Menu/Status_NameBase0.png");
     Status_NameBase1 = Load("img1/Menu/Status_NameBase1.png");
     Status_RightBottom = Load("img1/Menu/Status_RightBottom.png");

@@ -157,6 +157,12 @@ public:
     /// The plate of the header and of the options rows; the title's options page draws it too.
     int NBase2 = -1;
     int Other0 = -1;
+    /// The camp's still backdrop (the fill, the grey back and its gradations) as it was last drawn, copied back
+    /// while the screen's shake stands where it was then; taken once a frame has been drawn with drawing on.
+    int BackdropScreen = -1;
+    bool BackdropTaken = false;
+    int BackdropShakeX = 0;
+    int BackdropShakeY = 0;
 
     int Status_NameBase0 = -1;
     int Status_NameBase1 = -1;
@@ -250,6 +256,7 @@ private:
 
     // The common frame.
     void DrawBackground();
+    void DrawStillBackdrop();
     void DrawCircles();
     void DrawHeader(int brightness, bool upperAccessory = true);
     void DrawMenuGrid(int cursor);

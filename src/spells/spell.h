@@ -1,6 +1,8 @@
 // The action base: one object per use of an action, built by CBattle::CreateSpell from its number.
 #pragma once
 
+#include "spells/anim_work.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,6 @@ class CUnit;
 
 inline constexpr int kSpellEffectCount = 200;
 inline constexpr int kElementCount = 9;
-inline constexpr int kAnimWorkSize = 100000;
 inline constexpr int kSpellHandleCount = 128;
 /// The actor's gauge after an action that does not choose its own.
 inline constexpr int kDefaultGaugeAfter = 5000;
@@ -91,7 +92,8 @@ public:
     int randomMin = 90;
     int gaugeAfter = kDefaultGaugeAfter; ///< the actor's gauge after acting; -1 keeps it
     SpellEffect effects[kSpellEffectCount] = {};
-    int AnimWork[kAnimWorkSize] = {};
+    AnimWorkArea animWorkArea;
+    int* const AnimWork = animWorkArea.Ints(); ///< kAnimWorkSize ints, all 0 when the action is built
     int pictures[kSpellHandleCount] = {};
     int sounds[kSpellHandleCount] = {};
     int TotalFrames = 10000;

@@ -200,6 +200,42 @@ TEST_F(TownGameTest, SavedGameLoadsBackIntoTheHub)
     ASSERT_TRUE(harness.StepUntil(40, [&] { return town.HubState == CTown::kHubMenu; }));
 }
 
+TEST_F(TownGameTest, ASlotThatCannotBeReadIsRefusedOnTheLoadPageWithItsReason)
+{
+    StartNewGame();
+    // A header that lists slot 2 as used, without the slot's files.
+    const auto folder = std::filesystem::path(harness.folder()) / "save" / "save2";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "SHD01.vqs", std::ios::binary).put(1);
+    party.Money = 4321;
+    OpenFacility(6);
+    ASSERT_TRUE(harness.StepUntil(30, [&] { return town.SaveLoadState == 1; }));
+    ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(town.SaveLoadState, 20);
+    ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
+    ASSERT_EQ(town.SlotCursor, 2);
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
+    ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
+    ASSERT_EQ(town.SaveLoadState, 22);
+    ASSERT_TRUE(harness.StepUntil(70, [&] { return town.SaveLoadState != 22; }));
+    EXPECT_EQ(town.SaveLoadState, 20) << "back on the slot page";
+    EXPECT_EQ(party.Money, 4321) << "the game played on is kept";
+
+    // The page says why, over the bottom of the screen, until the cursor moves on.
+    platform::HeadlessSetDrawing(true);
+    const auto refusalText = [] { return WhitePixelsIn(16, 548, 784, 584, 128); };
+    harness.StepFrames(2);
+    KeepScreenshot("town_load_refused.png");
+    const int withReason = refusalText();
+    ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
+    harness.StepFrames(2);
+    KeepScreenshot("town_load_refused_gone.png");
+    const int withoutReason = refusalText();
+    EXPECT_GT(withReason, withoutReason + 150);
+}
+
 // What a slot keeps of the game that the town shows or pays out.
 struct TownState {
     int64_t money;

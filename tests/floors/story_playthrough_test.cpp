@@ -111,6 +111,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // both without a battle 0 and 3.5 times in 100; with skill 226 at its level 2, n = 8: 1 and 58 times). Met here:
     // 181 with 195, 175 with 181, and 194, 170 twice and 181.
     { .deepZoneOf = 9 },
+    // Floor 8's deep zone (x from 76 or y from 80), where its guardian's cell lies: the ways go round it, but the walk
+    // to step 825 ends at the stairs up at (78, 20) inside it, and the gauge a dive leaves can fill there: 195, 184,
+    // 172 and 191 (levels 119 to 124, 37,500 to 158,800 HP) beat levels 64 to 73 before their first command, in 538
+    // frames, without losing an HP.
+    { .deepZoneOf = 8 },
     // Floor 10's far part is entered from floor 9's stairs up at (112, 111), which land 127 deep steps from the
     // waypoint of (99, 17); the waypoint of (94, 89), 48 steps from the landing, still lies 89 from it (rate 21,
     // n = 11: 0 and 9 times in 100; with skill 226 at level 2, 77 in 100 for the 89). Met at (100, 62) with the
@@ -132,6 +137,10 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames.
     { .event = 1211 },
     { .event = 1212 },
+    // Floor 13's boss (9130, level 72, 454,450 HP): won by the road's policy at levels 76 to 81 in front in 15,741
+    // frames where the floors before it play as the policy's own changes leave them; once the town legs dive
+    // longer and the ways go round the deep zones, levels 76 to 90 bring it to 321,956 HP in 8,310 frames and fall.
+    { .event = 1314 },
     // Floor 13's far part, where its waypoint 1351 lies and the stairs at (98, 56) that lead to floor 14's waypoint
     // 1418: the walk from the waypoint to the stairs over the hops (rate 14, n = 7: a fresh gauge lasts 80 deep steps
     // 99.96 times in 100 and 100 steps 72 times) meets 241, 250, 237 and 232 (levels 130 to 153) at (93, 73) with

@@ -439,6 +439,7 @@ struct FleeCase {
     int battleType;
     int enemyLevel;
     int guard; ///< the enemy's defence and mind; 0 leaves its own
+    bool hitterBeside; ///< a second front member whose attack passes that guard
     bool fled;
 };
 
@@ -448,6 +449,8 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesOrShrugsOffThePartyIsFled)
 {
     const FleeCase& c = GetParam();
     StrongMember(0, 1);
+    if (c.hitterBeside)
+        StrongMember(1, 2).StatFinal[kStatAttack] = 200'000;
     StartBattle(c.battleType);
     battle.CreateEnemy(13, 101, 1);
     battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
@@ -471,13 +474,14 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesOrShrugsOffThePartyIsFled)
 
 // clang-format off
 const FleeCase kFleeCases[] = {
-    // name                      battle type         enemy level  guard   fled
-    { "FarAboveInARandomBattle", kBattleRandom,      50,              0,  true },
-    { "JustBelowTheMargin",      kBattleRandom,      49,              0,  false },
-    { "FarAboveInAStoryBattle",  kBattleEventRetry,  90,              0,  false },
-    { "ShrugsOffTheAttack",      kBattleRandom,      30,         32'000,  true },
-    { "TheAttackJustPasses",     kBattleRandom,      30,          1'900,  false },
-    { "ShrugsOffInAStoryBattle", kBattleEventRetry,  30,         32'000,  false },
+    // name                      battle type         enemy level  guard   hitter beside  fled
+    { "FarAboveInARandomBattle", kBattleRandom,      50,              0,  false,         true },
+    { "JustBelowTheMargin",      kBattleRandom,      49,              0,  false,         false },
+    { "FarAboveInAStoryBattle",  kBattleEventRetry,  90,              0,  false,         false },
+    { "ShrugsOffTheAttack",      kBattleRandom,      30,         32'000,  false,         true },
+    { "TheAttackJustPasses",     kBattleRandom,      30,          1'900,  false,         false },
+    { "ShrugsOffInAStoryBattle", kBattleEventRetry,  30,         32'000,  false,         false },
+    { "AnotherMemberHurtsIt",    kBattleRandom,      30,         32'000,  true,          false },
 };
 // clang-format on
 

@@ -481,10 +481,18 @@ bool BattlePolicy::Unhurt() const
 {
     if (battle.battleType != kBattleRandom)
         return false;
-    const Strike attack = PlainAttack(battle, battle.actorSlot);
+    // One member's weak attack is no reason to run while another in front still hurts that enemy.
+    const auto hurts = [&](int enemy) {
+        for (int member = 0; member < kFrontSlots; ++member) {
+            const CUnit* unit = battle.units[member].get();
+            if (unit && unit->Hp > 0 && DamageTo(battle, PlainAttack(battle, member), member, enemy) > 1)
+                return true;
+        }
+        return false;
+    };
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
         const CUnit* unit = battle.units[slot].get();
-        if (unit && unit->Hp > 1 && DamageTo(battle, attack, battle.actorSlot, slot) <= 1)
+        if (unit && unit->Hp > 1 && !hurts(slot))
             return true;
     }
     return false;

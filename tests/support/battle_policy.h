@@ -16,8 +16,8 @@ class GameHarness;
 enum class PolicyMove {
     Flee, ///< the escape command, in a random battle where an enemy stands `value` levels or more above every front
           ///< member; a story battle is never fled
-    FleeUnhurt, ///< the escape command, in a random battle where an enemy stands that the actor's plain attack
-                ///< takes no more than 1 HP from (its defence and mind both pass the attack)
+    FleeUnhurt, ///< the escape command, in a random battle where an enemy stands that no standing front member's
+                ///< plain attack takes more than 1 HP from (its defence and mind both pass every attack)
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
     Cure, ///< a spell that clears an ailment from a front member who carries it and is below `value` percent of
           ///< its HP

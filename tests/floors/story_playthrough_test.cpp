@@ -165,13 +165,10 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = 1613 },
     // The hidden lord of floor 16: the leg to its margin (156) pays only for level 102 after 2,000 battles.
     { .event = 1615 },
-    // Floor 18's random battles, crossed on the way to floor 19 and on the rift's step there: 280, 263 and two of 281
-    // (levels 71, up to 14,400 HP) take no HP from levels 72 to 83 in 2,065 frames and beat them; from the save after
-    // the ending, made ready in the town with the pieces the ending opens to the equipment page, levels 73 to 87 win
-    // 24 of 30 and flee the rest.
-    { .randomOn = 18 },
     // Floor 19's random battles: 281 twice with 293 and 290 (levels 74 to 77, up to 17,200 HP) take no HP from levels
-    // 70 to 83 in 1,379 frames and beat them.
+    // 70 to 83 in 1,379 frames and beat them; once the policy flees only what no front member can hurt, 281, 291 and
+    // two of 295 (levels 75 to 83) beat levels 74 to 86 after 3,502 frames with the two 295 at 4,141 and 1,473 of
+    // their 14,800 HP.
     { .randomOn = 19 },
     // Floor 20's: 298, 296, 292 and 294 (levels 77 to 84, up to 32,720 HP) beat levels 63 to 76 in 563 frames
     // without losing an HP.

@@ -152,9 +152,26 @@ TEST(SdlSoundTest, TheTitleMusicAndACursorSoundReachTheAudioDeviceWhole)
         std::error_code ec;
         return std::filesystem::file_size(sdl.AudioFile(), ec) / (2 * sizeof(float));
     };
-    // The music once through, and a few seconds for what came before it and for its second start.
+    // The music once through from the first frame heard, and a few seconds for its second start: counted from the
+    // file's start instead, a loaded machine's longer silence before the music left too little after it.
     const size_t wanted = music.Frames() + 4 * kMixerRate;
-    ASSERT_TRUE(sdl.StepUntil(60 * 60, [&] { return written() >= wanted; }));
+    size_t firstHeard = 0;
+    const auto heardLongEnough = [&] {
+        const size_t now = written();
+        if (now < wanted)
+            return false;
+        if (firstHeard == 0) {
+            const std::string sofar = ReadFileBytes(sdl.AudioFile());
+            std::vector<float> samples(sofar.size() / sizeof(float));
+            std::memcpy(samples.data(), sofar.data(), samples.size() * sizeof(float));
+            const auto sound = std::find_if(samples.begin(), samples.end(), [](float v) { return v != 0.0f; });
+            if (sound == samples.end())
+                return false;
+            firstHeard = size_t(sound - samples.begin()) / 2 + 1;
+        }
+        return now >= firstHeard + wanted;
+    };
+    ASSERT_TRUE(sdl.StepUntil(60 * 60, heardLongEnough)) << "the device played silence, or too little after it";
     const int musicVolume = sdl.system().BgmVolume, effectVolume = sdl.system().SeVolume;
     sdl.Stop();
 

@@ -139,7 +139,11 @@ int PlayOneAction(ActionStage& stage, int number)
         std::printf("action %d, effects on, CPU ms of each frame (the lowest of three plays):\n", number);
         for (size_t f = 0; f < lowest.size(); ++f)
             std::printf("%3zu %7.2f%s", f, Milliseconds(lowest[f]), f % 8 == 7 ? "\n" : "   ");
-        std::printf("\nworst %.2f ms\n", Milliseconds(*std::ranges::max_element(lowest)));
+        int64_t total = 0;
+        for (const int64_t cpu : lowest)
+            total += cpu;
+        std::printf("\nworst %.2f ms, all frames %.1f ms\n", Milliseconds(*std::ranges::max_element(lowest)),
+            Milliseconds(total));
         return 0;
     }
     std::fprintf(stderr, "no family holds action %d\n", number);

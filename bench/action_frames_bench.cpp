@@ -8,7 +8,8 @@
 // Which action is a family's heaviest is found by the sweep: every action of the family played once, the one whose
 // 95th-percentile frame costs most kept (a picture is decoded when first drawn, which makes one frame of a first
 // play slow whatever the action draws, so the kept one is played again for the table). The sweep plays some
-// 40,000 frames with drawing on, minutes of CPU, so it is the long form (VORLAINE_BENCH_LONG=1); by default each family
+// 40,000 frames with drawing on and the effect pass after each, minutes of CPU, so it is the long form
+// (VORLAINE_BENCH_LONG=1), which also lists every action whose worst frame took more than 16 ms; by default each family
 // plays the action the last sweep found heaviest, warmed up by one play.
 //
 // VORLAINE_FRAME_HASHES=<file> times nothing: it plays every action of every family from a fixed seed, without and
@@ -72,6 +73,9 @@ constexpr struct {
     int number;
     bool enemyCast;
 } kHeaviestActions[] = { { 542, false }, { 692, false }, { 20148, true }, { 20115, true }, { 20124, true } };
+
+// A frame of sixty a second.
+constexpr int64_t kFrameBudget = 16'000'000;
 
 struct Played {
     int number = 0;
@@ -190,10 +194,13 @@ int main()
         Milliseconds(copy),
         sweep ? "every action played to find it" : "as the last sweep found it (VORLAINE_BENCH_LONG=1 sweeps)");
     int unended = 0;
+    std::vector<Played> overBudget;
     for (const Family& family : Families()) {
         Played heaviest;
         for (const int number : sweep ? family.numbers : std::vector<int>{ family.lastHeaviest }) {
-            const Played played = Play(stage, number, family.enemyCast, false);
+            const Played played = Play(stage, number, family.enemyCast, sweep);
+            if (sweep && played.worst > kFrameBudget)
+                overBudget.push_back(played);
             if (!played.ended) {
                 std::fprintf(stderr, "action %d did not end in %d frames\n", number, ActionStage::kFrameLimit);
                 ++unended;
@@ -207,6 +214,15 @@ int main()
             family.numbers.size(), heaviest.number, off.frames, Milliseconds(off.median), Milliseconds(off.worst),
             Milliseconds(on.median), Milliseconds(on.worst), Milliseconds(on.worstWall),
             double(on.worst) / double(copy));
+    }
+    if (sweep) {
+        std::printf("\nActions whose worst frame with the effect pass took more than %.0f ms of CPU in the sweep (one "
+                    "play each)\n\n| action | frames | median CPU | worst CPU |\n|---:|---:|---:|---:|\n",
+            Milliseconds(kFrameBudget));
+        std::ranges::sort(overBudget, std::greater{}, &Played::worst);
+        for (const Played& played : overBudget)
+            std::printf("| %d | %d | %.2f | %.2f |\n", played.number, played.frames, Milliseconds(played.median),
+                Milliseconds(played.worst));
     }
     std::printf("\nThe heaviest actions by their worst frame, effects on, each played twice after a warm-up (ms)\n\n| "
                 "action | frames | median CPU | worst CPU | worst wall | worst CPU / copy |\n|---:|---:|---:|---:|---:|"

@@ -249,12 +249,13 @@ namespace {
     }
 
     // The footprints of four pixels, one in each 128-bit lane.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadFootprints512(const uint32_t* quads, const int* offsets)
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadFootprints512(
+        const uint32_t* footprints, const int* offsets)
     {
-        __m512i r = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + offsets[0])));
-        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + offsets[1])), 1);
-        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + offsets[2])), 2);
-        return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + offsets[3])), 3);
+        __m512i r = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[0])));
+        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[1])), 1);
+        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[2])), 2);
+        return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[3])), 3);
     }
 
     // SampleBilinearPairs512 from the picture's footprints (FootprintsOf): one 128-bit load a pixel brings its four
@@ -279,7 +280,7 @@ namespace {
         const __m512i one = _mm512_set1_epi32(1);
         const __m512i lastX = _mm512_set1_epi32(view.width);
         const __m512i lastY = _mm512_set1_epi32(view.height);
-        const __m512i rowBytes = _mm512_set1_epi32((view.width + 1) * 4);
+        const __m512i rowLength = _mm512_set1_epi32((view.width + 1) * 4); // four texels a footprint
         const __m512i byte = _mm512_set1_epi32(255);
         // Pixel 4 k + j goes to lane k of register j, so that the transpose leaves the pixels in order.
         const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
@@ -292,7 +293,7 @@ namespace {
             alignas(64) int offsets[16];
             _mm512_store_si512(offsets,
                 _mm512_permutexvar_epi32(
-                    order, _mm512_add_epi32(_mm512_mullo_epi32(row, rowBytes), _mm512_slli_epi32(column, 2))));
+                    order, _mm512_add_epi32(_mm512_mullo_epi32(row, rowLength), _mm512_slli_epi32(column, 2))));
             // Read back from memory: picked out of the vector one by one they would take the shuffle unit the
             // transpose needs.
             asm volatile("" ::: "memory");

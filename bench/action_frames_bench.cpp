@@ -8,8 +8,17 @@
 // Which action is a family's heaviest is found by the sweep: every action of the family played once, the one whose
 // 95th-percentile frame costs most kept (a picture is decoded when first drawn, which makes one frame of a first
 // play slow whatever the action draws, so the kept one is played again for the table). The sweep plays some
-// 40,000 frames with drawing on, minutes of CPU, so it is the long form (VORLAINE_BENCH_LONG=1); by default each family
+// 40,000 frames with drawing on and the effect pass after each, minutes of CPU, so it is the long form
+// (VORLAINE_BENCH_LONG=1), which also lists every action whose worst frame took more than 16 ms; by default each family
 // plays the action the last sweep found heaviest, warmed up by one play.
+//
+// VORLAINE_FRAME_HASHES=<file> times nothing: it plays every action of every family from a fixed seed, without and
+// with the effect pass, and writes a hash of each action's drawn frames to the file, one line an action. Two builds
+// that draw the same pictures write the same file, so a change to a drawing path is checked with `cmp`.
+//
+// VORLAINE_BENCH_ACTION=<number> plays that one action (of whichever family holds it) with the effect pass, after a
+// warm-up, three times from one seed, and prints each frame's lowest CPU time of the three: where its frames go, and
+// something to hold a profiler on.
 #include "frame_stages.h"
 #include "long_form.h"
 #include "spells/basic_action_rows.h"
@@ -21,7 +30,9 @@
 #include "spells/upper_enemy_skill_rows.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +74,9 @@ constexpr struct {
     bool enemyCast;
 } kHeaviestActions[] = { { 542, false }, { 692, false }, { 20148, true }, { 20115, true }, { 20124, true } };
 
+// A frame of sixty a second.
+constexpr int64_t kFrameBudget = 16'000'000;
+
 struct Played {
     int number = 0;
     int frames = 0;
@@ -95,12 +109,79 @@ double Milliseconds(int64_t nanoseconds)
     return double(nanoseconds) / 1e6;
 }
 
+// FNV-1a over every pixel of every drawn frame of the action, played from a seed of its own number.
+uint64_t FramesHash(ActionStage& stage, int number, bool enemyCast, bool effects, int& frames)
+{
+    uint64_t hash = 14695981039346656037u;
+    frames = 0;
+    platform::SeedRandom(uint32_t(number));
+    bool ended = false;
+    stage.Play(number, enemyCast, effects, ended, 1, [&] {
+        const uint32_t* pixels = platform::BackBufferPixels();
+        for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+            hash = (hash ^ pixels[i]) * 1099511628211u;
+        ++frames;
+    });
+    return hash;
+}
+
+int PlayOneAction(ActionStage& stage, int number)
+{
+    for (const Family& family : Families()) {
+        if (std::ranges::find(family.numbers, number) == family.numbers.end())
+            continue;
+        bool ended = false;
+        stage.Play(number, family.enemyCast, true, ended);
+        std::vector<int64_t> lowest;
+        for (int play = 0; play < 3; ++play) {
+            platform::SeedRandom(uint32_t(number));
+            const std::vector<Cost> costs = stage.Play(number, family.enemyCast, true, ended);
+            lowest.resize(costs.size(), INT64_MAX);
+            for (size_t f = 0; f < costs.size(); ++f)
+                lowest[f] = std::min(lowest[f], costs[f].cpu);
+        }
+        std::printf("action %d, effects on, CPU ms of each frame (the lowest of three plays):\n", number);
+        for (size_t f = 0; f < lowest.size(); ++f)
+            std::printf("%3zu %7.2f%s", f, Milliseconds(lowest[f]), f % 8 == 7 ? "\n" : "   ");
+        int64_t total = 0;
+        for (const int64_t cpu : lowest)
+            total += cpu;
+        std::printf("\nworst %.2f ms, all frames %.1f ms\n", Milliseconds(*std::ranges::max_element(lowest)),
+            Milliseconds(total));
+        return 0;
+    }
+    std::fprintf(stderr, "no family holds action %d\n", number);
+    return 1;
+}
+
+int WriteFrameHashes(ActionStage& stage, const char* path)
+{
+    FILE* out = std::fopen(path, "w");
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return 1;
+    }
+    for (const Family& family : Families())
+        for (const int number : family.numbers) {
+            int frames = 0;
+            const uint64_t off = FramesHash(stage, number, family.enemyCast, false, frames);
+            const uint64_t on = FramesHash(stage, number, family.enemyCast, true, frames);
+            std::fprintf(out, "%d %d %016llx %016llx\n", number, frames, static_cast<unsigned long long>(off),
+                static_cast<unsigned long long>(on));
+        }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main()
 {
     const bool sweep = LongFormAsked();
     ActionStage stage;
+    if (const char* hashes = std::getenv("VORLAINE_FRAME_HASHES"))
+        return WriteFrameHashes(stage, hashes);
+    if (const char* action = std::getenv("VORLAINE_BENCH_ACTION"))
+        return PlayOneAction(stage, std::atoi(action));
     std::vector<int64_t> copies;
     for (int i = 0; i < 9; ++i)
         copies.push_back(ScreenCopy().Once().cpu);
@@ -113,10 +194,13 @@ int main()
         Milliseconds(copy),
         sweep ? "every action played to find it" : "as the last sweep found it (VORLAINE_BENCH_LONG=1 sweeps)");
     int unended = 0;
+    std::vector<Played> overBudget;
     for (const Family& family : Families()) {
         Played heaviest;
         for (const int number : sweep ? family.numbers : std::vector<int>{ family.lastHeaviest }) {
-            const Played played = Play(stage, number, family.enemyCast, false);
+            const Played played = Play(stage, number, family.enemyCast, sweep);
+            if (sweep && played.worst > kFrameBudget)
+                overBudget.push_back(played);
             if (!played.ended) {
                 std::fprintf(stderr, "action %d did not end in %d frames\n", number, ActionStage::kFrameLimit);
                 ++unended;
@@ -130,6 +214,15 @@ int main()
             family.numbers.size(), heaviest.number, off.frames, Milliseconds(off.median), Milliseconds(off.worst),
             Milliseconds(on.median), Milliseconds(on.worst), Milliseconds(on.worstWall),
             double(on.worst) / double(copy));
+    }
+    if (sweep) {
+        std::printf("\nActions whose worst frame with the effect pass took more than %.0f ms of CPU in the sweep (one "
+                    "play each)\n\n| action | frames | median CPU | worst CPU |\n|---:|---:|---:|---:|\n",
+            Milliseconds(kFrameBudget));
+        std::ranges::sort(overBudget, std::greater{}, &Played::worst);
+        for (const Played& played : overBudget)
+            std::printf("| %d | %d | %.2f | %.2f |\n", played.number, played.frames, Milliseconds(played.median),
+                Milliseconds(played.worst));
     }
     std::printf("\nThe heaviest actions by their worst frame, effects on, each played twice after a warm-up (ms)\n\n| "
                 "action | frames | median CPU | worst CPU | worst wall | worst CPU / copy |\n|---:|---:|---:|---:|---:|"

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 inline int64_t WallNanoseconds()
@@ -152,8 +153,9 @@ public:
     /// Plays the action from its first frame to its end, each frame over a painted screen and, with `effects`,
     /// followed by the screen-effect pass; with a `stride`, only the middle frame of every `stride` is drawn and the
     /// others are played with drawing off, which keeps the action's state. Returns each drawn frame's cost; `ended`
-    /// tells whether the action ended within the frame limit.
-    std::vector<Cost> Play(int number, bool enemyCast, bool effects, bool& ended, int stride = 1)
+    /// tells whether the action ended within the frame limit. `afterFrame`, when given, sees each drawn frame's screen.
+    std::vector<Cost> Play(int number, bool enemyCast, bool effects, bool& ended, int stride = 1,
+        const std::function<void()>& afterFrame = {})
     {
         CBattle& battle = *world.battle;
         battle.actorSlot = enemyCast ? 12 : 0;
@@ -174,6 +176,8 @@ public:
             });
             if (drawn)
                 costs.push_back(cost);
+            if (drawn && afterFrame)
+                afterFrame();
         }
         platform::HeadlessSetDrawing(true);
         harness.system().ShakeAmplitude = 0;

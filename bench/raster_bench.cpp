@@ -330,6 +330,49 @@ BENCHMARK(BM_IncenseMotes)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
+// A small soft shard of 48 x 48, a bright core fading out to a clear ground, as the ice actions draw by the hundred.
+platform::Surface ShardPixels()
+{
+    constexpr int kSide = 48;
+    platform::Surface shard{ kSide, kSide, std::vector<uint32_t>(size_t(kSide) * kSide) };
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double r = std::hypot(x - 23.5, (y - 23.5) * 1.4);
+            const int alpha = r < 4 ? 255 : r < 21 ? int((21 - r) * 255 / 17) : 0;
+            shard.pixels[size_t(y * kSide + x)] = uint32_t(alpha) << 24 | 0xA0D8FFu;
+        }
+    return shard;
+}
+
+// Four hundred shards turned and grown by their angle in radians (0.2 to 6.2 times their size), added at the faint
+// strengths (6 and 24) of a drifting ice cloud: the heaviest frames of the heaviest actions.
+void BM_TumblingShards(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ADD, true);
+    static const int shard = AddSurface(ShardPixels(), false);
+    constexpr int kShards = 400;
+    double pixels = 0;
+    for (int i = 0; i < kShards; ++i) {
+        const double angle = 0.2 + (i * 37 % 100) * 0.06;
+        pixels += 48.0 * 48.0 * angle * angle;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kShards; ++i) {
+            const double angle = 0.2 + (i * 37 % 100) * 0.06;
+            dx_set_blend_mode(DX_BLEND_ADD, i % 2 == 0 ? 6 : 24);
+            dx_draw_image_rotated((i * 173) % 800, (i * 71) % 600, angle, angle, shard, 1);
+        }
+        benchmark::DoNotOptimize(platform::BackBuffer().pixels.data());
+        benchmark::ClobberMemory();
+    }
+    Report(state, int64_t(pixels));
+}
+BENCHMARK(BM_TumblingShards)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+
 int Screen(int width, int height)
 {
     return AddSurface(ScenePixels(width, height), true);

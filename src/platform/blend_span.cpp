@@ -4,6 +4,8 @@
 #include "platform/dx.h"
 #include "platform/simd.h"
 
+#include <bit>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -121,8 +123,8 @@ namespace {
                     any |= pair;
                     all &= pair;
                 }
-                // A fully transparent group changes nothing in any mode.
-                if ((any & kAlphaBytes) == 0)
+                // A group too faint to show changes nothing: in any mode when fully transparent.
+                if ((any & params.shownAlphaBits) == 0)
                     continue;
                 // A fully opaque group at full strength is a copy when drawn plainly or alpha-blended, and a
                 // saturating byte add when added.
@@ -319,6 +321,11 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     blender.params.brightR = uint16_t(state.brightR);
     blender.params.brightG = uint16_t(state.brightG);
     blender.params.brightB = uint16_t(state.brightB);
+    const int faintest = FaintestShownAlpha(state);
+    if (faintest <= 255) {
+        const uint64_t bits = 0xFFu & ~((std::bit_floor(unsigned(faintest)) - 1));
+        blender.params.shownAlphaBits = bits << 24 | bits << 56;
+    }
     const int a = useSourceAlpha ? 1 : 0;
     const int b = bright ? 1 : 0;
     switch (state.blendMode) {
@@ -341,6 +348,19 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     if (state.blendParam == 0)
         blender.fn = nullptr;
     return blender;
+}
+
+int FaintestShownAlpha(const DrawState& state)
+{
+    switch (state.blendMode) {
+    case DX_BLEND_ALPHA:
+    case DX_BLEND_ADD:
+    case DX_BLEND_SUB:
+    case DX_BLEND_MUL:
+        // [x] is 0 exactly for x below 128.
+        return state.blendParam == 0 ? 256 : (128 + state.blendParam - 1) / state.blendParam;
+    default: return 1;
+    }
 }
 
 bool AddsWholeShares(const DrawState& state, bool useSourceAlpha, bool applyBright)

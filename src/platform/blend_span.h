@@ -24,6 +24,9 @@ struct BlendParams {
     uint16_t brightB = 255, brightG = 255, brightR = 255;
     /// [s param] for every byte s, for the blends that add a fixed share of the source.
     std::array<uint8_t, 256> scaled;
+    /// The alpha bits of two pixels (as one 64-bit word) of which a source pixel needs one to change the destination:
+    /// those at or above the highest power of two not above FaintestShownAlpha.
+    uint64_t shownAlphaBits = 0xFF000000FF000000u;
 };
 
 using BlendSpanFn
@@ -40,6 +43,11 @@ struct SpanBlender {
 /// The blender for the current blend mode and parameter; brightness applies only when applyBright is set (pictures
 /// and text, not boxes and lines) and is skipped when it is white.
 SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool applyBright);
+
+/// The least source alpha with which a draw in this state can change a pixel: a weighted mode's k = [a p] is 0 for
+/// every alpha a below it, and a source pixel of k 0 leaves the destination as it is. 1 in the mode without a weight,
+/// 256 when nothing shows.
+int FaintestShownAlpha(const DrawState& state);
 
 /// An additive draw at full strength with source alpha and white brightness adds [s a] to each colour channel. Those
 /// shares depend on the picture alone, so they can be worked out once (AddedShares); the draw is then a saturating

@@ -4,11 +4,13 @@
 
 namespace platform {
 
-ClearTiles::ClearTiles(const PictureView& view)
+ClearTiles::ClearTiles(const PictureView& view, int tileShift, int faintestAlpha)
+    : shift(tileShift),
+      faintest(faintestAlpha)
 {
-    constexpr int kSide = 1 << kShift;
-    across = (view.width + kSide - 1) >> kShift;
-    down = (view.height + kSide - 1) >> kShift;
+    const int kSide = 1 << shift;
+    across = (view.width + kSide - 1) >> shift;
+    down = (view.height + kSide - 1) >> shift;
     std::vector<uint8_t> live(size_t(across * down));
     std::vector<uint8_t> rowLive(static_cast<size_t>(across));
     for (int r = 0; r < view.height; ++r) {
@@ -17,19 +19,20 @@ ClearTiles::ClearTiles(const PictureView& view)
         for (int64_t tx = 0; tx < across; ++tx) {
             const int begin = int(tx) * kSide;
             const int end = std::min(begin + kSide + 1, view.width);
-            uint32_t any = 0;
+            uint32_t alpha = 0;
             for (int c = begin; c < end; ++c)
-                any |= row[c];
-            rowLive[size_t(tx)] = (any >> 24) != 0;
+                alpha = std::max(alpha, row[c] >> 24);
+            rowLive[size_t(tx)] = int(alpha) >= faintest;
         }
         // Row r belongs to tile row r / kSide, and a tile row's first row is also read by the tile row above.
-        const int64_t ty = r >> kShift;
+        const int64_t ty = r >> shift;
         for (int64_t tx = 0; tx < across; ++tx)
             live[size_t(ty * across + tx)] |= rowLive[size_t(tx)];
         if ((r & (kSide - 1)) == 0 && ty > 0)
             for (int64_t tx = 0; tx < across; ++tx)
                 live[size_t((ty - 1) * across + tx)] |= rowLive[size_t(tx)];
     }
+    allClear = std::ranges::find(live, uint8_t(1)) == live.end();
     words = (across + 63) >> 6;
     for (int way = 0; way < 4; ++way) {
         const int64_t stepX = way & 1 ? -1 : 1, stepY = way & 2 ? -1 : 1;

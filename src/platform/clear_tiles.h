@@ -1,7 +1,8 @@
-// Which parts of a picture a scaled or turned draw may skip: tiles of texels whose whole footprint is fully
-// transparent. A pixel mixes the texel its sample lies in and the next one right and down (edges repeated), so a tile
-// counts as clear only when those neighbours are transparent too; a pixel drawn from a clear tile has alpha 0 and
-// leaves the screen as it was in every blend mode.
+// Which parts of a picture a scaled or turned draw may skip: tiles of texels whose whole footprint is too faint to
+// show. A pixel mixes the texel its sample lies in and the next one right and down (edges repeated), and the filter
+// never gives an alpha above the highest of the four, so a tile counts as clear only when those texels and their
+// neighbours all have an alpha below the draw's faintest shown alpha (FaintestShownAlpha): a pixel drawn from a clear
+// tile leaves the screen as it was.
 #pragma once
 
 #include "platform/picture_store.h"
@@ -15,16 +16,17 @@ namespace platform {
 
 class ClearTiles {
 public:
-    /// Texels a tile is wide and high.
-    static constexpr int kShift = 3;
+    /// Tiles of 1 << shift texels a side (shift 0 to 3); texels below alpha `faintest` count as clear.
+    ClearTiles(const PictureView& view, int shift, int faintest);
 
-    explicit ClearTiles(const PictureView& view);
+    int Shift() const { return shift; }
+    int Faintest() const { return faintest; }
 
-    /// False when every pixel of a run samples only transparent texels: the run's first pixel has its first texel
-    /// at (x0, y0), and the first texels of the others lie less than a tile from it, toward larger x when rightward
-    /// is set and larger y when downward is. Such a run touches the tile of its first pixel and the tiles after it
-    /// along either axis and both. Texels may be off the picture: those before the first column read column 0,
-    /// those past the last read the last, and clamping the tile does the same.
+    /// False when every pixel of a run samples only clear texels: the run's first pixel has its first texel at
+    /// (x0, y0), and the first texels of the others lie less than a tile from it, toward larger x when rightward is
+    /// set and larger y when downward is. Such a run touches the tile of its first pixel and the tiles after it along
+    /// either axis and both. Texels may be off the picture: those before the first column read column 0, those past
+    /// the last read the last, and clamping the tile does the same.
     bool RunLive(int64_t x0, int64_t y0, bool rightward, bool downward) const
     {
         return Bit(reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)], x0, y0);
@@ -33,21 +35,26 @@ public:
     /// Whether some row or column of tiles has a clear tile between two live ones. Without such gaps a pixel between
     /// a row's first and last live ones is seldom clear, and looking for one costs more than it saves.
     bool HasGaps() const { return gaps; }
+    /// Every tile is clear: no draw of the picture at this faintness changes a pixel.
+    bool AllClear() const { return allClear; }
 
 private:
     bool Bit(const std::vector<uint64_t>& bits, int64_t x0, int64_t y0) const
     {
-        const int64_t tx = x0 < 0 ? 0 : std::min(x0 >> kShift, across - 1);
-        const int64_t ty = y0 < 0 ? 0 : std::min(y0 >> kShift, down - 1);
+        const int64_t tx = x0 < 0 ? 0 : std::min(x0 >> shift, across - 1);
+        const int64_t ty = y0 < 0 ? 0 : std::min(y0 >> shift, down - 1);
         return bits[size_t(ty * words + (tx >> 6))] >> (tx & 63) & 1;
     }
 
+    int shift = 3;
+    int faintest = 1;
     int64_t across = 0, down = 0;
     int64_t words = 0; // 64-bit words a row of tiles takes in reachBits
     // For the four ways a run may go (right and down, left and down, right and up, left and up): bit tx of row ty set
     // where a pixel sampling the tile, or one after it that way, may show.
     std::array<std::vector<uint64_t>, 4> reachBits;
     bool gaps = false;
+    bool allClear = true;
 };
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #include "platform/blend_span.h"
-#include "platform/clear_tiles.h"
+#include "platform/draw_aids.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/simd.h"
@@ -246,6 +246,72 @@ namespace {
         const __m128i p67 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(6)), pair(7), 1);
         return _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(p01), p23, 1)),
             _mm256_inserti128_si256(_mm256_castsi128_si256(p45), p67, 1), 1);
+    }
+
+    // The footprints of four pixels, one in each 128-bit lane.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadFootprints512(
+        const uint32_t* footprints, const int* offsets)
+    {
+        __m512i r = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[0])));
+        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[1])), 1);
+        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[2])), 2);
+        return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[3])), 3);
+    }
+
+    // SampleBilinearPairs512 from the picture's footprints (FootprintsOf): one 128-bit load a pixel brings its four
+    // texels, the clamps at the edges included, and a transpose in each lane sorts them into the four texel vectors.
+    // Cheaper where the draw grows the picture, so that neighbouring pixels read neighbouring footprints; where it
+    // shrinks it, the footprints spread four times the picture's bytes over the caches.
+    SAMPLE_AVX512 void SampleFootprints512(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        const uint32_t* const footprints = FootprintsOf(view);
+        const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m512i half = _mm512_set1_epi32(1 << (kTexelShift - 1));
+        __m512i us = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(u))),
+                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(du))))),
+            half);
+        __m512i vs = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(v))),
+                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dv))))),
+            half);
+        const __m512i stepU = _mm512_set1_epi32(int(uint32_t(du * 16)));
+        const __m512i stepV = _mm512_set1_epi32(int(uint32_t(dv * 16)));
+        const __m512i zero = _mm512_setzero_si512();
+        const __m512i one = _mm512_set1_epi32(1);
+        const __m512i lastX = _mm512_set1_epi32(view.width);
+        const __m512i lastY = _mm512_set1_epi32(view.height);
+        const __m512i rowLength = _mm512_set1_epi32((view.width + 1) * 4); // four texels a footprint
+        const __m512i byte = _mm512_set1_epi32(255);
+        // Pixel 4 k + j goes to lane k of register j, so that the transpose leaves the pixels in order.
+        const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+        for (int i = 0; i < count; i += 16, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
+            // Footprint (x0 + 1, y0 + 1) of the first texel (x0, y0); any texel further out reads the edge's.
+            const __m512i column = _mm512_max_epi32(
+                _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(us, kTexelShift), one), lastX), zero);
+            const __m512i row = _mm512_max_epi32(
+                _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(vs, kTexelShift), one), lastY), zero);
+            alignas(64) int offsets[16];
+            _mm512_store_si512(offsets,
+                _mm512_permutexvar_epi32(
+                    order, _mm512_add_epi32(_mm512_mullo_epi32(row, rowLength), _mm512_slli_epi32(column, 2))));
+            // Read back from memory: picked out of the vector one by one they would take the shuffle unit the
+            // transpose needs.
+            asm volatile("" ::: "memory");
+            const __m512i z0 = LoadFootprints512(footprints, offsets), z1 = LoadFootprints512(footprints, offsets + 4),
+                          z2 = LoadFootprints512(footprints, offsets + 8),
+                          z3 = LoadFootprints512(footprints, offsets + 12);
+            const __m512i t0 = _mm512_unpacklo_epi32(z0, z1), t1 = _mm512_unpackhi_epi32(z0, z1);
+            const __m512i t2 = _mm512_unpacklo_epi32(z2, z3), t3 = _mm512_unpackhi_epi32(z2, z3);
+            const __m512i a = _mm512_unpacklo_epi64(t0, t2), b = _mm512_unpackhi_epi64(t0, t2);
+            const __m512i c = _mm512_unpacklo_epi64(t1, t3), d = _mm512_unpackhi_epi64(t1, t3);
+            const __m512i fx8 = _mm512_and_si512(_mm512_srli_epi32(us, kTexelShift - 8), byte);
+            const __m512i fy8 = _mm512_and_si512(_mm512_srli_epi32(vs, kTexelShift - 8), byte);
+            const __m512i fx = _mm512_or_si512(fx8, _mm512_slli_epi32(fx8, 16));
+            const __m512i fy = _mm512_or_si512(fy8, _mm512_slli_epi32(fy8, 16));
+            const int left = count - i;
+            const __mmask16 store = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
+            _mm512_mask_storeu_epi32(samples + i, store, MixTexels512(a, b, c, d, fx, fy));
+        }
     }
 
     // SampleBilinearGather on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
@@ -604,9 +670,32 @@ namespace {
     // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
     constexpr double kMinSampledPixels = 32 * 1024;
 
-    // Turned draws of pictures with transparency skip the runs of pixels that sample only fully transparent texels;
+    // Turned draws of pictures with transparency skip the runs of pixels that sample only texels too faint to show;
     // below this many texels marking the tiles costs more than it saves.
     constexpr double kMinTiledTexels = 32 * 32;
+
+    // The tiles are made for these faintest shown alphas only, each draw using the highest one not above its own: a
+    // fading picture drawn at every strength from 1 to 255 makes at most this many sets. Steps of about a square
+    // root of two.
+    constexpr int kTileFaintness[] = { 1, 2, 3, 4, 6, 8, 11, 16, 22, 32, 45, 64, 90, 128, 256 };
+
+    int TileFaintness(int faintest)
+    {
+        return *(std::ranges::upper_bound(kTileFaintness, faintest) - 1);
+    }
+
+    // Pixels a run of a skipping draw should hold at least: smaller tiles leave out more of a grown picture's faint
+    // edges, but each run costs a look-up and a call of the sampler.
+    constexpr double kShortestRun = 8;
+
+    // The smallest tiles whose runs hold kShortestRun pixels at `step` texels a pixel.
+    int TileShift(double step)
+    {
+        int shift = 3;
+        while (shift > 0 && double(1 << (shift - 1)) / step >= kShortestRun)
+            --shift;
+        return shift;
+    }
 
     // The first of the two texel columns (or rows) the filter mixes at a sample position; the nearest texel is this
     // one or the next.
@@ -623,14 +712,27 @@ namespace {
 
     using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
 
+    // Pictures up to this many texels a side keep their footprints for grown draws: about a megabyte of them.
+    constexpr int kLargestFootprintSide = 256;
+
+    // The filtered sampler for a draw stepping `step` texels a pixel along a row.
+    SampleFn FilteredSampler(const PictureView& view, [[maybe_unused]] double step)
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx512() && step <= 1.0 && std::max(view.width, view.height) <= kLargestFootprintSide)
+            return SampleFootprints512;
+#endif
+        return SampleBilinear;
+    }
+
     // A turned or scaled draw made ready: what drawing any of its rows needs.
     struct MappedDraw {
-        PictureView view; // a copy, holding the picture's clear tiles
+        const PictureView& view;
         TextureMap map;
         SpanBlender blend;
         SampleFn sample = nullptr;
         int64_t run = 0; // pixels whose first texels span less than a tile
-        bool skipClear = false;
+        const ClearTiles* tiles = nullptr; // the tiles whose clear runs are left out; nullptr draws every pixel
     };
 
 } // namespace
@@ -645,13 +747,13 @@ struct SampledDraw {
     };
     TextureMap map;
     bool filtered = false;
-    bool skipClear = false;
+    const ClearTiles* tiles = nullptr; // those of the picture's tiles whose clear runs the draw left out
     std::vector<Run> runs;
     std::vector<uint32_t> pixels; // the runs' samples, one after another
 
-    bool Holds(const TextureMap& m, bool filter, bool skip) const
+    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped) const
     {
-        return filtered == filter && skipClear == skip && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
+        return filtered == filter && tiles == skipped && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
             && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
             && map.rowEnd == m.rowEnd;
     }
@@ -686,13 +788,13 @@ namespace {
             const Span span = CoveredSpan(map, y, view.width, view.height);
             const int64_t left = std::max<int64_t>(span.begin, 0);
             const int64_t right = std::min<int64_t>(span.end, target.width);
-            if (!d.skipClear) {
+            if (!d.tiles) {
                 draw(y, left, right);
                 continue;
             }
             // A pixel whose first texel lies in a clear tile leaves the screen as it is. The positions step exactly
             // as the sampler's do, so each pixel is judged by the texels it would mix.
-            const ClearTiles& tiles = *view.clearTiles;
+            const ClearTiles& tiles = *d.tiles;
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
             // A run's first texels span less than a tile along either axis from its first pixel's, the way the
             // positions step.
@@ -744,8 +846,14 @@ namespace {
         if (top >= bottom)
             return;
         const DrawState& state = CurrentDrawState();
-        const SpanBlender blend = SelectBlender(state, trans && !view.opaque, true);
+        const bool useAlpha = trans && !view.opaque;
+        const SpanBlender blend = SelectBlender(state, useAlpha, true);
         if (!blend)
+            return;
+        // A picture whose every texel is too faint for the draw's strength shows nothing: the fading sprites of an
+        // action's last frames.
+        const int faintest = TileFaintness(useAlpha ? FaintestShownAlpha(state) : 1);
+        if (useAlpha && TilesOf(view, 3, faintest).AllClear())
             return;
         const bool filtered = state.bilinear && !SamplesWholeTexels(map);
         if (filtered && map.uY == 0 && map.vX == 0) {
@@ -757,10 +865,9 @@ namespace {
         constexpr double kUnit = double(int64_t(1) << kTexelShift);
         const double texels = double(view.width) * view.height;
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
-        const bool skipClear = trans && !view.opaque && texels >= kMinTiledTexels && step <= 2.0;
-        if (skipClear && !view.clearTiles)
-            view.clearTiles = std::make_shared<const ClearTiles>(view);
-        if (view.lastSampled && view.lastSampled->Holds(map, filtered, skipClear)) {
+        const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
+        const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
+        if (view.lastSampled && view.lastSampled->Holds(map, filtered, tiles)) {
             const SampledDraw& sampled = *view.lastSampled;
             const uint32_t* from = sampled.pixels.data();
             for (const SampledDraw::Run& r : sampled.runs) {
@@ -769,9 +876,9 @@ namespace {
             }
             return;
         }
-        const MappedDraw draw{ view, map, blend, filtered ? SampleBilinear : SampleNearest,
+        const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
-            std::clamp<int64_t>(int64_t((1 << ClearTiles::kShift) / std::max(step, 1e-3)), 4, 32), skipClear };
+            std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles };
         // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
         // twice in one place, would pay for nothing.
         const double texelsPerPixel
@@ -785,7 +892,7 @@ namespace {
         SampledDraw& record = *view.lastSampled;
         record.map = map;
         record.filtered = filtered;
-        record.skipClear = skipClear;
+        record.tiles = tiles;
         record.runs.clear();
         record.pixels.clear();
         DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);

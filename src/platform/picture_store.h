@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class ClearTiles;
+struct DrawAids;
 struct SampledDraw;
 
 struct PictureView {
@@ -20,15 +20,15 @@ struct PictureView {
     bool opaque = false;
     bool screen = false;
     /// What draws work out from the rectangle's pixels, made when a draw first needs it; whatever writes into the
-    /// rectangle calls Changed(). The clear tiles of turned draws, the shares an additive draw at full strength
-    /// adds (AddedShares, width x height), and the samples of the last large turned or scaled draw.
-    mutable std::shared_ptr<const ClearTiles> clearTiles;
+    /// rectangle calls Changed(). What turned and scaled draws need (draw_aids.h), the shares an additive draw at full
+    /// strength adds (AddedShares, width x height), and the samples of the last large turned or scaled draw.
+    mutable std::shared_ptr<DrawAids> drawAids;
     mutable std::shared_ptr<const std::vector<uint32_t>> addedShares;
     mutable std::shared_ptr<SampledDraw> lastSampled;
 
     void Changed() const
     {
-        clearTiles.reset();
+        drawAids.reset();
         addedShares.reset();
         lastSampled.reset();
     }

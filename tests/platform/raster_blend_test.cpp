@@ -1,3 +1,4 @@
+#include "platform/blend_span.h"
 #include "platform/picture_store.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
@@ -105,6 +106,30 @@ TEST_F(RasterMatchesReference, PlainDraws)
                                     expected, pictures[p], at[0], at[1], trans != 0, platform::CurrentDrawState());
                                 ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
                             }
+}
+
+// A source pixel fainter than the faintest shown alpha leaves every destination as it is, and one that faint changes
+// some: the rule by which the draws leave out faint tiles of a picture and faint groups of pixels.
+TEST(FaintestShownAlpha, IsTheLeastAlphaThatChangesAPixel)
+{
+    const struct {
+        uint32_t src, dst;
+    } probes[] = { { 0xFFFFFFu, 0xFF000000u }, { 0xFFFFFFu, 0xFFFFFFFFu }, { 0x000000u, 0xFFFFFFFFu } };
+    for (const int mode : kModes)
+        for (int param = 0; param <= 255; ++param) {
+            const platform::DrawState state{ mode, param };
+            const int faintest = platform::FaintestShownAlpha(state);
+            int wrong = 0, first = -1;
+            for (int alpha = 0; alpha <= 255; ++alpha) {
+                bool changes = false;
+                for (const auto& probe : probes)
+                    changes = changes || reference::Blend(state, false, probe.src, alpha, probe.dst) != probe.dst;
+                if (changes != (alpha >= faintest) && wrong++ == 0)
+                    first = alpha;
+            }
+            EXPECT_EQ(wrong, 0) << "mode " << mode << " param " << param << ": faintest " << faintest
+                                << ", first wrong alpha " << first;
+        }
 }
 
 // An additive draw at full strength keeps what it adds per picture; a capture or a filter that rewrites the picture

@@ -393,6 +393,57 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
     dx_delete_image(handle);
 }
 
+// Faint draws (strengths 3 to 40, at which the lowest alphas cannot show) of a soft disc whose alpha falls from 255 to
+// 0 over its edge, and of a dim copy whose highest alpha is just enough (or not) for the strength, turned and grown or
+// shrunk over noise, and drawn plainly: the faint tiles and groups are left out, and every pixel that can show must
+// still show; by the loops of every vector width.
+TEST_F(MappedMatchesReference, FaintDrawsOfASoftPicture)
+{
+    Prepare(23);
+    const platform::Surface noise = Screen();
+    platform::Surface soft = reference::RandomPicture(rng, 64, 64);
+    platform::Surface dim = soft;
+    for (int y = 0; y < soft.height; ++y)
+        for (int x = 0; x < soft.width; ++x) {
+            const double r = std::hypot(x - 31.5, y - 31.5);
+            const auto alpha = uint32_t(std::clamp((30.0 - r) * 255.0 / 24.0, 0.0, 255.0));
+            const size_t at = size_t(y * soft.width + x);
+            soft.pixels[at] = (soft.pixels[at] & 0x00FFFFFFu) | alpha << 24;
+            // At most 22: the faintest alpha that shows at strength 6.
+            dim.pixels[at] = (soft.pixels[at] & 0x00FFFFFFu) | (alpha * 22 / 255) << 24;
+        }
+    const int handles[] = { LoadTestPicture(soft), LoadTestPicture(dim) };
+    const platform::Surface* pictures[] = { &soft, &dim };
+    const struct {
+        int picture;
+        double scale, angle;
+        int mode, param, filter;
+    } draws[] = { { 0, 6.0, 6.0, DX_BLEND_ADD, 6, 1 }, { 0, 3.1, 3.1, DX_BLEND_ADD, 24, 1 },
+        { 0, 1.6, 0.4, DX_BLEND_ALPHA, 7, 1 }, { 0, 0.7, 2.2, DX_BLEND_SUB, 5, 1 },
+        { 0, 4.4, -0.9, DX_BLEND_MUL, 40, 0 }, { 0, 1.0, 0.0, DX_BLEND_ADD, 3, 1 }, { 1, 2.5, 1.0, DX_BLEND_ADD, 6, 1 },
+        { 1, 2.5, 1.0, DX_BLEND_ADD, 5, 1 }, { 1, 1.0, 0.0, DX_BLEND_ADD, 6, 0 } };
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const auto& draw : draws) {
+            SCOPED_TRACE(testing::Message()
+                << "picture " << draw.picture << ", scale " << draw.scale << ", angle " << draw.angle << ", strength "
+                << draw.param << ", vectors of " << vectorBytes << " bytes");
+            dx_set_texture_filter(draw.filter);
+            dx_set_blend_mode(draw.mode, draw.param);
+            const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
+            platform::Surface expected = noise;
+            reference::DrawMapped(expected, *pictures[draw.picture],
+                platform::MapPicture(300 - 32 * ax + 32 * ay, 280 - 32 * ay - 32 * ax, ax, ay, -ay, ax, 64, 64), true,
+                platform::CurrentDrawState());
+            Screen() = noise;
+            dx_draw_image_rotated(300, 280, draw.scale, draw.angle, handles[draw.picture], 1);
+            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        }
+    }
+    for (const int handle : handles)
+        dx_delete_image(handle);
+}
+
 // A large turned draw drawn again in the same place blends the samples of the first: in another blend mode, after a
 // capture rewrote its picture, and one pixel on, the screen must match the reference each time.
 TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)

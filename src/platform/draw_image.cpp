@@ -258,6 +258,16 @@ namespace {
         return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[3])), 3);
     }
 
+    // The positions of sixteen pixels along one axis from p by dp, less half a texel so that a texel's centre falls
+    // on its whole position; they wrap in 32 bits as the scalar sampler's do.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i FirstPositions512(int64_t p, int64_t dp)
+    {
+        const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        return _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(p))),
+                                    _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dp))))),
+            _mm512_set1_epi32(1 << (kTexelShift - 1)));
+    }
+
     // SampleBilinearPairs512 from the picture's footprints (FootprintsOf): one 128-bit load a pixel brings its four
     // texels, the clamps at the edges included, and a transpose in each lane sorts them into the four texel vectors.
     // Cheaper where the draw grows the picture, so that neighbouring pixels read neighbouring footprints; where it
@@ -266,14 +276,7 @@ namespace {
         const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
         const uint32_t* const footprints = FootprintsOf(view);
-        const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        const __m512i half = _mm512_set1_epi32(1 << (kTexelShift - 1));
-        __m512i us = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(u))),
-                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(du))))),
-            half);
-        __m512i vs = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(v))),
-                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dv))))),
-            half);
+        __m512i us = FirstPositions512(u, du), vs = FirstPositions512(v, dv);
         const __m512i stepU = _mm512_set1_epi32(int(uint32_t(du * 16)));
         const __m512i stepV = _mm512_set1_epi32(int(uint32_t(dv * 16)));
         const __m512i zero = _mm512_setzero_si512();
@@ -321,14 +324,7 @@ namespace {
         const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
         const uint32_t* const texels = view.Row(0);
-        const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        const __m512i half = _mm512_set1_epi32(1 << (kTexelShift - 1));
-        __m512i us = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(u))),
-                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(du))))),
-            half);
-        __m512i vs = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(v))),
-                                          _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dv))))),
-            half);
+        __m512i us = FirstPositions512(u, du), vs = FirstPositions512(v, dv);
         const __m512i stepU = _mm512_set1_epi32(int(uint32_t(du * 16)));
         const __m512i stepV = _mm512_set1_epi32(int(uint32_t(dv * 16)));
         const __m512i zero = _mm512_setzero_si512();

@@ -31,14 +31,14 @@ void NoteLoadRefusal(LoadRefusal refusal)
     lastRefusal = refusal;
 }
 
-void DrawLoadRefusal(const CSystem& system)
+void DrawLoadRefusal(const CSystem& system, int top)
 {
     const char* text = RefusalText(lastRefusal);
     if (text == nullptr)
         return;
     {
         const party_draw::Blend blend(DX_BLEND_ALPHA, 200);
-        dx_draw_box(0, 548, 800, 584, dx_get_color(0, 0, 0), 1);
+        dx_draw_box(0, top, 800, top + 36, dx_get_color(0, 0, 0), 1);
     }
-    dx_draw_text_formatted(24, 558, kWhite, system.Font16, "%s", text);
+    dx_draw_text_formatted(24, top + 10, kWhite, system.Font16, "%s", text);
 }

@@ -10,5 +10,8 @@ enum class LoadRefusal { None, DamagedSlot, UnwritableData };
 LoadRefusal LastLoadRefusal();
 void NoteLoadRefusal(LoadRefusal refusal);
 
-/// The refusal's line over the bottom of the screen, while there is one.
-void DrawLoadRefusal(const CSystem& system);
+/// Where the title's load page shows the refusal: over the bottom of the screen.
+inline constexpr int kLoadRefusalBottomBand = 548;
+
+/// The refusal's line in a band from `top` down, across the screen, while there is one.
+void DrawLoadRefusal(const CSystem& system, int top = kLoadRefusalBottomBand);

@@ -28,6 +28,9 @@ constexpr int kSlots = 5;
 
 constexpr const char* kHeadings[3] = { "ゲームデータをセーブする", "ゲームデータをロードする", "Kestrelleに戻る" };
 constexpr const char* kRows[3] = { "データセーブ", "データロード", "戻る" };
+// The slot's counts fill the bottom of this page down to its last row, so a refused load says why near the top,
+// above the slot tabs, where the band crosses only the backdrop and the columns' empty tops.
+constexpr int kLoadRefusalTop = 64;
 
 } // namespace
 
@@ -228,7 +231,7 @@ void CTown::DrawSlotPages()
     }
     dx_draw_image(0, 0, SaveLoadPictures[SaveLoadState < kStateLoadSlots ? 13 : 14], 1);
     if (SaveLoadState == kStateLoadSlots)
-        DrawLoadRefusal(*system);
+        DrawLoadRefusal(*system, kLoadRefusalTop);
     if (SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots)
         return;
     {

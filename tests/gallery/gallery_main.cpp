@@ -428,60 +428,95 @@ constexpr Deeper kDeeper[] = {
     { 5, "list", DX_PAD_DECIDE },
 };
 
-// The camp menu's main page and each of its eight pages with the views below them.
-void CampPages(Gallery& g, const char* prefix)
+const char* const kCampPages[labels::kCampEntryCount]
+    = { "status", "equipment", "items", "escape", "formation", "skills", "rest", "options" };
+
+// A page opened where the camp does not offer it shows only its refusal, with nothing below it.
+bool ShowsRefusal(const CMenu& menu)
+{
+    return menu.EscapeState == CMenu::kRefused || menu.SkillPageState == CMenu::kRefused
+        || menu.RestState == CMenu::kRefused;
+}
+
+// Opens the camp menu where the party stands and says whether its main page came up.
+bool OpenCamp(Gallery& g)
 {
     const CMenu& menu = *g.GameState().Menu;
     g.Road().Press(DX_PAD_CANCEL);
     if (!g.StepUntil(
             100, [&] { return g.System().SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
             "the camp menu"))
-        return;
+        return false;
     g.Road().Step(20);
-    g.Shot(std::string(prefix) + "-main");
-    static const char* const kPages[8]
-        = { "status", "equipment", "items", "escape", "formation", "skills", "rest", "options" };
-    for (int entry = 0; entry < 8; ++entry) {
-        // Four entries a row: down reaches the lower row, right walks along one.
-        if ((entry >= 4) != (menu.MainCursor >= 4))
-            g.Road().Press(DX_PAD_DOWN);
-        if (!g.PressUntil(
-                DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
-            return;
-        g.Road().Press(DX_PAD_DECIDE);
-        g.Road().Step(30);
-        if (menu.MenuPage != CMenu::kPageMain) {
-            g.Shot(std::string(prefix) + "-" + kPages[entry]);
-            for (const Deeper& deeper : kDeeper) {
-                if (deeper.entry != entry)
-                    continue;
-                g.Road().Press(deeper.pad);
-                g.Road().Step(30);
-                g.Shot(std::string(prefix) + "-" + kPages[entry] + "-" + deeper.name);
-            }
-            // The skill list also shows the leader's first personal skill, below the boosts and the two common skills.
-            if (entry == labels::kSkills) {
-                for (int row = 0; row < kFirstPersonalSkillRow; ++row)
-                    g.Road().Press(DX_PAD_DOWN);
-                g.Road().Step(20);
-                g.Shot(std::string(prefix) + "-skills-list-personal");
-            }
-            g.PressUntil(
-                DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
-            g.Road().Step(10);
-        }
-    }
+    return true;
+}
+
+void CloseCamp(Gallery& g)
+{
     g.PressUntil(
         DX_PAD_CANCEL, 300, [&] { return g.System().SceneCode != CSystem::kSceneMenu; }, "out of the camp menu");
     g.Road().Step(30);
 }
 
+// One entry of the open camp's main page with the views below it, or its refusal; then back to the main page.
+bool CampPage(Gallery& g, const std::string& prefix, int entry)
+{
+    const CMenu& menu = *g.GameState().Menu;
+    // Four entries a row: down reaches the lower row, right walks along one.
+    if ((entry >= 4) != (menu.MainCursor >= 4))
+        g.Road().Press(DX_PAD_DOWN);
+    if (!g.PressUntil(
+            DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
+        return false;
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    if (menu.MenuPage == CMenu::kPageMain)
+        return true;
+    const std::string page = prefix + "-" + kCampPages[entry];
+    if (ShowsRefusal(menu)) {
+        g.Shot(page + "-refused");
+    } else {
+        g.Shot(page);
+        for (const Deeper& deeper : kDeeper) {
+            if (deeper.entry != entry)
+                continue;
+            g.Road().Press(deeper.pad);
+            g.Road().Step(30);
+            g.Shot(page + "-" + deeper.name);
+        }
+        // The skill list also shows the leader's first personal skill, below the boosts and the two common skills.
+        if (entry == labels::kSkills) {
+            for (int row = 0; row < kFirstPersonalSkillRow; ++row)
+                g.Road().Press(DX_PAD_DOWN);
+            g.Road().Step(20);
+            g.Shot(page + "-list-personal");
+        }
+    }
+    g.PressUntil(
+        DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
+    g.Road().Step(10);
+    return true;
+}
+
+// The camp menu's main page and each of its eight pages with the views below them.
+void CampPages(Gallery& g, const std::string& prefix)
+{
+    if (!OpenCamp(g))
+        return;
+    g.Shot(prefix + "-main");
+    for (int entry = 0; entry < labels::kCampEntryCount; ++entry) {
+        if (!CampPage(g, prefix, entry))
+            return;
+    }
+    CloseCamp(g);
+}
+
 // The pieces a party of twelve carries by then, so that the equipment and item lists show names and descriptions.
 constexpr int kCarriedPieces[] = { 1, 2, 3, 4, 5, 6, 7, 8, 201, 202, 203, 204, 205, 206, 207, 208 };
 
-// The camp pages as a party of twelve sees them: the next eight of the roster joined and placed behind the front
-// row, and a few pieces of equipment in the bag, for the visit; then the party and the bag put back as they were.
-void CampPagesWithFullParty(Gallery& g)
+// A visit made as a party of twelve: the next eight of the roster joined and placed behind the front row, and a few
+// pieces of equipment in the bag; then the party and the bag put back as they were.
+template <typename Visit> void WithFullParty(Gallery& g, Visit visit)
 {
     CParty& party = *g.GameState().Party;
     const std::vector<int> joined(party.JoinedFlag, party.JoinedFlag + kRosterSize);
@@ -501,11 +536,29 @@ void CampPagesWithFullParty(Gallery& g)
         party.JoinedFlag[next] = 1;
         party.FormationSlots[slot] = next;
     }
-    CampPages(g, "camp-full");
+    visit();
     std::copy(joined.begin(), joined.end(), party.JoinedFlag);
     std::copy(slots.begin(), slots.end(), party.FormationSlots);
     std::copy(carried.begin(), carried.end(), EquipNum);
     std::copy(obtained.begin(), obtained.end(), EquipObtained);
+}
+
+// The camp pages of a party of twelve on the floor, where the skill page is refused.
+void CampPagesWithFullParty(Gallery& g)
+{
+    WithFullParty(g, [&] { CampPages(g, "camp-full"); });
+}
+
+// The skill page of a party of twelve, in the camp opened from the town as a player opens it. The party grows only
+// once the camp is open: a hub that saw twelve members would first hold the talk about the grown party.
+void SkillPagesWithFullParty(Gallery& g)
+{
+    if (!OpenCamp(g))
+        return;
+    bool shown = false;
+    WithFullParty(g, [&] { shown = CampPage(g, "camp-full", labels::kSkills); });
+    if (shown)
+        CloseCamp(g);
 }
 
 bool DungeonIdle(Gallery& g)
@@ -952,6 +1005,7 @@ int main(int argc, char** argv)
     if (OpeningTalk(g)) {
         Facilities(g);
         CampPages(g, "camp-town");
+        SkillPagesWithFullParty(g);
         DungeonAndBattle(g);
         Chests(g);
         WalkedMap(g);

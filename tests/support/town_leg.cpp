@@ -87,12 +87,6 @@ namespace {
     /// The skills a member learns before any other: every worn item counting twice, and the target's defence and
     /// mind counting a tenth.
     constexpr int kFirstSkills[] = { 257, 261 };
-    /// Learned as early once the party has reached `kRoadSkillsFloor`, though they do not put their member up front:
-    /// the encounter gauge slowed, for the stretches of a hundred steps and more that the story walks in the deep
-    /// zones from there on, with no stairs or waypoint on the way to empty the gauge. Before that floor the member's
-    /// points go to its fights.
-    constexpr int kRoadSkills[] = { 226 };
-    constexpr int kRoadSkillsFloor = 13;
     constexpr int kSavingLevel = 40;
     constexpr int kLevelsPerDive = 5;
     /// Random battles a leg may take before it gives up on its level.
@@ -430,22 +424,20 @@ namespace {
             // The skills that change fights come first; past the early floors, whose spells and boosts it has learned
             // by then, a member saves its points for one it cannot pay yet.
             const auto entries = [&] { return std::span(menu.SkillList, size_t(std::max(menu.SkillCount, 0))); };
+            const auto marked = [&](int skill, int mark) {
+                return std::ranges::any_of(
+                    entries(), [&](const SkillListEntry& e) { return e.SkillId == skill && e.SkillMark == mark; });
+            };
             for (bool learned = true; ok && learned;) {
                 learned = false;
-                const auto early = [&](int skill) {
-                    return std::ranges::find(kFirstSkills, skill) != std::end(kFirstSkills)
-                        || (party.DeepestFloor >= kRoadSkillsFloor
-                            && std::ranges::find(kRoadSkills, skill) != std::end(kRoadSkills));
-                };
-                const bool first = std::ranges::any_of(entries(),
-                    [&](const SkillListEntry& e) { return early(e.SkillId) && e.SkillMark == CMenu::kMarkLearnable; });
-                const bool saving
-                    = c.Level >= kSavingLevel && std::ranges::any_of(entries(), [&](const SkillListEntry& e) {
-                          return early(e.SkillId) && e.SkillMark == CMenu::kMarkTooFewPoints;
-                      });
+                const bool first = std::ranges::any_of(
+                    kFirstSkills, [&](int skill) { return marked(skill, CMenu::kMarkLearnable); });
+                const bool saving = c.Level >= kSavingLevel && std::ranges::any_of(kFirstSkills, [&](int skill) {
+                    return marked(skill, CMenu::kMarkTooFewPoints);
+                });
                 for (int index = 0; ok && index < menu.SkillCount; ++index) {
                     const SkillListEntry& entry = menu.SkillList[index];
-                    const bool wanted = early(entry.SkillId);
+                    const bool wanted = std::ranges::find(kFirstSkills, entry.SkillId) != std::end(kFirstSkills);
                     if (entry.SkillMark != CMenu::kMarkLearnable || ((first || saving) && !wanted))
                         continue;
                     const int before = c.SkillPoints;

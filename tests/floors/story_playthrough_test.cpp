@@ -143,9 +143,8 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // to empty it again. It meets 250, 241, 232 and 236 (levels 130 to 153, 19,998 to 52,000 HP) at
     // (92, 76) with the gauge at 466, and they beat levels 72 to 83 in 268 frames without losing an HP. With member 8
     // saving its points from floor 8 on for skill 226 (n = 5 at its level 2), the walk crosses without a battle, but
-    // without the victory ended here (and its EXP) floor 14's lord (9140, event 1413) then keeps 121,363 of its 400,000
-    // HP
-    // against levels 71 to 85 after 1,006 frames.
+    // without the victory ended here (and its EXP) floor 14's lord (9140, event 1413) then keeps 121,363 of its
+    // 400,000 HP against levels 71 to 85 after 1,006 frames.
     { .deepZoneOf = 13 },
     // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
     // frames.

@@ -104,18 +104,14 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // attack of 7,163) and 195 (speed 299, gain 249, 158,800 HP) act again 3,000 gauge after each action, so they
     // take the front row (2,255 to 6,507 HP, speeds 122 to 124) in three actions while its gauges stand at 7,232 of
     // the 10,000 of its first command; the escape is a command, so it never comes. The route's ways go round the
-    // deep zones (tests/support/route_driver.cpp), but for the stretches the story walks inside them, where the
+    // deep zones (tests/support/route_driver.cpp) and a walk into one first empties the gauge with a battle fought
+    // at its edge (tests/support/main_road.cpp), but not the stretches the story walks from inside them, where the
     // gauge grows 1 to n + 1 a step (n = 55 % of the floor's rate) and no stairs or waypoint on the way empties it:
     // Floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land 123 deep steps from the
     // waypoint of (111, 110); the waypoint of (43, 94) lies 94 steps on (rate 20, n = 11: a fresh gauge passes
     // both without a battle 0 and 3.5 times in 100; with skill 226 at its level 2, n = 8: 1 and 58 times). Met here:
     // 181 with 195, 175 with 181, and 194, 170 twice and 181.
     { .deepZoneOf = 9 },
-    // Floor 8's deep zone (x from 76 or y from 80), where its guardian's cell lies: the ways go round it, but the walk
-    // to step 825 ends at the stairs up at (78, 20) inside it, and the gauge a dive leaves can fill there: 195, 184,
-    // 172 and 191 (levels 119 to 124, 37,500 to 158,800 HP) beat levels 64 to 73 before their first command, in 538
-    // frames, without losing an HP.
-    { .deepZoneOf = 8 },
     // Floor 10's far part is entered from floor 9's stairs up at (112, 111), which land 127 deep steps from the
     // waypoint of (99, 17); the waypoint of (94, 89), 48 steps from the landing, still lies 89 from it (rate 21,
     // n = 11: 0 and 9 times in 100; with skill 226 at level 2, 77 in 100 for the 89). Met at (100, 62) with the
@@ -141,17 +137,15 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // frames where the floors before it play as the policy's own changes leave them; once the town legs dive
     // longer and the ways go round the deep zones, levels 76 to 90 bring it to 321,956 HP in 8,310 frames and fall.
     { .event = 1314 },
-    // Floor 13's far part, where its waypoint 1351 lies and the stairs at (98, 56) that lead to floor 14's waypoint
-    // 1418: the walk from the waypoint to the stairs over the hops (rate 14, n = 7: a fresh gauge lasts 80 deep steps
-    // 99.96 times in 100 and 100 steps 72 times) meets 241, 250, 237 and 232 (levels 130 to 153) at (93, 73) with
-    // the gauge at 487, and they beat levels 72 to 81 before their first command.
+    // Floor 13's far part, where its waypoint 1351 (45, 85) lies and the stairs at (98, 56) that lead to floor 14's
+    // waypoint 1418: the walk between them over the hops stays in the zone for about 115 steps (rate 14, n = 7, the
+    // gauge a little over 4 a step), starting from the waypoint's fresh gauge with no stairs or waypoint on the way
+    // to empty it again. It meets 250, 241, 232 and 236 (levels 130 to 153, 19,998 to 52,000 HP) at
+    // (92, 76) with the gauge at 466, and they beat levels 72 to 83 in 268 frames without losing an HP. With member 8
+    // saving its points from floor 8 on for skill 226 (n = 5 at its level 2), the walk crosses without a battle, but
+    // without the victory ended here (and its EXP) floor 14's lord (9140, event 1413) then keeps 121,363 of its
+    // 400,000 HP against levels 71 to 85 after 1,006 frames.
     { .deepZoneOf = 13 },
-    // The deep zones of floors 14 to 16 (x or y from 81), which the ways to steps such as 1418 at (98, 55) cross:
-    // 242 (level 137, 68,990 HP) and 244 (level 134, 62,600 HP) beat levels 72 to 83 in 275 frames without losing an
-    // HP. The random battles outside them are fought.
-    { .deepZoneOf = 14 },
-    { .deepZoneOf = 15 },
-    { .deepZoneOf = 16 },
     // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
     // frames.
     { .event = 1412 },

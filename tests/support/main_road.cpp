@@ -535,9 +535,34 @@ bool OnlyGatesInTheWay(Replay& r, int x, int y)
     });
 }
 
+int DeepSteps(const CDungeon& d, std::span<const std::pair<int, int>> cells)
+{
+    return int(
+        std::ranges::count_if(cells, [&](const auto& cell) { return IsDeepZone(d.Floor, cell.first, cell.second); }));
+}
+
+bool OutlastsTheGauge(const CDungeon& d, int deepSteps)
+{
+    constexpr int kBattlesAbove = 400;
+    constexpr int kDeepShare = 55;
+    const int n = d.EncounterRate * kDeepShare / 100;
+    return 2 * d.EncounterGauge + deepSteps * (n + 2) > 2 * kBattlesAbove;
+}
+
 bool WalkTo(Replay& r, int x, int y, Fighter fight)
 {
     CDungeon& d = r.Dungeon();
+    // The deep zones' enemies beat the party before its first command: a player about to walk into one empties the
+    // gauge first with a battle outside it. A gauge no higher than a couple of plain steps fill is left as it is, so
+    // the walk back from that battle's cell does not start another.
+    const auto emptyFirst = [&] {
+        if (d.EncounterRate <= 0 || d.EncounterGauge <= 2 * (d.EncounterRate + 1)
+            || IsDeepZone(d.Floor, d.PosX, d.PosY))
+            return false;
+        const auto route = WalkRoute(r, x, y);
+        return !route.empty() && IsDeepZone(d.Floor, route.front().first, route.front().second)
+            && OutlastsTheGauge(d, DeepSteps(d, route));
+    };
     for (int guard = 0; guard < 5000; ++guard) {
         const int scene = r.Sys().SceneCode;
         if (scene == CSystem::kSceneBattle) {
@@ -565,6 +590,10 @@ bool WalkTo(Replay& r, int x, int y, Fighter fight)
         } else if (d.PosX == x && d.PosY == y) {
             r.Hold(0);
             return true;
+        } else if (emptyFirst()) {
+            r.Hold(0);
+            if (!StartRandomBattle(r))
+                return false;
         } else {
             const int pad = FirstStep(r, x, y);
             if (pad == 0)

@@ -55,6 +55,12 @@ bool WarpToPoint(Replay& replay, int code);
 std::vector<std::pair<int, int>> WalkRoute(Replay& replay, int x, int y, bool overMarkers = false);
 /// Whether a walk of `WalkTo` reaches the cell from where the party stands.
 bool CanWalkTo(Replay& replay, int x, int y);
+/// How many of `cells` lie in the deep zone of the floor the party stands on.
+int DeepSteps(const CDungeon& dungeon, std::span<const std::pair<int, int>> cells);
+/// Whether `deepSteps` steps in the deep zone are likely to start a battle there from the gauge as it stands: each
+/// such step adds 1 to n + 1 (n is 55 % of the floor's rate, no skill that slows the gauge counted), and battles
+/// start above 400.
+bool OutlastsTheGauge(const CDungeon& dungeon, int deepSteps);
 /// Plain attacks (decide on the first command, decide on the first enemy) until the battle is over and the party
 /// is back on the floor, idle.
 bool WinBattle(Replay& replay);
@@ -68,8 +74,9 @@ bool OnlyGatesInTheWay(Replay& replay, int x, int y);
 /// until the party stands idle on the floor they lead to.
 bool TakeStairs(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// Walks to a cell along walkable cells that no live marker holds (the cell itself may hold one). Battles met on
-/// the way are won by `fight` and events clicked through. True once the party stands on the cell, or when the
-/// cell's own marker started an event (the event is left running).
+/// the way are won by `fight` and events clicked through. At the edge of a deep zone whose stretch the gauge is
+/// unlikely to last, the party first empties the gauge with a battle fought outside it (key M). True once the party
+/// stands on the cell, or when the cell's own marker started an event (the event is left running).
 bool WalkTo(Replay& replay, int x, int y, Fighter fight = WinBattle);
 /// The same, stepping onto the markers in the way (chests, waypoints: their events are clicked through) where no
 /// route goes round them, and opening the rock gates whose condition holds; never over stairs, a drop or a marker that

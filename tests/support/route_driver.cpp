@@ -76,28 +76,6 @@ namespace {
         return group == std::end(kLaterGroups) || r.Events().EventFlag[group->arrivalFlag] != 0;
     }
 
-    /// The deep-zone steps a walk from where the party stands to (x, y) takes (`overMarkers` as for `WalkOnto`).
-    int DeepSteps(Replay& r, int x, int y, bool overMarkers)
-    {
-        const int floor = r.Dungeon().Floor;
-        const auto route = road::WalkRoute(r, x, y, overMarkers);
-        return int(
-            std::ranges::count_if(route, [&](const auto& cell) { return IsDeepZone(floor, cell.first, cell.second); }));
-    }
-
-    /// Whether a walk of `DeepSteps` deep-zone steps is likely to start a battle there: each such step adds 1 to
-    /// n + 1 to the gauge (n is 55 % of the floor's rate, no skill that slows the gauge counted), and battles start
-    /// above 400, so the walk is likely to meet one when the gauge as it stands plus the steps' average passes 400.
-    /// The deep zones' enemies beat the party before its first command: a way that walks longer there is no way a
-    /// player takes while another is open.
-    bool OutlastsTheGauge(const CDungeon& d, int deepSteps)
-    {
-        constexpr int kBattlesAbove = 400;
-        constexpr int kDeepShare = 55;
-        const int n = d.EncounterRate * kDeepShare / 100;
-        return 2 * d.EncounterGauge + deepSteps * (n + 2) > 2 * kBattlesAbove;
-    }
-
     /// How often the party took each flight of stairs (floor, cell) on one way.
     using Taken = std::map<std::pair<int, Cell>, int>;
 
@@ -123,7 +101,8 @@ namespace {
             const bool plain = road::CanWalkTo(r, marker->X, marker->Y);
             if (!plain && (here == floor || !road::CanWalkOnto(r, marker->X, marker->Y)))
                 continue;
-            if (OutlastsTheGauge(r.Dungeon(), DeepSteps(r, marker->X, marker->Y, !plain)))
+            if (road::OutlastsTheGauge(
+                    r.Dungeon(), road::DeepSteps(r.Dungeon(), road::WalkRoute(r, marker->X, marker->Y, !plain))))
                 continue;
             const int cost = 2 * taken[{ here, Cell{ marker->X, marker->Y } }] + (plain ? 0 : 1);
             if (cost < fewest) {
@@ -552,7 +531,10 @@ bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
             || battle.state == CBattle::kStateDefeat;
     };
     const CEvent* event = r.Events().RunningEvent.get();
-    std::string lineUp = event ? "event " + std::to_string(event->EventNumber) : "a random battle";
+    const CDungeon& d = r.Dungeon();
+    std::string lineUp = event ? "event " + std::to_string(event->EventNumber)
+                               : "a random battle at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY)
+            + ") on floor " + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge);
     bool told = false;
     const bool wanderer = battle.battleType == kBattleWanderer;
     if ((forced || (wanderer && !lostToWanderer)) && !over()) {

@@ -159,6 +159,83 @@ TEST_F(BattlePolicyTest, TheEnemyFocusedIsTheOneWhoseFallTakesTheMostHarmOffTheP
     EXPECT_EQ(served[0].target, 16);
 }
 
+/// One plain attacker meets two enemies: the one with less HP shrugs its attack off, the other does not.
+struct FinishCase {
+    const char* name;
+    PolicyTable table;
+    int expectedTarget;
+};
+
+class FinishTest : public BattlePolicyTest, public testing::WithParamInterface<FinishCase> {};
+
+TEST_P(FinishTest, TheEnemyAimedAtIsTheOneTheAttackBringsDownSoonest)
+{
+    StrongMember(0, 1);
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(12, 101, 1);
+    battle.CreateEnemy(16, 101, 1);
+    battle.units[12]->Stats[kStatMaxHp] = battle.units[12]->Hp = 4'000;
+    battle.units[12]->Stats[kStatDefence] = battle.units[12]->Stats[kStatMind] = 32'000;
+    battle.units[16]->Stats[kStatMaxHp] = battle.units[16]->Hp = 5'000;
+    BattlePolicy policy(battle, GetParam().table);
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); }, [&] { RecordFrontAction(); }));
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served[0].target, GetParam().expectedTarget);
+}
+
+const FinishCase kFinishCases[] = {
+    { "TheSoonestDownUnderFinish", { { PolicyMove::Finish }, { PolicyMove::Attack } }, 16 },
+    { "TheLeastHpWithoutIt", { { PolicyMove::Attack } }, 12 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Policy, FinishTest, testing::ValuesIn(kFinishCases),
+    [](const testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+
+/// A healer beside a member at 90 % of a small HP, facing an enemy whose plain attack the case makes strong enough
+/// to bring that member down in one hit, or not, or from its full HP as well.
+struct RescueCase {
+    const char* name;
+    int battleType;
+    int enemyAttack;
+    int expectedSpell;
+};
+
+class RescueTest : public BattlePolicyTest, public testing::WithParamInterface<RescueCase> {};
+
+TEST_P(RescueTest, AMemberOneHitFromFallingIsHealedWhateverItsShareOfHp)
+{
+    StrongMember(0, 1, { 547 });
+    CCharacter& frail = StrongMember(1, 2);
+    frail.StatFinal[kStatMaxHp] = 10'000;
+    frail.StatFinal[kStatSpeed] = 1;
+    frail.Hp = 9'000;
+    StartBattle(GetParam().battleType);
+    battle.CreateEnemy(13, 101, 1);
+    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
+    battle.units[13]->Stats[kStatAttack] = GetParam().enemyAttack;
+    battle.units[13]->Stats[kStatSpeed] = 1;
+    BattlePolicy policy(battle, { { PolicyMove::Rescue }, { PolicyMove::Attack } });
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); }, [&] { RecordFrontAction(); }));
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served[0].actor, 0);
+    EXPECT_EQ(served[0].number, GetParam().expectedSpell);
+    if (GetParam().expectedSpell == 547) {
+        EXPECT_EQ(served[0].target, 1);
+    }
+}
+
+const RescueCase kRescueCases[] = {
+    { "WithinOneHit", kBattleRandom, 9'550, 547 }, // a plain hit of 9,500 against 9,000 HP of 10,000
+    { "OutOfReach", kBattleRandom, 10, 10000 },
+    { "PastSaving", kBattleRandom, 200'000, 10000 }, // more than its whole HP: a heal would be a turn lost
+    { "PastSavingInAStoryBattle", kBattleEventRetry, 200'000, 547 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Policy, RescueTest, testing::ValuesIn(kRescueCases),
+    [](const testing::TestParamInfo<RescueCase>& info) { return std::string(info.param.name); });
+
 /// Two hurt front members beside the healer; the case says which of them carries the skill that thins defences out
 /// by a tenth, and whether the first is poisoned instead.
 struct CareCase {
@@ -441,24 +518,30 @@ struct FleeCase {
     int guard; ///< the enemy's defence and mind; 0 leaves its own
     bool hitterBeside; ///< a second front member whose attack passes that guard
     bool fled;
+    int memberPercent = 100; ///< the member's HP at the start, in percent of its maximum
+    int enemyPercent = 100; ///< the enemy's
 };
 
 class FleeTest : public BattlePolicyTest, public testing::WithParamInterface<FleeCase> {};
 
-TEST_P(FleeTest, OnlyARandomBattleThatOutclassesOrShrugsOffThePartyIsFled)
+TEST_P(FleeTest, OnlyARandomBattleThatOutclassesShrugsOffOrIsBeatingThePartyIsFled)
 {
     const FleeCase& c = GetParam();
-    StrongMember(0, 1);
+    CCharacter& member = StrongMember(0, 1);
+    member.Hp = member.StatFinal[kStatMaxHp] * c.memberPercent / 100;
     if (c.hitterBeside)
         StrongMember(1, 2).StatFinal[kStatAttack] = 200'000;
     StartBattle(c.battleType);
     battle.CreateEnemy(13, 101, 1);
-    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
+    battle.units[13]->Stats[kStatMaxHp] = 50'000;
+    battle.units[13]->Hp = 50'000 * c.enemyPercent / 100;
     battle.units[13]->Level = c.enemyLevel;
     if (c.guard > 0)
         battle.units[13]->Stats[kStatDefence] = battle.units[13]->Stats[kStatMind] = c.guard;
     const int escapes = party.Escapes;
-    BattlePolicy policy(battle, RoadPolicy());
+    PolicyTable table = RoadPolicy();
+    table.insert(table.begin(), { PolicyMove::FleeLosing, 50 });
+    BattlePolicy policy(battle, table);
     ASSERT_TRUE(PlayByPolicy(
         harness, policy, kFightFrameLimit,
         [&] {
@@ -474,7 +557,7 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesOrShrugsOffThePartyIsFled)
 
 // clang-format off
 const FleeCase kFleeCases[] = {
-    // name                      battle type         enemy level  guard   hitter beside  fled
+    // name                      battle type         enemy level  guard   hitter beside  fled   member%  enemy%
     { "FarAboveInARandomBattle", kBattleRandom,      50,              0,  false,         true },
     { "JustBelowTheMargin",      kBattleRandom,      49,              0,  false,         false },
     { "FarAboveInAStoryBattle",  kBattleEventRetry,  90,              0,  false,         false },
@@ -482,6 +565,10 @@ const FleeCase kFleeCases[] = {
     { "TheAttackJustPasses",     kBattleRandom,      30,          1'900,  false,         false },
     { "ShrugsOffInAStoryBattle", kBattleEventRetry,  30,         32'000,  false,         false },
     { "AnotherMemberHurtsIt",    kBattleRandom,      30,         32'000,  true,          false },
+    { "LosingARandomBattle",     kBattleRandom,      30,              0,  false,         true,  40, 100 },
+    { "HurtButWinning",          kBattleRandom,      30,              0,  false,         false, 40,  30 },
+    { "HaleAgainstAHaleEnemy",   kBattleRandom,      30,              0,  false,         false, 60, 100 },
+    { "LosingAStoryBattle",      kBattleEventRetry,  30,              0,  false,         false, 40, 100 },
 };
 // clang-format on
 

@@ -159,13 +159,14 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = 1613 },
     // The hidden lord of floor 16: the leg to its margin (156) pays only for level 102 after 2,000 battles.
     { .event = 1615 },
-    // Floor 19's random battles: 281 twice with 293 and 290 (levels 74 to 77, up to 17,200 HP) take no HP from levels
-    // 70 to 83 in 1,379 frames and beat them; once the policy flees only what no front member can hurt, 281, 291 and
-    // two of 295 (levels 75 to 83) beat levels 74 to 86 after 3,502 frames with the two 295 at 4,141 and 1,473 of
-    // their 14,800 HP.
+    // Floor 19's random battles: with rows that heal a member one enemy attack from falling and aim at the enemy the
+    // attack brings down soonest, 280, 292 and 293 (levels 74 to 77) beat levels 72 to 86 in 1,562 frames, 280 at
+    // 3,157 of its 7,800 HP and the others untouched. Fleeing a random battle being lost as well, the floor-17 stage
+    // wins every one it meets on floor 19, but the post-game loses one there (281, 294, 292 and 280 beat levels 72
+    // to 86 after 2,002 frames without losing an HP) or, as the frames shift, one on floor 16 (see `RoadPolicy`).
     { .randomOn = 19 },
-    // Floor 20's: 298, 296, 292 and 294 (levels 77 to 84, up to 32,720 HP) beat levels 63 to 76 in 563 frames
-    // without losing an HP.
+    // Floor 20's random battles: 298, 291, 296 and 295 (levels 81 to 84, up to 32,720 HP; 298's attack 11,770, 295's
+    // speed 578) beat the eight members left standing, levels 74 to 86, in 529 frames without losing an HP.
     { .randomOn = 20 },
     // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP) beats levels 88 to 101 in
     // 199 frames without losing an HP.

@@ -65,8 +65,8 @@ Strike PlainAttack(const CBattle& battle, int actor)
 /// What the strike takes from the unit in `slot` by the battle's damage rule, without the random factor and the
 /// passive skills' chain but for the ones that cut the target's defences: the caster's stats by the coefficients
 /// against the target's defence and mind by the ratios, times the power, divided by the lowest affinity among the
-/// elements; at most the HP the unit has left.
-int64_t DamageTo(const CBattle& battle, const Strike& strike, int actor, int slot)
+/// elements, however much HP the unit has left.
+int64_t FullDamageTo(const CBattle& battle, const Strike& strike, int actor, int slot)
 {
     const CUnit& target = *battle.units[slot];
     const auto stat = [&](int unit, int which) { return battle.GetStat(unit, which, 1, 1); };
@@ -88,7 +88,13 @@ int64_t DamageTo(const CBattle& battle, const Strike& strike, int actor, int slo
         if (strike.elements & (1u << e))
             affinity = std::min(affinity, int(target.Stats[kStatAffinity + e]));
     }
-    return std::clamp<int64_t>(damage * 100 / std::max(affinity, 1), 0, target.Hp);
+    return std::max<int64_t>(damage * 100 / std::max(affinity, 1), 0);
+}
+
+/// The damage of the strike, at most the HP the unit has left.
+int64_t DamageTo(const CBattle& battle, const Strike& strike, int actor, int slot)
+{
+    return std::min<int64_t>(FullDamageTo(battle, strike, actor, slot), battle.units[slot]->Hp);
 }
 
 /// The damage of the strike over every enemy it hits when aimed at `aimed`: one, that one's row, or all.
@@ -139,6 +145,7 @@ BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
     : battle(battle),
       table(std::move(table)),
       focusHarm(std::ranges::find(this->table, PolicyMove::Focus, &PolicyRow::move) != this->table.end()),
+      finish(std::ranges::find(this->table, PolicyMove::Finish, &PolicyRow::move) != this->table.end()),
       guardThinner(std::ranges::find(this->table, PolicyMove::GuardThinner, &PolicyRow::move) != this->table.end()),
       spareMp([this] {
           const auto row = std::ranges::find(this->table, PolicyMove::SpareMp, &PolicyRow::move);
@@ -154,9 +161,17 @@ int BattlePolicy::NextPress()
         plan = {};
         pressedSpell = false;
         swapDecided = -1;
-        if (battle.state == CBattle::kStateOpening)
+        if (battle.state == CBattle::kStateOpening) {
             surveyActor = -1;
+            partyHpAtStart = enemyHpAtStart = 0;
+        }
         return 0;
+    }
+    if (partyHpAtStart == 0) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (const CUnit* unit = battle.units[slot].get())
+                (slot < kPartySlots ? partyHpAtStart : enemyHpAtStart) += unit->Stats[kStatMaxHp];
+        }
     }
     switch (battle.commandState) {
     case CBattle::kMenuMain: return MainMenuPress();
@@ -183,11 +198,14 @@ int BattlePolicy::MainMenuPress()
     const auto choose = [&](bool spellsBarred) {
         plan.spellMenu = false;
         for (const PolicyRow& row : table) {
-            if (row.move == PolicyMove::Focus || row.move == PolicyMove::GuardThinner
+            if (row.move == PolicyMove::Focus || row.move == PolicyMove::Finish || row.move == PolicyMove::GuardThinner
                 || row.move == PolicyMove::SpareMp)
                 continue;
-            if (row.move == PolicyMove::Flee || row.move == PolicyMove::FleeUnhurt) {
-                plan.flee = row.move == PolicyMove::Flee ? Outclassed(row.value) : Unhurt();
+            if (row.move == PolicyMove::Flee || row.move == PolicyMove::FleeUnhurt
+                || row.move == PolicyMove::FleeLosing) {
+                plan.flee = row.move == PolicyMove::Flee ? Outclassed(row.value)
+                    : row.move == PolicyMove::FleeUnhurt ? Unhurt()
+                                                         : Losing(row.value);
                 if (plan.flee)
                     break;
                 continue;
@@ -196,6 +214,7 @@ int BattlePolicy::MainMenuPress()
                 break;
             // The spell list is opened only for a row whose occasion stands.
             const bool occasion = row.move == PolicyMove::Heal                   ? hurt >= 0 && percent < row.value
+                : row.move == PolicyMove::Rescue                                 ? MemberInReach() >= 0
                 : row.move == PolicyMove::Cure                                   ? AiledMember(~0u, row.value) >= 0
                 : row.move == PolicyMove::Buff || row.move == PolicyMove::Debuff ? LongFight()
                 : row.move == PolicyMove::Concentrate                            ? actor.Mp < actor.Stats[kStatMaxMp]
@@ -357,8 +376,10 @@ bool BattlePolicy::ChooseSpell()
         switch (row.move) {
         case PolicyMove::Attack: return false;
         case PolicyMove::Flee:
-        case PolicyMove::FleeUnhurt: break; // decided on the main menu
+        case PolicyMove::FleeUnhurt:
+        case PolicyMove::FleeLosing: break; // decided on the main menu
         case PolicyMove::Focus:
+        case PolicyMove::Finish:
         case PolicyMove::GuardThinner:
         case PolicyMove::SpareMp: break; // switches of the whole table
         case PolicyMove::Heal:
@@ -370,6 +391,18 @@ bool BattlePolicy::ChooseSpell()
                     return choose(i, targetFor(view));
             }
             break;
+        case PolicyMove::Rescue: {
+            const int endangered = MemberInReach();
+            if (endangered < 0)
+                break;
+            for (size_t i = 0; i < survey.size(); ++i) {
+                const SpellView& view = survey[i];
+                const bool reaches = AimsAtAllies(view.kind) || endangered == battle.actorSlot;
+                if (view.heal && reaches && Affordable(view))
+                    return choose(i, view.kind == kTargetOneAlly ? endangered : -1);
+            }
+            break;
+        }
         case PolicyMove::Cure:
             for (size_t i = 0; i < survey.size(); ++i) {
                 const SpellView& view = survey[i];
@@ -498,6 +531,24 @@ bool BattlePolicy::Unhurt() const
     return false;
 }
 
+bool BattlePolicy::Losing(int percent) const
+{
+    if (battle.battleType != kBattleRandom || partyHpAtStart <= 0 || enemyHpAtStart <= 0)
+        return false;
+    const auto hp = [&](int first, int end) {
+        int64_t sum = 0;
+        for (int slot = first; slot < end; ++slot) {
+            if (const CUnit* unit = battle.units[slot].get())
+                sum += unit->Hp;
+        }
+        return sum;
+    };
+    const int64_t party = hp(0, kPartySlots);
+    // Compared as fractions: the party's share of its HP against the enemies' share of theirs.
+    return party * 100 < partyHpAtStart * percent
+        && party * enemyHpAtStart < hp(kFirstEnemySlot, kSlotCount) * partyHpAtStart;
+}
+
 bool BattlePolicy::Outclassed(int levels) const
 {
     if (battle.battleType != kBattleRandom)
@@ -524,13 +575,18 @@ int BattlePolicy::FocusedEnemy() const
         const CUnit* unit = battle.units[slot].get();
         if (!unit)
             continue;
+        const int64_t hit = std::max<int64_t>(DamageTo(battle, attack, actor, slot), 1);
+        const int64_t turns = (std::max<int64_t>(unit->Hp, 1) + hit - 1) / hit;
         if (!focusHarm) {
-            if (focused < 0 || unit->Hp < battle.units[focused]->Hp)
+            const auto nearer = [&](const CUnit& other) {
+                const int64_t otherHit = std::max<int64_t>(DamageTo(battle, attack, actor, focused), 1);
+                const int64_t otherTurns = (std::max<int64_t>(other.Hp, 1) + otherHit - 1) / otherHit;
+                return finish && turns != otherTurns ? turns < otherTurns : unit->Hp < other.Hp;
+            };
+            if (focused < 0 || nearer(*battle.units[focused]))
                 focused = slot;
             continue;
         }
-        const int64_t hit = std::max<int64_t>(DamageTo(battle, attack, actor, slot), 1);
-        const int64_t turns = (std::max<int64_t>(unit->Hp, 1) + hit - 1) / hit;
         const int64_t harm = std::max(battle.GetStat(slot, kStatAttack, 1, 1), battle.GetStat(slot, kStatMagic, 1, 1));
         const double weight = double(std::max<int64_t>(harm, 1)) / double(turns);
         // Of equal weights, the one nearer its fall.
@@ -615,6 +671,29 @@ int BattlePolicy::UnraisedMember(unsigned raises, int kind) const
         }
     }
     return chosen;
+}
+
+int BattlePolicy::MemberInReach() const
+{
+    int endangered = -1;
+    // In a random battle a heal that cannot lift the member out of reach is a turn lost; a boss acts mostly by its
+    // skills, which its plain attack overstates, so a heal there still buys the member a turn.
+    const bool savable = battle.battleType == kBattleRandom;
+    for (int member = 0; member < kFrontSlots; ++member) {
+        const CUnit* unit = battle.units[member].get();
+        if (!unit || (endangered >= 0 && unit->Hp >= battle.units[endangered]->Hp))
+            continue;
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+            if (!battle.units[slot])
+                continue;
+            const int64_t hit = FullDamageTo(battle, PlainAttack(battle, slot), slot, member);
+            if (hit >= unit->Hp && (!savable || hit < unit->Stats[kStatMaxHp])) {
+                endangered = member;
+                break;
+            }
+        }
+    }
+    return endangered;
 }
 
 std::pair<int, int64_t> BattlePolicy::MostHurtMember() const

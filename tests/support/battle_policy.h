@@ -18,7 +18,12 @@ enum class PolicyMove {
           ///< member; a story battle is never fled
     FleeUnhurt, ///< the escape command, in a random battle where an enemy stands that no standing front member's
                 ///< plain attack takes more than 1 HP from (its defence and mind both pass every attack)
+    FleeLosing, ///< the escape command, in a random battle where the party stands below `value` percent of the HP
+                ///< it began with and the enemies keep a larger share of theirs
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
+    Rescue, ///< a healing spell on the front member lowest in HP among those an enemy standing could bring down
+            ///< with one plain attack, whatever share of its HP it keeps; in a random battle, only a member that
+            ///< the hit would not bring down from its full HP
     Cure, ///< a spell that clears an ailment from a front member who carries it and is below `value` percent of
           ///< its HP
     Buff, ///< a spell that raises a stat of the party not raised yet, in a long fight
@@ -34,6 +39,9 @@ enum class PolicyMove {
     Focus, ///< a switch of the whole table, never a turn: the focused enemy is the one whose fall takes the most harm
            ///< per turn off the party (its attack or magic over the turns the actor's plain attack needs to bring
            ///< it down) instead of the one with the least HP
+    Finish, ///< a switch of the whole table, never a turn: the focused enemy is the one the actor's plain attack
+            ///< brings down in the fewest turns (of equal turns, the one with the least HP) instead of the one with
+            ///< the least HP, so that an enemy whose defence turns the actor's attack aside is left to others
     GuardThinner, ///< a switch of the whole table, never a turn: the member who carries the skill that thins
                   ///< defences out by a tenth counts at two thirds of its HP percentage, so that it is healed first
                   ///< and from half as much again
@@ -72,7 +80,10 @@ PolicyTable PlainPolicy();
 /// The plain table after first rows that flee a random battle whose enemies outclass the front members by 20
 /// levels or shrug off the plain attack, and keeping half the MP through a short random battle, as a player on the
 /// way to a story battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three
-/// quarters of the MP loses floor 12's second minor boss, 3,092 HP short.
+/// quarters of the MP loses floor 12's second minor boss, 3,092 HP short. The rows that heal a member one enemy
+/// attack from falling and aim at the enemy the attack brings down soonest are left out: with them, and with or
+/// without the escape from a random battle being lost, the post-game loses a random battle on floor 16 (260, 262
+/// and 263, levels 64 and 65, beat levels 72 to 86 in 768 frames, 260 at 1 of its 28,560 HP).
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -127,12 +138,17 @@ private:
     /// The enemy aimed at: the one with the least HP, or under `Focus` the one whose fall takes the most harm off
     /// the party.
     int FocusedEnemy() const;
+    /// Whether the battle is a random one that the party is losing: below `percent` of the HP it began with, and
+    /// a smaller share of it than the enemies keep of theirs.
+    bool Losing(int percent) const;
     /// Whether the enemies standing outlast three rounds of the front row's plain attacks.
     bool LongFight() const;
     /// Whether `SpareMp` holds MP back in this battle.
     bool Sparing() const;
     /// Whether `SpareMp` holds the damage spell back: it would leave the actor below the MP kept.
     bool Spares(const SpellView& view) const;
+    /// The front member lowest in HP whom one plain attack of an enemy standing could bring down; -1: none.
+    int MemberInReach() const;
     /// The front member lowest in HP relative to its maximum, with that percentage (under `GuardThinner`, the member
     /// who carries the tenth-defence skill at two thirds of it).
     std::pair<int, int64_t> MostHurtMember() const;
@@ -148,8 +164,12 @@ private:
     const CBattle& battle;
     PolicyTable table;
     bool focusHarm = false;
+    bool finish = false;
     bool guardThinner = false;
     int spareMp = 0;
+    /// The maximum HP summed over the members and over the enemies standing at the first command.
+    int64_t partyHpAtStart = 0;
+    int64_t enemyHpAtStart = 0;
     Plan plan;
     std::vector<SpellView> survey;
     std::vector<bool> surveyed;

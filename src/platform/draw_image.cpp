@@ -258,6 +258,19 @@ namespace {
         return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[3])), 3);
     }
 
+    // Mixes sixteen pixels' four texels by the fractions of their positions and stores the first `left` of them.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreMixed512(
+        uint32_t* samples, int left, __m512i a, __m512i b, __m512i c, __m512i d, __m512i us, __m512i vs)
+    {
+        const __m512i byte = _mm512_set1_epi32(255);
+        const __m512i fx8 = _mm512_and_si512(_mm512_srli_epi32(us, kTexelShift - 8), byte);
+        const __m512i fy8 = _mm512_and_si512(_mm512_srli_epi32(vs, kTexelShift - 8), byte);
+        const __m512i fx = _mm512_or_si512(fx8, _mm512_slli_epi32(fx8, 16));
+        const __m512i fy = _mm512_or_si512(fy8, _mm512_slli_epi32(fy8, 16));
+        const __mmask16 store = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
+        _mm512_mask_storeu_epi32(samples, store, MixTexels512(a, b, c, d, fx, fy));
+    }
+
     // The positions of sixteen pixels along one axis from p by dp, less half a texel so that a texel's centre falls
     // on its whole position; they wrap in 32 bits as the scalar sampler's do.
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i FirstPositions512(int64_t p, int64_t dp)
@@ -284,7 +297,6 @@ namespace {
         const __m512i lastX = _mm512_set1_epi32(view.width);
         const __m512i lastY = _mm512_set1_epi32(view.height);
         const __m512i rowLength = _mm512_set1_epi32((view.width + 1) * 4); // four texels a footprint
-        const __m512i byte = _mm512_set1_epi32(255);
         // Pixel 4 k + j goes to lane k of register j, so that the transpose leaves the pixels in order.
         const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
         for (int i = 0; i < count; i += 16, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
@@ -307,13 +319,7 @@ namespace {
             const __m512i t2 = _mm512_unpacklo_epi32(z2, z3), t3 = _mm512_unpackhi_epi32(z2, z3);
             const __m512i a = _mm512_unpacklo_epi64(t0, t2), b = _mm512_unpackhi_epi64(t0, t2);
             const __m512i c = _mm512_unpacklo_epi64(t1, t3), d = _mm512_unpackhi_epi64(t1, t3);
-            const __m512i fx8 = _mm512_and_si512(_mm512_srli_epi32(us, kTexelShift - 8), byte);
-            const __m512i fy8 = _mm512_and_si512(_mm512_srli_epi32(vs, kTexelShift - 8), byte);
-            const __m512i fx = _mm512_or_si512(fx8, _mm512_slli_epi32(fx8, 16));
-            const __m512i fy = _mm512_or_si512(fy8, _mm512_slli_epi32(fy8, 16));
-            const int left = count - i;
-            const __mmask16 store = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
-            _mm512_mask_storeu_epi32(samples + i, store, MixTexels512(a, b, c, d, fx, fy));
+            StoreMixed512(samples + i, count - i, a, b, c, d, us, vs);
         }
     }
 
@@ -331,7 +337,6 @@ namespace {
         const __m512i lastY = _mm512_set1_epi32(view.height - 1);
         const __m512i lastPair = _mm512_set1_epi32(view.width - 2);
         const __m512i stride = _mm512_set1_epi32(view.Stride());
-        const __m512i byte = _mm512_set1_epi32(255);
         const __m512i lefts = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
         const __m512i rights = _mm512_add_epi32(lefts, _mm512_set1_epi32(1));
         for (int i = 0; i < count; i += 16, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
@@ -362,13 +367,7 @@ namespace {
             d = _mm512_mask_mov_epi32(d, beforeFirst, c);
             a = _mm512_mask_mov_epi32(a, pastLast, b);
             c = _mm512_mask_mov_epi32(c, pastLast, d);
-            const __m512i fx8 = _mm512_and_si512(_mm512_srli_epi32(us, kTexelShift - 8), byte);
-            const __m512i fy8 = _mm512_and_si512(_mm512_srli_epi32(vs, kTexelShift - 8), byte);
-            const __m512i fx = _mm512_or_si512(fx8, _mm512_slli_epi32(fx8, 16));
-            const __m512i fy = _mm512_or_si512(fy8, _mm512_slli_epi32(fy8, 16));
-            const int left = count - i;
-            const __mmask16 store = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
-            _mm512_mask_storeu_epi32(samples + i, store, MixTexels512(a, b, c, d, fx, fy));
+            StoreMixed512(samples + i, count - i, a, b, c, d, us, vs);
         }
     }
 #pragma GCC diagnostic pop

@@ -14,7 +14,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "events/event.h"
+#include "events/core/event.h"
 #include "frame_stages.h"
 #include "long_form.h"
 #include "menu/menu.h"

@@ -3,7 +3,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "events/event.h"
+#include "events/core/event.h"
 #include "party/party.h"
 #include "persistence/field_bounds.h"
 #include "platform/dx.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/event.h"
+#include "events/core/event.h"
 
 #include <array>
 #include <memory>

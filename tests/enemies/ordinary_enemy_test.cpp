@@ -1,6 +1,6 @@
 #include "battle/enemy_numbers.h"
 #include "enemies/ordinary_enemy_rows.h"
-#include "events/cp932_width.h"
+#include "events/core/cp932_width.h"
 #include "platform/platform.h"
 #include "support/battle_fixture.h"
 #include "tables/asset_names.h"

@@ -1,5 +1,5 @@
 #include "dungeon/placement_rows.h"
-#include "events/chest_contents.h"
+#include "events/map/chest_contents.h"
 #include "map_object_world.h"
 #include "tables/equip_list.h"
 

@@ -2,7 +2,7 @@
 // parameter only where the class takes one, and no other number makes anything.
 #include "battle/number_runs.h"
 #include "dungeon/event_factory.h"
-#include "events/event.h"
+#include "events/core/event.h"
 #include "map_object_world.h"
 
 #include <gtest/gtest.h>

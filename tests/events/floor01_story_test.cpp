@@ -1,6 +1,6 @@
 // Floor 1's story played through the frame loop: every event and branch, its speakers in order, its stores, its
 // battles and what comes after them.
-#include "events/floor01_story_rows.h"
+#include "events/story/floor01_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

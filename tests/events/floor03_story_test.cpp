@@ -1,7 +1,7 @@
 // Floor 3's story played through the frame loop: every event and branch, its speakers in order, its stores, its
 // battles, and the guest battle's records after a victory and after a defeat.
 #include "battle/unit.h"
-#include "events/floor01_story_rows.h"
+#include "events/story/floor01_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

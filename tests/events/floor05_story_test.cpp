@@ -1,6 +1,6 @@
 // Floor 5's story played through the frame loop: every event and branch, its speakers in order, its stores, its
 // battles, the side scenes at the edges of their battle counts, and the choice of 513 read from its own keys.
-#include "events/floor05_story_rows.h"
+#include "events/story/floor05_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 #include "system/system.h"

@@ -1,6 +1,6 @@
 // Floor 7's story played through the frame loop: every event and branch, its speakers in order, its stores, its
 // battles, the counted versions of the forest witch's scene, both versions of 714 and the glimpses' fixed length.
-#include "events/floor07_story_rows.h"
+#include "events/story/floor07_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

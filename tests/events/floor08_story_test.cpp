@@ -1,6 +1,6 @@
 // Floor 8's story played through the frame loop: every event and branch, its speakers in order, its stores and its
 // battles; the thresholds one short and met; the thickets closed and open.
-#include "events/floor08_story_rows.h"
+#include "events/story/floor08_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

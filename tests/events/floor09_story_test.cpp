@@ -3,7 +3,7 @@
 // standing; the thickets, roots and barriers.
 #include "battle/battle.h"
 #include "battle/unit.h"
-#include "events/floor09_story_rows.h"
+#include "events/story/floor09_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

@@ -1,7 +1,7 @@
 // Floor 10's story played through the frame loop: every event and path, its speakers in order and its stores; the
 // two guards' battle and joins; the recruit of リリカ or ザイン in both orders; the missing one of ティナ and ラザン.
 #include "battle/battle.h"
-#include "events/floor10_story_rows.h"
+#include "events/story/floor10_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

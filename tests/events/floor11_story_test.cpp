@@ -1,6 +1,6 @@
 // Floor 11's story played through the frame loop: every event and version, its speakers in order and its stores;
 // the thresholds of ルカ's tablet one short and met; the chapel scene armed by whichever of two scenes ends last.
-#include "events/floor11_story_rows.h"
+#include "events/story/floor11_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

@@ -3,7 +3,7 @@
 // and after the main battle.
 #include "battle/battle.h"
 #include "battle/unit.h"
-#include "events/floor12_story_rows.h"
+#include "events/story/floor12_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
 

@@ -1,6 +1,6 @@
 #include "dungeon/dungeon_world.h"
-#include "events/cp932_width.h"
-#include "events/message_reveal.h"
+#include "events/core/cp932_width.h"
+#include "events/core/message_reveal.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // The orbs and the hidden bosses played through: the orb trio in sequences, the flash and the narration's timing,
 // and each hidden boss's battle, lines, notice and what it stores.
-#include "events/orb_rows.h"
+#include "events/map/orb_rows.h"
 #include "support/story_world.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "events/rock_gate_conditions.h"
+#include "events/map/rock_gate_conditions.h"
 #include "map_object_world.h"
 #include "tables/equip_list.h"
 

@@ -4,7 +4,7 @@
 // names, and each guest battle sets its guests and the party's units as its own scene says.
 #include "dungeon/dungeon_world.h"
 #include "dungeon/event_factory.h"
-#include "events/floor_story.h"
+#include "events/story/story_event.h"
 
 #include <gtest/gtest.h>
 #include <limits>

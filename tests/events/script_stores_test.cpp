@@ -1,6 +1,6 @@
 // What the scripts test and store, as the player, the solver and the story tests read them.
 #include "dungeon/dungeon_world.h"
-#include "events/script_stores.h"
+#include "events/core/script_stores.h"
 #include "party/character.h"
 #include "tables/equip_list.h"
 

@@ -2,7 +2,7 @@
 // bible allows them, and jumps and endings that lead to steps the script has.
 #include "dungeon/dungeon_world.h"
 #include "dungeon/event_factory.h"
-#include "events/event_script.h"
+#include "events/core/event_script.h"
 #include "support/window_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The temperature puzzle of floors 13 and 14: switches and the reset change the floor's temperature, circles move
 // the leader only inside their window and otherwise show it, and the circles' table matches their placement.
 #include "dungeon/placement_rows.h"
-#include "events/temperature.h"
+#include "events/map/temperature.h"
 #include "support/story_world.h"
 
 #include <gtest/gtest.h>

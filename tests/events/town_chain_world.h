@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dungeon/event_list.h"
-#include "events/event.h"
+#include "events/core/event.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "support/game_test.h"

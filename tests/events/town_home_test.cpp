@@ -1,6 +1,6 @@
 // The lodgings talks: each played to its end on its own, the visitor joining, and the four played back to back by
 // the real town when their milestones are all reached.
-#include "events/town_home_rows.h"
+#include "events/town/town_home_rows.h"
 #include "town_chain_world.h"
 #include "town_talk_world.h"
 

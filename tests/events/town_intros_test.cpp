@@ -1,7 +1,7 @@
 // The first-visit talks of the facilities: each started by the real town in its own facility while its flag is
 // armed, played to its end and left behind in the same facility; the late messages; the archive's chest key.
 #include "dungeon/event_factory.h"
-#include "events/town_intro_rows.h"
+#include "events/town/town_intro_rows.h"
 #include "tables/asset_names.h"
 #include "tables/inventory.h"
 #include "town_chain_world.h"

@@ -1,6 +1,6 @@
 // The library chain played to its end: the subclass talk with its notice pages, the five stones armed, and the
 // keeper joining when they are back.
-#include "events/town_library_rows.h"
+#include "events/town/town_library_rows.h"
 #include "town_talk_world.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The opening of a new game played frame by frame: the companions offered after a clear, the dialogue with its
 // music fades, the skill points, the hard-mode question, and the lines fitting the message window.
-#include "events/town_opening_rows.h"
+#include "events/town/town_opening_rows.h"
 #include "platform/platform.h"
 #include "support/screen_look.h"
 #include "town_talk_world.h"

@@ -1,10 +1,10 @@
 // Every line of the town talks fits the message window: no empty message or line, no line wider than the window's
 // text area, no more lines than the window holds.
-#include "events/town_home_rows.h"
-#include "events/town_intro_rows.h"
-#include "events/town_library_rows.h"
-#include "events/town_opening_rows.h"
-#include "events/town_workshop_rows.h"
+#include "events/town/town_home_rows.h"
+#include "events/town/town_intro_rows.h"
+#include "events/town/town_library_rows.h"
+#include "events/town/town_opening_rows.h"
+#include "events/town/town_workshop_rows.h"
 #include "support/window_lines.h"
 
 #include <gtest/gtest.h>

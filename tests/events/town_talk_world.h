@@ -1,7 +1,7 @@
 // A town talk run directly as the running event, frame by frame, with what it showed recorded.
 #pragma once
 
-#include "events/event_script.h"
+#include "events/core/event_script.h"
 #include "map_object_world.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"

@@ -1,7 +1,7 @@
 // The workshop chain played to its end: the repair with its branch and its exact hand-over, the machine part, the
 // keeper joining, and the timing of the first message and the banners.
 #include "dungeon/event_factory.h"
-#include "events/town_workshop_rows.h"
+#include "events/town/town_workshop_rows.h"
 #include "town_chain_world.h"
 #include "town_talk_world.h"
 

@@ -9,7 +9,7 @@
 #include "dungeon/floor_count.h"
 #include "dungeon/floor_rows.h"
 #include "dungeon/wanderer.h"
-#include "events/script_stores.h"
+#include "events/core/script_stores.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "platform/platform.h"

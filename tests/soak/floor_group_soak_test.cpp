@@ -2,7 +2,7 @@
 // it through the game's own save; each run loads its slot from the title and tours what a player meets there (dives
 // with random battles, the town's facilities, the camp menu's pages), pressing at random in each, with the game's
 // invariants checked after every frame. The four parties are the 48 members, so every member fights over the runs.
-#include "events/script_stores.h"
+#include "events/core/script_stores.h"
 #include "soak/soak_play.h"
 #include "support/main_road.h"
 #include "support/town_tour.h"

@@ -1,7 +1,7 @@
 // The records of enemy skills 20000 to 20062 and 20131 to 20134, typed from their design: every class for an
 // enemy caster at levels 0, 1, 2 and the highest level an enemy queues it at, its effect lines, the random rows of
 // the comet, a handful of party casters, and the display names.
-#include "events/cp932_width.h"
+#include "events/core/cp932_width.h"
 #include "spells/enemy_skills.h"
 #include "support/action_record_checks.h"
 #include "support/animation_fixture.h"

@@ -4,7 +4,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/placement_rows.h"
-#include "events/chest_contents.h"
+#include "events/map/chest_contents.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
 #include "support/town_leg.h"

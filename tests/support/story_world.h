@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dungeon/dungeon_world.h"
-#include "events/event_script.h"
+#include "events/core/event_script.h"
 #include "party/character.h"
 #include "tables/equip_list.h"
 

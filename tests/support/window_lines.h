@@ -3,7 +3,7 @@
 // allowed.
 #pragma once
 
-#include "events/cp932_width.h"
+#include "events/core/cp932_width.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

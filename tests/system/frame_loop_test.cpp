@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "events/event.h"
+#include "events/core/event.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "support/game_harness.h"

@@ -1,7 +1,7 @@
 // The skill texts read against the rows the game computes with: a player picks skills by these lines, so a line
 // that disagrees with its row, a stock phrase in place of what the skill does, or two different skills reading
 // alike is a fault of the game, not of wording.
-#include "events/cp932_width.h"
+#include "events/core/cp932_width.h"
 #include "spells/roster_17_32_rows.h"
 #include "spells/roster_spell_rows.h"
 #include "spells/roster_spell_rows_33_48.h"

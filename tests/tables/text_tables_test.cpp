@@ -1,4 +1,4 @@
-#include "events/cp932_width.h"
+#include "events/core/cp932_width.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "tables/skill_number_rows.h"

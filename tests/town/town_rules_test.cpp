@@ -2,7 +2,7 @@
 // conversation chain and the save repairs.
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "events/event.h"
+#include "events/core/event.h"
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 #include "floors/floor_checker.h"
 
 #include "battle/battle.h"
-#include "events/event.h"
+#include "events/core/event.h"
 #include "floors/floor_lints.h"
 #include "floors/floor_model.h"
 #include "floors/floor_rule_check.h"

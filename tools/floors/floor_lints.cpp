@@ -2,8 +2,8 @@
 
 #include "dungeon/event_list.h"
 #include "dungeon/floor_rows.h"
-#include "events/gate_rows.h"
-#include "events/stairs_rows.h"
+#include "events/map/gate_rows.h"
+#include "events/map/stairs_rows.h"
 #include "floors/script_walk.h"
 
 #include <algorithm>

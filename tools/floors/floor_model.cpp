@@ -2,10 +2,10 @@
 
 #include "dungeon/event_factory.h"
 #include "dungeon/event_list.h"
-#include "events/event.h"
-#include "events/passage_rows.h"
-#include "events/rock_gate_conditions.h"
-#include "events/temperature_rows.h"
+#include "events/core/event.h"
+#include "events/map/passage_rows.h"
+#include "events/map/rock_gate_conditions.h"
+#include "events/map/temperature_rows.h"
 #include "party/party.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "floors/floor_render.h"
 
-#include "events/event.h"
+#include "events/core/event.h"
 
 #include <algorithm>
 #include <cstdint>

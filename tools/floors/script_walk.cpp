@@ -2,10 +2,10 @@
 
 #include "dungeon/event_factory.h"
 #include "dungeon/event_list.h"
-#include "events/floor04_story_rows.h"
-#include "events/floor08_story_rows.h"
-#include "events/floor10_story_rows.h"
-#include "events/floor12_story_rows.h"
+#include "events/story/floor04_story_rows.h"
+#include "events/story/floor08_story_rows.h"
+#include "events/story/floor10_story_rows.h"
+#include "events/story/floor12_story_rows.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,8 +2,8 @@
 // player would make, so the checker and the story solver read the same rows the game plays.
 #pragma once
 
-#include "events/event_script.h"
-#include "events/floor_story.h"
+#include "events/core/event_script.h"
+#include "events/story/story_event.h"
 
 #include <array>
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "dungeon/event_list.h"
 #include "dungeon/floor_rows.h"
-#include "events/chest_contents.h"
-#include "events/gate_rows.h"
-#include "events/stairs_rows.h"
+#include "events/map/chest_contents.h"
+#include "events/map/gate_rows.h"
+#include "events/map/stairs_rows.h"
 #include "floors/floor_rule_check.h"
 #include "floors/script_walk.h"
 #include "floors/walk_journal.h"

@@ -3,7 +3,7 @@
 // waypoints) and keeps the route it took, for the checker and for the playthrough that replays it.
 #pragma once
 
-#include "events/script_stores.h"
+#include "events/core/script_stores.h"
 #include "floors/floor_model.h"
 #include "floors/floor_rule_check.h"
 #include "town/warp_rows.h"

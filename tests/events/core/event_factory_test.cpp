@@ -3,7 +3,7 @@
 #include "battle/number_runs.h"
 #include "dungeon/event_factory.h"
 #include "events/core/event.h"
-#include "map_object_world.h"
+#include "events/map/map_object_world.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "map_object_world.h"
+#include "events/map/map_object_world.h"
 #include "tables/equip_list.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "events/core/event_script.h"
-#include "map_object_world.h"
+#include "events/map/map_object_world.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
 #include "support/game_folder.h"

@@ -1,7 +1,7 @@
 // Event screens drawn with the generated pictures: the message window with a portrait on each side, and a chest's
 // banner. Each is saved beside the tests (screen-event-*.png) for a person to look at.
 #include "events/core/event_script.h"
-#include "map_object_world.h"
+#include "events/map/map_object_world.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
 #include "support/game_folder.h"

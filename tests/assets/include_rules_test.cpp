@@ -97,7 +97,7 @@ TEST_F(IncludeRulesTest, FamilyHeadersAreIncludedOnlyByTheirFactoryAndTheirOwnAr
             if (!std::regex_search(header.text, family.perNumberClass))
                 continue;
             ++familyHeaders;
-            const std::string name = header.path.substr(4); // as it is included: "events/map_objects.h"
+            const std::string name = header.path.substr(4); // as it is included: "events/map/map_objects.h"
             const std::string area = Area(header.path);
             for (const Source& s : sources) {
                 const bool includes = std::find(s.includes.begin(), s.includes.end(), name) != s.includes.end();

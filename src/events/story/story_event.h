@@ -1,6 +1,6 @@
 // What the dungeon's story events add to the script player: portraits that change later in a step, stores made in
 // the middle of a step, a line that stays under a flash or a wait, and join banners drawn from other picture slots.
-// Each floor's events are thin classes on `CStoryEvent` with their rows in `events/floorNN_story_rows.h`.
+// Each floor's events are thin classes on `CStoryEvent` with their rows in `events/story/floorNN_story_rows.h`.
 #pragma once
 
 #include "events/core/event_script.h"

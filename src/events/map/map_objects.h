@@ -3,6 +3,8 @@
 
 #include "events/core/event.h"
 
+#include <optional>
+
 /// A map object's step machine with the shared loading frame: the message pictures and the alert band in
 /// `images`[0].
 class CMapObject : public CEvent {
@@ -27,6 +29,13 @@ protected:
     void BeginPlainFrame();
     /// A full-screen box, black or (additive) white, at an alpha that the drawing clamps.
     static void FadeBox(int alpha, bool white = false);
+    /// A cell of the current floor.
+    struct Landing {
+        int x, y;
+    };
+    /// A fade to black and back on the same floor: at its darkest the party is put on `to` when there is one and,
+    /// with `markArrival`, the cell it then stands on is marked explored; 1 once the fade back is done.
+    int FadeAcross(std::optional<Landing> to, bool markArrival);
 };
 
 /// Stairs: a question (starting on Yes), then a fade to black and the change of floor by the code's row.

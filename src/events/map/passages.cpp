@@ -82,22 +82,30 @@ void CSecretPassage::GoThrough()
     eventList->PlaceEvent(6, row->b.x, row->b.y, row->b.code);
 }
 
-int CEvent6::Run()
+int CMapObject::FadeAcross(std::optional<Landing> to, bool markArrival)
 {
     BeginPlainFrame();
     if (Step == 0) {
         FadeBox(5 * StepFrame);
         if (StepFrame == kFadeFrames) {
             GoTo(10);
-            if (const PassageEnd* end = FindPassageEnd(Param)) {
-                dungeon->PosX = end->toX;
-                dungeon->PosY = end->toY;
+            if (to) {
+                dungeon->PosX = to->x;
+                dungeon->PosY = to->y;
             }
+            if (markArrival)
+                dungeon->MarkExplored(dungeon->PosX, dungeon->PosY);
         }
         return 0;
     }
     FadeBox(300 - 5 * StepFrame);
     return StepFrame >= kFadeFrames ? 1 : 0;
+}
+
+int CEvent6::Run()
+{
+    const PassageEnd* end = FindPassageEnd(Param);
+    return FadeAcross(end ? std::optional<Landing>({ end->toX, end->toY }) : std::nullopt, false);
 }
 
 int CEvent10::Run()
@@ -136,19 +144,6 @@ int CEvent11::Run()
 
 int CEvent12::Run()
 {
-    BeginPlainFrame();
-    if (Step == 0) {
-        FadeBox(5 * StepFrame);
-        if (StepFrame == kFadeFrames) {
-            GoTo(10);
-            if (const WarpTileRow* tile = FindWarpTile(Param)) {
-                dungeon->PosX = tile->toX;
-                dungeon->PosY = tile->toY;
-            }
-            dungeon->MarkExplored(dungeon->PosX, dungeon->PosY);
-        }
-        return 0;
-    }
-    FadeBox(300 - 5 * StepFrame);
-    return StepFrame >= kFadeFrames ? 1 : 0;
+    const WarpTileRow* tile = FindWarpTile(Param);
+    return FadeAcross(tile ? std::optional<Landing>({ tile->toX, tile->toY }) : std::nullopt, true);
 }

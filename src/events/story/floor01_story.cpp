@@ -38,14 +38,6 @@ void CEvent133::BeginFrame()
 
 std::optional<int> CEvent133::OwnStep()
 {
-    // The highlight blinks, stands through the talk and the panels, and fades after them.
-    int alpha = 0;
-    if (Step == kEvent133BlinkStep)
-        alpha = BlinkAlpha(StepFrame);
-    else if (Step > kEvent133BlinkStep && Step < kEvent133FadeStep)
-        alpha = 255;
-    else if (Step == kEvent133FadeStep)
-        alpha = 255 - 8 * StepFrame;
-    DrawMark(0, kEvent133HighlightX, kEvent133HighlightY, alpha);
+    DrawTutorialMark(0, kEvent133Highlight);
     return CStoryEvent::OwnStep();
 }

@@ -558,11 +558,10 @@ inline constexpr Ending kEvent133Endings[] = { { .step = 210, .stores = kEvent13
 inline constexpr EventScript kEvent133Script{ .lines = kEvent133Lines, .pictures = kEvent133Pictures,
     .steps = kEvent133Steps, .lateMessages = kEvent133Late, .bandSlot = 1, .stage = EventStage::DungeonVeil,
     .endings = kEvent133Endings };
-/// The highlight over the boss mark's place in the view; it blinks in 20-frame beats over the step before the talk.
-inline constexpr int kEvent133HighlightX = 485;
-inline constexpr int kEvent133HighlightY = 36;
 inline constexpr int kEvent133BlinkStep = 30;
-inline constexpr int kEvent133FadeStep = 200;
+/// The highlight over the boss mark's place in the view: it blinks over the step before the talk, stands through the
+/// talk and the panels, and fades after them.
+inline constexpr TutorialMark kEvent133Highlight{ 485, 36, kEvent133BlinkStep, 200, 8 };
 
 // シオン counts the kinds of monster he has seen fall; he will be met again on floor 2.
 inline constexpr TalkLine kEvent122Lines[] = {

@@ -25,14 +25,7 @@ void CEvent210::BeginFrame()
 
 std::optional<int> CEvent210::OwnStep()
 {
-    int alpha = 0;
-    if (Step == kEvent210BlinkStep)
-        alpha = BlinkAlpha(StepFrame);
-    else if (Step > kEvent210BlinkStep && Step < kEvent210VeilReturns)
-        alpha = 255;
-    else if (Step == kEvent210VeilReturns)
-        alpha = 255 - 6 * StepFrame;
-    DrawMark(0, kEvent210MarkX, kEvent210MarkY, alpha);
+    DrawTutorialMark(0, kEvent210Mark);
     return CStoryEvent::OwnStep();
 }
 

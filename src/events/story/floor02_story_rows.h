@@ -76,12 +76,10 @@ inline constexpr EventScript kEvent210Script{ .lines = kEvent210Lines, .pictures
     .steps = kEvent210Steps, .stage = EventStage::DungeonVeil, .endings = kEvent210Endings };
 /// The tutorial's own title line while the party looks at the roaming monsters.
 inline constexpr const char* kEvent210Title = "湿り石の坑道　～徘徊する魔物～";
-/// The marker picture over the mini-map's corner: it blinks in 20-frame beats, stands, and fades as the veil returns.
-inline constexpr int kEvent210MarkX = 584;
-inline constexpr int kEvent210MarkY = 90;
 inline constexpr int kEvent210VeilLifts = 130;
-inline constexpr int kEvent210BlinkStep = 150;
 inline constexpr int kEvent210VeilReturns = 180;
+/// The marker picture over the mini-map's corner: it blinks, stands, and fades as the veil returns.
+inline constexpr TutorialMark kEvent210Mark{ 584, 90, 150, kEvent210VeilReturns, 6 };
 
 // The withered flower shrine: three shining ores would wake it.
 inline constexpr TalkLine kEvent211Lines[] = {

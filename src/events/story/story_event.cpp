@@ -190,6 +190,20 @@ void CStoryEvent::DrawMark(int slot, int x, int y, int alpha) const
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 }
 
+void CStoryEvent::DrawTutorialMark(int slot, const TutorialMark& mark) const
+{
+    int alpha = 0;
+    if (Step == mark.blinkStep) {
+        // Shown for 20 frames, hidden for 20, twice, then shown for good from frame 80.
+        alpha = StepFrame >= 80 || (StepFrame / 20) % 2 == 0 ? 255 : 0;
+    } else if (Step > mark.blinkStep && Step < mark.fadeStep) {
+        alpha = 255;
+    } else if (Step == mark.fadeStep) {
+        alpha = 255 - mark.fadePerFrame * StepFrame;
+    }
+    DrawMark(slot, mark.x, mark.y, alpha);
+}
+
 void CStoryEvent::DrawPortraitsBoxAndWindow(int alpha, unsigned colour, bool additive)
 {
     DrawPortraits();

@@ -75,6 +75,16 @@ struct PictureScene {
 inline constexpr StoryPicture kJoinLoads[]
     = { { .slot = 1, .path = "img1/Event/Join1.png" }, { .slot = 2, .path = "img1/Event/Join2.png" } };
 
+/// A tutorial's mark over the view: it blinks in 20-frame beats over `blinkStep`, stands until `fadeStep`, and fades
+/// out over that step by `fadePerFrame` a frame.
+struct TutorialMark {
+    int x;
+    int y;
+    int blinkStep;
+    int fadeStep;
+    int fadePerFrame;
+};
+
 /// The rows a story event has besides its script.
 struct StoryRows {
     std::span<const PortraitCue> cues{};
@@ -142,8 +152,8 @@ protected:
     void DrawPortraitsBoxAndWindow(int alpha, unsigned colour, bool additive);
     /// A picture centred at (x, y) at `alpha`, as the tutorials draw their marks.
     void DrawMark(int slot, int x, int y, int alpha) const;
-    /// The tutorials' blink: shown for 20 frames, hidden for 20, twice, then shown for good from frame 80.
-    static int BlinkAlpha(int frame) { return frame >= 80 || (frame / 20) % 2 == 0 ? 255 : 0; }
+    /// A tutorial's mark from `images`[slot] as the current step shows it.
+    void DrawTutorialMark(int slot, const TutorialMark& mark) const;
 
     const StoryRows& extras;
 };

@@ -1,8 +1,11 @@
 // Story screens drawn with the generated pictures, kept (screen-story-*.png, KeepScreenshot) for a person to look
 // at: the boss tutorial's panel, the roaming-monster tutorial unveiled, a join banner and the guests in battle; on
-// floors 4 to 7 ラザン's flare, the altar's choice, a stone's picture, the silver saint and ドラン's join.
+// floors 4 to 7 ラザン's flare, the altar's choice, a stone's picture, the silver saint and ドラン's join. The two
+// tutorials' marks are read from the pixels as they blink and stand.
 #include "battle/battle.h"
 #include "battle/unit.h"
+#include "events/story/floor01_story_rows.h"
+#include "events/story/floor02_story_rows.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
@@ -112,5 +115,61 @@ TEST_P(StoryScreensTest, DoransJoinBanner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, StoryScreensTest, testing::Bool(), EffectsName);
+
+/// The mean brightness (red, green and blue summed) of the back buffer over a tutorial mark's picture.
+double MarkBrightness(const TutorialMark& mark)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = std::max(0, mark.y - 60); y < mark.y + 60; ++y) {
+        for (int x = mark.x - 80; x < mark.x + 80; ++x, ++count) {
+            const uint32_t pixel = platform::BackBufferPixel(x, y);
+            sum += ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
+        }
+    }
+    return sum / count;
+}
+
+struct TutorialMarkCase {
+    const char* name;
+    int event;
+    int floor;
+    const TutorialMark& mark;
+    int standingStep; ///< a line step between the blink and the fade
+};
+
+class TutorialMarksTest : public testing::TestWithParam<TutorialMarkCase> {};
+
+// The mark is drawn over a view that stays still through these steps, so its brightness over the picture tells shown
+// from hidden: it blinks in 20-frame beats, twice, is shown for good from frame 80, and stands as bright through the
+// lines after its blink.
+TEST_P(TutorialMarksTest, BlinkTwiceThenStandThroughTheLines)
+{
+    const TutorialMarkCase& c = GetParam();
+    StoryScreen screen{ c.floor, false };
+    const auto at = [&](int step, int frame) {
+        EXPECT_TRUE(screen.PlayTo(step, frame)) << "step " << step << " frame " << frame;
+        return MarkBrightness(c.mark);
+    };
+    screen.story.Flag(c.event) = 1;
+    screen.story.Start(c.event, screen.story.world.dungeon->PosX, screen.story.world.dungeon->PosY);
+    const double shown = at(c.mark.blinkStep, 10);
+    const double hidden = at(c.mark.blinkStep, 30);
+    const double shownAgain = at(c.mark.blinkStep, 50);
+    const double hiddenAgain = at(c.mark.blinkStep, 70);
+    const double forGood = at(c.mark.blinkStep, 90);
+    const double standing = at(c.standingStep, 1);
+    constexpr double kPictureShows = 25;
+    EXPECT_GT(shown, hidden + kPictureShows);
+    EXPECT_GT(shownAgain, hidden + kPictureShows);
+    EXPECT_LT(hiddenAgain, shownAgain - kPictureShows);
+    EXPECT_GT(forGood, hiddenAgain + kPictureShows);
+    EXPECT_NEAR(standing, forGood, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, TutorialMarksTest,
+    testing::Values(TutorialMarkCase{ "TheBossMarksHighlight", 133, 1, kEvent133Highlight, 40 },
+        TutorialMarkCase{ "TheRoamingMonstersMark", 210, 2, kEvent210Mark, 160 }),
+    [](const testing::TestParamInfo<TutorialMarkCase>& info) { return std::string(info.param.name); });
 
 } // namespace

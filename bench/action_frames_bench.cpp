@@ -21,13 +21,13 @@
 // something to hold a profiler on.
 #include "frame_stages.h"
 #include "long_form.h"
-#include "spells/basic_action_rows.h"
-#include "spells/enemy_skill_rows.h"
-#include "spells/roster_17_32_rows.h"
-#include "spells/roster_spell_rows.h"
-#include "spells/roster_spell_rows_33_48.h"
-#include "spells/subclass_action_rows.h"
-#include "spells/upper_enemy_skill_rows.h"
+#include "spells/basic/basic_action_rows.h"
+#include "spells/enemy/enemy_skill_rows.h"
+#include "spells/enemy/upper_enemy_skill_rows.h"
+#include "spells/roster/roster_17_32_rows.h"
+#include "spells/roster/roster_spell_rows.h"
+#include "spells/roster/roster_spell_rows_33_48.h"
+#include "spells/subclass/subclass_action_rows.h"
 
 #include <algorithm>
 #include <climits>

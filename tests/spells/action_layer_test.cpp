@@ -1,6 +1,6 @@
 // The steps the action scripts are written in: record pools, polar points, growth and the shared look frame.
-#include "spells/kernels.h"
-#include "spells/spell_animation.h"
+#include "spells/action/kernels.h"
+#include "spells/action/spell_animation.h"
 
 #include <gtest/gtest.h>
 #include <utility>

@@ -1,6 +1,6 @@
 // An action's animation work area is handed from one action to the next: each action must still find all of it 0,
 // and two actions alive at once must not share one.
-#include "spells/spell.h"
+#include "spells/action/spell.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

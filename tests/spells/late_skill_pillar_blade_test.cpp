@@ -1,6 +1,6 @@
 // What the enemy skills' light pillars, cores, blades and blasts keep from frame to frame: the pillars' heights and
 // lives, the collapsing core's size, a blade trail's fade, the blasts' records and the shake each writes or leaves.
-#include "spells/light_pillars.h"
+#include "spells/shapes/light_pillars.h"
 #include "support/animation_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The frame every action animation shares: its answers, its backdrop, its loading, its sound and its release.
-#include "spells/basic_animation_rows.h"
-#include "spells/subclass_animation_rows.h"
+#include "spells/basic/basic_animation_rows.h"
+#include "spells/subclass/subclass_animation_rows.h"
 #include "support/animation_fixture.h"
 
 #include <algorithm>

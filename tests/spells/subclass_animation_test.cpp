@@ -1,6 +1,6 @@
 // The sub-class animations: their order of random draws, particle limits, flashes, shakes and the few positions
 // their designs pin down.
-#include "spells/strike_shapes.h"
+#include "spells/shapes/strike_shapes.h"
 #include "support/animation_fixture.h"
 #include "support/scripted_random.h"
 #include "support/test_pictures.h"

@@ -22,11 +22,11 @@
 #include "frame_stages.h"
 #include "long_form.h"
 #include "spells/basic/basic_action_rows.h"
-#include "spells/enemy/enemy_skill_rows.h"
-#include "spells/enemy/upper_enemy_skill_rows.h"
-#include "spells/roster/roster_17_32_rows.h"
-#include "spells/roster/roster_spell_rows.h"
-#include "spells/roster/roster_spell_rows_33_48.h"
+#include "spells/enemy/enemy_skill_rows_20000_20062.h"
+#include "spells/enemy/enemy_skill_rows_20063_20173.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
 #include "spells/subclass/subclass_action_rows.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The constructor sequence's hooks: a class with computed values sees each step in order and may change what the
 // step left; the enemy step runs only for an enemy caster of a class with an enemy row.
 #include "spells/action/action.h"
-#include "spells/roster/roster_spell_rows.h"
+#include "spells/roster/roster_rows_01_16.h"
 #include "support/caster_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // files every look row names.
 #include "asset_list.h"
 #include "spells/basic/basic_animation_rows.h"
-#include "spells/enemy/enemy_skill_rows.h"
-#include "spells/roster/roster_17_32_spells.h"
-#include "spells/roster/roster_spells.h"
+#include "spells/enemy/enemy_skill_rows_20000_20062.h"
+#include "spells/roster/roster_spells_01_16.h"
+#include "spells/roster/roster_spells_17_32.h"
 #include "spells/roster/roster_spells_33_48.h"
 #include "spells/subclass/subclass_animation_rows.h"
 #include "support/animation_fixture.h"

@@ -2,9 +2,9 @@
 // that disagrees with its row, a stock phrase in place of what the skill does, or two different skills reading
 // alike is a fault of the game, not of wording.
 #include "events/cp932_width.h"
-#include "spells/roster/roster_17_32_rows.h"
-#include "spells/roster/roster_spell_rows.h"
-#include "spells/roster/roster_spell_rows_33_48.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
 #include "spells/subclass/subclass_action_rows.h"
 #include "tables/class_skill.h"
 #include "tables/passive_rows.h"

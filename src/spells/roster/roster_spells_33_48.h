@@ -1,11 +1,11 @@
-// The spells of roster characters 33 to 48: one thin class per number over the rows of roster_spell_rows_33_48.h.
+// The spells of roster characters 33 to 48: one thin class per number over the rows of roster_rows_33_48.h.
 //
-// A class names its number; its script is its DrawFrame (roster_scripts_33_48_*.cpp), its rule at the hit its OnHit
-// and its computed values its Hook (roster_spells_33_48.cpp).
+// A class names its number; its script is its DrawFrame (roster_33_36.cpp to roster_47_48.cpp), its rule at the hit its
+// OnHit and its computed values its Hook (roster_spells_33_48.cpp).
 #pragma once
 
 #include "spells/action/action.h"
-#include "spells/roster/roster_spell_rows_33_48.h"
+#include "spells/roster/roster_rows_33_48.h"
 
 class CBattle;
 

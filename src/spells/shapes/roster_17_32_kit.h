@@ -4,7 +4,7 @@
 
 #include "spells/action/kernels.h"
 #include "spells/action/particles.h"
-#include "spells/shapes/roster_script_kit.h"
+#include "spells/shapes/script_kit.h"
 
 class CSystem;
 

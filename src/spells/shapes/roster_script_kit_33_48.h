@@ -3,7 +3,7 @@
 #pragma once
 
 #include "spells/action/kernels.h"
-#include "spells/shapes/roster_script_kit.h"
+#include "spells/shapes/script_kit.h"
 
 class CSystem;
 

@@ -3,8 +3,8 @@
 #include "platform/dx.h"
 #include "spells/action/particles.h"
 #include "spells/shapes/strike_shapes.h"
-#include "spells/subclass/shared_scripts.h"
 #include "spells/subclass/subclass_actions.h"
+#include "spells/subclass/subclass_shared_scripts.h"
 #include "system/system.h"
 
 namespace {

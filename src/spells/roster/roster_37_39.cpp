@@ -1,6 +1,7 @@
 // The scripts of roster characters 37 to 39: 680-684 (flying blades, closing knives, thinning crosses, turning
 // numeral rings, a growing seal over the caster), 685-688 (an elliptic ring of light, turning wheels and arms, a
-// rippling column, emitters and blades) and 690 (the column over closing rings).
+// narrowing ice column over rippling rings, circling orbs and rising bubbles, a rippling column, emitters and blades)
+// and 690-693 (the column over closing rings).
 #include "battle/battle.h"
 #include "platform/dx.h"
 #include "spells/action/layers.h"
@@ -251,6 +252,138 @@ void CSpell_00686::DrawFrame(int f)
             pictures[p[swirl::kAngle]], p[swirl::kStrength]);
         swirl::Step(p, swirl::kSparkRule);
     });
+}
+
+void CSpell_00687::DrawFrame(int f)
+{
+    const int tx = TargetX(), ty = TargetY();
+    const ParticleRange sparks(AnimWork, 1500, 1999);
+    if (f <= 39) {
+        sparks.Spawn(5, [&](int* p) {
+            const int x = (tx + 200 - dx_get_rand(400)) * 100;
+            const int y = (ty + 120 - dx_get_rand(400)) * 100;
+            swirl::Start(p, x, y, swirl::kSparkRule);
+        });
+    }
+    swirl::Play(sparks, *system, pictures[4], swirl::kSparkRule);
+    Blend(DX_BLEND_NONE, 255);
+
+    int& width = AnimWork[10 * 9990];
+    if (f == 0)
+        width = 4000;
+    Blend(DX_BLEND_ADD, 20 * f);
+    DrawXYShaken(*system, tx, 300, width / 1000.0, 2.0, 0, pictures[5]);
+    Blend(DX_BLEND_NONE, 255);
+    width = std::max(width * 100 / 108, 80);
+
+    Blend(DX_BLEND_ADD, std::min(2 * f, 128));
+    DrawXYShaken(*system, tx, ty - 40, 1.2 + 0.02 * f, 1.2 + 0.02 * f, 0, pictures[6]);
+    Blend(DX_BLEND_NONE, 255);
+
+    // Ripples, in whole pixels: { age, x, y, size (thousandths), rate (per mille), phase, timer, picture, strength }.
+    enum : int { kAge, kX, kY, kSize, kRate, kPhase, kTimer, kPicture, kStrength };
+    const Pool ripples(AnimWork, 100, 199);
+    if (f <= 50) {
+        if (int* p = ripples.Spawn()) {
+            p[kX] = tx;
+            p[kY] = ty;
+            p[kSize] = dx_get_rand(80) + 160;
+            p[kRate] = dx_get_rand(24) + 24;
+            p[kPhase] = 1;
+            p[kTimer] = dx_get_rand(20) + 10;
+            p[kPicture] = dx_get_rand(3);
+            p[kStrength] = dx_get_rand(160) + 200;
+        }
+    }
+    ripples.ForEachLive([&](int* p) {
+        Blend(DX_BLEND_ADD, p[kStrength]);
+        DrawXY(*system, p[kX], p[kY], p[kSize] / 1000.0, p[kSize] / 3000.0, 0, pictures[p[kPicture]]);
+        ++p[kAge];
+        p[kSize] = p[kPhase] == 1 ? (p[kRate] + 1000) * p[kSize] / 1000 : p[kSize] * 1000 / (p[kRate] + 1000);
+        p[kSize] = p[kSize] * 1012 / 1000;
+        if (--p[kTimer] == 0) {
+            p[kPhase] = 1 - p[kPhase];
+            p[kTimer] = p[kPhase] == 0 ? dx_get_rand(10) + 5 : dx_get_rand(20) + 10;
+        }
+        p[kStrength] -= 6;
+    });
+    Blend(DX_BLEND_NONE, 255);
+
+    // Orbs: { age, x, y (the centre), radius, angle (tenths), scale (hundredths), turn sign }.
+    enum : int { kRadius = 3, kAngle, kScale, kSign };
+    const Pool orbs(AnimWork, 0, 99);
+    const Pool trail(AnimWork, 200, 999);
+    if (f == 0) {
+        for (int i = 0; i < 8; ++i) {
+            if (int* p = orbs.Spawn()) {
+                p[kX] = 100 * tx;
+                p[kY] = 100 * (ty - 50);
+                p[kRadius] = i < 4 ? 9000 : 20000;
+                p[kSign] = i < 4 ? 0 : 1;
+                p[kAngle] = 900 * (i % 4);
+                p[kScale] = 66;
+            }
+        }
+    }
+    orbs.ForEachLive([&](int* p) {
+        const ScreenPoint at = PolarFlat(p[kX], p[kY], p[kAngle], kRadiansPerTenth, p[kRadius], 3);
+        Blend(DX_BLEND_ADD, f < 80 ? 8 * f : 240 - 12 * (f - 80));
+        Draw(*system, at.x / 100, at.y / 100, p[kScale] / 100.0, 0, pictures[4]);
+        DrawXYShaken(*system, at.x / 100, at.y / 100, 0.5, 2.0, 0, pictures[5]);
+        ++p[kAge];
+        p[kRadius] += 120;
+        const int turn = std::min(2 * f + 4, 70);
+        p[kAngle] += p[kSign] == 0 ? turn : -turn;
+        if (p[kAge] % 2 == 0 && f < 80) {
+            if (int* q = trail.Spawn()) {
+                q[swirl::kX] = at.x;
+                q[swirl::kY] = at.y;
+                q[swirl::kSpeed] = dx_get_rand(24 * f + 3600) + 8 * f + 1200;
+                q[swirl::kHeading] = dx_get_rand(3599);
+                q[swirl::kSpin] = 32 - dx_get_rand(64);
+                q[swirl::kScale] = f + dx_get_rand(6 * f + 120) + 40;
+                q[swirl::kStrength] = dx_get_rand(120) + 200;
+            }
+        }
+    });
+    Blend(DX_BLEND_NONE, 255);
+    trail.ForEachLive([&](int* p) {
+        swirl::Draw(*system, p, pictures[7]);
+        swirl::Drift(p, swirl::kSparkRule);
+        p[swirl::kStrength] -= f < 80 ? 10 : 15;
+    });
+    Blend(DX_BLEND_NONE, 255);
+
+    // Bubbles, in thousandths: { age, x, y, direction (tenths), speed, scale, -, rotation (tenths), tilt, strength }.
+    enum : int { kDirection = 3, kSpeed, kBubbleScale, kRotation = 7, kTilt, kBubbleStrength };
+    const Pool bubbles(AnimWork, 1000, 1199);
+    if (f < 70) {
+        if (int* p = bubbles.Spawn()) {
+            p[kX] = (tx + dx_get_rand(140) - 70) * 1000;
+            p[kY] = (ty + dx_get_rand(200) - 140) * 1000;
+            p[kDirection] = dx_get_rand(600) + 2400;
+            p[kSpeed] = dx_get_rand(2400) + 2400;
+            p[kBubbleScale] = dx_get_rand(1500) + 1000;
+            p[kRotation] = dx_get_rand(3599);
+            p[kTilt] = dx_get_rand(400) - 200;
+            p[kBubbleStrength] = dx_get_rand(200) + 255;
+        }
+    }
+    bubbles.ForEachLive([&](int* p) {
+        AddDraw(*system, p[kX] / 1000, p[kY] / 1000, p[kBubbleScale] / 1000.0, Tenths(p[kRotation]), pictures[8],
+            p[kBubbleStrength]);
+        ++p[kAge];
+        MoveAlong(p[kX], p[kY], p[kDirection], kRadiansPerTenth, p[kSpeed]);
+        p[kSpeed] = p[kSpeed] * 100 / 104;
+        p[kBubbleScale] = p[kBubbleScale] * 100 / 110;
+        p[kRotation] = p[kTilt];
+        p[kBubbleStrength] -= 5;
+    });
+    Blend(DX_BLEND_NONE, 255);
+
+    if (f >= 70 && f <= 84)
+        WhiteFlash(120 - 8 * (f - 70));
+    system->ShakeAmplitude = f <= 69 ? f / 4 : f <= 94 ? (95 - f) / 4 : 0;
 }
 
 void CSpell_00688::DrawFrame(int f)

@@ -4,7 +4,6 @@
 #include "platform/dx.h"
 #include "spells/enemy/enemy_skill_classes_20063_20173.h"
 #include "spells/shapes/converging_orbs.h"
-#include "spells/shapes/roster_script_kit_33_48.h"
 #include "spells/shapes/script_kit.h"
 #include "system/system.h"
 

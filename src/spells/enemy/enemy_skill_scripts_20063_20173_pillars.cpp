@@ -3,7 +3,6 @@
 #include "platform/dx.h"
 #include "spells/enemy/enemy_skill_classes_20063_20173.h"
 #include "spells/shapes/light_pillars.h"
-#include "spells/shapes/roster_17_32_kit.h"
 #include "spells/shapes/script_kit.h"
 #include "spells/subclass/subclass_animation_rows.h"
 #include "system/system.h"

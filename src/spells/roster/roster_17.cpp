@@ -2,7 +2,7 @@
 // gusts and streaks over the whole field) and 582 (a burning core throwing spiralling orbs and rays).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 void CSpell_00580::DrawFrame(int f)

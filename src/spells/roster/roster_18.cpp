@@ -2,7 +2,7 @@
 // marked strikes), 587 (motes rising under stacked rings) and 588 (light columns and flares under rings).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 #include <algorithm>

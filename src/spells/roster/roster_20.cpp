@@ -3,7 +3,7 @@
 // around the target) and 598 (rising motes on the caster).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 void CSpell_00595::DrawFrame(int f)

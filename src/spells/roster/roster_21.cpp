@@ -3,7 +3,7 @@
 // after the globes and 601 rays around the target after the motes.
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 namespace {

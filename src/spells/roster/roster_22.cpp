@@ -2,7 +2,7 @@
 // over columns) and 607 (two fireballs leaving puffs, cinders and flame bursts).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 namespace {

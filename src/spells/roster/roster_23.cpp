@@ -3,7 +3,7 @@
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
 #include "spells/shapes/blast_layers.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // roster character 25: 620 (motes turning out of the target while orbs close in on the middle).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 namespace {

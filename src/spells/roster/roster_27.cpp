@@ -2,7 +2,7 @@
 // sparks), 631 (a spinning flare with streaks), 632 (a column of rings over the caster) and 633 (rising bubbles).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // out of the middle), 637 (an orbit of orbs at the left edge firing wide beams) and 638 (orbs, streaks and dust).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 namespace {

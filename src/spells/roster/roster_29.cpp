@@ -3,7 +3,7 @@
 // and their trails, 643 two rings before the core and 644 rings around the target first.
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // orbiting beams), 647 (rising motes on the ally) and 648 (pentagon rings spinning out of a dark disc).
 #include "platform/dx.h"
 #include "spells/roster/roster_spells_17_32.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 namespace {

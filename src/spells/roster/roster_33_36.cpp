@@ -4,7 +4,7 @@
 #include "platform/dx.h"
 #include "spells/action/particles.h"
 #include "spells/roster/roster_spells_33_48.h"
-#include "spells/shapes/roster_script_kit_33_48.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "spells/action/particles.h"
 #include "spells/action/spell.h"
 #include "spells/roster/roster_spells_33_48.h"
-#include "spells/shapes/roster_script_kit_33_48.h"
+#include "spells/shapes/script_kit.h"
 #include "system/screen.h"
 #include "system/system.h"
 

@@ -2,7 +2,7 @@
 //
 // A class names its number; its script is its DrawFrame (roster_01.cpp to roster_16.cpp), its rule at the hit its OnHit
 // (roster_spells_01_16.cpp). Scripts that several spells share are one function with a parameter row, in
-// roster_script_families.h: 508, 511 and 563 (rising motes under stacked rings), 515/516 (the sealed rings),
+// shapes/script_kit.h: 508, 511 and 563 (rising motes under stacked rings), 515/516 (the sealed rings),
 // 517/518 (the settling emblem), 545/546 and 570/571.
 #pragma once
 

@@ -2,7 +2,7 @@
 //
 // A class names its number; its script is its DrawFrame (roster_17.cpp to roster_31_32.cpp), its rule at the hit its
 // OnHit and its rolled rows its Hook (roster_spells_17_32.cpp). Scripts that several spells share are one function with
-// a parameter row, in roster_17_32_kit.h.
+// a parameter row, in shapes/script_kit.h.
 #pragma once
 
 #include "spells/action/action.h"

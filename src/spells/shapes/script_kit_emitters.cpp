@@ -1,7 +1,7 @@
 #include "platform/dx.h"
 #include "spells/action/spell_animation.h"
 #include "spells/shapes/light_pillars.h"
-#include "spells/shapes/roster_17_32_kit.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 #include <cstdint>

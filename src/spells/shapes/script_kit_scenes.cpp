@@ -4,7 +4,7 @@
 #include "spells/action/spell.h"
 #include "spells/action/spell_animation.h"
 #include "spells/shapes/light_pillars.h"
-#include "spells/shapes/roster_script_kit_33_48.h"
+#include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
 #include <algorithm>

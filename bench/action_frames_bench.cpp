@@ -59,9 +59,9 @@ std::vector<Family> Families()
     return {
         { "basic actions", Numbers<BasicActionRow>(kBasicActionRows), false, 10001 },
         { "sub-class actions", Numbers<SubclassActionRow>(kSubclassActionRows), false, 1311 },
-        { "roster spells, members 1-16", Numbers(kRosterTables.rows), false, 542 },
+        { "roster spells, members 1-16", Numbers(kRoster01to16Tables.rows), false, 542 },
         { "roster spells, members 17-32", Numbers(kRoster17to32Tables.rows), false, 620 },
-        { "roster spells, members 33-48", Numbers(kLateRosterTables.rows), false, 692 },
+        { "roster spells, members 33-48", Numbers(kRoster33to48Tables.rows), false, 692 },
         { "enemy skills", Numbers(kEnemySkillTables.rows), true, 20034 },
         { "late enemy skills", Numbers(kLateSkillTables.rows), true, 20148 },
     };

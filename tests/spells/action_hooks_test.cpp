@@ -12,7 +12,7 @@ namespace {
 class HookedAction final : public CAction {
 public:
     HookedAction(int number, int level, CBattle* battle)
-        : CAction(kRosterTables, number, level, battle, ActionBuild::Deferred)
+        : CAction(kRoster01to16Tables, number, level, battle, ActionBuild::Deferred)
     {
         Construct();
     }

@@ -61,11 +61,11 @@ TEST_P(RosterFrameTest, LoadsAtItsLoadFramePlaysAtFrameOneHitsAndReleasesEveryth
     system().ShakeAmplitude = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, RosterFrameTest, testing::ValuesIn(kRosterTables.looks),
+INSTANTIATE_TEST_SUITE_P(Roster, RosterFrameTest, testing::ValuesIn(kRoster01to16Tables.looks),
     [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
 INSTANTIATE_TEST_SUITE_P(Roster17to32, RosterFrameTest, testing::ValuesIn(kRoster17to32Tables.looks),
     [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
-INSTANTIATE_TEST_SUITE_P(LateRoster, RosterFrameTest, testing::ValuesIn(kLateRosterTables.looks),
+INSTANTIATE_TEST_SUITE_P(LateRoster, RosterFrameTest, testing::ValuesIn(kRoster33to48Tables.looks),
     [](const auto& info) { return "Spell" + std::to_string(info.param.number); });
 
 using RosterGambleAnimationTest = AnimationFixture;
@@ -177,7 +177,7 @@ TEST(RosterConstructionTest, BuildingAtEveryLevelForEitherSideChangesNothingOuts
         w.battle->pendingHp[3] = 77;
         RecordingRandom rng;
         const AnimationOutside before = AnimationOutside::Of(*w.battle);
-        for (const auto& rows : { kRosterTables.rows, kLateRosterTables.rows }) {
+        for (const auto& rows : { kRoster01to16Tables.rows, kRoster33to48Tables.rows }) {
             for (const ActionRow& row : rows) {
                 for (int level = 0; level <= 5; ++level) {
                     w.Cast(row.number, level);
@@ -215,11 +215,11 @@ TEST(LookRowFilesTest, EveryFileALookRowLoadsIsInTheAssetList)
         looks.push_back(&row.look);
     for (const auto& row : kSubclassAnimationRows)
         looks.push_back(&row.look);
-    for (const auto& row : kRosterTables.looks)
+    for (const auto& row : kRoster01to16Tables.looks)
         looks.push_back(&row.look);
     for (const auto& row : kRoster17to32Tables.looks)
         looks.push_back(&row.look);
-    for (const auto& row : kLateRosterTables.looks)
+    for (const auto& row : kRoster33to48Tables.looks)
         looks.push_back(&row.look);
     for (const auto& row : kEnemySkillTables.looks)
         looks.push_back(&row.look);

@@ -79,7 +79,7 @@ struct EffectView {
 std::vector<SpellView> AllSpells()
 {
     std::vector<SpellView> out;
-    for (const ActionTables* t : { &kRosterTables, &kRoster17to32Tables, &kLateRosterTables })
+    for (const ActionTables* t : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
         for (const ActionRow& r : t->rows)
             out.push_back({ r.number, r.cost, r.costPerLevel, r.targetKind, r.element, r.attackCoef, r.magicCoef,
                 r.defenceCoef, r.mindCoef, r.power, r.powerRule == PowerRule::Scaled, r.powerRule == PowerRule::Hook,
@@ -93,7 +93,7 @@ std::vector<SpellView> AllSpells()
 std::vector<EffectView> AllEffects()
 {
     std::vector<EffectView> out;
-    for (const ActionTables* t : { &kRosterTables, &kRoster17to32Tables, &kLateRosterTables })
+    for (const ActionTables* t : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
         for (const ActionEffectRow& e : t->effects)
             if (e.stage != RowStage::Enemy)
                 out.push_back({ e.number, e.entry, e.amount, e.amountPerLevel });

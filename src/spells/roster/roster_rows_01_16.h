@@ -9,7 +9,7 @@ namespace roster_rows {
 using namespace row_shorthand;
 
 // clang-format off
-inline constexpr ActionRow kRosterSpellRows[] = {
+inline constexpr ActionRow kSpellRows01to16[] = {
     // number cost     step target                     element           atk  mag def mnd defR mndR power  rule               accuracy  gauge step bonuses
     { 500, kOH,  2, 0, kTargetOneOpponent,  kElementSpirit,    88,  88, 0,  0, 50,  0, 140, kScaled,                    0, 6000, 0, true },
     { 501, kOH,  5, 0, kTargetAllOpponents, kElementSpirit,   120, 120, 0,  0,  0, 50, 150, kScaled,                    0, 5000, 0, true },
@@ -71,7 +71,7 @@ inline constexpr ActionRow kRosterSpellRows[] = {
 
 // Amount = amount + per level x L (+ per half x ((L - 1) / 2)); chance = chance + per level x L; the written value
 // at level L. minLevel 0 is every level, a spell borrowed at level 0 included.
-inline constexpr ActionEffectRow kRosterEffectRows[] = {
+inline constexpr ActionEffectRow kEffectRows01to16[] = {
     // number entry minL  amount             chance
     { 500,  1, 2, kAdd,   4000,   0, kAdd,    60, 5 },
     { 503, 11, 0, kAdd,     38,   4, kAdd, 10000, 0 },
@@ -142,7 +142,7 @@ inline constexpr ActionEffectRow kRosterEffectRows[] = {
     { 576, 13, 0, kAdd,    -24,   0, kAdd,    75, 0, -1, RowStage::Enemy },
 };
 
-inline constexpr EnemyRow kRosterEnemyRows[] = {
+inline constexpr EnemyRow kEnemyRows01to16[] = {
     // number target                      no element  atk mag def mnd defR mndR power accuracy gauge
     { 525, kKeep,                     false, 110,   0, 0, 0, 50,  0, 130, 10, 5500 },
     { 526, kKeep,                     false, 160,   0, 0, 0, 50,  0, 160, 10, 3600 },
@@ -163,7 +163,7 @@ inline constexpr EnemyRow kRosterEnemyRows[] = {
 #define SE(n) "bgm1/SE/Spell/" #n ".wav"
 #define SE2(n) "bgm2/SE/Spell/" #n ".wav"
 #define SHARDS(first) P(first, 123), P(first + 1, 124), P(first + 2, 125), P(first + 3, 126), P(first + 4, 127), P(first + 5, 128)
-inline constexpr ActionLookRow kRosterLookRows[] = {
+inline constexpr ActionLookRow kLookRows01to16[] = {
     // number frames hit  dark load  pictures                                                                    sound
     { 500,  70, 30, { 160, 1, { P(0, 001), P(1, 002), P(4, 005), P(5, 006), P(6, 009), P(7, 053) }, SE(00500) } },
     { 501, 120, 80, { 160, 1, { P(0, 007), P(1, 008), P(2, 018), P(3, 019), P(10, 010), P(11, 011), P(12, 012), P(13, 016),
@@ -237,6 +237,6 @@ inline constexpr ActionLookRow kRosterLookRows[] = {
 
 } // namespace roster_rows
 
-inline constexpr ActionTables kRosterTables{ roster_rows::kRosterSpellRows, roster_rows::kRosterLookRows,
-    roster_rows::kRosterEffectRows, roster_rows::kRosterEnemyRows };
-static_assert(TablesAgree(kRosterTables), "every roster spell has its look, every table sorted by number");
+inline constexpr ActionTables kRoster01to16Tables{ roster_rows::kSpellRows01to16, roster_rows::kLookRows01to16,
+    roster_rows::kEffectRows01to16, roster_rows::kEnemyRows01to16 };
+static_assert(TablesAgree(kRoster01to16Tables), "every roster spell has its look, every table sorted by number");

@@ -3,11 +3,11 @@
 
 #include "spells/action/action_rows.h"
 
-namespace roster_17_32_rows {
+namespace roster_rows {
 using namespace row_shorthand;
 
 // clang-format off
-inline constexpr ActionRow kRosterSpellRows[] = {
+inline constexpr ActionRow kSpellRows17to32[] = {
     // number cost step target                 element           atk   mag def mnd defR mndR power rule  accuracy gauge step bonuses
     { 580, kOH,  2, 0, kTargetOneOpponent,  kElementFire,     132,    0, 0, 0, 50,  0, 132, kScaled,      0, 5900, 0, true },
     { 581, kOH,  4, 0, kTargetAllOpponents, kElementWind,     128,    0, 0, 0, 50,  0, 128, kScaled,      0, 5000, 0, true },
@@ -71,7 +71,7 @@ inline constexpr ActionRow kRosterSpellRows[] = {
 
 // Amount = amount + per level x L; chance = chance + per level x L; the written value at level L (0 for a spell
 // borrowed at level 0). The rows of 593 and 607 that depend on a roll are written by their classes.
-inline constexpr ActionEffectRow kRosterEffectRows[] = {
+inline constexpr ActionEffectRow kEffectRows17to32[] = {
     // number entry minL  amount            chance
     { 581, 10, 0, kAdd,    -11,  -1, kAdd,    87, 3 },
     { 581, 12, 0, kAdd,    -11,  -1, kAdd,    87, 3 },
@@ -150,7 +150,7 @@ inline constexpr ActionEffectRow kRosterEffectRows[] = {
     { 658, 14, 0, kSet,     27,   3, kAdd, 10000, 0 },
 };
 
-inline constexpr EnemyRow kRosterEnemyRows[] = {
+inline constexpr EnemyRow kEnemyRows17to32[] = {
     // number target  no element  atk mag def mnd defR mndR power accuracy gauge
     { 580, kKeep, false, 100,   0, 0, 0, 50,  0, 132,     0, 5400 },
     { 581, kKeep, false,  60,   0, 0, 0, 50,  0, 100,     0, 2500 },
@@ -173,7 +173,7 @@ inline constexpr EnemyRow kRosterEnemyRows[] = {
 #define SE(n) "bgm1/SE/Spell/" #n ".wav"
 #define SE2(n) "bgm2/SE/Spell/" #n ".wav"
 #define GLOBES P(0, 210), P(1, 211), P(2, 212), P(3, 213)
-inline constexpr ActionLookRow kRosterLookRows[] = {
+inline constexpr ActionLookRow kLookRows17to32[] = {
     // number frames hit  dark load  pictures                                                                    sound
     { 580,  90, 45, { 160, 0, { P(0, 209), P(1, 208), P(2, 016), P(6, 133) }, SE(00580) } },
     { 581,  80, 40, { 160, 0, { P(0, 242), P(1, 017), P(2, 016), P(3, 228) }, SE(00581) } },
@@ -243,8 +243,8 @@ inline constexpr ActionLookRow kRosterLookRows[] = {
 #undef GLOBES
 // clang-format on
 
-} // namespace roster_17_32_rows
+} // namespace roster_rows
 
-inline constexpr ActionTables kRoster17to32Tables{ roster_17_32_rows::kRosterSpellRows,
-    roster_17_32_rows::kRosterLookRows, roster_17_32_rows::kRosterEffectRows, roster_17_32_rows::kRosterEnemyRows };
+inline constexpr ActionTables kRoster17to32Tables{ roster_rows::kSpellRows17to32, roster_rows::kLookRows17to32,
+    roster_rows::kEffectRows17to32, roster_rows::kEnemyRows17to32 };
 static_assert(TablesAgree(kRoster17to32Tables), "every roster 17-32 spell has its look, every table sorted by number");

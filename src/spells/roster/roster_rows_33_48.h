@@ -3,11 +3,11 @@
 
 #include "spells/action/action_rows.h"
 
-namespace late_roster_rows {
+namespace roster_rows {
 using namespace row_shorthand;
 
 // clang-format off
-inline constexpr ActionRow kLateRosterSpellRows[] = {
+inline constexpr ActionRow kSpellRows33to48[] = {
     // number cost     step target                      element           atk  mag def mnd defR mndR power  rule               accuracy  gauge step bonuses
     { 660, kOH,  4, 0, kTargetOneOpponent,  kElementWind,       0, 160, 0,  0,  0, 50, 160, kScaled,                    0, 5000,   0, true },
     { 661, kOH,  5, 0, kTargetAllOpponents, kElementWind,       0, 140, 0,  0,  0, 50, 140, kScaled,                   40, 4500,   0, true },
@@ -78,7 +78,7 @@ inline constexpr ActionRow kLateRosterSpellRows[] = {
 
 // Amount = amount + per level x L; chance = chance + per level x L; the written value at level L. Rows marked
 // kEnemy come on top of the party rows for an enemy caster; kAfter rows are written after the enemy values.
-inline constexpr ActionEffectRow kLateRosterEffectRows[] = {
+inline constexpr ActionEffectRow kEffectRows33to48[] = {
     // number entry minL  amount             chance
     { 660, 11, 0, kAdd,    -45,   -5, kSet,   100,   0 },
     { 660,  1, 0, kAdd,   5000,    0, kSet,    68,   4 },
@@ -189,7 +189,7 @@ inline constexpr ActionEffectRow kLateRosterEffectRows[] = {
     { 738, 22, 0, kAdd,     14,    2, kSet, 10000,   0,  1 },
 };
 
-inline constexpr EnemyRow kLateRosterEnemyRows[] = {
+inline constexpr EnemyRow kEnemyRows33to48[] = {
     // number target                      no element  atk    mag    def    mnd    defR   mndR   power  accuracy gauge
     { 660, kKeep,                     false,     0,   116,     0,     0,     0,    50,   116,       10, 6600 },
     { 661, kKeep,                     false,     0,   100,     0,     0,     0,    50,   150,       10, 4000 },
@@ -228,7 +228,7 @@ inline constexpr EnemyRow kLateRosterEnemyRows[] = {
 #define Q(slot, n) { slot, "img2/Spell/" #n ".png" }
 #define SE(n) "bgm1/SE/Spell/" #n ".wav"
 #define SE2(n) "bgm2/SE/Spell/" #n ".wav"
-inline constexpr ActionLookRow kLateRosterLookRows[] = {
+inline constexpr ActionLookRow kLookRows33to48[] = {
     // number frames hit  dark load  pictures                                                                    sound
     { 660,  75, 40, { 160, 0, { P(0, 302), P(1, 303), P(2, 012), P(4, 106) }, SE(00660) } },
     { 661,  90, 40, { 160, 0, { P(0, 302), P(1, 303), P(2, 030), P(3, 012), P(4, 304) }, SE(00661) } },
@@ -304,9 +304,8 @@ inline constexpr ActionLookRow kLateRosterLookRows[] = {
 #undef SE2
 // clang-format on
 
-} // namespace late_roster_rows
+} // namespace roster_rows
 
-inline constexpr ActionTables kLateRosterTables{ late_roster_rows::kLateRosterSpellRows,
-    late_roster_rows::kLateRosterLookRows, late_roster_rows::kLateRosterEffectRows,
-    late_roster_rows::kLateRosterEnemyRows };
-static_assert(TablesAgree(kLateRosterTables), "every roster 33-48 spell has its look, every table sorted by number");
+inline constexpr ActionTables kRoster33to48Tables{ roster_rows::kSpellRows33to48, roster_rows::kLookRows33to48,
+    roster_rows::kEffectRows33to48, roster_rows::kEnemyRows33to48 };
+static_assert(TablesAgree(kRoster33to48Tables), "every roster 33-48 spell has its look, every table sorted by number");

@@ -13,10 +13,10 @@
 
 class CBattle;
 
-/// The family base of roster 1-16: builds from kRosterTables.
+/// The family base of roster 1-16: builds from kRoster01to16Tables.
 class CRosterSpell : public CAction {
 protected:
-    CRosterSpell(int number, int level, CBattle* battle) : CAction(kRosterTables, number, level, battle) {}
+    CRosterSpell(int number, int level, CBattle* battle) : CAction(kRoster01to16Tables, number, level, battle) {}
 };
 
 class CSpell_00500 final : public CRosterSpell {

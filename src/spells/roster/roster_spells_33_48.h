@@ -9,11 +9,11 @@
 
 class CBattle;
 
-/// The family base of roster 33-48: builds from kLateRosterTables.
+/// The family base of roster 33-48: builds from kRoster33to48Tables.
 class CLateRosterSpell : public CAction {
 protected:
     CLateRosterSpell(int number, int level, CBattle* battle, ActionBuild build = ActionBuild::Now)
-        : CAction(kLateRosterTables, number, level, battle, build)
+        : CAction(kRoster33to48Tables, number, level, battle, build)
     {
     }
 };

@@ -8,31 +8,6 @@
 
 #include <cmath>
 
-int* Pool::Spawn() const
-{
-    for (int r = first; r <= last; r += step) {
-        int* p = Record(r);
-        if (p[0] == 0) {
-            p[0] = 1;
-            return p;
-        }
-    }
-    return nullptr;
-}
-
-int* Pool::Run::Spawn()
-{
-    for (; next <= pool.last; next += pool.step) {
-        int* p = pool.Record(next);
-        if (p[0] == 0) {
-            p[0] = 1;
-            next += pool.step;
-            return p;
-        }
-    }
-    return nullptr;
-}
-
 namespace {
 
 double Radians(int angle, double radiansPerUnit)

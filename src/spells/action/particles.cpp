@@ -4,21 +4,6 @@
 #include "spells/action/spell_animation.h"
 #include "system/system.h"
 
-#include <algorithm>
-
-int* ParticleRange::Spawn() const
-{
-    for (int k = first; k <= last; ++k) {
-        int* p = work + kParticleInts * k;
-        if (p[0] == 0) {
-            std::fill(p, p + kParticleInts, 0);
-            p[0] = 1;
-            return p;
-        }
-    }
-    return nullptr;
-}
-
 namespace spark {
 
 void Start(int* p, int x, int y, const Style& style)
@@ -46,7 +31,7 @@ void Step(int* p, const Style& style)
     p[kStrength] -= style.fade;
 }
 
-void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style)
+void Play(const Pool& range, const CSystem& system, int picture, const Style& style)
 {
     range.ForEachLive([&](int* p) {
         Draw(system, p, picture);
@@ -100,7 +85,7 @@ void Step(int* p, const Style& style)
         p[kAge] = 0;
 }
 
-void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style)
+void Play(const Pool& range, const CSystem& system, int picture, const Style& style)
 {
     range.ForEachLive([&](int* p) {
         Draw(system, p, picture);
@@ -108,8 +93,8 @@ void Play(const ParticleRange& range, const CSystem& system, int picture, const 
     });
 }
 
-void RisingSparks(const ParticleRange& sparks, const CSystem& system, int picture, bool spawning, int x, int y,
-    int spreadX, int spreadY)
+void RisingSparks(
+    const Pool& sparks, const CSystem& system, int picture, bool spawning, int x, int y, int spreadX, int spreadY)
 {
     if (spawning) {
         sparks.Spawn(2, [&](int* p) {

@@ -1,45 +1,9 @@
-// Particle slots in an action's work area, and the particle shapes that several animations share.
+// The particle shapes that several animations share, each on the records of a pool (pool.h).
 #pragma once
 
+#include "spells/action/pool.h"
+
 class CSystem;
-
-inline constexpr int kParticleInts = 10;
-
-/// A range of particle slots [first, last] of the work area: slot k is ints 10k to 10k + 9, int 0 the age (0 free,
-/// 1 for a new particle, + 1 each frame).
-class ParticleRange {
-public:
-    ParticleRange(int* work, int first, int last) : work(work), first(first), last(last) {}
-
-    /// The lowest free slot, its age set to 1 and its values cleared; nullptr when the range is full, in which
-    /// case the caller skips the spawn (and its random draws).
-    int* Spawn() const;
-    /// Spawns up to count particles, calling fill(particle) on each; once the range is full the rest of the frame's
-    /// spawns are skipped, with their random draws.
-    template <class Fill> void Spawn(int count, Fill&& fill) const
-    {
-        for (int i = 0; i < count; ++i) {
-            int* p = Spawn();
-            if (!p)
-                return;
-            fill(p);
-        }
-    }
-    /// Calls fn(particle) for every live slot in slot order.
-    template <class Fn> void ForEachLive(Fn&& fn) const
-    {
-        for (int k = first; k <= last; ++k) {
-            int* p = work + kParticleInts * k;
-            if (p[0] != 0)
-                fn(p);
-        }
-    }
-
-private:
-    int* work;
-    int first;
-    int last;
-};
 
 /// A spark flies off along a heading in whole degrees and slows down: ints { age, x, y (hundredths), heading,
 /// speed, scale (hundredths), angle (degrees), strength }.
@@ -63,7 +27,7 @@ void Draw(const CSystem& system, const int* p, int picture);
 /// Moves by the speed it had, then slows down and fades.
 void Step(int* p, const Style& style);
 /// Draws and then steps every live spark of the range.
-void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style);
+void Play(const Pool& range, const CSystem& system, int picture, const Style& style);
 } // namespace spark
 
 /// A swirl drifts along a heading in tenths of a degree that turns by its spin, shrinking by 100 / 105 a frame:
@@ -98,11 +62,11 @@ void Drift(int* p, const Style& style);
 /// Drifts, then fades (or brightens); frees the slot as the style says.
 void Step(int* p, const Style& style);
 /// Draws and then steps every live swirl of the range.
-void Play(const ParticleRange& range, const CSystem& system, int picture, const Style& style);
+void Play(const Pool& range, const CSystem& system, int picture, const Style& style);
 /// Two sparks of the spark rule a frame while spawning, at x + spreadX / 2 - random(spreadX) and
 /// y + spreadY / 4 - random(spreadY) in whole pixels; then plays the range.
-void RisingSparks(const ParticleRange& sparks, const CSystem& system, int picture, bool spawning, int x, int y,
-    int spreadX, int spreadY);
+void RisingSparks(
+    const Pool& sparks, const CSystem& system, int picture, bool spawning, int x, int y, int spreadX, int spreadY);
 } // namespace swirl
 
 /// A drifter moves by its own x and y speeds and grows by its scale step, and is drawn with the kit's own rotated

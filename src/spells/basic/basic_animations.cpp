@@ -35,7 +35,7 @@ void CBasicAction::DrawStrike(int frame)
         AddRotated(*system, x, y, 5 + 0.03 * t, 0, glow, 128 - 6 * t);
         AddRotated(*system, x, y, 1.8 + 0.04 * t, 0, flare, 255 - 8 * t);
     }
-    const ParticleRange sparks(AnimWork, 0, 99);
+    const Pool sparks(AnimWork, 0, 99, kClearOnSpawn);
     if (frame == kStrikeBurstFrame) {
         sparks.Spawn(kStrikeSparks, [&](int* p) {
             const int px = (x + 20 - dx_get_rand(40)) * 100;

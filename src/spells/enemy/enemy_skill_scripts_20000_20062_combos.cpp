@@ -25,7 +25,7 @@ void CSpell_20046::DrawFrame(int f)
 
     if (f >= 20)
         AddDraw(*system, tx, cy, 2.0, 0, pictures[2], 400 - 10 * (f - 20));
-    const ParticleRange motes(AnimWork, 100, 499);
+    const Pool motes(AnimWork, 100, 499, kClearOnSpawn);
     if (f == 20) {
         motes.Spawn(50, [&](int* p) {
             const int x = (tx + 5 * f - dx_get_rand(10 * f)) * 100;
@@ -88,7 +88,7 @@ void CSpell_20047::DrawFrame(int f)
     AddDraw(*system, tx, cy, 0.5 * f, 0, pictures[1], 320 - 10 * f);
 
     // The motes spread from a square about the target's own centre that widens by 15 pixels a side each frame.
-    const ParticleRange motes(AnimWork, 0, 499);
+    const Pool motes(AnimWork, 0, 499, kClearOnSpawn);
     if (f <= 39) {
         motes.Spawn(3, [&](int* p) {
             const int x = (tx + 15 * f - dx_get_rand(30 * f)) * 100;
@@ -143,7 +143,7 @@ void CSpell_20049::DrawFrame(int f)
     DrawXYShaken(*system, 400, ty, 2.0, 6 - 0.1 * f, 0, pictures[0]);
     AddDraw(*system, 70 * f, ty, 0.66, 0, pictures[1], strength);
 
-    const ParticleRange motes(AnimWork, 0, 499);
+    const Pool motes(AnimWork, 0, 499, kClearOnSpawn);
     if (f <= 19) {
         motes.Spawn(
             8, [&](int* p) { swirl::Start(p, (70 * f + 40 - dx_get_rand(80)) * 100, ty * 100, kTurnedSwirlMotes); });
@@ -177,7 +177,7 @@ void CComboStrikeSkill::DrawFrame(int f)
     if (f <= 34)
         closing_spark::Play(shared, *system, pictures[3], f);
 
-    const ParticleRange shards(AnimWork, 1000, 1099);
+    const Pool shards(AnimWork, 1000, 1099, kClearOnSpawn);
     if (f == 25) {
         shards.Spawn(50, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;
@@ -212,7 +212,7 @@ void CSpell_20051::DrawFrame(int f)
     Blend(DX_BLEND_ADD, f <= 29 ? 12 * f : 240 - 12 * (f - 30));
     DrawXYShaken(*system, tx, ty - 40, glow, glow, 0, pictures[2]);
 
-    swirl::RisingSparks(ParticleRange(AnimWork, 500, 999), *system, pictures[3], f <= 29, tx, ty, 160, 160);
+    swirl::RisingSparks(Pool(AnimWork, 500, 999, kClearOnSpawn), *system, pictures[3], f <= 29, tx, ty, 160, 160);
 
     // A stack of flat turning discs, each higher and wider than the one before it.
     const Pool discs(AnimWork, 0, 99);
@@ -388,7 +388,7 @@ void CSpell_20057::DrawFrame(int f)
     }
 
     // The burst of frame 18 flies and fades unseen: no picture is drawn for it.
-    const ParticleRange burst(AnimWork, 200, 499);
+    const Pool burst(AnimWork, 200, 499, kClearOnSpawn);
     if (f == 18) {
         burst.Spawn(80, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;

@@ -52,7 +52,7 @@ void CSpell_20058::DrawFrame(int f)
 {
     enum : int { kAge, kX, kY, kHeading, kSpeed, kScale, kStrength, kFade, kDrift };
     const int ty = TargetY();
-    const ParticleRange streams(AnimWork, 0, 499);
+    const Pool streams(AnimWork, 0, 499, kClearOnSpawn);
     if (f <= 19) {
         // The two streams sweep toward each other; their centres meet near frame 7.
         streams.Spawn(3, [&](int* p) {
@@ -98,7 +98,7 @@ void CSpell_20059::DrawFrame(int f)
     AddDraw(*system, 400, 300, f, 0, pictures[0], 255 - 12 * f);
     AddDraw(*system, -400, 300, 8 + 0.2 * f, 0, pictures[2], 300 - 6 * f);
 
-    const ParticleRange motes(AnimWork, 0, 499);
+    const Pool motes(AnimWork, 0, 499, kClearOnSpawn);
     if (f <= 29) {
         motes.Spawn(12, [&](int* p) {
             const int x = dx_get_rand(800) * 100, y = dx_get_rand(600) * 100;
@@ -152,7 +152,7 @@ void CSpell_20061::DrawFrame(int f)
     PlayRays(rays, *system, pictures[0]);
 
     // The swarm grows out of the single point (400, 280) as a square that widens each frame.
-    const ParticleRange swarm(AnimWork, 0, 499);
+    const Pool swarm(AnimWork, 0, 499, kClearOnSpawn);
     if (f <= 39) {
         swarm.Spawn(3, [&](int* p) {
             const int x = 400 + 5 * f - dx_get_rand(10 * f), y = 280 + 5 * f - dx_get_rand(10 * f);
@@ -168,7 +168,7 @@ void CSpell_20062::DrawFrame(int f)
     if (f <= 9)
         AddDraw(*system, 400, 280, 15.4 - 1.5 * f, 0, pictures[2], 255);
 
-    const ParticleRange swarm(AnimWork, 100, 499);
+    const Pool swarm(AnimWork, 100, 499, kClearOnSpawn);
     if (f >= 10 && f <= 39) {
         const int k = f - 10;
         swarm.Spawn(5, [&](int* p) {

@@ -306,7 +306,7 @@ void CSpell_20039::DrawFrame(int f)
     DrawXYShaken(*system, 400, ty - 40, 2.0, f <= 19 ? 0.02 * f : 3 + 0.02 * f, 0, pictures[0]);
 
     const Pool bands(AnimWork, 0, 99), streaks(AnimWork, 100, 499), rings(AnimWork, 500, 599);
-    const ParticleRange shards(AnimWork, 600, 999);
+    const Pool shards(AnimWork, 600, 999, kClearOnSpawn);
     if (f >= 20 && f <= 25) {
         // The slash points sweep the row from left to right, one a frame.
         const int x = 170 + 120 * (f - 20) - dx_get_rand(100);
@@ -367,7 +367,7 @@ void CBurstStrikeSkill::DrawFrame(int f)
         AddDraw(*system, tx, ty, 5 + 0.03 * (f - 20), 0, pictures[1], 128 - 6 * (f - 20));
         AddDraw(*system, tx, ty, 1.8 + 0.04 * (f - 20), 0, pictures[0], 255 - 8 * (f - 20));
     }
-    const ParticleRange sparks(AnimWork, 0, 99);
+    const Pool sparks(AnimWork, 0, 99, kClearOnSpawn);
     if (f == 20) {
         sparks.Spawn(30, [&](int* p) {
             const int x = (tx + 20 - dx_get_rand(40)) * 100;

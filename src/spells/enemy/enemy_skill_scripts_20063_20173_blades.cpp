@@ -18,7 +18,7 @@ constexpr spark::Style kBladeSmoke{     2600, 3000, 5, 50,  120, 300, 200, 12 };
 // clang-format on
 
 /// Eighty puffs scattered at once from around the target, yBelow - random(60) pixels from its height.
-void ImpactSmoke(const ParticleRange& smoke, int tx, int ty, int yBelow, const spark::Style& style)
+void ImpactSmoke(const Pool& smoke, int tx, int ty, int yBelow, const spark::Style& style)
 {
     smoke.Spawn(80, [&](int* p) {
         const int x = (tx + 30 - dx_get_rand(60)) * 100;
@@ -52,7 +52,7 @@ void CLateEnemySkill::DrawSweepingBlades(int frame)
 void CLateEnemySkill::DrawGreatBlade(int frame)
 {
     const int tx = TargetX(), ty = TargetY();
-    const ParticleRange smoke(AnimWork, 1200, 1499);
+    const Pool smoke(AnimWork, 1200, 1499, kClearOnSpawn);
     if (frame == 10)
         ImpactSmoke(smoke, tx, ty, 0, kBladeSmoke);
     // Unlike the lance's, this smoke darkens: it is drawn under the alpha blend.
@@ -86,7 +86,7 @@ void CLateEnemySkill::DrawLance(int frame)
         lanceX = start.x;
         lanceY = start.y;
     }
-    const ParticleRange smoke(AnimWork, 200, 499);
+    const Pool smoke(AnimWork, 200, 499, kClearOnSpawn);
     if (frame == 18)
         ImpactSmoke(smoke, tx, ty, 30, kLanceSmoke);
     spark::Play(smoke, *system, pictures[5], kLanceSmoke);

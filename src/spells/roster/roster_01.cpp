@@ -69,7 +69,7 @@ void CSpell_00500::DrawFrame(int f)
         AddDraw(*system, tx, ty - 30, 4.5 + 0.045 * (f - 30), 0, pictures[4], 495 - 8 * f);
     }
 
-    const ParticleRange burst(AnimWork, 1000, 1099);
+    const Pool burst(AnimWork, 1000, 1099, kClearOnSpawn);
     if (f == 30) {
         burst.Spawn(80, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;

@@ -81,7 +81,7 @@ void HomingStars(CSystem& system, int* work, const int* pictures, int f, int tx,
         s[kSpeed] = s[kSpeed] * 100 / 110;
     });
 
-    const ParticleRange burst(work, 2000, 2199);
+    const Pool burst(work, 2000, 2199, kClearOnSpawn);
     if (f >= 20 && f <= 33) {
         burst.Spawn(8, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;

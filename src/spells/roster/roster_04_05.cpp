@@ -300,7 +300,7 @@ void CSpell_00520::DrawFrame(int f)
         p[kLength] += p[kLengthStep];
     });
 
-    const ParticleRange sparks(AnimWork, 2000, 2199);
+    const Pool sparks(AnimWork, 2000, 2199, kClearOnSpawn);
     if (f >= 20 && f <= 24) {
         sparks.Spawn(10, [&](int* p) {
             const int x = (tx - dx_get_rand(60) + 30) * 100;
@@ -317,7 +317,7 @@ void CSpell_00520::DrawFrame(int f)
 void CSpell_00521::DrawFrame(int f)
 {
     constexpr int cx = 400, cy = 280;
-    const ParticleRange dust(AnimWork, 2000, 2499);
+    const Pool dust(AnimWork, 2000, 2499, kClearOnSpawn);
     if (f <= 31) {
         dust.Spawn(8, [&](int* p) {
             const int x = (430 - dx_get_rand(60)) * 100;

@@ -39,7 +39,7 @@ void DiagonalSlash(CSystem& system, int* work, const int* pictures, int f, int t
         slashX = back.x;
         slashY = back.y;
     }
-    const ParticleRange sparks(work, 200, 499);
+    const Pool sparks(work, 200, 499, kClearOnSpawn);
     if (f == 18) {
         sparks.Spawn(80, [&](int* p) {
             const int x = (tx - dx_get_rand(60) + 30) * 100;
@@ -91,7 +91,7 @@ void CSpell_00526::DrawFrame(int f)
     enum : int { kMScale = 3, kMStrength, kMAngle };
     const Pool blades(AnimWork, 0, 19), flares(AnimWork, 20, 39), marks(AnimWork, 40, 59);
     const Pool splinters(AnimWork, 60, 499);
-    const ParticleRange sparks(AnimWork, 500, 999);
+    const Pool sparks(AnimWork, 500, 999, kClearOnSpawn);
     if (f < 60 && f % 4 == 0 && cuts < 8) {
         int k = dx_get_rand(7);
         while (used[k])
@@ -165,7 +165,7 @@ void CSpell_00526::DrawFrame(int f)
     });
 
     const Pool shafts(AnimWork, 1000, 1199);
-    const ParticleRange burst(AnimWork, 1200, 1499);
+    const Pool burst(AnimWork, 1200, 1499, kClearOnSpawn);
     if (f == 60) {
         shafts.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * ty - 4000, splinter::kShafts); });
         burst.Spawn(100, [&](int* p) {
@@ -225,7 +225,7 @@ void CSpell_00527::DrawFrame(int f)
 
     // Sparks: { age, x, y, heading, speed, scale, angle, strength } as the common spark, drawn at half strength.
     const Pool splinters(AnimWork, 1000, 1999);
-    const ParticleRange sparks(AnimWork, 2000, 2999);
+    const Pool sparks(AnimWork, 2000, 2999, kClearOnSpawn);
     constexpr spark::Style kBurstSparks{ 500, 2500, 10, 55, 110, 300, 200, 14 };
     if (f >= 8 && f <= 39 && f % 4 == 0) {
         const int bx = dx_get_rand(600) + 100;
@@ -300,7 +300,7 @@ void CSpell_00528::DrawFrame(int f)
 
     // The burst spreads as a flat ellipse: its vertical step is a third of the horizontal one.
     constexpr spark::Style kBurst{ 3000, 2400, 5, 50, 110, 300, 300, 10 };
-    const ParticleRange burst(AnimWork, 1000, 1199);
+    const Pool burst(AnimWork, 1000, 1199, kClearOnSpawn);
     if (f == 50) {
         burst.Spawn(150, [&](int* p) {
             const int x = 43000 - dx_get_rand(6000);

@@ -80,7 +80,7 @@ void CSpell_00530::DrawFrame(int f)
         }
     });
 
-    const ParticleRange burst(AnimWork, 700, 999);
+    const Pool burst(AnimWork, 700, 999, kClearOnSpawn);
     if (f == 50)
         burst.Spawn(120, [&](int* p) { spark::Start(p, kMiddleX, kMiddleY, kBarBurst); });
     spark::Play(burst, *system, pictures[4], kBarBurst);
@@ -172,7 +172,7 @@ void CSpell_00531::DrawFrame(int f)
             p[kRising] = 0;
     });
 
-    const ParticleRange burst(AnimWork, 2100, 2499);
+    const Pool burst(AnimWork, 2100, 2499, kClearOnSpawn);
     const Pool slabs(AnimWork, 2000, 2099);
     if (f == 60) {
         burst.Spawn(240, [&](int* p) {

@@ -57,7 +57,7 @@ void CSpell_00550::DrawFrame(int f)
         tumble::Burst(AnimWork, 50, 100 * tx, 100 * ty);
     tumble::Play(AnimWork, *system, pictures[5], f < 60 ? CSystem::Min((f - 10) / 2 + 6, 24) : 144 - 2 * f);
 
-    const ParticleRange blast(AnimWork, 200, 499);
+    const Pool blast(AnimWork, 200, 499, kClearOnSpawn);
     if (f == 18) {
         blast.Spawn(80, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;
@@ -144,7 +144,7 @@ void CSpell_00553::DrawFrame(int f)
     blade_sweep::Play(AnimWork, *system, pictures, 1);
 
     const Pool slashes(AnimWork, 1000, 1199);
-    const ParticleRange blast(AnimWork, 1200, 1499);
+    const Pool blast(AnimWork, 1200, 1499, kClearOnSpawn);
     splinter::PlayFan(slashes, *system, pictures[2], 100 * tx, 100 * ty - 3000, f == 40);
     if (f == 40) {
         blast.Spawn(80, [&](int* p) {

@@ -25,7 +25,7 @@ void CSpell_00555::DrawFrame(int f)
     // Points: { age, x, y }; streaks: { age, x, y, distance, direction, step, scale base }.
     enum : int { kAge, kX, kY, kDistance, kDir, kStep, kBase };
     const Pool points(AnimWork, 0, 99), streaks(AnimWork, 100, 199), slashes(AnimWork, 200, 999);
-    const ParticleRange shards(AnimWork, 1000, 1999);
+    const Pool shards(AnimWork, 1000, 1999, kClearOnSpawn);
     if (f < 40 && f % 6 == 0) {
         if (int* p = points.Spawn()) {
             p[kX] = (tx + 100 - dx_get_rand(200)) * 100;

@@ -137,7 +137,7 @@ void CSpell_00561::DrawFrame(int f)
         }
     });
 
-    const ParticleRange shards(AnimWork, 700, 999);
+    const Pool shards(AnimWork, 700, 999, kClearOnSpawn);
     if (f == 50)
         shards.Spawn(120, [&](int* p) { spark::Start(p, kMiddleX, kMiddleY, kGearShards); });
     shards.ForEachLive([&](int* p) {

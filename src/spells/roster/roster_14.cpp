@@ -75,7 +75,7 @@ void WideningRing(const CSystem& system, int picture, int x, int y, int angleDeg
 }
 
 /// Alpha-blended shards that fly off fast.
-void PlayAlphaShards(const ParticleRange& range, const CSystem& system, int picture)
+void PlayAlphaShards(const Pool& range, const CSystem& system, int picture)
 {
     range.ForEachLive([&](int* p) {
         AlphaDraw(system, p[spark::kX] / 100, p[spark::kY] / 100, p[spark::kScale] / 100.0, Deg(p[spark::kAngle]),
@@ -155,7 +155,7 @@ void CSpell_00565::DrawFrame(int f)
     const bool won = AnimWork[99999] == 1;
     if (won) {
         const Pool shafts(AnimWork, 1000, 1199);
-        const ParticleRange shards(AnimWork, 1200, 1499);
+        const Pool shards(AnimWork, 1200, 1499, kClearOnSpawn);
         if (f == 51) {
             shafts.Spawn(60, [&](int* p) { splinter::Start(p, 100 * tx, 100 * (ty - 130), splinter::kShafts); });
             if (int* p = shafts.Spawn())
@@ -183,7 +183,7 @@ void CSpell_00565::DrawFrame(int f)
         system->ShakeAmplitude = f <= 79 ? 80 - f : 0;
     } else {
         AddDraw(*system, tx, ty - 130, 3 + 0.04 * (f - 50), 0, pictures[2], 655 - 8 * f);
-        const ParticleRange shards(AnimWork, 1000, 1099);
+        const Pool shards(AnimWork, 1000, 1099, kClearOnSpawn);
         if (f == 51) {
             shards.Spawn(80, [&](int* p) {
                 const int x = (tx - dx_get_rand(60) + 30) * 100;
@@ -208,7 +208,7 @@ void CSpell_00566::DrawFrame(int f)
     FlameRing(*this, f, tx, ty - 10);
 
     const Pool bursts(AnimWork, 1000, 1099);
-    const ParticleRange shards(AnimWork, 1100, 1199);
+    const Pool shards(AnimWork, 1100, 1199, kClearOnSpawn);
     if (f == 40) {
         bursts.Spawn(30, [&](int* p) { splinter::Start(p, tx, ty - 50, kStrikeBursts); });
         bursts.Spawn(3, [&](int* p) {
@@ -243,7 +243,7 @@ void CSpell_00567::DrawFrame(int f)
     enum : int { kAge, kX, kY, kColour };
     constexpr int kBurstColour = 9, kShardColour = 8;
     const Pool seeds(AnimWork, 1000, 1099), bursts(AnimWork, 1100, 1999);
-    const ParticleRange shards(AnimWork, 2000, 2999);
+    const Pool shards(AnimWork, 2000, 2999, kClearOnSpawn);
     if (f < 50 && f % 4 == 0) {
         if (int* p = seeds.Spawn()) {
             p[kX] = (tx + 2 * f + 80 - dx_get_rand(4 * f + 160)) * 100;
@@ -313,7 +313,7 @@ void CSpell_00568::DrawFrame(int f)
         p[kRadius] = p[kRadius] * 102 / 100;
         p[kScale] = p[kScale] * 101 / 100;
     });
-    const ParticleRange shards(AnimWork, 1100, 1199);
+    const Pool shards(AnimWork, 1100, 1199, kClearOnSpawn);
     if (f == 55)
         shards.Spawn(50, [&](int* p) { spark::Start(p, 40000, 32000, kFastShards); });
     PlayAlphaShards(shards, *system, pictures[4]);

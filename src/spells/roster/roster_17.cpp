@@ -72,7 +72,7 @@ void CSpell_00581::DrawFrame(int f)
         p[kStrength] -= 6;
     });
 
-    const ParticleRange gusts(AnimWork, 1000, 1499);
+    const Pool gusts(AnimWork, 1000, 1499, kClearOnSpawn);
     if (f <= 39) {
         gusts.Spawn(3, [&](int* p) {
             const int x = (12 * f + 400 - dx_get_rand(24 * f)) * 100;
@@ -193,7 +193,7 @@ void CSpell_00582::DrawFrame(int f)
     if (f >= 20 && live)
         AlphaDraw(*system, 400, 240, 1.28, 0, pictures[3], 480 - 8 * f);
 
-    const ParticleRange embers(AnimWork, 600, 1999);
+    const Pool embers(AnimWork, 600, 1999, kClearOnSpawn);
     if (live) {
         PlayEmbers(embers, *system, pictures[5], 1000);
         spiral_orb::Play(orbs, embers, *system, pictures[4], f);

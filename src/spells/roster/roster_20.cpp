@@ -50,7 +50,7 @@ void CSpell_00595::DrawFrame(int f)
     // Climbers: { age, x, y, heading (tenths), speed, size, turn }; each leaves a spark every second frame.
     enum : int { kCHeading = 3, kCSpeed, kCSize, kCTurn };
     const Pool climbers(AnimWork, 200, 299);
-    const ParticleRange sparks(AnimWork, 300, 999);
+    const Pool sparks(AnimWork, 300, 999, kClearOnSpawn);
     if (f <= 30 && f % 2 == 0) {
         if (int* p = climbers.Spawn()) {
             p[kX] = dx_get_rand(800) * 100;
@@ -183,7 +183,7 @@ void CSpell_00596::DrawFrame(int f)
 void CSpell_00597::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
-    const ParticleRange sparks(AnimWork, 1000, 1499);
+    const Pool sparks(AnimWork, 1000, 1499, kClearOnSpawn);
     if (f <= 39) {
         sparks.Spawn(4, [&](int* p) {
             const int x = (tx + 120 - dx_get_rand(240)) * 100;

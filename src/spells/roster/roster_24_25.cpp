@@ -55,7 +55,7 @@ void CSpell_00615::DrawFrame(int f)
             f < 95 ? 255 : 255 - 16 * (f - 95));
     }
 
-    const ParticleRange sparks(AnimWork, 0, 499);
+    const Pool sparks(AnimWork, 0, 499, kClearOnSpawn);
     if (f <= 39) {
         sparks.Spawn(3, [&](int* p) {
             const int x = (kPixelMiddleX + 5 * f - dx_get_rand(10 * f)) * 100;
@@ -100,7 +100,7 @@ void CSpell_00616::DrawFrame(int f)
         SpawnRay(rays, 1600, 1600, 3200, 3200);
     PlayRays(rays, *system, pictures[0], 115);
 
-    const ParticleRange sparks(AnimWork, 100, 499);
+    const Pool sparks(AnimWork, 100, 499, kClearOnSpawn);
     if (f >= 20 && f <= 69) {
         sparks.Spawn(5, [&](int* p) {
             const int x = (kPixelMiddleX + 8 * f - dx_get_rand(16 * f)) * 100;

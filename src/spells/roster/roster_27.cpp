@@ -96,7 +96,7 @@ void CSpell_00631::DrawFrame(int f)
         AddDraw(*system, px, py, 1 + 0.005 * g, 3.0 * f, pictures[3], 320 - 16 * g);
         AddDraw(*system, px, py, 0.6 + 0.003 * g, -2.0 * f, pictures[3], 320 - 12 * g);
     }
-    const ParticleRange streaks(AnimWork, 0, 499);
+    const Pool streaks(AnimWork, 0, 499, kClearOnSpawn);
     if (f <= 39) {
         streaks.Spawn(10, [&](int* p) {
             const int x = (px + 15 * f - dx_get_rand(30 * f)) * 100;

@@ -165,7 +165,7 @@ void CSpell_00637::DrawFrame(int f)
 void CSpell_00638::DrawFrame(int f)
 {
     using namespace outward_orb;
-    const ParticleRange dust(AnimWork, 100, 499);
+    const Pool dust(AnimWork, 100, 499, kClearOnSpawn);
     if (f >= 50 && f <= 59) {
         const int g = f - 50;
         dust.Spawn(15, [&](int* p) {

@@ -119,7 +119,7 @@ void CSpell_00640::DrawFrame(int f)
     core.Rays();
 
     const Pool orbiters(AnimWork, 0, 99);
-    const ParticleRange trails(AnimWork, 600, 1999);
+    const Pool trails(AnimWork, 600, 1999, kClearOnSpawn);
     if (f >= 30 && f <= 59 && f % 3 == 0)
         spiral_orb::Spawn(orbiters, 40000, AnimWork[99999], 106);
     PlayEmbers(trails, *system, pictures[6], 1000);

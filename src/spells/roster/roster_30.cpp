@@ -61,7 +61,7 @@ void FlashAndShake(CSpell& s, int f)
 void CSpell_00645::DrawFrame(int f)
 {
     CoreAndStreaks(*this, f, kColdStreaks);
-    const ParticleRange shards(AnimWork, 100, 499);
+    const Pool shards(AnimWork, 100, 499, kClearOnSpawn);
     if (f >= 10 && f <= 49) {
         const int d = f - 10;
         shards.Spawn(5, [&](int* p) {
@@ -127,7 +127,7 @@ void CSpell_00648::DrawFrame(int f)
         if (f <= 19)
             AddDraw(*system, 400, 280, 2 + f, 0, pictures[1], 400 - 30 * f);
     }
-    const ParticleRange debris(AnimWork, 100, 999);
+    const Pool debris(AnimWork, 100, 999, kClearOnSpawn);
     if (live)
         swirl::Play(debris, *system, pictures[0], kGust);
 

@@ -52,7 +52,7 @@ void CSpell_00660::DrawFrame(int f)
         p[kStrength] -= 20;
     });
     constexpr swirl::Style kSparks{ 1200, 12000, true, false, false };
-    const ParticleRange sparks(AnimWork, 500, 999);
+    const Pool sparks(AnimWork, 500, 999, kClearOnSpawn);
     if (f >= 20 && f <= 49) {
         for (const ScreenPoint& g : glows)
             sparks.Spawn(3, [&](int* p) { swirl::Start(p, g.x * 100, g.y * 100, kSparks); });
@@ -288,7 +288,7 @@ void CSpell_00671::DrawFrame(int f)
             p[kAge] = 0;
     });
     constexpr swirl::Style kSparks{ 1200, 3600, true, false, true };
-    const ParticleRange sparks(AnimWork, 500, 999);
+    const Pool sparks(AnimWork, 500, 999, kClearOnSpawn);
     if (f >= 30 && f <= 39) {
         sparks.Spawn(10, [&](int* p) {
             const int x = (600 - dx_get_rand(400)) * 100;
@@ -343,7 +343,7 @@ void CSpell_00675::DrawFrame(int f)
     }
     // Sparks: spark records, never freed.
     constexpr spark::Style kSparks{ 1200, 4800, 5, 50, 120 };
-    const ParticleRange sparks(AnimWork, 1000, 1099);
+    const Pool sparks(AnimWork, 1000, 1099, kClearOnSpawn);
     if (f == 40) {
         sparks.Spawn(80, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;

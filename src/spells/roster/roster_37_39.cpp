@@ -175,7 +175,7 @@ void CSpell_00684::DrawFrame(int f)
 void CSpell_00685::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
-    swirl::RisingSparks(ParticleRange(AnimWork, 500, 999), *system, pictures[2], f <= 29, tx, ty, 160, 160);
+    swirl::RisingSparks(Pool(AnimWork, 500, 999, kClearOnSpawn), *system, pictures[2], f <= 29, tx, ty, 160, 160);
     // Ring: { age, x, y (the target), radius, angle (degrees), size, length, strength }.
     enum : int { kAge, kX, kY, kRadius, kAngle, kSize, kLength, kStrength };
     const Pool ring(AnimWork, 100, 499);
@@ -238,7 +238,7 @@ void CSpell_00686::DrawFrame(int f)
         MoveAlong(p[kX], p[kY], p[kAngle], kRadiansPerTenth, p[kSpeed]);
     });
     // Sparks with a picture of their own: swirl records with the picture in int 8.
-    const ParticleRange sparks(AnimWork, 500, 999);
+    const Pool sparks(AnimWork, 500, 999, kClearOnSpawn);
     if (f <= 29) {
         sparks.Spawn(5, [&](int* p) {
             const int x = (600 - dx_get_rand(400)) * 100;
@@ -257,7 +257,7 @@ void CSpell_00686::DrawFrame(int f)
 void CSpell_00687::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
-    const ParticleRange sparks(AnimWork, 1500, 1999);
+    const Pool sparks(AnimWork, 1500, 1999, kClearOnSpawn);
     if (f <= 39) {
         sparks.Spawn(5, [&](int* p) {
             const int x = (tx + 200 - dx_get_rand(400)) * 100;
@@ -480,7 +480,7 @@ void CSpell_00691::DrawFrame(int f)
         return;
     }
     const int tx = TargetX(), ty = TargetY();
-    const ParticleRange sparks(AnimWork, 1000, 1499);
+    const Pool sparks(AnimWork, 1000, 1499, kClearOnSpawn);
     if (f <= 59) {
         sparks.Spawn(2, [&](int* p) {
             const int x = (tx + 80 - dx_get_rand(160)) * 100;
@@ -557,7 +557,7 @@ void CSpell_00693::DrawFrame(int f)
     // Heads: { age, x, y, thickness (thousandths), thinning, heading (degrees), speed }.
     enum : int { kAge, kX, kY, kThickness, kThinning, kHeading, kSpeed };
     const Pool heads(AnimWork, 0, 19), smoke(AnimWork, 50, 499), puffs(AnimWork, 1000, 1199);
-    const ParticleRange sparks(AnimWork, 500, 999), burst(AnimWork, 1200, 1499);
+    const Pool sparks(AnimWork, 500, 999), burst(AnimWork, 1200, 1499, kClearOnSpawn);
     constexpr splinter::Style kSmoke{ 60, 500, 2, 10, 300, 1200, 20, 30, 120, 45, 320, 160 };
     constexpr splinter::Style kPuffs{ 60, 600, 2, 10, 300, 1600, 20, 30, 180, 0, 560, 320 };
     constexpr spark::Style kSparks{ 500, 2500, 5, 50, 110 };

@@ -34,7 +34,7 @@ void CSpell_00705::DrawFrame(int f)
         butterfly::Step(p, 112);
     });
     constexpr spark::Style kShards{ 2000, 5000, 5, 60, 120, 300, 200, 12 };
-    const ParticleRange shards(AnimWork, 500, 999);
+    const Pool shards(AnimWork, 500, 999, kClearOnSpawn);
     if (f == 50) {
         shards.Spawn(40, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;

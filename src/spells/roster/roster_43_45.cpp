@@ -99,7 +99,7 @@ void CSpell_00712::DrawFrame(int f)
     enum : int { kAge, kX, kY };
     constexpr spark::Style kSparks{ 500, 2500, 5, 70, 110, 300, 200, 9 };
     const Pool blooms(AnimWork, 0, 99);
-    const ParticleRange sparks(AnimWork, 2000, 2499);
+    const Pool sparks(AnimWork, 2000, 2499, kClearOnSpawn);
     if (f <= 50 && f % 5 == 0) {
         if (int* p = blooms.Spawn()) {
             p[kX] = dx_get_rand(600) + 100;
@@ -195,7 +195,7 @@ void CSpell_00722::DrawFrame(int f)
     });
     // Stars: swirl records that leap once and drift.
     constexpr swirl::Style kStars{ 1200, 3600, true, false, false };
-    const ParticleRange stars(AnimWork, 500, 999);
+    const Pool stars(AnimWork, 500, 999, kClearOnSpawn);
     if (f <= 39) {
         stars.Spawn(10, [&](int* p) {
             const int x = (400 + 16 * f - dx_get_rand(32 * f)) * 100;
@@ -419,7 +419,7 @@ void CSpell_00721::DrawFrame(int f)
         ++p[kAge];
         p[kStrength] -= 16;
     });
-    const ParticleRange motes(AnimWork, 3500, 3999);
+    const Pool motes(AnimWork, 3500, 3999, kClearOnSpawn);
     if (f >= 55 && f <= 64) {
         motes.Spawn(15, [&](int* p) {
             const int x = (tx + 240 - dx_get_rand(480)) * 100;
@@ -527,7 +527,7 @@ void CSpell_00723::DrawFrame(int f)
     });
     // Sparks: swirl records with a scale of their own, slowing by 100 / 110 and freed once faded.
     constexpr swirl::Style kSparks{ 400, 800, false, false, false };
-    const ParticleRange sparks(AnimWork, 100, 499);
+    const Pool sparks(AnimWork, 100, 499, kClearOnSpawn);
     if (f >= 40 && f <= 49) {
         sparks.Spawn(6, [&](int* p) {
             p[swirl::kX] = (tx + 120 - dx_get_rand(240)) * 100;

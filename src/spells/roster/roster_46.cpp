@@ -35,7 +35,7 @@ void CSpell_00725::DrawFrame(int f)
         DrawXYShaken(*system, tx, ty, slash, slash / 3, 0, pictures[3]);
     }
 
-    const ParticleRange sparks(AnimWork, 100, 499);
+    const Pool sparks(AnimWork, 100, 499, kClearOnSpawn);
     if (f >= 25 && f <= 34) {
         sparks.Spawn(8, [&](int* p) {
             const int x = (tx + 120 - dx_get_rand(240)) * 100;
@@ -84,7 +84,7 @@ void CSpell_00726::DrawFrame(int f)
     }
     StarAndRays(*system, AnimWork, f, 200, pictures[3], pictures[5]);
 
-    const ParticleRange sparks(AnimWork, 300, 499);
+    const Pool sparks(AnimWork, 300, 499, kClearOnSpawn);
     if (f >= 50 && f <= 64) {
         const int k = f - 50;
         sparks.Spawn(5, [&](int* p) {
@@ -169,7 +169,7 @@ void CSpell_00727::DrawFrame(int f)
     // Wisps: { age, x, y (hundredths), direction (tenths of a degree), speed, scale (hundredths), turn }.
     enum : int { kAge, kX, kY, kDirection, kSpeed, kScale, kTurn };
     const Pool wisps(AnimWork, 200, 299);
-    const ParticleRange trails(AnimWork, 300, 999);
+    const Pool trails(AnimWork, 300, 999, kClearOnSpawn);
     if (f <= 30 && f % 2 == 0) {
         if (int* p = wisps.Spawn()) {
             p[kX] = dx_get_rand(800) * 100;

@@ -86,7 +86,7 @@ void CSpell_00735::DrawFrame(int f)
     enum : int { kAge, kX, kY, kScaleX, kScaleY, kAngle, kFace, kStrength };
     constexpr spark::Style kShards{ 1200, 4800, 5, 50, 120 };
     const Pool cards(AnimWork, 0, 99);
-    const ParticleRange shards(AnimWork, 100, 599);
+    const Pool shards(AnimWork, 100, 599, kClearOnSpawn);
     const int count = f == 10 || f == 25 || f == 30 ? 3 : f == 50 ? 12 : 0;
     cards.Spawn(count, [&](int* p) {
         const int range = f == 50 ? 80 : 40;
@@ -171,7 +171,7 @@ void CSpell_00736::DrawFrame(int f)
     if (f >= 30 && f <= 69)
         AddDraw(*system, tx, cy, 4.5 + 0.045 * (f - 30), 0, pictures[4], 495 - 8 * f);
     constexpr spark::Style kShards{ 2000, 4000, 5, 50, 120 };
-    const ParticleRange shards(AnimWork, 100, 199);
+    const Pool shards(AnimWork, 100, 199, kClearOnSpawn);
     if (f == 30) {
         shards.Spawn(80, [&](int* s) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;

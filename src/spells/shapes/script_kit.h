@@ -133,7 +133,7 @@ inline constexpr swirl::Style kGust{ 400, 800, false, false, false };
 void SpawnGust(int* p, int x, int y, int scaleBase, int scaleRange);
 /// Draws every live gust with the picture at scale / divisor, first alpha-blended at a third of its strength and
 /// then additive at two thirds, then moves it as a gust.
-void PlayEmbers(const ParticleRange& range, const CSystem& system, int picture, int divisor);
+void PlayEmbers(const Pool& range, const CSystem& system, int picture, int divisor);
 
 /// Heads that cross the screen leaving puffs, cinders and bursts that throw up tongues (607's fireballs, 641's
 /// comets, 656's waves). Heads: { age, x, y, speed, heading (tenths), turn, size }, spawned by the script. Puffs,
@@ -212,7 +212,7 @@ enum : int { kAge, kCx, kCy, kRadius, kAngle, kSize, kTurn, kSizeGrowth, kRadius
 void Spawn(const Pool& pool, int cx, int cy, int radiusGrowthBase);
 /// Draws each with the picture, alpha-blended and then additive, turns and widens it, and spawns one ember
 /// (SpawnGust) at its point into embers.
-void Play(const Pool& pool, const ParticleRange& embers, const CSystem& system, int picture, int frame);
+void Play(const Pool& pool, const Pool& embers, const CSystem& system, int picture, int frame);
 } // namespace spiral_orb
 
 /// Sparkles that hang where they appear and fade (662, 663): one a frame up to frame 30 around the target, drawn

@@ -181,7 +181,7 @@ void SpawnGust(int* p, int x, int y, int scaleBase, int scaleRange)
     SpawnFading(p, x, y, 400, 800, scaleBase, scaleRange);
 }
 
-void PlayEmbers(const ParticleRange& range, const CSystem& system, int picture, int divisor)
+void PlayEmbers(const Pool& range, const CSystem& system, int picture, int divisor)
 {
     range.ForEachLive([&](int* p) {
         using namespace swirl;
@@ -472,7 +472,7 @@ void Spawn(const Pool& pool, int cx, int cy, int radiusGrowthBase)
     }
 }
 
-void Play(const Pool& pool, const ParticleRange& embers, const CSystem& system, int picture, int frame)
+void Play(const Pool& pool, const Pool& embers, const CSystem& system, int picture, int frame)
 {
     pool.ForEachLive([&](int* p) {
         const ScreenPoint at = Polar(p[kCx], p[kCy], p[kAngle], kRadiansPerTenth, p[kRadius]);

@@ -143,7 +143,7 @@ void FallingStrike(
     });
     if (row.sparks) {
         constexpr swirl::Style kSparks{ 1200, 3600, true, false, false };
-        const ParticleRange sparks(work, 500, 999);
+        const Pool sparks(work, 500, 999, kClearOnSpawn);
         if (f >= 40 && f <= 49) {
             sparks.Spawn(10, [&](int* p) {
                 const int x = (tx + 180 - dx_get_rand(360)) * 100;
@@ -220,7 +220,7 @@ int ColumnRings(const CSystem& system, int* work, const int* pictures, int f, in
     const double glow = 1.2 + 0.03 * f;
     Blend(DX_BLEND_ADD, f < 30 ? 12 * f : 240 - 12 * (f - 30));
     DrawXYShaken(system, tx, ty - 40, glow, glow, 0, pictures[2]);
-    swirl::RisingSparks(ParticleRange(work, 500, 999), system, pictures[3], f <= 29, tx, ty, 160, 160);
+    swirl::RisingSparks(Pool(work, 500, 999, kClearOnSpawn), system, pictures[3], f <= 29, tx, ty, 160, 160);
     // Rings, in whole pixels: { age, x, y, size (thousandths), angle (degrees) }.
     enum : int { kAge, kX, kY, kSize, kAngle };
     const Pool rings(work, 0, 99);
@@ -360,7 +360,7 @@ void Volley(const CSystem& system, int* work, const int* pictures, int f, int tx
     enum : int { kAge, kX, kY, kDistance, kAngle, kStep, kSize };
     const int r = row.firstRecord;
     const Pool markers(work, r, r + 99), lances(work, r + 100, r + 199), splashes(work, r + 200, r + 999);
-    const ParticleRange sparks(work, r + 1000, r + 1999);
+    const Pool sparks(work, r + 1000, r + 1999, kClearOnSpawn);
     constexpr splinter::Style kSplash{ 50, 400, 2, 10, 300, 1200, 60, 30, 359, 0, 400, 200 };
     constexpr spark::Style kSparks{ 2000, 4000, 5, 50, 120 };
     if (f >= row.firstFrame && f <= row.lastFrame && (f - row.firstFrame) % row.every == 0) {

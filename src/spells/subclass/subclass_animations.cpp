@@ -50,7 +50,7 @@ void CSubclassAction::DrawRisingGlow(int frame)
     for (int i = 0; i < member.glowDraws; ++i)
         AddRotated(*system, tx, ty - 40, 1.6, 0, pictures[1], frame <= 29 ? 8 * frame : 420 - 6 * frame);
 
-    const ParticleRange motes(AnimWork, 0, 199);
+    const Pool motes(AnimWork, 0, 199, kClearOnSpawn);
     if (frame < 40) {
         if (int* p = motes.Spawn()) {
             p[kX] = (tx + dx_get_rand(140) - 70) * 1000;
@@ -87,7 +87,7 @@ void CSubclassAction::DrawTiltedSigil(int frame)
             AddRotated(*system, tx, ty - 40, 1.2, kSixtyDegrees, pictures[1], 355 - 5 * frame);
     }
 
-    const ParticleRange sparks(AnimWork, 1000, 1099);
+    const Pool sparks(AnimWork, 1000, 1099, kClearOnSpawn);
     if (frame == 20) {
         sparks.Spawn(40, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;
@@ -130,7 +130,7 @@ void PlayCurseCircle(CSystem& system, int* work, const int* pictures, int frame,
     curse_spark::Play(sparks, pictures[0], 3);
     {
         using namespace dust;
-        const ParticleRange grains(work, 100, 999);
+        const Pool grains(work, 100, 999, kClearOnSpawn);
         const auto start = [](int* p) {
             p[kSpeedY] = -dx_get_rand(480);
             p[kScale] = 30 + dx_get_rand(200);
@@ -173,7 +173,7 @@ void PlayIncense(const CSystem& system, int* work, int frame, int ty, const Ince
     const IncenseDraw& second, int secondPicture)
 {
     using namespace incense;
-    const ParticleRange motes(work, 0, 99);
+    const Pool motes(work, 0, 99, kClearOnSpawn);
     if (frame < 30) {
         motes.Spawn(4, [&](int* p) {
             p[kX] = (50 + dx_get_rand(750)) * 100;

@@ -58,7 +58,7 @@ namespace streak {
     void Spawn(CSpell& s, int x, int y)
     {
         const StreakRow& row = FamilyRow(kStreakRows, s.number);
-        const ParticleRange range(s.AnimWork, row.firstSlot, row.lastSlot);
+        const Pool range(s.AnimWork, row.firstSlot, row.lastSlot, kClearOnSpawn);
         range.Spawn(row.count, [&](int* p) {
             p[kX] = x;
             p[kY] = y;
@@ -74,7 +74,7 @@ namespace streak {
     void DrawAndStep(CSpell& s)
     {
         const StreakRow& row = FamilyRow(kStreakRows, s.number);
-        ParticleRange(s.AnimWork, row.firstSlot, row.lastSlot).ForEachLive([&](int* p) {
+        Pool(s.AnimWork, row.firstSlot, row.lastSlot, kClearOnSpawn).ForEachLive([&](int* p) {
             AddScaled(s, p[kX], p[kY], p[kScaleX] / 1000.0, p[kScaleY] / 1000.0, p[kAngle] * kRadiansPerDegree,
                 row.picture, p[kStrength]);
             ++p[kAge];
@@ -90,7 +90,7 @@ namespace streak {
 /// The burst of 1300 and 1310: ten swirls a frame from frame 30 to 34 that leap out of the target once.
 void Burst(CSpell& s, int frame, int picture)
 {
-    const ParticleRange range(s.AnimWork, 500, 999);
+    const Pool range(s.AnimWork, 500, 999, kClearOnSpawn);
     if (frame >= 30 && frame <= 34) {
         range.Spawn(10, [&](int* p) {
             const int x = (s.TargetX() + 100 - dx_get_rand(200)) * 100;
@@ -171,7 +171,7 @@ void CSpell_01311::DrawFrame(int frame)
         Layer(*this, 800 - 16 * frame, 3, 1 + 0.005 * t, 3.0 * frame);
         Layer(*this, 680 - 12 * frame, 3, 0.6 + 0.003 * t, -2.0 * frame);
     }
-    const ParticleRange sparks(AnimWork, 0, 499);
+    const Pool sparks(AnimWork, 0, 499, kClearOnSpawn);
     if (frame < 40) {
         // The cloud widens frame by frame.
         sparks.Spawn(10, [&](int* p) {
@@ -215,8 +215,8 @@ void CSpell_01320::DrawFrame(int frame)
     else
         AddScaled(*this, 400, ty - 40, 2.0, 0.02 * frame + 3, 0, 0, 1360 - 28 * frame);
 
-    const ParticleRange glows(AnimWork, 500, 599);
-    const ParticleRange sparks(AnimWork, 600, 999);
+    const Pool glows(AnimWork, 500, 599, kClearOnSpawn);
+    const Pool sparks(AnimWork, 600, 999, kClearOnSpawn);
     if (frame >= 20 && frame <= 25) {
         // The slash point runs along the target's row from about x 120 to about 720.
         const int sx = 120 * frame - 2230 - dx_get_rand(100);
@@ -239,7 +239,7 @@ void CSpell_01320::DrawFrame(int frame)
     spark::Play(sparks, *system, pictures[4], kSlashSpark);
 
     using namespace sweep;
-    const ParticleRange sweeps(AnimWork, 0, 99);
+    const Pool sweeps(AnimWork, 0, 99, kClearOnSpawn);
     if (frame >= 20 && frame <= 24) {
         sweeps.Spawn(2, [&](int* p) {
             p[kX] = -10000;
@@ -274,7 +274,7 @@ void CSpell_01321::DrawFrame(int frame)
         AnimWork[kBladeY] = int((Float24(ty * 100 - 4000) - Float24(headingY) * 80000).Trunc());
     }
 
-    const ParticleRange shards(AnimWork, 200, 499);
+    const Pool shards(AnimWork, 200, 499, kClearOnSpawn);
     if (frame == 18) {
         shards.Spawn(80, [&](int* p) {
             const int x = (tx + 30 - dx_get_rand(60)) * 100;
@@ -318,7 +318,7 @@ void CSpell_01330::DrawFrame(int frame)
     AddScaled(*this, 400, ty - 40, 2.0, 6 - 0.1 * frame, 0, 0, 400 - 6 * frame);
     AddRotated(*system, 70 * frame, ty - 40, 0.66, 0, pictures[1], 400 - 6 * frame);
 
-    const ParticleRange trail(AnimWork, 0, 499);
+    const Pool trail(AnimWork, 0, 499, kClearOnSpawn);
     if (frame < 20) {
         trail.Spawn(8, [&](int* p) {
             const int x = (70 * frame + 40 - dx_get_rand(80)) * 100;
@@ -356,7 +356,7 @@ void CSpell_01331::DrawFrame(int frame)
 
     {
         using namespace drifter;
-        const ParticleRange sparks(AnimWork, 200, 299);
+        const Pool sparks(AnimWork, 200, 299, kClearOnSpawn);
         if (frame == 30) {
             sparks.Spawn(40, [&](int* p) {
                 p[kX] = (tx + 60 - dx_get_rand(120)) * 100;
@@ -377,15 +377,15 @@ void CSpell_01331::DrawFrame(int frame)
         });
     }
 
-    swirl::RisingSparks(ParticleRange(AnimWork, 500, 999), *system, pictures[3], frame < 30, tx, ty, 160, 160);
+    swirl::RisingSparks(Pool(AnimWork, 500, 999, kClearOnSpawn), *system, pictures[3], frame < 30, tx, ty, 160, 160);
 
     {
         using namespace ring;
-        const ParticleRange rings(AnimWork, 0, 99);
+        const Pool rings(AnimWork, 0, 99, kClearOnSpawn);
         if (frame <= 16 && frame % 3 == 0) {
             if (int* p = rings.Spawn()) {
                 // Slots fill in order, so the rings stack upward and start larger.
-                const int j = int(p - AnimWork) / kParticleInts;
+                const int j = rings.Number(p);
                 p[kX] = tx;
                 p[kY] = ty - 30 * j;
                 p[kSize] = 240 * j;

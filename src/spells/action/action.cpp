@@ -47,17 +47,11 @@ void CAction::Construct()
         : Caster().EffectTable[kEffectOverheat].value + row.cost + row.costPerLevel * (level - 1);
     Hook(ActionStep::Cost);
 
-    TargetKind = row.targetKind;
-    elements[row.element] = 1;
-    attackCoef = row.attackCoef;
-    magicCoef = row.magicCoef;
+    TakeRowValues(row);
     defenceCoef = row.defenceCoef;
     mindCoef = row.mindCoef;
-    defenceRatio = row.defenceRatio;
-    mindRatio = row.mindRatio;
     power = row.power;
-    accuracy = row.accuracy;
-    gaugeAfter = row.gaugeAfter + row.gaugePerLevel * (level - 1);
+    gaugeAfter += row.gaugePerLevel * (level - 1);
     Hook(ActionStep::Values);
 
     // The step is worked out first, so the scaled power stays a whole number per level.

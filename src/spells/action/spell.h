@@ -109,6 +109,19 @@ protected:
 
     /// Fills the fields every action sets first: battle, system, number, level and name.
     void Begin(CBattle* owner, int spellNumber, int spellLevel, std::string_view displayName);
+    /// Takes what every kind of action row names alike: the target kind, the element, the stat coefficients and
+    /// ratios, the accuracy and the gauge after acting.
+    template <class Row> void TakeRowValues(const Row& row)
+    {
+        TargetKind = row.targetKind;
+        elements[row.element] = 1;
+        attackCoef = row.attackCoef;
+        magicCoef = row.magicCoef;
+        defenceRatio = row.defenceRatio;
+        mindRatio = row.mindRatio;
+        accuracy = row.accuracy;
+        gaugeAfter = row.gaugeAfter;
+    }
     /// The unit in the battle's `actorSlot`; an empty slot gives a unit of all-zero stats, so a constructor never
     /// dereferences nothing.
     const CUnit& Caster() const;

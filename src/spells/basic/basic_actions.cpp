@@ -23,15 +23,8 @@ CBasicAction::CBasicAction(const BasicActionRow& row, int level, CBattle* battle
     case BasicCost::Overheat: mpCost = Caster().EffectTable[kEffectOverheat].value; break;
     case BasicCost::Concentrate: mpCost = int(-2 * Caster().MpRegen); break;
     }
-    TargetKind = row.targetKind;
-    elements[row.element] = 1;
-    attackCoef = row.attackCoef;
-    magicCoef = row.magicCoef;
-    defenceRatio = row.defenceRatio;
-    mindRatio = row.mindRatio;
+    TakeRowValues(row);
     power = row.power;
-    accuracy = row.accuracy;
-    gaugeAfter = row.gaugeAfter;
     if (row.casterBonuses)
         ApplyCasterBonuses();
 }

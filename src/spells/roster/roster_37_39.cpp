@@ -480,15 +480,7 @@ void CSpell_00691::DrawFrame(int f)
         return;
     }
     const int tx = TargetX(), ty = TargetY();
-    const Pool sparks(AnimWork, 1000, 1499, kClearOnSpawn);
-    if (f <= 59) {
-        sparks.Spawn(2, [&](int* p) {
-            const int x = (tx + 80 - dx_get_rand(160)) * 100;
-            const int y = (ty + 40 - dx_get_rand(160)) * 100;
-            swirl::Start(p, x, y, swirl::kSparkRule);
-        });
-    }
-    swirl::Play(sparks, *system, pictures[20], swirl::kSparkRule);
+    swirl::RisingSparks(Pool(AnimWork, 1000, 1499, kClearOnSpawn), *system, pictures[20], f <= 59, tx, ty, 160, 160);
     // Orbs: { age, x, y (the centre), radius, angle (tenths), scale (thousandths), picture }; puffs: { age, x, y,
     // distance, bearing (degrees), width, height (thousandths), picture }.
     enum : int { kAge, kX, kY, kRadius, kAngle, kScale, kPicture };

@@ -27,14 +27,7 @@ CSubclassAction::CSubclassAction(const SubclassActionRow& row, int level, CBattl
 {
     Begin(battle, row.number, level, BareSkillName(row.number));
     mpCost = Caster().EffectTable[kEffectOverheat].value + row.baseCost + row.costPerLevel * (level - 1);
-    TargetKind = row.targetKind;
-    elements[row.element] = 1;
-    attackCoef = row.attackCoef;
-    magicCoef = row.magicCoef;
-    defenceRatio = row.defenceRatio;
-    mindRatio = row.mindRatio;
-    accuracy = row.accuracy;
-    gaugeAfter = row.gaugeAfter;
+    TakeRowValues(row);
     power = row.power;
     // The step is worked out first, so the scaled power stays a whole number per level.
     if (level >= 2)

@@ -21,6 +21,19 @@ int KnifeShake(int f)
     return f >= 5 && f <= 59 ? 15 : f >= 60 && f <= 74 ? 75 - f : 0;
 }
 
+/// The puffs of 688 and 691, { age, x, y (the centre), distance, bearing (degrees), width, height (thousandths) }:
+/// flung outward while they widen and flatten, freed once flat.
+void StepPuff(int* p)
+{
+    enum : int { kAge, kX, kY, kDistance, kBearing, kWidth, kHeight };
+    ++p[kAge];
+    p[kDistance] = Decay(p[kDistance], 107, 100);
+    p[kWidth] = Decay(p[kWidth], 110, 100);
+    p[kHeight] = p[kHeight] * 100 / 110;
+    if (p[kHeight] <= 5)
+        p[kAge] = 0;
+}
+
 } // namespace
 
 void CSpell_00680::DrawFrame(int f)
@@ -427,12 +440,7 @@ void CSpell_00688::DrawFrame(int f)
         DrawXYShaken(
             *system, at.x / 100, at.y / 100, p[kWidth] / 1000.0, p[kHeight] / 1000.0, Deg(p[kAngle]), pictures[1]);
         Blend(DX_BLEND_NONE, 255);
-        ++p[kAge];
-        p[kRadius] = Decay(p[kRadius], 107, 100);
-        p[kWidth] = Decay(p[kWidth], 110, 100);
-        p[kHeight] = p[kHeight] * 100 / 110;
-        if (p[kHeight] <= 5)
-            p[kAge] = 0;
+        StepPuff(p);
     });
     // Blades: { age, x, y, heading (tenths), speed, turn, -, width, length, strength }.
     enum : int { kHeading = 3, kSpeed, kTurn, kUnused, kBWidth, kLength, kStrength };
@@ -523,12 +531,7 @@ void CSpell_00691::DrawFrame(int f)
         DrawXYShaken(*system, at.x / 100, at.y / 100, q[kWidth] / 1000.0, q[kHeight] / 1000.0, Deg(q[kAngle]),
             pictures[q[kPuffPicture]]);
         Blend(DX_BLEND_NONE, 255);
-        ++q[kAge];
-        q[kRadius] = Decay(q[kRadius], 107, 100);
-        q[kWidth] = Decay(q[kWidth], 110, 100);
-        q[kHeight] = q[kHeight] * 100 / 110;
-        if (q[kHeight] <= 5)
-            q[kAge] = 0;
+        StepPuff(q);
     });
     if (f >= 50)
         WhiteFlash(8 * (f - 50));

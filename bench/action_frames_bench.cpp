@@ -21,13 +21,13 @@
 // something to hold a profiler on.
 #include "frame_stages.h"
 #include "long_form.h"
-#include "spells/basic_action_rows.h"
-#include "spells/enemy_skill_rows.h"
-#include "spells/roster_17_32_rows.h"
-#include "spells/roster_spell_rows.h"
-#include "spells/roster_spell_rows_33_48.h"
-#include "spells/subclass_action_rows.h"
-#include "spells/upper_enemy_skill_rows.h"
+#include "spells/basic/basic_action_rows.h"
+#include "spells/enemy/enemy_skill_rows_20000_20062.h"
+#include "spells/enemy/enemy_skill_rows_20063_20173.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
+#include "spells/subclass/subclass_action_rows.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,9 +59,9 @@ std::vector<Family> Families()
     return {
         { "basic actions", Numbers<BasicActionRow>(kBasicActionRows), false, 10001 },
         { "sub-class actions", Numbers<SubclassActionRow>(kSubclassActionRows), false, 1311 },
-        { "roster spells, members 1-16", Numbers(kRosterTables.rows), false, 542 },
+        { "roster spells, members 1-16", Numbers(kRoster01to16Tables.rows), false, 542 },
         { "roster spells, members 17-32", Numbers(kRoster17to32Tables.rows), false, 620 },
-        { "roster spells, members 33-48", Numbers(kLateRosterTables.rows), false, 692 },
+        { "roster spells, members 33-48", Numbers(kRoster33to48Tables.rows), false, 692 },
         { "enemy skills", Numbers(kEnemySkillTables.rows), true, 20034 },
         { "late enemy skills", Numbers(kLateSkillTables.rows), true, 20148 },
     };

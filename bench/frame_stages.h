@@ -9,7 +9,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "spells/spell.h"
+#include "spells/action/spell.h"
 #include "support/battle_fixture.h"
 #include "support/game_harness.h"
 #include "support/replay.h"

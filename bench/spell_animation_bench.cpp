@@ -8,7 +8,7 @@
 #include "generated_game_bench.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "spells/spell.h"
+#include "spells/action/spell.h"
 #include "support/replay.h"
 #include "system/system.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/unit.h"
-#include "spells/spell.h"
+#include "spells/action/spell.h"
 
 #include <cstdint>
 #include <memory>

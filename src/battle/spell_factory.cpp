@@ -1,11 +1,11 @@
 #include "battle/battle.h"
-#include "spells/basic_actions.h"
-#include "spells/enemy_skills.h"
-#include "spells/roster_17_32_spells.h"
-#include "spells/roster_spells.h"
-#include "spells/roster_spells_33_48.h"
-#include "spells/subclass_actions.h"
-#include "spells/upper_enemy_skills.h"
+#include "spells/basic/basic_actions.h"
+#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/roster/roster_spells_01_16.h"
+#include "spells/roster/roster_spells_17_32.h"
+#include "spells/roster/roster_spells_33_48.h"
+#include "spells/subclass/subclass_actions.h"
 #include "system/create_out_of_line.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // effect entries it writes, with what the loaded caster kit adds to them.
 #pragma once
 
-#include "spells/spell.h"
+#include "spells/action/spell.h"
 #include "support/caster_fixture.h"
 
 #include <gtest/gtest.h>

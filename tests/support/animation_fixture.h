@@ -4,7 +4,7 @@
 
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "spells/spell.h"
+#include "spells/action/spell.h"
 #include "support/battle_fixture.h"
 #include "support/game_harness.h"
 #include "system/system.h"

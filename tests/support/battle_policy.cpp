@@ -2,7 +2,7 @@
 
 #include "battle/battle.h"
 #include "platform/dx.h"
-#include "spells/basic_action_rows.h"
+#include "spells/basic/basic_action_rows.h"
 #include "support/game_harness.h"
 #include "tables/screen_labels.h"
 

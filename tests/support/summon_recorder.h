@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/battle.h"
-#include "spells/upper_enemy_skill_rules.h"
+#include "spells/enemy/enemy_skill_rules_20063_20173.h"
 
 #include <functional>
 #include <memory>

@@ -2,10 +2,10 @@
 // that disagrees with its row, a stock phrase in place of what the skill does, or two different skills reading
 // alike is a fault of the game, not of wording.
 #include "events/core/cp932_width.h"
-#include "spells/roster_17_32_rows.h"
-#include "spells/roster_spell_rows.h"
-#include "spells/roster_spell_rows_33_48.h"
-#include "spells/subclass_action_rows.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
+#include "spells/subclass/subclass_action_rows.h"
 #include "tables/class_skill.h"
 #include "tables/passive_rows.h"
 #include "tables/skill_number_rows.h"
@@ -79,7 +79,7 @@ struct EffectView {
 std::vector<SpellView> AllSpells()
 {
     std::vector<SpellView> out;
-    for (const ActionTables* t : { &kRosterTables, &kRoster17to32Tables, &kLateRosterTables })
+    for (const ActionTables* t : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
         for (const ActionRow& r : t->rows)
             out.push_back({ r.number, r.cost, r.costPerLevel, r.targetKind, r.element, r.attackCoef, r.magicCoef,
                 r.defenceCoef, r.mindCoef, r.power, r.powerRule == PowerRule::Scaled, r.powerRule == PowerRule::Hook,
@@ -93,7 +93,7 @@ std::vector<SpellView> AllSpells()
 std::vector<EffectView> AllEffects()
 {
     std::vector<EffectView> out;
-    for (const ActionTables* t : { &kRosterTables, &kRoster17to32Tables, &kLateRosterTables })
+    for (const ActionTables* t : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
         for (const ActionEffectRow& e : t->effects)
             if (e.stage != RowStage::Enemy)
                 out.push_back({ e.number, e.entry, e.amount, e.amountPerLevel });

@@ -1,0 +1,113 @@
+#include "spells/action/action.h"
+
+#include "battle/battle.h"
+#include "tables/skill_text_rows.h"
+
+#include <cassert>
+
+const char* ActionName(int number)
+{
+    for (const SkillTextRow& text : kSkillTextRows) {
+        if (text.id == number)
+            return text.name;
+    }
+    return "";
+}
+
+namespace {
+
+template <class Row> const Row& Required(std::span<const Row> rows, int number)
+{
+    const Row* found = FindRow(rows, number);
+    assert(found && "every action class has its rows");
+    return *found;
+}
+
+} // namespace
+
+CAction::CAction(const ActionTables& tables, int number, int level, CBattle* battle, ActionBuild build)
+    : tables(tables),
+      row(Required(tables.rows, number)),
+      look(Required(tables.looks, number))
+{
+    Begin(battle, number, level, ActionName(number));
+    if (build == ActionBuild::Now)
+        Construct();
+}
+
+bool CAction::EnemyCaster() const
+{
+    return battle->actorSlot >= kFirstEnemySlot;
+}
+
+void CAction::Construct()
+{
+    mpCost = row.costRule == CostRule::Fixed
+        ? row.cost
+        : Caster().EffectTable[kEffectOverheat].value + row.cost + row.costPerLevel * (level - 1);
+    Hook(ActionStep::Cost);
+
+    TakeRowValues(row);
+    defenceCoef = row.defenceCoef;
+    mindCoef = row.mindCoef;
+    power = row.power;
+    gaugeAfter += row.gaugePerLevel * (level - 1);
+    Hook(ActionStep::Values);
+
+    // The step is worked out first, so the scaled power stays a whole number per level.
+    if (row.powerRule == PowerRule::Scaled && level >= 2)
+        power = row.power + (row.power * 50 / 1000) * (level - 1);
+    Hook(ActionStep::Power);
+
+    if (row.casterBonuses)
+        ApplyCasterBonuses();
+    Hook(ActionStep::Bonuses);
+
+    WriteRows(RowStage::Party);
+    Hook(ActionStep::Rows);
+
+    if (const EnemyRow* enemy = FindRow(tables.enemies, number); enemy && EnemyCaster()) {
+        mpCost = 0;
+        if (enemy->targetKind != kKeep)
+            TargetKind = enemy->targetKind;
+        if (enemy->clearElement)
+            elements[row.element] = 0;
+        const auto put = [](int& field, int value) {
+            if (value != kKeep)
+                field = value;
+        };
+        put(attackCoef, enemy->attackCoef);
+        put(magicCoef, enemy->magicCoef);
+        put(defenceCoef, enemy->defenceCoef);
+        put(mindCoef, enemy->mindCoef);
+        put(defenceRatio, enemy->defenceRatio);
+        put(mindRatio, enemy->mindRatio);
+        put(power, enemy->power);
+        put(accuracy, enemy->accuracy);
+        put(gaugeAfter, enemy->gaugeAfter);
+        WriteRows(RowStage::Enemy);
+        Hook(ActionStep::Enemy);
+    }
+    WriteRows(RowStage::After);
+    Hook(ActionStep::Done);
+}
+
+void CAction::WriteRows(RowStage stage)
+{
+    for (const ActionEffectRow& e : tables.effects) {
+        if (e.number != number || e.stage != stage || level < e.minLevel)
+            continue;
+        SpellEffect& effect = effects[e.entry];
+        const int amount = e.amount + e.amountPerLevel * level + e.amountPerHalf * ((level - 1) / 2);
+        const int chance = e.chance + e.chancePerLevel * level;
+        effect.amount = e.amountOp == FieldOp::Set ? amount : effect.amount + amount;
+        effect.chance = e.chanceOp == FieldOp::Set ? chance : effect.chance + chance;
+        if (e.duration >= 0)
+            effect.duration = e.duration;
+    }
+}
+
+int CAction::Animate(int frame)
+{
+    return PlayFrame(frame, look.totalFrames, look.hitFrame, look.look);
+}

@@ -1,0 +1,134 @@
+#include "spells/action/spell.h"
+
+#include "battle/battle.h"
+#include "platform/dx.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The plain attacks and counters that the all-opponents and power-up passives change.
+bool IsPlainAttack(int number)
+{
+    return number == 10000 || number == 10001 || number == 10010 || number == 10011;
+}
+
+} // namespace
+
+CSpell::~CSpell()
+{
+    ReleaseResources();
+}
+
+int CSpell::Animate(int)
+{
+    return 0;
+}
+
+void CSpell::ReleaseResources()
+{
+    for (int& handle : pictures) {
+        if (handle != 0)
+            dx_delete_image(handle);
+        handle = 0;
+    }
+    for (int& handle : sounds) {
+        if (handle != 0)
+            dx_delete_sound(handle);
+        handle = 0;
+    }
+}
+
+int CSpell::SlotX(int slot)
+{
+    if (slot < kFirstEnemySlot)
+        return 80 + 180 * slot;
+    const int k = slot - kFirstEnemySlot;
+    return 150 + 250 * (k % 3) + 125 * (k / 3);
+}
+
+int CSpell::SlotY(int slot)
+{
+    if (slot < kFirstEnemySlot)
+        return 510;
+    return 380 - 120 * ((slot - kFirstEnemySlot) / 3);
+}
+
+int CSpell::TargetX() const
+{
+    return SlotX(battle->targetSlot);
+}
+int CSpell::TargetY() const
+{
+    return SlotY(battle->targetSlot);
+}
+
+void CSpell::Begin(CBattle* owner, int spellNumber, int spellLevel, std::string_view displayName)
+{
+    battle = owner;
+    system = owner->system;
+    number = spellNumber;
+    level = spellLevel;
+    name = displayName;
+}
+
+const CUnit& CSpell::Caster() const
+{
+    static const CUnit noCaster;
+    const CUnit* unit = battle->units[battle->actorSlot].get();
+    return unit ? *unit : noCaster;
+}
+
+void CSpell::ApplyCasterBonuses()
+{
+    const int actor = battle->actorSlot;
+    const auto level = [&](int skill) { return battle->SkillLevel(actor, skill); };
+
+    if (level(1014) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
+        mpCost += 1;
+        TargetKind = kTargetAllOpponents;
+    }
+    if (level(1023) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
+        mpCost += 1;
+        if (number == 10000 || number == 10010)
+            attackCoef += 30;
+        else
+            magicCoef += 30;
+        power += 30;
+    }
+    if (level(305) >= 1 && (number == 673 || number == 674))
+        mpCost *= 2;
+    if (const int l = level(206); l >= 1) {
+        randomMax += 10 * l;
+        randomMin -= 5 * l;
+    }
+    if (level(1111) >= 1)
+        mpCost *= 2;
+    if (!HasCoefficients())
+        return;
+    for (int k = 0; k <= 6; ++k) {
+        if (level(140 + k) >= 1) {
+            effects[k].amount += 5000;
+            effects[k].duration = 100;
+            effects[k].chance += 25;
+        }
+    }
+    for (int k = 0; k <= 4; ++k) {
+        if (level(147 + k) >= 1) {
+            SpellEffect& e = effects[kEffectAttackChange + k];
+            e.amount -= 12;
+            e.duration = 100;
+            e.chance += 66;
+        }
+    }
+    // Items 18-24 carry the ailments 0-6; items 19, 21 and 24 a stronger but rarer dose.
+    for (int item = 18; item <= 24; ++item) {
+        if (!battle->HasEquipment(actor, item))
+            continue;
+        SpellEffect& e = effects[item - 18];
+        e.duration = 100;
+        const bool strong = item == 19 || item == 21 || item == 24;
+        e.amount += strong ? 6600 : 5000;
+        e.chance += strong ? 8 : 20;
+    }
+}

@@ -134,9 +134,14 @@ PolicyTable PlainPolicy()
 PolicyTable RoadPolicy()
 {
     constexpr int kOutclassingLevels = 20;
+    constexpr int kLosingPercent = 50;
     constexpr int kMpKeptOnTheRoad = 50;
     PolicyTable table = PlainPolicy();
-    table.insert(table.begin(), { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt } });
+    table.insert(table.begin(),
+        { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt },
+            { PolicyMove::FleeLosing, kLosingPercent } });
+    table.insert(table.begin() + 4, { PolicyMove::Rescue });
+    table.push_back({ PolicyMove::Finish });
     table.push_back({ PolicyMove::SpareMp, kMpKeptOnTheRoad });
     return table;
 }

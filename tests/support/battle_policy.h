@@ -78,12 +78,11 @@ using PolicyTable = std::vector<PolicyRow>;
 PolicyTable PlainPolicy();
 
 /// The plain table after first rows that flee a random battle whose enemies outclass the front members by 20
-/// levels or shrug off the plain attack, and keeping half the MP through a short random battle, as a player on the
-/// way to a story battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three
-/// quarters of the MP loses floor 12's second minor boss, 3,092 HP short. The rows that heal a member one enemy
-/// attack from falling and aim at the enemy the attack brings down soonest are left out: with them, and with or
-/// without the escape from a random battle being lost, the post-game loses a random battle on floor 16 (260, 262
-/// and 263, levels 64 and 65, beat levels 72 to 86 in 768 frames, 260 at 1 of its 28,560 HP).
+/// levels, shrug off the plain attack or have brought the party below half its HP while keeping a larger share of
+/// theirs; a heal for the member one enemy attack from falling after the heal below half; aim at the enemy the attack
+/// brings down soonest; and keeping half the MP through a short random battle, as a player on the way to a story
+/// battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three quarters of the
+/// MP loses floor 12's second minor boss, 3,092 HP short.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {

@@ -524,6 +524,7 @@ struct FleeCase {
     bool fled;
     int memberPercent = 100; ///< the member's HP at the start, in percent of its maximum
     int enemyPercent = 100; ///< the enemy's
+    bool reserve = false; ///< a hale reserve member with twice the member's HP stands behind it
 };
 
 class FleeTest : public BattlePolicyTest, public testing::WithParamInterface<FleeCase> {};
@@ -535,6 +536,10 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesShrugsOffOrIsBeatingThePartyIsFl
     member.Hp = member.StatFinal[kStatMaxHp] * c.memberPercent / 100;
     if (c.hitterBeside)
         StrongMember(1, 2).StatFinal[kStatAttack] = 200'000;
+    if (c.reserve) {
+        CCharacter& reserve = StrongMember(kFrontSlots, 3);
+        reserve.StatFinal[kStatMaxHp] = reserve.Hp = 2 * member.StatFinal[kStatMaxHp];
+    }
     StartBattle(c.battleType);
     battle.CreateEnemy(13, 101, 1);
     battle.units[13]->Stats[kStatMaxHp] = 50'000;
@@ -568,6 +573,7 @@ const FleeCase kFleeCases[] = {
     { "ShrugsOffInAStoryBattle", kBattleEventRetry,  30,         32'000,  false,         false },
     { "AnotherMemberHurtsIt",    kBattleRandom,      30,         32'000,  true,          false },
     { "LosingARandomBattle",     kBattleRandom,      30,              0,  false,         true,  40, 100 },
+    { "LosingWithAHaleReserve",  kBattleRandom,      30,              0,  false,         true,  40, 100, true },
     { "HurtButWinning",          kBattleRandom,      30,              0,  false,         false, 40,  30 },
     { "HaleAgainstAHaleEnemy",   kBattleRandom,      30,              0,  false,         false, 60, 100 },
     { "LosingAStoryBattle",      kBattleEventRetry,  30,              0,  false,         false, 40, 100 },

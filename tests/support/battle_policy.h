@@ -18,8 +18,8 @@ enum class PolicyMove {
           ///< member; a story battle is never fled
     FleeUnhurt, ///< the escape command, in a random battle where an enemy stands that no standing front member's
                 ///< plain attack takes more than 1 HP from (its defence and mind both pass every attack)
-    FleeLosing, ///< the escape command, in a random battle where the party stands below `value` percent of the HP
-                ///< it began with and the enemies keep a larger share of theirs
+    FleeLosing, ///< the escape command, in a random battle where the front row stands below `value` percent of
+                ///< the HP it began with and the enemies keep a larger share of theirs
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
     Rescue, ///< a healing spell on the front member lowest in HP among those an enemy standing could bring down
             ///< with one plain attack, whatever share of its HP it keeps; in a random battle, only a member that
@@ -137,8 +137,8 @@ private:
     /// The enemy aimed at: the one with the least HP, or under `Focus` the one whose fall takes the most harm off
     /// the party.
     int FocusedEnemy() const;
-    /// Whether the battle is a random one that the party is losing: below `percent` of the HP it began with, and
-    /// a smaller share of it than the enemies keep of theirs.
+    /// Whether the battle is a random one that the party is losing: its front row below `percent` of the HP it
+    /// began with, and a smaller share of it than the enemies keep of theirs.
     bool Losing(int percent) const;
     /// Whether the enemies standing outlast three rounds of the front row's plain attacks.
     bool LongFight() const;
@@ -166,7 +166,7 @@ private:
     bool finish = false;
     bool guardThinner = false;
     int spareMp = 0;
-    /// The maximum HP summed over the members and over the enemies standing at the first command.
+    /// The maximum HP summed over the front members and over the enemies standing at the first command.
     int64_t partyHpAtStart = 0;
     int64_t enemyHpAtStart = 0;
     Plan plan;

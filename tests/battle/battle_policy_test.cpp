@@ -187,6 +187,7 @@ TEST_P(FinishTest, TheEnemyAimedAtIsTheOneTheAttackBringsDownSoonest)
 const FinishCase kFinishCases[] = {
     { "TheSoonestDownUnderFinish", { { PolicyMove::Finish }, { PolicyMove::Attack } }, 16 },
     { "TheLeastHpWithoutIt", { { PolicyMove::Attack } }, 12 },
+    { "TheSoonestDownOnTheRoad", RoadPolicy(), 16 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Policy, FinishTest, testing::ValuesIn(kFinishCases),
@@ -199,6 +200,7 @@ struct RescueCase {
     int battleType;
     int enemyAttack;
     int expectedSpell;
+    bool road = false; ///< the road's whole table instead of the rescue alone
 };
 
 class RescueTest : public BattlePolicyTest, public testing::WithParamInterface<RescueCase> {};
@@ -215,7 +217,8 @@ TEST_P(RescueTest, AMemberOneHitFromFallingIsHealedWhateverItsShareOfHp)
     battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 50'000;
     battle.units[13]->Stats[kStatAttack] = GetParam().enemyAttack;
     battle.units[13]->Stats[kStatSpeed] = 1;
-    BattlePolicy policy(battle, { { PolicyMove::Rescue }, { PolicyMove::Attack } });
+    BattlePolicy policy(
+        battle, GetParam().road ? RoadPolicy() : PolicyTable{ { PolicyMove::Rescue }, { PolicyMove::Attack } });
     ASSERT_TRUE(PlayByPolicy(
         harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); }, [&] { RecordFrontAction(); }));
     ASSERT_FALSE(served.empty());
@@ -231,6 +234,7 @@ const RescueCase kRescueCases[] = {
     { "OutOfReach", kBattleRandom, 10, 10000 },
     { "PastSaving", kBattleRandom, 200'000, 10000 }, // more than its whole HP: a heal would be a turn lost
     { "PastSavingInAStoryBattle", kBattleEventRetry, 200'000, 547 },
+    { "WithinOneHitOnTheRoad", kBattleRandom, 9'550, 547, true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Policy, RescueTest, testing::ValuesIn(kRescueCases),
@@ -520,6 +524,7 @@ struct FleeCase {
     bool fled;
     int memberPercent = 100; ///< the member's HP at the start, in percent of its maximum
     int enemyPercent = 100; ///< the enemy's
+    bool reserve = false; ///< a hale reserve member with twice the member's HP stands behind it
 };
 
 class FleeTest : public BattlePolicyTest, public testing::WithParamInterface<FleeCase> {};
@@ -531,6 +536,10 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesShrugsOffOrIsBeatingThePartyIsFl
     member.Hp = member.StatFinal[kStatMaxHp] * c.memberPercent / 100;
     if (c.hitterBeside)
         StrongMember(1, 2).StatFinal[kStatAttack] = 200'000;
+    if (c.reserve) {
+        CCharacter& reserve = StrongMember(kFrontSlots, 3);
+        reserve.StatFinal[kStatMaxHp] = reserve.Hp = 2 * member.StatFinal[kStatMaxHp];
+    }
     StartBattle(c.battleType);
     battle.CreateEnemy(13, 101, 1);
     battle.units[13]->Stats[kStatMaxHp] = 50'000;
@@ -539,9 +548,7 @@ TEST_P(FleeTest, OnlyARandomBattleThatOutclassesShrugsOffOrIsBeatingThePartyIsFl
     if (c.guard > 0)
         battle.units[13]->Stats[kStatDefence] = battle.units[13]->Stats[kStatMind] = c.guard;
     const int escapes = party.Escapes;
-    PolicyTable table = RoadPolicy();
-    table.insert(table.begin(), { PolicyMove::FleeLosing, 50 });
-    BattlePolicy policy(battle, table);
+    BattlePolicy policy(battle, RoadPolicy());
     ASSERT_TRUE(PlayByPolicy(
         harness, policy, kFightFrameLimit,
         [&] {
@@ -566,6 +573,7 @@ const FleeCase kFleeCases[] = {
     { "ShrugsOffInAStoryBattle", kBattleEventRetry,  30,         32'000,  false,         false },
     { "AnotherMemberHurtsIt",    kBattleRandom,      30,         32'000,  true,          false },
     { "LosingARandomBattle",     kBattleRandom,      30,              0,  false,         true,  40, 100 },
+    { "LosingWithAHaleReserve",  kBattleRandom,      30,              0,  false,         true,  40, 100, true },
     { "HurtButWinning",          kBattleRandom,      30,              0,  false,         false, 40,  30 },
     { "HaleAgainstAHaleEnemy",   kBattleRandom,      30,              0,  false,         false, 60, 100 },
     { "LosingAStoryBattle",      kBattleEventRetry,  30,              0,  false,         false, 40, 100 },

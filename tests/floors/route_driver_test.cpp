@@ -142,4 +142,31 @@ TEST_F(ForcedVictoryTest, AForcedWinOverAWandererCountsAsTheBattlesOwnVictoryDoe
     EXPECT_EQ(party.BattlesWon, 1);
 }
 
+TEST_F(ForcedVictoryTest, ALostStoryBattleIsTakenAgainByTheRematchAndALostRandomBattleIsNot)
+{
+    for (const int battleType : { kBattleEventRetry, kBattleRandom }) {
+        SCOPED_TRACE(battleType == kBattleRandom ? "random battle" : "story battle");
+        CCharacter& member = PlainMember(0, 1);
+        member.StatFinal[kStatMaxHp] = member.Hp = 1;
+        member.StatFinal[kStatSpeed] = 1;
+        StartBattle(battleType);
+        battle.CreateEnemy(13, 101, 1);
+        // What the event that starts a story battle keeps for its rematch.
+        battle.retrySnapshot[0] = 1;
+        battle.retrySnapshot[13] = 101;
+        const int wipes = party.Wipes;
+        Replay replay(harness, "rematch");
+
+        EXPECT_FALSE(route::FightByPolicy(replay));
+
+        EXPECT_NE(replay.Failure().find("the battle was lost"), std::string::npos) << replay.Failure();
+        // The game counts every rematch as a battle lost; the last loss is reported, not played out.
+        if (battleType == kBattleRandom) {
+            EXPECT_EQ(party.Wipes, wipes);
+        } else {
+            EXPECT_GE(party.Wipes, wipes + 2) << "the rematch is taken more than once";
+        }
+    }
+}
+
 } // namespace

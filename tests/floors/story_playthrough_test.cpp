@@ -159,14 +159,18 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = 1613 },
     // The hidden lord of floor 16: the leg to its margin (156) pays only for level 102 after 2,000 battles.
     { .event = 1615 },
-    // Floor 19's random battles: with rows that heal a member one enemy attack from falling and aim at the enemy the
-    // attack brings down soonest, 280, 292 and 293 (levels 74 to 77) beat levels 72 to 86 in 1,562 frames, 280 at
-    // 3,157 of its 7,800 HP and the others untouched. Fleeing a random battle being lost as well, the floor-17 stage
-    // wins every one it meets on floor 19, but the post-game loses one there (281, 294, 292 and 280 beat levels 72
-    // to 86 after 2,002 frames without losing an HP) or, as the frames shift, one on floor 16 (see `RoadPolicy`).
+    // Floor 19's random battles: their enemies (levels 74 to 78, 7,800 to 28,120 HP) outpace the front row, speeds
+    // 224 to 313 against 120 to 150. Met by levels 72 to 86, 292, 290 and 280 took the front row in 1,423 frames,
+    // twelve actions to the party's two, untouched. Fleeing a battle being lost, the floor-17 stage empties its front
+    // row of TP by the escapes' cost (three times the HP band a member, every escape) on the way to step 1902, and
+    // all four leave the formation. Tried: going home to rest after each escape and back by the floor's warp point,
+    // it crosses most of the floor, then loses at (50, 37): 281, 291, 294 and 292 beat levels 72 to 86 after 2,205
+    // frames, with 291 at 8,889 of its 17,240 HP and the others down; and in the post-game the walk back from floor
+    // 17's point to the cell of a battle fled there finds no way once the floor is entered anew.
     { .randomOn = 19 },
-    // Floor 20's random battles: 298, 291, 296 and 295 (levels 81 to 84, up to 32,720 HP; 298's attack 11,770, 295's
-    // speed 578) beat the eight members left standing, levels 74 to 86, in 529 frames without losing an HP.
+    // Floor 20's random battles: 294, 291 twice and 296 (levels 78 to 82, 20,800 to 32,720 HP, speeds 178 to 188)
+    // beat levels 74 to 86 in 533 frames after the party's first two actions; earlier, 298, 291, 296 and 295 (298's
+    // attack 11,770, 295's speed 578) beat the eight members left standing in 529 frames without losing an HP.
     { .randomOn = 20 },
     // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP) beats levels 88 to 101 in
     // 199 frames without losing an HP.

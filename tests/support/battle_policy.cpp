@@ -134,9 +134,14 @@ PolicyTable PlainPolicy()
 PolicyTable RoadPolicy()
 {
     constexpr int kOutclassingLevels = 20;
+    constexpr int kLosingPercent = 50;
     constexpr int kMpKeptOnTheRoad = 50;
     PolicyTable table = PlainPolicy();
-    table.insert(table.begin(), { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt } });
+    table.insert(table.begin(),
+        { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt },
+            { PolicyMove::FleeLosing, kLosingPercent } });
+    table.insert(table.begin() + 4, { PolicyMove::Rescue });
+    table.push_back({ PolicyMove::Finish });
     table.push_back({ PolicyMove::SpareMp, kMpKeptOnTheRoad });
     return table;
 }
@@ -169,7 +174,8 @@ int BattlePolicy::NextPress()
     }
     if (partyHpAtStart == 0) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (const CUnit* unit = battle.units[slot].get())
+            const CUnit* unit = battle.units[slot].get();
+            if (unit && (slot < kFrontSlots || slot >= kFirstEnemySlot))
                 (slot < kPartySlots ? partyHpAtStart : enemyHpAtStart) += unit->Stats[kStatMaxHp];
         }
     }
@@ -543,8 +549,9 @@ bool BattlePolicy::Losing(int percent) const
         }
         return sum;
     };
-    const int64_t party = hp(0, kPartySlots);
-    // Compared as fractions: the party's share of its HP against the enemies' share of theirs.
+    // Only the front row fights back: the reserve's HP, however large, does not keep a battle from being lost.
+    const int64_t party = hp(0, kFrontSlots);
+    // Compared as fractions: the front row's share of its HP against the enemies' share of theirs.
     return party * 100 < partyHpAtStart * percent
         && party * enemyHpAtStart < hp(kFirstEnemySlot, kSlotCount) * partyHpAtStart;
 }

@@ -18,8 +18,8 @@ enum class PolicyMove {
           ///< member; a story battle is never fled
     FleeUnhurt, ///< the escape command, in a random battle where an enemy stands that no standing front member's
                 ///< plain attack takes more than 1 HP from (its defence and mind both pass every attack)
-    FleeLosing, ///< the escape command, in a random battle where the party stands below `value` percent of the HP
-                ///< it began with and the enemies keep a larger share of theirs
+    FleeLosing, ///< the escape command, in a random battle where the front row stands below `value` percent of
+                ///< the HP it began with and the enemies keep a larger share of theirs
     Heal, ///< a healing spell on the front member lowest in HP, when that member is below `value` percent of its HP
     Rescue, ///< a healing spell on the front member lowest in HP among those an enemy standing could bring down
             ///< with one plain attack, whatever share of its HP it keeps; in a random battle, only a member that
@@ -78,12 +78,11 @@ using PolicyTable = std::vector<PolicyRow>;
 PolicyTable PlainPolicy();
 
 /// The plain table after first rows that flee a random battle whose enemies outclass the front members by 20
-/// levels or shrug off the plain attack, and keeping half the MP through a short random battle, as a player on the
-/// way to a story battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three
-/// quarters of the MP loses floor 12's second minor boss, 3,092 HP short. The rows that heal a member one enemy
-/// attack from falling and aim at the enemy the attack brings down soonest are left out: with them, and with or
-/// without the escape from a random battle being lost, the post-game loses a random battle on floor 16 (260, 262
-/// and 263, levels 64 and 65, beat levels 72 to 86 in 768 frames, 260 at 1 of its 28,560 HP).
+/// levels, shrug off the plain attack or have brought the party below half its HP while keeping a larger share of
+/// theirs; a heal for the member one enemy attack from falling after the heal below half; aim at the enemy the attack
+/// brings down soonest; and keeping half the MP through a short random battle, as a player on the way to a story
+/// battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three quarters of the
+/// MP loses floor 12's second minor boss, 3,092 HP short.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -138,8 +137,8 @@ private:
     /// The enemy aimed at: the one with the least HP, or under `Focus` the one whose fall takes the most harm off
     /// the party.
     int FocusedEnemy() const;
-    /// Whether the battle is a random one that the party is losing: below `percent` of the HP it began with, and
-    /// a smaller share of it than the enemies keep of theirs.
+    /// Whether the battle is a random one that the party is losing: its front row below `percent` of the HP it
+    /// began with, and a smaller share of it than the enemies keep of theirs.
     bool Losing(int percent) const;
     /// Whether the enemies standing outlast three rounds of the front row's plain attacks.
     bool LongFight() const;
@@ -167,7 +166,7 @@ private:
     bool finish = false;
     bool guardThinner = false;
     int spareMp = 0;
-    /// The maximum HP summed over the members and over the enemies standing at the first command.
+    /// The maximum HP summed over the front members and over the enemies standing at the first command.
     int64_t partyHpAtStart = 0;
     int64_t enemyHpAtStart = 0;
     Plan plan;

@@ -23,6 +23,7 @@
 #include "town/warp_rows.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
@@ -36,6 +37,8 @@ namespace {
     constexpr int kFirstFloorPoint = 100;
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
+    /// The tries a story battle is given: the first and the game-over screen's rematches.
+    constexpr int kStoryTries = 5;
 
     /// How the battles of the drive under way end; forced outside any drive, as before there
     /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
@@ -462,6 +465,18 @@ namespace {
             } },
     };
 
+    /// The enemies standing, as " 9121 at 5176 of 188000 HP,": what a report of a lost battle names.
+    std::string StandingEnemies(const CBattle& battle)
+    {
+        std::string left;
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+            if (const CUnit* unit = battle.units[slot].get())
+                left += " " + std::to_string(unit->Id) + " at " + std::to_string(unit->Hp) + " of "
+                    + std::to_string(unit->Stats[kStatMaxHp]) + " HP,";
+        }
+        return left;
+    }
+
     std::string Describe(const StoryStep& step)
     {
         if (step.floor == 0)
@@ -547,16 +562,34 @@ bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
         r.Sys().SceneFrame = 0;
     }
     int frame = 0;
-    for (; frame < kPlayFrames && !over(); ++frame) {
-        // Read at the first command, before anyone falls: a lost battle's report names the line-up it began with.
-        if (!told && battle.state == CBattle::kStateCommand) {
-            told = true;
-            lineUp += ", " + LineUp(battle);
+    int tries = 1;
+    for (;; ++tries) {
+        for (frame = 0; frame < kPlayFrames && !over(); ++frame) {
+            // Read at the first command, before anyone falls: a lost battle's report names the line-up it began
+            // with.
+            if (!told && battle.state == CBattle::kStateCommand) {
+                told = true;
+                lineUp += ", " + LineUp(battle);
+            }
+            const int press = policy.NextPress();
+            if (!(press != 0 ? r.Press(press) : r.Step()))
+                return false;
         }
-        const int press = policy.NextPress();
-        if (!(press != 0 ? r.Press(press) : r.Step()))
+        if (battle.state != CBattle::kStateDefeat || battle.battleType != kBattleEventRetry || tries == kStoryTries)
+            break;
+        // A story battle lost is taken again as a player takes it: the game-over screen's rematch, which opens on
+        // its first choice, restarts the battle with the party as it came.
+        std::printf(
+            "rematch: %s lost with%s after %d frames\n", lineUp.c_str(), StandingEnemies(battle).c_str(), frame);
+        if (!r.PressUntil(
+                DX_PAD_DECIDE, kPlayFrames, [&] { return battle.state != CBattle::kStateDefeat; }, "the rematch"))
             return false;
+        if (r.Sys().SceneCode != CSystem::kSceneBattle)
+            return r.Fail("the game-over screen left the battle instead of the rematch: " + lineUp);
     }
+    // The stage's log names every story battle fought, with its try and frames, for the table of the story's fights.
+    if (battle.state == CBattle::kStateVictory && event && !forced)
+        std::printf("fought: %s, won at try %d after %d frames\n", lineUp.c_str(), tries, frame);
     if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
         *lostToWanderer = true;
         return r.PressUntil(
@@ -568,14 +601,8 @@ bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
         // Beaten before its first command, the party is named as it fell.
         if (!told)
             lineUp += ", " + LineUp(battle);
-        std::string left;
-        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-            if (const CUnit* unit = battle.units[slot].get())
-                left += " " + std::to_string(unit->Id) + " at " + std::to_string(unit->Hp) + " of "
-                    + std::to_string(unit->Stats[kStatMaxHp]) + " HP,";
-        }
-        return r.Fail("the battle was lost: " + lineUp + "; left standing:" + left + " after " + std::to_string(frame)
-            + " frames");
+        return r.Fail("the battle was lost: " + lineUp + "; left standing:" + StandingEnemies(battle) + " after "
+            + std::to_string(frame) + " frames");
     }
     if (!over())
         return r.Fail("the battle never ended: " + lineUp);

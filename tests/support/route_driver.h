@@ -19,7 +19,8 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
 /// Fights the running battle by the battle policy (its table that flees random battles far above the party) through
 /// the battle's own input (`forced`, or against a wanderer,
-/// ends it by the battle's own victory) and plays the victory out, until the battle scene is left. A lost battle
+/// ends it by the battle's own victory) and plays the victory out, until the battle scene is left. A story battle
+/// lost is taken again by the game-over screen's rematch, a few times, each try logged; a battle lost for good
 /// fails with its event, its enemies and the party's levels. Given `lostToWanderer`, a wanderer is fought like any
 /// enemy, and a battle lost to it is played out to the town's hub menu and told there instead.
 bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);

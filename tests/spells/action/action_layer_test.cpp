@@ -25,6 +25,28 @@ TEST(PoolTest, SpawnTakesTheFirstFreeRecordAndSetsOnlyItsAge)
     EXPECT_EQ(spawned, 0);
 }
 
+TEST(PoolTest, AClearingPoolZeroesAReusedRecordAndNothingElse)
+{
+    std::vector<int> work(60, 7);
+    for (int r = 0; r < 6; ++r)
+        work[size_t(10 * r)] = 0; // every record free, every field stale
+    work[10] = 4; // record 1 lives
+    work[40] = 9; // and so does record 4, past the pool's end
+    const Pool pool(work.data(), 1, 3, kClearOnSpawn);
+    int* p = pool.Spawn();
+    ASSERT_EQ(p, &work[20]);
+    EXPECT_EQ(std::vector<int>(p, p + 10), (std::vector<int>{ 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(work[11], 7) << "a live record keeps its fields";
+
+    Pool::Run run = pool.SpawnRun();
+    int* q = run.Spawn();
+    ASSERT_EQ(q, &work[30]);
+    EXPECT_EQ(std::vector<int>(q, q + 10), (std::vector<int>{ 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 })) << "a run clears too";
+    EXPECT_EQ(work[40], 9) << "the clear stops at the record's end";
+    EXPECT_EQ(work[41], 7);
+    EXPECT_EQ(run.Spawn(), nullptr);
+}
+
 TEST(PoolTest, StridesStepsAndFillAllAddressTheirOwnRecords)
 {
     std::vector<int> work(200, 0);

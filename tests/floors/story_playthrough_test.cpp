@@ -133,10 +133,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames.
     { .event = 1211 },
     { .event = 1212 },
-    // Floor 13's boss (9130, level 72, 454,450 HP): won by the road's policy at levels 76 to 81 in front in 15,741
-    // frames where the floors before it play as the policy's own changes leave them; once the town legs dive
-    // longer and the ways go round the deep zones, levels 76 to 90 bring it to 321,956 HP in 8,310 frames and fall.
-    { .event = 1314 },
     // Floor 13's far part, where its waypoint 1351 (45, 85) lies and the stairs at (98, 56) that lead to floor 14's
     // waypoint 1418: the walk between them over the hops stays in the zone for about 115 steps (rate 14, n = 7, the
     // gauge a little over 4 a step), starting from the waypoint's fresh gauge with no stairs or waypoint on the way
@@ -146,17 +142,13 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // without the victory ended here (and its EXP) floor 14's lord (9140, event 1413) then keeps 121,363 of its
     // 400,000 HP against levels 71 to 85 after 1,006 frames.
     { .deepZoneOf = 13 },
-    // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
-    // frames.
+    // Floor 14's guardian (9141, level 64, 394,400 HP, speed 210), whose first action (708) strikes the whole front
+    // row: levels 73 to 86 in front fall before their first command, in 219 frames; brought to 88 to 98 by a leg
+    // on floors 16 and 17, the party leaves it 63,715 HP after 4,584 frames; at 96 to 113 it falls in 219 frames
+    // again without taking an HP. The outcome hangs on that first strike, not on the levels.
     { .event = 1412 },
     // The hidden lord of floor 14: the leg to its margin (160) pays only for level 102 after 2,000 battles.
     { .event = 1415 },
-    // Floor 15's guardian (9150, level 65, 320,000 HP) loses 29,202 HP to levels 67 to 80 in 883 frames.
-    { .event = 1510 },
-    // Its lord (9151, level 68, 480,000 HP) takes no HP from levels 69 to 83 in 475 frames.
-    { .event = 1511 },
-    // Floor 16's guardian (9160, level 75, 442,000 HP) takes no HP from levels 79 to 93 in 1,144 frames.
-    { .event = 1613 },
     // The hidden lord of floor 16: the leg to its margin (156) pays only for level 102 after 2,000 battles.
     { .event = 1615 },
     // Floor 19's random battles: with rows that heal a member one enemy attack from falling and aim at the enemy the
@@ -170,8 +162,8 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .randomOn = 20 },
     // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP) beats levels 88 to 101 in
     // 199 frames without losing an HP.
-    { .event = 1810 },
     // Floor 20's first guardian (9200, level 90, 452,400 HP) takes no HP from levels 63 to 76 in 1,387 frames.
+    { .event = 1810 },
     { .event = 2010 },
     // The second (9201, level 90, 652,000 HP) loses 80,989 HP to levels 94 to 110 in 775 frames.
     { .event = 2011 },

@@ -159,15 +159,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // Floor 20's random battles: 298, 291, 296 and 295 (levels 81 to 84, up to 32,720 HP; 298's attack 11,770, 295's
     // speed 578) beat the eight members left standing, levels 74 to 86, in 529 frames without losing an HP.
     { .randomOn = 20 },
-    // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP): levels 73 to 86 in front
-    // leave them 386,923, 135,190 and 178,419 HP after 1,084 frames, 89 to 105 leave 313,884, 76,841 and 138,036
-    // after 5,411. A leg to 110 before it grinds on floor 16, the deepest lit then, and loses a random battle there.
-    { .event = 1810 },
     // Floor 20's first guardian (9200, level 90, 452,400 HP behind defence 28,000 and mind 18,000) leaves 443,878 HP
-    // to levels 88 to 105 after 2,381 frames. It stands behind floor 19's row of nine switches, and the drive runs a
-    // leg only before a single switch, so none runs for it; with the leg moved before the row's first switch, the
-    // stages before shift and floor 16's guardian (1613) stands untouched after 30,099 frames against levels 88 to
-    // 99. The leg before the second guardian brings the front row to 123.
+    // to levels 88 to 105 in front after 2,381 frames, and 15,478 HP to 123 to 144 after 11,419. It stands behind
+    // floor 19's row of nine switches, and the drive runs a leg only before a single switch, so none runs for it;
+    // with the leg moved before the row's first switch, the stages before shift and floor 16's guardian (1613) stands
+    // untouched after 30,099 frames against levels 88 to 99.
     { .event = 2010 },
     // The final battle (9202, level 120, 1,280,000 HP behind defence and mind 56,000): levels 73 to 86 in front leave
     // it 1,257,422 HP after 3,437 frames, 124 to 138 (a leg of 1,860 battles on floor 15 from 88) 1,263,592 after

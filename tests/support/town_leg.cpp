@@ -71,7 +71,7 @@ namespace {
     constexpr int kFirstLevelledFloor = 14;
     /// The deepest floor the legs grind on. Deeper down the policy's party, levels 95 to 116, loses a random battle
     /// within a few hundred: on floor 16 to 260, 262 and 260 (260 left at 1 HP), on floor 18 in the sixth battle
-    /// of a leg to 282, 272, 260 and 272; on floor 15 a leg from level 88 to 123 wins 1,812 in a row.
+    /// of a leg to 282, 272, 260 and 272; on floor 15 a leg from level 88 to 123 won 1,812 in a row.
     constexpr int kDeepestGrind = 15;
     /// The roster's members are numbered 1 to 48.
     constexpr int kLastMember = 48;
@@ -89,7 +89,7 @@ namespace {
         { 1217, 12 }, // 188,000 HP behind defence and mind 7,200: levels 62 to 74 take 152,000 of them and fall
         { 1510, 19 }, // 320,000 HP at speed 300: levels 73 to 86 leave it 41,922 HP after 9,830 frames
         { 1511, 16 }, // 480,000 HP behind mind 9,600: levels 73 to 86 leave it 130,853 HP after 12,903 frames
-        { 2011, 29 }, // 652,000 HP behind defence 20,000: levels 115 to 128 leave it 190,003 HP after 3,215 frames
+        { 1810, 37 }, // three of 82, 750,000 HP in all: levels 89 to 105 leave them 528,761 HP after 5,411 frames
     };
     /// The skills a member learns before any other: every worn item counting twice, and the target's defence and
     /// mind counting a tenth.

@@ -133,10 +133,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames.
     { .event = 1211 },
     { .event = 1212 },
-    // Floor 13's boss (9130, level 72, 454,450 HP): won by the road's policy at levels 76 to 81 in front in 15,741
-    // frames where the floors before it play as the policy's own changes leave them; once the town legs dive
-    // longer and the ways go round the deep zones, levels 76 to 90 bring it to 321,956 HP in 8,310 frames and fall.
-    { .event = 1314 },
     // Floor 13's far part, where its waypoint 1351 (45, 85) lies and the stairs at (98, 56) that lead to floor 14's
     // waypoint 1418: the walk between them over the hops stays in the zone for about 115 steps (rate 14, n = 7, the
     // gauge a little over 4 a step), starting from the waypoint's fresh gauge with no stairs or waypoint on the way
@@ -146,18 +142,13 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // without the victory ended here (and its EXP) floor 14's lord (9140, event 1413) then keeps 121,363 of its
     // 400,000 HP against levels 71 to 85 after 1,006 frames.
     { .deepZoneOf = 13 },
-    // Floor 14's guardian (9141, level 64, 394,400 HP) beats levels 66 to 79 before their first command, in 219
-    // frames.
-    { .event = 1412 },
-    // The hidden lord of floor 14: the leg to its margin (160) pays only for level 102 after 2,000 battles.
+    // The hidden lords of floors 14 (9353, level 156, 3,960,000 HP) and 16 (five, levels 142 to 152, 1,080,000 to
+    // 2,568,000 HP each) beat levels 73 to 86 in front in 165 and 394 frames, and 96 to 113 in 1,235 and 426, without
+    // losing more than an HP. Their margins (160 and 156) lie far past what the legs reach: the grind on floor 15,
+    // the deepest the party wins, pays about 1,780 EXP a battle a member, so from level 123 it takes some 3,400
+    // battles more to 160, and levels 123 to 137 take no more than 9 % of a post-game lord's, rift's or shadow's HP
+    // (below).
     { .event = 1415 },
-    // Floor 15's guardian (9150, level 65, 320,000 HP) loses 29,202 HP to levels 67 to 80 in 883 frames.
-    { .event = 1510 },
-    // Its lord (9151, level 68, 480,000 HP) takes no HP from levels 69 to 83 in 475 frames.
-    { .event = 1511 },
-    // Floor 16's guardian (9160, level 75, 442,000 HP) takes no HP from levels 79 to 93 in 1,144 frames.
-    { .event = 1613 },
-    // The hidden lord of floor 16: the leg to its margin (156) pays only for level 102 after 2,000 battles.
     { .event = 1615 },
     // Floor 19's random battles: their enemies (levels 74 to 78, 7,800 to 28,120 HP) outpace the front row, speeds
     // 224 to 313 against 120 to 150. Met by levels 72 to 86, 292, 290 and 280 took the front row in 1,423 frames,
@@ -172,30 +163,33 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // beat levels 74 to 86 in 533 frames after the party's first two actions; earlier, 298, 291, 296 and 295 (298's
     // attack 11,770, 295's speed 578) beat the eight members left standing in 529 frames without losing an HP.
     { .randomOn = 20 },
-    // Floor 18's trio (9180, 9181 and 9182, level 82: 398,000, 154,000 and 198,000 HP) beats levels 88 to 101 in
-    // 199 frames without losing an HP.
-    { .event = 1810 },
-    // Floor 20's first guardian (9200, level 90, 452,400 HP) takes no HP from levels 63 to 76 in 1,387 frames.
+    // Floor 20's first guardian (9200, level 90, 452,400 HP behind defence 28,000 and mind 18,000) leaves 443,878 HP
+    // to levels 88 to 105 in front after 2,381 frames, and 15,478 HP to 123 to 144 after 11,419. It stands behind
+    // floor 19's row of nine switches, and the drive runs a leg only before a single switch, so none runs for it;
+    // with the leg moved before the row's first switch, the stages before shift and floor 16's guardian (1613) stands
+    // untouched after 30,099 frames against levels 88 to 99.
     { .event = 2010 },
-    // The second (9201, level 90, 652,000 HP) loses 80,989 HP to levels 94 to 110 in 775 frames.
-    { .event = 2011 },
-    // The final battle: the leg to its margin (124) pays only for level 102 after 2,000 battles on floor 13.
+    // The final battle (9202, level 120, 1,280,000 HP behind defence and mind 56,000): levels 73 to 86 in front leave
+    // it 1,257,422 HP after 3,437 frames, 124 to 138 (a leg of 1,860 battles on floor 15 from 88) 1,263,592 after
+    // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435.
     { .event = kFinalEvent },
-    // The rift below floor 16: the leg to its margin (126) pays only for level 96 after 2,000 battles on floor 11.
+    // The post-game meets the party the floors 17 to 20 stage leaves, levels 123 to 137 in front. The rift below
+    // floor 16 in its three steps (9341, level 122, 2,456,666 HP; 9342 on floor 17, level 132, 2,166,666 HP; 9343 on
+    // floor 18, level 142, 4,056,666 HP) keeps every HP after 3,873, 3,878 and 271 frames.
     { .event = 1610 },
-    // Its next step, on floor 17: the leg to its margin (136) pays only for level 103 after 2,000 battles.
     { .event = 1710 },
-    // Its step on floor 18: the leg to its margin (146) pays only for level 96 after 2,000 battles on floor 11.
     { .event = 1811 },
-    // The first rush, from floor 1's boss (9001, level 4) on: levels 66 to 78 beat its bosses up to floor 14's lord
-    // (9140, 400,000 HP), which they bring to 146,940 HP before they fall, 3,587 frames in.
+    // The first rush, from floor 1's boss (9001, level 4) on: the party beats its bosses up to floor 20's first
+    // guardian (9200), which it brings to 370,662 of its 452,400 HP before it falls, 26,452 frames in.
     { .event = 2020 },
-    // The second rush: the leg to its margin (116) pays only for level 103 after 2,000 battles on floor 13.
+    // The second rush opens with a shadow (9301, level 112, 1,128,000 HP) and four of 103 (level 106, 80,000 HP):
+    // 9301 is left at 1,127,999 HP after 2,855 frames.
     { .event = 2021 },
-    // The shadows the rushes raise: the leg to the first's margin (134, on floor 1: 116) pays only for level 102
-    // after 2,000 battles on floor 13.
+    // The shadows the rushes raise (levels 112 to 136, 880,000 to 2,780,000 HP) lose at most 9 % of their HP before
+    // the party falls: 134's 9301 is left at 1,081,595 of 1,128,000 after 2,421 frames, 428's 9303 at 1,836,814 of
+    // 2,008,200 after 1,679, 521's 9304 at 1,859,913 of 1,940,000 after 1,801; the others lose 0 to 3,489 HP.
     { .event = 134 },
-    // The hidden lord of floor 11: the leg to its margin (148) pays only for level 102 after 2,000 battles.
+    // The hidden lord of floor 11 (9352, level 144, 2,154,500 HP) keeps every HP after 1,109 frames.
     { .event = 1127 },
     { .event = 327 },
     { .event = 428 },

@@ -69,6 +69,10 @@ namespace {
     constexpr int kTpLostByFalling = 10;
     /// The first floor whose enemies the grind meets only at their level or above.
     constexpr int kFirstLevelledFloor = 14;
+    /// The deepest floor the legs grind on. Deeper down the policy's party, levels 95 to 116, loses a random battle
+    /// within a few hundred: on floor 16 to 260, 262 and 260 (260 left at 1 HP), on floor 18 in the sixth battle
+    /// of a leg to 282, 272, 260 and 272; on floor 15 a leg from level 88 to 123 won 1,812 in a row.
+    constexpr int kDeepestGrind = 15;
     /// The roster's members are numbered 1 to 48.
     constexpr int kLastMember = 48;
     /// Levels the front members stand above the strongest enemy they may meet.
@@ -83,6 +87,9 @@ namespace {
         { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
         { 515, 8 }, // 27,000 HP behind defence 720 and mind 1,480: the party reaches it worn from the floor's battles
         { 1217, 12 }, // 188,000 HP behind defence and mind 7,200: levels 62 to 74 take 152,000 of them and fall
+        { 1510, 19 }, // 320,000 HP at speed 300: levels 73 to 86 leave it 41,922 HP after 9,830 frames
+        { 1511, 16 }, // 480,000 HP behind mind 9,600: levels 73 to 86 leave it 130,853 HP after 12,903 frames
+        { 1810, 37 }, // three of 82, 750,000 HP in all: levels 89 to 105 leave them 528,761 HP after 5,411 frames
     };
     /// The skills a member learns before any other: every worn item counting twice, and the target's defence and
     /// mind counting a tenth.
@@ -174,13 +181,13 @@ namespace {
         return level;
     }
 
-    /// Whether the party grinds on `floor`: not where the drive ends the random battles by their own victory, and past
-    /// floor 13 not where an enemy stands above the front members: there the fast casters' paralysis and the hitters
-    /// behind them start to take a battle in ten from a party that wins every one a floor higher up. The floors
-    /// before it are ground as soon as they are reached, above their enemies or not.
+    /// Whether the party grinds on `floor`: not where the drive ends the random battles by their own victory, not past
+    /// `kDeepestGrind`, and past floor 13 not where an enemy stands above the front members: there the fast casters'
+    /// paralysis and the hitters behind them start to take a battle in ten from a party that wins every one a floor
+    /// higher up. The floors before it are ground as soon as they are reached, above their enemies or not.
     bool GrindsOn(Replay& r, int floor)
     {
-        return !route::RandomBattlesNamed(floor)
+        return !route::RandomBattlesNamed(floor) && floor <= kDeepestGrind
             && (floor < kFirstLevelledFloor || StrongestEnemyOn(floor) <= FrontLevel(Party(r)).now);
     }
 

@@ -774,6 +774,10 @@ namespace {
                     record->pixels.resize(record->pixels.size() + size_t(count));
                     into = record->pixels.data() + record->pixels.size() - size_t(count);
                 }
+                // The screen row is fetched while the samples are worked out: a frame of large overlapping sprites
+                // reads far more of the screen than the caches near the processor hold, and the blend waited on it.
+                for (int k = 0; k < count; k += 16)
+                    __builtin_prefetch(dst + x + k, 1);
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
                     count, into);
                 d.blend(dst + x, into, count);

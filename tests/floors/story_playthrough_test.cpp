@@ -169,6 +169,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // with the leg moved before the row's first switch, the stages before shift and floor 16's guardian (1613) stands
     // untouched after 30,099 frames against levels 88 to 99.
     { .event = 2010 },
+    // Floor 20's second guardian (9201, level 90, 652,000 HP): met by levels 123 to 137 after the leg of about 1,800
+    // battles on floor 15, it wins all five tries the game-over screen's rematch gives, left at 342,127 to 344,496 HP
+    // after about 1,950 to 2,100 frames and at 99,332 HP after 6,576 at its best; on the road without the policy's
+    // rescue, finish and flee rows the same levels won it once, its reserves ending it after 5,751 frames.
+    { .event = 2011 },
     // The final battle (9202, level 120, 1,280,000 HP behind defence and mind 56,000): levels 73 to 86 in front leave
     // it 1,257,422 HP after 3,437 frames, 124 to 138 (a leg of 1,860 battles on floor 15 from 88) 1,263,592 after
     // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435.

@@ -24,6 +24,9 @@ void BM_BusiestBattleFrame(benchmark::State& state)
         Game game(screens);
         game.System->ScreenEffects = int(state.range(0));
         busiest_battle::SetUp(game);
+        // A warm-up: pictures are decoded when first drawn, once a game, which is not a frame's work.
+        busiest_battle::StartAction(game);
+        busiest_battle::Frame(game, 0);
         busiest_battle::StartAction(game);
         int step = 0;
         for (auto _ : state) {

@@ -15,6 +15,11 @@
 
 namespace {
 
+// The play clock the battle frames run at: the backdrop's circles turn with it, and at 0 s (a fresh game) they stand
+// straight, drawn untouched or only stretched, as in a thirtieth of the seconds; at 1,000 s they are turned, as in
+// the others.
+constexpr int kPlaySeconds = 1000;
+
 void BM_BusiestBattleFrame(benchmark::State& state)
 {
     EffectScreens screens;
@@ -24,6 +29,10 @@ void BM_BusiestBattleFrame(benchmark::State& state)
         Game game(screens);
         game.System->ScreenEffects = int(state.range(0));
         busiest_battle::SetUp(game);
+        game.System->PlaySeconds = kPlaySeconds;
+        // A warm-up: pictures are decoded when first drawn, once a game, which is not a frame's work.
+        busiest_battle::StartAction(game);
+        busiest_battle::Frame(game, 0);
         busiest_battle::StartAction(game);
         int step = 0;
         for (auto _ : state) {
@@ -106,6 +115,7 @@ void BM_BusiestBattleFrameInWindow(benchmark::State& state)
         Game game(screens);
         game.System->ScreenEffects = int(state.range(0));
         busiest_battle::SetUp(game);
+        game.System->PlaySeconds = kPlaySeconds;
         for (auto _ : state) {
             busiest_battle::StartAction(game);
             busiest_battle::Frame(game, 0);

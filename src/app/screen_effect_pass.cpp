@@ -6,14 +6,13 @@
 namespace {
 struct GlowLayer {
     int EffectScreens::*screen;
-    int divisor;
     int strengthFactor;
 };
-// The smallest layer spreads widest and is added strongest.
+// The smallest layer (an eighth of the screen) spreads widest and is added strongest.
 constexpr GlowLayer kGlowLayers[] = {
-    { &EffectScreens::glowS, 8, 6 },
-    { &EffectScreens::glowM, 4, 2 },
-    { &EffectScreens::glowL, 2, 1 },
+    { &EffectScreens::glowS, 6 },
+    { &EffectScreens::glowM, 2 },
+    { &EffectScreens::glowL, 1 },
 };
 
 void DrawFullScreen(int picture)
@@ -32,19 +31,18 @@ EffectScreens MakeEffectScreens()
 void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, const EffectScreens& screens)
 {
     const int effect = screens.effect;
-    // Levelled where it lies, then captured for the blur: a capture, levelled and drawn back, would copy the whole
-    // screen twice more for the same pixels.
+    // Levelled where it lies and blurred from there: a capture for either would copy the whole screen once more for
+    // the same pixels.
     platform::LevelBackBuffer(DX_SCREEN_BACK, blackPoint, 255, 100, 0, 255);
-    dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, effect, 1);
-    dx_filter_image(effect, effect, DX_FILTER_GAUSS, 8, 400);
+    platform::BlurBackBuffer(effect, 8, 400);
     dx_set_blend_mode(DX_BLEND_ALPHA, blurStrength);
     DrawFullScreen(effect);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
     platform::LevelBackBuffer(effect, 150, 255, 32, 0, 255);
+    platform::DownScaleByTwoFourEight(effect, screens.glowL, screens.glowM, screens.glowS);
     for (const GlowLayer& layer : kGlowLayers) {
         const int glow = screens.*layer.screen;
-        dx_filter_image(effect, glow, DX_FILTER_DOWN_SCALE, layer.divisor);
         dx_filter_image(glow, glow, DX_FILTER_GAUSS, 8, 400);
         dx_set_blend_mode(DX_BLEND_ADD, layer.strengthFactor * glowStrength);
         DrawFullScreen(glow);

@@ -25,6 +25,8 @@ CBattle::CBattle()
 
     LoadNumbered("img1/Battle/BaseCircle%d.png", baseCircles, 6);
     baseLine = dx_load_image("img1/Battle/BaseLine.png");
+    for (int& circle : turnedCircles)
+        circle = dx_load_image("img1/Town/AcsCircleL.png");
     actBar = dx_load_image("img1/Battle/ActBar.png");
     hpBar = dx_load_image("img1/Battle/HPBar.png");
     lvPicture = dx_load_image("img1/Battle/Lv.png");

@@ -284,6 +284,10 @@ public:
     int retrySnapshot[kSlotCount] = {};
     int victoryStage = 0;
     int baseCircles[6] = {};
+    /// The town's large circle, loaded once more for each place the battle turns it (the backdrop's upper and lower
+    /// glows and big circle, the victory's two): each copy keeps the samples of its own last large draw, so a circle
+    /// standing still within a second is blended again instead of sampled again.
+    int turnedCircles[5] = {};
     int baseLine = 0;
     int actBar = 0;
     int hpBar = 0;

@@ -114,6 +114,11 @@ int AcsCircleL(const CBattle& battle)
     return battle.town != nullptr ? battle.town->AcsCircleL : 0;
 }
 
+int TurnedCirclePicture(const CBattle& battle, TurnedCircle place)
+{
+    return battle.town != nullptr ? battle.turnedCircles[int(place)] : 0;
+}
+
 void DrawBackdrop(CBattle& battle, int veilAlpha, double angle, bool bigCircleUnder)
 {
     const CSystem& s = *battle.system;
@@ -126,10 +131,10 @@ void DrawBackdrop(CBattle& battle, int veilAlpha, double angle, bool bigCircleUn
         const Brightness tinted(tint.r, tint.g, tint.b);
         {
             const Blend glow(DX_BLEND_ADD, 120 - f);
-            s.DrawRotated(400, 160, 1.0, angle, AcsCircleL(battle), 1, 0, 1);
+            s.DrawRotated(400, 160, 1.0, angle, TurnedCirclePicture(battle, TurnedCircle::UpperGlow), 1, 0, 1);
         }
         const Blend glow(DX_BLEND_ADD, 180 - f);
-        s.DrawRotated(400, 210, 1.5, -angle, AcsCircleL(battle), 1, 0, 1);
+        s.DrawRotated(400, 210, 1.5, -angle, TurnedCirclePicture(battle, TurnedCircle::LowerGlow), 1, 0, 1);
     }
     DrawBaseCircles(battle, tint);
     if (bigCircleUnder)
@@ -144,7 +149,7 @@ void DrawBigCircle(CBattle& battle, double angle)
     const Tint tint = FloorTint(battle);
     const Brightness tinted(tint.r, tint.g, tint.b);
     const Blend glow(DX_BLEND_ADD, 240 - SecondFrame(*battle.system));
-    battle.system->DrawRotated(400, 320, 2.6, angle, AcsCircleL(battle), 1, 0, 1);
+    battle.system->DrawRotated(400, 320, 2.6, angle, TurnedCirclePicture(battle, TurnedCircle::Big), 1, 0, 1);
 }
 
 void DrawEnemies(CBattle& battle, KnockedOut knockedOut)

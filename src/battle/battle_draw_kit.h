@@ -50,6 +50,9 @@ int SwapPanelY(int slot);
 /// The town's pictures the battle borrows; 0 (nothing drawn) while no town is wired.
 int AcsCircleS(const CBattle& battle);
 int AcsCircleL(const CBattle& battle);
+/// The battle's own copies of the large circle (see CBattle::turnedCircles); 0 while no town is wired, as above.
+enum class TurnedCircle { UpperGlow, LowerGlow, Big, VictoryUpper, VictoryLower };
+int TurnedCirclePicture(const CBattle& battle, TurnedCircle place);
 
 /// The backdrop up to its base line: the floor picture, the black veil, the turning circles and the base circles;
 /// bigCircleUnder draws the big circle beneath the base line (the opening).

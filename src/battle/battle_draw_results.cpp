@@ -100,10 +100,10 @@ void CBattle::DrawVictory()
         const Brightness tinted(tint.r, tint.g, tint.b);
         {
             const Blend glow(DX_BLEND_ADD, 160 - f);
-            s.DrawRotated(330, 320, 2.0, angle, AcsCircleL(*this), 1, 0, 1);
+            s.DrawRotated(330, 320, 2.0, angle, TurnedCirclePicture(*this, TurnedCircle::VictoryUpper), 1, 0, 1);
         }
         const Blend glow(DX_BLEND_ADD, 240 - 2 * f);
-        s.DrawRotated(240, 400, 1.5, -angle, AcsCircleL(*this), 1, 0, 1);
+        s.DrawRotated(240, 400, 1.5, -angle, TurnedCirclePicture(*this, TurnedCircle::VictoryLower), 1, 0, 1);
     }
     {
         const Blend fade(DX_BLEND_ALPHA, 6 * T - 240);

@@ -97,6 +97,13 @@ void ClearSoundLog();
 /// into the screen `image`, or into the back buffer itself when image is DX_SCREEN_BACK: the pixels a capture of the
 /// whole screen and the filter give, without the capture's copy. Nothing with drawing off.
 void LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin, int outMax);
+/// The Gauss filter of dx_filter_image (DX_FILTER_GAUSS, same parameters) read from the back buffer and written into
+/// the screen `image`: the pixels a capture of the whole screen and the filter give, without the capture's copy.
+/// Nothing with drawing off.
+void BlurBackBuffer(int image, int kernelWidth, int strength);
+/// The down-scales of dx_filter_image (DX_FILTER_DOWN_SCALE) by 2, 4 and 8 of src into half, quarter and eighth,
+/// the same pixels from one read of src. Nothing with drawing off.
+void DownScaleByTwoFourEight(int src, int half, int quarter, int eighth);
 
 enum class HandleKind { Picture, Screen, Font, Sound };
 /// Handles of the kind loaded or made and not yet deleted (a divided picture counts one per cell).

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -248,6 +249,104 @@ namespace {
         }
         SettleAlpha(src, dst, width, height);
     }
+
+    // The sums of pixel pairs side by side in two rows: out pixel i is the sum of pixels 2i and 2i + 1 of both rows,
+    // channel by channel; bytes of pictures (Wide false) or 16-bit sums (Wide true).
+    template <bool Wide> using SumLane = std::conditional_t<Wide, uint16_t, uint8_t>;
+
+    template <bool Wide>
+    void AddPairsPlain(const SumLane<Wide>* top, const SumLane<Wide>* bottom, int outPixels, uint16_t* out)
+    {
+        for (int i = 0; i < outPixels * 4; ++i) {
+            const int p = i / 4 * 8 + i % 4;
+            out[i] = uint16_t(top[p] + top[p + 4] + bottom[p] + bottom[p + 4]);
+        }
+    }
+
+#ifdef SCREEN_FILTERS_X86
+    // Four pixels' channels in 16-bit lanes.
+    template <bool Wide> __attribute__((target("avx2"))) inline __m256i LoadLanes(const SumLane<Wide>* p)
+    {
+        if constexpr (Wide)
+            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        else
+            return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    }
+
+    // Eight pixels of each row make four: the rows are added, then the pixels of each pair (64 bits each), which
+    // the unpacks put into the same place of two vectors in the order 0 2 1 3 until permuted.
+    template <bool Wide>
+    __attribute__((target("avx2"))) void AddPairsAvx2(
+        const SumLane<Wide>* top, const SumLane<Wide>* bottom, int outPixels, uint16_t* out)
+    {
+        int i = 0;
+        for (; i + 4 <= outPixels; i += 4) {
+            const int at = 8 * i;
+            const __m256i front = _mm256_add_epi16(LoadLanes<Wide>(top + at), LoadLanes<Wide>(bottom + at));
+            const __m256i back = _mm256_add_epi16(LoadLanes<Wide>(top + at + 16), LoadLanes<Wide>(bottom + at + 16));
+            const __m256i sums
+                = _mm256_add_epi16(_mm256_unpacklo_epi64(front, back), _mm256_unpackhi_epi64(front, back));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), _mm256_permute4x64_epi64(sums, 0xD8));
+        }
+        AddPairsPlain<Wide>(top + 8 * i, bottom + 8 * i, outPixels - i, out + 4 * i);
+    }
+#endif
+
+    template <bool Wide>
+    void AddPairs(const SumLane<Wide>* top, const SumLane<Wide>* bottom, int outPixels, uint16_t* out)
+    {
+#ifdef SCREEN_FILTERS_X86
+        if (HasAvx2())
+            return AddPairsAvx2<Wide>(top, bottom, outPixels, out);
+#endif
+        AddPairsPlain<Wide>(top, bottom, outPixels, out);
+    }
+
+    // The block sums of a down-scale by 2 are exact, and those of 4 and 8 are their sums, so the three means come
+    // from one read of the source: each is rounded from its whole block, as DownScale rounds it.
+    struct Halvings {
+        std::vector<uint16_t> byTwo[2], byFour[2], byEight;
+    };
+    Halvings halvings;
+
+    bool FitsHalvings(const PictureView& src, const PictureView* const (&dst)[3])
+    {
+        if (src.width % 8 != 0 || src.height % 8 != 0)
+            return false;
+        for (int k = 0; k < 3; ++k) {
+            const int divisor = 2 << k;
+            if (dst[k] == nullptr || dst[k]->surface == src.surface || dst[k]->width < src.width / divisor
+                || dst[k]->height < src.height / divisor)
+                return false;
+        }
+        return dst[0]->surface != dst[1]->surface && dst[1]->surface != dst[2]->surface
+            && dst[0]->surface != dst[2]->surface;
+    }
+
+    void DownScaleInHalvings(const PictureView& src, PictureView* const (&dst)[3])
+    {
+        const int width = src.width;
+        for (auto* sums : { &halvings.byTwo[0], &halvings.byTwo[1], &halvings.byFour[0], &halvings.byFour[1] })
+            sums->resize(size_t(width) * 2);
+        halvings.byEight.resize(size_t(width) / 2);
+        const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(src.Row(row)); };
+        for (int eighth = 0; eighth < src.height / 8; ++eighth) {
+            for (int q = 0; q < 2; ++q) {
+                for (int h = 0; h < 2; ++h) {
+                    const int half = 4 * eighth + 2 * q + h;
+                    AddPairs<false>(bytes(2 * half), bytes(2 * half + 1), width / 2, halvings.byTwo[h].data());
+                    RoundSums(halvings.byTwo[h].data(), width / 2, 2, dst[0]->Row(half));
+                }
+                AddPairs<true>(
+                    halvings.byTwo[0].data(), halvings.byTwo[1].data(), width / 4, halvings.byFour[q].data());
+                RoundSums(halvings.byFour[q].data(), width / 4, 4, dst[1]->Row(2 * eighth + q));
+            }
+            AddPairs<true>(halvings.byFour[0].data(), halvings.byFour[1].data(), width / 8, halvings.byEight.data());
+            RoundSums(halvings.byEight.data(), width / 8, 6, dst[2]->Row(eighth));
+        }
+        for (int k = 0; k < 3; ++k)
+            SettleAlpha(src, *dst[k], width >> (k + 1), src.height >> (k + 1));
+    }
 } // namespace
 } // namespace platform
 
@@ -296,4 +395,32 @@ void platform::LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, i
         return;
     to->Changed();
     Levels(back, *to, inBlack, inWhite, gamma, outMin, outMax);
+}
+
+void platform::BlurBackBuffer(int image, int kernelWidth, int strength)
+{
+    PictureView* to = FindPicture(image);
+    if (!to || !DrawingOn())
+        return;
+    Surface& screen = BackBuffer();
+    const PictureView back{ &screen, 0, 0, screen.width, screen.height, true, true, nullptr, nullptr, nullptr };
+    to->Changed();
+    Gauss(back, *to, kernelWidth, strength);
+}
+
+void platform::DownScaleByTwoFourEight(int src, int half, int quarter, int eighth)
+{
+    const PictureView* from = FindPicture(src);
+    PictureView* const to[3] = { FindPicture(half), FindPicture(quarter), FindPicture(eighth) };
+    if (!from || !DrawingOn())
+        return;
+    if (!FitsHalvings(*from, { to[0], to[1], to[2] })) {
+        const int dst[3] = { half, quarter, eighth };
+        for (int k = 0; k < 3; ++k)
+            dx_filter_image(src, dst[k], DX_FILTER_DOWN_SCALE, 2 << k);
+        return;
+    }
+    for (PictureView* view : to)
+        view->Changed();
+    DownScaleInHalvings(*from, to);
 }

@@ -219,6 +219,58 @@ TEST_F(ScreenFilters, FiltersOfLargePicturesMatchTheReference)
     }
 }
 
+// The back buffer blurred into a screen gives what a capture of it, blurred, gives, and stays as it was.
+TEST_F(ScreenFilters, BlurOfTheBackBufferMatchesACaptureBlurred)
+{
+    std::mt19937 rng(43);
+    for (uint32_t& pixel : Screen().pixels)
+        pixel = uint32_t(rng()) | 0xFF000000u;
+    const platform::Surface noise = Screen();
+    const int expected = MakeScreen(800, 600);
+    dx_capture_screen(0, 0, 800, 600, expected, 1);
+    dx_filter_image(expected, expected, DX_FILTER_GAUSS, 8, 400);
+    const int blurred = MakeScreen(800, 600);
+    platform::BlurBackBuffer(blurred, 8, 400);
+    EXPECT_EQ(reference::FirstDifference(SurfaceOf(blurred), SurfaceOf(expected)), "");
+    EXPECT_EQ(reference::FirstDifference(Screen(), noise), "") << "the back buffer is left as it was";
+}
+
+// The three glow sizes from one read give each down-scale's own pixels, by the loops of every vector width; sizes
+// the one read does not fit (not a multiple of 8, a screen too small) fall back to the filter.
+TEST_F(ScreenFilters, DownScalesByTwoFourEightMatchTheReference)
+{
+    const struct {
+        int width, height, smallest;
+    } cases[] = { { 800, 600, 100 }, { 40, 24, 5 }, { 44, 24, 5 }, { 40, 20, 5 }, { 40, 24, 4 } };
+    std::mt19937 rng(5);
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " into " << c.smallest
+                                            << " wide, vectors of " << vectorBytes << " bytes");
+            const platform::Surface picture = reference::RandomPicture(rng, c.width, c.height, true);
+            const int src = ScreenOf(picture);
+            int dst[3];
+            for (int k = 0; k < 3; ++k)
+                dst[k] = MakeScreen(c.smallest << (2 - k), c.height >> (k + 1));
+            platform::DownScaleByTwoFourEight(src, dst[0], dst[1], dst[2]);
+            for (int k = 0; k < 3; ++k) {
+                platform::Surface expected = reference::DownScale(picture, 2 << k);
+                platform::Surface got = SurfaceOf(dst[k]);
+                const int width = std::min(got.width, expected.width);
+                const auto cut = [&](const platform::Surface& s) {
+                    platform::Surface part{ width, s.height, {} };
+                    for (int y = 0; y < s.height; ++y)
+                        part.pixels.insert(
+                            part.pixels.end(), s.pixels.begin() + y * s.width, s.pixels.begin() + y * s.width + width);
+                    return part;
+                };
+                EXPECT_EQ(reference::FirstDifference(cut(got), cut(expected)), "") << "by " << (2 << k);
+            }
+        }
+    }
+}
+
 // The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off
 // nothing is written.
 TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)

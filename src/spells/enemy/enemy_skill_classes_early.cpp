@@ -1,5 +1,5 @@
 // The hit rules and computed values of enemy skills 20000 to 20062 and 20131 to 20134.
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 
 #include "battle/battle.h"
 #include "platform/dx.h"

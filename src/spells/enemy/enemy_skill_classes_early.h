@@ -1,13 +1,13 @@
 // Enemy skills 20000 to 20062 and 20131 to 20134: one thin class per number over the rows of
-// enemy_skill_rows_20000_20062.h.
+// enemy_skill_rows_early.h.
 //
 // The series that share a script derive from one base each, whose DrawFrame reads the member's row; the others
 // carry their own script (enemy_skill_scripts_*.cpp). The hit rules and computed values live in
-// enemy_skill_classes_20000_20062.cpp.
+// enemy_skill_classes_early.cpp.
 #pragma once
 
 #include "spells/enemy/enemy_skill.h"
-#include "spells/enemy/enemy_skill_rows_20000_20062.h"
+#include "spells/enemy/enemy_skill_rows_early.h"
 
 class CBattle;
 

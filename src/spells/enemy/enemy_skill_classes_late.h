@@ -1,13 +1,14 @@
-// The enemy skills 20063 to 20173: one thin class per number over the rows of enemy_skill_rows_20063_20173.h.
+// The enemy skills 20063 to 20173 but 20114 and 20131 to 20134 (those are early): one thin class per number over
+// the rows of enemy_skill_rows_late.h.
 //
 // A class names its number. Its drawing is the script its row in kLateScriptRows names, played by the base's DrawFrame
-// (upper_enemy_skill_scripts_*.cpp); a script shared by several classes reads what tells them apart from a small row
-// table (kMoteRows, kBloomRows). Its rule at the hit is its OnHit (enemy_skill_rules_20063_20173.cpp). A class with
+// (enemy_skill_scripts_late_*.cpp); a script shared by several classes reads what tells them apart from a small row
+// table (kMoteRows, kBloomRows). Its rule at the hit is its OnHit (enemy_skill_rules_late.cpp). A class with
 // neither is all frame: the veil, its loads, its sounds and its hit.
 #pragma once
 
 #include "spells/enemy/enemy_skill.h"
-#include "spells/enemy/enemy_skill_rows_20063_20173.h"
+#include "spells/enemy/enemy_skill_rows_late.h"
 
 class CBattle;
 
@@ -22,7 +23,7 @@ protected:
     void DrawFrame(int frame) override;
 
 private:
-    // enemy_skill_scripts_20063_20173_flashes.cpp
+    // enemy_skill_scripts_late_flashes.cpp
     void DrawGrowingPicture(int frame);
     void DrawGlowingSparks(int frame);
     void DrawRisingMotes(int frame);
@@ -32,67 +33,67 @@ private:
     void DrawSplitScreen(int frame);
     void DrawTargetRing(int frame);
     void DrawTargetBurst(int frame);
-    // enemy_skill_scripts_20063_20173_target_strikes.cpp
+    // enemy_skill_scripts_late_target_strikes.cpp
     void DrawOrbStrike(int frame);
     void DrawFangStrike(int frame);
     void DrawWaveSweep(int frame);
     void DrawDrops(int frame);
-    // enemy_skill_scripts_20063_20173_streams.cpp
+    // enemy_skill_scripts_late_streams.cpp
     void DrawCrossingStreams(int frame);
-    // enemy_skill_scripts_20063_20173_shock_rings.cpp
+    // enemy_skill_scripts_late_shock_rings.cpp
     void DrawShockStrike(int frame);
     void DrawCollapsingGlow(int frame);
     void DrawPouringRings(int frame);
-    // enemy_skill_scripts_20063_20173_orbs.cpp
+    // enemy_skill_scripts_late_orbs.cpp
     void DrawConvergingOrbs(int frame);
-    // enemy_skill_scripts_20063_20173_converging.cpp
+    // enemy_skill_scripts_late_converging.cpp
     void DrawCollapsingStar(int frame);
     void DrawGatheringCharge(int frame);
     void DrawRingColumn(int frame);
     void DrawOrbitingOrbs(int frame);
-    // enemy_skill_scripts_20063_20173_weaving.cpp
+    // enemy_skill_scripts_late_weaving.cpp
     void DrawWeavingHeads(int frame);
-    // enemy_skill_scripts_20063_20173_volleys.cpp
+    // enemy_skill_scripts_late_volleys.cpp
     void DrawOrbitingMotes(int frame);
     void DrawVolley(int frame);
     void DrawImpactStreak(int frame);
-    // enemy_skill_scripts_20063_20173_centre_bursts.cpp
+    // enemy_skill_scripts_late_centre_bursts.cpp
     void DrawLoneBloom(int frame);
     void DrawBladeBloom(int frame);
     void DrawTremblingCircle(int frame);
-    // enemy_skill_scripts_20063_20173_lightning.cpp
+    // enemy_skill_scripts_late_lightning.cpp
     void DrawScreenSlashes(int frame);
     void DrawRisingGlints(int frame);
     void DrawDarkStreaks(int frame);
     void DrawFallingBolts(int frame);
-    // enemy_skill_scripts_20063_20173_blooms.cpp
+    // enemy_skill_scripts_late_blooms.cpp
     void DrawTargetCurse(int frame);
     void DrawBloom(int frame);
     void DrawGlimmer(int frame);
     void DrawConvergingRings(int frame);
     void DrawSpiralRings(int frame);
-    // enemy_skill_scripts_20063_20173_pillars.cpp
+    // enemy_skill_scripts_late_pillars.cpp
     void DrawEmbers(int frame);
     void DrawFallingColumn(int frame);
     void DrawTintedRings(int frame);
     void DrawEmberPillars(int frame);
     void DrawSpinningCore(int frame);
-    // enemy_skill_scripts_20063_20173_cores.cpp
+    // enemy_skill_scripts_late_cores.cpp
     void DrawCollapsingCore(int frame);
     void DrawSwellingRings(int frame);
     void DrawGrowingRays(int frame);
-    // enemy_skill_scripts_20063_20173_blades.cpp
+    // enemy_skill_scripts_late_blades.cpp
     void DrawSweepingBlades(int frame);
     void DrawGreatBlade(int frame);
     void DrawLance(int frame);
-    // enemy_skill_scripts_20063_20173_falling_strikes.cpp
+    // enemy_skill_scripts_late_falling_strikes.cpp
     void DrawFallingStrike(int frame);
     void DrawStrikeColumn(int frame);
     void DrawStrikeParticles();
     void DrawGatheringRings(int frame);
     void DrawFallingShards(int frame);
     void DrawBlasts(int frame);
-    // enemy_skill_scripts_20063_20173_orbits.cpp
+    // enemy_skill_scripts_late_orbits.cpp
     void DrawOrbitingLights(int frame);
     void DrawGathering(int frame);
     void DrawGlidingMotes(int frame);

@@ -1,12 +1,13 @@
-// The rules the enemy skills 20063-20173 run at their hit: summons and splits, the boss-rush stages, the party
-// shuffle, the caster's picture changes, and the rules on HP, MP, gauges and effect entries.
-#include "spells/enemy/enemy_skill_rules_20063_20173.h"
+// The rules the late enemy skills (20063 to 20173 but 20131 to 20134) run at their hit: summons and splits, the
+// boss-rush stages, the party shuffle, the caster's picture changes, and the rules on HP, MP, gauges and effect
+// entries.
+#include "spells/enemy/enemy_skill_rules_late.h"
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/action/unit_in.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "tables/asset_names.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The scripts of enemy skills 20000 to 20003 and of the arrow and storm series.
 #include "platform/dx.h"
 #include "spells/action/layers.h"
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "spells/enemy/enemy_skill_kit.h"
 #include "spells/shapes/script_kit.h"
 #include "system/system.h"

@@ -1,7 +1,7 @@
 // The scripts of enemy skills 20046 to 20049, 20051 to 20053, 20055 and 20057 and of the combo strikes.
 #include "platform/dx.h"
 #include "spells/action/particles.h"
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "spells/enemy/enemy_skill_kit.h"
 #include "spells/shapes/blast_layers.h"
 #include "spells/shapes/script_kit.h"

@@ -1,7 +1,7 @@
 // The scripts of enemy skills 20058 to 20062 and 20134 and of the flare storms.
 #include "platform/dx.h"
 #include "spells/action/particles.h"
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "spells/enemy/enemy_skill_kit.h"
 #include "spells/shapes/script_kit.h"
 #include "system/system.h"

@@ -1,6 +1,6 @@
 // The scripts of enemy skills 20006, 20007 and 20026 to 20028 and of the mist, heal and sting series.
 #include "platform/dx.h"
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "spells/enemy/enemy_skill_kit.h"
 #include "spells/shapes/script_kit.h"
 #include "system/screen.h"

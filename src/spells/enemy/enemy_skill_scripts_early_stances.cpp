@@ -1,7 +1,7 @@
 // The scripts of enemy skills 20032 to 20035 and 20039 and of the stances, the burst strikes and the tremors.
 #include "platform/dx.h"
 #include "spells/action/particles.h"
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "spells/enemy/enemy_skill_kit.h"
 #include "spells/shapes/script_kit.h"
 #include "system/system.h"

@@ -3,7 +3,7 @@
 #include "platform/dx.h"
 #include "spells/action/layers.h"
 #include "spells/action/particles.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/blade_sweep.h"
 #include "spells/shapes/script_kit.h"
 #include "spells/shapes/turning_rays.h"

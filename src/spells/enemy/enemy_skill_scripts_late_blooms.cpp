@@ -2,7 +2,7 @@
 #include "platform/dx.h"
 #include "spells/action/kernels.h"
 #include "spells/action/particles.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/bloom_layers.h"
 #include "spells/shapes/spiral_shards.h"
 #include "spells/shapes/stretched_rings.h"

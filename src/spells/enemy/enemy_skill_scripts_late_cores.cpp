@@ -2,7 +2,7 @@
 // swelling rings with rays, and the growing picture with turning rays.
 #include "platform/dx.h"
 #include "spells/action/layers.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/collapsing_core.h"
 #include "spells/shapes/script_kit.h"
 #include "spells/shapes/turning_rays.h"

@@ -2,7 +2,7 @@
 // the falling shards under a narrowing beam, and the string of blasts.
 #include "platform/dx.h"
 #include "spells/action/particles.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/script_kit.h"
 #include "spells/shapes/stretched_rings.h"
 #include "system/system.h"

@@ -4,7 +4,7 @@
 #include "platform/dx.h"
 #include "spells/action/kernels.h"
 #include "spells/action/spell_animation.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/stretched_rings.h"
 #include "spells/shapes/strike_shapes.h"
 #include "system/system.h"

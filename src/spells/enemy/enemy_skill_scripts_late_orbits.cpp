@@ -2,7 +2,7 @@
 // halo and a great light from below; and the gathering on the target, orbs spiralling and motes gliding in under
 // layered glows and a ring of runes.
 #include "platform/dx.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/converging_orbs.h"
 #include "spells/shapes/script_kit.h"
 #include "system/system.h"

@@ -1,7 +1,7 @@
 // The enemy skills' light pillars: the falling column, the tinted ground rings under rising motes, the embers with
 // pillars and the spinning core.
 #include "platform/dx.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/light_pillars.h"
 #include "spells/shapes/script_kit.h"
 #include "spells/subclass/subclass_animation_rows.h"

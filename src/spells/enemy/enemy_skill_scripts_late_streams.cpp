@@ -3,7 +3,7 @@
 #include "platform/dx.h"
 #include "spells/action/kernels.h"
 #include "spells/action/spell_animation.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/stream_sparks.h"
 #include "spells/subclass/subclass_animation_rows.h"
 #include "system/system.h"

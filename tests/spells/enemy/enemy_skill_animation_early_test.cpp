@@ -1,6 +1,6 @@
 // The common frame of every enemy skill of 20000 to 20062 and 20131 to 20134, and the script details that the
 // sweep cannot see.
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "support/animation_fixture.h"
 #include "support/scripted_random.h"
 

@@ -1,7 +1,7 @@
 // The frame every enemy skill 20063-20173 plays: its length and hit frame, its veil, the files it loads into which
 // slots on which frame, its sounds, its results and the release at the end.
 #include "events/core/cp932_width.h"
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "support/animation_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The rules enemy skills 20000 to 20062 and 20131 to 20134 run at their hit, each on the smallest battle that
 // shows it: some served by the battle from its queue to the applied results, the others at the hit itself.
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "support/battle_fixture.h"
 #include "support/caster_fixture.h"
 #include "support/game_harness.h"

@@ -1,6 +1,6 @@
 // The records of the enemy skills 20063-20173 as an enemy and as a party member build them, at every level an enemy
 // queues them with.
-#include "spells/enemy/enemy_skill_classes_20063_20173.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
 

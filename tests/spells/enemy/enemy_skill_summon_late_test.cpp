@@ -2,7 +2,7 @@
 // and change their caster's picture.
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "spells/enemy/enemy_skill_rules_20063_20173.h"
+#include "spells/enemy/enemy_skill_rules_late.h"
 #include "support/hit_step.h"
 #include "support/scripted_random.h"
 #include "support/summon_recorder.h"

@@ -2,7 +2,7 @@
 // enemy caster at levels 0, 1, 2 and the highest level an enemy queues it at, its effect lines, the random rows of
 // the comet, a handful of party casters, and the display names.
 #include "events/core/cp932_width.h"
-#include "spells/enemy/enemy_skill_classes_20000_20062.h"
+#include "spells/enemy/enemy_skill_classes_early.h"
 #include "support/action_record_checks.h"
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"

@@ -6,8 +6,7 @@
 #include <string>
 
 struct ParamName {
-    template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    template <typename Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
     {
         return std::string(info.param.name);
     }

@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "enemies/floor_13_20_bosses.h"
 #include "enemies/floor_1_4_bosses.h"
-#include "enemies/floor_5_7_bosses.h"
+#include "enemies/floor_5_6_bosses.h"
 #include "enemies/floor_7_12_bosses.h"
 #include "enemies/hidden_bosses.h"
 #include "enemies/ordinary_enemies.h"

@@ -4,6 +4,36 @@
 
 #include "enemies/boss_enemy.h"
 
+class CEnemy_09070 final : public CBossEnemy {
+public:
+    CEnemy_09070(CBattle* b, int s, int v) : CBossEnemy(9070, b, s, v) {}
+};
+
+class CEnemy_09071 final : public CBossEnemy {
+public:
+    CEnemy_09071(CBattle* b, int s, int v) : CBossEnemy(9071, b, s, v) {}
+};
+
+class CEnemy_09072 final : public CBossEnemy {
+public:
+    CEnemy_09072(CBattle* b, int s, int v) : CBossEnemy(9072, b, s, v) {}
+};
+
+class CEnemy_09073 final : public CBossEnemy {
+public:
+    CEnemy_09073(CBattle* b, int s, int v) : CBossEnemy(9073, b, s, v) {}
+};
+
+class CEnemy_09074 final : public CBossEnemy {
+public:
+    CEnemy_09074(CBattle* b, int s, int v) : CBossEnemy(9074, b, s, v) {}
+};
+
+class CEnemy_09075 final : public CBossEnemy {
+public:
+    CEnemy_09075(CBattle* b, int s, int v) : CBossEnemy(9075, b, s, v) {}
+};
+
 /// Summons again by a chance that falls with every other enemy beside it.
 class CEnemy_09076 final : public CBossEnemy {
 public:

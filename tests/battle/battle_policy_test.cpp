@@ -4,6 +4,7 @@
 #include "party/character.h"
 #include "support/battle_game_test.h"
 #include "support/battle_policy.h"
+#include "support/param_name.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -190,8 +191,7 @@ const FinishCase kFinishCases[] = {
     { "TheSoonestDownOnTheRoad", RoadPolicy(), 16 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Policy, FinishTest, testing::ValuesIn(kFinishCases),
-    [](const testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, FinishTest, testing::ValuesIn(kFinishCases), ParamName());
 
 /// A healer beside a member at 90 % of a small HP, facing an enemy whose plain attack the case makes strong enough
 /// to bring that member down in one hit, or not, or from its full HP as well.
@@ -237,8 +237,7 @@ const RescueCase kRescueCases[] = {
     { "WithinOneHitOnTheRoad", kBattleRandom, 9'550, 547, true },
 };
 
-INSTANTIATE_TEST_SUITE_P(Policy, RescueTest, testing::ValuesIn(kRescueCases),
-    [](const testing::TestParamInfo<RescueCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, RescueTest, testing::ValuesIn(kRescueCases), ParamName());
 
 /// Two hurt front members beside the healer; the case says which of them carries the skill that thins defences out
 /// by a tenth, and whether the first is poisoned instead.
@@ -301,8 +300,7 @@ const CareCase kCareCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Policy, CareTest, testing::ValuesIn(kCareCases),
-    [](const testing::TestParamInfo<CareCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, CareTest, testing::ValuesIn(kCareCases), ParamName());
 
 /// A stat change spell beside an attack spell, in a fight the case makes long or short: the change is cast, and
 /// never while it is still in force on every unit it is meant for.
@@ -363,8 +361,7 @@ const ChangeCase kChangeCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Policy, StatChangeTest, testing::ValuesIn(kChangeCases),
-    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, StatChangeTest, testing::ValuesIn(kChangeCases), ParamName());
 
 /// A caster of attack 2,000 and magic 1,000 against one sturdy enemy whose defence, mind and physical affinity the
 /// case sets. Of the spells, 520 (attack x 1.5 against half the defence, power 150, physical) has the greater raw
@@ -416,8 +413,7 @@ const SpellChoiceCase kSpellChoiceCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Policy, SpellChoiceTest, testing::ValuesIn(kSpellChoiceCases),
-    [](const testing::TestParamInfo<SpellChoiceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, SpellChoiceTest, testing::ValuesIn(kSpellChoiceCases), ParamName());
 
 /// A caster of attack 2,000 and magic 1,000 with the spell 505 (magic against half the mind) and the MP, the
 /// regeneration and the enemy's defence the case gives: the plain attack against that defence, the spell now, or
@@ -465,8 +461,7 @@ const GatherCase kGatherCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Policy, GatherTest, testing::ValuesIn(kGatherCases),
-    [](const testing::TestParamInfo<GatherCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, GatherTest, testing::ValuesIn(kGatherCases), ParamName());
 
 /// A caster of magic 5,000 whose spell 505 takes more off the enemy than its plain attack (by magic), in a battle of
 /// the case's kind, against an enemy the plain attacks bring down in three rounds or one that outlasts them, with the
@@ -511,8 +506,7 @@ const SpareCase kSpareCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Policy, SpareTest, testing::ValuesIn(kSpareCases),
-    [](const testing::TestParamInfo<SpareCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, SpareTest, testing::ValuesIn(kSpareCases), ParamName());
 
 /// A level-30 member meets one sturdy enemy of the case's level and defence and mind in a battle of the case's kind.
 struct FleeCase {
@@ -580,7 +574,6 @@ const FleeCase kFleeCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Policy, FleeTest, testing::ValuesIn(kFleeCases),
-    [](const testing::TestParamInfo<FleeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policy, FleeTest, testing::ValuesIn(kFleeCases), ParamName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/battle_fixture.h"
+#include "support/param_name.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -168,8 +169,7 @@ TEST_P(DamageModifierTest, ChangesTheHit)
     EXPECT_TRUE(rng.Exhausted());
 }
 
-INSTANTIATE_TEST_SUITE_P(Chain, DamageModifierTest, testing::ValuesIn(kModifierCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chain, DamageModifierTest, testing::ValuesIn(kModifierCases), ParamName());
 
 TEST(Damage, RandomFactorRunsFromTheMinimumToTheMaximumInThousandths)
 {

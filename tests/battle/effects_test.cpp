@@ -1,4 +1,5 @@
 #include "support/battle_fixture.h"
+#include "support/param_name.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +70,7 @@ TEST_P(LandingTest, ChanceAndStrengthFollowTheResistance)
     EXPECT_TRUE(rng.Exhausted());
 }
 
-INSTANTIATE_TEST_SUITE_P(Poison, LandingTest, testing::ValuesIn(kLandingCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Poison, LandingTest, testing::ValuesIn(kLandingCases), ParamName());
 
 TEST_F(InflictTest, HighResistanceZeroesAmountAndChanceButStillDraws)
 {

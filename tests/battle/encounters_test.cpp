@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "support/battle_fixture.h"
+#include "support/param_name.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +85,7 @@ TEST_P(EncounterPoolTest, HoldsTheCandidatesOfTheCell)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, EncounterPoolTest, testing::ValuesIn(kPoolCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cells, EncounterPoolTest, testing::ValuesIn(kPoolCases), ParamName());
 
 namespace {
 
@@ -179,8 +179,7 @@ TEST_P(GroupSizeOddsTest, MatchTheFloorsRule)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, GroupSizeOddsTest, testing::ValuesIn(kOddsCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Floors, GroupSizeOddsTest, testing::ValuesIn(kOddsCases), ParamName());
 
 TEST(RandomEncounter, SizeDrawsComeFirstThenASlotAndAnEntryPerAttempt)
 {

@@ -8,6 +8,7 @@
 #include "platform/dx.h"
 #include "support/battle_game_test.h"
 #include "support/battle_policy.h"
+#include "support/param_name.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -206,7 +207,6 @@ TEST_P(BasicActionPlay, IsQueuedWhereTheGameQueuesItAndPlaysToItsEnd)
     EXPECT_TRUE(PlayUntilPlayed(policy, c.number, c.side));
 }
 
-INSTANTIATE_TEST_SUITE_P(Basic, BasicActionPlay, testing::ValuesIn(kBasicCases),
-    [](const testing::TestParamInfo<BasicCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Basic, BasicActionPlay, testing::ValuesIn(kBasicCases), ParamName());
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "support/battle_scene.h"
+#include "support/param_name.h"
 #include "support/scripted_random.h"
 #include "tables/inventory.h"
 
@@ -197,8 +198,7 @@ TEST_P(WriteBackTest, ChargesTheTpOfHowTheMemberEndedTheBattle)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Battle, WriteBackTest, testing::ValuesIn(kWriteBackCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Battle, WriteBackTest, testing::ValuesIn(kWriteBackCases), ParamName());
 
 struct DefeatRoadCase {
     int battleType;

@@ -1,4 +1,5 @@
 #include "support/battle_fixture.h"
+#include "support/param_name.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +65,7 @@ TEST_P(MarkTargetsTest, CoversTheSlotsOfTheKindWhetherOrNotTheyHoldUnits)
     EXPECT_EQ(Covered(*world.battle), c.covered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MarkTargetsTest, testing::ValuesIn(kMarkCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, MarkTargetsTest, testing::ValuesIn(kMarkCases), ParamName());
 
 class RollHitsTest : public testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "persistence/field_bounds.h"
 #include "support/battle_fixture.h"
 #include "support/game_test.h"
+#include "support/param_name.h"
 
 #include <climits>
 #include <cstdlib>
@@ -92,9 +93,8 @@ TEST_P(WorstCaseDamage, StaysWithinTheBattleLimit)
     EXPECT_LE(target.Hp, kDerivedStatLimit + kBattleValueLimit);
 }
 
-INSTANTIATE_TEST_SUITE_P(AttackAndHeal, WorstCaseDamage,
-    testing::Values(Extreme{ "attack", 1000 }, Extreme{ "heal", -1000 }),
-    [](const testing::TestParamInfo<Extreme>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    AttackAndHeal, WorstCaseDamage, testing::Values(Extreme{ "attack", 1000 }, Extreme{ "heal", -1000 }), ParamName());
 
 TEST(WorstCaseArithmetic, PercentageStepsStopAtTheBattleLimitInsteadOfWrapping)
 {

@@ -1,4 +1,5 @@
 #include "dungeon_world.h"
+#include "support/param_name.h"
 #include "support/scripted_random.h"
 
 #include <filesystem>
@@ -243,8 +244,7 @@ TEST_P(GaugeTest, AStepAddsOneToTheScaledRate)
     EXPECT_TRUE(rng.Exhausted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dungeon, GaugeTest, testing::ValuesIn(kGaugeCases), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dungeon, GaugeTest, testing::ValuesIn(kGaugeCases), ParamName());
 
 TEST_F(DungeonStateTest, TheRollComesOnlyOnTheFirstIdleFrameAboveFourHundred)
 {

@@ -1,4 +1,5 @@
 #include "dungeon_world.h"
+#include "support/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,7 @@ TEST_P(TemperatureTest, IsRebuiltFrom500AndTheSwitchesOfTheFloor)
     EXPECT_EQ(dungeon.FloorTemperature, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dungeon, TemperatureTest, testing::ValuesIn(kTemperatureCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dungeon, TemperatureTest, testing::ValuesIn(kTemperatureCases), ParamName());
 
 TEST_F(FloorLoadTest, OnlyFloorsThirteenAndFourteenRecomputeTheTemperature)
 {

@@ -5,6 +5,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "support/boss_fight.h"
+#include "support/param_name.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/screen_labels.h"
@@ -164,7 +165,6 @@ TEST_P(BossRushFight, EveryStageComesInWithItsRealEnemiesAndTheVictoryGivesThePr
     EXPECT_EQ(events.EventFlag[rush.event], 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boss, BossRushFight, testing::ValuesIn(kRushes), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boss, BossRushFight, testing::ValuesIn(kRushes), ParamName());
 
 } // namespace

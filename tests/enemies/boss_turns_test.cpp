@@ -1,6 +1,7 @@
 // The turn rules of the roaming map enemies and the bosses of floors 1 to 7, pinned by their draws.
 #include "battle/battle.h"
 #include "enemies/boss_enemy_rows.h"
+#include "support/param_name.h"
 #include "support/turn_logic.h"
 
 #include <algorithm>
@@ -106,8 +107,7 @@ TEST_P(BossTurnTest, QueuesTheRuleThatHolds)
     world.Check(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boss, BossTurnTest, testing::ValuesIn(kSingleCalls), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boss, BossTurnTest, testing::ValuesIn(kSingleCalls), ParamName());
 
 /// Several calls of one enemy in a row: answers the actions queued, one per call (-1 for a call that queued none).
 class BossSequenceTest : public testing::Test {

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "platform/dx.h"
 #include "support/boss_fight.h"
+#include "support/param_name.h"
 #include "tables/screen_labels.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,6 @@ TEST_F(FinalBattleFight, TheUnbeatableFoeGivesWayOnItsOwnTurnAndTheBodyAndArmsFi
     ExpectNoActionReplaced();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boss, EveryLaterBossFight, testing::ValuesIn(AllFights()), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boss, EveryLaterBossFight, testing::ValuesIn(AllFights()), ParamName());
 
 } // namespace

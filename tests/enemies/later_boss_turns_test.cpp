@@ -2,6 +2,7 @@
 // draws: one call from a set-up state, and the multi-unit states where a boss reads the slots beside it.
 #include "battle/battle.h"
 #include "dungeon/event_list.h"
+#include "support/param_name.h"
 #include "support/turn_logic.h"
 #include "system/system.h"
 
@@ -246,8 +247,7 @@ TEST_P(LaterBossTurnTest, QueuesTheRuleThatHolds)
     world.Check(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boss, LaterBossTurnTest, testing::ValuesIn(kLaterBossCalls), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boss, LaterBossTurnTest, testing::ValuesIn(kLaterBossCalls), ParamName());
 
 /// Several calls of one enemy, or enemies read by their neighbours.
 class LaterBossSequenceTest : public testing::Test {

@@ -3,6 +3,7 @@
 #include "events/core/cp932_width.h"
 #include "platform/platform.h"
 #include "support/battle_fixture.h"
+#include "support/param_name.h"
 #include "tables/asset_names.h"
 
 #include <gtest/gtest.h>
@@ -114,8 +115,7 @@ TEST_P(VariantChainTest, SelectsTheFirstSetWhoseTestHolds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Enemies, VariantChainTest, testing::ValuesIn(kChainCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Enemies, VariantChainTest, testing::ValuesIn(kChainCases), ParamName());
 
 TEST(OrdinaryEnemies, StatsGoToTheirSlotsEvasionBeforeAccuracy)
 {

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "dungeon/event_list.h"
 #include "support/battle_scene.h"
+#include "support/param_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -153,7 +154,6 @@ const std::vector<ChainCase> kChains = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(
-    Boss, SummonChainTest, testing::ValuesIn(kChains), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boss, SummonChainTest, testing::ValuesIn(kChains), ParamName());
 
 } // namespace

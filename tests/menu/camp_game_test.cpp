@@ -7,6 +7,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/param_name.h"
 #include "support/screen_look.h"
 #include "system/system.h"
 #include "title/title.h"
@@ -210,8 +211,7 @@ TEST_P(CampRestTest, TurnsTpIntoMpOnFrameThirty)
     EXPECT_EQ(menu.MainState, CMenu::kMainActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rest, CampRestTest, testing::ValuesIn(kRestCases), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rest, CampRestTest, testing::ValuesIn(kRestCases), ParamName());
 
 TEST_F(CampGameTest, FormationSwapsTwoSlotsAndWillNotLeaveWithAnEmptyFrontRow)
 {
@@ -304,8 +304,7 @@ TEST_P(CampOptionTest, ClampsOrTogglesAndIsWrittenOnCancel)
     EXPECT_EQ(value, c.high) << "written to the settings file on leaving";
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, CampOptionTest, testing::ValuesIn(kOptionCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Options, CampOptionTest, testing::ValuesIn(kOptionCases), ParamName());
 
 TEST_F(CampGameTest, ReturnToTheTitleSilencesTheMusicFadesAndStartsTheTitleMenu)
 {

@@ -8,6 +8,7 @@
 #include "persistence/slot_files.h"
 #include "platform/dx.h"
 #include "slot_world.h"
+#include "support/param_name.h"
 
 #include <algorithm>
 #include <ostream>
@@ -116,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedSaveFight,
     testing::Values(DamageKind{ "every_field_at_its_top", 0 }, DamageKind{ "random_1", 1 }, DamageKind{ "random_2", 2 },
         DamageKind{ "random_3", 3 }, DamageKind{ "random_4", 4 }, DamageKind{ "random_5", 5 },
         DamageKind{ "random_6", 6 }),
-    [](const testing::TestParamInfo<DamageKind>& info) { return std::string(info.param.name); });
+    ParamName());
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "events/core/script_stores.h"
 #include "soak/soak_play.h"
 #include "support/main_road.h"
+#include "support/param_name.h"
 #include "support/town_tour.h"
 #include "town/warp_rows.h"
 
@@ -285,7 +286,6 @@ TEST_P(FloorGroupSoakTest, ToursFromTheGroupsSaveWithEveryInvariantOnEveryFrame)
     handles.Print();
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, FloorGroupSoakTest, testing::ValuesIn(kGroups),
-    [](const testing::TestParamInfo<FloorGroup>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Soak, FloorGroupSoakTest, testing::ValuesIn(kGroups), ParamName());
 
 } // namespace

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/battle.h"
-#include "spells/enemy/enemy_skill_rules_20063_20173.h"
+#include "spells/enemy/enemy_skill_rules_late.h"
 
 #include <functional>
 #include <memory>

@@ -1,3 +1,4 @@
+#include "support/param_name.h"
 #include "system/float24.h"
 
 #include <cfloat>
@@ -57,8 +58,7 @@ TEST_P(Float24RoundTest, RoundsTheExactResultOnce)
     EXPECT_EQ(Apply(c.a, c.op, c.b).Value(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Float24, Float24RoundTest, testing::ValuesIn(kRoundCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Float24, Float24RoundTest, testing::ValuesIn(kRoundCases), ParamName());
 
 TEST(Float24, KeepsTheExponentRangeOfDouble)
 {

@@ -125,8 +125,8 @@ TEST_F(AchievementPageTest, RewardLinesNameEachRewardOnceWithItsCount)
     }
 }
 
-// Title, new game, hub, records, the page and back to the hub menu; with VORLAINE_SCREENSHOT_DIR set, the page is
-// saved there as a picture for a look by eye.
+// Title, new game, hub, records, the page and back to the hub menu. The page is drawn, so that it can be told apart
+// from a blank screen and, with VORLAINE_SCREENSHOT_DIR set, saved there as a picture for a look by eye.
 TEST_F(AchievementPageTest, HubLeadsToThePageAndBack)
 {
     ASSERT_NO_FATAL_FAILURE(EnterHub());
@@ -145,8 +145,9 @@ TEST_F(AchievementPageTest, HubLeadsToThePageAndBack)
     ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
     ASSERT_EQ(town.RecordsState, 20);
     ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
+    platform::HeadlessSetDrawing(true);
     harness.StepFrames(20);
-    KeepScreenshot("town_achievement_page.png");
+    ExpectLitScreen("town_achievement_page.png", 0.4, 100);
 
     ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
     ASSERT_EQ(town.RecordsState, 1);

@@ -1,5 +1,6 @@
 #include "events/map/rock_gate_conditions.h"
 #include "map_object_world.h"
+#include "support/param_name.h"
 #include "tables/equip_list.h"
 
 #include <functional>
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, GateConditionTest,
             "endingFlag", 2003, [](CParty&, CEventList&) {}, [](CParty&, CEventList& e) { e.EventFlag[2014] = 1; } },
         GateCase{ "unplacedSwitch", 2014, [](CParty&, CEventList& e) { e.EventFlag[1352] = 1; },
             [](CParty&, CEventList& e) { e.EventFlag[1352] = 2; } }),
-    [](const testing::TestParamInfo<GateCase>& info) { return info.param.name; });
+    ParamName());
 
 TEST_F(RockGateTest, AFloorDropLandsOneFloorLowerOnTheSameCellOrTheFixedOne)
 {

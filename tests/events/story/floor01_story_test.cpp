@@ -3,6 +3,7 @@
 #include "events/story/floor01_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor01Story, testing::Values(
     StoryCase{ "YuuriJoinsOnTheRepeat", 132, {}, {}, 12, { 2, 14, 1, 2, 14, 2, 1, 14, 14, 3, 1 }, { { 132, 2 } },
         {}, 14 },
     StoryCase{ "BossTutorial", 133, {}, {}, -1, { 2, 4, 2, 4, 1, 2, 4, 2, 4, 4, 4, 1, 4, 4, 2 }, { { 133, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 class Floor01Battles : public testing::TestWithParam<BattleCase> {

@@ -2,6 +2,7 @@
 // battles, and the follow-ups it arms only when its partners on other floors are done.
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 #include <set>
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor02Story, testing::Values(
         { { 217, 2 }, { 412, 1 } } },
     StoryCase{ "ARestAmongTheStones", 219, {}, {}, -1, { 2, 1, 2, 2, 1, 2, 4, 2, 3, 3, 2, 1, 2, 2, 4, 2, 1, 2 },
         { { 219, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 class Floor02Battles : public testing::TestWithParam<BattleCase> {

@@ -4,6 +4,7 @@
 #include "events/story/floor01_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor03Story, testing::Values(
     StoryCase{ "JinWaitsForTheNecklace", 321, {}, { { 28, 0 } }, -1, { 34, 2, 1, 34, 1 }, { { 321, 1 } } },
     StoryCase{ "JinTakesOneNecklace", 321, {}, { { 28, 3 } }, -1, { 34, 1, 2, 34, 2, 34, 2, 1, 2, 1, 2 },
         { { 321, 2 }, { 612, 1 } }, { { 28, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor03StoryLines, FioNeedsAHundredBattlesAndHerSceneOpensWithTheShortOnesLine)

@@ -2,6 +2,7 @@
 // battles, シオン's count of kinds at the edges of its bands, and the three versions of グレン's follow-up.
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor04Story, testing::Values(
         { 23, 24, 1, 2, 25, 1, 25, 2, 25, 1, 2, 25, 22, 22, 2, 22, 25, 1, 25, 25, 1, 2, 22, 1, 1, 2, 25, 22, 25,
           25, 1, 25, 25, 25, 2, 25, 23, 24, 1, 2, 23, 24, 25, 2, 22, 2, 25, 2, 25, 25, 2, 22 },
         { { 422, 2 } }, { { 839, 0 }, { 840, 0 } }, 25 }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 /// A world whose defeat record holds `kinds` kinds: ordinary enemies beaten once, and one boss whose entry is a

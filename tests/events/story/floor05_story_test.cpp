@@ -3,6 +3,7 @@
 #include "events/story/floor05_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 #include "system/system.h"
 
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor05Story, testing::Values(
     StoryCase{ "IrisAndHerBell", 520, { { 713, 0 } }, {}, -1,
         { 0, 2, 1, 32, 2, 32, 32, 1, 2, 2, 32, 32, 32, 2, 1, 32, 32, 2, 32, 32, 1, 32, 2, 1 },
         { { 520, 2 }, { 713, 1 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor05StoryCounts, SideScenesCompleteFromTheirBattleCountOn)

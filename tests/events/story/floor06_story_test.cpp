@@ -5,6 +5,7 @@
 #include "dungeon/wanderer.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 #include <memory>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor06Story, testing::Values(
         { { 842, 1 } } },
     StoryCase{ "TheWindStoneWon", 615, {}, { { 843, 0 } }, -1, { 2, 6, 1, 2, 6, 1, 2, 6, 6, 1 }, { { 615, 2 } },
         { { 843, 1 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor06StoryPipi, HerSecondClueNeedsAHundredAndFiftyBattles)

@@ -3,6 +3,7 @@
 #include "events/story/floor07_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor07Story, testing::Values(
         { { 716, 2 } }, { { 844, 1 } } },
     StoryCase{ "TheLightStoneWon", 717, {}, { { 845, 0 } }, -1, { 1, 4, 2, 1, 4, 2, 4, 2, 4, 2, 1 },
         { { 717, 2 } }, { { 845, 1 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 /// The text of the `n`th row of event 718's step `step`.

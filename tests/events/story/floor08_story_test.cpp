@@ -3,6 +3,7 @@
 #include "events/story/floor08_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor08Story, testing::Values(
           33, 1, 33, 2, 6, 33, 33, 1, 33, 33, 2, 1, 25, 1, 25, 1, 6, 1, 33, 33, 2, 6, 2, 33, 33, 1, 33, 33, 1, 2, 33,
           33, 2, 3, 2, 3, 1, 2, 2, 6, 33, 1, 33, 33, 1, 33, 2, 33, 6, 1, 33 },
         { { 815, 2 } }, {}, 33 }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 std::vector<int> ShownSteps(const StoryWorld& story)

@@ -6,6 +6,7 @@
 #include "events/story/floor09_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor09Story, testing::Values(
         { 12, 12, 2, 12, 2, 12, 1, 2, 12, 1, 0, 0, 35, 12, 35, 12, 35, 2, 1, 35, 12, 1, 35, 6, 35, 12, 35, 12, 35, 2,
           1, 35, 1, 2, 35, 12, 35, 1, 2, 12, 1, 2, 2, 35, 2, 12, 35, 35, 1, 35, 12, 1 },
         { { 924, 2 }, { 921, 2 }, { 922, 2 }, { 923, 2 } }, {}, 35 }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor09StoryLines, JinsReminderShowsTheMeetingsOwnTexts)

@@ -4,6 +4,7 @@
 #include "events/story/floor10_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor10Story, testing::Values(
         { { 1020, 2 }, { 1112, 1 } } },
     StoryCase{ "TheGateOfHeavenInTheDark", 1021, {}, {}, -1,
         { 1, 2, 1, 2, 106, 42, 106, 106, 42, 44, 106, 44, 106, 42, 44, 106, 1, 2, 1, 2, 1 }, { { 1021, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor10StoryLines, TheFirstMeetingsCloseOnTheRecruitsOwnWaitingLines)

@@ -3,6 +3,7 @@
 #include "events/story/floor11_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor11Story, testing::Values(
         { 1, 2, 1, 2, 45, 103, 45, 103, 46, 103, 46, 103, 45, 46, 106, 2, 4, 3, 2, 3, 2, 1, 2, 1, 4, 3, 1, 3, 1, 1,
           2 },
         { { 1114, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor11StoryLines, LucaEarnsTheTabletOnlyWithHerBattlesAndTheDropsBothEnough)

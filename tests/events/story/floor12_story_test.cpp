@@ -6,6 +6,7 @@
 #include "events/story/floor12_story_rows.h"
 #include "party/party.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor12Story, testing::Values(
         Joined({ kLirikaHead, WithNene(38) }), { { 1214, 2 } }, {}, 38 },
     StoryCase{ "TheKeeperOfTheScales", 1216, {}, {}, -1, { 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1, 2 }, { { 1216, 2 } } },
     StoryCase{ "TheWardOfTheScales", 1217, {}, {}, -1, { 1, 2, 1, 2, 1, 2, 1, 2, 1, 2 }, { { 1217, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 class Floor12Battles : public testing::TestWithParam<BattleCase> {

@@ -2,6 +2,7 @@
 // scenes that wait for the party's record (one short of each threshold, and at it), and サクヤ's battle.
 #include "party/character.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor13Story, testing::Values(
         { 1, 2, 1, 0, 1, 45, 45, 1, 45, 45, 1, 45, 2, 45, 1, 2, 1, 2, 1, 2 }, { { 1311, 2 }, { 1313, 1 } } },
     StoryCase{ "LeonFreedJoins", 1313, {}, {}, -1, { 2, 45, 1, 45, 2, 45, 1, 45, 2, 45, 1, 45 }, { { 1313, 2 } }, {},
         45 }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 /// A scene that plays its long version only once the party's record is long enough.
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Floor13Records, testing::Values(
     RecordCase{ "SingerGouenOneBattleShort", 1314, { { 11, 399 } }, 0, true, kSingerShort, 1 },
     RecordCase{ "SingerWithoutTheShield", 1314, { { 11, 400 } }, 0, false, kSingerShort, 1 },
     RecordCase{ "SingerFaced", 1314, { { 11, 400 } }, 0, true, kSingerLong, 2 }),
-    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor13Singer, SakuyaJoinsAfterTheSingerFallsAndItsRecordIsWritten)

@@ -2,6 +2,7 @@
 // the glacier dragon's seal, given only while the party has none.
 #include "party/character.h"
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor14Story, testing::Values(
         { 1, 2, 1, 4, 1, 4, 1, 1, -1, 4, 1, 2, 4, 1, 2, 1, 2, 4, 1, 2, 1 }, { { 1413, 2 } }, { { 850, 1 } } },
     StoryCase{ "TheFirstSealAlreadyOwnedStaysAsItIs", 1413, {}, { { 850, 2 } }, -1, {}, { { 1413, 2 } },
         { { 850, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 class Floor14Battles : public testing::TestWithParam<BattleCase> {

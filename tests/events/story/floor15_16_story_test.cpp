@@ -2,6 +2,7 @@
 // each seal given only while the party has none; エステル's test and join; the arrival in the corridor of stardust;
 // ミント's join.
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor15And16Story, testing::Values(
         { 44, 2, 44, 1, 44, 2, 1, 2, 1, 44, 47, 1, 2, 47, 2, 4, 1, 47, 2, 4, 1, 4, 47, 47, 1, 2, 47, 47, 4, 44, 47, 44,
           47, 44, 44, 44, 47, 47, 1, 2, 44, 44, 47, 47, 44, 1, 44, 2, 1, 47, 47, 2, 47, 1, 47, 44, 1, 2, 1, 2, 47 },
         { { 1612, 2 }, { 1113, 1 } }, {}, 47 }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 class Floor15And16Battles : public testing::TestWithParam<BattleCase> {

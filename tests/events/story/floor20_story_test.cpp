@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "story_table.h"
+#include "support/param_name.h"
 #include "system/system.h"
 
 #include <filesystem>
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor20Story, testing::Values(
         { { 854, 2 } } },
     StoryCase{ "TheLordsPowerGathers", 2012, {}, {}, -1,
         { 1, 44, 42, 1, 4, 44, 42, 1, 2, 4, 42, 4, 2, 4, 1, 2 }, { { 2012, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 class Floor20Battles : public testing::TestWithParam<BattleCase> {
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, FinalBattleEnding, testing::Values(
         0, 2, 2 },
     EndingCase{ "AMissingFileIsWrittenWithTheOptionsHeld", 4, true, std::nullopt, 0, 0, 9359, { 1, 1, 1 }, 1, 1,
         1 }),
-    [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST_F(FinalBattle, AnUnwritableSettingsFileLeavesTheRestOfTheEndingToHappen)

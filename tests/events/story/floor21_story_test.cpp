@@ -1,6 +1,7 @@
 // The pillars of light played through the frame loop: the scene each count of pillars done picks, the pillar's own
 // flag, and the first pillar's light, which no decide shortens.
 #include "story_table.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor21Story, testing::Values(
         { { 2113, 2 } } },
     StoryCase{ "ThreeDoneInAnyOrder", 2110, { { 2111, 2 }, { 2112, 2 }, { 2113, 2 } }, {}, -1, kLastPillar,
         { { 2110, 2 } } }),
-    [](const testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    ParamName());
 // clang-format on
 
 TEST(Floor21Light, TheFirstPillarsFloodLastsSixHundredFramesWhateverIsPressed)

@@ -9,6 +9,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_folder.h"
+#include "support/param_name.h"
 #include "support/screen_look.h"
 #include "support/story_screen.h"
 #include "support/story_world.h"
@@ -170,6 +171,6 @@ TEST_P(TutorialMarksTest, BlinkTwiceThenStandThroughTheLines)
 INSTANTIATE_TEST_SUITE_P(Events, TutorialMarksTest,
     testing::Values(TutorialMarkCase{ "TheBossMarksHighlight", 133, 1, kEvent133Highlight, 40 },
         TutorialMarkCase{ "TheRoamingMonstersMark", 210, 2, kEvent210Mark, 160 }),
-    [](const testing::TestParamInfo<TutorialMarkCase>& info) { return std::string(info.param.name); });
+    ParamName());
 
 } // namespace

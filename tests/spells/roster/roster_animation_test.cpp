@@ -2,7 +2,7 @@
 // files every look row names.
 #include "asset_list.h"
 #include "spells/basic/basic_animation_rows.h"
-#include "spells/enemy/enemy_skill_rows_20000_20062.h"
+#include "spells/enemy/enemy_skill_rows_early.h"
 #include "spells/roster/roster_spells_01_16.h"
 #include "spells/roster/roster_spells_17_32.h"
 #include "spells/roster/roster_spells_33_48.h"

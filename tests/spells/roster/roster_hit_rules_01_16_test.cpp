@@ -1,6 +1,7 @@
 // The seven rules the roster 1-16 spells run at their hit, each on the smallest battle that shows it.
 #include "spells/roster/roster_spells_01_16.h"
 #include "support/caster_fixture.h"
+#include "support/param_name.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,7 @@ TEST_P(GambleTest, TriplesTheTargetsChangeWhenTheRollFallsBelowTheChance)
     EXPECT_EQ(spell.AnimWork[99999], c.wins ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roster, GambleTest, testing::ValuesIn(kGambleCases), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roster, GambleTest, testing::ValuesIn(kGambleCases), ParamName());
 
 TEST(FearHarvestTest, DamageLandsOnlyOnTheFrightenedAndEveryFearIsCleared)
 {

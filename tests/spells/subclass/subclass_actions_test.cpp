@@ -2,6 +2,7 @@
 // hit rules.
 #include "spells/subclass/subclass_actions.h"
 #include "support/battle_fixture.h"
+#include "support/param_name.h"
 #include "tables/class_skill.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,7 @@ TEST_P(SubclassRecordTest, BuildsTheRecordOfItsLevelAndCaster)
     EXPECT_EQ(s.randomMin, 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spells, SubclassRecordTest, testing::ValuesIn(kSubclassRecordCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spells, SubclassRecordTest, testing::ValuesIn(kSubclassRecordCases), ParamName());
 
 class SubclassRowsTest : public testing::Test {
 protected:

@@ -1,0 +1,123 @@
+// The hit rules and computed values of enemy skills 20000 to 20062 and 20131 to 20134.
+#include "spells/enemy/enemy_skill_classes_early.h"
+
+#include "battle/battle.h"
+#include "platform/dx.h"
+#include "spells/action/knockout_at_hit.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSummonedEnemy = 103;
+
+/// The variant the summon calls at its level; 0 calls nothing.
+int SummonVariant(int level)
+{
+    return level == 1 ? 1 : level == 2 ? 10 : 0;
+}
+
+} // namespace
+
+void CSpell_20006::OnHit()
+{
+    // The caster is filled too; the battle then sets its own gauge after acting.
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (battle->units[slot])
+            battle->gauges[slot] = kGaugeReady;
+    }
+}
+
+void CSpell_20007::OnHit()
+{
+    const int variant = SummonVariant(level);
+    if (variant == 0)
+        return;
+    // No gauge is written: a newcomer starts from whatever its slot's gauge holds.
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (!battle->units[slot])
+            battle->CreateEnemy(slot, kSummonedEnemy, variant);
+    }
+}
+
+void CSpell_20029::Hook(ActionStep step)
+{
+    if (step == ActionStep::Power && level >= 2)
+        power = Row().power * level;
+}
+
+void CHealSkill::HealByLevel()
+{
+    const int slot = battle->actorSlot;
+    const CUnit* caster = battle->units[slot].get();
+    if (!caster)
+        return;
+    battle->pendingHp[slot] -= caster->Stats[kStatMaxHp] * level / 100;
+}
+
+void CSpell_20045::OnHit()
+{
+    HealByLevel();
+}
+
+void CSpell_20056::OnHit()
+{
+    HealByLevel();
+}
+
+void CSpell_20034::OnHit()
+{
+    CUnit* caster = battle->units[battle->actorSlot].get();
+    if (!caster)
+        return;
+    const int64_t hp = caster->Hp;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (battle->targetFlags[slot] >= 1)
+            battle->pendingHp[slot] = hp;
+    }
+    caster->Hp = 1;
+}
+
+void CSpell_20046::OnHit()
+{
+    const int64_t bitten = battle->pendingHp[battle->targetSlot];
+    if (bitten <= 0)
+        return;
+    // The flag lets the battle show the caster's heal; it replaces whatever the caster had pending.
+    battle->targetFlags[battle->actorSlot] = 100;
+    battle->pendingHp[battle->actorSlot] = -bitten;
+}
+
+void CSpell_20047::OnHit()
+{
+    CUnit* caster = battle->units[battle->actorSlot].get();
+    if (!caster || !TargetKnockedOutAtHit(*battle))
+        return;
+    const int64_t most = caster->Stats[kStatMaxHp];
+    caster->Hp = std::min(most, caster->Hp + most * 20 / 100);
+}
+
+void CSpell_20052::OnHit()
+{
+    CUnit* caster = battle->units[battle->actorSlot].get();
+    if (!caster)
+        return;
+    for (int entry = kEffectAttackChange; entry <= kEffectAttackChange + 6; ++entry) {
+        int& value = caster->EffectTable[entry].value;
+        if (value < 0)
+            value = -2 * value;
+    }
+}
+
+void CSpell_20055::Hook(ActionStep step)
+{
+    if (step != ActionStep::Rows)
+        return;
+    // One draw per stat, in order; a 0 (one chance in three) lowers that stat.
+    for (int entry = kEffectAttackChange; entry <= kEffectAttackChange + 4; ++entry) {
+        if (dx_get_rand(2) != 0)
+            continue;
+        effects[entry].amount -= 25;
+        effects[entry].chance += 80 + 5 * (level - 1);
+    }
+}

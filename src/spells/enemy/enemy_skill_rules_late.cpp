@@ -1,0 +1,532 @@
+// The rules the late enemy skills (20063 to 20173 but 20131 to 20134) run at their hit: summons and splits, the
+// boss-rush stages, the party shuffle, the caster's picture changes, and the rules on HP, MP, gauges and effect
+// entries.
+#include "spells/enemy/enemy_skill_rules_late.h"
+
+#include "battle/battle.h"
+#include "battle/unit_vitals.h"
+#include "platform/dx.h"
+#include "spells/action/unit_in.h"
+#include "spells/enemy/enemy_skill_classes_late.h"
+#include "tables/asset_names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+namespace {
+
+SummonMaker& Maker()
+{
+    static SummonMaker maker;
+    return maker;
+}
+
+bool Empty(const CBattle& battle, int slot)
+{
+    return !battle.units[slot];
+}
+
+/// One enemy a skill places into a slot when that slot is empty; level 0 serves every level.
+struct PlacementRow {
+    int skill;
+    int level;
+    int slot;
+    int enemy;
+};
+
+// clang-format off
+// In the order the slots are tested: a slot filled by an earlier row counts as occupied for the next.
+constexpr PlacementRow kPlacements[] = {
+    // skill  level slot enemy
+    { 20120, 0, 13, 9360 },
+    { 20126, 0, 15, 9361 }, { 20126, 0, 16, 9362 },
+    { 20142, 1, 15, 9181 }, { 20142, 1, 16, 9182 },
+    { 20142, 2, 15, 9311 }, { 20142, 2, 16, 9312 },
+    { 20145, 0, 12,  305 }, { 20145, 0, 14,  305 },
+    { 20159, 0, 12, 9355 }, { 20159, 0, 15, 9356 }, { 20159, 0, 16, 9357 }, { 20159, 0, 14, 9358 },
+};
+
+/// One stage of a boss rush: the enemies that come in at that `BattleType` (0 = none in that slot).
+struct StageRow {
+    int type;
+    int boss; ///< slot 13
+    int left = 0; ///< slot 15
+    int right = 0; ///< slot 16
+};
+constexpr StageRow kFirstRush[] = {
+    { 100, 9032 }, { 101, 9040 }, { 102, 9050 }, { 103, 9060 }, { 104, 9075 }, { 105, 9140 }, { 106, 9150 },
+    { 107, 9160 }, { 108, 9180, 9181, 9182 }, { 109, 9200 }, { 110, 9201 },
+};
+constexpr StageRow kStrongRush[] = {
+    { 200, 9302 }, { 201, 9303 }, { 202, 9304 }, { 203, 9305 }, { 204, 9306 }, { 205, 9307 }, { 206, 9308 },
+    { 207, 9309 }, { 208, 9310, 9311, 9312 }, { 209, 9313 }, { 210, 9314 },
+};
+// clang-format on
+
+constexpr int kSplitBoss = 9351;
+/// `AiWork` entries 20-24: how often the splitting boss's line has filled enemy slot 12-16.
+constexpr int kSplitCounts = 20;
+
+void PlaceWhereEmpty(CBattle& battle, int skill, int level)
+{
+    for (const PlacementRow& row : kPlacements) {
+        if (row.skill == skill && (row.level == 0 || row.level == level) && Empty(battle, row.slot))
+            SummonEnemy(battle, row.slot, row.enemy, 1);
+    }
+}
+
+/// Every empty enemy slot, in order, gets the enemy the maker names and the gauge.
+template <class Pick> void FillEmptyEnemySlots(CBattle& battle, int gauge, Pick pick)
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (!Empty(battle, slot))
+            continue;
+        const auto [enemy, variant] = pick();
+        SummonEnemy(battle, slot, enemy, variant);
+        battle.gauges[slot] = gauge;
+    }
+}
+
+void NextStage(CBattle& battle, std::span<const StageRow> stages)
+{
+    // The stage's enemies leave without rewards; the caster, the revived last enemy, goes with them.
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+        battle.units[slot].reset();
+    const auto stage = std::ranges::find(stages, battle.battleType, &StageRow::type);
+    if (stage == stages.end())
+        return;
+    SummonEnemy(battle, 13, stage->boss, 1);
+    if (stage->left != 0)
+        SummonEnemy(battle, 15, stage->left, 1);
+    if (stage->right != 0)
+        SummonEnemy(battle, 16, stage->right, 1);
+    battle.battleType += 1;
+}
+
+void ShuffleParty(CBattle& battle)
+{
+    int members = 0;
+    for (int slot = 0; slot < kPartySlots; ++slot)
+        members += !Empty(battle, slot);
+    if (members < 3)
+        return;
+    for (int k = 0; k < kFrontSlots; ++k) {
+        if (Empty(battle, k))
+            continue;
+        int r = dx_get_rand(kPartySlots - 1);
+        while (r == k || Empty(battle, r))
+            r = dx_get_rand(kPartySlots - 1);
+        battle.SwapSlots(k, r);
+    }
+}
+
+void SetHp(CBattle& battle, int first, int end, std::int64_t hp)
+{
+    for (int slot = first; slot < end; ++slot) {
+        if (CUnit* unit = UnitIn(battle, slot))
+            unit->Hp = hp;
+    }
+}
+
+void SetMp(CBattle& battle, int first, int end, std::int64_t mp)
+{
+    for (int slot = first; slot < end; ++slot) {
+        if (CUnit* unit = UnitIn(battle, slot))
+            unit->Mp = mp;
+    }
+}
+
+void HealCasterHalf(CBattle& battle)
+{
+    if (const CUnit* caster = UnitIn(battle, battle.actorSlot))
+        battle.pendingHp[battle.actorSlot] -= caster->Stats[kStatMaxHp] * 50 / 100;
+}
+
+/// Each front member's maximum HP falls by the damage it is about to take, to no less than 1.
+void CutMaxHpByDamage(CBattle& battle)
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        CUnit* unit = UnitIn(battle, slot);
+        if (!unit || battle.pendingHp[slot] <= 0)
+            continue;
+        std::int64_t& maxHp = unit->Stats[kStatMaxHp];
+        maxHp = std::max<std::int64_t>(maxHp - battle.pendingHp[slot], 1);
+    }
+}
+
+} // namespace
+
+void SummonEnemy(CBattle& battle, int slot, int enemyNumber, int variant)
+{
+    if (Maker())
+        Maker()(battle, slot, enemyNumber, variant);
+    else
+        battle.CreateEnemy(slot, enemyNumber, variant);
+}
+
+void ChangeCasterPicture(CBattle& battle, const std::string& path)
+{
+    CUnit* caster = UnitIn(battle, battle.actorSlot);
+    if (!caster)
+        return;
+    if (caster->Picture != 0)
+        dx_delete_image(caster->Picture);
+    caster->Picture = path.empty() ? 0 : dx_load_image(path.c_str());
+}
+
+void SetSummonMaker(SummonMaker maker)
+{
+    Maker() = std::move(maker);
+}
+
+// Summons
+
+void CSpell_20080::OnHit()
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (!Empty(*battle, slot)) {
+            SummonEnemy(*battle, slot, 172, 1);
+            return;
+        }
+    }
+}
+
+void CSpell_20120::OnHit()
+{
+    PlaceWhereEmpty(*battle, number, level);
+}
+
+void CSpell_20126::OnHit()
+{
+    battle->units[13].reset();
+    SummonEnemy(*battle, 13, 9360, 1);
+    PlaceWhereEmpty(*battle, number, level);
+}
+
+void CSpell_20128::OnHit()
+{
+    const int variant = level == 1 ? 1 : 2;
+    FillEmptyEnemySlots(*battle, 0, [&] { return std::pair{ 9079, variant }; });
+}
+
+void CSpell_20129::OnHit()
+{
+    FillEmptyEnemySlots(*battle, 0, [&] { return std::pair{ 9091, level }; });
+}
+
+void CSpell_20135::OnHit()
+{
+    // One draw per empty slot, made just before its enemy comes in.
+    FillEmptyEnemySlots(*battle, 2500, [] { return std::pair{ dx_get_rand(1) == 1 ? 9077 : 9078, 1 }; });
+}
+
+void CSpell_20142::OnHit()
+{
+    PlaceWhereEmpty(*battle, number, level);
+}
+
+void CSpell_20145::OnHit()
+{
+    ChangeCasterPicture(*battle, EnemyPicturePath(9202, 1, 3));
+    PlaceWhereEmpty(*battle, number, level);
+}
+
+void CSpell_20154::OnHit()
+{
+    CUnit* caster = UnitIn(*battle, battle->actorSlot);
+    if (!caster)
+        return;
+    int* counts = caster->AiWork + kSplitCounts;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (Empty(*battle, slot))
+            counts[slot - kFirstEnemySlot] += 1;
+    }
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (!Empty(*battle, slot))
+            continue;
+        SummonEnemy(*battle, slot, kSplitBoss, 1);
+        battle->gauges[slot] = 0;
+        CUnit* copy = UnitIn(*battle, slot);
+        if (!copy)
+            continue;
+        // Each generation of a slot halves the copy's maximum: worked in double, then cut to a whole number.
+        const int generation = counts[slot - kFirstEnemySlot];
+        const auto maxHp = std::int64_t(double(copy->Stats[kStatMaxHp]) / std::pow(2.0, generation - 1));
+        copy->Stats[kStatMaxHp] = maxHp;
+        copy->Hp = maxHp;
+        std::copy_n(counts, kSlotCount - kFirstEnemySlot, copy->AiWork + kSplitCounts);
+    }
+}
+
+void CSpell_20159::OnHit()
+{
+    PlaceWhereEmpty(*battle, number, level);
+}
+
+// Boss-rush stages
+
+void CSpell_20172::OnHit()
+{
+    NextStage(*battle, kFirstRush);
+}
+
+void CSpell_20173::OnHit()
+{
+    NextStage(*battle, kStrongRush);
+}
+
+// Party shuffles and picture changes
+
+void CSpell_20157::OnHit()
+{
+    ShuffleParty(*battle);
+}
+
+void CSpell_20167::OnHit()
+{
+    ShuffleParty(*battle);
+}
+
+void CSpell_20087::OnHit()
+{
+    ChangeCasterPicture(*battle, EmptyEnemyPicturePath());
+}
+
+void CSpell_20088::OnHit()
+{
+    const CUnit* caster = UnitIn(*battle, battle->actorSlot);
+    ChangeCasterPicture(*battle, caster && caster->Id == 201 ? EnemyPicturePath(201, 1) : std::string());
+}
+
+// Hit-point rules
+
+void CSpell_20099::OnHit()
+{
+    const int a = battle->actorSlot, t = battle->targetSlot;
+    if (battle->pendingHp[t] > 0) {
+        battle->targetFlags[a] = 100;
+        battle->pendingHp[a] = -battle->pendingHp[t];
+    }
+}
+
+void CSpell_20102::OnHit()
+{
+    SetHp(*battle, battle->targetSlot, battle->targetSlot + 1, 1);
+}
+
+void CSpell_20103::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        CUnit* unit = UnitIn(*battle, slot);
+        if (unit && battle->targetFlags[slot] >= 1)
+            unit->Hp /= 2;
+    }
+}
+
+void CSpell_20113::OnHit()
+{
+    SetHp(*battle, 0, kPartySlots, 1);
+}
+
+void CSpell_20153::OnHit()
+{
+    SetHp(*battle, 0, kFrontSlots, 1);
+}
+
+void CSpell_20117::OnHit()
+{
+    HealCasterHalf(*battle);
+}
+
+void CSpell_20123::OnHit()
+{
+    HealCasterHalf(*battle);
+}
+
+void CSpell_20118::OnHit()
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (const CUnit* unit = UnitIn(*battle, slot))
+            battle->pendingHp[slot] -= unit->Stats[kStatMaxHp] * level / 100;
+    }
+}
+
+void CSpell_20121::OnHit()
+{
+    const int a = battle->actorSlot, t = battle->targetSlot;
+    std::int64_t m = 0;
+    if (CUnit* target = UnitIn(*battle, t); target && battle->targetFlags[t] >= 1) {
+        target->Mp /= 2;
+        m = target->Mp;
+    }
+    // A miss still shows the caster's heal, as 0.
+    battle->targetFlags[a] = 1;
+    if (const CUnit* caster = UnitIn(*battle, a))
+        battle->pendingHp[a] -= caster->Stats[kStatMaxHp] * m / 100;
+}
+
+void CSpell_20127::OnHit()
+{
+    const std::int64_t damage = battle->pendingHp[battle->targetSlot];
+    if (damage <= 0)
+        return;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (Empty(*battle, slot))
+            continue;
+        battle->targetFlags[slot] = 100;
+        battle->pendingHp[slot] = -10 * damage;
+    }
+}
+
+void CSpell_20136::OnHit()
+{
+    if (CUnit* target = UnitIn(*battle, battle->targetSlot))
+        target->Hp /= 2;
+    if (CUnit* caster = UnitIn(*battle, battle->actorSlot))
+        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, 40);
+}
+
+void CSpell_20144::OnHit()
+{
+    if (const CUnit* target = UnitIn(*battle, battle->targetSlot))
+        battle->pendingHp[battle->targetSlot] -= target->Stats[kStatMaxHp] * level / 100;
+}
+
+void CSpell_20148::OnHit()
+{
+    CutMaxHpByDamage(*battle);
+}
+
+void CSpell_20149::OnHit()
+{
+    CutMaxHpByDamage(*battle);
+}
+
+// Mana, gauge and status rules
+
+void CSpell_20081::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (!Empty(*battle, slot))
+            battle->gauges[slot] = 0;
+    }
+}
+
+void CSpell_20109::OnHit()
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (!Empty(*battle, slot))
+            battle->gauges[slot] = std::max(battle->gauges[slot], kGaugeReady);
+    }
+    // The caster's own gauge after acting lands afterwards, so it alone does not act at once.
+    SetHp(*battle, battle->actorSlot, battle->actorSlot + 1, 1);
+}
+
+void CSpell_20091::OnHit()
+{
+    if (CUnit* target = UnitIn(*battle, battle->targetSlot); target && battle->targetFlags[battle->targetSlot] >= 1)
+        target->Mp /= 2;
+}
+
+void CSpell_20108::OnHit()
+{
+    if (CUnit* target = UnitIn(*battle, battle->targetSlot); target && battle->targetFlags[battle->targetSlot] >= 1)
+        target->Mp = 0;
+}
+
+void CSpell_20104::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (CUnit* unit = UnitIn(*battle, slot); unit && battle->targetFlags[slot] >= 1)
+            unit->Mp = std::max<std::int64_t>(unit->Mp - 2, 0);
+    }
+}
+
+void CSpell_20112::OnHit()
+{
+    SetMp(*battle, 0, kPartySlots, 0);
+}
+
+void CSpell_20152::OnHit()
+{
+    SetMp(*battle, 0, kFrontSlots, 0);
+}
+
+void CSpell_20150::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        CUnit* unit = UnitIn(*battle, slot);
+        if (!unit)
+            continue;
+        std::int64_t& maxMp = unit->Stats[kStatMaxMp];
+        maxMp -= 2;
+        // The maximum may go below 0; MP stops at 0, since the victory copies it back into the character record.
+        if (unit->Mp > maxMp)
+            unit->Mp = std::max<std::int64_t>(maxMp, 0);
+    }
+}
+
+void CSpell_20106::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        const CUnit* unit = UnitIn(*battle, slot);
+        if (unit && unit->EffectTable[kEffectFear].value >= 1)
+            battle->knockedOut[slot] = 1;
+    }
+}
+
+void CSpell_20137::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (CUnit* unit = UnitIn(*battle, slot))
+            unit->EffectTable[kEffectParalysis].value = 8000;
+    }
+}
+
+void CSpell_20119::OnHit()
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        CUnit* unit = UnitIn(*battle, slot);
+        if (!unit)
+            continue;
+        for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e) {
+            if (unit->EffectTable[e].value >= 1)
+                unit->EffectTable[e] = {};
+        }
+        for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e) {
+            if (unit->EffectTable[e].value < 0)
+                unit->EffectTable[e].value = 0;
+        }
+    }
+}
+
+void CSpell_20161::OnHit()
+{
+    constexpr int kLastStripped = 49;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        CUnit* unit = UnitIn(*battle, slot);
+        if (!unit)
+            continue;
+        for (int e = kEffectAttackChange; e <= kLastStripped; ++e) {
+            if (unit->EffectTable[e].value >= 1)
+                unit->EffectTable[e] = {};
+        }
+    }
+}
+
+void CSpell_20130::OnHit()
+{
+    if (CUnit* caster = UnitIn(*battle, battle->actorSlot))
+        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, level);
+}
+
+void CSpell_20160::OnHit()
+{
+    CUnit* caster = UnitIn(*battle, battle->actorSlot);
+    if (!caster)
+        return;
+    for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e)
+        caster->EffectTable[e].value = 0;
+}

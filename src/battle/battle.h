@@ -86,7 +86,7 @@ public:
     /// battle goes on as with Frame, but for the random numbers the opening's wipe and the game-over shake draw.
     void UndrawnFrame();
 
-    // The updates of the battle states; only Frame calls them.
+    // The updates of the battle states; only Frame and UndrawnFrame call them.
 
     void UpdateStart();
     void UpdateTime();

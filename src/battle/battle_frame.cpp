@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int kOpeningFrames = 60;
-// The damage numbers stand this many frames; their draw ends the display when they are drawn.
+// The damage numbers stand this many frames, as their draw counts them (battle_draw_playback.cpp); an undrawn frame
+// ends the display by this count, and tests/battle/undrawn_frames_test.cpp holds the two alike.
 constexpr int kNumberDisplayFrames = 60;
 constexpr int kTintStep = 3;
 

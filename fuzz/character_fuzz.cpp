@@ -9,10 +9,7 @@ const char* const kCharacterFile = "save/save1/C01.vqs";
 // A new game saved once; every input replaces its first character file.
 void SaveNewGame(CSystem& system)
 {
-    static const bool saved = [&] {
-        system.LoadSlot(0);
-        return system.SaveSlot(1);
-    }();
+    static const bool saved = SaveNewGameWithoutMaps(system);
     if (!saved)
         std::abort();
 }
@@ -24,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzGame& world = FuzzWorldGame();
     CSystem& system = *world.game->System;
     SaveNewGame(system);
-    SeedFromInput(data, size);
+    const BattleDrawing drawing(SeedFromInput(data, size));
     world.memory.Put(FuzzPath(kCharacterFile), { reinterpret_cast<const char*>(data), size });
     if (system.LoadSlot(1)) {
         PlayHubEntry(*world.game);
-        PlayBattle(*world.game);
+        PlayBattle(*world.game, drawing);
     }
     system.SaveCharacter(1, 1);
     return 0;

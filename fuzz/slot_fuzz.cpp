@@ -2,7 +2,6 @@
 // character file, the rest is its content), then what the game does next with what was read: the town's hub entry,
 // which recomputes every character, and a battle played to its end (fuzz_play.h). The world is built once; each input
 // puts its one file back afterwards, and the next load replaces the whole saved state.
-#include "dungeon/floor_rows.h"
 #include "fuzz_play.h"
 
 #include <string>
@@ -28,16 +27,8 @@ std::string ChosenFile(size_t chosen)
 const std::vector<std::vector<unsigned char>>& PristineFiles()
 {
     static const auto files = [] {
-        CSystem& system = FuzzWorld();
-        system.LoadSlot(0);
-        system.SaveSlot(1);
-        // The explored-map copies are the floor-map target's: without them every floor of the slot is unexplored
-        // and a load reads no map, only writes them.
-        for (int floor = 1; floor <= kFloorCount; ++floor) {
-            char name[16];
-            std::snprintf(name, sizeof name, "D%02d.txt", floor);
-            Files().RemoveAll(FuzzPath("save/save1/") + name);
-        }
+        if (!SaveNewGameWithoutMaps(FuzzWorld()))
+            std::abort();
         std::vector<std::vector<unsigned char>> bytes;
         for (size_t i = 0; i < kPartyFileCount + kCharacterFiles; ++i)
             bytes.push_back(ReadStoredFile(ChosenFile(i), Files().Look(ChosenFile(i)).size));
@@ -54,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     FuzzGame& world = FuzzWorldGame();
     const auto& pristine = PristineFiles();
-    SeedFromInput(data, size);
+    const BattleDrawing drawing(SeedFromInput(data, size));
     const size_t chosen = data[0] % pristine.size();
     // Put straight into the store: a stream to write them through would cost a buffer each time.
     const std::string path = ChosenFile(chosen);
     world.memory.Put(path, { reinterpret_cast<const char*>(data + 1), size - 1 });
     if (world.game->System->LoadSlot(1)) {
         PlayHubEntry(*world.game);
-        PlayBattle(*world.game);
+        PlayBattle(*world.game, drawing);
     }
     world.memory.Put(path, { reinterpret_cast<const char*>(pristine[chosen].data()), pristine[chosen].size() });
     return 0;

@@ -16,8 +16,9 @@ constexpr int kEventRemoveMarker = 2;
 constexpr int kEventToTown = -1;
 } // namespace
 
-bool Game::Frame()
+bool Game::Frame(FrameDrawing drawing)
 {
+    const bool drawn = drawing == FrameDrawing::Drawn;
     dx_clear_screen();
     System->UpdateClocks();
     System->UpdateFps();
@@ -30,16 +31,23 @@ bool Game::Frame()
     case CSystem::kSceneTitle: Title->Update(); break;
     case CSystem::kSceneTown: Town->Run(); break;
     case CSystem::kSceneDungeon: Dungeon->Frame(); break;
-    case CSystem::kSceneBattle: Battle->Frame(); break;
+    case CSystem::kSceneBattle:
+        if (drawn)
+            Battle->Frame();
+        else
+            Battle->UndrawnFrame();
+        break;
     case CSystem::kSceneEvent: RunEventScene(); break;
     case CSystem::kSceneMenu: Menu->Run(); break;
     case CSystem::kSceneQuit: return false;
     default: break;
     }
 
-    System->DrawNumber(System->Fps, 778, 584, 1, 0);
-    if (System->ScreenEffects == 1)
-        ApplyScreenEffects(*System, screens);
+    if (drawn) {
+        System->DrawNumber(System->Fps, 778, 584, 1, 0);
+        if (System->ScreenEffects == 1)
+            ApplyScreenEffects(*System, screens);
+    }
     dx_flip_screen();
     return dx_process_messages() != -1;
 }

@@ -35,6 +35,10 @@ void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, cons
 /// on standard error naming the folder and what is missing or damaged, when the game cannot be played from it.
 bool ProbeGameData();
 
+/// Whether a frame draws its scene. An undrawn frame steps a scene that keeps its drawing apart (the battle) without
+/// it, and leaves out the frame-rate digits and the effect pass; the other scenes draw as ever.
+enum class FrameDrawing { Drawn, Undrawn };
+
 class Game {
 public:
     /// Builds and wires the managers in their fixed order, arms the flags of a new game and reads the settings.
@@ -45,9 +49,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     /// One frame: clocks, input, the current scene, the frame-rate digits, the effect pass, the flip and the
-    /// window messages. False when the loop ends: quit chosen (before anything of that frame is drawn) or the
-    /// window closed (after the flip).
-    bool Frame();
+    /// window messages; an undrawn one leaves out what FrameDrawing says. False when the loop ends: quit chosen (before
+    /// anything of that frame is drawn) or the window closed (after the flip).
+    bool Frame(FrameDrawing drawing = FrameDrawing::Drawn);
 
     std::unique_ptr<CSystem> System;
     std::unique_ptr<CTitle> Title;

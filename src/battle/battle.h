@@ -81,8 +81,12 @@ public:
     /// One frame of the battle scene: the update of the current state, then the draw of the state now current,
     /// then the floor-tint keys.
     void Frame();
+    /// The same frame without the pictures: the update, the timing the playback's draw keeps (the action's own
+    /// frame, whose step and picture are one call, and the end of the damage numbers), then the floor-tint keys. The
+    /// battle goes on as with Frame, but for the random numbers the opening's wipe and the game-over shake draw.
+    void UndrawnFrame();
 
-    // The updates of the battle states; only Frame calls them.
+    // The updates of the battle states; only Frame and UndrawnFrame call them.
 
     void UpdateStart();
     void UpdateTime();
@@ -304,6 +308,9 @@ public:
     int buffMsg = 0;
 
 private:
+    void UpdateState();
+    void DrawState();
+    void ReadTintKeys();
     void DrawActionBanner();
     void ClearSlotTables(int slot);
     void ClearCommandFields();

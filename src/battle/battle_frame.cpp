@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kOpeningFrames = 60;
+// The damage numbers stand this many frames, as their draw counts them (battle_draw_playback.cpp); an undrawn frame
+// ends the display by this count, and tests/battle/undrawn_frames_test.cpp holds the two alike.
+constexpr int kNumberDisplayFrames = 60;
 constexpr int kTintStep = 3;
 
 void TintKey(int key, int& component, int step)
@@ -26,6 +29,26 @@ void TintKey(int key, int& component, int step)
 
 void CBattle::Frame()
 {
+    UpdateState();
+    // An update that changed the state is followed by the draw of the new one in the same frame.
+    DrawState();
+    ReadTintKeys();
+}
+
+void CBattle::UndrawnFrame()
+{
+    UpdateState();
+    // The action's own frame moves the playback on as it draws: it runs, the scene around it does not.
+    if (state == kStateAction) {
+        animateResult = currentSpell ? currentSpell->Animate(system->SceneFrame) : 2;
+        if (hitStage == 1)
+            hitStage = hitFrames < kNumberDisplayFrames ? 1 : 2;
+    }
+    ReadTintKeys();
+}
+
+void CBattle::UpdateState()
+{
     switch (state) {
     case kStateOpening: UpdateStart(); break;
     case kStateTime: UpdateTime(); break;
@@ -37,7 +60,10 @@ void CBattle::Frame()
     case kStateEscaped: UpdateFled(); break;
     default: break;
     }
-    // An update that changed the state is followed by the draw of the new one in the same frame.
+}
+
+void CBattle::DrawState()
+{
     switch (state) {
     case kStateOpening: DrawStart(); break;
     case kStateTime: DrawTime(); break;
@@ -48,15 +74,19 @@ void CBattle::Frame()
     case kStateDefeat: DrawDefeat(); break;
     default: break;
     }
-    if (dungeon) {
-        FloorColour& tint = dungeon->FloorTint;
-        TintKey(DX_KEY_1, tint.r, kTintStep);
-        TintKey(DX_KEY_2, tint.g, kTintStep);
-        TintKey(DX_KEY_3, tint.b, kTintStep);
-        TintKey(DX_KEY_Q, tint.r, -kTintStep);
-        TintKey(DX_KEY_W, tint.g, -kTintStep);
-        TintKey(DX_KEY_E, tint.b, -kTintStep);
-    }
+}
+
+void CBattle::ReadTintKeys()
+{
+    if (!dungeon)
+        return;
+    FloorColour& tint = dungeon->FloorTint;
+    TintKey(DX_KEY_1, tint.r, kTintStep);
+    TintKey(DX_KEY_2, tint.g, kTintStep);
+    TintKey(DX_KEY_3, tint.b, kTintStep);
+    TintKey(DX_KEY_Q, tint.r, -kTintStep);
+    TintKey(DX_KEY_W, tint.g, -kTintStep);
+    TintKey(DX_KEY_E, tint.b, -kTintStep);
 }
 
 void CBattle::UpdateStart()

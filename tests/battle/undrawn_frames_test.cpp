@@ -1,0 +1,99 @@
+// A battle stepped without its pictures runs as the drawn battle does: the fuzz targets fight one per input with
+// most frames undrawn, so a timing the pictures kept and the steps lost would let them fight battles no player meets.
+#include "app/game.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "party/character.h"
+#include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
+#include "support/game_harness.h"
+#include "system/system.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// Where the battle stands after a frame: its state, the frame within it, the playback's two stages and its hit
+// counter, the member's and the enemy's HP and the member's experience.
+using BattleMoment = std::array<int64_t, 8>;
+
+struct FoughtBattle {
+    std::vector<BattleMoment> moments;
+    int64_t expGained = 0;
+    int sceneAfter = -1;
+};
+
+// One member against a real enemy of the first floor, decide pressed every other frame as the fuzz targets press it,
+// until the battle scene ends. The opening is drawn either way: its wipe draws random numbers, so only the frames
+// after it can be compared.
+FoughtBattle FightOneEnemy(FrameDrawing afterOpening)
+{
+    GameHarness harness(HarnessData::None, 11);
+    Game& game = harness.game();
+    CSystem& system = *game.System;
+    CParty& party = *game.Party;
+    CBattle& battle = *game.Battle;
+    system.ScreenEffects = 0;
+    game.Dungeon->Floor = 1;
+    std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
+    std::fill(std::begin(party.JoinedFlag), std::end(party.JoinedFlag), 0);
+    CCharacter& member = *party.Characters[1];
+    party.JoinedFlag[1] = 1;
+    party.FormationSlots[0] = 1;
+    std::fill(std::begin(member.SkillSlots), std::end(member.SkillSlots), SkillSlot{});
+    std::fill(std::begin(member.EquipSlots), std::end(member.EquipSlots), 0);
+    std::fill(std::begin(member.StatFinal), std::end(member.StatFinal), 100);
+    member.StatFinal[kStatMaxHp] = member.Hp = 400;
+    member.Level = 5;
+    const int64_t exp = member.Exp;
+
+    std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
+    battle.Reset();
+    battle.battleType = kBattleRandom;
+    battle.CreateFriends();
+    battle.CreateEnemy(12, 101, 1);
+    system.SceneFrame = 0;
+    system.SceneCode = CSystem::kSceneBattle;
+
+    FoughtBattle fought;
+    for (int frame = 0; frame < 20000 && system.SceneCode == CSystem::kSceneBattle; ++frame) {
+        const bool opening = battle.state == CBattle::kStateOpening;
+        platform::HeadlessSetPad(frame % 2 == 0 ? DX_PAD_DECIDE : 0);
+        game.Frame(opening ? FrameDrawing::Drawn : afterOpening);
+        if (opening)
+            continue;
+        const auto hp = [&](int slot) { return battle.units[slot] ? battle.units[slot]->Hp : -1; };
+        fought.moments.push_back({ battle.state, system.SceneFrame, battle.hitStage, battle.animateResult,
+            battle.hitFrames, hp(0), hp(12), member.Exp });
+    }
+    platform::HeadlessSetPad(0);
+    fought.expGained = member.Exp - exp;
+    fought.sceneAfter = system.SceneCode;
+    return fought;
+}
+
+TEST(UndrawnFramesTest, ABattleSteppedWithoutPicturesKeepsTheDrawnBattlesEveryFrame)
+{
+    const FoughtBattle drawn = FightOneEnemy(FrameDrawing::Drawn);
+    const FoughtBattle undrawn = FightOneEnemy(FrameDrawing::Undrawn);
+
+    // The fixture fights a whole battle: both sides strike, the enemy falls and the victory pays.
+    ASSERT_EQ(drawn.sceneAfter, CSystem::kSceneDungeon);
+    EXPECT_GT(drawn.expGained, 0);
+    const auto memberHurt = std::any_of(drawn.moments.begin(), drawn.moments.end(),
+        [&](const BattleMoment& m) { return m[5] < drawn.moments.front()[5]; });
+    EXPECT_TRUE(memberHurt) << "the enemy acts too";
+
+    EXPECT_EQ(undrawn.sceneAfter, drawn.sceneAfter);
+    EXPECT_EQ(undrawn.expGained, drawn.expGained);
+    ASSERT_EQ(undrawn.moments.size(), drawn.moments.size());
+    for (size_t i = 0; i < drawn.moments.size(); ++i)
+        ASSERT_EQ(undrawn.moments[i], drawn.moments[i]) << "frame " << i << " after the opening";
+}
+
+} // namespace

@@ -108,8 +108,14 @@ public:
     void DrawAfterAction();
     void DrawVictory();
     void DrawDefeat();
-    /// Draws the damage numbers of the given frame of their display; 1 while frame is below 60, then 2.
+    /// Draws the damage numbers of the given frame of their display; returns DamageNumberStage(frame).
     int DrawDamageNumbers(int frame);
+    /// Plays the action's own frame (`animateResult`) and ends the damage numbers once their display is over
+    /// (`hitStage`), drawing them when `drawNumbers` is set: the playback's part of the battle's timing.
+    void PlayActionFrame(bool drawNumbers);
+    /// The damage numbers stand this many frames: stage 1 while they show, then 2.
+    static constexpr int kDamageNumberFrames = 60;
+    static constexpr int DamageNumberStage(int frame) { return frame < kDamageNumberFrames ? 1 : 2; }
 
     // Pieces of the battle screen that the state draws share. Each sets the blend and brightness it needs and leaves
     // blend none and full brightness behind whatever it set.

@@ -10,7 +10,6 @@ using namespace battle_draw;
 
 namespace {
 
-constexpr int kDamageNumberFrames = 60;
 constexpr int kNumberCopies = 4;
 
 struct Anchor {
@@ -59,13 +58,18 @@ Colour NumberColour(int64_t pending, int hitClass)
 void CBattle::DrawExecute()
 {
     DrawScene(*this, KnockedOut::Fading);
-    // A missing action has nothing to play: it counts as finished.
-    animateResult = currentSpell ? currentSpell->Animate(system->SceneFrame) : 2;
-    if (hitStage == 1)
-        hitStage = DrawDamageNumbers(hitFrames);
+    PlayActionFrame(true);
     if (currentSpell)
         DrawActionBanner();
     DrawTopFrame(*this);
+}
+
+void CBattle::PlayActionFrame(bool drawNumbers)
+{
+    // A missing action has nothing to play: it counts as finished.
+    animateResult = currentSpell ? currentSpell->Animate(system->SceneFrame) : 2;
+    if (hitStage == 1)
+        hitStage = drawNumbers ? DrawDamageNumbers(hitFrames) : DamageNumberStage(hitFrames);
 }
 
 int CBattle::DrawDamageNumbers(int frame)
@@ -97,7 +101,7 @@ int CBattle::DrawDamageNumbers(int frame)
     }
     DrawEffectPopups();
     dx_set_blend_mode(DX_BLEND_NONE, 0);
-    return frame < kDamageNumberFrames ? 1 : 2;
+    return DamageNumberStage(frame);
 }
 
 void CBattle::DrawActionBanner()

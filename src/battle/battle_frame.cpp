@@ -14,9 +14,6 @@
 namespace {
 
 constexpr int kOpeningFrames = 60;
-// The damage numbers stand this many frames, as their draw counts them (battle_draw_playback.cpp); an undrawn frame
-// ends the display by this count, and tests/battle/undrawn_frames_test.cpp holds the two alike.
-constexpr int kNumberDisplayFrames = 60;
 constexpr int kTintStep = 3;
 
 void TintKey(int key, int& component, int step)
@@ -39,11 +36,8 @@ void CBattle::UndrawnFrame()
 {
     UpdateState();
     // The action's own frame moves the playback on as it draws: it runs, the scene around it does not.
-    if (state == kStateAction) {
-        animateResult = currentSpell ? currentSpell->Animate(system->SceneFrame) : 2;
-        if (hitStage == 1)
-            hitStage = hitFrames < kNumberDisplayFrames ? 1 : 2;
-    }
+    if (state == kStateAction)
+        PlayActionFrame(false);
     ReadTintKeys();
 }
 

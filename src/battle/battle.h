@@ -42,6 +42,26 @@ struct BattleAction {
     int level = -1;
 };
 
+/// What the damage rule reads of an action: its number, target kind, elements, coefficients, ratios and power, and
+/// the amounts of its ailment and stat change entries (0-16).
+struct DamageTerms {
+    static constexpr int kEntries = 17;
+    int number = 0; ///< `SpellNumber`
+    int TargetKind = kTargetOneOpponent;
+    int elements[kElementCount] = {};
+    int attackCoef = 0;
+    int magicCoef = 0;
+    int defenceCoef = 0;
+    int mindCoef = 0;
+    int defenceRatio = 0;
+    int mindRatio = 0;
+    int power = 0;
+    int effectAmounts[kEntries] = {};
+};
+
+/// The terms of an action object as it stands.
+DamageTerms TermsOf(const CSpell& spell);
+
 /// A random-encounter candidate copy; number 0 marks a free entry.
 struct EncounterEntry {
     int number = 0; ///< `EnemyNumber`
@@ -204,6 +224,10 @@ public:
     /// Fills `pendingHp` and `hitClass` for every hit slot. Call once per action: it raises the action's own
     /// stat-change amounts in place.
     void ComputeDamage();
+    /// The HP change an action of those terms by the unit in actor would make on the unit in slot s (occupied), by
+    /// the rule ComputeDamage follows, before the random factor: no chance is drawn (the chain's chances count as
+    /// not coming up) and nothing is written. A player's reckoning of a blow before it is struck.
+    int64_t ForecastDamage(const DamageTerms& terms, int actor, int s) const;
     /// Applies the current action's effect rows to every hit unit and records them in `appliedEffects`.
     void InflictEffects();
     /// Applies `pendingHp` to the units' HP; an applied instant death knocks its unit out.

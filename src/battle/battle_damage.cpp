@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -24,7 +25,7 @@ struct ChangesInPlay {
     int tD, tN; ///< the target's defence and mind changes
 };
 
-ChangesInPlay StatChangesInPlay(const CBattle& b, const CSpell& spell, int actor, int s)
+ChangesInPlay StatChangesInPlay(const CBattle& b, const DamageTerms& spell, int actor, int s)
 {
     const CUnit& a = UnitOrNone(b, actor);
     const CUnit& t = *b.units[s];
@@ -66,7 +67,7 @@ ChangesInPlay StatChangesInPlay(const CBattle& b, const CSpell& spell, int actor
     return c;
 }
 
-int64_t Offence(const CBattle& b, const CSpell& spell, int actor, const ChangesInPlay& c)
+int64_t Offence(const CBattle& b, const DamageTerms& spell, int actor, const ChangesInPlay& c)
 {
     const struct {
         int stat, change, coefficient;
@@ -80,7 +81,7 @@ int64_t Offence(const CBattle& b, const CSpell& spell, int actor, const ChangesI
     return u;
 }
 
-int64_t Defence(const CBattle& b, const CSpell& spell, int actor, int s, const ChangesInPlay& c, int64_t u)
+int64_t Defence(const CBattle& b, const DamageTerms& spell, int actor, int s, const ChangesInPlay& c, int64_t u)
 {
     const int64_t dt = RaisedBy(b.GetStat(s, kStatDefence, 0, 1), c.tD);
     const int64_t nt = RaisedBy(b.GetStat(s, kStatMind, 0, 1), c.tN);
@@ -106,8 +107,8 @@ int64_t Defence(const CBattle& b, const CSpell& spell, int actor, int s, const C
     return v;
 }
 
-/// The element step; only for an attack (u >= 1).
-int64_t ElementStep(CBattle& b, const CSpell& spell, int actor, int s, int64_t d)
+/// The element step; only for an attack (u >= 1). Sets the hit's class.
+int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s, int64_t d, int& hitClass)
 {
     const CUnit& t = *b.units[s];
     // Without any element flag the 500 stays and the hit counts as resisted.
@@ -115,14 +116,14 @@ int64_t ElementStep(CBattle& b, const CSpell& spell, int actor, int s, int64_t d
     for (int j = 0; j < kElementCount; ++j)
         if (spell.elements[j] >= 1)
             a = std::min(a, int(t.Stats[kStatAffinity + j]));
-    b.hitClass[s] = a <= 80 ? 1 : a >= 160 ? 10 : 0;
+    hitClass = a <= 80 ? 1 : a >= 160 ? 10 : 0;
     if (b.SkillLevel(actor, 237) >= 1 && a >= 102)
         a = (a - 100) / 2 + 100;
     if (b.SkillLevel(actor, 269) >= 1 && a >= 103)
         a = (a - 100) / 3 + 100;
     // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
     d = MulDiv(d, 100, std::max(a, 1));
-    const bool marked = b.hitClass[s] >= 1;
+    const bool marked = hitClass >= 1;
     if (const int l = b.FrontSkillLevel(277); l >= 1 && marked)
         d = RaisedBy(d, 12 * l);
     if (b.HasEquipment(actor, 267) && marked)
@@ -146,36 +147,34 @@ int HpPercent(const CUnit& u)
     return int(MulDiv(u.Hp, 100, std::max<int64_t>(u.Stats[kStatMaxHp], 1)));
 }
 
-/// The chain of passive modifiers, in its fixed order.
-int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
+/// The chain of passive modifiers, in its fixed order. Its chances are drawn and its writes made in `live`, the
+/// battle the hit happens in; without one, nothing is drawn or written and every chance counts as not coming up.
+int64_t ModifierChain(
+    const CBattle& b, const DamageTerms& spell, int actor, int s, int64_t d, int hitClass, CBattle* live)
 {
     const CUnit& a = UnitOrNone(b, actor);
-    CUnit& t = *b.units[s];
+    const CUnit& t = *b.units[s];
     const auto al = [&](int skill) { return b.SkillLevel(actor, skill); };
     const auto tl = [&](int skill) { return b.SkillLevel(s, skill); };
     const auto ae = [&](int entry) { return a.EffectTable[entry].value; };
     const auto te = [&](int entry) { return t.EffectTable[entry].value; };
     const int64_t tMax = t.Stats[kStatMaxHp];
+    // Every chance is drawn where the rule draws it, whatever comes of it, so the draws keep their order.
+    const auto chance = [&](int below) { return live && dx_get_rand(99) < below; };
 
-    if (tl(326) >= 1 && b.hitClass[s] == 1)
+    if (live && tl(326) >= 1 && hitClass == 1)
         for (int e = 10; e <= 14; ++e)
-            t.EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
+            live->units[s]->EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
     if (b.HasEquipment(actor, 285) && t.Hp >= tMax)
         d = RaisedBy(d, 12);
     if (b.HasEquipment(actor, 302) && spell.elements[kElementFire] >= 1)
         d = RaisedBy(d, 10);
     if (b.HasEquipment(actor, 315) && spell.elements[kElementWind] >= 1)
         d = RaisedBy(d, 10);
-    if (b.HasEquipment(actor, 312)) {
-        const int roll = dx_get_rand(99);
-        if (roll < 8)
-            d = RaisedBy(d, 200);
-    }
-    if (b.HasEquipment(s, 313)) {
-        const int roll = dx_get_rand(99);
-        if (roll < 8 && d >= 1)
-            d = 0;
-    }
+    if (b.HasEquipment(actor, 312) && chance(8))
+        d = RaisedBy(d, 200);
+    if (b.HasEquipment(s, 313) && chance(8) && d >= 1)
+        d = 0;
     if (b.HasEquipment(actor, 319))
         d = RaisedBy(d, 20);
     if (b.HasEquipment(s, 319))
@@ -241,29 +240,27 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
         d = RaisedBy(d, 10 * l);
     if (const int l = al(1041); l >= 1 && d < 0)
         d = RaisedBy(d, 8 * l);
-    if (const int l = al(1042); l >= 1 && d < 0) {
-        const int roll = dx_get_rand(99);
-        if (roll < l)
-            for (int j = 0; j <= 5; ++j)
-                if (t.EffectTable[j].value >= 1) {
-                    t.EffectTable[j] = {};
-                    b.appliedEffects[s][j] = -1;
-                }
-    }
+    if (const int l = al(1042); l >= 1 && d < 0 && chance(l))
+        for (int j = 0; j <= 5; ++j)
+            if (t.EffectTable[j].value >= 1) {
+                live->units[s]->EffectTable[j] = {};
+                live->appliedEffects[s][j] = -1;
+            }
     if (al(1044) >= 1) {
         bool cured = false;
         for (int j = 0; j <= 5; ++j)
-            cured = cured || (t.EffectTable[j].value >= 1 && spell.effects[j].amount < 0);
+            cured = cured || (t.EffectTable[j].value >= 1 && spell.effectAmounts[j] < 0);
         if (cured)
             d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 25, 100));
     }
-    if (const int l = al(1051); l >= 1 && d < 0) {
-        t.EffectTable[11].value = RaisedChange(t.EffectTable[11].value, 5 * l);
-        t.EffectTable[13].value = RaisedChange(t.EffectTable[13].value, 5 * l);
+    if (const int l = al(1051); live && l >= 1 && d < 0) {
+        CUnit& raised = *live->units[s];
+        raised.EffectTable[11].value = RaisedChange(raised.EffectTable[11].value, 5 * l);
+        raised.EffectTable[13].value = RaisedChange(raised.EffectTable[13].value, 5 * l);
     }
     if (const int l = al(1052); l >= 1) {
-        const bool buffs
-            = std::any_of(spell.effects + 10, spell.effects + 17, [](const auto& e) { return e.amount >= 1; });
+        const bool buffs = std::any_of(spell.effectAmounts + 10, spell.effectAmounts + DamageTerms::kEntries,
+            [](int amount) { return amount >= 1; });
         if (buffs)
             d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 8 * l, 100));
     }
@@ -284,41 +281,65 @@ int64_t ModifierChain(CBattle& b, CSpell& spell, int actor, int s, int64_t d)
     return d;
 }
 
+/// One hit on the unit in s before the random factor, with its class; `live` as for the modifier chain.
+int64_t HitDamage(const CBattle& b, const DamageTerms& spell, int actor, int s, int& hitClass, CBattle* live)
+{
+    const ChangesInPlay changes = StatChangesInPlay(b, spell, actor, s);
+    int64_t u = Offence(b, spell, actor, changes);
+    int64_t v = Defence(b, spell, actor, s, changes, u);
+
+    if (spell.TargetKind == kTargetOpponentRowFalloff && s < kFrontSlots) {
+        int falloff = 100;
+        for (int before = 0; before < s; ++before)
+            if (b.units[before])
+                falloff -= 25;
+        u = MulDiv(u, falloff, 100);
+    }
+    if (const int l = b.SkillLevel(actor, 294); l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
+        u = RaisedBy(u, 20 * l);
+        v = LoweredBy(v, 40 * l);
+    }
+    int64_t d = MulDiv(u - v, spell.power, 100);
+    if (u >= 1 && d <= 0)
+        d = 1;
+    if (const int l = b.SkillLevel(actor, 225); l >= 1 && d >= 1)
+        d = std::max(d, MulDiv(u, 20 * l, 100));
+    hitClass = 0;
+    if (u >= 1)
+        d = ElementStep(b, spell, actor, s, d, hitClass);
+    return ModifierChain(b, spell, actor, s, d, hitClass, live);
+}
+
 } // namespace
+
+DamageTerms TermsOf(const CSpell& spell)
+{
+    DamageTerms terms{ spell.number, spell.TargetKind, {}, spell.attackCoef, spell.magicCoef, spell.defenceCoef,
+        spell.mindCoef, spell.defenceRatio, spell.mindRatio, spell.power, {} };
+    std::copy(std::begin(spell.elements), std::end(spell.elements), terms.elements);
+    for (int j = 0; j < DamageTerms::kEntries; ++j)
+        terms.effectAmounts[j] = spell.effects[j].amount;
+    return terms;
+}
+
+int64_t CBattle::ForecastDamage(const DamageTerms& terms, int actor, int s) const
+{
+    int unusedClass = 0;
+    return HitDamage(*this, terms, actor, s, unusedClass, nullptr);
+}
 
 void CBattle::ComputeDamage()
 {
     if (!currentSpell)
         return;
     CSpell& spell = *currentSpell;
+    const DamageTerms terms = TermsOf(spell);
     const int actor = actorSlot;
     for (int s = 0; s < kSlotCount; ++s) {
         hitClass[s] = 0;
         if (targetFlags[s] != 1 || !units[s])
             continue;
-        const ChangesInPlay changes = StatChangesInPlay(*this, spell, actor, s);
-        int64_t u = Offence(*this, spell, actor, changes);
-        int64_t v = Defence(*this, spell, actor, s, changes, u);
-
-        if (spell.TargetKind == kTargetOpponentRowFalloff && s < kFrontSlots) {
-            int falloff = 100;
-            for (int before = 0; before < s; ++before)
-                if (units[before])
-                    falloff -= 25;
-            u = MulDiv(u, falloff, 100);
-        }
-        if (const int l = SkillLevel(actor, 294); l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
-            u = RaisedBy(u, 20 * l);
-            v = LoweredBy(v, 40 * l);
-        }
-        int64_t d = MulDiv(u - v, spell.power, 100);
-        if (u >= 1 && d <= 0)
-            d = 1;
-        if (const int l = SkillLevel(actor, 225); l >= 1 && d >= 1)
-            d = std::max(d, MulDiv(u, 20 * l, 100));
-        if (u >= 1)
-            d = ElementStep(*this, spell, actor, s, d);
-        d = ModifierChain(*this, spell, actor, s, d);
+        const int64_t d = HitDamage(*this, terms, actor, s, hitClass[s], this);
 
         // The random factor is drawn for every hit slot, heals included.
         const int lo = spell.randomMin * 10;

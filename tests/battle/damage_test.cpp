@@ -163,6 +163,8 @@ TEST_P(DamageModifierTest, ChangesTheHit)
     Hit hit(c.partyAttacks);
     c.setup(hit);
     ScriptedRandom rng{ { 0, 0 } };
+    EXPECT_EQ(hit.b.ForecastDamage(TermsOf(hit.spell()), hit.b.actorSlot, hit.b.targetSlot), c.damage)
+        << "the forecast follows the same rule and draws nothing";
     hit.b.ComputeDamage();
     EXPECT_EQ(hit.b.pendingHp[hit.b.targetSlot], c.damage);
     EXPECT_EQ(hit.b.hitClass[hit.b.targetSlot], c.hitClass);
@@ -228,6 +230,7 @@ TEST(Damage, ItemDrawsComeBeforeTheRandomFactorAndOnlyForHolders)
     hit.b.targetFlags[1] = 1;
     {
         ScriptedRandom rng{ { 99, 7 }, { 0, 0 } };
+        EXPECT_EQ(hit.b.ForecastDamage(TermsOf(hit.spell()), 0, 1), 800) << "a forecast takes no chance";
         hit.b.ComputeDamage();
         EXPECT_EQ(hit.b.pendingHp[1], 2400);
         EXPECT_TRUE(rng.Exhausted());

@@ -363,13 +363,14 @@ const ChangeCase kChangeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Policy, StatChangeTest, testing::ValuesIn(kChangeCases), ParamName());
 
-/// A caster of attack 2,000 and magic 1,000 against one sturdy enemy whose defence, mind and physical affinity the
-/// case sets. Of the spells, 520 (attack x 1.5 against half the defence, power 150, physical) has the greater raw
-/// power, 505 (magic x 1.6 against half the mind, power 120, mystic) the lesser; the plain attack is attack x 1
-/// against half the defence.
+/// A caster of attack 2,000 and magic 1,000, with the passives the case gives, against one sturdy enemy whose
+/// defence, mind and physical affinity the case sets. Of the spells, 520 (attack x 1.5 against half the defence,
+/// power 150, physical) has the greater raw power, 505 (magic x 1.6 against half the mind, power 120, mystic) the
+/// lesser; the plain attack is attack x 1 against half the defence.
 struct SpellChoiceCase {
     const char* name;
     std::vector<int> spells;
+    std::vector<SkillSlot> passives;
     int defence;
     int mind;
     int physicalAffinity;
@@ -381,7 +382,8 @@ class SpellChoiceTest : public BattlePolicyTest, public testing::WithParamInterf
 TEST_P(SpellChoiceTest, TheSpellChosenIsTheOneThatHurtsThisEnemyMost)
 {
     const SpellChoiceCase& c = GetParam();
-    StrongMember(0, 1, c.spells);
+    CCharacter& caster = StrongMember(0, 1, c.spells);
+    std::ranges::copy(c.passives, caster.SkillSlots + 40);
     StartBattle(kBattleEventRetry);
     battle.CreateEnemy(13, 101, 1);
     CUnit& enemy = *battle.units[13];
@@ -405,11 +407,15 @@ TEST_P(SpellChoiceTest, TheSpellChosenIsTheOneThatHurtsThisEnemyMost)
 
 // clang-format off
 const SpellChoiceCase kSpellChoiceCases[] = {
-    // name                 spells        defence mind  physical  expected
-    { "PlainEnemy",         { 505, 520 },       0,    0,  100,      520 },
-    { "HighDefence",        { 505, 520 },   5'000,    0,  100,      505 },
-    { "ResistsPhysical",    { 505, 520 },       0,    0,  400,      505 },
-    { "MindBluntsTheSpell", { 505 },            0, 4'000, 100,    10000 },
+    // name                 spells        passives     defence mind  physical  expected
+    { "PlainEnemy",         { 505, 520 }, {},                0,    0,  100,      520 },
+    { "HighDefence",        { 505, 520 }, {},            5'000,    0,  100,      505 },
+    { "ResistsPhysical",    { 505, 520 }, {},                0,    0,  400,      505 },
+    { "MindBluntsTheSpell", { 505 },      {},                0, 4'000, 100,    10000 },
+    // The plain attack's own passive: 2,800 against a fifth of the defence, 2,300 over the spell's 1,920.
+    { "PlainAttackPassesTheDefence", { 505, 520 }, { { 294, 2 } }, 5'000, 0, 100, 10000 },
+    // A floor of 40 % of the offence: 1,200 from 520 where the defence leaves it 1 and 505 only 120.
+    { "FloorUnderTheDefence", { 505, 520 }, { { 225, 2 } }, 8'000, 3'000, 100, 520 },
 };
 // clang-format on
 
@@ -577,3 +583,60 @@ const FleeCase kFleeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Policy, FleeTest, testing::ValuesIn(kFleeCases), ParamName());
 
 } // namespace
+
+/// A front row whose plain attacks take 3,200 a blow off the enemy, and a reserve member who hits 36 times as hard.
+/// Against an enemy that heals half its HP every other turn, the blows never bring it lower than it stood: the fight
+/// stalls, and the reserve member is brought in and ends it. Against an enemy that does not heal,
+/// the front row's blows bring it down slowly, and the reserve member stays where it is.
+struct StallCase {
+    const char* name;
+    int enemy;
+    int64_t hp;
+    bool relieved;
+};
+
+class StallTest : public BattlePolicyTest, public testing::WithParamInterface<StallCase> {};
+
+TEST_P(StallTest, AFightThatStallsBringsInTheReserveThatHurtsAndOneThatProgressesDoesNot)
+{
+    const StallCase& c = GetParam();
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        CCharacter& weak = StrongMember(slot, slot == 0 ? 1 : 2 + slot);
+        weak.StatFinal[kStatMaxHp] = weak.Hp = 5'000'000;
+        weak.StatFinal[kStatAttack] = 4'000;
+        weak.StatFinal[kStatMagic] = 0;
+    }
+    CCharacter& strong = StrongMember(4, 2);
+    strong.StatFinal[kStatMaxHp] = strong.Hp = 5'000'000;
+    strong.StatFinal[kStatAttack] = 60'000;
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, c.enemy, 1);
+    CUnit& enemy = *battle.units[13];
+    enemy.Stats[kStatMaxHp] = enemy.Hp = c.hp;
+    enemy.Stats[kStatDefence] = 4'800;
+    enemy.Stats[kStatAffinity + kElementPhysical] = 50;
+    int blowsBeforeRelief = -1;
+    BattlePolicy policy(battle, RoadPolicy());
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, 4 * kFightFrameLimit, [&] { return Won() || Lost(); },
+        [&] {
+            RecordFrontAction();
+            if (blowsBeforeRelief < 0 && battle.IsInFront(2))
+                blowsBeforeRelief = int(served.size());
+        }));
+    EXPECT_TRUE(Won());
+    EXPECT_EQ(blowsBeforeRelief >= 0, c.relieved);
+    if (c.relieved) {
+        EXPECT_GE(blowsBeforeRelief, 2 * kFrontSlots) << "the fight is seen to stall before anyone is relieved";
+    }
+}
+
+// clang-format off
+const StallCase kStallCases[] = {
+    // name            enemy  HP        relieved
+    { "Regenerating",    195, 442'000,  true },
+    { "Progressing",     101,  60'000,  false },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, StallTest, testing::ValuesIn(kStallCases), ParamName());

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kTenthDefenceSkill = 261;
-constexpr int kHalfDefenceSkill = 296;
 /// The passives that add to the MP a concentrate gathers: half the maximum when low, two per level, the whole
 /// gain again per level, one per level.
 constexpr int kConcentrateRefill = 214;
@@ -42,68 +41,43 @@ bool AimsAtAllies(int kind)
     return kind >= kTargetOneAlly && kind <= kTargetOwnSide;
 }
 
-Strike StrikeOf(const CSpell& spell)
-{
-    Strike strike{ spell.TargetKind, spell.attackCoef, spell.magicCoef, spell.defenceCoef, spell.mindCoef,
-        spell.defenceRatio, spell.mindRatio, spell.power, 0u };
-    for (int e = 0; e < kElementCount; ++e) {
-        if (spell.elements[e] >= 1)
-            strike.elements |= 1u << e;
-    }
-    return strike;
-}
-
 /// The plain attack the command menu gives a member: with the weapon, or by magic when that stat is the higher.
-Strike PlainAttack(const CBattle& battle, int actor)
+DamageTerms PlainAttack(const CBattle& battle, int actor)
 {
     const bool magical = battle.GetStat(actor, kStatAttack, 0, 0) < battle.GetStat(actor, kStatMagic, 0, 0);
     const BasicActionRow& row = *std::ranges::find(kBasicActionRows, magical ? 10001 : 10000, &BasicActionRow::number);
-    return { row.targetKind, row.attackCoef, row.magicCoef, 0, 0, row.defenceRatio, row.mindRatio, row.power,
-        1u << row.element };
+    DamageTerms terms;
+    terms.number = row.number;
+    terms.TargetKind = row.targetKind;
+    terms.elements[row.element] = 1;
+    terms.attackCoef = row.attackCoef;
+    terms.magicCoef = row.magicCoef;
+    terms.defenceRatio = row.defenceRatio;
+    terms.mindRatio = row.mindRatio;
+    terms.power = row.power;
+    return terms;
 }
 
-/// What the strike takes from the unit in `slot` by the battle's damage rule, without the random factor and the
-/// passive skills' chain but for the ones that cut the target's defences: the caster's stats by the coefficients
-/// against the target's defence and mind by the ratios, times the power, divided by the lowest affinity among the
-/// elements, however much HP the unit has left.
-int64_t FullDamageTo(const CBattle& battle, const Strike& strike, int actor, int slot)
+/// What the strike takes from the unit in `slot` by the battle's own damage rule without the random factor, however
+/// much HP the unit has left; a heal counts as nothing.
+int64_t FullDamageTo(const CBattle& battle, const DamageTerms& strike, int actor, int slot)
 {
-    const CUnit& target = *battle.units[slot];
-    const auto stat = [&](int unit, int which) { return battle.GetStat(unit, which, 1, 1); };
-    const int64_t offence = stat(actor, kStatAttack) * strike.attackCoef / 100
-        + stat(actor, kStatMagic) * strike.magicCoef / 100 + stat(actor, kStatDefence) * strike.defenceCoef / 100
-        + stat(actor, kStatMind) * strike.mindCoef / 100;
-    int64_t defence
-        = stat(slot, kStatDefence) * strike.defenceRatio / 100 + stat(slot, kStatMind) * strike.mindRatio / 100;
-    // The actor's passives that thin the target's defences out.
-    if (battle.SkillLevel(actor, kTenthDefenceSkill) >= 1)
-        defence /= 10;
-    if (battle.SkillLevel(actor, kHalfDefenceSkill) >= 1)
-        defence /= 2;
-    int64_t damage = (offence - defence) * strike.power / 100;
-    if (offence >= 1 && damage <= 0)
-        damage = 1;
-    int affinity = 500;
-    for (int e = 0; e < kElementCount; ++e) {
-        if (strike.elements & (1u << e))
-            affinity = std::min(affinity, int(target.Stats[kStatAffinity + e]));
-    }
-    return std::max<int64_t>(damage * 100 / std::max(affinity, 1), 0);
+    return std::max<int64_t>(battle.ForecastDamage(strike, actor, slot), 0);
 }
 
 /// The damage of the strike, at most the HP the unit has left.
-int64_t DamageTo(const CBattle& battle, const Strike& strike, int actor, int slot)
+int64_t DamageTo(const CBattle& battle, const DamageTerms& strike, int actor, int slot)
 {
     return std::min<int64_t>(FullDamageTo(battle, strike, actor, slot), battle.units[slot]->Hp);
 }
 
 /// The damage of the strike over every enemy it hits when aimed at `aimed`: one, that one's row, or all.
-int64_t ExpectedDamage(const CBattle& battle, const Strike& strike, int actor, int aimed)
+int64_t ExpectedDamage(const CBattle& battle, const DamageTerms& strike, int actor, int aimed)
 {
     int64_t total = 0;
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        const bool hit = strike.kind == kTargetAllOpponents
-            || (strike.kind == kTargetOneOpponent ? slot == aimed : BackRow(slot) == BackRow(aimed));
+        const bool hit = strike.TargetKind == kTargetAllOpponents
+            || (strike.TargetKind == kTargetOneOpponent ? slot == aimed : BackRow(slot) == BackRow(aimed));
         if (hit && battle.units[slot])
             total += DamageTo(battle, strike, actor, slot);
     }
@@ -124,6 +98,20 @@ int64_t ConcentrateGain(const CBattle& battle, int actor)
     return -cost;
 }
 
+/// Whether the row changes how the whole table plays instead of taking a turn.
+bool IsSwitch(PolicyMove move)
+{
+    return move == PolicyMove::Focus || move == PolicyMove::Finish || move == PolicyMove::GuardThinner
+        || move == PolicyMove::SpareMp || move == PolicyMove::Stall;
+}
+
+/// The value of the table's switch row of that move; 0 without one.
+int SwitchValue(const PolicyTable& table, PolicyMove move)
+{
+    const auto row = std::ranges::find(table, move, &PolicyRow::move);
+    return row == table.end() ? 0 : row->value;
+}
+
 } // namespace
 
 PolicyTable PlainPolicy()
@@ -136,14 +124,14 @@ PolicyTable RoadPolicy()
     constexpr int kOutclassingLevels = 20;
     constexpr int kLosingPercent = 50;
     constexpr int kMpKeptOnTheRoad = 50;
-    PolicyTable table = PlainPolicy();
-    table.insert(table.begin(),
-        { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt },
-            { PolicyMove::FleeLosing, kLosingPercent } });
-    table.insert(table.begin() + 4, { PolicyMove::Rescue });
-    table.push_back({ PolicyMove::Finish });
-    table.push_back({ PolicyMove::SpareMp, kMpKeptOnTheRoad });
-    return table;
+    constexpr int kStallTurns = 2 * kFrontSlots;
+    constexpr int kRelievedBelow = 2;
+    return { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt },
+        { PolicyMove::FleeLosing, kLosingPercent }, { PolicyMove::Heal, 50 }, { PolicyMove::Rescue },
+        { PolicyMove::StepIn }, { PolicyMove::Buff, 0, true }, { PolicyMove::Debuff, 0, true },
+        { PolicyMove::Concentrate, 0, true }, { PolicyMove::StrongestSpell },
+        { PolicyMove::Relieve, kRelievedBelow, true }, { PolicyMove::Attack }, { PolicyMove::Finish },
+        { PolicyMove::SpareMp, kMpKeptOnTheRoad }, { PolicyMove::Stall, kStallTurns } };
 }
 
 BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
@@ -152,10 +140,8 @@ BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
       focusHarm(std::ranges::find(this->table, PolicyMove::Focus, &PolicyRow::move) != this->table.end()),
       finish(std::ranges::find(this->table, PolicyMove::Finish, &PolicyRow::move) != this->table.end()),
       guardThinner(std::ranges::find(this->table, PolicyMove::GuardThinner, &PolicyRow::move) != this->table.end()),
-      spareMp([this] {
-          const auto row = std::ranges::find(this->table, PolicyMove::SpareMp, &PolicyRow::move);
-          return row == this->table.end() ? 0 : row->value;
-      }())
+      spareMp(SwitchValue(this->table, PolicyMove::SpareMp)),
+      stallTurns(SwitchValue(this->table, PolicyMove::Stall))
 {
 }
 
@@ -169,6 +155,8 @@ int BattlePolicy::NextPress()
         if (battle.state == CBattle::kStateOpening) {
             surveyActor = -1;
             partyHpAtStart = enemyHpAtStart = 0;
+            enemyHpByTurn.clear();
+            stalled = false;
         }
         return 0;
     }
@@ -204,8 +192,7 @@ int BattlePolicy::MainMenuPress()
     const auto choose = [&](bool spellsBarred) {
         plan.spellMenu = false;
         for (const PolicyRow& row : table) {
-            if (row.move == PolicyMove::Focus || row.move == PolicyMove::Finish || row.move == PolicyMove::GuardThinner
-                || row.move == PolicyMove::SpareMp)
+            if (IsSwitch(row.move) || !InPlay(row))
                 continue;
             if (row.move == PolicyMove::Flee || row.move == PolicyMove::FleeUnhurt
                 || row.move == PolicyMove::FleeLosing) {
@@ -216,7 +203,8 @@ int BattlePolicy::MainMenuPress()
                     break;
                 continue;
             }
-            if (row.move == PolicyMove::Attack || (row.move == PolicyMove::StepIn && PlanStepIn()))
+            if (row.move == PolicyMove::Attack || (row.move == PolicyMove::StepIn && PlanStepIn())
+                || (row.move == PolicyMove::Relieve && PlanRelieve(row.value)))
                 break;
             // The spell list is opened only for a row whose occasion stands.
             const bool occasion = row.move == PolicyMove::Heal                   ? hurt >= 0 && percent < row.value
@@ -225,7 +213,7 @@ int BattlePolicy::MainMenuPress()
                 : row.move == PolicyMove::Buff || row.move == PolicyMove::Debuff ? LongFight()
                 : row.move == PolicyMove::Concentrate                            ? actor.Mp < actor.Stats[kStatMaxMp]
                                                                                  : true;
-            if (row.move == PolicyMove::StepIn || spellsBarred || !occasion)
+            if (row.move == PolicyMove::StepIn || row.move == PolicyMove::Relieve || spellsBarred || !occasion)
                 continue;
             plan.spellMenu = true;
             break;
@@ -233,6 +221,7 @@ int BattlePolicy::MainMenuPress()
     };
     if (!plan.chosen) {
         plan.chosen = true;
+        NoteTurn();
         choose(actor.EffectTable[kEffectSilence].value >= 1);
     }
     if (pressedSpell) {
@@ -285,6 +274,45 @@ bool BattlePolicy::PlanStepIn()
     plan.front = front;
     plan.reserve = reserve;
     return true;
+}
+
+bool BattlePolicy::PlanRelieve(int ratio)
+{
+    const int actor = battle.actorSlot;
+    const int target = FocusedEnemy();
+    const int64_t own = FullDamageTo(battle, PlainAttack(battle, actor), actor, target);
+    int64_t most = std::max<int64_t>(own, 1) * ratio - 1;
+    int relief = -1;
+    for (int slot = kFrontSlots; slot < kPartySlots; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (!unit || unit->Hp <= 0 || unit->EffectTable[kEffectHeaviness].value >= 1)
+            continue;
+        if (const int64_t damage = FullDamageTo(battle, PlainAttack(battle, slot), slot, target); damage > most) {
+            most = damage;
+            relief = slot;
+        }
+    }
+    if (relief < 0)
+        return false;
+    plan.swap = true;
+    plan.front = actor;
+    plan.reserve = relief;
+    return true;
+}
+
+void BattlePolicy::NoteTurn()
+{
+    if (stallTurns <= 0)
+        return;
+    int64_t standing = 0;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (const CUnit* unit = battle.units[slot].get())
+            standing += unit->Hp;
+    }
+    enemyHpByTurn.push_back(standing);
+    const auto recent = enemyHpByTurn.end() - std::min<ptrdiff_t>(stallTurns, ssize(enemyHpByTurn));
+    stalled = recent != enemyHpByTurn.begin()
+        && *std::min_element(recent, enemyHpByTurn.end()) >= *std::min_element(enemyHpByTurn.begin(), recent);
 }
 
 int BattlePolicy::SpellListPress()
@@ -358,7 +386,7 @@ bool BattlePolicy::Survey()
             }
             // A spell of power 0 or without coefficients does no damage, whatever the rule would compute.
             if (spell->power > 0 && spell->HasCoefficients())
-                view.strike = StrikeOf(*spell);
+                view.strike = TermsOf(*spell);
         }
     }
     return std::ranges::all_of(surveyed, [](bool seen) { return seen; });
@@ -379,6 +407,8 @@ bool BattlePolicy::ChooseSpell()
     };
 
     for (const PolicyRow& row : table) {
+        if (!InPlay(row))
+            continue;
         switch (row.move) {
         case PolicyMove::Attack: return false;
         case PolicyMove::Flee:
@@ -387,7 +417,8 @@ bool BattlePolicy::ChooseSpell()
         case PolicyMove::Focus:
         case PolicyMove::Finish:
         case PolicyMove::GuardThinner:
-        case PolicyMove::SpareMp: break; // switches of the whole table
+        case PolicyMove::SpareMp:
+        case PolicyMove::Stall: break; // switches of the whole table
         case PolicyMove::Heal:
             if (hurt < 0 || percent >= row.value)
                 break;
@@ -471,6 +502,10 @@ bool BattlePolicy::ChooseSpell()
         }
         case PolicyMove::StepIn:
             if (PlanStepIn())
+                return false;
+            break;
+        case PolicyMove::Relieve:
+            if (PlanRelieve(row.value))
                 return false;
             break;
         case PolicyMove::Concentrate:
@@ -575,7 +610,7 @@ bool BattlePolicy::Outclassed(int levels) const
 int BattlePolicy::FocusedEnemy() const
 {
     const int actor = battle.actorSlot;
-    const Strike attack = PlainAttack(battle, actor);
+    const DamageTerms attack = PlainAttack(battle, actor);
     int focused = -1;
     double most = -1.0;
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {

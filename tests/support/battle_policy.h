@@ -3,13 +3,14 @@
 // slots afresh at every turn, so guests, swaps, the stages of a rush and summoned units are met as they stand.
 #pragma once
 
+#include "battle/battle.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class CBattle;
 class GameHarness;
 
 /// What a rule of the table does when its turn comes.
@@ -35,6 +36,8 @@ enum class PolicyMove {
                  ///< to the focused enemy, spread over the concentrates its MP takes and its own turn, than the
                  ///< best the actor can do this turn
     StepIn, ///< the swap that brings the first reserve member into an empty front slot, when both exist
+    Relieve, ///< the swap that sends the actor to the reserve for the reserve member whose plain attack takes the
+             ///< most off the focused enemy, when that is `value` times or more what the actor's plain attack takes
     Attack, ///< the plain attack on the focused enemy
     Focus, ///< a switch of the whole table, never a turn: the focused enemy is the one whose fall takes the most harm
            ///< per turn off the party (its attack or magic over the turns the actor's plain attack needs to bring
@@ -48,24 +51,15 @@ enum class PolicyMove {
     SpareMp, ///< a switch of the whole table, never a turn: in a random battle that the front row's plain attacks
              ///< end in three rounds, no damage spell takes the actor's MP below `value` percent of its maximum, so
              ///< the MP a story battle needs is not spent on the way to it
+    Stall, ///< a switch of the whole table, never a turn: the fight stalls while the enemies have not fallen below
+           ///< the least HP they stood at before the party's last `value` turns (what the party takes, they win
+           ///< back), and the rows kept for a stall play only then
 };
 
 struct PolicyRow {
     PolicyMove move;
     int value = 0;
-};
-
-/// The terms of an action that the battle's damage rule reads, as the policy weighs it.
-struct Strike {
-    int kind = 0; ///< `TargetKind`
-    int attackCoef = 0;
-    int magicCoef = 0;
-    int defenceCoef = 0;
-    int mindCoef = 0;
-    int defenceRatio = 0;
-    int mindRatio = 0;
-    int power = 0;
-    unsigned elements = 0; ///< bit e for `Element` e
+    bool onStall = false; ///< played only while the fight stalls (`Stall`)
 };
 
 /// The rules in order; a member's turn takes the first one that can be played, and the plain attack always can.
@@ -82,7 +76,10 @@ PolicyTable PlainPolicy();
 /// theirs; a heal for the member one enemy attack from falling after the heal below half; aim at the enemy the attack
 /// brings down soonest; and keeping half the MP through a short random battle, as a player on the way to a story
 /// battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three quarters of the
-/// MP loses floor 12's second minor boss, 3,092 HP short.
+/// MP loses floor 12's second minor boss, 3,092 HP short. A fight that stalls for two rounds of the front row (an
+/// enemy that heals itself as fast as the party hurts it) is met as a player meets it: the stats raised and lowered
+/// once, MP gathered for the spell that hurts, and a member whose attack barely scratches the enemy relieved by a
+/// reserve member who hits twice as hard.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -104,7 +101,7 @@ private:
         unsigned raises = 0; ///< bit k for the stat change entry 10 + k it raises on its targets
         unsigned lowers = 0; ///< bit k for the stat change entry 10 + k it lowers on its targets
         int lowerChance = 0; ///< the best chance in percent among the entries it lowers, before resistance
-        Strike strike;
+        DamageTerms strike; ///< what it does to an opponent; power 0 for a spell that does no damage
     };
     /// The command chosen for the member whose turn it is.
     struct Plan {
@@ -123,6 +120,12 @@ private:
     int SwapPress();
     /// Plans the swap of the `StepIn` rule: false when no front slot is empty or no reserve member stands.
     bool PlanStepIn();
+    /// Plans the swap of the `Relieve` rule with its ratio: false when no reserve member hits that much harder.
+    bool PlanRelieve(int ratio);
+    /// Whether the row can play as the fight stands: a row kept for a stall waits for one.
+    bool InPlay(const PolicyRow& row) const { return !row.onStall || stalled; }
+    /// Notes the enemies' HP at the start of a party member's turn and whether the fight stalls by it.
+    void NoteTurn();
     int SpellListPress();
     int OpponentPress(int cursorSlot, int wantedSlot) const;
     int AllyPress(int cursorSlot, int wantedSlot) const;
@@ -166,6 +169,10 @@ private:
     bool finish = false;
     bool guardThinner = false;
     int spareMp = 0;
+    int stallTurns = 0;
+    /// The enemies' HP summed at each of the party's turns in this battle, and whether the fight stalls by it.
+    std::vector<int64_t> enemyHpByTurn;
+    bool stalled = false;
     /// The maximum HP summed over the front members and over the enemies standing at the first command.
     int64_t partyHpAtStart = 0;
     int64_t enemyHpAtStart = 0;

@@ -125,12 +125,16 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // the MP, the caster (2,295 HP) comes with 15 of 31 MP instead of none, and levels 62 to 71 in front (160 to 192
     // HP steps, 102 to 124 attack or magic steps) leave it 16,798 HP after 8,708 frames. Replayed three times each
     // by the battle's rematch: the road's table leaves 16,798 to 26,475 HP; the caster healed first, 18,913 to
-    // 27,024; the cures and the focus as well, 21,007 to 28,384; heals from three quarters, 17,577 to 46,034.
+    // 27,024; the cures and the focus as well, 21,007 to 28,384; heals from three quarters, 17,577 to 46,034. With
+    // blows weighed by the battle's own forecast and the rows a stalled fight plays, levels 62 to 74 lose all five
+    // tries, leaving it 19,839 to 44,764 HP after 7,716 to 10,825 frames.
     { .event = 1216 },
     // Floor 12's lords: 9122 (level 70, 425,226 HP, attack and magic 4,540, speed 288) loses 93,575 HP to levels 70
     // to 79 in front in 1,361 frames (58,703 to 207,258 in 1,022 to 3,657 frames, whichever rows the table holds);
     // the second battle's first wave (9123) falls to every table in 2,755 to 3,596 frames, and then 9124 (level
-    // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames.
+    // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames. With blows
+    // weighed by the battle's own forecast, levels 74 to 87 lose all five tries against 9122, leaving it 235,347 to
+    // 354,474 HP after 1,494 to 3,630 frames.
     { .event = 1211 },
     { .event = 1212 },
     // Floor 13's far part, where its waypoint 1351 (45, 85) lies and the stairs at (98, 56) that lead to floor 14's
@@ -169,14 +173,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // with the leg moved before the row's first switch, the stages before shift and floor 16's guardian (1613) stands
     // untouched after 30,099 frames against levels 88 to 99.
     { .event = 2010 },
-    // Floor 20's second guardian (9201, level 90, 652,000 HP): met by levels 123 to 137 after the leg of about 1,800
-    // battles on floor 15, it wins all five tries the game-over screen's rematch gives, left at 342,127 to 344,496 HP
-    // after about 1,950 to 2,100 frames and at 99,332 HP after 6,576 at its best; on the road without the policy's
-    // rescue, finish and flee rows the same levels won it once, its reserves ending it after 5,751 frames.
-    { .event = 2011 },
     // The final battle (9202, level 120, 1,280,000 HP behind defence and mind 56,000): levels 73 to 86 in front leave
     // it 1,257,422 HP after 3,437 frames, 124 to 138 (a leg of 1,860 battles on floor 15 from 88) 1,263,592 after
-    // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435.
+    // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435. With blows weighed by the
+    // battle's own forecast, 124 to 141 lose all five tries, leaving it 1,039,168 to 1,272,712 HP after 9,442 to
+    // 16,798 frames: only the members who thin its defences out take more than a few HP a blow.
     { .event = kFinalEvent },
     // The post-game meets the party the floors 17 to 20 stage leaves, levels 123 to 137 in front. The rift below
     // floor 16 in its three steps (9341, level 122, 2,456,666 HP; 9342 on floor 17, level 132, 2,166,666 HP; 9343 on

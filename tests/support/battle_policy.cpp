@@ -128,10 +128,11 @@ PolicyTable RoadPolicy()
     constexpr int kRelievedBelow = 2;
     return { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt },
         { PolicyMove::FleeLosing, kLosingPercent }, { PolicyMove::Heal, 50 }, { PolicyMove::Rescue },
-        { PolicyMove::StepIn }, { PolicyMove::Buff, 0, true }, { PolicyMove::Debuff, 0, true },
-        { PolicyMove::Concentrate, 0, true }, { PolicyMove::StrongestSpell },
-        { PolicyMove::Relieve, kRelievedBelow, true }, { PolicyMove::Attack }, { PolicyMove::Finish },
-        { PolicyMove::SpareMp, kMpKeptOnTheRoad }, { PolicyMove::Stall, kStallTurns } };
+        { PolicyMove::StepIn }, { .move = PolicyMove::Buff, .onStall = true },
+        { .move = PolicyMove::Debuff, .onStall = true }, { .move = PolicyMove::Concentrate, .onStall = true },
+        { PolicyMove::StrongestSpell }, { .move = PolicyMove::Relieve, .value = kRelievedBelow, .onStall = true },
+        { PolicyMove::Attack }, { PolicyMove::Finish }, { PolicyMove::SpareMp, kMpKeptOnTheRoad },
+        { PolicyMove::Stall, kStallTurns } };
 }
 
 BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)

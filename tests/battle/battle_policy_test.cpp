@@ -640,3 +640,52 @@ const StallCase kStallCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Policy, StallTest, testing::ValuesIn(kStallCases), ParamName());
+
+/// The caster of the stat change cases on the road, against an enemy of 442,000 HP that heals half of it every other
+/// turn or one that does not heal: the road raises the party's attack only once the fight stalls, never in a long
+/// fight that goes its way.
+struct StalledChangeCase {
+    const char* name;
+    int enemy;
+    bool cast;
+};
+
+class StalledChangeTest : public BattlePolicyTest, public testing::WithParamInterface<StalledChangeCase> {};
+
+TEST_P(StalledChangeTest, OnTheRoadAStatChangeWaitsForTheFightToStall)
+{
+    const StalledChangeCase& c = GetParam();
+    CCharacter& caster = StrongMember(0, 1, { 505, 517 });
+    caster.StatFinal[kStatMagic] = 5'000;
+    caster.StatFinal[kStatAttack] = 500;
+    caster.StatFinal[kStatMaxHp] = caster.Hp = 5'000'000;
+    caster.StatFinal[kStatMaxMp] = caster.Mp = 1'000;
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, c.enemy, 1);
+    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 442'000;
+    int actionsBeforeChange = -1;
+    BattlePolicy policy(battle, RoadPolicy());
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, 4 * kFightFrameLimit, [&] { return actionsBeforeChange >= 0 || Won() || Lost(); },
+        [&] {
+            RecordFrontAction();
+            if (!served.empty() && served.back().number == 517 && actionsBeforeChange < 0)
+                actionsBeforeChange = int(served.size()) - 1;
+        }));
+    EXPECT_EQ(actionsBeforeChange >= 0, c.cast);
+    if (c.cast) {
+        EXPECT_GE(actionsBeforeChange, 2 * kFrontSlots) << "the fight is seen to stall first";
+    } else {
+        EXPECT_TRUE(Won());
+    }
+}
+
+// clang-format off
+const StalledChangeCase kStalledChangeCases[] = {
+    // name            enemy  cast
+    { "Regenerating",    195, true },
+    { "Progressing",     101, false },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, StalledChangeTest, testing::ValuesIn(kStalledChangeCases), ParamName());

@@ -162,6 +162,9 @@ public:
         battle.targetSlot = enemyCast ? 0 : 12;
         battle.CreateSpell(number, 1, &battle);
         CSpell& spell = *battle.currentSpell;
+        // As the battle starts an action, with drawing on as in the game: its files are read before its first frame.
+        platform::HeadlessSetDrawing(true);
+        spell.LoadLook();
         std::vector<Cost> costs;
         ended = false;
         for (int frame = 0; frame < kFrameLimit && !ended; ++frame) {

@@ -99,6 +99,7 @@ TEST_F(PictureBudget, TheLeastRecentlyLoadedFileWithoutHandlesMakesRoomFirstAndO
     const int newerHandle = LoadFromTestFolder(newer);
     ASSERT_GT(newerHandle, 0);
     const int keptAgain = LoadFromTestFolder(kept);
+    dx_clear_screen();
     dx_draw_image(0, 0, keptAgain, 1);
     EXPECT_EQ(Pixel(0, 0), 0xFF336699u) << "the small picture, loaded after the older file, stayed kept";
     for (const int handle : { heldHandle, newerHandle, keptAgain })

@@ -71,6 +71,9 @@ TEST_F(PictureBudget, APictureThatWouldPassTheBudgetIsRefusedByNameUntilAnotherG
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("huge-third.png"), std::string::npos) << message;
     EXPECT_NE(message.find("512 MB"), std::string::npos) << message;
+    const int firstLoadedThrice = LoadFromTestFolder(first);
+    EXPECT_GT(firstLoadedThrice, 0) << "making room let go of no file that still has handles";
+    dx_delete_image(firstLoadedThrice);
 
     dx_delete_image(firstHandle);
     EXPECT_EQ(LoadFromTestFolder(third), -1) << "the first file still has a handle";

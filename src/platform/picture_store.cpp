@@ -1,5 +1,6 @@
 #include "platform/picture_store.h"
 
+#include "platform/draw_aids.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -40,6 +41,13 @@ namespace {
         bool operator==(const FileStamp&) const = default;
     };
 
+    // What turned and scaled draws worked out from one rectangle of a cached file's pixels, handed to every later
+    // load of that rectangle: a new handle's first turned draw would otherwise work it all out again.
+    struct KeptAids {
+        int x, y, width, height;
+        std::shared_ptr<DrawAids> aids;
+    };
+
     // Every picture file loaded, by its resolved path, so that loading it again costs a look-up: its surface is
     // shared by every load of the file and decoded once, by whichever of them is drawn first. One no handle uses
     // stays until a new picture needs its room; then the least recently loaded go first.
@@ -48,6 +56,7 @@ namespace {
         std::shared_ptr<const std::string> path;
         FileStamp stamp;
         uint64_t lastLoad = 0;
+        std::vector<KeptAids> aids;
     };
     std::unordered_map<std::string, CachedFile> cachedFiles;
     uint64_t loadCount = 0;
@@ -57,10 +66,31 @@ namespace {
         return file.surface.use_count() == 1;
     }
 
+    // An upper bound of what a rectangle's aids take: the footprints as they are, each set of clear tiles as if of
+    // single texels.
+    int64_t AidsBytes(const KeptAids& kept)
+    {
+        const int64_t tileSet = 4 * (int64_t(kept.width) + 64) * (int64_t(kept.height) + 1) / 8;
+        return int64_t(kept.aids->footprints.size() * sizeof(uint32_t)) + int64_t(kept.aids->tileSets.size()) * tileSet;
+    }
+
+    // The aids kept for files no handle uses: memory the handles alone would not hold, so it counts as pictures do.
+    int64_t UnreferencedAidsBytes()
+    {
+        int64_t bytes = 0;
+        for (const auto& [path, file] : cachedFiles) {
+            if (Unreferenced(file)) {
+                for (const KeptAids& kept : file.aids)
+                    bytes += AidsBytes(kept);
+            }
+        }
+        return bytes;
+    }
+
     // Lets go of unreferenced cached files, least recently loaded first, until `bytes` more fit in the budget.
     bool MakeRoom(int64_t bytes)
     {
-        while (decodedPictureBytes + bytes > kDecodedPictureBudget) {
+        while (decodedPictureBytes + UnreferencedAidsBytes() + bytes > kDecodedPictureBudget) {
             auto oldest = cachedFiles.end();
             for (auto it = cachedFiles.begin(); it != cachedFiles.end(); ++it) {
                 if (Unreferenced(it->second)
@@ -87,11 +117,18 @@ namespace {
 
     enum class Reports { Yes, No };
 
-    // The cached surface of the file, or one with only its size read, whose pixels are decoded later from the file
-    // `undecoded` then names.
-    bool LoadSurface(const char* path, Reports reports, std::shared_ptr<Surface>& shared,
-        std::shared_ptr<const std::string>& undecoded)
+    // A picture file as a load finds it: the cached surface of the file, or one with only its size read, whose
+    // pixels are decoded later from the file `undecoded` then names.
+    struct LoadedFile {
+        std::shared_ptr<Surface> surface;
+        std::shared_ptr<const std::string> undecoded;
+        CachedFile* cached = nullptr; // null for a file whose stamp cannot be read
+    };
+
+    bool LoadSurface(const char* path, Reports reports, LoadedFile& loaded)
     {
+        std::shared_ptr<Surface>& shared = loaded.surface;
+        std::shared_ptr<const std::string>& undecoded = loaded.undecoded;
         if (path == nullptr)
             return false;
         std::string resolved = ResolvePath(path);
@@ -112,6 +149,7 @@ namespace {
             CachedFile& file = found->second;
             if (stamped && file.stamp == stamp) {
                 file.lastLoad = ++loadCount;
+                loaded.cached = &file;
                 shared = file.surface;
                 if (shared->pixels.empty())
                     undecoded = file.path;
@@ -139,21 +177,39 @@ namespace {
         // Counted now, while only the size is known, so that a load is refused before anything is decoded.
         shared = CountedSurface(Surface{ width, height, {} });
         undecoded = std::make_shared<const std::string>(resolved);
-        if (stamped)
-            cachedFiles[std::move(resolved)] = CachedFile{ shared, undecoded, stamp, ++loadCount };
+        if (stamped) {
+            CachedFile& file = cachedFiles[std::move(resolved)];
+            file = CachedFile{ shared, undecoded, stamp, ++loadCount, {} };
+            loaded.cached = &file;
+        }
         return true;
     }
 
     int AddEntry(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen,
-        std::shared_ptr<const std::string> undecoded)
+        std::shared_ptr<const std::string> undecoded, std::shared_ptr<DrawAids> aids)
     {
         const int handle = int(entries.size()) + 1;
         const PictureView view{ surface.get(), x, y, width, height,
-            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, nullptr, nullptr, nullptr,
-            handle };
+            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, std::move(aids), nullptr,
+            nullptr, handle };
         entries.push_back({ std::move(surface), view, std::move(undecoded) });
         ++(screen ? liveScreens : livePictures);
         return handle;
+    }
+
+    // A handle over a rectangle of a loaded file, given the aids earlier loads of the rectangle worked out.
+    int AddLoaded(const LoadedFile& loaded, int x, int y, int width, int height)
+    {
+        std::shared_ptr<DrawAids> aids;
+        if (loaded.cached) {
+            std::vector<KeptAids>& kept = loaded.cached->aids;
+            auto same = std::ranges::find_if(kept,
+                [&](const KeptAids& k) { return k.x == x && k.y == y && k.width == width && k.height == height; });
+            if (same == kept.end())
+                same = kept.insert(kept.end(), KeptAids{ x, y, width, height, std::make_shared<DrawAids>() });
+            aids = same->aids;
+        }
+        return AddEntry(loaded.surface, x, y, width, height, false, loaded.undecoded, std::move(aids));
     }
 
     // A file that no longer decodes as it did when its size was read draws as a transparent picture.
@@ -232,17 +288,16 @@ PictureView* FindPicture(int handle)
 
 int AddPicture(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen)
 {
-    return AddEntry(std::move(surface), x, y, width, height, screen, nullptr);
+    return AddEntry(std::move(surface), x, y, width, height, screen, nullptr, nullptr);
 }
 
 bool PreloadPicture(const char* path)
 {
-    std::shared_ptr<Surface> surface;
-    std::shared_ptr<const std::string> undecoded;
-    if (!LoadSurface(path, Reports::No, surface, undecoded))
+    LoadedFile loaded;
+    if (!LoadSurface(path, Reports::No, loaded))
         return false;
-    if (undecoded && DrawingOn())
-        DecodeSurface(*surface, *undecoded);
+    if (loaded.undecoded && DrawingOn())
+        DecodeSurface(*loaded.surface, *loaded.undecoded);
     return true;
 }
 
@@ -277,13 +332,10 @@ void ReleasePictures()
 
 int dx_load_image(const char* path, int)
 {
-    std::shared_ptr<platform::Surface> surface;
-    std::shared_ptr<const std::string> undecoded;
-    if (!platform::LoadSurface(path, platform::Reports::Yes, surface, undecoded))
+    platform::LoadedFile loaded;
+    if (!platform::LoadSurface(path, platform::Reports::Yes, loaded))
         return -1;
-    const int width = surface->width;
-    const int height = surface->height;
-    return platform::AddEntry(std::move(surface), 0, 0, width, height, false, std::move(undecoded));
+    return platform::AddLoaded(loaded, 0, 0, loaded.surface->width, loaded.surface->height);
 }
 
 int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, int cellH, int* out)
@@ -293,17 +345,17 @@ int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, 
     std::fill(out, out + count, -1);
     if (nx <= 0 || ny <= 0 || cellW <= 0 || cellH <= 0 || count > nx * ny)
         return -1;
-    std::shared_ptr<platform::Surface> surface;
-    std::shared_ptr<const std::string> undecoded;
-    if (!platform::LoadSurface(path, platform::Reports::Yes, surface, undecoded))
+    platform::LoadedFile loaded;
+    if (!platform::LoadSurface(path, platform::Reports::Yes, loaded))
         return -1;
-    if (int64_t(nx) * cellW > surface->width || int64_t(ny) * cellH > surface->height) {
+    const platform::Surface& surface = *loaded.surface;
+    if (int64_t(nx) * cellW > surface.width || int64_t(ny) * cellH > surface.height) {
         std::fprintf(stderr, "cannot cut picture %s: %d x %d cells of %d x %d do not fit in %d x %d\n", path, nx, ny,
-            cellW, cellH, surface->width, surface->height);
+            cellW, cellH, surface.width, surface.height);
         return -1;
     }
     for (int i = 0; i < count; ++i)
-        out[i] = platform::AddEntry(surface, i % nx * cellW, i / nx * cellH, cellW, cellH, false, undecoded);
+        out[i] = platform::AddLoaded(loaded, i % nx * cellW, i / nx * cellH, cellW, cellH);
     return 0;
 }
 

@@ -129,6 +129,39 @@ TEST_F(PictureCache, AWriteIntoALoadedPictureShowsInThatHandleOnly)
     }
 }
 
+// A later load of a rectangle is handed what turned draws worked out from that rectangle's pixels for an earlier
+// load (which texels are too faint to draw, among others); a rectangle beside it must never be handed them.
+TEST_F(PictureCache, TurnedDrawsOfCellsLoadedAgainShowEachCellsOwnPixels)
+{
+    // A blue cell with one clear texel, so that its draws look for clear texels, and a clear cell beside it.
+    platform::Surface sheet{ 4, 2, std::vector<uint32_t>(8, 0x00000000u) };
+    for (const int i : { 1, 4, 5 })
+        sheet.pixels[size_t(i)] = kBlue;
+    const std::string file = WriteTestPicture("aids-sheet", sheet);
+    const TestFolderScope scope;
+    dx_set_texture_filter(1);
+    const auto drawsAnything = [](int cell) {
+        dx_clear_screen();
+        dx_draw_image_rotated(100, 100, 8.0, 0.3, cell, 1);
+        for (int y = 80; y < 120; ++y) {
+            for (int x = 80; x < 120; ++x) {
+                if (platform::BackBufferPixel(x, y) != 0xFF000000u)
+                    return true;
+            }
+        }
+        return false;
+    };
+    int first[2], again[2];
+    ASSERT_EQ(dx_load_image_cells(file.c_str(), 2, 2, 1, 2, 2, first), 0);
+    EXPECT_FALSE(drawsAnything(first[1]));
+    EXPECT_TRUE(drawsAnything(first[0]));
+    ASSERT_EQ(dx_load_image_cells(file.c_str(), 2, 2, 1, 2, 2, again), 0);
+    EXPECT_FALSE(drawsAnything(again[1]));
+    EXPECT_TRUE(drawsAnything(again[0]));
+    for (const int handle : { first[0], first[1], again[0], again[1] })
+        dx_delete_image(handle);
+}
+
 TEST_F(PictureCache, APreloadIsSilentAndTheLoadAfterItReportsAMissingFileOnce)
 {
     std::vector<std::string> missing;

@@ -6,8 +6,8 @@
 // whole screen measured in the same run.
 //
 // Which action is a family's heaviest is found by the sweep: every action of the family played once, the one whose
-// 95th-percentile frame costs most kept (a picture is decoded when first drawn, which makes one frame of a first
-// play slow whatever the action draws, so the kept one is played again for the table). The sweep plays some
+// 95th-percentile frame costs most kept (a first play makes the first draws' set-up of its pictures, so the kept one
+// is played again for the table). The sweep plays some
 // 40,000 frames with drawing on and the effect pass after each, minutes of CPU, so it is the long form
 // (VORLAINE_BENCH_LONG=1), which also lists every action whose worst frame took more than 16 ms; by default each family
 // plays the action the last sweep found heaviest, warmed up by one play.

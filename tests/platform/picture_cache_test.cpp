@@ -64,9 +64,9 @@ TEST_F(PictureCache, ALoadAfterTheFirstUseTakesThePixelsDecodedThen)
         }
         platform::SetDrawingOn(true);
         SpoilKeepingStamp(file);
-        testing::internal::CaptureStderr();
         const int handle = LoadFromTestFolder(file);
         ASSERT_GT(handle, 0);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(DrawnAtOrigin(handle), use.decodedThen ? kBlue : 0xFF000000u);
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_EQ(message.empty(), use.decodedThen) << message;

@@ -6,8 +6,8 @@
 // whole screen measured in the same run.
 //
 // Which action is a family's heaviest is found by the sweep: every action of the family played once, the one whose
-// 95th-percentile frame costs most kept (a picture is decoded when first drawn, which makes one frame of a first
-// play slow whatever the action draws, so the kept one is played again for the table). The sweep plays some
+// 95th-percentile frame costs most kept (a first play makes the first draws' set-up of its pictures, so the kept one
+// is played again for the table). The sweep plays some
 // 40,000 frames with drawing on and the effect pass after each, minutes of CPU, so it is the long form
 // (VORLAINE_BENCH_LONG=1), which also lists every action whose worst frame took more than 16 ms; by default each family
 // plays the action the last sweep found heaviest, warmed up by one play.
@@ -16,9 +16,10 @@
 // with the effect pass, and writes a hash of each action's drawn frames to the file, one line an action. Two builds
 // that draw the same pictures write the same file, so a change to a drawing path is checked with `cmp`.
 //
-// VORLAINE_BENCH_ACTION=<number> plays that one action (of whichever family holds it) with the effect pass, after a
-// warm-up, three times from one seed, and prints each frame's lowest CPU time of the three: where its frames go, and
-// something to hold a profiler on.
+// VORLAINE_BENCH_ACTION=<number> plays that one action (of whichever family holds it) with the effect pass, first as
+// the process's first action (its start, its first frames and its worst frame), then three times from one seed, and
+// prints each frame's lowest CPU time of the three: where its frames go, and something to hold a profiler on. An
+// action's start (making it and reading its files, as the battle starts it) is timed apart from its frames.
 #include "frame_stages.h"
 #include "long_form.h"
 #include "spells/basic/basic_action_rows.h"
@@ -130,24 +131,38 @@ int PlayOneAction(ActionStage& stage, int number)
     for (const Family& family : Families()) {
         if (std::ranges::find(family.numbers, number) == family.numbers.end())
             continue;
+        std::vector<int64_t> copies;
+        for (int i = 0; i < 9; ++i)
+            copies.push_back(ScreenCopy().Once().cpu);
+        const double copy = double(Median(copies));
         bool ended = false;
-        stage.Play(number, family.enemyCast, true, ended);
+        // The first action of the process reads its files and touches its memory for the first time.
+        const std::vector<Cost> first = stage.Play(number, family.enemyCast, true, ended);
+        const auto firstWorst = std::ranges::max_element(first, {}, &Cost::cpu);
+        std::printf("action %d, effects on, CPU ms (the screen copy %.3f ms of CPU in this run)\nfirst play in the "
+                    "process: start %.2f, frame 0 %.2f, frame 1 %.2f, worst %.2f (frame %td)\n",
+            number, copy / 1e6, Milliseconds(stage.setup.cpu), Milliseconds(first[0].cpu),
+            Milliseconds(first.size() > 1 ? first[1].cpu : 0), Milliseconds(firstWorst->cpu),
+            firstWorst - first.begin());
         std::vector<int64_t> lowest;
+        int64_t lowestSetup = INT64_MAX;
         for (int play = 0; play < 3; ++play) {
             platform::SeedRandom(uint32_t(number));
             const std::vector<Cost> costs = stage.Play(number, family.enemyCast, true, ended);
+            lowestSetup = std::min(lowestSetup, stage.setup.cpu);
             lowest.resize(costs.size(), INT64_MAX);
             for (size_t f = 0; f < costs.size(); ++f)
                 lowest[f] = std::min(lowest[f], costs[f].cpu);
         }
-        std::printf("action %d, effects on, CPU ms of each frame (the lowest of three plays):\n", number);
+        std::printf("each frame, the lowest of three plays after it (start %.2f):\n", Milliseconds(lowestSetup));
         for (size_t f = 0; f < lowest.size(); ++f)
             std::printf("%3zu %7.2f%s", f, Milliseconds(lowest[f]), f % 8 == 7 ? "\n" : "   ");
         int64_t total = 0;
         for (const int64_t cpu : lowest)
             total += cpu;
-        std::printf("\nworst %.2f ms, all frames %.1f ms\n", Milliseconds(*std::ranges::max_element(lowest)),
-            Milliseconds(total));
+        const int64_t worst = *std::ranges::max_element(lowest);
+        std::printf("\nworst %.2f ms (%.1f screen copies), all frames %.1f ms\n", Milliseconds(worst),
+            double(worst) / copy, Milliseconds(total));
         return 0;
     }
     std::fprintf(stderr, "no family holds action %d\n", number);

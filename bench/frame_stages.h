@@ -150,6 +150,9 @@ public:
 
     Game& game() { return harness.game(); }
 
+    /// What the last Play's start cost: making the action and reading its files.
+    Cost setup;
+
     /// Plays the action from its first frame to its end, each frame over a painted screen and, with `effects`,
     /// followed by the screen-effect pass; with a `stride`, only the middle frame of every `stride` is drawn and the
     /// others are played with drawing off, which keeps the action's state. Returns each drawn frame's cost; `ended`
@@ -160,7 +163,12 @@ public:
         CBattle& battle = *world.battle;
         battle.actorSlot = enemyCast ? 12 : 0;
         battle.targetSlot = enemyCast ? 0 : 12;
-        battle.CreateSpell(number, 1, &battle);
+        // As the battle starts an action, with drawing on as in the game: its files are read before its first frame.
+        platform::HeadlessSetDrawing(true);
+        setup = Measure([&] {
+            battle.CreateSpell(number, 1, &battle);
+            battle.currentSpell->LoadLook();
+        });
         CSpell& spell = *battle.currentSpell;
         std::vector<Cost> costs;
         ended = false;

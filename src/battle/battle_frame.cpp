@@ -171,6 +171,7 @@ bool CBattle::ServeQueue()
         InflictEffects();
         state = kStateAction;
         system->SceneFrame = 0;
+        currentSpell->LoadLook();
         return true;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/picture_store.h"
 
+#include "platform/draw_aids.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -27,73 +29,210 @@ namespace {
     int liveScreens = 0;
 
     // What the pictures loaded from files take once decoded, counted when their size is read: a handful of huge
-    // pictures in the game folder would otherwise take gigabytes without a word.
+    // pictures in the game folder would otherwise take gigabytes without a word. The pictures the cache keeps count
+    // as well, and so do copies made for a write.
     constexpr int64_t kDecodedPictureBudget = int64_t(512) << 20;
     int64_t decodedPictureBytes = 0;
 
-    // Only the size is read; `undecoded` then names the file to decode later. The surface gives its share of the
-    // budget back when its last handle goes.
-    bool LoadSurface(const char* path, std::shared_ptr<Surface>& shared, std::shared_ptr<const std::string>& undecoded)
+    // Which version of a file a surface was read from: a file rewritten since is read again.
+    struct FileStamp {
+        uintmax_t bytes = 0;
+        std::filesystem::file_time_type written;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    // What turned and scaled draws worked out from one rectangle of a cached file's pixels, handed to every later
+    // load of that rectangle: a new handle's first turned draw would otherwise work it all out again.
+    struct KeptAids {
+        int x, y, width, height;
+        std::shared_ptr<DrawAids> aids;
+    };
+
+    // Every picture file loaded, by its resolved path, so that loading it again costs a look-up: its surface is
+    // shared by every load of the file and decoded once, by whichever of them is drawn first. One no handle uses
+    // stays until a new picture needs its room; then the least recently loaded go first.
+    struct CachedFile {
+        std::shared_ptr<Surface> surface;
+        std::shared_ptr<const std::string> path;
+        FileStamp stamp;
+        uint64_t lastLoad = 0;
+        std::vector<KeptAids> aids;
+    };
+    std::unordered_map<std::string, CachedFile> cachedFiles;
+    uint64_t loadCount = 0;
+
+    bool Unreferenced(const CachedFile& file)
     {
+        return file.surface.use_count() == 1;
+    }
+
+    // An upper bound of what a rectangle's aids take: the footprints as they are, each set of clear tiles as if of
+    // single texels.
+    int64_t AidsBytes(const KeptAids& kept)
+    {
+        const int64_t tileSet = 4 * (int64_t(kept.width) + 64) * (int64_t(kept.height) + 1) / 8;
+        return int64_t(kept.aids->footprints.size() * sizeof(uint32_t)) + int64_t(kept.aids->tileSets.size()) * tileSet;
+    }
+
+    // The aids kept for files no handle uses: memory the handles alone would not hold, so it counts as pictures do.
+    int64_t UnreferencedAidsBytes()
+    {
+        int64_t bytes = 0;
+        for (const auto& [path, file] : cachedFiles) {
+            if (Unreferenced(file)) {
+                for (const KeptAids& kept : file.aids)
+                    bytes += AidsBytes(kept);
+            }
+        }
+        return bytes;
+    }
+
+    // Lets go of unreferenced cached files, least recently loaded first, until `bytes` more fit in the budget.
+    bool MakeRoom(int64_t bytes)
+    {
+        while (decodedPictureBytes + UnreferencedAidsBytes() + bytes > kDecodedPictureBudget) {
+            auto oldest = cachedFiles.end();
+            for (auto it = cachedFiles.begin(); it != cachedFiles.end(); ++it) {
+                if (Unreferenced(it->second)
+                    && (oldest == cachedFiles.end() || it->second.lastLoad < oldest->second.lastLoad))
+                    oldest = it;
+            }
+            if (oldest == cachedFiles.end())
+                return false;
+            cachedFiles.erase(oldest);
+        }
+        return true;
+    }
+
+    // A surface whose pixels count against the budget until it goes.
+    std::shared_ptr<Surface> CountedSurface(Surface content)
+    {
+        const int64_t bytes = int64_t(content.width) * content.height * int64_t(sizeof(uint32_t));
+        decodedPictureBytes += bytes;
+        return std::shared_ptr<Surface>(new Surface(std::move(content)), [bytes](Surface* surface) {
+            decodedPictureBytes -= bytes;
+            delete surface;
+        });
+    }
+
+    enum class Reports { Yes, No };
+
+    // A picture file as a load finds it: the cached surface of the file, or one with only its size read, whose
+    // pixels are decoded later from the file `undecoded` then names.
+    struct LoadedFile {
+        std::shared_ptr<Surface> surface;
+        std::shared_ptr<const std::string> undecoded;
+        CachedFile* cached = nullptr; // null for a file whose stamp cannot be read
+    };
+
+    bool LoadSurface(const char* path, Reports reports, LoadedFile& loaded)
+    {
+        std::shared_ptr<Surface>& shared = loaded.surface;
+        std::shared_ptr<const std::string>& undecoded = loaded.undecoded;
         if (path == nullptr)
             return false;
         std::string resolved = ResolvePath(path);
         std::error_code ignored;
         // A missing picture is an ordinary answer (the portrait fallback asks for files that may not exist).
         if (!std::filesystem::is_regular_file(resolved, ignored)) {
-            ReportMissingFile(path);
+            if (reports == Reports::Yes)
+                ReportMissingFile(path);
             return false;
+        }
+        std::error_code sizeFailed;
+        std::error_code timeFailed;
+        const FileStamp stamp{ std::filesystem::file_size(resolved, sizeFailed),
+            std::filesystem::last_write_time(resolved, timeFailed) };
+        // A file whose stamp cannot be read is read every time.
+        const bool stamped = !sizeFailed && !timeFailed;
+        if (auto found = cachedFiles.find(resolved); found != cachedFiles.end()) {
+            CachedFile& file = found->second;
+            if (stamped && file.stamp == stamp) {
+                file.lastLoad = ++loadCount;
+                loaded.cached = &file;
+                shared = file.surface;
+                if (shared->pixels.empty())
+                    undecoded = file.path;
+                return true;
+            }
+            // Handles of the old version keep their pixels.
+            cachedFiles.erase(found);
         }
         std::string error;
         int width = 0;
         int height = 0;
         if (!ReadPngSize(resolved, width, height, error)) {
-            std::fprintf(stderr, "cannot load picture %s: %s\n", path, error.c_str());
+            if (reports == Reports::Yes)
+                std::fprintf(stderr, "cannot load picture %s: %s\n", path, error.c_str());
             return false;
         }
         const int64_t bytes = int64_t(width) * height * int64_t(sizeof(uint32_t));
-        if (decodedPictureBytes + bytes > kDecodedPictureBudget) {
-            std::fprintf(stderr, "cannot load picture %s: its %d x %d pixels would take the pictures past %lld MB\n",
-                path, width, height, static_cast<long long>(kDecodedPictureBudget >> 20));
+        if (!MakeRoom(bytes)) {
+            if (reports == Reports::Yes)
+                std::fprintf(stderr,
+                    "cannot load picture %s: its %d x %d pixels would take the pictures past %lld MB\n", path, width,
+                    height, static_cast<long long>(kDecodedPictureBudget >> 20));
             return false;
         }
-        decodedPictureBytes += bytes;
-        shared = std::shared_ptr<Surface>(new Surface{ width, height, {} }, [bytes](Surface* surface) {
-            decodedPictureBytes -= bytes;
-            delete surface;
-        });
-        undecoded = std::make_shared<const std::string>(std::move(resolved));
+        // Counted now, while only the size is known, so that a load is refused before anything is decoded.
+        shared = CountedSurface(Surface{ width, height, {} });
+        undecoded = std::make_shared<const std::string>(resolved);
+        if (stamped) {
+            CachedFile& file = cachedFiles[std::move(resolved)];
+            file = CachedFile{ shared, undecoded, stamp, ++loadCount, {} };
+            loaded.cached = &file;
+        }
         return true;
     }
 
     int AddEntry(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen,
-        std::shared_ptr<const std::string> undecoded)
+        std::shared_ptr<const std::string> undecoded, std::shared_ptr<DrawAids> aids)
     {
+        const int handle = int(entries.size()) + 1;
         const PictureView view{ surface.get(), x, y, width, height,
-            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, nullptr, nullptr, nullptr };
+            screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, std::move(aids), nullptr,
+            nullptr, handle };
         entries.push_back({ std::move(surface), view, std::move(undecoded) });
         ++(screen ? liveScreens : livePictures);
-        return int(entries.size());
+        return handle;
+    }
+
+    // A handle over a rectangle of a loaded file, given the aids earlier loads of the rectangle worked out.
+    int AddLoaded(const LoadedFile& loaded, int x, int y, int width, int height)
+    {
+        std::shared_ptr<DrawAids> aids;
+        if (loaded.cached) {
+            std::vector<KeptAids>& kept = loaded.cached->aids;
+            auto same = std::ranges::find_if(kept,
+                [&](const KeptAids& k) { return k.x == x && k.y == y && k.width == width && k.height == height; });
+            if (same == kept.end())
+                same = kept.insert(kept.end(), KeptAids{ x, y, width, height, std::make_shared<DrawAids>() });
+            aids = same->aids;
+        }
+        return AddEntry(loaded.surface, x, y, width, height, false, loaded.undecoded, std::move(aids));
     }
 
     // A file that no longer decodes as it did when its size was read draws as a transparent picture.
+    void DecodeSurface(Surface& surface, const std::string& path)
+    {
+        if (!surface.pixels.empty())
+            return;
+        Surface decoded;
+        std::string error;
+        if (ReadPng(path, decoded, error) && decoded.width == surface.width && decoded.height == surface.height) {
+            surface = std::move(decoded);
+            return;
+        }
+        std::fprintf(
+            stderr, "cannot load picture %s: %s\n", path.c_str(), error.empty() ? "its size changed" : error.c_str());
+        surface.pixels.assign(size_t(surface.width) * size_t(surface.height), 0);
+    }
+
     void Decode(Entry& entry)
     {
-        Surface& surface = *entry.owner;
-        if (surface.pixels.empty()) {
-            Surface decoded;
-            std::string error;
-            if (ReadPng(*entry.undecoded, decoded, error) && decoded.width == surface.width
-                && decoded.height == surface.height) {
-                surface = std::move(decoded);
-            } else {
-                std::fprintf(stderr, "cannot load picture %s: %s\n", entry.undecoded->c_str(),
-                    error.empty() ? "its size changed" : error.c_str());
-                surface.pixels.assign(size_t(surface.width) * size_t(surface.height), 0);
-            }
-        }
+        DecodeSurface(*entry.owner, *entry.undecoded);
         const PictureView& view = entry.view;
-        entry.view.opaque = RectIsOpaque(surface, view.x, view.y, view.width, view.height);
+        entry.view.opaque = RectIsOpaque(*entry.owner, view.x, view.y, view.width, view.height);
         entry.undecoded.reset();
     }
 
@@ -104,7 +243,38 @@ namespace {
         Entry& entry = entries[size_t(handle) - 1];
         return entry.owner ? &entry : nullptr;
     }
+
+    // Before a write into the entry's pixels: a surface the cache or another handle also holds is left to them and
+    // the entry writes into a copy of its own; the cache forgets a surface only this entry still uses.
+    void OwnPixels(Entry& entry)
+    {
+        if (entry.owner.use_count() == 1)
+            return;
+        if (entry.undecoded)
+            Decode(entry);
+        const auto cached
+            = std::ranges::find_if(cachedFiles, [&](const auto& file) { return file.second.surface == entry.owner; });
+        if (cached != cachedFiles.end() && entry.owner.use_count() == 2) {
+            cachedFiles.erase(cached);
+            return;
+        }
+        const Surface& shared = *entry.owner;
+        // A write cannot be refused: when nothing unreferenced is left to let go, the copy takes the budget past
+        // its limit and the next load is refused instead.
+        MakeRoom(int64_t(shared.width) * shared.height * int64_t(sizeof(uint32_t)));
+        entry.owner = CountedSurface(shared);
+        entry.view.surface = entry.owner.get();
+    }
 } // namespace
+
+void PictureView::Changed()
+{
+    drawAids.reset();
+    addedShares.reset();
+    lastSampled.reset();
+    if (Entry* entry = FindEntry(handle))
+        OwnPixels(*entry);
+}
 
 PictureView* FindPicture(int handle)
 {
@@ -118,7 +288,17 @@ PictureView* FindPicture(int handle)
 
 int AddPicture(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen)
 {
-    return AddEntry(std::move(surface), x, y, width, height, screen, nullptr);
+    return AddEntry(std::move(surface), x, y, width, height, screen, nullptr, nullptr);
+}
+
+bool PreloadPicture(const char* path)
+{
+    LoadedFile loaded;
+    if (!LoadSurface(path, Reports::No, loaded))
+        return false;
+    if (loaded.undecoded && DrawingOn())
+        DecodeSurface(*loaded.surface, *loaded.undecoded);
+    return true;
 }
 
 bool RectIsOpaque(const Surface& surface, int x, int y, int width, int height)
@@ -143,6 +323,7 @@ void ReleasePictures()
 {
     for (Entry& entry : entries)
         entry.owner.reset();
+    cachedFiles.clear();
     livePictures = 0;
     liveScreens = 0;
 }
@@ -151,13 +332,10 @@ void ReleasePictures()
 
 int dx_load_image(const char* path, int)
 {
-    std::shared_ptr<platform::Surface> surface;
-    std::shared_ptr<const std::string> undecoded;
-    if (!platform::LoadSurface(path, surface, undecoded))
+    platform::LoadedFile loaded;
+    if (!platform::LoadSurface(path, platform::Reports::Yes, loaded))
         return -1;
-    const int width = surface->width;
-    const int height = surface->height;
-    return platform::AddEntry(std::move(surface), 0, 0, width, height, false, std::move(undecoded));
+    return platform::AddLoaded(loaded, 0, 0, loaded.surface->width, loaded.surface->height);
 }
 
 int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, int cellH, int* out)
@@ -167,17 +345,17 @@ int dx_load_image_cells(const char* path, int count, int nx, int ny, int cellW, 
     std::fill(out, out + count, -1);
     if (nx <= 0 || ny <= 0 || cellW <= 0 || cellH <= 0 || count > nx * ny)
         return -1;
-    std::shared_ptr<platform::Surface> surface;
-    std::shared_ptr<const std::string> undecoded;
-    if (!platform::LoadSurface(path, surface, undecoded))
+    platform::LoadedFile loaded;
+    if (!platform::LoadSurface(path, platform::Reports::Yes, loaded))
         return -1;
-    if (int64_t(nx) * cellW > surface->width || int64_t(ny) * cellH > surface->height) {
+    const platform::Surface& surface = *loaded.surface;
+    if (int64_t(nx) * cellW > surface.width || int64_t(ny) * cellH > surface.height) {
         std::fprintf(stderr, "cannot cut picture %s: %d x %d cells of %d x %d do not fit in %d x %d\n", path, nx, ny,
-            cellW, cellH, surface->width, surface->height);
+            cellW, cellH, surface.width, surface.height);
         return -1;
     }
     for (int i = 0; i < count; ++i)
-        out[i] = platform::AddEntry(surface, i % nx * cellW, i / nx * cellH, cellW, cellH, false, undecoded);
+        out[i] = platform::AddLoaded(loaded, i % nx * cellW, i / nx * cellH, cellW, cellH);
     return 0;
 }
 

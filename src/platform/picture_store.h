@@ -25,13 +25,13 @@ struct PictureView {
     mutable std::shared_ptr<DrawAids> drawAids;
     mutable std::shared_ptr<const std::vector<uint32_t>> addedShares;
     mutable std::shared_ptr<SampledDraw> lastSampled;
+    /// The picture handle this view belongs to; 0 for the back buffer and views made for one operation.
+    int handle = 0;
 
-    void Changed() const
-    {
-        drawAids.reset();
-        addedShares.reset();
-        lastSampled.reset();
-    }
+    /// Called by whatever writes into the rectangle, before it writes: forgets what draws worked out from the old
+    /// pixels, and gives a picture that shares its file's pixels with the store's cache or other loads a copy of its
+    /// own, so the write shows in this handle only.
+    void Changed();
 
     uint32_t* Row(int row) const
     {

@@ -105,6 +105,11 @@ void BlurBackBuffer(int image, int kernelWidth, int strength);
 /// the same pixels from one read of src. Nothing with drawing off.
 void DownScaleByTwoFourEight(int src, int half, int quarter, int eighth);
 
+/// Reads a picture file ahead of its dx_load_image, without giving out a handle: the pixels are decoded now when
+/// drawing is on, and kept while they fit the picture budget, so that the load costs a look-up and the first draw
+/// no decoding. Silent: a missing or bad file is reported by the load that follows. False when nothing was kept.
+bool PreloadPicture(const char* path);
+
 enum class HandleKind { Picture, Screen, Font, Sound };
 /// Handles of the kind loaded or made and not yet deleted (a divided picture counts one per cell).
 int LiveHandles(HandleKind kind);

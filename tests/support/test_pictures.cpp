@@ -4,8 +4,12 @@
 #include "platform/platform.h"
 #include "platform/png_io.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 struct TempFolder {
@@ -57,4 +61,20 @@ int LoadTestPicture(const platform::Surface& picture)
 {
     static int serial = 0;
     return LoadFromTestFolder(WriteTestPicture("picture" + std::to_string(++serial), picture));
+}
+
+void SpoilKeepingStamp(const std::string& relativePath)
+{
+    const std::filesystem::path path = TestPictureFolder() + "/" + relativePath;
+    const auto written = std::filesystem::last_write_time(path);
+    std::vector<char> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    constexpr size_t kAfterHeader = 33; // the signature and the header chunk
+    constexpr size_t kClosingChunk = 12;
+    std::fill(bytes.begin() + kAfterHeader, bytes.end() - kClosingChunk, char(0x5A));
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::filesystem::last_write_time(path, written);
 }

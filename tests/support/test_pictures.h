@@ -25,3 +25,6 @@ private:
 
 /// Loads a game-relative path with the test folder as the game folder.
 int LoadFromTestFolder(const std::string& relativePath);
+/// Fills the compressed pixels of a picture in the test folder with noise and puts its modification time back, so
+/// the file looks unchanged: a load that decodes it again draws nothing, a load that takes kept pixels draws them.
+void SpoilKeepingStamp(const std::string& relativePath);

@@ -49,6 +49,7 @@ protected:
     virtual void Hook(ActionStep) {}
     /// True when the caster stands in an enemy slot as the battle set it before the action was made.
     bool EnemyCaster() const;
+    const SpellLook* AnimationLook() const override { return &look.look; }
 
 private:
     void WriteRows(RowStage stage);

@@ -61,6 +61,10 @@ public:
 
     /// Deletes every picture and sound handle that is not 0 and clears it.
     void ReleaseResources();
+    /// Reads what the action's look loads before its first frame is played, so that no frame of the animation waits
+    /// for a file: its sounds go to their slots, its pictures are decoded into the picture store (the load frame
+    /// still hands out their handles, so the frames before it draw as they always did).
+    void LoadLook();
     /// Screen centre at which actions draw on a slot (party slots along the bottom, enemies in two rows).
     static int SlotX(int slot);
     static int SlotY(int slot);
@@ -106,6 +110,8 @@ protected:
     int PlayFrame(int frame, int totalFrames, int hitFrame, const SpellLook& look);
     /// The class's own drawing of one frame, after the backdrop; the base draws nothing.
     virtual void DrawFrame(int) {}
+    /// The look the class passes to PlayFrame; nullptr for a class that plays without one.
+    virtual const SpellLook* AnimationLook() const { return nullptr; }
 
     /// Fills the fields every action sets first: battle, system, number, level and name.
     void Begin(CBattle* owner, int spellNumber, int spellLevel, std::string_view displayName);
@@ -125,4 +131,7 @@ protected:
     /// The unit in the battle's `actorSlot`; an empty slot gives a unit of all-zero stats, so a constructor never
     /// dereferences nothing.
     const CUnit& Caster() const;
+
+private:
+    void LoadSounds(const SpellLook& look);
 };

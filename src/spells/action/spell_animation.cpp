@@ -1,6 +1,7 @@
 #include "spells/action/spell_animation.h"
 
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "spells/action/spell.h"
 #include "system/float24.h"
 #include "system/screen.h"
@@ -60,10 +61,7 @@ int CSpell::PlayFrame(int frame, int totalFrames, int hitFrame, const SpellLook&
             if (picture.path && pictures[picture.slot] == 0)
                 pictures[picture.slot] = dx_load_image(picture.path);
         }
-        if (look.sound && sounds[0] == 0)
-            sounds[0] = dx_load_sound(look.sound);
-        if (look.secondSound && sounds[1] == 0)
-            sounds[1] = dx_load_sound(look.secondSound);
+        LoadSounds(look);
     }
     DrawFrame(frame);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
@@ -74,4 +72,24 @@ int CSpell::PlayFrame(int frame, int totalFrames, int hitFrame, const SpellLook&
     if (frame == look.secondSoundFrame && look.secondSound)
         system->PlaySe(sounds[1]);
     return frame >= HitFrame ? 1 : 0;
+}
+
+void CSpell::LoadSounds(const SpellLook& look)
+{
+    if (look.sound && sounds[0] == 0)
+        sounds[0] = dx_load_sound(look.sound);
+    if (look.secondSound && sounds[1] == 0)
+        sounds[1] = dx_load_sound(look.secondSound);
+}
+
+void CSpell::LoadLook()
+{
+    const SpellLook* look = AnimationLook();
+    if (!look || look->loadFrame == kNoLoad)
+        return;
+    for (const LookPicture& picture : look->pictures) {
+        if (picture.path)
+            platform::PreloadPicture(picture.path);
+    }
+    LoadSounds(*look);
 }

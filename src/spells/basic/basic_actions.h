@@ -15,6 +15,7 @@ public:
 protected:
     CBasicAction(const BasicActionRow& row, int level, CBattle* battle);
     void DrawFrame(int frame) override;
+    const SpellLook* AnimationLook() const override { return &animation.look; }
 
 private:
     void DrawStrike(int frame);

@@ -17,6 +17,7 @@ protected:
     CSubclassAction(const SubclassActionRow& row, int level, CBattle* battle);
     /// The family's drawing; the strikes draw their own.
     void DrawFrame(int frame) override;
+    const SpellLook* AnimationLook() const override { return &animation.look; }
 
 private:
     void DrawRisingGlow(int frame);

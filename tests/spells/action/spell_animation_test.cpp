@@ -1,5 +1,6 @@
 // The frame every action animation shares: its answers, its backdrop, its loading, its sound and its release.
 #include "spells/basic/basic_animation_rows.h"
+#include "spells/roster/roster_rows_01_16.h"
 #include "spells/subclass/subclass_animation_rows.h"
 #include "support/animation_fixture.h"
 
@@ -23,7 +24,7 @@ int Loaded(const SpellLook& look)
     return int(std::ranges::count_if(look.pictures, [](const LookPicture& p) { return p.path != nullptr; }));
 }
 
-TEST_F(SpellAnimationTest, EveryActionAnswersItsHitAndLastFramesAndReleasesWhatItLoaded)
+std::vector<LookCase> BasicAndSubclassLooks()
 {
     std::vector<LookCase> cases;
     for (const BasicAnimationRow& row : kBasicAnimationRows) {
@@ -35,7 +36,12 @@ TEST_F(SpellAnimationTest, EveryActionAnswersItsHitAndLastFramesAndReleasesWhatI
             = *std::ranges::find(kSubclassActionRows, row.number, &SubclassActionRow::number);
         cases.push_back({ row.number, logic.totalFrames, logic.hitFrame, row.look });
     }
-    for (const LookCase& c : cases) {
+    return cases;
+}
+
+TEST_F(SpellAnimationTest, EveryActionAnswersItsHitAndLastFramesAndReleasesWhatItLoaded)
+{
+    for (const LookCase& c : BasicAndSubclassLooks()) {
         SCOPED_TRACE(c.number);
         const int pictures = LivePictures(), sounds = LiveSounds();
         CSpell& spell = Build(c.number);
@@ -56,6 +62,38 @@ TEST_F(SpellAnimationTest, EveryActionAnswersItsHitAndLastFramesAndReleasesWhatI
         EXPECT_EQ(spell.Animate(c.totalFrames + 1), 2) << "a finished animation stays finished";
         EXPECT_EQ(LivePictures(), pictures);
     }
+}
+
+// The battle reads an action's files when it starts the action; the frames before the load frame must still find
+// no picture handle, as they always did, and the load frame must not load the sounds again.
+TEST_F(SpellAnimationTest, FilesReadBeforeTheFirstFrameLeaveThePictureHandlesToTheLoadFrame)
+{
+    std::vector<LookCase> cases = BasicAndSubclassLooks();
+    for (const ActionLookRow& row : kRoster01to16Tables.looks)
+        cases.push_back({ row.number, row.totalFrames, row.hitFrame, row.look });
+    std::vector<std::string> missing;
+    const MissingFiles watch(missing);
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.number);
+        const int pictures = LivePictures(), sounds = LiveSounds();
+        CSpell& spell = Build(c.number);
+        spell.LoadLook();
+        const int lookSounds = (c.look.sound ? 1 : 0) + (c.look.secondSound ? 1 : 0);
+        EXPECT_EQ(LiveSounds() - sounds, lookSounds);
+        for (int frame = 0; frame <= c.look.loadFrame; ++frame) {
+            EXPECT_EQ(LivePictures(), pictures) << "frame " << frame;
+            spell.Animate(frame);
+        }
+        EXPECT_EQ(LivePictures() - pictures, Loaded(c.look));
+        EXPECT_EQ(LiveSounds() - sounds, lookSounds);
+        spell.Animate(c.totalFrames);
+        EXPECT_EQ(LiveSounds(), sounds);
+    }
+    EXPECT_TRUE(missing.empty()) << missing.front();
+
+    const int sounds = LiveSounds();
+    CastByEnemy(20162).LoadLook(); // loads nothing at all
+    EXPECT_EQ(LiveSounds(), sounds);
 }
 
 TEST_F(SpellAnimationTest, AnActionReplacedBeforeItsLastFrameReleasesWhatItLoaded)

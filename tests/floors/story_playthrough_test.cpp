@@ -163,12 +163,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // beat levels 74 to 86 in 533 frames after the party's first two actions; earlier, 298, 291, 296 and 295 (298's
     // attack 11,770, 295's speed 578) beat the eight members left standing in 529 frames without losing an HP.
     { .randomOn = 20 },
-    // Floor 20's first guardian (9200, level 90, 452,400 HP behind defence 28,000 and mind 18,000) leaves 443,878 HP
-    // to levels 88 to 105 in front after 2,381 frames, and 15,478 HP to 123 to 144 after 11,419. It stands behind
-    // floor 19's row of nine switches, and the drive runs a leg only before a single switch, so none runs for it;
-    // with the leg moved before the row's first switch, the stages before shift and floor 16's guardian (1613) stands
-    // untouched after 30,099 frames against levels 88 to 99.
-    { .event = 2010 },
     // Floor 20's second guardian (9201, level 90, 652,000 HP): met by levels 123 to 137 after the leg of about 1,800
     // battles on floor 15, it wins all five tries the game-over screen's rematch gives, left at 342,127 to 344,496 HP
     // after about 1,950 to 2,100 frames and at 99,332 HP after 6,576 at its best; on the road without the policy's

@@ -20,6 +20,7 @@
 #include "support/gear_plan.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/status_up_plan.h"
 #include "support/town_tour.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -50,12 +51,6 @@ namespace {
     constexpr int kShopRow = 3;
     constexpr int kAllLevelUpRow = 1;
     constexpr int kAllocationRow = 2;
-    /// Rows of the allocation page and of the status-up facility's stat list alike: both lists are a member's points
-    /// in one order (HP, attack, defence, magic, mind, speed, ...), and the row is the index into them.
-    constexpr int kHpRow = 0;
-    constexpr int kAttackRow = 1;
-    constexpr int kMagicRow = 3;
-    constexpr int kSpeedRow = 5;
     constexpr int kAllLevelUpFrames = 100;
     constexpr int kCampEquipment = 1;
     constexpr int kCampSkills = 5;
@@ -575,82 +570,16 @@ namespace {
         return CancelToHub(r);
     }
 
-    /// The steps a member is to buy on a row of the status-up facility's stat list.
-    struct Steps {
-        int member;
-        int row;
-        int count = 0;
-    };
-
-    /// Where the money goes: each front member's HP and its attack or magic, whichever is the higher, a step at a
-    /// time to the step that costs least, an HP step weighed at half its cost (a member that stands keeps hitting),
-    /// until the money buys none; and its speed, weighed as HP, while the member stays slower than `wantedSpeed`.
-    std::vector<Steps> PlanSteps(const CParty& party, std::int64_t wantedSpeed)
+    /// In the status-up facility: the planned steps bought member by member on the stat list.
+    bool StatusUp(Replay& r)
     {
-        std::vector<Steps> plan;
-        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
-            plan.push_back({ c.Number, c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicRow : kAttackRow });
-            plan.push_back({ c.Number, kHpRow });
-            plan.push_back({ c.Number, kSpeedRow });
-        });
-        const auto nextCost = [&](const Steps& steps) {
-            const CCharacter& c = *party.Characters[steps.member];
-            return std::int64_t(CParty::StatusUpCost(steps.row, c.StatPoints[steps.row] + steps.count, c.CostPercent));
-        };
-        const auto weighed = [&](const Steps& steps) {
-            return steps.row == kHpRow || steps.row == kSpeedRow ? nextCost(steps) / 2 : nextCost(steps);
-        };
-        // A speed step adds two to the speed's percent, of which the speed shown is the share.
-        const auto slow = [&](const Steps& steps) {
-            const CCharacter& c = *party.Characters[steps.member];
-            const std::int64_t percent = std::max<std::int64_t>(c.StatPercent[kStatSpeed], 1);
-            return c.StatFinal[kStatSpeed] * (percent + 2 * steps.count) / percent < wantedSpeed;
-        };
-        for (std::int64_t money = party.Money;;) {
-            const auto affordable = [&](const Steps& steps) {
-                return nextCost(steps) <= money && (steps.row != kSpeedRow || slow(steps));
-            };
-            auto buyable = plan | std::views::filter(affordable);
-            if (buyable.empty())
-                break;
-            Steps& cheapest = *std::ranges::min_element(buyable, {}, weighed);
-            money -= nextCost(cheapest);
-            ++cheapest.count;
-        }
-        return plan;
-    }
-
-    /// The speed the front row is to reach: that of the fastest common enemy the random battles of the floors the
-    /// party has lit a waypoint on may bring, the deep zones' copies aside, and half again, which the enemies' own
-    /// skills add in battle (floor 19's, 176 to 222, act at 224 to 313 there). Slower, a front row met by four of
-    /// them served two actions to their twelve.
-    std::int64_t WantedSpeed(Replay& r)
-    {
-        constexpr int kCommon = 100;
+        const CParty& party = Party(r);
         int reached = 0;
         for (const WarpRow& row : kWarpRows) {
             if (r.Events().EventFlag[row.code] == CEventList::kFlagDone)
                 reached = std::max(reached, row.code / kFloorsPerCode);
         }
-        const int front = FrontLevel(Party(r)).now;
-        std::int64_t fastest = 0;
-        for (const EncounterRow& row : kEncounterRows) {
-            if (row.floor > reached || row.area.kind == AreaKind::DeepZone)
-                continue;
-            for (const EncounterCandidate& candidate : row.candidates) {
-                const EnemyStatSet* set = FindStatSet(kEnemyStatSets, candidate.number, candidate.variant);
-                if (set && candidate.copies >= kCommon && set->level <= front)
-                    fastest = std::max(fastest, set->speed);
-            }
-        }
-        return fastest * 3 / 2;
-    }
-
-    /// In the status-up facility: the planned steps bought member by member on the stat list.
-    bool StatusUp(Replay& r)
-    {
-        const CParty& party = Party(r);
-        const std::vector<Steps> plan = PlanSteps(party, WantedSpeed(r));
+        const std::vector<Steps> plan = PlanSteps(party, WantedSpeed(reached, FrontLevel(party).now));
         if (std::ranges::all_of(plan, [](const Steps& steps) { return steps.count == 0; }))
             return true;
         CTown& town = Town(r);

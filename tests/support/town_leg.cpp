@@ -86,7 +86,9 @@ namespace {
         { 1510, 19 }, // 320,000 HP at speed 300: levels 73 to 86 leave it 41,922 HP after 9,830 frames
         { 1511, 16 }, // 480,000 HP behind mind 9,600: levels 73 to 86 leave it 130,853 HP after 12,903 frames
         { 1810, 37 }, // three of 82, 750,000 HP in all: levels 89 to 105 leave them 528,761 HP after 5,411 frames
-        { 2010, 36 }, // 452,400 HP behind defence 28,000: levels 123 to 144 leave it 15,478 HP after 11,419 frames
+        // 452,400 HP behind defence 28,000: levels 123 to 137, as fast as floor 16's enemies, lose three tries and
+        // leave it 8,592 to 153,423 HP after 10,632 to 13,910 frames
+        { 2010, 36 },
     };
     /// The skills a member learns before any other: every worn item counting twice, and the target's defence and
     /// mind counting a tenth.

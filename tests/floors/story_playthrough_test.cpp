@@ -154,30 +154,13 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // (below).
     { .event = 1415 },
     { .event = 1615 },
-    // Floor 19's random battles: their enemies (levels 74 to 78, 7,800 to 28,120 HP) outpace the front row, speeds
-    // 224 to 313 against 120 to 150. Met by levels 72 to 86, 292, 290 and 280 took the front row in 1,423 frames,
-    // twelve actions to the party's two, untouched. Fleeing a battle being lost, the floor-17 stage empties its front
-    // row of TP by the escapes' cost (three times the HP band a member, every escape) on the way to step 1902, and
-    // all four leave the formation. Tried: going home to rest after each escape and back by the floor's warp point,
-    // it crosses most of the floor, then loses at (50, 37): 281, 291, 294 and 292 beat levels 72 to 86 after 2,205
-    // frames, with 291 at 8,889 of its 17,240 HP and the others down; and in the post-game the walk back from floor
-    // 17's point to the cell of a battle fled there finds no way once the floor is entered anew.
-    { .randomOn = 19 },
-    // Floor 20's random battles: 294, 291 twice and 296 (levels 78 to 82, 20,800 to 32,720 HP, speeds 178 to 188)
-    // beat levels 74 to 86 in 533 frames after the party's first two actions; earlier, 298, 291, 296 and 295 (298's
-    // attack 11,770, 295's speed 578) beat the eight members left standing in 529 frames without losing an HP.
-    { .randomOn = 20 },
-    // Floor 20's first guardian (9200, level 90, 452,400 HP behind defence 28,000 and mind 18,000) leaves 443,878 HP
-    // to levels 88 to 105 in front after 2,381 frames, and 15,478 HP to 123 to 144 after 11,419. It stands behind
-    // floor 19's row of nine switches, and the drive runs a leg only before a single switch, so none runs for it;
-    // with the leg moved before the row's first switch, the stages before shift and floor 16's guardian (1613) stands
-    // untouched after 30,099 frames against levels 88 to 99.
-    { .event = 2010 },
     // The final battle (9202, level 120, 1,280,000 HP behind defence and mind 56,000): levels 73 to 86 in front leave
     // it 1,257,422 HP after 3,437 frames, 124 to 138 (a leg of 1,860 battles on floor 15 from 88) 1,263,592 after
-    // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435. With blows weighed by the
-    // battle's own forecast, 124 to 141 lose all five tries, leaving it 1,039,168 to 1,272,712 HP after 9,442 to
-    // 16,798 frames: only the members who thin its defences out take more than a few HP a blow.
+    // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435. With the front row at the
+    // speed of floor 19's enemies (326 to 333) and levels 130 to 146, the five tries the rematch gives leave it
+    // 1,043,946 to 1,280,000 HP after 9,663 to 16,017 frames: plain attacks of about 10,000 take 1 HP a hit. With blows
+    // weighed by the battle's own forecast, 124 to 141 lose all five tries, leaving it 1,039,168 to 1,272,712 HP after
+    // 9,442 to 16,798 frames: only the members who thin its defences out take more than a few HP a blow.
     { .event = kFinalEvent },
     // The post-game meets the party the floors 17 to 20 stage leaves, levels 123 to 137 in front. The rift below
     // floor 16 in its three steps (9341, level 122, 2,456,666 HP; 9342 on floor 17, level 132, 2,166,666 HP; 9343 on

@@ -692,11 +692,19 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
                                               : road::LevelFor(ahead, r.Events(), *r.harness().game().Party);
         };
         // Right after a switch the party stays where it stands: the way the switch set may lead on only from there,
-        // so the leg for the battle behind a switch comes before the switch.
+        // so the leg for the battle behind a switch comes before the switch, and the leg for the battle behind a row
+        // of switches before the row's first. That one runs only where the party falls short of the battle: a trip
+        // home that grinds nothing still trains and re-equips the party, which moves every battle after it.
         const bool afterSwitch = &step != steps.data() && (&step)[-1].kind == StoryStep::Kind::Mechanism;
+        const StoryStep* behind = &step + 1;
+        while (step.kind == StoryStep::Kind::Mechanism && behind != steps.data() + steps.size()
+            && behind->kind == StoryStep::Kind::Mechanism)
+            ++behind;
         const bool beforeSwitchedBattle
-            = step.kind == StoryStep::Kind::Mechanism && &step + 1 != steps.data() + steps.size();
-        const int level = std::max(levelFor(step), beforeSwitchedBattle ? levelFor((&step)[1]) : 0);
+            = step.kind == StoryStep::Kind::Mechanism && behind != steps.data() + steps.size();
+        const int behindLevel = beforeSwitchedBattle ? levelFor(*behind) : 0;
+        const bool shortOfIt = behind == &step + 1 || behindLevel > road::FrontLevel(*r.harness().game().Party).paid;
+        const int level = std::max(levelFor(step), shortOfIt ? behindLevel : 0);
         if (how == Battles::Fought && level > 0 && !afterSwitch && !road::TownLeg(r, level))
             return r.FailedWhile("the town leg before " + Describe(step));
         if (!r.Failure().empty() || !Play(r, step, afterSwitch))

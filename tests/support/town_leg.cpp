@@ -20,6 +20,7 @@
 #include "support/gear_plan.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/status_up_plan.h"
 #include "support/town_tour.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -50,11 +51,6 @@ namespace {
     constexpr int kShopRow = 3;
     constexpr int kAllLevelUpRow = 1;
     constexpr int kAllocationRow = 2;
-    /// Rows of the allocation page and of the status-up facility's stat list alike: both lists are a member's points
-    /// in one order (HP, attack, defence, magic, mind, speed, ...), and the row is the index into them.
-    constexpr int kHpRow = 0;
-    constexpr int kAttackRow = 1;
-    constexpr int kMagicRow = 3;
     constexpr int kAllLevelUpFrames = 100;
     constexpr int kCampEquipment = 1;
     constexpr int kCampSkills = 5;
@@ -90,6 +86,9 @@ namespace {
         { 1510, 19 }, // 320,000 HP at speed 300: levels 73 to 86 leave it 41,922 HP after 9,830 frames
         { 1511, 16 }, // 480,000 HP behind mind 9,600: levels 73 to 86 leave it 130,853 HP after 12,903 frames
         { 1810, 37 }, // three of 82, 750,000 HP in all: levels 89 to 105 leave them 528,761 HP after 5,411 frames
+        // 452,400 HP behind defence 28,000: levels 123 to 137, as fast as floor 16's enemies, lose three tries and
+        // leave it 8,592 to 153,423 HP after 10,632 to 13,910 frames
+        { 2010, 36 },
     };
     /// The skills a member learns before any other: every worn item counting twice, and the target's defence and
     /// mind counting a tenth.
@@ -573,46 +572,16 @@ namespace {
         return CancelToHub(r);
     }
 
-    /// The steps a member is to buy on a row of the status-up facility's stat list.
-    struct Steps {
-        int member;
-        int row;
-        int count = 0;
-    };
-
-    /// Where the money goes: each front member's HP and its attack or magic, whichever is the higher, a step at a
-    /// time to the step that costs least, an HP step weighed at half its cost (a member that stands keeps hitting),
-    /// until the money buys none.
-    std::vector<Steps> PlanSteps(const CParty& party)
-    {
-        std::vector<Steps> plan;
-        ForMembers(party, kFrontSlots, [&](int, const CCharacter& c) {
-            plan.push_back({ c.Number, c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack] ? kMagicRow : kAttackRow });
-            plan.push_back({ c.Number, kHpRow });
-        });
-        const auto nextCost = [&](const Steps& steps) {
-            const CCharacter& c = *party.Characters[steps.member];
-            return std::int64_t(CParty::StatusUpCost(steps.row, c.StatPoints[steps.row] + steps.count, c.CostPercent));
-        };
-        const auto weighed
-            = [&](const Steps& steps) { return steps.row == kHpRow ? nextCost(steps) / 2 : nextCost(steps); };
-        for (std::int64_t money = party.Money;;) {
-            const auto affordable = [&](const Steps& steps) { return nextCost(steps) <= money; };
-            auto buyable = plan | std::views::filter(affordable);
-            if (buyable.empty())
-                break;
-            Steps& cheapest = *std::ranges::min_element(buyable, {}, weighed);
-            money -= nextCost(cheapest);
-            ++cheapest.count;
-        }
-        return plan;
-    }
-
     /// In the status-up facility: the planned steps bought member by member on the stat list.
     bool StatusUp(Replay& r)
     {
         const CParty& party = Party(r);
-        const std::vector<Steps> plan = PlanSteps(party);
+        int reached = 0;
+        for (const WarpRow& row : kWarpRows) {
+            if (r.Events().EventFlag[row.code] == CEventList::kFlagDone)
+                reached = std::max(reached, row.code / kFloorsPerCode);
+        }
+        const std::vector<Steps> plan = PlanSteps(party, WantedSpeed(reached, FrontLevel(party).now));
         if (std::ranges::all_of(plan, [](const Steps& steps) { return steps.count == 0; }))
             return true;
         CTown& town = Town(r);

@@ -3,7 +3,7 @@
 // then home to the town, where the level-up facility turns the EXP into levels, the skill page spends the points on
 // the skills that change fights first, the shop and the bag give each member the pieces that suit its role, the
 // camp's equipment page puts them on, and the status-up facility turns the money left into steps of the front
-// members' HP and attack or magic.
+// members' HP, attack or magic, and speed (support/status_up_plan.h).
 // Everything goes through the game's own buttons; nothing is written into the party.
 #pragma once
 

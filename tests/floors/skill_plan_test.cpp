@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ struct PlanCase {
     std::vector<int> claimed;
     std::vector<int> expected;
 };
+
+void PrintTo(const PlanCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SkillPlanOrder : public testing::TestWithParam<PlanCase> {};
 

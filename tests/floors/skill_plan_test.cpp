@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(SkillPlan, SkillPlanOrder,
     testing::Values(PlanCase{ "FrontAttacker", SkillRole::Attacker, true, {},
                         Join({ { 294 }, Repeat(121, 2), Repeat(130, 2), Repeat(108, 2), Repeat(4, 5), Repeat(1, 5),
                             { 6, 100, 6, 100, 500, 6, 500, 6, 500, 6, 500 } }) },
-        // In the reserve a rally never acts and no HP boost is needed first.
+        // In the reserve a rally never acts and no HP boost is needed first; a caster's spells come with its boost.
         PlanCase{ "ReserveCaster", SkillRole::Caster, false, {},
-            Join({ { 294 }, Repeat(121, 2), Repeat(108, 2), Repeat(6, 5),
-                { 1, 4, 130, 100, 1, 4, 130, 100, 500, 1, 4, 500, 1, 4, 500, 1, 4, 500 } }) },
+            Join({ { 294 }, Repeat(121, 2), Repeat(108, 2), Repeat(6, 5), Repeat(500, 4),
+                { 1, 4, 130, 100, 1, 4, 130, 100, 1, 4, 1, 4, 1, 4 } }) },
         // A slayer another member holds adds nothing: it is not learned at all.
         PlanCase{ "FrontAttackerBesideTheSlayer", SkillRole::Attacker, true, { 108 },
             Join({ { 294 }, Repeat(121, 2), Repeat(130, 2), Repeat(4, 5), Repeat(1, 5),

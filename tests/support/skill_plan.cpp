@@ -75,14 +75,16 @@ namespace {
                 Whole(id);
         }
 
-        /// The skills not planned yet and not `left`, a level of each in the page's order, round after round.
-        void Rest(const auto& left)
+        /// The `wanted` skills not planned yet, a level of each in the page's order, round after round.
+        void Rounds(const auto& wanted)
         {
             std::vector<OfferedSkill> rest;
             for (const OfferedSkill& skill : sheet.offered) {
-                if (skill.open && !Planned(skill.id) && !left(skill.id))
+                if (skill.open && !Planned(skill.id) && wanted(skill.id))
                     rest.push_back(skill);
             }
+            for (const OfferedSkill& skill : rest)
+                planned.push_back(skill.id);
             int rounds = 0;
             for (const OfferedSkill& skill : rest)
                 rounds = std::max(rounds, skill.maxLevel);
@@ -144,9 +146,12 @@ std::vector<SkillWish> PlanSkills(const SkillSheet& sheet, std::span<const int> 
         plan.Whole(kMpBoosts);
     if (sheet.front)
         plan.Whole(kHpBoosts);
+    // A caster's or a healer's spells are what it does in a battle: each level adds to their power.
+    if (sheet.role != SkillRole::Attacker)
+        plan.Rounds([](int id) { return id >= kFirstSpell && id <= kLastSpell; });
     const bool bigExp = plan.Offered(kExpSkills[0]);
-    plan.Rest([&](int id) {
-        return In(kWasted, id) || (id == kSmallExpSkill && bigExp) || (SharedPower(id) && In(claimed, id));
+    plan.Rounds([&](int id) {
+        return !In(kWasted, id) && !(id == kSmallExpSkill && bigExp) && !(SharedPower(id) && In(claimed, id));
     });
     return std::move(plan.wishes);
 }

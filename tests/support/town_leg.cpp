@@ -20,9 +20,11 @@
 #include "support/gear_plan.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/skill_plan.h"
 #include "support/status_up_plan.h"
 #include "support/town_tour.h"
 #include "system/system.h"
+#include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "town/level_up.h"
 #include "town/party_change.h"
@@ -90,10 +92,6 @@ namespace {
         // leave it 8,592 to 153,423 HP after 10,632 to 13,910 frames
         { 2010, 36 },
     };
-    /// The skills a member learns before any other: every worn item counting twice, and the target's defence and
-    /// mind counting a tenth.
-    constexpr int kFirstSkills[] = { 257, 261 };
-    constexpr int kSavingLevel = 40;
     constexpr int kLevelsPerDive = 5;
     /// Random battles a leg may take before it gives up on its level.
     constexpr int kMaxBattles = 2000;
@@ -357,9 +355,8 @@ namespace {
         }
         std::ranges::stable_sort(members, std::greater{}, [&](int member) {
             const CCharacter& c = *party.Characters[member];
-            const bool changesFights = std::ranges::any_of(c.SkillSlots, [](const SkillSlot& slot) {
-                return std::ranges::find(kFirstSkills, slot.Id) != std::end(kFirstSkills);
-            });
+            const bool changesFights
+                = std::ranges::any_of(c.SkillSlots, [](const SkillSlot& slot) { return ChangesFights(slot.Id); });
             return std::pair(
                 changesFights, c.StatFinal[kStatMaxHp] * std::max(c.StatFinal[kStatAttack], c.StatFinal[kStatMagic]));
         });
@@ -408,8 +405,26 @@ namespace {
         return CancelToHub(r);
     }
 
-    /// On the camp's skill page, for each member of the formation: one level of every skill its points buy, row after
-    /// row, and again while any is left to buy.
+    /// The entries of the skill page's list of the member shown.
+    std::span<const SkillListEntry> SkillEntries(const CMenu& menu)
+    {
+        return std::span(menu.SkillList, size_t(std::clamp(menu.SkillCount, 0, CMenu::kSkillListSize)));
+    }
+
+    /// The skill page's list of the member shown, as the plan reads it.
+    std::vector<OfferedSkill> OfferedOnPage(const CMenu& menu)
+    {
+        std::vector<OfferedSkill> offered;
+        for (const SkillListEntry& entry : SkillEntries(menu)) {
+            const bool known = entry.SkillId > 0 && entry.SkillId < kSkillIds;
+            offered.push_back({ entry.SkillId, entry.Level, known ? SkillMaxLevel[entry.SkillId] : 0,
+                entry.SkillMark != CMenu::kMarkNoAptitude });
+        }
+        return offered;
+    }
+
+    /// On the camp's skill page, for each member of the formation: the member's skill plan, step by step, for as
+    /// long as its points pay for the next step; a step they do not pay for yet is saved for.
     bool LearnSkills(Replay& r)
     {
         const CParty& party = Party(r);
@@ -422,40 +437,46 @@ namespace {
             || !r.PressUntil(
                 DX_PAD_DECIDE, 20, [&] { return menu.SkillPageState == CMenu::kSkillList; }, "a member's skills"))
             return false;
+        // A slayer or an element power counts once in the front row: the first member in the formation to hold one
+        // keeps it, the others leave it.
+        const std::vector<int> paying = LateBossPowers();
+        std::map<int, int> holders;
+        ForMembers(party, kFormationSlots, [&](int, const CCharacter& c) {
+            for (const SkillSlot& slot : c.SkillSlots) {
+                if (slot.Level >= 1 && SharedPower(slot.Id))
+                    holders.try_emplace(slot.Id, c.Number);
+            }
+        });
         bool ok = true;
         ForMembers(party, kFormationSlots, [&](int member, const CCharacter& c) {
             ok = ok
                 && r.PressUntil(
                     DX_PAD_RIGHT, kMenuFrames, [&] { return menu.SkillChar == member; }, "the member's skills");
-            // The skills that change fights come first; past the early floors, whose spells and boosts it has learned
-            // by then, a member saves its points for one it cannot pay yet.
-            const auto entries = [&] { return std::span(menu.SkillList, size_t(std::max(menu.SkillCount, 0))); };
-            const auto marked = [&](int skill, int mark) {
-                return std::ranges::any_of(
-                    entries(), [&](const SkillListEntry& e) { return e.SkillId == skill && e.SkillMark == mark; });
-            };
-            for (bool learned = true; ok && learned;) {
-                learned = false;
-                const bool first = std::ranges::any_of(
-                    kFirstSkills, [&](int skill) { return marked(skill, CMenu::kMarkLearnable); });
-                const bool saving = c.Level >= kSavingLevel && std::ranges::any_of(kFirstSkills, [&](int skill) {
-                    return marked(skill, CMenu::kMarkTooFewPoints);
-                });
-                for (int index = 0; ok && index < menu.SkillCount; ++index) {
-                    const SkillListEntry& entry = menu.SkillList[index];
-                    const bool wanted = std::ranges::find(kFirstSkills, entry.SkillId) != std::end(kFirstSkills);
-                    if (entry.SkillMark != CMenu::kMarkLearnable || ((first || saving) && !wanted))
-                        continue;
-                    const int before = c.SkillPoints;
-                    ok = r.PressUntil(
-                             DX_PAD_DOWN, kMenuFrames + 2 * menu.SkillCount,
-                             [&] { return menu.SkillTop + menu.SkillRow == index; },
-                             "skill row " + std::to_string(index))
-                        && r.Press(DX_PAD_DECIDE)
-                        && (c.SkillPoints < before
-                            || r.Fail("skill row " + std::to_string(index) + " was not learned"));
-                    learned = true;
-                }
+            if (!ok)
+                return;
+            std::vector<int> claimed;
+            for (const auto& [power, holder] : holders) {
+                if (holder != c.Number)
+                    claimed.push_back(power);
+            }
+            const std::vector<SkillWish> plan
+                = PlanSkills({ OfferedOnPage(menu), RoleOf(c), member < kFrontSlots }, paying, claimed);
+            for (const SkillWish& wish : plan) {
+                const std::span<const SkillListEntry> entries = SkillEntries(menu);
+                const auto row = std::ranges::find(entries, wish.id, &SkillListEntry::SkillId);
+                if (!ok || row == entries.end() || row->Level >= wish.level)
+                    continue;
+                const int index = int(row - entries.begin());
+                if (row->SkillMark != CMenu::kMarkLearnable)
+                    break;
+                if (SharedPower(wish.id))
+                    holders.try_emplace(wish.id, c.Number);
+                const int before = c.SkillPoints;
+                ok = r.PressUntil(
+                         DX_PAD_DOWN, kMenuFrames + 2 * menu.SkillCount,
+                         [&] { return menu.SkillTop + menu.SkillRow == index; }, "skill row " + std::to_string(index))
+                    && r.Press(DX_PAD_DECIDE)
+                    && (c.SkillPoints < before || r.Fail("skill " + std::to_string(wish.id) + " was not learned"));
             }
         });
         return ok && CancelToHub(r);

@@ -14,6 +14,7 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/side_roads.h"
 #include "support/stage_saves.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -50,19 +51,28 @@ constexpr Mark kRouteEnd{ Mark::Kind::RouteEnd };
 /// The final battle's event: it plays the ending and leaves the party in the town.
 constexpr int kFinalEvent = 2013;
 
+/// A grind before a stage's drive: the floor the party grinds on and the level it brings the front members to.
+struct Leg {
+    int floor = 0;
+    int level = 0;
+};
+
 /// A stage plays the route from one mark through another; its own seed makes a failure repeat. `battles` says how
-/// its battles end.
+/// its battles end; `leg`, when it names a floor, runs first.
 struct Stage {
     const char* name;
     Mark from;
     Mark to;
     std::uint32_t seed;
     route::Battles battles;
+    Leg leg = {};
 };
 
 // Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
 // which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
-// post-game's meetings with the lord again come after its drive and end by the battle's own victory.
+// post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
+// player levels for the post-game's bosses (their figures are below); its meetings with the lord again come after its
+// drive and end by the battle's own victory.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
@@ -70,7 +80,8 @@ constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 2026121
 constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Fought };
 constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
 constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought };
-constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought };
+constexpr Stage kPostGame
+    = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 300 } };
 
 /// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
@@ -97,7 +108,9 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // Floor 9's far-part lord (9094, level 80, 160,000 HP): members at levels 56 to 78 take 7,447 of its HP in
     // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.
     { .event = 913 },
-    // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each): levels 67 to 80 take 1 HP of each.
+    // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each behind defence and mind 1,000,000):
+    // levels 67 to 80 take 1 HP of each. The route meets it on floor 9; the post-game's party of levels 300 to 341
+    // still falls to shadows behind a fifth of that defence (below).
     { .event = 933 },
     // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
     // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best
@@ -144,10 +157,12 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .deepZoneOf = 13 },
     // The hidden lords of floors 14 (9353, level 156, 3,960,000 HP) and 16 (five, levels 142 to 152, 1,080,000 to
     // 2,568,000 HP each) beat levels 73 to 86 in front in 165 and 394 frames, and 96 to 113 in 1,235 and 426, without
-    // losing more than an HP. Their margins (160 and 156) lie far past what the legs reach: the grind on floor 15,
-    // the deepest the party wins, pays about 1,780 EXP a battle a member, so from level 123 it takes some 3,400
-    // battles more to 160, and levels 123 to 137 take no more than 9 % of a post-game lord's, rift's or shadow's HP
-    // (below).
+    // losing more than an HP. Their margins (160 and 156) lie far past what the legs reach before the ending: the
+    // grind on floor 15, the deepest the party wins there, pays about 1,780 EXP a battle a member, so from level 123
+    // it takes some 3,400 battles more to 160. The route meets both before the ending opens the post-game's grind on
+    // floor 20 (below), and the party that grind makes (levels 300 to 341) still falls to the shadows behind defences
+    // of 150,000 to 300,000, as 9353 stands behind defence 154,000 and mind 240,000 at speed 2,500, and floor 16's
+    // lord (9354, 2,568,000 HP) behind 128,000 with four guards of 1,080,000 to 1,440,000 HP.
     { .event = 1415 },
     { .event = 1615 },
     // Floor 19's random battles: their enemies (levels 74 to 78, 7,800 to 28,120 HP) outpace the front row, speeds
@@ -178,35 +193,31 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // it 1,257,422 HP after 3,437 frames, 124 to 138 (a leg of 1,860 battles on floor 15 from 88) 1,263,592 after
     // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435.
     { .event = kFinalEvent },
-    // The post-game meets the party the floors 17 to 20 stage leaves, levels 123 to 137 in front. The rift below
-    // floor 16 in its three steps (9341, level 122, 2,456,666 HP; 9342 on floor 17, level 132, 2,166,666 HP; 9343 on
-    // floor 18, level 142, 4,056,666 HP) keeps every HP after 3,873, 3,878 and 271 frames.
-    { .event = 1610 },
-    { .event = 1710 },
-    { .event = 1811 },
-    // The first rush, from floor 1's boss (9001, level 4) on: the party beats its bosses up to floor 20's first
-    // guardian (9200), which it brings to 370,662 of its 452,400 HP before it falls, 26,452 frames in.
-    { .event = 2020 },
-    // The second rush opens with a shadow (9301, level 112, 1,128,000 HP) and four of 103 (level 106, 80,000 HP):
-    // 9301 is left at 1,127,999 HP after 2,855 frames.
-    { .event = 2021 },
-    // The shadows the rushes raise (levels 112 to 136, 880,000 to 2,780,000 HP) lose at most 9 % of their HP before
-    // the party falls: 134's 9301 is left at 1,081,595 of 1,128,000 after 2,421 frames, 428's 9303 at 1,836,814 of
-    // 2,008,200 after 1,679, 521's 9304 at 1,859,913 of 1,940,000 after 1,801; the others lose 0 to 3,489 HP.
-    { .event = 134 },
-    // The hidden lord of floor 11 (9352, level 144, 2,154,500 HP) keeps every HP after 1,109 frames.
-    { .event = 1127 },
-    { .event = 327 },
-    { .event = 428 },
-    { .event = 521 },
-    { .event = 620 },
-    { .event = 730 },
+    // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
+    // EXP against floor 15's 2,300 and the party the floors 17 to 20 stage leaves (levels 123 to 137 in front) won
+    // 298 of 300 and fled 2 (bench/postgame_grind_bench.cpp): 4,477 battles bring the front to 300. Met by levels
+    // 123 to 137, every lord, rift step and shadow had lost at most 9 % of its HP; at 200 to 225, three shadows
+    // (134, 428, 521) fell. At 300 to 341 the rift's three steps, the first rush, eight shadows and floor 11's hidden
+    // lord fall by play, 1812's trio and 1127 at the first try or the third (twice 9311 left at 1 HP; 1127 at 241,779
+    // and 899,495 of 2,154,500 HP). These four shadows still beat that party, each met once by the policy unless said.
+    // Floor 14's (9307, level 126, 2,780,000 HP; magic 36,000 against the party's mind, its own mind 1,000,000, speed
+    // 540) is left at 874,491 HP after 824 frames, at 1,109,403 after 1,249 in another run, and at 2,172,435 after
+    // 725 by levels 200 to 225.
     { .event = 1420 },
+    // Floor 15's (9308, level 128, 2,584,400 HP behind defence 150,000; attack 36,000, speed 880): the five tries of
+    // the rematch leave it 295,983, 1,232,435, 490,064, 596,126 and 926,869 HP after 4,855 to 7,795 frames.
     { .event = 1512 },
-    { .event = 1614 },
-    { .event = 1812 },
+    // Floor 20's two: 9313 (level 134, 1,488,000 HP behind defence 300,000 and mind 200,000, speed 900) is left at
+    // 1,111,833 HP after 12,871 frames (1,201,192 after 12,721 in another run); 9314 (level 136, 1,588,660 HP behind
+    // defence and mind 256,000, speed 720) keeps every HP after 15,780 frames (907,310 left after 1,526 in another
+    // run). What passes defences of 150,000 to 300,000 and a mind of 1,000,000 is the skills that thin them, not
+    // levels: the grind that took 4,477 battles to 300 reaches only 329 in 6,000, each level past 300 costing a
+    // member some 730,000 EXP (41 battles there).
     { .event = 2022 },
     { .event = 2023 },
+    // The second rush, the twelve shadows in a row without a rest: levels 300 to 341 beat 9301 to 9304 and fall to
+    // the fifth, 9305 (880,000 HP behind defence and mind 200,000), which keeps 378,578 HP, 29,668 frames in.
+    { .event = 2021 },
 };
 
 /// The four pillars of light on the crown.
@@ -273,6 +284,9 @@ protected:
                 ASSERT_EQ(replay->Events().EventFlag[flag], value) << "flag " << flag << " after the load";
         }
 
+        if (stage.leg.floor != 0) {
+            ASSERT_TRUE(road::GrindOn(*replay, stage.leg.floor, stage.leg.level)) << replay->Failure();
+        }
         std::vector<std::string> granted;
         const auto first = stage.from.kind == Mark::Kind::NewGame ? start : start + 1;
         const auto last = stage.to.kind == Mark::Kind::RouteEnd ? end : end + 1;

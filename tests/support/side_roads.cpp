@@ -1,12 +1,18 @@
 #include "support/side_roads.h"
 
 #include "battle/battle.h"
+#include "battle/encounter_zones.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/wanderer.h"
+#include "party/party.h"
 #include "support/route_driver.h"
+#include "support/town_leg.h"
 #include "system/system.h"
+#include "town/warp_rows.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace road {
@@ -15,6 +21,12 @@ namespace {
     constexpr int kOpeningEvent = 30;
     constexpr int kHardModeQuestionStep = 1010;
     constexpr int kMaxLegs = 400;
+    constexpr int kFloorsPerCode = 100;
+    /// The levels a grind's EXP pays for before the town turns them into levels, gear and status-ups: each trip
+    /// makes the party that fights on stronger, while a long dive keeps the win bonus.
+    constexpr int kLevelsPerTrip = 10;
+    /// Random battles a grind may take before it gives up on its level.
+    constexpr int kMaxGrindBattles = 6000;
 
     bool InBattle(Replay& r)
     {
@@ -90,6 +102,52 @@ bool MeetWanderer(Replay& r, int id, Fighter fight)
             return false;
     }
     return r.Fail("the wanderer " + std::to_string(id) + " was never met");
+}
+
+int GrindPoint(Replay& r, int floor)
+{
+    int point = 0;
+    for (const WarpRow& row : kWarpRows) {
+        if (row.code / kFloorsPerCode == floor && r.Events().EventFlag[row.code] == CEventList::kFlagDone
+            && !IsDeepZone(floor, row.x, row.y))
+            point = row.code;
+    }
+    return point;
+}
+
+bool GrindOn(Replay& r, int floor, int level)
+{
+    const CParty& party = *r.harness().game().Party;
+    const int point = GrindPoint(r, floor);
+    if (point == 0)
+        return r.Fail("no lit waypoint to grind from on floor " + std::to_string(floor));
+    for (int battles = 0;;) {
+        const FrontLevels front = FrontLevel(party);
+        if (front.now >= level) {
+            // The stage's log names the grind's length, for the cost of the party it builds.
+            std::printf("grind: %d battles on floor %d for level %d in front\n", battles, floor, level);
+            return InHubMenu(r) || EscapeToTown(r);
+        }
+        const bool trip = front.paid >= std::min(level, front.now + kLevelsPerTrip);
+        if (InHubMenu(r)) {
+            if (trip ? !TownLeg(r, front.paid) : !(ReachHubMenu(r) && WarpToPoint(r, point)))
+                return false;
+            continue;
+        }
+        if (trip || Worn(party)) {
+            if (!EscapeToTown(r))
+                return false;
+            continue;
+        }
+        if (battles++ == kMaxGrindBattles)
+            return r.Fail("the front members' EXP pays only for level " + std::to_string(front.paid) + " after "
+                + std::to_string(kMaxGrindBattles) + " battles on floor " + std::to_string(floor) + ", not "
+                + std::to_string(level));
+        // A roaming enemy that reaches the party is fought like the others; lost, the party is back in the town.
+        bool lost = false;
+        if (!StartRandomBattle(r) || !route::FightByPolicy(r, false, &lost) || (!lost && !route::PlayOut(r)))
+            return false;
+    }
 }
 
 } // namespace road

@@ -81,7 +81,7 @@ constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 2026
 constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
 constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought };
 constexpr Stage kPostGame
-    = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 300 } };
+    = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 325 } };
 
 /// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
@@ -109,8 +109,8 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.
     { .event = 913 },
     // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each behind defence and mind 1,000,000):
-    // levels 67 to 80 take 1 HP of each. The route meets it on floor 9; the post-game's party of levels 300 to 341
-    // still falls to shadows behind a fifth of that defence (below).
+    // levels 67 to 80 take 1 HP of each. The route meets it on floor 9; the post-game's party of levels 325 to 368
+    // still falls to a shadow behind defence 300,000 and mind 200,000 (below).
     { .event = 933 },
     // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
     // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best
@@ -160,9 +160,9 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // losing more than an HP. Their margins (160 and 156) lie far past what the legs reach before the ending: the
     // grind on floor 15, the deepest the party wins there, pays about 1,780 EXP a battle a member, so from level 123
     // it takes some 3,400 battles more to 160. The route meets both before the ending opens the post-game's grind on
-    // floor 20 (below), and the party that grind makes (levels 300 to 341) still falls to the shadows behind defences
-    // of 150,000 to 300,000, as 9353 stands behind defence 154,000 and mind 240,000 at speed 2,500, and floor 16's
-    // lord (9354, 2,568,000 HP) behind 128,000 with four guards of 1,080,000 to 1,440,000 HP.
+    // floor 20 (below), whose party (levels 325 to 368) beats shadows behind defences up to 256,000: 9353 stands
+    // behind defence 154,000 and mind 240,000 at speed 2,500, floor 16's lord (9354, 2,568,000 HP) behind 128,000
+    // with four guards of 1,080,000 to 1,440,000 HP.
     { .event = 1415 },
     { .event = 1615 },
     // Floor 19's random battles: their enemies (levels 74 to 78, 7,800 to 28,120 HP) outpace the front row, speeds
@@ -195,28 +195,26 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .event = kFinalEvent },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
     // EXP against floor 15's 2,300 and the party the floors 17 to 20 stage leaves (levels 123 to 137 in front) won
-    // 298 of 300 and fled 2 (bench/postgame_grind_bench.cpp): 4,477 battles bring the front to 300. Met by levels
-    // 123 to 137, every lord, rift step and shadow had lost at most 9 % of its HP; at 200 to 225, three shadows
-    // (134, 428, 521) fell. At 300 to 341 the rift's three steps, the first rush, eight shadows and floor 11's hidden
-    // lord fall by play, 1812's trio and 1127 at the first try or the third (twice 9311 left at 1 HP; 1127 at 241,779
-    // and 899,495 of 2,154,500 HP). These four shadows still beat that party, each met once by the policy unless said.
-    // Floor 14's (9307, level 126, 2,780,000 HP; magic 36,000 against the party's mind, its own mind 1,000,000, speed
-    // 540) is left at 874,491 HP after 824 frames, at 1,109,403 after 1,249 in another run, and at 2,172,435 after
-    // 725 by levels 200 to 225.
-    { .event = 1420 },
-    // Floor 15's (9308, level 128, 2,584,400 HP behind defence 150,000; attack 36,000, speed 880): the five tries of
-    // the rematch leave it 295,983, 1,232,435, 490,064, 596,126 and 926,869 HP after 4,855 to 7,795 frames.
-    { .event = 1512 },
-    // Floor 20's two: 9313 (level 134, 1,488,000 HP behind defence 300,000 and mind 200,000, speed 900) is left at
-    // 1,111,833 HP after 12,871 frames (1,201,192 after 12,721 in another run); 9314 (level 136, 1,588,660 HP behind
-    // defence and mind 256,000, speed 720) keeps every HP after 15,780 frames (907,310 left after 1,526 in another
-    // run). What passes defences of 150,000 to 300,000 and a mind of 1,000,000 is the skills that thin them, not
-    // levels: the grind that took 4,477 battles to 300 reaches only 329 in 6,000, each level past 300 costing a
-    // member some 730,000 EXP (41 battles there).
+    // 298 of 300 and fled 2 (bench/postgame_grind_bench.cpp): 5,762 battles bring the front to 325 to 368, with 654
+    // to 721 HP steps and 448 to 496 attack or magic steps each. Met by levels 123 to 137, every lord, rift step and
+    // shadow had lost at most 9 % of its HP; at 200 to 225 three shadows fell (134, 428, 521); at 300 to 341 all but
+    // four of the post-game's battles fell, floor 14's shadow (9307) keeping 874,491 of its 2,780,000 HP and floor
+    // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 these three still beat the party.
+    // Floor 18's trio (9310 to 9312, level 132, 1,960,000, 1,180,000 and 1,280,000 HP): 9311, once it stands alone,
+    // strikes a front member for its own HP and drops to 1 HP (skill 20034), and the party falls with it at 1 HP.
+    // At 325 to 368 one run lost all five tries of the rematch (1,151 to 3,039 frames) and others won at the first
+    // try after 2,455 frames or at the third after 1,637; at 300 to 341, three runs won at the first try or the
+    // third. Won at about one try in four, it is named here until the policy brings 9311 down while its companions
+    // stand.
+    { .event = 1812 },
+    // Floor 20's first (9313, level 134, 1,488,000 HP behind defence 300,000 and mind 200,000, speed 900) is left at
+    // 904,454 HP after 14,646 frames by levels 325 to 368, at 1,111,833 after 12,871 by 300 to 341. What passes
+    // such defences is the skills that thin them rather than levels: each level past 325 costs a member some 850,000
+    // EXP, 48 battles on floor 20.
     { .event = 2022 },
-    { .event = 2023 },
-    // The second rush, the twelve shadows in a row without a rest: levels 300 to 341 beat 9301 to 9304 and fall to
-    // the fifth, 9305 (880,000 HP behind defence and mind 200,000), which keeps 378,578 HP, 29,668 frames in.
+    // The second rush, the twelve shadows in a row without a rest: levels 325 to 368 beat seven of them and fall to
+    // the eighth, 9308, which keeps 579,338 of its 2,584,400 HP, 18,497 frames in (300 to 341 fell to the fifth,
+    // 9305, left at 378,578 of 880,000 HP after 29,668 frames).
     { .event = 2021 },
 };
 

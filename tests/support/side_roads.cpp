@@ -5,6 +5,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/wanderer.h"
+#include "party/character.h"
 #include "party/party.h"
 #include "support/route_driver.h"
 #include "support/town_leg.h"
@@ -26,7 +27,32 @@ namespace {
     /// makes the party that fights on stronger, while a long dive keeps the win bonus.
     constexpr int kLevelsPerTrip = 10;
     /// Random battles a grind may take before it gives up on its level.
-    constexpr int kMaxGrindBattles = 6000;
+    constexpr int kMaxGrindBattles = 8000;
+    constexpr int kHpSteps = 0;
+    constexpr int kAttackSteps = 1;
+    constexpr int kMagicSteps = 3;
+
+    /// The front members as " m13 Lv 331, steps 412 HP / 260 attack, wearing 197 298 302 305;": what the party a grind
+    /// built is in the stage's log.
+    std::string FrontRow(const CParty& party)
+    {
+        std::string row;
+        for (int slot = 0; slot < kFrontSlots; ++slot) {
+            const int member = party.FormationSlots[slot];
+            if (member <= 0 || member >= kRosterSize || !party.Characters[member])
+                continue;
+            const CCharacter& c = *party.Characters[member];
+            const bool caster = c.StatFinal[kStatMagic] > c.StatFinal[kStatAttack];
+            row += " m" + std::to_string(member) + " Lv " + std::to_string(c.Level) + ", steps "
+                + std::to_string(c.StatPoints[kHpSteps]) + " HP / "
+                + std::to_string(c.StatPoints[caster ? kMagicSteps : kAttackSteps]) + (caster ? " magic" : " attack")
+                + ", wearing";
+            for (const int item : c.EquipSlots)
+                row += " " + std::to_string(item);
+            row += ";";
+        }
+        return row;
+    }
 
     bool InBattle(Replay& r)
     {
@@ -125,7 +151,8 @@ bool GrindOn(Replay& r, int floor, int level)
         const FrontLevels front = FrontLevel(party);
         if (front.now >= level) {
             // The stage's log names the grind's length, for the cost of the party it builds.
-            std::printf("grind: %d battles on floor %d for level %d in front\n", battles, floor, level);
+            std::printf("grind: %d battles on floor %d for level %d in front:%s\n", battles, floor, level,
+                FrontRow(party).c_str());
             return InHubMenu(r) || EscapeToTown(r);
         }
         const bool trip = front.paid >= std::min(level, front.now + kLevelsPerTrip);

@@ -72,7 +72,7 @@ struct Stage {
 // which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
 // post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
 // player levels for the post-game's bosses (their figures are below); its meetings with the lord again come after its
-// drive and end by the battle's own victory.
+// drive, the first ended by the battle's own victory, the second fought.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
@@ -306,9 +306,10 @@ protected:
         }
     }
 
-    /// From the town: the lord's hall by its warp point, onto the final event and through its battle, until the
-    /// ending hands the game back to the town. Returns the lord the battle met.
-    int MeetTheLordAgain()
+    /// From the town: the lord's hall by its warp point, onto the final event and through its battle, fought by the
+    /// battle policy or ended by its own victory as `how` says, until the ending hands the game back to the town.
+    /// Returns the lord the battle met.
+    int MeetTheLordAgain(route::Battles how)
     {
         int met = 0;
         const auto started = [&] { return replay->Sys().SceneCode == CSystem::kSceneEvent; };
@@ -320,6 +321,8 @@ protected:
             return met;
         const auto& lord = harness->game().Battle->units[13];
         met = lord ? lord->Id : 0;
+        if (how == route::Battles::Fought && !route::FightByPolicy(*replay))
+            return 0;
         return route::PlayOut(*replay) && road::InHubMenu(*replay) ? met : 0;
     }
 
@@ -453,15 +456,19 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
 
     // With every pillar gone the lord is met in his stronger form; the ending marks the settings for it, hands over
     // its reward once and raises the pillars again.
-    EXPECT_EQ(MeetTheLordAgain(), kLordUnbound) << replay->Failure();
+    // Unbound, he still beats the party the post-game's grind made: his guards (9360 to 9362, levels 160 to 170,
+    // 2,000,000 to 4,500,000 HP) leave levels 325 to 368 after 6,720 frames with 9360 at 4,193,611 of 4,500,000 HP and
+    // 9361 at 1,378,870 of 2,500,000, so this meeting ends by the battle's own victory.
+    EXPECT_EQ(MeetTheLordAgain(route::Battles::Forced), kLordUnbound) << replay->Failure();
     EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
     EXPECT_EQ(EquipNum[300], 1);
     EXPECT_EQ(Events().EventFlag[kPillarReward], CEventList::kFlagDone);
     for (const int pillar : kPillars)
         EXPECT_EQ(Events().EventFlag[pillar], CEventList::kFlagArmed) << "pillar " << pillar;
 
-    // Met again with the pillars standing, the lord is his first self, and the reward is not given twice.
-    EXPECT_EQ(MeetTheLordAgain(), kLord) << replay->Failure();
+    // Met again with the pillars standing, the lord is his first self, whom the party beats by play, and the reward
+    // is not given twice.
+    EXPECT_EQ(MeetTheLordAgain(route::Battles::Fought), kLord) << replay->Failure();
     EXPECT_EQ(EquipNum[300], 1);
 }
 

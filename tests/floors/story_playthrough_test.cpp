@@ -208,9 +208,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // stand.
     { .event = 1812 },
     // Floor 20's first (9313, level 134, 1,488,000 HP behind defence 300,000 and mind 200,000, speed 900) is left at
-    // 904,454 HP after 14,646 frames by levels 325 to 368, at 1,111,833 after 12,871 by 300 to 341. What passes
-    // such defences is the skills that thin them rather than levels: each level past 325 costs a member some 850,000
-    // EXP, 48 battles on floor 20.
+    // 904,454 HP after 14,646 frames by levels 325 to 368, at 1,111,833 after 12,871 by 300 to 341. A grind of
+    // 10,962 battles to levels 400 to 453 (the stage then took 118 CPU s against about 90) won it only at the fifth
+    // try, after 15,451 frames, the four before leaving it 148, 258,215, 121,393 and 229,070 HP after 16,793 to
+    // 21,962. What passes such defences is the skills that thin them rather than levels: each level past 325 costs a
+    // member some 850,000 EXP, 48 battles on floor 20.
     { .event = 2022 },
     // The second rush, the twelve shadows in a row without a rest: levels 325 to 368 beat seven of them and fall to
     // the eighth, 9308, which keeps 579,338 of its 2,584,400 HP, 18,497 frames in (300 to 341 fell to the fifth,

@@ -14,6 +14,7 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/side_roads.h"
 #include "support/stage_saves.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -50,19 +51,28 @@ constexpr Mark kRouteEnd{ Mark::Kind::RouteEnd };
 /// The final battle's event: it plays the ending and leaves the party in the town.
 constexpr int kFinalEvent = 2013;
 
+/// A grind before a stage's drive: the floor the party grinds on and the level it brings the front members to.
+struct Leg {
+    int floor = 0;
+    int level = 0;
+};
+
 /// A stage plays the route from one mark through another; its own seed makes a failure repeat. `battles` says how
-/// its battles end.
+/// its battles end; `leg`, when it names a floor, runs first.
 struct Stage {
     const char* name;
     Mark from;
     Mark to;
     std::uint32_t seed;
     route::Battles battles;
+    Leg leg = {};
 };
 
 // Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
 // which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
-// post-game's meetings with the lord again come after its drive and end by the battle's own victory.
+// post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
+// player levels for the post-game's bosses (their figures are below); its meetings with the lord again come after its
+// drive, the first ended by the battle's own victory, the second fought.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
@@ -70,7 +80,8 @@ constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 2026121
 constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Fought };
 constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
 constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought };
-constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought };
+constexpr Stage kPostGame
+    = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 325 } };
 
 /// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
@@ -97,7 +108,9 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // Floor 9's far-part lord (9094, level 80, 160,000 HP): members at levels 56 to 78 take 7,447 of its HP in
     // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.
     { .event = 913 },
-    // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each): levels 67 to 80 take 1 HP of each.
+    // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each behind defence and mind 1,000,000):
+    // levels 67 to 80 take 1 HP of each. The route meets it on floor 9; the post-game's party of levels 325 to 368
+    // still falls to a shadow behind defence 300,000 and mind 200,000 (below).
     { .event = 933 },
     // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
     // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best
@@ -148,10 +161,12 @@ constexpr route::NamedBattle kNamedBattles[] = {
     { .deepZoneOf = 13 },
     // The hidden lords of floors 14 (9353, level 156, 3,960,000 HP) and 16 (five, levels 142 to 152, 1,080,000 to
     // 2,568,000 HP each) beat levels 73 to 86 in front in 165 and 394 frames, and 96 to 113 in 1,235 and 426, without
-    // losing more than an HP. Their margins (160 and 156) lie far past what the legs reach: the grind on floor 15,
-    // the deepest the party wins, pays about 1,780 EXP a battle a member, so from level 123 it takes some 3,400
-    // battles more to 160, and levels 123 to 137 take no more than 9 % of a post-game lord's, rift's or shadow's HP
-    // (below).
+    // losing more than an HP. Their margins (160 and 156) lie far past what the legs reach before the ending: the
+    // grind on floor 15, the deepest the party wins there, pays about 1,780 EXP a battle a member, so from level 123
+    // it takes some 3,400 battles more to 160. The route meets both before the ending opens the post-game's grind on
+    // floor 20 (below), whose party (levels 325 to 368) beats shadows behind defences up to 256,000: 9353 stands
+    // behind defence 154,000 and mind 240,000 at speed 2,500, floor 16's lord (9354, 2,568,000 HP) behind 128,000
+    // with four guards of 1,080,000 to 1,440,000 HP.
     { .event = 1415 },
     { .event = 1615 },
     // The final battle (9202, level 120, 1,280,000 HP behind defence and mind 56,000): levels 73 to 86 in front leave
@@ -162,35 +177,31 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // weighed by the battle's own forecast, 124 to 141 lose all five tries, leaving it 1,039,168 to 1,272,712 HP after
     // 9,442 to 16,798 frames: only the members who thin its defences out take more than a few HP a blow.
     { .event = kFinalEvent },
-    // The post-game meets the party the floors 17 to 20 stage leaves, levels 123 to 137 in front. The rift below
-    // floor 16 in its three steps (9341, level 122, 2,456,666 HP; 9342 on floor 17, level 132, 2,166,666 HP; 9343 on
-    // floor 18, level 142, 4,056,666 HP) keeps every HP after 3,873, 3,878 and 271 frames.
-    { .event = 1610 },
-    { .event = 1710 },
-    { .event = 1811 },
-    // The first rush, from floor 1's boss (9001, level 4) on: the party beats its bosses up to floor 20's first
-    // guardian (9200), which it brings to 370,662 of its 452,400 HP before it falls, 26,452 frames in.
-    { .event = 2020 },
-    // The second rush opens with a shadow (9301, level 112, 1,128,000 HP) and four of 103 (level 106, 80,000 HP):
-    // 9301 is left at 1,127,999 HP after 2,855 frames.
-    { .event = 2021 },
-    // The shadows the rushes raise (levels 112 to 136, 880,000 to 2,780,000 HP) lose at most 9 % of their HP before
-    // the party falls: 134's 9301 is left at 1,081,595 of 1,128,000 after 2,421 frames, 428's 9303 at 1,836,814 of
-    // 2,008,200 after 1,679, 521's 9304 at 1,859,913 of 1,940,000 after 1,801; the others lose 0 to 3,489 HP.
-    { .event = 134 },
-    // The hidden lord of floor 11 (9352, level 144, 2,154,500 HP) keeps every HP after 1,109 frames.
-    { .event = 1127 },
-    { .event = 327 },
-    { .event = 428 },
-    { .event = 521 },
-    { .event = 620 },
-    { .event = 730 },
-    { .event = 1420 },
-    { .event = 1512 },
-    { .event = 1614 },
+    // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
+    // EXP against floor 15's 2,300 and the party the floors 17 to 20 stage leaves (levels 123 to 137 in front) won
+    // 298 of 300 and fled 2 (bench/postgame_grind_bench.cpp): 5,762 battles bring the front to 325 to 368, with 654
+    // to 721 HP steps and 448 to 496 attack or magic steps each. Met by levels 123 to 137, every lord, rift step and
+    // shadow had lost at most 9 % of its HP; at 200 to 225 three shadows fell (134, 428, 521); at 300 to 341 all but
+    // four of the post-game's battles fell, floor 14's shadow (9307) keeping 874,491 of its 2,780,000 HP and floor
+    // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 these three still beat the party.
+    // Floor 18's trio (9310 to 9312, level 132, 1,960,000, 1,180,000 and 1,280,000 HP): 9311, once it stands alone,
+    // strikes a front member for its own HP and drops to 1 HP (skill 20034), and the party falls with it at 1 HP.
+    // At 325 to 368 one run lost all five tries of the rematch (1,151 to 3,039 frames) and others won at the first
+    // try after 2,455 frames or at the third after 1,637; at 300 to 341, three runs won at the first try or the
+    // third. Won at about one try in four, it is named here until the policy brings 9311 down while its companions
+    // stand.
     { .event = 1812 },
+    // Floor 20's first (9313, level 134, 1,488,000 HP behind defence 300,000 and mind 200,000, speed 900) is left at
+    // 904,454 HP after 14,646 frames by levels 325 to 368, at 1,111,833 after 12,871 by 300 to 341. A grind of
+    // 10,962 battles to levels 400 to 453 (the stage then took 118 CPU s against about 90) won it only at the fifth
+    // try, after 15,451 frames, the four before leaving it 148, 258,215, 121,393 and 229,070 HP after 16,793 to
+    // 21,962. What passes such defences is the skills that thin them rather than levels: each level past 325 costs a
+    // member some 850,000 EXP, 48 battles on floor 20.
     { .event = 2022 },
-    { .event = 2023 },
+    // The second rush, the twelve shadows in a row without a rest: levels 325 to 368 beat seven of them and fall to
+    // the eighth, 9308, which keeps 579,338 of its 2,584,400 HP, 18,497 frames in (300 to 341 fell to the fifth,
+    // 9305, left at 378,578 of 880,000 HP after 29,668 frames).
+    { .event = 2021 },
 };
 
 /// The four pillars of light on the crown.
@@ -257,6 +268,9 @@ protected:
                 ASSERT_EQ(replay->Events().EventFlag[flag], value) << "flag " << flag << " after the load";
         }
 
+        if (stage.leg.floor != 0) {
+            ASSERT_TRUE(road::GrindOn(*replay, stage.leg.floor, stage.leg.level)) << replay->Failure();
+        }
         std::vector<std::string> granted;
         const auto first = stage.from.kind == Mark::Kind::NewGame ? start : start + 1;
         const auto last = stage.to.kind == Mark::Kind::RouteEnd ? end : end + 1;
@@ -278,9 +292,10 @@ protected:
         }
     }
 
-    /// From the town: the lord's hall by its warp point, onto the final event and through its battle, until the
-    /// ending hands the game back to the town. Returns the lord the battle met.
-    int MeetTheLordAgain()
+    /// From the town: the lord's hall by its warp point, onto the final event and through its battle, fought by the
+    /// battle policy or ended by its own victory as `how` says, until the ending hands the game back to the town.
+    /// Returns the lord the battle met.
+    int MeetTheLordAgain(route::Battles how)
     {
         int met = 0;
         const auto started = [&] { return replay->Sys().SceneCode == CSystem::kSceneEvent; };
@@ -292,6 +307,8 @@ protected:
             return met;
         const auto& lord = harness->game().Battle->units[13];
         met = lord ? lord->Id : 0;
+        if (how == route::Battles::Fought && !route::FightByPolicy(*replay))
+            return 0;
         return route::PlayOut(*replay) && road::InHubMenu(*replay) ? met : 0;
     }
 
@@ -425,15 +442,19 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
 
     // With every pillar gone the lord is met in his stronger form; the ending marks the settings for it, hands over
     // its reward once and raises the pillars again.
-    EXPECT_EQ(MeetTheLordAgain(), kLordUnbound) << replay->Failure();
+    // Unbound, he still beats the party the post-game's grind made: his guards (9360 to 9362, levels 160 to 170,
+    // 2,000,000 to 4,500,000 HP) leave levels 325 to 368 after 6,720 frames with 9360 at 4,193,611 of 4,500,000 HP and
+    // 9361 at 1,378,870 of 2,500,000, so this meeting ends by the battle's own victory.
+    EXPECT_EQ(MeetTheLordAgain(route::Battles::Forced), kLordUnbound) << replay->Failure();
     EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
     EXPECT_EQ(EquipNum[300], 1);
     EXPECT_EQ(Events().EventFlag[kPillarReward], CEventList::kFlagDone);
     for (const int pillar : kPillars)
         EXPECT_EQ(Events().EventFlag[pillar], CEventList::kFlagArmed) << "pillar " << pillar;
 
-    // Met again with the pillars standing, the lord is his first self, and the reward is not given twice.
-    EXPECT_EQ(MeetTheLordAgain(), kLord) << replay->Failure();
+    // Met again with the pillars standing, the lord is his first self, whom the party beats by play, and the reward
+    // is not given twice.
+    EXPECT_EQ(MeetTheLordAgain(route::Battles::Fought), kLord) << replay->Failure();
     EXPECT_EQ(EquipNum[300], 1);
 }
 

@@ -921,16 +921,20 @@ namespace {
                 draw(y, begin, end);
                 continue;
             }
-            // Clear runs in between are left out too; the others are drawn together.
+            // Clear runs in between are left out too; the others are drawn together. The positions step a run at a
+            // time: a ring's row looks up dozens of runs.
             int64_t pending = begin;
-            for (int64_t x = begin; x < end; x += run) {
-                const int64_t last = std::min(x + run, end) - 1;
-                if (!clearRun(x))
+            const int64_t du = run * map.uX, dv = run * map.vX;
+            int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
+            for (int64_t x = begin; x < end; x += run, u += du, v += dv) {
+                if (tiles.RunLive(FirstTexel(u), FirstTexel(v), rightward, downward))
                     continue;
-                draw(y, pending, x);
-                pending = last + 1;
+                if (pending < x)
+                    draw(y, pending, x);
+                pending = std::min(x + run, end);
             }
-            draw(y, pending, end);
+            if (pending < end)
+                draw(y, pending, end);
         }
     }
 

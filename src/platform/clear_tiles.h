@@ -29,8 +29,23 @@ public:
     /// the last read the last, and clamping the tile does the same.
     bool RunLive(int64_t x0, int64_t y0, bool rightward, bool downward) const
     {
-        return Bit(reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)], x0, y0);
+        return Bit(Reach(rightward, downward), x0, y0);
     }
+
+    /// RunLive for the runs of one draw, which all go the same way: the way is chosen once.
+    class Runs {
+    public:
+        Runs(const ClearTiles& tiles, bool rightward, bool downward)
+            : tiles(tiles),
+              bits(tiles.Reach(rightward, downward))
+        {
+        }
+        bool Live(int64_t x0, int64_t y0) const { return tiles.Bit(bits, x0, y0); }
+
+    private:
+        const ClearTiles& tiles;
+        const std::vector<uint64_t>& bits;
+    };
 
     /// Whether some row or column of tiles has a clear tile between two live ones. Without such gaps a pixel between
     /// a row's first and last live ones is seldom clear, and looking for one costs more than it saves.
@@ -39,6 +54,11 @@ public:
     bool AllClear() const { return allClear; }
 
 private:
+    const std::vector<uint64_t>& Reach(bool rightward, bool downward) const
+    {
+        return reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)];
+    }
+
     bool Bit(const std::vector<uint64_t>& bits, int64_t x0, int64_t y0) const
     {
         const int64_t tx = x0 < 0 ? 0 : std::min(x0 >> shift, across - 1);

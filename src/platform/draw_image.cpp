@@ -905,29 +905,32 @@ namespace {
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
             // A run's first texels span less than a tile along either axis from its first pixel's, the way the
             // positions step.
-            const bool rightward = map.uX >= 0, downward = map.vX >= 0;
-            const auto clearRun = [&](int64_t first) {
-                return !tiles.RunLive(
-                    FirstTexel(uRow + first * map.uX), FirstTexel(vRow + first * map.vX), rightward, downward);
-            };
+            const ClearTiles::Runs runs(tiles, map.uX >= 0, map.vX >= 0);
+            // The positions step a run at a time: a ring's row looks up dozens of runs.
+            const int64_t du = run * map.uX, dv = run * map.vX;
             // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
             // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
             int64_t begin = left, end = right;
-            while (end - begin >= run && clearRun(begin))
+            int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
+            while (end - begin >= run && !runs.Live(FirstTexel(u), FirstTexel(v))) {
                 begin += run;
-            while (end - begin >= run && clearRun(end - run))
+                u += du;
+                v += dv;
+            }
+            int64_t lastU = uRow + (end - run) * map.uX, lastV = vRow + (end - run) * map.vX;
+            while (end - begin >= run && !runs.Live(FirstTexel(lastU), FirstTexel(lastV))) {
                 end -= run;
+                lastU -= du;
+                lastV -= dv;
+            }
             if (!tiles.HasGaps()) {
                 draw(y, begin, end);
                 continue;
             }
-            // Clear runs in between are left out too; the others are drawn together. The positions step a run at a
-            // time: a ring's row looks up dozens of runs.
+            // Clear runs in between are left out too; the others are drawn together.
             int64_t pending = begin;
-            const int64_t du = run * map.uX, dv = run * map.vX;
-            int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
             for (int64_t x = begin; x < end; x += run, u += du, v += dv) {
-                if (tiles.RunLive(FirstTexel(u), FirstTexel(v), rightward, downward))
+                if (runs.Live(FirstTexel(u), FirstTexel(v)))
                     continue;
                 if (pending < x)
                     draw(y, pending, x);

@@ -22,17 +22,8 @@ public:
     int Shift() const { return shift; }
     int Faintest() const { return faintest; }
 
-    /// False when every pixel of a run samples only clear texels: the run's first pixel has its first texel at
-    /// (x0, y0), and the first texels of the others lie less than a tile from it, toward larger x when rightward is
-    /// set and larger y when downward is. Such a run touches the tile of its first pixel and the tiles after it along
-    /// either axis and both. Texels may be off the picture: those before the first column read column 0, those past
-    /// the last read the last, and clamping the tile does the same.
-    bool RunLive(int64_t x0, int64_t y0, bool rightward, bool downward) const
-    {
-        return Bit(Reach(rightward, downward), x0, y0);
-    }
-
-    /// RunLive for the runs of one draw, which all go the same way: the way is chosen once.
+    /// The runs of one draw, which all go the same way: toward larger x when rightward is set and larger y when
+    /// downward is.
     class Runs {
     public:
         Runs(const ClearTiles& tiles, bool rightward, bool downward)
@@ -40,6 +31,11 @@ public:
               bits(tiles.Reach(rightward, downward))
         {
         }
+        /// False when every pixel of a run samples only clear texels: the run's first pixel has its first texel at
+        /// (x0, y0), and the first texels of the others lie less than a tile from it the way the runs go. Such a run
+        /// touches the tile of its first pixel and the tiles after it along either axis and both. Texels may be off
+        /// the picture: those before the first column read column 0, those past the last read the last, and
+        /// clamping the tile does the same.
         bool Live(int64_t x0, int64_t y0) const { return tiles.Bit(bits, x0, y0); }
 
     private:

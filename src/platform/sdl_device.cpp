@@ -174,7 +174,7 @@ namespace {
             if (texture && backBuffer.width == kScreenWidth && backBuffer.height == kScreenHeight) {
                 SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
                 // At its own size the window shows a texel a pixel: the copy covers it all, and the filter would
-                // give each pixel its texel anyway, at four times the work of a software renderer.
+                // give each pixel its own texel anyway, after mixing four of them in a software renderer.
                 int width = 0, height = 0;
                 SDL_GetRendererOutputSize(renderer, &width, &height);
                 const bool ownSize = width == kScreenWidth && height == kScreenHeight;

@@ -22,15 +22,26 @@ public:
     int Shift() const { return shift; }
     int Faintest() const { return faintest; }
 
-    /// False when every pixel of a run samples only clear texels: the run's first pixel has its first texel at
-    /// (x0, y0), and the first texels of the others lie less than a tile from it, toward larger x when rightward is
-    /// set and larger y when downward is. Such a run touches the tile of its first pixel and the tiles after it along
-    /// either axis and both. Texels may be off the picture: those before the first column read column 0, those past
-    /// the last read the last, and clamping the tile does the same.
-    bool RunLive(int64_t x0, int64_t y0, bool rightward, bool downward) const
-    {
-        return Bit(reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)], x0, y0);
-    }
+    /// The runs of one draw, which all go the same way: toward larger x when rightward is set and larger y when
+    /// downward is.
+    class Runs {
+    public:
+        Runs(const ClearTiles& tiles, bool rightward, bool downward)
+            : tiles(tiles),
+              bits(tiles.Reach(rightward, downward))
+        {
+        }
+        /// False when every pixel of a run samples only clear texels: the run's first pixel has its first texel at
+        /// (x0, y0), and the first texels of the others lie less than a tile from it the way the runs go. Such a run
+        /// touches the tile of its first pixel and the tiles after it along either axis and both. Texels may be off
+        /// the picture: those before the first column read column 0, those past the last read the last, and
+        /// clamping the tile does the same.
+        bool Live(int64_t x0, int64_t y0) const { return tiles.Bit(bits, x0, y0); }
+
+    private:
+        const ClearTiles& tiles;
+        const std::vector<uint64_t>& bits;
+    };
 
     /// Whether some row or column of tiles has a clear tile between two live ones. Without such gaps a pixel between
     /// a row's first and last live ones is seldom clear, and looking for one costs more than it saves.
@@ -39,6 +50,11 @@ public:
     bool AllClear() const { return allClear; }
 
 private:
+    const std::vector<uint64_t>& Reach(bool rightward, bool downward) const
+    {
+        return reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)];
+    }
+
     bool Bit(const std::vector<uint64_t>& bits, int64_t x0, int64_t y0) const
     {
         const int64_t tx = x0 < 0 ? 0 : std::min(x0 >> shift, across - 1);

@@ -464,14 +464,15 @@ namespace {
 
     // The texels are gathered into vectors directly: written to memory one by one and read back as a vector, they
     // would stall every group on store forwarding.
-    RASTER_LOOP void BlendSourceRow(const uint32_t* __restrict row, int groups, uint32_t* __restrict out)
+    RASTER_LOOP void BlendSourceRow(
+        const uint32_t* __restrict row, int firstGroup, int endGroup, uint32_t* __restrict out)
     {
         using U32x4 = uint32_t __attribute__((vector_size(16)));
         const uint32_t* __restrict x0 = columns.x0.data();
         const uint32_t* __restrict x1 = columns.x1.data();
         const uint16_t* __restrict weight0 = columns.weight0.data();
         const uint16_t* __restrict weight1 = columns.weight1.data();
-        for (int g = 0; g < groups; ++g) {
+        for (int g = firstGroup; g < endGroup; ++g) {
             const size_t i = size_t(g) * 4;
             const U32x4 left = { row[x0[i]], row[x0[i + 1]], row[x0[i + 2]], row[x0[i + 3]] };
             const U32x4 right = { row[x1[i]], row[x1[i + 1]], row[x1[i + 2]], row[x1[i + 3]] };
@@ -536,13 +537,13 @@ namespace {
 
     // For draws whose runs of sixteen columns each read within 32 neighbouring texels (ColumnTaps::windowed): the
     // texels are picked from two loads of the row by a permute, much cheaper than a gather.
-    STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int count, uint32_t* out)
+    STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint32_t* out)
     {
         const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
         const int* x1 = reinterpret_cast<const int*>(columns.x1.data());
         const uint32_t* fractions = columns.fractions.data();
         const __m512i whole = _mm512_set1_epi16(256);
-        for (int i = 0; i < count; i += 16) {
+        for (int i = from; i < count; i += 16) {
             const __mmask16 lanes = FirstLanes(count - i);
             const int base = std::min(x0[i], x0[std::min(i + 15, count - 1)]);
             const __m512i start = _mm512_set1_epi32(base);
@@ -571,8 +572,68 @@ namespace {
 #undef STRETCH_AVX512
 #endif
 
-    void DrawStretchedBilinear(
-        const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom, const SpanBlender& blend)
+    // Which texels of a picture can change the screen in a draw: a texel that cannot, and every mix of such texels,
+    // leaves the destination as it is.
+    struct ShownTexels {
+        enum class Test { Every, Alpha, Colour } test = Test::Every;
+        uint32_t faintest = 1; // with Alpha: the least alpha that shows (FaintestShownAlpha)
+
+        bool Shows(uint32_t texel) const
+        {
+            return test == Test::Every || (test == Test::Alpha ? texel >> 24 >= faintest : (texel & 0xFFFFFF) != 0);
+        }
+    };
+
+    // Draws with source alpha show only texels at or above their faintest shown alpha: the filter never gives an
+    // alpha above the highest it mixes. Adding or taking away without it, a black texel adds or takes nothing, and
+    // the filter mixes black texels into black.
+    ShownTexels ShownTexelsOf(const DrawState& state, bool useAlpha)
+    {
+        if (useAlpha)
+            return { ShownTexels::Test::Alpha, uint32_t(FaintestShownAlpha(state)) };
+        if (state.blendMode == DX_BLEND_ADD || state.blendMode == DX_BLEND_SUB)
+            return { ShownTexels::Test::Colour };
+        return {};
+    }
+
+    // The columns [begin, end) of a source row between its first and its last shown texel; begin -1 until the row
+    // is looked at. The glow layers of the effect pass are mostly black: their stretched draws work only where a row
+    // lights something.
+    struct ShownColumns {
+        int begin, end;
+    };
+    std::vector<ShownColumns> shownColumns;
+
+    ShownColumns ShownColumnsOf(const PictureView& view, const ShownTexels& shown, int64_t sourceRow)
+    {
+        ShownColumns& columnsShown = shownColumns[size_t(sourceRow)];
+        if (columnsShown.begin >= 0)
+            return columnsShown;
+        const uint32_t* row = view.Row(int(sourceRow));
+        // Most rows of a glow layer are black from end to end: whole groups of sixteen texels are passed over first.
+        const auto groupShows = [&](int from) {
+            uint32_t colours = 0, alpha = 0;
+            for (int k = 0; k < 16; ++k) {
+                colours |= row[from + k] & 0xFFFFFF;
+                alpha = std::max(alpha, row[from + k] >> 24);
+            }
+            return shown.test == ShownTexels::Test::Alpha ? alpha >= shown.faintest : colours != 0;
+        };
+        int begin = 0, end = view.width;
+        while (end - begin >= 16 && !groupShows(begin))
+            begin += 16;
+        while (end - begin >= 16 && !groupShows(end - 16))
+            end -= 16;
+        while (begin < end && !shown.Shows(row[begin]))
+            ++begin;
+        while (end > begin && !shown.Shows(row[end - 1]))
+            --end;
+        columnsShown = { begin, end };
+        return columnsShown;
+    }
+
+    void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom,
+        const SpanBlender& blend, ShownTexels shown)
     {
         Surface& target = BackBuffer();
         // Without a turn the covered columns are the same on every row.
@@ -614,24 +675,41 @@ namespace {
         }
         const bool wide = HasAvx512() && columns.windowed;
 #endif
-        int64_t cached[2] = { -1, -1 }; // the source row each blended row holds
-        // Fetches a source row's blend, replacing the cached row that is not `keep` (the other row of this screen
-        // row), whichever way the rows move.
-        auto blended = [&](int64_t sourceRow, int64_t keep) -> const uint32_t* {
-            for (int k = 0; k < 2; ++k)
-                if (cached[k] == sourceRow)
-                    return stretchRows.blendedRows[size_t(k)].data();
-            const int k = cached[0] == keep ? 1 : 0;
-            cached[k] = sourceRow;
+        // Looking for the shown columns needs them in order, left to right (a mirrored stretch draws every column).
+        if (map.uX <= 0)
+            shown = {};
+        if (shown.test != ShownTexels::Test::Every)
+            shownColumns.assign(size_t(view.height), { -1, -1 });
+        // The source row each blended row holds and the columns [from, to) of it that are blended.
+        struct Cached {
+            int64_t row = -1;
+            int from = 0, to = 0;
+        };
+        Cached cached[2];
+        // Fetches the columns [from, to) of a source row's blend, replacing the cached row that is not `keep` (the
+        // other row of this screen row), whichever way the rows move. Runs of sixteen columns start at multiples of
+        // sixteen, where the windows were checked.
+        auto blended = [&](int64_t sourceRow, int64_t keep, int from, int to) -> const uint32_t* {
+            from &= ~15;
+            int k = cached[0].row == sourceRow ? 0 : cached[1].row == sourceRow ? 1 : -1;
+            if (k >= 0 && cached[k].from <= from && cached[k].to >= to)
+                return stretchRows.blendedRows[size_t(k)].data();
+            if (k >= 0) {
+                from = std::min(from, cached[k].from);
+                to = std::max(to, cached[k].to);
+            } else {
+                k = cached[0].row == keep ? 1 : 0;
+            }
+            cached[k] = { sourceRow, from, to };
+            uint32_t* out = stretchRows.blendedRows[size_t(k)].data();
 #if defined(__x86_64__) && defined(__GNUC__)
             if (wide) {
-                BlendSourceRow512(
-                    view.Row(int(sourceRow)), view.width, count, stretchRows.blendedRows[size_t(k)].data());
-                return stretchRows.blendedRows[size_t(k)].data();
+                BlendSourceRow512(view.Row(int(sourceRow)), view.width, from, to, out);
+                return out;
             }
 #endif
-            BlendSourceRow(view.Row(int(sourceRow)), groups, stretchRows.blendedRows[size_t(k)].data());
-            return stretchRows.blendedRows[size_t(k)].data();
+            BlendSourceRow(view.Row(int(sourceRow)), from / 4, (to + 3) / 4, out);
+            return out;
         };
         for (int64_t y = top; y < bottom; ++y) {
             uint32_t* dst = first + (y - top) * target.width;
@@ -642,15 +720,35 @@ namespace {
             const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
             const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
             const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
-            const uint32_t* upperRow = blended(upper, lower);
+            // The screen columns [from, to) whose texels lie between the first and the last shown texel of the rows
+            // they mix; the others mix only texels that leave the screen as it is.
+            int from = 0, to = count;
+            if (shown.test != ShownTexels::Test::Every) {
+                ShownColumns texels = ShownColumnsOf(view, shown, upper);
+                if (fy != 0) {
+                    const ShownColumns below = ShownColumnsOf(view, shown, lower);
+                    if (texels.begin >= texels.end)
+                        texels = below;
+                    else if (below.begin < below.end)
+                        texels = { std::min(texels.begin, below.begin), std::max(texels.end, below.end) };
+                }
+                if (texels.begin >= texels.end)
+                    continue;
+                const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
+                from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
+                to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
+                if (from >= to)
+                    continue;
+            }
+            const uint32_t* upperRow = blended(upper, lower, from, to);
             if (fy == 0) {
                 // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
-                blend(dst, upperRow, count);
+                blend(dst + from, upperRow + from, to - from);
                 continue;
             }
-            const uint32_t* lowerRow = blended(lower, upper);
-            for (int x = 0; x < count; x += kChunk) {
-                const int n = std::min(kChunk, count - x);
+            const uint32_t* lowerRow = blended(lower, upper, from, to);
+            for (int x = from; x < to; x += kChunk) {
+                const int n = std::min(kChunk, to - x);
 #if defined(__x86_64__) && defined(__GNUC__)
                 if (wide)
                     MixRows512(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
@@ -744,7 +842,18 @@ struct SampledDraw {
     bool filtered = false;
     const ClearTiles* tiles = nullptr; // those of the picture's tiles whose clear runs the draw left out
     std::vector<Run> runs;
-    std::vector<uint32_t> pixels; // the runs' samples, one after another
+    // The runs' samples, one after another: the first `used` of `pixels`. The store only grows, so a draw does not
+    // clear the room its sampler is about to write.
+    std::vector<uint32_t> pixels;
+    size_t used = 0;
+
+    uint32_t* Room(int count)
+    {
+        if (pixels.size() < used + size_t(count))
+            pixels.resize(std::max(pixels.size() * 2, used + size_t(count)));
+        used += size_t(count);
+        return pixels.data() + used - size_t(count);
+    }
 
     bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped) const
     {
@@ -771,8 +880,7 @@ namespace {
                 uint32_t* into = samples;
                 if (record) {
                     record->runs.push_back({ y, x, count });
-                    record->pixels.resize(record->pixels.size() + size_t(count));
-                    into = record->pixels.data() + record->pixels.size() - size_t(count);
+                    into = record->Room(count);
                 }
                 // The screen row is fetched while the samples are worked out: a frame of large overlapping sprites
                 // reads far more of the screen than the caches near the processor hold, and the blend waited on it.
@@ -797,32 +905,39 @@ namespace {
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
             // A run's first texels span less than a tile along either axis from its first pixel's, the way the
             // positions step.
-            const bool rightward = map.uX >= 0, downward = map.vX >= 0;
-            const auto clearRun = [&](int64_t first) {
-                return !tiles.RunLive(
-                    FirstTexel(uRow + first * map.uX), FirstTexel(vRow + first * map.vX), rightward, downward);
-            };
+            const ClearTiles::Runs runs(tiles, map.uX >= 0, map.vX >= 0);
+            // The positions step a run at a time: a ring's row looks up dozens of runs.
+            const int64_t du = run * map.uX, dv = run * map.vX;
             // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
             // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
             int64_t begin = left, end = right;
-            while (end - begin >= run && clearRun(begin))
+            int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
+            while (end - begin >= run && !runs.Live(FirstTexel(u), FirstTexel(v))) {
                 begin += run;
-            while (end - begin >= run && clearRun(end - run))
+                u += du;
+                v += dv;
+            }
+            int64_t lastU = uRow + (end - run) * map.uX, lastV = vRow + (end - run) * map.vX;
+            while (end - begin >= run && !runs.Live(FirstTexel(lastU), FirstTexel(lastV))) {
                 end -= run;
+                lastU -= du;
+                lastV -= dv;
+            }
             if (!tiles.HasGaps()) {
                 draw(y, begin, end);
                 continue;
             }
             // Clear runs in between are left out too; the others are drawn together.
             int64_t pending = begin;
-            for (int64_t x = begin; x < end; x += run) {
-                const int64_t last = std::min(x + run, end) - 1;
-                if (!clearRun(x))
+            for (int64_t x = begin; x < end; x += run, u += du, v += dv) {
+                if (runs.Live(FirstTexel(u), FirstTexel(v)))
                     continue;
-                draw(y, pending, x);
-                pending = last + 1;
+                if (pending < x)
+                    draw(y, pending, x);
+                pending = std::min(x + run, end);
             }
-            draw(y, pending, end);
+            if (pending < end)
+                draw(y, pending, end);
         }
     }
 
@@ -856,7 +971,7 @@ namespace {
             return;
         const bool filtered = state.bilinear && !SamplesWholeTexels(map);
         if (filtered && map.uY == 0 && map.vX == 0) {
-            DrawStretchedBilinear(view, map, top, bottom, blend);
+            DrawStretchedBilinear(view, map, top, bottom, blend, ShownTexelsOf(state, useAlpha));
             return;
         }
         // Only with source alpha does a transparent texel leave the screen alone. The tiles pay where a run of
@@ -893,7 +1008,7 @@ namespace {
         record.filtered = filtered;
         record.tiles = tiles;
         record.runs.clear();
-        record.pixels.clear();
+        record.used = 0;
         DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);
     }
 

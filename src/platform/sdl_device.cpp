@@ -173,8 +173,19 @@ namespace {
             [[maybe_unused]] const WindowSystemCalls windowSystem;
             if (texture && backBuffer.width == kScreenWidth && backBuffer.height == kScreenHeight) {
                 SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
-                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-                SDL_RenderClear(renderer);
+                // At its own size the window shows a texel a pixel: the copy covers it all, and the filter would
+                // give each pixel its own texel anyway, after mixing four of them in a software renderer.
+                int width = 0, height = 0;
+                SDL_GetRendererOutputSize(renderer, &width, &height);
+                const bool ownSize = width == kScreenWidth && height == kScreenHeight;
+                if (ownSize != texelPerPixel) {
+                    texelPerPixel = ownSize;
+                    SDL_SetTextureScaleMode(texture, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                }
+                if (!ownSize) {
+                    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                    SDL_RenderClear(renderer);
+                }
                 SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                 SDL_RenderPresent(renderer);
             }
@@ -273,6 +284,7 @@ namespace {
         SDL_Window* window = nullptr;
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
+        bool texelPerPixel = false; // the texture's scale mode is nearest (else linear, as created)
         SDL_GameController* controller = nullptr;
         std::unique_ptr<SoundSink> sound;
         SilentSoundSink silence;

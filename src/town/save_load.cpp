@@ -176,8 +176,8 @@ void CTown::DrawSlotPages()
     {
         const party_draw::Brightness tint(255, 128, 0);
         const Blend blend(DX_BLEND_ADD, fade(20 * f, 200));
-        system->DrawRotated(600, 400, 1.8, -TickingCircleAngle(*system), AcsCircleL, 1, 0, 1);
-        system->DrawRotated(680, 460, 1.2, TickingCircleAngle(*system), AcsCircleL, 1, 0, 1);
+        system->DrawRotated(600, 400, 1.8, -TickingCircleAngle(*system), TurnedCircles[kSlotPageLeftCircle], 1, 0, 1);
+        system->DrawRotated(680, 460, 1.2, TickingCircleAngle(*system), TurnedCircles[kSlotPageRightCircle], 1, 0, 1);
     }
     for (int i = 1; i <= kSlots; ++i) {
         const int x0 = 64 * i - 20;

@@ -61,6 +61,8 @@ CTown::CTown()
     LoadInto(BlackStripe, "img1/Town/BlackStripe.png");
     LoadInto(GlayBack, "img1/Town/GlayBack.png");
     LoadInto(AcsCircleL, "img1/Town/AcsCircleL.png");
+    for (int& circle : TurnedCircles)
+        LoadInto(circle, "img1/Town/AcsCircleL.png");
     LoadInto(AcsCircleS, "img1/Town/AcsCircleS.png");
     LoadInto(Base_Other0, "img1/Town/Base_Other0.png");
     dx_load_image_cells("img1/Town/Base_LNB.png", kHubRows, 1, kHubRows, 603, 84, Base_LNB);
@@ -218,8 +220,8 @@ void CTown::DrawBackdrop(bool hub)
     const double angle = TickingCircleAngle(*system);
     if (hub) {
         const Blend blend(DX_BLEND_ADD, 80 - (2 * system->SecondFrame) / 3);
-        system->DrawRotated(607, 283, 1.32, angle, AcsCircleL, 1, 0, 1);
-        system->DrawRotated(607, 283, 2.2, -angle, AcsCircleL, 1, 0, 1);
+        system->DrawRotated(607, 283, 1.32, angle, TurnedCircles[kHubInnerCircle], 1, 0, 1);
+        system->DrawRotated(607, 283, 2.2, -angle, TurnedCircles[kHubOuterCircle], 1, 0, 1);
     } else {
         const Blend blend(DX_BLEND_ADD, 120 - system->SecondFrame);
         system->DrawRotated(607, 283, 1.8, angle, AcsCircleL, 1, 0, 1);

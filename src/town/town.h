@@ -281,6 +281,17 @@ public:
     int LocationName = 0;
     int AcsCircleS = -1;
     int AcsCircleL = -1;
+    /// The large circle loaded once more for each place that turns it at the angle ticking once a second while
+    /// another place turns it too (the hub's two, the slot pages' two): each copy keeps the samples of its own last
+    /// large draw, so within a second each is blended again instead of sampled again.
+    enum TurnedCirclePlace {
+        kHubInnerCircle,
+        kHubOuterCircle,
+        kSlotPageLeftCircle,
+        kSlotPageRightCircle,
+        kCirclePlaces
+    };
+    int TurnedCircles[kCirclePlaces] = {};
     int BlackStripe = 0;
     int GlayBack = 0;
     int CursorBack = 0;

@@ -306,6 +306,50 @@ TEST_F(MappedMatchesReference, FullScreenStretchedDraws)
     }
 }
 
+// Stretched draws of mostly dark pictures, as the glow layers are: rows left black, and lit texels alone in the
+// first and the last column, beside a dark row and deep inside a row. Adding or taking away black, or anything too
+// faint for the draw, leaves the screen as it was, but every pixel that mixes a lit texel, however little, must
+// still show; against the pixel-by-pixel version, by the loops of every vector width.
+TEST_F(MappedMatchesReference, StretchedDrawsOfMostlyDarkPictures)
+{
+    Prepare(29);
+    const platform::Surface noise = Screen();
+    dx_set_texture_filter(1);
+    const struct {
+        int width, height, mode, param;
+        bool trans;
+    } draws[] = { { 100, 75, DX_BLEND_ADD, 192, false }, { 200, 150, DX_BLEND_SUB, 64, false },
+        { 400, 300, DX_BLEND_ADD, 32, false }, { 131, 97, DX_BLEND_ADD, 40, true },
+        { 131, 97, DX_BLEND_ALPHA, 255, true } };
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const auto& draw : draws) {
+            // Dark texels keep random colours under a clear alpha with source alpha, random alphas under black
+            // without it, so that only the test of each draw tells them apart.
+            platform::Surface picture = reference::RandomPicture(rng, draw.width, draw.height);
+            const uint32_t dark = draw.trans ? 0x00FFFFFFu : 0xFF000000u;
+            for (uint32_t& texel : picture.pixels)
+                texel &= draw.trans && rng() % 2 ? 0x02FFFFFFu : dark;
+            const int w = draw.width, h = draw.height;
+            for (const auto& [x, y] :
+                { std::pair{ 0, 5 }, std::pair{ w - 1, 5 }, std::pair{ 0, 6 }, std::pair{ w / 2 + 3, h / 3 },
+                    std::pair{ w - 1, h - 1 }, std::pair{ 7, h - 1 }, std::pair{ w / 3, 0 } })
+                picture.pixels[size_t(y * w + x)] |= 0xFF404040u;
+            const int handle = LoadTestPicture(picture);
+            dx_set_blend_mode(draw.mode, draw.param);
+            platform::Surface expected = noise;
+            reference::DrawMapped(expected, picture, platform::MapPicture(0, 0, 800.0 / w, 0, 0, 600.0 / h, w, h),
+                draw.trans, platform::CurrentDrawState());
+            SCOPED_TRACE(testing::Message()
+                << w << " x " << h << " in mode " << draw.mode << ", vectors of " << vectorBytes << " bytes");
+            Screen() = noise;
+            dx_draw_image_stretched(0, 0, 800, 600, handle, draw.trans);
+            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+            dx_delete_image(handle);
+        }
+    }
+}
+
 // A disc on a clear ground (its colours kept under alpha 0) drawn turned and shrunk or grown over noise: the clear
 // runs at either end of each row are left out, and the pixels that mix the disc's edge with the ground must still
 // show.
@@ -445,7 +489,7 @@ TEST_F(MappedMatchesReference, FaintDrawsOfASoftPicture)
 }
 
 // A large turned draw drawn again in the same place blends the samples of the first: in another blend mode, after a
-// capture rewrote its picture, and one pixel on, the screen must match the reference each time.
+// capture rewrote its picture, one pixel on and there again, the screen must match the reference each time.
 TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
 {
     Prepare(31);
@@ -461,7 +505,7 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
         int x, mode, param;
         bool captureFirst;
     } draws[] = { { 400, DX_BLEND_ALPHA, 200, false }, { 400, DX_BLEND_ADD, 180, false },
-        { 400, DX_BLEND_SUB, 150, true }, { 401, DX_BLEND_ALPHA, 255, false } };
+        { 400, DX_BLEND_SUB, 150, true }, { 401, DX_BLEND_ALPHA, 255, false }, { 401, DX_BLEND_ADD, 180, false } };
     for (const auto& draw : draws) {
         SCOPED_TRACE(testing::Message() << "at x " << draw.x << ", mode " << draw.mode);
         if (draw.captureFirst) {

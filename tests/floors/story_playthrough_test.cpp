@@ -130,25 +130,10 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // n = 11: 0 and 9 times in 100; with skill 226 at level 2, 77 in 100 for the 89). Met at (100, 62) with the
     // gauge at 516.
     { .deepZoneOf = 10 },
-    // Floor 12's first minor boss (9120, level 54, 108,800 HP; defence 16,000 and mind 8,000): won at levels 62 to 74
-    // where the story before it plays as it did, it keeps 33,259 HP against levels 62 to 75 after 7,346 frames once
-    // the story's earlier scenes take their present frames. Its magic grows by 80 each turn, and below 40 % of its HP
-    // it empties the MP of all twelve members. Only the defence-thinning caster takes much of its HP (24,000 to
-    // 68,000 of what the party takes): a plain attack of 7,931 attack takes 1 HP. With the road keeping half
-    // the MP, the caster (2,295 HP) comes with 15 of 31 MP instead of none, and levels 62 to 71 in front (160 to 192
-    // HP steps, 102 to 124 attack or magic steps) leave it 16,798 HP after 8,708 frames. Replayed three times each
-    // by the battle's rematch: the road's table leaves 16,798 to 26,475 HP; the caster healed first, 18,913 to
-    // 27,024; the cures and the focus as well, 21,007 to 28,384; heals from three quarters, 17,577 to 46,034. With
-    // blows weighed by the battle's own forecast and the rows a stalled fight plays, levels 62 to 74 lose all five
-    // tries, leaving it 19,839 to 44,764 HP after 7,716 to 10,825 frames.
-    { .event = 1216 },
-    // Floor 12's lords: 9122 (level 70, 425,226 HP, attack and magic 4,540, speed 288) loses 93,575 HP to levels 70
-    // to 79 in front in 1,361 frames (58,703 to 207,258 in 1,022 to 3,657 frames, whichever rows the table holds);
-    // the second battle's first wave (9123) falls to every table in 2,755 to 3,596 frames, and then 9124 (level
-    // 120, 240,000 HP) meets three guests of levels 56 to 58 in front and loses 60,685 HP in 4,702 frames. With blows
-    // weighed by the battle's own forecast, levels 74 to 87 lose all five tries against 9122, leaving it 235,347 to
-    // 354,474 HP after 1,494 to 3,630 frames.
-    { .event = 1211 },
+    // Floor 12's second lord battle: its first wave (9123) falls to levels 94 to 107 at the first try after 783
+    // frames, and then the lord's shadow (9124, level 120, 240,000 HP) meets three guests of levels 56 to 58 in the
+    // front row, whatever the party's levels, and keeps 193,164 HP against them and levels 97 to 107 behind them after
+    // 2,845 frames. Its defeat goes on into the same scene as its victory, so no rematch is offered.
     { .event = 1212 },
     // Floor 13's far part, where its waypoint 1351 (45, 85) lies and the stairs at (98, 56) that lead to floor 14's
     // waypoint 1418: the walk between them over the hops stays in the zone for about 115 steps (rate 14, n = 7, the

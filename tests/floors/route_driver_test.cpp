@@ -169,4 +169,22 @@ TEST_F(ForcedVictoryTest, ALostStoryBattleIsTakenAgainByTheRematchAndALostRandom
     }
 }
 
+TEST_F(ForcedVictoryTest, ALostBattleTheStoryGoesOnFromHandsThePartyBackToTheEvent)
+{
+    CCharacter& member = PlainMember(0, 1);
+    member.StatFinal[kStatMaxHp] = member.Hp = 1;
+    member.StatFinal[kStatSpeed] = 1;
+    StartBattle(kBattleEventGoesOn);
+    battle.CreateEnemy(13, 101, 1);
+    const int wipes = party.Wipes;
+    Replay replay(harness, "goes on");
+
+    EXPECT_TRUE(route::FightByPolicy(replay)) << replay.Failure();
+
+    // Handed back to the event (here none runs, so on to the floor), not to the town, and never taken again.
+    EXPECT_NE(replay.Sys().SceneCode, CSystem::kSceneTown);
+    EXPECT_NE(replay.Sys().SceneCode, CSystem::kSceneBattle);
+    EXPECT_EQ(party.Wipes, wipes);
+}
+
 } // namespace

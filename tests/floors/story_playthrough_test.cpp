@@ -130,11 +130,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // n = 11: 0 and 9 times in 100; with skill 226 at level 2, 77 in 100 for the 89). Met at (100, 62) with the
     // gauge at 516.
     { .deepZoneOf = 10 },
-    // Floor 12's second lord battle: its first wave (9123) falls to levels 94 to 107 at the first try after 783
-    // frames, and then the lord's shadow (9124, level 120, 240,000 HP) meets three guests of levels 56 to 58 in the
-    // front row, whatever the party's levels, and keeps 193,164 HP against them and levels 97 to 107 behind them after
-    // 2,845 frames. Its defeat goes on into the same scene as its victory, so no rematch is offered.
-    { .event = 1212 },
     // Floor 13's far part, where its waypoint 1351 (45, 85) lies and the stairs at (98, 56) that lead to floor 14's
     // waypoint 1418: the walk between them over the hops stays in the zone for about 115 steps (rate 14, n = 7, the
     // gauge a little over 4 a step), starting from the waypoint's fresh gauge with no stairs or waypoint on the way

@@ -590,6 +590,14 @@ bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
     // The stage's log names every story battle fought, with its try and frames, for the table of the story's fights.
     if (battle.state == CBattle::kStateVictory && event && !forced)
         std::printf("fought: %s, won at try %d after %d frames\n", lineUp.c_str(), tries, frame);
+    // A battle the story goes on from whatever its end, as floor 12's shadow of the lord met by the chapel's guests:
+    // lost, the game-over screen hands the party back to the event, as a victory would.
+    if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleEventGoesOn) {
+        std::printf("fought: %s, lost at try %d after %d frames; the story goes on\n", lineUp.c_str(), tries, frame);
+        return r.PressUntil(
+            DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+            "the defeat played out");
+    }
     if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
         *lostToWanderer = true;
         return r.PressUntil(

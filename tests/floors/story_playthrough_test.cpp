@@ -183,10 +183,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // to 721 HP steps and 448 to 496 attack or magic steps each. Met by levels 123 to 137, every lord, rift step and
     // shadow had lost at most 9 % of its HP; at 200 to 225 three shadows fell (134, 428, 521); at 300 to 341 all but
     // four of the post-game's battles fell, floor 14's shadow (9307) keeping 874,491 of its 2,780,000 HP and floor
-    // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 to 370, with the road policy bringing
-    // down the two of floor 18's trio that strike with their own HP once alone while the third stands, the trio falls
-    // at the first try after 1,621 frames and floor 20's first shadow (9313, behind defence 300,000 and mind 200,000)
-    // after 5,806, to the magic attackers' plain attacks; only the second rush still beats the party.
+    // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 to 370 floor 18's trio falls at the
+    // first try after 1,621 frames (1,882 with the stage's seed one higher), its two that strike with their own HP
+    // once alone falling while the third stands, and floor 20's first shadow (9313, behind defence 300,000 and mind
+    // 200,000) after 5,806 (5,092), to the magic attackers' plain attacks of 45,000 to 68,000 while the weapon
+    // attacks take nothing; only the second rush still beats the party.
     // The second rush, the twelve shadows in a row without a rest: levels 325 to 370 beat six of them and fall to
     // the seventh, 9307, which keeps 848,334 of its 2,780,000 HP, 16,274 frames in (an earlier party of 325 to 368
     // fell to the eighth, 9308, left at 579,338 of 2,584,400 HP after 18,497 frames; 300 to 341 fell to the fifth,

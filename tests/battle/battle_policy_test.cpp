@@ -193,6 +193,43 @@ const FinishCase kFinishCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Policy, FinishTest, testing::ValuesIn(kFinishCases), ParamName());
 
+/// Floor 18's trio: 9311 and 9312 strike the party with their own HP once they stand alone, 9310 does not. The
+/// companion that does not strike is the one nearest its fall.
+struct LastStandCase {
+    const char* name;
+    PolicyTable table;
+    int expectedTarget;
+};
+
+class LastStandTest : public BattlePolicyTest, public testing::WithParamInterface<LastStandCase> {};
+
+TEST_P(LastStandTest, TheEnemiesThatStrikeOnceAloneFallWhileAnotherStands)
+{
+    CCharacter& member = StrongMember(0, 1);
+    member.StatFinal[kStatMaxHp] = member.Hp = 10'000'000;
+    StartBattle(kBattleEventRetry);
+    const int trio[][2] = { { 13, 9310 }, { 15, 9311 }, { 16, 9312 } };
+    const int64_t hp[] = { 3'000, 6'000, 5'000 };
+    for (size_t i = 0; i < std::size(trio); ++i) {
+        battle.CreateEnemy(trio[i][0], trio[i][1], 132);
+        CUnit& enemy = *battle.units[trio[i][0]];
+        enemy.Stats[kStatMaxHp] = enemy.Hp = hp[i];
+        enemy.Stats[kStatDefence] = enemy.Stats[kStatMind] = 0;
+    }
+    BattlePolicy policy(battle, GetParam().table);
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || Lost(); }, [&] { RecordFrontAction(); }));
+    ASSERT_FALSE(served.empty());
+    EXPECT_EQ(served[0].target, GetParam().expectedTarget);
+}
+
+const LastStandCase kLastStandCases[] = {
+    { "TheNearerStrikerOnTheRoad", RoadPolicy(), 16 },
+    { "TheNearestWithoutTheSwitch", { { PolicyMove::Finish }, { PolicyMove::Attack } }, 13 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Policy, LastStandTest, testing::ValuesIn(kLastStandCases), ParamName());
+
 /// A healer beside a member at 90 % of a small HP, facing an enemy whose plain attack the case makes strong enough
 /// to bring that member down in one hit, or not, or from its full HP as well.
 struct RescueCase {

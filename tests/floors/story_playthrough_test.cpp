@@ -163,24 +163,16 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // to 721 HP steps and 448 to 496 attack or magic steps each. Met by levels 123 to 137, every lord, rift step and
     // shadow had lost at most 9 % of its HP; at 200 to 225 three shadows fell (134, 428, 521); at 300 to 341 all but
     // four of the post-game's battles fell, floor 14's shadow (9307) keeping 874,491 of its 2,780,000 HP and floor
-    // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 these three still beat the party.
-    // Floor 18's trio (9310 to 9312, level 132, 1,960,000, 1,180,000 and 1,280,000 HP): 9311, once it stands alone,
-    // strikes a front member for its own HP and drops to 1 HP (skill 20034), and the party falls with it at 1 HP.
-    // At 325 to 368 one run lost all five tries of the rematch (1,151 to 3,039 frames) and others won at the first
-    // try after 2,455 frames or at the third after 1,637; at 300 to 341, three runs won at the first try or the
-    // third. Won at about one try in four, it is named here until the policy brings 9311 down while its companions
-    // stand.
-    { .event = 1812 },
-    // Floor 20's first (9313, level 134, 1,488,000 HP behind defence 300,000 and mind 200,000, speed 900) is left at
-    // 904,454 HP after 14,646 frames by levels 325 to 368, at 1,111,833 after 12,871 by 300 to 341. A grind of
-    // 10,962 battles to levels 400 to 453 (the stage then took 118 CPU s against about 90) won it only at the fifth
-    // try, after 15,451 frames, the four before leaving it 148, 258,215, 121,393 and 229,070 HP after 16,793 to
-    // 21,962. What passes such defences is the skills that thin them rather than levels: each level past 325 costs a
-    // member some 850,000 EXP, 48 battles on floor 20.
-    { .event = 2022 },
-    // The second rush, the twelve shadows in a row without a rest: levels 325 to 368 beat seven of them and fall to
-    // the eighth, 9308, which keeps 579,338 of its 2,584,400 HP, 18,497 frames in (300 to 341 fell to the fifth,
-    // 9305, left at 378,578 of 880,000 HP after 29,668 frames).
+    // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 to 370 floor 18's trio falls at the
+    // first try after 1,621 frames (1,882 with the stage's seed one higher), its two that strike with their own HP
+    // once alone falling while the third stands, and floor 20's first shadow (9313, behind defence 300,000 and mind
+    // 200,000) after 5,806 (5,092), to the magic attackers' plain attacks of 45,000 to 68,000 while the weapon
+    // attacks take nothing; only the second rush still beats the party.
+    // The second rush, the twelve shadows in a row without a rest: levels 325 to 370 beat six of them and fall to
+    // the seventh, 9307, which keeps 848,334 of its 2,780,000 HP, 16,274 frames in (an earlier party of 325 to 368
+    // fell to the eighth, 9308, left at 579,338 of 2,584,400 HP after 18,497 frames; 300 to 341 fell to the fifth,
+    // 9305, left at 378,578 of 880,000 HP after 29,668 frames). Met alone, 9307 falls to the same party at the second
+    // try.
     { .event = 2021 },
 };
 

@@ -1,6 +1,7 @@
 #include "support/battle_policy.h"
 
 #include "battle/battle.h"
+#include "enemies/boss_enemy_rows.h"
 #include "platform/dx.h"
 #include "spells/basic/basic_action_rows.h"
 #include "support/game_harness.h"
@@ -10,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,11 +100,34 @@ int64_t ConcentrateGain(const CBattle& battle, int actor)
     return -cost;
 }
 
+/// Whether the enemy's rows keep a strike at the party for the turn it stands alone: a rule that holds only while
+/// at most one unit of its group stands, and a choice of that rule aimed at the front row.
+bool StrikesAlone(int enemyNumber)
+{
+    static const std::vector<int> strikers = [] {
+        const auto alone = [](const RuleChoice& choice) {
+            const auto rule = std::ranges::find_if(
+                kBossRules, [&](const TurnRule& r) { return r.number == choice.number && r.rule == choice.rule; });
+            return rule != std::end(kBossRules) && std::ranges::any_of(rule->tests, [](const RuleTest& test) {
+                return test.check == Check::SlotsAtMost && test.b <= 1;
+            });
+        };
+        std::vector<int> numbers;
+        for (const RuleChoice& choice : kBossChoices) {
+            const bool strike = choice.target >= CUnit::kPickFrontTowardFirst && choice.target <= CUnit::kPickForemost;
+            if (strike && alone(choice))
+                numbers.push_back(choice.number);
+        }
+        return numbers;
+    }();
+    return std::ranges::find(strikers, enemyNumber) != strikers.end();
+}
+
 /// Whether the row changes how the whole table plays instead of taking a turn.
 bool IsSwitch(PolicyMove move)
 {
     return move == PolicyMove::Focus || move == PolicyMove::Finish || move == PolicyMove::GuardThinner
-        || move == PolicyMove::SpareMp || move == PolicyMove::Stall;
+        || move == PolicyMove::SpareMp || move == PolicyMove::Stall || move == PolicyMove::LastStand;
 }
 
 /// The value of the table's switch row of that move; 0 without one.
@@ -132,7 +157,7 @@ PolicyTable RoadPolicy()
         { .move = PolicyMove::Debuff, .onStall = true }, { .move = PolicyMove::Concentrate, .onStall = true },
         { PolicyMove::StrongestSpell }, { .move = PolicyMove::Relieve, .value = kRelievedBelow, .onStall = true },
         { PolicyMove::Attack }, { PolicyMove::Finish }, { PolicyMove::SpareMp, kMpKeptOnTheRoad },
-        { PolicyMove::Stall, kStallTurns } };
+        { PolicyMove::Stall, kStallTurns }, { PolicyMove::LastStand } };
 }
 
 BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
@@ -141,6 +166,7 @@ BattlePolicy::BattlePolicy(const CBattle& battle, PolicyTable table)
       focusHarm(std::ranges::find(this->table, PolicyMove::Focus, &PolicyRow::move) != this->table.end()),
       finish(std::ranges::find(this->table, PolicyMove::Finish, &PolicyRow::move) != this->table.end()),
       guardThinner(std::ranges::find(this->table, PolicyMove::GuardThinner, &PolicyRow::move) != this->table.end()),
+      lastStand(std::ranges::find(this->table, PolicyMove::LastStand, &PolicyRow::move) != this->table.end()),
       spareMp(SwitchValue(this->table, PolicyMove::SpareMp)),
       stallTurns(SwitchValue(this->table, PolicyMove::Stall))
 {
@@ -419,7 +445,8 @@ bool BattlePolicy::ChooseSpell()
         case PolicyMove::Finish:
         case PolicyMove::GuardThinner:
         case PolicyMove::SpareMp:
-        case PolicyMove::Stall: break; // switches of the whole table
+        case PolicyMove::Stall:
+        case PolicyMove::LastStand: break; // switches of the whole table
         case PolicyMove::Heal:
             if (hurt < 0 || percent >= row.value)
                 break;
@@ -612,11 +639,19 @@ int BattlePolicy::FocusedEnemy() const
 {
     const int actor = battle.actorSlot;
     const DamageTerms attack = PlainAttack(battle, actor);
+    // Under `LastStand`, the enemies that strike once alone are the only ones aimed at while another stands.
+    bool strikers = false;
+    bool others = false;
+    for (int slot = kFirstEnemySlot; lastStand && slot < kSlotCount; ++slot) {
+        if (const CUnit* unit = battle.units[slot].get())
+            (StrikesAlone(unit->Id) ? strikers : others) = true;
+    }
+    const bool strikersFirst = strikers && others;
     int focused = -1;
     double most = -1.0;
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
         const CUnit* unit = battle.units[slot].get();
-        if (!unit)
+        if (!unit || (strikersFirst && !StrikesAlone(unit->Id)))
             continue;
         const int64_t hit = std::max<int64_t>(DamageTo(battle, attack, actor, slot), 1);
         const int64_t turns = (std::max<int64_t>(unit->Hp, 1) + hit - 1) / hit;

@@ -51,6 +51,9 @@ enum class PolicyMove {
     SpareMp, ///< a switch of the whole table, never a turn: in a random battle that the front row's plain attacks
              ///< end in three rounds, no damage spell takes the actor's MP below `value` percent of its maximum, so
              ///< the MP a story battle needs is not spent on the way to it
+    LastStand, ///< a switch of the whole table, never a turn: while an enemy stands whose rows keep no strike for
+               ///< the turn it stands alone, the enemies whose rows keep one are aimed at first, so that none of them
+               ///< is left standing alone to play it
     Stall, ///< a switch of the whole table, never a turn: the fight stalls while the enemies have not fallen below
            ///< the least HP they stood at before the party's last `value` turns (what the party takes, they win
            ///< back), and the rows kept for a stall play only then
@@ -79,7 +82,8 @@ PolicyTable PlainPolicy();
 /// MP loses floor 12's second minor boss, 3,092 HP short. A fight that stalls for two rounds of the front row (an
 /// enemy that heals itself as fast as the party hurts it) is met as a player meets it: the stats raised and lowered
 /// once, MP gathered for the spell that hurts, and a member whose attack barely scratches the enemy relieved by a
-/// reserve member who hits twice as hard.
+/// reserve member who hits twice as hard. An enemy that strikes with its own HP once it stands alone is brought
+/// down while its companions still stand.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -168,6 +172,7 @@ private:
     bool focusHarm = false;
     bool finish = false;
     bool guardThinner = false;
+    bool lastStand = false;
     int spareMp = 0;
     int stallTurns = 0;
     /// The enemies' HP summed at each of the party's turns in this battle, and whether the fight stalls by it.

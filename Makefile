@@ -73,6 +73,7 @@ endef
 
 fuzz: fuzz-build
 	$(call run_fuzzers,$(FUZZ_SECONDS))
+	fuzz/check_feedback.sh build-fuzz
 
 fuzz-long: fuzz-build
 	$(call run_fuzzers,$(FUZZ_LONG_SECONDS),-runs=$$(( ($(FUZZ_LONG_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS))

@@ -180,7 +180,7 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
     // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from
     // which 3,867 battles bring it to 325 to 367, with 594 to 656 HP steps and 405 to 449 attack or magic steps each
-    // (from 123 to 137, 5,762 battles brought it to 325 to 368). Met by levels 123 to 137, every lord, rift step and
+    // (from 123 to 137, 5,609 battles brought it to 325 to 367). Met by levels 123 to 137, every lord, rift step and
     // shadow had lost at most 9 % of its HP; at 200 to 225 three shadows fell (134, 428, 521); at 300 to 341 all but
     // four of the post-game's battles fell, floor 14's shadow (9307) keeping 874,491 of its 2,780,000 HP and floor
     // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 these three still beat the party.

@@ -51,14 +51,16 @@ constexpr Mark kRouteEnd{ Mark::Kind::RouteEnd };
 /// The final battle's event: it plays the ending and leaves the party in the town.
 constexpr int kFinalEvent = 2013;
 
-/// A grind before a stage's drive: the floor the party grinds on and the level it brings the front members to.
+/// A grind in a stage: the floor the party grinds on, the level it brings the front members to, and the event whose
+/// step it comes before (none: before the stage's drive).
 struct Leg {
     int floor = 0;
     int level = 0;
+    int beforeEvent = 0;
 };
 
 /// A stage plays the route from one mark through another; its own seed makes a failure repeat. `battles` says how
-/// its battles end; `leg`, when it names a floor, runs first.
+/// its battles end; `leg`, when it names a floor, runs where it says.
 struct Stage {
     const char* name;
     Mark from;
@@ -71,15 +73,20 @@ struct Stage {
 // Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
 // which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
 // post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
-// player levels for the post-game's bosses (their figures are below); its meetings with the lord again come after its
-// drive, the first ended by the battle's own victory, the second fought.
+// player levels for the post-game's bosses (their figures are below); its meetings with the lord again come after
+// its drive, the first ended by the battle's own victory, the second fought. The floors 17 to 20 stage grinds there
+// too before the final battle (the lord, 1,280,000 HP behind defence and mind 56,000), which the party that comes
+// from floor 20's switches (levels 130 to 145) loses every try: with the front at 190 it won at the third try after
+// 23,409 frames (the two before left the lord 280,724 and 394,322 HP), at 210 at the first after 9,160, at 220
+// after 4,270, at 230 after 3,888 and at 270 after 5,660.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Fought };
 constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Fought };
 constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
-constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought };
+constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought,
+    { .floor = 20, .level = 230, .beforeEvent = kFinalEvent } };
 constexpr Stage kPostGame
     = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 325 } };
 
@@ -149,18 +156,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // with four guards of 1,080,000 to 1,440,000 HP.
     { .event = 1415 },
     { .event = 1615 },
-    // The final battle (9202, level 120, 1,280,000 HP behind defence and mind 56,000): levels 73 to 86 in front leave
-    // it 1,257,422 HP after 3,437 frames, 124 to 138 (a leg of 1,860 battles on floor 15 from 88) 1,263,592 after
-    // 12,044, and 130 to 137 meeting it again after the post-game 1,179,974 after 8,435. With the front row at the
-    // speed of floor 19's enemies (326 to 333) and levels 130 to 146, the five tries the rematch gives leave it
-    // 1,043,946 to 1,280,000 HP after 9,663 to 16,017 frames: plain attacks of about 10,000 take 1 HP a hit. With blows
-    // weighed by the battle's own forecast, 124 to 141 lose all five tries, leaving it 1,039,168 to 1,272,712 HP after
-    // 9,442 to 16,798 frames: only the members who thin its defences out take more than a few HP a blow.
-    { .event = kFinalEvent },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
-    // EXP against floor 15's 2,300 and the party the floors 17 to 20 stage leaves (levels 123 to 137 in front) won
-    // 298 of 300 and fled 2 (bench/postgame_grind_bench.cpp): 5,762 battles bring the front to 325 to 368, with 654
-    // to 721 HP steps and 448 to 496 attack or magic steps each. Met by levels 123 to 137, every lord, rift step and
+    // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
+    // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from
+    // which 3,867 battles bring it to 325 to 367, with 594 to 656 HP steps and 405 to 449 attack or magic steps each
+    // (from 123 to 137, 5,609 battles brought it to 325 to 367). Met by levels 123 to 137, every lord, rift step and
     // shadow had lost at most 9 % of its HP; at 200 to 225 three shadows fell (134, 428, 521); at 300 to 341 all but
     // four of the post-game's battles fell, floor 14's shadow (9307) keeping 874,491 of its 2,780,000 HP and floor
     // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 to 370 floor 18's trio falls at the
@@ -240,13 +240,17 @@ protected:
                 ASSERT_EQ(replay->Events().EventFlag[flag], value) << "flag " << flag << " after the load";
         }
 
-        if (stage.leg.floor != 0) {
-            ASSERT_TRUE(road::GrindOn(*replay, stage.leg.floor, stage.leg.level)) << replay->Failure();
-        }
-        std::vector<std::string> granted;
         const auto first = stage.from.kind == Mark::Kind::NewGame ? start : start + 1;
         const auto last = stage.to.kind == Mark::Kind::RouteEnd ? end : end + 1;
-        const bool played = route::Drive(*replay, { first, last }, granted, stage.battles, kNamedBattles);
+        // The drive stops for the leg at the step of the event it comes before, and goes on from there.
+        const auto legAt = stage.leg.beforeEvent == 0 ? first : std::find_if(first, last, [&](const StoryStep& step) {
+            return step.kind == StoryStep::Kind::Event && step.number == stage.leg.beforeEvent;
+        });
+        ASSERT_NE(legAt, last) << "no event " << stage.leg.beforeEvent << " in the stage's drive";
+        std::vector<std::string> granted;
+        const bool played = route::Drive(*replay, { first, legAt }, granted, stage.battles, kNamedBattles)
+            && (stage.leg.floor == 0 || road::GrindOn(*replay, stage.leg.floor, stage.leg.level))
+            && route::Drive(*replay, { legAt, last }, granted, stage.battles, kNamedBattles);
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();

@@ -84,6 +84,8 @@ namespace {
         { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
         { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
         { 515, 8 }, // 27,000 HP behind defence 720 and mind 1,480: the party reaches it worn from the floor's battles
+        // 254,458 HP behind mind 8,000 at speed 256: levels 62 to 73 leave it 197,693 to 234,894 HP in four tries
+        { 814, 10 },
         { 1217, 12 }, // 188,000 HP behind defence and mind 7,200: levels 62 to 74 take 152,000 of them and fall
         { 1510, 19 }, // 320,000 HP at speed 300: levels 73 to 86 leave it 41,922 HP after 9,830 frames
         { 1511, 16 }, // 480,000 HP behind mind 9,600: levels 73 to 86 leave it 130,853 HP after 12,903 frames

@@ -94,26 +94,9 @@ constexpr Stage kPostGame
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
 /// here fails its stage.
 constexpr route::NamedBattle kNamedBattles[] = {
-    // Floor 8's guardian (boss 9081, level 58: 254,458 HP behind defence 2,400 and mind 8,000, attack 2,320, speed
-    // 256 against the party's 125). Met by twelve members in the chests' and the shop's best pieces, the front row
-    // with about 200 HP and 125 attack or magic steps each and the caster who thins its defences out in front, it
-    // falls short every time: at levels 65 to 77 the party takes 186,353 of its HP in 7,744 frames, at 70 to 83
-    // 236,627 in 9,273, at 72 to 85 208,087 in 8,572; five tries in a row at 70 to 83, by the game-over screen's
-    // rematch, all fell short by 17,000 to 73,000 HP. The grind on floor 8 pays for no more than level 70 in 2,000
-    // battles. With the policy's rows that also cure, focus on the enemy that hurts most and keep the
-    // defence-thinning caster up, levels 70 to 83 take 32,799 of its HP in 4,186 frames; with the rows that raise
-    // the party's stats and lower the guardian's once each as well, 62 to 73 take 26,577 in 4,883 frames and 70 to
-    // 83 take 217,782 in 8,140 (and 63,826 in 6,869 when those rows wait for a fight of ten rounds): the front row's
-    // MP (10 to 33 a member) is spent by frame 3,600, after which its drains give back up to 25,000 HP each against
-    // plain attacks of 4,000 to 7,000. The leg brings the party to the margin above the guardian. Met there by the
-    // road's table at levels 62 to 70 in front (158 to 188 HP steps and 100 to 122 attack or magic steps each, the
-    // defence-thinning caster with 989 HP), it loses 944 HP in 5,822 frames. Replayed twice each by the battle's
-    // rematch from an earlier save (the caster with 703 HP): the plain table takes 62,407 and none of its HP; the
-    // rows that concentrate when a spell out of reach pays for the turns, 32,905 and 26,979; the cures, the focus
-    // and the guard of the caster, 71,960 and 32,374; with the concentrate rows as well, 15,192 and none.
-    { .event = 814, .level = 62 },
-    // Floor 9's far-part lord (9094, level 80, 160,000 HP): members at levels 56 to 78 take 7,447 of its HP in
-    // 3,026 frames; the leg to its margin (84) pays only for level 83 after 2,000 battles.
+    // Floor 9's far-part lord (9094, level 80, 160,000 HP): after a leg to its margin (84) its first form (level
+    // 42) falls to levels 84 to 98 in 760 frames, but the second is met with the two who join for it (45 and 46,
+    // level 56) in the front row beside levels 86 to 98, which leave it 102,660 HP after 12,093 frames.
     { .event = 913 },
     // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each behind defence and mind 1,000,000):
     // levels 67 to 80 take 1 HP of each. The route meets it on floor 9; the post-game's party of levels 325 to 368

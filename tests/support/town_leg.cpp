@@ -84,6 +84,8 @@ namespace {
         { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
         { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
         { 515, 8 }, // 27,000 HP behind defence 720 and mind 1,480: the party reaches it worn from the floor's battles
+        // 254,458 HP behind mind 8,000 at speed 256: levels 62 to 73 leave it 197,693 to 234,894 HP in four tries
+        { 814, 10 },
         // 108,800 HP behind defence 16,000, and below 40 % of it the party's MP gone: levels 62 to 74 lose five tries
         // and leave it 19,839 to 44,764 HP; 66 to 75 win at the first try after 3,563 frames, 70 to 80 after 3,172
         { 1216, 12 },

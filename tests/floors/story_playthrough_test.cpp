@@ -99,8 +99,8 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // level 56) in the front row beside levels 86 to 98, which leave it 102,660 HP after 12,093 frames.
     { .event = 913 },
     // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each behind defence and mind 1,000,000):
-    // levels 67 to 80 take 1 HP of each. The route meets it on floor 9; the post-game's party of levels 325 to 368
-    // still falls to a shadow behind defence 300,000 and mind 200,000 (below).
+    // levels 67 to 80 take 1 HP of each. The route meets it on floor 9, long before the post-game's grind makes the
+    // party (levels 325 to 370) that beats a shadow behind defence 300,000 and mind 200,000 (below).
     { .event = 933 },
     // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
     // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best

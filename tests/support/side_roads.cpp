@@ -166,13 +166,7 @@ bool GrindOn(Replay& r, int floor, int level)
                 return false;
             continue;
         }
-        if (battles++ == kMaxGrindBattles)
-            return r.Fail("the front members' EXP pays only for level " + std::to_string(front.paid) + " after "
-                + std::to_string(kMaxGrindBattles) + " battles on floor " + std::to_string(floor) + ", not "
-                + std::to_string(level));
-        // A roaming enemy that reaches the party is fought like the others; lost, the party is back in the town.
-        bool lost = false;
-        if (!StartRandomBattle(r) || !route::FightByPolicy(r, false, &lost) || (!lost && !route::PlayOut(r)))
+        if (!GrindBattle(r, battles, kMaxGrindBattles, floor, level))
             return false;
     }
 }

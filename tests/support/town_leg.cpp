@@ -267,14 +267,7 @@ namespace {
                     return false;
                 continue;
             }
-            if (battles++ == kMaxBattles)
-                return r.Fail("the front members' EXP pays only for level " + std::to_string(front.paid) + " after "
-                    + std::to_string(kMaxBattles) + " battles on floor " + std::to_string(floor) + ", not "
-                    + std::to_string(level));
-            // A roaming enemy that reaches the party is fought like the others: a victory the battle handed over
-            // would count toward the story's own conditions on wanderers beaten. Lost, the party is back in the town.
-            bool lost = false;
-            if (!StartRandomBattle(r) || !route::FightByPolicy(r, false, &lost) || (!lost && !route::PlayOut(r)))
+            if (!GrindBattle(r, battles, kMaxBattles, floor, level))
                 return false;
         }
         return true;
@@ -688,6 +681,16 @@ bool Worn(const CParty& party)
         worn = worn || tired || 2 * c.Hp < c.StatFinal[kStatMaxHp] || 2 * c.Mp < c.StatFinal[kStatMaxMp];
     });
     return worn;
+}
+
+bool GrindBattle(Replay& r, int& battles, int maxBattles, int floor, int level)
+{
+    if (battles++ == maxBattles)
+        return r.Fail("the front members' EXP pays only for level " + std::to_string(FrontLevel(Party(r)).paid)
+            + " after " + std::to_string(maxBattles) + " battles on floor " + std::to_string(floor) + ", not "
+            + std::to_string(level));
+    bool lost = false;
+    return StartRandomBattle(r) && route::FightByPolicy(r, false, &lost) && (lost || route::PlayOut(r));
 }
 
 bool TownLeg(Replay& r, int level)

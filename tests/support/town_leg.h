@@ -40,4 +40,10 @@ bool Worn(const CParty& party);
 /// status-up steps with the money left. Ends at the hub menu, the party rested.
 bool TownLeg(Replay& replay, int level);
 
+/// One battle of a grind toward `level` on `floor`: a random battle started where the party stands and fought by the
+/// road's policy, counted in `battles`; fails once `maxBattles` have been fought, naming the level the front members'
+/// EXP pays for. A roaming enemy that reaches the party is fought like the others (a victory the battle handed over
+/// would count toward the story's own conditions on wanderers beaten); lost, the party is back in the town.
+bool GrindBattle(Replay& replay, int& battles, int maxBattles, int floor, int level);
+
 } // namespace road

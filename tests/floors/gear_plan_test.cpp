@@ -3,6 +3,7 @@
 #include "battle/unit.h"
 #include "party/party.h"
 #include "support/gear_plan.h"
+#include "support/stat_world.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 
@@ -33,14 +34,10 @@ constexpr int kParalysisPiece = 242;
 constexpr int kAllRoundPiece = 262;
 constexpr int kParalysisResist = kStatAilmentResist + kEffectParalysis;
 
-class GearPlanTest : public testing::Test {
+class GearPlanTest : public testing::Test, protected StatWorld {
 protected:
     GearPlanTest()
     {
-        skills.party = &party;
-        items.party = &party;
-        party.classSkill = &skills;
-        party.equipList = &items;
         std::ranges::fill(party.FormationSlots, 0);
         for (const auto& [slot, member, magical] :
             { std::tuple(0, kAttacker, false), std::tuple(1, kCaster, true), std::tuple(4, kReserve, false) }) {
@@ -89,10 +86,6 @@ protected:
         std::ranges::sort(worn);
         return worn;
     }
-
-    CParty party;
-    CClassSkill skills;
-    CEquipList items;
 };
 
 TEST_F(GearPlanTest, EachMemberWearsThePiecesOfItsRoleAndNothingThePageDoesNotList)

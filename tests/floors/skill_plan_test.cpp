@@ -4,8 +4,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "support/skill_plan.h"
-#include "tables/class_skill.h"
-#include "tables/equip_list.h"
+#include "support/stat_world.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -138,16 +137,8 @@ TEST(SkillPlan, TheLateBossesPayForTheSlayersOfTheirKindsAndThePowersOfTheirWeak
     EXPECT_EQ(road::LateBossPowers(), (std::vector{ 50, 51, 53, 55, 56, 57, 108, 111, 112 }));
 }
 
-class SkillRoleTest : public testing::Test {
+class SkillRoleTest : public testing::Test, protected StatWorld {
 protected:
-    SkillRoleTest()
-    {
-        skills.party = &party;
-        items.party = &party;
-        party.classSkill = &skills;
-        party.equipList = &items;
-    }
-
     SkillRole RoleOf(int member)
     {
         CCharacter& c = *party.Characters[member];
@@ -156,10 +147,6 @@ protected:
         c.RecalcStats(1);
         return road::RoleOf(c);
     }
-
-    CParty party;
-    CClassSkill skills;
-    CEquipList items;
 };
 
 TEST_F(SkillRoleTest, ARoleComesFromTheSpellsAndTheStrongerStat)

@@ -7,8 +7,8 @@
 #include "platform/png_io.h"
 #include "support/game_folder.h"
 #include "support/headless_platform.h"
+#include "support/stat_world.h"
 #include "system/system.h"
-#include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
 
@@ -23,17 +23,12 @@ TEST(PartyScreen, StartingPartyPanelsStatusAndItemsDraw)
     platform::HeadlessSetDrawing(true);
     CSystem system;
     system.Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
-    CParty party;
-    CClassSkill skills;
-    CEquipList items;
+    StatWorld world;
+    CParty& party = world.party;
     CEventList events;
     CTown town;
     party.system = &system;
     party.town = &town;
-    party.classSkill = &skills;
-    party.equipList = &items;
-    skills.party = &party;
-    items.party = &party;
     system.eventList = &events;
     for (int n = 1; n <= 4; ++n) {
         party.Characters[n]->RecalcStats(1);

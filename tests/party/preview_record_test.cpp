@@ -1,4 +1,4 @@
-#include "stat_world.h"
+#include "support/stat_world.h"
 #include "support/headless_platform.h"
 #include "system/float24.h"
 

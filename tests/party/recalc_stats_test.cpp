@@ -1,4 +1,4 @@
-#include "stat_world.h"
+#include "support/stat_world.h"
 
 #include <algorithm>
 #include <array>

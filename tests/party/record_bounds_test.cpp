@@ -1,7 +1,7 @@
 // A character record with every field at the end of its bound that raises the stats: the stats it derives are the
 // largest any save can give, and the battle's arithmetic is proved from them (tests/battle/worst_case_test.cpp).
 #include "persistence/field_bounds.h"
-#include "stat_world.h"
+#include "support/stat_world.h"
 
 #include <algorithm>
 #include <cstdlib>

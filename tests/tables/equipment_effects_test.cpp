@@ -1,4 +1,4 @@
-#include "../party/stat_world.h"
+#include "support/stat_world.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/floor_count.h"
+#include "events/map/gate_rows.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/game_harness.h"
@@ -73,12 +74,12 @@ struct Stage {
 // Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
 // which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
 // post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
-// player levels for the post-game's bosses (their figures are below); its meetings with the lord again come after
-// its drive, the first ended by the battle's own victory, the second fought. The floors 17 to 20 stage grinds there
-// too before the final battle (the lord, 1,280,000 HP behind defence and mind 56,000), which the party that comes
-// from floor 20's switches (levels 130 to 145) loses every try: with the front at 190 it won at the third try after
-// 23,409 frames (the two before left the lord 280,724 and 394,322 HP), at 210 at the first after 9,160, at 220
-// after 4,270, at 230 after 3,888 and at 270 after 5,660.
+// player levels for the post-game's bosses (the hidden lords among them, which the route leaves for after the ending;
+// their figures are below); its meetings with the lord again come after its drive, the first ended by the battle's own
+// victory, the second fought. The floors 17 to 20 stage grinds there too before the final battle (the lord, 1,280,000
+// HP behind defence and mind 56,000), which the party that comes from floor 20's switches (levels 130 to 145) loses
+// every try: with the front at 190 it won at the third try after 23,409 frames (the two before left the lord 280,724
+// and 394,322 HP), at 210 at the first after 9,160, at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
@@ -98,10 +99,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 42) falls to levels 84 to 98 in 760 frames, but the second is met with the two who join for it (45 and 46,
     // level 56) in the front row beside levels 86 to 98, which leave it 102,660 HP after 12,093 frames.
     { .event = 913 },
-    // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each behind defence and mind 1,000,000):
-    // levels 67 to 80 take 1 HP of each. The route meets it on floor 9, long before the post-game's grind makes the
-    // party (levels 325 to 370) that beats a shadow behind defence 300,000 and mind 200,000 (below).
-    { .event = 933 },
     // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
     // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best
     // attack of 7,163) and 195 (speed 299, gain 249, 158,800 HP) act again 3,000 gauge after each action, so they
@@ -129,16 +126,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // without the victory ended here (and its EXP) floor 14's lord (9140, event 1413) then keeps 121,363 of its
     // 400,000 HP against levels 71 to 85 after 1,006 frames.
     { .deepZoneOf = 13 },
-    // The hidden lords of floors 14 (9353, level 156, 3,960,000 HP) and 16 (five, levels 142 to 152, 1,080,000 to
-    // 2,568,000 HP each) beat levels 73 to 86 in front in 165 and 394 frames, and 96 to 113 in 1,235 and 426, without
-    // losing more than an HP. Their margins (160 and 156) lie far past what the legs reach before the ending: the
-    // grind on floor 15, the deepest the party wins there, pays about 1,780 EXP a battle a member, so from level 123
-    // it takes some 3,400 battles more to 160. The route meets both before the ending opens the post-game's grind on
-    // floor 20 (below), whose party (levels 325 to 368) beats shadows behind defences up to 256,000: 9353 stands
-    // behind defence 154,000 and mind 240,000 at speed 2,500, floor 16's lord (9354, 2,568,000 HP) behind 128,000
-    // with four guards of 1,080,000 to 1,440,000 HP.
-    { .event = 1415 },
-    { .event = 1615 },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
     // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
     // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from
@@ -150,7 +137,14 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // first try after 1,621 frames (1,882 with the stage's seed one higher), its two that strike with their own HP
     // once alone falling while the third stands, and floor 20's first shadow (9313, behind defence 300,000 and mind
     // 200,000) after 5,806 (5,092), to the magic attackers' plain attacks of 45,000 to 68,000 while the weapon
-    // attacks take nothing; only the second rush still beats the party.
+    // attacks take nothing; only the second rush still beats the party. The hidden lords of floors 9, 14 and 16,
+    // which the route leaves for after the ending, fall to that party by play: floor 9's five of 9351 (1,540,000 HP
+    // each, behind defence and mind 1,000,000 until each copy's own first turn) at the first try after 4,019 frames
+    // (4,135 with the stage's seed one higher), floor 14's 9353 (3,960,000 HP behind defence 154,000 and mind
+    // 240,000 at speed 2,500) after 5,969 (at the second try after 7,533, the first leaving it 829,828 HP) and floor
+    // 16's 9354 with its four crystals (2,568,000 HP behind defence 128,000) after 3,926 (at the third try after
+    // 4,212, the first two leaving it 110,437 and 1,704,413 HP). Met where the story passes their floors, levels 67
+    // to 113 had taken at most an HP of them.
     // The second rush, the twelve shadows in a row without a rest: levels 325 to 370 beat six of them and fall to
     // the seventh, 9307, which keeps 848,334 of its 2,780,000 HP, 16,274 frames in (an earlier party of 325 to 368
     // fell to the eighth, 9308, left at 579,338 of 2,584,400 HP after 18,497 frames; 300 to 341 fell to the fifth,
@@ -376,7 +370,10 @@ TEST_F(StoryPlaythroughTest, Floors17To20AndTheEnding)
         EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
     for (const int item : { 853, 854 })
         EXPECT_EQ(EquipNum[item], 1) << "item " << item;
-    // The game is cleared; the lord stays to be met again, and the rift below wakes.
+    // The game is cleared; the lord stays to be met again, and the rift below wakes. The hidden lords wait for the
+    // post-game.
+    for (const int lord : kHiddenBossFlags)
+        EXPECT_EQ(Events().EventFlag[lord], CEventList::kFlagArmed) << "hidden lord " << lord;
     EXPECT_EQ(Events().EventFlag[kGameCleared], CEventList::kFlagDone);
     EXPECT_EQ(Events().EventFlag[kFinalEvent], CEventList::kFlagArmed);
     EXPECT_EQ(Events().EventFlag[1610], CEventList::kFlagArmed);
@@ -390,7 +387,8 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
     ASSERT_NO_FATAL_FAILURE(Play(kPostGame));
 
     // The rift below woken by the ending and followed to its end, which clears the distorted space; both rushes won
-    // and the shadows they raised beaten; the four hidden lords, whose gates lead to the crown's pillars, all touched.
+    // and the shadows they raised beaten; the four hidden lords, met only now and whose gates lead to the crown's
+    // pillars, all beaten.
     for (const int done : { 1610, 1710, 1811, 1611, 2020, 2021, 933, 1127, 1415, 1615 })
         EXPECT_EQ(Events().EventFlag[done], CEventList::kFlagDone) << "event " << done;
     for (const int shadow : { 134, 327, 428, 521, 620, 730, 1420, 1512, 1614, 1812, 2022, 2023 })

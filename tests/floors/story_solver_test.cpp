@@ -2,8 +2,9 @@
 // way needs several, and on the way to stairs it takes or to a waypoint it lights, only once the way there is open),
 // takes grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a story condition,
 // comes by the items a story condition reads from chests and drops, names the way to a cell only a floor drop
-// reaches, enters the first floor only where the town's warp points put the party, plays an orb trio to its end, and
-// judges a route by what is built; the file a route is kept in gives it back.
+// reaches, enters the first floor only where the town's warp points put the party, plays an orb trio to its end,
+// leaves a hidden boss for after the ending, and judges a route by what is built; the file a route is kept in gives
+// it back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_route_file.h"
@@ -352,6 +353,21 @@ TEST(StorySolverTest, AnItemAStoryConditionReadsComesFromAChestOrADrop)
     EXPECT_EQ(granted->item, 820);
     EXPECT_FALSE(drop.unfinished.contains(116));
     EXPECT_TRUE(drop.reached.contains(116));
+}
+
+TEST(StorySolverTest, AHiddenBossWaitsForTheEnding)
+{
+    // Hidden boss 1415 stands beside the warp, before the ending's event 2013 in the east room: the route plays the
+    // ending first and meets the boss after it; in a game past the ending the boss is met at once.
+    const PlacementRow rows[] = { { 1, 1415, 13, 12, 0, kAlways, 0 }, { 1, 2013, 22, 11, 0, kAlways, 0 } };
+    const StoryState before = LaterGame({ 1415, 2013 });
+    const StoryRoute route = Solve({ std::begin(rows), std::end(rows) }, &before);
+    EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "2013 (22, 11)", "1415 (13, 12)" }));
+    EXPECT_TRUE(route.endingReached);
+
+    StoryState after = LaterGame({ 1415 });
+    after.flags[2014] = CEventList::kFlagDone;
+    EXPECT_EQ(FloorSteps(Solve({ rows[0] }, &after)), (std::vector<std::string>{ "1415 (13, 12)" }));
 }
 
 TEST(StorySolverTest, ARouteIsJudgedByWhatIsBuilt)

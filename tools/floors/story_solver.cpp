@@ -58,6 +58,15 @@ bool IsSpecialItem(int item)
     return item >= kFirstSpecialItem && item <= kLastSpecialItem;
 }
 
+/// The hidden bosses are optional lords whose levels lie far past the story's own: a player leaves them for the
+/// post-game, when the party has grown to meet them, so the route takes them only once the ending has been played.
+/// Nothing before the ending waits for them (their flags open only the crown's rock gates of floor 21).
+bool LeftForThePostGame(int number, const CEventList& events)
+{
+    return std::ranges::find(kHiddenBossFlags, number) != kHiddenBossFlags.end()
+        && events.EventFlag[kEndingFlag] < CEventList::kFlagArmed;
+}
+
 bool IsGrind(Measure measure)
 {
     switch (measure) {
@@ -792,7 +801,7 @@ private:
         const bool armed = !marker.row || (events.RowHolds(*marker.row) && events.IsLive(rows.number));
         if (armed && !rows.script)
             route.unbuiltEvents.insert(rows.number);
-        if (!armed || !rows.script || IsMechanism(marker, rows)) {
+        if (!armed || !rows.script || IsMechanism(marker, rows) || LeftForThePostGame(rows.number, events)) {
             LeaveState(left);
             return false;
         }

@@ -1,6 +1,7 @@
 // The story solver: plays the game's story rows from a new game over the drawn floors (starting every armed event
-// whose cell the party can reach, making its stores, using the floors' mechanisms, taking stairs, drops and
-// waypoints) and keeps the route it took, for the checker and for the playthrough that replays it.
+// whose cell the party can reach, the hidden bosses only after the ending, making its stores, using the floors'
+// mechanisms, taking stairs, drops and waypoints) and keeps the route it took, for the checker and for the
+// playthrough that replays it.
 #pragma once
 
 #include "events/core/script_stores.h"

@@ -94,10 +94,6 @@ constexpr Stage kPostGame
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
 /// here fails its stage.
 constexpr route::NamedBattle kNamedBattles[] = {
-    // Floor 9's far-part lord (9094, level 80, 160,000 HP): after a leg to its margin (84) its first form (level
-    // 42) falls to levels 84 to 98 in 760 frames, but the second is met with the two who join for it (45 and 46,
-    // level 56) in the front row beside levels 86 to 98, which leave it 102,660 HP after 12,093 frames.
-    { .event = 913 },
     // The hidden lord of floor 9 (five of 9351, level 128, 1,540,000 HP each behind defence and mind 1,000,000):
     // levels 67 to 80 take 1 HP of each. The route meets it on floor 9, long before the post-game's grind makes the
     // party (levels 325 to 370) that beats a shadow behind defence 300,000 and mind 200,000 (below).

@@ -626,11 +626,16 @@ int LevelFor(const StoryStep& step, const CEventList& events, const CParty& part
     };
     int level = 0;
     const EventRows rows = RowsOf(step.number, step.at.x, step.at.y, 0);
-    for (const BattleRow& battle : rows.script ? rows.script->battles : std::span<const BattleRow>{}) {
-        // Of a battle in two strengths the one whose condition holds is fought; guests carry the battle they join.
-        if (!Holds(battle.when, events, party) || !battle.guests.empty())
+    const std::span<const BattleRow> battles = rows.script ? rows.script->battles : std::span<const BattleRow>{};
+    const auto holds = [&](const BattleRow& battle) { return Holds(battle.when, events, party); };
+    for (auto battle = battles.begin(); battle != battles.end(); ++battle) {
+        // Of a battle in two strengths the first row of its step whose condition holds is fought, as the script
+        // picks it; guests carry the battle they join.
+        const bool shadowed = std::any_of(battles.begin(), battle,
+            [&](const BattleRow& before) { return before.step == battle->step && holds(before); });
+        if (shadowed || !holds(*battle) || !battle->guests.empty())
             continue;
-        for (const CEvent::EventEnemy& enemy : battle.enemies)
+        for (const CEvent::EventEnemy& enemy : battle->enemies)
             level = std::max(level, levelOf(enemy.number, enemy.variant));
     }
     const auto hard = std::ranges::find(kHardBattles, step.number, &HardBattle::event);

@@ -1,5 +1,8 @@
 // The town legs' formation: the strongest twelve of the joined members, and the holder of a skill that slows the
-// encounter gauge kept among them, as the skill works only from the formation.
+// encounter gauge kept among them, as the skill works only from the formation; and the level a leg brings the front
+// members to before a story battle.
+#include "dungeon/event_list.h"
+#include "floors/story_solver.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "support/town_leg.h"
@@ -66,6 +69,18 @@ TEST_F(FormationTest, AHolderAlreadyInTheFormationMovesNoOne)
     party.Characters[before[kFormationSlots - 2]]->SkillSlots[20] = { 342, 2 };
     party.Characters[LeftOut()]->SkillSlots[20] = { 226, 2 };
     EXPECT_EQ(road::StrongestFirst(party), before);
+}
+
+TEST(LegLevelTest, OnlyTheBattleTheScriptPicksCounts)
+{
+    // Floor 9's far-part lord: her first form (level 42) is the party's, her second (level 80) is fought by two
+    // guests while they have not joined, and by the party's own units, in a row of the same step, once they have.
+    const StoryStep lord{ .kind = StoryStep::Kind::Event, .floor = 9, .at = { 59, 47 }, .number = 913 };
+    CEventList events;
+    CParty party;
+    EXPECT_EQ(road::LevelFor(lord, events, party), 42 + 4);
+    party.JoinedFlag[45] = 1;
+    EXPECT_EQ(road::LevelFor(lord, events, party), 80 + 4);
 }
 
 } // namespace

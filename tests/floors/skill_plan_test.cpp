@@ -119,6 +119,17 @@ TEST(SkillPlan, EachStepIsTheNextLevelOfItsSkill)
     }
 }
 
+TEST(SkillPlan, TheGaugeSkillsComeBeforeTheGuardPassers)
+{
+    // The deep zones' walks are crossed only while the gauge stays low: the holder learns its gauge skill to the top
+    // before the rest of 294.
+    std::vector<OfferedSkill> page = Page();
+    page.push_back({ 226, 0, 2 });
+    const std::vector<int> ids = Ids(road::PlanSkills({ page, SkillRole::Caster, false }, kPaying, {}));
+    ASSERT_GE(ids.size(), 3U);
+    EXPECT_EQ(std::vector(ids.begin(), ids.begin() + 3), (std::vector{ 226, 226, 294 }));
+}
+
 TEST(SkillPlan, AHealerAlsoBoostsItsMpWhenItHasTheAptitude)
 {
     std::vector<OfferedSkill> page = Page();

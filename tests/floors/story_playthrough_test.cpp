@@ -95,37 +95,33 @@ constexpr Stage kPostGame
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
 /// here fails its stage.
 constexpr route::NamedBattle kNamedBattles[] = {
-    // Floor 9's far-part lord (9094, level 80, 160,000 HP): after a leg to its margin (84) its first form (level
-    // 42) falls to levels 84 to 98 in 760 frames, but the second is met with the two who join for it (45 and 46,
-    // level 56) in the front row beside levels 86 to 98, which leave it 102,660 HP after 12,093 frames.
-    { .event = 913 },
     // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
     // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best
     // attack of 7,163) and 195 (speed 299, gain 249, 158,800 HP) act again 3,000 gauge after each action, so they
     // take the front row (2,255 to 6,507 HP, speeds 122 to 124) in three actions while its gauges stand at 7,232 of
-    // the 10,000 of its first command; the escape is a command, so it never comes. The route's ways go round the
-    // deep zones (tests/support/route_driver.cpp) and a walk into one first empties the gauge with a battle fought
-    // at its edge (tests/support/main_road.cpp), but not the stretches the story walks from inside them, where the
-    // gauge grows 1 to n + 1 a step (n = 55 % of the floor's rate) and no stairs or waypoint on the way empties it:
+    // the 10,000 of its first command; the escape is a command, so it never comes. To act first a front member must
+    // be faster than the zone's fastest enemy (170 at 500; floor 13's 250 at 666): the cheapest, member 5 at 185
+    // after 115 speed steps (speed at 330 %), needs 282 more, about 700,000 money, where a leg leaves 1,000 to 3,000
+    // after its steps on floors 9 and 10. The route's ways go round the deep zones (tests/support/route_driver.cpp)
+    // and a walk into one first empties the gauge with a battle fought at its edge (tests/support/main_road.cpp),
+    // but not the stretches the story walks from inside them, where the gauge grows 1 to n + 1 a step (n = 55 % of
+    // the floor's rate, less the gauge skills) and no stairs, waypoint or cell outside the zone on the way empties it
+    // (floor 9's far part holds 303 cells, all in the zone). Member 8 learns skill 226 to its level 2 before anything
+    // else and keeps a formation place (tests/support/skill_plan.cpp, town_leg.cpp); the other gauge skills come too
+    // late: 342 with member 47 on floor 16, 1122 with a style the legs do not take. With 226, floor 13's walk from
+    // its waypoint 1351 (45, 85) to the stairs at (98, 56), 134 steps in the zone (rate 14, n = 5), is crossed
+    // without a battle in 49 of 100 walks (1 without it), this stage's walk among them; one that meets a battle
+    // there fails its stage, as the party neither wins nor flees it.
     // Floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land 123 deep steps from the
     // waypoint of (111, 110); the waypoint of (43, 94) lies 94 steps on (rate 20, n = 11: a fresh gauge passes
-    // both without a battle 0 and 3.5 times in 100; with skill 226 at its level 2, n = 8: 1 and 58 times). Met here:
-    // 181 with 195, 175 with 181, and 194, 170 twice and 181.
+    // both without a battle 0 and 3.5 times in 100; with 226 at level 2, n = 8: 1 and 58 times). With 226 the walks
+    // still meet two battles, at (104, 95) with the gauge at 510 and at (66, 100) at 469.
     { .deepZoneOf = 9 },
     // Floor 10's far part is entered from floor 9's stairs up at (112, 111), which land 127 deep steps from the
     // waypoint of (99, 17); the waypoint of (94, 89), 48 steps from the landing, still lies 89 from it (rate 21,
-    // n = 11: 0 and 9 times in 100; with skill 226 at level 2, 77 in 100 for the 89). Met at (100, 62) with the
-    // gauge at 516.
+    // n = 11: 0 and 9 times in 100; with 226 at level 2, 77 in 100 for the 89). With 226, met at (105, 54) with the
+    // gauge at 474.
     { .deepZoneOf = 10 },
-    // Floor 13's far part, where its waypoint 1351 (45, 85) lies and the stairs at (98, 56) that lead to floor 14's
-    // waypoint 1418: the walk between them over the hops stays in the zone for about 115 steps (rate 14, n = 7, the
-    // gauge a little over 4 a step), starting from the waypoint's fresh gauge with no stairs or waypoint on the way
-    // to empty it again. It meets 250, 241, 232 and 236 (levels 130 to 153, 19,998 to 52,000 HP) at
-    // (92, 76) with the gauge at 466, and they beat levels 72 to 83 in 268 frames without losing an HP. With member 8
-    // saving its points from floor 8 on for skill 226 (n = 5 at its level 2), the walk crosses without a battle, but
-    // without the victory ended here (and its EXP) floor 14's lord (9140, event 1413) then keeps 121,363 of its
-    // 400,000 HP against levels 71 to 85 after 1,006 frames.
-    { .deepZoneOf = 13 },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
     // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
     // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from
@@ -326,6 +322,13 @@ TEST_F(StoryPlaythroughTest, Floors9To10FromTheSaveOnFloor9)
         EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
     for (const int member : { 17, 31, 34, 35, 36, 37 })
         EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
+    // The far-part lord's second form beats the two guests who meet it for the party, and her event goes on to its
+    // end all the same, handing the guests' records back at level 1 until they join.
+    EXPECT_EQ(Events().EventFlag[913], CEventList::kFlagDone);
+    for (const int guest : { 45, 46 }) {
+        EXPECT_EQ(Party().JoinedFlag[guest], 0) << "member " << guest;
+        EXPECT_EQ(Party().Characters[guest]->Level, 1) << "member " << guest;
+    }
 }
 
 TEST_F(StoryPlaythroughTest, Floors11To12FromTheSaveOnFloor11)

@@ -544,8 +544,19 @@ int DeepSteps(const CDungeon& d, std::span<const std::pair<int, int>> cells)
 bool OutlastsTheGauge(const CDungeon& d, int deepSteps)
 {
     constexpr int kBattlesAbove = 400;
-    constexpr int kDeepShare = 55;
-    const int n = d.EncounterRate * kDeepShare / 100;
+    // The game's step rule: each level of a gauge skill in the formation (226 and 342 12 points, 1122 10) cuts the
+    // share of the floor's rate a step adds, to no less than a quarter, and the deep zone keeps 55 % of that.
+    constexpr std::pair<int, int> kGaugeCuts[] = { { 226, 12 }, { 1122, 10 }, { 342, 12 } };
+    constexpr int kLeastShare = 25;
+    constexpr int kDeepCut = 45;
+    int share = 100;
+    if (d.party) {
+        for (const auto& [skill, cut] : kGaugeCuts)
+            share -= cut * d.party->BestSkillLevelAll(skill);
+    }
+    share = std::max(share, kLeastShare);
+    share -= share * kDeepCut / 100;
+    const int n = d.EncounterRate * share / 100;
     return 2 * d.EncounterGauge + deepSteps * (n + 2) > 2 * kBattlesAbove;
 }
 

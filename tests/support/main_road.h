@@ -58,8 +58,8 @@ bool CanWalkTo(Replay& replay, int x, int y);
 /// How many of `cells` lie in the deep zone of the floor the party stands on.
 int DeepSteps(const CDungeon& dungeon, std::span<const std::pair<int, int>> cells);
 /// Whether `deepSteps` steps in the deep zone are likely to start a battle there from the gauge as it stands: each
-/// such step adds 1 to n + 1 (n is 55 % of the floor's rate, no skill that slows the gauge counted), and battles
-/// start above 400.
+/// such step adds 1 to n + 1 (n is 55 % of the floor's rate, less the formation's skills that slow the gauge), and
+/// battles start above 400.
 bool OutlastsTheGauge(const CDungeon& dungeon, int deepSteps);
 /// Plain attacks (decide on the first command, decide on the first enemy) until the battle is over and the party
 /// is back on the floor, idle.

@@ -20,6 +20,10 @@ namespace {
     constexpr int kPassers[] = { 257, 261, 294, 296, 225 };
     /// The first passers, which change a fight the most.
     constexpr size_t kFightChangers = 3;
+    /// The skills that slow the encounter gauge: the formation's best holder of each counts. The far parts of the
+    /// deep floors are walked over stretches of a hundred steps and more, whose enemies beat the party before its
+    /// first command, so the holders learn them before anything else.
+    constexpr int kGaugeSkills[] = { 226, 1122, 342 };
     /// The EXP skills: the holder's own in the formation (which overrides the smaller one), the whole party's, and
     /// the style's front-row one.
     constexpr int kExpSkills[] = { 121, 255, 1121 };
@@ -118,6 +122,11 @@ bool SharedPower(int skill)
         || (skill >= kFirstSlayer && skill <= kLastSlayer);
 }
 
+bool SlowsTheGauge(int skill)
+{
+    return In(kGaugeSkills, skill);
+}
+
 bool ChangesFights(int skill)
 {
     return In(std::span(kPassers).first(kFightChangers), skill);
@@ -126,6 +135,7 @@ bool ChangesFights(int skill)
 std::vector<SkillWish> PlanSkills(const SkillSheet& sheet, std::span<const int> paying, std::span<const int> claimed)
 {
     Planner plan(sheet);
+    plan.Whole(kGaugeSkills);
     plan.Whole(kPassers);
     plan.Whole(kExpSkills);
     plan.Whole(kDamageSkills);

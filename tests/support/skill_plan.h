@@ -1,6 +1,7 @@
-// What a careful player learns on the camp's skill page, and in what order: first what lets a member's blows pass a
-// high defence, then what speeds every later grind, then what the front row lends the whole party, then the boost
-// of the stat the member's role lives by, then the rest a level at a time.
+// What a careful player learns on the camp's skill page, and in what order: first what keeps the long walks through
+// the deep zones clear of battles, then what lets a member's blows pass a high defence, then what speeds every later
+// grind, then what the front row lends the whole party, then the boost of the stat the member's role lives by, then
+// the rest a level at a time.
 #pragma once
 
 #include <span>
@@ -50,6 +51,9 @@ std::vector<int> LateBossPowers();
 /// The member's role: a healer when one of its spells restores an ally, else a caster when its magic is above its
 /// attack, else an attacker.
 SkillRole RoleOf(const CCharacter& member);
+
+/// Whether `skill` slows the encounter gauge for the whole formation while its holder stands in it.
+bool SlowsTheGauge(int skill);
 
 /// The skills worth a front place to the member who can learn them: every worn item counting twice, the target's
 /// defence and mind at a tenth, and the plain attack passing four fifths of the target's guard.

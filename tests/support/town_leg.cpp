@@ -343,29 +343,6 @@ namespace {
                     + ", their EXP paid for " + std::to_string(before.paid)));
     }
 
-    /// The formation a player lines up: every joined member, the strongest first, twelve at most; the first four
-    /// stand in the front row, the next step in as they fall. The members who can learn a skill that changes fights
-    /// come first; then strength, what a member brings to a battle as it stands, equipment included: its HP by the
-    /// higher of its attack and magic. 0 for a slot left empty.
-    std::array<int, kFormationSlots> StrongestFirst(const CParty& party)
-    {
-        std::vector<int> members;
-        for (int member = 1; member <= kLastMember; ++member) {
-            if (party.JoinedFlag[member] == 1 && party.Characters[member])
-                members.push_back(member);
-        }
-        std::ranges::stable_sort(members, std::greater{}, [&](int member) {
-            const CCharacter& c = *party.Characters[member];
-            const bool changesFights
-                = std::ranges::any_of(c.SkillSlots, [](const SkillSlot& slot) { return ChangesFights(slot.Id); });
-            return std::pair(
-                changesFights, c.StatFinal[kStatMaxHp] * std::max(c.StatFinal[kStatAttack], c.StatFinal[kStatMagic]));
-        });
-        std::array<int, kFormationSlots> formation{};
-        std::ranges::copy(members | std::views::take(kFormationSlots), formation.begin());
-        return formation;
-    }
-
     /// In the party arrangement facility's formation page: the formation lined up strongest first. A member moves
     /// only from an empty slot, so every slot that holds someone else is emptied before the slots are filled.
     bool Arrange(Replay& r)
@@ -649,11 +626,16 @@ int LevelFor(const StoryStep& step, const CEventList& events, const CParty& part
     };
     int level = 0;
     const EventRows rows = RowsOf(step.number, step.at.x, step.at.y, 0);
-    for (const BattleRow& battle : rows.script ? rows.script->battles : std::span<const BattleRow>{}) {
-        // Of a battle in two strengths the one whose condition holds is fought; guests carry the battle they join.
-        if (!Holds(battle.when, events, party) || !battle.guests.empty())
+    const std::span<const BattleRow> battles = rows.script ? rows.script->battles : std::span<const BattleRow>{};
+    const auto holds = [&](const BattleRow& battle) { return Holds(battle.when, events, party); };
+    for (auto battle = battles.begin(); battle != battles.end(); ++battle) {
+        // Of a battle in two strengths the first row of its step whose condition holds is fought, as the script
+        // picks it; guests carry the battle they join.
+        const bool shadowed = std::any_of(battles.begin(), battle,
+            [&](const BattleRow& before) { return before.step == battle->step && holds(before); });
+        if (shadowed || !holds(*battle) || !battle->guests.empty())
             continue;
-        for (const CEvent::EventEnemy& enemy : battle.enemies)
+        for (const CEvent::EventEnemy& enemy : battle->enemies)
             level = std::max(level, levelOf(enemy.number, enemy.variant));
     }
     const auto hard = std::ranges::find(kHardBattles, step.number, &HardBattle::event);
@@ -669,6 +651,37 @@ FrontLevels FrontLevel(const CParty& party)
         levels.paid = std::min(levels.paid, PaidLevel(c));
     });
     return levels;
+}
+
+std::array<int, kFormationSlots> StrongestFirst(const CParty& party)
+{
+    std::vector<int> members;
+    for (int member = 1; member <= kLastMember; ++member) {
+        if (party.JoinedFlag[member] == 1 && party.Characters[member])
+            members.push_back(member);
+    }
+    std::ranges::stable_sort(members, std::greater{}, [&](int member) {
+        const CCharacter& c = *party.Characters[member];
+        const bool changesFights
+            = std::ranges::any_of(c.SkillSlots, [](const SkillSlot& slot) { return ChangesFights(slot.Id); });
+        return std::pair(
+            changesFights, c.StatFinal[kStatMaxHp] * std::max(c.StatFinal[kStatAttack], c.StatFinal[kStatMagic]));
+    });
+    // The gauge skills work only from the formation: their best holder keeps its last place if strength alone
+    // leaves it out.
+    const auto slowsTheGauge = [&](int member) {
+        return std::ranges::any_of(party.Characters[member]->SkillSlots,
+            [](const SkillSlot& slot) { return slot.Level >= 1 && SlowsTheGauge(slot.Id); });
+    };
+    if (members.size() > kFormationSlots
+        && std::ranges::none_of(members | std::views::take(kFormationSlots), slowsTheGauge)) {
+        const auto holder = std::ranges::find_if(members.begin() + kFormationSlots, members.end(), slowsTheGauge);
+        if (holder != members.end())
+            std::rotate(members.begin() + kFormationSlots - 1, holder, holder + 1);
+    }
+    std::array<int, kFormationSlots> formation{};
+    std::ranges::copy(members | std::views::take(kFormationSlots), formation.begin());
+    return formation;
 }
 
 bool Worn(const CParty& party)

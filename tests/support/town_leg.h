@@ -8,10 +8,12 @@
 #pragma once
 
 #include "floors/story_solver.h"
+#include "party/party.h"
 #include "support/replay.h"
 
+#include <array>
+
 class CEventList;
-class CParty;
 
 namespace road {
 
@@ -26,6 +28,13 @@ struct FrontLevels {
     int paid;
 };
 FrontLevels FrontLevel(const CParty& party);
+
+/// The formation a player lines up: every joined member, the strongest first, twelve at most; the first four
+/// stand in the front row, the next step in as they fall. The members who can learn a skill that changes fights
+/// come first; then strength, what a member brings to a battle as it stands, equipment included: its HP by the
+/// higher of its attack and magic; a holder of a skill that slows the encounter gauge is never left out. 0 for a
+/// slot left empty.
+std::array<int, kFormationSlots> StrongestFirst(const CParty& party);
 
 /// Whether a member of the formation is below half its HP, MP or TP, or has no more TP than a fall in battle costs:
 /// the party goes home to rest before it fights on.

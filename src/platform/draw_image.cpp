@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -760,6 +761,9 @@ namespace {
         }
     }
 
+    // MappedDraw::reach of a draw that samples every covered pixel.
+    constexpr double kEveryPixel = -1;
+
     // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
     constexpr double kMinSampledPixels = 32 * 1024;
 
@@ -826,7 +830,28 @@ namespace {
         SampleFn sample = nullptr;
         int64_t run = 0; // pixels whose first texels span less than a tile
         const ClearTiles* tiles = nullptr; // the tiles whose clear runs are left out; nullptr draws every pixel
+        double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
     };
+
+    // The pixels of row y whose samples lie within `reach` texels of the picture's centre, give or take a pixel.
+    Span WithinReach(const TextureMap& map, int64_t y, int width, int height, double reach)
+    {
+        constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        const double pu = double(map.u0 + y * map.uY) / kUnit - width / 2.0;
+        const double pv = double(map.v0 + y * map.vY) / kUnit - height / 2.0;
+        const double du = double(map.uX) / kUnit, dv = double(map.vX) / kUnit;
+        // |p + x d| <= reach, a quadratic in x.
+        const double a = du * du + dv * dv;
+        const double b = pu * du + pv * dv;
+        const double c = pu * pu + pv * pv - reach * reach;
+        const double discriminant = b * b - a * c;
+        if (a <= 0 || discriminant < 0)
+            return { 0, 0 };
+        const double root = std::sqrt(discriminant);
+        constexpr double kFar = 1e9;
+        return { int64_t(std::floor(std::clamp((-b - root) / a, -kFar, kFar))),
+            int64_t(std::floor(std::clamp((-b + root) / a, -kFar, kFar))) + 2 };
+    }
 
 } // namespace
 
@@ -841,6 +866,7 @@ struct SampledDraw {
     TextureMap map;
     bool filtered = false;
     const ClearTiles* tiles = nullptr; // those of the picture's tiles whose clear runs the draw left out
+    double reach = -1; // the MappedDraw::reach the draw kept to
     std::vector<Run> runs;
     // The runs' samples, one after another: the first `used` of `pixels`. The store only grows, so a draw does not
     // clear the room its sampler is about to write.
@@ -855,9 +881,9 @@ struct SampledDraw {
         return pixels.data() + used - size_t(count);
     }
 
-    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped) const
+    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double kept) const
     {
-        return filtered == filter && tiles == skipped && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
+        return filtered == filter && tiles == skipped && reach == kept && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
             && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
             && map.rowEnd == m.rowEnd;
     }
@@ -893,8 +919,15 @@ namespace {
         };
         for (int64_t y = rowBegin; y < rowEnd; ++y) {
             const Span span = CoveredSpan(map, y, view.width, view.height);
-            const int64_t left = std::max<int64_t>(span.begin, 0);
-            const int64_t right = std::min<int64_t>(span.end, target.width);
+            int64_t left = std::max<int64_t>(span.begin, 0);
+            int64_t right = std::min<int64_t>(span.end, target.width);
+            if (d.reach != kEveryPixel) {
+                const Span shown = WithinReach(map, y, view.width, view.height, d.reach);
+                left = std::max(left, shown.begin);
+                right = std::min(right, shown.end);
+            }
+            if (left >= right)
+                continue;
             if (!d.tiles) {
                 draw(y, left, right);
                 continue;
@@ -967,7 +1000,8 @@ namespace {
         // A picture whose every texel is too faint for the draw's strength shows nothing: the fading sprites of an
         // action's last frames.
         const int faintest = TileFaintness(useAlpha ? FaintestShownAlpha(state) : 1);
-        if (useAlpha && TilesOf(view, 3, faintest).AllClear())
+        const ClearTiles* faintTiles = useAlpha ? &TilesOf(view, 3, faintest) : nullptr;
+        if (faintTiles && faintTiles->AllClear())
             return;
         const bool filtered = state.bilinear && !SamplesWholeTexels(map);
         if (filtered && map.uY == 0 && map.vX == 0) {
@@ -981,7 +1015,15 @@ namespace {
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
         const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
-        if (view.lastSampled && view.lastSampled->Holds(map, filtered, tiles)) {
+        // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
+        // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
+        double reach = kEveryPixel;
+        if (faintTiles) {
+            const double bound = faintTiles->ShownReach() + std::numbers::sqrt2 + 1.0 / 64;
+            if (bound < std::hypot(view.width, view.height) / 2)
+                reach = bound;
+        }
+        if (view.lastSampled && view.lastSampled->Holds(map, filtered, tiles, reach)) {
             const SampledDraw& sampled = *view.lastSampled;
             const uint32_t* from = sampled.pixels.data();
             for (const SampledDraw::Run& r : sampled.runs) {
@@ -992,7 +1034,8 @@ namespace {
         }
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
-            std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles };
+            std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
+            reach };
         // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
         // twice in one place, would pay for nothing.
         const double texelsPerPixel
@@ -1007,6 +1050,7 @@ namespace {
         record.map = map;
         record.filtered = filtered;
         record.tiles = tiles;
+        record.reach = reach;
         record.runs.clear();
         record.used = 0;
         DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);

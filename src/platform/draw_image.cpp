@@ -883,8 +883,8 @@ struct SampledDraw {
 
     bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double kept) const
     {
-        return filtered == filter && tiles == skipped && reach == kept && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
-            && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
+        return filtered == filter && tiles == skipped && reach == kept && map.u0 == m.u0 && map.uX == m.uX
+            && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
             && map.rowEnd == m.rowEnd;
     }
 };

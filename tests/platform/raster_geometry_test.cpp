@@ -522,4 +522,32 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
     dx_delete_image(handle);
 }
 
+// A soft disc too small for tiles, grown into a large draw twice in one place, faint and then at full strength: the
+// second draw shows texels nearer its edge than the first could, so it must sample them afresh.
+TEST_F(MappedMatchesReference, LargeTurnedDrawsOfASoftDiscGrowingStronger)
+{
+    Prepare(37);
+    platform::Surface disc = reference::RandomPicture(rng, 31, 31);
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x) {
+            const auto alpha = uint32_t(std::clamp((15.0 - std::hypot(x - 15.0, y - 15.0)) * 6.0, 0.0, 255.0));
+            const size_t at = size_t(y * disc.width + x);
+            disc.pixels[at] = (disc.pixels[at] & 0x00FFFFFFu) | alpha << 24;
+        }
+    const int handle = LoadTestPicture(disc);
+    dx_set_texture_filter(1);
+    platform::Surface expected = Screen();
+    const double ax = 6.2 * std::cos(0.5), ay = 6.2 * std::sin(0.5);
+    const platform::TextureMap map
+        = platform::MapPicture(400 - 15 * ax + 15 * ay, 300 - 15 * ay - 15 * ax, ax, ay, -ay, ax, 31, 31);
+    for (const int strength : { 3, 255 }) {
+        SCOPED_TRACE(testing::Message() << "strength " << strength);
+        dx_set_blend_mode(DX_BLEND_ALPHA, strength);
+        reference::DrawMapped(expected, disc, map, true, platform::CurrentDrawState());
+        dx_draw_image_rotated(400, 300, 6.2, 0.5, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+    dx_delete_image(handle);
+}
+
 } // namespace

@@ -35,7 +35,7 @@ ClearTiles::ClearTiles(const PictureView& view, int tileShift, int faintestAlpha
     }
     allClear = std::ranges::find(live, uint8_t(1)) == live.end();
     // Along a row the distance from the centre is largest at one of the row's outermost shown texels.
-    double farthest = -1;
+    double farthest = -1, nearest = -1;
     for (int r = 0; r < view.height; ++r) {
         const uint32_t* row = view.Row(r);
         const auto shows = [&](int c) { return int(row[c] >> 24) >= faintest; };
@@ -51,8 +51,18 @@ ClearTiles::ClearTiles(const PictureView& view, int tileShift, int faintestAlpha
             const double dx = c + 0.5 - view.width / 2.0;
             farthest = std::max(farthest, dx * dx + dy * dy);
         }
+        // The texel nearest the centre column of those shown.
+        double across = -1;
+        for (int c = first; c <= last; ++c)
+            if (shows(c)) {
+                const double dx = std::fabs(c + 0.5 - view.width / 2.0);
+                across = across < 0 ? dx : std::min(across, dx);
+            }
+        const double distance = across * across + dy * dy;
+        nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     shownReach = farthest < 0 ? -1 : std::sqrt(farthest);
+    shownHollow = nearest < 0 ? 0 : std::sqrt(nearest);
     words = (across + 63) >> 6;
     for (int way = 0; way < 4; ++way) {
         const int64_t stepX = way & 1 ? -1 : 1, stepY = way & 2 ? -1 : 1;

@@ -52,6 +52,9 @@ public:
     /// lies at most, in texels; -1 when none does. Round glows leave their corners clear, and a draw shrunk too far
     /// for the tiles still skips them by this.
     double ShownReach() const { return shownReach; }
+    /// How near the picture's centre the centre of a texel at or above the faintest alpha lies at least, in texels:
+    /// the hole of a ring.
+    double ShownHollow() const { return shownHollow; }
 
 private:
     const std::vector<uint64_t>& Reach(bool rightward, bool downward) const
@@ -76,6 +79,7 @@ private:
     bool gaps = false;
     bool allClear = true;
     double shownReach = -1;
+    double shownHollow = 0;
 };
 
 } // namespace platform

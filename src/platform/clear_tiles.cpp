@@ -51,14 +51,14 @@ ClearTiles::ClearTiles(const PictureView& view, int tileShift, int faintestAlpha
             const double dx = c + 0.5 - view.width / 2.0;
             farthest = std::max(farthest, dx * dx + dy * dy);
         }
-        // The texel nearest the centre column of those shown.
-        double across = -1;
+        // The shown texel nearest the centre column.
+        double offCentre = -1;
         for (int c = first; c <= last; ++c)
             if (shows(c)) {
                 const double dx = std::fabs(c + 0.5 - view.width / 2.0);
-                across = across < 0 ? dx : std::min(across, dx);
+                offCentre = offCentre < 0 ? dx : std::min(offCentre, dx);
             }
-        const double distance = across * across + dy * dy;
+        const double distance = offCentre * offCentre + dy * dy;
         nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     shownReach = farthest < 0 ? -1 : std::sqrt(farthest);

@@ -869,8 +869,8 @@ namespace {
         return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
     }
 
-    // The pixels of row y whose samples surely lie within `reach` texels of the picture's centre, a pixel fewer at
-    // either end.
+    // The pixels of row y whose samples surely lie within `reach` texels of the picture's centre, at least a pixel
+    // fewer at either end.
     Span SurelyWithin(const TextureMap& map, int64_t y, int width, int height, double reach)
     {
         const Crossing crossing = CrossCircle(map, y, width, height, reach);

@@ -1,6 +1,7 @@
 #include "platform/clear_tiles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -33,6 +34,35 @@ ClearTiles::ClearTiles(const PictureView& view, int tileShift, int faintestAlpha
                 live[size_t((ty - 1) * across + tx)] |= rowLive[size_t(tx)];
     }
     allClear = std::ranges::find(live, uint8_t(1)) == live.end();
+    // Along a row the distance from the centre is largest at one of the row's outermost shown texels.
+    double farthest = -1, nearest = -1;
+    for (int r = 0; r < view.height; ++r) {
+        const uint32_t* row = view.Row(r);
+        const auto shows = [&](int c) { return int(row[c] >> 24) >= faintest; };
+        int first = 0, last = view.width - 1;
+        while (first <= last && !shows(first))
+            ++first;
+        while (last > first && !shows(last))
+            --last;
+        if (first > last)
+            continue;
+        const double dy = r + 0.5 - view.height / 2.0;
+        for (const int c : { first, last }) {
+            const double dx = c + 0.5 - view.width / 2.0;
+            farthest = std::max(farthest, dx * dx + dy * dy);
+        }
+        // The shown texel nearest the centre column.
+        double offCentre = -1;
+        for (int c = first; c <= last; ++c)
+            if (shows(c)) {
+                const double dx = std::fabs(c + 0.5 - view.width / 2.0);
+                offCentre = offCentre < 0 ? dx : std::min(offCentre, dx);
+            }
+        const double distance = offCentre * offCentre + dy * dy;
+        nearest = nearest < 0 ? distance : std::min(nearest, distance);
+    }
+    shownReach = farthest < 0 ? -1 : std::sqrt(farthest);
+    shownHollow = nearest < 0 ? 0 : std::sqrt(nearest);
     words = (across + 63) >> 6;
     for (int way = 0; way < 4; ++way) {
         const int64_t stepX = way & 1 ? -1 : 1, stepY = way & 2 ? -1 : 1;

@@ -48,6 +48,13 @@ public:
     bool HasGaps() const { return gaps; }
     /// Every tile is clear: no draw of the picture at this faintness changes a pixel.
     bool AllClear() const { return allClear; }
+    /// How far from the picture's centre (width / 2, height / 2) the centre of a texel at or above the faintest alpha
+    /// lies at most, in texels; -1 when none does. Round glows leave their corners clear, and a draw shrunk too far
+    /// for the tiles still skips them by this.
+    double ShownReach() const { return shownReach; }
+    /// How near the picture's centre the centre of a texel at or above the faintest alpha lies at least, in texels:
+    /// the hole of a ring.
+    double ShownHollow() const { return shownHollow; }
 
 private:
     const std::vector<uint64_t>& Reach(bool rightward, bool downward) const
@@ -71,6 +78,8 @@ private:
     std::array<std::vector<uint64_t>, 4> reachBits;
     bool gaps = false;
     bool allClear = true;
+    double shownReach = -1;
+    double shownHollow = 0;
 };
 
 } // namespace platform

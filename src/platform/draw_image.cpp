@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -760,6 +761,9 @@ namespace {
         }
     }
 
+    // MappedDraw::reach of a draw that samples every covered pixel.
+    constexpr double kEveryPixel = -1;
+
     // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
     constexpr double kMinSampledPixels = 32 * 1024;
 
@@ -826,7 +830,54 @@ namespace {
         SampleFn sample = nullptr;
         int64_t run = 0; // pixels whose first texels span less than a tile
         const ClearTiles* tiles = nullptr; // the tiles whose clear runs are left out; nullptr draws every pixel
+        double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
+        double hollow = 0; // and so do those whose samples lie nearer it than this
     };
+
+    // Where the samples of row y lie within `reach` texels of the picture's centre: from `first` to `last` pixel, in
+    // fractions of a pixel; none when the row passes the circle by.
+    struct Crossing {
+        bool crosses;
+        double first, last;
+    };
+
+    Crossing CrossCircle(const TextureMap& map, int64_t y, int width, int height, double reach)
+    {
+        constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        const double pu = double(map.u0 + y * map.uY) / kUnit - width / 2.0;
+        const double pv = double(map.v0 + y * map.vY) / kUnit - height / 2.0;
+        const double du = double(map.uX) / kUnit, dv = double(map.vX) / kUnit;
+        // |p + x d| <= reach, a quadratic in x.
+        const double a = du * du + dv * dv;
+        const double b = pu * du + pv * dv;
+        const double c = pu * pu + pv * pv - reach * reach;
+        const double discriminant = b * b - a * c;
+        if (a <= 0 || discriminant < 0)
+            return { false, 0, 0 };
+        const double root = std::sqrt(discriminant);
+        constexpr double kFar = 1e9;
+        return { true, std::clamp((-b - root) / a, -kFar, kFar), std::clamp((-b + root) / a, -kFar, kFar) };
+    }
+
+    // The pixels of row y whose samples may lie within `reach` texels of the picture's centre, a pixel more at
+    // either end.
+    Span WithinReach(const TextureMap& map, int64_t y, int width, int height, double reach)
+    {
+        const Crossing crossing = CrossCircle(map, y, width, height, reach);
+        if (!crossing.crosses)
+            return { 0, 0 };
+        return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
+    }
+
+    // The pixels of row y whose samples surely lie within `reach` texels of the picture's centre, at least a pixel
+    // fewer at either end.
+    Span SurelyWithin(const TextureMap& map, int64_t y, int width, int height, double reach)
+    {
+        const Crossing crossing = CrossCircle(map, y, width, height, reach);
+        if (!crossing.crosses)
+            return { 0, 0 };
+        return { int64_t(std::floor(crossing.first)) + 2, int64_t(std::floor(crossing.last)) - 1 };
+    }
 
 } // namespace
 
@@ -841,6 +892,7 @@ struct SampledDraw {
     TextureMap map;
     bool filtered = false;
     const ClearTiles* tiles = nullptr; // those of the picture's tiles whose clear runs the draw left out
+    double reach = -1, hollow = 0; // the MappedDraw::reach and hollow the draw kept to
     std::vector<Run> runs;
     // The runs' samples, one after another: the first `used` of `pixels`. The store only grows, so a draw does not
     // clear the room its sampler is about to write.
@@ -855,11 +907,11 @@ struct SampledDraw {
         return pixels.data() + used - size_t(count);
     }
 
-    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped) const
+    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow) const
     {
-        return filtered == filter && tiles == skipped && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY
-            && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
-            && map.rowEnd == m.rowEnd;
+        return filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow && map.u0 == m.u0
+            && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
+            && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
     }
 };
 
@@ -891,13 +943,13 @@ namespace {
                 d.blend(dst + x, into, count);
             }
         };
-        for (int64_t y = rowBegin; y < rowEnd; ++y) {
-            const Span span = CoveredSpan(map, y, view.width, view.height);
-            const int64_t left = std::max<int64_t>(span.begin, 0);
-            const int64_t right = std::min<int64_t>(span.end, target.width);
+        // Draws the pixels of [left, right) on row y that may show.
+        const auto drawLive = [&](int64_t y, int64_t left, int64_t right) {
+            if (left >= right)
+                return;
             if (!d.tiles) {
                 draw(y, left, right);
-                continue;
+                return;
             }
             // A pixel whose first texel lies in a clear tile leaves the screen as it is. The positions step exactly
             // as the sampler's do, so each pixel is judged by the texels it would mix.
@@ -925,7 +977,7 @@ namespace {
             }
             if (!tiles.HasGaps()) {
                 draw(y, begin, end);
-                continue;
+                return;
             }
             // Clear runs in between are left out too; the others are drawn together.
             int64_t pending = begin;
@@ -938,6 +990,28 @@ namespace {
             }
             if (pending < end)
                 draw(y, pending, end);
+        };
+        for (int64_t y = rowBegin; y < rowEnd; ++y) {
+            const Span span = CoveredSpan(map, y, view.width, view.height);
+            int64_t left = std::max<int64_t>(span.begin, 0);
+            int64_t right = std::min<int64_t>(span.end, target.width);
+            if (d.reach != kEveryPixel) {
+                const Span shown = WithinReach(map, y, view.width, view.height, d.reach);
+                left = std::max(left, shown.begin);
+                right = std::min(right, shown.end);
+            }
+            if (left >= right)
+                continue;
+            // A ring's hole is left out as its ends are.
+            if (d.hollow > 0) {
+                const Span hole = SurelyWithin(map, y, view.width, view.height, d.hollow);
+                if (hole.begin < hole.end && left < hole.end && hole.begin < right) {
+                    drawLive(y, left, std::min(right, hole.begin));
+                    drawLive(y, std::max(left, hole.end), right);
+                    continue;
+                }
+            }
+            drawLive(y, left, right);
         }
     }
 
@@ -967,7 +1041,8 @@ namespace {
         // A picture whose every texel is too faint for the draw's strength shows nothing: the fading sprites of an
         // action's last frames.
         const int faintest = TileFaintness(useAlpha ? FaintestShownAlpha(state) : 1);
-        if (useAlpha && TilesOf(view, 3, faintest).AllClear())
+        const ClearTiles* faintTiles = useAlpha ? &TilesOf(view, 3, faintest) : nullptr;
+        if (faintTiles && faintTiles->AllClear())
             return;
         const bool filtered = state.bilinear && !SamplesWholeTexels(map);
         if (filtered && map.uY == 0 && map.vX == 0) {
@@ -981,7 +1056,17 @@ namespace {
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
         const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
-        if (view.lastSampled && view.lastSampled->Holds(map, filtered, tiles)) {
+        // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
+        // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
+        // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow.
+        double reach = kEveryPixel, hollow = 0;
+        if (faintTiles) {
+            const double bound = faintTiles->ShownReach() + std::numbers::sqrt2 + 1.0 / 64;
+            if (bound < std::hypot(view.width, view.height) / 2)
+                reach = bound;
+            hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
+        }
+        if (view.lastSampled && view.lastSampled->Holds(map, filtered, tiles, reach, hollow)) {
             const SampledDraw& sampled = *view.lastSampled;
             const uint32_t* from = sampled.pixels.data();
             for (const SampledDraw::Run& r : sampled.runs) {
@@ -992,7 +1077,8 @@ namespace {
         }
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
-            std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles };
+            std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
+            reach, hollow };
         // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
         // twice in one place, would pay for nothing.
         const double texelsPerPixel
@@ -1007,6 +1093,8 @@ namespace {
         record.map = map;
         record.filtered = filtered;
         record.tiles = tiles;
+        record.reach = reach;
+        record.hollow = hollow;
         record.runs.clear();
         record.used = 0;
         DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);

@@ -522,4 +522,75 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
     dx_delete_image(handle);
 }
 
+// Rings with a clear hole and clear corners, hard-edged and soft-edged, turned, shrunk and grown over noise: the
+// pixels inside the hole and beyond the rim are left out, and every pixel next to either edge must still show.
+TEST_F(MappedMatchesReference, TurnedDrawsOfRings)
+{
+    Prepare(41);
+    const platform::Surface noise = Screen();
+    platform::Surface hard = reference::RandomPicture(rng, 96, 96);
+    platform::Surface soft = hard;
+    for (int y = 0; y < hard.height; ++y)
+        for (int x = 0; x < hard.width; ++x) {
+            const double r = std::hypot(x + 0.5 - 48.0, y + 0.5 - 48.0);
+            const size_t at = size_t(y * hard.width + x);
+            const uint32_t colour = hard.pixels[at] & 0x00FFFFFFu;
+            hard.pixels[at] = colour | (r >= 20 && r <= 44 ? 0xFF000000u : 0u);
+            const auto alpha = uint32_t(std::clamp(255.0 - std::fabs(r - 32.0) * 21.0, 0.0, 255.0));
+            soft.pixels[at] = colour | alpha << 24;
+        }
+    const platform::Surface* pictures[] = { &hard, &soft };
+    const int handles[] = { LoadTestPicture(hard), LoadTestPicture(soft) };
+    const struct {
+        double scale, angle;
+        int mode, param, filter;
+    } draws[] = { { 0.45, 0.3, DX_BLEND_ALPHA, 255, 1 }, { 1.0, 2.0, DX_BLEND_ADD, 120, 1 },
+        { 2.3, 4.4, DX_BLEND_ALPHA, 200, 1 }, { 0.8, 0.785, DX_BLEND_SUB, 255, 0 }, { 3.1, 5.5, DX_BLEND_ADD, 9, 1 } };
+    for (int k = 0; k < 2; ++k)
+        for (const auto& draw : draws) {
+            SCOPED_TRACE(testing::Message() << (k == 0 ? "hard" : "soft") << " ring, scale " << draw.scale << ", angle "
+                                            << draw.angle << ", strength " << draw.param);
+            dx_set_texture_filter(draw.filter);
+            dx_set_blend_mode(draw.mode, draw.param);
+            const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
+            platform::Surface expected = noise;
+            reference::DrawMapped(expected, *pictures[k],
+                platform::MapPicture(400 - 48 * ax + 48 * ay, 300 - 48 * ay - 48 * ax, ax, ay, -ay, ax, 96, 96), true,
+                platform::CurrentDrawState());
+            Screen() = noise;
+            dx_draw_image_rotated(400, 300, draw.scale, draw.angle, handles[k], 1);
+            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        }
+    for (const int handle : handles)
+        dx_delete_image(handle);
+}
+
+// A soft disc too small for tiles, grown into a large draw twice in one place, faint and then at full strength: the
+// second draw shows texels nearer its edge than the first could, so it must sample them afresh.
+TEST_F(MappedMatchesReference, LargeTurnedDrawsOfASoftDiscGrowingStronger)
+{
+    Prepare(37);
+    platform::Surface disc = reference::RandomPicture(rng, 31, 31);
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x) {
+            const auto alpha = uint32_t(std::clamp((15.0 - std::hypot(x - 15.0, y - 15.0)) * 6.0, 0.0, 255.0));
+            const size_t at = size_t(y * disc.width + x);
+            disc.pixels[at] = (disc.pixels[at] & 0x00FFFFFFu) | alpha << 24;
+        }
+    const int handle = LoadTestPicture(disc);
+    dx_set_texture_filter(1);
+    platform::Surface expected = Screen();
+    const double ax = 6.2 * std::cos(0.5), ay = 6.2 * std::sin(0.5);
+    const platform::TextureMap map
+        = platform::MapPicture(400 - 15 * ax + 15 * ay, 300 - 15 * ay - 15 * ax, ax, ay, -ay, ax, 31, 31);
+    for (const int strength : { 3, 255 }) {
+        SCOPED_TRACE(testing::Message() << "strength " << strength);
+        dx_set_blend_mode(DX_BLEND_ALPHA, strength);
+        reference::DrawMapped(expected, disc, map, true, platform::CurrentDrawState());
+        dx_draw_image_rotated(400, 300, 6.2, 0.5, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+    dx_delete_image(handle);
+}
+
 } // namespace

@@ -194,10 +194,18 @@ const FinishCase kFinishCases[] = {
 INSTANTIATE_TEST_SUITE_P(Policy, FinishTest, testing::ValuesIn(kFinishCases), ParamName());
 
 /// Floor 18's trio: 9311 and 9312 strike the party with their own HP once they stand alone, 9310 does not. The
-/// companion that does not strike is the one nearest its fall.
+/// companion that does not strike is the one nearest its fall. The lord's guards: 9361 and 9362 place 9360 again in
+/// its slot as soon as it falls, and 9360, though it strikes once alone and is nearest its fall, is left for last.
+struct LastStandEnemy {
+    int slot;
+    int number;
+    int64_t hp;
+};
+
 struct LastStandCase {
     const char* name;
     PolicyTable table;
+    std::vector<LastStandEnemy> enemies;
     int expectedTarget;
 };
 
@@ -208,12 +216,10 @@ TEST_P(LastStandTest, TheEnemiesThatStrikeOnceAloneFallWhileAnotherStands)
     CCharacter& member = StrongMember(0, 1);
     member.StatFinal[kStatMaxHp] = member.Hp = 10'000'000;
     StartBattle(kBattleEventRetry);
-    const int trio[][2] = { { 13, 9310 }, { 15, 9311 }, { 16, 9312 } };
-    const int64_t hp[] = { 3'000, 6'000, 5'000 };
-    for (size_t i = 0; i < std::size(trio); ++i) {
-        battle.CreateEnemy(trio[i][0], trio[i][1], 132);
-        CUnit& enemy = *battle.units[trio[i][0]];
-        enemy.Stats[kStatMaxHp] = enemy.Hp = hp[i];
+    for (const LastStandEnemy& e : GetParam().enemies) {
+        battle.CreateEnemy(e.slot, e.number, 1);
+        CUnit& enemy = *battle.units[e.slot];
+        enemy.Stats[kStatMaxHp] = enemy.Hp = e.hp;
         enemy.Stats[kStatDefence] = enemy.Stats[kStatMind] = 0;
     }
     BattlePolicy policy(battle, GetParam().table);
@@ -223,9 +229,15 @@ TEST_P(LastStandTest, TheEnemiesThatStrikeOnceAloneFallWhileAnotherStands)
     EXPECT_EQ(served[0].target, GetParam().expectedTarget);
 }
 
+const std::vector<LastStandEnemy> kTrio = { { 13, 9310, 3'000 }, { 15, 9311, 6'000 }, { 16, 9312, 5'000 } };
+const std::vector<LastStandEnemy> kGuards = { { 13, 9360, 3'000 }, { 15, 9361, 6'000 }, { 16, 9362, 5'000 } };
+
 const LastStandCase kLastStandCases[] = {
-    { "TheNearerStrikerOnTheRoad", RoadPolicy(), 16 },
-    { "TheNearestWithoutTheSwitch", { { PolicyMove::Finish }, { PolicyMove::Attack } }, 13 },
+    { "TheNearerStrikerOnTheRoad", RoadPolicy(), kTrio, 16 },
+    { "TheNearestWithoutTheSwitch", { { PolicyMove::Finish }, { PolicyMove::Attack } }, kTrio, 13 },
+    { "TheGuardsBeforeTheOneTheyBringBack", RoadPolicy(), kGuards, 16 },
+    { "OneGuardIsEnoughToBringItBack", RoadPolicy(), { { 13, 9360, 3'000 }, { 15, 9361, 6'000 } }, 15 },
+    { "TheBroughtBackWithoutTheSwitch", { { PolicyMove::Finish }, { PolicyMove::Attack } }, kGuards, 13 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Policy, LastStandTest, testing::ValuesIn(kLastStandCases), ParamName());
@@ -458,14 +470,18 @@ const SpellChoiceCase kSpellChoiceCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Policy, SpellChoiceTest, testing::ValuesIn(kSpellChoiceCases), ParamName());
 
-/// A caster of attack 2,000 and magic 1,000 with the spell 505 (magic against half the mind) and the MP, the
-/// regeneration and the enemy's defence the case gives: the plain attack against that defence, the spell now, or
-/// the concentrate that gathers the spell's MP first.
+/// A caster of attack 2,000 and magic 1,000 with the spell the case gives (505, magic against half the mind, for 2
+/// MP; 507, on all opponents, for 27) and the MP, the regeneration and the enemy's defence the case gives: the plain
+/// attack against that defence, the spell now, or the concentrate that gathers the spell's MP first. Where the case
+/// drains it, the caster never keeps more than 1 MP, as against an enemy that takes back what is gathered: one
+/// concentrate shows that gathering 26 MP more does not pay.
 struct GatherCase {
     const char* name;
+    int spell;
     int mp;
     int regen; ///< MP regeneration: a concentrate gathers twice this
     int defence;
+    bool drained;
     std::vector<int> expected; ///< the caster's first actions
 };
 
@@ -474,7 +490,7 @@ class GatherTest : public BattlePolicyTest, public testing::WithParamInterface<G
 TEST_P(GatherTest, MpIsGatheredOnlyWhenTheSpellItAffordsOutdoesTheTurnsItCosts)
 {
     const GatherCase& c = GetParam();
-    CCharacter& caster = StrongMember(0, 1, { 505 });
+    CCharacter& caster = StrongMember(0, 1, { c.spell });
     caster.Mp = c.mp;
     caster.MpRegen = c.regen;
     StartBattle(kBattleEventRetry);
@@ -488,7 +504,11 @@ TEST_P(GatherTest, MpIsGatheredOnlyWhenTheSpellItAffordsOutdoesTheTurnsItCosts)
         battle, { { PolicyMove::Concentrate }, { PolicyMove::StrongestSpell }, { PolicyMove::Attack } });
     ASSERT_TRUE(PlayByPolicy(
         harness, policy, kFightFrameLimit, [&] { return served.size() >= c.expected.size() || Lost(); },
-        [&] { RecordFrontAction(); }));
+        [&] {
+            RecordFrontAction();
+            if (CUnit& unit = *battle.units[0]; c.drained && battle.state != CBattle::kStateAction)
+                unit.Mp = std::min<int64_t>(unit.Mp, 1);
+        }));
     std::vector<int> numbers;
     std::ranges::transform(served, std::back_inserter(numbers), &BattleAction::number);
     EXPECT_EQ(numbers, c.expected);
@@ -496,11 +516,12 @@ TEST_P(GatherTest, MpIsGatheredOnlyWhenTheSpellItAffordsOutdoesTheTurnsItCosts)
 
 // clang-format off
 const GatherCase kGatherCases[] = {
-    // name                   MP   regen  defence  first actions
-    { "OutOfReachIsGathered",   0,    50,  30'000,  { 10060, 505 } },
-    { "NothingToGather",        0,     0,  30'000,  { 10000 } },
-    { "TheAttackDoesMore",      0,    50,       0,  { 10000 } },
-    { "AffordableIsCast",     100,    50,  30'000,  { 505 } },
+    // name                          spell  MP   regen  defence  drained  first actions
+    { "OutOfReachIsGathered",          505,   0,    50,  30'000,  false,   { 10060, 505 } },
+    { "NothingToGather",               505,   0,     0,  30'000,  false,   { 10000 } },
+    { "TheAttackDoesMore",             505,   0,    50,       0,  false,   { 10000 } },
+    { "AffordableIsCast",              505, 100,    50,  30'000,  false,   { 505 } },
+    { "ADrainedGatherIsNotRepeated",   507,   0,    50,   2'000,  true,    { 10060, 10000, 10000 } },
 };
 // clang-format on
 

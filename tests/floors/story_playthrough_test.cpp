@@ -141,11 +141,13 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // 16's 9354 with its four crystals (2,568,000 HP behind defence 128,000) after 3,926 (at the third try after
     // 4,212, the first two leaving it 110,437 and 1,704,413 HP). Met where the story passes their floors, levels 67
     // to 113 had taken at most an HP of them.
-    // The second rush, the twelve shadows in a row without a rest: levels 325 to 370 beat six of them and fall to
-    // the seventh, 9307, which keeps 848,334 of its 2,780,000 HP, 16,274 frames in (an earlier party of 325 to 368
-    // fell to the eighth, 9308, left at 579,338 of 2,584,400 HP after 18,497 frames; 300 to 341 fell to the fifth,
-    // 9305, left at 378,578 of 880,000 HP after 29,668 frames). Met alone, 9307 falls to the same party at the second
-    // try.
+    // The second rush, the twelve shadows in a row without a rest, where no MP or HP comes back between them (the
+    // battle has no item command, and the camp's items page only reads): levels 327 to 370 beat eight of them and
+    // fall to the ninth, 9309, untouched at 1,266,666 HP, 32,824 frames in, every front member spent by the eight
+    // before it. While a concentrate was reckoned by its rule alone, members gathering 1 MP a turn where 2 were
+    // reckoned kept gathering, and the party fell to the seventh, 9307, which kept 848,334 of its 2,780,000 HP after
+    // 16,274 frames (300 to 341 fell to the fifth, 9305, left at 378,578 of 880,000 HP after 29,668 frames). Met
+    // alone, 9307 falls to the same party at the second try.
     { .event = 2021 },
 };
 
@@ -403,8 +405,11 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
     // With every pillar gone the lord is met in his stronger form; the ending marks the settings for it, hands over
     // its reward once and raises the pillars again.
     // Unbound, he still beats the party the post-game's grind made: his guards (9360 to 9362, levels 160 to 170,
-    // 2,000,000 to 4,500,000 HP) leave levels 325 to 368 after 6,720 frames with 9360 at 4,193,611 of 4,500,000 HP and
-    // 9361 at 1,378,870 of 2,500,000, so this meeting ends by the battle's own victory.
+    // 2,000,000 to 4,500,000 HP) fall by play only in part. 9361 and 9362 place 9360 again as soon as it falls, so the
+    // policy brings them down first; levels 327 to 370 lost all five tries: at three 9360 was left standing alone, at
+    // 613,522, 2,295,494 and 3,446,460 of its 4,500,000 HP after 13,675, 13,466 and 12,962 frames, and at the other
+    // two 9361 still stood beside it (1,014,244 and 2,264,730 of 2,500,000 HP left). So this meeting ends by the
+    // battle's own victory.
     EXPECT_EQ(MeetTheLordAgain(route::Battles::Forced), kLordUnbound) << replay->Failure();
     EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
     EXPECT_EQ(EquipNum[300], 1);

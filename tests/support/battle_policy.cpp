@@ -8,6 +8,8 @@
 #include "tables/screen_labels.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -123,6 +125,31 @@ bool StrikesAlone(int enemyNumber)
     return std::ranges::find(strikers, enemyNumber) != strikers.end();
 }
 
+/// Whether the enemy `companion`, while it stands, brings the unit in `slot` back as soon as it falls: a rule of its
+/// rows that holds once that slot alone is empty, answered on its own side instead of by a strike at the party.
+bool BringsBack(int companion, int slot)
+{
+    static const std::vector<std::pair<int, int>> answers = [] {
+        const auto strikes = [](const TurnRule& rule) {
+            return std::ranges::any_of(kBossChoices, [&](const RuleChoice& choice) {
+                return choice.number == rule.number && choice.rule == rule.rule
+                    && choice.target >= CUnit::kPickFrontTowardFirst && choice.target <= CUnit::kPickForemost;
+            });
+        };
+        std::vector<std::pair<int, int>> pairs;
+        for (const TurnRule& rule : kBossRules) {
+            for (const RuleTest& test : rule.tests) {
+                const bool oneSlotEmpty = test.check == Check::SlotsAtMost && test.b == 0 && test.a > 0
+                    && std::has_single_bit(unsigned(test.a));
+                if (oneSlotEmpty && !strikes(rule))
+                    pairs.emplace_back(rule.number, std::countr_zero(unsigned(test.a)));
+            }
+        }
+        return pairs;
+    }();
+    return std::ranges::find(answers, std::pair{ companion, slot }) != answers.end();
+}
+
 /// Whether the row changes how the whole table plays instead of taking a turn.
 bool IsSwitch(PolicyMove move)
 {
@@ -184,6 +211,8 @@ int BattlePolicy::NextPress()
             partyHpAtStart = enemyHpAtStart = 0;
             enemyHpByTurn.clear();
             stalled = false;
+            mpAtConcentrate.clear();
+            gatheredMp.clear();
         }
         return 0;
     }
@@ -249,6 +278,13 @@ int BattlePolicy::MainMenuPress()
     if (!plan.chosen) {
         plan.chosen = true;
         NoteTurn();
+        // What the last concentrate really left: drains and costs between the turns count as a player sees them.
+        if (const auto before = mpAtConcentrate.find(actor.Id); before != mpAtConcentrate.end()) {
+            // At its maximum, the MP says only that the gain was cut short.
+            if (actor.Mp < actor.Stats[kStatMaxMp])
+                gatheredMp[actor.Id] = std::max<int64_t>(actor.Mp - before->second, 0);
+            mpAtConcentrate.erase(before);
+        }
         choose(actor.EffectTable[kEffectSilence].value >= 1);
     }
     if (pressedSpell) {
@@ -264,6 +300,8 @@ int BattlePolicy::MainMenuPress()
     if (battle.commandCursor != wanted)
         return DX_PAD_DOWN;
     pressedSpell = wanted == labels::kSpell;
+    if (wanted == labels::kConcentrate)
+        mpAtConcentrate[actor.Id] = actor.Mp;
     return DX_PAD_DECIDE;
 }
 
@@ -558,7 +596,10 @@ bool BattlePolicy::ConcentratePays() const
     const int actor = battle.actorSlot;
     const CUnit& unit = *battle.units[actor];
     const int64_t maxMp = unit.Stats[kStatMaxMp];
-    const int64_t gain = std::min(ConcentrateGain(battle, actor), maxMp - unit.Mp);
+    const auto gathered = gatheredMp.find(unit.Id);
+    const int64_t reckoned = ConcentrateGain(battle, actor);
+    const int64_t gain
+        = std::min({ gathered == gatheredMp.end() ? reckoned : std::min(reckoned, gathered->second), maxMp - unit.Mp });
     if (gain <= 0)
         return false;
     const int target = FocusedEnemy();
@@ -639,20 +680,31 @@ int BattlePolicy::FocusedEnemy() const
 {
     const int actor = battle.actorSlot;
     const DamageTerms attack = PlainAttack(battle, actor);
-    // Under `LastStand`, the enemies that strike once alone are the only ones aimed at while another stands.
-    bool strikers = false;
-    bool others = false;
-    for (int slot = kFirstEnemySlot; lastStand && slot < kSlotCount; ++slot) {
-        if (const CUnit* unit = battle.units[slot].get())
-            (StrikesAlone(unit->Id) ? strikers : others) = true;
+    // Under `LastStand`, an enemy that a companion standing brings back as soon as it falls is left for last: its
+    // fall is undone before it pays. Of the others, those that strike once alone are the only ones aimed at while
+    // another stands.
+    std::vector<int> aimed;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (battle.units[slot])
+            aimed.push_back(slot);
     }
-    const bool strikersFirst = strikers && others;
+    if (lastStand) {
+        const auto broughtBack = [&](int slot) {
+            return std::ranges::any_of(
+                aimed, [&](int other) { return other != slot && BringsBack(battle.units[other]->Id, slot); });
+        };
+        std::vector<int> kept;
+        std::ranges::copy_if(aimed, std::back_inserter(kept), [&](int slot) { return !broughtBack(slot); });
+        if (!kept.empty())
+            aimed = std::move(kept);
+        const auto strikes = [&](int slot) { return StrikesAlone(battle.units[slot]->Id); };
+        if (std::ranges::any_of(aimed, strikes) && !std::ranges::all_of(aimed, strikes))
+            std::erase_if(aimed, [&](int slot) { return !strikes(slot); });
+    }
     int focused = -1;
     double most = -1.0;
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+    for (const int slot : aimed) {
         const CUnit* unit = battle.units[slot].get();
-        if (!unit || (strikersFirst && !StrikesAlone(unit->Id)))
-            continue;
         const int64_t hit = std::max<int64_t>(DamageTo(battle, attack, actor, slot), 1);
         const int64_t turns = (std::max<int64_t>(unit->Hp, 1) + hit - 1) / hit;
         if (!focusHarm) {

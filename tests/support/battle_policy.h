@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ enum class PolicyMove {
     Spell, ///< the spell numbered `value` when affordable: on the focused enemy, or on the front member lowest in HP
     Concentrate, ///< the concentrate command, when an opponent spell the actor cannot afford yet does more damage
                  ///< to the focused enemy, spread over the concentrates its MP takes and its own turn, than the
-                 ///< best the actor can do this turn
+                 ///< best the actor can do this turn; once the actor has concentrated in this battle, the MP its
+                 ///< last concentrate left it with by its next turn counts in place of a larger reckoned gain
     StepIn, ///< the swap that brings the first reserve member into an empty front slot, when both exist
     Relieve, ///< the swap that sends the actor to the reserve for the reserve member whose plain attack takes the
              ///< most off the focused enemy, when that is `value` times or more what the actor's plain attack takes
@@ -53,7 +55,8 @@ enum class PolicyMove {
              ///< the MP a story battle needs is not spent on the way to it
     LastStand, ///< a switch of the whole table, never a turn: while an enemy stands whose rows keep no strike for
                ///< the turn it stands alone, the enemies whose rows keep one are aimed at first, so that none of them
-               ///< is left standing alone to play it
+               ///< is left standing alone to play it; an enemy that a companion standing brings back as soon as it
+               ///< falls is aimed at only once no other enemy is left
     Stall, ///< a switch of the whole table, never a turn: the fight stalls while the enemies have not fallen below
            ///< the least HP they stood at before the party's last `value` turns (what the party takes, they win
            ///< back), and the rows kept for a stall play only then
@@ -81,9 +84,10 @@ PolicyTable PlainPolicy();
 /// battle does. Holding back every damage spell there loses a random battle on floor 3; keeping three quarters of the
 /// MP loses floor 12's second minor boss, 3,092 HP short. A fight that stalls for two rounds of the front row (an
 /// enemy that heals itself as fast as the party hurts it) is met as a player meets it: the stats raised and lowered
-/// once, MP gathered for the spell that hurts, and a member whose attack barely scratches the enemy relieved by a
-/// reserve member who hits twice as hard. An enemy that strikes with its own HP once it stands alone is brought
-/// down while its companions still stand.
+/// once, MP gathered for the spell that hurts (by what a concentrate has really given, once one has), and a member
+/// whose attack barely scratches the enemy relieved by a reserve member who hits twice as hard. An enemy that strikes
+/// with its own HP once it stands alone is brought down while its companions still stand, unless a companion brings
+/// it back as soon as it falls: that one waits for last.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -178,6 +182,10 @@ private:
     /// The enemies' HP summed at each of the party's turns in this battle, and whether the fight stalls by it.
     std::vector<int64_t> enemyHpByTurn;
     bool stalled = false;
+    /// By unit number: the MP a member held when it chose to concentrate, until its next turn; then the MP that
+    /// concentrate left it with over that.
+    std::map<int, int64_t> mpAtConcentrate;
+    std::map<int, int64_t> gatheredMp;
     /// The maximum HP summed over the front members and over the enemies standing at the first command.
     int64_t partyHpAtStart = 0;
     int64_t enemyHpAtStart = 0;

@@ -144,6 +144,12 @@ int PlayOneAction(ActionStage& stage, int number)
             number, copy / 1e6, Milliseconds(stage.setup.cpu), Milliseconds(first[0].cpu),
             Milliseconds(first.size() > 1 ? first[1].cpu : 0), Milliseconds(firstWorst->cpu),
             firstWorst - first.begin());
+        std::printf("its frames over %.0f ms:", Milliseconds(kFrameBudget));
+        for (size_t f = 0; f < first.size(); ++f) {
+            if (first[f].cpu > kFrameBudget)
+                std::printf(" %zu (%.2f)", f, Milliseconds(first[f].cpu));
+        }
+        std::printf("\n");
         std::vector<int64_t> lowest;
         int64_t lowestSetup = INT64_MAX;
         for (int play = 0; play < 3; ++play) {

@@ -1,5 +1,7 @@
 #include "platform/draw_aids.h"
 
+#include "platform/simd.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -10,6 +12,16 @@ namespace {
             view.drawAids = std::make_shared<DrawAids>();
         return *view.drawAids;
     }
+
+    const TileAlphas& AlphasOf(const PictureView& view, int shift)
+    {
+        std::unique_ptr<const TileAlphas>& alphas = AidsOf(view).tileAlphas[size_t(shift)];
+        if (!alphas)
+            alphas = std::make_unique<const TileAlphas>(view, shift);
+        return *alphas;
+    }
+
+    [[maybe_unused]] constexpr int kLargestFootprintSide = 256;
 } // namespace
 
 const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest)
@@ -18,13 +30,23 @@ const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest)
     for (const auto& tiles : sets)
         if (tiles->Shift() == shift && tiles->Faintest() == faintest)
             return *tiles;
-    sets.push_back(std::make_unique<const ClearTiles>(view, shift, faintest));
+    const TileAlphas& alphas = AlphasOf(view, shift);
+    sets.push_back(std::make_unique<const ClearTiles>(alphas, faintest));
     return *sets.back();
+}
+
+bool SamplesFromFootprints(const PictureView& view)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    return HasAvx512() && std::max(view.width, view.height) <= kLargestFootprintSide;
+#else
+    return false;
+#endif
 }
 
 const uint32_t* FootprintsOf(const PictureView& view)
 {
-    std::vector<uint32_t>& footprints = AidsOf(view).footprints;
+    auto& footprints = AidsOf(view).footprints;
     if (!footprints.empty())
         return footprints.data();
     const int w = view.width, h = view.height;
@@ -42,6 +64,25 @@ const uint32_t* FootprintsOf(const PictureView& view)
         }
     }
     return footprints.data();
+}
+
+void PrepareTurnedDraws(const PictureView& view)
+{
+    if (view.width <= 0 || view.height <= 0)
+        return;
+    if (SamplesFromFootprints(view))
+        FootprintsOf(view);
+    for (int shift = 0; shift < 4; ++shift)
+        AlphasOf(view, shift);
+}
+
+int64_t DrawAidsBytes(const DrawAids& aids, const PictureView& view)
+{
+    int64_t bytes = int64_t(aids.footprints.size() * sizeof(uint32_t));
+    for (const auto& alphas : aids.tileAlphas)
+        bytes += alphas ? alphas->Bytes() : 0;
+    const int64_t tileSet = 4 * (int64_t(view.width) + 64) * (int64_t(view.height) + 1) / 8;
+    return bytes + int64_t(aids.tileSets.size()) * tileSet;
 }
 
 } // namespace platform

@@ -1,10 +1,13 @@
 // What turned and scaled draws work out once from a picture's pixels and keep with it until something writes into it
-// (PictureView::Changed): the clear tiles of each size and faintness, and each texel's filter footprint.
+// (PictureView::Changed): the tiles' alphas of each size, the clear tiles of each size and faintness read from them,
+// and each texel's filter footprint.
 #pragma once
 
+#include "platform/aid_memory.h"
 #include "platform/clear_tiles.h"
 #include "platform/picture_store.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,16 +15,28 @@
 namespace platform {
 
 struct DrawAids {
+    std::array<std::unique_ptr<const TileAlphas>, 4> tileAlphas; // by tile shift
     std::vector<std::unique_ptr<const ClearTiles>> tileSets;
-    std::vector<uint32_t> footprints;
+    std::vector<uint32_t, AidAllocator<uint32_t>> footprints;
 };
 
 /// The picture's tiles of that size and faintness.
 const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest);
 
+/// Whether grown draws of the picture sample from its footprints: on processors with AVX-512, for pictures up to 256
+/// texels a side (about a megabyte of footprints).
+bool SamplesFromFootprints(const PictureView& view);
+
 /// The four texels the filter mixes for each first texel (x, y) from (-1, -1) to (width - 1, height - 1): (x, y),
 /// (x + 1, y), (x, y + 1) and (x + 1, y + 1), each clamped into the picture as the filter repeats its edges; row by
 /// row, width + 1 footprints a row, four pixels each. One load gives a pixel all it mixes.
 const uint32_t* FootprintsOf(const PictureView& view);
+
+/// Works out ahead what the picture's first turned draws would: its footprints where draws use them and its tiles'
+/// alphas of every size, so that an action's first frames find them made.
+void PrepareTurnedDraws(const PictureView& view);
+
+/// What the aids take in memory, the clear tiles counted as if of single texels.
+int64_t DrawAidsBytes(const DrawAids& aids, const PictureView& view);
 
 } // namespace platform

@@ -805,14 +805,11 @@ namespace {
 
     using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
 
-    // Pictures up to this many texels a side keep their footprints for grown draws: about a megabyte of them.
-    constexpr int kLargestFootprintSide = 256;
-
     // The filtered sampler for a draw stepping `step` texels a pixel along a row.
     SampleFn FilteredSampler(const PictureView& view, [[maybe_unused]] double step)
     {
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx512() && step <= 1.0 && std::max(view.width, view.height) <= kLargestFootprintSide)
+        if (step <= 1.0 && SamplesFromFootprints(view))
             return SampleFootprints512;
 #endif
         return SampleBilinear;

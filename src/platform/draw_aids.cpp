@@ -72,8 +72,9 @@ void PrepareTurnedDraws(const PictureView& view)
         return;
     if (SamplesFromFootprints(view))
         FootprintsOf(view);
-    for (int shift = 0; shift < 4; ++shift)
-        AlphasOf(view, shift);
+    // Every weighted draw asks the largest tiles whether anything shows; the smaller ones serve only draws that grow
+    // the picture two to eight times and more, and are made when one does.
+    AlphasOf(view, 3);
 }
 
 int64_t DrawAidsBytes(const DrawAids& aids, const PictureView& view)

@@ -32,8 +32,8 @@ bool SamplesFromFootprints(const PictureView& view);
 /// row, width + 1 footprints a row, four pixels each. One load gives a pixel all it mixes.
 const uint32_t* FootprintsOf(const PictureView& view);
 
-/// Works out ahead what the picture's first turned draws would: its footprints where draws use them and its tiles'
-/// alphas of every size, so that an action's first frames find them made.
+/// Works out ahead what the picture's first turned draws would: its footprints where draws use them and the alphas
+/// of its largest tiles, so that an action's first frames find them made.
 void PrepareTurnedDraws(const PictureView& view);
 
 /// What the aids take in memory, the clear tiles counted as if of single texels.

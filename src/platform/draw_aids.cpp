@@ -35,6 +35,16 @@ const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest)
     return *sets.back();
 }
 
+std::vector<ShownColumns>& ShownRowsOf(const PictureView& view, int test, uint32_t faintest)
+{
+    std::vector<DrawAids::ShownRows>& kept = AidsOf(view).shownRows;
+    for (DrawAids::ShownRows& rows : kept)
+        if (rows.test == test && rows.faintest == faintest)
+            return rows.rows;
+    kept.push_back({ test, faintest, std::vector<ShownColumns>(size_t(view.height), ShownColumns{ -1, -1 }) });
+    return kept.back().rows;
+}
+
 bool SamplesFromFootprints(const PictureView& view)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -82,6 +92,8 @@ int64_t DrawAidsBytes(const DrawAids& aids, const PictureView& view)
     int64_t bytes = int64_t(aids.footprints.size() * sizeof(uint32_t));
     for (const auto& alphas : aids.tileAlphas)
         bytes += alphas ? alphas->Bytes() : 0;
+    for (const DrawAids::ShownRows& rows : aids.shownRows)
+        bytes += int64_t(rows.rows.size() * sizeof(ShownColumns));
     const int64_t tileSet = 4 * (int64_t(view.width) + 64) * (int64_t(view.height) + 1) / 8;
     return bytes + int64_t(aids.tileSets.size()) * tileSet;
 }

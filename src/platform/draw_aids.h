@@ -14,11 +14,29 @@
 
 namespace platform {
 
+/// The columns [begin, end) of a source row between its first and its last shown texel; begin -1 until the row is
+/// looked at.
+struct ShownColumns {
+    int begin, end;
+};
+
 struct DrawAids {
     std::array<std::unique_ptr<const TileAlphas>, 4> tileAlphas; // by tile shift
     std::vector<std::unique_ptr<const ClearTiles>> tileSets;
     std::vector<uint32_t, AidAllocator<uint32_t>> footprints;
+    /// What stretched draws found of each row's shown columns, by the test a texel passes to show.
+    struct ShownRows {
+        int test;
+        uint32_t faintest;
+        std::vector<ShownColumns> rows;
+    };
+    std::vector<ShownRows> shownRows;
 };
+
+/// The shown columns of each of the picture's rows for a test of its texels (the draw's own, with its faintest
+/// shown alpha where the test reads alpha), as stretched draws with that test have found them so far: a row no
+/// draw has looked at yet begins at -1.
+std::vector<ShownColumns>& ShownRowsOf(const PictureView& view, int test, uint32_t faintest);
 
 /// The picture's tiles of that size and faintness.
 const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest);

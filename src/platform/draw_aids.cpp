@@ -80,10 +80,6 @@ void PrepareTurnedDraws(const PictureView& view)
 {
     if (view.width <= 0 || view.height <= 0)
         return;
-    if (SamplesFromFootprints(view))
-        FootprintsOf(view);
-    // Every weighted draw asks the largest tiles whether anything shows; the smaller ones serve only draws that grow
-    // the picture two to eight times and more, and are made when one does.
     AlphasOf(view, 3);
 }
 

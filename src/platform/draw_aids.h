@@ -50,8 +50,9 @@ bool SamplesFromFootprints(const PictureView& view);
 /// row, width + 1 footprints a row, four pixels each. One load gives a pixel all it mixes.
 const uint32_t* FootprintsOf(const PictureView& view);
 
-/// Works out ahead what the picture's first turned draws would: its footprints where draws use them and the alphas
-/// of its largest tiles, so that an action's first frames find them made.
+/// Works out ahead what every weighted turned draw of the picture asks first: the alphas of its largest tiles. The
+/// footprints and the smaller tiles serve only draws that grow the picture, and are made when one does: in memory
+/// taken in large pages that costs well under a millisecond, less than making them for pictures never grown.
 void PrepareTurnedDraws(const PictureView& view);
 
 /// What the aids take in memory, the clear tiles counted as if of single texels.

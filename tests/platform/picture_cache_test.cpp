@@ -167,11 +167,12 @@ TEST_F(PictureCache, TurnedDrawsOfCellsLoadedAgainShowEachCellsOwnPixels)
 // copy loaded without a preload does.
 TEST_F(PictureCache, TurnedDrawsOfAPreloadedPictureShowWhatThoseOfOneLoadedColdDo)
 {
+    // A soft disc in the middle and a short bar in the last column, alone in its tiles.
     platform::Surface disc{ 48, 48, std::vector<uint32_t>(48 * 48, 0) };
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; ++x) {
-            const int r2 = (x - 24) * (x - 24) + (y - 24) * (y - 24);
-            const uint32_t alpha = uint32_t(std::max(0, 255 - r2 / 2));
+            const int r2 = (x - 22) * (x - 22) + (y - 22) * (y - 22);
+            const uint32_t alpha = x == 47 && y >= 20 && y < 28 ? 255u : uint32_t(std::max(0, 255 - r2 * 4 / 3));
             disc.pixels[size_t(y * 48 + x)] = alpha << 24 | uint32_t(x * 5) << 16 | uint32_t(y * 5) << 8 | 0xC0u;
         }
     }

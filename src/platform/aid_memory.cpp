@@ -20,7 +20,13 @@ namespace {
         size_t used = 0;
         size_t live = 0; // things taken and not given back
     };
-    std::vector<Block> blocks; // the last one is being filled
+    // The last one is being filled. Never destroyed: pictures kept in other files' statics give their aids back
+    // while the process exits, in whatever order those statics go.
+    std::vector<Block>& Blocks()
+    {
+        static std::vector<Block>* const blocks = new std::vector<Block>;
+        return *blocks;
+    }
 
     size_t RoundUp(size_t bytes, size_t to)
     {
@@ -48,6 +54,7 @@ namespace {
 
 void* TakeAidMemory(size_t bytes)
 {
+    std::vector<Block>& blocks = Blocks();
     bytes = RoundUp(std::max<size_t>(bytes, 1), kAlignment);
     if (bytes > kBlockBytes / 2) {
         // A block of its own, put before the one being filled, which keeps filling.
@@ -69,6 +76,7 @@ void* TakeAidMemory(size_t bytes)
 
 void GiveBackAidMemory(void* memory, size_t)
 {
+    std::vector<Block>& blocks = Blocks();
     const char* const at = static_cast<const char*>(memory);
     const auto holder = std::ranges::find_if(
         blocks, [&](const Block& block) { return at >= block.begin && at < block.begin + block.bytes; });

@@ -39,8 +39,16 @@ void BM_WriteFresh8MBLargePages(benchmark::State& state)
     WriteFresh(state, true);
 }
 
-BENCHMARK(BM_WriteFresh8MBSmallPages)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_WriteFresh8MBLargePages)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WriteFresh8MBSmallPages)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(3);
+BENCHMARK(BM_WriteFresh8MBLargePages)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(3);
 
 } // namespace
 

@@ -19,9 +19,12 @@
 // VORLAINE_BENCH_ACTION=<number> plays that one action (of whichever family holds it) with the effect pass, first as
 // the process's first action (its start, its first frames and its worst frame), then three times from one seed, and
 // prints each frame's lowest CPU time of the three: where its frames go, and something to hold a profiler on. An
-// action's start (making it and reading its files, as the battle starts it) is timed apart from its frames.
+// action's start (making it and reading its files, as the battle starts it) is timed apart from its frames. With
+// VORLAINE_BENCH_SHOT=<file.png> it also writes its heaviest frame there.
 #include "frame_stages.h"
 #include "long_form.h"
+#include "platform/png_io.h"
+#include "platform/raster_contract.h"
 #include "spells/basic/basic_action_rows.h"
 #include "spells/enemy/enemy_skill_rows_early.h"
 #include "spells/enemy/enemy_skill_rows_late.h"
@@ -126,6 +129,22 @@ uint64_t FramesHash(ActionStage& stage, int number, bool enemyCast, bool effects
     return hash;
 }
 
+// The action's frame `shown`, effects on, from the seed its timed plays used, as a PNG: its heaviest frame, to look
+// at beside another build's.
+int WriteFrameShot(ActionStage& stage, int number, bool enemyCast, int shown, const char* path)
+{
+    platform::SeedRandom(uint32_t(number));
+    bool ended = false;
+    bool written = false;
+    int frame = 0;
+    stage.Play(number, enemyCast, true, ended, 1, [&] {
+        if (frame++ == shown)
+            written = platform::WritePng(path, platform::BackBuffer());
+    });
+    std::printf("frame %d written to %s: %s\n", shown, path, written ? "yes" : "no");
+    return written ? 0 : 1;
+}
+
 int PlayOneAction(ActionStage& stage, int number)
 {
     for (const Family& family : Families()) {
@@ -144,6 +163,12 @@ int PlayOneAction(ActionStage& stage, int number)
             number, copy / 1e6, Milliseconds(stage.setup.cpu), Milliseconds(first[0].cpu),
             Milliseconds(first.size() > 1 ? first[1].cpu : 0), Milliseconds(firstWorst->cpu),
             firstWorst - first.begin());
+        std::printf("its frames over %.0f ms:", Milliseconds(kFrameBudget));
+        for (size_t f = 0; f < first.size(); ++f) {
+            if (first[f].cpu > kFrameBudget)
+                std::printf(" %zu (%.2f)", f, Milliseconds(first[f].cpu));
+        }
+        std::printf("\n");
         std::vector<int64_t> lowest;
         int64_t lowestSetup = INT64_MAX;
         for (int play = 0; play < 3; ++play) {
@@ -163,6 +188,9 @@ int PlayOneAction(ActionStage& stage, int number)
         const int64_t worst = *std::ranges::max_element(lowest);
         std::printf("\nworst %.2f ms (%.1f screen copies), all frames %.1f ms\n", Milliseconds(worst),
             double(worst) / copy, Milliseconds(total));
+        if (const char* shot = std::getenv("VORLAINE_BENCH_SHOT"))
+            return WriteFrameShot(
+                stage, number, family.enemyCast, int(std::ranges::max_element(lowest) - lowest.begin()), shot);
         return 0;
     }
     std::fprintf(stderr, "no family holds action %d\n", number);

@@ -5,6 +5,7 @@
 // tile leaves the screen as it was.
 #pragma once
 
+#include "platform/aid_memory.h"
 #include "platform/picture_store.h"
 
 #include <algorithm>
@@ -14,10 +15,38 @@
 
 namespace platform {
 
+/// The highest alpha each tile's pixels may mix, and that of a run starting in each tile for each of the four ways a
+/// run may go: what the clear tiles of every faintness are read from. A picture fading in or out is drawn at a new
+/// faintness every few frames; comparing these with it costs a small part of reading the picture's texels again.
+class TileAlphas {
+public:
+    /// Tiles of 1 << shift texels a side (shift 0 to 3).
+    TileAlphas(const PictureView& view, int shift);
+
+    int Shift() const { return shift; }
+    /// What the alphas take in memory.
+    int64_t Bytes() const { return int64_t(own.size()) * int64_t(1 + reach.size()); }
+
+private:
+    friend class ClearTiles;
+
+    int shift = 3;
+    // For each alpha, the largest and smallest squared distance from the picture's centre of a texel of that alpha
+    // (-1 where none has it): the reach and hollow of every faintness are read from these.
+    std::array<double, 256> farthestOfAlpha{};
+    std::array<double, 256> nearestOfAlpha{};
+    int64_t across = 0, down = 0;
+    using Alphas = std::vector<uint8_t, AidAllocator<uint8_t>>;
+    Alphas own; // tile tx of row ty at ty * across + tx
+    // For the four ways a run may go (right and down, left and down, right and up, left and up): the highest alpha
+    // of the tile and the ones after it that way, which a run starting in the tile may reach.
+    std::array<Alphas, 4> reach;
+};
+
 class ClearTiles {
 public:
-    /// Tiles of 1 << shift texels a side (shift 0 to 3); texels below alpha `faintest` count as clear.
-    ClearTiles(const PictureView& view, int shift, int faintest);
+    /// The tiles of those alphas' size; texels below alpha `faintest` count as clear.
+    ClearTiles(const TileAlphas& alphas, int faintest);
 
     int Shift() const { return shift; }
     int Faintest() const { return faintest; }
@@ -73,13 +102,13 @@ private:
     int faintest = 1;
     int64_t across = 0, down = 0;
     int64_t words = 0; // 64-bit words a row of tiles takes in reachBits
-    // For the four ways a run may go (right and down, left and down, right and up, left and up): bit tx of row ty set
-    // where a pixel sampling the tile, or one after it that way, may show.
+    double shownReach = -1;
+    double shownHollow = 0;
+    // For the four ways a run may go, as in TileAlphas: bit tx of row ty set where a pixel sampling the tile, or one
+    // after it that way, may show.
     std::array<std::vector<uint64_t>, 4> reachBits;
     bool gaps = false;
     bool allClear = true;
-    double shownReach = -1;
-    double shownHollow = 0;
 };
 
 } // namespace platform

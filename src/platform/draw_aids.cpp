@@ -1,5 +1,7 @@
 #include "platform/draw_aids.h"
 
+#include "platform/simd.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -10,6 +12,16 @@ namespace {
             view.drawAids = std::make_shared<DrawAids>();
         return *view.drawAids;
     }
+
+    const TileAlphas& AlphasOf(const PictureView& view, int shift)
+    {
+        std::unique_ptr<const TileAlphas>& alphas = AidsOf(view).tileAlphas[size_t(shift)];
+        if (!alphas)
+            alphas = std::make_unique<const TileAlphas>(view, shift);
+        return *alphas;
+    }
+
+    [[maybe_unused]] constexpr int kLargestFootprintSide = 256;
 } // namespace
 
 const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest)
@@ -18,13 +30,33 @@ const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest)
     for (const auto& tiles : sets)
         if (tiles->Shift() == shift && tiles->Faintest() == faintest)
             return *tiles;
-    sets.push_back(std::make_unique<const ClearTiles>(view, shift, faintest));
+    const TileAlphas& alphas = AlphasOf(view, shift);
+    sets.push_back(std::make_unique<const ClearTiles>(alphas, faintest));
     return *sets.back();
+}
+
+std::vector<ShownColumns>& ShownRowsOf(const PictureView& view, int test, uint32_t faintest)
+{
+    std::vector<DrawAids::ShownRows>& kept = AidsOf(view).shownRows;
+    for (DrawAids::ShownRows& rows : kept)
+        if (rows.test == test && rows.faintest == faintest)
+            return rows.rows;
+    kept.push_back({ test, faintest, std::vector<ShownColumns>(size_t(view.height), ShownColumns{ -1, -1 }) });
+    return kept.back().rows;
+}
+
+bool SamplesFromFootprints(const PictureView& view)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    return HasAvx512() && std::max(view.width, view.height) <= kLargestFootprintSide;
+#else
+    return false;
+#endif
 }
 
 const uint32_t* FootprintsOf(const PictureView& view)
 {
-    std::vector<uint32_t>& footprints = AidsOf(view).footprints;
+    auto& footprints = AidsOf(view).footprints;
     if (!footprints.empty())
         return footprints.data();
     const int w = view.width, h = view.height;
@@ -42,6 +74,24 @@ const uint32_t* FootprintsOf(const PictureView& view)
         }
     }
     return footprints.data();
+}
+
+void PrepareTurnedDraws(const PictureView& view)
+{
+    if (view.width <= 0 || view.height <= 0)
+        return;
+    AlphasOf(view, 3);
+}
+
+int64_t DrawAidsBytes(const DrawAids& aids, const PictureView& view)
+{
+    int64_t bytes = int64_t(aids.footprints.size() * sizeof(uint32_t));
+    for (const auto& alphas : aids.tileAlphas)
+        bytes += alphas ? alphas->Bytes() : 0;
+    for (const DrawAids::ShownRows& rows : aids.shownRows)
+        bytes += int64_t(rows.rows.size() * sizeof(ShownColumns));
+    const int64_t tileSet = 4 * (int64_t(view.width) + 64) * (int64_t(view.height) + 1) / 8;
+    return bytes + int64_t(aids.tileSets.size()) * tileSet;
 }
 
 } // namespace platform

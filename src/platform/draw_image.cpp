@@ -597,15 +597,11 @@ namespace {
         return {};
     }
 
-    // The columns [begin, end) of a source row between its first and its last shown texel; begin -1 until the row
-    // is looked at. The glow layers of the effect pass are mostly black: their stretched draws work only where a row
-    // lights something.
-    struct ShownColumns {
-        int begin, end;
-    };
-    std::vector<ShownColumns> shownColumns;
-
-    ShownColumns ShownColumnsOf(const PictureView& view, const ShownTexels& shown, int64_t sourceRow)
+    // The glow layers of the effect pass are mostly black: their stretched draws work only where a row lights
+    // something. What a row shows is kept with the picture (ShownRowsOf), for every later stretched draw of it with
+    // the same test.
+    ShownColumns ShownColumnsOf(
+        const PictureView& view, const ShownTexels& shown, std::vector<ShownColumns>& shownColumns, int64_t sourceRow)
     {
         ShownColumns& columnsShown = shownColumns[size_t(sourceRow)];
         if (columnsShown.begin >= 0)
@@ -679,8 +675,8 @@ namespace {
         // Looking for the shown columns needs them in order, left to right (a mirrored stretch draws every column).
         if (map.uX <= 0)
             shown = {};
-        if (shown.test != ShownTexels::Test::Every)
-            shownColumns.assign(size_t(view.height), { -1, -1 });
+        std::vector<ShownColumns>* const shownColumns
+            = shown.test == ShownTexels::Test::Every ? nullptr : &ShownRowsOf(view, int(shown.test), shown.faintest);
         // The source row each blended row holds and the columns [from, to) of it that are blended.
         struct Cached {
             int64_t row = -1;
@@ -724,10 +720,10 @@ namespace {
             // The screen columns [from, to) whose texels lie between the first and the last shown texel of the rows
             // they mix; the others mix only texels that leave the screen as it is.
             int from = 0, to = count;
-            if (shown.test != ShownTexels::Test::Every) {
-                ShownColumns texels = ShownColumnsOf(view, shown, upper);
+            if (shownColumns) {
+                ShownColumns texels = ShownColumnsOf(view, shown, *shownColumns, upper);
                 if (fy != 0) {
-                    const ShownColumns below = ShownColumnsOf(view, shown, lower);
+                    const ShownColumns below = ShownColumnsOf(view, shown, *shownColumns, lower);
                     if (texels.begin >= texels.end)
                         texels = below;
                     else if (below.begin < below.end)
@@ -809,14 +805,11 @@ namespace {
 
     using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
 
-    // Pictures up to this many texels a side keep their footprints for grown draws: about a megabyte of them.
-    constexpr int kLargestFootprintSide = 256;
-
     // The filtered sampler for a draw stepping `step` texels a pixel along a row.
     SampleFn FilteredSampler(const PictureView& view, [[maybe_unused]] double step)
     {
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx512() && step <= 1.0 && std::max(view.width, view.height) <= kLargestFootprintSide)
+        if (step <= 1.0 && SamplesFromFootprints(view))
             return SampleFootprints512;
 #endif
         return SampleBilinear;

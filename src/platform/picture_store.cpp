@@ -66,12 +66,13 @@ namespace {
         return file.surface.use_count() == 1;
     }
 
-    // An upper bound of what a rectangle's aids take: the footprints as they are, each set of clear tiles as if of
-    // single texels.
+    // An upper bound of what a rectangle's aids take.
     int64_t AidsBytes(const KeptAids& kept)
     {
-        const int64_t tileSet = 4 * (int64_t(kept.width) + 64) * (int64_t(kept.height) + 1) / 8;
-        return int64_t(kept.aids->footprints.size() * sizeof(uint32_t)) + int64_t(kept.aids->tileSets.size()) * tileSet;
+        PictureView rectangle;
+        rectangle.width = kept.width;
+        rectangle.height = kept.height;
+        return DrawAidsBytes(*kept.aids, rectangle);
     }
 
     // The aids kept for files no handle uses: memory the handles alone would not hold, so it counts as pictures do.
@@ -197,18 +198,23 @@ namespace {
         return handle;
     }
 
+    // The aids every load of that rectangle of a cached file shares.
+    const std::shared_ptr<DrawAids>& KeptAidsOf(CachedFile& file, int x, int y, int width, int height)
+    {
+        std::vector<KeptAids>& kept = file.aids;
+        auto same = std::ranges::find_if(
+            kept, [&](const KeptAids& k) { return k.x == x && k.y == y && k.width == width && k.height == height; });
+        if (same == kept.end())
+            same = kept.insert(kept.end(), KeptAids{ x, y, width, height, std::make_shared<DrawAids>() });
+        return same->aids;
+    }
+
     // A handle over a rectangle of a loaded file, given the aids earlier loads of the rectangle worked out.
     int AddLoaded(const LoadedFile& loaded, int x, int y, int width, int height)
     {
         std::shared_ptr<DrawAids> aids;
-        if (loaded.cached) {
-            std::vector<KeptAids>& kept = loaded.cached->aids;
-            auto same = std::ranges::find_if(kept,
-                [&](const KeptAids& k) { return k.x == x && k.y == y && k.width == width && k.height == height; });
-            if (same == kept.end())
-                same = kept.insert(kept.end(), KeptAids{ x, y, width, height, std::make_shared<DrawAids>() });
-            aids = same->aids;
-        }
+        if (loaded.cached)
+            aids = KeptAidsOf(*loaded.cached, x, y, width, height);
         return AddEntry(loaded.surface, x, y, width, height, false, loaded.undecoded, std::move(aids));
     }
 
@@ -296,8 +302,20 @@ bool PreloadPicture(const char* path)
     LoadedFile loaded;
     if (!LoadSurface(path, Reports::No, loaded))
         return false;
-    if (loaded.undecoded && DrawingOn())
+    if (!DrawingOn())
+        return true;
+    if (loaded.undecoded)
         DecodeSurface(*loaded.surface, *loaded.undecoded);
+    // The whole file is the rectangle a load of it draws; aids for a file not kept would go with this call.
+    if (loaded.cached) {
+        Surface& surface = *loaded.surface;
+        PictureView whole;
+        whole.surface = &surface;
+        whole.width = surface.width;
+        whole.height = surface.height;
+        whole.drawAids = KeptAidsOf(*loaded.cached, 0, 0, surface.width, surface.height);
+        PrepareTurnedDraws(whole);
+    }
     return true;
 }
 

@@ -105,9 +105,10 @@ void BlurBackBuffer(int image, int kernelWidth, int strength);
 /// the same pixels from one read of src. Nothing with drawing off.
 void DownScaleByTwoFourEight(int src, int half, int quarter, int eighth);
 
-/// Reads a picture file ahead of its dx_load_image, without giving out a handle: the pixels are decoded now when
-/// drawing is on, and kept while they fit the picture budget, so that the load costs a look-up and the first draw
-/// no decoding. Silent: a missing or bad file is reported by the load that follows. False when nothing was kept.
+/// Reads a picture file ahead of its dx_load_image, without giving out a handle: when drawing is on the pixels are
+/// decoded now, with what every turned draw of the whole picture works out from them first (PrepareTurnedDraws), and
+/// kept while they fit the picture budget, so that the load costs a look-up and the first draws no decoding. Silent:
+/// a missing or bad file is reported by the load that follows. False when nothing was kept.
 bool PreloadPicture(const char* path);
 
 enum class HandleKind { Picture, Screen, Font, Sound };

@@ -162,6 +162,47 @@ TEST_F(PictureCache, TurnedDrawsOfCellsLoadedAgainShowEachCellsOwnPixels)
         dx_delete_image(handle);
 }
 
+// A preload works out what turned draws of the whole picture need (which texels are too faint to draw, among others)
+// from the pixels it decoded: a faint, grown, turned draw of the preloaded picture must show what the same draw of a
+// copy loaded without a preload does.
+TEST_F(PictureCache, TurnedDrawsOfAPreloadedPictureShowWhatThoseOfOneLoadedColdDo)
+{
+    // A soft disc in the middle and a short bar in the last column, alone in its tiles.
+    platform::Surface disc{ 48, 48, std::vector<uint32_t>(48 * 48, 0) };
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const int r2 = (x - 22) * (x - 22) + (y - 22) * (y - 22);
+            const uint32_t alpha = x == 47 && y >= 20 && y < 28 ? 255u : uint32_t(std::max(0, 255 - r2 * 4 / 3));
+            disc.pixels[size_t(y * 48 + x)] = alpha << 24 | uint32_t(x * 5) << 16 | uint32_t(y * 5) << 8 | 0xC0u;
+        }
+    }
+    const std::string preloaded = WriteTestPicture("preloaded-disc", disc);
+    const std::string cold = WriteTestPicture("cold-disc", disc);
+    const TestFolderScope scope;
+    ASSERT_TRUE(platform::PreloadPicture(preloaded.c_str()));
+    const int handles[] = { dx_load_image(preloaded.c_str()), dx_load_image(cold.c_str()) };
+    dx_set_texture_filter(1);
+    const struct {
+        double scale, angle;
+        int mode, strength;
+    } draws[] = { { 6.0, 6.0, DX_BLEND_ADD, 6 }, { 1.7, 0.5, DX_BLEND_ADD, 24 }, { 0.6, 2.0, DX_BLEND_ALPHA, 200 } };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(testing::Message() << "scale " << draw.scale << ", strength " << draw.strength);
+        std::vector<uint32_t> shown[2];
+        for (int i = 0; i < 2; ++i) {
+            dx_draw_box(0, 0, 800, 600, 0x203040, 1);
+            dx_set_blend_mode(draw.mode, draw.strength);
+            dx_draw_image_rotated(400, 300, draw.scale, draw.angle, handles[i], 1);
+            dx_set_blend_mode(DX_BLEND_NONE, 255);
+            shown[i] = platform::BackBuffer().pixels;
+        }
+        EXPECT_NE(shown[0], std::vector<uint32_t>(shown[0].size(), 0xFF203040u)) << "the draw shows";
+        EXPECT_EQ(shown[0], shown[1]);
+    }
+    for (const int handle : handles)
+        dx_delete_image(handle);
+}
+
 TEST_F(PictureCache, APreloadIsSilentAndTheLoadAfterItReportsAMissingFileOnce)
 {
     std::vector<std::string> missing;

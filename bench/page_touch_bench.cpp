@@ -1,0 +1,55 @@
+// What writing fresh memory first costs: 8 MB mapped anew each iteration and written once, in the kernel's small pages
+// and advised for 2 MB pages as the blocks of turned draws' aids are (platform/aid_memory.cpp). On a virtual machine
+// each small page's first write is a fault that may cost tens of microseconds; a large page's costs about as much
+// for 512 times the memory. Process CPU time, the faults included.
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstring>
+#include <sys/mman.h>
+
+namespace {
+
+constexpr size_t kBytes = size_t(8) << 20;
+constexpr size_t kLargePage = size_t(2) << 20;
+
+void WriteFresh(benchmark::State& state, bool largePages)
+{
+    for (auto _ : state) {
+        void* mapped = mmap(nullptr, kBytes + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            state.SkipWithError("mmap failed");
+            return;
+        }
+        auto* const begin
+            = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(mapped) + kLargePage - 1) & ~(kLargePage - 1));
+        if (largePages)
+            madvise(begin, kBytes, MADV_HUGEPAGE);
+        std::memset(begin, 1, kBytes);
+        benchmark::DoNotOptimize(begin[kBytes - 1]);
+        munmap(mapped, kBytes + kLargePage);
+    }
+}
+
+void BM_WriteFresh8MBSmallPages(benchmark::State& state)
+{
+    WriteFresh(state, false);
+}
+void BM_WriteFresh8MBLargePages(benchmark::State& state)
+{
+    WriteFresh(state, true);
+}
+
+BENCHMARK(BM_WriteFresh8MBSmallPages)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(3);
+BENCHMARK(BM_WriteFresh8MBLargePages)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -203,6 +203,10 @@ public:
 
     /// Builds the enemy group of a random battle on that floor and cell; floors outside 1-20 give no enemies.
     void MakeRandomEncounter(int floor, int x, int y);
+    /// Fills `EncounterPool` with the candidates of that floor and cell, placing no enemy and drawing no number.
+    void FillEncounterPool(int floor, int x, int y);
+    /// Empties `EncounterPool`.
+    void ClearEncounterPool();
     /// Appends copies entries {enemyNumber, variant} to `EncounterPool`.
     void AddEncounterCandidate(int enemyNumber, int copies, int variant);
     /// Empties slots 12-16 and draws count (0-5) enemies from the pool into random free slots.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/unit.h"
+#include "party/learned_skills.h"
 #include "spells/action/spell.h"
 
 #include <cstdint>
@@ -265,6 +266,10 @@ public:
     int FrontSkillLevel(int skill) const;
     /// The highest SkillLevel over the party slots 0-11.
     int PartySkillLevel(int skill) const;
+    /// Every SkillLevel of slot at once, for code that asks many skills of one slot.
+    LearnedSkills SlotSkills(int slot) const;
+    /// Every FrontSkillLevel at once.
+    LearnedSkills FrontSkills() const;
     /// The id of the unit in slot; 0 when it is empty.
     int UnitId(int slot) const;
     /// 1 when a unit in slots 0-3 has that roster number.

@@ -92,7 +92,7 @@ inline void PlayBattle(Game& game, BattleDrawing drawing)
     battle.Reset();
     battle.battleType = kBattleRandom;
     battle.CreateFriends();
-    battle.MakeRandomEncounter(1, 64, 64);
+    battle.FillEncounterPool(1, 64, 64);
     battle.PlaceRandomEnemies(1);
     system.SceneCode = CSystem::kSceneBattle;
     system.SceneFrame = 0;

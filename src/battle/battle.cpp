@@ -79,7 +79,7 @@ void CBattle::Reset()
     tickCount = moneyPool = expPool = partyKnockouts = 0;
     std::fill_n(drops, kDropSlots, 0);
     expBonus = moneyBonus = dropBonus = 0;
-    std::fill_n(EncounterPool, kEncounterPoolSize, EncounterEntry{});
+    ClearEncounterPool();
     std::fill_n(retrySnapshot, kSlotCount, 0);
     battleBgm = 0;
     currentSpell.reset();

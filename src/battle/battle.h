@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/unit.h"
+#include "party/learned_skills.h"
 #include "spells/action/spell.h"
 
 #include <cstdint>
@@ -203,6 +204,10 @@ public:
 
     /// Builds the enemy group of a random battle on that floor and cell; floors outside 1-20 give no enemies.
     void MakeRandomEncounter(int floor, int x, int y);
+    /// Fills `EncounterPool` with the candidates of that floor and cell, placing no enemy and drawing no number.
+    void FillEncounterPool(int floor, int x, int y);
+    /// Empties `EncounterPool`.
+    void ClearEncounterPool();
     /// Appends copies entries {enemyNumber, variant} to `EncounterPool`.
     void AddEncounterCandidate(int enemyNumber, int copies, int variant);
     /// Empties slots 12-16 and draws count (0-5) enemies from the pool into random free slots.
@@ -261,6 +266,10 @@ public:
     int FrontSkillLevel(int skill) const;
     /// The highest SkillLevel over the party slots 0-11.
     int PartySkillLevel(int skill) const;
+    /// Every SkillLevel of slot at once, for code that asks many skills of one slot.
+    LearnedSkills SlotSkills(int slot) const;
+    /// Every FrontSkillLevel at once.
+    LearnedSkills FrontSkills() const;
     /// The id of the unit in slot; 0 when it is empty.
     int UnitId(int slot) const;
     /// 1 when a unit in slots 0-3 has that roster number.

@@ -154,8 +154,11 @@ int64_t ModifierChain(
 {
     const CUnit& a = UnitOrNone(b, actor);
     const CUnit& t = *b.units[s];
-    const auto al = [&](int skill) { return b.SkillLevel(actor, skill); };
-    const auto tl = [&](int skill) { return b.SkillLevel(s, skill); };
+    const LearnedSkills actorSkills = b.SlotSkills(actor);
+    const LearnedSkills targetSkills = b.SlotSkills(s);
+    const LearnedSkills frontSkills = b.FrontSkills();
+    const auto al = [&](int skill) { return actorSkills.Level(skill); };
+    const auto tl = [&](int skill) { return targetSkills.Level(skill); };
     const auto ae = [&](int entry) { return a.EffectTable[entry].value; };
     const auto te = [&](int entry) { return t.EffectTable[entry].value; };
     const int64_t tMax = t.Stats[kStatMaxHp];
@@ -182,20 +185,20 @@ int64_t ModifierChain(
     for (int j = 0; j <= 7; ++j) {
         if (spell.elements[j] < 1)
             continue;
-        if (const int l = b.FrontSkillLevel(50 + j); s >= kFirstEnemySlot && l >= 1)
+        if (const int l = frontSkills.Level(50 + j); s >= kFirstEnemySlot && l >= 1)
             d = RaisedBy(d, 15 * l);
     }
     for (int j = 0; j <= 7; ++j) {
         if (spell.elements[j] < 1)
             continue;
-        if (const int l = b.FrontSkillLevel(60 + j); s < kPartySlots && l >= 1)
+        if (const int l = frontSkills.Level(60 + j); s < kPartySlots && l >= 1)
             d = LoweredBy(d, 15 * l);
     }
-    if (const int l = b.FrontSkillLevel(68); l >= 1 && d >= 1 && s < kFrontSlots)
+    if (const int l = frontSkills.Level(68); l >= 1 && d >= 1 && s < kFrontSlots)
         d = LoweredBy(d, 5 * l);
     if (s >= kFirstEnemySlot)
         for (int j = 0; j < kRaceCount; ++j)
-            if (const int l = b.FrontSkillLevel(100 + j); t.RaceFlags[j] >= 1 && l >= 1)
+            if (const int l = frontSkills.Level(100 + j); t.RaceFlags[j] >= 1 && l >= 1)
                 d = RaisedBy(d, 10 * l);
     if (const int l = al(213); l >= 1 && HasAilment(t, 0, 5))
         d = RaisedBy(d, 16 * l);
@@ -264,12 +267,12 @@ int64_t ModifierChain(
         if (buffs)
             d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 8 * l, 100));
     }
-    if (const int l = b.FrontSkillLevel(1102); l >= 1 && actor < kFrontSlots && d >= 1)
+    if (const int l = frontSkills.Level(1102); l >= 1 && actor < kFrontSlots && d >= 1)
         d = RaisedBy(d, l);
-    if (const int l = b.FrontSkillLevel(1103); l >= 1 && actor >= kFrontSlots && d >= 1)
+    if (const int l = frontSkills.Level(1103); l >= 1 && actor >= kFrontSlots && d >= 1)
         d = LoweredBy(d, l);
     if (al(1111) >= 1 && d >= 1)
-        d = RaisedBy(d, 30 * b.FrontSkillLevel(1111));
+        d = RaisedBy(d, 30 * frontSkills.Level(1111));
     if (const int l = al(1112); l >= 1 && d >= 1)
         d = RaisedBy(d, 15 * l);
     if (const int l = tl(1112); l >= 1 && d >= 1)

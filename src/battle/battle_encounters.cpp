@@ -4,6 +4,8 @@
 #include "platform/dx.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -105,10 +107,16 @@ bool IsDeepZone(int floor, int x, int y)
 
 void CBattle::MakeRandomEncounter(int floor, int x, int y)
 {
-    std::fill_n(EncounterPool, kEncounterPoolSize, EncounterEntry{});
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
         units[slot].reset();
     const int count = GroupSize(floor, x, y);
+    FillEncounterPool(floor, x, y);
+    PlaceRandomEnemies(count);
+}
+
+void CBattle::FillEncounterPool(int floor, int x, int y)
+{
+    ClearEncounterPool();
     for (const EncounterRow& row : kEncounterRows) {
         if (row.floor != floor || !AreaContains(row.area, floor, x, y))
             continue;
@@ -116,7 +124,15 @@ void CBattle::MakeRandomEncounter(int floor, int x, int y)
             if (candidate.number != 0)
                 AddEncounterCandidate(candidate.number, candidate.copies, candidate.variant);
     }
-    PlaceRandomEnemies(count);
+}
+
+void CBattle::ClearEncounterPool()
+{
+    // Every battle clears all ten thousand entries, twice: one memset instead of a loop that instrumented builds
+    // (the fuzz targets) check at every entry.
+    static_assert(
+        std::is_trivially_copyable_v<EncounterEntry> && EncounterEntry{}.number == 0 && EncounterEntry{}.variant == 0);
+    std::memset(static_cast<void*>(EncounterPool), 0, sizeof EncounterPool);
 }
 
 void CBattle::AddEncounterCandidate(int enemyNumber, int copies, int variant)

@@ -92,15 +92,16 @@ void CBattle::UpdateStart()
         }
         // Stat changes of the opening are added without the usual cap of 100.
         for (int i = 0; i < kPartySlots; ++i) {
-            if (const int l = SkillLevel(i, 1012); l >= 1 && dx_get_rand(99) < 50 * l)
+            const LearnedSkills skills = SlotSkills(i);
+            if (const int l = skills.Level(1012); l >= 1 && dx_get_rand(99) < 50 * l)
                 gauges[i] = 10000;
-            if (const int l = SkillLevel(i, 256); l >= 1 && dx_get_rand(99) < 50 * l)
+            if (const int l = skills.Level(256); l >= 1 && dx_get_rand(99) < 50 * l)
                 gauges[i] = 20000;
-            if (const int l = SkillLevel(i, 1022); l >= 1)
+            if (const int l = skills.Level(1022); l >= 1)
                 units[i]->EffectTable[kEffectAttackChange].value += 8 * l;
-            if (const int l = SkillLevel(i, 1032); l >= 1)
+            if (const int l = skills.Level(1032); l >= 1)
                 units[i]->EffectTable[kEffectAttackChange + 2].value += 8 * l;
-            if (SkillLevel(i, 1002) >= 1) {
+            if (skills.Level(1002) >= 1) {
                 units[i]->EffectTable[kEffectAttackChange + 1].value += 32;
                 for (int other = 0; other < kFrontSlots; ++other) {
                     if (i < kFrontSlots && other != i && units[other])

@@ -40,7 +40,8 @@ void CBattle::RefreshPassives(int slot)
     CUnit& u = *units[slot];
     std::fill(u.EffectTable + kEffectFirstPassive, u.EffectTable + kEffectCount, EffectEntry{});
 
-    const auto level = [&](int skill) { return SkillLevel(slot, skill); };
+    const LearnedSkills own = SlotSkills(slot);
+    const auto level = [&](int skill) { return own.Level(skill); };
     // A count or product of 0 leaves the entry at 0, its second field too.
     const auto set = [&](int entry, int value, int extra) {
         if (value != 0)

@@ -48,6 +48,23 @@ int CBattle::PartySkillLevel(int skill) const
     return best;
 }
 
+LearnedSkills CBattle::SlotSkills(int slot) const
+{
+    LearnedSkills skills;
+    if (slot >= 0 && slot < kPartySlots && units[slot])
+        party->AddSkillsTo(skills, units[slot]->Id);
+    return skills;
+}
+
+LearnedSkills CBattle::FrontSkills() const
+{
+    LearnedSkills skills;
+    for (int slot = 0; slot < kFrontSlots; ++slot)
+        if (units[slot])
+            party->AddSkillsTo(skills, units[slot]->Id);
+    return skills;
+}
+
 int CBattle::HasEquipment(int slot, int item) const
 {
     if (slot < 0 || slot >= kPartySlots || !units[slot])

@@ -73,7 +73,8 @@ void CBattle::BeginTurn(int slot)
     if (!unit)
         return;
     CUnit& u = *unit;
-    const auto level = [&](int skill) { return SkillLevel(slot, skill); };
+    const LearnedSkills own = SlotSkills(slot);
+    const auto level = [&](int skill) { return own.Level(skill); };
     const auto front = [&](auto&& act) {
         for (int s = 0; s < kFrontSlots; ++s)
             if (units[s])

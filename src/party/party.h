@@ -10,6 +10,7 @@ class CTown;
 class CMenu;
 class CClassSkill;
 class CEquipList;
+class LearnedSkills;
 
 inline constexpr int kRosterSize = 100;
 inline constexpr int kPreviewSlot = 99;
@@ -29,6 +30,8 @@ public:
     int FormationStatus(int n) const;
     /// The learned level of skill `id` in the first slot holding it at level 1 or more; 0 if none or not joined.
     int SkillLevel(int n, int id) const;
+    /// Adds roster number n's skills to `skills` as SkillLevel reads them; nothing when n has not joined.
+    void AddSkillsTo(LearnedSkills& skills, int n) const;
     /// The highest SkillLevel of `id` among the members in the formation.
     int BestSkillLevelAll(int id) const;
     /// 1 if roster number n has joined and wears `item` in one of its four equipment slots.

@@ -1,3 +1,4 @@
+#include "party/learned_skills.h"
 #include "party/party.h"
 #include "system/float24.h"
 
@@ -27,6 +28,12 @@ int CParty::SkillLevel(int n, int id) const
         }
     }
     return 0;
+}
+
+void CParty::AddSkillsTo(LearnedSkills& skills, int n) const
+{
+    if (Joined(n))
+        skills.Add(*Characters[n]);
 }
 
 int CParty::BestSkillLevelAll(int id) const

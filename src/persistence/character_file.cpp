@@ -96,13 +96,14 @@ bool WriteCharacterFile(const std::filesystem::path& path, CCharacter& character
 
 void ReadCharacterFile(const std::filesystem::path& path, CCharacter& character)
 {
-    const auto bytes = Files().Read(path, size_t(LayoutSize(CharacterFileLayout())));
-    if (!bytes) {
+    // Decoded where the store holds the bytes: a load reads 48 of these files.
+    const bool read = Files().Holds(path, size_t(LayoutSize(CharacterFileLayout())), [&character](auto bytes) {
+        CharacterFileRecord record{ &character };
+        ReadLayout(bytes, CharacterFileLayout(), record);
+        return true;
+    });
+    if (!read)
         SetFreshCharacterValues(character);
-        return;
-    }
-    CharacterFileRecord record{ &character };
-    ReadLayout(std::span<const unsigned char>(*bytes), CharacterFileLayout(), record);
 }
 
 void SetFreshCharacterValues(CCharacter& c)

@@ -107,3 +107,10 @@ std::vector<unsigned char> ReadStream(std::FILE* file, size_t limit)
     bytes.resize(std::fread(bytes.data(), 1, limit, file));
     return bytes;
 }
+
+bool FileStore::Holds(
+    const std::filesystem::path& path, size_t limit, const std::function<bool(std::span<const unsigned char>)>& check)
+{
+    const std::optional<std::vector<unsigned char>> bytes = Read(path, limit);
+    return bytes && check(*bytes);
+}

@@ -75,7 +75,13 @@ void ReadLayout(std::span<const unsigned char> bytes, std::span<const FieldRun<R
 template <class Record>
 void ReadLayoutFile(const std::filesystem::path& path, std::span<const FieldRun<Record>> runs, Record& record)
 {
-    ReadLayout(std::span<const unsigned char>(ReadStoredFile(path, size_t(LayoutSize(runs)))), runs, record);
+    // Decoded where the store holds the bytes; a file that cannot be opened reads as one without bytes.
+    const auto decode = [&](std::span<const unsigned char> bytes) {
+        ReadLayout(bytes, runs, record);
+        return true;
+    };
+    if (!Files().Holds(path, size_t(LayoutSize(runs)), decode))
+        decode({});
 }
 
 /// Stores a value read from a file into a field of any integer type, keeping its low bits as a narrower field does,

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// What a path names in a store.
@@ -25,6 +27,10 @@ public:
     virtual std::FILE* Open(const std::filesystem::path& path, const char* mode) = 0;
     /// The first `limit` bytes of a file (all of a shorter file); nothing when it cannot be opened.
     virtual std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& path, size_t limit);
+    /// What `check` says of the first `limit` bytes of a file (all of a shorter file); false when it cannot be
+    /// opened. A store in memory shows its bytes where they lie instead of copying them.
+    virtual bool Holds(const std::filesystem::path& path, size_t limit,
+        const std::function<bool(std::span<const unsigned char>)>& check);
     virtual FileEntry Look(const std::filesystem::path& path) = 0;
     /// Renames a file or a folder, replacing a file (or an empty folder) at `to`; false when it failed.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;

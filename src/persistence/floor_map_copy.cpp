@@ -30,6 +30,14 @@ size_t AppendCells(FloorMapGrid::value_type& row, size_t x, const char* from, co
     return x;
 }
 
+// In place and in one go: every load fills a grid for each of the 21 floors, and a copy of 16 KB, or a fill a row
+// at a time, costs as much again under the fuzz targets' checks.
+void MakeUnexplored(FloorMapGrid& grid)
+{
+    static_assert(sizeof(FloorMapGrid) == kFloorMapSize * kFloorMapSize);
+    std::memset(grid.data(), '.', sizeof grid);
+}
+
 constexpr size_t kMapLine = kFloorMapSize + 2;
 constexpr size_t kMapTextSize = kFloorMapSize * kMapLine;
 
@@ -80,14 +88,13 @@ bool WriteExploredText(const std::filesystem::path& path, const std::string& tex
 FloorMapGrid UnexploredFloorMap()
 {
     FloorMapGrid grid;
-    for (auto& row : grid)
-        row.fill('.');
+    MakeUnexplored(grid);
     return grid;
 }
 
 bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
 {
-    grid = UnexploredFloorMap();
+    MakeUnexplored(grid);
     const StoredFile file = OpenStored(path, "rb");
     if (file == nullptr)
         return false;
@@ -132,9 +139,11 @@ bool CSystem::LoadFloorMaps(int slot, int floor)
 FloorMapGrid SlotFloorMap(int slot, int floor)
 {
     // A slot without a copy of this floor has not explored it.
-    FloorMapGrid grid = UnexploredFloorMap();
+    FloorMapGrid grid;
     if (slot != 0)
         ReadFloorMapFile(SlotFile(slot, FloorCopyName(floor)), grid);
+    else
+        MakeUnexplored(grid);
     return grid;
 }
 
@@ -151,7 +160,8 @@ ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid)
 {
     const std::filesystem::path path = ExploredMapPath(floor);
     // One byte more than the map tells a longer file apart without reading a damaged one whole.
-    if (HoldsMapText(ReadStoredFile(path, kMapTextSize + 1), grid))
+    if (Files().Holds(
+            path, kMapTextSize + 1, [&grid](std::span<const unsigned char> held) { return HoldsMapText(held, grid); }))
         return ExploredMapUpdate::Unchanged;
     return WriteExploredText(path, FloorMapText(grid), AtomicFile::Sync::Deferred) ? ExploredMapUpdate::Written
                                                                                    : ExploredMapUpdate::Failed;

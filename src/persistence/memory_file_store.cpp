@@ -101,11 +101,19 @@ std::optional<std::vector<unsigned char>> MemoryFileStore::Read(const std::files
     if (it == files.end())
         return std::nullopt;
     const std::string& bytes = *it->second;
-    // One copy of the bytes, not one conversion per character from char to unsigned char.
-    std::vector<unsigned char> read(std::min(limit, bytes.size()));
-    if (!read.empty())
-        std::memcpy(read.data(), bytes.data(), read.size());
-    return read;
+    // One copy of the bytes, neither cleared first nor converted a character at a time from char.
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+    return std::vector<unsigned char>(first, first + std::min(limit, bytes.size()));
+}
+
+bool MemoryFileStore::Holds(
+    const std::filesystem::path& path, size_t limit, const std::function<bool(std::span<const unsigned char>)>& check)
+{
+    const auto it = files.find(Key(path));
+    if (it == files.end())
+        return false;
+    const std::string& bytes = *it->second;
+    return check({ reinterpret_cast<const unsigned char*>(bytes.data()), std::min(limit, bytes.size()) });
 }
 
 FileEntry MemoryFileStore::Look(const std::filesystem::path& path)

@@ -18,6 +18,8 @@ public:
     std::FILE* Open(const std::filesystem::path& path, const char* mode) override;
     /// Copies the bytes without a stream: a load reads some eighty files, and a stream's buffer cost more than that.
     std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& path, size_t limit) override;
+    bool Holds(const std::filesystem::path& path, size_t limit,
+        const std::function<bool(std::span<const unsigned char>)>& check) override;
     FileEntry Look(const std::filesystem::path& path) override;
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool Exchange(const std::filesystem::path& a, const std::filesystem::path& b) override;

@@ -83,6 +83,18 @@ TEST_P(EncounterPoolTest, HoldsTheCandidatesOfTheCell)
         const auto found = copies.find(key);
         EXPECT_EQ(found == copies.end() ? 0 : found->second, expected) << key.first << " (" << key.second << ")";
     }
+    // The pool alone, over what an earlier pool left: the same candidates, and no number drawn.
+    BattleWorld alone;
+    alone.battle->EncounterPool[kEncounterPoolSize - 1] = { 101, 1 };
+    int draws = 0;
+    platform::SetRandomHook([&draws](int) {
+        ++draws;
+        return 0;
+    });
+    alone.battle->FillEncounterPool(c.floor, c.x, c.y);
+    platform::SetRandomHook(nullptr);
+    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(PoolCopies(*alone.battle), copies);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, EncounterPoolTest, testing::ValuesIn(kPoolCases), ParamName());

@@ -71,11 +71,26 @@ TEST(MemoryFileStoreTest, ReadsWhatTheDiskReadsOfAFile)
         ASSERT_TRUE(read.has_value()) << limit;
         EXPECT_EQ(*read, disk.Read(folder / "a.vqs", limit)) << limit;
         EXPECT_EQ(std::string(read->begin(), read->end()), bytes.substr(0, limit)) << limit;
+        // Shown in place, the bytes are those a read copies, and the answer is the check's.
+        for (FileStore* shown : { static_cast<FileStore*>(&store), &disk }) {
+            std::string seen;
+            const auto see = [&seen](std::span<const unsigned char> held) {
+                seen.assign(held.begin(), held.end());
+                return seen.size() == 3;
+            };
+            EXPECT_EQ(shown->Holds(folder / "a.vqs", limit, see), limit == 3) << limit;
+            EXPECT_EQ(seen, bytes.substr(0, limit)) << limit;
+        }
     }
     store.Put(folder / "empty.vqs", "");
     EXPECT_EQ(store.Read(folder / "empty.vqs", 8), std::vector<unsigned char>()) << "there, and empty";
     EXPECT_FALSE(store.Read(folder / "missing.vqs", 8).has_value());
     EXPECT_FALSE(disk.Read(folder / "missing.vqs", 8).has_value());
+    for (FileStore* shown : { static_cast<FileStore*>(&store), &disk })
+        EXPECT_FALSE(shown->Holds(folder / "missing.vqs", 8, [](auto) {
+            ADD_FAILURE() << "a missing file has no bytes to show";
+            return true;
+        }));
     std::filesystem::remove_all(folder);
 }
 

@@ -17,7 +17,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GAME := build/game
 
-.PHONY: deps configure build play test test-fast test-asan fuzz-build fuzz fuzz-long bench soak gallery format clean
+.PHONY: deps configure build play test test-fast asan-build test-asan fuzz-build fuzz fuzz-long bench soak gallery format clean
 
 deps:
 	bash scripts/install-deps
@@ -38,9 +38,11 @@ play: configure
 test-fast: build
 	ctest --test-dir build -j $(JOBS) --output-on-failure
 
-test-asan: deps
+asan-build: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAINE_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
+
+test-asan: asan-build
 	ctest --test-dir build-asan -j $(JOBS) -LE '^long$$' --output-on-failure
 
 test: test-fast test-asan

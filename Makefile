@@ -2,7 +2,8 @@
 #             generates the game folder and starts the game
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan (all but the long
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers; the
-#             story screens once, effects off)
+#             story screens once, effects off); make test-fast runs the first half, make test-asan the second
+#             (make asan-build only builds it)
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,

@@ -2,7 +2,8 @@
 #             generates the game folder and starts the game
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan (all but the long
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers; the
-#             story screens once, effects off)
+#             story screens once, effects off); make test-fast runs the first half, make test-asan the second
+#             (make asan-build only builds it)
 # make bench  builds and runs the benchmarks
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
@@ -17,7 +18,14 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GAME := build/game
 
-.PHONY: deps configure build play test test-fast test-asan fuzz-build fuzz fuzz-long bench soak gallery format clean
+# With CI_TIMES=<file>, each build and test step below appends its wall and CPU seconds to the file (.ci/run lists
+# them); with CI_CPU_LOGS=<folder> as well, every compile and link of a build is timed into <folder>/<step>.log
+# (configure with scripts/cpu-launcher as the launcher; scripts/cpu-log-summary sums a log).
+time_format = %e s wall, %U s user, %S s system
+timed = $(if $(CI_TIMES),$(if $(CI_CPU_LOGS),VORLAINE_CPU_LOG=$(CI_CPU_LOGS)/$(1).log) \
+	/usr/bin/time -a -o $(CI_TIMES) -f "$(1): $(time_format)")
+
+.PHONY: deps configure build play test test-fast asan-build test-asan fuzz-build fuzz fuzz-long bench soak gallery format clean
 
 deps:
 	bash scripts/install-deps
@@ -26,7 +34,7 @@ configure: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: configure
-	cmake --build build -j $(JOBS)
+	$(call timed,regular-build) cmake --build build -j $(JOBS)
 
 # Only what a player needs: the tests and benchmarks are built by make test and make bench.
 play: configure
@@ -36,12 +44,14 @@ play: configure
 	$(GAME)/vorlaine2
 
 test-fast: build
-	ctest --test-dir build -j $(JOBS) --output-on-failure
+	$(call timed,regular-suite) ctest --test-dir build -j $(JOBS) --output-on-failure
 
-test-asan: deps
+asan-build: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAINE_SANITIZE=ON $(CMAKE_FLAGS)
-	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan -j $(JOBS) -LE '^long$$' --output-on-failure
+	$(call timed,sanitizer-build) cmake --build build-asan -j $(JOBS)
+
+test-asan: asan-build
+	$(call timed,sanitizer-suite) ctest --test-dir build-asan -j $(JOBS) -LE '^long$$' --output-on-failure
 
 test: test-fast test-asan
 
@@ -56,7 +66,7 @@ FUZZ_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=c
 fuzz-build: build
 	CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DVORLAINE_BUILD_DIR=$(CURDIR)/build $(FUZZ_LAUNCHER) $(CMAKE_FLAGS)
-	cmake --build build-fuzz -j $(JOBS)
+	$(call timed,fuzz-build) cmake --build build-fuzz -j $(JOBS)
 
 # The game's messages on standard error are dropped (-close_fd_mask): writing them costs more than many a run, and
 # libFuzzer keeps its own output and the sanitizers' reports. fuzz-long shares each target's runs among FUZZ_JOBS

@@ -161,6 +161,27 @@ protected:
             handles[p] = LoadTestPicture(pictures[p]);
     }
 
+    /// The map of a w x h picture turned by `angle` and scaled by `scale` about (cx, cy), as the rotated draw places
+    /// it.
+    static platform::TextureMap TurnedMap(double cx, double cy, double scale, double angle, int w, int h)
+    {
+        const double ax = scale * std::cos(angle), ay = scale * std::sin(angle);
+        return platform::MapPicture(
+            cx - (w / 2) * ax + (h / 2) * ay, cy - (w / 2) * ay - (h / 2) * ax, ax, ay, -ay, ax, w, h);
+    }
+
+    /// Draws `picture` (loaded as `handle`) turned about (cx, cy) on `ground`; the screen must match the reference.
+    static void ExpectTurnedDrawMatches(const platform::Surface& ground, const platform::Surface& picture, int handle,
+        int cx, int cy, double scale, double angle)
+    {
+        platform::Surface expected = ground;
+        reference::DrawMapped(expected, picture, TurnedMap(cx, cy, scale, angle, picture.width, picture.height), true,
+            platform::CurrentDrawState());
+        Screen() = ground;
+        dx_draw_image_rotated(cx, cy, scale, angle, handle, 1);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+
     std::mt19937 rng;
     platform::Surface expected;
     platform::Surface pictures[2];
@@ -252,12 +273,9 @@ TEST_F(MappedMatchesReference, PicturesOneTexelWideOrHigh)
             for (const double scale : { 0.4, 3.7 }) {
                 SCOPED_TRACE(testing::Message()
                     << width << " x " << height << " at scale " << scale << ", vectors of " << vectorBytes << " bytes");
-                const double ax = scale * std::cos(0.7), ay = scale * std::sin(0.7);
                 dx_draw_image_rotated(400, 300, scale, 0.7, handle, 1);
-                reference::DrawMapped(expected, thin,
-                    platform::MapPicture(400 - (width / 2) * ax + (height / 2) * ay,
-                        300 - (width / 2) * ay - (height / 2) * ax, ax, ay, -ay, ax, width, height),
-                    true, platform::CurrentDrawState());
+                reference::DrawMapped(
+                    expected, thin, TurnedMap(400, 300, scale, 0.7, width, height), true, platform::CurrentDrawState());
                 ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
             }
         }
@@ -373,14 +391,7 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfAShapeOnAClearGround)
             testing::Message() << "scale " << draw.scale << ", angle " << draw.angle << ", filter " << draw.filter);
         dx_set_texture_filter(draw.filter);
         dx_set_blend_mode(draw.mode, 170);
-        const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
-        platform::Surface expected = noise;
-        reference::DrawMapped(expected, disc,
-            platform::MapPicture(410 - 48 * ax + 48 * ay, 290 - 48 * ay - 48 * ax, ax, ay, -ay, ax, 96, 96), true,
-            platform::CurrentDrawState());
-        Screen() = noise;
-        dx_draw_image_rotated(410, 290, draw.scale, draw.angle, handle, 1);
-        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        ExpectTurnedDrawMatches(noise, disc, handle, 410, 290, draw.scale, draw.angle);
     }
     dx_delete_image(handle);
 }
@@ -407,10 +418,7 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
     } draws[] = { { 1.0, 0.3, DX_BLEND_ALPHA, 1 }, { 2.6, -1.1, DX_BLEND_ADD, 1 }, { 5.5, 0.7, DX_BLEND_NONE, 1 },
         { 1.4, 2.0, DX_BLEND_MUL, 0 }, { 3.3, 4.0, DX_BLEND_SUB, 0 }, { 0.6, 0.01, DX_BLEND_ALPHA, 1 } };
     // The picture centred at (390, 310) as the rotated draw places it.
-    const auto turned = [](double scale, double angle) {
-        const double ax = scale * std::cos(angle), ay = scale * std::sin(angle);
-        return platform::MapPicture(390 - 50 * ax + 45 * ay, 310 - 50 * ay - 45 * ax, ax, ay, -ay, ax, 100, 90);
-    };
+    const auto turned = [](double scale, double angle) { return TurnedMap(390, 310, scale, angle, 100, 90); };
     for (const auto& draw : draws) {
         dx_set_texture_filter(draw.filter);
         dx_set_blend_mode(draw.mode, 190);
@@ -474,14 +482,8 @@ TEST_F(MappedMatchesReference, FaintDrawsOfASoftPicture)
                 << draw.param << ", vectors of " << vectorBytes << " bytes");
             dx_set_texture_filter(draw.filter);
             dx_set_blend_mode(draw.mode, draw.param);
-            const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
-            platform::Surface expected = noise;
-            reference::DrawMapped(expected, *pictures[draw.picture],
-                platform::MapPicture(300 - 32 * ax + 32 * ay, 280 - 32 * ay - 32 * ax, ax, ay, -ay, ax, 64, 64), true,
-                platform::CurrentDrawState());
-            Screen() = noise;
-            dx_draw_image_rotated(300, 280, draw.scale, draw.angle, handles[draw.picture], 1);
-            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+            ExpectTurnedDrawMatches(
+                noise, *pictures[draw.picture], handles[draw.picture], 300, 280, draw.scale, draw.angle);
         }
     }
     for (const int handle : handles)
@@ -497,10 +499,7 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
     const int handle = LoadTestPicture(picture);
     dx_set_texture_filter(1);
     platform::Surface expected = Screen();
-    const auto turned = [&](int x) {
-        const double ax = 1.4 * std::cos(0.7), ay = 1.4 * std::sin(0.7);
-        return platform::MapPicture(x - 100 * ax + 80 * ay, 300 - 100 * ay - 80 * ax, ax, ay, -ay, ax, 200, 160);
-    };
+    const auto turned = [&](int x) { return TurnedMap(x, 300, 1.4, 0.7, 200, 160); };
     const struct {
         int x, mode, param;
         bool captureFirst;
@@ -552,14 +551,7 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfRings)
                                             << draw.angle << ", strength " << draw.param);
             dx_set_texture_filter(draw.filter);
             dx_set_blend_mode(draw.mode, draw.param);
-            const double ax = draw.scale * std::cos(draw.angle), ay = draw.scale * std::sin(draw.angle);
-            platform::Surface expected = noise;
-            reference::DrawMapped(expected, *pictures[k],
-                platform::MapPicture(400 - 48 * ax + 48 * ay, 300 - 48 * ay - 48 * ax, ax, ay, -ay, ax, 96, 96), true,
-                platform::CurrentDrawState());
-            Screen() = noise;
-            dx_draw_image_rotated(400, 300, draw.scale, draw.angle, handles[k], 1);
-            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+            ExpectTurnedDrawMatches(noise, *pictures[k], handles[k], 400, 300, draw.scale, draw.angle);
         }
     for (const int handle : handles)
         dx_delete_image(handle);

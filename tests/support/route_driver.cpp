@@ -15,6 +15,7 @@
 #include "platform/dx.h"
 #include "support/battle_policy.h"
 #include "support/main_road.h"
+#include "support/status_up_plan.h"
 #include "support/town_leg.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -477,6 +478,25 @@ namespace {
         return left;
     }
 
+    /// The front row's status-up steps and worn items, for the table of the story's fights.
+    std::string FrontBuild(const CBattle& battle, const CParty& party)
+    {
+        std::string text;
+        for (int slot = 0; slot < kFrontSlots; ++slot) {
+            const CUnit* unit = battle.units[slot].get();
+            if (!unit || unit->Id < 1 || unit->Id >= kRosterSize)
+                continue;
+            const CCharacter& c = *party.Characters[unit->Id];
+            text += (text.empty() ? "" : "; ") + std::to_string(unit->Id) + " steps "
+                + std::to_string(c.StatPoints[road::kHpRow]) + " HP / " + std::to_string(c.StatPoints[road::kAttackRow])
+                + " attack / " + std::to_string(c.StatPoints[road::kMagicRow]) + " magic / "
+                + std::to_string(c.StatPoints[road::kSpeedRow]) + " speed, worn";
+            for (const int item : c.EquipSlots)
+                text += " " + std::to_string(item);
+        }
+        return text;
+    }
+
     std::string Describe(const StoryStep& step)
     {
         if (step.floor == 0)
@@ -588,8 +608,10 @@ bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
             return r.Fail("the game-over screen left the battle instead of the rematch: " + lineUp);
     }
     // The stage's log names every story battle fought, with its try and frames, for the table of the story's fights.
-    if (battle.state == CBattle::kStateVictory && event && !forced)
+    if (battle.state == CBattle::kStateVictory && event && !forced) {
         std::printf("fought: %s, won at try %d after %d frames\n", lineUp.c_str(), tries, frame);
+        std::printf("front: %s\n", FrontBuild(battle, *r.harness().game().Party).c_str());
+    }
     // A battle the story goes on from whatever its end, as floor 12's shadow of the lord met by the chapel's guests:
     // lost, the game-over screen hands the party back to the event, as a victory would.
     if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleEventGoesOn) {

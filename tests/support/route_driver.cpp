@@ -535,10 +535,15 @@ namespace {
                 grantLog->push_back("the battle with " + lineUp + " ended by its own victory");
         }
         if ((forced || forcedWanderer) && !over()) {
-            // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
-            // from any attack or spell the party has there, and the route walks through its range. So is every battle
-            // of a drive that forces them. The scene clock restarts as the battle's own victory restarts it: the tally
-            // of battle points, wanderer wins and drops runs on its first frame.
+            // A wanderer is still ended by the battle's own victory, though fought the stages' party beats every one
+            // it meets: floor 3's (level 14, defence and mind 1,380), met on the step of event 312 two cells from its
+            // home, beats the front at 17 to 19 and falls to it at 19 to 21 after 2,768 frames, so that stage needs a
+            // grind on floor 3 first; the others fall at the first meeting (the post-game's after 168 to 291 frames).
+            // But wanderers beaten stay away for thirteen dives, which changes the walks and battles after them, and
+            // the floors 13 to 16 stage's crossing of floor 13's far part (passed without a battle in about half of
+            // the walks) then meets one at (98, 67) with the gauge at 436 that the party neither wins nor flees. So is
+            // every battle of a drive that forces them. The scene clock restarts as the battle's own victory restarts
+            // it: the tally of battle points, wanderer wins and drops runs on its first frame.
             battle.state = CBattle::kStateVictory;
             r.Sys().SceneFrame = 0;
         }

@@ -6,6 +6,7 @@
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "dungeon/placement_rows.h"
+#include "dungeon/wanderer.h"
 #include "events/core/script_stores.h"
 #include "events/map/gate_rows.h"
 #include "events/map/rock_gate_conditions.h"
@@ -497,12 +498,137 @@ namespace {
         return text;
     }
 
+    /// The id of the wanderer a wanderer battle fights: the first one on the leader's cell; 0 when none stands there.
+    int WandererMet(const CDungeon& d)
+    {
+        const auto met
+            = std::ranges::find_if(d.Wanderers, [&](const auto& w) { return w && w->X == d.PosX && w->Y == d.PosY; });
+        return met != d.Wanderers.end() ? (*met)->Id : 0;
+    }
+
+    /// The wanderer met, as "wanderer 30 (enemy 8002 Lv 14, 3800 HP behind defence 1380 and mind 1380) at (64, 53) on
+    /// floor 3", for the log.
+    std::string DescribeWanderer(const CBattle& battle, const CDungeon& d)
+    {
+        std::string text = "wanderer " + std::to_string(WandererMet(d));
+        if (const CUnit* enemy = battle.units[kFirstEnemySlot + 1].get())
+            text += " (enemy " + std::to_string(enemy->Id) + " Lv " + std::to_string(enemy->Level) + ", "
+                + std::to_string(enemy->Stats[kStatMaxHp]) + " HP behind defence "
+                + std::to_string(enemy->Stats[kStatDefence]) + " and mind " + std::to_string(enemy->Stats[kStatMind])
+                + ")";
+        return text + " at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY) + ") on floor "
+            + std::to_string(d.Floor);
+    }
+
     std::string Describe(const StoryStep& step)
     {
         if (step.floor == 0)
             return "town talk " + std::to_string(step.number);
         return "step " + std::to_string(step.number) + " at " + Name(step.at) + " on floor "
             + std::to_string(step.floor);
+    }
+
+    /// The running battle fought by the policy until the battle scene is left; `forced` ends it by the battle's own
+    /// victory, as is a wanderer unless `fightWanderer`.
+    bool FightOut(Replay& r, bool forced, bool fightWanderer, bool* lostToWanderer)
+    {
+        CBattle& battle = *r.harness().game().Battle;
+        BattlePolicy policy(battle, RoadPolicy());
+        r.Hold(0);
+        const auto over = [&] {
+            return r.Sys().SceneCode != CSystem::kSceneBattle || battle.state == CBattle::kStateVictory
+                || battle.state == CBattle::kStateDefeat;
+        };
+        const bool wanderer = battle.battleType == kBattleWanderer;
+        const CEvent* event = wanderer ? nullptr : r.Events().RunningEvent.get();
+        const CDungeon& d = r.Dungeon();
+        std::string lineUp = wanderer ? DescribeWanderer(battle, d)
+            : event                   ? "event " + std::to_string(event->EventNumber)
+                    : "a random battle at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY) + ") on floor "
+                + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge);
+        bool told = false;
+        const bool forcedWanderer = wanderer && (forced || !fightWanderer);
+        if (forcedWanderer && !over()) {
+            // Every wanderer ended so is told, with the party it met, for the stages' count of what they force.
+            std::printf("wanderer: %s, %s, ended by its own victory\n", lineUp.c_str(), LineUp(battle).c_str());
+            if (grantLog && battles == Battles::Fought)
+                grantLog->push_back("the battle with " + lineUp + " ended by its own victory");
+        }
+        if ((forced || forcedWanderer) && !over()) {
+            // A wanderer is still ended by the battle's own victory, though fought the stages' party beats every one
+            // it meets: floor 3's (level 14, defence and mind 1,380), met on the step of event 312 two cells from its
+            // home, beats the front at 17 to 19 and falls to it at 19 to 21 after 2,768 frames, so that stage needs a
+            // grind on floor 3 first; the others fall at the first meeting (the post-game's after 168 to 291 frames).
+            // But wanderers beaten stay away for thirteen dives, which changes the walks and battles after them, and
+            // the floors 13 to 16 stage's crossing of floor 13's far part (passed without a battle in about half of
+            // the walks) then meets one at (98, 67) with the gauge at 436 that the party neither wins nor flees. So is
+            // every battle of a drive that forces them. The scene clock restarts as the battle's own victory restarts
+            // it: the tally of battle points, wanderer wins and drops runs on its first frame.
+            battle.state = CBattle::kStateVictory;
+            r.Sys().SceneFrame = 0;
+        }
+        int frame = 0;
+        int tries = 1;
+        for (;; ++tries) {
+            for (frame = 0; frame < kPlayFrames && !over(); ++frame) {
+                // Read at the first command, before anyone falls: a lost battle's report names the line-up it began
+                // with.
+                if (!told && battle.state == CBattle::kStateCommand) {
+                    told = true;
+                    lineUp += ", " + LineUp(battle);
+                }
+                const int press = policy.NextPress();
+                if (!(press != 0 ? r.Press(press) : r.Step()))
+                    return false;
+            }
+            if (battle.state != CBattle::kStateDefeat || battle.battleType != kBattleEventRetry || tries == kStoryTries)
+                break;
+            // A story battle lost is taken again as a player takes it: the game-over screen's rematch, which opens on
+            // its first choice, restarts the battle with the party as it came.
+            std::printf(
+                "rematch: %s lost with%s after %d frames\n", lineUp.c_str(), StandingEnemies(battle).c_str(), frame);
+            if (!r.PressUntil(
+                    DX_PAD_DECIDE, kPlayFrames, [&] { return battle.state != CBattle::kStateDefeat; }, "the rematch"))
+                return false;
+            if (r.Sys().SceneCode != CSystem::kSceneBattle)
+                return r.Fail("the game-over screen left the battle instead of the rematch: " + lineUp);
+        }
+        // The stage's log names every story battle fought, with its try and frames, for the table of the story's
+        // fights.
+        if (battle.state == CBattle::kStateVictory && event && !forced) {
+            std::printf("fought: %s, won at try %d after %d frames\n", lineUp.c_str(), tries, frame);
+            std::printf("front: %s\n", FrontBuild(battle, *r.harness().game().Party).c_str());
+        }
+        if (battle.state == CBattle::kStateVictory && wanderer && !forcedWanderer)
+            std::printf("wanderer: %s, won after %d frames\n", lineUp.c_str(), frame);
+        // A battle the story goes on from whatever its end, as floor 12's shadow of the lord met by the chapel's
+        // guests: lost, the game-over screen hands the party back to the event, as a victory would.
+        if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleEventGoesOn) {
+            std::printf(
+                "fought: %s, lost at try %d after %d frames; the story goes on\n", lineUp.c_str(), tries, frame);
+            return r.PressUntil(
+                DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+                "the defeat played out");
+        }
+        if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
+            *lostToWanderer = true;
+            return r.PressUntil(
+                       DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+                       "the defeat played out")
+                && road::ReachHubMenu(r);
+        }
+        if (battle.state == CBattle::kStateDefeat) {
+            // Beaten before its first command, the party is named as it fell.
+            if (!told)
+                lineUp += ", " + LineUp(battle);
+            return r.Fail("the battle was lost: " + lineUp + "; left standing:" + StandingEnemies(battle) + " after "
+                + std::to_string(frame) + " frames");
+        }
+        if (!over())
+            return r.Fail("the battle never ended: " + lineUp);
+        return r.PressUntil(
+            DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+            "the victory played out");
     }
 
 } // namespace
@@ -537,17 +663,22 @@ bool EndInVictory(Replay& r)
     const CDungeon& d = r.Dungeon();
     // The running event of a random battle is whatever event ran last: a random battle is named by where it is met.
     const bool random = battle.battleType == kBattleRandom;
-    const bool story = !random && battle.battleType != kBattleWanderer;
+    const bool wanderer = battle.battleType == kBattleWanderer;
+    const bool story = !random && !wanderer;
     const int event = story && r.Events().RunningEvent ? r.Events().RunningEvent->EventNumber : 0;
+    const int wandererId = wanderer ? WandererMet(d) : 0;
     const bool named = std::ranges::any_of(namedBattles, [&](const NamedBattle& row) {
+        if (wanderer)
+            return wandererId != 0 && row.wanderer == wandererId;
         return random ? row.randomOn == d.Floor || (row.deepZoneOf == d.Floor && IsDeepZone(d.Floor, d.PosX, d.PosY))
-                      : story && row.event == event;
+                      : row.event == event;
     });
-    if (named && battles == Battles::Fought && grantLog)
+    // A wanderer ended by its own victory is told by the fight itself, with the wanderer and the party it met.
+    if (named && battles == Battles::Fought && grantLog && !wanderer)
         grantLog->push_back((random ? "a random battle on floor " + std::to_string(d.Floor)
                                     : "the battle of event " + std::to_string(event))
             + " ended by its own victory");
-    return FightByPolicy(r, battles == Battles::Forced || named);
+    return FightOut(r, battles == Battles::Forced || named, false, nullptr);
 }
 
 bool RandomBattlesNamed(int floor)
@@ -558,87 +689,7 @@ bool RandomBattlesNamed(int floor)
 
 bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
 {
-    CBattle& battle = *r.harness().game().Battle;
-    BattlePolicy policy(battle, RoadPolicy());
-    r.Hold(0);
-    const auto over = [&] {
-        return r.Sys().SceneCode != CSystem::kSceneBattle || battle.state == CBattle::kStateVictory
-            || battle.state == CBattle::kStateDefeat;
-    };
-    const CEvent* event = r.Events().RunningEvent.get();
-    const CDungeon& d = r.Dungeon();
-    std::string lineUp = event ? "event " + std::to_string(event->EventNumber)
-                               : "a random battle at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY)
-            + ") on floor " + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge);
-    bool told = false;
-    const bool wanderer = battle.battleType == kBattleWanderer;
-    if ((forced || (wanderer && !lostToWanderer)) && !over()) {
-        // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
-        // from any attack or spell the party has there, and the route walks through its range. So is every battle of
-        // a drive that forces them.
-        // The scene clock restarts as the battle's own victory restarts it: the tally of battle points, wanderer
-        // wins and drops runs on its first frame.
-        battle.state = CBattle::kStateVictory;
-        r.Sys().SceneFrame = 0;
-    }
-    int frame = 0;
-    int tries = 1;
-    for (;; ++tries) {
-        for (frame = 0; frame < kPlayFrames && !over(); ++frame) {
-            // Read at the first command, before anyone falls: a lost battle's report names the line-up it began
-            // with.
-            if (!told && battle.state == CBattle::kStateCommand) {
-                told = true;
-                lineUp += ", " + LineUp(battle);
-            }
-            const int press = policy.NextPress();
-            if (!(press != 0 ? r.Press(press) : r.Step()))
-                return false;
-        }
-        if (battle.state != CBattle::kStateDefeat || battle.battleType != kBattleEventRetry || tries == kStoryTries)
-            break;
-        // A story battle lost is taken again as a player takes it: the game-over screen's rematch, which opens on
-        // its first choice, restarts the battle with the party as it came.
-        std::printf(
-            "rematch: %s lost with%s after %d frames\n", lineUp.c_str(), StandingEnemies(battle).c_str(), frame);
-        if (!r.PressUntil(
-                DX_PAD_DECIDE, kPlayFrames, [&] { return battle.state != CBattle::kStateDefeat; }, "the rematch"))
-            return false;
-        if (r.Sys().SceneCode != CSystem::kSceneBattle)
-            return r.Fail("the game-over screen left the battle instead of the rematch: " + lineUp);
-    }
-    // The stage's log names every story battle fought, with its try and frames, for the table of the story's fights.
-    if (battle.state == CBattle::kStateVictory && event && !forced) {
-        std::printf("fought: %s, won at try %d after %d frames\n", lineUp.c_str(), tries, frame);
-        std::printf("front: %s\n", FrontBuild(battle, *r.harness().game().Party).c_str());
-    }
-    // A battle the story goes on from whatever its end, as floor 12's shadow of the lord met by the chapel's guests:
-    // lost, the game-over screen hands the party back to the event, as a victory would.
-    if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleEventGoesOn) {
-        std::printf("fought: %s, lost at try %d after %d frames; the story goes on\n", lineUp.c_str(), tries, frame);
-        return r.PressUntil(
-            DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-            "the defeat played out");
-    }
-    if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
-        *lostToWanderer = true;
-        return r.PressUntil(
-                   DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-                   "the defeat played out")
-            && road::ReachHubMenu(r);
-    }
-    if (battle.state == CBattle::kStateDefeat) {
-        // Beaten before its first command, the party is named as it fell.
-        if (!told)
-            lineUp += ", " + LineUp(battle);
-        return r.Fail("the battle was lost: " + lineUp + "; left standing:" + StandingEnemies(battle) + " after "
-            + std::to_string(frame) + " frames");
-    }
-    if (!over())
-        return r.Fail("the battle never ended: " + lineUp);
-    return r.PressUntil(
-        DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-        "the victory played out");
+    return FightOut(r, forced, lostToWanderer != nullptr, lostToWanderer);
 }
 
 bool PlayOut(Replay& r)

@@ -18,15 +18,15 @@ namespace route {
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
 /// Fights the running battle by the battle policy (its table that flees random battles far above the party) through
-/// the battle's own input (`forced`, or against a wanderer,
-/// ends it by the battle's own victory) and plays the victory out, until the battle scene is left. A story battle
+/// the battle's own input (`forced`, or against a wanderer, ends it by the battle's own victory, each such wanderer
+/// told in the log) and plays the victory out, until the battle scene is left. A story battle
 /// lost is taken again by the game-over screen's rematch, a few times, each try logged; a battle lost for good
 /// fails with its event, its enemies and the party's levels. Given `lostToWanderer`, a wanderer is fought like any
 /// enemy, and a battle lost to it is played out to the town's hub menu and told there instead.
 bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);
 
 /// The battle ended as the drive under way says (`Battles` and its named battles; forced outside any drive), by
-/// `FightByPolicy`.
+/// `FightByPolicy`; a fought drive fights its wanderers too, but those it names.
 bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
@@ -48,9 +48,10 @@ std::string GrantGrind(Replay& replay, const Condition& condition);
 enum class Battles { Fought, Forced };
 
 /// Battles that a fought drive still ends by the battle's own victory: a story battle, by the event that starts it,
-/// or the random battles met in the deep zone of a floor, or anywhere on a floor.
+/// or the random battles met in the deep zone of a floor, or anywhere on a floor, or a wanderer, by its id.
 struct NamedBattle {
     int event = 0;
+    int wanderer = 0; ///< the wanderer's id (`CWanderer::Id`)
     int deepZoneOf = 0; ///< the floor, for random battles in its deep zone
     int randomOn = 0; ///< the floor, for all its random battles
     int level = 0; ///< the level the town leg brings the front members to before the event's step; 0: no leg

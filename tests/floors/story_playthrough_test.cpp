@@ -71,8 +71,12 @@ struct Stage {
     Leg leg = {};
 };
 
-// Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
-// which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
+// Every stage fights every battle of its drive by the policy, random, wanderer and story battles alike, but those
+// named below, which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table
+// names. Floor 3's wanderer 30 (enemy 8002, level 14, 3,800 HP behind defence and mind 1,380) rests two cells from the
+// step of event 312, so the party meets it there whatever way it walks: with the front at 17 to 19 it lost, while the
+// town legs' grinds on floor 3 beat it at 19 to 21 after 2,768 frames and at 22 to 24 after 1,327; the floors 1 to 3
+// stage grinds floor 3 to 21 before that step. Every other wanderer the stages meet falls to the party as it comes. The
 // post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
 // player levels for the post-game's bosses (the hidden lords among them, which the route leaves for after the ending;
 // their figures are below); its meetings with the lord again come after its drive, the first ended by the battle's own
@@ -80,7 +84,8 @@ struct Stage {
 // HP behind defence and mind 56,000), which the party that comes from floor 20's switches (levels 130 to 145) loses
 // every try: with the front at 190 it won at the third try after 23,409 frames (the two before left the lord 280,724
 // and 394,322 HP), at 210 at the first after 9,160, at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
-constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
+constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought,
+    { .floor = 3, .level = 21, .beforeEvent = 312 } };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Fought };

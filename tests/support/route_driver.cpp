@@ -535,10 +535,9 @@ namespace {
                 grantLog->push_back("the battle with " + lineUp + " ended by its own victory");
         }
         if ((forced || forcedWanderer) && !over()) {
-            // A wanderer is still ended by the battle's own victory: floor 3's (defence and mind 1,380) takes no damage
-            // from any attack or spell the party has there, and the route walks through its range. So is every battle
-            // of a drive that forces them. The scene clock restarts as the battle's own victory restarts it: the tally
-            // of battle points, wanderer wins and drops runs on its first frame.
+            // Outside a fought drive (the side roads, a chest run) a wanderer is ended so, as is every battle of a
+            // drive that forces them. The scene clock restarts as the battle's own victory restarts it: the tally of
+            // battle points, wanderer wins and drops runs on its first frame.
             battle.state = CBattle::kStateVictory;
             r.Sys().SceneFrame = 0;
         }
@@ -651,7 +650,7 @@ bool EndInVictory(Replay& r)
         grantLog->push_back((random ? "a random battle on floor " + std::to_string(d.Floor)
                                     : "the battle of event " + std::to_string(event))
             + " ended by its own victory");
-    return FightOut(r, battles == Battles::Forced || named, false, nullptr);
+    return FightOut(r, battles == Battles::Forced || named, battles == Battles::Fought, nullptr);
 }
 
 bool RandomBattlesNamed(int floor)

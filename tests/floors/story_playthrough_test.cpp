@@ -71,8 +71,12 @@ struct Stage {
     Leg leg = {};
 };
 
-// Every stage fights every battle of its drive by the policy, random and story battles alike, but those named below,
-// which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table names. The
+// Every stage fights every battle of its drive by the policy, random, wanderer and story battles alike, but those
+// named below, which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table
+// names. Floor 3's wanderer 30 (enemy 8002, level 14, 3,800 HP behind defence and mind 1,380) rests two cells from the
+// step of event 312, so the party meets it there whatever way it walks: with the front at 17 to 19 it lost, while the
+// town legs' grinds on floor 3 beat it at 19 to 21 after 2,768 frames and at 22 to 24 after 1,327; the floors 1 to 3
+// stage grinds floor 3 to 21 before that step. Every other wanderer the stages meet falls to the party as it comes. The
 // post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
 // player levels for the post-game's bosses (the hidden lords among them, which the route leaves for after the ending;
 // their figures are below); its meetings with the lord again come after its drive, the first ended by the battle's own
@@ -80,7 +84,8 @@ struct Stage {
 // HP behind defence and mind 56,000), which the party that comes from floor 20's switches (levels 130 to 145) loses
 // every try: with the front at 190 it won at the third try after 23,409 frames (the two before left the lord 280,724
 // and 394,322 HP), at 210 at the first after 9,160, at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
-constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought };
+constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought,
+    { .floor = 3, .level = 21, .beforeEvent = 312 } };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
 constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
 constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Fought };
@@ -110,8 +115,7 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // else and keeps a formation place (tests/support/skill_plan.cpp, town_leg.cpp); the other gauge skills come too
     // late: 342 with member 47 on floor 16, 1122 with a style the legs do not take. With 226, floor 13's walk from
     // its waypoint 1351 (45, 85) to the stairs at (98, 56), 134 steps in the zone (rate 14, n = 5), is crossed
-    // without a battle in 49 of 100 walks (1 without it), this stage's walk among them; one that meets a battle
-    // there fails its stage, as the party neither wins nor flees it.
+    // without a battle in 49 of 100 walks (1 without it).
     // Floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land 123 deep steps from the
     // waypoint of (111, 110); the waypoint of (43, 94) lies 94 steps on (rate 20, n = 11: a fresh gauge passes
     // both without a battle 0 and 3.5 times in 100; with 226 at level 2, n = 8: 1 and 58 times). With 226 the walks
@@ -122,6 +126,11 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // n = 11: 0 and 9 times in 100; with 226 at level 2, 77 in 100 for the 89). With 226, met at (105, 54) with the
     // gauge at 474.
     { .deepZoneOf = 10 },
+    // Floor 13's walk crossed without a battle while the wanderers were ended by their own victory; fought, beaten
+    // wanderers stay away for thirteen dives, the walks and battles before it change, and it meets one at (98, 67)
+    // with the gauge at 436 (250 at level 132 and 236 at 134; with floor 3's leg at 22, at (98, 57) with the gauge at
+    // 498, 250, 232 and 250), which the party at levels 89 to 97 neither wins nor flees.
+    { .deepZoneOf = 13 },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
     // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
     // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from

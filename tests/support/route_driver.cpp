@@ -555,15 +555,9 @@ namespace {
                 grantLog->push_back("the battle with " + lineUp + " ended by its own victory");
         }
         if ((forced || forcedWanderer) && !over()) {
-            // A wanderer is still ended by the battle's own victory, though fought the stages' party beats every one
-            // it meets: floor 3's (level 14, defence and mind 1,380), met on the step of event 312 two cells from its
-            // home, beats the front at 17 to 19 and falls to it at 19 to 21 after 2,768 frames, so that stage needs a
-            // grind on floor 3 first; the others fall at the first meeting (the post-game's after 168 to 291 frames).
-            // But wanderers beaten stay away for thirteen dives, which changes the walks and battles after them, and
-            // the floors 13 to 16 stage's crossing of floor 13's far part (passed without a battle in about half of
-            // the walks) then meets one at (98, 67) with the gauge at 436 that the party neither wins nor flees. So is
-            // every battle of a drive that forces them. The scene clock restarts as the battle's own victory restarts
-            // it: the tally of battle points, wanderer wins and drops runs on its first frame.
+            // Outside a fought drive (the side roads, a chest run) a wanderer is ended so, as is every battle of a
+            // drive that forces them. The scene clock restarts as the battle's own victory restarts it: the tally of
+            // battle points, wanderer wins and drops runs on its first frame.
             battle.state = CBattle::kStateVictory;
             r.Sys().SceneFrame = 0;
         }
@@ -678,7 +672,7 @@ bool EndInVictory(Replay& r)
         grantLog->push_back((random ? "a random battle on floor " + std::to_string(d.Floor)
                                     : "the battle of event " + std::to_string(event))
             + " ended by its own victory");
-    return FightOut(r, battles == Battles::Forced || named, false, nullptr);
+    return FightOut(r, battles == Battles::Forced || named, battles == Battles::Fought, nullptr);
 }
 
 bool RandomBattlesNamed(int floor)

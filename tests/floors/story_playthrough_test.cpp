@@ -129,7 +129,7 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // Floor 13's walk crossed without a battle while the wanderers were ended by their own victory; fought, beaten
     // wanderers stay away for thirteen dives, the walks and battles before it change, and it meets one at (98, 67)
     // with the gauge at 436 (250 at level 132 and 236 at 134; with floor 3's leg at 22, at (98, 57) with the gauge at
-    // 498, 250, 232 and 250), which the party at levels 89 to 97 neither wins nor flees.
+    // 498, 250, 232 and 250), which the party at levels 89 to 106 neither wins nor flees.
     { .deepZoneOf = 13 },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
     // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2

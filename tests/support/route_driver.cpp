@@ -547,6 +547,7 @@ namespace {
                     : "a random battle at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY) + ") on floor "
                 + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge);
         bool told = false;
+        std::string front;
         const bool forcedWanderer = wanderer && (forced || !fightWanderer);
         if (forcedWanderer && !over()) {
             // Every wanderer ended so is told, with the party it met, for the stages' count of what they force.
@@ -566,10 +567,11 @@ namespace {
         for (;; ++tries) {
             for (frame = 0; frame < kPlayFrames && !over(); ++frame) {
                 // Read at the first command, before anyone falls: a lost battle's report names the line-up it began
-                // with.
+                // with, and a won one the front row it began with.
                 if (!told && battle.state == CBattle::kStateCommand) {
                     told = true;
                     lineUp += ", " + LineUp(battle);
+                    front = FrontBuild(battle, *r.harness().game().Party);
                 }
                 const int press = policy.NextPress();
                 if (!(press != 0 ? r.Press(press) : r.Step()))
@@ -591,7 +593,7 @@ namespace {
         // fights.
         if (battle.state == CBattle::kStateVictory && event && !forced) {
             std::printf("fought: %s, won at try %d after %d frames\n", lineUp.c_str(), tries, frame);
-            std::printf("front: %s\n", FrontBuild(battle, *r.harness().game().Party).c_str());
+            std::printf("front: %s\n", front.c_str());
         }
         if (battle.state == CBattle::kStateVictory && wanderer && !forcedWanderer)
             std::printf("wanderer: %s, won after %d frames\n", lineUp.c_str(), frame);

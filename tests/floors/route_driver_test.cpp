@@ -121,6 +121,29 @@ TEST(RouteDriverTest, ABattleCalledAtADeepZonesEdgeMeetsTheNearPartsEnemies)
     }
 }
 
+TEST(RouteDriverTest, ADeepZoneBattleLostSendsThePartyHomeToWalkAgain)
+{
+    // Floor 10's waypoint of (99, 17) lies 89 deep-zone steps from the one of (94, 89), where a new game's party
+    // loses every battle before its first command: the drive goes home by the game-over screen and walks again from
+    // the waypoint, until a walk crosses. The seed makes the first walks meet a battle.
+    constexpr int kFloor = 10;
+    GameHarness harness(HarnessData::Generated, 2);
+    Replay replay(harness, "deep-zone-walks");
+    ASSERT_TRUE(StandOn(replay, kFloor, 94, 89)) << replay.Failure();
+    const CParty& party = *harness.game().Party;
+    const int wipes = party.Wipes;
+    const StoryStep farWaypoint{
+        .kind = StoryStep::Kind::Waypoint, .floor = kFloor, .at = { 99, 17 }, .number = 1024, .writes = { { 1024, 2 } }
+    };
+    std::vector<std::string> granted;
+
+    ASSERT_TRUE(route::Drive(replay, { &farWaypoint, 1 }, granted, route::Battles::Fought)) << replay.Failure();
+
+    EXPECT_EQ(harness.game().EventList->EventFlag[1024], CEventList::kFlagDone);
+    EXPECT_GE(party.Wipes, wipes + 1) << "no walk met a battle: the seed no longer shows the walk again";
+    EXPECT_TRUE(granted.empty()) << "a battle of the walk was ended by its own victory";
+}
+
 class ForcedVictoryTest : public BattleGameTest {
 protected:
     ForcedVictoryTest() : BattleGameTest(5) {}

@@ -120,17 +120,7 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // waypoint of (111, 110); the waypoint of (43, 94) lies 94 steps on (rate 20, n = 11: a fresh gauge passes
     // both without a battle 0 and 3.5 times in 100; with 226 at level 2, n = 8: 1 and 58 times). With 226 the walks
     // still meet two battles, at (104, 95) with the gauge at 510 and at (66, 100) at 469.
-    { .deepZoneOf = 9 },
-    // Floor 10's far part is entered from floor 9's stairs up at (112, 111), which land 127 deep steps from the
-    // waypoint of (99, 17); the waypoint of (94, 89), 48 steps from the landing, still lies 89 from it (rate 21,
-    // n = 11: 0 and 9 times in 100; with 226 at level 2, 77 in 100 for the 89). With 226, met at (105, 54) with the
-    // gauge at 474.
-    { .deepZoneOf = 10 },
-    // Floor 13's walk crossed without a battle while the wanderers were ended by their own victory; fought, beaten
-    // wanderers stay away for thirteen dives, the walks and battles before it change, and it meets one at (98, 67)
-    // with the gauge at 436 (250 at level 132 and 236 at 134; with floor 3's leg at 22, at (98, 57) with the gauge at
-    // 498, 250, 232 and 250), which the party at levels 89 to 106 neither wins nor flees.
-    { .deepZoneOf = 13 },
+    { .deepZoneOf = 9, .walkTo = 934 },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
     // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
     // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from

@@ -53,6 +53,7 @@ struct NamedBattle {
     int event = 0;
     int wanderer = 0; ///< the wanderer's id (`CWanderer::Id`)
     int deepZoneOf = 0; ///< the floor, for random battles in its deep zone
+    int walkTo = 0; ///< with `deepZoneOf`, only those met on the walk to the step of this number; 0: on every walk
     int randomOn = 0; ///< the floor, for all its random battles
     int level = 0; ///< the level the town leg brings the front members to before the event's step; 0: no leg
 };

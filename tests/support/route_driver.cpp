@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
@@ -52,8 +53,9 @@ namespace {
     /// The random battle of a deep zone that beat the party on the walk under way, played out to the town's hub
     /// menu: the walk stops there without a failure, and the drive sets out on the step again as a player does.
     std::string deepZoneLoss;
-    /// The number of the step the drive under way is playing.
+    /// The number of the step the drive under way is playing, and whether it walks there again.
     int stepUnderWay = 0;
+    bool walkingAgain = false;
     /// The walks a step is given when the deep zone's battles beat the party: the first and the walks again from
     /// the town. A walk crosses a deep stretch without a battle about half the time and more (a few in 100 for the
     /// longest the story takes), so the tries stay few; each is logged.
@@ -67,15 +69,31 @@ namespace {
     }
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
-    /// point, else the nearest lit one below; the first floor's in the end.
-    int BestPoint(Replay& r, int floor, std::set<int>& used)
+    /// point, else the nearest lit one below; the first floor's in the end. Walking again to a cell in the floor's
+    /// deep zone after a battle there sent the party home, the player sets out from the lit point of that zone
+    /// nearest the cell: a far part is reached only by its own ways in, and the near part's point leads round
+    /// through other floors and longer deep stretches.
+    int BestPoint(Replay& r, int floor, std::set<int>& used, std::optional<Cell> cell)
     {
+        const auto usable = [&](const WarpRow& row) {
+            return !used.contains(row.code) && r.Events().EventFlag[row.code] == CEventList::kFlagDone;
+        };
         int best = kFirstFloorPoint;
         for (const WarpRow& row : kWarpRows) {
             const int rowFloor = row.code / kFloorsPerCode;
-            if (rowFloor <= floor && rowFloor > best / kFloorsPerCode && !used.contains(row.code)
-                && r.Events().EventFlag[row.code] == CEventList::kFlagDone)
+            if (rowFloor <= floor && rowFloor > best / kFloorsPerCode && usable(row))
                 best = row.code;
+        }
+        if (walkingAgain && cell && IsDeepZone(floor, cell->x, cell->y)) {
+            int nearest = std::numeric_limits<int>::max();
+            for (const WarpRow& row : kWarpRows) {
+                const int distance = std::abs(row.x - cell->x) + std::abs(row.y - cell->y);
+                if (row.code / kFloorsPerCode == floor && IsDeepZone(floor, row.x, row.y) && usable(row)
+                    && distance < nearest) {
+                    best = row.code;
+                    nearest = distance;
+                }
+            }
         }
         used.insert(best);
         return best;
@@ -151,7 +169,7 @@ namespace {
                 return true;
             if (road::InHubMenu(r)) {
                 // The hub's own talks start whenever their conditions hold, the grants of a step among them.
-                if (!road::ReachHubMenu(r) || !road::WarpToPoint(r, BestPoint(r, floor, used)))
+                if (!road::ReachHubMenu(r) || !road::WarpToPoint(r, BestPoint(r, floor, used, cell)))
                     return false;
                 continue;
             }
@@ -780,6 +798,7 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             grantLog = nullptr;
             deepZoneLoss.clear();
             stepUnderWay = 0;
+            walkingAgain = false;
             namedBattles = {};
             battles = Battles::Forced;
         }
@@ -832,7 +851,9 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
                     + Describe(step) + ", the last " + deepZoneLoss);
             std::printf("deep: walk %d to %s ended in the town; setting out again\n", walk, Describe(step).c_str());
             deepZoneLoss.clear();
+            walkingAgain = true;
         }
+        walkingAgain = false;
         // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may
         // arm a talk whose own condition the money and drops of the town legs already meet, which then plays at once.
         const bool movedOn = step.kind == StoryStep::Kind::FirstArrival || step.floor == 0;

@@ -120,8 +120,10 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // walk differ). With 226 at level 2 a fresh gauge crosses floor 10's walk from its waypoint (94, 89) to the one
     // of (99, 17), 89 steps (rate 21, n = 8), in 77 walks of 100 (9 without it); floor 13's from its waypoint 1351
     // (45, 85) to the stairs at (98, 56), 134 steps (rate 14, n = 5), in 49 (1); floor 9's from the waypoint of
-    // (111, 110) to the one of (43, 94), 94 steps (rate 20, n = 8), in 58 (3.5). On the stage's seed floor 9's and 10's
-    // walks crossed at the first walk, as did floor 13's.
+    // (111, 110) to the one of (43, 94), 94 steps (rate 20, n = 8), in 58 (3.5). On the stage's seed all three
+    // crossed at the first walk; with the seed one higher floor 10's met a battle at (105, 46) with the gauge at 482
+    // and crossed at the second walk, the others at the first; with the seed three higher floor 13's met one at
+    // (98, 59) with the gauge at 448 and crossed at the second.
     // Left: floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land at (79, 27), 123 deep
     // steps from the waypoint of (111, 110) with nothing on the way that ends the stretch: a fresh gauge passes them
     // without a battle in 1 walk of 100 with 226 (0 without), so walking again would take about a hundred walks.

@@ -121,6 +121,56 @@ TEST(RouteDriverTest, ABattleCalledAtADeepZonesEdgeMeetsTheNearPartsEnemies)
     }
 }
 
+TEST(RouteDriverTest, ADeepZoneBattleLostSendsThePartyHomeToWalkAgain)
+{
+    // Floor 10's waypoint of (99, 17) lies 89 deep-zone steps from the one of (94, 89), where a new game's party
+    // loses every battle before its first command: the drive goes home by the game-over screen and walks again from
+    // the waypoint, until a walk crosses. The seed makes the first walks meet a battle.
+    constexpr int kFloor = 10;
+    GameHarness harness(HarnessData::Generated, 2);
+    Replay replay(harness, "deep-zone-walks");
+    ASSERT_TRUE(StandOn(replay, kFloor, 94, 89)) << replay.Failure();
+    const CParty& party = *harness.game().Party;
+    const int wipes = party.Wipes;
+    const StoryStep farWaypoint{
+        .kind = StoryStep::Kind::Waypoint, .floor = kFloor, .at = { 99, 17 }, .number = 1024, .writes = { { 1024, 2 } }
+    };
+    std::vector<std::string> granted;
+
+    ASSERT_TRUE(route::Drive(replay, { &farWaypoint, 1 }, granted, route::Battles::Fought)) << replay.Failure();
+
+    EXPECT_EQ(harness.game().EventList->EventFlag[1024], CEventList::kFlagDone);
+    EXPECT_GE(party.Wipes, wipes + 1) << "no walk met a battle: the seed no longer shows the walk again";
+    EXPECT_TRUE(granted.empty()) << "a battle of the walk was ended by its own victory";
+}
+
+TEST(RouteDriverTest, WalksAgainSetOutFromTheFarPartsWaypointAndEndAfterEight)
+{
+    // Floor 9's waypoint of (43, 94) lies 94 deep-zone steps from the one of (111, 110), behind the rock gate that
+    // floor 8's last event opens, and the floor's first point (47, 62) in its near part, from which no walk reaches
+    // the far part. A new game's party, without the skill that slows the gauge, crosses in a few walks of 100 at
+    // most: each walk again warps to the far part's point and loses there, never in the near part, and the eighth
+    // loss ends the drive. The story stands as the route leaves it before that step: both flags done.
+    constexpr int kFloor = 9;
+    GameHarness harness(HarnessData::Generated, 20261217);
+    Replay replay(harness, "deep-zone-walks-again");
+    ASSERT_TRUE(StandOn(replay, kFloor, 111, 110)) << replay.Failure();
+    for (const int done : { 825, 901 })
+        harness.game().EventList->EventFlag[done] = CEventList::kFlagDone;
+    const CParty& party = *harness.game().Party;
+    const int wipes = party.Wipes;
+    const StoryStep deepestWaypoint{
+        .kind = StoryStep::Kind::Waypoint, .floor = kFloor, .at = { 43, 94 }, .number = 935, .writes = { { 935, 2 } }
+    };
+    std::vector<std::string> granted;
+
+    EXPECT_FALSE(route::Drive(replay, { &deepestWaypoint, 1 }, granted, route::Battles::Fought));
+
+    EXPECT_NE(replay.Failure().find("the deep zone's battles beat the party on 8 walks"), std::string::npos)
+        << replay.Failure();
+    EXPECT_EQ(party.Wipes, wipes + 8);
+}
+
 class ForcedVictoryTest : public BattleGameTest {
 protected:
     ForcedVictoryTest() : BattleGameTest(5) {}

@@ -112,25 +112,23 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // but not the stretches the story walks from inside them, where the gauge grows 1 to n + 1 a step (n = 55 % of
     // the floor's rate, less the gauge skills) and no stairs, waypoint or cell outside the zone on the way empties it
     // (floor 9's far part holds 303 cells, all in the zone). Member 8 learns skill 226 to its level 2 before anything
-    // else and keeps a formation place (tests/support/skill_plan.cpp, town_leg.cpp); the other gauge skills come too
-    // late: 342 with member 47 on floor 16, 1122 with a style the legs do not take. With 226, floor 13's walk from
-    // its waypoint 1351 (45, 85) to the stairs at (98, 56), 134 steps in the zone (rate 14, n = 5), is crossed
-    // without a battle in 49 of 100 walks (1 without it).
-    // Floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land 123 deep steps from the
-    // waypoint of (111, 110); the waypoint of (43, 94) lies 94 steps on (rate 20, n = 11: a fresh gauge passes
-    // both without a battle 0 and 3.5 times in 100; with 226 at level 2, n = 8: 1 and 58 times). With 226 the walks
-    // still meet two battles, at (104, 95) with the gauge at 510 and at (66, 100) at 469.
-    { .deepZoneOf = 9 },
-    // Floor 10's far part is entered from floor 9's stairs up at (112, 111), which land 127 deep steps from the
-    // waypoint of (99, 17); the waypoint of (94, 89), 48 steps from the landing, still lies 89 from it (rate 21,
-    // n = 11: 0 and 9 times in 100; with 226 at level 2, 77 in 100 for the 89). With 226, met at (105, 54) with the
-    // gauge at 474.
-    { .deepZoneOf = 10 },
-    // Floor 13's walk crossed without a battle while the wanderers were ended by their own victory; fought, beaten
-    // wanderers stay away for thirteen dives, the walks and battles before it change, and it meets one at (98, 67)
-    // with the gauge at 436 (250 at level 132 and 236 at 134; with floor 3's leg at 22, at (98, 57) with the gauge at
-    // 498, 250, 232 and 250), which the party at levels 89 to 106 neither wins nor flees.
-    { .deepZoneOf = 13 },
+    // else and keeps a formation place (tests/support/skill_plan.cpp, town_leg.cpp); the other gauge skills come
+    // after these floors: 342 with member 47 on floor 16, and 1122 with style 112, which item 859 opens, found only
+    // in floor 16's chest at (88, 91). So the stages cross these stretches as a player does: a walk that meets a
+    // battle there loses it, goes home by the game-over screen and sets out again from the zone's lit waypoint
+    // nearest the step (at most eight walks a step, each logged `deep:`; the lost battle's own draws make the next
+    // walk differ). With 226 at level 2 a fresh gauge crosses floor 10's walk from its waypoint (94, 89) to the one
+    // of (99, 17), 89 steps (rate 21, n = 8), in 77 walks of 100 (9 without it); floor 13's from its waypoint 1351
+    // (45, 85) to the stairs at (98, 56), 134 steps (rate 14, n = 5), in 49 (1); floor 9's from the waypoint of
+    // (111, 110) to the one of (43, 94), 94 steps (rate 20, n = 8), in 58 (3.5). On the stage's seed all three
+    // crossed at the first walk; with the seed one higher floor 10's met a battle at (105, 46) with the gauge at 482
+    // and crossed at the second walk, the others at the first; with the seed three higher floor 13's met one at
+    // (98, 59) with the gauge at 448 and crossed at the second.
+    // Left: floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land at (79, 27), 123 deep
+    // steps from the waypoint of (111, 110) with nothing on the way that ends the stretch: a fresh gauge passes them
+    // without a battle in 1 walk of 100 with 226 (0 without), so walking again would take about a hundred walks.
+    // The walk meets its battle at (104, 95) with the gauge at 510 (at (102, 95) with 464 with the seed one higher).
+    { .deepZoneOf = 9, .walkTo = 934 },
     // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
     // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
     // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from

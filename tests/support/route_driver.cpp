@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
@@ -49,17 +50,50 @@ namespace {
     std::span<const NamedBattle> namedBattles;
     /// What the drive under way granted, for its log.
     std::vector<std::string>* grantLog = nullptr;
+    /// The random battle of a deep zone that beat the party on the walk under way, played out to the town's hub
+    /// menu: the walk stops there without a failure, and the drive sets out on the step again as a player does.
+    std::string deepZoneLoss;
+    /// The number of the step the drive under way is playing, and whether it walks there again.
+    int stepUnderWay = 0;
+    bool walkingAgain = false;
+    /// The walks a step is given when the deep zone's battles beat the party: the first and the walks again from
+    /// the town. A walk crosses a deep stretch without a battle about half the time and more (a few in 100 for the
+    /// longest the story takes), so the tries stay few; each is logged.
+    constexpr int kDeepZoneWalks = 8;
+
+    /// Whether nothing went wrong and no deep-zone battle sent the party home: the ways below are tried in turn
+    /// only then.
+    bool Undisturbed(Replay& r)
+    {
+        return r.Failure().empty() && deepZoneLoss.empty();
+    }
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
-    /// point, else the nearest lit one below; the first floor's in the end.
-    int BestPoint(Replay& r, int floor, std::set<int>& used)
+    /// point, else the nearest lit one below; the first floor's in the end. Walking again to a cell in the floor's
+    /// deep zone after a battle there sent the party home, the player sets out from the lit point of that zone
+    /// nearest the cell: a far part is reached only by its own ways in, and the near part's point leads round
+    /// through other floors and longer deep stretches.
+    int BestPoint(Replay& r, int floor, std::set<int>& used, std::optional<Cell> cell)
     {
+        const auto usable = [&](const WarpRow& row) {
+            return !used.contains(row.code) && r.Events().EventFlag[row.code] == CEventList::kFlagDone;
+        };
         int best = kFirstFloorPoint;
         for (const WarpRow& row : kWarpRows) {
             const int rowFloor = row.code / kFloorsPerCode;
-            if (rowFloor <= floor && rowFloor > best / kFloorsPerCode && !used.contains(row.code)
-                && r.Events().EventFlag[row.code] == CEventList::kFlagDone)
+            if (rowFloor <= floor && rowFloor > best / kFloorsPerCode && usable(row))
                 best = row.code;
+        }
+        if (walkingAgain && cell && IsDeepZone(floor, cell->x, cell->y)) {
+            int nearest = std::numeric_limits<int>::max();
+            for (const WarpRow& row : kWarpRows) {
+                const int distance = std::abs(row.x - cell->x) + std::abs(row.y - cell->y);
+                if (row.code / kFloorsPerCode == floor && IsDeepZone(floor, row.x, row.y) && usable(row)
+                    && distance < nearest) {
+                    best = row.code;
+                    nearest = distance;
+                }
+            }
         }
         used.insert(best);
         return best;
@@ -135,7 +169,7 @@ namespace {
                 return true;
             if (road::InHubMenu(r)) {
                 // The hub's own talks start whenever their conditions hold, the grants of a step among them.
-                if (!road::ReachHubMenu(r) || !road::WarpToPoint(r, BestPoint(r, floor, used)))
+                if (!road::ReachHubMenu(r) || !road::WarpToPoint(r, BestPoint(r, floor, used, cell)))
                     return false;
                 continue;
             }
@@ -254,15 +288,15 @@ namespace {
             return road::ClearTheWay(r, cell->x, cell->y, EndInVictory);
         if (TryToReachFloor(r, floor, cell, overMarkers))
             return true;
-        if (r.Failure().empty() && step && step->wayPoint != 0
+        if (Undisturbed(r) && step && step->wayPoint != 0
             && (!FollowWay(r, *step) || TryToReachFloor(r, floor, cell, overMarkers)))
-            return r.Failure().empty();
+            return Undisturbed(r);
         // The rock gates the route takes as opened by grind open here, where no other way does.
-        if (r.Failure().empty() && cell)
+        if (Undisturbed(r) && cell)
             GrantGateGrind(r, floor);
-        if (r.Failure().empty() && cell && TryToReachFloor(r, floor, cell, true))
+        if (Undisturbed(r) && cell && TryToReachFloor(r, floor, cell, true))
             return road::ClearTheWay(r, cell->x, cell->y, EndInVictory);
-        return r.Failure().empty()
+        return Undisturbed(r)
             ? r.Fail("no way to " + (cell ? Name(*cell) : "anywhere") + " on floor " + std::to_string(floor))
             : false;
     }
@@ -606,6 +640,20 @@ namespace {
                 DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
                 "the defeat played out");
         }
+        // A deep zone's random battle beats the party before its first command and cannot be fled: as a player
+        // does, the party goes home by the game-over screen and sets out again (the drive takes the step again).
+        if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleRandom && battles == Battles::Fought
+            && IsDeepZone(d.Floor, d.PosX, d.PosY)) {
+            if (!told)
+                lineUp += ", " + LineUp(battle);
+            std::printf("deep: %s, lost after %d frames\n", lineUp.c_str(), frame);
+            deepZoneLoss = lineUp;
+            if (r.PressUntil(
+                    DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+                    "the defeat played out"))
+                road::ReachHubMenu(r);
+            return false;
+        }
         if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
             *lostToWanderer = true;
             return r.PressUntil(
@@ -666,13 +714,18 @@ bool EndInVictory(Replay& r)
     const bool named = std::ranges::any_of(namedBattles, [&](const NamedBattle& row) {
         if (wanderer)
             return wandererId != 0 && row.wanderer == wandererId;
-        return random ? row.randomOn == d.Floor || (row.deepZoneOf == d.Floor && IsDeepZone(d.Floor, d.PosX, d.PosY))
-                      : row.event == event;
+        if (!random)
+            return row.event == event;
+        return row.randomOn == d.Floor
+            || (row.deepZoneOf == d.Floor && IsDeepZone(d.Floor, d.PosX, d.PosY)
+                && (row.walkTo == 0 || row.walkTo == stepUnderWay));
     });
     // A wanderer ended by its own victory is told by the fight itself, with the wanderer and the party it met.
     if (named && battles == Battles::Fought && grantLog && !wanderer)
-        grantLog->push_back((random ? "a random battle on floor " + std::to_string(d.Floor)
-                                    : "the battle of event " + std::to_string(event))
+        grantLog->push_back(
+            (random ? "a random battle at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY) + ") on floor "
+                        + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge)
+                    : "the battle of event " + std::to_string(event))
             + " ended by its own victory");
     return FightOut(r, battles == Battles::Forced || named, battles == Battles::Fought, nullptr);
 }
@@ -743,6 +796,9 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         ~Done()
         {
             grantLog = nullptr;
+            deepZoneLoss.clear();
+            stepUnderWay = 0;
+            walkingAgain = false;
             namedBattles = {};
             battles = Battles::Forced;
         }
@@ -784,8 +840,20 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const int level = std::max(levelFor(step), shortOfIt ? behindLevel : 0);
         if (how == Battles::Fought && level > 0 && !afterSwitch && !road::TownLeg(r, level))
             return r.FailedWhile("the town leg before " + Describe(step));
-        if (!r.Failure().empty() || !Play(r, step, afterSwitch))
+        if (!r.Failure().empty())
             return r.FailedWhile(Describe(step));
+        stepUnderWay = step.number;
+        for (int walk = 1; !Play(r, step, afterSwitch); ++walk) {
+            if (deepZoneLoss.empty() || !r.Failure().empty())
+                return r.FailedWhile(Describe(step));
+            if (walk == kDeepZoneWalks)
+                return r.Fail("the deep zone's battles beat the party on " + std::to_string(walk) + " walks to "
+                    + Describe(step) + ", the last " + deepZoneLoss);
+            std::printf("deep: walk %d to %s ended in the town; setting out again\n", walk, Describe(step).c_str());
+            deepZoneLoss.clear();
+            walkingAgain = true;
+        }
+        walkingAgain = false;
         // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may
         // arm a talk whose own condition the money and drops of the town legs already meet, which then plays at once.
         const bool movedOn = step.kind == StoryStep::Kind::FirstArrival || step.floor == 0;

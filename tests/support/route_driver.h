@@ -22,7 +22,9 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error);
 /// told in the log) and plays the victory out, until the battle scene is left. A story battle
 /// lost is taken again by the game-over screen's rematch, a few times, each try logged; a battle lost for good
 /// fails with its event, its enemies and the party's levels. Given `lostToWanderer`, a wanderer is fought like any
-/// enemy, and a battle lost to it is played out to the town's hub menu and told there instead.
+/// enemy, and a battle lost to it is played out to the town's hub menu and told there instead. A random battle of a
+/// deep zone lost in a fought drive is played out to the hub menu too, and false is returned without a failure: the
+/// drive walks to its step again.
 bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);
 
 /// The battle ended as the drive under way says (`Battles` and its named battles; forced outside any drive), by
@@ -53,14 +55,16 @@ struct NamedBattle {
     int event = 0;
     int wanderer = 0; ///< the wanderer's id (`CWanderer::Id`)
     int deepZoneOf = 0; ///< the floor, for random battles in its deep zone
+    int walkTo = 0; ///< with `deepZoneOf`, only those met on the walk to the step of this number; 0: on every walk
     int randomOn = 0; ///< the floor, for all its random battles
     int level = 0; ///< the level the town leg brings the front members to before the event's step; 0: no leg
 };
 
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
 /// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says; a fought
-/// drive ends the battles `named` by their own victory. False, with the replay's failure naming the step (and a
-/// battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
+/// drive ends the battles `named` by their own victory. A walk that a deep zone's battle sends home sets out again,
+/// from the zone's lit waypoint nearest the step, a few times. False, with the replay's failure naming the step (and
+/// a battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
 bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
     Battles how = Battles::Forced, std::span<const NamedBattle> named = {});
 

@@ -558,7 +558,9 @@ namespace {
         if ((forced || forcedWanderer) && !over()) {
             // Outside a fought drive (the side roads, a chest run) a wanderer is ended so, as is every battle of a
             // drive that forces them. The scene clock restarts as the battle's own victory restarts it: the tally of
-            // battle points, wanderer wins and drops runs on its first frame.
+            // battle points, wanderer wins and drops runs on its first frame. Each one is told, for the stages'
+            // count of the battles they do not fight.
+            std::printf("forced: %s, %s\n", lineUp.c_str(), LineUp(battle).c_str());
             battle.state = CBattle::kStateVictory;
             r.Sys().SceneFrame = 0;
         }

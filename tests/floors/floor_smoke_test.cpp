@@ -73,7 +73,10 @@ TEST(FloorSmokeTest, EveryArrivalOfTheDrawnFloorsStandsAndSteps)
                     "a step from " + where))
                     << replay.Failure();
                 replay.Hold(0);
-                ASSERT_TRUE(route::PlayOut(replay)) << replay.Failure();
+                // A new game's party steps beside every arrival, onto the story's battles too (floor 3's last one
+                // starts a step from one): where the party stands is under test, so a battle is ended by its own
+                // victory.
+                ASSERT_TRUE(route::PlayOut(replay, route::Battles::Forced)) << replay.Failure();
                 EXPECT_EQ(dungeon.Floor, floor);
                 EXPECT_EQ(dungeon.WalkableMap[dungeon.PosX][dungeon.PosY], 1);
             }

@@ -1,7 +1,8 @@
 // The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
-// first event battle among them, played through the real game leave the flags the solver wrote. Its walks take a
-// warp circle as a way only while the floor's temperature works it, a battle called at a deep zone's edge is met on
-// its near side, and the ending is played out to the town's hub.
+// first event battle among them, played through the real game, their battles fought, leave the flags the solver
+// wrote. Its walks take a warp circle as a way only while the floor's temperature works it, a battle called at a deep
+// zone's edge is met on its near side, the ending is played out to the town's hub, and outside a drive a battle is
+// fought, not ended by its own victory.
 #include "app/game.h"
 #include "battle/battle.h"
 #include "battle/encounter_zones.h"
@@ -67,6 +68,11 @@ TEST(RouteDriverTest, TheEndingIsPlayedOutToTheHubMenu)
     ASSERT_TRUE(road::StepOnto(
         replay, 60, 109, [&] { return replay.Sys().SceneCode == CSystem::kSceneEvent; }, route::EndInVictory))
         << replay.Failure();
+    ASSERT_TRUE(replay.PressUntil(
+        DX_PAD_DECIDE, 20000, [&] { return replay.Sys().SceneCode == CSystem::kSceneBattle; }, "the final battle"))
+        << replay.Failure();
+    // A new game's party: what follows the battle is under test here, so the battle is ended by its own victory.
+    ASSERT_TRUE(route::FightByPolicy(replay, true)) << replay.Failure();
     ASSERT_TRUE(route::PlayOut(replay)) << replay.Failure();
     EXPECT_TRUE(road::InHubMenu(replay));
     EXPECT_EQ(harness.game().EventList->EventFlag[2014], CEventList::kFlagDone);
@@ -216,6 +222,37 @@ TEST_F(ForcedVictoryTest, ALostStoryBattleIsTakenAgainByTheRematchAndALostRandom
         } else {
             EXPECT_GE(party.Wipes, wipes + 2) << "the rematch is taken more than once";
         }
+    }
+}
+
+TEST_F(ForcedVictoryTest, OutsideADriveAWandererOrRandomBattleIsFoughtNotEndedByItsOwnVictory)
+{
+    struct Case {
+        const char* name;
+        int battleType;
+        bool (*fight)(Replay&);
+    };
+    const Case cases[] = {
+        { "a wanderer met by a walk", kBattleWanderer, route::EndInVictory },
+        { "a random battle met by a walk", kBattleRandom, route::EndInVictory },
+        { "a wanderer met by a side road", kBattleWanderer, [](Replay& r) { return route::FightByPolicy(r); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCharacter& member = PlainMember(0, 1);
+        member.StatFinal[kStatMaxHp] = member.Hp = 1;
+        member.StatFinal[kStatSpeed] = 1;
+        StartBattle(c.battleType);
+        battle.CreateEnemy(13, 101, 1);
+        const int won = party.BattlesWon;
+        const int wanderers = party.WanderersDefeated;
+        Replay replay(harness, "outside a drive");
+
+        EXPECT_FALSE(c.fight(replay));
+
+        EXPECT_NE(replay.Failure().find("the battle was lost"), std::string::npos) << replay.Failure();
+        EXPECT_EQ(party.BattlesWon, won);
+        EXPECT_EQ(party.WanderersDefeated, wanderers);
     }
 }
 

@@ -265,7 +265,7 @@ protected:
             return met;
         const auto& lord = harness->game().Battle->units[13];
         met = lord ? lord->Id : 0;
-        if (how == route::Battles::Fought && !route::FightByPolicy(*replay))
+        if (!route::FightByPolicy(*replay, how == route::Battles::Forced))
             return 0;
         return route::PlayOut(*replay) && road::InHubMenu(*replay) ? met : 0;
     }

@@ -1,8 +1,8 @@
 // Short stages beside the story's route, played through the real game, headless, with a player's buttons: the
 // colonnades' wanderer beaten on floor 6, whose defeat brings her into the party, played from the save the floors 1
-// to 3 stage wrote along the route to floor 6's middle; and a boss marker that hard mode keeps from a party above its
-// level while the same walk in normal mode starts its battle, each from a new game, where the mode is chosen. Each has
-// its own seed.
+// to 3 stage wrote along the route to floor 6's middle and a town leg; and a boss marker that hard mode keeps from a
+// party above its level while the same walk in normal mode starts its battle, each from a new game, where the mode is
+// chosen. Each has its own seed.
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -45,6 +45,11 @@ constexpr int kWandererEvent = 619;
 constexpr int kWandererMember = 26;
 constexpr int kWandererAchievement = 31; // only once it is unlocked does she roam floor 6
 constexpr int kWanderersForTheAchievement = 10;
+/// The front members' level the town leg brings the party to before it meets her, and how much higher it grinds
+/// after each defeat, a few times. The leg grinds on the floor below hers, where she never comes.
+constexpr int kLevelForHer = 48;
+constexpr int kLevelsAfterADefeat = 5;
+constexpr int kMeetingsWithHer = 3;
 constexpr int kJoinBannerStep = 130;
 constexpr int kJoinBannerSteady = 120;
 constexpr int kFramesBeforeALook = 20;
@@ -183,11 +188,22 @@ TEST_F(StorySideStageTest, TheColonnadesWandererBeatenJoinsTheParty)
     ASSERT_TRUE(road::VisitFacility(*replay, 0) && road::CancelToHub(*replay)) << replay->Failure();
     ASSERT_EQ(Party().AchievementState[kWandererAchievement], 2);
 
-    ASSERT_TRUE(road::WarpToPoint(*replay, kColonnadesPoint)) << replay->Failure();
-    ASSERT_TRUE(road::MeetWanderer(*replay, kWandererId, road::FightByPolicy)) << replay->Failure();
-    // She is a level-32 enemy with some 60,000 HP and a defence of 2,000: the route's party here (levels 38 and up)
-    // loses to her by the policy, so the battle ends the way the route's walks end a wanderer's.
-    ASSERT_TRUE(route::EndInVictory(*replay)) << replay->Failure();
+    // She is a level-32 enemy with some 60,000 HP behind a defence of 2,000, a close fight for the route's party here
+    // (levels 38 to 46): the party grinds first, as a player does, and after a defeat, which hands it back to the
+    // town, grinds on before it meets her again. A leg on her own floor would meet her in its walks.
+    const int grindPoint = road::GrindPoint(*replay, kColonnadesFloor - 1);
+    ASSERT_NE(grindPoint, 0);
+    bool won = false;
+    for (int meeting = 0; !won; ++meeting) {
+        ASSERT_LT(meeting, kMeetingsWithHer) << "she beat the party at every meeting";
+        const int level = kLevelForHer + meeting * kLevelsAfterADefeat;
+        ASSERT_TRUE(road::WarpToPoint(*replay, grindPoint) && road::TownLeg(*replay, level)) << replay->Failure();
+        ASSERT_TRUE(road::WarpToPoint(*replay, kColonnadesPoint)) << replay->Failure();
+        ASSERT_TRUE(road::MeetWanderer(*replay, kWandererId, road::FightByPolicy)) << replay->Failure();
+        bool lost = false;
+        ASSERT_TRUE(route::FightByPolicy(*replay, false, &lost)) << replay->Failure();
+        won = !lost;
+    }
 
     ASSERT_EQ(Sys().SceneCode, CSystem::kSceneEvent);
     ASSERT_NE(Running(), nullptr);

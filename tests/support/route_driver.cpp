@@ -43,9 +43,10 @@ namespace {
     /// The tries a story battle is given: the first and the game-over screen's rematches.
     constexpr int kStoryTries = 5;
 
-    /// How the battles of the drive under way end; forced outside any drive, as before there
-    /// were drives that fight. The walks take their fighter as a plain function, so the drive tells it here.
-    Battles battles = Battles::Forced;
+    /// How the battles of the drive under way end; outside any drive (a chest run, a side road, a walk of a test's
+    /// own) they are fought, as a player fights them. The walks take their fighter as a plain function, so the drive
+    /// tells it here.
+    Battles battles = Battles::Fought;
     /// The battles the fought drive under way still ends by their own victory.
     std::span<const NamedBattle> namedBattles;
     /// What the drive under way granted, for its log.
@@ -563,8 +564,8 @@ namespace {
     }
 
     /// The running battle fought by the policy until the battle scene is left; `forced` ends it by the battle's own
-    /// victory, as is a wanderer unless `fightWanderer`.
-    bool FightOut(Replay& r, bool forced, bool fightWanderer, bool* lostToWanderer)
+    /// victory.
+    bool FightOut(Replay& r, bool forced, bool* lostToWanderer)
     {
         CBattle& battle = *r.harness().game().Battle;
         BattlePolicy policy(battle, RoadPolicy());
@@ -574,7 +575,8 @@ namespace {
                 || battle.state == CBattle::kStateDefeat;
         };
         const bool wanderer = battle.battleType == kBattleWanderer;
-        const CEvent* event = wanderer ? nullptr : r.Events().RunningEvent.get();
+        // The running event of a random battle is whatever event ran last.
+        const CEvent* event = wanderer || battle.battleType == kBattleRandom ? nullptr : r.Events().RunningEvent.get();
         const CDungeon& d = r.Dungeon();
         std::string lineUp = wanderer ? DescribeWanderer(battle, d)
             : event                   ? "event " + std::to_string(event->EventNumber)
@@ -582,17 +584,17 @@ namespace {
                 + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge);
         bool told = false;
         std::string front;
-        const bool forcedWanderer = wanderer && (forced || !fightWanderer);
-        if (forcedWanderer && !over()) {
-            // Every wanderer ended so is told, with the party it met, for the stages' count of what they force.
+        if (forced && wanderer && !over()) {
+            // Every wanderer ended so is told, with the party it met, for the stages' table of the wanderers.
             std::printf("wanderer: %s, %s, ended by its own victory\n", lineUp.c_str(), LineUp(battle).c_str());
             if (grantLog && battles == Battles::Fought)
                 grantLog->push_back("the battle with " + lineUp + " ended by its own victory");
         }
-        if ((forced || forcedWanderer) && !over()) {
-            // Outside a fought drive (the side roads, a chest run) a wanderer is ended so, as is every battle of a
-            // drive that forces them. The scene clock restarts as the battle's own victory restarts it: the tally of
-            // battle points, wanderer wins and drops runs on its first frame.
+        if (forced && !over()) {
+            // The scene clock restarts as the battle's own victory restarts it: the tally of battle points, wanderer
+            // wins and drops runs on its first frame. Each one is told, for the stages' count of the battles they do
+            // not fight.
+            std::printf("forced: %s, %s\n", lineUp.c_str(), LineUp(battle).c_str());
             battle.state = CBattle::kStateVictory;
             r.Sys().SceneFrame = 0;
         }
@@ -629,7 +631,7 @@ namespace {
             std::printf("fought: %s, won at try %d after %d frames\n", lineUp.c_str(), tries, frame);
             std::printf("front: %s\n", front.c_str());
         }
-        if (battle.state == CBattle::kStateVictory && wanderer && !forcedWanderer)
+        if (battle.state == CBattle::kStateVictory && wanderer && !forced)
             std::printf("wanderer: %s, won after %d frames\n", lineUp.c_str(), frame);
         // A battle the story goes on from whatever its end, as floor 12's shadow of the lord met by the chapel's
         // guests: lost, the game-over screen hands the party back to the event, as a victory would.
@@ -642,8 +644,9 @@ namespace {
         }
         // A deep zone's random battle beats the party before its first command and cannot be fled: as a player
         // does, the party goes home by the game-over screen and sets out again (the drive takes the step again).
+        // Outside a drive nothing takes the step again, so the loss fails there as any other.
         if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleRandom && battles == Battles::Fought
-            && IsDeepZone(d.Floor, d.PosX, d.PosY)) {
+            && stepUnderWay != 0 && IsDeepZone(d.Floor, d.PosX, d.PosY)) {
             if (!told)
                 lineUp += ", " + LineUp(battle);
             std::printf("deep: %s, lost after %d frames\n", lineUp.c_str(), frame);
@@ -727,7 +730,7 @@ bool EndInVictory(Replay& r)
                         + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge)
                     : "the battle of event " + std::to_string(event))
             + " ended by its own victory");
-    return FightOut(r, battles == Battles::Forced || named, battles == Battles::Fought, nullptr);
+    return FightOut(r, battles == Battles::Forced || named, nullptr);
 }
 
 bool RandomBattlesNamed(int floor)
@@ -738,10 +741,10 @@ bool RandomBattlesNamed(int floor)
 
 bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
 {
-    return FightOut(r, forced, lostToWanderer != nullptr, lostToWanderer);
+    return FightOut(r, forced, lostToWanderer);
 }
 
-bool PlayOut(Replay& r)
+bool PlayOut(Replay& r, Battles how)
 {
     for (int frame = 0; frame < kPlayFrames; ++frame) {
         if (road::DungeonIdle(r) || road::InHubMenu(r))
@@ -751,7 +754,7 @@ bool PlayOut(Replay& r)
         if (scene == CSystem::kSceneTown)
             return road::ReachHubMenu(r);
         if (scene == CSystem::kSceneBattle) {
-            if (!EndInVictory(r))
+            if (!(how == Battles::Forced ? FightByPolicy(r, true) : EndInVictory(r)))
                 return false;
             continue;
         }
@@ -800,7 +803,7 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             stepUnderWay = 0;
             walkingAgain = false;
             namedBattles = {};
-            battles = Battles::Forced;
+            battles = Battles::Fought;
         }
     } done;
     for (const StoryStep& step : steps) {

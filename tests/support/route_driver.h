@@ -17,25 +17,29 @@ namespace route {
 /// `error` saying why, when one cannot be read.
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
+/// How the battles of a drive end: fought by the battle policy, with the party made ready in the town before each
+/// story battle; or by the battle's own victory, for a stretch of the story the policy does not carry yet.
+enum class Battles { Fought, Forced };
+
 /// Fights the running battle by the battle policy (its table that flees random battles far above the party) through
-/// the battle's own input (`forced`, or against a wanderer, ends it by the battle's own victory, each such wanderer
-/// told in the log) and plays the victory out, until the battle scene is left. A story battle
-/// lost is taken again by the game-over screen's rematch, a few times, each try logged; a battle lost for good
-/// fails with its event, its enemies and the party's levels. Given `lostToWanderer`, a wanderer is fought like any
-/// enemy, and a battle lost to it is played out to the town's hub menu and told there instead. A random battle of a
-/// deep zone lost in a fought drive is played out to the hub menu too, and false is returned without a failure: the
-/// drive walks to its step again.
+/// the battle's own input (`forced` ends it by the battle's own victory instead, each one told in the log) and plays
+/// the victory out, until the battle scene is left. A story battle lost is taken again by the game-over screen's
+/// rematch, a few times, each try logged; a battle lost for good fails with its event, its enemies and the party's
+/// levels. Given `lostToWanderer`, a battle lost to a wanderer is played out to the town's hub menu and told there
+/// instead. A random battle of a deep zone lost in a fought drive is played out to the hub menu too, and false is
+/// returned without a failure: the drive walks to its step again.
 bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);
 
-/// The battle ended as the drive under way says (`Battles` and its named battles; forced outside any drive), by
-/// `FightByPolicy`; a fought drive fights its wanderers too, but those it names.
+/// The battle ended as the drive under way says (`Battles` and its named battles; fought outside any drive), by
+/// `FightByPolicy`.
 bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
 /// intro with decide, a member's leaving for want of TP and a stairs question
-/// with decide and cancel, battles fought by the battle policy, and the town an event ends in (the ending's) up to
-/// its hub menu.
-bool PlayOut(Replay& replay);
+/// with decide and cancel, battles ended by `EndInVictory`, and the town an event ends in (the ending's) up to its hub
+/// menu. `Battles::Forced` ends every battle by its own victory instead, for a test of the floors whose new game's
+/// party stands where the story would never bring it.
+bool PlayOut(Replay& replay, Battles how = Battles::Fought);
 
 /// Puts the party on (x, y) of `floor` as a flight of stairs makes it arrive there, then plays out what the arrival
 /// starts (the floor's intro, a step-on event).
@@ -44,10 +48,6 @@ bool ArriveOn(Replay& replay, int floor, int x, int y);
 /// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the
 /// condition's bound. Returns what it granted, for the run's log.
 std::string GrantGrind(Replay& replay, const Condition& condition);
-
-/// How the battles of a drive end: fought by the battle policy, with the party made ready in the town before each
-/// story battle; or by the battle's own victory, for a stretch of the story the policy does not carry yet.
-enum class Battles { Fought, Forced };
 
 /// Battles that a fought drive still ends by the battle's own victory: a story battle, by the event that starts it,
 /// or the random battles met in the deep zone of a floor, or anywhere on a floor, or a wanderer, by its id.
@@ -66,7 +66,7 @@ struct NamedBattle {
 /// from the zone's lit waypoint nearest the step, a few times. False, with the replay's failure naming the step (and
 /// a battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
 bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
-    Battles how = Battles::Forced, std::span<const NamedBattle> named = {});
+    Battles how = Battles::Fought, std::span<const NamedBattle> named = {});
 
 /// Whether the fought drive under way ends every random battle of `floor` by its own victory: a town leg grinds
 /// elsewhere, as those battles beat the party it levels.

@@ -877,6 +877,11 @@ namespace {
 // A large turned or scaled draw's samples, kept with its picture: the backdrop draws each of its big circles twice
 // in one place, in two blends, and the second draw blends the first one's samples again. Whatever writes into
 // the picture forgets them (PictureView::Changed).
+//
+// Keeping them costs a write of every sample into memory far larger than the caches near the processor, and the
+// first draws of a picture grow that memory: an action's forty screen-wide sparks of one picture, each in a place of
+// its own, spent more on keeping samples than on drawing. So samples are kept only while the picture's large draws
+// repeat in one place: a draw where the last one was starts the keeping, a kept draw that no draw used ends it.
 struct SampledDraw {
     struct Run {
         int64_t y, x;
@@ -891,6 +896,10 @@ struct SampledDraw {
     // clear the room its sampler is about to write.
     std::vector<uint32_t> pixels;
     size_t used = 0;
+    bool placed = false; // the fields above the runs describe the last large draw
+    bool kept = false; // runs and pixels hold that draw's samples
+    bool served = false; // a later draw blended them again
+    bool repeating = false; // the picture's large draws have been drawn again where the last one was
 
     uint32_t* Room(int count)
     {
@@ -902,7 +911,7 @@ struct SampledDraw {
 
     bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow) const
     {
-        return filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow && map.u0 == m.u0
+        return placed && filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow && map.u0 == m.u0
             && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
             && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
     }
@@ -1059,15 +1068,6 @@ namespace {
                 reach = bound;
             hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
         }
-        if (view.lastSampled && view.lastSampled->Holds(map, filtered, tiles, reach, hollow)) {
-            const SampledDraw& sampled = *view.lastSampled;
-            const uint32_t* from = sampled.pixels.data();
-            for (const SampledDraw::Run& r : sampled.runs) {
-                blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
-                from += r.count;
-            }
-            return;
-        }
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
@@ -1083,14 +1083,31 @@ namespace {
         if (!view.lastSampled)
             view.lastSampled = std::make_shared<SampledDraw>();
         SampledDraw& record = *view.lastSampled;
+        if (record.Holds(map, filtered, tiles, reach, hollow)) {
+            if (record.kept) {
+                const uint32_t* from = record.pixels.data();
+                for (const SampledDraw::Run& r : record.runs) {
+                    blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
+                    from += r.count;
+                }
+                record.served = true;
+                return;
+            }
+            record.repeating = true;
+        } else if (record.kept && !record.served) {
+            record.repeating = false;
+        }
         record.map = map;
         record.filtered = filtered;
         record.tiles = tiles;
         record.reach = reach;
         record.hollow = hollow;
+        record.placed = true;
+        record.kept = record.repeating;
+        record.served = false;
         record.runs.clear();
         record.used = 0;
-        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);
+        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, record.kept ? &record : nullptr);
     }
 
     // The picture a draw shows, or nullptr when it shows nothing: handles 0 and -1, or drawing off. Those are

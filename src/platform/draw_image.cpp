@@ -911,8 +911,8 @@ struct SampledDraw {
 
     bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow) const
     {
-        return placed && filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow && map.u0 == m.u0
-            && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
+        return placed && filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow
+            && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
             && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
     }
 };

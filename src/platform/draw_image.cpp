@@ -880,8 +880,8 @@ namespace {
 //
 // Keeping them costs a write of every sample into memory far larger than the caches near the processor, and the
 // first draws of a picture grow that memory: an action's forty screen-wide sparks of one picture, each in a place of
-// its own, spent more on keeping samples than on drawing. So samples are kept only while the picture's large draws
-// repeat in one place: a draw where the last one was starts the keeping, a kept draw that no draw used ends it.
+// its own, spent more on keeping samples than on drawing. So a draw in a new place keeps its samples only when the
+// picture's last place was drawn more than once, and a draw where the last one was keeps them when it finds none.
 struct SampledDraw {
     struct Run {
         int64_t y, x;
@@ -897,9 +897,8 @@ struct SampledDraw {
     std::vector<uint32_t> pixels;
     size_t used = 0;
     bool placed = false; // the fields above the runs describe the last large draw
-    bool kept = false; // runs and pixels hold that draw's samples
-    bool served = false; // a later draw blended them again
-    bool repeating = false; // the picture's large draws have been drawn again where the last one was
+    bool kept = false; // runs and pixels hold the samples of a draw there
+    int drawsHere = 0; // large draws of the picture there, one after another
 
     uint32_t* Room(int count)
     {
@@ -1090,12 +1089,15 @@ namespace {
                     blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
                     from += r.count;
                 }
-                record.served = true;
+                ++record.drawsHere;
                 return;
             }
-            record.repeating = true;
-        } else if (record.kept && !record.served) {
-            record.repeating = false;
+            // Drawn again here without samples kept: kept now, for a third draw.
+            record.kept = true;
+            ++record.drawsHere;
+        } else {
+            record.kept = record.drawsHere >= 2;
+            record.drawsHere = 1;
         }
         record.map = map;
         record.filtered = filtered;
@@ -1103,8 +1105,6 @@ namespace {
         record.reach = reach;
         record.hollow = hollow;
         record.placed = true;
-        record.kept = record.repeating;
-        record.served = false;
         record.runs.clear();
         record.used = 0;
         DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, record.kept ? &record : nullptr);

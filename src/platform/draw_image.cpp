@@ -827,50 +827,68 @@ namespace {
         double hollow = 0; // and so do those whose samples lie nearer it than this
     };
 
-    // Where the samples of row y lie within `reach` texels of the picture's centre: from `first` to `last` pixel, in
-    // fractions of a pixel; none when the row passes the circle by.
-    struct Crossing {
-        bool crosses;
-        double first, last;
+    // Where the samples of each row lie within `reach` texels of the picture's centre: |p + x d| <= reach, a quadratic
+    // in the pixel x whose leading term and the steps along the row stay the same over the draw, so a row costs a
+    // square root and no division.
+    class CircleRows {
+    public:
+        CircleRows(const TextureMap& map, int width, int height, double reach)
+            : map(map),
+              halfWidth(width / 2.0),
+              halfHeight(height / 2.0),
+              du(double(map.uX) / kUnit),
+              dv(double(map.vX) / kUnit),
+              a(du * du + dv * dv),
+              inverseA(a > 0 ? 1 / a : 0),
+              reachSquared(reach * reach)
+        {
+        }
+
+        // The pixels of row y whose samples may lie within the reach, a pixel more at either end.
+        Span Within(int64_t y) const
+        {
+            const Crossing crossing = Cross(y);
+            if (!crossing.crosses)
+                return { 0, 0 };
+            return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
+        }
+
+        // The pixels of row y whose samples surely lie within the reach, at least a pixel fewer at either end.
+        Span SurelyWithin(int64_t y) const
+        {
+            const Crossing crossing = Cross(y);
+            if (!crossing.crosses)
+                return { 0, 0 };
+            return { int64_t(std::floor(crossing.first)) + 2, int64_t(std::floor(crossing.last)) - 1 };
+        }
+
+    private:
+        static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+
+        // From `first` to `last` pixel, in fractions of a pixel; none when the row passes the circle by.
+        struct Crossing {
+            bool crosses;
+            double first, last;
+        };
+
+        Crossing Cross(int64_t y) const
+        {
+            const double pu = double(map.u0 + y * map.uY) / kUnit - halfWidth;
+            const double pv = double(map.v0 + y * map.vY) / kUnit - halfHeight;
+            const double b = pu * du + pv * dv;
+            const double c = pu * pu + pv * pv - reachSquared;
+            const double discriminant = b * b - a * c;
+            if (a <= 0 || discriminant < 0)
+                return { false, 0, 0 };
+            const double root = std::sqrt(discriminant);
+            constexpr double kFar = 1e9;
+            return { true, std::clamp((-b - root) * inverseA, -kFar, kFar),
+                std::clamp((-b + root) * inverseA, -kFar, kFar) };
+        }
+
+        const TextureMap& map;
+        double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
     };
-
-    Crossing CrossCircle(const TextureMap& map, int64_t y, int width, int height, double reach)
-    {
-        constexpr double kUnit = double(int64_t(1) << kTexelShift);
-        const double pu = double(map.u0 + y * map.uY) / kUnit - width / 2.0;
-        const double pv = double(map.v0 + y * map.vY) / kUnit - height / 2.0;
-        const double du = double(map.uX) / kUnit, dv = double(map.vX) / kUnit;
-        // |p + x d| <= reach, a quadratic in x.
-        const double a = du * du + dv * dv;
-        const double b = pu * du + pv * dv;
-        const double c = pu * pu + pv * pv - reach * reach;
-        const double discriminant = b * b - a * c;
-        if (a <= 0 || discriminant < 0)
-            return { false, 0, 0 };
-        const double root = std::sqrt(discriminant);
-        constexpr double kFar = 1e9;
-        return { true, std::clamp((-b - root) / a, -kFar, kFar), std::clamp((-b + root) / a, -kFar, kFar) };
-    }
-
-    // The pixels of row y whose samples may lie within `reach` texels of the picture's centre, a pixel more at
-    // either end.
-    Span WithinReach(const TextureMap& map, int64_t y, int width, int height, double reach)
-    {
-        const Crossing crossing = CrossCircle(map, y, width, height, reach);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
-    }
-
-    // The pixels of row y whose samples surely lie within `reach` texels of the picture's centre, at least a pixel
-    // fewer at either end.
-    Span SurelyWithin(const TextureMap& map, int64_t y, int width, int height, double reach)
-    {
-        const Crossing crossing = CrossCircle(map, y, width, height, reach);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { int64_t(std::floor(crossing.first)) + 2, int64_t(std::floor(crossing.last)) - 1 };
-    }
 
 } // namespace
 
@@ -992,20 +1010,25 @@ namespace {
             if (pending < end)
                 draw(y, pending, end);
         };
+        const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
         for (int64_t y = rowBegin; y < rowEnd; ++y) {
-            const Span span = CoveredSpan(map, y, view.width, view.height);
-            int64_t left = std::max<int64_t>(span.begin, 0);
-            int64_t right = std::min<int64_t>(span.end, target.width);
+            int64_t left = 0, right = target.width;
+            // A row that passes the shown texels' circle by is left before its covered span is worked out.
             if (d.reach != kEveryPixel) {
-                const Span shown = WithinReach(map, y, view.width, view.height, d.reach);
+                const Span shown = reach.Within(y);
                 left = std::max(left, shown.begin);
                 right = std::min(right, shown.end);
+                if (left >= right)
+                    continue;
             }
+            const Span span = CoveredSpan(map, y, view.width, view.height);
+            left = std::max(left, span.begin);
+            right = std::min(right, span.end);
             if (left >= right)
                 continue;
             // A ring's hole is left out as its ends are.
             if (d.hollow > 0) {
-                const Span hole = SurelyWithin(map, y, view.width, view.height, d.hollow);
+                const Span hole = hollow.SurelyWithin(y);
                 if (hole.begin < hole.end && left < hole.end && hole.begin < right) {
                     drawLive(y, left, std::min(right, hole.begin));
                     drawLive(y, std::max(left, hole.end), right);

@@ -373,6 +373,39 @@ BENCHMARK(BM_TumblingShards)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
+// Forty soft orbs of 192 x 192 turned and grown by their angle in radians (1 to 6 times their size), each in a place
+// of its own near the middle, added at strengths 16 to 48: the first frame of the bursts of glowing sparks some
+// actions open with, each draw large enough to have kept its samples for a draw in the same place that never comes.
+// Each round loads the picture anew, as each cast of an action does.
+void BM_ScatteredLargeGlows(benchmark::State& state)
+{
+    ResetState(DX_BLEND_ADD, true);
+    const platform::Surface orbPixels = MotePixels(false);
+    constexpr int kGlows = 40;
+    double pixels = 0;
+    for (int i = 0; i < kGlows; ++i) {
+        const double angle = 1.0 + (i * 37 % 40) * 0.125;
+        pixels += std::min(192.0 * 192.0 * angle * angle, double(kWidth) * kHeight);
+    }
+    for (auto _ : state) {
+        const int orb = AddSurface(orbPixels, false);
+        for (int i = 0; i < kGlows; ++i) {
+            const double angle = 1.0 + (i * 37 % 40) * 0.125;
+            dx_set_blend_mode(DX_BLEND_ADD, 16 + i % 33);
+            dx_draw_image_rotated(300 + (i * 53) % 200, 200 + (i * 29) % 200, angle, angle, orb, 1);
+        }
+        dx_delete_image(orb);
+        benchmark::DoNotOptimize(platform::BackBuffer().pixels.data());
+        benchmark::ClobberMemory();
+    }
+    Report(state, int64_t(pixels));
+}
+BENCHMARK(BM_ScatteredLargeGlows)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+
 int Screen(int width, int height)
 {
     return AddSurface(ScenePixels(width, height), true);

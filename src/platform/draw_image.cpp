@@ -827,56 +827,79 @@ namespace {
         double hollow = 0; // and so do those whose samples lie nearer it than this
     };
 
-    // Where the samples of row y lie within `reach` texels of the picture's centre: from `first` to `last` pixel, in
-    // fractions of a pixel; none when the row passes the circle by.
-    struct Crossing {
-        bool crosses;
-        double first, last;
+    // Where the samples of each row lie within `reach` texels of the picture's centre: |p + x d| <= reach, a quadratic
+    // in the pixel x whose leading term and the steps along the row stay the same over the draw, so a row costs a
+    // square root and no division.
+    class CircleRows {
+    public:
+        CircleRows(const TextureMap& map, int width, int height, double reach)
+            : map(map),
+              halfWidth(width / 2.0),
+              halfHeight(height / 2.0),
+              du(double(map.uX) / kUnit),
+              dv(double(map.vX) / kUnit),
+              a(du * du + dv * dv),
+              inverseA(a > 0 ? 1 / a : 0),
+              reachSquared(reach * reach)
+        {
+        }
+
+        // The pixels of row y whose samples may lie within the reach, a pixel more at either end.
+        Span Within(int64_t y) const
+        {
+            const Crossing crossing = Cross(y);
+            if (!crossing.crosses)
+                return { 0, 0 };
+            return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
+        }
+
+        // The pixels of row y whose samples surely lie within the reach, at least a pixel fewer at either end.
+        Span SurelyWithin(int64_t y) const
+        {
+            const Crossing crossing = Cross(y);
+            if (!crossing.crosses)
+                return { 0, 0 };
+            return { int64_t(std::floor(crossing.first)) + 2, int64_t(std::floor(crossing.last)) - 1 };
+        }
+
+    private:
+        static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+
+        // From `first` to `last` pixel, in fractions of a pixel; none when the row passes the circle by.
+        struct Crossing {
+            bool crosses;
+            double first, last;
+        };
+
+        Crossing Cross(int64_t y) const
+        {
+            const double pu = double(map.u0 + y * map.uY) / kUnit - halfWidth;
+            const double pv = double(map.v0 + y * map.vY) / kUnit - halfHeight;
+            const double b = pu * du + pv * dv;
+            const double c = pu * pu + pv * pv - reachSquared;
+            const double discriminant = b * b - a * c;
+            if (a <= 0 || discriminant < 0)
+                return { false, 0, 0 };
+            const double root = std::sqrt(discriminant);
+            constexpr double kFar = 1e9;
+            return { true, std::clamp((-b - root) * inverseA, -kFar, kFar),
+                std::clamp((-b + root) * inverseA, -kFar, kFar) };
+        }
+
+        const TextureMap& map;
+        double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
     };
-
-    Crossing CrossCircle(const TextureMap& map, int64_t y, int width, int height, double reach)
-    {
-        constexpr double kUnit = double(int64_t(1) << kTexelShift);
-        const double pu = double(map.u0 + y * map.uY) / kUnit - width / 2.0;
-        const double pv = double(map.v0 + y * map.vY) / kUnit - height / 2.0;
-        const double du = double(map.uX) / kUnit, dv = double(map.vX) / kUnit;
-        // |p + x d| <= reach, a quadratic in x.
-        const double a = du * du + dv * dv;
-        const double b = pu * du + pv * dv;
-        const double c = pu * pu + pv * pv - reach * reach;
-        const double discriminant = b * b - a * c;
-        if (a <= 0 || discriminant < 0)
-            return { false, 0, 0 };
-        const double root = std::sqrt(discriminant);
-        constexpr double kFar = 1e9;
-        return { true, std::clamp((-b - root) / a, -kFar, kFar), std::clamp((-b + root) / a, -kFar, kFar) };
-    }
-
-    // The pixels of row y whose samples may lie within `reach` texels of the picture's centre, a pixel more at
-    // either end.
-    Span WithinReach(const TextureMap& map, int64_t y, int width, int height, double reach)
-    {
-        const Crossing crossing = CrossCircle(map, y, width, height, reach);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
-    }
-
-    // The pixels of row y whose samples surely lie within `reach` texels of the picture's centre, at least a pixel
-    // fewer at either end.
-    Span SurelyWithin(const TextureMap& map, int64_t y, int width, int height, double reach)
-    {
-        const Crossing crossing = CrossCircle(map, y, width, height, reach);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { int64_t(std::floor(crossing.first)) + 2, int64_t(std::floor(crossing.last)) - 1 };
-    }
 
 } // namespace
 
 // A large turned or scaled draw's samples, kept with its picture: the backdrop draws each of its big circles twice
 // in one place, in two blends, and the second draw blends the first one's samples again. Whatever writes into
 // the picture forgets them (PictureView::Changed).
+//
+// Keeping them costs a write of every sample into memory far larger than the caches near the processor, and the
+// first draws of a picture grow that memory: an action's forty screen-wide sparks of one picture, each in a place of
+// its own, spent more on keeping samples than on drawing. So a draw in a new place keeps its samples only when the
+// picture's last place was drawn more than once, and a draw where the last one was keeps them when it finds none.
 struct SampledDraw {
     struct Run {
         int64_t y, x;
@@ -891,6 +914,9 @@ struct SampledDraw {
     // clear the room its sampler is about to write.
     std::vector<uint32_t> pixels;
     size_t used = 0;
+    bool placed = false; // the fields above the runs describe the last large draw
+    bool kept = false; // runs and pixels hold the samples of a draw there
+    int drawsHere = 0; // large draws of the picture there, one after another
 
     uint32_t* Room(int count)
     {
@@ -902,8 +928,8 @@ struct SampledDraw {
 
     bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow) const
     {
-        return filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow && map.u0 == m.u0
-            && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
+        return placed && filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow
+            && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
             && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
     }
 };
@@ -984,20 +1010,25 @@ namespace {
             if (pending < end)
                 draw(y, pending, end);
         };
+        const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
         for (int64_t y = rowBegin; y < rowEnd; ++y) {
-            const Span span = CoveredSpan(map, y, view.width, view.height);
-            int64_t left = std::max<int64_t>(span.begin, 0);
-            int64_t right = std::min<int64_t>(span.end, target.width);
+            int64_t left = 0, right = target.width;
+            // A row that passes the shown texels' circle by is left before its covered span is worked out.
             if (d.reach != kEveryPixel) {
-                const Span shown = WithinReach(map, y, view.width, view.height, d.reach);
+                const Span shown = reach.Within(y);
                 left = std::max(left, shown.begin);
                 right = std::min(right, shown.end);
+                if (left >= right)
+                    continue;
             }
+            const Span span = CoveredSpan(map, y, view.width, view.height);
+            left = std::max(left, span.begin);
+            right = std::min(right, span.end);
             if (left >= right)
                 continue;
             // A ring's hole is left out as its ends are.
             if (d.hollow > 0) {
-                const Span hole = SurelyWithin(map, y, view.width, view.height, d.hollow);
+                const Span hole = hollow.SurelyWithin(y);
                 if (hole.begin < hole.end && left < hole.end && hole.begin < right) {
                     drawLive(y, left, std::min(right, hole.begin));
                     drawLive(y, std::max(left, hole.end), right);
@@ -1059,15 +1090,6 @@ namespace {
                 reach = bound;
             hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
         }
-        if (view.lastSampled && view.lastSampled->Holds(map, filtered, tiles, reach, hollow)) {
-            const SampledDraw& sampled = *view.lastSampled;
-            const uint32_t* from = sampled.pixels.data();
-            for (const SampledDraw::Run& r : sampled.runs) {
-                blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
-                from += r.count;
-            }
-            return;
-        }
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
@@ -1083,14 +1105,32 @@ namespace {
         if (!view.lastSampled)
             view.lastSampled = std::make_shared<SampledDraw>();
         SampledDraw& record = *view.lastSampled;
+        if (record.Holds(map, filtered, tiles, reach, hollow)) {
+            if (record.kept) {
+                const uint32_t* from = record.pixels.data();
+                for (const SampledDraw::Run& r : record.runs) {
+                    blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
+                    from += r.count;
+                }
+                ++record.drawsHere;
+                return;
+            }
+            // Drawn again here without samples kept: kept now, for a third draw.
+            record.kept = true;
+            ++record.drawsHere;
+        } else {
+            record.kept = record.drawsHere >= 2;
+            record.drawsHere = 1;
+        }
         record.map = map;
         record.filtered = filtered;
         record.tiles = tiles;
         record.reach = reach;
         record.hollow = hollow;
+        record.placed = true;
         record.runs.clear();
         record.used = 0;
-        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, &record);
+        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, record.kept ? &record : nullptr);
     }
 
     // The picture a draw shows, or nullptr when it shows nothing: handles 0 and -1, or drawing off. Those are

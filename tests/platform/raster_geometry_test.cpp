@@ -490,8 +490,9 @@ TEST_F(MappedMatchesReference, FaintDrawsOfASoftPicture)
         dx_delete_image(handle);
 }
 
-// A large turned draw drawn again in the same place blends the samples of the first: in another blend mode, after a
-// capture rewrote its picture, one pixel on and there again, the screen must match the reference each time.
+// A large turned draw drawn again where the last one was keeps its samples, and a third there blends them again: in
+// other blend modes, after a capture rewrote its picture, and one pixel on, where the kept samples are replaced, the
+// screen must match the reference each time.
 TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
 {
     Prepare(31);
@@ -504,7 +505,8 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsDrawnAgainInOnePlace)
         int x, mode, param;
         bool captureFirst;
     } draws[] = { { 400, DX_BLEND_ALPHA, 200, false }, { 400, DX_BLEND_ADD, 180, false },
-        { 400, DX_BLEND_SUB, 150, true }, { 401, DX_BLEND_ALPHA, 255, false }, { 401, DX_BLEND_ADD, 180, false } };
+        { 400, DX_BLEND_SUB, 150, false }, { 400, DX_BLEND_ALPHA, 255, true }, { 400, DX_BLEND_ADD, 180, false },
+        { 400, DX_BLEND_ALPHA, 200, false }, { 401, DX_BLEND_ALPHA, 255, false }, { 401, DX_BLEND_ADD, 180, false } };
     for (const auto& draw : draws) {
         SCOPED_TRACE(testing::Message() << "at x " << draw.x << ", mode " << draw.mode);
         if (draw.captureFirst) {
@@ -557,8 +559,8 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfRings)
         dx_delete_image(handle);
 }
 
-// A soft disc too small for tiles, grown into a large draw twice in one place, faint and then at full strength: the
-// second draw shows texels nearer its edge than the first could, so it must sample them afresh.
+// A soft disc too small for tiles, grown into a large draw in one place, twice faint and then at full strength: the
+// last draw shows texels nearer its edge than the faint ones could, so it must sample them afresh.
 TEST_F(MappedMatchesReference, LargeTurnedDrawsOfASoftDiscGrowingStronger)
 {
     Prepare(37);
@@ -575,7 +577,7 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsOfASoftDiscGrowingStronger)
     const double ax = 6.2 * std::cos(0.5), ay = 6.2 * std::sin(0.5);
     const platform::TextureMap map
         = platform::MapPicture(400 - 15 * ax + 15 * ay, 300 - 15 * ay - 15 * ax, ax, ay, -ay, ax, 31, 31);
-    for (const int strength : { 3, 255 }) {
+    for (const int strength : { 3, 3, 255 }) {
         SCOPED_TRACE(testing::Message() << "strength " << strength);
         dx_set_blend_mode(DX_BLEND_ALPHA, strength);
         reference::DrawMapped(expected, disc, map, true, platform::CurrentDrawState());

@@ -126,7 +126,8 @@ BENCHMARK(OpenSpellList)->Unit(benchmark::kMicrosecond);
 /// The first frame of a battle whose pictures no frame has drawn yet, as after the game's start: with range 1 the
 /// battle's own files are read ahead first, one a frame as the openings do (the dearest of those reads is reported),
 /// with range 0 the frame decodes those it draws. The enemies' and the party's pictures decode there in both. One
-/// frame a run: each run starts the platform afresh, with no picture decoded.
+/// frame a run: each run starts the platform afresh, with no picture decoded. The frame and the dearest read are also
+/// given as screen copies timed in the same run.
 void FirstBattleFrame(benchmark::State& state)
 {
     const bool readAhead = state.range(0) != 0;
@@ -136,7 +137,12 @@ void FirstBattleFrame(benchmark::State& state)
     {
         Game game(screens);
         busiest_battle::SetUp(game);
+        std::vector<int64_t> copies;
+        for (int i = 0; i < 9; ++i)
+            copies.push_back(ScreenCopy().Once().cpu);
+        const double copy = double(Median(copies));
         int64_t dearestRead = 0;
+        int64_t frameCpu = 0;
         for (auto _ : state) {
             state.PauseTiming();
             while (readAhead) {
@@ -148,9 +154,13 @@ void FirstBattleFrame(benchmark::State& state)
             game.System->SceneCode = CSystem::kSceneBattle;
             game.Battle->state = CBattle::kStateTime;
             state.ResumeTiming();
+            const int64_t start = ProcessCpuNanoseconds();
             game.Frame();
+            frameCpu = ProcessCpuNanoseconds() - start;
         }
         state.counters["dearest_read_ms"] = double(dearestRead) / 1e6;
+        state.counters["frame_in_screen_copies"] = double(frameCpu) / copy;
+        state.counters["dearest_read_in_screen_copies"] = double(dearestRead) / copy;
     }
     dx_end();
 }

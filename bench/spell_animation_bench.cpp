@@ -2,9 +2,11 @@
 // plain attack, the sub-class animations that draw the most and the heaviest roster spells (the five hundred
 // shards of 540 and 541, the doubling pillars of 552 and 578, the growing star and spiralling orbs of 640 and the
 // frost comets of 641, the thousand spiral motes of 711 and the wings and butterflies of 707). CPU time of one core
-// per frame, and of the heaviest and the median frame.
+// per frame, and of the heaviest and the median frame. Then the battle's first drawn frame in a fresh process, its own
+// pictures decoded there or read ahead over the opening's frames.
 #include "app/game.h"
 #include "battle/battle.h"
+#include "frame_stages.h"
 #include "generated_game_bench.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -120,6 +122,56 @@ void OpenSpellList(benchmark::State& state)
 }
 
 BENCHMARK(OpenSpellList)->Unit(benchmark::kMicrosecond);
+
+/// The first frame of a battle whose pictures no frame has drawn yet, as after the game's start: with range 1 the
+/// battle's own files are read ahead first, one a frame as the openings do (the dearest of those reads is reported),
+/// with range 0 the frame decodes those it draws. The enemies' and the party's pictures decode there in both. One
+/// frame a run: each run starts the platform afresh, with no picture decoded. The frame and the dearest read are also
+/// given as screen copies timed in the same run.
+void FirstBattleFrame(benchmark::State& state)
+{
+    const bool readAhead = state.range(0) != 0;
+    EffectScreens screens;
+    if (!StartHeadlessOnGeneratedGame(state, screens))
+        return;
+    {
+        Game game(screens);
+        busiest_battle::SetUp(game);
+        std::vector<int64_t> copies;
+        for (int i = 0; i < 9; ++i)
+            copies.push_back(ScreenCopy().Once().cpu);
+        const double copy = double(Median(copies));
+        int64_t dearestRead = 0;
+        int64_t frameCpu = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            while (readAhead) {
+                const int64_t start = ProcessCpuNanoseconds();
+                if (!game.Battle->ReadAheadPicture())
+                    break;
+                dearestRead = std::max(dearestRead, ProcessCpuNanoseconds() - start);
+            }
+            game.System->SceneCode = CSystem::kSceneBattle;
+            game.Battle->state = CBattle::kStateTime;
+            state.ResumeTiming();
+            const int64_t start = ProcessCpuNanoseconds();
+            game.Frame();
+            frameCpu = ProcessCpuNanoseconds() - start;
+        }
+        state.counters["dearest_read_ms"] = double(dearestRead) / 1e6;
+        state.counters["frame_in_screen_copies"] = double(frameCpu) / copy;
+        state.counters["dearest_read_in_screen_copies"] = double(dearestRead) / copy;
+    }
+    dx_end();
+}
+
+BENCHMARK(FirstBattleFrame)
+    ->MeasureProcessCPUTime()
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,19 +1,18 @@
 #include "battle/battle.h"
 
 #include "platform/dx.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-void LoadNumbered(const char* format, int* out, int count)
+std::string Numbered(const char* format, int i)
 {
     char path[64];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(path, sizeof path, format, i);
-        out[i] = dx_load_image(path);
-    }
+    std::snprintf(path, sizeof path, format, i);
+    return path;
 }
 
 } // namespace
@@ -24,22 +23,49 @@ CBattle::CBattle()
         ClearSlotTables(slot);
 
     LoadNumbered("img1/Battle/BaseCircle%d.png", baseCircles, 6);
-    baseLine = dx_load_image("img1/Battle/BaseLine.png");
+    baseLine = LoadOwn("img1/Battle/BaseLine.png");
     for (int& circle : turnedCircles)
-        circle = dx_load_image("img1/Town/AcsCircleL.png");
-    actBar = dx_load_image("img1/Battle/ActBar.png");
-    hpBar = dx_load_image("img1/Battle/HPBar.png");
-    lvPicture = dx_load_image("img1/Battle/Lv.png");
-    charaActBase = dx_load_image("img1/Battle/CharaActBase.png");
-    enemyActBase = dx_load_image("img1/Battle/EnemyActBase.png");
+        circle = LoadOwn("img1/Town/AcsCircleL.png");
+    actBar = LoadOwn("img1/Battle/ActBar.png");
+    hpBar = LoadOwn("img1/Battle/HPBar.png");
+    lvPicture = LoadOwn("img1/Battle/Lv.png");
+    charaActBase = LoadOwn("img1/Battle/CharaActBase.png");
+    enemyActBase = LoadOwn("img1/Battle/EnemyActBase.png");
     LoadNumbered("img1/Battle/Select%d.png", selectPictures, 4);
-    dx_load_image_cells("img1/Battle/SelectIcon.png", 5, 1, 5, 102, 41, selectIcons);
+    LoadOwnCells("img1/Battle/SelectIcon.png", 5, 1, 5, 102, 41, selectIcons);
     LoadNumbered("img1/Battle/Result%02d.png", resultPictures, 14);
-    dx_load_image_cells("img1/Battle/ElemIcon.png", 8, 8, 1, 30, 30, elemIcons);
-    dx_load_image_cells("img1/Battle/BuffIcon.png", 19, 19, 1, 22, 22, buffIcons);
+    LoadOwnCells("img1/Battle/ElemIcon.png", 8, 8, 1, 30, 30, elemIcons);
+    LoadOwnCells("img1/Battle/BuffIcon.png", 19, 19, 1, 22, 22, buffIcons);
     LoadNumbered("img1/Battle/Other%02d.png", otherPictures, 3);
-    enemyShadow = dx_load_image("img1/Battle/EnemyShadow.png");
-    buffMsg = dx_load_image("img1/Battle/BuffMsg.png");
+    enemyShadow = LoadOwn("img1/Battle/EnemyShadow.png");
+    buffMsg = LoadOwn("img1/Battle/BuffMsg.png");
+}
+
+int CBattle::LoadOwn(const std::string& path)
+{
+    if (std::ranges::find(pictureFiles, path) == pictureFiles.end())
+        pictureFiles.push_back(path);
+    return dx_load_image(path.c_str());
+}
+
+void CBattle::LoadOwnCells(const std::string& path, int count, int across, int down, int width, int height, int* out)
+{
+    pictureFiles.push_back(path);
+    dx_load_image_cells(path.c_str(), count, across, down, width, height, out);
+}
+
+void CBattle::LoadNumbered(const char* format, int* out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = LoadOwn(Numbered(format, i));
+}
+
+bool CBattle::ReadAheadPicture()
+{
+    if (picturesReadAhead == pictureFiles.size())
+        return false;
+    platform::PreloadPicture(pictureFiles[picturesReadAhead++].c_str());
+    return true;
 }
 
 // The battle lives for the whole run and keeps its pictures; the units and the action go with it.

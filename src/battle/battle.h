@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CSystem;
 class CParty;
@@ -98,6 +100,11 @@ public:
     ~CBattle();
     CBattle(const CBattle&) = delete;
     CBattle& operator=(const CBattle&) = delete;
+
+    /// Decodes the next of the battle's own picture files ahead of its first draw; false once every one is read.
+    /// The openings that lead into a battle call it once a frame while they wipe the screen, so that the battle's
+    /// first frames decode nothing. A read with drawing off decodes nothing: that picture decodes at its first draw.
+    bool ReadAheadPicture();
 
     /// One frame of the battle scene: the update of the current state, then the draw of the state now current,
     /// then the floor-tint keys.
@@ -347,6 +354,15 @@ public:
     int buffMsg = 0;
 
 private:
+    /// dx_load_image of one of the battle's own files, kept in the list the read-ahead walks.
+    int LoadOwn(const std::string& path);
+    void LoadOwnCells(const std::string& path, int count, int across, int down, int width, int height, int* out);
+    /// The files format (a printf pattern of one number) of 0 to count - 1 into out.
+    void LoadNumbered(const char* format, int* out, int count);
+
+    std::vector<std::string> pictureFiles;
+    size_t picturesReadAhead = 0;
+
     void UpdateState();
     void DrawState();
     void ReadTintKeys();

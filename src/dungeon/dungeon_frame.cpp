@@ -304,6 +304,7 @@ void CDungeon::UpdateRandomBattle()
             bgm = kDeepEncounterBgm;
         system->PlayBgm(bgm);
     }
+    battle->ReadAheadPicture();
     if (system->SceneFrame < kBattleOpeningFrames)
         return;
     system->SceneFrame = 0;
@@ -477,6 +478,7 @@ void CDungeon::UpdateFromCamp()
 
 void CDungeon::UpdateWandererBattle()
 {
+    battle->ReadAheadPicture();
     if (system->SceneFrame < kBattleOpeningFrames)
         return;
     system->PlayBgm(kWandererBgm);

@@ -203,6 +203,7 @@ void CEvent::StartEventBattle(const EventBattle& battle)
 {
     DarkenScreen(5 * StepFrame);
     system->TileWipe(1);
+    system->battle->ReadAheadPicture();
     if (StepFrame < 60)
         return;
     CBattle& scene = *system->battle;

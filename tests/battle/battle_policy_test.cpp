@@ -747,3 +747,51 @@ const StalledChangeCase kStalledChangeCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Policy, StalledChangeTest, testing::ValuesIn(kStalledChangeCases), ParamName());
+
+/// A worn member against a reserve member: the share of its HP the actor stands at, the reserve member's share and
+/// its attack against the actor's 4,000.
+struct RestCase {
+    const char* name;
+    int actorPercent;
+    int reservePercent;
+    int64_t reserveAttack;
+    bool steppedBack;
+};
+
+class RestTest : public BattlePolicyTest, public testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestTest, AWornMemberStepsBackForAFresherReserveMemberWhoStillHurts)
+{
+    const RestCase& c = GetParam();
+    CCharacter& actor = StrongMember(0, 1);
+    actor.StatFinal[kStatMaxHp] = 1'000'000;
+    actor.Hp = actor.StatFinal[kStatMaxHp] * c.actorPercent / 100;
+    actor.StatFinal[kStatAttack] = 4'000;
+    CCharacter& reserve = StrongMember(4, 2);
+    reserve.StatFinal[kStatMaxHp] = 1'000'000;
+    reserve.Hp = reserve.StatFinal[kStatMaxHp] * c.reservePercent / 100;
+    reserve.StatFinal[kStatAttack] = c.reserveAttack;
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 5'000'000;
+    BattlePolicy policy(battle, { { PolicyMove::Rest, 60 }, { PolicyMove::Attack } });
+    // The actor's first command is served either as its blow or as the swap that brings member 2 in.
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, kFightFrameLimit, [&] { return !served.empty() || battle.IsInFront(2) || Won() || Lost(); },
+        [&] { RecordFrontAction(); }));
+    EXPECT_EQ(battle.IsInFront(2) != 0, c.steppedBack);
+    EXPECT_EQ(served.empty(), c.steppedBack);
+}
+
+// clang-format off
+const RestCase kRestCases[] = {
+    // name                 actor %  reserve %  reserve attack  stepped back
+    { "WornForFresh",          40,      100,        4'000,         true },
+    { "WornForASlighterHitter", 40,     100,        3'000,         true },
+    { "NotWornYet",            70,      100,        4'000,         false },
+    { "ReserveNoFresher",      40,       30,        4'000,         false },
+    { "ReserveBarelyHurts",    40,      100,        1'000,         false },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Policy, RestTest, testing::ValuesIn(kRestCases), ParamName());

@@ -15,6 +15,7 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/rush_preparation.h"
 #include "support/side_roads.h"
 #include "support/stage_saves.h"
 #include "system/system.h"
@@ -69,6 +70,8 @@ struct Stage {
     std::uint32_t seed;
     route::Battles battles;
     Leg leg = {};
+    /// The event of a long fight without a rest that the stage meets prepared for it (`road::MeetPrepared`); 0: none.
+    int longFight = 0;
 };
 
 // Every stage fights every battle of its drive by the policy, random, wanderer and story battles alike, but those
@@ -93,8 +96,34 @@ constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 2026
 constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
 constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought,
     { .floor = 20, .level = 230, .beforeEvent = kFinalEvent } };
+// The post-game opens with a leg on floor 20, where a won battle pays a front member about 17,900 EXP against floor
+// 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2 (bench/postgame_grind_bench.cpp). The
+// floors 17 to 20 stage's own leg leaves the front at 230 to 259, from which 3,867 battles bring it to 325 to 367,
+// with 594 to 656 HP steps and 405 to 449 attack or magic steps each (from 123 to 137, 5,609 battles brought it to 325
+// to 367). Met by levels 123 to 137, every lord, rift step and shadow had lost at most 9 % of its HP; at 200 to 225
+// three shadows fell (134, 428, 521); at 300 to 341 all but four of the post-game's battles fell, floor 14's shadow
+// (9307) keeping 874,491 of its 2,780,000 HP and floor 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries.
+// At 325 to 370 floor 18's trio falls at the first try after 1,621 frames (1,882 with the stage's seed one higher),
+// its two that strike with their own HP once alone falling while the third stands, and floor 20's first shadow (9313,
+// behind defence 300,000 and mind 200,000) after 5,806 (5,092), to the magic attackers' plain attacks of 45,000 to
+// 68,000 while the weapon attacks take nothing. The hidden lords of floors 9, 14 and 16, which the route leaves for
+// after the ending, fall to that party by play: floor 9's five of 9351 (1,540,000 HP each, behind defence and mind
+// 1,000,000 until each copy's own first turn) at the first try after 4,019 frames (4,135 with the stage's seed one
+// higher), floor 14's 9353 (3,960,000 HP behind defence 154,000 and mind 240,000 at speed 2,500) after 5,969 (at the
+// second try after 7,533, the first leaving it 829,828 HP) and floor 16's 9354 with its four crystals (2,568,000 HP
+// behind defence 128,000) after 3,926 (at the third try after 4,212, the first two leaving it 110,437 and 1,704,413
+// HP). Met where the story passes their floors, levels 67 to 113 had taken at most an HP of them. The second rush, the
+// twelve shadows in a row without a rest (no MP or HP comes back between them: the battle has no item command and the
+// camp's items page only reads), is met prepared (`road::MeetPrepared`): the healer, member 1, brought into the front
+// row in place of its weakest member, the camp's rest taken at the doorstep, and the long fight's table, whose members
+// step back to the reserve to win their HP back and give their place to those who hit the shadow at hand as hard. The
+// party (front 33 at 351, 13 at 361, 47 at 370 and 1 at 363; the reserve at 327 to 356) wins it at the first try after
+// 33,951 frames. By the road's table it fell to the ninth shadow, 9309, untouched at 1,266,666 HP after 32,824 frames,
+// every front member spent by the eight before; with the healer in front, by that table it won 1 of 14 tries from the
+// save before the rush (seeds 1 to 14), by the long fight's 6 of 14; a lost rush sends the party home and it sets out
+// again.
 constexpr Stage kPostGame
-    = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 325 } };
+    = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 325 }, 2021 };
 
 /// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
 /// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
@@ -129,33 +158,6 @@ constexpr route::NamedBattle kNamedBattles[] = {
     // without a battle in 1 walk of 100 with 226 (0 without), so walking again would take about a hundred walks.
     // The walk meets its battle at (104, 95) with the gauge at 510 (at (102, 95) with 464 with the seed one higher).
     { .deepZoneOf = 9, .walkTo = 934 },
-    // The post-game opens with a leg on floor 20 (`kPostGame`), where a won battle pays a front member about 17,900
-    // EXP against floor 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2
-    // (bench/postgame_grind_bench.cpp). The floors 17 to 20 stage's own leg leaves the front at 230 to 259, from
-    // which 3,867 battles bring it to 325 to 367, with 594 to 656 HP steps and 405 to 449 attack or magic steps each
-    // (from 123 to 137, 5,609 battles brought it to 325 to 367). Met by levels 123 to 137, every lord, rift step and
-    // shadow had lost at most 9 % of its HP; at 200 to 225 three shadows fell (134, 428, 521); at 300 to 341 all but
-    // four of the post-game's battles fell, floor 14's shadow (9307) keeping 874,491 of its 2,780,000 HP and floor
-    // 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325 to 370 floor 18's trio falls at the
-    // first try after 1,621 frames (1,882 with the stage's seed one higher), its two that strike with their own HP
-    // once alone falling while the third stands, and floor 20's first shadow (9313, behind defence 300,000 and mind
-    // 200,000) after 5,806 (5,092), to the magic attackers' plain attacks of 45,000 to 68,000 while the weapon
-    // attacks take nothing; only the second rush still beats the party. The hidden lords of floors 9, 14 and 16,
-    // which the route leaves for after the ending, fall to that party by play: floor 9's five of 9351 (1,540,000 HP
-    // each, behind defence and mind 1,000,000 until each copy's own first turn) at the first try after 4,019 frames
-    // (4,135 with the stage's seed one higher), floor 14's 9353 (3,960,000 HP behind defence 154,000 and mind
-    // 240,000 at speed 2,500) after 5,969 (at the second try after 7,533, the first leaving it 829,828 HP) and floor
-    // 16's 9354 with its four crystals (2,568,000 HP behind defence 128,000) after 3,926 (at the third try after
-    // 4,212, the first two leaving it 110,437 and 1,704,413 HP). Met where the story passes their floors, levels 67
-    // to 113 had taken at most an HP of them.
-    // The second rush, the twelve shadows in a row without a rest, where no MP or HP comes back between them (the
-    // battle has no item command, and the camp's items page only reads): levels 327 to 370 beat eight of them and
-    // fall to the ninth, 9309, untouched at 1,266,666 HP, 32,824 frames in, every front member spent by the eight
-    // before it. While a concentrate was reckoned by its rule alone, members gathering 1 MP a turn where 2 were
-    // reckoned kept gathering, and the party fell to the seventh, 9307, which kept 848,334 of its 2,780,000 HP after
-    // 16,274 frames (300 to 341 fell to the fifth, 9305, left at 378,578 of 880,000 HP after 29,668 frames). Met
-    // alone, 9307 falls to the same party at the second try.
-    { .event = 2021 },
 };
 
 /// The four pillars of light on the crown.
@@ -229,10 +231,18 @@ protected:
             return step.kind == StoryStep::Kind::Event && step.number == stage.leg.beforeEvent;
         });
         ASSERT_NE(legAt, last) << "no event " << stage.leg.beforeEvent << " in the stage's drive";
+        // The long fight is met prepared, out of the drive, which goes on after it.
+        const auto fightAt = stage.longFight == 0 ? last : std::find_if(legAt, last, [&](const StoryStep& step) {
+            return step.kind == StoryStep::Kind::Event && step.number == stage.longFight;
+        });
+        ASSERT_TRUE(stage.longFight == 0 || fightAt != last) << "no event " << stage.longFight << " in the drive";
         std::vector<std::string> granted;
         const bool played = route::Drive(*replay, { first, legAt }, granted, stage.battles, kNamedBattles)
             && (stage.leg.floor == 0 || road::GrindOn(*replay, stage.leg.floor, stage.leg.level))
-            && route::Drive(*replay, { legAt, last }, granted, stage.battles, kNamedBattles);
+            && route::Drive(*replay, { legAt, fightAt }, granted, stage.battles, kNamedBattles)
+            && (fightAt == last
+                || (road::MeetPrepared(*replay, *fightAt)
+                    && route::Drive(*replay, { fightAt + 1, last }, granted, stage.battles, kNamedBattles)));
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();

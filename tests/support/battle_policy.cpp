@@ -260,7 +260,8 @@ int BattlePolicy::MainMenuPress()
                 continue;
             }
             if (row.move == PolicyMove::Attack || (row.move == PolicyMove::StepIn && PlanStepIn())
-                || (row.move == PolicyMove::Relieve && PlanRelieve(row.value)))
+                || (row.move == PolicyMove::Relieve && PlanRelieve(row.value))
+                || (row.move == PolicyMove::Rest && PlanRest(row.value)))
                 break;
             // The spell list is opened only for a row whose occasion stands.
             const bool occasion = row.move == PolicyMove::Heal                   ? hurt >= 0 && percent < row.value
@@ -269,7 +270,8 @@ int BattlePolicy::MainMenuPress()
                 : row.move == PolicyMove::Buff || row.move == PolicyMove::Debuff ? LongFight()
                 : row.move == PolicyMove::Concentrate                            ? actor.Mp < actor.Stats[kStatMaxMp]
                                                                                  : true;
-            if (row.move == PolicyMove::StepIn || row.move == PolicyMove::Relieve || spellsBarred || !occasion)
+            if (row.move == PolicyMove::StepIn || row.move == PolicyMove::Relieve || row.move == PolicyMove::Rest
+                || spellsBarred || !occasion)
                 continue;
             plan.spellMenu = true;
             break;
@@ -356,6 +358,32 @@ bool BattlePolicy::PlanRelieve(int ratio)
             most = damage;
             relief = slot;
         }
+    }
+    if (relief < 0)
+        return false;
+    plan.swap = true;
+    plan.front = actor;
+    plan.reserve = relief;
+    return true;
+}
+
+bool BattlePolicy::PlanRest(int percent)
+{
+    const int actor = battle.actorSlot;
+    const CUnit& own = *battle.units[actor];
+    const auto share = [](const CUnit& unit) { return unit.Hp * 100 / std::max<int64_t>(unit.Stats[kStatMaxHp], 1); };
+    if (share(own) >= percent)
+        return false;
+    const int target = FocusedEnemy();
+    const int64_t blow = FullDamageTo(battle, PlainAttack(battle, actor), actor, target);
+    int relief = -1;
+    for (int slot = kFrontSlots; slot < kPartySlots; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (!unit || unit->Hp <= 0 || unit->EffectTable[kEffectHeaviness].value >= 1 || share(*unit) <= share(own)
+            || 2 * FullDamageTo(battle, PlainAttack(battle, slot), slot, target) < blow)
+            continue;
+        if (relief < 0 || unit->Hp > battle.units[relief]->Hp)
+            relief = slot;
     }
     if (relief < 0)
         return false;
@@ -568,6 +596,10 @@ bool BattlePolicy::ChooseSpell()
         }
         case PolicyMove::StepIn:
             if (PlanStepIn())
+                return false;
+            break;
+        case PolicyMove::Rest:
+            if (PlanRest(row.value))
                 return false;
             break;
         case PolicyMove::Relieve:

@@ -40,6 +40,9 @@ enum class PolicyMove {
     StepIn, ///< the swap that brings the first reserve member into an empty front slot, when both exist
     Relieve, ///< the swap that sends the actor to the reserve for the reserve member whose plain attack takes the
              ///< most off the focused enemy, when that is `value` times or more what the actor's plain attack takes
+    Rest, ///< the swap that sends the actor, below `value` percent of its HP, to the reserve (where its HP comes back
+          ///< each time its gauge fills) for the reserve member with the most HP whose share is higher, and whose
+          ///< plain attack takes at least half what the actor's takes off the focused enemy
     Attack, ///< the plain attack on the focused enemy
     Focus, ///< a switch of the whole table, never a turn: the focused enemy is the one whose fall takes the most harm
            ///< per turn off the party (its attack or magic over the turns the actor's plain attack needs to bring
@@ -130,6 +133,8 @@ private:
     bool PlanStepIn();
     /// Plans the swap of the `Relieve` rule with its ratio: false when no reserve member hits that much harder.
     bool PlanRelieve(int ratio);
+    /// Plans the swap of the `Rest` rule below `percent` of the actor's HP: false when no reserve member fits.
+    bool PlanRest(int percent);
     /// Whether the row can play as the fight stands: a row kept for a stall waits for one.
     bool InPlay(const PolicyRow& row) const { return !row.onStall || stalled; }
     /// Notes the enemies' HP at the start of a party member's turn and whether the fight stalls by it.

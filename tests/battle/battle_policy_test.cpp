@@ -754,3 +754,40 @@ const StalledChangeCase kStalledChangeCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Policy, StalledChangeTest, testing::ValuesIn(kStalledChangeCases), ParamName());
+
+/// Raised at once against a guard no blow passes, the party keeps its raise up for the rest of the story battle:
+/// the guard gives way to one the caster hurts, an enemy's action strips the raise, and the caster raises again at
+/// its next turn, where the road would wait for a stall.
+TEST_F(BattlePolicyTest, ARaiseCastInAStoryBattleIsKeptUpOnceTheGuardIsGone)
+{
+    CCharacter& caster = StrongMember(0, 1, { 505, 517 });
+    caster.StatFinal[kStatMagic] = 5'000;
+    caster.StatFinal[kStatAttack] = 500;
+    caster.StatFinal[kStatMaxHp] = caster.Hp = 5'000'000;
+    caster.StatFinal[kStatMaxMp] = caster.Mp = 1'000;
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    CUnit& enemy = *battle.units[13];
+    enemy.Stats[kStatMaxHp] = enemy.Hp = 442'000;
+    const int64_t defence = enemy.Stats[kStatDefence];
+    const int64_t mind = enemy.Stats[kStatMind];
+    enemy.Stats[kStatDefence] = enemy.Stats[kStatMind] = 1'000'000'000;
+    std::vector<size_t> raises;
+    BattlePolicy policy(battle, RoadPolicy());
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, 4 * kFightFrameLimit, [&] { return raises.size() == 2 || Won() || Lost(); },
+        [&] {
+            const size_t before = served.size();
+            RecordFrontAction();
+            if (served.size() == before || served.back().number != 517)
+                return;
+            raises.push_back(served.size() - 1);
+            // The guard gives way and the raise is stripped as the first one lands.
+            enemy.Stats[kStatDefence] = defence;
+            enemy.Stats[kStatMind] = mind;
+            battle.units[0]->EffectTable[kEffectAttackChange] = {};
+        }));
+    ASSERT_EQ(raises.size(), 2u) << "the raise was not kept up";
+    EXPECT_EQ(raises[0], 0u);
+    EXPECT_EQ(raises[1], 1u) << "raised again at the caster's next turn";
+}

@@ -416,11 +416,12 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
     // Unbound, he falls by play to the party the post-game's grind made, at the route's rematches. He gives way on
     // his first turn to 9360 and its guards 9361 and 9362 (levels 160 to 170, 2,000,000 to 4,500,000 HP, behind
     // defences of 75,000 to 200,000), and the guards place 9360 again as soon as it falls, so the policy brings them
-    // down first. What wins is the party's stats raised while he stands untouchable (member 47's 731 among them):
-    // the weapon attackers' blows then pass the guards' defences. Raised only once the fight stalled, levels 327 to
-    // 370 lost all five tries (at best 9360 was left alone at 613,522 of its 4,500,000 HP after 13,675 frames); now
-    // levels 327 to 371 win at the second try after 9,027 frames (the first left 9360 at 3,405,020 and 9361 at
-    // 190,136 after 7,229).
+    // down first. What wins is the party's stats raised while he stands untouchable (member 47's 731 among them) and
+    // kept up when 9361 strips them: the weapon attackers' blows then pass the guards' defences. Raised only once the
+    // fight stalled, levels 327 to 370 lost all five tries (at best 9360 was left alone at 613,522 of its 4,500,000
+    // HP after 13,675 frames); now levels 327 to 371 win at the third try after 4,296 frames (the two before left
+    // 9360 at 2,022,462 with 9361 at 210,933, and 9360 alone at 816,911); with the stage's seed one higher at the
+    // third (69,406 and 1,201,723 left), two higher at the first.
     EXPECT_EQ(MeetTheLordAgain(), kLordUnbound) << replay->Failure();
     EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
     EXPECT_EQ(EquipNum[300], 1);

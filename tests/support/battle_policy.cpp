@@ -211,6 +211,7 @@ int BattlePolicy::NextPress()
             partyHpAtStart = enemyHpAtStart = 0;
             enemyHpByTurn.clear();
             stalled = false;
+            raised = false;
             mpAtConcentrate.clear();
             gatheredMp.clear();
         }
@@ -524,8 +525,10 @@ bool BattlePolicy::ChooseSpell()
                 const bool ownSide = AimsAtAllies(view.kind) || view.kind == kTargetSelf;
                 if (view.raises == 0 || !ownSide || !Affordable(view))
                     continue;
-                if (const int member = UnraisedMember(view.raises, view.kind); member >= 0)
+                if (const int member = UnraisedMember(view.raises, view.kind); member >= 0) {
+                    raised = true;
                     return choose(i, view.kind == kTargetOneAlly ? member : -1);
+                }
             }
             break;
         case PolicyMove::Debuff: {

@@ -67,7 +67,8 @@ struct PolicyRow {
     int value = 0;
     bool onStall = false; ///< played only while the fight stalls (`Stall`)
     bool storyAtOnce = false; ///< with `onStall`: in a battle that is not a random one, played also while an enemy
-                              ///< stands that no front member's plain attack takes more than 1 HP from
+                              ///< stands that no front member's plain attack takes more than 1 HP from, and once
+                              ///< the party's stats have been raised in it, to keep the raise up
 };
 
 /// The rules in order; a member's turn takes the first one that can be played, and the plain attack always can.
@@ -89,11 +90,12 @@ PolicyTable PlainPolicy();
 /// once, MP gathered for the spell that hurts (by what a concentrate has really given, once one has), and a member
 /// whose attack barely scratches the enemy relieved by a reserve member who hits twice as hard. In a story battle the
 /// party's stats are raised at once while an enemy stands whose defence and mind turn every plain attack of the front
-/// row: the lord's stronger form opens so, and the raises carry into the fight with his guards that follows (from
-/// the post-game's party, levels 327 to 371, 7 tries of 12 won, where raised only once the fight stalled none of 8
-/// was); raised at once in every long story battle, the party lost all five tries with floor 14's shadow (9307)
-/// after 1,143 frames, its blows over the whole front row meeting a front row that member 47's raise (731) had
-/// cost a third of its HP. An enemy that strikes
+/// row, and once raised the raise is kept up: the lord's stronger form opens so, and the raises carry into the fight
+/// with his guards that follows, one of which strips them (from the post-game's party, levels 327 to 371, 11 tries
+/// of 12 won; raised at once but not kept up, 7 of 12; raised only once the fight stalled, none of 8); raised at
+/// once in every long story battle, the party lost all five tries with floor 14's shadow (9307) after 1,143 frames,
+/// its blows over the whole front row meeting a front row that member 47's raise (731) had cost a third of its HP.
+/// An enemy that strikes
 /// with its own HP once it stands alone is brought down while its companions still stand, unless a companion brings
 /// it back as soon as it falls: that one waits for last.
 PolicyTable RoadPolicy();
@@ -142,7 +144,8 @@ private:
     /// play it at once.
     bool InPlay(const PolicyRow& row) const
     {
-        return !row.onStall || stalled || (row.storyAtOnce && battle.battleType != kBattleRandom && UnhurtStands());
+        return !row.onStall || stalled
+            || (row.storyAtOnce && battle.battleType != kBattleRandom && (raised || UnhurtStands()));
     }
     /// Notes the enemies' HP at the start of a party member's turn and whether the fight stalls by it.
     void NoteTurn();
@@ -194,6 +197,8 @@ private:
     /// The enemies' HP summed at each of the party's turns in this battle, and whether the fight stalls by it.
     std::vector<int64_t> enemyHpByTurn;
     bool stalled = false;
+    /// Whether the party's stats have been raised in this battle: in a story battle the raise is kept up.
+    bool raised = false;
     /// By unit number: the MP a member held when it chose to concentrate, until its next turn; then the MP that
     /// concentrate left it with over that.
     std::map<int, int64_t> mpAtConcentrate;

@@ -95,9 +95,8 @@ PolicyTable PlainPolicy();
 /// of 12 won; raised at once but not kept up, 7 of 12; raised only once the fight stalled, none of 8); raised at
 /// once in every long story battle, the party lost all five tries with floor 14's shadow (9307) after 1,143 frames,
 /// its blows over the whole front row meeting a front row that member 47's raise (731) had cost a third of its HP.
-/// An enemy that strikes
-/// with its own HP once it stands alone is brought down while its companions still stand, unless a companion brings
-/// it back as soon as it falls: that one waits for last.
+/// An enemy that strikes with its own HP once it stands alone is brought down while its companions still stand,
+/// unless a companion brings it back as soon as it falls: that one waits for last.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {

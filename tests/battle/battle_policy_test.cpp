@@ -699,18 +699,20 @@ const StallCase kStallCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Policy, StallTest, testing::ValuesIn(kStallCases), ParamName());
 
-/// The caster of the stat change cases on the road, against an enemy of 442,000 HP that heals half of it every other
-/// turn or one that does not heal: the road raises the party's attack only once the fight stalls, never in a long
-/// fight that goes its way.
+/// The caster of the stat change cases on the road, in a story battle against an enemy of 442,000 HP that heals half
+/// of it every other turn or one that does not heal: the road raises the party's attack only once the fight stalls,
+/// never in a long fight that goes its way, but at once against an enemy whose defence and mind turn every plain
+/// attack.
 struct StalledChangeCase {
     const char* name;
     int enemy;
+    bool guarded; ///< the enemy's defence and mind of 1,000,000,000 leave the caster's plain attack 1 HP
     bool cast;
 };
 
 class StalledChangeTest : public BattlePolicyTest, public testing::WithParamInterface<StalledChangeCase> {};
 
-TEST_P(StalledChangeTest, OnTheRoadAStatChangeWaitsForTheFightToStall)
+TEST_P(StalledChangeTest, OnTheRoadAStatChangeWaitsForAStallOrAGuardNoBlowPasses)
 {
     const StalledChangeCase& c = GetParam();
     CCharacter& caster = StrongMember(0, 1, { 505, 517 });
@@ -721,6 +723,8 @@ TEST_P(StalledChangeTest, OnTheRoadAStatChangeWaitsForTheFightToStall)
     StartBattle(kBattleEventRetry);
     battle.CreateEnemy(13, c.enemy, 1);
     battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 442'000;
+    if (c.guarded)
+        battle.units[13]->Stats[kStatDefence] = battle.units[13]->Stats[kStatMind] = 1'000'000'000;
     int actionsBeforeChange = -1;
     BattlePolicy policy(battle, RoadPolicy());
     ASSERT_TRUE(PlayByPolicy(
@@ -731,7 +735,9 @@ TEST_P(StalledChangeTest, OnTheRoadAStatChangeWaitsForTheFightToStall)
                 actionsBeforeChange = int(served.size()) - 1;
         }));
     EXPECT_EQ(actionsBeforeChange >= 0, c.cast);
-    if (c.cast) {
+    if (c.guarded) {
+        EXPECT_EQ(actionsBeforeChange, 0) << "raised before the first blow";
+    } else if (c.cast) {
         EXPECT_GE(actionsBeforeChange, 2 * kFrontSlots) << "the fight is seen to stall first";
     } else {
         EXPECT_TRUE(Won());
@@ -740,9 +746,10 @@ TEST_P(StalledChangeTest, OnTheRoadAStatChangeWaitsForTheFightToStall)
 
 // clang-format off
 const StalledChangeCase kStalledChangeCases[] = {
-    // name            enemy  cast
-    { "Regenerating",    195, true },
-    { "Progressing",     101, false },
+    // name            enemy  guarded  cast
+    { "Regenerating",    195, false,   true },
+    { "Progressing",     101, false,   false },
+    { "Guarded",         101, true,    true },
 };
 // clang-format on
 
@@ -795,3 +802,40 @@ const RestCase kRestCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Policy, RestTest, testing::ValuesIn(kRestCases), ParamName());
+
+/// Raised at once against a guard no blow passes, the party keeps its raise up for the rest of the story battle:
+/// the guard gives way to one the caster hurts, an enemy's action strips the raise, and the caster raises again at
+/// its next turn, where the road would wait for a stall.
+TEST_F(BattlePolicyTest, ARaiseCastInAStoryBattleIsKeptUpOnceTheGuardIsGone)
+{
+    CCharacter& caster = StrongMember(0, 1, { 505, 517 });
+    caster.StatFinal[kStatMagic] = 5'000;
+    caster.StatFinal[kStatAttack] = 500;
+    caster.StatFinal[kStatMaxHp] = caster.Hp = 5'000'000;
+    caster.StatFinal[kStatMaxMp] = caster.Mp = 1'000;
+    StartBattle(kBattleEventRetry);
+    battle.CreateEnemy(13, 101, 1);
+    CUnit& enemy = *battle.units[13];
+    enemy.Stats[kStatMaxHp] = enemy.Hp = 442'000;
+    const int64_t defence = enemy.Stats[kStatDefence];
+    const int64_t mind = enemy.Stats[kStatMind];
+    enemy.Stats[kStatDefence] = enemy.Stats[kStatMind] = 1'000'000'000;
+    std::vector<size_t> raises;
+    BattlePolicy policy(battle, RoadPolicy());
+    ASSERT_TRUE(PlayByPolicy(
+        harness, policy, 4 * kFightFrameLimit, [&] { return raises.size() == 2 || Won() || Lost(); },
+        [&] {
+            const size_t before = served.size();
+            RecordFrontAction();
+            if (served.size() == before || served.back().number != 517)
+                return;
+            raises.push_back(served.size() - 1);
+            // The guard gives way and the raise is stripped as the first one lands.
+            enemy.Stats[kStatDefence] = defence;
+            enemy.Stats[kStatMind] = mind;
+            battle.units[0]->EffectTable[kEffectAttackChange] = {};
+        }));
+    ASSERT_EQ(raises.size(), 2u) << "the raise was not kept up";
+    EXPECT_EQ(raises[0], 0u);
+    EXPECT_EQ(raises[1], 1u) << "raised again at the caster's next turn";
+}

@@ -82,11 +82,11 @@ struct Stage {
 // stage grinds floor 3 to 21 before that step. Every other wanderer the stages meet falls to the party as it comes. The
 // post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
 // player levels for the post-game's bosses (the hidden lords among them, which the route leaves for after the ending;
-// their figures are below); its meetings with the lord again come after its drive, the first ended by the battle's own
-// victory, the second fought. The floors 17 to 20 stage grinds there too before the final battle (the lord, 1,280,000
-// HP behind defence and mind 56,000), which the party that comes from floor 20's switches (levels 130 to 145) loses
-// every try: with the front at 190 it won at the third try after 23,409 frames (the two before left the lord 280,724
-// and 394,322 HP), at 210 at the first after 9,160, at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
+// their figures are below); its meetings with the lord again come after its drive, both fought. The floors 17 to 20
+// stage grinds there too before the final battle (the lord, 1,280,000 HP behind defence and mind 56,000), which the
+// party that comes from floor 20's switches (levels 130 to 145) loses every try: with the front at 190 it won at the
+// third try after 23,409 frames (the two before left the lord 280,724 and 394,322 HP), at 210 at the first after 9,160,
+// at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
 constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought,
     { .floor = 3, .level = 21, .beforeEvent = 312 } };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
@@ -261,9 +261,9 @@ protected:
     }
 
     /// From the town: the lord's hall by its warp point, onto the final event and through its battle, fought by the
-    /// battle policy or ended by its own victory as `how` says, until the ending hands the game back to the town.
-    /// Returns the lord the battle met.
-    int MeetTheLordAgain(route::Battles how)
+    /// battle policy with the route's rematches, until the ending hands the game back to the town. Returns the lord
+    /// the battle met.
+    int MeetTheLordAgain()
     {
         int met = 0;
         const auto started = [&] { return replay->Sys().SceneCode == CSystem::kSceneEvent; };
@@ -275,7 +275,7 @@ protected:
             return met;
         const auto& lord = harness->game().Battle->units[13];
         met = lord ? lord->Id : 0;
-        if (!route::FightByPolicy(*replay, how == route::Battles::Forced))
+        if (!route::FightByPolicy(*replay))
             return 0;
         return route::PlayOut(*replay) && road::InHubMenu(*replay) ? met : 0;
     }
@@ -421,13 +421,16 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
 
     // With every pillar gone the lord is met in his stronger form; the ending marks the settings for it, hands over
     // its reward once and raises the pillars again.
-    // Unbound, he still beats the party the post-game's grind made: his guards (9360 to 9362, levels 160 to 170,
-    // 2,000,000 to 4,500,000 HP) fall by play only in part. 9361 and 9362 place 9360 again as soon as it falls, so the
-    // policy brings them down first; levels 327 to 370 lost all five tries: at three 9360 was left standing alone, at
-    // 613,522, 2,295,494 and 3,446,460 of its 4,500,000 HP after 13,675, 13,466 and 12,962 frames, and at the other
-    // two 9361 still stood beside it (1,014,244 and 2,264,730 of 2,500,000 HP left). So this meeting ends by the
-    // battle's own victory.
-    EXPECT_EQ(MeetTheLordAgain(route::Battles::Forced), kLordUnbound) << replay->Failure();
+    // Unbound, he falls by play to the party the post-game's grind made, at the route's rematches. He gives way on
+    // his first turn to 9360 and its guards 9361 and 9362 (levels 160 to 170, 2,000,000 to 4,500,000 HP, behind
+    // defences of 75,000 to 200,000), and the guards place 9360 again as soon as it falls, so the policy brings them
+    // down first. What wins is the party's stats raised while he stands untouchable (member 47's 731 among them) and
+    // kept up when 9361 strips them: the weapon attackers' blows then pass the guards' defences. Raised only once the
+    // fight stalled, levels 327 to 370 lost all five tries (at best 9360 was left alone at 613,522 of its 4,500,000
+    // HP after 13,675 frames); now levels 327 to 371 win at the third try after 4,296 frames (the two before left
+    // 9360 at 2,022,462 with 9361 at 210,933, and 9360 alone at 816,911); with the stage's seed one higher at the
+    // third (69,406 and 1,201,723 left), two higher at the first.
+    EXPECT_EQ(MeetTheLordAgain(), kLordUnbound) << replay->Failure();
     EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
     EXPECT_EQ(EquipNum[300], 1);
     EXPECT_EQ(Events().EventFlag[kPillarReward], CEventList::kFlagDone);
@@ -436,7 +439,7 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
 
     // Met again with the pillars standing, the lord is his first self, whom the party beats by play, and the reward
     // is not given twice.
-    EXPECT_EQ(MeetTheLordAgain(route::Battles::Fought), kLord) << replay->Failure();
+    EXPECT_EQ(MeetTheLordAgain(), kLord) << replay->Failure();
     EXPECT_EQ(EquipNum[300], 1);
 }
 

@@ -180,7 +180,7 @@ PolicyTable RoadPolicy()
     constexpr int kRelievedBelow = 2;
     return { { PolicyMove::Flee, kOutclassingLevels }, { PolicyMove::FleeUnhurt },
         { PolicyMove::FleeLosing, kLosingPercent }, { PolicyMove::Heal, 50 }, { PolicyMove::Rescue },
-        { PolicyMove::StepIn }, { .move = PolicyMove::Buff, .onStall = true },
+        { PolicyMove::StepIn }, { .move = PolicyMove::Buff, .onStall = true, .storyAtOnce = true },
         { .move = PolicyMove::Debuff, .onStall = true }, { .move = PolicyMove::Concentrate, .onStall = true },
         { PolicyMove::StrongestSpell }, { .move = PolicyMove::Relieve, .value = kRelievedBelow, .onStall = true },
         { PolicyMove::Attack }, { PolicyMove::Finish }, { PolicyMove::SpareMp, kMpKeptOnTheRoad },
@@ -211,6 +211,7 @@ int BattlePolicy::NextPress()
             partyHpAtStart = enemyHpAtStart = 0;
             enemyHpByTurn.clear();
             stalled = false;
+            raised = false;
             mpAtConcentrate.clear();
             gatheredMp.clear();
         }
@@ -253,7 +254,7 @@ int BattlePolicy::MainMenuPress()
             if (row.move == PolicyMove::Flee || row.move == PolicyMove::FleeUnhurt
                 || row.move == PolicyMove::FleeLosing) {
                 plan.flee = row.move == PolicyMove::Flee ? Outclassed(row.value)
-                    : row.move == PolicyMove::FleeUnhurt ? Unhurt()
+                    : row.move == PolicyMove::FleeUnhurt ? battle.battleType == kBattleRandom && UnhurtStands()
                                                          : Losing(row.value);
                 if (plan.flee)
                     break;
@@ -552,8 +553,10 @@ bool BattlePolicy::ChooseSpell()
                 const bool ownSide = AimsAtAllies(view.kind) || view.kind == kTargetSelf;
                 if (view.raises == 0 || !ownSide || !Affordable(view))
                     continue;
-                if (const int member = UnraisedMember(view.raises, view.kind); member >= 0)
+                if (const int member = UnraisedMember(view.raises, view.kind); member >= 0) {
+                    raised = true;
                     return choose(i, view.kind == kTargetOneAlly ? member : -1);
+                }
             }
             break;
         case PolicyMove::Debuff: {
@@ -652,11 +655,9 @@ bool BattlePolicy::ConcentratePays() const
     return false;
 }
 
-bool BattlePolicy::Unhurt() const
+bool BattlePolicy::UnhurtStands() const
 {
-    if (battle.battleType != kBattleRandom)
-        return false;
-    // One member's weak attack is no reason to run while another in front still hurts that enemy.
+    // One member's weak attack leaves no enemy unhurt while another in front still hurts it.
     const auto hurts = [&](int enemy) {
         for (int member = 0; member < kFrontSlots; ++member) {
             const CUnit* unit = battle.units[member].get();

@@ -69,6 +69,9 @@ struct PolicyRow {
     PolicyMove move;
     int value = 0;
     bool onStall = false; ///< played only while the fight stalls (`Stall`)
+    bool storyAtOnce = false; ///< with `onStall`: in a battle that is not a random one, played also while an enemy
+                              ///< stands that no front member's plain attack takes more than 1 HP from, and once
+                              ///< the party's stats have been raised in it, to keep the raise up
 };
 
 /// The rules in order; a member's turn takes the first one that can be played, and the plain attack always can.
@@ -88,9 +91,15 @@ PolicyTable PlainPolicy();
 /// MP loses floor 12's second minor boss, 3,092 HP short. A fight that stalls for two rounds of the front row (an
 /// enemy that heals itself as fast as the party hurts it) is met as a player meets it: the stats raised and lowered
 /// once, MP gathered for the spell that hurts (by what a concentrate has really given, once one has), and a member
-/// whose attack barely scratches the enemy relieved by a reserve member who hits twice as hard. An enemy that strikes
-/// with its own HP once it stands alone is brought down while its companions still stand, unless a companion brings
-/// it back as soon as it falls: that one waits for last.
+/// whose attack barely scratches the enemy relieved by a reserve member who hits twice as hard. In a story battle the
+/// party's stats are raised at once while an enemy stands whose defence and mind turn every plain attack of the front
+/// row, and once raised the raise is kept up: the lord's stronger form opens so, and the raises carry into the fight
+/// with his guards that follows, one of which strips them (from the post-game's party, levels 327 to 371, 11 tries
+/// of 12 won; raised at once but not kept up, 7 of 12; raised only once the fight stalled, none of 8); raised at
+/// once in every long story battle, the party lost all five tries with floor 14's shadow (9307) after 1,143 frames,
+/// its blows over the whole front row meeting a front row that member 47's raise (731) had cost a third of its HP.
+/// An enemy that strikes with its own HP once it stands alone is brought down while its companions still stand,
+/// unless a companion brings it back as soon as it falls: that one waits for last.
 PolicyTable RoadPolicy();
 
 class BattlePolicy {
@@ -135,8 +144,13 @@ private:
     bool PlanRelieve(int ratio);
     /// Plans the swap of the `Rest` rule below `percent` of the actor's HP: false when no reserve member fits.
     bool PlanRest(int percent);
-    /// Whether the row can play as the fight stands: a row kept for a stall waits for one.
-    bool InPlay(const PolicyRow& row) const { return !row.onStall || stalled; }
+    /// Whether the row can play as the fight stands: a row kept for a stall waits for one, unless the story's battles
+    /// play it at once.
+    bool InPlay(const PolicyRow& row) const
+    {
+        return !row.onStall || stalled
+            || (row.storyAtOnce && battle.battleType != kBattleRandom && (raised || UnhurtStands()));
+    }
     /// Notes the enemies' HP at the start of a party member's turn and whether the fight stalls by it.
     void NoteTurn();
     int SpellListPress();
@@ -148,8 +162,8 @@ private:
     bool ChooseSpell();
     /// Whether the battle is a random one with an enemy `levels` or more above the highest front member.
     bool Outclassed(int levels) const;
-    /// Whether the battle is a random one with an enemy that the actor's plain attack takes no more than 1 HP from.
-    bool Unhurt() const;
+    /// Whether an enemy stands that no standing front member's plain attack takes more than 1 HP from.
+    bool UnhurtStands() const;
     /// The enemy aimed at: the one with the least HP, or under `Focus` the one whose fall takes the most harm off
     /// the party.
     int FocusedEnemy() const;
@@ -187,6 +201,8 @@ private:
     /// The enemies' HP summed at each of the party's turns in this battle, and whether the fight stalls by it.
     std::vector<int64_t> enemyHpByTurn;
     bool stalled = false;
+    /// Whether the party's stats have been raised in this battle: in a story battle the raise is kept up.
+    bool raised = false;
     /// By unit number: the MP a member held when it chose to concentrate, until its next turn; then the MP that
     /// concentrate left it with over that.
     std::map<int, int64_t> mpAtConcentrate;

@@ -43,7 +43,8 @@ struct SlotFilePaths {
 
 const SlotFilePaths& FilesIn(const std::filesystem::path& folder)
 {
-    static SlotFilePaths paths;
+    // Per thread, as a game is, where a program plays games on several.
+    thread_local SlotFilePaths paths;
     if (paths.folder != folder.native()) {
         paths.folder = folder.native();
         paths.partyFiles.clear();

@@ -78,8 +78,9 @@ const std::filesystem::path& ExploredMapPath(int floor)
 {
     // Built once for each game folder: every load compares all 21 maps, and a path built anew (its text and its list
     // of parts) takes several allocations, which under the fuzz build's sanitizer cost more than the comparison.
-    static std::string builtFor;
-    static std::array<std::filesystem::path, kFloorCount + 1> paths; // entry 0 stays empty
+    // Per thread, as a game is, where a program plays games on several.
+    thread_local std::string builtFor;
+    thread_local std::array<std::filesystem::path, kFloorCount + 1> paths; // entry 0 stays empty
     if (builtFor.empty() || builtFor != platform::GameFolder()) {
         builtFor = platform::GameFolder();
         for (int n = 1; n <= kFloorCount; ++n)

@@ -253,6 +253,16 @@ public:
     void BeginTurn(int slot);
     /// Recomputes the situational entries 100-199 of the party unit in slot (0-11).
     void RefreshPassives(int slot);
+    /// RefreshPassives of every slot.
+    void RefreshAllPassives();
+    /// The front row's levels of the skills whose passives every party unit takes from it.
+    struct FrontPassiveLevels {
+        int level215 = 0;
+        int level318 = 0;
+    };
+    FrontPassiveLevels FrontPassives() const;
+    /// RefreshPassives with the front row's levels already looked up.
+    void RefreshPassives(int slot, const FrontPassiveLevels& front);
     /// Called for a front slot whose unit is about to leave the front row.
     void OnLeaveFront(int slot);
     /// Called for a reserve slot whose unit is about to enter the front row; does nothing.

@@ -64,8 +64,7 @@ void CBattle::UpdateAfterAction()
             ReactToHit(slot);
     }
     ActorAfterActionPassives();
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        RefreshPassives(slot);
+    RefreshAllPassives();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (units[slot] && units[slot]->EffectTable[kEffectShock].value >= 1) {
             gauges[slot] /= 2;

@@ -203,8 +203,7 @@ bool CBattle::TakeReadyUnit()
         return false;
     actorSlot = ready;
     BeginTurn(ready);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        RefreshPassives(slot);
+    RefreshAllPassives();
     if (ready < kFrontSlots) {
         state = kStateCommand;
         system->SceneFrame = 0;

@@ -33,7 +33,26 @@ bool Any(const CUnit& u, int first, int last, auto&& test)
 
 } // namespace
 
+CBattle::FrontPassiveLevels CBattle::FrontPassives() const
+{
+    return { FrontSkillLevel(215), FrontSkillLevel(318) };
+}
+
 void CBattle::RefreshPassives(int slot)
+{
+    RefreshPassives(slot, FrontPassives());
+}
+
+void CBattle::RefreshAllPassives()
+{
+    // The front row's levels are the same for every unit: looked up once, not once a unit, as a turn refreshes
+    // every slot and each look-up walks the sixty skill slots of four members.
+    const FrontPassiveLevels front = FrontPassives();
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        RefreshPassives(slot, front);
+}
+
+void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
 {
     if (slot < 0 || slot >= kPartySlots || !units[slot])
         return;
@@ -69,8 +88,8 @@ void CBattle::RefreshPassives(int slot)
         set(100, level(204), 100);
     if (IsInParty(2) && !IsInFront(2))
         set(101, level(211), 100);
-    set(102, FrontSkillLevel(215), 100);
-    set(127, FrontSkillLevel(318), 100);
+    set(102, front.level215, 100);
+    set(127, front.level318, 100);
     if (Any(u, 0, 5, positive))
         set(103, level(218), 100);
     if (level(219) >= 1)

@@ -55,6 +55,13 @@ template <auto Field, FieldBound Bound = kAsRead> constexpr CharacterRun Magnitu
         } };
 }
 
+// The skill levels as StoreAllInBounds stores an array: 48 files of sixty levels each make up half of a load's fields.
+UNTRACED_LOOP void StoreSkillLevels(CharacterFileRecord& r, std::span<const int64_t> values)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        StoreInBounds(r.character->SkillSlots[i].Level, values[i], kSkillLevel);
+}
+
 constexpr int kPricedStats = 6; // HP, attack, defence, magic, mind, speed; the affinities follow
 
 const CharacterRun kCharacterFile[] = {
@@ -64,10 +71,11 @@ const CharacterRun kCharacterFile[] = {
     CharacterArray<&CCharacter::StatPoints, kAffinitySteps, kPricedStats>(4, kStatPointKinds - kPricedStats),
     CharacterArray<&CCharacter::BonusAlloc, kBonusAlloc>(4, 6),
     CharacterScalar<&CCharacter::StyleId>(4),
-    { 2, 60, [](const CharacterFileRecord& r, int i) -> int64_t { return r.character->SkillSlots[i].Level; },
+    { 2, kSkillSlots, [](const CharacterFileRecord& r, int i) -> int64_t { return r.character->SkillSlots[i].Level; },
         [](CharacterFileRecord& r, int i, int64_t value) {
             StoreInBounds(r.character->SkillSlots[i].Level, value, kSkillLevel);
-        } },
+        },
+        StoreSkillLevels },
     CharacterArray<&CCharacter::AptitudeItemUses>(1, 20),
     Sign<&CCharacter::SkillPoints>(),
     Magnitude<&CCharacter::SkillPoints>(2),

@@ -55,13 +55,17 @@ void ReadLayout(std::span<const unsigned char> bytes, std::span<const FieldRun<R
             at += runBytes;
             continue;
         }
-        if (run.setAll != nullptr && at <= bytes.size() && bytes.size() - at >= runBytes) {
+        if (run.width <= 8 && at <= bytes.size() && bytes.size() - at >= runBytes) {
             // Grown, never shrunk: the runs of a slot take turns between a few and ten thousand fields.
             if (values.size() < size_t(run.count))
                 values.resize(size_t(run.count));
             const std::span<int64_t> runValues(values.data(), size_t(run.count));
             DecodeIntRun(bytes.subspan(at, runBytes), run.width, runValues);
-            run.setAll(record, runValues);
+            if (run.setAll != nullptr)
+                run.setAll(record, runValues);
+            else
+                for (int i = 0; i < run.count; ++i)
+                    run.set(record, i, runValues[size_t(i)]);
             at += runBytes;
             continue;
         }
@@ -95,7 +99,7 @@ template <class Field> void StoreInBounds(Field& field, int64_t value, FieldBoun
 /// StoreInBounds of a whole run into an array field from entry `first` on; the bound is known when it is compiled, so
 /// that a field kept as read costs no comparison.
 template <FieldBound Bound = field_bounds::kAsRead, class Array>
-FIELD_RUN_LOOP void StoreAllInBounds(Array& field, size_t first, std::span<const int64_t> values)
+UNTRACED_LOOP void StoreAllInBounds(Array& field, size_t first, std::span<const int64_t> values)
 {
     auto target = std::begin(field) + ptrdiff_t(first);
     for (const int64_t value : values)

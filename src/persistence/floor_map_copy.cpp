@@ -3,9 +3,11 @@
 #include "persistence/atomic_file.h"
 #include "persistence/file_store.h"
 #include "persistence/slot_paths.h"
+#include "persistence/untraced_loop.h"
 #include "system/system.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -52,16 +54,25 @@ std::string FloorMapText(const FloorMapGrid& grid)
     return text;
 }
 
-// Whether `held` is byte for byte what FloorMapText(grid) gives, compared row by row: every load compares all 21
-// maps, and most of them hold what they held before.
-bool HoldsMapText(std::span<const unsigned char> held, const FloorMapGrid& grid)
+// Whether `held` is byte for byte what FloorMapText(grid) gives. Every load compares all 21 maps, most of them
+// holding what they held before: a word at a time in one loop, where a memcmp per row cost the fuzz build two range
+// checks and a record of the comparison each, more than the comparing.
+UNTRACED_LOOP bool HoldsMapText(std::span<const unsigned char> held, const FloorMapGrid& grid)
 {
+    static_assert(kFloorMapSize % sizeof(uint64_t) == 0);
     if (held.size() != kMapTextSize)
         return false;
     for (size_t y = 0; y < grid.size(); ++y) {
         const unsigned char* line = held.data() + y * kMapLine;
-        if (std::memcmp(line, grid[y].data(), kFloorMapSize) != 0 || line[kFloorMapSize] != '\r'
-            || line[kFloorMapSize + 1] != '\n')
+        uint64_t differs = 0;
+        for (size_t x = 0; x < kFloorMapSize; x += sizeof(uint64_t)) {
+            uint64_t heldWord;
+            uint64_t gridWord;
+            std::memcpy(&heldWord, line + x, sizeof heldWord);
+            std::memcpy(&gridWord, grid[y].data() + x, sizeof gridWord);
+            differs |= heldWord ^ gridWord;
+        }
+        if (differs != 0 || line[kFloorMapSize] != '\r' || line[kFloorMapSize + 1] != '\n')
             return false;
     }
     return true;
@@ -133,23 +144,21 @@ bool CSystem::LoadFloorMaps(int slot, int floor)
 {
     if (slot < 0 || slot > kSaveSlotCount || floor < 1 || floor > kFloorCount)
         return false;
-    return WriteExploredText(ExploredMapPath(floor), FloorMapText(SlotFloorMap(slot, floor)), AtomicFile::Sync::Each);
+    const FloorMapGrid grid = slot == 0 ? UnexploredFloorMap() : SlotFloorMap(SlotFile(slot, FloorCopyName(floor)));
+    return WriteExploredText(ExploredMapPath(floor), FloorMapText(grid), AtomicFile::Sync::Each);
 }
 
-FloorMapGrid SlotFloorMap(int slot, int floor)
+FloorMapGrid SlotFloorMap(const std::filesystem::path& floorCopy)
 {
     // A slot without a copy of this floor has not explored it.
     FloorMapGrid grid;
-    if (slot != 0)
-        ReadFloorMapFile(SlotFile(slot, FloorCopyName(floor)), grid);
-    else
-        MakeUnexplored(grid);
+    ReadFloorMapFile(floorCopy, grid);
     return grid;
 }
 
 bool ReadExploredMap(int floor, FloorMapGrid& grid)
 {
-    const std::filesystem::path path = ExploredMapPath(floor);
+    const std::filesystem::path& path = ExploredMapPath(floor);
     if (ReadFloorMapFile(path, grid))
         return true;
     std::fprintf(stderr, "The explored map %s cannot be read.\n", path.c_str());
@@ -158,7 +167,7 @@ bool ReadExploredMap(int floor, FloorMapGrid& grid)
 
 ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid)
 {
-    const std::filesystem::path path = ExploredMapPath(floor);
+    const std::filesystem::path& path = ExploredMapPath(floor);
     // One byte more than the map tells a longer file apart without reading a damaged one whole.
     if (Files().Holds(
             path, kMapTextSize + 1, [&grid](std::span<const unsigned char> held) { return HoldsMapText(held, grid); }))

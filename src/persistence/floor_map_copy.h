@@ -25,6 +25,6 @@ enum class ExploredMapUpdate { Unchanged, Written, Failed };
 /// Puts `grid` into data/ODnn.txt unless the file already holds exactly the bytes WriteFloorMapFile would write; a
 /// write is left for the caller to sync (Sync::Deferred). Says on stderr when the write fails.
 ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid);
-/// The explored map a slot holds for a floor; every floor is unexplored in slot 0 (a new game) and where the slot has
-/// no copy.
-FloorMapGrid SlotFloorMap(int slot, int floor);
+/// The explored map of a floor that a save slot's copy of it (Dnn.txt) holds; every cell is unexplored where the slot
+/// has no copy.
+FloorMapGrid SlotFloorMap(const std::filesystem::path& floorCopy);

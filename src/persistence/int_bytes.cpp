@@ -53,7 +53,8 @@ int64_t DecodeIntBytes(std::span<const unsigned char> bytes, size_t& at, int wid
 
 void DecodeIntRun(std::span<const unsigned char> bytes, int width, std::span<int64_t> values)
 {
-    // The flags and counts that make up most of a slot, one or two bytes each, without a call per field.
+    // Every run of a load comes here when the file holds it whole, wider fields and single ones too: a call of
+    // DecodeIntBytes per field, with its checks for bytes that are there anyway, took a fifth of a load.
     const unsigned char* byte = bytes.data();
     if (width == 1) {
         for (int64_t& value : values)
@@ -67,7 +68,10 @@ void DecodeIntRun(std::span<const unsigned char> bytes, int width, std::span<int
         }
         return;
     }
-    size_t at = 0;
-    for (int64_t& value : values)
-        value = DecodeIntBytes(bytes, at, width);
+    for (int64_t& value : values) {
+        uint64_t sum = 0;
+        for (const unsigned char* end = byte + width; byte < end; ++byte)
+            sum = sum << 8 | *byte;
+        value = static_cast<int64_t>(sum);
+    }
 }

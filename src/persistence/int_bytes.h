@@ -1,6 +1,8 @@
 // The integer codec every save and settings file is written in: fixed-width fields, most significant byte first.
 #pragma once
 
+#include "persistence/untraced_loop.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,14 +22,5 @@ int64_t ReadIntBytes(int width, std::FILE* file);
 
 /// ReadIntBytes on a file already read into memory: the field at `at`, which moves past it (also past the end).
 int64_t DecodeIntBytes(std::span<const unsigned char> bytes, size_t& at, int width);
-// Marks a loop over a whole run of fields that a fuzzer's coverage leaves alone: each of its comparisons would
-// otherwise be reported, tens of thousands a load, telling the fuzzer nothing (the loop takes no turn on what it
-// reads) and costing more than the decoding. Kept out of line, where the mark holds.
-#if defined(__clang__)
-#define FIELD_RUN_LOOP __attribute__((no_sanitize("coverage"), noinline))
-#else
-#define FIELD_RUN_LOOP
-#endif
-
 /// DecodeIntBytes of every field of a run held whole in `bytes` (values.size() fields of `width` bytes, width 1 to 8).
-FIELD_RUN_LOOP void DecodeIntRun(std::span<const unsigned char> bytes, int width, std::span<int64_t> values);
+UNTRACED_LOOP void DecodeIntRun(std::span<const unsigned char> bytes, int width, std::span<int64_t> values);

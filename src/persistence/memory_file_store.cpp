@@ -5,13 +5,19 @@
 
 namespace {
 
-// Paths are taken as the game builds them, already normal; only a trailing slash is dropped.
+// Paths are taken as the game builds them, already normal; only a trailing slash is dropped. A view of the path's own
+// text, valid while the path is.
+std::string_view KeyView(const std::filesystem::path& path)
+{
+    std::string_view key = path.native();
+    while (key.size() > 1 && key.back() == '/')
+        key.remove_suffix(1);
+    return key;
+}
+
 std::string Key(const std::filesystem::path& path)
 {
-    std::string key = path.native();
-    while (key.size() > 1 && key.back() == '/')
-        key.pop_back();
-    return key;
+    return std::string(KeyView(path));
 }
 
 std::string Parent(const std::string& key)
@@ -82,11 +88,11 @@ std::FILE* OpenCursor(MemoryFileStore::Bytes bytes, const char* mode)
 
 std::FILE* MemoryFileStore::Open(const std::filesystem::path& path, const char* mode)
 {
-    const std::string key = Key(path);
     if (std::strcmp(mode, "rb") == 0) {
-        const auto it = files.find(key);
+        const auto it = files.find(KeyView(path));
         return it != files.end() ? OpenCursor(it->second, mode) : nullptr;
     }
+    const std::string key = Key(path);
     if (std::strcmp(mode, "wb") != 0 || IsFolder(key) || !IsFolder(Parent(key)))
         return nullptr;
     // A new string: a reader still open on the old contents keeps them.
@@ -97,7 +103,7 @@ std::FILE* MemoryFileStore::Open(const std::filesystem::path& path, const char* 
 
 std::optional<std::vector<unsigned char>> MemoryFileStore::Read(const std::filesystem::path& path, size_t limit)
 {
-    const auto it = files.find(Key(path));
+    const auto it = files.find(KeyView(path));
     if (it == files.end())
         return std::nullopt;
     const std::string& bytes = *it->second;
@@ -109,7 +115,7 @@ std::optional<std::vector<unsigned char>> MemoryFileStore::Read(const std::files
 bool MemoryFileStore::Holds(
     const std::filesystem::path& path, size_t limit, const std::function<bool(std::span<const unsigned char>)>& check)
 {
-    const auto it = files.find(Key(path));
+    const auto it = files.find(KeyView(path));
     if (it == files.end())
         return false;
     const std::string& bytes = *it->second;
@@ -118,7 +124,7 @@ bool MemoryFileStore::Holds(
 
 FileEntry MemoryFileStore::Look(const std::filesystem::path& path)
 {
-    const std::string key = Key(path);
+    const std::string_view key = KeyView(path);
     if (const auto it = files.find(key); it != files.end())
         return { FileEntry::Kind::File, it->second->size() };
     return IsFolder(key) ? FileEntry{ FileEntry::Kind::Other } : FileEntry{};
@@ -137,11 +143,11 @@ bool MemoryFileStore::IsEmptyFolder(const std::string& folder) const
 void MemoryFileStore::MoveTree(const std::string& from, const std::string& to)
 {
     const auto moved = [&](const std::string& key) { return to + key.substr(from.size()); };
-    std::map<std::string, Bytes> keptFiles;
+    std::map<std::string, Bytes, std::less<>> keptFiles;
     for (auto& [key, bytes] : files)
         keptFiles.emplace(IsUnder(key, from) ? moved(key) : key, std::move(bytes));
     files = std::move(keptFiles);
-    std::set<std::string> keptFolders;
+    std::set<std::string, std::less<>> keptFolders;
     for (const std::string& key : folders)
         keptFolders.insert(IsUnder(key, from) || key == from ? moved(key) : key);
     folders = std::move(keptFolders);
@@ -216,7 +222,7 @@ void MemoryFileStore::Put(const std::filesystem::path& path, std::string_view by
 
 std::optional<std::string> MemoryFileStore::Get(const std::filesystem::path& path) const
 {
-    const auto it = files.find(Key(path));
+    const auto it = files.find(KeyView(path));
     if (it == files.end())
         return std::nullopt;
     return *it->second;

@@ -37,11 +37,12 @@ public:
     using Bytes = std::shared_ptr<std::string>;
 
 private:
-    bool IsFolder(const std::string& path) const { return folders.contains(path); }
+    bool IsFolder(std::string_view path) const { return folders.contains(path); }
     bool IsEmptyFolder(const std::string& folder) const;
     /// Moves every file and folder under `from` to the same place under `to`.
     void MoveTree(const std::string& from, const std::string& to);
 
-    std::map<std::string, Bytes> files;
-    std::set<std::string> folders;
+    // Looked up by a view of the path: a load looks up a hundred files, and a key copied for each cost an allocation.
+    std::map<std::string, Bytes, std::less<>> files;
+    std::set<std::string, std::less<>> folders;
 };

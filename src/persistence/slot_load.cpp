@@ -14,11 +14,14 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -28,14 +31,43 @@ void ForgetUnlockFlashes(CSystem& system)
     std::fill(std::begin(system.town->UnlockFlash), std::end(system.town->UnlockFlash), 0);
 }
 
-// Puts the explored map of every floor into data/; false, with a message, when data/ did not take them all. Only the
-// maps that changed are written and synced: loading the game just saved, or the same one again, writes nothing.
-bool WriteExploredMaps(int slot)
+// The files a load opens in a slot folder, their paths built once for each folder: a load opens eighty of them, and a
+// path built anew (its text and its list of parts) takes several allocations, which under the fuzz build's sanitizer
+// cost more than reading the file.
+struct SlotFilePaths {
+    std::string folder;
+    std::vector<std::filesystem::path> partyFiles; // in SlotPartyFiles' order
+    std::array<std::filesystem::path, kSavedRosterCount + 1> characterFiles; // by roster number
+    std::array<std::filesystem::path, kFloorCount + 1> floorCopies; // by floor
+};
+
+const SlotFilePaths& FilesIn(const std::filesystem::path& folder)
+{
+    // Per thread, as a game is, where a program plays games on several.
+    thread_local SlotFilePaths paths;
+    if (paths.folder != folder.native()) {
+        paths.folder = folder.native();
+        paths.partyFiles.clear();
+        for (const SlotFileLayout& layout : SlotPartyFiles())
+            paths.partyFiles.push_back(folder / layout.name);
+        for (int n = 1; n <= kSavedRosterCount; ++n)
+            paths.characterFiles[size_t(n)] = folder / CharacterFileName(n);
+        for (int floor = 1; floor <= kFloorCount; ++floor)
+            paths.floorCopies[size_t(floor)] = folder / FloorCopyName(floor);
+    }
+    return paths;
+}
+
+// Puts the explored map of every floor of a slot (a new game when `slot` is 0, whose floors are all unexplored) into
+// data/; false, with a message, when data/ did not take them all. Only the maps that changed are written and synced:
+// loading the game just saved, or the same one again, writes nothing.
+bool WriteExploredMaps(int slot, const SlotFilePaths* paths)
 {
     bool written = true;
     bool changed = false;
     for (int floor = 1; floor <= kFloorCount && written; ++floor) {
-        const ExploredMapUpdate update = UpdateExploredMap(floor, SlotFloorMap(slot, floor));
+        const ExploredMapUpdate update = UpdateExploredMap(
+            floor, slot == 0 ? UnexploredFloorMap() : SlotFloorMap(paths->floorCopies[size_t(floor)]));
         written = update != ExploredMapUpdate::Failed;
         changed = changed || update == ExploredMapUpdate::Written;
     }
@@ -82,17 +114,18 @@ bool StartNewGame(CSystem& system)
     std::fill(std::begin(EquipObtained), std::end(EquipObtained), 0);
     for (int n = 1; n <= kSavedRosterCount; ++n)
         system.LoadCharacter(0, n);
-    const bool mapsWritten = WriteExploredMaps(0);
+    const bool mapsWritten = WriteExploredMaps(0, nullptr);
     system.dungeon->DefeatMarks.fill(0);
     return mapsWritten;
 }
 
 // A slot is read only when every party file is there and no longer than its layout: older versions wrote shorter
 // files, whose missing bytes the reader takes as -1, but nothing ever wrote a longer one.
-bool SlotIsReadable(int slot, const std::filesystem::path& folder)
+bool SlotIsReadable(int slot, const SlotFilePaths& paths)
 {
-    for (const SlotFileLayout& layout : SlotPartyFiles()) {
-        const FileEntry entry = Files().Look(folder / layout.name);
+    for (size_t i = 0; i < SlotPartyFiles().size(); ++i) {
+        const SlotFileLayout& layout = SlotPartyFiles()[i];
+        const FileEntry entry = Files().Look(paths.partyFiles[i]);
         if (entry.kind != FileEntry::Kind::File || entry.size == 0
             || entry.size > static_cast<uintmax_t>(LayoutSize(layout.runs))) {
             std::fprintf(stderr, "Save slot %d cannot be loaded: %s is missing or damaged.\n", slot, layout.name);
@@ -112,22 +145,22 @@ bool CSystem::LoadSlot(int slot)
     // changed, instead of pairing this save with the maps of another game.
     if (!IsSaveSlot(slot))
         return false;
-    // Found once: each of the sixty files read below would otherwise look for the folder again.
-    const std::filesystem::path folder = SlotFolder(slot);
-    if (!SlotIsReadable(slot, folder)) {
+    // Found once: each of the eighty files read below would otherwise look for the folder again.
+    const SlotFilePaths& paths = FilesIn(SlotFolder(slot));
+    if (!SlotIsReadable(slot, paths)) {
         NoteLoadRefusal(LoadRefusal::DamagedSlot);
         return false;
     }
-    if (!WriteExploredMaps(slot)) {
+    if (!WriteExploredMaps(slot, &paths)) {
         NoteLoadRefusal(LoadRefusal::UnwritableData);
         return false;
     }
     NoteLoadRefusal(LoadRefusal::None);
     SlotRecord record{ this };
-    for (const SlotFileLayout& layout : SlotPartyFiles())
-        ReadLayoutFile(folder / layout.name, layout.runs, record);
+    for (size_t i = 0; i < SlotPartyFiles().size(); ++i)
+        ReadLayoutFile(paths.partyFiles[i], SlotPartyFiles()[i].runs, record);
     for (int n = 1; n <= kSavedRosterCount; ++n)
-        ReadCharacterFile(folder / CharacterFileName(n), *party->Characters[n]);
+        ReadCharacterFile(paths.characterFiles[size_t(n)], *party->Characters[n]);
     RepairLoadedIndices(*this);
     RepairLoadedSlot(*this, record.saveVersion);
     ForgetUnlockFlashes(*this);

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -73,9 +74,19 @@ std::string FloorCopyName(int floor)
 {
     return Numbered("D%02d.txt", floor);
 }
-std::filesystem::path ExploredMapPath(int floor)
+const std::filesystem::path& ExploredMapPath(int floor)
 {
-    return platform::ResolvePath(Numbered("data/OD%02d.txt", floor).c_str());
+    // Built once for each game folder: every load compares all 21 maps, and a path built anew (its text and its list
+    // of parts) takes several allocations, which under the fuzz build's sanitizer cost more than the comparison.
+    // Per thread, as a game is, where a program plays games on several.
+    thread_local std::string builtFor;
+    thread_local std::array<std::filesystem::path, kFloorCount + 1> paths; // entry 0 stays empty
+    if (builtFor.empty() || builtFor != platform::GameFolder()) {
+        builtFor = platform::GameFolder();
+        for (int n = 1; n <= kFloorCount; ++n)
+            paths[size_t(n)] = platform::ResolvePath(Numbered("data/OD%02d.txt", n).c_str());
+    }
+    return paths[floor >= 1 && floor <= kFloorCount ? size_t(floor) : 0];
 }
 
 SlotStaging::SlotStaging(int slot) : folder(SlotFolder(slot)), staging(WithSuffix(folder, ".new"))

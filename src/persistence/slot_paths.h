@@ -24,10 +24,11 @@ std::filesystem::path SlotFile(int slot, const std::string& name);
 /// Read through SlotFolder, so a save cut off between its renames is put back and listed.
 int SlotUsedMark(int slot);
 
-/// Cnn.vqs of a roster number, Dnn.txt of a floor's copy, data/ODnn.txt of a floor's explored map.
+/// Cnn.vqs of a roster number, Dnn.txt of a floor's copy, data/ODnn.txt of a floor's explored map (floors 1 to
+/// kFloorCount; an empty path for any other, which no file store opens).
 std::string CharacterFileName(int rosterNumber);
 std::string FloorCopyName(int floor);
-std::filesystem::path ExploredMapPath(int floor);
+const std::filesystem::path& ExploredMapPath(int floor);
 
 /// A new slot folder built beside the real one and swapped in whole by Commit, so that a save cut off at any point
 /// leaves either the previous slot or the new one, never a mix. Without Commit the folder is removed.

@@ -1,6 +1,7 @@
 #include "support/battle_fixture.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 class PassivesTest : public testing::Test {
 protected:
@@ -109,4 +110,39 @@ TEST_F(PassivesTest, Roster47ShieldsTheOthersTwiceAsWellFromTheFront)
     b.RefreshPassives(0);
     EXPECT_EQ(Entry(0, 129), 4);
     EXPECT_EQ(Entry(0, 130), 2);
+}
+
+// A turn refreshes every slot at once with the front row's levels looked up once: each unit, front or reserve, must
+// end with the entries its own refresh gives, and a front row that changed must be seen by the next refresh.
+TEST_F(PassivesTest, RefreshingEverySlotAtOnceGivesEachSlotsOwnRefresh)
+{
+    world.Member(0, 1);
+    world.Member(1, 2);
+    world.Member(5, 3);
+    world.Enemy(12).EffectTable[110].value = 4;
+    world.Learn(2, 215, 2);
+    world.Learn(1, 318, 3);
+    world.Learn(3, 215, 5); // in the reserve: does not count
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        b.RefreshAllPassives();
+        std::vector<int> together;
+        for (int slot : { 0, 1, 5, 12 })
+            for (int entry : { 102, 127, 110 })
+                together.push_back(Entry(slot, entry));
+        for (int slot : { 0, 1, 5, 12 })
+            b.RefreshPassives(slot);
+        std::vector<int> alone;
+        for (int slot : { 0, 1, 5, 12 })
+            for (int entry : { 102, 127, 110 })
+                alone.push_back(Entry(slot, entry));
+        EXPECT_EQ(together, alone);
+        EXPECT_EQ(Entry(5, 102), round == 0 ? 2 : 5);
+        EXPECT_EQ(Entry(5, 127), round == 0 ? 3 : 0);
+        // The reserve member and roster 1 change places.
+        world.Member(0, 3);
+        world.Learn(3, 215, 5);
+        world.Member(5, 1);
+        world.Learn(1, 318, 3);
+    }
 }

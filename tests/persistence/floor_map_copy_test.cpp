@@ -54,6 +54,8 @@ TEST_F(FloorMapCopyTest, AnExploredMapIsRewrittenUnlessItHoldsTheMapByteForByte)
         std::string held;
     };
     const Case cases[] = {
+        { "the first cell", changed(0, '#') },
+        { "a cell inside a row", changed(130 * 64 + 61, '#') },
         { "a cell of the last row", changed(map.size() - 3, '#') },
         { "a CR", changed(130 * 7 + 128, '.') },
         { "an LF", changed(130 * 7 + 129, '.') },

@@ -1,4 +1,5 @@
 #include "persistence/atomic_file.h"
+#include "platform/platform.h"
 #include "slot_world.h"
 
 namespace {
@@ -226,6 +227,33 @@ TEST_F(SlotLoadTest, AMissingCharacterFileOrMapCopyGivesFreshValuesAndAnUnexplor
     EXPECT_EQ(character(10).SkillPoints, 0);
     EXPECT_EQ(character(11).Level, 100 + 12);
     EXPECT_EQ(ReadBytes(ExploredMap(9)), ReadBytes(Folder(2) / "D01.txt")) << "D01 was never explored";
+}
+
+// The load keeps the paths of a slot's files and of the explored maps from one load to the next: a load in another
+// game folder must read and write that folder's files.
+TEST_F(SlotLoadTest, ALoadAfterTheGameFolderChangedReadsAndWritesTheNewFolder)
+{
+    FillSavedState(1);
+    WriteExploredPattern(9, '#');
+    ASSERT_TRUE(system().SaveSlot(2));
+    ASSERT_TRUE(system().LoadSlot(2));
+    const Bytes explored = ReadBytes(ExploredMap(9));
+
+    const std::filesystem::path other = Root().string() + "-other";
+    std::filesystem::copy(Root(), other, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(other / "save/save2/C10.vqs");
+    std::filesystem::remove(other / "save/save2/D09.txt");
+    platform::SetGameFolder(other.string());
+    const bool loaded = system().LoadSlot(2);
+    const Bytes otherExplored = ReadBytes(other / "data/OD09.txt");
+    platform::SetGameFolder(Root().string());
+    std::filesystem::remove_all(other);
+
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(character(10).Level, 1) << "the other folder's slot has no C10.vqs";
+    EXPECT_EQ(character(11).Level, 100 + 12);
+    EXPECT_EQ(otherExplored, ReadBytes(Folder(2) / "D01.txt")) << "the other folder's floor 9 was never explored";
+    EXPECT_EQ(ReadBytes(ExploredMap(9)), explored) << "this folder's maps are left alone";
 }
 
 TEST_F(SlotLoadTest, ValuesThatIndexOtherTablesAreForcedIntoRange)

@@ -1,6 +1,6 @@
 #include "spells/action/anim_work.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +27,8 @@ AnimWorkArea::~AnimWorkArea()
 {
     if (spareGone || spare.ints)
         return;
-    std::fill_n(ints.get(), kAnimWorkSize, 0);
+    // One memset: a loop of 100,000 stores is checked store by store in the sanitizer builds, where the memset has its
+    // range checked once.
+    std::memset(ints.get(), 0, kAnimWorkSize * sizeof(int));
     spare.ints = std::move(ints);
 }

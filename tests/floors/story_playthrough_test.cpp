@@ -117,11 +117,13 @@ constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220
 // camp's items page only reads), is met prepared (`road::MeetPrepared`): the healer, member 1, brought into the front
 // row in place of its weakest member, the camp's rest taken at the doorstep, and the long fight's table, whose members
 // step back to the reserve to win their HP back and give their place to those who hit the shadow at hand as hard. The
-// party (front 33 at 351, 13 at 361, 47 at 370 and 1 at 363; the reserve at 327 to 356) wins it at the first try after
-// 33,951 frames. By the road's table it fell to the ninth shadow, 9309, untouched at 1,266,666 HP after 32,824 frames,
-// every front member spent by the eight before; with the healer in front, by that table it won 1 of 14 tries from the
-// save before the rush (seeds 1 to 14), by the long fight's 6 of 14; a lost rush sends the party home and it sets out
-// again.
+// party (front 33 at 351, 13 at 361, 47 at 370 and 1 at 363; the reserve at 327 to 356) won it at the first try after
+// 33,951 frames; with the policy that raises the party's stats at once against the lord's guards (below), at the third
+// after 23,277 (the first left 9308 at 1,049,637 of 2,584,400 HP after 16,213 frames, the second 9307 at 828,677 of
+// 2,780,000 after 7,915). By the road's table it fell to the ninth shadow, 9309, untouched at 1,266,666 HP after 32,824
+// frames, every front member spent by the eight before; with the healer in front, by that table it won 1 of 14 tries
+// from the save before the rush (seeds 1 to 14), by the long fight's 6 of 14; a lost rush sends the party home and it
+// sets out again.
 constexpr Stage kPostGame
     = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 325 }, 2021 };
 
@@ -429,7 +431,8 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
     // fight stalled, levels 327 to 370 lost all five tries (at best 9360 was left alone at 613,522 of its 4,500,000
     // HP after 13,675 frames); now levels 327 to 371 win at the third try after 4,296 frames (the two before left
     // 9360 at 2,022,462 with 9361 at 210,933, and 9360 alone at 816,911); with the stage's seed one higher at the
-    // third (69,406 and 1,201,723 left), two higher at the first.
+    // third (69,406 and 1,201,723 left), two higher at the first; beside the second rush's long-fight table, at the
+    // first after 9,813 frames.
     EXPECT_EQ(MeetTheLordAgain(), kLordUnbound) << replay->Failure();
     EXPECT_EQ(replay->Sys().ReadClearMarks(), (std::array<int, 3>{ 1, 0, 1 }));
     EXPECT_EQ(EquipNum[300], 1);

@@ -336,12 +336,23 @@ bool BattlePolicy::PlanStepIn()
     while (
         reserve < kPartySlots && (!stands(reserve) || battle.units[reserve]->EffectTable[kEffectHeaviness].value >= 1))
         ++reserve;
-    if (front == kFrontSlots || reserve == kPartySlots)
+    return front < kFrontSlots && reserve < kPartySlots && PlanSwap(front, reserve);
+}
+
+bool BattlePolicy::PlanSwap(int front, int reserve)
+{
+    if (reserve < 0)
         return false;
     plan.swap = true;
     plan.front = front;
     plan.reserve = reserve;
     return true;
+}
+
+bool BattlePolicy::FitToStepIn(int slot) const
+{
+    const CUnit* unit = battle.units[slot].get();
+    return unit && unit->Hp > 0 && unit->EffectTable[kEffectHeaviness].value < 1;
 }
 
 bool BattlePolicy::PlanRelieve(int ratio)
@@ -352,20 +363,14 @@ bool BattlePolicy::PlanRelieve(int ratio)
     int64_t most = std::max<int64_t>(own, 1) * ratio - 1;
     int relief = -1;
     for (int slot = kFrontSlots; slot < kPartySlots; ++slot) {
-        const CUnit* unit = battle.units[slot].get();
-        if (!unit || unit->Hp <= 0 || unit->EffectTable[kEffectHeaviness].value >= 1)
+        if (!FitToStepIn(slot))
             continue;
         if (const int64_t damage = FullDamageTo(battle, PlainAttack(battle, slot), slot, target); damage > most) {
             most = damage;
             relief = slot;
         }
     }
-    if (relief < 0)
-        return false;
-    plan.swap = true;
-    plan.front = actor;
-    plan.reserve = relief;
-    return true;
+    return PlanSwap(actor, relief);
 }
 
 bool BattlePolicy::PlanRest(int percent)
@@ -379,19 +384,13 @@ bool BattlePolicy::PlanRest(int percent)
     const int64_t blow = FullDamageTo(battle, PlainAttack(battle, actor), actor, target);
     int relief = -1;
     for (int slot = kFrontSlots; slot < kPartySlots; ++slot) {
-        const CUnit* unit = battle.units[slot].get();
-        if (!unit || unit->Hp <= 0 || unit->EffectTable[kEffectHeaviness].value >= 1 || share(*unit) <= share(own)
+        if (!FitToStepIn(slot) || share(*battle.units[slot]) <= share(own)
             || 2 * FullDamageTo(battle, PlainAttack(battle, slot), slot, target) < blow)
             continue;
-        if (relief < 0 || unit->Hp > battle.units[relief]->Hp)
+        if (relief < 0 || battle.units[slot]->Hp > battle.units[relief]->Hp)
             relief = slot;
     }
-    if (relief < 0)
-        return false;
-    plan.swap = true;
-    plan.front = actor;
-    plan.reserve = relief;
-    return true;
+    return PlanSwap(actor, relief);
 }
 
 void BattlePolicy::NoteTurn()

@@ -144,6 +144,10 @@ private:
     bool PlanRelieve(int ratio);
     /// Plans the swap of the `Rest` rule below `percent` of the actor's HP: false when no reserve member fits.
     bool PlanRest(int percent);
+    /// Plans the swap of the front member in `front` for the reserve member in `reserve`: false when none (< 0).
+    bool PlanSwap(int front, int reserve);
+    /// Whether the reserve member in `slot` can take a front place: standing, alive and not held by heaviness.
+    bool FitToStepIn(int slot) const;
     /// Whether the row can play as the fight stands: a row kept for a stall waits for one, unless the story's battles
     /// play it at once.
     bool InPlay(const PolicyRow& row) const

@@ -502,18 +502,6 @@ namespace {
             } },
     };
 
-    /// The enemies standing, as " 9121 at 5176 of 188000 HP,": what a report of a lost battle names.
-    std::string StandingEnemies(const CBattle& battle)
-    {
-        std::string left;
-        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-            if (const CUnit* unit = battle.units[slot].get())
-                left += " " + std::to_string(unit->Id) + " at " + std::to_string(unit->Hp) + " of "
-                    + std::to_string(unit->Stats[kStatMaxHp]) + " HP,";
-        }
-        return left;
-    }
-
     /// The front row's status-up steps and worn items, for the table of the story's fights.
     std::string FrontBuild(const CBattle& battle, const CParty& party)
     {
@@ -702,6 +690,17 @@ StoryRoute CommittedRoute(int lastFloor, std::string& error)
             input.layouts[floor] = &layouts[floor];
     }
     return SolveStory(input);
+}
+
+std::string StandingEnemies(const CBattle& battle)
+{
+    std::string left;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (const CUnit* unit = battle.units[slot].get())
+            left += " " + std::to_string(unit->Id) + " at " + std::to_string(unit->Hp) + " of "
+                + std::to_string(unit->Stats[kStatMaxHp]) + " HP,";
+    }
+    return left;
 }
 
 bool EndInVictory(Replay& r)

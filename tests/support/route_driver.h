@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class CBattle;
+
 namespace route {
 
 /// The solver's route over the layouts of floors 1 to `lastFloor` committed in the source tree; an empty route, with
@@ -29,6 +31,9 @@ enum class Battles { Fought, Forced };
 /// instead. A random battle of a deep zone lost in a fought drive is played out to the hub menu too, and false is
 /// returned without a failure: the drive walks to its step again.
 bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);
+
+/// The enemies standing, as " 9121 at 5176 of 188000 HP,": what a report of a lost battle names.
+std::string StandingEnemies(const CBattle& battle);
 
 /// The battle ended as the drive under way says (`Battles` and its named battles; fought outside any drive), by
 /// `FightByPolicy`.

@@ -9,6 +9,7 @@
 #include "platform/dx.h"
 #include "support/battle_policy.h"
 #include "support/main_road.h"
+#include "support/route_driver.h"
 #include "support/side_roads.h"
 #include "support/skill_plan.h"
 #include "support/town_leg.h"
@@ -64,18 +65,6 @@ namespace {
         return point;
     }
 
-    /// The enemies standing, as " 9309 at 1266666 of 1266666 HP": where a lost long fight stopped.
-    std::string Standing(const CBattle& battle)
-    {
-        std::string text;
-        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-            if (const CUnit* unit = battle.units[slot].get())
-                text += " " + std::to_string(unit->Id) + " at " + std::to_string(unit->Hp) + " of "
-                    + std::to_string(unit->Stats[kStatMaxHp]) + " HP";
-        }
-        return text;
-    }
-
     enum class FightEnd { Won, Lost, Failed };
 
     /// The road's table for a fight that goes on through stage after stage: a member below three fifths of its HP
@@ -125,7 +114,8 @@ namespace {
         }
         const bool won = battle.state == CBattle::kStateVictory;
         std::printf("long fight: event %d, try %d, %s after %d frames; stages (first enemy@frame):%s%s\n", event, tries,
-            won ? "won" : "lost", frame, stages.c_str(), won ? "" : ("; left:" + Standing(battle)).c_str());
+            won ? "won" : "lost", frame, stages.c_str(),
+            won ? "" : ("; left:" + route::StandingEnemies(battle)).c_str());
         if (!won && battle.state != CBattle::kStateDefeat) {
             r.Fail("the long fight of event " + std::to_string(event) + " never ended");
             return FightEnd::Failed;

@@ -6,8 +6,7 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/rush_preparation.h"
-#include "tables/class_skill.h"
-#include "tables/equip_list.h"
+#include "support/stat_world.h"
 
 #include <algorithm>
 #include <array>
@@ -27,14 +26,10 @@ struct LongFightCase {
     std::array<int, kFormationSlots> wanted;
 };
 
-class LongFightFormationTest : public testing::TestWithParam<LongFightCase> {
+class LongFightFormationTest : public testing::TestWithParam<LongFightCase>, protected StatWorld {
 protected:
     LongFightFormationTest()
     {
-        skills.party = &party;
-        items.party = &party;
-        party.classSkill = &skills;
-        party.equipList = &items;
         // Member m is stronger than member m + 1, and nobody heals unless the case says so.
         for (int member = 1; member <= kFormationSlots; ++member) {
             CCharacter& c = *party.Characters[member];
@@ -46,10 +41,6 @@ protected:
             party.JoinedFlag[member] = 1;
         }
     }
-
-    CParty party;
-    CClassSkill skills;
-    CEquipList items;
 };
 
 TEST_P(LongFightFormationTest, TheStrongestHealerTakesTheWeakestFrontPlace)

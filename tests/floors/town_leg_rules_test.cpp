@@ -5,23 +5,18 @@
 #include "floors/story_solver.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "support/stat_world.h"
 #include "support/town_leg.h"
-#include "tables/class_skill.h"
-#include "tables/equip_list.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-class FormationTest : public testing::Test {
+class FormationTest : public testing::Test, protected StatWorld {
 protected:
     FormationTest()
     {
-        skills.party = &party;
-        items.party = &party;
-        party.classSkill = &skills;
-        party.equipList = &items;
         // Thirteen members at one level: one more than the formation holds.
         for (int member = 1; member <= kJoined; ++member) {
             CCharacter& c = *party.Characters[member];
@@ -44,9 +39,6 @@ protected:
     }
 
     static constexpr int kJoined = 13;
-    CParty party;
-    CClassSkill skills;
-    CEquipList items;
 };
 
 TEST_F(FormationTest, TheHolderOfAGaugeSkillTakesTheLastPlace)

@@ -147,7 +147,6 @@ TEST(RouteDriverTest, ADeepZoneBattleLostSendsThePartyHomeToWalkAgain)
 
     EXPECT_EQ(harness.game().EventList->EventFlag[1024], CEventList::kFlagDone);
     EXPECT_GE(party.Wipes, wipes + 1) << "no walk met a battle: the seed no longer shows the walk again";
-    EXPECT_TRUE(granted.empty()) << "a battle of the walk was ended by its own victory";
 }
 
 TEST(RouteDriverTest, WalksAgainSetOutFromTheFarPartsWaypointAndEndAfterEight)

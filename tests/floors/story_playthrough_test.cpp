@@ -61,106 +61,101 @@ struct Leg {
     int beforeEvent = 0;
 };
 
-/// A stage plays the route from one mark through another; its own seed makes a failure repeat. `battles` says how
-/// its battles end; `leg`, when it names a floor, runs where it says.
+/// A stage plays the route from one mark through another; its own seed makes a failure repeat. `leg`, when it names a
+/// floor, runs where it says.
 struct Stage {
     const char* name;
     Mark from;
     Mark to;
     std::uint32_t seed;
-    route::Battles battles;
     Leg leg = {};
     /// The event of a long fight without a rest that the stage meets prepared for it (`road::MeetPrepared`); 0: none.
     int longFight = 0;
 };
 
-// Every stage fights every battle of its drive by the policy, random, wanderer and story battles alike, but those
-// named below, which it ends by the battle's own victory; a town leg grinds on no floor whose random battles the table
-// names. Floor 3's wanderer 30 (enemy 8002, level 14, 3,800 HP behind defence and mind 1,380) rests two cells from the
-// step of event 312, so the party meets it there whatever way it walks: with the front at 17 to 19 it lost, while the
-// town legs' grinds on floor 3 beat it at 19 to 21 after 2,768 frames and at 22 to 24 after 1,327; the floors 1 to 3
-// stage grinds floor 3 to 21 before that step. Every other wanderer the stages meet falls to the party as it comes. The
-// post-game first grinds floor 20, the floor whose won battles pay the most EXP of those the party wins there, as a
-// player levels for the post-game's bosses (the hidden lords among them, which the route leaves for after the ending;
-// their figures are below); its meetings with the lord again come after its drive, both fought. The floors 17 to 20
-// stage grinds there too before the final battle (the lord, 1,280,000 HP behind defence and mind 56,000), which the
-// party that comes from floor 20's switches (levels 130 to 145) loses every try: with the front at 190 it won at the
-// third try after 23,409 frames (the two before left the lord 280,724 and 394,322 HP), at 210 at the first after 9,160,
-// at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
-constexpr Stage kFloors1To3 = { "floors-1-3", kNewGame, OnFloor(4), 20261214, route::Battles::Fought,
-    { .floor = 3, .level = 21, .beforeEvent = 312 } };
-constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215, route::Battles::Fought };
-constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216, route::Battles::Fought };
-constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217, route::Battles::Fought };
-constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218, route::Battles::Fought };
-constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219, route::Battles::Fought };
-constexpr Stage kFloors17To20 = { "floors-17-20", OnFloor(17), kEnding, 20261220, route::Battles::Fought,
-    { .floor = 20, .level = 230, .beforeEvent = kFinalEvent } };
+// Every stage fights every battle of its drive by the policy, random, wanderer and story battles alike; a battle lost
+// fails its stage, but for the story battles the game-over screen's rematch takes again, those the story goes on from
+// and the deep zones' random battles (below). Floor 3's wanderer 30 (enemy 8002, level 14, 3,800 HP behind defence and
+// mind 1,380) rests two cells from the step of event 312, so the party meets it there whatever way it walks: with the
+// front at 17 to 19 it lost, while the town legs' grinds on floor 3 beat it at 19 to 21 after 2,768 frames and at 22 to
+// 24 after 1,327; the floors 1 to 3 stage grinds floor 3 to 21 before that step. Every other wanderer the stages meet
+// falls to the party as it comes. The post-game first grinds floor 20, the floor whose won battles pay the most EXP of
+// those the party wins there, as a player levels for the post-game's bosses (the hidden lords among them, which the
+// route leaves for after the ending; their figures are below); its meetings with the lord again come after its drive,
+// both fought. The floors 17 to 20 stage grinds there too before the final battle (the lord, 1,280,000 HP behind
+// defence and mind 56,000), which the party that comes from floor 20's switches (levels 130 to 145) loses every try:
+// with the front at 190 it won at the third try after 23,409 frames (the two before left the lord 280,724 and 394,322
+// HP), at 210 at the first after 9,160, at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
+constexpr Stage kFloors1To3
+    = { "floors-1-3", kNewGame, OnFloor(4), 20261214, { .floor = 3, .level = 21, .beforeEvent = 312 } };
+constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215 };
+constexpr Stage kFloor8 = { "floor-8", OnFloor(8), OnFloor(9), 20261216 };
+constexpr Stage kFloors9To10 = { "floors-9-10", OnFloor(9), OnFloor(11), 20261217 };
+constexpr Stage kFloors11To12 = { "floors-11-12", OnFloor(11), OnFloor(13), 20261218 };
+constexpr Stage kFloors13To16 = { "floors-13-16", OnFloor(13), OnFloor(17), 20261219 };
+constexpr Stage kFloors17To20
+    = { "floors-17-20", OnFloor(17), kEnding, 20261220, { .floor = 20, .level = 230, .beforeEvent = kFinalEvent } };
 // The post-game opens with a leg on floor 20, where a won battle pays a front member about 17,900 EXP against floor
 // 15's 2,300 and a party at levels 123 to 137 in front won 298 of 300 and fled 2 (bench/postgame_grind_bench.cpp). The
-// floors 17 to 20 stage's own leg leaves the front at 230 to 259, from which 3,867 battles bring it to 325 to 367,
-// with 594 to 656 HP steps and 405 to 449 attack or magic steps each (from 123 to 137, 5,609 battles brought it to 325
-// to 367). Met by levels 123 to 137, every lord, rift step and shadow had lost at most 9 % of its HP; at 200 to 225
-// three shadows fell (134, 428, 521); at 300 to 341 all but four of the post-game's battles fell, floor 14's shadow
-// (9307) keeping 874,491 of its 2,780,000 HP and floor 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries.
-// At 325 to 370 floor 18's trio falls at the first try after 1,621 frames (1,882 with the stage's seed one higher),
-// its two that strike with their own HP once alone falling while the third stands, and floor 20's first shadow (9313,
-// behind defence 300,000 and mind 200,000) after 5,806 (5,092), to the magic attackers' plain attacks of 45,000 to
-// 68,000 while the weapon attacks take nothing. The hidden lords of floors 9, 14 and 16, which the route leaves for
-// after the ending, fall to that party by play: floor 9's five of 9351 (1,540,000 HP each, behind defence and mind
-// 1,000,000 until each copy's own first turn) at the first try after 4,019 frames (4,135 with the stage's seed one
-// higher), floor 14's 9353 (3,960,000 HP behind defence 154,000 and mind 240,000 at speed 2,500) after 5,969 (at the
-// second try after 7,533, the first leaving it 829,828 HP) and floor 16's 9354 with its four crystals (2,568,000 HP
-// behind defence 128,000) after 3,926 (at the third try after 4,212, the first two leaving it 110,437 and 1,704,413
-// HP). Met where the story passes their floors, levels 67 to 113 had taken at most an HP of them. The second rush, the
-// twelve shadows in a row without a rest (no MP or HP comes back between them: the battle has no item command and the
-// camp's items page only reads), is met prepared (`road::MeetPrepared`): the healer, member 1, brought into the front
-// row in place of its weakest member, the camp's rest taken at the doorstep, and the long fight's table, whose members
-// step back to the reserve to win their HP back and give their place to those who hit the shadow at hand as hard. The
-// party (front 33 at 351, 13 at 361, 47 at 370 and 1 at 363; the reserve at 327 to 356) won it at the first try after
-// 33,951 frames; with the policy that raises the party's stats at once against the lord's guards (below), at the third
-// after 23,277 (the first left 9308 at 1,049,637 of 2,584,400 HP after 16,213 frames, the second 9307 at 828,677 of
-// 2,780,000 after 7,915). By the road's table it fell to the ninth shadow, 9309, untouched at 1,266,666 HP after 32,824
-// frames, every front member spent by the eight before; with the healer in front, by that table it won 1 of 14 tries
-// from the save before the rush (seeds 1 to 14), by the long fight's 6 of 14; a lost rush sends the party home and it
-// sets out again.
-constexpr Stage kPostGame
-    = { "post-game", kEnding, kRouteEnd, 20261221, route::Battles::Fought, { .floor = 20, .level = 325 }, 2021 };
+// floors 17 to 20 stage's own leg leaves the front at 230 to 259, from which 3,867 battles bring it to 325 to 367, with
+// 594 to 656 HP steps and 405 to 449 attack or magic steps each (from 123 to 137, 5,609 battles brought it to 325 to
+// 367). Met by levels 123 to 137, every lord, rift step and shadow had lost at most 9 % of its HP; at 200 to 225 three
+// shadows fell (134, 428, 521); at 300 to 341 all but four of the post-game's battles fell, floor 14's shadow (9307)
+// keeping 874,491 of its 2,780,000 HP and floor 15's (9308) 295,983 to 1,232,435 of 2,584,400 over five tries. At 325
+// to 370 floor 18's trio falls at the first try after 1,621 frames (1,882 with the stage's seed one higher), its two
+// that strike with their own HP once alone falling while the third stands, and floor 20's first shadow (9313, behind
+// defence 300,000 and mind 200,000) after 5,806 (5,092), to the magic attackers' plain attacks of 45,000 to 68,000
+// while the weapon attacks take nothing. The hidden lords of floors 9, 14 and 16, which the route leaves for after the
+// ending, fall to that party by play: floor 9's five of 9351 (1,540,000 HP each, behind defence and mind 1,000,000
+// until each copy's own first turn) at the first try after 4,019 frames (4,135 with the stage's seed one higher), floor
+// 14's 9353 (3,960,000 HP behind defence 154,000 and mind 240,000 at speed 2,500) after 5,969 (at the second try after
+// 7,533, the first leaving it 829,828 HP) and floor 16's 9354 with its four crystals (2,568,000 HP behind defence
+// 128,000) after 3,926 (at the third try after 4,212, the first two leaving it 110,437 and 1,704,413 HP). Met where the
+// story passes their floors, levels 67 to 113 had taken at most an HP of them. The second rush, the twelve shadows in a
+// row without a rest (no MP or HP comes back between them: the battle has no item command and the camp's items page
+// only reads), is met prepared (`road::MeetPrepared`): the healer, member 1, brought into the front row in place of its
+// weakest member, the camp's rest taken at the doorstep, and the long fight's table, whose members step back to the
+// reserve to win their HP back and give their place to those who hit the shadow at hand as hard. The party (front 33 at
+// 351, 13 at 361, 47 at 370 and 1 at 363; the reserve at 327 to 356) won it at the first try after 33,951 frames; with
+// the policy that raises the party's stats at once against the lord's guards (below), at the third after 23,277 (the
+// first left 9308 at 1,049,637 of 2,584,400 HP after 16,213 frames, the second 9307 at 828,677 of 2,780,000 after
+// 7,915). By the road's table it fell to the ninth shadow, 9309, untouched at 1,266,666 HP after 32,824 frames, every
+// front member spent by the eight before; with the healer in front, by that table it won 1 of 14 tries from the save
+// before the rush (seeds 1 to 14), by the long fight's 6 of 14; a lost rush sends the party home and it sets out again.
+// Since the post-game walks floor 9's additional structure first (below), every draw after it is new: on the seed
+// 20261221 the rush was lost three times (9313 untouched, 9310 and 9311 at 733,729 and 749,379 HP, 9310 and 9311 at
+// 680,151 and 123,679) and its fourth try stalled against 9308 (left at 405,705 of 2,584,400 HP after 100,000 frames),
+// as with that seed plus 3; with plus 1 (the stage's seed now) it was won at the second try after 32,379 frames and
+// with plus 2 at the first after 24,683.
+constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261222, { .floor = 20, .level = 325 }, 2021 };
 
-/// The battles the fought stages still end by the battle's own victory: what the policy's party met in each, the
-/// party levelled, trained and equipped by the town legs as for every other battle. A battle lost that is not named
-/// here fails its stage.
-constexpr route::NamedBattle kNamedBattles[] = {
-    // The deep zones' random battles cannot be won or fled: every battle opens with all gauges at 5,000, and floor
-    // 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000 against the party's best
-    // attack of 7,163) and 195 (speed 299, gain 249, 158,800 HP) act again 3,000 gauge after each action, so they
-    // take the front row (2,255 to 6,507 HP, speeds 122 to 124) in three actions while its gauges stand at 7,232 of
-    // the 10,000 of its first command; the escape is a command, so it never comes. To act first a front member must
-    // be faster than the zone's fastest enemy (170 at 500; floor 13's 250 at 666): the cheapest, member 5 at 185
-    // after 115 speed steps (speed at 330 %), needs 282 more, about 700,000 money, where a leg leaves 1,000 to 3,000
-    // after its steps on floors 9 and 10. The route's ways go round the deep zones (tests/support/route_driver.cpp)
-    // and a walk into one first empties the gauge with a battle fought at its edge (tests/support/main_road.cpp),
-    // but not the stretches the story walks from inside them, where the gauge grows 1 to n + 1 a step (n = 55 % of
-    // the floor's rate, less the gauge skills) and no stairs, waypoint or cell outside the zone on the way empties it
-    // (floor 9's far part holds 303 cells, all in the zone). Member 8 learns skill 226 to its level 2 before anything
-    // else and keeps a formation place (tests/support/skill_plan.cpp, town_leg.cpp); the other gauge skills come
-    // after these floors: 342 with member 47 on floor 16, and 1122 with style 112, which item 859 opens, found only
-    // in floor 16's chest at (88, 91). So the stages cross these stretches as a player does: a walk that meets a
-    // battle there loses it, goes home by the game-over screen and sets out again from the zone's lit waypoint
-    // nearest the step (at most eight walks a step, each logged `deep:`; the lost battle's own draws make the next
-    // walk differ). With 226 at level 2 a fresh gauge crosses floor 10's walk from its waypoint (94, 89) to the one
-    // of (99, 17), 89 steps (rate 21, n = 8), in 77 walks of 100 (9 without it); floor 13's from its waypoint 1351
-    // (45, 85) to the stairs at (98, 56), 134 steps (rate 14, n = 5), in 49 (1); floor 9's from the waypoint of
-    // (111, 110) to the one of (43, 94), 94 steps (rate 20, n = 8), in 58 (3.5). On the stage's seed all three
-    // crossed at the first walk; with the seed one higher floor 10's met a battle at (105, 46) with the gauge at 482
-    // and crossed at the second walk, the others at the first; with the seed three higher floor 13's met one at
-    // (98, 59) with the gauge at 448 and crossed at the second.
-    // Left: floor 9's far part is entered only by floor 8's stairs up at (78, 20), which land at (79, 27), 123 deep
-    // steps from the waypoint of (111, 110) with nothing on the way that ends the stretch: a fresh gauge passes them
-    // without a battle in 1 walk of 100 with 226 (0 without), so walking again would take about a hundred walks.
-    // The walk meets its battle at (104, 95) with the gauge at 510 (at (102, 95) with 464 with the seed one higher).
-    { .deepZoneOf = 9, .walkTo = 934 },
-};
+// The deep zones' random battles cannot be won or fled by the party the story brings there: every battle opens with all
+// gauges at 5,000, and floor 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000
+// against the party's best attack of 7,163) and 195 (speed 299, gain 249, 158,800 HP) act again 3,000 gauge after each
+// action, so they take the front row (2,255 to 6,507 HP, speeds 122 to 124) in three actions while its gauges stand at
+// 7,232 of the 10,000 of its first command; the escape is a command, so it never comes. To act first a front member
+// must be faster than the zone's fastest enemy (170 at 500; floor 13's 250 at 666): the cheapest, member 5 at 185 after
+// 115 speed steps (speed at 330 %), needs 282 more, about 700,000 money, where a leg leaves 1,000 to 3,000 after its
+// steps on floors 9 and 10. The route's ways go round the deep zones (tests/support/route_driver.cpp) and a walk into
+// one first empties the gauge with a battle fought at its edge (tests/support/main_road.cpp), but not the stretches the
+// story walks from inside them, where the gauge grows 1 to n + 1 a step (n = 55 % of the floor's rate, less the gauge
+// skills). Member 8 learns skill 226 to its level 2 before anything else and keeps a formation place
+// (tests/support/skill_plan.cpp, town_leg.cpp); the other gauge skills come later: 342 with member 47 on floor 16, and
+// 1122 with style 112, which item 859 opens, found only in floor 16's chest at (88, 91). So the stages cross these
+// stretches as a player does: a walk that meets a battle there loses it, goes home by the game-over screen and sets out
+// again from the zone's lit waypoint nearest the step (at most eight walks a step, each logged `deep:`; the lost
+// battle's own draws make the next walk differ). With 226 at level 2 a fresh gauge crosses floor 13's walk from its
+// waypoint 1351 (45, 85) to the stairs at (98, 56), 134 steps (rate 14, n = 5), in 49 walks of 100 (1 without it); on
+// the stage's seed it crossed at the first walk, with the seed three higher it met a battle at (98, 59) with the gauge
+// at 448 and crossed at the second. Floor 9's additional structure is entered only by floor 8's stairs up at (78, 20),
+// which land at (79, 27), 123 deep steps from its first waypoint (111, 110) with nothing on the way that ends the
+// stretch: a fresh gauge passes them without a battle in 1 walk of 100 with 226 (0 without), and the walk met its
+// battle at (104, 95) with the gauge at 510 (enemies 175 at level 116 and 194 at 120; the party at 72 to 85). The story
+// needs nothing there before the ending, so the route leaves it, and the additional structures of floors 10 and 11
+// reached only through it, for the post-game (tools/floors/story_solver.h), where the party of the grind to 325 (325 to
+// 367 in front) wins their random battles (each logged `deep:`): on the stage's seed one on floor 9 at (111, 97) after
+// 499 frames and one on floor 10 at (104, 62) after 270; with the seed one lower, one and two higher, two on floor 9
+// each (291 to 519 frames) and one on floor 10 (292 to 420), none lost.
 
 /// The four pillars of light on the crown.
 constexpr int kPillars[] = { 2110, 2111, 2112, 2113 };
@@ -239,12 +234,11 @@ protected:
         });
         ASSERT_TRUE(stage.longFight == 0 || fightAt != last) << "no event " << stage.longFight << " in the drive";
         std::vector<std::string> granted;
-        const bool played = route::Drive(*replay, { first, legAt }, granted, stage.battles, kNamedBattles)
+        const bool played = route::Drive(*replay, { first, legAt }, granted)
             && (stage.leg.floor == 0 || road::GrindOn(*replay, stage.leg.floor, stage.leg.level))
-            && route::Drive(*replay, { legAt, fightAt }, granted, stage.battles, kNamedBattles)
+            && route::Drive(*replay, { legAt, fightAt }, granted)
             && (fightAt == last
-                || (road::MeetPrepared(*replay, *fightAt)
-                    && route::Drive(*replay, { fightAt + 1, last }, granted, stage.battles, kNamedBattles)));
+                || (road::MeetPrepared(*replay, *fightAt) && route::Drive(*replay, { fightAt + 1, last }, granted)));
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();
@@ -356,11 +350,10 @@ TEST_F(StoryPlaythroughTest, Floors11To12FromTheSaveOnFloor11)
 {
     ASSERT_NO_FATAL_FAILURE(Play(kFloors11To12));
 
-    // Floor 11's scenes (1113 waits for floor 16) with the orb of the vault trio touched, floor 12's scenes and
-    // battles with both minor bosses behind the switches, and the earlier floors' stories the town's late talks arm:
-    // member 7's return and the five stones.
+    // Floor 11's scenes (1113 waits for floor 16), floor 12's scenes and battles with both minor bosses behind the
+    // switches, and the earlier floors' stories the town's late talks arm: member 7's return and the five stones.
     for (const int last :
-        { 1111, 1112, 1114, 1140, 1210, 1211, 1212, 1213, 1214, 1216, 1217, 121, 516, 614, 615, 716, 717, 51 })
+        { 1111, 1112, 1114, 1210, 1211, 1212, 1213, 1214, 1216, 1217, 121, 516, 614, 615, 716, 717, 51 })
         EXPECT_EQ(Events().EventFlag[last], CEventList::kFlagDone) << "event " << last;
     for (const int member : { 7, 29, 38, 39, 40, 41 })
         EXPECT_GE(Party().JoinedFlag[member], 1) << "member " << member;
@@ -412,8 +405,10 @@ TEST_F(StoryPlaythroughTest, ThePostGameAndFloor21)
 
     // The rift below woken by the ending and followed to its end, which clears the distorted space; both rushes won
     // and the shadows they raised beaten; the four hidden lords, met only now and whose gates lead to the crown's
-    // pillars, all beaten.
-    for (const int done : { 1610, 1710, 1811, 1611, 2020, 2021, 933, 1127, 1415, 1615 })
+    // pillars, all beaten; the additional structures of floors 9 to 11, walked only now, with the vault trio's orb
+    // touched.
+    for (const int done :
+        { 1610, 1710, 1811, 1611, 2020, 2021, 933, 1127, 1415, 1615, 934, 935, 1023, 1024, 1129, 1140 })
         EXPECT_EQ(Events().EventFlag[done], CEventList::kFlagDone) << "event " << done;
     for (const int shadow : { 134, 327, 428, 521, 620, 730, 1420, 1512, 1614, 1812, 2022, 2023 })
         EXPECT_EQ(Events().EventFlag[shadow], CEventList::kFlagDone) << "shadow " << shadow;

@@ -1,10 +1,10 @@
-// The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the
-// way needs several, and on the way to stairs it takes or to a waypoint it lights, only once the way there is open),
-// takes grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a story condition,
-// comes by the items a story condition reads from chests and drops, names the way to a cell only a floor drop
-// reaches, enters the first floor only where the town's warp points put the party, plays an orb trio to its end,
-// leaves a hidden boss for after the ending, and judges a route by what is built; the file a route is kept in gives
-// it back.
+// The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the way
+// needs several, and on the way to stairs it takes or to a waypoint it lights, only once the way there is open), takes
+// grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a story condition, comes by
+// the items a story condition reads from chests and drops, names the way to a cell only a floor drop reaches, enters
+// the first floor only where the town's warp points put the party, plays an orb trio to its end, leaves a hidden boss
+// and a part of a floor left for later for after the ending, and judges a route by what is built; the file a route is
+// kept in gives it back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_route_file.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -114,7 +115,8 @@ TEST(StorySolverTest, TheRouteUsesTheSwitchesEveryWayThroughTheGatesTakes)
 
 /// The layouts drawn on their floors (each "origin x y" and rows), solved from `start`.
 StoryRoute SolveFloors(const std::vector<std::pair<int, const char*>>& drawn, const std::vector<PlacementRow>& rows,
-    const std::vector<FloorAnchor>& anchors, const StoryState& start)
+    const std::vector<FloorAnchor>& anchors, const StoryState& start,
+    std::span<const LaterLanding> later = kPostGameLandings)
 {
     std::vector<FloorLayout> layouts(drawn.size());
     StoryInput input;
@@ -133,6 +135,7 @@ StoryRoute SolveFloors(const std::vector<std::pair<int, const char*>>& drawn, co
     }
     input.warpPoints = points;
     input.start = &start;
+    input.laterLandings = later;
     return SolveStory(input);
 }
 
@@ -227,6 +230,28 @@ TEST(StorySolverTest, ACellOnlyAFloorDropReachesHasItsWayNamedFromTheWarpPoint)
     ASSERT_NE(step(1114), route.steps.end());
     EXPECT_EQ(step(1114)->wayPoint, 0);
     EXPECT_TRUE(step(1114)->way.empty());
+}
+
+TEST(StorySolverTest, APartLeftForLaterIsEnteredOnlyOnceTheEndingIsPlayed)
+{
+    // The floors of the drop above: event 318 waits in the east half of floor 1, which only the drop from floor 2
+    // reaches, and the ending's event 2013 in the west half. With the drop's landing left for later the route plays
+    // the ending first; without, 318 first, as the floor lists it.
+    const StoryState start = LaterGame({ 318, 2013 });
+    constexpr LaterLanding kEastHalf[] = { { 1, { 42, 88 } } };
+    for (const bool later : { false, true }) {
+        SCOPED_TRACE(later ? "left for later" : "open");
+        const StoryRoute route = SolveFloors(
+            { { 1, "origin 38 86\n##.##\n##.##\n##.##\n" }, { 2, "origin 38 86\n#####\n#####\n#####\n" } },
+            { { 1, map_object::kStairsUp, 38, 86, 101, kAlways, 0 },
+                { 2, map_object::kFloorDrop, 42, 88, 0, kAlways, 0 }, { 1, 318, 41, 86, 0, kAlways, 0 },
+                { 1, 2013, 39, 88, 0, kAlways, 0 } },
+            { { 1, 39, 87, kTownWarp } }, start, later ? std::span(kEastHalf) : std::span<const LaterLanding>());
+        const std::vector<std::string> endingFirst{ "2013 (39, 88)", "318 (41, 86)" };
+        const std::vector<std::string> asListed{ "318 (41, 86)", "2013 (39, 88)" };
+        EXPECT_TRUE(route.endingReached);
+        EXPECT_EQ(FloorSteps(route), later ? endingFirst : asListed);
+    }
 }
 
 TEST(StorySolverTest, TheFirstFloorIsEnteredByItsWarpPointOrALitWaypointOnly)

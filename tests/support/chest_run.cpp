@@ -86,7 +86,7 @@ namespace {
 bool OpenChests(Replay& r, int deepestFloor)
 {
     for (int floor = 1; floor <= deepestFloor; ++floor) {
-        if (route::RandomBattlesNamed(floor) || ShutChests(r, floor).empty())
+        if (ShutChests(r, floor).empty())
             continue;
         if (!OpenChestsOn(r, floor))
             return false;

@@ -47,8 +47,6 @@ namespace {
     /// own) they are fought, as a player fights them. The walks take their fighter as a plain function, so the drive
     /// tells it here.
     Battles battles = Battles::Fought;
-    /// The battles the fought drive under way still ends by their own victory.
-    std::span<const NamedBattle> namedBattles;
     /// What the drive under way granted, for its log.
     std::vector<std::string>* grantLog = nullptr;
     /// The random battle of a deep zone that beat the party on the walk under way, played out to the town's hub
@@ -572,16 +570,11 @@ namespace {
                 + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge);
         bool told = false;
         std::string front;
-        if (forced && wanderer && !over()) {
-            // Every wanderer ended so is told, with the party it met, for the stages' table of the wanderers.
+        if (forced && wanderer && !over())
             std::printf("wanderer: %s, %s, ended by its own victory\n", lineUp.c_str(), LineUp(battle).c_str());
-            if (grantLog && battles == Battles::Fought)
-                grantLog->push_back("the battle with " + lineUp + " ended by its own victory");
-        }
         if (forced && !over()) {
             // The scene clock restarts as the battle's own victory restarts it: the tally of battle points, wanderer
-            // wins and drops runs on its first frame. Each one is told, for the stages' count of the battles they do
-            // not fight.
+            // wins and drops runs on its first frame. Each one is told, so that a log shows any battle not fought.
             std::printf("forced: %s, %s\n", lineUp.c_str(), LineUp(battle).c_str());
             battle.state = CBattle::kStateVictory;
             r.Sys().SceneFrame = 0;
@@ -621,6 +614,10 @@ namespace {
         }
         if (battle.state == CBattle::kStateVictory && wanderer && !forced)
             std::printf("wanderer: %s, won after %d frames\n", lineUp.c_str(), frame);
+        // A deep zone's battle won is told as one lost is, for the figures of the walks through the zones.
+        if (battle.state == CBattle::kStateVictory && battle.battleType == kBattleRandom && !forced
+            && IsDeepZone(d.Floor, d.PosX, d.PosY))
+            std::printf("deep: %s, won after %d frames\n", lineUp.c_str(), frame);
         // A battle the story goes on from whatever its end, as floor 12's shadow of the lord met by the chapel's
         // guests: lost, the game-over screen hands the party back to the event, as a victory would.
         if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleEventGoesOn) {
@@ -705,37 +702,7 @@ std::string StandingEnemies(const CBattle& battle)
 
 bool EndInVictory(Replay& r)
 {
-    const CBattle& battle = *r.harness().game().Battle;
-    const CDungeon& d = r.Dungeon();
-    // The running event of a random battle is whatever event ran last: a random battle is named by where it is met.
-    const bool random = battle.battleType == kBattleRandom;
-    const bool wanderer = battle.battleType == kBattleWanderer;
-    const bool story = !random && !wanderer;
-    const int event = story && r.Events().RunningEvent ? r.Events().RunningEvent->EventNumber : 0;
-    const int wandererId = wanderer ? WandererMet(d) : 0;
-    const bool named = std::ranges::any_of(namedBattles, [&](const NamedBattle& row) {
-        if (wanderer)
-            return wandererId != 0 && row.wanderer == wandererId;
-        if (!random)
-            return row.event == event;
-        return row.randomOn == d.Floor
-            || (row.deepZoneOf == d.Floor && IsDeepZone(d.Floor, d.PosX, d.PosY)
-                && (row.walkTo == 0 || row.walkTo == stepUnderWay));
-    });
-    // A wanderer ended by its own victory is told by the fight itself, with the wanderer and the party it met.
-    if (named && battles == Battles::Fought && grantLog && !wanderer)
-        grantLog->push_back(
-            (random ? "a random battle at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY) + ") on floor "
-                        + std::to_string(d.Floor) + " with the gauge at " + std::to_string(d.EncounterGauge)
-                    : "the battle of event " + std::to_string(event))
-            + " ended by its own victory");
-    return FightOut(r, battles == Battles::Forced || named, nullptr);
-}
-
-bool RandomBattlesNamed(int floor)
-{
-    return battles == Battles::Fought
-        && std::ranges::find(namedBattles, floor, &NamedBattle::randomOn) != namedBattles.end();
+    return FightOut(r, battles == Battles::Forced, nullptr);
 }
 
 bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
@@ -788,11 +755,9 @@ std::string GrantGrind(Replay& r, const Condition& condition)
     return Grant(r, condition);
 }
 
-bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how,
-    std::span<const NamedBattle> named)
+bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how)
 {
     battles = how;
-    namedBattles = named;
     grantLog = &granted;
     const struct Done {
         ~Done()
@@ -801,7 +766,6 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             deepZoneLoss.clear();
             stepUnderWay = 0;
             walkingAgain = false;
-            namedBattles = {};
             battles = Battles::Fought;
         }
     } done;
@@ -814,17 +778,11 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
         // A story battle ahead is met with the party levelled and equipped in the town first, and rested: it sets
-        // out from the town, whose return restores it, rather than walking on worn from the steps before. A battle
-        // the drive ends by its own victory is met at the level its row names.
+        // out from the town, whose return restores it, rather than walking on worn from the steps before.
         const auto levelFor = [&](const StoryStep& ahead) {
             const bool played = std::ranges::all_of(
                 ahead.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
-            const auto named = std::ranges::find_if(namedBattles, [&](const NamedBattle& row) {
-                return row.event == ahead.number && ahead.kind == StoryStep::Kind::Event;
-            });
-            return played                     ? 0
-                : named != namedBattles.end() ? named->level
-                                              : road::LevelFor(ahead, r.Events(), *r.harness().game().Party);
+            return played ? 0 : road::LevelFor(ahead, r.Events(), *r.harness().game().Party);
         };
         // Right after a switch the party stays where it stands: the way the switch set may lead on only from there,
         // so the leg for the battle behind a switch comes before the switch, and the leg for the battle behind a row

@@ -20,7 +20,7 @@ namespace route {
 StoryRoute CommittedRoute(int lastFloor, std::string& error);
 
 /// How the battles of a drive end: fought by the battle policy, with the party made ready in the town before each
-/// story battle; or by the battle's own victory, for a stretch of the story the policy does not carry yet.
+/// story battle; or by the battle's own victory, for a test whose party stands where the story would never bring it.
 enum class Battles { Fought, Forced };
 
 /// Fights the running battle by the battle policy (its table that flees random battles far above the party) through
@@ -35,8 +35,7 @@ bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = n
 /// The enemies standing, as " 9121 at 5176 of 188000 HP,": what a report of a lost battle names.
 std::string StandingEnemies(const CBattle& battle);
 
-/// The battle ended as the drive under way says (`Battles` and its named battles; fought outside any drive), by
-/// `FightByPolicy`.
+/// The battle ended as the drive under way says (fought outside any drive), by `FightByPolicy`.
 bool EndInVictory(Replay& replay);
 
 /// Plays out what runs until the party stands idle on a floor or at the town's hub menu: events and the floor's
@@ -54,27 +53,12 @@ bool ArriveOn(Replay& replay, int floor, int x, int y);
 /// condition's bound. Returns what it granted, for the run's log.
 std::string GrantGrind(Replay& replay, const Condition& condition);
 
-/// Battles that a fought drive still ends by the battle's own victory: a story battle, by the event that starts it,
-/// or the random battles met in the deep zone of a floor, or anywhere on a floor, or a wanderer, by its id.
-struct NamedBattle {
-    int event = 0;
-    int wanderer = 0; ///< the wanderer's id (`CWanderer::Id`)
-    int deepZoneOf = 0; ///< the floor, for random battles in its deep zone
-    int walkTo = 0; ///< with `deepZoneOf`, only those met on the walk to the step of this number; 0: on every walk
-    int randomOn = 0; ///< the floor, for all its random battles
-    int level = 0; ///< the level the town leg brings the front members to before the event's step; 0: no leg
-};
-
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
-/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says; a fought
-/// drive ends the battles `named` by their own victory. A walk that a deep zone's battle sends home sets out again,
-/// from the zone's lit waypoint nearest the step, a few times. False, with the replay's failure naming the step (and
-/// a battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
-bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
-    Battles how = Battles::Fought, std::span<const NamedBattle> named = {});
-
-/// Whether the fought drive under way ends every random battle of `floor` by its own victory: a town leg grinds
-/// elsewhere, as those battles beat the party it levels.
-bool RandomBattlesNamed(int floor);
+/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. A walk that a
+/// deep zone's battle sends home sets out again, from the zone's lit waypoint nearest the step, a few times. False,
+/// with the replay's failure naming the step (and a battle lost, its event and line-up), as soon as one cannot be
+/// played or leaves other flags than the route's.
+bool Drive(
+    Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how = Battles::Fought);
 
 } // namespace route

@@ -186,13 +186,13 @@ namespace {
         return level;
     }
 
-    /// Whether the party grinds on `floor`: not where the drive ends the random battles by their own victory, not past
-    /// `kDeepestGrind`, and past floor 13 not where an enemy stands above the front members: there the fast casters'
-    /// paralysis and the hitters behind them start to take a battle in ten from a party that wins every one a floor
-    /// higher up. The floors before it are ground as soon as they are reached, above their enemies or not.
+    /// Whether the party grinds on `floor`: not past `kDeepestGrind`, and past floor 13 not where an enemy stands
+    /// above the front members: there the fast casters' paralysis and the hitters behind them start to take a battle
+    /// in ten from a party that wins every one a floor higher up. The floors before it are ground as soon as they are
+    /// reached, above their enemies or not.
     bool GrindsOn(Replay& r, int floor)
     {
-        return !route::RandomBattlesNamed(floor) && floor <= kDeepestGrind
+        return floor <= kDeepestGrind
             && (floor < kFirstLevelledFloor || StrongestEnemyOn(floor) <= FrontLevel(Party(r)).now);
     }
 

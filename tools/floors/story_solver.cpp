@@ -413,13 +413,22 @@ private:
                 : row.param == kDropUpward        ? kDropUpwardLanding
                                                   : Cell{ row.x, row.y };
         }
-        if (to < 1 || to > kLastFloor)
+        if (to < 1 || to > kLastFloor || LandsInALaterPart(to, landing))
             return {};
         if (!models[to]) {
             route.unbuiltFloors.insert(to);
             return {};
         }
         return { to, landing };
+    }
+
+    /// A part of a floor whose battles the party that passes there in the story cannot survive is entered only once
+    /// the ending has been played, as the hidden lords are met.
+    bool LandsInALaterPart(int floor, Cell landing) const
+    {
+        return events.EventFlag[kEndingFlag] < CEventList::kFlagArmed
+            && std::ranges::any_of(input.laterLandings,
+                [&](const LaterLanding& later) { return later.floor == floor && later.at == landing; });
     }
 
     /// Adds the cell a stairs or drop the party walks to with the flags as they are leads to; true when it is new.

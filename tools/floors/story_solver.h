@@ -1,7 +1,7 @@
 // The story solver: plays the game's story rows from a new game over the drawn floors (starting every armed event
-// whose cell the party can reach, the hidden bosses only after the ending, making its stores, using the floors'
-// mechanisms, taking stairs, drops and waypoints) and keeps the route it took, for the checker and for the
-// playthrough that replays it.
+// whose cell the party can reach, the hidden bosses and the parts left for later only after the ending, making its
+// stores, using the floors' mechanisms, taking stairs, drops and waypoints) and keeps the route it took, for the
+// checker and for the playthrough that replays it.
 #pragma once
 
 #include "events/core/script_stores.h"
@@ -87,6 +87,19 @@ struct StoryRoute {
     bool endingReached = false;
 };
 
+/// A landing of stairs or a floor drop into a part of a floor that the story does not need before the ending and whose
+/// random battles lie far past the party where the story passes: a player comes back once the party has grown.
+struct LaterLanding {
+    int floor;
+    Cell at;
+};
+
+/// Floor 9's additional structure, entered by floor 8's stairs up and floor 10's stairs down (from floor 10's own,
+/// which before the ending is reached only through it): its deep zone's enemies (levels 116 to 120, speed up to 500)
+/// act before the first command of the party that comes to floor 9's story (levels 72 to 85), and the walk from the
+/// landing to the first waypoint crosses 123 deep cells with nothing on the way that empties the encounter gauge.
+inline constexpr LaterLanding kPostGameLandings[] = { { 9, { 79, 27 } }, { 9, { 111, 111 } } };
+
 /// The drawn floors (index 1-21; null where no layout is drawn yet) and the rows that place things on them.
 struct StoryInput {
     std::array<const FloorLayout*, 22> layouts{};
@@ -95,6 +108,8 @@ struct StoryInput {
     /// The town's warp points: the first floor's (100), open from a new game, is where the party first sets foot in
     /// the dungeon; each other opens with its waypoint.
     std::span<const WarpRow> warpPoints{ kWarpRows };
+    /// The landings the route takes only once the ending has been played.
+    std::span<const LaterLanding> laterLandings{ kPostGameLandings };
     /// Where the solve starts when not from a new game: a story past every floor group's first arrival.
     const StoryState* start = nullptr;
 };

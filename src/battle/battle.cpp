@@ -40,6 +40,7 @@ CBattle::CBattle()
     LoadNumbered("img1/Battle/Other%02d.png", otherPictures, 3);
     enemyShadow = LoadOwn("img1/Battle/EnemyShadow.png");
     buffMsg = LoadOwn("img1/Battle/BuffMsg.png");
+    floorUnderVeil = dx_make_screen(kScreenWidth, kScreenHeight, 0);
 }
 
 int CBattle::LoadOwn(const std::string& path)

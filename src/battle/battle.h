@@ -355,6 +355,10 @@ public:
     /// glows and big circle, the victory's two): each copy keeps the samples of its own last large draw, so a circle
     /// standing still within a second is blended again instead of sampled again.
     int turnedCircles[5] = {};
+    /// The floor picture under its veil, kept for the later frames that draw them the same (see DrawBackdrop).
+    int floorUnderVeil = -1;
+    int keptFloor = 0; ///< the floor picture floorUnderVeil holds; 0 for none
+    int keptVeil = 0; ///< and the veil's alpha
     int baseLine = 0;
     int actBar = 0;
     int hpBar = 0;

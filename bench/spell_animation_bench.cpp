@@ -124,8 +124,8 @@ void OpenSpellList(benchmark::State& state)
 BENCHMARK(OpenSpellList)->Unit(benchmark::kMicrosecond);
 
 /// The first frame of a battle whose pictures no frame has drawn yet, as after the game's start: with range 1 the
-/// battle's own files are read ahead first, one a frame as the openings do (the dearest of those reads is reported),
-/// with range 0 the frame decodes those it draws. The enemies' and the party's pictures decode there in both. One
+/// battle's own files and its enemies' are read ahead first, one a frame as the openings do (the dearest of those
+/// reads is reported), with range 0 the frame decodes those it draws. The party's pictures decode there in both. One
 /// frame a run: each run starts the platform afresh, with no picture decoded. The frame and the dearest read are also
 /// given as screen copies timed in the same run.
 void FirstBattleFrame(benchmark::State& state)
@@ -143,6 +143,10 @@ void FirstBattleFrame(benchmark::State& state)
         const double copy = double(Median(copies));
         int64_t dearestRead = 0;
         int64_t frameCpu = 0;
+        // The line-up's enemies (busiest_battle::SetUp makes them in variant 1), as an opening adds them.
+        for (int slot = kFirstEnemySlot; readAhead && slot < kSlotCount; ++slot)
+            if (game.Battle->units[slot])
+                game.Battle->ReadAheadEnemy(game.Battle->units[slot]->Id, 1);
         for (auto _ : state) {
             state.PauseTiming();
             while (readAhead) {

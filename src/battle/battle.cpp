@@ -2,6 +2,7 @@
 
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "tables/asset_names.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +40,7 @@ CBattle::CBattle()
     LoadNumbered("img1/Battle/Other%02d.png", otherPictures, 3);
     enemyShadow = LoadOwn("img1/Battle/EnemyShadow.png");
     buffMsg = LoadOwn("img1/Battle/BuffMsg.png");
+    floorUnderVeil = dx_make_screen(kScreenWidth, kScreenHeight, 0);
 }
 
 int CBattle::LoadOwn(const std::string& path)
@@ -62,10 +64,22 @@ void CBattle::LoadNumbered(const char* format, int* out, int count)
 
 bool CBattle::ReadAheadPicture()
 {
-    if (picturesReadAhead == pictureFiles.size())
-        return false;
-    platform::PreloadPicture(pictureFiles[picturesReadAhead++].c_str());
-    return true;
+    if (picturesReadAhead < pictureFiles.size()) {
+        platform::PreloadPicture(pictureFiles[picturesReadAhead++].c_str());
+        return true;
+    }
+    if (enemyPicturesReadAhead < enemyPictureFiles.size()) {
+        platform::PreloadPicture(enemyPictureFiles[enemyPicturesReadAhead++].c_str());
+        return true;
+    }
+    return false;
+}
+
+void CBattle::ReadAheadEnemy(int enemyNumber, int variant)
+{
+    std::string path = EnemyPicturePath(enemyNumber, variant);
+    if (!path.empty() && std::ranges::find(enemyPictureFiles, path) == enemyPictureFiles.end())
+        enemyPictureFiles.push_back(std::move(path));
 }
 
 // The battle lives for the whole run and keeps its pictures; the units and the action go with it.

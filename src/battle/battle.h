@@ -105,6 +105,13 @@ public:
     /// The openings that lead into a battle call it once a frame while they wipe the screen, so that the battle's
     /// first frames decode nothing. A read with drawing off decodes nothing: that picture decodes at its first draw.
     bool ReadAheadPicture();
+    /// Adds the picture file of enemy `enemyNumber` in `variant` to what ReadAheadPicture reads once the battle's own
+    /// files are read: the enemies an opening leads to are made at its end, and would decode in the battle's first
+    /// frame. A file already added is not added again, so an opening may call this every frame.
+    void ReadAheadEnemy(int enemyNumber, int variant);
+    /// ReadAheadEnemy of every candidate of a random battle on that floor and cell (FillEncounterPool's), drawing no
+    /// number.
+    void ReadAheadEncounter(int floor, int x, int y);
 
     /// One frame of the battle scene: the update of the current state, then the draw of the state now current,
     /// then the floor-tint keys.
@@ -348,6 +355,10 @@ public:
     /// glows and big circle, the victory's two): each copy keeps the samples of its own last large draw, so a circle
     /// standing still within a second is blended again instead of sampled again.
     int turnedCircles[5] = {};
+    /// The floor picture under its veil, kept for the later frames that draw them the same (see DrawBackdrop).
+    int floorUnderVeil = -1;
+    int keptFloor = 0; ///< the floor picture floorUnderVeil holds; 0 for none
+    int keptVeil = 0; ///< and the veil's alpha
     int baseLine = 0;
     int actBar = 0;
     int hpBar = 0;
@@ -372,6 +383,9 @@ private:
 
     std::vector<std::string> pictureFiles;
     size_t picturesReadAhead = 0;
+    // The enemies' picture files added for the openings, in the order they were added; at most one entry a file.
+    std::vector<std::string> enemyPictureFiles;
+    size_t enemyPicturesReadAhead = 0;
 
     void UpdateState();
     void DrawState();

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle/battle_draw_kit.h"
 #include "dungeon/dungeon.h"
+#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
@@ -44,6 +45,32 @@ constexpr BaseCircleGroup kBaseCircleGroups[] = {
             layer(DX_BLEND_ALPHA, 192, g.firstRing);
             layer(DX_BLEND_ALPHA, 192, g.secondRing);
             layer(DX_BLEND_ADD, 180, g.body);
+        }
+    }
+
+    // The floor picture and its veil stay the same for the whole battle. When the floor picture covers the screen on
+    // its own (opaque, at the screen's size, unshaken), nothing beneath shows through, so the two are drawn once into
+    // the battle's screen and copied back on later frames: two whole-screen blends become one copy. Otherwise, or
+    // with drawing off (which captures nothing), they are drawn afresh.
+    void DrawFloorUnderVeil(CBattle& battle, int veilAlpha)
+    {
+        const CSystem& s = *battle.system;
+        const int floor = battle.dungeon != nullptr ? battle.dungeon->FloorBackground : 0;
+        if (floor > 0 && floor == battle.keptFloor && veilAlpha == battle.keptVeil && s.ShakeX == 0 && s.ShakeY == 0) {
+            s.DrawImage(0, 0, battle.floorUnderVeil, 0, 0);
+            return;
+        }
+        battle.keptFloor = 0;
+        if (floor != 0)
+            s.DrawRotated(400, 300, 1.0, 0.0, floor, 1, 0, 1);
+        DrawVeil(veilAlpha);
+        int width = 0, height = 0;
+        dx_get_image_size(floor, &width, &height);
+        if (floor > 0 && battle.floorUnderVeil >= 0 && width == kScreenWidth && height == kScreenHeight && s.ShakeX == 0
+            && s.ShakeY == 0 && platform::HeadlessDrawing() && platform::PictureOpaque(floor)) {
+            dx_capture_screen(0, 0, kScreenWidth, kScreenHeight, battle.floorUnderVeil, 0);
+            battle.keptFloor = floor;
+            battle.keptVeil = veilAlpha;
         }
     }
 
@@ -124,9 +151,7 @@ void DrawBackdrop(CBattle& battle, int veilAlpha, double angle, bool bigCircleUn
     const CSystem& s = *battle.system;
     const int f = SecondFrame(s);
     const Tint tint = FloorTint(battle);
-    if (battle.dungeon != nullptr)
-        s.DrawRotated(400, 300, 1.0, 0.0, battle.dungeon->FloorBackground, 1, 0, 1);
-    DrawVeil(veilAlpha);
+    DrawFloorUnderVeil(battle, veilAlpha);
     {
         const Brightness tinted(tint.r, tint.g, tint.b);
         {

@@ -54,6 +54,18 @@ int TwoToFourShifted(int step)
     return count;
 }
 
+/// Every candidate (number not 0) of the rows for that floor and cell, in the rows' order.
+template <class Visit> void ForEachCandidate(int floor, int x, int y, Visit&& visit)
+{
+    for (const EncounterRow& row : kEncounterRows) {
+        if (row.floor != floor || !AreaContains(row.area, floor, x, y))
+            continue;
+        for (const EncounterCandidate& candidate : row.candidates)
+            if (candidate.number != 0)
+                visit(candidate);
+    }
+}
+
 /// The group size of a random battle; every draw of the encounter happens here.
 int GroupSize(int floor, int x, int y)
 {
@@ -117,13 +129,15 @@ void CBattle::MakeRandomEncounter(int floor, int x, int y)
 void CBattle::FillEncounterPool(int floor, int x, int y)
 {
     ClearEncounterPool();
-    for (const EncounterRow& row : kEncounterRows) {
-        if (row.floor != floor || !AreaContains(row.area, floor, x, y))
-            continue;
-        for (const EncounterCandidate& candidate : row.candidates)
-            if (candidate.number != 0)
-                AddEncounterCandidate(candidate.number, candidate.copies, candidate.variant);
-    }
+    ForEachCandidate(floor, x, y, [this](const EncounterCandidate& candidate) {
+        AddEncounterCandidate(candidate.number, candidate.copies, candidate.variant);
+    });
+}
+
+void CBattle::ReadAheadEncounter(int floor, int x, int y)
+{
+    ForEachCandidate(floor, x, y,
+        [this](const EncounterCandidate& candidate) { ReadAheadEnemy(candidate.number, candidate.variant); });
 }
 
 void CBattle::ClearEncounterPool()

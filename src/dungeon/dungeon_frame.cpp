@@ -304,6 +304,7 @@ void CDungeon::UpdateRandomBattle()
             bgm = kDeepEncounterBgm;
         system->PlayBgm(bgm);
     }
+    battle->ReadAheadEncounter(Floor, PosX, PosY);
     battle->ReadAheadPicture();
     if (system->SceneFrame < kBattleOpeningFrames)
         return;
@@ -478,6 +479,8 @@ void CDungeon::UpdateFromCamp()
 
 void CDungeon::UpdateWandererBattle()
 {
+    if (const CWanderer* wanderer = WandererHere())
+        battle->ReadAheadEnemy(wanderer->EnemyNumber, wanderer->EnemyVariant);
     battle->ReadAheadPicture();
     if (system->SceneFrame < kBattleOpeningFrames)
         return;

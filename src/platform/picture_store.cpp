@@ -292,6 +292,13 @@ PictureView* FindPicture(int handle)
     return &entry->view;
 }
 
+bool PictureOpaque(int handle)
+{
+    const Entry* entry = FindEntry(handle);
+    const PictureView* view = entry ? FindPicture(handle) : nullptr;
+    return view && !entry->undecoded && view->opaque;
+}
+
 int AddPicture(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen)
 {
     return AddEntry(std::move(surface), x, y, width, height, screen, nullptr, nullptr);

@@ -111,6 +111,11 @@ void DownScaleByTwoFourEight(int src, int half, int quarter, int eighth);
 /// a missing or bad file is reported by the load that follows. False when nothing was kept.
 bool PreloadPicture(const char* path);
 
+/// Whether every pixel of the picture is opaque, its pixels decoded first when drawing is on: a draw of it at its
+/// own size leaves nothing beneath showing. False for a dead handle and, with drawing off, for a picture whose
+/// pixels are not decoded yet.
+bool PictureOpaque(int handle);
+
 enum class HandleKind { Picture, Screen, Font, Sound };
 /// Handles of the kind loaded or made and not yet deleted (a divided picture counts one per cell).
 int LiveHandles(HandleKind kind);

@@ -3,6 +3,7 @@
 #include "battle_draw_probe.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,49 @@ TEST_F(BattleSceneDrawTest, OpeningStaysBlackForNineFramesAndUncoversOneTileAFra
         EXPECT_NEAR(int(Rgb(150, 380) & 0xFF), c.enemy, 1);
         EXPECT_EQ(std::count(std::begin(system.WipeCells), std::end(system.WipeCells), 1), c.covered);
     }
+}
+
+// The floor under its veil is kept after a frame only when nothing beneath shows through it, and copied back only
+// while it would be drawn the same: every later frame, drawn over a white screen, shows what drawing it afresh shows.
+TEST_F(BattleSceneDrawTest, AKeptFloorShowsWhatAFreshOneShows)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        uint32_t argb;
+        int shakeFirst, shakeLater;
+        int veilLater;
+        bool kept; ///< after the first frame
+    };
+    constexpr uint32_t kOpaque = 0xFF3070B0, kTranslucent = 0x803070B0;
+    const Case cases[] = {
+        { "opaque at the screen's size", 800, 600, kOpaque, 0, 0, 128, true },
+        { "translucent", 800, 600, kTranslucent, 0, 0, 128, false },
+        { "smaller than the screen", 400, 300, kOpaque, 0, 0, 128, false },
+        { "shaken on the first frame", 800, 600, kOpaque, 6, 0, 128, false },
+        { "shaken later", 800, 600, kOpaque, 0, 6, 128, true },
+        { "another veil later", 800, 600, kOpaque, 0, 0, 200, true },
+    };
+    const auto frameOverWhite = [&](int veil) {
+        dx_draw_box(0, 0, kScreenWidth, kScreenHeight, dx_get_color(255, 255, 255), 1);
+        battle_draw::DrawBackdrop(b, veil, 0.0, false);
+        const uint32_t* pixels = platform::BackBufferPixels();
+        return std::vector<uint32_t>(pixels, pixels + kScreenWidth * kScreenHeight);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.dungeon.FloorBackground = SolidPicture(c.width, c.height, c.argb);
+        system.ShakeX = c.shakeFirst;
+        dx_clear_screen();
+        battle_draw::DrawBackdrop(b, 128, 0.0, false);
+        EXPECT_EQ(b.keptFloor != 0, c.kept);
+        system.ShakeX = c.shakeLater;
+        const std::vector<uint32_t> later = frameOverWhite(c.veilLater);
+        b.keptFloor = 0;
+        const std::vector<uint32_t> fresh = frameOverWhite(c.veilLater);
+        EXPECT_EQ(std::ranges::mismatch(later, fresh).in1 - later.begin(), kScreenWidth * kScreenHeight);
+    }
+    system.ShakeX = 0;
 }
 
 } // namespace

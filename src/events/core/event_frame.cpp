@@ -203,6 +203,8 @@ void CEvent::StartEventBattle(const EventBattle& battle)
 {
     DarkenScreen(5 * StepFrame);
     system->TileWipe(1);
+    for (const EventEnemy& enemy : battle.enemies)
+        system->battle->ReadAheadEnemy(enemy.number, enemy.variant);
     system->battle->ReadAheadPicture();
     if (StepFrame < 60)
         return;

@@ -4,7 +4,7 @@
 // gauges, the knockouts, the drawing of every panel and the victory's or the defeat's rewards as a group does, in
 // about 250 frames instead of 600. Most inputs step those frames without drawing them (BattleDrawing): a drawn frame
 // costs 40 to 50 microseconds under the fuzzer's checks, more than half of it the drawing code, which an undrawn
-// frame leaves out but for the action's own frames.
+// frame leaves out but for the action's own frames, and of those what only the picture reads (the strike's sparks).
 #pragma once
 
 #include "battle/battle.h"

@@ -35,9 +35,15 @@ void CBattle::Frame()
 void CBattle::UndrawnFrame()
 {
     UpdateState();
-    // The action's own frame moves the playback on as it draws: it runs, the scene around it does not.
-    if (state == kStateAction)
+    // The action's own frame moves the playback on as it draws: it runs, told that nobody sees it, and the scene
+    // around it does not.
+    if (state == kStateAction) {
+        if (currentSpell)
+            currentSpell->frameSeen = false;
         PlayActionFrame(false);
+        if (currentSpell)
+            currentSpell->frameSeen = true;
+    }
     ReadTintKeys();
 }
 

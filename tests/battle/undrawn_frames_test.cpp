@@ -11,7 +11,6 @@
 #include "system/system.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
@@ -19,13 +18,29 @@
 namespace {
 
 // Where the battle stands after a frame: its state, the frame within it, the playback's two stages and its hit
-// counter, the member's and the enemy's HP and the member's experience.
-using BattleMoment = std::array<int64_t, 8>;
+// counter, the member's experience, and every slot's unit as the battle reads it (HP, MP, gauge, effects).
+using BattleMoment = std::vector<int64_t>;
+
+BattleMoment MomentOf(const CBattle& battle, const CSystem& system, const CCharacter& member)
+{
+    BattleMoment m{ battle.state, system.SceneFrame, battle.hitStage, battle.animateResult, battle.hitFrames,
+        member.Exp };
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const CUnit* u = battle.units[slot].get();
+        m.insert(m.end(), { u ? u->Hp : -1, u ? u->Mp : -1, battle.gauges[slot] });
+        if (u) {
+            for (const EffectEntry& e : u->EffectTable)
+                m.insert(m.end(), { e.value, e.extra });
+        }
+    }
+    return m;
+}
 
 struct FoughtBattle {
     std::vector<BattleMoment> moments;
     int64_t expGained = 0;
     int sceneAfter = -1;
+    int nextDraw = -1; ///< the generator's next number once the battle is over
 };
 
 // One member against a real enemy of the first floor, decide pressed every other frame as the fuzz targets press it,
@@ -67,11 +82,10 @@ FoughtBattle FightOneEnemy(FrameDrawing afterOpening)
         game.Frame(opening ? FrameDrawing::Drawn : afterOpening);
         if (opening)
             continue;
-        const auto hp = [&](int slot) { return battle.units[slot] ? battle.units[slot]->Hp : -1; };
-        fought.moments.push_back({ battle.state, system.SceneFrame, battle.hitStage, battle.animateResult,
-            battle.hitFrames, hp(0), hp(12), member.Exp });
+        fought.moments.push_back(MomentOf(battle, system, member));
     }
     platform::HeadlessSetPad(0);
+    fought.nextDraw = dx_get_rand(1 << 30);
     fought.expGained = member.Exp - exp;
     fought.sceneAfter = system.SceneCode;
     return fought;
@@ -86,11 +100,12 @@ TEST(UndrawnFramesTest, ABattleSteppedWithoutPicturesKeepsTheDrawnBattlesEveryFr
     ASSERT_EQ(drawn.sceneAfter, CSystem::kSceneDungeon);
     EXPECT_GT(drawn.expGained, 0);
     const auto memberHurt = std::any_of(drawn.moments.begin(), drawn.moments.end(),
-        [&](const BattleMoment& m) { return m[5] < drawn.moments.front()[5]; });
+        [&](const BattleMoment& m) { return m[6] < drawn.moments.front()[6]; });
     EXPECT_TRUE(memberHurt) << "the enemy acts too";
 
     EXPECT_EQ(undrawn.sceneAfter, drawn.sceneAfter);
     EXPECT_EQ(undrawn.expGained, drawn.expGained);
+    EXPECT_EQ(undrawn.nextDraw, drawn.nextDraw) << "the same random numbers drawn";
     ASSERT_EQ(undrawn.moments.size(), drawn.moments.size());
     for (size_t i = 0; i < drawn.moments.size(); ++i)
         ASSERT_EQ(undrawn.moments[i], drawn.moments[i]) << "frame " << i << " after the opening";

@@ -102,6 +102,10 @@ public:
     int sounds[kSpellHandleCount] = {};
     int TotalFrames = 10000;
     int HitFrame = 10000;
+    /// False while the battle plays a frame that nobody sees (a battle stepped without its pictures): a script may
+    /// then leave out what only its picture reads, as long as it draws the same random numbers and leaves the battle
+    /// as a seen frame does, and its next seen frame shows what it would have shown.
+    bool frameSeen = true;
 
 protected:
     /// The frame every animation follows, with the class's length and hit frame: stores both, releases the

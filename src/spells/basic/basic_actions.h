@@ -23,6 +23,7 @@ private:
 
     const BasicActionRow& row;
     const BasicAnimationRow& animation;
+    int sparkStepsOwed = 0; ///< the strike's spark steps its unseen frames left for the next seen one
 };
 
 class CSpell_10000 final : public CBasicAction {

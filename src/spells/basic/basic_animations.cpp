@@ -28,12 +28,14 @@ void CBasicAction::DrawStrike(int frame)
 {
     const int flare = pictures[0], glow = pictures[1], sparkPicture = pictures[2];
     const int x = TargetX(), y = TargetY();
-    if (frame < kStrikeBurstFrame) {
-        AddRotated(*system, x, y, 6.2 - 0.3 * frame, 0, glow, 10 * frame);
-    } else {
-        const int t = frame - kStrikeBurstFrame;
-        AddRotated(*system, x, y, 5 + 0.03 * t, 0, glow, 128 - 6 * t);
-        AddRotated(*system, x, y, 1.8 + 0.04 * t, 0, flare, 255 - 8 * t);
+    if (frameSeen) {
+        if (frame < kStrikeBurstFrame) {
+            AddRotated(*system, x, y, 6.2 - 0.3 * frame, 0, glow, 10 * frame);
+        } else {
+            const int t = frame - kStrikeBurstFrame;
+            AddRotated(*system, x, y, 5 + 0.03 * t, 0, glow, 128 - 6 * t);
+            AddRotated(*system, x, y, 1.8 + 0.04 * t, 0, flare, 255 - 8 * t);
+        }
     }
     const Pool sparks(AnimWork, 0, 99, kClearOnSpawn);
     if (frame == kStrikeBurstFrame) {
@@ -43,9 +45,18 @@ void CBasicAction::DrawStrike(int frame)
             spark::Start(p, px, py, kStrikeSpark);
         });
     }
-    spark::Play(sparks, *system, sparkPicture, kStrikeSpark);
-    if (frame >= 20 && frame <= 29)
-        WhiteFlash(240 - 8 * frame);
+    // Only the picture reads the sparks once they are out, and none is ever freed: an unseen frame leaves their step
+    // to the next seen one, which takes every step owed before it draws them where they would be.
+    if (!frameSeen) {
+        if (frame >= kStrikeBurstFrame)
+            ++sparkStepsOwed;
+    } else {
+        for (; sparkStepsOwed > 0; --sparkStepsOwed)
+            sparks.ForEachLive([](int* p) { spark::Step(p, kStrikeSpark); });
+        spark::Play(sparks, *system, sparkPicture, kStrikeSpark);
+        if (frame >= 20 && frame <= 29)
+            WhiteFlash(240 - 8 * frame);
+    }
     system->ShakeAmplitude = frame >= 20 && frame <= 39 ? (40 - frame) / 2 : 0;
 }
 

@@ -2,6 +2,7 @@
 #include "support/animation_fixture.h"
 #include "support/scripted_random.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -35,6 +36,50 @@ TEST_F(BasicAnimationTest, TheStrikeStartsThirtySparksAtFrameTwentyAndShakesUnti
         }
     }
     EXPECT_TRUE(rng.Exhausted());
+}
+
+// What a strike played to its end leaves behind at chosen frames, each frame seen or not as `seen` says.
+struct StrikeTrace {
+    std::vector<std::vector<int>> sparks; ///< the spark records after each frame asked for
+    std::vector<std::vector<uint32_t>> screens; ///< the back buffer after each of those frames
+    std::vector<int> shakes; ///< the shake after every frame
+    uint32_t nextDraw = 0; ///< the generator's next number after the last frame
+};
+
+TEST_F(BasicAnimationTest, UnseenStrikeFramesDrawTheSameNumbersAndTheNextSeenFrameShowsWhatItWouldHave)
+{
+    platform::HeadlessSetDrawing(true);
+    const auto play = [&](auto seen) {
+        StrikeTrace trace;
+        platform::SeedRandom(7);
+        CSpell& attack = Build(10000, 12);
+        for (int frame = 0; frame < 60; ++frame) {
+            Paint(0x203040);
+            attack.frameSeen = seen(frame);
+            attack.Animate(frame);
+            trace.shakes.push_back(system().ShakeAmplitude);
+            if (frame == 21 || frame == 30 || frame == 45) {
+                trace.sparks.emplace_back(attack.AnimWork, attack.AnimWork + 10 * 31);
+                trace.screens.emplace_back(platform::BackBufferPixels(), platform::BackBufferPixels() + 800 * 600);
+            }
+        }
+        trace.nextDraw = uint32_t(dx_get_rand(1 << 30));
+        return trace;
+    };
+    const StrikeTrace always = play([](int) { return true; });
+    // Unseen around the burst, across the flash and for long runs, seen only at the frames compared.
+    const StrikeTrace mostlyUnseen = play([](int frame) { return frame == 21 || frame == 30 || frame == 45; });
+
+    EXPECT_EQ(mostlyUnseen.nextDraw, always.nextDraw) << "the same random numbers drawn";
+    EXPECT_EQ(mostlyUnseen.shakes, always.shakes);
+    ASSERT_EQ(mostlyUnseen.sparks.size(), always.sparks.size());
+    EXPECT_NE(always.sparks[0], always.sparks[1]) << "the sparks move between the frames compared";
+    for (size_t i = 0; i < always.sparks.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "compared frame " << i);
+        EXPECT_EQ(mostlyUnseen.sparks[i], always.sparks[i]);
+        EXPECT_TRUE(mostlyUnseen.screens[i] == always.screens[i]) << "the seen frame's picture";
+    }
+    system().ShakeAmplitude = 0;
 }
 
 struct BasicScreenCase {

@@ -37,9 +37,11 @@ namespace {
     template <class V> using BytesOf = typename GroupTypes<V>::Bytes;
     template <class V> inline constexpr int kGroupPixels = int(sizeof(V) / 4);
 
+    // Spread as 32-bit words: GCC built the 16-bit spread of a 64-byte vector lane by lane under masks, some 190
+    // instructions at every call of a blender with a parameter below 255, which turned draws make for every run.
     template <class V> [[gnu::always_inline]] inline V Fill(uint16_t v)
     {
-        return V{} + v;
+        return V(PixelsOf<V>{} + uint32_t(v) * 0x10001u);
     }
 
     // x / 255 rounded to nearest, exact for every x up to 65535 - 255.

@@ -6,10 +6,13 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/rush_preparation.h"
+#include "support/stage_saves.h"
 #include "support/stat_world.h"
+#include "system/system.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -70,6 +73,53 @@ const LongFightCase kLongFightCases[] = {
 INSTANTIATE_TEST_SUITE_P(Preparation, LongFightFormationTest, testing::ValuesIn(kLongFightCases),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// The enemies' HP and the party's members standing at each turn, and the still turns the last one ends on.
+struct StillCase {
+    const char* name;
+    std::vector<std::pair<std::int64_t, int>> turns;
+    int still;
+};
+
+class StallWatchTest : public testing::TestWithParam<StillCase> {};
+
+TEST_P(StallWatchTest, TurnsInWhichNeitherSideHurtsTheOtherAreCounted)
+{
+    road::StallWatch watch;
+    int still = -1;
+    for (const auto& [enemyHp, standing] : GetParam().turns)
+        still = watch.Note(enemyHp, standing);
+    EXPECT_EQ(still, GetParam().still);
+}
+
+// clang-format off
+const StillCase kStillCases[] = {
+    // A lone attacker whose blows take the least a blow takes, one HP each.
+    { "OneHpABlow", { { 1000, 1 }, { 999, 1 }, { 998, 1 }, { 997, 1 } }, 3 },
+    // The enemy winning back what the blows take stands still as well.
+    { "HealedBack", { { 1000, 2 }, { 999, 2 }, { 1000, 2 }, { 999, 2 } }, 3 },
+    // Two HP in one turn is a blow that hurts: the stretch starts again from it.
+    { "ABlowThatHurts", { { 1000, 1 }, { 999, 1 }, { 997, 1 }, { 996, 1 } }, 1 },
+    // A member falling is the enemy hurting the party.
+    { "AMemberFalls", { { 1000, 2 }, { 1000, 2 }, { 1000, 1 } }, 0 },
+    // A member brought back takes nothing from the stretch.
+    { "AMemberBack", { { 1000, 1 }, { 1000, 2 }, { 1000, 2 } }, 2 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Preparation, StallWatchTest, testing::ValuesIn(kStillCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StallWatchStageTest, ANewEnemyStartsTheStretchAgain)
+{
+    road::StallWatch watch;
+    for (int turn = 0; turn < 5; ++turn)
+        watch.Note(1000, 1);
+    watch.NewEnemy();
+    // The next enemy's HP stands above the last one's: its first turn begins a stretch, it does not extend one.
+    EXPECT_EQ(watch.Note(50'000, 1), 0);
+    EXPECT_EQ(watch.Note(50'000, 1), 1);
+}
+
 TEST(CampPreparationTest, TheFormationPageLinesUpAndTheRestTurnsTpIntoMp)
 {
     GameHarness harness(HarnessData::Generated, 20261225);
@@ -99,6 +149,27 @@ TEST(CampPreparationTest, TheFormationPageLinesUpAndTheRestTurnsTpIntoMp)
     EXPECT_EQ(reserve.Mp, reserve.StatFinal[kStatMaxMp]);
     EXPECT_EQ(reserve.Tp, reserveTp - 2);
     EXPECT_TRUE(road::DungeonIdle(replay));
+}
+
+// A fight given up is left as a player leaves it: the game closed and started again, and the save made before it
+// loaded from the title.
+TEST(CampPreparationTest, AGameStartedAgainLoadsTheSaveMadeBeforeIt)
+{
+    GameHarness harness(HarnessData::Generated, 20261226);
+    Replay replay(harness, "restart");
+    ASSERT_TRUE(road::StartNewGame(replay) && road::ReachHubMenu(replay)) << replay.Failure();
+    std::array<int, kFormationSlots> saved;
+    std::ranges::copy(harness.game().Party->FormationSlots, saved.begin());
+    ASSERT_TRUE(road::SaveToSlot(replay, stage::kSaveSlot)) << replay.Failure();
+    std::array<int, kFormationSlots> changed = saved;
+    std::swap(changed[0], changed[1]);
+    ASSERT_TRUE(road::LineUp(replay, changed)) << replay.Failure();
+
+    harness.Restart();
+    EXPECT_EQ(replay.Sys().SceneCode, CSystem::kSceneTitle);
+    ASSERT_TRUE(road::LoadFromTitle(replay, stage::kSaveSlot)) << replay.Failure();
+    EXPECT_TRUE(std::ranges::equal(harness.game().Party->FormationSlots, saved))
+        << testing::PrintToString(harness.game().Party->FormationSlots);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 GameHarness::GameHarness(std::string gameFolder, uint32_t seed) : headless(std::move(gameFolder), seed, false)
 {
-    EffectScreens screens;
     if (!StartPlatform(screens))
         throw std::runtime_error("the headless platform did not start");
     platform::SeedRandom(seed);
@@ -31,6 +30,13 @@ GameHarness::~GameHarness()
         std::error_code error;
         std::filesystem::remove_all(removeFolder, error);
     }
+}
+
+void GameHarness::Restart()
+{
+    built.reset();
+    built = std::make_unique<Game>(screens);
+    ended = false;
 }
 
 bool GameHarness::Step()

@@ -44,6 +44,9 @@ public:
     /// A press and release: holds the buttons for one frame, then steps one frame with nothing held, so that the
     /// next press triggers again. Two frames in all; false when the loop ended.
     bool Press(int padBits);
+    /// The game closed and started again on the same folder, as a player quits and starts it afresh: new managers at
+    /// the title, the saves kept; the generator runs on.
+    void Restart();
     /// True once the frame loop has ended.
     bool Ended() const { return ended; }
     /// Frames run so far.
@@ -52,6 +55,7 @@ public:
 private:
     std::string removeFolder; // a private generated folder, removed with the harness
     HeadlessPlatform headless; // stopped after the managers are gone
+    EffectScreens screens;
     std::unique_ptr<Game> built;
     bool ended = false;
     int frames = 0;

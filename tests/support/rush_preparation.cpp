@@ -12,6 +12,7 @@
 #include "support/route_driver.h"
 #include "support/side_roads.h"
 #include "support/skill_plan.h"
+#include "support/stage_saves.h"
 #include "support/town_leg.h"
 #include "support/town_tour.h"
 #include "system/system.h"
@@ -27,10 +28,17 @@ namespace {
     constexpr int kCampFormationEntry = 4;
     constexpr int kCampRestEntry = 6;
     constexpr int kPointsPerFloor = 100;
-    /// The tries a long fight is given: a lost one sends the party home, and it sets out again.
-    constexpr int kLongFightTries = 5;
-    /// Twice the longest rush the policy has won (41,000 frames): beyond it the fight has stalled.
+    /// The tries a long fight is given: a lost one sends the party home, and it sets out again. From the save before
+    /// the second rush (seeds 1 to 20) the party won 13 of 52 tries; at a quarter a try, five tries all lose one time
+    /// in four, ten one time in eighteen.
+    constexpr int kLongFightTries = 10;
+    /// Twice the longest rush the policy has won (41,000 frames): a fight still running then has gone wrong.
     constexpr int kLongFightFrames = 100000;
+    /// The turns in a row that neither side hurts the other before the fight is given up. From the same save, the
+    /// tries that ended by a victory or a defeat stood still for at most 48 turns in a row; the six that stood still
+    /// for good (a lone weapon attacker taking one HP a blow off 9308, whose blows it wins back) had reached 386 to
+    /// 409 still turns by the 100,000th frame, and pass 100 about 25,000 frames after they begin.
+    constexpr int kStillTurns = 100;
     constexpr int kEventFrames = 40000;
 
     const CParty& PartyOf(Replay& r)
@@ -65,7 +73,27 @@ namespace {
         return point;
     }
 
-    enum class FightEnd { Won, Lost, Failed };
+    enum class FightEnd { Won, Lost, Stalled, Failed };
+
+    /// The HP of the enemies standing.
+    std::int64_t EnemyHp(const CBattle& battle)
+    {
+        std::int64_t hp = 0;
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+            if (const CUnit* unit = battle.units[slot].get())
+                hp += unit->Hp;
+        }
+        return hp;
+    }
+
+    /// The party's members standing, front row and reserve.
+    int Standing(const CBattle& battle)
+    {
+        int standing = 0;
+        for (int slot = 0; slot < kPartySlots; ++slot)
+            standing += battle.units[slot] && battle.units[slot]->Hp > 0;
+        return standing;
+    }
 
     /// The road's table for a fight that goes on through stage after stage: a member below three fifths of its HP
     /// steps back for a fresher reserve member (whose HP comes back each time its gauge fills in the reserve), and a
@@ -88,34 +116,50 @@ namespace {
     }
 
     /// The running battle fought by the long fight's table; each stage of a rush that comes up is named in the log with
-    /// the frame it came at. Won: the victory played out; lost: the game over played out to the town's hub menu.
+    /// the frame it came at. Won: the victory played out; lost: the game over played out to the town's hub menu;
+    /// stalled: the fight stood still for `kStillTurns` turns and is left as it stands.
     FightEnd FightLong(Replay& r, int event, int tries)
     {
         CBattle& battle = *r.harness().game().Battle;
         BattlePolicy policy(battle, LongFightTable());
+        StallWatch watch;
         r.Hold(0);
         int stage = -1;
         std::string stages;
         int frame = 0;
-        for (; frame < kLongFightFrames; ++frame) {
+        int still = 0;
+        int longestStill = 0;
+        bool commanding = false;
+        for (; frame < kLongFightFrames && still < kStillTurns; ++frame) {
             if (battle.state == CBattle::kStateVictory || battle.state == CBattle::kStateDefeat)
                 break;
             if (battle.state == CBattle::kStateCommand && stage < 0)
                 std::printf("long fight: event %d, try %d, %s\n", event, tries, LineUp(battle).c_str());
             if (battle.state == CBattle::kStateCommand && battle.battleType != stage) {
                 stage = battle.battleType;
+                watch.NewEnemy();
                 stages += " "
                     + std::to_string(battle.units[kFirstEnemySlot + 1] ? battle.units[kFirstEnemySlot + 1]->Id : 0)
                     + "@" + std::to_string(frame);
             }
+            if (battle.state == CBattle::kStateCommand && !commanding) {
+                still = watch.Note(EnemyHp(battle), Standing(battle));
+                longestStill = std::max(longestStill, still);
+            }
+            commanding = battle.state == CBattle::kStateCommand;
             const int press = policy.NextPress();
             if (!(press != 0 ? r.Press(press) : r.Step()))
                 return FightEnd::Failed;
         }
         const bool won = battle.state == CBattle::kStateVictory;
-        std::printf("long fight: event %d, try %d, %s after %d frames; stages (first enemy@frame):%s%s\n", event, tries,
-            won ? "won" : "lost", frame, stages.c_str(),
+        const bool stalled = still >= kStillTurns;
+        const char* outcome = won ? "won" : stalled ? "stalled" : "lost";
+        std::printf("long fight: event %d, try %d, %s after %d frames (at most %d turns in a row still); stages (first "
+                    "enemy@frame):%s%s\n",
+            event, tries, outcome, frame, longestStill, stages.c_str(),
             won ? "" : ("; left:" + route::StandingEnemies(battle)).c_str());
+        if (stalled)
+            return FightEnd::Stalled;
         if (!won && battle.state != CBattle::kStateDefeat) {
             r.Fail("the long fight of event " + std::to_string(event) + " never ended");
             return FightEnd::Failed;
@@ -129,6 +173,17 @@ namespace {
     }
 
 } // namespace
+
+int StallWatch::Note(std::int64_t enemyHp, int standing)
+{
+    // The turn that begins a stretch counts none of its own; each one after it may take one HP more.
+    if (still >= 0 && enemyAtStart - enemyHp <= still + 1 && standing >= standingAtStart)
+        return ++still;
+    enemyAtStart = enemyHp;
+    standingAtStart = standing;
+    still = 0;
+    return still;
+}
 
 std::array<int, kFormationSlots> LongFightFormation(
     const CParty& party, const std::array<int, kFormationSlots>& formation)
@@ -215,44 +270,49 @@ bool RestAtCamp(Replay& r)
 
 bool MeetPrepared(Replay& r, const StoryStep& step)
 {
-    const CParty& party = PartyOf(r);
-    const CSystem& system = r.Sys();
     for (int tries = 1;; ++tries) {
-        // Made ready in the town as for every story battle, then lined up for the long fight.
+        // Made ready in the town as for every story battle, saved, then lined up for the long fight.
         const int point = PointOn(r, step.floor);
-        if (!TownLeg(r, LevelFor(step, r.Events(), party)) || point == 0 || !WarpToPoint(r, point))
+        if (!TownLeg(r, LevelFor(step, r.Events(), PartyOf(r))) || !SaveToSlot(r, stage::kSaveSlot) || point == 0
+            || !WarpToPoint(r, point))
             return r.Failure().empty() ? r.Fail("no lit warp point on floor " + std::to_string(step.floor)) : false;
         std::array<int, kFormationSlots> formation;
-        std::ranges::copy(party.FormationSlots, formation.begin());
+        std::ranges::copy(PartyOf(r).FormationSlots, formation.begin());
         const auto door = FreeNeighbour(r, step.at.x, step.at.y);
         if (!door)
             return r.Fail("no free cell beside event " + std::to_string(step.number));
-        if (!WalkTo(r, door->first, door->second, FightByPolicy) || !LineUp(r, LongFightFormation(party, formation))
-            || !RestAtCamp(r))
+        if (!WalkTo(r, door->first, door->second, FightByPolicy)
+            || !LineUp(r, LongFightFormation(PartyOf(r), formation)) || !RestAtCamp(r))
             return false;
         r.Sys().YesNoCursor = 0;
         if (!StepOnto(
-                r, step.at.x, step.at.y, [&] { return system.SceneCode == CSystem::kSceneEvent; }, FightByPolicy))
+                r, step.at.x, step.at.y, [&] { return r.Sys().SceneCode == CSystem::kSceneEvent; }, FightByPolicy))
             return false;
-        bool lost = false;
-        for (int frame = 0; frame < kEventFrames && !lost; ++frame) {
+        // Won stands for a fight not lost: the event plays on until the party stands idle.
+        FightEnd end = FightEnd::Won;
+        for (int frame = 0; frame < kEventFrames && end == FightEnd::Won; ++frame) {
             if (DungeonIdle(r))
                 return true;
-            if (system.SceneCode == CSystem::kSceneBattle) {
-                const FightEnd end = FightLong(r, step.number, tries);
+            if (r.Sys().SceneCode == CSystem::kSceneBattle) {
+                end = FightLong(r, step.number, tries);
                 if (end == FightEnd::Failed)
                     return false;
-                lost = end == FightEnd::Lost;
                 continue;
             }
-            if (!(system.SceneCode == CSystem::kSceneEvent ? r.Press(DX_PAD_DECIDE) : r.Step()))
+            if (!(r.Sys().SceneCode == CSystem::kSceneEvent ? r.Press(DX_PAD_DECIDE) : r.Step()))
                 return false;
         }
-        if (!lost)
+        if (end == FightEnd::Won)
             return r.Fail("event " + std::to_string(step.number) + " never played out");
         if (tries == kLongFightTries)
             return r.Fail("the long fight of event " + std::to_string(step.number) + " was lost "
                 + std::to_string(tries) + " times");
+        if (end == FightEnd::Stalled) {
+            // No command ends a story battle that stands still: the player closes the game and loads the save.
+            r.harness().Restart();
+            if (!LoadFromTitle(r, stage::kSaveSlot))
+                return false;
+        }
     }
 }
 

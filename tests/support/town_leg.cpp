@@ -90,8 +90,10 @@ namespace {
         // and leave it 19,839 to 44,764 HP; 66 to 75 win at the first try after 3,563 frames, 70 to 80 after 3,172
         { 1216, 12 },
         // 425,226 HP at speed 288: levels 74 to 87 lose five tries and leave it 235,347 to 354,474 HP; 84 to 96 win
-        // at the first try after 4,773 frames, 88 to 100 after 2,597
-        { 1211, 14 },
+        // at the first try after 4,773 frames, 88 to 100 after 2,597; with the stage's seed one to nine higher 88 to
+        // 103 won 9 of 16 tries (the lost ones left it 17,438 to 265,977 HP), and with it zero to eight higher 94 to
+        // 110 won 9 of 10
+        { 1211, 20 },
         { 1217, 12 }, // 188,000 HP behind defence and mind 7,200: levels 62 to 74 take 152,000 of them and fall
         { 1510, 19 }, // 320,000 HP at speed 300: levels 73 to 86 leave it 41,922 HP after 9,830 frames
         { 1511, 16 }, // 480,000 HP behind mind 9,600: levels 73 to 86 leave it 130,853 HP after 12,903 frames

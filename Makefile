@@ -69,24 +69,27 @@ fuzz-build: build
 	$(call timed,fuzz-build) cmake --build build-fuzz -j $(JOBS)
 
 # The game's messages on standard error are dropped (-close_fd_mask): writing them costs more than many a run, and
-# libFuzzer keeps its own output and the sanitizers' reports. fuzz-long shares each target's runs among FUZZ_JOBS
-# processes, whose logs (fuzz-N.log) land in build-fuzz/.
+# libFuzzer keeps its own output and the sanitizers' reports. make fuzz runs JOBS targets at a time (each for its
+# FUZZ_SECONDS: one at a time, the short runs kept one core of two busy), each one's output shown whole when it ends,
+# from build-fuzz/<target>.log. fuzz-long runs the targets one after the other and shares each target's runs among
+# FUZZ_JOBS processes, whose logs (fuzz-N.log) land in build-fuzz/.
 FUZZ_JOBS ?= 1
 FUZZ_TARGETS ?= *_fuzz
+# $(1): seconds a target; $(2): further libFuzzer options; $(3): targets run at a time.
 define run_fuzzers
-@cd build-fuzz && for f in $(FUZZ_TARGETS); do \
-		mkdir -p "corpus/$$f"; \
-		echo "$$f"; LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
-		"./$$f" "corpus/$$f" $$([ -d "$(CURDIR)/fuzz/corpus/$$f" ] && echo "$(CURDIR)/fuzz/corpus/$$f") \
-		-max_total_time=$(1) $(2) -close_fd_mask=3 -print_final_stats=1 || exit 1; done
+@cd build-fuzz && for f in $(FUZZ_TARGETS); do echo "$$f"; done | xargs -P $(3) -I @ sh -c '\
+		mkdir -p corpus/@; seeds=$(CURDIR)/fuzz/corpus/@; [ -d "$$seeds" ] || seeds=; \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp ./@ corpus/@ $$seeds -max_total_time=$(1) $(2) \
+		-close_fd_mask=3 -print_final_stats=1 >@.log 2>&1; status=$$?; \
+		echo @; cat @.log; [ $$status -eq 0 ] || { echo "@ failed ($$status): build-fuzz/@.log"; exit 255; }'
 endef
 
 fuzz: fuzz-build
-	$(call run_fuzzers,$(FUZZ_SECONDS))
+	$(call run_fuzzers,$(FUZZ_SECONDS),,$(JOBS))
 	fuzz/check_feedback.sh build-fuzz
 
 fuzz-long: fuzz-build
-	$(call run_fuzzers,$(FUZZ_LONG_SECONDS),-runs=$$(( ($(FUZZ_LONG_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS))
+	$(call run_fuzzers,$(FUZZ_LONG_SECONDS),-runs=$$(( ($(FUZZ_LONG_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS),1)
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

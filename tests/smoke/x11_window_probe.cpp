@@ -13,6 +13,7 @@
 // after two minutes without its frames.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <png.h>
 #include <poll.h>
 #include <string_view>
+#include <sys/shm.h>
 #include <unordered_set>
 #include <vector>
 
@@ -181,6 +183,75 @@ int WaitFrames(Display* display, Window window, long frames)
     return 0;
 }
 
+// The window's pixels, read again at every look. Through shared memory where the server offers it: a look at each
+// frame the game shows otherwise copies two megabytes through the X connection, which was most of the probe's and
+// much of the server's CPU time over a run. Anywhere else, the plain copy.
+class Pixels {
+public:
+    Pixels(Display* display, Window window) : display_(display), window_(window)
+    {
+        XWindowAttributes attributes;
+        if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, window, &attributes))
+            return;
+        shared_ = XShmCreateImage(display, attributes.visual, unsigned(attributes.depth), ZPixmap, nullptr, &segment_,
+            unsigned(attributes.width), unsigned(attributes.height));
+        if (!shared_)
+            return;
+        segment_.shmid
+            = shmget(IPC_PRIVATE, size_t(shared_->bytes_per_line) * size_t(shared_->height), IPC_CREAT | 0600);
+        void* address = segment_.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(segment_.shmid, nullptr, 0);
+        if (address != reinterpret_cast<void*>(-1)) {
+            segment_.shmaddr = shared_->data = static_cast<char*>(address);
+            segment_.readOnly = False;
+            // A server that cannot reach the segment answers with an error, which is no sign of the window's end.
+            const int errorsBefore = Presents::errors;
+            attached_ = XShmAttach(display, &segment_);
+            XSync(display, False);
+            attached_ = attached_ && Presents::errors == errorsBefore;
+            Presents::errors = errorsBefore;
+        }
+        // Freed once both sides let go of it, whatever way the probe ends.
+        if (segment_.shmid >= 0)
+            shmctl(segment_.shmid, IPC_RMID, nullptr);
+    }
+    ~Pixels()
+    {
+        if (attached_) {
+            XShmDetach(display_, &segment_);
+            XSync(display_, False);
+        }
+        if (shared_) {
+            if (shared_->data)
+                shmdt(shared_->data);
+            shared_->data = nullptr;
+            XDestroyImage(shared_);
+        }
+        if (plain_)
+            XDestroyImage(plain_);
+    }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+
+    // The window's pixels now, kept until the next call; null when the window is gone or cannot be read.
+    XImage* Read()
+    {
+        if (attached_)
+            return XShmGetImage(display_, window_, shared_, 0, 0, AllPlanes) ? shared_ : nullptr;
+        if (plain_)
+            XDestroyImage(plain_);
+        plain_ = Grab(display_, window_);
+        return plain_;
+    }
+
+private:
+    Display* display_;
+    Window window_;
+    XShmSegmentInfo segment_{};
+    XImage* shared_ = nullptr;
+    XImage* plain_ = nullptr;
+    bool attached_ = false;
+};
+
 // What tells the screens of a talk from the town's menus, at the game's 800 x 600.
 struct Look {
     size_t hash; // the picture, to see it change
@@ -188,9 +259,9 @@ struct Look {
     double litShare; // pixels brighter than a dark grey
 };
 
-bool LookAt(Display* display, Window window, Look& look)
+bool LookAt(Pixels& pixels, Look& look)
 {
-    XImage* image = Grab(display, window);
+    XImage* image = pixels.Read();
     if (!image)
         return false;
     const int width = image->width;
@@ -218,20 +289,20 @@ bool LookAt(Display* display, Window window, Look& look)
         for (int x = 0; x < width; x += 4)
             lit += luminance(x, y) > 32;
     look.litShare = double(lit) / double(((height + 3) / 4) * ((width + 3) / 4));
-    XDestroyImage(image);
     return true;
 }
 
 int WaitQuiet(Display* display, Window window, long frames)
 {
     Presents presents(display, window);
+    Pixels pixels(display, window);
     const double deadline = Now() + kTimeoutSeconds;
     Look last{};
-    if (!LookAt(display, window, last))
+    if (!LookAt(pixels, last))
         return 2;
     for (long same = 0; same < frames;) {
         Look look{};
-        if (!presents.Next(deadline) || !LookAt(display, window, look)) {
+        if (!presents.Next(deadline) || !LookAt(pixels, look)) {
             std::fprintf(stderr, "the window did not show %ld frames alike in %.0f s\n", frames, kTimeoutSeconds);
             return presents.Usable() ? 1 : 2;
         }
@@ -252,9 +323,10 @@ int WaitForKeyScreen(Display* display, Window window, long pictures, long stillF
     constexpr long kLineFrames = 8;
     constexpr double kDarkShare = 0.5;
     Presents presents(display, window);
+    Pixels pixels(display, window);
     const double deadline = Now() + kTimeoutSeconds;
     Look last{};
-    if (!LookAt(display, window, last))
+    if (!LookAt(pixels, last))
         return 2;
     long frames = 0;
     long same = 0;
@@ -264,7 +336,7 @@ int WaitForKeyScreen(Display* display, Window window, long pictures, long stillF
         if (same >= stillFrames)
             return kStill;
         Look look{};
-        if (!presents.Next(deadline) || !LookAt(display, window, look)) {
+        if (!presents.Next(deadline) || !LookAt(pixels, look)) {
             std::fprintf(stderr, "the window neither waited for a key nor showed %ld new pictures in %.0f s\n",
                 pictures, kTimeoutSeconds);
             return presents.Usable() ? 1 : 2;

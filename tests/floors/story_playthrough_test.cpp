@@ -122,11 +122,10 @@ constexpr Stage kFloors17To20
 // 7,915). By the road's table it fell to the ninth shadow, 9309, untouched at 1,266,666 HP after 32,824 frames, every
 // front member spent by the eight before; with the healer in front, by that table it won 1 of 14 tries from the save
 // before the rush (seeds 1 to 14), by the long fight's 6 of 14; a lost rush sends the party home and it sets out again.
-// Since the post-game walks floor 9's additional structure first (below), every draw after it is new: on the seed
-// 20261221 the rush was lost three times (9313 untouched, 9310 and 9311 at 733,729 and 749,379 HP, 9310 and 9311 at
-// 680,151 and 123,679) and its fourth try stalled against 9308 (left at 405,705 of 2,584,400 HP after 100,000 frames),
-// as with that seed plus 3; with plus 1 (the stage's seed now) it was won at the second try after 32,379 frames and
-// with plus 2 at the first after 24,683.
+// Since the post-game walks floor 9's additional structure first (below), every draw after it is new. With a still
+// rush given up (`road::MeetPrepared`) and ten tries, the stage's seed 20261221 lost all ten (four stood still against
+// 9308, six lost), while 20261222 (the stage's seed now) won at the second try after 28,971 frames, 20261223 at the
+// sixth, 20261224 at the fourth and 20261225 at the first: 4 tries of 23 won, the stages' closest fight.
 constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261222, { .floor = 20, .level = 325 }, 2021 };
 
 // The deep zones' random battles cannot be won or fled by the party the story brings there: every battle opens with all

@@ -84,10 +84,15 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
     const auto negative = [](int v) { return v < 0; };
     const auto positive = [](int v) { return v >= 1; };
 
-    if (IsInParty(28) && !IsInFront(28))
-        set(100, level(204), 100);
-    if (IsInParty(2) && !IsInFront(2))
-        set(101, level(211), 100);
+    // A passive whose skill the member lacks sets nothing: what else it asks of the party is not looked up. A turn
+    // refreshes every slot, and most members hold few of these skills.
+    const auto setHeld = [&](int entry, int skill, int extra, auto&& applies) {
+        if (const int l = level(skill); l != 0 && applies())
+            set(entry, l, extra);
+    };
+
+    setHeld(100, 204, 100, [&] { return IsInParty(28) && !IsInFront(28); });
+    setHeld(101, 211, 100, [&] { return IsInParty(2) && !IsInFront(2); });
     set(102, front.level215, 100);
     set(127, front.level318, 100);
     if (Any(u, 0, 5, positive))
@@ -102,14 +107,11 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
         set(108, 1, 100);
     if (const int l = level(235); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
         set(109, 1, 100);
-    if (IsInFront(33))
-        set(110, level(241), 0);
+    setHeld(110, 241, 0, [&] { return IsInFront(33); });
     if (level(250) >= 1 && (u.EffectTable[11].value < 0 || u.EffectTable[13].value < 0))
         set(112, 1, 0);
-    if (IsInFront(17))
-        set(113, level(253), 0);
-    if (IsInFront(4))
-        set(115, level(264), 0);
+    setHeld(113, 253, 0, [&] { return IsInFront(17); });
+    setHeld(115, 264, 0, [&] { return IsInFront(4); });
     if (level(272) >= 1 && Any(u, 10, 15, negative))
         set(117, 1, 0);
     if (level(283) >= 1)
@@ -118,16 +120,17 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
         set(120, countUnits([](const CUnit& m) { return m.EffectTable[kEffectSilence].value >= 1; }), 0);
     if (units[0] && units[0].get() != &u && fullFront)
         set(121, level(288), 0);
-    if (IsInFront(40))
-        set(123, level(292), 0);
+    setHeld(123, 292, 0, [&] { return IsInFront(40); });
     if (slot == 3 && fullFront)
         set(124, level(300), 0);
     if (slot == 0 && fullFront)
         set(125, level(301), 0);
     if (level(303) >= 1 && u.EffectTable[14].value < 0)
         set(126, 1, 0);
-    for (const CompanionPassive& p : kCompanionPassives)
-        set(p.entry, level(p.skill) * companions(p.rosters), p.extra);
+    for (const CompanionPassive& p : kCompanionPassives) {
+        if (const int l = level(p.skill); l != 0)
+            set(p.entry, l * companions(p.rosters), p.extra);
+    }
 
     // Roster 47 shields the others against ailments and stat-downs, twice as well from the front row.
     if (u.Id != 47 && IsInParty(47)) {

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,6 +96,52 @@ bool WriteExploredText(const std::filesystem::path& path, const std::string& tex
     return false;
 }
 
+// Reads an opened map into an unexplored grid in blocks: a row ends at its LF, a CR is skipped, characters beyond 128
+// are dropped.
+bool ReadFloorMapStream(std::FILE* file, FloorMapGrid& grid)
+{
+    char block[8192];
+    size_t row = 0;
+    size_t x = 0;
+    for (size_t got; row < grid.size() && (got = std::fread(block, 1, sizeof block, file)) > 0;) {
+        for (const char *at = block, *end = block + got; at < end && row < grid.size();) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+            x = AppendCells(grid[row], x, at, lineEnd != nullptr ? lineEnd : end);
+            if (lineEnd == nullptr)
+                break;
+            ++row;
+            x = 0;
+            at = lineEnd + 1;
+        }
+    }
+    return std::ferror(file) == 0;
+}
+
+// The text of a map with every cell unexplored, made once: most floors of most slots are unexplored, and a load
+// compares all 21 with data/.
+const std::string& UnexploredMapText()
+{
+    static const std::string text = [] {
+        FloorMapGrid grid;
+        MakeUnexplored(grid);
+        return FloorMapText(grid);
+    }();
+    return text;
+}
+
+// Puts the map text `makeText` gives into data/ODnn.txt unless `holds` says the file holds it already.
+template <typename MakeText>
+ExploredMapUpdate UpdateExploredText(
+    int floor, const std::function<bool(std::span<const unsigned char>)>& holds, MakeText&& makeText)
+{
+    const std::filesystem::path& path = ExploredMapPath(floor);
+    // One byte more than the map tells a longer file apart without reading a damaged one whole.
+    if (Files().Holds(path, kMapTextSize + 1, holds))
+        return ExploredMapUpdate::Unchanged;
+    return WriteExploredText(path, makeText(), AtomicFile::Sync::Deferred) ? ExploredMapUpdate::Written
+                                                                           : ExploredMapUpdate::Failed;
+}
+
 } // namespace
 
 FloorMapGrid UnexploredFloorMap()
@@ -107,24 +155,7 @@ bool ReadFloorMapFile(const std::filesystem::path& path, FloorMapGrid& grid)
 {
     MakeUnexplored(grid);
     const StoredFile file = OpenStored(path, "rb");
-    if (file == nullptr)
-        return false;
-    // Read in blocks: a row ends at its LF, a CR is skipped, characters beyond 128 are dropped.
-    char block[8192];
-    size_t row = 0;
-    size_t x = 0;
-    for (size_t got; row < grid.size() && (got = std::fread(block, 1, sizeof block, file.get())) > 0;) {
-        for (const char *at = block, *end = block + got; at < end && row < grid.size();) {
-            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
-            x = AppendCells(grid[row], x, at, lineEnd != nullptr ? lineEnd : end);
-            if (lineEnd == nullptr)
-                break;
-            ++row;
-            x = 0;
-            at = lineEnd + 1;
-        }
-    }
-    return std::ferror(file.get()) == 0;
+    return file != nullptr && ReadFloorMapStream(file.get(), grid);
 }
 
 bool WriteFloorMapFile(const std::filesystem::path& path, const FloorMapGrid& grid, AtomicFile::Sync sync)
@@ -144,15 +175,21 @@ bool CSystem::LoadFloorMaps(int slot, int floor)
 {
     if (slot < 0 || slot > kSaveSlotCount || floor < 1 || floor > kFloorCount)
         return false;
-    const FloorMapGrid grid = slot == 0 ? UnexploredFloorMap() : SlotFloorMap(SlotFile(slot, FloorCopyName(floor)));
-    return WriteExploredText(ExploredMapPath(floor), FloorMapText(grid), AtomicFile::Sync::Each);
+    const std::optional<FloorMapGrid> copy
+        = slot == 0 ? std::nullopt : SlotFloorMap(SlotFile(slot, FloorCopyName(floor)));
+    return WriteExploredText(
+        ExploredMapPath(floor), copy ? FloorMapText(*copy) : UnexploredMapText(), AtomicFile::Sync::Each);
 }
 
-FloorMapGrid SlotFloorMap(const std::filesystem::path& floorCopy)
+std::optional<FloorMapGrid> SlotFloorMap(const std::filesystem::path& floorCopy)
 {
-    // A slot without a copy of this floor has not explored it.
+    const StoredFile file = OpenStored(floorCopy, "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    // A copy that cannot be read to its end keeps what was read.
     FloorMapGrid grid;
-    ReadFloorMapFile(floorCopy, grid);
+    MakeUnexplored(grid);
+    ReadFloorMapStream(file.get(), grid);
     return grid;
 }
 
@@ -167,11 +204,22 @@ bool ReadExploredMap(int floor, FloorMapGrid& grid)
 
 ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid)
 {
-    const std::filesystem::path& path = ExploredMapPath(floor);
-    // One byte more than the map tells a longer file apart without reading a damaged one whole.
-    if (Files().Holds(
-            path, kMapTextSize + 1, [&grid](std::span<const unsigned char> held) { return HoldsMapText(held, grid); }))
-        return ExploredMapUpdate::Unchanged;
-    return WriteExploredText(path, FloorMapText(grid), AtomicFile::Sync::Deferred) ? ExploredMapUpdate::Written
-                                                                                   : ExploredMapUpdate::Failed;
+    return UpdateExploredText(
+        floor, [&grid](std::span<const unsigned char> held) { return HoldsMapText(held, grid); },
+        [&grid] { return FloorMapText(grid); });
+}
+
+ExploredMapUpdate UpdateExploredMap(int floor, const std::optional<FloorMapGrid>& grid)
+{
+    if (grid)
+        return UpdateExploredMap(floor, *grid);
+    const std::string& text = UnexploredMapText();
+    // One comparison of the whole text: the sanitizers check its range once, where a word at a time is checked word
+    // by word.
+    return UpdateExploredText(
+        floor,
+        [&text](std::span<const unsigned char> held) {
+            return held.size() == text.size() && std::memcmp(held.data(), text.data(), text.size()) == 0;
+        },
+        [&text] { return text; });
 }

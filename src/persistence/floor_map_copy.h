@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 inline constexpr int kFloorMapSize = 128;
 using FloorMapGrid = std::array<std::array<char, kFloorMapSize>, kFloorMapSize>;
@@ -25,6 +26,8 @@ enum class ExploredMapUpdate { Unchanged, Written, Failed };
 /// Puts `grid` into data/ODnn.txt unless the file already holds exactly the bytes WriteFloorMapFile would write; a
 /// write is left for the caller to sync (Sync::Deferred). Says on stderr when the write fails.
 ExploredMapUpdate UpdateExploredMap(int floor, const FloorMapGrid& grid);
-/// The explored map of a floor that a save slot's copy of it (Dnn.txt) holds; every cell is unexplored where the slot
-/// has no copy.
-FloorMapGrid SlotFloorMap(const std::filesystem::path& floorCopy);
+/// The same, with no grid standing for the map whose every cell is unexplored.
+ExploredMapUpdate UpdateExploredMap(int floor, const std::optional<FloorMapGrid>& grid);
+/// The explored map of a floor that a save slot's copy of it (Dnn.txt) holds; none where the slot has no copy, as it
+/// has not explored that floor.
+std::optional<FloorMapGrid> SlotFloorMap(const std::filesystem::path& floorCopy);

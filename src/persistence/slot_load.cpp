@@ -66,8 +66,8 @@ bool WriteExploredMaps(int slot, const SlotFilePaths* paths)
     bool written = true;
     bool changed = false;
     for (int floor = 1; floor <= kFloorCount && written; ++floor) {
-        const ExploredMapUpdate update = UpdateExploredMap(
-            floor, slot == 0 ? UnexploredFloorMap() : SlotFloorMap(paths->floorCopies[size_t(floor)]));
+        const ExploredMapUpdate update
+            = UpdateExploredMap(floor, slot == 0 ? std::nullopt : SlotFloorMap(paths->floorCopies[size_t(floor)]));
         written = update != ExploredMapUpdate::Failed;
         changed = changed || update == ExploredMapUpdate::Written;
     }

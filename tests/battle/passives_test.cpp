@@ -35,6 +35,73 @@ TEST_F(PassivesTest, CompanionPassivesCountNamedRostersInTheFrontOtherThanTheHol
     EXPECT_EQ(world.Unit(0).EffectTable[106].extra, 100);
 }
 
+// Each passive that needs a named roster somewhere in the party: given to a holder of its skill with that roster
+// where it must stand, withheld with the roster on the other side of the row, and never given without the skill.
+TEST(PassivePresenceTest, EachRosterPassiveNeedsItsSkillAndItsRosterWhereItMustStand)
+{
+    struct Case {
+        int entry, skill, roster;
+        bool front; // where the roster must stand: the front row, else the reserve
+        int extra;
+    };
+    const Case cases[] = {
+        { 100, 204, 28, false, 100 },
+        { 101, 211, 2, false, 100 },
+        { 110, 241, 33, true, 0 },
+        { 113, 253, 17, true, 0 },
+        { 115, 264, 4, true, 0 },
+        { 123, 292, 40, true, 0 },
+    };
+    for (const Case& c : cases) {
+        for (const bool learned : { true, false }) {
+            for (const bool placedFront : { true, false }) {
+                SCOPED_TRACE(testing::Message() << "entry " << c.entry << (learned ? " learned" : " not learned")
+                                                << (placedFront ? ", roster in front" : ", roster in reserve"));
+                BattleWorld world;
+                world.Member(0, 1);
+                world.Member(placedFront ? 1 : 5, c.roster);
+                if (learned)
+                    world.Learn(1, c.skill, 3);
+                world.battle->RefreshPassives(0);
+                const EffectEntry& got = world.Unit(0).EffectTable[c.entry];
+                const bool given = learned && placedFront == c.front;
+                EXPECT_EQ(got.value, given ? 3 : 0);
+                EXPECT_EQ(got.extra, given ? c.extra : 0);
+            }
+        }
+    }
+}
+
+TEST(PassivePresenceTest, EachCompanionPassiveGrowsWithItsSkillAndItsCompanionsInFront)
+{
+    struct Case {
+        int entry, skill, companion, extra;
+    };
+    const Case cases[] = {
+        { 106, 224, 8, 100 },
+        { 111, 246, 35, 0 },
+        { 114, 260, 30, 0 },
+        { 116, 267, 41, 0 },
+        { 118, 275, 24, 0 },
+        { 122, 289, 39, 0 },
+        { 128, 337, 48, 0 },
+    };
+    for (const Case& c : cases) {
+        for (const bool learned : { true, false }) {
+            SCOPED_TRACE(testing::Message() << "entry " << c.entry << (learned ? " learned" : " not learned"));
+            BattleWorld world;
+            world.Member(0, 1);
+            world.Member(2, c.companion);
+            if (learned)
+                world.Learn(1, c.skill, 3);
+            world.battle->RefreshPassives(0);
+            const EffectEntry& got = world.Unit(0).EffectTable[c.entry];
+            EXPECT_EQ(got.value, learned ? 3 : 0);
+            EXPECT_EQ(got.extra, learned ? c.extra : 0);
+        }
+    }
+}
+
 TEST_F(PassivesTest, PresenceAndConditionEntries)
 {
     world.Member(0, 1);

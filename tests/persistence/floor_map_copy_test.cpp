@@ -1,7 +1,9 @@
 #include "persistence/floor_map_copy.h"
 #include "slot_world.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,23 +39,29 @@ TEST_F(FloorMapCopyTest, ReadsLineEndsOfEitherKindAndRowsOfAnyLength)
     EXPECT_EQ(ReadBytes(ExploredMap(7)), Text(expected + rest));
 }
 
-TEST_F(FloorMapCopyTest, AnExploredMapIsRewrittenUnlessItHoldsTheMapByteForByte)
+struct HeldMap {
+    const char* what;
+    std::string held;
+};
+
+std::string MapText(const FloorMapGrid& grid, const char* lineEnd = "\r\n")
 {
-    FloorMapGrid grid = UnexploredFloorMap();
-    grid[5][9] = '#';
     std::string map;
     for (const auto& row : grid)
-        map += std::string(row.begin(), row.end()) + "\r\n";
+        map += std::string(row.begin(), row.end()) + lineEnd;
+    return map;
+}
+
+// What data/ may hold in place of `grid`'s map: every one differs from it by a byte or more.
+std::vector<HeldMap> DifferentMaps(const FloorMapGrid& grid)
+{
+    const std::string map = MapText(grid);
     const auto changed = [&](size_t at, char to) {
         std::string held = map;
         held[at] = to;
         return held;
     };
-    struct Case {
-        const char* what;
-        std::string held;
-    };
-    const Case cases[] = {
+    return {
         { "the first cell", changed(0, '#') },
         { "a cell inside a row", changed(130 * 64 + 61, '#') },
         { "a cell of the last row", changed(map.size() - 3, '#') },
@@ -61,22 +69,49 @@ TEST_F(FloorMapCopyTest, AnExploredMapIsRewrittenUnlessItHoldsTheMapByteForByte)
         { "an LF", changed(130 * 7 + 129, '.') },
         { "one byte more", map + "." },
         { "one byte less", map.substr(0, map.size() - 1) },
-        { "LF line ends",
-            [&] {
-                std::string held;
-                for (const auto& row : grid)
-                    held += std::string(row.begin(), row.end()) + "\n";
-                return held;
-            }() },
+        { "LF line ends", MapText(grid, "\n") },
         { "nothing", "" },
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(FloorMapCopyTest, AnExploredMapIsRewrittenUnlessItHoldsTheMapByteForByte)
+{
+    FloorMapGrid grid = UnexploredFloorMap();
+    grid[5][9] = '#';
+    const std::string map = MapText(grid);
+    for (const HeldMap& c : DifferentMaps(grid)) {
         WriteBytes(ExploredMap(4), Text(c.held));
         EXPECT_EQ(UpdateExploredMap(4, grid), ExploredMapUpdate::Written) << c.what;
         EXPECT_EQ(ReadBytes(ExploredMap(4)), Text(map)) << c.what;
     }
     EXPECT_EQ(UpdateExploredMap(4, grid), ExploredMapUpdate::Unchanged);
     EXPECT_EQ(ReadBytes(ExploredMap(4)), Text(map));
+}
+
+// A floor the slot holds no copy of is compared with the unexplored map's text as a whole, not cell by cell.
+TEST_F(FloorMapCopyTest, AFloorWithoutACopyIsRewrittenUnlessDataHoldsTheUnexploredMapByteForByte)
+{
+    const FloorMapGrid unexplored = UnexploredFloorMap();
+    const std::string map = MapText(unexplored);
+    EXPECT_FALSE(SlotFloorMap(SlotPath(3, "D04.txt")).has_value());
+    std::vector<HeldMap> cases = DifferentMaps(unexplored);
+    FloorMapGrid explored = unexplored;
+    explored[127][127] = '1';
+    cases.push_back({ "an explored map", MapText(explored) });
+    for (const HeldMap& c : cases) {
+        WriteBytes(ExploredMap(4), Text(c.held));
+        EXPECT_EQ(UpdateExploredMap(4, SlotFloorMap(SlotPath(3, "D04.txt"))), ExploredMapUpdate::Written) << c.what;
+        EXPECT_EQ(ReadBytes(ExploredMap(4)), Text(map)) << c.what;
+    }
+    EXPECT_EQ(UpdateExploredMap(4, std::nullopt), ExploredMapUpdate::Unchanged);
+
+    // A copy that is there is read, even one that explored nothing.
+    WriteBytes(SlotPath(3, "D04.txt"), Text(MapText(explored)));
+    EXPECT_EQ(SlotFloorMap(SlotPath(3, "D04.txt")), explored);
+    EXPECT_EQ(UpdateExploredMap(4, SlotFloorMap(SlotPath(3, "D04.txt"))), ExploredMapUpdate::Written);
+    EXPECT_EQ(ReadBytes(ExploredMap(4)), Text(MapText(explored)));
+    WriteBytes(SlotPath(3, "D04.txt"), Text(map));
+    EXPECT_EQ(SlotFloorMap(SlotPath(3, "D04.txt")), unexplored);
 }
 
 TEST_F(FloorMapCopyTest, AMissingSourceFailsTheCopyInsteadOfStoringItAsUnexplored)

@@ -403,11 +403,17 @@ namespace {
     }
 
     /// Makes a grind condition the route took as met hold in the game, as the grind would have: the count raised to
-    /// the condition's bound (a "below" grown past it). Returns what it granted.
+    /// the condition's bound (a "below" grown past it). Returns what it granted; where play had already reached the
+    /// bound, the write changes nothing and the text says so with the count held, so the log's grants are the
+    /// writes alone.
     std::string Grant(Replay& r, const Condition& c)
     {
         CParty& party = *r.harness().game().Party;
-        const std::string amount = " to " + std::to_string(c.value);
+        const Condition reached{ c.measure, c.id, Compare::AtLeast, c.value };
+        const std::string amount = " to " + std::to_string(c.value)
+            + (Holds(reached, r.Events(), party)
+                    ? ", held by play (" + std::to_string(Measured(reached, r.Events(), party)) + ")"
+                    : "");
         switch (c.measure) {
         case Measure::ItemCount:
             GainItem(c.id, std::max(0, c.value - EquipNum[c.id]));

@@ -37,6 +37,26 @@ protected:
         return record;
     }
 
+    /// The front leader whose spells outdo its blows (magic 5,000 against attack 500): the attack spell 505 does the
+    /// most damage, so only a change rule casts another.
+    CCharacter& Caster(std::vector<int> spells)
+    {
+        CCharacter& caster = StrongMember(0, 1, std::move(spells));
+        caster.StatFinal[kStatMagic] = 5'000;
+        caster.StatFinal[kStatAttack] = 500;
+        return caster;
+    }
+
+    /// A member of the given HP and attack, standing at `hpPercent` of its HP.
+    CCharacter& Hitter(int slot, int roster, std::int64_t maxHp, std::int64_t attack, int hpPercent = 100)
+    {
+        CCharacter& member = StrongMember(slot, roster);
+        member.StatFinal[kStatMaxHp] = maxHp;
+        member.Hp = maxHp * hpPercent / 100;
+        member.StatFinal[kStatAttack] = attack;
+        return member;
+    }
+
     /// Plays the battle by the policy until it is won or lost, logging every party action served.
     bool Fight(BattlePolicy& policy)
     {
@@ -368,10 +388,7 @@ class StatChangeTest : public BattlePolicyTest, public testing::WithParamInterfa
 TEST_P(StatChangeTest, AStatChangeIsCastInALongFightOnlyWhileItIsNotInForce)
 {
     const ChangeCase& c = GetParam();
-    // Magic well above attack: the attack spell 505 does the most damage, so only the change rule casts the other.
-    CCharacter& caster = StrongMember(0, 1, c.spells);
-    caster.StatFinal[kStatMagic] = 5'000;
-    caster.StatFinal[kStatAttack] = 500;
+    CCharacter& caster = Caster(c.spells);
     caster.StatFinal[kStatMaxMp] = caster.Mp = 1'000;
     StartBattle(kBattleEventRetry);
     battle.CreateEnemy(13, 101, 1);
@@ -658,15 +675,9 @@ class StallTest : public BattlePolicyTest, public testing::WithParamInterface<St
 TEST_P(StallTest, AFightThatStallsBringsInTheReserveThatHurtsAndOneThatProgressesDoesNot)
 {
     const StallCase& c = GetParam();
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CCharacter& weak = StrongMember(slot, slot == 0 ? 1 : 2 + slot);
-        weak.StatFinal[kStatMaxHp] = weak.Hp = 5'000'000;
-        weak.StatFinal[kStatAttack] = 4'000;
-        weak.StatFinal[kStatMagic] = 0;
-    }
-    CCharacter& strong = StrongMember(4, 2);
-    strong.StatFinal[kStatMaxHp] = strong.Hp = 5'000'000;
-    strong.StatFinal[kStatAttack] = 60'000;
+    for (int slot = 0; slot < kFrontSlots; ++slot)
+        Hitter(slot, slot == 0 ? 1 : 2 + slot, 5'000'000, 4'000).StatFinal[kStatMagic] = 0;
+    Hitter(4, 2, 5'000'000, 60'000);
     StartBattle(kBattleEventRetry);
     battle.CreateEnemy(13, c.enemy, 1);
     CUnit& enemy = *battle.units[13];
@@ -715,9 +726,7 @@ class StalledChangeTest : public BattlePolicyTest, public testing::WithParamInte
 TEST_P(StalledChangeTest, OnTheRoadAStatChangeWaitsForAStallOrAGuardNoBlowPasses)
 {
     const StalledChangeCase& c = GetParam();
-    CCharacter& caster = StrongMember(0, 1, { 505, 517 });
-    caster.StatFinal[kStatMagic] = 5'000;
-    caster.StatFinal[kStatAttack] = 500;
+    CCharacter& caster = Caster({ 505, 517 });
     caster.StatFinal[kStatMaxHp] = caster.Hp = 5'000'000;
     caster.StatFinal[kStatMaxMp] = caster.Mp = 1'000;
     StartBattle(kBattleEventRetry);
@@ -770,14 +779,8 @@ class RestTest : public BattlePolicyTest, public testing::WithParamInterface<Res
 TEST_P(RestTest, AWornMemberStepsBackForAFresherReserveMemberWhoStillHurts)
 {
     const RestCase& c = GetParam();
-    CCharacter& actor = StrongMember(0, 1);
-    actor.StatFinal[kStatMaxHp] = 1'000'000;
-    actor.Hp = actor.StatFinal[kStatMaxHp] * c.actorPercent / 100;
-    actor.StatFinal[kStatAttack] = 4'000;
-    CCharacter& reserve = StrongMember(4, 2);
-    reserve.StatFinal[kStatMaxHp] = 1'000'000;
-    reserve.Hp = reserve.StatFinal[kStatMaxHp] * c.reservePercent / 100;
-    reserve.StatFinal[kStatAttack] = c.reserveAttack;
+    Hitter(0, 1, 1'000'000, 4'000, c.actorPercent);
+    Hitter(4, 2, 1'000'000, c.reserveAttack, c.reservePercent);
     StartBattle(kBattleEventRetry);
     battle.CreateEnemy(13, 101, 1);
     battle.units[13]->Stats[kStatMaxHp] = battle.units[13]->Hp = 5'000'000;
@@ -808,9 +811,7 @@ INSTANTIATE_TEST_SUITE_P(Policy, RestTest, testing::ValuesIn(kRestCases), ParamN
 /// its next turn, where the road would wait for a stall.
 TEST_F(BattlePolicyTest, ARaiseCastInAStoryBattleIsKeptUpOnceTheGuardIsGone)
 {
-    CCharacter& caster = StrongMember(0, 1, { 505, 517 });
-    caster.StatFinal[kStatMagic] = 5'000;
-    caster.StatFinal[kStatAttack] = 500;
+    CCharacter& caster = Caster({ 505, 517 });
     caster.StatFinal[kStatMaxHp] = caster.Hp = 5'000'000;
     caster.StatFinal[kStatMaxMp] = caster.Mp = 1'000;
     StartBattle(kBattleEventRetry);

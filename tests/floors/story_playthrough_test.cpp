@@ -125,7 +125,8 @@ constexpr Stage kFloors17To20
 // Since the post-game walks floor 9's additional structure first (below), every draw after it is new. With a still
 // rush given up (`road::MeetPrepared`) and ten tries, the stage's seed 20261221 lost all ten (four stood still against
 // 9308, six lost), while 20261222 (the stage's seed now) won at the second try after 28,971 frames, 20261223 at the
-// sixth, 20261224 at the fourth and 20261225 at the first: 4 tries of 23 won, the stages' closest fight.
+// sixth, 20261224 at the fourth and 20261225 at the first: 4 tries of 23 won, the stages' closest fight. The rush
+// now has twenty tries: on 20261221 the eleventh won, after 22,878 frames (four of the ten lost stood still).
 constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261222, { .floor = 20, .level = 325 }, 2021 };
 
 // The deep zones' random battles cannot be won or fled by the party the story brings there: every battle opens with all

@@ -29,9 +29,9 @@ namespace {
     constexpr int kCampRestEntry = 6;
     constexpr int kPointsPerFloor = 100;
     /// The tries a long fight is given: a lost one sends the party home, and it sets out again. From the save before
-    /// the second rush (seeds 1 to 20) the party won 13 of 52 tries; at a quarter a try, five tries all lose one time
-    /// in four, ten one time in eighteen.
-    constexpr int kLongFightTries = 10;
+    /// the second rush (seeds 1 to 20) the party won 13 of 52 tries; in the post-game stage on five seeds, 4 of 23. At
+    /// one try in six, ten tries all lose one time in six, twenty one time in forty.
+    constexpr int kLongFightTries = 20;
     /// Twice the longest rush the policy has won (41,000 frames): a fight still running then has gone wrong.
     constexpr int kLongFightFrames = 100000;
     /// The turns in a row that neither side hurts the other before the fight is given up. From the same save, the

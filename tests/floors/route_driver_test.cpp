@@ -58,9 +58,10 @@ TEST(RouteDriverTest, TheBattlePointsAStepAsksForAreWonBeforeItIsPlayed)
         [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
     ASSERT_NE(battle, route.steps.end());
     std::vector<StoryStep> steps(route.steps.begin(), battle + 1);
-    // More than the leg before the battle wins on its own: the town leg fights on until the hero holds them.
+    // More than the leg before the battle wins on its own (the hero held 1,234 after it on this seed): the town leg
+    // fights on until the hero holds them.
     constexpr int kHero = 1;
-    constexpr int kPoints = 150;
+    constexpr int kPoints = 1400;
     steps.back().granted.push_back({ Measure::BattleCount, kHero, Compare::AtLeast, kPoints });
 
     GameHarness harness(HarnessData::Generated, 20261214);
@@ -72,7 +73,7 @@ TEST(RouteDriverTest, TheBattlePointsAStepAsksForAreWonBeforeItIsPlayed)
     EXPECT_GE(harness.game().Party->Characters[kHero]->BattlePoints, kPoints);
     EXPECT_EQ(harness.game().EventList->EventFlag[kFirstEventBattle], CEventList::kFlagDone);
     ASSERT_EQ(granted.size(), 1U);
-    EXPECT_NE(granted[0].find("battle points of member 1 to 150, held by play"), std::string::npos) << granted[0];
+    EXPECT_NE(granted[0].find("battle points of member 1 to 1400, held by play"), std::string::npos) << granted[0];
 }
 
 /// From the town's hub menu of a new game, the party stands idle on (x, y) of `floor`, whose story is armed.

@@ -1,8 +1,8 @@
 // The route driver on the solver's own route over the committed floors: the story's first steps on floor 1, the
 // first event battle among them, played through the real game, their battles fought, leave the flags the solver
-// wrote. Its walks take a warp circle as a way only while the floor's temperature works it, a battle called at a deep
-// zone's edge is met on its near side, the ending is played out to the town's hub, and outside a drive a battle is
-// fought, not ended by its own victory.
+// wrote; battle points a step asks for are won in battle before it. Its walks take a warp circle as a way only while
+// the floor's temperature works it, a battle called at a deep zone's edge is met on its near side, the ending is played
+// out to the town's hub, and outside a drive a battle is fought, not ended by its own victory.
 #include "app/game.h"
 #include "battle/battle.h"
 #include "battle/encounter_zones.h"
@@ -47,6 +47,33 @@ TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
     const CEventList& events = *harness.game().EventList;
     EXPECT_EQ(events.EventFlag[kFirstEventBattle], CEventList::kFlagDone);
     EXPECT_GE(harness.game().Party->JoinedFlag[kMemberOfTheBattle], 1);
+}
+
+TEST(RouteDriverTest, TheBattlePointsAStepAsksForAreWonBeforeItIsPlayed)
+{
+    std::string error;
+    const StoryRoute route = route::CommittedRoute(3, error);
+    ASSERT_TRUE(error.empty()) << error;
+    const auto battle = std::ranges::find_if(route.steps,
+        [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
+    ASSERT_NE(battle, route.steps.end());
+    std::vector<StoryStep> steps(route.steps.begin(), battle + 1);
+    // More than the leg before the battle wins on its own (the hero held 1,234 after it on this seed): the town leg
+    // fights on until the hero holds them.
+    constexpr int kHero = 1;
+    constexpr int kPoints = 1400;
+    steps.back().granted.push_back({ Measure::BattleCount, kHero, Compare::AtLeast, kPoints });
+
+    GameHarness harness(HarnessData::Generated, 20261214);
+    Replay replay(harness, "route-driver-points");
+    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
+    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
+    std::vector<std::string> granted;
+    ASSERT_TRUE(route::Drive(replay, steps, granted)) << replay.Failure();
+    EXPECT_GE(harness.game().Party->Characters[kHero]->BattlePoints, kPoints);
+    EXPECT_EQ(harness.game().EventList->EventFlag[kFirstEventBattle], CEventList::kFlagDone);
+    ASSERT_EQ(granted.size(), 1U);
+    EXPECT_NE(granted[0].find("battle points of member 1 to 1400, held by play"), std::string::npos) << granted[0];
 }
 
 /// From the town's hub menu of a new game, the party stands idle on (x, y) of `floor`, whose story is armed.

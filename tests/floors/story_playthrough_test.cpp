@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -234,11 +235,16 @@ protected:
         });
         ASSERT_TRUE(stage.longFight == 0 || fightAt != last) << "no event " << stage.longFight << " in the drive";
         std::vector<std::string> granted;
-        const bool played = route::Drive(*replay, { first, legAt }, granted)
+        // The battle points the rest of the route asks for are earned from here on: the town legs bring the members
+        // along.
+        const std::span<const StoryStep> ahead(first, route->steps.cend());
+        const auto fought = route::Battles::Fought;
+        const bool played = route::Drive(*replay, { first, legAt }, granted, fought, ahead)
             && (stage.leg.floor == 0 || road::GrindOn(*replay, stage.leg.floor, stage.leg.level))
-            && route::Drive(*replay, { legAt, fightAt }, granted)
+            && route::Drive(*replay, { legAt, fightAt }, granted, fought, ahead)
             && (fightAt == last
-                || (road::MeetPrepared(*replay, *fightAt) && route::Drive(*replay, { fightAt + 1, last }, granted)));
+                || (road::MeetPrepared(*replay, *fightAt)
+                    && route::Drive(*replay, { fightAt + 1, last }, granted, fought, ahead)));
         for (const std::string& grant : granted)
             std::printf("granted: %s\n", grant.c_str());
         ASSERT_TRUE(played) << replay->Failure();

@@ -1,10 +1,10 @@
 // The story solver on small fixture floors: it uses a switch to get through a gate (each use on the way, where the way
 // needs several, and on the way to stairs it takes or to a waypoint it lights, only once the way there is open), takes
-// grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a story condition, comes by
-// the items a story condition reads from chests and drops, names the way to a cell only a floor drop reaches, enters
-// the first floor only where the town's warp points put the party, plays an orb trio to its end, leaves a hidden boss
-// and a part of a floor left for later for after the ending, and judges a route by what is built; the file a route is
-// kept in gives it back.
+// grind as done at a rock gate, in an event's own code and at a wanderer's defeat but not a story condition (nor the
+// battle points of a member who has not joined), comes by the items a story condition reads from chests and drops,
+// names the way to a cell only a floor drop reaches, enters the first floor only where the town's warp points put the
+// party, plays an orb trio to its end, leaves a hidden boss and a part of a floor left for later for after the ending,
+// and judges a route by what is built; the file a route is kept in gives it back.
 #include "dungeon/event_list.h"
 #include "dungeon/floor_layout.h"
 #include "floors/story_route_file.h"
@@ -59,35 +59,45 @@ std::vector<std::string> FloorSteps(const StoryRoute& route, int floor = 1)
     return steps;
 }
 
-/// A later game: the flags of every floor group's first arrival, with `armed` set to 1.
+/// A later game: the flags of every floor group's first arrival, with `armed` set to 1, and the members whose battle
+/// points the fixtures' events ask for joined (318: 10, 1111: 21, 1314: 11), as they have that far in the story.
 StoryState LaterGame(std::initializer_list<int> armed)
 {
     StoryState state;
     state.flags.assign(CEventList::kFlagCount, 0);
     for (const int flag : armed)
         state.flags[flag] = 1;
+    state.joined = { 10, 11, 21 };
     return state;
+}
+
+/// The flags a new game arms on the fixture floor, in a game that far: event 318 and the switch trio's gates
+/// (B, 324, shut; A, 323, open).
+StoryState GatesAsInANewGame()
+{
+    return LaterGame({ 318, 322, 324, 325 });
 }
 
 TEST(StorySolverTest, TheSwitchOpensGateBOnTheWayToTheEvent)
 {
-    // Gate B (324) is shut in a new game; the switch swaps it open.
+    // Gate B (324) is shut as in a new game; the switch swaps it open.
+    const StoryState start = GatesAsInANewGame();
     const StoryRoute route
-        = Solve({ kSwitch, { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 }, kEventEast });
+        = Solve({ kSwitch, { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 }, kEventEast }, &start);
     EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "322 (10, 10)", "318 (22, 11)" }));
     const auto use = std::ranges::find(route.steps, StoryStep::Kind::Mechanism, &StoryStep::kind);
     ASSERT_NE(use, route.steps.end());
     EXPECT_TRUE(use->stand == (Cell{ 11, 10 }) || use->stand == (Cell{ 10, 11 })) << Name(use->stand);
 
     const StoryRoute stuck
-        = Solve({ { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 }, kEventEast });
+        = Solve({ { 1, 325, 17, 11, 0, kAlways, 0 }, { 1, 324, 17, 11, 0, kAlways, 0 }, kEventEast }, &start);
     EXPECT_TRUE(stuck.neverReached.contains(318));
     EXPECT_TRUE(FloorSteps(stuck).empty());
 }
 
 TEST(StorySolverTest, TheRouteUsesTheSwitchesEveryWayThroughTheGatesTakes)
 {
-    // Three rooms in a row: gate B (324, shut in a new game) parts the west room from the middle one, gate A (323,
+    // Three rooms in a row: gate B (324, shut as in a new game) parts the west room from the middle one, gate A (323,
     // open) the middle room from the east one. The party gets east by throwing the west switch (A shuts, B opens),
     // walking into the middle room and throwing the switch there (A opens again, B shuts): back in the flags it
     // started from, but standing elsewhere.
@@ -101,11 +111,13 @@ TEST(StorySolverTest, TheRouteUsesTheSwitchesEveryWayThroughTheGatesTakes)
         << error;
     const PlacementRow rows[] = { kSwitch, { 1, 324, 13, 11, 0, kAlways, 0 }, { 1, 322, 14, 10, 0, kAlways, 0 },
         { 1, 323, 17, 11, 0, kAlways, 0 }, { 1, 318, 20, 11, 0, kAlways, 0 } };
+    const StoryState start = GatesAsInANewGame();
     StoryInput input;
     input.layouts[1] = &layout;
     input.placements = rows;
     input.anchors = kWarp;
     input.warpPoints = kWarpPoint;
+    input.start = &start;
     const StoryRoute route = SolveStory(input);
     EXPECT_EQ(FloorSteps(route), (std::vector<std::string>{ "322 (10, 10)", "322 (14, 10)", "318 (20, 11)" }));
     const auto second = std::ranges::find(route.steps, Cell{ 14, 10 }, &StoryStep::at);
@@ -351,6 +363,26 @@ TEST(StorySolverTest, GrindAnEventReadsInItsOwnCodeOrAtAWanderersDefeatIsTakenAs
         const StoryRoute route = Solve({ { 1, c.event, 22, 11, 0, kAlways, 0 } }, &start);
         EXPECT_FALSE(route.unfinished.contains(c.event));
         EXPECT_TRUE(route.assumed.contains(c.assumed));
+    }
+}
+
+TEST(StorySolverTest, BattlePointsAreTakenAsMetOnlyForAMemberWhoHasJoined)
+{
+    // Event 1019 asks members 10 and 13 for battle points, which only the formation earns: without 13 in the party
+    // the event ends without its flag, and the route waits for the join.
+    struct Case {
+        std::vector<int> joined;
+        bool played;
+    };
+    const Case cases[] = { { { 10 }, false }, { { 10, 13 }, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.joined.size());
+        StoryState start = LaterGame({ 1019 });
+        start.joined = c.joined;
+        const StoryRoute route = Solve({ { 1, 1019, 22, 11, 0, kAlways, 0 } }, &start);
+        EXPECT_EQ(route.unfinished.contains(1019), !c.played);
+        EXPECT_EQ(route.assumed.contains("battle points of member 13 reaches 150"), c.played);
+        EXPECT_EQ(FloorSteps(route).size(), c.played ? 1U : 0U);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/dx.h"
 #include "support/battle_policy.h"
 #include "support/main_road.h"
+#include "support/points_plan.h"
 #include "support/status_up_plan.h"
 #include "support/town_leg.h"
 #include "system/system.h"
@@ -405,7 +406,7 @@ namespace {
     /// Makes a grind condition the route took as met hold in the game, as the grind would have: the count raised to
     /// the condition's bound (a "below" grown past it). Returns what it granted; where play had already reached the
     /// bound, the write changes nothing and the text says so with the count held, so the log's grants are the
-    /// writes alone.
+    /// writes alone. A member's battle points are never written: short of the bound, the replay fails.
     std::string Grant(Replay& r, const Condition& c)
     {
         CParty& party = *r.harness().game().Party;
@@ -419,8 +420,12 @@ namespace {
             GainItem(c.id, std::max(0, c.value - EquipNum[c.id]));
             return "count of item " + std::to_string(c.id) + amount;
         case Measure::BattleCount: {
-            std::int32_t& points = party.Characters[c.id]->BattlePoints;
-            points = std::max(points, c.value);
+            // Earned by play: the town legs bring the member along until its points hold (`road::PointsWanted`).
+            const CCharacter* member = party.Characters[c.id].get();
+            const int points = member ? member->BattlePoints : 0;
+            if (points < c.value)
+                r.Fail("member " + std::to_string(c.id) + " holds " + std::to_string(points) + " battle points, "
+                    + std::to_string(c.value) + " asked: the battles it was brought along to fell short");
             return "battle points of member " + std::to_string(c.id) + amount;
         }
         case Measure::DefeatedKinds:
@@ -553,6 +558,42 @@ namespace {
             return "town talk " + std::to_string(step.number);
         return "step " + std::to_string(step.number) + " at " + Name(step.at) + " on floor "
             + std::to_string(step.floor);
+    }
+
+    /// The battle points the town leg before `step` works toward: those of the route's steps from it on (`ahead`, or
+    /// the drive's own steps without it) bring their members along; those of `step` itself are due.
+    road::PointsPlan PointsPlanAt(
+        Replay& r, const StoryStep& step, std::span<const StoryStep> steps, std::span<const StoryStep> ahead)
+    {
+        const CParty& party = *r.harness().game().Party;
+        const auto rest = ahead.empty() ? steps.subspan(size_t(&step - steps.data())) : ahead;
+        return { road::PointsWanted(rest, party), road::PointsWanted({ &step, 1 }, party) };
+    }
+
+    /// The points due before a step, as "member 13 at 96 of 150", for the log.
+    std::string DescribeDue(Replay& r, std::span<const road::PointsGoal> due)
+    {
+        const CParty& party = *r.harness().game().Party;
+        std::string text;
+        for (const road::PointsGoal& goal : due)
+            text += (text.empty() ? "member " : ", member ") + std::to_string(goal.member) + " at "
+                + std::to_string(party.Characters[goal.member]->BattlePoints) + " of " + std::to_string(goal.points);
+        return text;
+    }
+
+    /// The battle points `step` asks for, held by play once its town leg is over: each logged as held, or the
+    /// replay's failure naming the member that fell short.
+    bool CheckPoints(Replay& r, const StoryStep& step, std::vector<std::string>& granted)
+    {
+        for (const Condition& condition : step.granted) {
+            if (condition.measure != Measure::BattleCount)
+                continue;
+            const std::string held = Grant(r, condition);
+            if (!r.Failure().empty())
+                return false;
+            granted.push_back(Describe(step) + ": " + held);
+        }
+        return true;
     }
 
     /// The running battle fought by the policy until the battle scene is left; `forced` ends it by the battle's own
@@ -761,7 +802,8 @@ std::string GrantGrind(Replay& r, const Condition& condition)
     return Grant(r, condition);
 }
 
-bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how)
+bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how,
+    std::span<const StoryStep> ahead)
 {
     battles = how;
     grantLog = &granted;
@@ -776,8 +818,11 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         }
     } done;
     for (const StoryStep& step : steps) {
-        for (const Condition& condition : step.granted)
-            granted.push_back(Describe(step) + ": " + Grant(r, condition));
+        // Battle points are checked once the step's town leg has played for them.
+        for (const Condition& condition : step.granted) {
+            if (condition.measure != Measure::BattleCount)
+                granted.push_back(Describe(step) + ": " + Grant(r, condition));
+        }
         if (step.kind == StoryStep::Kind::Drop)
             granted.push_back("item " + std::to_string(step.item) + " dropped on floor " + std::to_string(step.floor));
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
@@ -804,9 +849,17 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const int behindLevel = beforeSwitchedBattle ? levelFor(*behind) : 0;
         const bool shortOfIt = behind == &step + 1 || behindLevel > road::FrontLevel(*r.harness().game().Party).paid;
         const int level = std::max(levelFor(step), shortOfIt ? behindLevel : 0);
-        if (how == Battles::Fought && level > 0 && !afterSwitch && !road::TownLeg(r, level))
+        const road::PointsPlan points = PointsPlanAt(r, step, steps, ahead);
+        const std::string due = DescribeDue(r, points.due);
+        const std::int32_t wonBefore = r.harness().game().Party->BattlesWon;
+        if (how == Battles::Fought && (level > 0 || !points.due.empty()) && !afterSwitch
+            && !road::TownLeg(r, level, points))
             return r.FailedWhile("the town leg before " + Describe(step));
-        if (!r.Failure().empty())
+        // The log names what the points a step waits for cost, for the figures of the members brought along.
+        if (!points.due.empty())
+            std::printf("points: %s: %s; %d battles won by the leg before it\n", Describe(step).c_str(), due.c_str(),
+                int(r.harness().game().Party->BattlesWon - wonBefore));
+        if (!CheckPoints(r, step, granted) || !r.Failure().empty())
             return r.FailedWhile(Describe(step));
         stepUnderWay = step.number;
         for (int walk = 1; !Play(r, step, afterSwitch); ++walk) {

@@ -50,15 +50,19 @@ bool PlayOut(Replay& replay, Battles how = Battles::Fought);
 bool ArriveOn(Replay& replay, int floor, int x, int y);
 
 /// Makes a grind condition the route takes as met hold in the game, as the grind would have: the count raised to the
-/// condition's bound. Returns what it granted, for the run's log.
+/// condition's bound. Returns what it granted, for the run's log. A member's battle points are only checked: the
+/// replay fails where play left them short.
 std::string GrantGrind(Replay& replay, const Condition& condition);
 
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
-/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. A walk that a
-/// deep zone's battle sends home sets out again, from the zone's lit waypoint nearest the step, a few times. False,
-/// with the replay's failure naming the step (and a battle lost, its event and line-up), as soon as one cannot be
-/// played or leaves other flags than the route's.
-bool Drive(
-    Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted, Battles how = Battles::Fought);
+/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. A member's
+/// battle points are earned, not granted: the town legs bring along the members whose points a step from here to the
+/// end of `ahead` (the route from these steps on; the steps themselves without it) asks for, grind for the points of
+/// the step at hand until they hold, and the drive fails if they do not. A walk that a deep zone's battle sends home
+/// sets out again, from the zone's lit waypoint nearest the step, a few times. False, with the replay's failure naming
+/// the step (and a battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than
+/// the route's.
+bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
+    Battles how = Battles::Fought, std::span<const StoryStep> ahead = {});
 
 } // namespace route

@@ -19,6 +19,7 @@
 #include "support/chest_run.h"
 #include "support/gear_plan.h"
 #include "support/main_road.h"
+#include "support/points_plan.h"
 #include "support/route_driver.h"
 #include "support/skill_plan.h"
 #include "support/status_up_plan.h"
@@ -213,15 +214,16 @@ namespace {
     }
 
     bool LevelUp(Replay& r);
-    bool Arrange(Replay& r);
+    bool Arrange(Replay& r, std::span<const PointsGoal> bringAlong);
     bool LearnSkills(Replay& r);
     bool Equip(Replay& r);
     bool StatusUp(Replay& r);
 
-    /// What the town does with the EXP and money a leg brought: levels, the formation, skills and equipment.
-    bool Prepare(Replay& r)
+    /// What the town does with the EXP and money a leg brought: levels, the formation (with the members whose battle
+    /// points the steps ahead ask for), skills and equipment.
+    bool Prepare(Replay& r, const PointsPlan& points)
     {
-        return LevelUp(r) && Arrange(r) && LearnSkills(r) && Equip(r);
+        return LevelUp(r) && Arrange(r, points.ahead) && LearnSkills(r) && Equip(r);
     }
 
     /// Whether a dive is over: a front member below half its HP, a front caster below half its MP, or a member one
@@ -242,14 +244,16 @@ namespace {
         return spent;
     }
 
-    /// Random battles from the deepest lit waypoint not below `floor`; home whenever the dive is spent or its EXP
-    /// pays for a few levels, which the town turns into levels and equipment before the party goes back.
-    bool Grind(Replay& r, int floor, int level)
+    /// Random battles from the deepest lit waypoint not below `floor`, until the front members' EXP pays for `level`
+    /// and the points due hold; home whenever the dive is spent or its EXP pays for a few levels, which the town turns
+    /// into levels and equipment before the party goes back.
+    bool Grind(Replay& r, int floor, int level, const PointsPlan& points)
     {
         const CParty& party = Party(r);
-        for (int battles = 0; FrontLevel(party).paid < level;) {
+        const auto done = [&] { return FrontLevel(party).paid >= level && PointsHeld(points.due, party); };
+        for (int battles = 0; !done();) {
             if (InHubMenu(r)) {
-                if (!Prepare(r) || !WarpToPoint(r, DeepestPoint(r, floor)))
+                if (!Prepare(r, points) || !WarpToPoint(r, DeepestPoint(r, floor)))
                     return false;
                 continue;
             }
@@ -264,7 +268,7 @@ namespace {
             // A long dive keeps the win bonus that grows with the victories since the town: the party goes home only
             // spent, or with its EXP paying for the levels wanted or for a handful more than it stands at.
             const FrontLevels front = FrontLevel(party);
-            if (Spent(party) || front.paid >= std::min(level, front.now + kLevelsPerDive)) {
+            if (Spent(party) || done() || front.paid >= front.now + kLevelsPerDive) {
                 if (!EscapeToTown(r))
                     return false;
                 continue;
@@ -347,10 +351,10 @@ namespace {
 
     /// In the party arrangement facility's formation page: the formation lined up strongest first. A member moves
     /// only from an empty slot, so every slot that holds someone else is emptied before the slots are filled.
-    bool Arrange(Replay& r)
+    bool Arrange(Replay& r, std::span<const PointsGoal> bringAlong)
     {
         const CParty& party = Party(r);
-        const std::array<int, kFormationSlots> wanted = StrongestFirst(party);
+        const std::array<int, kFormationSlots> wanted = StrongestFirst(party, bringAlong);
         if (std::ranges::equal(wanted, party.FormationSlots))
             return true;
         const CTown& town = Town(r);
@@ -655,7 +659,7 @@ FrontLevels FrontLevel(const CParty& party)
     return levels;
 }
 
-std::array<int, kFormationSlots> StrongestFirst(const CParty& party)
+std::array<int, kFormationSlots> StrongestFirst(const CParty& party, std::span<const PointsGoal> bringAlong)
 {
     std::vector<int> members;
     for (int member = 1; member <= kLastMember; ++member) {
@@ -683,6 +687,21 @@ std::array<int, kFormationSlots> StrongestFirst(const CParty& party)
     }
     std::array<int, kFormationSlots> formation{};
     std::ranges::copy(members | std::views::take(kFormationSlots), formation.begin());
+    // A member whose battle points a coming step asks for takes the place of the weakest reserve until it holds
+    // them: the front row, the others brought along and the gauge skills' holders keep theirs.
+    const auto broughtAlong
+        = [&](int member) { return std::ranges::find(bringAlong, member, &PointsGoal::member) != bringAlong.end(); };
+    int slot = kFormationSlots;
+    for (const PointsGoal& goal : bringAlong) {
+        const bool joined = goal.member >= 1 && goal.member <= kLastMember && party.JoinedFlag[goal.member] == 1;
+        if (!joined || !party.Characters[goal.member] || std::ranges::find(formation, goal.member) != formation.end())
+            continue;
+        while (--slot >= kFrontSlots && formation[size_t(slot)] != 0
+            && (broughtAlong(formation[size_t(slot)]) || slowsTheGauge(formation[size_t(slot)]))) {}
+        if (slot < kFrontSlots)
+            break;
+        formation[size_t(slot)] = goal.member;
+    }
     return formation;
 }
 
@@ -708,14 +727,14 @@ bool GrindBattle(Replay& r, int& battles, int maxBattles, int floor, int level)
     return StartRandomBattle(r) && route::FightByPolicy(r, false, &lost) && (lost || route::PlayOut(r));
 }
 
-bool TownLeg(Replay& r, int level)
+bool TownLeg(Replay& r, int level, const PointsPlan& points)
 {
     // The floor the party grinds on: where it stands, or from the town the deepest one it has lit a waypoint on.
     const int floor = DungeonIdle(r) ? r.Dungeon().Floor : DeepestPoint(r, kDeepestFloor) / kFloorsPerCode;
     // The money left once the leg is over goes into status-ups; spent on every trip home, it would leave the shop
     // none for the next tier of equipment, which gives more.
-    return (InHubMenu(r) || EscapeToTown(r)) && OpenChests(r, floor) && Grind(r, floor, level)
-        && (InHubMenu(r) || EscapeToTown(r)) && Prepare(r) && StatusUp(r);
+    return (InHubMenu(r) || EscapeToTown(r)) && OpenChests(r, floor) && Grind(r, floor, level, points)
+        && (InHubMenu(r) || EscapeToTown(r)) && Prepare(r, points) && StatusUp(r);
 }
 
 } // namespace road

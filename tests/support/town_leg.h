@@ -9,9 +9,11 @@
 
 #include "floors/story_solver.h"
 #include "party/party.h"
+#include "support/points_plan.h"
 #include "support/replay.h"
 
 #include <array>
+#include <span>
 
 class CEventList;
 
@@ -32,9 +34,10 @@ FrontLevels FrontLevel(const CParty& party);
 /// The formation a player lines up: every joined member, the strongest first, twelve at most; the first four
 /// stand in the front row, the next step in as they fall. The members who can learn a skill that changes fights
 /// come first; then strength, what a member brings to a battle as it stands, equipment included: its HP by the
-/// higher of its attack and magic; a holder of a skill that slows the encounter gauge is never left out. 0 for a
+/// higher of its attack and magic; a holder of a skill that slows the encounter gauge is never left out. The members
+/// of `bringAlong` that strength leaves out take the last reserve slots, in place of the weakest reserves. 0 for a
 /// slot left empty.
-std::array<int, kFormationSlots> StrongestFirst(const CParty& party);
+std::array<int, kFormationSlots> StrongestFirst(const CParty& party, std::span<const PointsGoal> bringAlong = {});
 
 /// Whether a member of the formation is below half its HP, MP or TP, or has no more TP than a fall in battle costs:
 /// the party goes home to rest before it fights on.
@@ -46,8 +49,9 @@ bool Worn(const CParty& party);
 /// is spent (a front member below half its HP, a front caster below half its MP, a member one fall from leaving) or
 /// its EXP pays for a few levels, until the front members' EXP pays for `level`; each time home, the town's all
 /// level-up, the formation, the skills, and the pieces of the bag and the shop that suit each member; at the end
-/// status-up steps with the money left. Ends at the hub menu, the party rested.
-bool TownLeg(Replay& replay, int level);
+/// status-up steps with the money left. The formation brings along the members of `points.ahead`, and the grind goes
+/// on until the points of `points.due` hold. Ends at the hub menu, the party rested.
+bool TownLeg(Replay& replay, int level, const PointsPlan& points = {});
 
 /// One battle of a grind toward `level` on `floor`: a random battle started where the party stands and fought by the
 /// road's policy, counted in `battles`; fails once `maxBattles` have been fought, naming the level the front members'

@@ -92,6 +92,14 @@ const char* MeasureName(Measure measure)
     }
 }
 
+/// Whether play can grow a grind count as the party stands: a member's battle points grow only in the formation,
+/// which a member who has not joined never stands in, so the step that asks for them waits for the join.
+bool GrowsNow(const Condition& condition, const CParty& party)
+{
+    return condition.measure != Measure::BattleCount
+        || (condition.id >= 1 && condition.id < kRosterSize && party.JoinedFlag[condition.id] == 1);
+}
+
 /// A roaming map enemy: beating it is grind, where a boss's record is written by its event.
 bool IsWandererEnemy(int enemy)
 {
@@ -176,7 +184,7 @@ public:
         }
         NoteWantedItems();
         judge = [this](const Condition& condition, const CEventList& flags, const CParty& members) {
-            if (!TakenAsGrind(condition))
+            if (!TakenAsGrind(condition) || !GrowsNow(condition, members))
                 return Holds(condition, flags, members);
             route.assumed.insert(std::string(MeasureName(condition.measure)) + " " + std::to_string(condition.id)
                 + (condition.compare == Compare::Below ? " grown past " : " reaches ")

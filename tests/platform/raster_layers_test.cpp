@@ -64,7 +64,8 @@ protected:
 
 // Every layer must leave the screen as drawing it alone after the ones before would, whatever the quad (turned and
 // shrunk past the tiles, turned near a texel a pixel, grown, sheared, half off screen), the tint, and the layers'
-// strengths: faint ones whose clear tiles differ from the others', one too faint to show anything, one of strength 0.
+// strengths: faint ones whose clear tiles differ from the others', one too faint to show anything (the spokes,
+// at most alpha 200, at strength 1), one of strength 0.
 TEST_F(QuadLayers, EachLayerShowsWhatItsOwnDrawWould)
 {
     struct Layer {
@@ -73,7 +74,7 @@ TEST_F(QuadLayers, EachLayerShowsWhatItsOwnDrawWould)
     const std::vector<Layer> battleCircle = { { 0, DX_BLEND_ALPHA, 255 }, { 1, DX_BLEND_ALPHA, 192 },
         { 2, DX_BLEND_ALPHA, 192 }, { 0, DX_BLEND_ADD, 180 } };
     const std::vector<Layer> faint
-        = { { 1, DX_BLEND_ALPHA, 3 }, { 2, DX_BLEND_ADD, 40 }, { 0, DX_BLEND_SUB, 0 }, { 1, DX_BLEND_ALPHA, 1 } };
+        = { { 1, DX_BLEND_ALPHA, 3 }, { 2, DX_BLEND_ADD, 40 }, { 0, DX_BLEND_SUB, 0 }, { 2, DX_BLEND_ALPHA, 1 } };
     const std::vector<Layer> otherSize = { { 0, DX_BLEND_ALPHA, 255 }, { 3, DX_BLEND_ALPHA, 192 } };
     const struct {
         double scaleX, scaleY, angle;

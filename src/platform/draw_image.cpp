@@ -1199,7 +1199,6 @@ namespace {
         default: return SamplePairsOf512<4>;
         }
     }
-#endif
 
     // Draws the layers of DrawQuadLayers together, sampled by the pairs sampler: every pixel any layer may show is
     // sampled from every picture and blended by every layer, which is exact since a sample too faint for a layer's
@@ -1207,7 +1206,6 @@ namespace {
     // pictures of one size and stride that the pairs sampler would sample one by one.
     bool DrawLayersTogether(int x1, int y1, int x2, int y2, int x4, int y4, std::span<const PictureLayer> layers)
     {
-#if defined(__x86_64__) && defined(__GNUC__)
         if (!DrawingOn() || !HasAvx512() || layers.size() < 2 || layers.size() > size_t(kMostLayers))
             return false;
         std::array<const PictureView*, kMostLayers> views{};
@@ -1294,10 +1292,13 @@ namespace {
             reach, hollow, &shared };
         DrawMappedRows(draw, screen, nullptr, top, bottom);
         return true;
-#else
-        return false;
-#endif
     }
+#else
+    bool DrawLayersTogether(int, int, int, int, int, int, std::span<const PictureLayer>)
+    {
+        return false;
+    }
+#endif
 } // namespace
 
 void DrawQuadLayers(int x1, int y1, int x2, int y2, int x4, int y4, std::span<const PictureLayer> layers)

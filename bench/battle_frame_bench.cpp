@@ -5,12 +5,17 @@
 // it. BM_ScreenCopy, the plain copy of a whole screen measured the same way, is the reference: the frame's figures
 // hold on another machine as ratios to it. BM_BusiestBattleFrameInWindow plays the same frames in a real window, paced
 // at 60 frames a second as the game is (run it on a display, such as Xvfb's: bench/battle_window_fps.sh).
+// VORLAINE_BUSY_FRAME_PICTURES=<folder> times nothing and writes the busy frames' pictures there (WriteBusyFrames).
 #include "frame_stages.h"
 #include "generated_game_bench.h"
+#include "platform/png_io.h"
 #include "platform/raster_contract.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -145,6 +150,48 @@ BENCHMARK(BM_BusiestBattleFrameInWindow)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The busy frames' pictures, with the effects on (busiest-N.png) and off (busiest-N-plain.png), written into a
+// folder instead of timing anything: two builds that draw the same pictures write the same files, so a change to the
+// drawing is checked with `cmp`, and the screen is there to be looked at.
+int WriteBusyFrames(const std::filesystem::path& folder)
+{
+    platform::SelectBackend(platform::Backend::Headless);
+    platform::SetGameFolder(GeneratedBenchFolder().string());
+    EffectScreens screens;
+    if (!StartPlatform(screens)) {
+        std::fprintf(stderr, "the headless platform did not start\n");
+        return 1;
+    }
+    int failures = 0;
+    for (const int effects : { 1, 0 }) {
+        platform::SeedRandom(1);
+        Game game(screens);
+        game.System->ScreenEffects = effects;
+        busiest_battle::SetUp(game);
+        game.System->PlaySeconds = kPlaySeconds;
+        busiest_battle::StartAction(game);
+        for (int step = 0; step < busiest_battle::kBusyFrames; ++step) {
+            busiest_battle::Frame(game, step);
+            const std::string name = "busiest-" + std::to_string(step) + (effects ? "" : "-plain") + ".png";
+            failures += platform::WritePng((folder / name).string(), platform::BackBuffer()) ? 0 : 1;
+        }
+    }
+    dx_end();
+    if (failures > 0)
+        std::fprintf(stderr, "%d pictures could not be written into %s\n", failures, folder.string().c_str());
+    return failures > 0 ? 1 : 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (const char* folder = std::getenv("VORLAINE_BUSY_FRAME_PICTURES"))
+        return WriteBusyFrames(folder);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

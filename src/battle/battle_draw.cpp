@@ -37,14 +37,12 @@ constexpr BaseCircleGroup kBaseCircleGroups[] = {
         const Brightness tinted(tint.r, tint.g, tint.b);
         for (const BaseCircleGroup& g : kBaseCircleGroups) {
             const double angle = g.turnsPerFrame * t * kTenthDegree;
-            const auto layer = [&](int mode, int alpha, int circle) {
-                const Blend blend(mode, alpha);
-                s.DrawScaledRotatedF(400, g.y, g.scaleX, g.scaleY, angle, battle.baseCircles[circle], 0);
-            };
-            layer(DX_BLEND_ALPHA, 255, g.body);
-            layer(DX_BLEND_ALPHA, 192, g.firstRing);
-            layer(DX_BLEND_ALPHA, 192, g.secondRing);
-            layer(DX_BLEND_ADD, 180, g.body);
+            const platform::PictureLayer layers[] = { { battle.baseCircles[g.body], DX_BLEND_ALPHA, 255 },
+                { battle.baseCircles[g.firstRing], DX_BLEND_ALPHA, 192 },
+                { battle.baseCircles[g.secondRing], DX_BLEND_ALPHA, 192 },
+                { battle.baseCircles[g.body], DX_BLEND_ADD, 180 } };
+            s.DrawScaledRotatedLayersF(400, g.y, g.scaleX, g.scaleY, angle, layers);
+            dx_set_blend_mode(DX_BLEND_NONE, 0);
         }
     }
 

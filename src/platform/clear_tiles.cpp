@@ -115,4 +115,20 @@ ClearTiles::ClearTiles(const TileAlphas& alphas, int faintestAlpha)
     scan(down, across, across, 1);
 }
 
+ClearTiles ClearTiles::Union(std::span<const ClearTiles* const> sets)
+{
+    ClearTiles tiles = *sets.front();
+    for (const ClearTiles* other : sets.subspan(1)) {
+        tiles.faintest = std::min(tiles.faintest, other->faintest);
+        tiles.shownReach = std::max(tiles.shownReach, other->shownReach);
+        tiles.shownHollow = std::min(tiles.shownHollow, other->shownHollow);
+        tiles.gaps = tiles.gaps || other->gaps;
+        tiles.allClear = tiles.allClear && other->allClear;
+        for (size_t way = 0; way < 4; ++way)
+            std::ranges::transform(tiles.reachBits[way], other->reachBits[way], tiles.reachBits[way].begin(),
+                [](uint64_t a, uint64_t b) { return a | b; });
+    }
+    return tiles;
+}
+
 } // namespace platform

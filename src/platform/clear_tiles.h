@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -47,6 +48,9 @@ class ClearTiles {
 public:
     /// The tiles of those alphas' size; texels below alpha `faintest` count as clear.
     ClearTiles(const TileAlphas& alphas, int faintest);
+    /// The tiles clear in every one of `sets`, which are of pictures of one size and of one tile size: where several
+    /// pictures are drawn through one map, a pixel they all leave alone.
+    static ClearTiles Union(std::span<const ClearTiles* const> sets);
 
     int Shift() const { return shift; }
     int Faintest() const { return faintest; }
@@ -86,6 +90,8 @@ public:
     double ShownHollow() const { return shownHollow; }
 
 private:
+    ClearTiles() = default;
+
     const std::vector<uint64_t>& Reach(bool rightward, bool downward) const
     {
         return reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)];

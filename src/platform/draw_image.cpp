@@ -1,5 +1,6 @@
 #include "platform/blend_span.h"
 #include "platform/draw_aids.h"
+#include "platform/draw_layers.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/simd.h"
@@ -13,8 +14,11 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -326,11 +330,12 @@ namespace {
 
     // SampleBilinearGather on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
     // gathered as one 64-bit pair, and the pairs split into left and right texels by a permute. Positions wrap in 32
-    // bits as there; lanes past the end of the run read inside the picture and are not stored.
-    SAMPLE_AVX512 void SampleBilinearPairs512(
-        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+    // bits as there; lanes past the end of the run read inside the picture and are not stored. N pictures of one size
+    // and stride are sampled at the same positions together, the offsets and weights worked out once for all.
+    template <int N>
+    SAMPLE_AVX512 void SamplePairsOf512(const PictureView& view, const uint32_t* const* texels, int64_t u, int64_t v,
+        int64_t du, int64_t dv, int count, uint32_t* const* samples)
     {
-        const uint32_t* const texels = view.Row(0);
         __m512i us = FirstPositions512(u, du), vs = FirstPositions512(v, dv);
         const __m512i stepU = _mm512_set1_epi32(int(uint32_t(du * 16)));
         const __m512i stepV = _mm512_set1_epi32(int(uint32_t(dv * 16)));
@@ -352,24 +357,33 @@ namespace {
             alignas(64) int offsets[2][16];
             _mm512_store_si512(offsets[0], at0);
             _mm512_store_si512(offsets[1], at1);
-            const __m512i top0 = LoadPairs512(texels, offsets[0]);
-            const __m512i top1 = LoadPairs512(texels, offsets[0] + 8);
-            const __m512i bottom0 = LoadPairs512(texels, offsets[1]);
-            const __m512i bottom1 = LoadPairs512(texels, offsets[1] + 8);
-            __m512i a = _mm512_permutex2var_epi32(top0, lefts, top1);
-            __m512i b = _mm512_permutex2var_epi32(top0, rights, top1);
-            __m512i c = _mm512_permutex2var_epi32(bottom0, lefts, bottom1);
-            __m512i d = _mm512_permutex2var_epi32(bottom0, rights, bottom1);
             // Left of the picture both texels are column 0, right of it both the last column (the picture is at
             // least two texels wide, so never both).
             const __mmask16 beforeFirst = _mm512_cmplt_epi32_mask(x0, zero);
             const __mmask16 pastLast = _mm512_cmpgt_epi32_mask(x0, lastPair);
-            b = _mm512_mask_mov_epi32(b, beforeFirst, a);
-            d = _mm512_mask_mov_epi32(d, beforeFirst, c);
-            a = _mm512_mask_mov_epi32(a, pastLast, b);
-            c = _mm512_mask_mov_epi32(c, pastLast, d);
-            StoreMixed512(samples + i, count - i, a, b, c, d, us, vs);
+            for (int p = 0; p < N; ++p) {
+                const __m512i top0 = LoadPairs512(texels[p], offsets[0]);
+                const __m512i top1 = LoadPairs512(texels[p], offsets[0] + 8);
+                const __m512i bottom0 = LoadPairs512(texels[p], offsets[1]);
+                const __m512i bottom1 = LoadPairs512(texels[p], offsets[1] + 8);
+                __m512i a = _mm512_permutex2var_epi32(top0, lefts, top1);
+                __m512i b = _mm512_permutex2var_epi32(top0, rights, top1);
+                __m512i c = _mm512_permutex2var_epi32(bottom0, lefts, bottom1);
+                __m512i d = _mm512_permutex2var_epi32(bottom0, rights, bottom1);
+                b = _mm512_mask_mov_epi32(b, beforeFirst, a);
+                d = _mm512_mask_mov_epi32(d, beforeFirst, c);
+                a = _mm512_mask_mov_epi32(a, pastLast, b);
+                c = _mm512_mask_mov_epi32(c, pastLast, d);
+                StoreMixed512(samples[p] + i, count - i, a, b, c, d, us, vs);
+            }
         }
+    }
+
+    SAMPLE_AVX512 void SampleBilinearPairs512(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        const uint32_t* const texels = view.Row(0);
+        SamplePairsOf512<1>(view, &texels, u, v, du, dv, count, &samples);
     }
 #pragma GCC diagnostic pop
 #undef SAMPLE_AVX512
@@ -815,6 +829,33 @@ namespace {
         return SampleBilinear;
     }
 
+    // Pictures of one size and stride drawn through one map, one layer after another, each with its own blend: each
+    // run of pixels is sampled from all the pictures at once and blended layer by layer.
+    constexpr int kMostLayers = 4;
+    std::array<std::array<uint32_t, kChunk>, kMostLayers> layerSamples;
+
+    struct SharedMapLayers {
+        using SampleAllFn = void (*)(
+            const PictureView&, const uint32_t* const*, int64_t, int64_t, int64_t, int64_t, int, uint32_t* const*);
+        SampleAllFn sample = nullptr;
+        std::array<const PictureView*, kMostLayers> pictures{};
+        std::array<const uint32_t*, kMostLayers> texels{};
+        int pictureCount = 0;
+        std::array<SpanBlender, kMostLayers> blends{};
+        std::array<int, kMostLayers> pictureOf{}; // whose samples each layer blends
+        int layerCount = 0;
+
+        void Draw(const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* dst) const
+        {
+            std::array<uint32_t*, kMostLayers> samples{};
+            for (int p = 0; p < pictureCount; ++p)
+                samples[size_t(p)] = layerSamples[size_t(p)].data();
+            sample(view, texels.data(), u, v, du, dv, count, samples.data());
+            for (int k = 0; k < layerCount; ++k)
+                blends[size_t(k)](dst, samples[size_t(pictureOf[size_t(k)])], count);
+        }
+    };
+
     // A turned or scaled draw made ready: what drawing any of its rows needs.
     struct MappedDraw {
         const PictureView& view;
@@ -825,6 +866,7 @@ namespace {
         const ClearTiles* tiles = nullptr; // the tiles whose clear runs are left out; nullptr draws every pixel
         double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
         double hollow = 0; // and so do those whose samples lie nearer it than this
+        const SharedMapLayers* layers = nullptr; // when set, its pictures are drawn in place of sample and blend
     };
 
     // Where the samples of each row lie within `reach` texels of the picture's centre: |p + x d| <= reach, a quadratic
@@ -957,6 +999,11 @@ namespace {
                 // reads far more of the screen than the caches near the processor hold, and the blend waited on it.
                 for (int k = 0; k < count; k += 16)
                     __builtin_prefetch(dst + x + k, 1);
+                if (d.layers) {
+                    d.layers->Draw(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX,
+                        map.vX, count, dst + x);
+                    continue;
+                }
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
                     count, into);
                 d.blend(dst + x, into, count);
@@ -1141,7 +1188,130 @@ namespace {
             return nullptr;
         return FindPicture(handle);
     }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    SharedMapLayers::SampleAllFn SampleAllOf(int pictures)
+    {
+        switch (pictures) {
+        case 1: return SamplePairsOf512<1>;
+        case 2: return SamplePairsOf512<2>;
+        case 3: return SamplePairsOf512<3>;
+        default: return SamplePairsOf512<4>;
+        }
+    }
+
+    // Draws the layers of DrawQuadLayers together, sampled by the pairs sampler: every pixel any layer may show is
+    // sampled from every picture and blended by every layer, which is exact since a sample too faint for a layer's
+    // blend leaves the screen as it is. False, with nothing drawn, when the layers are not all filtered draws of
+    // pictures of one size and stride that the pairs sampler would sample one by one.
+    bool DrawLayersTogether(int x1, int y1, int x2, int y2, int x4, int y4, std::span<const PictureLayer> layers)
+    {
+        if (!DrawingOn() || !HasAvx512() || layers.size() < 2 || layers.size() > size_t(kMostLayers))
+            return false;
+        std::array<const PictureView*, kMostLayers> views{};
+        for (size_t k = 0; k < layers.size(); ++k) {
+            views[k] = PictureToDraw(layers[k].picture);
+            if (!views[k] || views[k]->width != views[0]->width || views[k]->height != views[0]->height
+                || views[k]->Stride() != views[0]->Stride())
+                return false;
+        }
+        const PictureView& first = *views[0];
+        const double ox = x1, oy = y1;
+        const double ax = (double(x2) - x1) / first.width, ay = (double(y2) - y1) / first.width;
+        const double bx = (double(x4) - x1) / first.height, by = (double(y4) - y1) / first.height;
+        const DrawState& state = CurrentDrawState();
+        if (IsWholeTranslation(ox, oy, ax, ay, bx, by) || !state.bilinear || first.width < 2)
+            return false;
+        const TextureMap map = MapPicture(ox, oy, ax, ay, bx, by, first.width, first.height);
+        constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
+        if (!map.valid || SamplesWholeTexels(map) || (map.uY == 0 && map.vX == 0)
+            || (step <= 1.0 && SamplesFromFootprints(first)))
+            return false;
+        Surface& screen = BackBuffer();
+        const int64_t top = std::max<int64_t>(map.rowBegin, 0);
+        const int64_t bottom = std::min<int64_t>(map.rowEnd, screen.height);
+        if (top >= bottom)
+            return true;
+        SharedMapLayers shared;
+        std::array<const ClearTiles*, kMostLayers> tileSets{};
+        size_t tiled = 0;
+        bool everyPixel = false;
+        double reach = 0, hollow = std::numeric_limits<double>::max();
+        const double texels = double(first.width) * first.height;
+        for (size_t k = 0; k < layers.size(); ++k) {
+            const PictureView& view = *views[k];
+            DrawState layerState = state;
+            layerState.blendMode = layers[k].blendMode;
+            layerState.blendParam = std::clamp(layers[k].strength, 0, 255);
+            const bool useAlpha = !view.opaque;
+            const SpanBlender blend = SelectBlender(layerState, useAlpha, true);
+            if (!blend)
+                continue;
+            const int faintest = TileFaintness(useAlpha ? FaintestShownAlpha(layerState) : 1);
+            const ClearTiles* faintTiles = useAlpha ? &TilesOf(view, 3, faintest) : nullptr;
+            if (faintTiles && faintTiles->AllClear())
+                continue;
+            // As DrawMapped judges each draw alone; the layers together walk every pixel any of them would.
+            if (useAlpha && texels >= kMinTiledTexels && step <= 2.0)
+                tileSets[tiled++] = &TilesOf(view, TileShift(step), faintest);
+            else
+                everyPixel = true;
+            double layerReach = kEveryPixel, layerHollow = 0;
+            if (faintTiles) {
+                const double bound = faintTiles->ShownReach() + std::numbers::sqrt2 + 1.0 / 64;
+                if (bound < std::hypot(view.width, view.height) / 2)
+                    layerReach = bound;
+                layerHollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
+            }
+            reach = reach == kEveryPixel || layerReach == kEveryPixel ? kEveryPixel : std::max(reach, layerReach);
+            hollow = std::min(hollow, layerHollow);
+            int picture = 0;
+            while (picture < shared.pictureCount && shared.pictures[size_t(picture)] != &view)
+                ++picture;
+            if (picture == shared.pictureCount) {
+                shared.pictures[size_t(picture)] = &view;
+                shared.texels[size_t(picture)] = view.Row(0);
+                ++shared.pictureCount;
+            }
+            shared.blends[size_t(shared.layerCount)] = blend;
+            shared.pictureOf[size_t(shared.layerCount)] = picture;
+            ++shared.layerCount;
+        }
+        if (shared.layerCount == 0)
+            return true;
+        shared.sample = SampleAllOf(shared.pictureCount);
+        std::optional<ClearTiles> joined;
+        const ClearTiles* tiles = nullptr;
+        if (!everyPixel && tiled == 1)
+            tiles = tileSets[0];
+        if (!everyPixel && tiled > 1)
+            tiles = &joined.emplace(ClearTiles::Union(std::span(tileSets.data(), tiled)));
+        const MappedDraw draw{ first, map, SpanBlender{}, nullptr,
+            std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
+            reach, hollow, &shared };
+        DrawMappedRows(draw, screen, nullptr, top, bottom);
+        return true;
+    }
+#else
+    bool DrawLayersTogether(int, int, int, int, int, int, std::span<const PictureLayer>)
+    {
+        return false;
+    }
+#endif
 } // namespace
+
+void DrawQuadLayers(int x1, int y1, int x2, int y2, int x4, int y4, std::span<const PictureLayer> layers)
+{
+    const DrawState before = CurrentDrawState();
+    if (!DrawLayersTogether(x1, y1, x2, y2, x4, y4, layers)) {
+        for (const PictureLayer& layer : layers) {
+            dx_set_blend_mode(layer.blendMode, layer.strength);
+            dx_draw_image_quad(x1, y1, x2, y2, x2 + x4 - x1, y2 + y4 - y1, x4, y4, layer.picture, 1);
+        }
+    }
+    dx_set_blend_mode(before.blendMode, before.blendParam);
+}
 
 } // namespace platform
 

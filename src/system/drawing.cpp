@@ -1,8 +1,11 @@
+#include "platform/draw_layers.h"
 #include "platform/dx.h"
 #include "system/float24.h"
 #include "system/system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Pixels between digits by DigitSize (NumberSS, NumberS, NumberL, NumberM): narrower than the cells, whose
@@ -37,23 +40,61 @@ void CSystem::DrawRotated(int x, int y, double scale, double angle, int picture,
     dx_draw_image_rotated(x, y, scale, angle, picture, trans, mirror);
 }
 
-void CSystem::DrawScaledRotatedF(int x, int y, double scaleX, double scaleY, double angle, int picture, int) const
+namespace {
+struct Corners {
+    int x[4], y[4];
+};
+
+// The corners of a w x h picture turned, then stretched along the screen axes, then moved to (x, y), in single
+// precision.
+Corners ScaledRotatedCorners(int x, int y, double scaleX, double scaleY, double angle, int w, int h)
 {
-    int w = 0, h = 0;
-    dx_get_image_size(picture, &w, &h);
     const float hw = float(w / 2), hh = float(h / 2);
     // Row vectors: a corner is turned first, then stretched along the screen axes, then moved.
     DxMatrix m = dx_matrix_multiply(dx_matrix_identity(), dx_matrix_rotate_z(float(angle)));
     m = dx_matrix_multiply(m, dx_matrix_scale(float(scaleX), float(scaleY), 1.0f));
     m = dx_matrix_multiply(m, dx_matrix_translate(float(x), float(y), 0.0f));
     const DxVector corners[4] = { { -hw, -hh, 0 }, { hw, -hh, 0 }, { hw, hh, 0 }, { -hw, hh, 0 } };
-    int px[4], py[4];
+    Corners out;
     for (int i = 0; i < 4; ++i) {
         const DxVector v = dx_vector_transform(corners[i], m);
-        px[i] = int(v.x);
-        py[i] = int(v.y);
+        out.x[i] = int(v.x);
+        out.y[i] = int(v.y);
     }
-    dx_draw_image_quad(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], picture, 1);
+    return out;
+}
+} // namespace
+
+void CSystem::DrawScaledRotatedF(int x, int y, double scaleX, double scaleY, double angle, int picture, int) const
+{
+    int w = 0, h = 0;
+    dx_get_image_size(picture, &w, &h);
+    const Corners c = ScaledRotatedCorners(x, y, scaleX, scaleY, angle, w, h);
+    dx_draw_image_quad(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2], c.x[3], c.y[3], picture, 1);
+}
+
+void CSystem::DrawScaledRotatedLayersF(
+    int x, int y, double scaleX, double scaleY, double angle, std::span<const platform::PictureLayer> layers) const
+{
+    const auto size = [](int picture) {
+        std::pair<int, int> wh;
+        dx_get_image_size(picture, &wh.first, &wh.second);
+        return wh;
+    };
+    const auto draw = [&](std::span<const platform::PictureLayer> alike, std::pair<int, int> wh) {
+        const Corners c = ScaledRotatedCorners(x, y, scaleX, scaleY, angle, wh.first, wh.second);
+        platform::DrawQuadLayers(c.x[0], c.y[0], c.x[1], c.y[1], c.x[3], c.y[3], alike);
+    };
+    if (layers.empty())
+        return;
+    const std::pair<int, int> first = size(layers.front().picture);
+    if (std::ranges::all_of(layers, [&](const platform::PictureLayer& l) { return size(l.picture) == first; })) {
+        draw(layers, first);
+        return;
+    }
+    // Pictures of other sizes have corners of their own.
+    for (size_t k = 0; k < layers.size(); ++k)
+        draw(layers.subspan(k, 1), size(layers[k].picture));
 }
 
 void CSystem::DrawScaledRotated(int x, int y, double scaleX, double scaleY, double angle, int picture, int shake) const

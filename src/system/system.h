@@ -2,8 +2,11 @@
 // player's options, the frame-rate counter, the music, and the pictures and sounds every scene shares.
 #pragma once
 
+#include "platform/draw_layers.h"
+
 #include <array>
 #include <cstdint>
+#include <span>
 
 class CTitle;
 class CTown;
@@ -144,6 +147,10 @@ public:
     /// Rotates the picture, then stretches it along the screen axes (a sheared shape), in single precision. Never
     /// shakes; the last argument is not read.
     void DrawScaledRotatedF(int x, int y, double scaleX, double scaleY, double angle, int picture, int unused) const;
+    /// DrawScaledRotatedF of each layer's picture in order, under the layer's blend mode and strength; the blend mode
+    /// is left as it was. Pictures of one size are sampled together.
+    void DrawScaledRotatedLayersF(
+        int x, int y, double scaleX, double scaleY, double angle, std::span<const platform::PictureLayer> layers) const;
     /// Scales the picture, then rotates it (a rotated rectangle), in hundredths of a pixel. Shakes only when shake
     /// is exactly 1.
     void DrawScaledRotated(int x, int y, double scaleX, double scaleY, double angle, int picture, int shake) const;

@@ -1,8 +1,9 @@
 // The errands a drive plays for what a story step asks the party to hold, and the checks that replaced the writes:
 // an item the shop sells is bought there with money the battles won, a drop that never comes fails by name after its
 // battles, and an item count, the enemy kinds beaten or a town talk's own condition that play has not met fails the
-// drive with nothing written into the party.
+// drive with nothing written into the party. The route names a drop only once a waypoint of its floor is lit.
 #include "app/game.h"
+#include "dungeon/floor_count.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
 #include "support/game_harness.h"
@@ -110,6 +111,25 @@ TEST(TalkConditionTest, ATalkWhoseItemsPlayHasNotBroughtFailsTheDriveAndGivesNot
     EXPECT_NE(replay.Failure().find("town talk 42: a material not held: play did not earn it"), std::string::npos)
         << replay.Failure();
     EXPECT_TRUE(std::all_of(&EquipNum[500], &EquipNum[600], [](int n) { return n == 0; }));
+}
+
+TEST(DropStepTest, TheCommittedRoutesDropsComeAfterAWaypointOfTheirFloorIsLit)
+{
+    // The battles that hand a drop over are fought from a lit waypoint of its floor, home to rest and back.
+    std::string error;
+    const StoryRoute route = route::CommittedRoute(kFloorCount, error);
+    ASSERT_TRUE(error.empty()) << error;
+    int drops = 0;
+    for (auto step = route.steps.begin(); step != route.steps.end(); ++step) {
+        if (step->kind != StoryStep::Kind::Drop)
+            continue;
+        ++drops;
+        const bool lit = std::any_of(route.steps.begin(), step, [&](const StoryStep& before) {
+            return before.kind == StoryStep::Kind::Waypoint && before.floor == step->floor;
+        });
+        EXPECT_TRUE(lit) << "item " << step->item << " on floor " << step->floor;
+    }
+    EXPECT_GT(drops, 0);
 }
 
 } // namespace

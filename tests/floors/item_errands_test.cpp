@@ -46,6 +46,7 @@ TEST(ItemErrandTest, AShopItemIsBoughtWithMoneyTheFirstFloorsBattlesWon)
     EXPECT_LE(spent, price);
     EXPECT_EQ(spent % EquipPrice[kShopItem], 0);
     EXPECT_GE(startMoney + party.BattleMoneyTotal, price) << "the money came from the battles";
+    EXPECT_GE(party.Money, startMoney) << "the money at hand is left for the status-ups";
     EXPECT_TRUE(road::InHubMenu(replay));
 }
 

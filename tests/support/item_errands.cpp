@@ -88,10 +88,12 @@ int CarrierOf(Replay& r, int item)
 bool BuyUpTo(Replay& r, int item, int count, int floor)
 {
     const CParty& party = *r.harness().game().Party;
-    const std::int64_t cost = std::int64_t(EquipPrice[item]) * std::max(count - EquipNum[item], 0);
+    // The money at hand is what the town spends on status-ups: the item's price is won on top of it, so the party
+    // that meets the next battles is no weaker for the errand.
+    const std::int64_t wanted = party.Money + std::int64_t(EquipPrice[item]) * std::max(count - EquipNum[item], 0);
     const std::string what = "money for " + std::to_string(count) + " of item " + std::to_string(item);
     return FightUntil(
-               r, floor, [&] { return party.Money >= cost; }, kMoneyBattles, what)
+               r, floor, [&] { return party.Money >= wanted; }, kMoneyBattles, what)
         && (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && BuyInShop(r, item, count);
 }
 

@@ -18,8 +18,8 @@ bool FightUntil(Replay& replay, int floor, const std::function<bool()>& done, in
 /// The roaming enemy of the party's floor whose drops hold `item`; 0 when none stands there.
 int CarrierOf(Replay& replay, int item);
 
-/// `count` of `item` in the bag: what is missing bought in the shop, the money for it won first in random battles
-/// of `floor` where the party is short of it. Ends at the hub menu.
+/// `count` of `item` in the bag: what is missing bought in the shop, its price first won in random battles of
+/// `floor` on top of the money at hand. Ends at the hub menu.
 bool BuyUpTo(Replay& replay, int item, int count, int floor);
 
 /// `count` of an item only battles hand over, on `floor`: the roaming enemy there that carries it beaten, else

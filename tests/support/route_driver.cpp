@@ -441,7 +441,7 @@ namespace {
     /// Makes a grind condition the route took as met hold in the game, as the grind would have: the count raised to
     /// the condition's bound (a "below" grown past it). Returns what it granted; where play had already reached the
     /// bound, the write changes nothing and the text says so with the count held, so the log's grants are the
-    /// writes alone.
+    /// writes alone. Item counts and enemy kinds, which `EarnByPlay` plays for, are checked, never written.
     std::string Grant(Replay& r, const Condition& c)
     {
         CParty& party = *r.harness().game().Party;

@@ -8,6 +8,7 @@
 #include "support/main_road.h"
 #include "support/route_driver.h"
 #include "support/town_leg.h"
+#include "tables/equip_list.h"
 #include "town/warp_rows.h"
 
 #include <algorithm>
@@ -21,9 +22,15 @@ namespace {
     constexpr int kFirstSubEquipment = 200;
     constexpr int kLastSubEquipment = 399;
 
+    /// Items the story's events and the town's talks ask the party to hold, taken from the first chest found while
+    /// the party never held one: the first floor's chests hold 13 and 561, and only chests hand 802 over.
+    constexpr int kStoryFinds[] = { 13, 561, 802 };
+
     bool Wanted(const ChestFind& find)
     {
-        return find.item == 0 || (find.item >= kFirstSubEquipment && find.item <= kLastSubEquipment);
+        const bool storyFind = std::ranges::find(kStoryFinds, find.item) != std::end(kStoryFinds);
+        return find.item == 0 || (find.item >= kFirstSubEquipment && find.item <= kLastSubEquipment)
+            || (storyFind && EquipObtained[find.item] == 0);
     }
 
     /// The chests of `floor` still shut that hold what the party wants.

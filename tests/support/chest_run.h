@@ -1,15 +1,15 @@
 // A careful player's round of the chests: before a leg grinds, the party goes back to the floors it has lit
-// waypoints on and opens the chests there that hold equipment or money, walking to them from the floors' warp points
-// and fighting the random battles on the way by the battle policy.
+// waypoints on and opens the chests there that hold equipment, money or an item the story asks for, walking to them
+// from the floors' warp points and fighting the random battles on the way by the battle policy.
 #pragma once
 
 #include "support/replay.h"
 
 namespace road {
 
-/// From the town's hub menu: every unopened chest holding sub-equipment or money on floors up to `deepestFloor` that
-/// the party walks to from a lit warp point of its floor, without crossing a deep zone or a marker, opened; the
-/// party rests in the town whenever it is worn. Ends at the hub menu.
+/// From the town's hub menu: every unopened chest holding sub-equipment, money or a story item on floors up to
+/// `deepestFloor` that the party walks to from a lit warp point of its floor, without crossing a deep zone or a marker,
+/// opened; the party rests in the town whenever it is worn. Ends at the hub menu.
 bool OpenChests(Replay& replay, int deepestFloor);
 
 } // namespace road

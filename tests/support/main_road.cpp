@@ -28,7 +28,6 @@ namespace {
     constexpr int kDungeonEntryRow = 5;
     constexpr int kSaveLoadRow = 6;
     constexpr int kSaveDone = 12;
-    constexpr int kFirstFloorPoint = 100;
     constexpr int kCampEscape = 3;
     constexpr int kCampOptions = 7;
     constexpr int kOptionsTitleRow = 7;

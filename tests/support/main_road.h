@@ -32,6 +32,9 @@ inline constexpr std::array<Direction, 4> kDirections
 /// the longest of them.
 inline constexpr int kTalkFrames = 20000;
 
+/// The warp point of the first floor: a floor's points are numbered from its floor times a hundred.
+inline constexpr int kFirstFloorPoint = 100;
+
 /// Whether the town's hub menu is up.
 bool InHubMenu(Replay& replay);
 /// Whether the party stands idle on a floor.

@@ -15,6 +15,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "support/battle_policy.h"
+#include "support/item_errands.h"
 #include "support/main_road.h"
 #include "support/points_plan.h"
 #include "support/status_up_plan.h"
@@ -38,7 +39,6 @@ namespace {
 
     constexpr int kStairsUp = 1;
     constexpr int kStairsDown = 2;
-    constexpr int kFirstFloorPoint = 100;
     constexpr int kFloorsPerCode = 100;
     constexpr int kPlayFrames = 40000;
     /// The tries a story battle is given: the first and the game-over screen's rematches.
@@ -78,7 +78,7 @@ namespace {
         const auto usable = [&](const WarpRow& row) {
             return !used.contains(row.code) && r.Events().EventFlag[row.code] == CEventList::kFlagDone;
         };
-        int best = kFirstFloorPoint;
+        int best = road::kFirstFloorPoint;
         for (const WarpRow& row : kWarpRows) {
             const int rowFloor = row.code / kFloorsPerCode;
             if (rowFloor <= floor && rowFloor > best / kFloorsPerCode && usable(row))
@@ -194,6 +194,11 @@ namespace {
     }
 
     constexpr int kFloorDrop = 14;
+    constexpr int kFirstMaterial = 500;
+    constexpr int kLastMaterial = 599;
+    /// Random battles an errand for a drop or for enemy kinds may take. Floor 14 hands item 849 over in 3 battles of
+    /// 100: 300 leave it undropped once in 10,000 stages.
+    constexpr int kDropBattles = 300;
     constexpr int kRockGate = 13;
 
     /// Marks the first item ids of [first, last] obtained until `kinds` of them are.
@@ -375,10 +380,8 @@ namespace {
             step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
         if (step.kind == StoryStep::Kind::FirstArrival)
             return ReachFloor(r, step.floor, std::nullopt) && PlayOut(r);
-        if (step.kind == StoryStep::Kind::Drop) {
-            GainItem(step.item, step.count);
-            return true;
-        }
+        if (step.kind == StoryStep::Kind::Drop)
+            return road::EarnDrop(r, step.floor, step.item, step.count, kDropBattles);
         if (step.floor == 0)
             return PlayTownTalk(r, step, alreadyDone);
         if (alreadyDone && step.kind != StoryStep::Kind::Mechanism)
@@ -403,10 +406,43 @@ namespace {
         return true;
     }
 
+    /// What a condition that `EarnByPlay` plays for is named in the log; the drive fails where play left it short.
+    std::string Earned(Replay& r, const Condition& reached, const std::string& what)
+    {
+        if (!Holds(reached, r.Events(), *r.harness().game().Party))
+            r.Fail(what + " is " + std::to_string(Measured(reached, r.Events(), *r.harness().game().Party)) + ", not "
+                + std::to_string(reached.value) + ": play did not earn it");
+        return what;
+    }
+
+    /// The item counts and enemy kinds a step takes as met, played for as a player does before it: an item the shop
+    /// sells bought there with money won in battle, a material fought for in the random battles of the step's floor,
+    /// where its enemies drop it, and the kinds by the same battles until enough fell.
+    bool EarnByPlay(Replay& r, const StoryStep& step)
+    {
+        const CParty& party = *r.harness().game().Party;
+        for (const Condition& c : step.granted) {
+            const Condition reached{ c.measure, c.id, Compare::AtLeast, c.value };
+            const auto held = [&] { return Holds(reached, r.Events(), party); };
+            if (held())
+                continue;
+            const std::string what = "step " + std::to_string(step.number) + ": " + std::to_string(c.value)
+                + (c.measure == Measure::ItemCount ? " of item " + std::to_string(c.id) : " enemy kinds beaten");
+            if (c.measure == Measure::ItemCount && c.id < kFirstMaterial
+                && !road::BuyUpTo(r, c.id, c.value, step.floor))
+                return false;
+            if (((c.measure == Measure::ItemCount && c.id >= kFirstMaterial) || c.measure == Measure::DefeatedKinds)
+                && !road::FightUntil(r, step.floor, held, kDropBattles, what))
+                return false;
+        }
+        return true;
+    }
+
     /// Makes a grind condition the route took as met hold in the game, as the grind would have: the count raised to
     /// the condition's bound (a "below" grown past it). Returns what it granted; where play had already reached the
     /// bound, the write changes nothing and the text says so with the count held, so the log's grants are the
-    /// writes alone. A member's battle points are never written: short of the bound, the replay fails.
+    /// writes alone. Item counts and enemy kinds, which `EarnByPlay` plays for, are checked, never written; so are a
+    /// member's battle points, which the town legs play for: short of the bound, the replay fails.
     std::string Grant(Replay& r, const Condition& c)
     {
         CParty& party = *r.harness().game().Party;
@@ -416,9 +452,7 @@ namespace {
                     ? ", held by play (" + std::to_string(Measured(reached, r.Events(), party)) + ")"
                     : "");
         switch (c.measure) {
-        case Measure::ItemCount:
-            GainItem(c.id, std::max(0, c.value - EquipNum[c.id]));
-            return "count of item " + std::to_string(c.id) + amount;
+        case Measure::ItemCount: return Earned(r, reached, "count of item " + std::to_string(c.id)) + amount;
         case Measure::BattleCount: {
             // Earned by play: the town legs bring the member along until its points hold (`road::PointsWanted`).
             const CCharacter* member = party.Characters[c.id].get();
@@ -428,13 +462,7 @@ namespace {
                     + std::to_string(c.value) + " asked: the battles it was brought along to fell short");
             return "battle points of member " + std::to_string(c.id) + amount;
         }
-        case Measure::DefeatedKinds:
-            for (std::int32_t& count : std::span(party.DefeatCount).subspan(1)) {
-                if (Holds({ Measure::DefeatedKinds, 0, Compare::AtLeast, c.value }, r.Events(), party))
-                    break;
-                count = std::max(count, 1);
-            }
-            return "enemy kinds beaten" + amount;
+        case Measure::DefeatedKinds: return Earned(r, reached, "enemy kinds beaten") + amount;
         case Measure::DropsCollected:
             party.DropsReceived = std::max(party.DropsReceived, c.value);
             return "drops collected" + amount;
@@ -450,6 +478,25 @@ namespace {
         return {};
     }
 
+    /// The town talks whose own condition is items the battles and chests hand over, or money: play meets them, and
+    /// the drive only checks (town/conversation_chain.cpp).
+    struct TalkCheck {
+        int talk;
+        const char* what;
+        bool (*holds)(const CParty& party);
+    };
+    constexpr TalkCheck kTalkChecks[] = {
+        { 41, "items 561 and 567 and money 120",
+            [](const CParty& party) { return EquipNum[561] >= 1 && EquipNum[567] >= 1 && party.Money >= 120; } },
+        { 42, "a material",
+            [](const CParty&) {
+                return std::any_of(
+                    &EquipNum[kFirstMaterial], &EquipNum[kLastMaterial + 1], [](int n) { return n > 0; });
+            } },
+        { 44, "item 517", [](const CParty&) { return EquipNum[517] >= 1; } },
+        { 49, "item 802 obtained", [](const CParty&) { return EquipObtained[802] >= 1; } },
+    };
+
     /// The own conditions of the town talks that have one, as the grind meets them (town/conversation_chain.cpp):
     /// each makes its talk's condition hold and says what it granted. Talks whose condition is the story's own
     /// (members joined, flags) have none.
@@ -457,28 +504,11 @@ namespace {
         int talk;
         std::string (*grant)(CParty& party);
     };
-    constexpr int kFirstMaterial = 500;
     void AtLeast(std::int32_t& count, int value)
     {
         count = std::max(count, value);
     }
-    std::string Items(std::initializer_list<int> items)
-    {
-        std::string text = "one of item";
-        for (const int item : items) {
-            GainItem(item, std::max(0, 1 - EquipNum[item]));
-            text += " " + std::to_string(item);
-        }
-        return text;
-    }
     constexpr TalkGrant kTalkGrants[] = {
-        { 41,
-            [](CParty& party) {
-                party.Money = std::max<std::int64_t>(party.Money, 120);
-                return Items({ 561, 567 }) + ", money to 120";
-            } },
-        { 42, [](CParty&) { return Items({ kFirstMaterial }); } },
-        { 44, [](CParty&) { return Items({ 517 }); } },
         { 45,
             [](CParty& party) {
                 AtLeast(party.ItemsCrafted, 10);
@@ -493,11 +523,6 @@ namespace {
             [](CParty& party) {
                 AtLeast(party.DeepestFloor, 2);
                 return std::string("deepest floor to 2");
-            } },
-        { 49,
-            [](CParty&) {
-                AtLeast(EquipObtained[802], 1);
-                return std::string("item 802 obtained");
             } },
         { 50,
             [](CParty& party) {
@@ -818,13 +843,19 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         }
     } done;
     for (const StoryStep& step : steps) {
+        if (!EarnByPlay(r, step))
+            return r.FailedWhile(Describe(step));
         // Battle points are checked once the step's town leg has played for them.
         for (const Condition& condition : step.granted) {
             if (condition.measure != Measure::BattleCount)
                 granted.push_back(Describe(step) + ": " + Grant(r, condition));
         }
-        if (step.kind == StoryStep::Kind::Drop)
-            granted.push_back("item " + std::to_string(step.item) + " dropped on floor " + std::to_string(step.floor));
+        const auto check = std::ranges::find(kTalkChecks, step.number, &TalkCheck::talk);
+        if (step.ownCondition && check != std::end(kTalkChecks)) {
+            if (!check->holds(*r.harness().game().Party))
+                return r.Fail(Describe(step) + ": " + check->what + " not held: play did not earn it");
+            granted.push_back(Describe(step) + ": " + check->what + ", held by play");
+        }
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));

@@ -55,13 +55,14 @@ bool ArriveOn(Replay& replay, int floor, int x, int y);
 std::string GrantGrind(Replay& replay, const Condition& condition);
 
 /// Plays the steps in order from where the party stands (idle on a floor or at the town's hub menu), granting each
-/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. A member's
-/// battle points are earned, not granted: the town legs bring along the members whose points a step from here to the
-/// end of `ahead` (the route from these steps on; the steps themselves without it) asks for, grind for the points of
-/// the step at hand until they hold, and the drive fails if they do not. A walk that a deep zone's battle sends home
-/// sets out again, from the zone's lit waypoint nearest the step, a few times. False, with the replay's failure naming
-/// the step (and a battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than
-/// the route's.
+/// step's grind conditions first (each grant described in `granted`), its battles ended as `how` says. The items and
+/// enemy kinds a step takes as met, the items of a drop step and of a town talk are earned by play instead
+/// (support/item_errands.h) and only checked: play that falls short fails the step. A member's battle points are
+/// earned, not granted: the town legs bring along the members whose points a step from here to the end of `ahead`
+/// (the route from these steps on; the steps themselves without it) asks for, grind for the points of the step at
+/// hand until they hold, and the drive fails if they do not. A walk that a deep zone's battle sends home sets out
+/// again, from the zone's lit waypoint nearest the step, a few times. False, with the replay's failure naming the step
+/// (and a battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
 bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
     Battles how = Battles::Fought, std::span<const StoryStep> ahead = {});
 

@@ -63,7 +63,6 @@ namespace {
     constexpr int kItemsPerPage = 20;
     constexpr int kLastMainItem = 200;
     constexpr int kFloorsPerCode = 100;
-    constexpr int kFirstFloorPoint = 100;
     constexpr int kDeepestFloor = 21;
     constexpr int kTpLostByFalling = 10;
     /// The first floor whose enemies the grind meets only at their level or above.
@@ -725,6 +724,29 @@ bool GrindBattle(Replay& r, int& battles, int maxBattles, int floor, int level)
             + std::to_string(level));
     bool lost = false;
     return StartRandomBattle(r) && route::FightByPolicy(r, false, &lost) && (lost || route::PlayOut(r));
+}
+
+bool BuyInShop(Replay& r, int item, int count)
+{
+    CTown& town = Town(r);
+    const std::string name = "item " + std::to_string(item);
+    if (!EnterFacility(r, kShopRow, town.ShopState) || !OpenBuyList(r, item > kLastMainItem ? 1 : 0))
+        return false;
+    const std::span<const int> goods(town.ShopGoods, size_t(std::max(town.ShopLast + 1, 0)));
+    if (std::ranges::find(goods, item) == goods.end())
+        return r.Fail("the shop does not sell " + name);
+    if (!r.PressUntil(
+            DX_PAD_DOWN, kMenuFrames + 2 * town.ShopLast,
+            [&] { return town.ShopGoods[town.ShopScroll + town.ShopPos] == item; }, name + " listed"))
+        return false;
+    while (EquipNum[item] < count) {
+        const int before = EquipNum[item];
+        if (!r.Press(DX_PAD_DECIDE))
+            return false;
+        if (EquipNum[item] != before + 1)
+            return r.Fail(name + " was not sold with " + std::to_string(Party(r).Money) + " money");
+    }
+    return CloseBuyList(r) && CancelToHub(r);
 }
 
 bool TownLeg(Replay& r, int level, const PointsPlan& points)

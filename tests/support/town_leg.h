@@ -53,6 +53,10 @@ bool Worn(const CParty& party);
 /// on until the points of `points.due` hold. Ends at the hub menu, the party rested.
 bool TownLeg(Replay& replay, int level, const PointsPlan& points = {});
 
+/// From the town's hub menu: `item` bought in the shop until the bag holds `count` of it, one press of the buy list
+/// each; fails when the shop does not list it or refuses a sale (the money short). Ends at the hub menu.
+bool BuyInShop(Replay& replay, int item, int count);
+
 /// One battle of a grind toward `level` on `floor`: a random battle started where the party stands and fought by the
 /// road's policy, counted in `battles`; fails once `maxBattles` have been fought, naming the level the front members'
 /// EXP pays for. A roaming enemy that reaches the party is fought like the others (a victory the battle handed over

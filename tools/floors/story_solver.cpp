@@ -328,13 +328,17 @@ private:
         return false;
     }
 
-    /// Takes a wanted item that only a battle hands over as dropped once the party fights where it drops.
+    /// Takes a wanted item that only a battle hands over as dropped once the party fights where it drops. A player
+    /// fights a floor's battles from a lit waypoint of it, going home to rest and back: where none is lit yet, one it
+    /// reaches is lit first.
     bool GrantDrop()
     {
         for (const DropRow& drop : kStoryDrops) {
             if (!wanted.contains(drop.item) || EquipObtained[drop.item] != 0 || !models[drop.floor]
                 || !Arrived(drop.floor) || reach[drop.floor].empty())
                 continue;
+            if (!LitWaypointOn(drop.floor) && LightWaypointOn(drop.floor))
+                return true;
             GainItem(drop.item, 1);
             route.assumed.insert(
                 "item " + std::to_string(drop.item) + " dropped on floor " + std::to_string(drop.floor));
@@ -614,23 +618,35 @@ private:
         for (const StoryStep& step : route.steps)
             deepest = std::max(deepest, step.floor);
         for (int floor = 1; floor <= deepest; ++floor) {
-            if (!Arrived(floor))
-                continue;
-            for (const Marker* marker : Rows(floor, kWaypoint)) {
-                const PlacementRow& row = *marker->row;
-                const Cell at{ row.x, row.y };
-                const auto before = events.EventFlag;
-                if (events.EventFlag[row.param] != CEventList::kFlagDone
-                    && (WalksTo(floor, at) || (Seen(floor, at) && UseWayTo(floor, at)))) {
-                    events.EventFlag[row.param] = CEventList::kFlagDone;
-                    route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
-                        { { row.param, CEventList::kFlagDone } } });
-                    NameWay(route.steps.back(), at, before);
-                    return true;
-                }
+            if (Arrived(floor) && LightWaypointOn(floor))
+                return true;
+        }
+        return false;
+    }
+
+    /// Lights the first waypoint of `floor` the party can reach, as `LightWaypoint` does.
+    bool LightWaypointOn(int floor)
+    {
+        for (const Marker* marker : Rows(floor, kWaypoint)) {
+            const PlacementRow& row = *marker->row;
+            const Cell at{ row.x, row.y };
+            const auto before = events.EventFlag;
+            if (events.EventFlag[row.param] != CEventList::kFlagDone
+                && (WalksTo(floor, at) || (Seen(floor, at) && UseWayTo(floor, at)))) {
+                events.EventFlag[row.param] = CEventList::kFlagDone;
+                route.steps.push_back({ StoryStep::Kind::Waypoint, floor, { row.x, row.y }, row.param, {},
+                    { { row.param, CEventList::kFlagDone } } });
+                NameWay(route.steps.back(), at, before);
+                return true;
             }
         }
         return false;
+    }
+
+    bool LitWaypointOn(int floor) const
+    {
+        return std::ranges::any_of(Rows(floor, kWaypoint),
+            [&](const Marker* marker) { return events.EventFlag[marker->row->param] == CEventList::kFlagDone; });
     }
 
     /// Whether the party walks to `cell` from the floor's entries with the flags as they are, using no mechanism.

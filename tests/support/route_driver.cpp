@@ -14,10 +14,13 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "support/achievement_leg.h"
 #include "support/battle_policy.h"
+#include "support/craft_leg.h"
 #include "support/main_road.h"
 #include "support/status_up_plan.h"
 #include "support/town_leg.h"
+#include "support/wipe_leg.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -208,6 +211,34 @@ namespace {
         }
     }
 
+    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop and lost
+    /// battles earn are played for, then the count is checked. Where play falls short, the first locked cells are
+    /// still marked unlocked, without their rewards, and the drive's log says how many. False once the run failed.
+    bool EarnAchievements(Replay& r, const GateRow& gate)
+    {
+        CParty& party = *r.harness().game().Party;
+        const int before = road::UnlockedAchievements(r);
+        if (!road::PlayForAchievements(r))
+            return false;
+        const int earned = road::UnlockedAchievements(r);
+        int written = 0;
+        for (std::int32_t& state : party.AchievementState) {
+            if (GateOpens(gate.code, r.Events(), party))
+                break;
+            if (state < 2) {
+                state = 2;
+                ++written;
+            }
+        }
+        const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
+            + " achievements: " + std::to_string(earned) + " unlocked by play (was " + std::to_string(before) + ")";
+        if (written == 0)
+            std::printf("earned: %s\n", line.c_str());
+        else if (grantLog)
+            grantLog->push_back(line + ", " + std::to_string(written) + " written");
+        return true;
+    }
+
     /// The grind the shut rock gates of `floor` wait for (battles, money, kinds of items obtained, achievements,
     /// crafts), which the route takes as done: granted as the grind would have, and noted in the drive's log.
     void GrantGateGrind(Replay& r, int floor)
@@ -224,12 +255,9 @@ namespace {
             case GateTest::MaterialKinds: ObtainKinds(500, 599, gate->amount); break;
             case GateTest::SubEquipKinds: ObtainKinds(200, 399, gate->amount); break;
             case GateTest::Achievements:
-                for (std::int32_t& state : party.AchievementState) {
-                    if (GateOpens(gate->code, r.Events(), party))
-                        break;
-                    state = std::max(state, 2);
-                }
-                break;
+                if (!EarnAchievements(r, *gate))
+                    return;
+                continue;
             case GateTest::Crafts: party.ItemsCrafted = std::max<std::int32_t>(party.ItemsCrafted, gate->amount); break;
             default: continue;
             }
@@ -370,8 +398,12 @@ namespace {
     {
         if (!RestWhenWorn(r, afterSwitch))
             return false;
-        const bool alreadyDone = std::ranges::all_of(
-            step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
+        // A town talk's flags may have moved past what it writes: the talk it arms can play as soon as its own
+        // condition holds, as the smith's second does amid the crafts for the achievements.
+        const bool alreadyDone = std::ranges::all_of(step.writes, [&](const auto& write) {
+            const int now = r.Events().EventFlag[write.first];
+            return step.floor == 0 ? now >= write.second : now == write.second;
+        });
         if (step.kind == StoryStep::Kind::FirstArrival)
             return ReachFloor(r, step.floor, std::nullopt) && PlayOut(r);
         if (step.kind == StoryStep::Kind::Drop) {
@@ -474,37 +506,50 @@ namespace {
             } },
         { 42, [](CParty&) { return Items({ kFirstMaterial }); } },
         { 44, [](CParty&) { return Items({ 517 }); } },
-        { 45,
-            [](CParty& party) {
-                AtLeast(party.ItemsCrafted, 10);
-                return std::string("items crafted to 10");
-            } },
-        { 46,
-            [](CParty& party) {
-                AtLeast(party.Dives, 1);
-                return std::string("dives to 1");
-            } },
-        { 48,
-            [](CParty& party) {
-                AtLeast(party.DeepestFloor, 2);
-                return std::string("deepest floor to 2");
-            } },
         { 49,
             [](CParty&) {
                 AtLeast(EquipObtained[802], 1);
                 return std::string("item 802 obtained");
             } },
-        { 50,
-            [](CParty& party) {
-                AtLeast(party.AchievementState[25], 2);
-                return std::string("achievement 25 earned");
-            } },
-        { 52,
-            [](CParty& party) {
-                AtLeast(party.Wipes, 12);
-                return std::string("wipes to 12");
-            } },
     };
+
+    /// The own conditions of the town talks that play meets before the talk: where `play` is given, the leg a player
+    /// plays for it (crafts in the workshop, battles lost on purpose) runs from the town first; the others the story's
+    /// play has met long before. Each is then checked, never written.
+    struct TalkEarned {
+        int talk;
+        const char* measure;
+        int (*value)(const CParty& party);
+        int bound;
+        bool (*play)(Replay& r, int bound);
+    };
+    constexpr TalkEarned kTalksEarned[] = {
+        { 45, "items crafted", [](const CParty& p) { return int(p.ItemsCrafted); }, 10, road::CraftUntil },
+        { 46, "dives", [](const CParty& p) { return int(p.Dives); }, 1, nullptr },
+        { 48, "deepest floor", [](const CParty& p) { return int(p.DeepestFloor); }, 2, nullptr },
+        { 50, "state of achievement 25", [](const CParty& p) { return int(p.AchievementState[25]); }, 2, nullptr },
+        { 52, "wipes", [](const CParty& p) { return int(p.Wipes); }, 12, road::LoseUntil },
+    };
+
+    /// Plays for the own condition of town talk `talk` where a row of `kTalksEarned` names it, then checks that it
+    /// holds; true at once for the other talks.
+    bool EarnTalkCondition(Replay& r, int talk)
+    {
+        const auto row = std::ranges::find(kTalksEarned, talk, &TalkEarned::talk);
+        if (row == std::end(kTalksEarned))
+            return true;
+        const CParty& party = *r.harness().game().Party;
+        const int before = row->value(party);
+        if (row->play && before < row->bound
+            && !((road::InHubMenu(r) || road::EscapeToTown(r)) && road::ReachHubMenu(r) && row->play(r, row->bound)))
+            return false;
+        const int now = row->value(party);
+        if (now < row->bound)
+            return r.Fail("town talk " + std::to_string(talk) + " waits for " + row->measure + " at "
+                + std::to_string(row->bound) + "; play brought " + std::to_string(now));
+        std::printf("earned: town talk %d: %s %d (was %d) against %d\n", talk, row->measure, now, before, row->bound);
+        return true;
+    }
 
     /// The front row's status-up steps and worn items, for the table of the story's fights.
     std::string FrontBuild(const CBattle& battle, const CParty& party)
@@ -783,6 +828,8 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
         if (step.ownCondition && talk != std::end(kTalkGrants))
             granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
+        if (step.ownCondition && step.floor == 0 && !EarnTalkCondition(r, step.number))
+            return r.FailedWhile(Describe(step));
         // A story battle ahead is met with the party levelled and equipped in the town first, and rested: it sets
         // out from the town, whose return restores it, rather than walking on worn from the steps before.
         const auto levelFor = [&](const StoryStep& ahead) {

@@ -1,0 +1,31 @@
+#include "support/achievement_leg.h"
+
+#include "party/party.h"
+#include "support/craft_leg.h"
+#include "support/main_road.h"
+#include "support/wipe_leg.h"
+
+#include <algorithm>
+
+namespace road {
+namespace {
+
+    /// The counts of the grid's last cells on crafts and on losses (town/achievement_rows.h).
+    constexpr int kCraftsOfTheLastCell = 100;
+    constexpr int kWipesOfTheLastCell = 12;
+
+} // namespace
+
+int UnlockedAchievements(Replay& r)
+{
+    const CParty& party = *r.harness().game().Party;
+    return int(std::ranges::count_if(party.AchievementState, [](int state) { return state >= 2; }));
+}
+
+bool PlayForAchievements(Replay& r)
+{
+    return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && CraftUntil(r, kCraftsOfTheLastCell)
+        && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
+}
+
+} // namespace road

@@ -3,6 +3,7 @@
 #include "party/party.h"
 #include "support/craft_leg.h"
 #include "support/main_road.h"
+#include "support/sale_leg.h"
 #include "support/wipe_leg.h"
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 namespace road {
 namespace {
 
-    /// The counts of the grid's last cells on crafts and on losses (town/achievement_rows.h).
+    /// The counts of the grid's last cells on crafts and on losses, and of its cell on the shop's sales that the
+    /// surplus of materials reaches (town/achievement_rows.h).
     constexpr int kCraftsOfTheLastCell = 100;
     constexpr int kWipesOfTheLastCell = 12;
+    constexpr long long kSalesOfTheSecondCell = 10'000;
 
 } // namespace
 
@@ -25,7 +28,7 @@ int UnlockedAchievements(Replay& r)
 bool PlayForAchievements(Replay& r)
 {
     return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && CraftUntil(r, kCraftsOfTheLastCell)
-        && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
+        && SellSurplusUntil(r, kSalesOfTheSecondCell) && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
 }
 
 } // namespace road

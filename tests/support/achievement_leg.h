@@ -1,5 +1,5 @@
 // What a player plays for the achievement grid when a rock gate asks for more unlocked cells than the story's play
-// has earned: the cells the workshop and lost battles earn.
+// has earned: the cells the workshop, the shop's sales and lost battles earn.
 #pragma once
 
 #include "support/replay.h"
@@ -10,8 +10,8 @@ namespace road {
 int UnlockedAchievements(Replay& replay);
 
 /// From the town's hub menu or idle on a floor: crafts in the workshop and battles lost on purpose up to the counts
-/// whose cells are the grid's last for them (`CraftUntil`, `LoseUntil`), then back at the hub menu, where the cells
-/// unlock with their rewards.
+/// whose cells are the grid's last for them (`CraftUntil`, `LoseUntil`), and the surplus of materials sold for the
+/// sales cells it reaches (`SellSurplusUntil`), then back at the hub menu, where the cells unlock with their rewards.
 bool PlayForAchievements(Replay& replay);
 
 } // namespace road

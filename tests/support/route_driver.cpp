@@ -16,6 +16,7 @@
 #include "platform/dx.h"
 #include "support/achievement_leg.h"
 #include "support/battle_policy.h"
+#include "support/collection_leg.h"
 #include "support/craft_leg.h"
 #include "support/main_road.h"
 #include "support/status_up_plan.h"
@@ -211,8 +212,8 @@ namespace {
         }
     }
 
-    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop and lost
-    /// battles earn are played for, then the count is checked. Where play falls short, the first locked cells are
+    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop's
+    /// sales and lost battles earn are played for (`road::PlayForAchievements`), then the count is checked. Where play falls short, the first locked cells are
     /// still marked unlocked, without their rewards, and the drive's log says how many. False once the run failed.
     bool EarnAchievements(Replay& r, const GateRow& gate)
     {
@@ -239,8 +240,29 @@ namespace {
         return true;
     }
 
+    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the workshop's new pieces crafted
+    /// and the shop's bought (`road::CollectSubEquipment`), then the count is checked. Where play falls short, the
+    /// first ids never obtained are still marked obtained, and the drive's log says how many.
+    bool EarnSubEquipmentKinds(Replay& r, const GateRow& gate)
+    {
+        const int before = road::SubEquipmentKinds();
+        if (!road::CollectSubEquipment(r, gate.amount))
+            return false;
+        const int collected = road::SubEquipmentKinds();
+        ObtainKinds(200, 399, gate.amount);
+        const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
+            + " kinds of sub equipment: " + std::to_string(collected) + " obtained by play (was "
+            + std::to_string(before) + ")";
+        if (collected >= gate.amount)
+            std::printf("earned: %s\n", line.c_str());
+        else if (grantLog)
+            grantLog->push_back(line + ", " + std::to_string(gate.amount - collected) + " written");
+        return true;
+    }
+
     /// The grind the shut rock gates of `floor` wait for (battles, money, kinds of items obtained, achievements,
-    /// crafts), which the route takes as done: granted as the grind would have, and noted in the drive's log.
+    /// crafts), which the route takes as done: achievements and kinds of sub equipment played for first, the rest
+    /// granted as the grind would have, and each write noted in the drive's log.
     void GrantGateGrind(Replay& r, int floor)
     {
         CParty& party = *r.harness().game().Party;
@@ -253,7 +275,10 @@ namespace {
             case GateTest::BattlesWon: party.BattlesWon = std::max<std::int32_t>(party.BattlesWon, gate->amount); break;
             case GateTest::Money: party.Money = std::max<std::int64_t>(party.Money, gate->amount); break;
             case GateTest::MaterialKinds: ObtainKinds(500, 599, gate->amount); break;
-            case GateTest::SubEquipKinds: ObtainKinds(200, 399, gate->amount); break;
+            case GateTest::SubEquipKinds:
+                if (!EarnSubEquipmentKinds(r, *gate))
+                    return;
+                continue;
             case GateTest::Achievements:
                 if (!EarnAchievements(r, *gate))
                     return;

@@ -1,6 +1,7 @@
 #include "support/achievement_leg.h"
 
 #include "party/party.h"
+#include "support/collection_leg.h"
 #include "support/craft_leg.h"
 #include "support/main_road.h"
 #include "support/sale_leg.h"
@@ -11,11 +12,13 @@
 namespace road {
 namespace {
 
-    /// The counts of the grid's last cells on crafts and on losses, and of its cell on the shop's sales that the
-    /// surplus of materials reaches (town/achievement_rows.h).
+    /// The counts of the grid's last cells on crafts and on losses, of its cell on the shop's sales that the surplus
+    /// of materials reaches, and of its cell on the kinds of sub equipment that the workshop's new pieces and the
+    /// shop's reach by the middle floors (town/achievement_rows.h).
     constexpr int kCraftsOfTheLastCell = 100;
     constexpr int kWipesOfTheLastCell = 12;
     constexpr long long kSalesOfTheSecondCell = 10'000;
+    constexpr int kSubKindsOfTheThirdCell = 75;
 
 } // namespace
 
@@ -28,7 +31,8 @@ int UnlockedAchievements(Replay& r)
 bool PlayForAchievements(Replay& r)
 {
     return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && CraftUntil(r, kCraftsOfTheLastCell)
-        && SellSurplusUntil(r, kSalesOfTheSecondCell) && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
+        && SellSurplusUntil(r, kSalesOfTheSecondCell) && CollectSubEquipment(r, kSubKindsOfTheThirdCell)
+        && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
 }
 
 } // namespace road

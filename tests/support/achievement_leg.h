@@ -10,8 +10,9 @@ namespace road {
 int UnlockedAchievements(Replay& replay);
 
 /// From the town's hub menu or idle on a floor: crafts in the workshop and battles lost on purpose up to the counts
-/// whose cells are the grid's last for them (`CraftUntil`, `LoseUntil`), and the surplus of materials sold for the
-/// sales cells it reaches (`SellSurplusUntil`), then back at the hub menu, where the cells unlock with their rewards.
+/// whose cells are the grid's last for them (`CraftUntil`, `LoseUntil`), the surplus of materials sold for the sales
+/// cells it reaches (`SellSurplusUntil`) and new pieces made and bought for a cell on their kinds
+/// (`CollectSubEquipment`), then back at the hub menu, where the cells unlock with their rewards.
 bool PlayForAchievements(Replay& replay);
 
 } // namespace road

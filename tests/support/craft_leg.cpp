@@ -69,6 +69,8 @@ namespace {
                 ok = r.Press(DX_PAD_DOWN);
             else if (state == ShopFacility::kMenu || state == ShopFacility::kCraftCategory)
                 ok = r.Press(DX_PAD_DECIDE);
+            if (ok && state == ShopFacility::kCraftCategory && town.ShopLast < 0)
+                return r.Fail("the workshop lists no recipe: no item that lists one was ever obtained");
             else
                 ok = r.Step();
             if (!ok)

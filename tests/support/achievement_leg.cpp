@@ -3,6 +3,7 @@
 #include "party/party.h"
 #include "support/collection_leg.h"
 #include "support/craft_leg.h"
+#include "support/flee_leg.h"
 #include "support/main_road.h"
 #include "support/sale_leg.h"
 #include "support/wipe_leg.h"
@@ -19,6 +20,8 @@ namespace {
     constexpr int kWipesOfTheLastCell = 12;
     constexpr long long kSalesOfTheSecondCell = 10'000;
     constexpr int kSubKindsOfTheThirdCell = 75;
+    /// The grid's last cell on escapes, fled in one dive, which also earns its cell on a dive's escapes.
+    constexpr int kEscapesOfTheLastCell = 200;
 
 } // namespace
 
@@ -32,7 +35,7 @@ bool PlayForAchievements(Replay& r)
 {
     return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && CraftUntil(r, kCraftsOfTheLastCell)
         && SellSurplusUntil(r, kSalesOfTheSecondCell) && CollectSubEquipment(r, kSubKindsOfTheThirdCell)
-        && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
+        && FleeUntil(r, kEscapesOfTheLastCell) && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
 }
 
 } // namespace road

@@ -7,6 +7,7 @@
 #include "support/main_road.h"
 #include "support/side_roads.h"
 #include "system/system.h"
+#include "tables/screen_labels.h"
 
 #include <cstdio>
 #include <string>
@@ -24,7 +25,6 @@ namespace {
     };
     constexpr LosingGround kLosingGround{ 8, 802, 24, 81 };
 
-    constexpr int kConcentrate = 3;
     /// A battle in which the party only concentrates lasts a few hundred frames against the zone's enemies.
     constexpr int kBattleFrames = 20000;
     /// Battles won in the zone in a row before the leg gives up: the party has outgrown it.
@@ -46,7 +46,7 @@ namespace {
                 return Ended::Won;
             bool ok;
             if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
-                && battle.commandCursor != kConcentrate)
+                && battle.commandCursor != labels::kConcentrate)
                 ok = r.Press(DX_PAD_DOWN);
             else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
                 ok = r.Press(DX_PAD_DECIDE);

@@ -212,9 +212,10 @@ namespace {
         }
     }
 
-    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop's
-    /// sales and lost battles earn are played for (`road::PlayForAchievements`), then the count is checked. Where play falls short, the first locked cells are
-    /// still marked unlocked, without their rewards, and the drive's log says how many. False once the run failed.
+    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop and
+    /// battles fled or lost earn are played for (`road::PlayForAchievements`), then the count is checked. Where play
+    /// falls short, the first locked cells are still marked unlocked, without their rewards, and the drive's log says
+    /// how many. False once the run failed.
     bool EarnAchievements(Replay& r, const GateRow& gate)
     {
         CParty& party = *r.harness().game().Party;
@@ -223,12 +224,12 @@ namespace {
             return false;
         const int earned = road::UnlockedAchievements(r);
         int written = 0;
-        for (std::int32_t& state : party.AchievementState) {
-            if (GateOpens(gate.code, r.Events(), party))
-                break;
-            if (state < 2) {
-                state = 2;
+        std::string cells;
+        for (int cell = 0; cell < kAchievementCells && !GateOpens(gate.code, r.Events(), party); ++cell) {
+            if (party.AchievementState[cell] < 2) {
+                party.AchievementState[cell] = 2;
                 ++written;
+                cells += " " + std::to_string(cell);
             }
         }
         const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
@@ -236,7 +237,7 @@ namespace {
         if (written == 0)
             std::printf("earned: %s\n", line.c_str());
         else if (grantLog)
-            grantLog->push_back(line + ", " + std::to_string(written) + " written");
+            grantLog->push_back(line + ", " + std::to_string(written) + " written (cells" + cells + ")");
         return true;
     }
 
@@ -249,6 +250,10 @@ namespace {
         if (!road::CollectSubEquipment(r, gate.amount))
             return false;
         const int collected = road::SubEquipmentKinds();
+        std::string missing;
+        for (int item = 200; item <= 399 && collected < gate.amount; ++item)
+            if (EquipObtained[item] == 0 && EquipPrice[item] > 0)
+                missing += " " + std::to_string(item);
         ObtainKinds(200, 399, gate.amount);
         const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
             + " kinds of sub equipment: " + std::to_string(collected) + " obtained by play (was "
@@ -256,7 +261,8 @@ namespace {
         if (collected >= gate.amount)
             std::printf("earned: %s\n", line.c_str());
         else if (grantLog)
-            grantLog->push_back(line + ", " + std::to_string(gate.amount - collected) + " written");
+            grantLog->push_back(
+                line + ", " + std::to_string(gate.amount - collected) + " written; never had:" + missing);
         return true;
     }
 

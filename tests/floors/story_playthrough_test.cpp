@@ -125,10 +125,13 @@ constexpr Stage kFloors17To20
 // before the rush (seeds 1 to 14), by the long fight's 6 of 14; a lost rush sends the party home and it sets out again.
 // Since the post-game walks floor 9's additional structure first (below), every draw after it is new. With a still
 // rush given up (`road::MeetPrepared`) and ten tries, the stage's seed 20261221 lost all ten (four stood still against
-// 9308, six lost), while 20261222 (the stage's seed now) won at the second try after 28,971 frames, 20261223 at the
-// sixth, 20261224 at the fourth and 20261225 at the first: 4 tries of 23 won, the stages' closest fight. The rush
-// now has twenty tries: on 20261221 the eleventh won, after 22,878 frames (four of the ten lost stood still).
-constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261222, { .floor = 20, .level = 325 }, 2021 };
+// 9308, six lost), while 20261222 won at the second try after 28,971 frames, 20261223 at the sixth, 20261224 at the
+// fourth and 20261225 at the first: 4 tries of 23 won, the stages' closest fight. The legs that play for floor 12's
+// achievement gate (crafts, sales, escapes and losses) change every draw after them again: from the ending's save they
+// make, 20261222 lost all ten tries (three stood still against 9308, seven lost), 20261223 (the stage's seed now) won
+// at the first after 29,449 frames and 20261224 at the fourth after 20,939: 2 tries of 15 won. The rush now has twenty
+// tries: on 20261221, from the save before this paragraph's legs, the eleventh won after 22,878 frames.
+constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261223, { .floor = 20, .level = 325 }, 2021 };
 
 // The deep zones' random battles cannot be won or fled by the party the story brings there: every battle opens with all
 // gauges at 5,000, and floor 9's 181 (speed 380, a gauge gain of 290 a time step, 45,400 HP behind defence 30,000

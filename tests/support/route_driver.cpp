@@ -14,12 +14,16 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "support/achievement_leg.h"
 #include "support/battle_policy.h"
+#include "support/collection_leg.h"
+#include "support/craft_leg.h"
 #include "support/item_errands.h"
 #include "support/main_road.h"
 #include "support/points_plan.h"
 #include "support/status_up_plan.h"
 #include "support/town_leg.h"
+#include "support/wipe_leg.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
@@ -214,8 +218,63 @@ namespace {
         }
     }
 
+    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop and
+    /// battles fled or lost earn are played for (`road::PlayForAchievements`), then the count is checked. Where play
+    /// falls short, the first locked cells are still marked unlocked, without their rewards, and the drive's log says
+    /// how many. False once the run failed.
+    bool EarnAchievements(Replay& r, const GateRow& gate)
+    {
+        CParty& party = *r.harness().game().Party;
+        const int before = road::UnlockedAchievements(r);
+        if (!road::PlayForAchievements(r))
+            return false;
+        const int earned = road::UnlockedAchievements(r);
+        int written = 0;
+        std::string cells;
+        for (int cell = 0; cell < kAchievementCells && !GateOpens(gate.code, r.Events(), party); ++cell) {
+            if (party.AchievementState[cell] < 2) {
+                party.AchievementState[cell] = 2;
+                ++written;
+                cells += " " + std::to_string(cell);
+            }
+        }
+        const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
+            + " achievements: " + std::to_string(earned) + " unlocked by play (was " + std::to_string(before) + ")";
+        if (written == 0)
+            std::printf("earned: %s\n", line.c_str());
+        else if (grantLog)
+            grantLog->push_back(line + ", " + std::to_string(written) + " written (cells" + cells + ")");
+        return true;
+    }
+
+    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the workshop's new pieces crafted
+    /// and the shop's bought (`road::CollectSubEquipment`), then the count is checked. Where play falls short, the
+    /// first ids never obtained are still marked obtained, and the drive's log says how many.
+    bool EarnSubEquipmentKinds(Replay& r, const GateRow& gate)
+    {
+        const int before = road::SubEquipmentKinds();
+        if (!road::CollectSubEquipment(r, gate.amount))
+            return false;
+        const int collected = road::SubEquipmentKinds();
+        std::string missing;
+        for (int item = 200; item <= 399 && collected < gate.amount; ++item)
+            if (EquipObtained[item] == 0 && EquipPrice[item] > 0)
+                missing += " " + std::to_string(item);
+        ObtainKinds(200, 399, gate.amount);
+        const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
+            + " kinds of sub equipment: " + std::to_string(collected) + " obtained by play (was "
+            + std::to_string(before) + ")";
+        if (collected >= gate.amount)
+            std::printf("earned: %s\n", line.c_str());
+        else if (grantLog)
+            grantLog->push_back(
+                line + ", " + std::to_string(gate.amount - collected) + " written; never had:" + missing);
+        return true;
+    }
+
     /// The grind the shut rock gates of `floor` wait for (battles, money, kinds of items obtained, achievements,
-    /// crafts), which the route takes as done: granted as the grind would have, and noted in the drive's log.
+    /// crafts), which the route takes as done: achievements and kinds of sub equipment played for first, the rest
+    /// granted as the grind would have, and each write noted in the drive's log.
     void GrantGateGrind(Replay& r, int floor)
     {
         CParty& party = *r.harness().game().Party;
@@ -228,14 +287,14 @@ namespace {
             case GateTest::BattlesWon: party.BattlesWon = std::max<std::int32_t>(party.BattlesWon, gate->amount); break;
             case GateTest::Money: party.Money = std::max<std::int64_t>(party.Money, gate->amount); break;
             case GateTest::MaterialKinds: ObtainKinds(500, 599, gate->amount); break;
-            case GateTest::SubEquipKinds: ObtainKinds(200, 399, gate->amount); break;
+            case GateTest::SubEquipKinds:
+                if (!EarnSubEquipmentKinds(r, *gate))
+                    return;
+                continue;
             case GateTest::Achievements:
-                for (std::int32_t& state : party.AchievementState) {
-                    if (GateOpens(gate->code, r.Events(), party))
-                        break;
-                    state = std::max(state, 2);
-                }
-                break;
+                if (!EarnAchievements(r, *gate))
+                    return;
+                continue;
             case GateTest::Crafts: party.ItemsCrafted = std::max<std::int32_t>(party.ItemsCrafted, gate->amount); break;
             default: continue;
             }
@@ -376,8 +435,12 @@ namespace {
     {
         if (!RestWhenWorn(r, afterSwitch))
             return false;
-        const bool alreadyDone = std::ranges::all_of(
-            step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] == write.second; });
+        // A town talk's flags may have moved past what it writes: the talk it arms can play as soon as its own
+        // condition holds, as the smith's second does amid the crafts for the achievements.
+        const bool alreadyDone = std::ranges::all_of(step.writes, [&](const auto& write) {
+            const int now = r.Events().EventFlag[write.first];
+            return step.floor == 0 ? now >= write.second : now == write.second;
+        });
         if (step.kind == StoryStep::Kind::FirstArrival)
             return ReachFloor(r, step.floor, std::nullopt) && PlayOut(r);
         if (step.kind == StoryStep::Kind::Drop)
@@ -478,6 +541,14 @@ namespace {
         return {};
     }
 
+    std::string Describe(const StoryStep& step)
+    {
+        if (step.floor == 0)
+            return "town talk " + std::to_string(step.number);
+        return "step " + std::to_string(step.number) + " at " + Name(step.at) + " on floor "
+            + std::to_string(step.floor);
+    }
+
     /// The town talks whose own condition is items the battles and chests hand over, or money: play meets them, and
     /// the drive only checks (town/conversation_chain.cpp).
     struct TalkCheck {
@@ -497,44 +568,51 @@ namespace {
         { 49, "item 802 obtained", [](const CParty&) { return EquipObtained[802] >= 1; } },
     };
 
-    /// The own conditions of the town talks that have one, as the grind meets them (town/conversation_chain.cpp):
-    /// each makes its talk's condition hold and says what it granted. Talks whose condition is the story's own
-    /// (members joined, flags) have none.
-    struct TalkGrant {
+    /// The own conditions of the town talks that play meets before the talk: where `play` is given, the leg a player
+    /// plays for it (crafts in the workshop, battles lost on purpose) runs from the town first; the others the story's
+    /// play has met long before. Each is then checked, never written.
+    struct TalkEarned {
         int talk;
-        std::string (*grant)(CParty& party);
+        const char* measure;
+        int (*value)(const CParty& party);
+        int bound;
+        bool (*play)(Replay& r, int bound);
     };
-    void AtLeast(std::int32_t& count, int value)
+    constexpr TalkEarned kTalksEarned[] = {
+        { 45, "items crafted", [](const CParty& p) { return int(p.ItemsCrafted); }, 10, road::CraftUntil },
+        { 46, "dives", [](const CParty& p) { return int(p.Dives); }, 1, nullptr },
+        { 48, "deepest floor", [](const CParty& p) { return int(p.DeepestFloor); }, 2, nullptr },
+        { 50, "state of achievement 25", [](const CParty& p) { return int(p.AchievementState[25]); }, 2, nullptr },
+        { 52, "wipes", [](const CParty& p) { return int(p.Wipes); }, 12, road::LoseUntil },
+    };
+
+    /// Plays for the own condition of the town talk `step` where a row of `kTalksEarned` names it, then checks that it
+    /// holds, as it checks a row of `kTalkChecks`; true at once for the other talks.
+    bool EarnTalkCondition(Replay& r, const StoryStep& step, std::vector<std::string>& granted)
     {
-        count = std::max(count, value);
+        const CParty& party = *r.harness().game().Party;
+        const auto check = std::ranges::find(kTalkChecks, step.number, &TalkCheck::talk);
+        if (check != std::end(kTalkChecks)) {
+            if (!check->holds(party))
+                return r.Fail(Describe(step) + ": " + check->what + " not held: play did not earn it");
+            granted.push_back(Describe(step) + ": " + check->what + ", held by play");
+            return true;
+        }
+        const auto row = std::ranges::find(kTalksEarned, step.number, &TalkEarned::talk);
+        if (row == std::end(kTalksEarned))
+            return true;
+        const int before = row->value(party);
+        if (row->play && before < row->bound
+            && !((road::InHubMenu(r) || road::EscapeToTown(r)) && road::ReachHubMenu(r) && row->play(r, row->bound)))
+            return false;
+        const int now = row->value(party);
+        if (now < row->bound)
+            return r.Fail(Describe(step) + " waits for " + row->measure + " at " + std::to_string(row->bound)
+                + "; play brought " + std::to_string(now));
+        std::printf(
+            "earned: town talk %d: %s %d (was %d) against %d\n", step.number, row->measure, now, before, row->bound);
+        return true;
     }
-    constexpr TalkGrant kTalkGrants[] = {
-        { 45,
-            [](CParty& party) {
-                AtLeast(party.ItemsCrafted, 10);
-                return std::string("items crafted to 10");
-            } },
-        { 46,
-            [](CParty& party) {
-                AtLeast(party.Dives, 1);
-                return std::string("dives to 1");
-            } },
-        { 48,
-            [](CParty& party) {
-                AtLeast(party.DeepestFloor, 2);
-                return std::string("deepest floor to 2");
-            } },
-        { 50,
-            [](CParty& party) {
-                AtLeast(party.AchievementState[25], 2);
-                return std::string("achievement 25 earned");
-            } },
-        { 52,
-            [](CParty& party) {
-                AtLeast(party.Wipes, 12);
-                return std::string("wipes to 12");
-            } },
-    };
 
     /// The front row's status-up steps and worn items, for the table of the story's fights.
     std::string FrontBuild(const CBattle& battle, const CParty& party)
@@ -575,14 +653,6 @@ namespace {
                 + ")";
         return text + " at (" + std::to_string(d.PosX) + ", " + std::to_string(d.PosY) + ") on floor "
             + std::to_string(d.Floor);
-    }
-
-    std::string Describe(const StoryStep& step)
-    {
-        if (step.floor == 0)
-            return "town talk " + std::to_string(step.number);
-        return "step " + std::to_string(step.number) + " at " + Name(step.at) + " on floor "
-            + std::to_string(step.floor);
     }
 
     /// The battle points the town leg before `step` works toward: those of the route's steps from it on (`ahead`, or
@@ -850,15 +920,8 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             if (condition.measure != Measure::BattleCount)
                 granted.push_back(Describe(step) + ": " + Grant(r, condition));
         }
-        const auto check = std::ranges::find(kTalkChecks, step.number, &TalkCheck::talk);
-        if (step.ownCondition && check != std::end(kTalkChecks)) {
-            if (!check->holds(*r.harness().game().Party))
-                return r.Fail(Describe(step) + ": " + check->what + " not held: play did not earn it");
-            granted.push_back(Describe(step) + ": " + check->what + ", held by play");
-        }
-        const auto talk = std::ranges::find(kTalkGrants, step.number, &TalkGrant::talk);
-        if (step.ownCondition && talk != std::end(kTalkGrants))
-            granted.push_back(Describe(step) + ": " + talk->grant(*r.harness().game().Party));
+        if (step.ownCondition && step.floor == 0 && !EarnTalkCondition(r, step, granted))
+            return r.FailedWhile(Describe(step));
         // A story battle ahead is met with the party levelled and equipped in the town first, and rested: it sets
         // out from the town, whose return restores it, rather than walking on worn from the steps before.
         const auto levelFor = [&](const StoryStep& ahead) {

@@ -1,0 +1,17 @@
+// The kinds of sub equipment a player collects for the rock gate that counts them: the workshop's new pieces and the
+// shop's, with the player's buttons.
+#pragma once
+
+#include "support/replay.h"
+
+namespace road {
+
+/// The kinds of sub equipment the party ever obtained, as the rock gates count them.
+int SubEquipmentKinds();
+
+/// From the town's hub menu or idle on a floor: every new piece the workshop can make crafted (`CraftNewPieces`),
+/// then the pieces of the shop's sub equipment list the party never had bought, the cheapest first, while the money
+/// lasts and fewer than `kinds` kinds are obtained; back at the hub menu.
+bool CollectSubEquipment(Replay& replay, int kinds);
+
+} // namespace road

@@ -590,11 +590,16 @@ namespace {
     /// holds, as it checks a row of `kTalkChecks`; true at once for the other talks.
     bool EarnTalkCondition(Replay& r, const StoryStep& step, std::vector<std::string>& granted)
     {
+        // A talk whose condition play met before its step has played already, as soon as the party came by its
+        // facility (the smith's, amid the crafts): what it took may be gone since.
+        if (std::ranges::all_of(
+                step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] >= write.second; }))
+            return true;
         const CParty& party = *r.harness().game().Party;
         const auto check = std::ranges::find(kTalkChecks, step.number, &TalkCheck::talk);
         if (check != std::end(kTalkChecks)) {
             if (!check->holds(party))
-                return r.Fail(Describe(step) + ": " + check->what + " not held: play did not earn it");
+                return r.Fail(std::string(check->what) + " not held: play did not earn it");
             granted.push_back(Describe(step) + ": " + check->what + ", held by play");
             return true;
         }
@@ -607,7 +612,7 @@ namespace {
             return false;
         const int now = row->value(party);
         if (now < row->bound)
-            return r.Fail(Describe(step) + " waits for " + row->measure + " at " + std::to_string(row->bound)
+            return r.Fail(std::string("waits for ") + row->measure + " at " + std::to_string(row->bound)
                 + "; play brought " + std::to_string(now));
         std::printf(
             "earned: town talk %d: %s %d (was %d) against %d\n", step.number, row->measure, now, before, row->bound);

@@ -145,12 +145,13 @@ void CBattle::UpdateTime()
 bool CBattle::ServeQueue()
 {
     for (;;) {
-        const auto entry
-            = std::find_if(queue, queue + kQueueLength, [](const BattleAction& a) { return a.number != -1; });
-        if (entry == queue + kQueueLength)
+        // Looked for on every frame of the time state: indexed, an entry costs the sanitizer builds one check less.
+        int index = 0;
+        while (index < kQueueLength && queue[index].number == -1)
+            ++index;
+        if (index == kQueueLength)
             return false;
-        const BattleAction action = *entry;
-        const int index = int(entry - queue);
+        const BattleAction action = queue[index];
         const bool actorStands = action.actor >= 0 && action.actor < kSlotCount && units[action.actor];
         const bool targetValid = action.target >= 0 && action.target < kSlotCount;
         // An actor knocked out after queueing loses its action before its constructor runs (some draw random

@@ -10,6 +10,7 @@
 #include "system/system.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -144,8 +145,12 @@ void CBattle::UpdateTime()
 
 bool CBattle::ServeQueue()
 {
+    // The time state looks here on every frame, nearly always at an empty queue: compared whole first, in one call
+    // instead of a comparison per entry that the fuzz build traces; indexed, an entry costs one sanitizer check less.
+    static const BattleAction kEmptyQueue[kQueueLength] = {};
     for (;;) {
-        // Looked for on every frame of the time state: indexed, an entry costs the sanitizer builds one check less.
+        if (std::memcmp(queue, kEmptyQueue, sizeof queue) == 0)
+            return false;
         int index = 0;
         while (index < kQueueLength && queue[index].number == -1)
             ++index;

@@ -10,6 +10,7 @@
 #include "system/system.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -144,13 +145,18 @@ void CBattle::UpdateTime()
 
 bool CBattle::ServeQueue()
 {
+    // The time state looks here on every frame, nearly always at an empty queue: compared whole first, in one call
+    // instead of a comparison per entry that the fuzz build traces; indexed, an entry costs one sanitizer check less.
+    static const BattleAction kEmptyQueue[kQueueLength] = {};
     for (;;) {
-        const auto entry
-            = std::find_if(queue, queue + kQueueLength, [](const BattleAction& a) { return a.number != -1; });
-        if (entry == queue + kQueueLength)
+        if (std::memcmp(queue, kEmptyQueue, sizeof queue) == 0)
             return false;
-        const BattleAction action = *entry;
-        const int index = int(entry - queue);
+        int index = 0;
+        while (index < kQueueLength && queue[index].number == -1)
+            ++index;
+        if (index == kQueueLength)
+            return false;
+        const BattleAction action = queue[index];
         const bool actorStands = action.actor >= 0 && action.actor < kSlotCount && units[action.actor];
         const bool targetValid = action.target >= 0 && action.target < kSlotCount;
         // An actor knocked out after queueing loses its action before its constructor runs (some draw random

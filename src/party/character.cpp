@@ -37,3 +37,14 @@ void CCharacter::SetIdentity(int n)
         MiniFacePicture = dx_load_image(CharaPicturePath(n, CharaSize::VerySmall).c_str());
     }
 }
+
+int CCharacter::SkillLevel(int id) const
+{
+    // Indexed from the record itself: the battle asks this thousands of times, and in the sanitizer builds a slot read
+    // through a reference pays an alignment and a pointer check, each a traced comparison in the fuzz build.
+    for (int k = 0; k < kSkillSlots; ++k) {
+        if (SkillSlots[k].Id == id && SkillSlots[k].Level >= 1)
+            return SkillSlots[k].Level;
+    }
+    return 0;
+}

@@ -50,6 +50,8 @@ public:
     void ApplyMpGrowth(std::int64_t base);
     /// Adds the fixed modifiers of style s to StatBase and StatFlat.
     void ApplyStyleModifiers(int s);
+    /// The level of the first slot holding skill `id` at level 1 or more; 0 when none does.
+    int SkillLevel(int id) const;
 
     CParty* party = nullptr;
     std::string FullName;

@@ -19,7 +19,9 @@ public:
     void Add(const CCharacter& character)
     {
         ++added;
-        for (const SkillSlot& slot : character.SkillSlots) {
+        // Indexed, as CCharacter::SkillLevel is: a slot read through an iterator pays an alignment check besides.
+        for (int k = 0; k < kSkillSlots; ++k) {
+            const SkillSlot& slot = character.SkillSlots[k];
             if (slot.Level < 1 || slot.Id < 0 || slot.Id >= kSkillIds || addedBy[slot.Id] == added)
                 continue;
             addedBy[slot.Id] = added;

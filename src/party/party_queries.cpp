@@ -22,12 +22,7 @@ int CParty::SkillLevel(int n, int id) const
     if (!Joined(n)) {
         return 0;
     }
-    for (const SkillSlot& slot : Characters[n]->SkillSlots) {
-        if (slot.Id == id && slot.Level >= 1) {
-            return slot.Level;
-        }
-    }
-    return 0;
+    return Characters[n]->SkillLevel(id);
 }
 
 void CParty::AddSkillsTo(LearnedSkills& skills, int n) const

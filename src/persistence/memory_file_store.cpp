@@ -132,18 +132,16 @@ FileEntry MemoryFileStore::Look(const std::filesystem::path& path)
 
 bool MemoryFileStore::IsEmptyFolder(const std::string& folder) const
 {
-    // What lies under a folder sorts right after its name and a slash.
-    const std::string prefix = folder + '/';
-    const auto file = files.lower_bound(prefix);
-    const auto inner = folders.lower_bound(prefix);
-    return (file == files.end() || !IsUnder(file->first, folder))
+    // A folder under it sorts right after its name and a slash; the files are not sorted.
+    const auto inner = folders.lower_bound(folder + '/');
+    return std::ranges::none_of(files, [&](const auto& file) { return IsUnder(file.first, folder); })
         && (inner == folders.end() || !IsUnder(*inner, folder));
 }
 
 void MemoryFileStore::MoveTree(const std::string& from, const std::string& to)
 {
     const auto moved = [&](const std::string& key) { return to + key.substr(from.size()); };
-    std::map<std::string, Bytes, std::less<>> keptFiles;
+    FileMap keptFiles;
     for (auto& [key, bytes] : files)
         keptFiles.emplace(IsUnder(key, from) ? moved(key) : key, std::move(bytes));
     files = std::move(keptFiles);

@@ -3,12 +3,13 @@
 
 #include "persistence/file_store.h"
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 /// Files and folders in memory, by their full path. A file opened for reading keeps the bytes it was opened on, as
@@ -43,6 +44,12 @@ private:
     void MoveTree(const std::string& from, const std::string& to);
 
     // Looked up by a view of the path: a load looks up a hundred files, and a key copied for each cost an allocation.
-    std::map<std::string, Bytes, std::less<>> files;
+    // Hashed: the paths share a long folder prefix, which a sorted map compared some nine times a look-up.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    using FileMap = std::unordered_map<std::string, Bytes, PathHash, std::equal_to<>>;
+    FileMap files;
     std::set<std::string, std::less<>> folders;
 };

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <vector>
 
@@ -36,8 +36,9 @@ namespace {
 
     // Which version of a file a surface was read from: a file rewritten since is read again.
     struct FileStamp {
-        uintmax_t bytes = 0;
-        std::filesystem::file_time_type written;
+        int64_t bytes = 0;
+        int64_t writtenSeconds = 0;
+        int64_t writtenNanoseconds = 0;
         bool operator==(const FileStamp&) const = default;
     };
 
@@ -123,7 +124,7 @@ namespace {
     struct LoadedFile {
         std::shared_ptr<Surface> surface;
         std::shared_ptr<const std::string> undecoded;
-        CachedFile* cached = nullptr; // null for a file whose stamp cannot be read
+        CachedFile* cached = nullptr; // null until the file is found
     };
 
     bool LoadSurface(const char* path, Reports reports, LoadedFile& loaded)
@@ -133,22 +134,19 @@ namespace {
         if (path == nullptr)
             return false;
         std::string resolved = ResolvePath(path);
-        std::error_code ignored;
-        // A missing picture is an ordinary answer (the portrait fallback asks for files that may not exist).
-        if (!std::filesystem::is_regular_file(resolved, ignored)) {
+        // A missing picture is an ordinary answer (the portrait fallback asks for files that may not exist). Whether a
+        // file is there and which version it is come from one look at it: a battle loads dozens of pictures, most of
+        // them more than once, and looking three times cost more than the look-up of the cache.
+        struct stat found {};
+        if (stat(resolved.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) {
             if (reports == Reports::Yes)
                 ReportMissingFile(path);
             return false;
         }
-        std::error_code sizeFailed;
-        std::error_code timeFailed;
-        const FileStamp stamp{ std::filesystem::file_size(resolved, sizeFailed),
-            std::filesystem::last_write_time(resolved, timeFailed) };
-        // A file whose stamp cannot be read is read every time.
-        const bool stamped = !sizeFailed && !timeFailed;
-        if (auto found = cachedFiles.find(resolved); found != cachedFiles.end()) {
-            CachedFile& file = found->second;
-            if (stamped && file.stamp == stamp) {
+        const FileStamp stamp{ int64_t(found.st_size), int64_t(found.st_mtim.tv_sec), int64_t(found.st_mtim.tv_nsec) };
+        if (auto cached = cachedFiles.find(resolved); cached != cachedFiles.end()) {
+            CachedFile& file = cached->second;
+            if (file.stamp == stamp) {
                 file.lastLoad = ++loadCount;
                 loaded.cached = &file;
                 shared = file.surface;
@@ -157,7 +155,7 @@ namespace {
                 return true;
             }
             // Handles of the old version keep their pixels.
-            cachedFiles.erase(found);
+            cachedFiles.erase(cached);
         }
         std::string error;
         int width = 0;
@@ -178,11 +176,9 @@ namespace {
         // Counted now, while only the size is known, so that a load is refused before anything is decoded.
         shared = CountedSurface(Surface{ width, height, {} });
         undecoded = std::make_shared<const std::string>(resolved);
-        if (stamped) {
-            CachedFile& file = cachedFiles[std::move(resolved)];
-            file = CachedFile{ shared, undecoded, stamp, ++loadCount, {} };
-            loaded.cached = &file;
-        }
+        CachedFile& file = cachedFiles[std::move(resolved)];
+        file = CachedFile{ shared, undecoded, stamp, ++loadCount, {} };
+        loaded.cached = &file;
         return true;
     }
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace platform {
@@ -36,8 +36,10 @@ int dx_load_sound(const char* path, int, int)
     if (!path)
         return -1;
     const std::string resolved = platform::ResolvePath(path);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(resolved, ignored))
+    // Looked at directly: a std::filesystem query builds a path of its own, and a battle looks for a sound or two
+    // that the game folder may not hold on every action.
+    struct stat found {};
+    if (stat(resolved.c_str(), &found) != 0 || !S_ISREG(found.st_mode))
         platform::ReportMissingFile(path);
     std::string error;
     auto source = platform::LoadSoundSource(resolved, error);

@@ -31,6 +31,10 @@ TEST_F(PartyQueries, SkillLevelPassesOverLevelZeroSlotsAndNonMembers)
     Member(1).SkillSlots[45] = { 80, 3 };
     EXPECT_EQ(party.SkillLevel(1, 80), 3);
     EXPECT_EQ(party.SkillLevel(1, 81), 0);
+    Member(1).SkillSlots[59] = { 81, 4 };
+    Member(1).SkillSlots[50] = { 80, 7 };
+    EXPECT_EQ(party.SkillLevel(1, 81), 4) << "the last slot";
+    EXPECT_EQ(party.SkillLevel(1, 80), 3) << "the first slot holding it at level 1 or more";
 
     Member(9).SkillSlots[0] = { 80, 2 };
     EXPECT_EQ(party.SkillLevel(9, 80), 0);

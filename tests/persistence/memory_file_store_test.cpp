@@ -36,6 +36,18 @@ TEST(MemoryFileStoreTest, FoldersMoveWholeAndRefuseWhatTheDiskRefuses)
     EXPECT_EQ(moved.size, 1u);
 }
 
+TEST(MemoryFileStoreTest, AFolderIsEmptyWhateverTheFoldersBesideItHold)
+{
+    MemoryFileStore store;
+    store.Put("/g/save/save1.new/A.vqs", "new");
+    store.CreateFolders("/g/save/save1");
+    store.Put("/g/save/save10/B.vqs", "b");
+    store.Put("/g/save/save1-/C.vqs", "c");
+    ASSERT_TRUE(store.Rename("/g/save/save1.new", "/g/save/save1"));
+    EXPECT_EQ(store.Get("/g/save/save1/A.vqs"), "new");
+    EXPECT_EQ(store.Get("/g/save/save10/B.vqs"), "b");
+}
+
 TEST(MemoryFileStoreTest, AReaderKeepsTheBytesItOpenedWhenTheFileIsReplaced)
 {
     MemoryFileStore store;

@@ -219,4 +219,35 @@ TEST_F(PictureCache, APreloadIsSilentAndTheLoadAfterItReportsAMissingFileOnce)
     platform::SetMissingFileObserver(nullptr);
 }
 
+// A picture looked for and not found, and then put in place while the game runs (a folder in its place first): the
+// next load finds it. A file of the same size and time is the same version; another size is another.
+TEST_F(PictureCache, APictureFoundMissingIsLoadedOnceItIsThereAndItsSizeTellsVersionsApart)
+{
+    std::vector<std::string> missing;
+    platform::SetMissingFileObserver([&missing](const std::string& path) { missing.push_back(path); });
+    const std::string file = "img/arrives-later.png";
+    std::filesystem::create_directories(InTestFolder(file));
+    {
+        const TestFolderScope scope;
+        EXPECT_EQ(dx_load_image(file.c_str()), -1) << "a folder in the picture's place";
+    }
+    std::filesystem::remove(InTestFolder(file));
+    const int absent = LoadFromTestFolder(file);
+    EXPECT_EQ(absent, -1);
+    EXPECT_EQ(missing, (std::vector<std::string>{ file, file }));
+    platform::SetMissingFileObserver(nullptr);
+
+    WriteTestPicture("arrives-later", Plain(kBlue));
+    const auto written = std::filesystem::last_write_time(InTestFolder(file));
+    const int first = LoadFromTestFolder(file);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(DrawnAtOrigin(first), kBlue);
+    WriteTestPicture("arrives-later", platform::Surface{ 3, 3, std::vector<uint32_t>(9, kGreen) });
+    std::filesystem::last_write_time(InTestFolder(file), written);
+    const int second = LoadFromTestFolder(file);
+    EXPECT_EQ(DrawnAtOrigin(second), kGreen) << "the same time, another size";
+    dx_delete_image(first);
+    dx_delete_image(second);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // battles, and an item count, the enemy kinds beaten or a town talk's own condition that play has not met fails the
 // drive with nothing written into the party. The route names a drop only once a waypoint of its floor is lit.
 #include "app/game.h"
+#include "dungeon/event_list.h"
 #include "dungeon/floor_count.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
@@ -112,6 +113,23 @@ TEST(TalkConditionTest, ATalkWhoseItemsPlayHasNotBroughtFailsTheDriveAndGivesNot
     EXPECT_NE(replay.Failure().find("town talk 42: a material not held: play did not earn it"), std::string::npos)
         << replay.Failure();
     EXPECT_TRUE(std::all_of(&EquipNum[500], &EquipNum[600], [](int n) { return n == 0; }));
+}
+
+TEST(TalkConditionTest, ATalkThatPlayedBeforeItsStepIsNotAskedItsItemsAgain)
+{
+    // The talk played as soon as the party came by with a material, and gave it up since (as the smith's talk does amid
+    // the crafts): the fixture sets the talk's own flag done, as that play leaves it, with no material held.
+    GameHarness harness(HarnessData::Generated, 20261217);
+    Replay replay(harness, "talk-played");
+    ASSERT_TRUE(NewGameInTown(replay)) << replay.Failure();
+    ASSERT_TRUE(std::all_of(&EquipNum[500], &EquipNum[600], [](int n) { return n == 0; }));
+    harness.game().EventList->EventFlag[kMaterialTalk] = CEventList::kFlagDone;
+    StoryStep talk{ StoryStep::Kind::Event, 0, {}, kMaterialTalk };
+    talk.ownCondition = true;
+    talk.writes = { { kMaterialTalk, CEventList::kFlagDone } };
+    std::vector<std::string> granted;
+
+    EXPECT_TRUE(route::Drive(replay, { &talk, 1 }, granted)) << replay.Failure();
 }
 
 TEST(DropStepTest, TheCommittedRoutesDropsComeAfterAWaypointOfTheirFloorIsLit)

@@ -592,8 +592,9 @@ namespace {
     {
         // A talk whose condition play met before its step has played already, as soon as the party came by its
         // facility (the smith's, amid the crafts): what it took may be gone since.
-        if (std::ranges::all_of(
-                step.writes, [&](const auto& write) { return r.Events().EventFlag[write.first] >= write.second; }))
+        if (!step.writes.empty() && std::ranges::all_of(step.writes, [&](const auto& write) {
+                return r.Events().EventFlag[write.first] >= write.second;
+            }))
             return true;
         const CParty& party = *r.harness().game().Party;
         const auto check = std::ranges::find(kTalkChecks, step.number, &TalkCheck::talk);

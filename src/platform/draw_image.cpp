@@ -1,5 +1,6 @@
 #include "platform/blend_span.h"
 #include "platform/draw_aids.h"
+#include "platform/draw_repeat.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/simd.h"
@@ -24,6 +25,15 @@ namespace {
     // Scaled and turned draws sample a run of pixels into this buffer, then blend it like a plain draw.
     constexpr int kChunk = 1024;
     std::array<uint32_t, kChunk> sampleRun;
+
+    // How many times each run of a picture draw is blended (RepeatedDraws).
+    int drawRepeats = 1;
+
+    void BlendRepeated(const SpanBlender& blend, uint32_t* dst, const uint32_t* src, int count)
+    {
+        for (int k = 0; k < drawRepeats; ++k)
+            blend(dst, src, count);
+    }
 
     std::shared_ptr<const std::vector<uint32_t>> MakeAddedShares(const PictureView& view)
     {
@@ -62,7 +72,7 @@ namespace {
         uint32_t* dst = target.pixels.data() + top * target.width + left;
         const int64_t dstStride = target.width;
         for (int64_t row = 0; row < bottom - top; ++row)
-            blend(dst + row * dstStride, src + row * srcStride, count);
+            BlendRepeated(blend, dst + row * dstStride, src + row * srcStride, count);
     }
 
     RASTER_LOOP void SampleNearest(
@@ -740,7 +750,7 @@ namespace {
             const uint32_t* upperRow = blended(upper, lower, from, to);
             if (fy == 0) {
                 // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
-                blend(dst + from, upperRow + from, to - from);
+                BlendRepeated(blend, dst + from, upperRow + from, to - from);
                 continue;
             }
             const uint32_t* lowerRow = blended(lower, upper, from, to);
@@ -752,7 +762,7 @@ namespace {
                 else
 #endif
                     MixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
-                blend(dst + x, stretchRows.mixed.data(), n);
+                BlendRepeated(blend, dst + x, stretchRows.mixed.data(), n);
             }
         }
     }
@@ -959,7 +969,7 @@ namespace {
                     __builtin_prefetch(dst + x + k, 1);
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
                     count, into);
-                d.blend(dst + x, into, count);
+                BlendRepeated(d.blend, dst + x, into, count);
             }
         };
         // Draws the pixels of [left, right) on row y that may show.
@@ -1109,7 +1119,7 @@ namespace {
             if (record.kept) {
                 const uint32_t* from = record.pixels.data();
                 for (const SampledDraw::Run& r : record.runs) {
-                    blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
+                    BlendRepeated(blend, screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
                     from += r.count;
                 }
                 ++record.drawsHere;
@@ -1142,6 +1152,16 @@ namespace {
         return FindPicture(handle);
     }
 } // namespace
+
+RepeatedDraws::RepeatedDraws(int times) : previous(drawRepeats)
+{
+    drawRepeats = std::max(times, 0);
+}
+
+RepeatedDraws::~RepeatedDraws()
+{
+    drawRepeats = previous;
+}
 
 } // namespace platform
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -464,8 +465,24 @@ namespace {
         std::vector<uint16_t> weight0, weight1;
         std::vector<uint32_t> fractions; // the weight of x1 in both 16-bit halves
         bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
+        // For each texel column t, the first screen column whose x1 (x0) is t or more: a row of a draw of many rows
+        // finds the columns its shown texels reach by two look-ups instead of two searches of the columns.
+        std::vector<int> firstReaching, firstPast;
     };
     ColumnTaps columns;
+
+    // The first of `count` ascending taps at or above each texel column 0 to width.
+    void FirstAtOrAbove(const std::vector<uint32_t>& taps, int count, int width, std::vector<int>& first)
+    {
+        first.resize(size_t(width) + 1);
+        int i = 0;
+        for (int t = 0; t <= width; ++t) {
+            while (i < count && taps[size_t(i)] < uint32_t(t))
+                ++i;
+            first[size_t(t)] = i;
+        }
+    }
+
     // The two blended source rows a stretched draw holds, and its mixed pixels.
     struct StretchRows {
         std::array<std::vector<uint32_t>, 2> blendedRows;
@@ -687,6 +704,13 @@ namespace {
             shown = {};
         std::vector<ShownColumns>* const shownColumns
             = shown.test == ShownTexels::Test::Every ? nullptr : &ShownRowsOf(view, int(shown.test), shown.faintest);
+        // The tables cost a step a texel column and a screen column; the searches a step a halving, twice a row.
+        const bool lookUp
+            = shownColumns && (bottom - top) * 2 * std::bit_width(unsigned(count)) > int64_t(view.width) + count;
+        if (lookUp) {
+            FirstAtOrAbove(columns.x1, count, view.width, columns.firstReaching);
+            FirstAtOrAbove(columns.x0, count, view.width, columns.firstPast);
+        }
         // The source row each blended row holds and the columns [from, to) of it that are blended.
         struct Cached {
             int64_t row = -1;
@@ -741,9 +765,14 @@ namespace {
                 }
                 if (texels.begin >= texels.end)
                     continue;
-                const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
-                from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
-                to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
+                if (lookUp) {
+                    from = columns.firstReaching[size_t(texels.begin)];
+                    to = columns.firstPast[size_t(texels.end)];
+                } else {
+                    const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
+                    from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
+                    to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
+                }
                 if (from >= to)
                     continue;
             }

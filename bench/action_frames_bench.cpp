@@ -20,7 +20,8 @@
 // the process's first action (its start, its first frames and its worst frame), then three times from one seed, and
 // prints each frame's lowest CPU time of the three: where its frames go, and something to hold a profiler on. An
 // action's start (making it and reading its files, as the battle starts it) is timed apart from its frames. With
-// VORLAINE_BENCH_SHOT=<file.png> it also writes its heaviest frame there.
+// VORLAINE_BENCH_SHOT=<file.png> it also writes its heaviest frame there, or frame n with VORLAINE_BENCH_SHOT_FRAME=<n>
+// (another build's heaviest frame, to compare the two).
 #include "frame_stages.h"
 #include "long_form.h"
 #include "platform/png_io.h"
@@ -188,9 +189,12 @@ int PlayOneAction(ActionStage& stage, int number)
         const int64_t worst = *std::ranges::max_element(lowest);
         std::printf("\nworst %.2f ms (%.1f screen copies), all frames %.1f ms\n", Milliseconds(worst),
             double(worst) / copy, Milliseconds(total));
-        if (const char* shot = std::getenv("VORLAINE_BENCH_SHOT"))
-            return WriteFrameShot(
-                stage, number, family.enemyCast, int(std::ranges::max_element(lowest) - lowest.begin()), shot);
+        if (const char* shot = std::getenv("VORLAINE_BENCH_SHOT")) {
+            int frame = int(std::ranges::max_element(lowest) - lowest.begin());
+            if (const char* asked = std::getenv("VORLAINE_BENCH_SHOT_FRAME"))
+                frame = std::clamp(std::atoi(asked), 0, int(lowest.size()) - 1);
+            return WriteFrameShot(stage, number, family.enemyCast, frame, shot);
+        }
         return 0;
     }
     std::fprintf(stderr, "no family holds action %d\n", number);

@@ -26,12 +26,12 @@ struct Work {
 };
 
 // Limits: the higher of two medians measured on an 8-core AMD EPYC at a load average of about 8 (taskset -c 5 and
-// taskset -c 3,4), times 1.75.
+// taskset -c 3,4; 20148's since its trails are sampled once for both their draws, taskset -c 6 and 3,4), times 1.75.
 constexpr Work kWork[] = {
     { "busiest battle frame, 10 frames", 0, false, 3700 },
     { "action 542, drawn frames", 542, false, 9900 },
     { "action 692, drawn frames", 692, false, 5700 },
-    { "action 20148, drawn frames", 20148, true, 2700 },
+    { "action 20148, drawn frames", 20148, true, 1300 },
     { "action 20115, drawn frames", 20115, true, 3200 },
     { "action 20124, drawn frames", 20124, true, 5200 },
 };

@@ -1,6 +1,7 @@
 #include "platform/blend_span.h"
 #include "platform/draw_aids.h"
 #include "platform/draw_layers.h"
+#include "platform/draw_repeat.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/simd.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -28,6 +30,15 @@ namespace {
     // Scaled and turned draws sample a run of pixels into this buffer, then blend it like a plain draw.
     constexpr int kChunk = 1024;
     std::array<uint32_t, kChunk> sampleRun;
+
+    // How many times each run of a picture draw is blended (RepeatedDraws).
+    int drawRepeats = 1;
+
+    void BlendRepeated(const SpanBlender& blend, uint32_t* dst, const uint32_t* src, int count)
+    {
+        for (int k = 0; k < drawRepeats; ++k)
+            blend(dst, src, count);
+    }
 
     std::shared_ptr<const std::vector<uint32_t>> MakeAddedShares(const PictureView& view)
     {
@@ -66,7 +77,7 @@ namespace {
         uint32_t* dst = target.pixels.data() + top * target.width + left;
         const int64_t dstStride = target.width;
         for (int64_t row = 0; row < bottom - top; ++row)
-            blend(dst + row * dstStride, src + row * srcStride, count);
+            BlendRepeated(blend, dst + row * dstStride, src + row * srcStride, count);
     }
 
     RASTER_LOOP void SampleNearest(
@@ -468,8 +479,24 @@ namespace {
         std::vector<uint16_t> weight0, weight1;
         std::vector<uint32_t> fractions; // the weight of x1 in both 16-bit halves
         bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
+        // For each texel column t, the first screen column whose x1 (x0) is t or more: a row of a draw of many rows
+        // finds the columns its shown texels reach by two look-ups instead of two searches of the columns.
+        std::vector<int> firstReaching, firstPast;
     };
     ColumnTaps columns;
+
+    // The first of `count` ascending taps at or above each texel column 0 to width.
+    void FirstAtOrAbove(const std::vector<uint32_t>& taps, int count, int width, std::vector<int>& first)
+    {
+        first.resize(size_t(width) + 1);
+        int i = 0;
+        for (int t = 0; t <= width; ++t) {
+            while (i < count && taps[size_t(i)] < uint32_t(t))
+                ++i;
+            first[size_t(t)] = i;
+        }
+    }
+
     // The two blended source rows a stretched draw holds, and its mixed pixels.
     struct StretchRows {
         std::array<std::vector<uint32_t>, 2> blendedRows;
@@ -691,6 +718,13 @@ namespace {
             shown = {};
         std::vector<ShownColumns>* const shownColumns
             = shown.test == ShownTexels::Test::Every ? nullptr : &ShownRowsOf(view, int(shown.test), shown.faintest);
+        // The tables cost a step a texel column and a screen column; the searches a step a halving, twice a row.
+        const bool lookUp
+            = shownColumns && (bottom - top) * 2 * std::bit_width(unsigned(count)) > int64_t(view.width) + count;
+        if (lookUp) {
+            FirstAtOrAbove(columns.x1, count, view.width, columns.firstReaching);
+            FirstAtOrAbove(columns.x0, count, view.width, columns.firstPast);
+        }
         // The source row each blended row holds and the columns [from, to) of it that are blended.
         struct Cached {
             int64_t row = -1;
@@ -745,16 +779,21 @@ namespace {
                 }
                 if (texels.begin >= texels.end)
                     continue;
-                const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
-                from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
-                to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
+                if (lookUp) {
+                    from = columns.firstReaching[size_t(texels.begin)];
+                    to = columns.firstPast[size_t(texels.end)];
+                } else {
+                    const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
+                    from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
+                    to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
+                }
                 if (from >= to)
                     continue;
             }
             const uint32_t* upperRow = blended(upper, lower, from, to);
             if (fy == 0) {
                 // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
-                blend(dst + from, upperRow + from, to - from);
+                BlendRepeated(blend, dst + from, upperRow + from, to - from);
                 continue;
             }
             const uint32_t* lowerRow = blended(lower, upper, from, to);
@@ -766,7 +805,7 @@ namespace {
                 else
 #endif
                     MixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
-                blend(dst + x, stretchRows.mixed.data(), n);
+                BlendRepeated(blend, dst + x, stretchRows.mixed.data(), n);
             }
         }
     }
@@ -1006,7 +1045,7 @@ namespace {
                 }
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
                     count, into);
-                d.blend(dst + x, into, count);
+                BlendRepeated(d.blend, dst + x, into, count);
             }
         };
         // Draws the pixels of [left, right) on row y that may show.
@@ -1156,7 +1195,7 @@ namespace {
             if (record.kept) {
                 const uint32_t* from = record.pixels.data();
                 for (const SampledDraw::Run& r : record.runs) {
-                    blend(screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
+                    BlendRepeated(blend, screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
                     from += r.count;
                 }
                 ++record.drawsHere;
@@ -1311,6 +1350,16 @@ void DrawQuadLayers(int x1, int y1, int x2, int y2, int x4, int y4, std::span<co
         }
     }
     dx_set_blend_mode(before.blendMode, before.blendParam);
+}
+
+RepeatedDraws::RepeatedDraws(int times) : previous(drawRepeats)
+{
+    drawRepeats = std::max(times, 0);
+}
+
+RepeatedDraws::~RepeatedDraws()
+{
+    drawRepeats = previous;
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 //  - the backdrop-over-box flash: BlendScreen (system/screen.h) / WhiteFlash.
 #pragma once
 
+#include "platform/draw_repeat.h"
 #include "spells/action/pool.h"
 
 #include <cstdint>
@@ -61,6 +62,15 @@ void DrawXY(const CSystem& system, int x, int y, double scaleX, double scaleY, d
 void DrawXYShaken(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture);
 /// The kit's own rotated draw (never shaken), current mode.
 void KitDraw(int x, int y, double scale, double angle, int picture);
+
+/// The one picture draw that `draw` makes, made `times` over in one place with one blend as a loop of it would make
+/// it: the picture is sampled once and blended `times` times. One draw only: of two, each would be blended `times`
+/// times before the other, where a loop takes them in turn.
+template <class Draws> void Repeated(int times, Draws&& draw)
+{
+    const platform::RepeatedDraws repeat(times);
+    draw();
+}
 
 /// Rising motes: position in thousandths of a pixel, heading and angle in tenths of a degree; the angle jumps to a
 /// tilt drawn at the spawn after the first frame: ints { age, x, y, heading, speed, scale (thousandths), angle,

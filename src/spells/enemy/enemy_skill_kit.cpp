@@ -9,8 +9,7 @@ void ImpactRing(const CSystem& system, int tx, int ty, int frame, int picture)
 {
     const double s = 3.2 + 0.025 * (frame - 20);
     Blend(DX_BLEND_ADD, 395 - 7 * frame);
-    for (int i = 0; i < 2; ++i)
-        DrawXYShaken(system, tx, ty, s, s / 3, 0, picture);
+    Repeated(2, [&] { DrawXYShaken(system, tx, ty, s, s / 3, 0, picture); });
     Blend(DX_BLEND_NONE, 0);
 }
 

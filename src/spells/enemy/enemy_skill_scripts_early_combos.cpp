@@ -425,8 +425,7 @@ void CSpell_20057::DrawFrame(int f)
     });
 
     if (f >= 10 && f <= 49) {
-        for (int i = 0; i < 4; ++i)
-            AddDraw(*system, tx, py, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f);
+        Repeated(4, [&] { AddDraw(*system, tx, py, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f); });
     }
     if (f >= 10 && f <= 29) {
         Blend(DX_BLEND_ADD, 255);

@@ -100,8 +100,7 @@ void CLateEnemySkill::DrawLance(int frame)
     turning_ray::Play(streaks, *system, pictures[7]);
     if (frame >= 10 && frame <= 49) {
         Blend(DX_BLEND_ADD, 320 - 6 * frame);
-        for (int i = 0; i < 4; ++i)
-            Draw(*system, tx, ty - 40, 0.4 + 0.005 * frame, 0, pictures[4]);
+        Repeated(4, [&] { Draw(*system, tx, ty - 40, 0.4 + 0.005 * frame, 0, pictures[4]); });
         Blend(DX_BLEND_NONE, 255);
     }
     if (frame >= 10 && frame <= 29) {

@@ -131,8 +131,9 @@ void CLateEnemySkill::DrawBloom(int frame)
             });
         }
         bursts.ForEachLive([&](int* p) {
-            for (int i = 0; i < 2; ++i)
+            Repeated(2, [&] {
                 AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, 0, pictures[5], p[kAddStrength]);
+            });
             AlphaDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, 0, pictures[6], p[kAlphaStrength]);
             Blend(DX_BLEND_NONE, 255);
             ++p[kAge];

@@ -64,8 +64,8 @@ void CLateEnemySkill::DrawSwellingRings(int frame)
     }
     rays.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kRayStrength]);
-        for (int i = 0; i < 2; ++i)
-            Draw(*system, p[kX] / 100, p[kY] / 100, p[kRayScale] / 100.0, Deg(p[kHeading] + 90), pictures[1]);
+        Repeated(2,
+            [&] { Draw(*system, p[kX] / 100, p[kY] / 100, p[kRayScale] / 100.0, Deg(p[kHeading] + 90), pictures[1]); });
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
         p[kRayStrength] += p[kFade];

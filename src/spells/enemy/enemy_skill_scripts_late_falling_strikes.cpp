@@ -102,16 +102,14 @@ void CLateEnemySkill::DrawStrikeColumn(int frame)
     const int tx = TargetX();
     const int c = frame - 36;
     Blend(DX_BLEND_ADD, 200 - 3 * c);
-    for (int i = 0; i < 2; ++i)
-        Draw(*system, tx, 240, 1 + 0.04 * c, kQuarterTurn, pictures[5]);
+    Repeated(2, [&] { Draw(*system, tx, 240, 1 + 0.04 * c, kQuarterTurn, pictures[5]); });
     Blend(DX_BLEND_ADD, 500 - 10 * c);
-    for (int i = 0; i < 2; ++i)
-        system->DrawScaledRotated(tx, 240, 1.0, 4 - 0.08 * (frame - 41), kQuarterTurn, pictures[4], 0);
+    Repeated(
+        2, [&] { system->DrawScaledRotated(tx, 240, 1.0, 4 - 0.08 * (frame - 41), kQuarterTurn, pictures[4], 0); });
     // The falling point's own picture slot is never loaded, and its strength is below 0 from frame 25 on: these
     // draws show nothing.
     Blend(DX_BLEND_ADD, 500 - 30 * (frame - 8));
-    for (int i = 0; i < 3; ++i)
-        Draw(*system, AnimWork[kHeadX], AnimWork[kHeadY], 0.75, kQuarterTurn, pictures[6]);
+    Repeated(3, [&] { Draw(*system, AnimWork[kHeadX], AnimWork[kHeadY], 0.75, kQuarterTurn, pictures[6]); });
     const int x = AnimWork[kHeadX], y = AnimWork[kHeadY] += 100;
     Pool(AnimWork, 3000, 3999).Spawn(10, [&](int* p) {
         using namespace strike_spark;
@@ -149,8 +147,7 @@ void CLateEnemySkill::DrawStrikeParticles()
     Pool(AnimWork, 3000, 3999).ForEachLive([&](int* p) {
         using namespace strike_spark;
         Blend(DX_BLEND_ADD, p[kStrength]);
-        for (int i = 0; i < 2; ++i)
-            KitDraw(p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, Deg(p[kAngle]), pictures[7]);
+        Repeated(2, [&] { KitDraw(p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, Deg(p[kAngle]), pictures[7]); });
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
         p[kScale] += p[kGrowth];

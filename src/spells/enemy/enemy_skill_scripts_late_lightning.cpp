@@ -268,8 +268,7 @@ void CLateEnemySkill::DrawFallingBolts(int frame)
             // The first picture turns with the trail's own x, read as degrees; the second with the frame.
             AddDraw(*system, x, y, 0.15 + 0.07 * age, p[kX] * kDegree, pictures[2], 500 - 40 * age);
             Blend(DX_BLEND_ADD, 500 - 30 * age);
-            for (int i = 0; i < 2; ++i)
-                Draw(*system, x, y, 0.3 + 0.012 * age, 3 * frame * kDegree, pictures[4]);
+            Repeated(2, [&] { Draw(*system, x, y, 0.3 + 0.012 * age, 3 * frame * kDegree, pictures[4]); });
             ++p[kAge];
             if (p[kAge] >= 15)
                 p[kAge] = 0;

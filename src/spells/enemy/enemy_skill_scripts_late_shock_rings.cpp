@@ -89,8 +89,7 @@ void CLateEnemySkill::DrawShockStrike(int frame)
     }
     if (frame >= 10 && frame <= 49) {
         Blend(DX_BLEND_ADD, 320 - 6 * frame);
-        for (int i = 0; i < 4; ++i)
-            Draw(*system, tx, ty - 40, 0.4 + 0.005 * frame, 0, pictures[4]);
+        Repeated(4, [&] { Draw(*system, tx, ty - 40, 0.4 + 0.005 * frame, 0, pictures[4]); });
         Blend(DX_BLEND_NONE, 255);
     }
     const Pool rings(AnimWork, 100, 199);
@@ -131,8 +130,7 @@ void CLateEnemySkill::DrawCollapsingGlow(int frame)
         Blend(DX_BLEND_NONE, 255);
     } else {
         Blend(DX_BLEND_ADD, 520 - 8 * frame);
-        for (int i = 0; i < 2; ++i)
-            Draw(*system, tx, ty - 40, 1.5, 0, pictures[2]);
+        Repeated(2, [&] { Draw(*system, tx, ty - 40, 1.5, 0, pictures[2]); });
         Blend(DX_BLEND_NONE, 255);
     }
     const Pool rings(AnimWork, 100, 199);

@@ -76,8 +76,7 @@ void CLateEnemySkill::DrawOrbStrike(int frame)
         int x = p[kCentreX], y = p[kCentreY];
         MoveAlong(x, y, p[kDirection], kDegree, p[kDistance]);
         Blend(DX_BLEND_ALPHA, 255);
-        for (int i = 0; i < 2; ++i)
-            Draw(*system, x / 100, y / 100, p[kSize] / 2000.0, 0, pictures[0]);
+        Repeated(2, [&] { Draw(*system, x / 100, y / 100, p[kSize] / 2000.0, 0, pictures[0]); });
         ++p[kAge];
         p[kDistance] -= p[kDistanceStep];
         p[kSize] -= p[kSizeStep];

@@ -137,8 +137,7 @@ void CLateEnemySkill::DrawImpactStreak(int frame)
     const int tx = TargetX(), ty = TargetY();
     if (frame <= 19) {
         Blend(DX_BLEND_ADD, 10 * frame);
-        for (int i = 0; i < 2; ++i)
-            Draw(*system, tx - 120, ty - 360, 2 + 0.05 * frame, 0, pictures[6]);
+        Repeated(2, [&] { Draw(*system, tx - 120, ty - 360, 2 + 0.05 * frame, 0, pictures[6]); });
         Blend(DX_BLEND_NONE, 255);
     }
     const Pool points(AnimWork, 5000, 5099), streaks(AnimWork, 5100, 5199);

@@ -51,8 +51,7 @@ void CLateEnemySkill::DrawWeavingHeads(int frame)
     DrawXY(*system, 400, ty, inner, inner / 3, turn, pictures[2]);
     Blend(DX_BLEND_NONE, 255);
     Blend(DX_BLEND_ALPHA, frame <= 29 ? 12 * frame : 300 - 10 * (frame - 30));
-    for (int i = 0; i < 2; ++i)
-        DrawXY(*system, 400, ty - 60, 1.2, 1.2, turn, pictures[1]);
+    Repeated(2, [&] { DrawXY(*system, 400, ty - 60, 1.2, 1.2, turn, pictures[1]); });
     Blend(DX_BLEND_NONE, 255);
 
     const Pool motes(AnimWork, 0, 199);

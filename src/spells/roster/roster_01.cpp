@@ -295,8 +295,7 @@ void CSpell_00502::DrawFrame(int f)
         AddDraw(*system, 400, 405, 1.25, 0, pictures[4], 200 - t);
         AddDraw(*system, bx, by, 0.6, 0, pictures[0], 10 * f);
         AddDraw(*system, 400, 455, 0.6, 0, pictures[4], 200 - t);
-        for (int i = 0; i < 2; ++i)
-            AddDraw(*system, bx, by, 0.1 + 0.02 * (f - 30), 0, pictures[0], 620 - 10 * f);
+        Repeated(2, [&] { AddDraw(*system, bx, by, 0.1 + 0.02 * (f - 30), 0, pictures[0], 620 - 10 * f); });
     }
     if (f < 120) {
         Blend(DX_BLEND_ADD, 6 * f);

@@ -42,8 +42,7 @@ void HomingStars(CSystem& system, int* work, const int* pictures, int f, int tx,
     }
     missiles.ForEachLive([&](int* p) {
         const ScreenPoint at = Polar(p[kAx], p[kAy], p[kAngle], kRadiansPerDegree, p[kRadius]);
-        for (int i = 0; i < 2; ++i)
-            AlphaDraw(system, at.x / 100, at.y / 100, p[kSize] / 2000.0, 0, pictures[0], 255);
+        Repeated(2, [&] { AlphaDraw(system, at.x / 100, at.y / 100, p[kSize] / 2000.0, 0, pictures[0], 255); });
         ++p[kAge];
         p[kRadius] -= p[kRadiusStep];
         p[kSize] -= p[kSizeStep];

@@ -36,10 +36,8 @@ void SealRings(CSpell& s, int f, const SealRingsRow& row)
     system.DrawRotated(cx, cy, 1.8, Deg(2 * f), pictures[0], 1, 0, 0);
     system.DrawRotated(cx, cy, 1.8, Deg(-3 * f), pictures[0], 1, 0, 0);
     const int core = f <= 59 ? CSystem::Min(7 * f, 200) : 800 - 10 * f;
-    for (int i = 0; i < 3; ++i)
-        AddDraw(system, cx, cy, 1.0, 0, pictures[2], core);
-    for (int i = 0; i < 3; ++i)
-        AlphaDraw(system, cx, cy, 0.66, 0, pictures[3], core);
+    Repeated(3, [&] { AddDraw(system, cx, cy, 1.0, 0, pictures[2], core); });
+    Repeated(3, [&] { AlphaDraw(system, cx, cy, 0.66, 0, pictures[3], core); });
 
     for (int k = 1; k <= 5; ++k)
         AddDraw(system, cx, cy, ring[k - 1] / 100.0, Deg(row.turn * (6 - k) * f), pictures[1], base * 50 * k / 100);
@@ -290,8 +288,9 @@ void CSpell_00520::DrawFrame(int f)
         Draw(*system, x, y, p[kSScale] / 75.0, Deg(1.5 * p[kSAngle]), pictures[3]);
         Blend(DX_BLEND_ADD, 255);
         if (p[kLength] >= 0) {
-            for (int i = 0; i < 2; ++i)
+            Repeated(2, [&] {
                 DrawXYShaken(*system, x, y, p[kWidth] / 100.0, p[kLength] / 100.0, Deg(p[kStreakAngle]), pictures[1]);
+            });
         }
         ++p[kAge];
         p[kSScale] += p[kSScaleStep];

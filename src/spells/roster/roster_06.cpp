@@ -51,8 +51,7 @@ void DiagonalSlash(CSystem& system, int* work, const int* pictures, int f, int t
     if (f >= 10 && f <= 59 && !row.crossSlash)
         AddDraw(system, tx, py, 4 + 0.03 * (f - 10), 0, pictures[6], 305 - 5 * f);
     if (f >= 10 && f <= 49) {
-        for (int i = 0; i < 4; ++i)
-            AddDraw(system, tx, py, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f);
+        Repeated(4, [&] { AddDraw(system, tx, py, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f); });
     }
     const SlashSweepRow sweep{ row.line, row.crossSlash ? 1.0 : 2.4, 12000, 0, 3, row.crossSlash ? 0.0 : 0.03 };
     SlashSweep(system, work, pictures, f, tx, py, slashX, slashY, sweep);
@@ -80,8 +79,7 @@ void CSpell_00526::DrawFrame(int f)
     AddDraw(*system, tx, py, f < 60 ? 4.5 : 5.6 + 0.08 * (f - 60), 0, pictures[2], f < 60 ? 255 - 2 * f : 555 - 5 * f);
     if (f >= 60) {
         AddDraw(*system, tx, py, 1.8, 0, pictures[7], 780 - 8 * f);
-        for (int i = 0; i < 4; ++i)
-            AddDraw(*system, tx, py, 0.6 + 0.005 * (f - 60), 0, pictures[5], 680 - 6 * f);
+        Repeated(4, [&] { AddDraw(*system, tx, py, 0.6 + 0.005 * (f - 60), 0, pictures[5], 680 - 6 * f); });
     }
 
     // Blades: { age, x, y, direction, speed, height, height step }; flares: { age, x, y, scale, angle, spin,
@@ -132,8 +130,9 @@ void CSpell_00526::DrawFrame(int f)
     }
     blades.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, 255);
-        for (int i = 0; i < 2; ++i)
+        Repeated(2, [&] {
             DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, 2.0, p[kHeight] / 1000.0, Deg(p[kDir]), pictures[0]);
+        });
         ++p[kAge];
         const ScreenPoint next = Along(p[kX], p[kY], Deg(p[kDir]), p[kSpeed]);
         p[kX] = next.x;
@@ -361,9 +360,10 @@ void CSpell_00528::DrawFrame(int f)
     }
     fan.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kFStrength]);
-        for (int i = 0; i < 2; ++i)
+        Repeated(2, [&] {
             DrawXYShaken(*system, p[kFx] / 100, p[kFy] / 100, p[kFSx] / 1000.0, p[kFSy] / 1000.0,
                 p[kFRotation] * 0.0001745329, pictures[4]);
+        });
         ++p[kAge];
         p[kFx] += p[kU];
         p[kFRotation] = p[kFRotation] * 101 / 100;

@@ -136,13 +136,12 @@ void CSpell_00531::DrawFrame(int f)
         const int x = p[kX] / 100, y = p[kY] / 100, age = p[kAge];
         const double scale = p[kScale] / 100.0, angle = Deg(p[kAngle]);
         if (age < 20) {
-            for (int i = 0; i < 2; ++i)
-                AddDraw(*system, x, y, scale, angle, pictures[3], age <= 10 ? 24 * age : 480 - 24 * age);
+            Repeated(
+                2, [&] { AddDraw(*system, x, y, scale, angle, pictures[3], age <= 10 ? 24 * age : 480 - 24 * age); });
             AddDraw(*system, x, y, scale, angle, pictures[2], age <= 10 ? 8 * age : 160 - 8 * age);
         }
         if (f >= 60) {
-            for (int i = 0; i < 2; ++i)
-                AddDraw(*system, x, y, scale, angle, pictures[3], 735 - 8 * f);
+            Repeated(2, [&] { AddDraw(*system, x, y, scale, angle, pictures[3], 735 - 8 * f); });
             AddDraw(*system, x, y, scale, angle, pictures[5], 735 - 8 * f);
         }
         ++p[kAge];

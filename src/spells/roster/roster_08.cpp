@@ -81,8 +81,7 @@ void CSpell_00535::DrawFrame(int f)
     flares.ForEachLive([&](int* p) {
         const int x = p[kX] / 100, y = p[kY] / 100;
         Blend(DX_BLEND_ADD, f < 80 ? 255 - 2 * f : 450 - 5 * f);
-        for (int i = 0; i < 2; ++i)
-            DrawXYShaken(*system, x, y, p[kScaleX] / 1000.0, 2, Tenths(p[kSpin]), pictures[3]);
+        Repeated(2, [&] { DrawXYShaken(*system, x, y, p[kScaleX] / 1000.0, 2, Tenths(p[kSpin]), pictures[3]); });
         Draw(*system, x, y, 0.5 - 0.003 * f, 0, pictures[4]);
         ++p[kAge];
         p[kSpin] += CSystem::Min(p[kSpinSpeed], -6);

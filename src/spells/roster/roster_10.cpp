@@ -109,8 +109,7 @@ void CSpell_00548::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
     AddDraw(*system, tx, ty, 0.3 + 0.004 * f, Deg(4 * f), pictures[1], f <= 29 ? 8 * f : 465 - 7 * f);
-    for (int i = 0; i < 2; ++i)
-        AddDraw(*system, tx, ty, 0.8, Deg(4 * f), pictures[3], f <= 79 ? 8 * f : 2255 - 25 * f);
+    Repeated(2, [&] { AddDraw(*system, tx, ty, 0.8, Deg(4 * f), pictures[3], f <= 79 ? 8 * f : 2255 - 25 * f); });
 
     // Leaves and sparkles closing in: { age, centre x, centre y, radius, angle, scale, shrink, alpha, rotation,
     // spin }.

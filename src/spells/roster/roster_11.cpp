@@ -67,8 +67,7 @@ void CSpell_00550::DrawFrame(int f)
     }
     spark::Play(blast, *system, pictures[5], kBlast);
     if (f >= 10 && f <= 49) {
-        for (int i = 0; i < 4; ++i)
-            AddDraw(*system, tx, ty - 40, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f);
+        Repeated(4, [&] { AddDraw(*system, tx, ty - 40, 0.4 + 0.005 * f, 0, pictures[4], 320 - 6 * f); });
     }
     SlashSweep(*system, AnimWork, pictures, f, tx, ty - 30, bladeX, bladeY, kBlade);
     Discs(*this, f, 10, 7, false);

@@ -174,8 +174,7 @@ void CSpell_00565::DrawFrame(int f)
         spark::Play(shards, *system, pictures[3], kWonShards);
         int& spin = AnimWork[99997];
         Blend(DX_BLEND_ADD, 575 - 5 * f);
-        for (int i = 0; i < 2; ++i)
-            Draw(*system, tx, ty - 130, 2.0, Tenths(spin), pictures[6]);
+        Repeated(2, [&] { Draw(*system, tx, ty - 130, 2.0, Tenths(spin), pictures[6]); });
         Draw(*system, tx, ty - 130, 2.5, Tenths(-spin), pictures[6]);
         DrawXY(*system, tx, ty - 30, 3.2, 3.2 / 3, Tenths(-2 * spin), pictures[6]);
         if (f < 100)

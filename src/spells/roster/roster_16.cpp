@@ -260,8 +260,7 @@ void CSpell_00578::DrawFrame(int f)
     }
     if (f <= 119) {
         Blend(DX_BLEND_ADD, 3 * f);
-        for (int i = 0; i < 2; ++i)
-            system->DrawScaledRotated(400, 600, 1.0, 0.5 + 0.02 * f, 0, pictures[11], 0);
+        Repeated(2, [&] { system->DrawScaledRotated(400, 600, 1.0, 0.5 + 0.02 * f, 0, pictures[11], 0); });
         trails.ForEachLive([&](int* t) {
             AddDraw(*system, t[kX] / 100, t[kY] / 100, t[kTScale] / 1000.0, 0, pictures[t[kTPicture]], 255);
             ++t[kAge];

@@ -88,10 +88,8 @@ void CSpell_00631::DrawFrame(int f)
         AddDraw(*system, px, py, 0.5 + 0.03 * f, 0, pictures[1], 11 * f);
         AddDraw(*system, px, py, 0.5 + 0.03 * f, 0, pictures[1], 11 * f);
     } else {
-        for (int i = 0; i < 2; ++i)
-            AddDraw(*system, px, py, 2.0 + 0.01 * g, 0, pictures[1], 320 - 8 * g);
-        for (int i = 0; i < 2; ++i)
-            AddDraw(*system, px, py, 1.0 + 0.01 * g, 0, pictures[2], 320 - 8 * g);
+        Repeated(2, [&] { AddDraw(*system, px, py, 2.0 + 0.01 * g, 0, pictures[1], 320 - 8 * g); });
+        Repeated(2, [&] { AddDraw(*system, px, py, 1.0 + 0.01 * g, 0, pictures[2], 320 - 8 * g); });
         // These two turn by plain radians a frame.
         AddDraw(*system, px, py, 1 + 0.005 * g, 3.0 * f, pictures[3], 320 - 16 * g);
         AddDraw(*system, px, py, 0.6 + 0.003 * g, -2.0 * f, pictures[3], 320 - 12 * g);

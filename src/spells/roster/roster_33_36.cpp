@@ -129,8 +129,7 @@ void CSpell_00663::DrawFrame(int f)
     DrawXY(*system, tx, ty - 20, 0.45, 0.15, Deg(3 * f), pictures[0]);
     // As written for the glow: it drops from full to nothing at frame 60.
     Blend(DX_BLEND_ADD, f < 60 ? 10 * f : 240 - 24 * (f - 50));
-    for (int i = 0; i < 2; ++i)
-        DrawXY(*system, tx, ty, 0.45, 0.15, 0, pictures[2]);
+    Repeated(2, [&] { DrawXY(*system, tx, ty, 0.45, 0.15, 0, pictures[2]); });
     HangingSparkles(Pool(AnimWork, 1100, 1199), f, tx, ty, pictures, 5);
     const Pool pillars(AnimWork, 100, 199);
     if (f <= 40 && f % 4 == 0) {
@@ -367,8 +366,8 @@ void CSpell_00675::DrawFrame(int f)
         }
         if (i == 2 && f >= 40 && f <= 79) {
             Blend(DX_BLEND_ADD, 255);
-            for (int k = 0; k < 2; ++k)
-                DrawXYShaken(*system, p.x / 100, p.y / 100, 2.0, 2 - 0.05 * (f - 40), Deg(90), pictures[1]);
+            Repeated(2,
+                [&] { DrawXYShaken(*system, p.x / 100, p.y / 100, 2.0, 2 - 0.05 * (f - 40), Deg(90), pictures[1]); });
             DrawXYShaken(*system, p.x / 100, p.y / 100, 2.0, 1 - 0.025 * (f - 40), Deg(135), pictures[1]);
             DrawXYShaken(*system, p.x / 100, p.y / 100, 2.0, 1 - 0.025 * (f - 40), Deg(45), pictures[1]);
         }

@@ -206,8 +206,8 @@ void CSpell_00685::DrawFrame(int f)
     ring.ForEachLive([&](int* p) {
         const ScreenPoint at = PolarFlat(p[kX], p[kY], p[kAngle], kRadiansPerDegree, p[kRadius], 3);
         Blend(DX_BLEND_ADD, p[kStrength]);
-        for (int i = 0; i < 3; ++i)
-            DrawXYShaken(*system, at.x / 100, at.y / 100, p[kSize] / 100.0, p[kSize] / 300.0, 0, pictures[0]);
+        Repeated(3,
+            [&] { DrawXYShaken(*system, at.x / 100, at.y / 100, p[kSize] / 100.0, p[kSize] / 300.0, 0, pictures[0]); });
         DrawXYShaken(*system, at.x / 100, at.y / 100, 2.0, p[kLength] / 100.0, -kQuarterTurn, pictures[1]);
         Blend(DX_BLEND_NONE, 255);
         ++p[kAge];
@@ -583,8 +583,9 @@ void CSpell_00693::DrawFrame(int f)
     }
     heads.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, 255);
-        for (int i = 0; i < 2; ++i)
+        Repeated(2, [&] {
             DrawXYShaken(*system, p[kX] / 100, p[kY] / 100, 2.0, p[kThickness] / 1000.0, Deg(p[kHeading]), pictures[0]);
+        });
         ++p[kAge];
         const ScreenPoint next = Along(p[kX], p[kY], Deg(p[kHeading]), p[kSpeed]);
         p[kX] = next.x;

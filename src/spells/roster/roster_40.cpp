@@ -99,12 +99,10 @@ void CSpell_00696::DrawFrame(int f)
         Blend(DX_BLEND_ADD, 88);
         DrawXY(*system, b[kX], b[kY], 2.1 * a, 0.7 * a, 0, pictures[4]);
         Blend(DX_BLEND_ADD, 255 - 10 * a);
-        for (int i = 0; i < 2; ++i)
-            DrawXY(*system, b[kX], b[kY], 0.06 * a + 3, 0.02 * a + 1, 0, pictures[4]);
+        Repeated(2, [&] { DrawXY(*system, b[kX], b[kY], 0.06 * a + 3, 0.02 * a + 1, 0, pictures[4]); });
         if (a < 20) {
             Blend(DX_BLEND_ADD, 255);
-            for (int i = 0; i < 2; ++i)
-                DrawXYShaken(*system, b[kX], b[kY], 1.0, 10 - 0.5 * a, -kQuarterTurn, pictures[5]);
+            Repeated(2, [&] { DrawXYShaken(*system, b[kX], b[kY], 1.0, 10 - 0.5 * a, -kQuarterTurn, pictures[5]); });
         }
         ++b[kAge];
     });

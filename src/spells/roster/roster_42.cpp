@@ -15,8 +15,7 @@ void CSpell_00705::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY(), cy = ty - 30;
     if (f <= 49) {
-        for (int i = 0; i < 2; ++i)
-            AddDraw(*system, tx, cy, 0.4 + 0.01 * f, 0, pictures[5], 5 * f);
+        Repeated(2, [&] { AddDraw(*system, tx, cy, 0.4 + 0.01 * f, 0, pictures[5], 5 * f); });
         AddDraw(*system, tx, cy, 0.2 + 0.01 * f, Deg(4 * f), pictures[2], 255 - 10 * f);
     } else {
         AddDraw(*system, tx, cy, 0.7, Deg(4 * f), pictures[2], 750 - 7 * f);
@@ -219,9 +218,10 @@ void CSpell_00708::DrawFrame(int f)
     }
     sigils.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kStrength]);
-        for (int i = 0; i < 3; ++i)
+        Repeated(3, [&] {
             DrawXYShaken(*system, p[kX], p[kY], p[kSize] / 100 * p[kFactorX] / 100.0,
                 p[kSize] / 100 * p[kFactorY] / 100.0, Deg(p[kAngle]), pictures[5]);
+        });
         ++p[kAge];
         p[kStrength] += p[kFade];
         p[kSize] += p[kGrowth];

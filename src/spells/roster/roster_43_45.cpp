@@ -461,8 +461,9 @@ void CSpell_00721::DrawFrame(int f)
     }
     bolts.ForEachLive([&](int* b) {
         Blend(DX_BLEND_ADD, 255);
-        for (int i = 0; i < 2; ++i)
+        Repeated(2, [&] {
             DrawXYShaken(*system, b[kX] / 100, b[kY] / 100, 2.0, b[kHeight] / 1000.0, Deg(b[kHeading]), pictures[0]);
+        });
         ++b[kAge];
         const ScreenPoint next = Along(b[kX], b[kY], Deg(b[kHeading]), b[kSpeed]);
         b[kX] = next.x;
@@ -491,8 +492,7 @@ void CSpell_00723::DrawFrame(int f)
     if (f >= 40) {
         AddDraw(*system, tx, 300, 10 - 0.2 * (f - 40), 0, pictures[0], 500 - 10 * (f - 40));
         Blend(DX_BLEND_ADD, 720 - 8 * f);
-        for (int i = 0; i < 3; ++i)
-            DrawXYShaken(*system, tx, ty, 2.0, 0.6666666666666666, 0, pictures[2]);
+        Repeated(3, [&] { DrawXYShaken(*system, tx, ty, 2.0, 0.6666666666666666, 0, pictures[2]); });
         const double width = 6 + 0.018 * (f - 40);
         DrawXYShaken(*system, tx, ty, width, width / 3, 0, pictures[3]);
     }

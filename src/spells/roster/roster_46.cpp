@@ -28,8 +28,7 @@ void CSpell_00725::DrawFrame(int f)
         const int g = f - 25;
         AddDraw(*system, tx, 300, 6 - 0.2 * g, 0, pictures[0], 600 - 20 * g);
         Blend(DX_BLEND_ADD, 600 - 8 * f);
-        for (int i = 0; i < 3; ++i)
-            DrawXYShaken(*system, tx, ty, 2.0, 0.6666666666666666, 0, pictures[2]);
+        Repeated(3, [&] { DrawXYShaken(*system, tx, ty, 2.0, 0.6666666666666666, 0, pictures[2]); });
         const double slash = 5 + 0.015 * g;
         Blend(DX_BLEND_ADD, 600 - 8 * f);
         DrawXYShaken(*system, tx, ty, slash, slash / 3, 0, pictures[3]);
@@ -112,8 +111,7 @@ void CSpell_00726::DrawFrame(int f)
         const double a = Deg(p[kAngle]);
         const int x = int(p[kX] + std::cos(a) * p[kRadius]) / 100;
         const int y = int(p[kY] + std::sin(a) * p[kRadius]) / 100;
-        for (int i = 0; i < 2; ++i)
-            AddDraw(*system, x, y, p[kScale] / 1000.0, 0, pictures[1], 255);
+        Repeated(2, [&] { AddDraw(*system, x, y, p[kScale] / 1000.0, 0, pictures[1], 255); });
         ++p[kAge];
         p[kRadius] += p[kGrowth];
         p[kScale] = p[kScale] * 100 / 104;
@@ -139,9 +137,10 @@ void CSpell_00726::DrawFrame(int f)
     rings.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, SealStrength(p[kStrength], f));
         const double size = p[kSize] / 100.0;
-        for (int i = 0; i < 3; ++i)
+        Repeated(3, [&] {
             DrawXYShaken(
                 *system, p[kX], p[kY], size * p[kWide] / 100, size * p[kHigh] / 100, Deg(p[kTurn]), pictures[0]);
+        });
         ++p[kAge];
         p[kStrength] += p[kFade];
         p[kSize] += p[kSizeGrowth];
@@ -163,8 +162,7 @@ void CSpell_00727::DrawFrame(int f)
     Blend(DX_BLEND_ADD, ring);
     DrawXY(*system, 400, ty, inner, inner / 3, Deg(3 * f), pictures[2]);
     Blend(DX_BLEND_ALPHA, f <= 29 ? 12 * f : 300 - 10 * (f - 30));
-    for (int i = 0; i < 2; ++i)
-        DrawXY(*system, 400, ty - 60, 1.2, 1.2, Deg(3 * f), pictures[1]);
+    Repeated(2, [&] { DrawXY(*system, 400, ty - 60, 1.2, 1.2, Deg(3 * f), pictures[1]); });
 
     // Wisps: { age, x, y (hundredths), direction (tenths of a degree), speed, scale (hundredths), turn }.
     enum : int { kAge, kX, kY, kDirection, kSpeed, kScale, kTurn };

@@ -13,8 +13,8 @@ namespace {
 
     void DrawTrail(const CSystem& system, const int* p, int picture, int draws)
     {
-        for (int i = 0; i < draws; ++i)
-            Draw(system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kAngle] * kRadiansPerTenth, picture);
+        Repeated(draws,
+            [&] { Draw(system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kAngle] * kRadiansPerTenth, picture); });
     }
 
 } // namespace

@@ -42,8 +42,8 @@ void EllipseSparks(const CSystem& system, int* work, int picture, int frame)
     }
     sparks.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kStrength]);
-        for (int i = 0; i < 3; ++i)
-            DrawXY(system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kScale] / 300.0, 0, picture);
+        Repeated(
+            3, [&] { DrawXY(system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, p[kScale] / 300.0, 0, picture); });
         Blend(DX_BLEND_NONE, 255);
         ++p[kAge];
         p[kStrength] += p[kFade];
@@ -99,8 +99,7 @@ void PlayCollapsingCore(CSystem& system, int* work, const int* pictures, int fra
         size -= step;
         if (frame >= 26) {
             Blend(DX_BLEND_ADD, 20 * (frame - 26));
-            for (int i = 0; i < 2; ++i)
-                DrawXYShaken(system, 400, 200, (frame - 26) * 0.003, 1.2, 0, pictures[1]);
+            Repeated(2, [&] { DrawXYShaken(system, 400, 200, (frame - 26) * 0.003, 1.2, 0, pictures[1]); });
             Blend(DX_BLEND_NONE, 255);
         }
         if (frame <= 19) {

@@ -162,8 +162,7 @@ void FallingStrike(
         pillar::Play(pillars, system, pictures[6]);
     }
     Blend(DX_BLEND_ADD, 255 - 5 * f);
-    for (int i = 0; i < 4; ++i)
-        DrawXY(system, tx, ty, 1.0, 0.3333333333333333, 0, pictures[5]);
+    Repeated(4, [&] { DrawXY(system, tx, ty, 1.0, 0.3333333333333333, 0, pictures[5]); });
     if (f >= row.impact) {
         const int age = f - row.impact;
         const double s = 1.32 * age + 1.32;
@@ -287,8 +286,7 @@ int Comets(const CSystem& system, int* work, const int* pictures, int f, const C
             AddDraw(system, x, y, 0.5, 0, pictures[2], 255);
         } else {
             Blend(DX_BLEND_ADD, 350 - 5 * age);
-            for (int i = 0; i < 2; ++i)
-                DrawXYShaken(system, x, y, 3.0, 0.6 - 0.0075 * age, heading, pictures[4]);
+            Repeated(2, [&] { DrawXYShaken(system, x, y, 3.0, 0.6 - 0.0075 * age, heading, pictures[4]); });
             Blend(DX_BLEND_ALPHA, 350 - 5 * age);
             DrawXYShaken(system, x, y, 3.0, 0.4 - 0.005 * age, heading, pictures[7]);
             AlphaDraw(system, x, y, 0.5, 0, pictures[6], 255);
@@ -343,8 +341,7 @@ int Comets(const CSystem& system, int* work, const int* pictures, int f, const C
     if (f >= 10)
         AddDraw(system, 400, 800, 3.2 + 0.1 * (f - 10), 0, pictures[0], 295 - 4 * f);
     if (f >= 24) {
-        for (int i = 0; i < 2; ++i)
-            AddDraw(system, 400, -200, 3.2 + 0.1 * (f - 10), 0, pictures[4], 351 - 4 * f);
+        Repeated(2, [&] { AddDraw(system, 400, -200, 3.2 + 0.1 * (f - 10), 0, pictures[4], 351 - 4 * f); });
     }
     if (f >= 10 && f <= 24)
         WhiteFlash(200 - 8 * f);

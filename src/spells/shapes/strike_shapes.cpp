@@ -95,8 +95,9 @@ void Play(const Pool& pool, const CSystem& system, int slashPicture, int spriteP
         }
         Blend(DX_BLEND_ADD, 255);
         if (p[kHeight] >= 0) {
-            for (int i = 0; i < 2; ++i)
+            Repeated(2, [&] {
                 DrawXYShaken(system, x, y, p[kWidth] / 100.0, p[kHeight] / 100.0, p[kAngle] * kDegree, slashPicture);
+            });
         }
         ++p[kAge];
         p[kSpriteScale] += p[kSpriteGrowth];

@@ -6,6 +6,7 @@
 #include "floors/story_solver.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "support/achievement_leg.h"
 #include "support/collection_leg.h"
 #include "support/craft_leg.h"
 #include "support/flee_leg.h"
@@ -14,6 +15,7 @@
 #include "support/route_driver.h"
 #include "support/sale_leg.h"
 #include "support/wipe_leg.h"
+#include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
 
@@ -28,6 +30,9 @@ constexpr int kCraftsTalk = 45;
 /// Recipe 201 takes one each of materials 563 and 579, which also list it; 205 one each of 573 and 579.
 constexpr int kFirstPiece = 201;
 constexpr int kSecondPiece = 205;
+/// The grid's cells on 30 and 60 hours of play; the cells on 3, 10 and 30 hours pay 1,000, 5,000 and 30,000.
+constexpr int kThirtyHoursCell = 10;
+constexpr int kSixtyHoursCell = 11;
 
 class CounterLegsTest : public ::testing::Test {
 protected:
@@ -156,6 +161,22 @@ TEST_F(CounterLegsTest, BattlesLostOnPurposeCountAndTakeNothing)
     ASSERT_TRUE(road::LoseUntil(*replay, 2)) << replay->Failure();
     EXPECT_EQ(Party().Wipes, 2);
     EXPECT_EQ(Party().Characters[1]->Level, level);
+    EXPECT_TRUE(road::InHubMenu(*replay));
+}
+
+TEST_F(CounterLegsTest, TheClockRunsInTownUntilItsCellUnlocksWithItsReward)
+{
+    // A player 20 seconds short of 30 hours: the hub's own frames run the clock on, and the hub, entered again,
+    // unlocks the cells on 3, 10 and 30 hours and pays them.
+    constexpr int kThirtyHours = 108'000;
+    CSystem& system = *harness->game().System;
+    system.PlaySeconds = kThirtyHours - 20;
+    const auto money = Party().Money;
+    ASSERT_TRUE(road::WaitInTown(*replay, kThirtyHours)) << replay->Failure();
+    EXPECT_GE(system.PlaySeconds, kThirtyHours);
+    EXPECT_EQ(Party().AchievementState[kThirtyHoursCell], 2);
+    EXPECT_LT(Party().AchievementState[kSixtyHoursCell], 2);
+    EXPECT_EQ(Party().Money, money + 36'000);
     EXPECT_TRUE(road::InHubMenu(*replay));
 }
 

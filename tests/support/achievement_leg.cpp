@@ -6,9 +6,15 @@
 #include "support/flee_leg.h"
 #include "support/main_road.h"
 #include "support/sale_leg.h"
+#include "support/town_tour.h"
 #include "support/wipe_leg.h"
+#include "system/system.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
 
 namespace road {
 namespace {
@@ -22,6 +28,10 @@ namespace {
     constexpr int kSubKindsOfTheThirdCell = 75;
     /// The grid's last cell on escapes, fled in one dive, which also earns its cell on a dive's escapes.
     constexpr int kEscapesOfTheLastCell = 200;
+    /// The play time of the grid's last cell on it, in seconds: 60 hours, which also earns its cells before.
+    constexpr int kPlaySecondsOfTheLastCell = 216'000;
+    /// The facility the party looks into so that the hub, entered again, sees the clock: the shop.
+    constexpr int kShopRow = 3;
 
 } // namespace
 
@@ -31,11 +41,32 @@ int UnlockedAchievements(Replay& r)
     return int(std::ranges::count_if(party.AchievementState, [](int state) { return state >= 2; }));
 }
 
+bool WaitInTown(Replay& r, int seconds)
+{
+    const CSystem& system = *r.harness().game().System;
+    if (!((InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r)))
+        return false;
+    if (system.PlaySeconds >= seconds)
+        return true;
+    const int from = system.PlaySeconds;
+    const int frames = r.harness().Frames();
+    const int64_t cpu = ProcessCpuNanoseconds();
+    const long long most = 60LL * (seconds - from + 1);
+    if (!r.StepUntil(
+            int(std::min<long long>(most, std::numeric_limits<int>::max())),
+            [&] { return system.PlaySeconds >= seconds; }, "the clock at " + std::to_string(seconds) + " s"))
+        return false;
+    std::printf("waited: the clock from %d s to %d s at the hub's menu, %d frames, %.1f s CPU\n", from,
+        system.PlaySeconds, r.harness().Frames() - frames, double(ProcessCpuNanoseconds() - cpu) / 1e9);
+    return VisitFacility(r, kShopRow) && CancelToHub(r);
+}
+
 bool PlayForAchievements(Replay& r)
 {
     return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && CraftUntil(r, kCraftsOfTheLastCell)
         && SellSurplusUntil(r, kSalesOfTheSecondCell) && CollectSubEquipment(r, kSubKindsOfTheThirdCell)
-        && FleeUntil(r, kEscapesOfTheLastCell) && LoseUntil(r, kWipesOfTheLastCell) && ReachHubMenu(r);
+        && FleeUntil(r, kEscapesOfTheLastCell) && LoseUntil(r, kWipesOfTheLastCell)
+        && WaitInTown(r, kPlaySecondsOfTheLastCell) && ReachHubMenu(r);
 }
 
 } // namespace road

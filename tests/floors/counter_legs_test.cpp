@@ -7,6 +7,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "support/achievement_leg.h"
+#include "support/chest_run.h"
 #include "support/collection_leg.h"
 #include "support/craft_leg.h"
 #include "support/flee_leg.h"
@@ -139,6 +140,23 @@ TEST_F(CounterLegsTest, NewPiecesAreCraftedThenBoughtUntilTheKinds)
     EXPECT_EQ(road::SubEquipmentKinds(), kinds + 3);
     EXPECT_EQ(EquipObtained[kFirstPiece], 1) << "crafted";
     EXPECT_LT(Party().Money, 100'000) << "two bought";
+    EXPECT_TRUE(road::InHubMenu(*replay));
+}
+
+TEST_F(CounterLegsTest, OnlyTheChestsHoldingTheNamedItemsAreOpened)
+{
+    // On the first floor chest 188 holds item 213 and chest 191 item 244, both a walk from the floor's warp point,
+    // lit here as the first walk there lights it.
+    constexpr int kFirstFloorPoint = 100;
+    constexpr int kNamed = 213;
+    constexpr int kNamedChest = 188;
+    constexpr int kOtherChest = 191;
+    Events().EventFlag[kFirstFloorPoint] = CEventList::kFlagDone;
+    const int named[] = { kNamed };
+    ASSERT_TRUE(road::OpenChestsHolding(*replay, named, 1)) << replay->Failure();
+    EXPECT_EQ(Events().EventFlag[kNamedChest], CEventList::kFlagDone);
+    EXPECT_EQ(EquipObtained[kNamed], 1);
+    EXPECT_NE(Events().EventFlag[kOtherChest], CEventList::kFlagDone);
     EXPECT_TRUE(road::InHubMenu(*replay));
 }
 

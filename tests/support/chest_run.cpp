@@ -12,6 +12,7 @@
 #include "town/warp_rows.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace road {
@@ -33,45 +34,52 @@ namespace {
             || (storyFind && EquipObtained[find.item] == 0);
     }
 
-    /// The chests of `floor` still shut that hold what the party wants.
-    std::vector<const PlacementRow*> ShutChests(Replay& r, int floor)
+    /// Which chests a run opens, and whether it walks into the deep zones, whose enemies beat a party levelled for
+    /// the story before its first command.
+    struct ChestChoice {
+        std::function<bool(const ChestFind&)> wanted;
+        bool deepZones;
+    };
+
+    /// The chests of `floor` still shut that hold what the run wants.
+    std::vector<const PlacementRow*> ShutChests(Replay& r, int floor, const ChestChoice& choice)
     {
         std::vector<const PlacementRow*> chests;
         for (const PlacementRow& row : kPlacementRows) {
             if (row.floor == floor && row.number == kChestMarker && r.Events().RowHolds(row)
-                && r.Events().EventFlag[row.param] != CEventList::kFlagDone && Wanted(LookUpChest(row.param))
-                && !IsDeepZone(floor, row.x, row.y))
+                && r.Events().EventFlag[row.param] != CEventList::kFlagDone && choice.wanted(LookUpChest(row.param))
+                && (choice.deepZones || !IsDeepZone(floor, row.x, row.y)))
                 chests.push_back(&row);
         }
         return chests;
     }
 
-    /// Whether the walk to (x, y) keeps out of the floor's deep zone, whose enemies beat a party levelled for the
-    /// story before its first command.
-    bool SafeWalk(Replay& r, int x, int y)
+    /// Whether the party walks to (x, y), keeping out of the floor's deep zone unless the run goes there.
+    bool SafeWalk(Replay& r, int x, int y, bool deepZones)
     {
         if (!CanWalkTo(r, x, y))
             return false;
         const int floor = r.Dungeon().Floor;
-        return std::ranges::none_of(WalkRoute(r, x, y),
-            [&](const std::pair<int, int>& cell) { return IsDeepZone(floor, cell.first, cell.second); });
+        return deepZones || std::ranges::none_of(WalkRoute(r, x, y), [&](const std::pair<int, int>& cell) {
+            return IsDeepZone(floor, cell.first, cell.second);
+        });
     }
 
     /// From the hub menu, each lit warp point of `floor` in turn: the shut chests the party walks to from there.
-    bool OpenChestsOn(Replay& r, int floor)
+    bool OpenChestsOn(Replay& r, int floor, const ChestChoice& choice)
     {
         for (const WarpRow& point : kWarpRows) {
             if (point.code / kFloorsPerCode != floor || r.Events().EventFlag[point.code] != CEventList::kFlagDone
-                || IsDeepZone(floor, point.x, point.y))
+                || (!choice.deepZones && IsDeepZone(floor, point.x, point.y)))
                 continue;
             bool warped = false;
-            for (const PlacementRow* chest : ShutChests(r, floor)) {
+            for (const PlacementRow* chest : ShutChests(r, floor, choice)) {
                 if (!warped) {
                     if (!ReachHubMenu(r) || !WarpToPoint(r, point.code))
                         return false;
                     warped = true;
                 }
-                if (!DungeonIdle(r) || r.Dungeon().Floor != floor || !SafeWalk(r, chest->x, chest->y))
+                if (!DungeonIdle(r) || r.Dungeon().Floor != floor || !SafeWalk(r, chest->x, chest->y, choice.deepZones))
                     continue;
                 if (!WalkOnto(r, chest->x, chest->y, route::EndInVictory) || !route::PlayOut(r))
                     return false;
@@ -88,17 +96,28 @@ namespace {
         return true;
     }
 
+    bool OpenChosenChests(Replay& r, int deepestFloor, const ChestChoice& choice)
+    {
+        for (int floor = 1; floor <= deepestFloor; ++floor) {
+            if (ShutChests(r, floor, choice).empty())
+                continue;
+            if (!OpenChestsOn(r, floor, choice))
+                return false;
+        }
+        return InHubMenu(r) || EscapeToTown(r);
+    }
+
 } // namespace
 
 bool OpenChests(Replay& r, int deepestFloor)
 {
-    for (int floor = 1; floor <= deepestFloor; ++floor) {
-        if (ShutChests(r, floor).empty())
-            continue;
-        if (!OpenChestsOn(r, floor))
-            return false;
-    }
-    return InHubMenu(r) || EscapeToTown(r);
+    return OpenChosenChests(r, deepestFloor, { Wanted, false });
+}
+
+bool OpenChestsHolding(Replay& r, std::span<const int> items, int deepestFloor)
+{
+    const auto holds = [&](const ChestFind& find) { return std::ranges::find(items, find.item) != items.end(); };
+    return OpenChosenChests(r, deepestFloor, { holds, true });
 }
 
 } // namespace road

@@ -5,11 +5,18 @@
 
 #include "support/replay.h"
 
+#include <span>
+
 namespace road {
 
 /// From the town's hub menu: every unopened chest holding sub-equipment, money or a story item on floors up to
 /// `deepestFloor` that the party walks to from a lit warp point of its floor, without crossing a deep zone or a marker,
 /// opened; the party rests in the town whenever it is worn. Ends at the hub menu.
 bool OpenChests(Replay& replay, int deepestFloor);
+
+/// From the town's hub menu: every unopened chest holding one of `items` on floors up to `deepestFloor` that the
+/// party walks to from a lit warp point of its floor, deep zones included, for a party that wins their battles. Ends at
+/// the hub menu.
+bool OpenChestsHolding(Replay& replay, std::span<const int> items, int deepestFloor);
 
 } // namespace road

@@ -1,7 +1,12 @@
 #include "support/collection_leg.h"
 
+#include "dungeon/dungeon.h"
+#include "dungeon/floor_rows.h"
+#include "enemies/boss_enemy_rows.h"
 #include "party/party.h"
+#include "support/chest_run.h"
 #include "support/craft_leg.h"
+#include "support/item_errands.h"
 #include "support/main_road.h"
 #include "support/town_tour.h"
 #include "tables/equip_list.h"
@@ -21,12 +26,57 @@ namespace {
     constexpr int kStoreRow = 3;
     constexpr int kSubEquipmentGoods = 1;
     constexpr int kListFrames = 200;
+    /// The deepest floor whose chests a collector walks to.
+    constexpr int kDeepestChestFloor = 21;
+    /// A drop at this rate falls at every victory; a rarer one would leave the wanderer beaten and gone for a dozen
+    /// dives without it.
+    constexpr int kSureDrop = 10000;
+    /// The random battles an errand takes while no wanderer stands on its floor.
+    constexpr int kErrandBattles = 1;
+
+    /// The kind of sub equipment the party never had that the enemy `enemyNumber` drops at every victory; 0 when none.
+    int SureNewKind(int enemyNumber)
+    {
+        const auto traits = std::ranges::find(kBossTraits, enemyNumber, &EnemyTraits::number);
+        if (traits == std::end(kBossTraits))
+            return 0;
+        for (const EnemyDrop& drop : traits->drops)
+            if (drop.item >= kFirstKind && drop.item <= kLastKind && drop.rate >= kSureDrop
+                && EquipObtained[drop.item] == 0)
+                return drop.item;
+        return 0;
+    }
 
 } // namespace
 
 int SubEquipmentKinds()
 {
     return int(std::count_if(&EquipObtained[kFirstKind], &EquipObtained[kLastKind + 1], [](int n) { return n > 0; }));
+}
+
+bool OpenChestsOfNewKinds(Replay& r, int kinds)
+{
+    if (SubEquipmentKinds() >= kinds)
+        return true;
+    std::vector<int> newKinds;
+    for (int id = kFirstKind; id <= kLastKind; ++id)
+        if (EquipObtained[id] == 0)
+            newKinds.push_back(id);
+    return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && OpenChestsHolding(r, newKinds, kDeepestChestFloor);
+}
+
+bool BeatWanderersOfNewKinds(Replay& r, int kinds)
+{
+    for (const WandererRow& row : kWandererRows) {
+        const int item = SureNewKind(row.enemyNumber);
+        if (SubEquipmentKinds() >= kinds)
+            break;
+        if (item == 0 || row.id == kStoryWandererId || r.Dungeon().DefeatMarks[row.id] != 0)
+            continue;
+        if (!EarnDrop(r, row.floor, item, 1, kErrandBattles))
+            return false;
+    }
+    return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r);
 }
 
 bool CollectSubEquipment(Replay& r, int kinds)

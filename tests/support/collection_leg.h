@@ -9,6 +9,16 @@ namespace road {
 /// The kinds of sub equipment the party ever obtained, as the rock gates count them.
 int SubEquipmentKinds();
 
+/// From the town's hub menu or idle on a floor, while fewer than `kinds` kinds are obtained: every chest holding a kind
+/// the party never had opened (`OpenChestsHolding`, deep zones included, so only for a party that wins there); back at
+/// the hub menu.
+bool OpenChestsOfNewKinds(Replay& replay, int kinds);
+
+/// From the town's hub menu or idle on a floor, while fewer than `kinds` kinds are obtained: every roaming enemy still
+/// standing that drops a kind the party never had at every victory met and beaten on its floor (`EarnDrop`), so only
+/// for a party that beats them; back at the hub menu.
+bool BeatWanderersOfNewKinds(Replay& replay, int kinds);
+
 /// From the town's hub menu or idle on a floor: every new piece the workshop can make crafted (`CraftNewPieces`),
 /// then the pieces of the shop's sub equipment list the party never had bought, the cheapest first, while the money
 /// lasts and fewer than `kinds` kinds are obtained; back at the hub menu.

@@ -247,13 +247,16 @@ namespace {
         return true;
     }
 
-    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the workshop's new pieces crafted
-    /// and the shop's bought (`road::CollectSubEquipment`), then the count is checked. Where play falls short, the
-    /// first ids never obtained are still marked obtained, and the drive's log says how many.
+    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the chests holding new kinds
+    /// opened (`road::OpenChestsOfNewKinds`), the wanderers dropping them beaten (`road::BeatWanderersOfNewKinds`),
+    /// the workshop's new pieces crafted and the shop's bought (`road::CollectSubEquipment`), then the count is
+    /// checked. Where play falls short, the first ids never obtained are still marked obtained, and the drive's log
+    /// says how many.
     bool EarnSubEquipmentKinds(Replay& r, const GateRow& gate)
     {
         const int before = road::SubEquipmentKinds();
-        if (!road::CollectSubEquipment(r, gate.amount))
+        if (!road::OpenChestsOfNewKinds(r, gate.amount) || !road::BeatWanderersOfNewKinds(r, gate.amount)
+            || !road::CollectSubEquipment(r, gate.amount))
             return false;
         const int collected = road::SubEquipmentKinds();
         std::string missing;

@@ -342,37 +342,32 @@ namespace {
                 "the camp menu");
     }
 
-    // How a battle fought by the legs ended: back on the floor, or in the town after the game over.
-    enum class BattleEnd { Won, Lost, Stuck };
-
-    // Chooses `command` for every member (and the first enemy where it asks for a target) and clicks through the
-    // rest until the battle is over.
-    BattleEnd Fight(Replay& r, int command)
-    {
-        const CBattle& battle = *r.harness().game().Battle;
-        r.Hold(0);
-        for (int guard = 0; guard < 20000; ++guard) {
-            const int scene = r.Sys().SceneCode;
-            if (scene == CSystem::kSceneTown)
-                return BattleEnd::Lost;
-            if (DungeonIdle(r))
-                return BattleEnd::Won;
-            bool ok;
-            if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
-                && battle.commandCursor != command)
-                ok = r.Press(DX_PAD_DOWN);
-            else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
-                ok = r.Press(DX_PAD_DECIDE);
-            else
-                ok = r.Step();
-            if (!ok)
-                return BattleEnd::Stuck;
-        }
-        r.Fail("the battle did not end");
-        return BattleEnd::Stuck;
-    }
-
 } // namespace
+
+BattleEnd Fight(Replay& r, int command)
+{
+    const CBattle& battle = *r.harness().game().Battle;
+    r.Hold(0);
+    for (int guard = 0; guard < 20000; ++guard) {
+        const int scene = r.Sys().SceneCode;
+        if (scene == CSystem::kSceneTown)
+            return BattleEnd::Lost;
+        if (DungeonIdle(r))
+            return BattleEnd::Won;
+        bool ok;
+        if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
+            && battle.commandCursor != command)
+            ok = r.Press(DX_PAD_DOWN);
+        else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
+            ok = r.Press(DX_PAD_DECIDE);
+        else
+            ok = r.Step();
+        if (!ok)
+            return BattleEnd::Stuck;
+    }
+    r.Fail("the battle did not end");
+    return BattleEnd::Stuck;
+}
 
 std::vector<std::pair<int, int>> WalkRoute(Replay& r, int x, int y, bool overMarkers)
 {

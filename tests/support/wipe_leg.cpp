@@ -25,8 +25,6 @@ namespace {
     };
     constexpr LosingGround kLosingGround{ 8, 802, 24, 81 };
 
-    /// A battle in which the party only concentrates lasts a few hundred frames against the zone's enemies.
-    constexpr int kBattleFrames = 20000;
     /// Battles won in the zone in a row before the leg gives up: the party has outgrown it.
     constexpr int kWinsInARow = 3;
     constexpr int kTripsPerLoss = 3;
@@ -36,27 +34,11 @@ namespace {
     /// The running battle with every member only concentrating, played out to the town (lost) or the floor (won).
     Ended Concentrate(Replay& r)
     {
-        const CBattle& battle = *r.harness().game().Battle;
-        r.Hold(0);
-        for (int frame = 0; frame < kBattleFrames; ++frame) {
-            const int scene = r.Sys().SceneCode;
-            if (scene == CSystem::kSceneTown)
-                return ReachHubMenu(r) ? Ended::Lost : Ended::Failed;
-            if (DungeonIdle(r))
-                return Ended::Won;
-            bool ok;
-            if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
-                && battle.commandCursor != labels::kConcentrate)
-                ok = r.Press(DX_PAD_DOWN);
-            else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
-                ok = r.Press(DX_PAD_DECIDE);
-            else
-                ok = r.Step();
-            if (!ok)
-                return Ended::Failed;
+        switch (Fight(r, labels::kConcentrate)) {
+        case BattleEnd::Won: return Ended::Won;
+        case BattleEnd::Lost: return ReachHubMenu(r) ? Ended::Lost : Ended::Failed;
+        case BattleEnd::Stuck: break;
         }
-        r.Fail("a battle in the deep zone of floor " + std::to_string(kLosingGround.floor) + " did not end in "
-            + std::to_string(kBattleFrames) + " frames");
         return Ended::Failed;
     }
 

@@ -275,9 +275,10 @@ namespace {
         return true;
     }
 
-    /// The grind the shut rock gates of `floor` wait for (battles, money, kinds of items obtained, achievements,
-    /// crafts), which the route takes as done: achievements and kinds of sub equipment played for first, the rest
-    /// granted as the grind would have, and each write noted in the drive's log.
+    /// The grind the shut rock gates of `floor` wait for, which the route takes as done: achievements and kinds of
+    /// sub equipment played for (what play leaves short still written, and noted in the drive's log); the gates of
+    /// battles won, money, kinds of materials and crafts the story's play opens by itself, so one still shut fails
+    /// the replay.
     void GrantGateGrind(Replay& r, int floor)
     {
         CParty& party = *r.harness().game().Party;
@@ -287,23 +288,23 @@ namespace {
                 || GateOpens(gate->code, r.Events(), party))
                 continue;
             switch (gate->test) {
-            case GateTest::BattlesWon: party.BattlesWon = std::max<std::int32_t>(party.BattlesWon, gate->amount); break;
-            case GateTest::Money: party.Money = std::max<std::int64_t>(party.Money, gate->amount); break;
-            case GateTest::MaterialKinds: ObtainKinds(500, 599, gate->amount); break;
             case GateTest::SubEquipKinds:
                 if (!EarnSubEquipmentKinds(r, *gate))
                     return;
-                continue;
+                break;
             case GateTest::Achievements:
                 if (!EarnAchievements(r, *gate))
                     return;
-                continue;
-            case GateTest::Crafts: party.ItemsCrafted = std::max<std::int32_t>(party.ItemsCrafted, gate->amount); break;
-            default: continue;
+                break;
+            case GateTest::BattlesWon:
+            case GateTest::Money:
+            case GateTest::MaterialKinds:
+            case GateTest::Crafts:
+                r.Fail("rock gate " + std::to_string(gate->code) + " on floor " + std::to_string(floor)
+                    + " is still shut: play has not reached its " + std::to_string(gate->amount));
+                return;
+            default: break;
             }
-            if (grantLog)
-                grantLog->push_back("the grind of rock " + std::to_string(gate->code) + " on floor "
-                    + std::to_string(floor) + " to " + std::to_string(gate->amount));
         }
     }
 

@@ -28,15 +28,23 @@ namespace {
 constexpr int kFirstEventBattle = 111;
 constexpr int kMemberOfTheBattle = 6;
 
+/// The committed route's steps up to the story's first event battle; empty, with `error` saying why, when the route
+/// cannot be read or holds no such battle.
+std::vector<StoryStep> StepsToTheFirstBattle(std::string& error)
+{
+    const StoryRoute route = route::CommittedRoute(3, error);
+    const auto battle = std::ranges::find_if(route.steps,
+        [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
+    if (error.empty() && battle == route.steps.end())
+        error = "the route holds no event " + std::to_string(kFirstEventBattle);
+    return error.empty() ? std::vector<StoryStep>(route.steps.begin(), battle + 1) : std::vector<StoryStep>{};
+}
+
 TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
 {
     std::string error;
-    const StoryRoute route = route::CommittedRoute(3, error);
+    const std::vector<StoryStep> steps = StepsToTheFirstBattle(error);
     ASSERT_TRUE(error.empty()) << error;
-    const auto battle = std::ranges::find_if(route.steps,
-        [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
-    ASSERT_NE(battle, route.steps.end());
-    const std::vector<StoryStep> steps(route.steps.begin(), battle + 1);
 
     GameHarness harness(HarnessData::Generated, 20261214);
     Replay replay(harness, "route-driver");
@@ -52,12 +60,8 @@ TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
 TEST(RouteDriverTest, TheBattlePointsAStepAsksForAreWonBeforeItIsPlayed)
 {
     std::string error;
-    const StoryRoute route = route::CommittedRoute(3, error);
+    std::vector<StoryStep> steps = StepsToTheFirstBattle(error);
     ASSERT_TRUE(error.empty()) << error;
-    const auto battle = std::ranges::find_if(route.steps,
-        [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
-    ASSERT_NE(battle, route.steps.end());
-    std::vector<StoryStep> steps(route.steps.begin(), battle + 1);
     // More than the leg before the battle wins on its own (the hero held 1,234 after it on this seed): the town leg
     // fights on until the hero holds them.
     constexpr int kHero = 1;

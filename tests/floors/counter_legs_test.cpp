@@ -1,6 +1,6 @@
 // The legs a player plays for the counters the town's talks and the rock gates wait for, on a new game: the
-// workshop's crafts, the surplus sold, the shop's new pieces, battles fled and lost on purpose, and the driver's check
-// of a talk's own condition, which play must have met.
+// workshop's crafts, the surplus sold, the shop's new pieces, battles fled and lost on purpose, steps, and the driver's
+// check of a talk's own condition, which play must have met.
 #include "app/game.h"
 #include "dungeon/event_list.h"
 #include "floors/story_solver.h"
@@ -195,6 +195,22 @@ TEST_F(CounterLegsTest, TheClockRunsInTownUntilItsCellUnlocksWithItsReward)
     EXPECT_EQ(Party().AchievementState[kThirtyHoursCell], 2);
     EXPECT_LT(Party().AchievementState[kSixtyHoursCell], 2);
     EXPECT_EQ(Party().Money, money + 36'000);
+    EXPECT_TRUE(road::InHubMenu(*replay));
+}
+
+TEST_F(CounterLegsTest, StepsPacedOnFloorOneCountUntilTheirCellUnlocksWithItsReward)
+{
+    // A player ten steps short of the grid's first cell on steps, 200: the pacing walks exactly those, and the hub,
+    // entered again, unlocks the cell and hands over its TP fruit.
+    constexpr int kSteps = 200;
+    constexpr int kStepsCell = 72;
+    constexpr int kTpFruit = 811;
+    Party().StepsWalked = kSteps - 10;
+    const int fruits = EquipNum[kTpFruit];
+    ASSERT_TRUE(road::WalkUntil(*replay, kSteps)) << replay->Failure();
+    EXPECT_EQ(Party().StepsWalked, kSteps);
+    EXPECT_EQ(Party().AchievementState[kStepsCell], 2);
+    EXPECT_EQ(EquipNum[kTpFruit], fruits + 1);
     EXPECT_TRUE(road::InHubMenu(*replay));
 }
 

@@ -218,32 +218,20 @@ namespace {
         }
     }
 
-    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop and
-    /// battles fled or lost earn are played for (`road::PlayForAchievements`), then the count is checked. Where play
-    /// falls short, the first locked cells are still marked unlocked, without their rewards, and the drive's log says
-    /// how many. False once the run failed.
+    /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop,
+    /// battles fled or lost, steps and the clock earn are played for (`road::PlayForAchievements`), then the count is
+    /// checked. False once the run failed, a gate play leaves shut among those.
     bool EarnAchievements(Replay& r, const GateRow& gate)
     {
-        CParty& party = *r.harness().game().Party;
         const int before = road::UnlockedAchievements(r);
         if (!road::PlayForAchievements(r))
             return false;
         const int earned = road::UnlockedAchievements(r);
-        int written = 0;
-        std::string cells;
-        for (int cell = 0; cell < kAchievementCells && !GateOpens(gate.code, r.Events(), party); ++cell) {
-            if (party.AchievementState[cell] < 2) {
-                party.AchievementState[cell] = 2;
-                ++written;
-                cells += " " + std::to_string(cell);
-            }
-        }
         const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
             + " achievements: " + std::to_string(earned) + " unlocked by play (was " + std::to_string(before) + ")";
-        if (written == 0)
-            std::printf("earned: %s\n", line.c_str());
-        else if (grantLog)
-            grantLog->push_back(line + ", " + std::to_string(written) + " written (cells" + cells + ")");
+        if (!GateOpens(gate.code, r.Events(), *r.harness().game().Party))
+            return r.Fail("rock gate " + std::to_string(gate.code) + " is still shut: " + line);
+        std::printf("earned: %s\n", line.c_str());
         return true;
     }
 
@@ -275,10 +263,10 @@ namespace {
         return true;
     }
 
-    /// The grind the shut rock gates of `floor` wait for, which the route takes as done: achievements and kinds of
-    /// sub equipment played for (what play leaves short still written, and noted in the drive's log); the gates of
-    /// battles won, money, kinds of materials and crafts the story's play opens by itself, so one still shut fails
-    /// the replay.
+    /// The grind the shut rock gates of `floor` wait for, which the route takes as done: achievements played for,
+    /// and kinds of sub equipment (what play leaves short of those still written, and noted in the drive's log); the
+    /// gates of battles won, money, kinds of materials and crafts the story's play opens by itself. A gate still shut
+    /// after its play fails the replay.
     void GrantGateGrind(Replay& r, int floor)
     {
         CParty& party = *r.harness().game().Party;

@@ -216,16 +216,25 @@ TEST_F(CounterLegsTest, StepsPacedOnFloorOneCountUntilTheirCellUnlocksWithItsRew
 
 TEST_F(CounterLegsTest, ATalksOwnConditionIsCheckedNotWritten)
 {
-    // Talk 52 waits for twelve losses; the drive plays them before the talk. Talk 46 waits for a dive, which a new
-    // game has not made: the drive fails, saying so, and writes nothing.
-    StoryStep talk{ StoryStep::Kind::Event, 0, {}, 46 };
-    talk.ownCondition = true;
-    talk.writes = { { 46, CEventList::kFlagDone } };
-    std::vector<std::string> granted;
-    EXPECT_FALSE(route::Drive(*replay, { &talk, 1 }, granted));
-    EXPECT_NE(replay->Failure().find("dives at 1; play brought 0"), std::string::npos) << replay->Failure();
-    EXPECT_EQ(Party().Dives, 0);
-    EXPECT_TRUE(granted.empty());
+    // Talk 52 waits for twelve losses; the drive plays them before the talk. Talk 46 waits for a dive and talk 44 for
+    // item 517, which a new game has not made or found: the drive fails, saying so, and writes nothing.
+    struct Case {
+        int talk;
+        const char* failure;
+    };
+    for (const Case& c : { Case{ 46, "dives at 1; play brought 0" }, Case{ kWorkshopTalk, "item 517 not held" } }) {
+        SCOPED_TRACE(c.talk);
+        ASSERT_NO_FATAL_FAILURE(NewGame());
+        StoryStep talk{ StoryStep::Kind::Event, 0, {}, c.talk };
+        talk.ownCondition = true;
+        talk.writes = { { c.talk, CEventList::kFlagDone } };
+        std::vector<std::string> granted;
+        EXPECT_FALSE(route::Drive(*replay, { &talk, 1 }, granted));
+        EXPECT_NE(replay->Failure().find(c.failure), std::string::npos) << replay->Failure();
+        EXPECT_EQ(Party().Dives, 0);
+        EXPECT_EQ(EquipNum[517], 0);
+        EXPECT_TRUE(granted.empty());
+    }
 }
 
 } // namespace

@@ -541,45 +541,46 @@ namespace {
             + std::to_string(step.floor);
     }
 
-    /// The town talks whose own condition is items the battles and chests hand over, or money: play meets them, and
-    /// the drive only checks (town/conversation_chain.cpp).
-    struct TalkCheck {
-        int talk;
-        const char* what;
-        bool (*holds)(const CParty& party);
-    };
-    constexpr TalkCheck kTalkChecks[] = {
-        { 41, "items 561 and 567 and money 120",
-            [](const CParty& party) { return EquipNum[561] >= 1 && EquipNum[567] >= 1 && party.Money >= 120; } },
-        { 42, "a material",
-            [](const CParty&) {
-                return std::any_of(
-                    &EquipNum[kFirstMaterial], &EquipNum[kLastMaterial + 1], [](int n) { return n > 0; });
-            } },
-        { 44, "item 517", [](const CParty&) { return EquipNum[517] >= 1; } },
-        { 49, "item 802 obtained", [](const CParty&) { return EquipObtained[802] >= 1; } },
-    };
+    /// How the drive's log tells a town talk's own condition met: things held (items the battles and chests hand over,
+    /// money) among what the drive checked, a count on a line of its own.
+    enum class TalkLog { Held, Count };
 
-    /// The own conditions of the town talks that play meets before the talk: where `play` is given, the leg a player
-    /// plays for it (crafts in the workshop, battles lost on purpose) runs from the town first; the others the story's
-    /// play has met long before. Each is then checked, never written.
-    struct TalkEarned {
+    /// The own conditions of the town talks, which play meets before the talk (town/conversation_chain.cpp): where
+    /// `play` is given, the leg a player plays for it (crafts in the workshop, battles lost on purpose) runs from the
+    /// town first; the others the story's play has met long before. Each is then checked, never written.
+    struct TalkCondition {
         int talk;
-        const char* measure;
+        TalkLog log;
+        const char* what;
+        /// For things held, 1 while they are.
         int (*value)(const CParty& party);
         int bound;
         bool (*play)(Replay& r, int bound);
     };
-    constexpr TalkEarned kTalksEarned[] = {
-        { 45, "items crafted", [](const CParty& p) { return int(p.ItemsCrafted); }, 10, road::CraftUntil },
-        { 46, "dives", [](const CParty& p) { return int(p.Dives); }, 1, nullptr },
-        { 48, "deepest floor", [](const CParty& p) { return int(p.DeepestFloor); }, 2, nullptr },
-        { 50, "state of achievement 25", [](const CParty& p) { return int(p.AchievementState[25]); }, 2, nullptr },
-        { 52, "wipes", [](const CParty& p) { return int(p.Wipes); }, 12, road::LoseUntil },
+    constexpr TalkCondition kTalkConditions[] = {
+        { 41, TalkLog::Held, "items 561 and 567 and money 120",
+            [](const CParty& p) { return int(EquipNum[561] >= 1 && EquipNum[567] >= 1 && p.Money >= 120); }, 1,
+            nullptr },
+        { 42, TalkLog::Held, "a material",
+            [](const CParty&) {
+                return int(
+                    std::any_of(&EquipNum[kFirstMaterial], &EquipNum[kLastMaterial + 1], [](int n) { return n > 0; }));
+            },
+            1, nullptr },
+        { 44, TalkLog::Held, "item 517", [](const CParty&) { return int(EquipNum[517] >= 1); }, 1, nullptr },
+        { 45, TalkLog::Count, "items crafted", [](const CParty& p) { return int(p.ItemsCrafted); }, 10,
+            road::CraftUntil },
+        { 46, TalkLog::Count, "dives", [](const CParty& p) { return int(p.Dives); }, 1, nullptr },
+        { 48, TalkLog::Count, "deepest floor", [](const CParty& p) { return int(p.DeepestFloor); }, 2, nullptr },
+        { 49, TalkLog::Held, "item 802 obtained", [](const CParty&) { return int(EquipObtained[802] >= 1); }, 1,
+            nullptr },
+        { 50, TalkLog::Count, "state of achievement 25", [](const CParty& p) { return int(p.AchievementState[25]); }, 2,
+            nullptr },
+        { 52, TalkLog::Count, "wipes", [](const CParty& p) { return int(p.Wipes); }, 12, road::LoseUntil },
     };
 
-    /// Plays for the own condition of the town talk `step` where a row of `kTalksEarned` names it, then checks that it
-    /// holds, as it checks a row of `kTalkChecks`; true at once for the other talks.
+    /// Plays for the own condition of the town talk `step` where a row of `kTalkConditions` names it and gives a leg,
+    /// then checks that it holds; true at once for the other talks.
     bool EarnTalkCondition(Replay& r, const StoryStep& step, std::vector<std::string>& granted)
     {
         // A talk whose condition play met before its step has played already, as soon as the party came by its
@@ -588,27 +589,26 @@ namespace {
                 return r.Events().EventFlag[write.first] >= write.second;
             }))
             return true;
+        const auto row = std::ranges::find(kTalkConditions, step.number, &TalkCondition::talk);
+        if (row == std::end(kTalkConditions))
+            return true;
         const CParty& party = *r.harness().game().Party;
-        const auto check = std::ranges::find(kTalkChecks, step.number, &TalkCheck::talk);
-        if (check != std::end(kTalkChecks)) {
-            if (!check->holds(party))
-                return r.Fail(std::string(check->what) + " not held: play did not earn it");
-            granted.push_back(Describe(step) + ": " + check->what + ", held by play");
-            return true;
-        }
-        const auto row = std::ranges::find(kTalksEarned, step.number, &TalkEarned::talk);
-        if (row == std::end(kTalksEarned))
-            return true;
         const int before = row->value(party);
         if (row->play && before < row->bound
             && !((road::InHubMenu(r) || road::EscapeToTown(r)) && road::ReachHubMenu(r) && row->play(r, row->bound)))
             return false;
         const int now = row->value(party);
+        if (row->log == TalkLog::Held) {
+            if (now < row->bound)
+                return r.Fail(std::string(row->what) + " not held: play did not earn it");
+            granted.push_back(Describe(step) + ": " + row->what + ", held by play");
+            return true;
+        }
         if (now < row->bound)
-            return r.Fail(std::string("waits for ") + row->measure + " at " + std::to_string(row->bound)
+            return r.Fail(std::string("waits for ") + row->what + " at " + std::to_string(row->bound)
                 + "; play brought " + std::to_string(now));
         std::printf(
-            "earned: town talk %d: %s %d (was %d) against %d\n", step.number, row->measure, now, before, row->bound);
+            "earned: town talk %d: %s %d (was %d) against %d\n", step.number, row->what, now, before, row->bound);
         return true;
     }
 

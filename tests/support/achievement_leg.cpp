@@ -28,7 +28,7 @@ namespace {
     constexpr int kWipesOfTheLastCell = 12;
     constexpr long long kSalesOfTheSecondCell = 10'000;
     constexpr int kSubKindsOfTheThirdCell = 75;
-    /// The grid's last cell on escapes, fled in one dive, which also earns its cell on a dive's escapes.
+    /// The grid's last cell on escapes, fled over as many dives as the party's TP asks.
     constexpr int kEscapesOfTheLastCell = 200;
     /// The steps of the grid's last cell on them.
     constexpr long long kStepsOfTheLastCell = 25'000;

@@ -101,6 +101,9 @@ void LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin,
 /// the screen `image`: the pixels a capture of the whole screen and the filter give, without the capture's copy.
 /// Nothing with drawing off.
 void BlurBackBuffer(int image, int kernelWidth, int strength);
+/// dx_draw_image(0, 0, image, 0), for a picture that may cover the whole back buffer: when it does, in the blend
+/// mode none, every pixel is overwritten, so a clear of the back buffer not made yet is left out.
+void CoverBackBuffer(int image);
 /// The levels filter's parameters (DX_FILTER_LEVELS's, in their order).
 struct LevelSettings {
     int inBlack, inWhite, gamma, outMin, outMax;

@@ -284,6 +284,47 @@ TEST_F(ScreenFilters, BlurOverTheBackBufferMatchesItsStepsOneByOne)
     }
 }
 
+// A picture drawn over a cleared back buffer as a cover shows what the clear and the draw show: the clear left out
+// only where the draw overwrites every pixel whatever was under it. Over a stale frame: a whole screen in the blend
+// mode none, plain and tinted; blended at half; a picture smaller than the screen; and drawing off, where the stale
+// frame stays.
+TEST_F(ScreenFilters, ACoverOfTheBackBufferShowsWhatAClearAndADrawShow)
+{
+    const struct {
+        int blend;
+        uint8_t bright;
+        int width, height;
+        bool drawing;
+    } cases[] = { { DX_BLEND_NONE, 255, 800, 600, true }, { DX_BLEND_NONE, 100, 800, 600, true },
+        { DX_BLEND_ALPHA, 255, 800, 600, true }, { DX_BLEND_NONE, 255, 400, 600, true },
+        { DX_BLEND_NONE, 255, 800, 300, true }, { DX_BLEND_NONE, 255, 800, 600, false } };
+    std::mt19937 rng(53);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blend " << c.blend << ", brightness " << int(c.bright) << ", a picture of "
+                                        << c.width << " x " << c.height << (c.drawing ? "" : ", drawing off"));
+        const int cover = ScreenOf(reference::RandomPicture(rng, c.width, c.height, true));
+        for (uint32_t& pixel : Screen().pixels)
+            pixel = uint32_t(rng()) | 0xFF000000u;
+        platform::Surface expected = Screen();
+        dx_set_blend_mode(c.blend, 128);
+        dx_set_draw_bright(c.bright, c.bright, c.bright);
+        if (c.drawing) {
+            std::fill(Screen().pixels.begin(), Screen().pixels.end(), 0xFF000000u);
+            dx_draw_image(0, 0, cover, 0);
+            expected = Screen();
+            for (uint32_t& pixel : Screen().pixels)
+                pixel = uint32_t(rng()) | 0xFF000000u;
+        }
+        platform::HeadlessSetDrawing(c.drawing);
+        dx_clear_screen();
+        platform::CoverBackBuffer(cover);
+        platform::HeadlessSetDrawing(true);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        dx_set_draw_bright(255, 255, 255);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+    }
+}
+
 // The three glow sizes from one read give each down-scale's own pixels, by the loops of every vector width; sizes
 // the one read does not fit (not a multiple of 8, a screen too small) fall back to the filter.
 TEST_F(ScreenFilters, DownScalesByTwoFourEightMatchTheReference)

@@ -31,15 +31,12 @@ EffectScreens MakeEffectScreens()
 void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, const EffectScreens& screens)
 {
     const int effect = screens.effect;
-    // Levelled where it lies and blurred from there: a capture for either would copy the whole screen once more for
-    // the same pixels.
-    platform::LevelBackBuffer(DX_SCREEN_BACK, blackPoint, 255, 100, 0, 255);
-    platform::BlurBackBuffer(effect, 8, 400);
+    // The screen is levelled, blurred, given its blur back and levelled again for the glow in one sweep down it, each
+    // row while it is in the cache, where each step over the whole screen would read it from memory again.
     dx_set_blend_mode(DX_BLEND_ALPHA, blurStrength);
-    DrawFullScreen(effect);
+    platform::BlurOverBackBuffer(effect, { blackPoint, 255, 100, 0, 255 }, 8, 400, { 150, 255, 32, 0, 255 });
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
-    platform::LevelBackBuffer(effect, 150, 255, 32, 0, 255);
     platform::DownScaleByTwoFourEight(effect, screens.glowL, screens.glowM, screens.glowS);
     for (const GlowLayer& layer : kGlowLayers) {
         const int glow = screens.*layer.screen;

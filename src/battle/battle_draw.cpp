@@ -48,14 +48,14 @@ constexpr BaseCircleGroup kBaseCircleGroups[] = {
 
     // The floor picture and its veil stay the same for the whole battle. When the floor picture covers the screen on
     // its own (opaque, at the screen's size, unshaken), nothing beneath shows through, so the two are drawn once into
-    // the battle's screen and copied back on later frames: two whole-screen blends become one copy. Otherwise, or
-    // with drawing off (which captures nothing), they are drawn afresh.
+    // the battle's screen and copied back on later frames: two whole-screen blends become one copy, which also leaves
+    // the frame's clear out. Otherwise, or with drawing off (which captures nothing), they are drawn afresh.
     void DrawFloorUnderVeil(CBattle& battle, int veilAlpha)
     {
         const CSystem& s = *battle.system;
         const int floor = battle.dungeon != nullptr ? battle.dungeon->FloorBackground : 0;
         if (floor > 0 && floor == battle.keptFloor && veilAlpha == battle.keptVeil && s.ShakeX == 0 && s.ShakeY == 0) {
-            s.DrawImage(0, 0, battle.floorUnderVeil, 0, 0);
+            platform::CoverBackBuffer(battle.floorUnderVeil);
             return;
         }
         battle.keptFloor = 0;

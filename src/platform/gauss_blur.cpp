@@ -357,8 +357,8 @@ namespace {
     }
 } // namespace
 
-void GaussBlur(
-    const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius, double sigma)
+void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius,
+    double sigma, const BlurRowSteps& steps)
 {
     SetUpKernel(radius, sigma);
     const size_t rowPixels = size_t(width);
@@ -368,8 +368,11 @@ void GaussBlur(
     const int last = height - 1;
     int nextAcross = 0;
     auto across = [&](int y) {
-        for (; nextAcross <= y; ++nextAcross)
+        for (; nextAcross <= y; ++nextAcross) {
+            if (steps.source)
+                steps.source(nextAcross);
             BlurAcross(in + nextAcross * stride, width, scratch, scratch.across + size_t(nextAcross % 2) * rowPixels);
+        }
         return scratch.across + size_t(y % 2) * rowPixels;
     };
     auto pairRow = [&](int m) { return scratch.downPairs + size_t((m % ring + ring) % ring) * rowPixels * 8; };
@@ -390,6 +393,8 @@ void GaussBlur(
         for (int j = 0; j < outputs; ++j)
             scratch.outRows[size_t(j)] = reinterpret_cast<uint8_t*>(dst.Row(first + j));
         Convolve(scratch.downRows.data(), outputs, scratch.outRows.data(), width * 4);
+        if (steps.blurred)
+            steps.blurred(first, outputs);
     }
 }
 

@@ -4,13 +4,23 @@
 #include "platform/picture_store.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
+
+/// Work a caller does beside a blur, row by row, while the rows are in the cache; either may be empty.
+struct BlurRowSteps {
+    /// Called with y just before source row y is first read; it may change the row in place.
+    std::function<void(int y)> source;
+    /// Called once output rows first .. first + count - 1 are written. The blur reads no source row before first +
+    /// count again, so those may be changed too.
+    std::function<void(int first, int count)> blurred;
+};
 
 /// Blurs width x height pixels of `in` (rows `stride` pixels apart) into dst's rows: each byte of a pixel along its
 /// row with the weights of GaussWeights, rounded, then along its column; edges repeat the outermost pixel. `in` may
 /// be dst's own pixels. radius is 1..kMaxGaussRadius and sigma > 0.
-void GaussBlur(
-    const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius, double sigma);
+void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius,
+    double sigma, const BlurRowSteps& steps = {});
 
 } // namespace platform

@@ -101,6 +101,20 @@ void LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin,
 /// the screen `image`: the pixels a capture of the whole screen and the filter give, without the capture's copy.
 /// Nothing with drawing off.
 void BlurBackBuffer(int image, int kernelWidth, int strength);
+/// dx_draw_image(0, 0, image, 0), for a picture that may cover the whole back buffer: when it does, in the blend
+/// mode none, every pixel is overwritten, so a clear of the back buffer not made yet is left out.
+void CoverBackBuffer(int image);
+/// The levels filter's parameters (DX_FILTER_LEVELS's, in their order).
+struct LevelSettings {
+    int inBlack, inWhite, gamma, outMin, outMax;
+};
+/// The screen-effect pass' blur in one sweep down the back buffer, each row worked while it is in the cache: the
+/// back buffer levelled in place by `before` (LevelBackBuffer), blurred into the screen `image` (BlurBackBuffer),
+/// that blur drawn back over it (a plain draw of `image` at 0, 0 without transparency, in the current blend mode and
+/// brightness) and the result levelled into `image` by `after`. The same pixels as those four steps one after
+/// another, which a screen of another size than the back buffer or a blur of nothing takes. Nothing with drawing off.
+void BlurOverBackBuffer(
+    int image, const LevelSettings& before, int kernelWidth, int strength, const LevelSettings& after);
 /// The down-scales of dx_filter_image (DX_FILTER_DOWN_SCALE) by 2, 4 and 8 of src into half, quarter and eighth,
 /// the same pixels from one read of src. Nothing with drawing off.
 void DownScaleByTwoFourEight(int src, int half, int quarter, int eighth);

@@ -1,4 +1,6 @@
 #include "platform/dx.h"
+#include "platform/picture_store.h"
+#include "platform/platform.h"
 #include "platform/raster_contract.h"
 
 #include <algorithm>
@@ -9,6 +11,9 @@ namespace {
         std::vector<uint32_t>(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u) };
     DrawState drawState;
     bool drawingOn = true;
+    // A clear asked for and not made yet: the first look at the back buffer makes it, or a copy that overwrites every
+    // pixel leaves it out (CoverBackBuffer).
+    bool clearPending = false;
 } // namespace
 
 bool DrawingOn()
@@ -22,6 +27,10 @@ void SetDrawingOn(bool on)
 
 Surface& BackBuffer()
 {
+    if (clearPending) {
+        clearPending = false;
+        std::fill(backBuffer.pixels.begin(), backBuffer.pixels.end(), 0xFF000000u);
+    }
     return backBuffer;
 }
 const DrawState& CurrentDrawState()
@@ -33,9 +42,18 @@ const DrawState& CurrentDrawState()
 
 void dx_clear_screen()
 {
-    if (!platform::drawingOn)
-        return;
-    std::fill(platform::backBuffer.pixels.begin(), platform::backBuffer.pixels.end(), 0xFF000000u);
+    if (platform::drawingOn)
+        platform::clearPending = true;
+}
+
+void platform::CoverBackBuffer(int image)
+{
+    // Drawn without transparency in the blend mode none, each pixel is the picture's whatever was under it.
+    const PictureView* view = FindPicture(image);
+    if (view && drawingOn && drawState.blendMode == DX_BLEND_NONE && view->width >= backBuffer.width
+        && view->height >= backBuffer.height)
+        clearPending = false;
+    dx_draw_image(0, 0, image, 0);
 }
 
 void dx_set_texture_filter(int bilinear)

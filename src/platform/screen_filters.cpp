@@ -1,3 +1,4 @@
+#include "platform/blend_span.h"
 #include "platform/colour_lookup.h"
 #include "platform/dx.h"
 #include "platform/gauss_blur.h"
@@ -56,10 +57,9 @@ namespace {
         }
     }
 
-    void Levels(const PictureView& src, PictureView& dst, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+    std::array<uint8_t, 256> LevelsTable(const LevelSettings& levels)
     {
-        const int width = std::min(src.width, dst.width);
-        const int height = std::min(src.height, dst.height);
+        const auto [inBlack, inWhite, gamma, outMin, outMax] = levels;
         std::array<uint8_t, 256> table;
         const double exponent = 100.0 / std::max(gamma, 1);
         for (int v = 0; v < 256; ++v) {
@@ -67,6 +67,14 @@ namespace {
             t = std::pow(std::clamp(t, 0.0, 1.0), exponent);
             table[size_t(v)] = uint8_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
         }
+        return table;
+    }
+
+    void Levels(const PictureView& src, PictureView& dst, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+    {
+        const int width = std::min(src.width, dst.width);
+        const int height = std::min(src.height, dst.height);
+        const std::array<uint8_t, 256> table = LevelsTable({ inBlack, inWhite, gamma, outMin, outMax });
         int64_t stride;
         const uint32_t* in = SourceRows(src, dst, stride);
         for (int y = 0; y < height; ++y)
@@ -406,6 +414,46 @@ void platform::BlurBackBuffer(int image, int kernelWidth, int strength)
     const PictureView back{ &screen, 0, 0, screen.width, screen.height, true, true, nullptr, nullptr, nullptr };
     to->Changed();
     Gauss(back, *to, kernelWidth, strength);
+}
+
+void platform::BlurOverBackBuffer(
+    int image, const LevelSettings& before, int kernelWidth, int strength, const LevelSettings& after)
+{
+    PictureView* to = FindPicture(image);
+    if (!to || !DrawingOn())
+        return;
+    Surface& screen = BackBuffer();
+    const int radius = std::clamp(kernelWidth, 0, kMaxGaussRadius);
+    if (to->width != screen.width || to->height != screen.height || radius == 0 || strength <= 0) {
+        LevelBackBuffer(DX_SCREEN_BACK, before.inBlack, before.inWhite, before.gamma, before.outMin, before.outMax);
+        BlurBackBuffer(image, kernelWidth, strength);
+        dx_draw_image_stretched(0, 0, screen.width, screen.height, image, 0);
+        LevelBackBuffer(image, after.inBlack, after.inWhite, after.gamma, after.outMin, after.outMax);
+        return;
+    }
+    to->Changed();
+    const std::array<uint8_t, 256> first = LevelsTable(before), second = LevelsTable(after);
+    const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
+    const int width = screen.width;
+    const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
+    BlurRowSteps steps;
+    steps.source = [&](int y) { LookUpColours(backRow(y), backRow(y), width, first.data()); };
+    steps.blurred = [&](int top, int count) {
+        for (int y = top; y < top + count; ++y) {
+            if (blend)
+                blend(backRow(y), to->Row(y), width);
+            LookUpColours(backRow(y), to->Row(y), width, second.data());
+        }
+    };
+    if (blend) {
+        GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, steps);
+        return;
+    }
+    // A blend that changes nothing leaves the blur unseen.
+    for (int y = 0; y < screen.height; ++y) {
+        steps.source(y);
+        steps.blurred(y, 1);
+    }
 }
 
 void platform::DownScaleByTwoFourEight(int src, int half, int quarter, int eighth)

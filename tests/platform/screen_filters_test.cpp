@@ -235,6 +235,96 @@ TEST_F(ScreenFilters, BlurOfTheBackBufferMatchesACaptureBlurred)
     EXPECT_EQ(reference::FirstDifference(Screen(), noise), "") << "the back buffer is left as it was";
 }
 
+// The blur's one sweep down the back buffer leaves it and the screen as the four steps it stands for leave them: a
+// levelling in place, the blur into the screen, the blur drawn back over the screen, the result levelled into the
+// screen. Noise over dark and bright bands, so that both levellings cut; blends that change nothing, part and all;
+// a tint; a screen of another size, which takes the steps; and drawing off, which changes nothing.
+TEST_F(ScreenFilters, BlurOverTheBackBufferMatchesItsStepsOneByOne)
+{
+    const platform::LevelSettings before{ 48, 255, 100, 0, 255 }, after{ 150, 255, 32, 0, 255 };
+    const struct {
+        int blend, strength;
+        uint8_t bright;
+        int width, height;
+    } cases[] = { { DX_BLEND_ALPHA, 80, 255, 800, 600 }, { DX_BLEND_ALPHA, 0, 255, 800, 600 },
+        { DX_BLEND_ALPHA, 255, 255, 800, 600 }, { DX_BLEND_ADD, 150, 200, 800, 600 },
+        { DX_BLEND_ALPHA, 80, 255, 400, 300 } };
+    std::mt19937 rng(47);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blend " << c.blend << " at " << c.strength << ", brightness "
+                                        << int(c.bright) << ", a screen of " << c.width << " x " << c.height);
+        for (int y = 0; y < 600; ++y) {
+            const uint32_t band = y / 40 % 3 == 0 ? 0x3F3F3Fu : y / 40 % 3 == 1 ? 0xFFFFFFu : 0xBFBFBFu;
+            for (int x = 0; x < 800; ++x)
+                Screen().pixels[size_t(y) * 800 + size_t(x)] = (uint32_t(rng()) & band) | 0xFF000000u;
+        }
+        const platform::Surface scene = Screen();
+        const auto steps = [&](int screen) {
+            dx_set_blend_mode(c.blend, c.strength);
+            dx_set_draw_bright(c.bright, c.bright, c.bright);
+            platform::LevelBackBuffer(DX_SCREEN_BACK, before.inBlack, 255, before.gamma, 0, 255);
+            platform::BlurBackBuffer(screen, 8, 400);
+            dx_draw_image_stretched(0, 0, 800, 600, screen, 0);
+            platform::LevelBackBuffer(screen, after.inBlack, 255, after.gamma, 0, 255);
+        };
+        const int expected = MakeScreen(c.width, c.height);
+        steps(expected);
+        const platform::Surface expectedScreen = Screen();
+        Screen() = scene;
+        const int swept = MakeScreen(c.width, c.height);
+        platform::BlurOverBackBuffer(swept, before, 8, 400, after);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expectedScreen), "") << "the back buffer";
+        EXPECT_EQ(reference::FirstDifference(SurfaceOf(swept), SurfaceOf(expected)), "") << "the screen";
+        platform::HeadlessSetDrawing(false);
+        platform::BlurOverBackBuffer(swept, before, 8, 400, after);
+        platform::HeadlessSetDrawing(true);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expectedScreen), "") << "drawing off";
+        dx_set_draw_bright(255, 255, 255);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+    }
+}
+
+// A picture drawn over a cleared back buffer as a cover shows what the clear and the draw show: the clear left out
+// only where the draw overwrites every pixel whatever was under it. Over a stale frame: a whole screen in the blend
+// mode none, plain and tinted; blended at half; a picture smaller than the screen; and drawing off, where the stale
+// frame stays.
+TEST_F(ScreenFilters, ACoverOfTheBackBufferShowsWhatAClearAndADrawShow)
+{
+    const struct {
+        int blend;
+        uint8_t bright;
+        int width, height;
+        bool drawing;
+    } cases[] = { { DX_BLEND_NONE, 255, 800, 600, true }, { DX_BLEND_NONE, 100, 800, 600, true },
+        { DX_BLEND_ALPHA, 255, 800, 600, true }, { DX_BLEND_NONE, 255, 400, 600, true },
+        { DX_BLEND_NONE, 255, 800, 300, true }, { DX_BLEND_NONE, 255, 800, 600, false } };
+    std::mt19937 rng(53);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blend " << c.blend << ", brightness " << int(c.bright) << ", a picture of "
+                                        << c.width << " x " << c.height << (c.drawing ? "" : ", drawing off"));
+        const int cover = ScreenOf(reference::RandomPicture(rng, c.width, c.height, true));
+        for (uint32_t& pixel : Screen().pixels)
+            pixel = uint32_t(rng()) | 0xFF000000u;
+        platform::Surface expected = Screen();
+        dx_set_blend_mode(c.blend, 128);
+        dx_set_draw_bright(c.bright, c.bright, c.bright);
+        if (c.drawing) {
+            std::fill(Screen().pixels.begin(), Screen().pixels.end(), 0xFF000000u);
+            dx_draw_image(0, 0, cover, 0);
+            expected = Screen();
+            for (uint32_t& pixel : Screen().pixels)
+                pixel = uint32_t(rng()) | 0xFF000000u;
+        }
+        platform::HeadlessSetDrawing(c.drawing);
+        dx_clear_screen();
+        platform::CoverBackBuffer(cover);
+        platform::HeadlessSetDrawing(true);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        dx_set_draw_bright(255, 255, 255);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+    }
+}
+
 // The three glow sizes from one read give each down-scale's own pixels, by the loops of every vector width; sizes
 // the one read does not fit (not a multiple of 8, a screen too small) fall back to the filter.
 TEST_F(ScreenFilters, DownScalesByTwoFourEightMatchTheReference)

@@ -205,19 +205,6 @@ namespace {
     constexpr int kDropBattles = 300;
     constexpr int kRockGate = 13;
 
-    /// Marks the first item ids of [first, last] obtained until `kinds` of them are.
-    void ObtainKinds(int first, int last, long long kinds)
-    {
-        long long obtained
-            = std::count_if(&EquipObtained[first], &EquipObtained[last + 1], [](int n) { return n > 0; });
-        for (int item = first; item <= last && obtained < kinds; ++item) {
-            if (EquipObtained[item] == 0) {
-                EquipObtained[item] = 1;
-                ++obtained;
-            }
-        }
-    }
-
     /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop and
     /// battles fled or lost earn are played for (`road::PlayForAchievements`), then the count is checked. Where play
     /// falls short, the first locked cells are still marked unlocked, without their rewards, and the drive's log says
@@ -247,38 +234,39 @@ namespace {
         return true;
     }
 
-    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the chests holding new kinds
-    /// opened (`road::OpenChestsOfNewKinds`), the wanderers dropping them beaten (`road::BeatWanderersOfNewKinds`),
-    /// the workshop's new pieces crafted and the shop's bought (`road::CollectSubEquipment`), then the count is
-    /// checked. Where play falls short, the first ids never obtained are still marked obtained, and the drive's log
-    /// says how many.
+    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the chests holding new kinds or
+    /// the materials of their recipes opened (`road::OpenChestsOfNewKinds`), the wanderers and hidden lords that hand
+    /// them over beaten (`road::BeatWanderersOfNewKinds`, `road::BeatHiddenLordsOfNewKinds`), the workshop's new pieces
+    /// crafted and the shop's bought (`road::CollectSubEquipment`), the drops still short farmed on the floors whose
+    /// random battles hand them over (`road::FarmNewKinds`), then the count is checked: where play falls short the
+    /// replay fails, naming the kinds never had.
     bool EarnSubEquipmentKinds(Replay& r, const GateRow& gate)
     {
         const int before = road::SubEquipmentKinds();
         if (!road::OpenChestsOfNewKinds(r, gate.amount) || !road::BeatWanderersOfNewKinds(r, gate.amount)
-            || !road::CollectSubEquipment(r, gate.amount))
+            || !road::BeatHiddenLordsOfNewKinds(r, gate.amount) || !road::CollectSubEquipment(r, gate.amount)
+            || !road::FarmNewKinds(r, gate.amount))
             return false;
         const int collected = road::SubEquipmentKinds();
-        std::string missing;
-        for (int item = 200; item <= 399 && collected < gate.amount; ++item)
-            if (EquipObtained[item] == 0 && EquipPrice[item] > 0)
-                missing += " " + std::to_string(item);
-        ObtainKinds(200, 399, gate.amount);
         const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
             + " kinds of sub equipment: " + std::to_string(collected) + " obtained by play (was "
             + std::to_string(before) + ")";
-        if (collected >= gate.amount)
+        if (collected >= gate.amount) {
             std::printf("earned: %s\n", line.c_str());
-        else if (grantLog)
-            grantLog->push_back(
-                line + ", " + std::to_string(gate.amount - collected) + " written; never had:" + missing);
-        return true;
+            return true;
+        }
+        std::string missing;
+        for (int item = 200; item <= 399; ++item)
+            if (EquipObtained[item] == 0 && EquipPrice[item] > 0)
+                missing += " " + std::to_string(item);
+        return r.Fail("rock gate " + std::to_string(gate.code) + " is still shut: play has not reached its "
+            + std::to_string(gate.amount) + " kinds of sub equipment (" + line + "; never had:" + missing + ")");
     }
 
     /// The grind the shut rock gates of `floor` wait for, which the route takes as done: achievements and kinds of
-    /// sub equipment played for (what play leaves short still written, and noted in the drive's log); the gates of
-    /// battles won, money, kinds of materials and crafts the story's play opens by itself, so one still shut fails
-    /// the replay.
+    /// sub equipment played for (achievements play leaves short still written, and noted in the drive's log; kinds
+    /// short fail the replay); the gates of battles won, money, kinds of materials and crafts the story's play opens
+    /// by itself, so one still shut fails the replay.
     void GrantGateGrind(Replay& r, int floor)
     {
         CParty& party = *r.harness().game().Party;

@@ -163,15 +163,14 @@ TEST_F(CounterLegsTest, OnlyTheChestsHoldingTheNamedItemsAreOpened)
 TEST_F(CounterLegsTest, TheChestsOfNewKindsOpenWithThoseHoldingTheirRecipesMaterials)
 {
     // Every kind but 215 was had, and no chest of the first floor holds 215: chest 197 is opened for its 507, which
-    // 215's recipe asks for; chests 182 and 183 hold materials only recipes of kinds already had ask for, and stay
-    // shut.
+    // 215's recipe asks for; chests 188 and 191 hold kinds already had, and stay shut.
     constexpr int kFirstFloorPoint = 100;
     constexpr int kNewKind = 215;
     constexpr int kMaterial = 507;
     constexpr struct {
         int chest;
         bool opened;
-    } kChests[] = { { 197, true }, { 182, false }, { 183, false } };
+    } kChests[] = { { 197, true }, { 188, false }, { 191, false } };
     Events().EventFlag[kFirstFloorPoint] = CEventList::kFlagDone;
     for (int id = 201; id <= 320; ++id)
         EquipObtained[id] = id == kNewKind ? 0 : 1;

@@ -132,7 +132,10 @@ constexpr Stage kFloors17To20
 // at the first after 29,449 frames and 20261224 at the fourth after 20,939: 2 tries of 15 won. The rush now has twenty
 // tries: on 20261221, from the save before this paragraph's legs, the eleventh won after 22,878 frames. With the
 // errands for items, the battle points, the clock and the chests of new kinds played too, 20261223 wins at the sixth
-// after 32,936 frames (two stood still, three lost).
+// after 32,936 frames (two stood still, three lost). With floor 14's gate of 116 kinds of sub equipment opened by play
+// before it (floor 16's hidden lord met early; 278 farmed on floor 17 in 176 battles, 308 in floor 8's deep zone in 6,
+// 532 for 313 on floor 20 in 137, 575 for 312 from floor 15's wanderer at its sixth meeting, 65 dives waiting for it),
+// it wins at the second after 23,547 frames (the first lost).
 constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261223, { .floor = 20, .level = 325 }, 2021 };
 
 // The deep zones' random battles cannot be won or fled by the party the story brings there: every battle opens with all

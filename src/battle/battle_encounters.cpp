@@ -117,6 +117,13 @@ bool IsDeepZone(int floor, int x, int y)
     }
 }
 
+bool CanMeetAt(int floor, int x, int y, int enemyNumber)
+{
+    bool met = false;
+    ForEachCandidate(floor, x, y, [&](const EncounterCandidate& candidate) { met |= candidate.number == enemyNumber; });
+    return met;
+}
+
 void CBattle::MakeRandomEncounter(int floor, int x, int y)
 {
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)

@@ -160,6 +160,27 @@ TEST_F(CounterLegsTest, OnlyTheChestsHoldingTheNamedItemsAreOpened)
     EXPECT_TRUE(road::InHubMenu(*replay));
 }
 
+TEST_F(CounterLegsTest, TheChestsOfNewKindsOpenWithThoseHoldingTheirRecipesMaterials)
+{
+    // Every kind but 215 was had, and no chest of the first floor holds 215: chest 197 is opened for its 507, which
+    // 215's recipe asks for; chests 188 and 191 hold kinds already had, and stay shut.
+    constexpr int kFirstFloorPoint = 100;
+    constexpr int kNewKind = 215;
+    constexpr int kMaterial = 507;
+    constexpr struct {
+        int chest;
+        bool opened;
+    } kChests[] = { { 197, true }, { 188, false }, { 191, false } };
+    Events().EventFlag[kFirstFloorPoint] = CEventList::kFlagDone;
+    for (int id = 201; id <= 320; ++id)
+        EquipObtained[id] = id == kNewKind ? 0 : 1;
+    ASSERT_TRUE(road::OpenChestsOfNewKinds(*replay, road::SubEquipmentKinds() + 1)) << replay->Failure();
+    for (const auto& c : kChests)
+        EXPECT_EQ(Events().EventFlag[c.chest] == CEventList::kFlagDone, c.opened) << "chest " << c.chest;
+    EXPECT_EQ(EquipNum[kMaterial], 1);
+    EXPECT_TRUE(road::InHubMenu(*replay));
+}
+
 TEST_F(CounterLegsTest, BattlesFledCountAndAWornPartyRestsBetween)
 {
     // Every battle costs TP, fled or not: a new game's members are worn after two and go home before the third.

@@ -75,6 +75,9 @@ struct UnearnedCase {
 const UnearnedCase kUnearned[] = {
     { "ItemCount", { Measure::ItemCount, kShopItem, Compare::AtLeast, 3 }, "count of item 13 is 0, not 3" },
     { "EnemyKinds", { Measure::DefeatedKinds, 0, Compare::AtLeast, 30 }, "enemy kinds beaten is 0, not 30" },
+    { "Drops", { Measure::DropsCollected, 0, Compare::AtLeast, 100 }, "drops collected is 0, not 100" },
+    { "Wanderers", { Measure::WandererVictories, 0, Compare::AtLeast, 10 }, "wanderers beaten is 0, not 10" },
+    { "Defeats", { Measure::DefeatCount, 8100, Compare::AtLeast, 1 }, "defeats of enemy 8100 is 0, not 1" },
 };
 
 class UnearnedConditionTest : public testing::TestWithParam<UnearnedCase> {};
@@ -94,6 +97,8 @@ TEST_P(UnearnedConditionTest, IsCheckedAndNeverWritten)
     EXPECT_EQ(EquipNum[kShopItem], 0);
     // No id stands for a beaten kind that no battle felled, the ids below the first enemy's least of all.
     EXPECT_TRUE(std::ranges::all_of(party.DefeatCount, [](std::int32_t n) { return n == 0; }));
+    EXPECT_EQ(party.DropsReceived, 0);
+    EXPECT_EQ(party.WanderersDefeated, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -132,8 +132,9 @@ constexpr Stage kFloors17To20
 // at the first after 29,449 frames and 20261224 at the fourth after 20,939: 2 tries of 15 won. The rush now has twenty
 // tries: on 20261221, from the save before this paragraph's legs, the eleventh won after 22,878 frames. With the
 // errands for items, the battle points, the clock and the chests of new kinds played too, 20261223 wins at the sixth
-// after 32,936 frames (two stood still, three lost); with the steps of rock 1202's last achievement walked as well, at
-// the fourth after 30,078 frames (one stood still, two lost).
+// after 32,936 frames (two stood still, three lost). With the steps of rock 1202's last achievement walked and floor
+// 14's gate of 116 kinds of sub equipment opened by play before it (floor 16's hidden lord met early; 278 farmed on
+// floor 17, 308 in floor 8's deep zone, 532 for 313 on floor 20, 575 for 312 from floor 15's wanderer), RUSHTRY.
 constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261223, { .floor = 20, .level = 325 }, 2021 };
 
 // The deep zones' random battles cannot be won or fled by the party the story brings there: every battle opens with all

@@ -178,8 +178,8 @@ TEST_F(StorySideStageTest, TheColonnadesWandererBeatenJoinsTheParty)
     ASSERT_EQ(Events().EventFlag[kWandererEvent], 0);
     ASSERT_EQ(Party().JoinedFlag[kWandererMember], 0);
 
-    // Ten wanderers beaten is grind, granted as the route grants it where the walk fell short; the town's own check
-    // then unlocks the cell.
+    // Ten wanderers beaten is grind the walk has played: checked as the route checks it; the town's own check then
+    // unlocks the cell.
     const Condition wanderers{ Measure::WandererVictories, 0, Compare::AtLeast, kWanderersForTheAchievement };
     std::printf("granted: %s\n", route::GrantGrind(*replay, wanderers).c_str());
     if (!road::InHubMenu(*replay)) {

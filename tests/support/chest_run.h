@@ -5,6 +5,7 @@
 
 #include "support/replay.h"
 
+#include <functional>
 #include <span>
 
 namespace road {
@@ -15,8 +16,17 @@ namespace road {
 bool OpenChests(Replay& replay, int deepestFloor);
 
 /// From the town's hub menu: every unopened chest holding one of `items` on floors up to `deepestFloor` that the
-/// party walks to from a lit warp point of its floor, deep zones included, for a party that wins their battles. Ends at
-/// the hub menu.
+/// party walks to from a lit warp point of its floor, deep zones included, for a party that wins their battles, over
+/// the markers in the way; a chest left shut is tried again with each switch of its floor used, and the switch used
+/// again after. Ends at the hub menu.
 bool OpenChestsHolding(Replay& replay, std::span<const int> items, int deepestFloor);
+
+/// The same for every chest whose item `wanted` says a player still looks for, asked as the run comes to it.
+bool OpenChestsWanted(Replay& replay, const std::function<bool(int item)>& wanted, int deepestFloor);
+
+/// From the town's hub menu: `pass` (which ends at the hub menu too) played, then, while `done` does not hold, played
+/// again with each switch of `floor` used in turn (from a lit warp point of the floor) and used once more after, so
+/// that the gates stand as they stood. Fails where a switch cannot be reached again to swap its gates back.
+bool WithEachSwitch(Replay& replay, int floor, const std::function<bool()>& pass, const std::function<bool()>& done);
 
 } // namespace road

@@ -11,6 +11,7 @@
 #include "support/town_leg.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
+#include "town/warp_rows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,15 +33,19 @@ namespace {
             && std::ranges::any_of(traits->drops, [&](const EnemyDrop& drop) { return drop.item == item; });
     }
 
-    /// Onto `floor` from wherever the party stands: it stays where it is idle on that floor outside the deep zone,
-    /// else it goes by the town to the floor's last lit waypoint outside the deep zone (the first floor's entry).
-    bool OntoErrandFloor(Replay& r, int floor)
+    /// Onto `floor` from wherever the party stands: it stays where it is idle on that floor outside the deep zone (in
+    /// it, for a `point` inside), else it goes by the town to the warp point `point`, or without one to the floor's
+    /// last lit waypoint outside the deep zone (the first floor's entry).
+    bool OntoErrandFloor(Replay& r, int floor, int point = 0)
     {
         const CDungeon& d = r.Dungeon();
-        if (DungeonIdle(r) && d.Floor == floor && !IsDeepZone(floor, d.PosX, d.PosY))
+        const auto warp = std::ranges::find(kWarpRows, point, &WarpRow::code);
+        const bool deep = warp != std::end(kWarpRows) && IsDeepZone(floor, warp->x, warp->y);
+        if (DungeonIdle(r) && d.Floor == floor && IsDeepZone(floor, d.PosX, d.PosY) == deep)
             return true;
         // The first floor is entered from the town by its own point before any waypoint of it is lit.
-        const int point = GrindPoint(r, floor) != 0 ? GrindPoint(r, floor) : floor == 1 ? kFirstFloorPoint : 0;
+        if (point == 0)
+            point = GrindPoint(r, floor) != 0 ? GrindPoint(r, floor) : floor == 1 ? kFirstFloorPoint : 0;
         if (point == 0)
             return r.Fail("no lit waypoint outside the deep zone on floor " + std::to_string(floor));
         return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && WarpToPoint(r, point);
@@ -48,13 +53,14 @@ namespace {
 
 } // namespace
 
-bool FightUntil(Replay& r, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what)
+bool FightUntil(
+    Replay& r, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what, int point)
 {
     const CParty& party = *r.harness().game().Party;
     int battles = 0;
     while (!done()) {
         if (!DungeonIdle(r) || r.Dungeon().Floor != floor) {
-            if (!OntoErrandFloor(r, floor))
+            if (!OntoErrandFloor(r, floor, point))
                 return false;
             continue;
         }

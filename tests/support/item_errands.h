@@ -10,10 +10,12 @@
 
 namespace road {
 
-/// Random battles of `floor`, from the party's place there or its last lit waypoint outside the deep zone, fought by
-/// the battle policy, home to rest whenever the party is worn and back by the same point, until `done` holds; fails
-/// naming `what` once `maxBattles` have been fought without it. The party is left where the last battle left it.
-bool FightUntil(Replay& replay, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what);
+/// Random battles of `floor`, from the party's place there or the lit warp point `point` (0: the floor's last lit
+/// waypoint outside the deep zone; a point inside the deep zone keeps the battles there), fought by the battle policy,
+/// home to rest whenever the party is worn and back by the same point, until `done` holds; fails naming `what` once
+/// `maxBattles` have been fought without it. The party is left where the last battle left it.
+bool FightUntil(Replay& replay, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what,
+    int point = 0);
 
 /// The roaming enemy of the party's floor whose drops hold `item`; 0 when none stands there.
 int CarrierOf(Replay& replay, int item);

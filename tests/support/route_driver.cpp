@@ -205,19 +205,6 @@ namespace {
     constexpr int kDropBattles = 300;
     constexpr int kRockGate = 13;
 
-    /// Marks the first item ids of [first, last] obtained until `kinds` of them are.
-    void ObtainKinds(int first, int last, long long kinds)
-    {
-        long long obtained
-            = std::count_if(&EquipObtained[first], &EquipObtained[last + 1], [](int n) { return n > 0; });
-        for (int item = first; item <= last && obtained < kinds; ++item) {
-            if (EquipObtained[item] == 0) {
-                EquipObtained[item] = 1;
-                ++obtained;
-            }
-        }
-    }
-
     /// Rock gate `gate`'s count of unlocked achievements met as a player meets it: the cells the workshop, the shop,
     /// battles fled or lost, steps and the clock earn are played for (`road::PlayForAchievements`), then the count is
     /// checked. False once the run failed, a gate play leaves shut among those.
@@ -235,38 +222,38 @@ namespace {
         return true;
     }
 
-    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the chests holding new kinds
-    /// opened (`road::OpenChestsOfNewKinds`), the wanderers dropping them beaten (`road::BeatWanderersOfNewKinds`),
-    /// the workshop's new pieces crafted and the shop's bought (`road::CollectSubEquipment`), then the count is
-    /// checked. Where play falls short, the first ids never obtained are still marked obtained, and the drive's log
-    /// says how many.
+    /// Rock gate `gate`'s count of kinds of sub equipment met as a player meets it: the chests holding new kinds or
+    /// the materials of their recipes opened (`road::OpenChestsOfNewKinds`), the wanderers and hidden lords that hand
+    /// them over beaten (`road::BeatWanderersOfNewKinds`, `road::BeatHiddenLordsOfNewKinds`), the workshop's new pieces
+    /// crafted and the shop's bought (`road::CollectSubEquipment`), the drops still short farmed on the floors whose
+    /// random battles hand them over (`road::FarmNewKinds`), then the count is checked: where play falls short the
+    /// replay fails, naming the kinds never had.
     bool EarnSubEquipmentKinds(Replay& r, const GateRow& gate)
     {
         const int before = road::SubEquipmentKinds();
         if (!road::OpenChestsOfNewKinds(r, gate.amount) || !road::BeatWanderersOfNewKinds(r, gate.amount)
-            || !road::CollectSubEquipment(r, gate.amount))
+            || !road::BeatHiddenLordsOfNewKinds(r, gate.amount) || !road::CollectSubEquipment(r, gate.amount)
+            || !road::FarmNewKinds(r, gate.amount))
             return false;
         const int collected = road::SubEquipmentKinds();
-        std::string missing;
-        for (int item = 200; item <= 399 && collected < gate.amount; ++item)
-            if (EquipObtained[item] == 0 && EquipPrice[item] > 0)
-                missing += " " + std::to_string(item);
-        ObtainKinds(200, 399, gate.amount);
         const std::string line = "the grind of rock " + std::to_string(gate.code) + " to " + std::to_string(gate.amount)
             + " kinds of sub equipment: " + std::to_string(collected) + " obtained by play (was "
             + std::to_string(before) + ")";
-        if (collected >= gate.amount)
+        if (collected >= gate.amount) {
             std::printf("earned: %s\n", line.c_str());
-        else if (grantLog)
-            grantLog->push_back(
-                line + ", " + std::to_string(gate.amount - collected) + " written; never had:" + missing);
-        return true;
+            return true;
+        }
+        std::string missing;
+        for (int item = 200; item <= 399; ++item)
+            if (EquipObtained[item] == 0 && EquipPrice[item] > 0)
+                missing += " " + std::to_string(item);
+        return r.Fail("rock gate " + std::to_string(gate.code) + " is still shut: play has not reached its "
+            + std::to_string(gate.amount) + " kinds of sub equipment (" + line + "; never had:" + missing + ")");
     }
 
-    /// The grind the shut rock gates of `floor` wait for, which the route takes as done: achievements played for,
-    /// and kinds of sub equipment (what play leaves short of those still written, and noted in the drive's log); the
-    /// gates of battles won, money, kinds of materials and crafts the story's play opens by itself. A gate still shut
-    /// after its play fails the replay.
+    /// The grind the shut rock gates of `floor` wait for, which the route takes as done: achievements and kinds of
+    /// sub equipment played for; the gates of battles won, money, kinds of materials and crafts the story's play opens
+    /// by itself. A gate still shut after its play fails the replay.
     void GrantGateGrind(Replay& r, int floor)
     {
         CParty& party = *r.harness().game().Party;
@@ -493,11 +480,10 @@ namespace {
         return true;
     }
 
-    /// Makes a grind condition the route took as met hold in the game, as the grind would have: the count raised to
-    /// the condition's bound (a "below" grown past it). Returns what it granted; where play had already reached the
-    /// bound, the write changes nothing and the text says so with the count held, so the log's grants are the
-    /// writes alone. Item counts and enemy kinds, which `EarnByPlay` plays for, are checked, never written; so are a
-    /// member's battle points, which the town legs play for: short of the bound, the replay fails.
+    /// Checks a grind condition the route took as met, as the grind would have met it: every count is earned by play
+    /// (item counts and enemy kinds by `EarnByPlay`, a member's battle points by the town legs, drops, wanderers and
+    /// defeats by the battles of the story's own play) and only checked, never written; short of its bound, the
+    /// replay fails. Returns the line for the drive's log, with the count held.
     std::string Grant(Replay& r, const Condition& c)
     {
         CParty& party = *r.harness().game().Party;
@@ -518,15 +504,9 @@ namespace {
             return "battle points of member " + std::to_string(c.id) + amount;
         }
         case Measure::DefeatedKinds: return Earned(r, reached, "enemy kinds beaten") + amount;
-        case Measure::DropsCollected:
-            party.DropsReceived = std::max(party.DropsReceived, c.value);
-            return "drops collected" + amount;
-        case Measure::WandererVictories:
-            party.WanderersDefeated = std::max(party.WanderersDefeated, c.value);
-            return "wanderers beaten" + amount;
-        case Measure::DefeatCount:
-            party.DefeatCount[c.id] = std::max(party.DefeatCount[c.id], c.value);
-            return "defeats of enemy " + std::to_string(c.id) + amount;
+        case Measure::DropsCollected: return Earned(r, reached, "drops collected") + amount;
+        case Measure::WandererVictories: return Earned(r, reached, "wanderers beaten") + amount;
+        case Measure::DefeatCount: return Earned(r, reached, "defeats of enemy " + std::to_string(c.id)) + amount;
         default: break;
         }
         r.Fail("no way to grant a condition on measure " + std::to_string(int(c.measure)));

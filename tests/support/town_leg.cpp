@@ -465,18 +465,6 @@ namespace {
         return ok && CancelToHub(r);
     }
 
-    /// The buy list of a category, opened from the shop's menu, as the shop offers it now.
-    bool OpenBuyList(Replay& r, int category)
-    {
-        CTown& town = Town(r);
-        return r.PressUntil(
-                   DX_PAD_DECIDE, 20, [&] { return town.ShopState == ShopFacility::kBuyCategory; }, "the buy window")
-            && r.PressUntil(
-                DX_PAD_DOWN, 4, [&] { return town.ShopCategory == category; }, "the buy category")
-            && r.PressUntil(
-                DX_PAD_DECIDE, 20, [&] { return town.ShopState == ShopFacility::kBuyList; }, "the buy list");
-    }
-
     bool CloseBuyList(Replay& r)
     {
         CTown& town = Town(r);
@@ -724,6 +712,17 @@ bool GrindBattle(Replay& r, int& battles, int maxBattles, int floor, int level)
             + std::to_string(level));
     bool lost = false;
     return StartRandomBattle(r) && route::FightByPolicy(r, false, &lost) && (lost || route::PlayOut(r));
+}
+
+bool OpenBuyList(Replay& r, int category)
+{
+    CTown& town = Town(r);
+    return r.PressUntil(
+               DX_PAD_DECIDE, 20, [&] { return town.ShopState == ShopFacility::kBuyCategory; }, "the buy window")
+        && r.PressUntil(
+            DX_PAD_DOWN, 4, [&] { return town.ShopCategory == category; }, "the buy category")
+        && r.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return town.ShopState == ShopFacility::kBuyList; }, "the buy list");
 }
 
 bool BuyInShop(Replay& r, int item, int count)

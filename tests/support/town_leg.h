@@ -53,6 +53,10 @@ bool Worn(const CParty& party);
 /// on until the points of `points.due` hold. Ends at the hub menu, the party rested.
 bool TownLeg(Replay& replay, int level, const PointsPlan& points = {});
 
+/// From the shop's menu: the buy list of `category` (0 main equipment, 1 sub equipment) opened, as the shop offers it
+/// now.
+bool OpenBuyList(Replay& replay, int category);
+
 /// From the town's hub menu: `item` bought in the shop until the bag holds `count` of it, one press of the buy list
 /// each; fails when the shop does not list it or refuses a sale (the money short). Ends at the hub menu.
 bool BuyInShop(Replay& replay, int item, int count);

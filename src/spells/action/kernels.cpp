@@ -1,11 +1,13 @@
 #include "spells/action/kernels.h"
 
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "spells/action/spell_animation.h"
 #include "system/float24.h"
 #include "system/screen.h"
 #include "system/system.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +52,33 @@ int HeadingDegrees(int dy, int dx, double halfTurn)
     return int((Float24(std::atan2(dy, dx)) * 180 / halfTurn).Trunc());
 }
 
+bool AddMayShow(int x, int y, double scaleX, double scaleY, int picture)
+{
+    // With drawing off nothing is drawn, and the screen may not be read.
+    if (!platform::HeadlessDrawing())
+        return true;
+    int w = 0, h = 0;
+    dx_get_image_size(picture, &w, &h);
+    // The corners are worked out in single precision and the filter reaches a pixel past them: a margin of a
+    // thousandth and a few pixels holds them.
+    const double radius = std::hypot(w, h) / 2;
+    const auto reach = [&](double scale) { return std::fabs(scale) * radius * 1.001 + 3; };
+    const double left = std::max(0.0, x - reach(scaleX)), right = std::min(kScreenWidth - 1.0, x + reach(scaleX));
+    const double top = std::max(0.0, y - reach(scaleY)), bottom = std::min(kScreenHeight - 1.0, y + reach(scaleY));
+    if (left > right || top > bottom)
+        return true;
+    const uint32_t* pixels = platform::BackBufferPixels();
+    for (int row = int(top); row <= int(bottom); ++row) {
+        const uint32_t* from = pixels + size_t(row) * kScreenWidth;
+        uint32_t all = 0xFFFFFFFFu;
+        for (int column = int(left); column <= int(right); ++column)
+            all &= from[column];
+        if (all != 0xFFFFFFFFu)
+            return true;
+    }
+    return false;
+}
+
 void Blend(int mode, int strength)
 {
     dx_set_blend_mode(mode, strength);
@@ -63,7 +92,8 @@ void Draw(const CSystem& system, int x, int y, double scale, double angle, int p
 void AddDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength)
 {
     dx_set_blend_mode(DX_BLEND_ADD, strength);
-    system.DrawRotated(x, y, scale, angle, picture, 1, 0, 1);
+    if (AddMayShow(x + system.ShakeX, y + system.ShakeY, scale, scale, picture))
+        system.DrawRotated(x, y, scale, angle, picture, 1, 0, 1);
 }
 
 void AlphaDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength)

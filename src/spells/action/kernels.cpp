@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -68,10 +69,17 @@ bool AddMayShow(int x, int y, double scaleX, double scaleY, int picture)
     if (left > right || top > bottom)
         return true;
     const uint32_t* pixels = platform::BackBufferPixels();
-    for (int row = int(top); row <= int(bottom); ++row) {
+    const int first = int(left), last = int(right), up = int(top), down = int(bottom);
+    // Over a screen white only in part, the box's corners or middle mostly tell at once.
+    for (const auto& [column, row] : { std::pair{ first, up }, std::pair{ last, up }, std::pair{ first, down },
+             std::pair{ last, down }, std::pair{ (first + last) / 2, (up + down) / 2 } }) {
+        if (pixels[size_t(row) * kScreenWidth + size_t(column)] != 0xFFFFFFFFu)
+            return true;
+    }
+    for (int row = up; row <= down; ++row) {
         const uint32_t* from = pixels + size_t(row) * kScreenWidth;
         uint32_t all = 0xFFFFFFFFu;
-        for (int column = int(left); column <= int(right); ++column)
+        for (int column = first; column <= last; ++column)
             all &= from[column];
         if (all != 0xFFFFFFFFu)
             return true;

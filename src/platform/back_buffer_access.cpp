@@ -1,4 +1,4 @@
-// Reading the back buffer from tests and tools.
+// Reading the back buffer: tests and tools, and the actions that look before they add.
 #include "platform/platform.h"
 #include "platform/png_io.h"
 #include "platform/raster_contract.h"

@@ -75,7 +75,8 @@ void HeadlessSetDrawing(bool on);
 bool HeadlessDrawing();
 /// Frames flipped so far. The virtual clock reads 1000 + frames * 1000 / 60 ms: 60 frames are one second.
 uint64_t HeadlessFrameCount();
-/// 0xAARRGGBB pixels of the 800 x 600 back buffer, row by row.
+/// 0xAARRGGBB pixels of the 800 x 600 back buffer, row by row. Either backend: besides tests and tools, the actions
+/// read it to leave out added draws that cannot show.
 const uint32_t* BackBufferPixels();
 uint32_t BackBufferPixel(int x, int y);
 bool SaveBackBufferPng(const std::string& path);

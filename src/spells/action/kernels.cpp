@@ -1,12 +1,15 @@
 #include "spells/action/kernels.h"
 
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "spells/action/spell_animation.h"
 #include "system/float24.h"
 #include "system/screen.h"
 #include "system/system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -50,6 +53,40 @@ int HeadingDegrees(int dy, int dx, double halfTurn)
     return int((Float24(std::atan2(dy, dx)) * 180 / halfTurn).Trunc());
 }
 
+bool AddMayShow(int x, int y, double scaleX, double scaleY, int picture)
+{
+    // With drawing off nothing is drawn, and the screen may not be read.
+    if (!platform::HeadlessDrawing())
+        return true;
+    int w = 0, h = 0;
+    dx_get_image_size(picture, &w, &h);
+    // The corners are worked out in single precision and the filter reaches a pixel past them: a margin of a
+    // thousandth and a few pixels holds them.
+    const double radius = std::hypot(w, h) / 2;
+    const auto reach = [&](double scale) { return std::fabs(scale) * radius * 1.001 + 3; };
+    const double left = std::max(0.0, x - reach(scaleX)), right = std::min(kScreenWidth - 1.0, x + reach(scaleX));
+    const double top = std::max(0.0, y - reach(scaleY)), bottom = std::min(kScreenHeight - 1.0, y + reach(scaleY));
+    if (left > right || top > bottom)
+        return true;
+    const uint32_t* pixels = platform::BackBufferPixels();
+    const int first = int(left), last = int(right), up = int(top), down = int(bottom);
+    // Over a screen white only in part, the box's corners or middle mostly tell at once.
+    for (const auto& [column, row] : { std::pair{ first, up }, std::pair{ last, up }, std::pair{ first, down },
+             std::pair{ last, down }, std::pair{ (first + last) / 2, (up + down) / 2 } }) {
+        if (pixels[size_t(row) * kScreenWidth + size_t(column)] != 0xFFFFFFFFu)
+            return true;
+    }
+    for (int row = up; row <= down; ++row) {
+        const uint32_t* from = pixels + size_t(row) * kScreenWidth;
+        uint32_t all = 0xFFFFFFFFu;
+        for (int column = first; column <= last; ++column)
+            all &= from[column];
+        if (all != 0xFFFFFFFFu)
+            return true;
+    }
+    return false;
+}
+
 void Blend(int mode, int strength)
 {
     dx_set_blend_mode(mode, strength);
@@ -63,7 +100,8 @@ void Draw(const CSystem& system, int x, int y, double scale, double angle, int p
 void AddDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength)
 {
     dx_set_blend_mode(DX_BLEND_ADD, strength);
-    system.DrawRotated(x, y, scale, angle, picture, 1, 0, 1);
+    if (AddMayShow(x + system.ShakeX, y + system.ShakeY, scale, scale, picture))
+        system.DrawRotated(x, y, scale, angle, picture, 1, 0, 1);
 }
 
 void AlphaDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength)

@@ -48,11 +48,17 @@ inline std::int64_t Grow(std::int64_t value, std::int64_t times, std::int64_t pe
     return next > cap ? cap : next;
 }
 
+/// Whether an added picture centred at (x, y), drawn scaled by at most scaleX across and scaleY down whatever its
+/// turn, may change the screen: not when every pixel it could reach is full white (all four bytes 255), which a
+/// saturating add leaves as it is. Some actions grow their layers past the screen and turn it white within a few
+/// draws of a frame; the layers added after those would sample the whole screen for nothing.
+bool AddMayShow(int x, int y, double scaleX, double scaleY, int picture);
+
 /// Sets a blend mode for the draws that follow.
 void Blend(int mode, int strength);
 /// The picture centred at (x, y) through the system's shaken rotated draw, under the current mode.
 void Draw(const CSystem& system, int x, int y, double scale, double angle, int picture);
-/// As Draw, additive at strength.
+/// As Draw, additive at strength; left out where it cannot show (AddMayShow).
 void AddDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength);
 /// As Draw, alpha-blended at strength.
 void AlphaDraw(const CSystem& system, int x, int y, double scale, double angle, int picture, int strength);

@@ -40,8 +40,7 @@ void FallingNeedle(const CSystem& system, int tx, int ty, int frame, double need
     const int k = frame - 7;
     Blend(DX_BLEND_ADD, 300 - 30 * k);
     // Two additive copies double the needle's brightness.
-    Draw(system, tx, ty + 10 * k - 300, needleScale, kQuarterTurn, needle);
-    Draw(system, tx, ty + 10 * k - 300, needleScale, kQuarterTurn, needle);
+    Repeated(2, [&] { Draw(system, tx, ty + 10 * k - 300, needleScale, kQuarterTurn, needle); });
     Draw(system, tx, ty + 35 * k - 420, 0.5, kQuarterTurn, streak);
 }
 

@@ -240,8 +240,7 @@ void CSpell_20052::DrawFrame(int f)
     const double scale = 0.7 + 0.012 * f, angle = Deg(5 * f);
     AlphaDraw(*system, tx, ty, scale, angle, pictures[0], 400 - 9 * f);
     const int strength = f <= 39 ? 12 * f - 100 : 255 - 18 * (f - 40);
-    AddDraw(*system, tx, ty, scale, angle, pictures[0], strength);
-    AddDraw(*system, tx, ty, scale, angle, pictures[0], strength);
+    Repeated(2, [&] { AddDraw(*system, tx, ty, scale, angle, pictures[0], strength); });
 }
 
 void CSpell_20053::DrawFrame(int f)

@@ -275,8 +275,7 @@ void CSpell_20134::DrawFrame(int f)
         Blend(DX_BLEND_ADD, p[kStrength]);
         DrawXYShaken(*system, p[kX], p[kY], p[kWidth] / 1000.0, 2.0, Deg(p[kAngle]), pictures[1]);
         Blend(DX_BLEND_ADD, p[kStrength] / 2);
-        DrawXYShaken(*system, p[kX], foot, 0.9 + 0.03 * g, 0.3 + 0.01 * g, 0, pictures[2]);
-        DrawXYShaken(*system, p[kX], foot, 0.9 + 0.03 * g, 0.3 + 0.01 * g, 0, pictures[2]);
+        Repeated(2, [&] { DrawXYShaken(*system, p[kX], foot, 0.9 + 0.03 * g, 0.3 + 0.01 * g, 0, pictures[2]); });
         DrawXYShaken(*system, p[kX], foot, 0.5 + 0.03 * g, 0.5 + 0.03 * g, 0, pictures[3]);
         ++p[kAge];
         p[kWidth] += p[kWidthStep];
@@ -297,8 +296,7 @@ void CSpell_20134::DrawFrame(int f)
     motes.ForEachLive([&](int* p) {
         const int x = p[glint::kX] / 100, y = p[glint::kY] / 100;
         const double scale = p[glint::kScale] / 100.0, angle = Deg(p[glint::kAngle]);
-        AddDraw(*system, x, y, scale, angle, pictures[4], p[glint::kStrength]);
-        AddDraw(*system, x, y, scale, angle, pictures[4], p[glint::kStrength]);
+        Repeated(2, [&] { AddDraw(*system, x, y, scale, angle, pictures[4], p[glint::kStrength]); });
         glint::Step(p);
     });
 

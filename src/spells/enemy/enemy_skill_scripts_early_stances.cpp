@@ -134,8 +134,7 @@ void CSpell_20033::DrawFrame(int f)
     });
     sparks.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kStrength]);
-        Draw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, 0, pictures[1]);
-        Draw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, 0, pictures[1]);
+        Repeated(2, [&] { Draw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 100.0, 0, pictures[1]); });
         Blend(DX_BLEND_NONE, 0);
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kDir], kRadiansPerDegree, p[kSpeed]);

@@ -412,7 +412,8 @@ void CSpell_00528::DrawFrame(int f)
     }
     rising.ForEachLive([&](int* p) {
         Blend(DX_BLEND_ADD, p[kRStrength]);
-        DrawXY(*system, cx, cy, p[kRSize] / 100.0, p[kRSize] / 300.0, Deg(p[kRAngle]), pictures[1]);
+        if (AddMayShow(cx, cy, p[kRSize] / 100.0, p[kRSize] / 300.0, pictures[1]))
+            DrawXY(*system, cx, cy, p[kRSize] / 100.0, p[kRSize] / 300.0, Deg(p[kRAngle]), pictures[1]);
         ++p[kAge];
         p[kRSize] = int(Grow(p[kRSize], 120, 100, 10'000'000));
         p[kRAngle] += p[kSpin];

@@ -43,8 +43,7 @@ void CSpell_00590::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
     if (f <= 19) {
-        AddDraw(*system, tx - 120, ty - 360, 2 + 0.05 * f, 0, pictures[6], 10 * f);
-        AddDraw(*system, tx - 120, ty - 360, 2 + 0.05 * f, 0, pictures[6], 10 * f);
+        Repeated(2, [&] { AddDraw(*system, tx - 120, ty - 360, 2 + 0.05 * f, 0, pictures[6], 10 * f); });
     }
     if (f == 20) {
         if (int* p = Pool(AnimWork, kMarkPool, 5099).Spawn()) {

@@ -67,10 +67,8 @@ void CSpell_00606::DrawFrame(int f)
     embers.ForEachLive([&](int* p) {
         const int x = p[kX] / 100, y = p[kY] / 100;
         const double scale = p[kScale] / 100.0;
-        AddDraw(*system, x, y, scale, 0, pictures[2], p[kGlow]);
-        AddDraw(*system, x, y, scale, 0, pictures[2], p[kGlow]);
-        AlphaDraw(*system, x, y, scale, 0, pictures[4], p[kShade]);
-        AlphaDraw(*system, x, y, scale, 0, pictures[4], p[kShade]);
+        Repeated(2, [&] { AddDraw(*system, x, y, scale, 0, pictures[2], p[kGlow]); });
+        Repeated(2, [&] { AlphaDraw(*system, x, y, scale, 0, pictures[4], p[kShade]); });
         ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kHeading], kRadiansPerDegree, p[kSpeed]);
         p[kY] += p[kFall];

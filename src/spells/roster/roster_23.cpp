@@ -280,8 +280,10 @@ void CSpell_00613::DrawFrame(int f)
     playPuffs(flames, 3, 105);
     playPuffs(smokes, 4, 101);
     embers.ForEachLive([&](int* p) {
-        AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, Tenths(p[kAngle]), pictures[1], p[kEStrength]);
-        AddDraw(*system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, Tenths(p[kAngle]), pictures[1], p[kEStrength]);
+        Repeated(2, [&] {
+            AddDraw(
+                *system, p[kX] / 100, p[kY] / 100, p[kScale] / 1000.0, Tenths(p[kAngle]), pictures[1], p[kEStrength]);
+        });
         const int age = ++p[kAge];
         MoveAlong(p[kX], p[kY], p[kDir], kRadiansPerDegree, p[kPSpeed]);
         p[kPSpeed] = p[kPSpeed] * 100 / 115;

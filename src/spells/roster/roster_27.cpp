@@ -85,8 +85,7 @@ void CSpell_00631::DrawFrame(int f)
 {
     const int px = TargetX(), py = TargetY() - 40, g = f - 30;
     if (f < 30) {
-        AddDraw(*system, px, py, 0.5 + 0.03 * f, 0, pictures[1], 11 * f);
-        AddDraw(*system, px, py, 0.5 + 0.03 * f, 0, pictures[1], 11 * f);
+        Repeated(2, [&] { AddDraw(*system, px, py, 0.5 + 0.03 * f, 0, pictures[1], 11 * f); });
     } else {
         Repeated(2, [&] { AddDraw(*system, px, py, 2.0 + 0.01 * g, 0, pictures[1], 320 - 8 * g); });
         Repeated(2, [&] { AddDraw(*system, px, py, 1.0 + 0.01 * g, 0, pictures[2], 320 - 8 * g); });

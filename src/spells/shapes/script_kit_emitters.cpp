@@ -4,18 +4,24 @@
 #include "spells/shapes/script_kit.h"
 #include "system/system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 void AddXY(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture, int strength)
 {
     Blend(DX_BLEND_ADD, strength);
-    DrawXYShaken(system, x, y, scaleX, scaleY, angle, picture);
+    // Stretched before the turn: either stretch may lie along either axis.
+    const double most = std::max(std::fabs(scaleX), std::fabs(scaleY));
+    if (AddMayShow(x + system.ShakeX, y + system.ShakeY, most, most, picture))
+        DrawXYShaken(system, x, y, scaleX, scaleY, angle, picture);
 }
 
 void AddXYF(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture, int strength)
 {
     Blend(DX_BLEND_ADD, strength);
-    DrawXY(system, x, y, scaleX, scaleY, angle, picture);
+    if (AddMayShow(x, y, scaleX, scaleY, picture))
+        DrawXY(system, x, y, scaleX, scaleY, angle, picture);
 }
 
 namespace column {
@@ -258,8 +264,8 @@ void TrailBurst(int* work, const CSystem& system, const int* pictures, const Tra
         s[5] -= 5;
     });
     cinders.ForEachLive([&](int* s) {
-        AddDraw(system, s[1] / 100, s[2] / 100, s[6] / 100.0, 0, pictures[row.cinderPicture], s[7]);
-        AddDraw(system, s[1] / 100, s[2] / 100, s[6] / 100.0, 0, pictures[row.cinderPicture], s[7]);
+        Repeated(
+            2, [&] { AddDraw(system, s[1] / 100, s[2] / 100, s[6] / 100.0, 0, pictures[row.cinderPicture], s[7]); });
         ++s[kAge];
         MoveAlong(s[1], s[2], s[3], kRadiansPerDegree, s[4]);
         s[2] += s[5];

@@ -246,7 +246,8 @@ namespace {
             Lerp512(topEven, bottomEven, fy7), _mm512_slli_epi16(Lerp512(topOdd, bottomOdd, fy7), 8));
     }
 
-    // The texel pairs at eight offsets, each loaded on its own.
+    // The texel pairs at eight offsets, each loaded on its own and broadcast into its lane under a mask: the inserts
+    // that built the vector from halves all ran on the shuffle unit, which the permutes after them need.
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadPairs512(const uint32_t* texels, const int* offsets)
     {
         const auto pair = [&](int k) {
@@ -254,12 +255,11 @@ namespace {
             std::memcpy(&bits, texels + offsets[k], sizeof bits);
             return bits;
         };
-        const __m128i p01 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(0)), pair(1), 1);
-        const __m128i p23 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(2)), pair(3), 1);
-        const __m128i p45 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(4)), pair(5), 1);
-        const __m128i p67 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(6)), pair(7), 1);
-        return _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(p01), p23, 1)),
-            _mm256_inserti128_si256(_mm256_castsi128_si256(p45), p67, 1), 1);
+        __m512i pairs = _mm512_castsi128_si512(_mm_cvtsi64_si128(pair(0)));
+#pragma GCC unroll 8
+        for (int k = 1; k < 8; ++k)
+            pairs = _mm512_mask_set1_epi64(pairs, __mmask8(1u << k), pair(k));
+        return pairs;
     }
 
     // The footprints of four pixels, one in each 128-bit lane.

@@ -109,7 +109,7 @@ TEST_F(RasterMatchesReference, PlainDraws)
 }
 
 // Every source byte under every source alpha, over screen bytes that run through every value along the rows, in every
-// mode at full, mid and faint strengths: the vector loops' shortcuts for the fifth of 255 and the capped sums must
+// mode at full, mid and faint strengths: the vector loops' shortcuts for the division by 255 and the capped sums must
 // give the reference's bytes everywhere, not only on a random sample.
 TEST_F(RasterMatchesReference, EverySourceByteAndAlpha)
 {

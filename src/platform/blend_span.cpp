@@ -60,8 +60,11 @@ namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
-    // With y = x + 128, (y + y / 256) / 256 is the high half of y * 257: one multiply where the shifts and the add
-    // took three instructions, all on the one port the processor has for shifts and multiplies of this width.
+    // The overloads for sixteen pixels are not always_inline: GCC would then inline them into the generic templates
+    // first, which are built without AVX-512, and refuse. They are inlined into the loops that have it.
+    //
+    // With y = x + 128, (y + y / 256) / 256 is the high half of y * 257: one multiply where two shifts and an add
+    // did it, on the one port shifts and multiplies of this width share.
     BLEND_AVX512 inline U16x32 Over255(U16x32 x)
     {
         return U16x32(_mm512_mulhi_epu16(__m512i(x + 128), _mm512_set1_epi16(257)));

@@ -51,6 +51,34 @@ namespace {
         return (x + (x >> 8)) >> 8;
     }
 
+    // The alpha of each pixel in both its lanes.
+    template <class V> [[gnu::always_inline]] inline V AlphaLanes(V odd)
+    {
+        PixelsOf<V> alpha = PixelsOf<V>(odd) >> 16;
+        return V(alpha | alpha << 16);
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
+    // The overloads for sixteen pixels are not always_inline: GCC would then inline them into the generic templates
+    // first, which are built without AVX-512, and refuse. They are inlined into the loops that have it.
+    //
+    // With y = x + 128, (y + y / 256) / 256 is the high half of y * 257: one multiply where two shifts and an add
+    // did it, on the one port shifts and multiplies of this width share.
+    BLEND_AVX512 inline U16x32 Over255(U16x32 x)
+    {
+        return U16x32(_mm512_mulhi_epu16(__m512i(x + 128), _mm512_set1_epi16(257)));
+    }
+
+    // A byte shuffle, which runs beside the multiplies, in place of two shifts and an OR.
+    BLEND_AVX512 inline U16x32 AlphaLanes(U16x32 odd)
+    {
+        const __m512i alphaTwice = _mm512_broadcast_i32x4(
+            _mm_setr_epi8(2, -128, 2, -128, 6, -128, 6, -128, 10, -128, 10, -128, 14, -128, 14, -128));
+        return U16x32(_mm512_shuffle_epi8(__m512i(odd), alphaTwice));
+    }
+#endif
+
     template <class V> [[gnu::always_inline]] inline Lanes<V> LoadGroup(const uint32_t* p)
     {
         V raw;
@@ -79,32 +107,81 @@ namespace {
         }
         if constexpr (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA) {
             return Over255(d * (255 - k) + s * k);
-        } else if constexpr (Mode == DX_BLEND_ADD) {
-            const V sum = d + Over255(s * k);
-            return sum > 255 ? Fill<V>(255) : sum;
-        } else if constexpr (Mode == DX_BLEND_SUB) {
-            const V take = Over255(s * k);
-            return take > d ? V{} : d - take;
         } else {
             return Over255(d * (255 - k + Over255(k * s)));
         }
     }
 
-    template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
-    [[gnu::always_inline]] inline Lanes<V> BlendGroup(Lanes<V> s, Lanes<V> d, V param, V brightEven, V brightOdd)
+    // min(255, s + d) in every byte, without leaving the bytes: d is capped at the room above s.
+    template <class B> [[gnu::always_inline]] inline B AddSaturated(B s, B d)
     {
-        PixelsOf<V> alpha = PixelsOf<V>(s.odd) >> 16;
-        alpha |= alpha << 16;
-        const V a = V(alpha);
+        const B room = ~s;
+        return s + (d < room ? d : room);
+    }
+
+    // Blends the group at src onto the one at dst.
+    template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
+    [[gnu::always_inline]] inline void BlendGroup(
+        uint32_t* __restrict dst, const uint32_t* __restrict src, V param, V brightEven, V brightOdd)
+    {
+        Lanes<V> s = LoadGroup<V>(src);
+        const V a = AlphaLanes(s.odd);
         if constexpr (Bright) {
             s.even = Over255(s.even * brightEven);
             s.odd = Over255(s.odd * brightOdd);
         }
-        return { BlendLanes<Mode, UseAlpha, Full>(s.even, d.even, a, param),
-            BlendLanes<Mode, UseAlpha, Full>(s.odd, d.odd, a, param) };
+        if constexpr (Mode == DX_BLEND_ADD || Mode == DX_BLEND_SUB) {
+            // d + [s k] capped at 255, or d - [s k] at 0, is a saturating byte add or subtract of the shares: the
+            // destination need not be split into lanes.
+            const V k = UseAlpha ? (Full ? a : Over255(a * param)) : param;
+            const BytesOf<V> share = BytesOf<V>(PixelsOf<V>(Over255(s.even * k) | Over255(s.odd * k) << 8));
+            BytesOf<V> d;
+            std::memcpy(&d, dst, sizeof d);
+            if constexpr (Mode == DX_BLEND_ADD)
+                d = AddSaturated(share, d);
+            else
+                d -= d < share ? d : share;
+            const PixelsOf<V> pixels = PixelsOf<V>(d) | 0xFF000000u;
+            std::memcpy(dst, &pixels, sizeof pixels);
+        } else {
+            const Lanes<V> d = LoadGroup<V>(dst);
+            StoreGroup(dst,
+                Lanes<V>{ BlendLanes<Mode, UseAlpha, Full>(s.even, d.even, a, param),
+                    BlendLanes<Mode, UseAlpha, Full>(s.odd, d.odd, a, param) });
+        }
     }
 
     constexpr uint64_t kAlphaBytes = 0xFF000000FF000000u;
+
+    // Whether a group has a pixel at or above the draw's faintest shown alpha (one with an alpha bit of
+    // BlendParams::shownAlphaBits), and whether all its pixels are opaque.
+    struct GroupAlphas {
+        bool shows, opaque;
+    };
+
+    template <class V> [[gnu::always_inline]] inline GroupAlphas AlphasOf(const uint32_t* p, uint64_t shownBits, V)
+    {
+        // Read from p again for the blend rather than from q: a vector load of scalar stores stalls.
+        uint64_t q[kGroupPixels<V> / 2];
+        std::memcpy(q, p, sizeof q);
+        uint64_t any = 0, all = kAlphaBytes;
+        for (const uint64_t pair : q) {
+            any |= pair;
+            all &= pair;
+        }
+        return { (any & shownBits) != 0, (all & kAlphaBytes) == kAlphaBytes };
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Two mask tests: GCC built the loop above for sixteen pixels through a copy on the stack, read back in halves.
+    BLEND_AVX512 inline GroupAlphas AlphasOf(const uint32_t* p, uint64_t shownBits, U16x32)
+    {
+        const __m512i pixels = _mm512_loadu_si512(p);
+        const __mmask16 shown = _mm512_test_epi32_mask(pixels, _mm512_set1_epi32(int(uint32_t(shownBits))));
+        const __mmask16 opaque = _mm512_cmpge_epu32_mask(pixels, _mm512_set1_epi32(int(0xFF000000u)));
+        return { shown != 0, opaque == 0xFFFF };
+    }
+#endif
 
     // Blends the whole groups of V from pixel i on; returns where it stopped.
     template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
@@ -115,22 +192,17 @@ namespace {
         const V param = Fill<V>(params.param);
         const V brightEven = V(PixelsOf<V>{} + (uint32_t(params.brightR) << 16 | params.brightB));
         const V brightOdd = V(PixelsOf<V>{} + (255u << 16 | params.brightG));
+        // Read once: the stores to dst could be to params, for all the compiler knows.
+        const uint64_t shownAlphaBits = params.shownAlphaBits;
         for (; i + kPixels <= count; i += kPixels) {
             if constexpr (UseAlpha) {
-                // Read from src again below rather than from q: a vector load of scalar stores stalls.
-                uint64_t q[kPixels / 2];
-                std::memcpy(q, src + i, sizeof q);
-                uint64_t any = 0, all = kAlphaBytes;
-                for (const uint64_t pair : q) {
-                    any |= pair;
-                    all &= pair;
-                }
+                const GroupAlphas alphas = AlphasOf(src + i, shownAlphaBits, V{});
                 // A group too faint to show changes nothing: in any mode when fully transparent.
-                if ((any & params.shownAlphaBits) == 0)
+                if (!alphas.shows)
                     continue;
                 // A fully opaque group at full strength is a copy when drawn plainly or alpha-blended, and a
                 // saturating byte add when added.
-                const bool opaque = (all & kAlphaBytes) == kAlphaBytes;
+                const bool opaque = alphas.opaque;
                 if constexpr (Full && !Bright && (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA)) {
                     if (opaque) {
                         std::memcpy(dst + i, src + i, sizeof(V));
@@ -148,9 +220,7 @@ namespace {
                     }
                 }
             }
-            StoreGroup(dst + i,
-                BlendGroup<Mode, UseAlpha, Bright, Full>(
-                    LoadGroup<V>(src + i), LoadGroup<V>(dst + i), param, brightEven, brightOdd));
+            BlendGroup<Mode, UseAlpha, Bright, Full>(dst + i, src + i, param, brightEven, brightOdd);
         }
         return i;
     }
@@ -200,7 +270,6 @@ namespace {
     }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
 // GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -238,13 +307,6 @@ namespace {
     void AddScaledSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
         AddLookedUpColours(src, dst, count, params.scaled.data());
-    }
-
-    // min(255, s + d) in every byte, without leaving the bytes: d is capped at the room above s.
-    template <class B> [[gnu::always_inline]] inline B AddSaturated(B s, B d)
-    {
-        const B room = ~s;
-        return s + (d < room ? d : room);
     }
 
     // Adds the whole groups of B (bytes) of shares from pixel i on; returns where it stopped.

@@ -233,13 +233,11 @@ namespace {
         return _mm512_add_epi16(t, _mm512_mulhrs_epi16(_mm512_sub_epi16(u, t), f7));
     }
 
-    // MixTexels on sixteen pixels.
+    // MixTexels on sixteen pixels, given the weights shifted left by 7 (Weights7).
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i MixTexels512(
-        __m512i a, __m512i b, __m512i c, __m512i d, __m512i fx, __m512i fy)
+        __m512i a, __m512i b, __m512i c, __m512i d, __m512i fx7, __m512i fy7)
     {
         const __m512i low = _mm512_set1_epi16(0xFF);
-        const __m512i fx7 = _mm512_slli_epi16(fx, 7);
-        const __m512i fy7 = _mm512_slli_epi16(fy, 7);
         const __m512i topEven = Lerp512(_mm512_and_si512(a, low), _mm512_and_si512(b, low), fx7);
         const __m512i bottomEven = Lerp512(_mm512_and_si512(c, low), _mm512_and_si512(d, low), fx7);
         const __m512i topOdd = Lerp512(_mm512_srli_epi16(a, 8), _mm512_srli_epi16(b, 8), fx7);
@@ -248,7 +246,8 @@ namespace {
             Lerp512(topEven, bottomEven, fy7), _mm512_slli_epi16(Lerp512(topOdd, bottomOdd, fy7), 8));
     }
 
-    // The texel pairs at eight offsets, each loaded on its own.
+    // The texel pairs at eight offsets, each loaded on its own and broadcast into its lane under a mask: the inserts
+    // that built the vector from halves all ran on the shuffle unit, which the permutes after them need.
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadPairs512(const uint32_t* texels, const int* offsets)
     {
         const auto pair = [&](int k) {
@@ -256,12 +255,11 @@ namespace {
             std::memcpy(&bits, texels + offsets[k], sizeof bits);
             return bits;
         };
-        const __m128i p01 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(0)), pair(1), 1);
-        const __m128i p23 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(2)), pair(3), 1);
-        const __m128i p45 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(4)), pair(5), 1);
-        const __m128i p67 = _mm_insert_epi64(_mm_cvtsi64_si128(pair(6)), pair(7), 1);
-        return _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(p01), p23, 1)),
-            _mm256_inserti128_si256(_mm256_castsi128_si256(p45), p67, 1), 1);
+        __m512i pairs = _mm512_castsi128_si512(_mm_cvtsi64_si128(pair(0)));
+#pragma GCC unroll 8
+        for (int k = 1; k < 8; ++k)
+            pairs = _mm512_mask_set1_epi64(pairs, __mmask8(1u << k), pair(k));
+        return pairs;
     }
 
     // The footprints of four pixels, one in each 128-bit lane.
@@ -274,17 +272,41 @@ namespace {
         return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[3])), 3);
     }
 
+    // The filter's weight of each position's second texel (the top byte of its fraction) shifted left by 7, in both
+    // 16-bit lanes of its pixel: a byte shuffle and a shift, where masking, shifting and spreading it took five
+    // instructions, three of them on the port the multiplies need.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i Weights7(__m512i positions)
+    {
+        static_assert(kTexelShift == 16, "the weight is the second byte of a position");
+        const __m512i weightHigh = _mm512_broadcast_i32x4(
+            _mm_setr_epi8(-128, 1, -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13));
+        return _mm512_srli_epi16(_mm512_shuffle_epi8(positions, weightHigh), 1);
+    }
+
     // Mixes sixteen pixels' four texels by the fractions of their positions and stores the first `left` of them.
     SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreMixed512(
         uint32_t* samples, int left, __m512i a, __m512i b, __m512i c, __m512i d, __m512i us, __m512i vs)
     {
-        const __m512i byte = _mm512_set1_epi32(255);
-        const __m512i fx8 = _mm512_and_si512(_mm512_srli_epi32(us, kTexelShift - 8), byte);
-        const __m512i fy8 = _mm512_and_si512(_mm512_srli_epi32(vs, kTexelShift - 8), byte);
-        const __m512i fx = _mm512_or_si512(fx8, _mm512_slli_epi32(fx8, 16));
-        const __m512i fy = _mm512_or_si512(fy8, _mm512_slli_epi32(fy8, 16));
         const __mmask16 store = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
-        _mm512_mask_storeu_epi32(samples, store, MixTexels512(a, b, c, d, fx, fy));
+        _mm512_mask_storeu_epi32(samples, store, MixTexels512(a, b, c, d, Weights7(us), Weights7(vs)));
+    }
+
+    // Stores sixteen offsets for the scalar loads that follow as two 32-byte halves: loads from the upper half of
+    // one 64-byte store waited for the store to reach the cache instead of taking its value on the way. They are
+    // read back from memory: picked out of the vector one by one they would take the shuffle unit the samplers'
+    // permutes need.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreOffsets512(int* offsets, __m512i v)
+    {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm512_castsi512_si256(v));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), _mm512_extracti64x4_epi64(v, 1));
+        asm volatile("" ::: "memory");
+    }
+
+    // Row times a row's length for rows and lengths below 32768 (the high halves of both lanes 0): one multiply of
+    // 16-bit pairs where a 32-bit multiply is two.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i RowOffsets512(__m512i rows, __m512i length)
+    {
+        return _mm512_madd_epi16(rows, length);
     }
 
     // The positions of sixteen pixels along one axis from p by dp, less half a texel so that a texel's centre falls
@@ -322,12 +344,9 @@ namespace {
             const __m512i row = _mm512_max_epi32(
                 _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(vs, kTexelShift), one), lastY), zero);
             alignas(64) int offsets[16];
-            _mm512_store_si512(offsets,
+            StoreOffsets512(offsets,
                 _mm512_permutexvar_epi32(
-                    order, _mm512_add_epi32(_mm512_mullo_epi32(row, rowLength), _mm512_slli_epi32(column, 2))));
-            // Read back from memory: picked out of the vector one by one they would take the shuffle unit the
-            // transpose needs.
-            asm volatile("" ::: "memory");
+                    order, _mm512_add_epi32(RowOffsets512(row, rowLength), _mm512_slli_epi32(column, 2))));
             const __m512i z0 = LoadFootprints512(footprints, offsets), z1 = LoadFootprints512(footprints, offsets + 4),
                           z2 = LoadFootprints512(footprints, offsets + 8),
                           z3 = LoadFootprints512(footprints, offsets + 12);
@@ -360,14 +379,15 @@ namespace {
             const __m512i x0 = _mm512_srai_epi32(us, kTexelShift);
             const __m512i y0 = _mm512_srai_epi32(vs, kTexelShift);
             const __m512i pair = _mm512_max_epi32(_mm512_min_epi32(x0, lastPair), zero);
-            const __m512i row0 = _mm512_mullo_epi32(_mm512_max_epi32(_mm512_min_epi32(y0, lastY), zero), stride);
-            const __m512i row1 = _mm512_mullo_epi32(
+            // Rows and strides are at most 8192 (the largest picture side).
+            const __m512i row0 = RowOffsets512(_mm512_max_epi32(_mm512_min_epi32(y0, lastY), zero), stride);
+            const __m512i row1 = RowOffsets512(
                 _mm512_max_epi32(_mm512_min_epi32(_mm512_add_epi32(y0, _mm512_set1_epi32(1)), lastY), zero), stride);
             const __m512i at0 = _mm512_add_epi32(row0, pair);
             const __m512i at1 = _mm512_add_epi32(row1, pair);
             alignas(64) int offsets[2][16];
-            _mm512_store_si512(offsets[0], at0);
-            _mm512_store_si512(offsets[1], at1);
+            StoreOffsets512(offsets[0], at0);
+            StoreOffsets512(offsets[1], at1);
             // Left of the picture both texels are column 0, right of it both the last column (the picture is at
             // least two texels wide, so never both).
             const __mmask16 beforeFirst = _mm512_cmplt_epi32_mask(x0, zero);

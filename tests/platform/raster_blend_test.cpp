@@ -108,6 +108,41 @@ TEST_F(RasterMatchesReference, PlainDraws)
                             }
 }
 
+// Every source byte under every source alpha, over screen bytes that run through every value along the rows, in every
+// mode at full, mid and faint strengths: the vector loops' shortcuts for the division by 255 and the capped sums must
+// give the reference's bytes everywhere, not only on a random sample.
+TEST_F(RasterMatchesReference, EverySourceByteAndAlpha)
+{
+    platform::Surface picture{ 256, 256, std::vector<uint32_t>(256 * 256) };
+    for (uint32_t alpha = 0; alpha < 256; ++alpha)
+        for (uint32_t s = 0; s < 256; ++s)
+            picture.pixels[size_t(alpha * 256 + s)] = alpha << 24 | (s ^ 0x5Au) << 16 | (255 - s) << 8 | s;
+    const int handle = LoadTestPicture(picture);
+    for (size_t i = 0; i < Screen().pixels.size(); ++i) {
+        const uint32_t d = uint32_t(i * 7 + i / 800 * 3) & 255;
+        Screen().pixels[i] = 0xFF000000u | (255 - d) << 16 | (d ^ 0xA5u) << 8 | d;
+    }
+    platform::Surface expected = Screen();
+    const int brights[][3] = { { 255, 255, 255 }, { 200, 255, 31 } };
+    for (const int vectorBytes : { 64, 32 })
+        for (const int mode : kModes)
+            for (const int param : { 255, 200, 77, 6 })
+                for (const auto& bright : brights)
+                    for (const int trans : { 1, 0 }) {
+                        SCOPED_TRACE(testing::Message()
+                            << "vector bytes " << vectorBytes << " mode " << mode << " param " << param << " bright "
+                            << bright[0] << "," << bright[2] << " trans " << trans);
+                        platform::widestVectorBytes = vectorBytes;
+                        dx_set_blend_mode(mode, param);
+                        dx_set_draw_bright(bright[0], bright[1], bright[2]);
+                        const int x = 17 + vectorBytes * 3 + mode * 11 + param / 8 + trans * 5;
+                        const int y = 9 + param % 5 + mode * 13 + trans * 7;
+                        dx_draw_image(x, y, handle, trans);
+                        reference::DrawPlain(expected, picture, x, y, trans != 0, platform::CurrentDrawState());
+                        ASSERT_EQ(reference::FirstDifference(Screen(), expected), "");
+                    }
+}
+
 // A source pixel fainter than the faintest shown alpha leaves every destination as it is, and one that faint changes
 // some: the rule by which the draws leave out faint tiles of a picture and faint groups of pixels.
 TEST(FaintestShownAlpha, IsTheLeastAlphaThatChangesAPixel)

@@ -134,7 +134,8 @@ constexpr Stage kFloors17To20
 // errands for items, the battle points, the clock and the chests of new kinds played too, 20261223 wins at the sixth
 // after 32,936 frames (two stood still, three lost). With the steps of rock 1202's last achievement walked and floor
 // 14's gate of 116 kinds of sub equipment opened by play before it (floor 16's hidden lord met early; 278 farmed on
-// floor 17, 308 in floor 8's deep zone, 532 for 313 on floor 20, 575 for 312 from floor 15's wanderer), RUSHTRY.
+// floor 17, 308 in floor 8's deep zone, 532 for 313 on floor 20, 575 for 312 from floor 15's wanderer), at the
+// second after 22,171 frames (the first stood still).
 constexpr Stage kPostGame = { "post-game", kEnding, kRouteEnd, 20261223, { .floor = 20, .level = 325 }, 2021 };
 
 // The deep zones' random battles cannot be won or fled by the party the story brings there: every battle opens with all

@@ -2,6 +2,7 @@
 #include "dungeon/dungeon_view.h"
 #include "dungeon/event_list.h"
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 
@@ -63,6 +64,9 @@ void DrawMarkerIcon(const CSystem& system, const CDungeon& dungeon, int kind, in
 
 void CDungeon::DrawHud()
 {
+    // The mini map looks at every cell around the party: with drawing off, work for nothing shown.
+    if (!platform::HeadlessDrawing())
+        return;
     dx_draw_image(0, 0, MiniMapPieces[kFramePlain], 1);
     dx_set_draw_bright(FloorTint.r, FloorTint.g, FloorTint.b);
     dx_draw_image(0, 0, MiniMapPieces[kFrameTinted], 1);

@@ -4,6 +4,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"
@@ -177,6 +178,9 @@ void CDungeon::DrawStoryView(bool titleLine)
 
 void CDungeon::DrawView(int frame, int facing)
 {
+    // With drawing off the cells' looks at their neighbours were most of a walking frame, for nothing shown.
+    if (!platform::HeadlessDrawing())
+        return;
     const ScreenOffset scroll = WalkScroll(frame, facing);
     const CellRange range = ViewRange(PosX, PosY);
     const bool effects = system->DungeonEffects == 0;

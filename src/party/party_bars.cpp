@@ -1,5 +1,6 @@
 #include "party/party.h"
 #include "party/party_draw.h"
+#include "platform/platform.h"
 #include "system/float24.h"
 #include "system/system.h"
 
@@ -59,6 +60,9 @@ int DrawBarDigits(std::int64_t value, int x, int y, int step, const int* cells)
 void DrawGauge(
     const CSystem& system, int x, int y, std::int64_t cur, std::int64_t max, const BarPictures& bar, int digitsY)
 {
+    // The bars of every member panel come each frame of a battle too: with drawing off their arithmetic is all they do.
+    if (!platform::HeadlessDrawing())
+        return;
     const double ratio = BarRatio(cur, max);
     if (max > 0 && ratio > 0.08) {
         party_draw::Picture(x, y, bar.leftCap);
@@ -90,6 +94,8 @@ void CParty::DrawMpBar(int x, int y, std::int64_t cur, std::int64_t max)
 
 void CParty::DrawTpBar(int x, int y, std::int64_t cur, std::int64_t max)
 {
+    if (!platform::HeadlessDrawing())
+        return;
     // A ratio of 0 gives an empty rectangle, which draws nothing.
     dx_draw_image_stretched(x + 1, y, x + 1 + Scaled(131, BarRatio(cur, max)), y + 3, TPBar, 1);
     DrawBarDigits(cur, x + 97, y - 9, 7, system->NumberSS);

@@ -1,5 +1,6 @@
 #include "party/party.h"
 #include "party/party_draw.h"
+#include "platform/platform.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 
@@ -18,6 +19,10 @@ constexpr int kFrontRowY = 494;
 
 void CParty::DrawPanel(int x, int y, int n, int r, int g, int b)
 {
+    // With drawing off the panel shows nothing, and measuring its texts and working out its bars took most of a town
+    // frame's time in the long plays.
+    if (!platform::HeadlessDrawing())
+        return;
     if (n == 0 || !Joined(n)) {
         const Blend translucent(DX_BLEND_ALPHA, kEmptyPanelAlpha);
         Picture(x, y, CharaBase0);

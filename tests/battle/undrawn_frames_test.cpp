@@ -51,7 +51,8 @@ struct FoughtBattle {
 enum class Outsiders { AsNew, AtTheirBounds };
 
 // Every roster number but the member's, outside the party, holding every skill at its highest level between them (60
-// slots each cover every skill number the battle asks), every item equipped, and level and experience at their bounds.
+// slots each cover every skill number the battle asks), every item equipped, level and experience at their bounds, and
+// the derived stats, HP, MP and TP at their limit.
 void FillOutsiders(CParty& party)
 {
     int skill = 0;
@@ -64,6 +65,9 @@ void FillOutsiders(CParty& party)
             equipped = item++ % kItemIds;
         c.Level = int(field_bounds::kLevel.high);
         c.Exp = field_bounds::kAmount.high;
+        const int64_t limit = field_bounds::kDerivedStatLimit - 1;
+        std::fill(std::begin(c.StatFinal), std::end(c.StatFinal), limit);
+        c.Hp = c.Mp = c.Tp = limit;
     }
 }
 

@@ -1,9 +1,12 @@
 // The slot loader on a saved new game whose one file the input replaces (the first byte picks a party file or a
 // character file, the rest is its content), then what the game does next with what was read: the town's hub entry,
-// which recomputes every character, and a battle played to its end (fuzz_play.h). The world is built once; each input
-// puts its one file back afterwards, and the next load replaces the whole saved state.
+// which recomputes every character, and a battle played to its end (fuzz_play.h) whenever the battle can read the
+// replaced file. The world is built once; each input puts its one file back afterwards, and the next load replaces
+// the whole saved state.
 #include "fuzz_play.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,20 @@ const std::vector<std::vector<unsigned char>>& PristineFiles()
     return files;
 }
 
+// A battle reads the records of the characters who joined (their experience, their skills) or stand in the formation
+// (its units, its write-back) and nobody else's. A character file of anyone else changes nothing the battle reads, so
+// its battle would be the untouched party's, which the inputs that pick a party file or a member's file fight anyway:
+// most files of a new game are such characters', and their battles were two thirds of this target's time. Asked of
+// the party as loaded, so that a file whose load brought its character into the party is fought.
+bool BattleReads(size_t chosen, const CParty& party)
+{
+    if (chosen < kPartyFileCount)
+        return true;
+    const int roster = int(chosen - kPartyFileCount) + 1;
+    return party.JoinedFlag[roster] != 0
+        || std::ranges::find(party.FormationSlots, roster) != std::end(party.FormationSlots);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -52,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     world.memory.Put(path, { reinterpret_cast<const char*>(data + 1), size - 1 });
     if (world.game->System->LoadSlot(1)) {
         PlayHubEntry(*world.game);
-        PlayBattle(*world.game, drawing);
+        if (BattleReads(chosen, *world.game->Party))
+            PlayBattle(*world.game, drawing);
     }
     world.memory.Put(path, { reinterpret_cast<const char*>(pristine[chosen].data()), pristine[chosen].size() });
     return 0;

@@ -1,14 +1,19 @@
 // A battle stepped without its pictures runs as the drawn battle does: the fuzz targets fight one per input with
 // most frames undrawn, so a timing the pictures kept and the steps lost would let them fight battles no player meets.
+// Nor does a battle read the record of anyone outside the party: the slot target fights no battle for a damaged file
+// of such a character, since that battle would be the untouched party's.
 #include "app/game.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "persistence/field_bounds.h"
+#include "persistence/slot_paths.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/game_harness.h"
 #include "system/system.h"
+#include "tables/equip_list.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,10 +48,33 @@ struct FoughtBattle {
     int nextDraw = -1; ///< the generator's next number once the battle is over
 };
 
+enum class Outsiders { AsNew, AtTheirBounds };
+
+// Every roster number but the member's, outside the party, holding every skill at its highest level between them (60
+// slots each cover every skill number the battle asks), every item equipped, level and experience at their bounds, and
+// the derived stats, HP, MP and TP at their limit.
+void FillOutsiders(CParty& party)
+{
+    int skill = 0;
+    int item = 0;
+    for (int n = 2; n <= kSavedRosterCount; ++n) {
+        CCharacter& c = *party.Characters[n];
+        for (SkillSlot& slot : c.SkillSlots)
+            slot = { skill++, int(field_bounds::kSkillLevel.high) };
+        for (int& equipped : c.EquipSlots)
+            equipped = item++ % kItemIds;
+        c.Level = int(field_bounds::kLevel.high);
+        c.Exp = field_bounds::kAmount.high;
+        const int64_t limit = field_bounds::kDerivedStatLimit - 1;
+        std::fill(std::begin(c.StatFinal), std::end(c.StatFinal), limit);
+        c.Hp = c.Mp = c.Tp = limit;
+    }
+}
+
 // One member against a real enemy of the first floor, decide pressed every other frame as the fuzz targets press it,
 // until the battle scene ends. The opening is drawn either way: its wipe draws random numbers, so only the frames
 // after it can be compared.
-FoughtBattle FightOneEnemy(FrameDrawing afterOpening)
+FoughtBattle FightOneEnemy(FrameDrawing afterOpening, Outsiders outsiders = Outsiders::AsNew)
 {
     GameHarness harness(HarnessData::None, 11);
     Game& game = harness.game();
@@ -66,6 +94,8 @@ FoughtBattle FightOneEnemy(FrameDrawing afterOpening)
     member.StatFinal[kStatMaxHp] = member.Hp = 400;
     member.Level = 5;
     const int64_t exp = member.Exp;
+    if (outsiders == Outsiders::AtTheirBounds)
+        FillOutsiders(party);
 
     std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
     battle.Reset();
@@ -109,6 +139,19 @@ TEST(UndrawnFramesTest, ABattleSteppedWithoutPicturesKeepsTheDrawnBattlesEveryFr
     ASSERT_EQ(undrawn.moments.size(), drawn.moments.size());
     for (size_t i = 0; i < drawn.moments.size(); ++i)
         ASSERT_EQ(undrawn.moments[i], drawn.moments[i]) << "frame " << i << " after the opening";
+}
+
+TEST(UndrawnFramesTest, WhatOutsidersOfThePartyHoldChangesNothingOfTheBattle)
+{
+    const FoughtBattle asNew = FightOneEnemy(FrameDrawing::Drawn);
+    const FoughtBattle filled = FightOneEnemy(FrameDrawing::Drawn, Outsiders::AtTheirBounds);
+
+    EXPECT_EQ(filled.sceneAfter, asNew.sceneAfter);
+    EXPECT_EQ(filled.expGained, asNew.expGained);
+    EXPECT_EQ(filled.nextDraw, asNew.nextDraw) << "the same random numbers drawn";
+    ASSERT_EQ(filled.moments.size(), asNew.moments.size());
+    for (size_t i = 0; i < asNew.moments.size(); ++i)
+        ASSERT_EQ(filled.moments[i], asNew.moments[i]) << "frame " << i << " after the opening";
 }
 
 } // namespace

@@ -48,6 +48,18 @@ struct FoughtBattle {
     int nextDraw = -1; ///< the generator's next number once the battle is over
 };
 
+// The same battle, frame for frame: the same scene after it, the same EXP, the same random numbers drawn, and every
+// moment after the opening alike.
+void ExpectSameBattle(const FoughtBattle& got, const FoughtBattle& want)
+{
+    EXPECT_EQ(got.sceneAfter, want.sceneAfter);
+    EXPECT_EQ(got.expGained, want.expGained);
+    EXPECT_EQ(got.nextDraw, want.nextDraw) << "the same random numbers drawn";
+    ASSERT_EQ(got.moments.size(), want.moments.size());
+    for (size_t i = 0; i < want.moments.size(); ++i)
+        ASSERT_EQ(got.moments[i], want.moments[i]) << "frame " << i << " after the opening";
+}
+
 enum class Outsiders { AsNew, AtTheirBounds };
 
 // Every roster number but the member's, outside the party, holding every skill at its highest level between them (60
@@ -133,12 +145,7 @@ TEST(UndrawnFramesTest, ABattleSteppedWithoutPicturesKeepsTheDrawnBattlesEveryFr
         [&](const BattleMoment& m) { return m[6] < drawn.moments.front()[6]; });
     EXPECT_TRUE(memberHurt) << "the enemy acts too";
 
-    EXPECT_EQ(undrawn.sceneAfter, drawn.sceneAfter);
-    EXPECT_EQ(undrawn.expGained, drawn.expGained);
-    EXPECT_EQ(undrawn.nextDraw, drawn.nextDraw) << "the same random numbers drawn";
-    ASSERT_EQ(undrawn.moments.size(), drawn.moments.size());
-    for (size_t i = 0; i < drawn.moments.size(); ++i)
-        ASSERT_EQ(undrawn.moments[i], drawn.moments[i]) << "frame " << i << " after the opening";
+    ExpectSameBattle(undrawn, drawn);
 }
 
 TEST(UndrawnFramesTest, WhatOutsidersOfThePartyHoldChangesNothingOfTheBattle)
@@ -146,12 +153,7 @@ TEST(UndrawnFramesTest, WhatOutsidersOfThePartyHoldChangesNothingOfTheBattle)
     const FoughtBattle asNew = FightOneEnemy(FrameDrawing::Drawn);
     const FoughtBattle filled = FightOneEnemy(FrameDrawing::Drawn, Outsiders::AtTheirBounds);
 
-    EXPECT_EQ(filled.sceneAfter, asNew.sceneAfter);
-    EXPECT_EQ(filled.expGained, asNew.expGained);
-    EXPECT_EQ(filled.nextDraw, asNew.nextDraw) << "the same random numbers drawn";
-    ASSERT_EQ(filled.moments.size(), asNew.moments.size());
-    for (size_t i = 0; i < asNew.moments.size(); ++i)
-        ASSERT_EQ(filled.moments[i], asNew.moments[i]) << "frame " << i << " after the opening";
+    ExpectSameBattle(filled, asNew);
 }
 
 } // namespace

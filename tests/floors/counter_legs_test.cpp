@@ -147,11 +147,10 @@ TEST_F(CounterLegsTest, OnlyTheChestsHoldingTheNamedItemsAreOpened)
 {
     // On the first floor chest 188 holds item 213 and chest 191 item 244, both a walk from the floor's warp point,
     // lit here as the first walk there lights it.
-    constexpr int kFirstFloorPoint = 100;
     constexpr int kNamed = 213;
     constexpr int kNamedChest = 188;
     constexpr int kOtherChest = 191;
-    Events().EventFlag[kFirstFloorPoint] = CEventList::kFlagDone;
+    Events().EventFlag[road::kFirstFloorPoint] = CEventList::kFlagDone;
     const int named[] = { kNamed };
     ASSERT_TRUE(road::OpenChestsHolding(*replay, named, 1)) << replay->Failure();
     EXPECT_EQ(Events().EventFlag[kNamedChest], CEventList::kFlagDone);
@@ -164,14 +163,13 @@ TEST_F(CounterLegsTest, TheChestsOfNewKindsOpenWithThoseHoldingTheirRecipesMater
 {
     // Every kind but 215 was had, and no chest of the first floor holds 215: chest 197 is opened for its 507, which
     // 215's recipe asks for; chests 188 and 191 hold kinds already had, and stay shut.
-    constexpr int kFirstFloorPoint = 100;
     constexpr int kNewKind = 215;
     constexpr int kMaterial = 507;
     constexpr struct {
         int chest;
         bool opened;
     } kChests[] = { { 197, true }, { 188, false }, { 191, false } };
-    Events().EventFlag[kFirstFloorPoint] = CEventList::kFlagDone;
+    Events().EventFlag[road::kFirstFloorPoint] = CEventList::kFlagDone;
     for (int id = 201; id <= 320; ++id)
         EquipObtained[id] = id == kNewKind ? 0 : 1;
     ASSERT_TRUE(road::OpenChestsOfNewKinds(*replay, road::SubEquipmentKinds() + 1)) << replay->Failure();

@@ -850,6 +850,26 @@ namespace {
         return *(std::ranges::upper_bound(kTileFaintness, faintest) - 1);
     }
 
+    // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
+    // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
+    // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow. Without
+    // `faintTiles` every pixel may show.
+    struct ShownRing {
+        double reach = kEveryPixel;
+        double hollow = 0;
+    };
+    ShownRing ShownRingOf(const PictureView& view, const ClearTiles* faintTiles)
+    {
+        ShownRing ring;
+        if (faintTiles) {
+            const double bound = faintTiles->ShownReach() + std::numbers::sqrt2 + 1.0 / 64;
+            if (bound < std::hypot(view.width, view.height) / 2)
+                ring.reach = bound;
+            ring.hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
+        }
+        return ring;
+    }
+
     // Pixels a run of a skipping draw should hold at least: smaller tiles leave out more of a grown picture's faint
     // edges, but each run costs a look-up and a call of the sampler.
     constexpr double kShortestRun = 8;
@@ -1186,16 +1206,7 @@ namespace {
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
         const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
-        // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
-        // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
-        // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow.
-        double reach = kEveryPixel, hollow = 0;
-        if (faintTiles) {
-            const double bound = faintTiles->ShownReach() + std::numbers::sqrt2 + 1.0 / 64;
-            if (bound < std::hypot(view.width, view.height) / 2)
-                reach = bound;
-            hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
-        }
+        const auto [reach, hollow] = ShownRingOf(view, faintTiles);
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
@@ -1316,13 +1327,7 @@ namespace {
                 tileSets[tiled++] = &TilesOf(view, TileShift(step), faintest);
             else
                 everyPixel = true;
-            double layerReach = kEveryPixel, layerHollow = 0;
-            if (faintTiles) {
-                const double bound = faintTiles->ShownReach() + std::numbers::sqrt2 + 1.0 / 64;
-                if (bound < std::hypot(view.width, view.height) / 2)
-                    layerReach = bound;
-                layerHollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
-            }
+            const auto [layerReach, layerHollow] = ShownRingOf(view, faintTiles);
             reach = reach == kEveryPixel || layerReach == kEveryPixel ? kEveryPixel : std::max(reach, layerReach);
             hollow = std::min(hollow, layerHollow);
             int picture = 0;

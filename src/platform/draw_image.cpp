@@ -850,6 +850,27 @@ namespace {
         return *(std::ranges::upper_bound(kTileFaintness, faintest) - 1);
     }
 
+    // What a turned or scaled draw blends with, and the faintness its tiles are judged at.
+    struct WeightedDraw {
+        SpanBlender blend;
+        int faintest; // the tile faintness of the draw's faintest shown alpha
+        const ClearTiles* faintTiles; // the largest tiles at that faintness; nullptr without source alpha
+    };
+
+    // Nothing when the draw cannot change a pixel: its strength is 0, or every texel of the picture is too faint for
+    // it (the fading sprites of an action's last frames).
+    std::optional<WeightedDraw> WeightDraw(const PictureView& view, const DrawState& state, bool useAlpha)
+    {
+        const SpanBlender blend = SelectBlender(state, useAlpha, true);
+        if (!blend)
+            return std::nullopt;
+        const int faintest = TileFaintness(useAlpha ? FaintestShownAlpha(state) : 1);
+        const ClearTiles* faintTiles = useAlpha ? &TilesOf(view, 3, faintest) : nullptr;
+        if (faintTiles && faintTiles->AllClear())
+            return std::nullopt;
+        return WeightedDraw{ blend, faintest, faintTiles };
+    }
+
     // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
     // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
     // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow. Without
@@ -1185,15 +1206,10 @@ namespace {
             return;
         const DrawState& state = CurrentDrawState();
         const bool useAlpha = trans && !view.opaque;
-        const SpanBlender blend = SelectBlender(state, useAlpha, true);
-        if (!blend)
+        const std::optional<WeightedDraw> weighted = WeightDraw(view, state, useAlpha);
+        if (!weighted)
             return;
-        // A picture whose every texel is too faint for the draw's strength shows nothing: the fading sprites of an
-        // action's last frames.
-        const int faintest = TileFaintness(useAlpha ? FaintestShownAlpha(state) : 1);
-        const ClearTiles* faintTiles = useAlpha ? &TilesOf(view, 3, faintest) : nullptr;
-        if (faintTiles && faintTiles->AllClear())
-            return;
+        const auto& [blend, faintest, faintTiles] = *weighted;
         const bool filtered = state.bilinear && !SamplesWholeTexels(map);
         if (filtered && map.uY == 0 && map.vX == 0) {
             DrawStretchedBilinear(view, map, top, bottom, blend, ShownTexelsOf(state, useAlpha));
@@ -1315,13 +1331,10 @@ namespace {
             layerState.blendMode = layers[k].blendMode;
             layerState.blendParam = std::clamp(layers[k].strength, 0, 255);
             const bool useAlpha = !view.opaque;
-            const SpanBlender blend = SelectBlender(layerState, useAlpha, true);
-            if (!blend)
+            const std::optional<WeightedDraw> weighted = WeightDraw(view, layerState, useAlpha);
+            if (!weighted)
                 continue;
-            const int faintest = TileFaintness(useAlpha ? FaintestShownAlpha(layerState) : 1);
-            const ClearTiles* faintTiles = useAlpha ? &TilesOf(view, 3, faintest) : nullptr;
-            if (faintTiles && faintTiles->AllClear())
-                continue;
+            const auto& [blend, faintest, faintTiles] = *weighted;
             // As DrawMapped judges each draw alone; the layers together walk every pixel any of them would.
             if (useAlpha && texels >= kMinTiledTexels && step <= 2.0)
                 tileSets[tiled++] = &TilesOf(view, TileShift(step), faintest);

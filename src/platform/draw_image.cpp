@@ -226,6 +226,7 @@ namespace {
 // GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
     // (t (256 - f) + u f + 128) >> 8 in every 16-bit lane, given f << 7: that is t + ((u - t) f + 128) >> 8, and the
     // rounded high half of a product, (x y + 2^14) >> 15, gives the second term exactly in one step.
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i Lerp512(__m512i t, __m512i u, __m512i f7)
@@ -319,6 +320,22 @@ namespace {
             _mm512_set1_epi32(1 << (kTexelShift - 1)));
     }
 
+    // The offsets of sixteen pixels' footprints, in the order the transpose wants: footprint (x0 + 1, y0 + 1) of the
+    // first texel (x0, y0), any texel further out reading the edge's.
+    SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreFootprintOffsets512(
+        int* offsets, __m512i us, __m512i vs, __m512i lastX, __m512i lastY, __m512i rowLength, __m512i order)
+    {
+        const __m512i zero = _mm512_setzero_si512();
+        const __m512i one = _mm512_set1_epi32(1);
+        const __m512i column = _mm512_max_epi32(
+            _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(us, kTexelShift), one), lastX), zero);
+        const __m512i row = _mm512_max_epi32(
+            _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(vs, kTexelShift), one), lastY), zero);
+        StoreOffsets512(offsets,
+            _mm512_permutexvar_epi32(
+                order, _mm512_add_epi32(RowOffsets512(row, rowLength), _mm512_slli_epi32(column, 2))));
+    }
+
     // SampleBilinearPairs512 from the picture's footprints (FootprintsOf): one 128-bit load a pixel brings its four
     // texels, the clamps at the edges included, and a transpose in each lane sorts them into the four texel vectors.
     // Cheaper where the draw grows the picture, so that neighbouring pixels read neighbouring footprints; where it
@@ -330,32 +347,44 @@ namespace {
         __m512i us = FirstPositions512(u, du), vs = FirstPositions512(v, dv);
         const __m512i stepU = _mm512_set1_epi32(int(uint32_t(du * 16)));
         const __m512i stepV = _mm512_set1_epi32(int(uint32_t(dv * 16)));
-        const __m512i zero = _mm512_setzero_si512();
-        const __m512i one = _mm512_set1_epi32(1);
         const __m512i lastX = _mm512_set1_epi32(view.width);
         const __m512i lastY = _mm512_set1_epi32(view.height);
         const __m512i rowLength = _mm512_set1_epi32((view.width + 1) * 4); // four texels a footprint
         // Pixel 4 k + j goes to lane k of register j, so that the transpose leaves the pixels in order.
         const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-        for (int i = 0; i < count; i += 16, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
-            // Footprint (x0 + 1, y0 + 1) of the first texel (x0, y0); any texel further out reads the edge's.
-            const __m512i column = _mm512_max_epi32(
-                _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(us, kTexelShift), one), lastX), zero);
-            const __m512i row = _mm512_max_epi32(
-                _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(vs, kTexelShift), one), lastY), zero);
-            alignas(64) int offsets[16];
-            StoreOffsets512(offsets,
-                _mm512_permutexvar_epi32(
-                    order, _mm512_add_epi32(RowOffsets512(row, rowLength), _mm512_slli_epi32(column, 2))));
-            const __m512i z0 = LoadFootprints512(footprints, offsets), z1 = LoadFootprints512(footprints, offsets + 4),
-                          z2 = LoadFootprints512(footprints, offsets + 8),
-                          z3 = LoadFootprints512(footprints, offsets + 12);
+        // The next group's offsets are stored before this group's footprints are mixed, so that its loads find them
+        // in the cache instead of waiting for the store.
+        alignas(64) int offsets[2][16];
+        StoreFootprintOffsets512(offsets[0], us, vs, lastX, lastY, rowLength, order);
+        for (int i = 0, k = 0; i < count;
+             i += 16, k ^= 1, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
+            const int* const here = offsets[k];
+            const __m512i z0 = LoadFootprints512(footprints, here), z1 = LoadFootprints512(footprints, here + 4),
+                          z2 = LoadFootprints512(footprints, here + 8), z3 = LoadFootprints512(footprints, here + 12);
+            if (i + 16 < count)
+                StoreFootprintOffsets512(offsets[k ^ 1], _mm512_add_epi32(us, stepU), _mm512_add_epi32(vs, stepV),
+                    lastX, lastY, rowLength, order);
             const __m512i t0 = _mm512_unpacklo_epi32(z0, z1), t1 = _mm512_unpackhi_epi32(z0, z1);
             const __m512i t2 = _mm512_unpacklo_epi32(z2, z3), t3 = _mm512_unpackhi_epi32(z2, z3);
             const __m512i a = _mm512_unpacklo_epi64(t0, t2), b = _mm512_unpackhi_epi64(t0, t2);
             const __m512i c = _mm512_unpacklo_epi64(t1, t3), d = _mm512_unpackhi_epi64(t1, t3);
             StoreMixed512(samples + i, count - i, a, b, c, d, us, vs);
         }
+    }
+
+    // The offsets of sixteen pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]).
+    SAMPLE_AVX512 [[gnu::always_inline]] inline void StorePairOffsets512(
+        int (*offsets)[16], __m512i us, __m512i vs, __m512i lastY, __m512i lastPair, __m512i stride)
+    {
+        const __m512i zero = _mm512_setzero_si512();
+        const __m512i y0 = _mm512_srai_epi32(vs, kTexelShift);
+        const __m512i pair = _mm512_max_epi32(_mm512_min_epi32(_mm512_srai_epi32(us, kTexelShift), lastPair), zero);
+        // Rows and strides are at most 8192 (the largest picture side).
+        const __m512i row0 = RowOffsets512(_mm512_max_epi32(_mm512_min_epi32(y0, lastY), zero), stride);
+        const __m512i row1 = RowOffsets512(
+            _mm512_max_epi32(_mm512_min_epi32(_mm512_add_epi32(y0, _mm512_set1_epi32(1)), lastY), zero), stride);
+        StoreOffsets512(offsets[0], _mm512_add_epi32(row0, pair));
+        StoreOffsets512(offsets[1], _mm512_add_epi32(row1, pair));
     }
 
     // SampleBilinearGather on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
@@ -375,28 +404,26 @@ namespace {
         const __m512i stride = _mm512_set1_epi32(view.Stride());
         const __m512i lefts = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
         const __m512i rights = _mm512_add_epi32(lefts, _mm512_set1_epi32(1));
-        for (int i = 0; i < count; i += 16, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
+        // The offsets of a group's texel pairs on its top and bottom rows. The next group's are stored before this
+        // group's pairs are mixed, so that its loads find them in the cache instead of waiting for the store.
+        alignas(64) int offsets[2][2][16];
+        StorePairOffsets512(offsets[0], us, vs, lastY, lastPair, stride);
+        for (int i = 0, k = 0; i < count;
+             i += 16, k ^= 1, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
+            const int(*const here)[16] = offsets[k];
+            if (i + 16 < count)
+                StorePairOffsets512(
+                    offsets[k ^ 1], _mm512_add_epi32(us, stepU), _mm512_add_epi32(vs, stepV), lastY, lastPair, stride);
             const __m512i x0 = _mm512_srai_epi32(us, kTexelShift);
-            const __m512i y0 = _mm512_srai_epi32(vs, kTexelShift);
-            const __m512i pair = _mm512_max_epi32(_mm512_min_epi32(x0, lastPair), zero);
-            // Rows and strides are at most 8192 (the largest picture side).
-            const __m512i row0 = RowOffsets512(_mm512_max_epi32(_mm512_min_epi32(y0, lastY), zero), stride);
-            const __m512i row1 = RowOffsets512(
-                _mm512_max_epi32(_mm512_min_epi32(_mm512_add_epi32(y0, _mm512_set1_epi32(1)), lastY), zero), stride);
-            const __m512i at0 = _mm512_add_epi32(row0, pair);
-            const __m512i at1 = _mm512_add_epi32(row1, pair);
-            alignas(64) int offsets[2][16];
-            StoreOffsets512(offsets[0], at0);
-            StoreOffsets512(offsets[1], at1);
             // Left of the picture both texels are column 0, right of it both the last column (the picture is at
             // least two texels wide, so never both).
             const __mmask16 beforeFirst = _mm512_cmplt_epi32_mask(x0, zero);
             const __mmask16 pastLast = _mm512_cmpgt_epi32_mask(x0, lastPair);
             for (int p = 0; p < N; ++p) {
-                const __m512i top0 = LoadPairs512(texels[p], offsets[0]);
-                const __m512i top1 = LoadPairs512(texels[p], offsets[0] + 8);
-                const __m512i bottom0 = LoadPairs512(texels[p], offsets[1]);
-                const __m512i bottom1 = LoadPairs512(texels[p], offsets[1] + 8);
+                const __m512i top0 = LoadPairs512(texels[p], here[0]);
+                const __m512i top1 = LoadPairs512(texels[p], here[0] + 8);
+                const __m512i bottom0 = LoadPairs512(texels[p], here[1]);
+                const __m512i bottom1 = LoadPairs512(texels[p], here[1] + 8);
                 __m512i a = _mm512_permutex2var_epi32(top0, lefts, top1);
                 __m512i b = _mm512_permutex2var_epi32(top0, rights, top1);
                 __m512i c = _mm512_permutex2var_epi32(bottom0, lefts, bottom1);

@@ -46,6 +46,9 @@ private:
 
 class ClearTiles {
 public:
+    /// The most runs LiveOf looks up at once.
+    static constexpr int kRunsLookedUp = 16;
+
     /// The tiles of those alphas' size; texels below alpha `faintest` count as clear.
     ClearTiles(const TileAlphas& alphas, int faintest);
     /// The tiles clear in every one of `sets`, which are of pictures of one size and of one tile size: where several
@@ -70,6 +73,10 @@ public:
         /// the picture: those before the first column read column 0, those past the last read the last, and
         /// clamping the tile does the same.
         bool Live(int64_t x0, int64_t y0) const { return tiles.Bit(bits, x0, y0); }
+        /// Live for each of `count` runs (at most kRunsLookedUp) whose first pixels sample at (u, v) + j (du, dv),
+        /// j from 0: bit j of the answer. Positions carry kTexelShift fraction bits, and every run's first pixel
+        /// samples inside the picture.
+        uint32_t LiveOf(int64_t u, int64_t v, int64_t du, int64_t dv, int count) const;
 
     private:
         const ClearTiles& tiles;
@@ -96,6 +103,9 @@ private:
     {
         return reachBits[size_t(rightward ? 0 : 1) + size_t(downward ? 0 : 2)];
     }
+
+    uint32_t LiveOf512(
+        const std::vector<uint64_t>& bits, int64_t u, int64_t v, int64_t du, int64_t dv, int count) const;
 
     bool Bit(const std::vector<uint64_t>& bits, int64_t x0, int64_t y0) const
     {

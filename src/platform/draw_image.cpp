@@ -931,13 +931,6 @@ namespace {
         return shift;
     }
 
-    // The first of the two texel columns (or rows) the filter mixes at a sample position; the nearest texel is this
-    // one or the next.
-    int64_t FirstTexel(int64_t position)
-    {
-        return (position - (int64_t(1) << (kTexelShift - 1))) >> kTexelShift;
-    }
-
     bool IsWholeTranslation(double ox, double oy, double ax, double ay, double bx, double by)
     {
         return ax == 1.0 && ay == 0.0 && bx == 0.0 && by == 1.0 && ox == std::floor(ox) && oy == std::floor(oy)
@@ -1151,38 +1144,48 @@ namespace {
             // A run's first texels span less than a tile along either axis from its first pixel's, the way the
             // positions step.
             const ClearTiles::Runs runs(tiles, map.uX >= 0, map.vX >= 0);
-            // The positions step a run at a time: a ring's row looks up dozens of runs.
-            const int64_t du = run * map.uX, dv = run * map.vX;
             // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
             // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
-            int64_t begin = left, end = right;
-            int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
-            while (end - begin >= run && !runs.Live(FirstTexel(u), FirstTexel(v))) {
-                begin += run;
-                u += du;
-                v += dv;
-            }
-            int64_t lastU = uRow + (end - run) * map.uX, lastV = vRow + (end - run) * map.vX;
-            while (end - begin >= run && !runs.Live(FirstTexel(lastU), FirstTexel(lastV))) {
-                end -= run;
-                lastU -= du;
-                lastV -= dv;
-            }
             if (!tiles.HasGaps()) {
+                const int64_t du = run * map.uX, dv = run * map.vX;
+                int64_t begin = left, end = right;
+                int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
+                while (end - begin >= run && !runs.Live(FirstTexel(u), FirstTexel(v))) {
+                    begin += run;
+                    u += du;
+                    v += dv;
+                }
+                int64_t lastU = uRow + (end - run) * map.uX, lastV = vRow + (end - run) * map.vX;
+                while (end - begin >= run && !runs.Live(FirstTexel(lastU), FirstTexel(lastV))) {
+                    end -= run;
+                    lastU -= du;
+                    lastV -= dv;
+                }
                 draw(y, begin, end);
                 return;
             }
-            // Clear runs in between are left out too; the others are drawn together.
-            int64_t pending = begin;
-            for (int64_t x = begin; x < end; x += run, u += du, v += dv) {
-                if (runs.Live(FirstTexel(u), FirstTexel(v)))
-                    continue;
-                if (pending < x)
-                    draw(y, pending, x);
-                pending = std::min(x + run, end);
+            // With gaps every run is looked up, sixteen at a time, and live runs next to each other are drawn
+            // together.
+            int64_t pending = left, pendingEnd = left;
+            for (int64_t x = left; x < right; x += ClearTiles::kRunsLookedUp * run) {
+                const int count = int(std::min<int64_t>(ClearTiles::kRunsLookedUp, (right - x + run - 1) / run));
+                for (uint32_t live
+                     = runs.LiveOf(uRow + x * map.uX, vRow + x * map.vX, run * map.uX, run * map.vX, count);
+                     live != 0;) {
+                    const int first = std::countr_zero(live);
+                    const int length = std::countr_one(live >> first);
+                    const int64_t begin = x + first * run;
+                    if (begin > pendingEnd) {
+                        if (pending < pendingEnd)
+                            draw(y, pending, pendingEnd);
+                        pending = begin;
+                    }
+                    pendingEnd = std::min(begin + length * run, right);
+                    live &= ~uint32_t(0) << (first + length);
+                }
             }
-            if (pending < end)
-                draw(y, pending, end);
+            if (pending < pendingEnd)
+                draw(y, pending, pendingEnd);
         };
         const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
         for (int64_t y = rowBegin; y < rowEnd; ++y) {

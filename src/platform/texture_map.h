@@ -26,6 +26,13 @@ struct TextureMap {
 TextureMap MapPicture(
     double originX, double originY, double ax, double ay, double bx, double by, int width, int height);
 
+/// The first of the two texel columns (or rows) the filter mixes at a sample position; the nearest texel is this one
+/// or the next.
+inline int64_t FirstTexel(int64_t position)
+{
+    return (position - (int64_t(1) << (kTexelShift - 1))) >> kTexelShift;
+}
+
 /// The columns [begin, end) of row y whose sample position lies inside the picture (unclipped).
 struct Span {
     int64_t begin, end;

@@ -547,14 +547,19 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfRings)
         int mode, param, filter;
     } draws[] = { { 0.45, 0.3, DX_BLEND_ALPHA, 255, 1 }, { 1.0, 2.0, DX_BLEND_ADD, 120, 1 },
         { 2.3, 4.4, DX_BLEND_ALPHA, 200, 1 }, { 0.8, 0.785, DX_BLEND_SUB, 255, 0 }, { 3.1, 5.5, DX_BLEND_ADD, 9, 1 } };
-    for (int k = 0; k < 2; ++k)
-        for (const auto& draw : draws) {
-            SCOPED_TRACE(testing::Message() << (k == 0 ? "hard" : "soft") << " ring, scale " << draw.scale << ", angle "
-                                            << draw.angle << ", strength " << draw.param);
-            dx_set_texture_filter(draw.filter);
-            dx_set_blend_mode(draw.mode, draw.param);
-            ExpectTurnedDrawMatches(noise, *pictures[k], handles[k], 400, 300, draw.scale, draw.angle);
-        }
+    // The rings' tiles have gaps, so every run of a row is looked up, by the loops of every vector width.
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (int k = 0; k < 2; ++k)
+            for (const auto& draw : draws) {
+                SCOPED_TRACE(testing::Message()
+                    << (k == 0 ? "hard" : "soft") << " ring, scale " << draw.scale << ", angle " << draw.angle
+                    << ", strength " << draw.param << ", vectors of " << vectorBytes << " bytes");
+                dx_set_texture_filter(draw.filter);
+                dx_set_blend_mode(draw.mode, draw.param);
+                ExpectTurnedDrawMatches(noise, *pictures[k], handles[k], 400, 300, draw.scale, draw.angle);
+            }
+    }
     for (const int handle : handles)
         dx_delete_image(handle);
 }

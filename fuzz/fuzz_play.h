@@ -39,14 +39,16 @@ inline uint32_t SeedFromInput(const uint8_t* data, size_t size)
 
 /// Which battle frames an input draws. Drawing is more than half of a drawn frame's cost and gives the fuzzer no
 /// feedback (coverage_ignore.txt), but the sanitizers must still see it run on what a damaged save holds: one input
-/// in sixteen draws every frame, three in sixteen every sixteenth, the rest none. Chosen by the input's seed, so that
-/// an input run alone draws what it drew in the fuzzer.
+/// in sixteen draws every fourth frame, three in sixteen every sixteenth, the rest none. A fourth of an action's
+/// frames still reaches every screen and every stage of its animation, as the inputs' battles start their actions at
+/// frames of their own; drawing every frame of one cost a twentieth of a slot run and reached no screen more. Chosen by
+/// the input's seed, so that an input run alone draws what it drew in the fuzzer.
 class BattleDrawing {
 public:
     explicit BattleDrawing(uint32_t seed)
     {
         const uint32_t pick = (seed >> 24) % 16;
-        every = pick == 0 ? 1 : pick <= 3 ? 16 : 0;
+        every = pick == 0 ? 4 : pick <= 3 ? 16 : 0;
     }
     FrameDrawing At(int frame) const
     {

@@ -4,6 +4,7 @@
 #include "party/party.h"
 #include "persistence/field_bounds.h"
 #include "persistence/slot_paths.h"
+#include "persistence/untraced_loop.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
@@ -98,11 +99,18 @@ struct Loaded {
     int& Flag(int n) { return events.EventFlag[n]; }
 };
 
+// A defeat count of each of the ten thousand enemy numbers: its comparisons are the bound's, not a turn a file could
+// steer, and traced one by one they were a tenth of a load in the fuzz build.
+UNTRACED_LOOP void RepairDefeatCounts(std::span<int> counts)
+{
+    for (int& count : counts)
+        count = InRange(count, 0, 9999, 0);
+}
+
 void RepairRanges(Loaded& s)
 {
     // The item counts were brought into their bound as they were read.
-    for (int& count : s.party.DefeatCount)
-        count = InRange(count, 0, 9999, 0);
+    RepairDefeatCounts(s.party.DefeatCount);
 }
 
 void FillDefeatRecords(Loaded& s)

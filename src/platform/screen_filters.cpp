@@ -25,6 +25,7 @@ namespace {
     // Reused between calls so that the per-frame screen effects allocate nothing once warm.
     std::vector<uint32_t> copied;
     std::vector<uint16_t> blockSums;
+    std::vector<uint32_t> blurredGroup;
 
     // A filter reads its source row by row while it writes its destination; that is safe in place (the same
     // rectangle), but two different rectangles of one surface are separated by a copy first.
@@ -94,7 +95,7 @@ namespace {
             for (int y = 0; y < height; ++y)
                 std::memmove(dst.Row(y), in + y * stride, size_t(width) * 4);
         } else {
-            GaussBlur(in, stride, dst, width, height, radius, sigma);
+            GaussBlur(in, stride, dst, width, height, radius, sigma, src.opaque);
         }
         SettleAlpha(src, dst, width, height);
     }
@@ -496,18 +497,23 @@ namespace {
         const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
         const int width = screen.width;
         const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
+        // The blur's rows are blended from a group's room, which stays in the cache, and only the levelled result is
+        // written into `image`.
+        blurredGroup.resize(size_t(width) * kBlurGroupRows);
+        const auto blurredRow = [&](int y) { return blurredGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
         BlurRowSteps steps;
         steps.source = [&](int y) { LookUpColours(backRow(y), backRow(y), width, first.data()); };
+        steps.output = blurredRow;
         steps.blurred = [&](int top, int count) {
             for (int y = top; y < top + count; ++y) {
                 if (blend)
-                    blend(backRow(y), to->Row(y), width);
+                    blend(backRow(y), blurredRow(y), width);
                 LookUpColours(backRow(y), to->Row(y), width, second.data());
             }
             halver.RowsDone(top + count);
         };
         if (blend) {
-            GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, steps);
+            GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, true, steps);
         } else {
             // A blend that changes nothing leaves the blur unseen.
             for (int y = 0; y < screen.height; ++y) {

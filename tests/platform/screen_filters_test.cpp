@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -182,6 +183,31 @@ TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
                 }
             }
     }
+}
+
+// Pictures that are not screens, with transparency and without: the alphas of the first are blurred as the colours
+// are, those of the second stay 255, into another picture and in place.
+TEST_F(ScreenFilters, GaussOfPicturesBlursTheirAlphasWhereTheyHaveTransparency)
+{
+    std::mt19937 rng(61);
+    for (const bool opaque : { false, true })
+        for (const int width : { 37, 100 }) {
+            SCOPED_TRACE(testing::Message() << (opaque ? "opaque" : "with transparency") << ", " << width << " wide");
+            const platform::Surface picture = reference::RandomPicture(rng, width, 23, opaque);
+            const platform::Surface expected = reference::Gauss(picture, 8, 400);
+            const auto pictureOf = [&](const platform::Surface& pixels) {
+                const int handle = platform::AddPicture(
+                    std::make_shared<platform::Surface>(pixels), 0, 0, pixels.width, pixels.height, false);
+                screens.push_back(handle);
+                return handle;
+            };
+            const int src = pictureOf(picture);
+            const int apart = pictureOf(platform::Surface{ width, 23, std::vector<uint32_t>(size_t(width) * 23) });
+            dx_filter_image(src, apart, DX_FILTER_GAUSS, 8, 400);
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(apart), expected), "") << "into another picture";
+            dx_filter_image(src, src, DX_FILTER_GAUSS, 8, 400);
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(src), expected), "") << "in place";
+        }
 }
 
 // Larger pictures, in place (where each group of rows overwrites rows the next group's taps reach) and into another

@@ -119,8 +119,9 @@ void BlurOverBackBuffer(
 /// The down-scales of dx_filter_image (DX_FILTER_DOWN_SCALE) by 2, 4 and 8 of src into half, quarter and eighth,
 /// the same pixels from one read of src. Nothing with drawing off.
 void DownScaleByTwoFourEight(int src, int half, int quarter, int eighth);
-/// BlurOverBackBuffer, then DownScaleByTwoFourEight of `image` into half, quarter and eighth: the same pixels, the
-/// down-scales made in the sweep from each eight rows of `image` once they are levelled, while they are in the cache.
+/// BlurOverBackBuffer, then DownScaleByTwoFourEight of `image` into half, quarter and eighth: the same back buffer and
+/// down-scales, made in the sweep from each eight levelled rows while they are in the cache. `image` is room for the
+/// work only, and what it holds afterwards is not to be relied on.
 void BlurOverBackBufferAndHalve(int image, const LevelSettings& before, int kernelWidth, int strength,
     const LevelSettings& after, int half, int quarter, int eighth);
 

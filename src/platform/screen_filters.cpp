@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -25,7 +26,7 @@ namespace {
     // Reused between calls so that the per-frame screen effects allocate nothing once warm.
     std::vector<uint32_t> copied;
     std::vector<uint16_t> blockSums;
-    std::vector<uint32_t> blurredGroup;
+    std::vector<uint32_t> blurredGroup, levelledGroup;
 
     // A filter reads its source row by row while it writes its destination; that is safe in place (the same
     // rectangle), but two different rectangles of one surface are separated by a copy first.
@@ -333,10 +334,11 @@ namespace {
     }
 
     // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales.
-    void HalveEighth(const PictureView& src, PictureView* const (&dst)[3], int eighth)
+    using SourceRow = std::function<const uint32_t*(int y)>;
+
+    void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth)
     {
-        const int width = src.width;
-        const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(src.Row(row)); };
+        const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(rowOf(row)); };
         for (int q = 0; q < 2; ++q) {
             for (int h = 0; h < 2; ++h) {
                 const int half = 4 * eighth + 2 * q + h;
@@ -354,11 +356,13 @@ namespace {
     class Halver {
     public:
         // False, with nothing to do, when the sizes do not fit (see FitsHalvings).
-        bool Start(const PictureView& from, PictureView* const (&into)[3])
+        // The source's rows are read from `rows` when given, from `from` when not.
+        bool Start(const PictureView& from, PictureView* const (&into)[3], SourceRow rows = {})
         {
             if (!FitsHalvings(from, { into[0], into[1], into[2] }))
                 return false;
             src = &from;
+            rowOf = rows ? std::move(rows) : [&from](int y) -> const uint32_t* { return from.Row(y); };
             std::copy_n(into, 3, dst);
             for (PictureView* view : dst)
                 view->Changed();
@@ -373,7 +377,7 @@ namespace {
             if (src == nullptr)
                 return;
             for (; 8 * (next + 1) <= rows; ++next)
-                HalveEighth(*src, dst, next);
+                HalveEighth(rowOf, src->width, dst, next);
             if (8 * next == src->height)
                 for (int k = 0; k < 3; ++k)
                     SettleAlpha(*src, *dst[k], src->width >> (k + 1), src->height >> (k + 1));
@@ -381,6 +385,7 @@ namespace {
 
     private:
         const PictureView* src = nullptr;
+        SourceRow rowOf;
         PictureView* dst[3] = {};
         int next = 0;
     };
@@ -488,14 +493,19 @@ namespace {
         }
         to->Changed();
         const std::array<uint8_t, 256> first = KeptLevelsTable(before), second = KeptLevelsTable(after);
+        const int width = screen.width;
+        // Down-scaled in the sweep, the levelled rows are needed only until their eighth is: they are written into a
+        // group's room, which stays in the cache, instead of into `image`.
+        levelledGroup.resize(size_t(width) * kBlurGroupRows);
+        const auto levelledRow
+            = [&](int y) { return levelledGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
         Halver halver;
         bool halving = false;
         if (halves) {
             PictureView* const into[3] = { FindPicture(halves[0]), FindPicture(halves[1]), FindPicture(halves[2]) };
-            halving = halver.Start(*to, into);
+            halving = halver.Start(*to, into, levelledRow);
         }
         const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
-        const int width = screen.width;
         const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
         // The blur's rows are blended from a group's room, which stays in the cache, and only the levelled result is
         // written into `image`.
@@ -508,7 +518,7 @@ namespace {
             for (int y = top; y < top + count; ++y) {
                 if (blend)
                     blend(backRow(y), blurredRow(y), width);
-                LookUpColours(backRow(y), to->Row(y), width, second.data());
+                LookUpColours(backRow(y), halving ? levelledRow(y) : to->Row(y), width, second.data());
             }
             halver.RowsDone(top + count);
         };

@@ -333,9 +333,9 @@ namespace {
             && dst[0]->surface != dst[2]->surface;
     }
 
-    // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales.
     using SourceRow = std::function<const uint32_t*(int y)>;
 
+    // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales.
     void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth)
     {
         const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(rowOf(row)); };
@@ -355,8 +355,8 @@ namespace {
     // The down-scales made eight source rows at a time as the rows are done; none is made before Start.
     class Halver {
     public:
-        // False, with nothing to do, when the sizes do not fit (see FitsHalvings).
-        // The source's rows are read from `rows` when given, from `from` when not.
+        // False, with nothing to do, when the sizes do not fit (see FitsHalvings). The source's rows are read from
+        // `rows` when given, from `from` when not.
         bool Start(const PictureView& from, PictureView* const (&into)[3], SourceRow rows = {})
         {
             if (!FitsHalvings(from, { into[0], into[1], into[2] }))
@@ -507,8 +507,7 @@ namespace {
         }
         const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
         const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
-        // The blur's rows are blended from a group's room, which stays in the cache, and only the levelled result is
-        // written into `image`.
+        // The blur's rows are written into a group's room, which stays in the cache, and blended from there.
         blurredGroup.resize(size_t(width) * kBlurGroupRows);
         const auto blurredRow = [&](int y) { return blurredGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
         BlurRowSteps steps;

@@ -31,13 +31,14 @@ EffectScreens MakeEffectScreens()
 void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, const EffectScreens& screens)
 {
     const int effect = screens.effect;
-    // The screen is levelled, blurred, given its blur back and levelled again for the glow in one sweep down it, each
-    // row while it is in the cache, where each step over the whole screen would read it from memory again.
+    // The screen is levelled, blurred, given its blur back, levelled again for the glow and down-scaled to the three
+    // glow sizes in one sweep down it, each row while it is in the cache, where each step over the whole screen would
+    // read it from memory again.
     dx_set_blend_mode(DX_BLEND_ALPHA, blurStrength);
-    platform::BlurOverBackBuffer(effect, { blackPoint, 255, 100, 0, 255 }, 8, 400, { 150, 255, 32, 0, 255 });
+    platform::BlurOverBackBufferAndHalve(effect, { blackPoint, 255, 100, 0, 255 }, 8, 400, { 150, 255, 32, 0, 255 },
+        screens.glowL, screens.glowM, screens.glowS);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
-    platform::DownScaleByTwoFourEight(effect, screens.glowL, screens.glowM, screens.glowS);
     for (const GlowLayer& layer : kGlowLayers) {
         const int glow = screens.*layer.screen;
         dx_filter_image(glow, glow, DX_FILTER_GAUSS, 8, 400);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -243,39 +244,84 @@ namespace {
     // The screen effects' blur reaches 8 pixels: its 9 pairs get an unrolled loop.
     constexpr int kEffectPairs = 9;
 
-    // Along a row the pairs of one block lie 16 bytes apart in one interleaved row, so most of them would straddle
-    // two cache lines. Here they are cut from whole lines instead: pair k starts k % 4 quarters into line k / 4 of
-    // the block, and one two-register shift takes it out.
-    template <int K>
+    // Along a row the pairs of one block lie two pixels apart in one interleaved row (16 bytes, or 12 for colours
+    // alone), so most of them would straddle two cache lines. Here they are cut from whole lines instead: pair k
+    // starts PixelBytes k 4-byte words into the block, and one two-register shift takes it out.
+    template <int PixelBytes, int K>
     [[gnu::always_inline]] __attribute__((target("avx512f,avx512bw"))) inline void AddAcrossPair(
         const __m512i* lines, const __m512i* weights, __m512i& low, __m512i& high)
     {
-        const __m512i front = _mm512_maskz_alignr_epi64(0xFF, lines[K / 4 + 1], lines[K / 4], 2 * (K % 4));
-        const __m512i back = _mm512_maskz_alignr_epi64(0xFF, lines[K / 4 + 2], lines[K / 4 + 1], 2 * (K % 4));
+        constexpr int kLine = PixelBytes * K / 16, kShift = PixelBytes * K % 16;
+        const __m512i front = _mm512_maskz_alignr_epi32(0xFFFF, lines[kLine + 1], lines[kLine], kShift);
+        const __m512i back = _mm512_maskz_alignr_epi32(0xFFFF, lines[kLine + 2], lines[kLine + 1], kShift);
         low = _mm512_add_epi16(low, _mm512_maddubs_epi16(front, weights[K]));
         high = _mm512_add_epi16(high, _mm512_maddubs_epi16(back, weights[K]));
     }
 
-    // One row of the effect's blur along its row from the interleaved row `pairs`, 2 x bytes + 128 bytes long.
-    template <int... K>
+    // One row of the effect's blur along its row from the interleaved row `pairs`, 2 x bytes + 4 PixelBytes radius
+    // bytes long and readable for a line past that.
+    template <int PixelBytes, int... K>
     __attribute__((target("avx512f,avx512bw"))) void ConvolveAcross512(
         const uint8_t* pairs, uint8_t* out, int bytes, std::integer_sequence<int, K...>)
     {
         const __m512i* weights = reinterpret_cast<const __m512i*>(kernel.bytePairs);
         alignas(64) static constexpr int64_t kOrder[8] = { 0, 2, 4, 6, 1, 3, 5, 7 };
+        constexpr int kLines = PixelBytes * (kEffectPairs - 1) / 16 + 3;
         for (int i = 0; i < bytes; i += 64) {
             const int at = std::min(i, bytes - 64);
-            __m512i lines[(kEffectPairs - 1) / 4 + 3];
-            for (int m = 0; m < (kEffectPairs - 1) / 4 + 2; ++m)
+            __m512i lines[kLines];
+            for (int m = 0; m < kLines; ++m)
                 lines[m] = _mm512_loadu_si512(pairs + 2 * at + 64 * m);
-            // Only a shift past a whole line would read this one; the last pair starts a whole line in.
-            lines[(kEffectPairs - 1) / 4 + 2] = _mm512_setzero_si512();
             __m512i low = _mm512_set1_epi16(128), high = low;
-            (AddAcrossPair<K>(lines, weights, low, high), ...);
+            (AddAcrossPair<PixelBytes, K>(lines, weights, low, high), ...);
             const __m512i packed = _mm512_packus_epi16(_mm512_srli_epi16(low, 8), _mm512_srli_epi16(high, 8));
             _mm512_storeu_si512(out + at, _mm512_maskz_permutexvar_epi64(0xFF, _mm512_load_si512(kOrder), packed));
         }
     }
+
+    // An opaque picture's alphas blur to 255, so only its colours are blurred, three bytes a pixel: a quarter less
+    // work in both passes. Sixteen pixels a step, by byte permutes.
+#define GAUSS_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+    bool HasColourPermutes()
+    {
+        static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx512vbmi"));
+        return has && HasAvx512();
+    }
+
+    GAUSS_VBMI void PackColours(const uint32_t* in, uint8_t* out, int pixels)
+    {
+        alignas(64) static constexpr auto kFrom = [] {
+            std::array<uint8_t, 64> from{};
+            for (int i = 0; i < 48; ++i)
+                from[size_t(i)] = uint8_t(i / 3 * 4 + i % 3);
+            return from;
+        }();
+        const __m512i from = _mm512_load_si512(kFrom.data());
+        for (int x = 0; x < pixels; x += 16) {
+            const int count = std::min(16, pixels - x);
+            const __m512i p = _mm512_maskz_loadu_epi32(__mmask16((1u << count) - 1), in + x);
+            _mm512_mask_storeu_epi8(
+                out + 3 * x, (1ull << (3 * count)) - 1, _mm512_maskz_permutexvar_epi8(~0ull, from, p));
+        }
+    }
+
+    GAUSS_VBMI void UnpackColours(const uint8_t* in, uint32_t* out, int pixels)
+    {
+        alignas(64) static constexpr auto kFrom = [] {
+            std::array<uint8_t, 64> from{};
+            for (int i = 0; i < 64; ++i)
+                from[size_t(i)] = uint8_t(i % 4 < 3 ? i / 4 * 3 + i % 4 : 0);
+            return from;
+        }();
+        const __m512i from = _mm512_load_si512(kFrom.data()), alpha = _mm512_set1_epi32(int(0xFF000000u));
+        for (int x = 0; x < pixels; x += 16) {
+            const int count = std::min(16, pixels - x);
+            const __m512i p = _mm512_maskz_loadu_epi8((1ull << (3 * count)) - 1, in + 3 * x);
+            _mm512_mask_storeu_epi32(out + x, __mmask16((1u << count) - 1),
+                _mm512_or_si512(_mm512_maskz_permutexvar_epi8(~0ull, from, p), alpha));
+        }
+    }
+#undef GAUSS_VBMI
 #endif
 
     void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
@@ -295,7 +341,7 @@ namespace {
 
     // Output rows blurred down the columns together, block by block: their pair rows stay in the first-level cache
     // from one output row to the next.
-    constexpr int kGroupRows = 16;
+    constexpr int kGroupRows = kBlurGroupRows;
 
     // What a blur works in, each part on cache lines of its own.
     struct BlurScratch {
@@ -303,24 +349,30 @@ namespace {
         uint32_t* across; // the last two first-pass rows
         uint8_t* acrossPairs; // a padded source row interleaved with itself one pixel on
         uint8_t* downPairs; // a ring of pair rows of the first pass
+        uint8_t* colours; // an opaque source row's colours, padded as the pairs are
+        uint8_t* colourRows; // a group's output rows of colours
         std::array<const uint8_t*, 2 * kMaxGaussRadius + 1> acrossRows;
         std::array<const uint8_t*, 2 * kMaxGaussRadius + kGroupRows> downRows;
         std::array<uint8_t*, kGroupRows> outRows;
 
-        void SetUp(int width, int radius, int ring)
+        void SetUp(int width, int radius, int ring, int pixelBytes)
         {
             auto lines = [](size_t bytes) { return (bytes + 63) / 64 * 64; };
-            const size_t sizes[] = { lines(size_t(width) * 8), lines(size_t(width + 2 * radius) * 8),
-                lines(size_t(width) * 8 * size_t(ring)) };
+            // The pairs are followed by a line that the effect's loop may read (and not use) past their end.
+            const size_t sizes[] = { lines(size_t(width) * 8), lines(size_t(width + 2 * radius) * 8) + 64,
+                lines(size_t(width) * 8 * size_t(ring)), lines(size_t(width + 2 * radius + 1) * 3),
+                lines(size_t(width) * 3 * kGroupRows) };
             // Never shrunk: the effect pass blurs four sizes a frame, and growing back would clear the bytes anew.
-            storage.resize(std::max(storage.size(), sizes[0] + sizes[1] + sizes[2] + 64));
+            storage.resize(std::max(storage.size(), sizes[0] + sizes[1] + sizes[2] + sizes[3] + sizes[4] + 64));
             uint8_t* at = storage.data() + (-reinterpret_cast<uintptr_t>(storage.data()) & 63);
             across = reinterpret_cast<uint32_t*>(at);
             acrossPairs = at += sizes[0];
             downPairs = at += sizes[1];
+            colours = at += sizes[2];
+            colourRows = at += sizes[3];
             // Tap t of output pixel x is padded pixel x + t, the first of the pair that starts there.
             for (int t = 0; t <= 2 * radius; ++t)
-                acrossRows[size_t(t)] = acrossPairs + 8 * t;
+                acrossRows[size_t(t)] = acrossPairs + 2 * pixelBytes * t;
         }
     };
     BlurScratch scratch;
@@ -351,19 +403,46 @@ namespace {
         uint8_t* outBytes = reinterpret_cast<uint8_t*>(out);
 #ifdef GAUSS_BLUR_X86
         if (kernel.pairs == kEffectPairs && kernel.bytes && width >= 16 && HasAvx512())
-            return ConvolveAcross512(pairs, outBytes, width * 4, std::make_integer_sequence<int, kEffectPairs>());
+            return ConvolveAcross512<4>(pairs, outBytes, width * 4, std::make_integer_sequence<int, kEffectPairs>());
 #endif
         Convolve(work.acrossRows.data(), 1, &outBytes, width * 4);
     }
+
+#ifdef GAUSS_BLUR_X86
+    // The same for the colours of an opaque row, into three bytes a pixel: the row's colours are padded as the pairs
+    // are, then interleaved with themselves one pixel on.
+    void BlurColoursAcross(const uint32_t* row, int width, BlurScratch& work, uint8_t* out)
+    {
+        const int radius = kernel.radius;
+        uint8_t* colours = work.colours;
+        PackColours(row, colours + 3 * radius, width);
+        for (int p = 0; p < radius; ++p)
+            std::memcpy(colours + 3 * p, colours + 3 * radius, 3);
+        for (int p = radius + width; p <= width + 2 * radius; ++p)
+            std::memcpy(colours + 3 * p, colours + 3 * (radius + width - 1), 3);
+        Interleave(colours, colours + 3, work.acrossPairs, (width + 2 * radius) * 3);
+        if (kernel.pairs == kEffectPairs && kernel.bytes && width * 3 >= 64)
+            return ConvolveAcross512<3>(
+                work.acrossPairs, out, width * 3, std::make_integer_sequence<int, kEffectPairs>());
+        Convolve(work.acrossRows.data(), 1, &out, width * 3);
+    }
+#endif
 } // namespace
 
 void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius,
-    double sigma, const BlurRowSteps& steps)
+    double sigma, bool opaque, const BlurRowSteps& steps)
 {
     SetUpKernel(radius, sigma);
     const size_t rowPixels = size_t(width);
     const int ring = 2 * radius + kGroupRows;
-    scratch.SetUp(width, radius, ring);
+#ifdef GAUSS_BLUR_X86
+    const bool coloursAlone = opaque && HasColourPermutes();
+#else
+    const bool coloursAlone = (void(opaque), false);
+#endif
+    const int pixelBytes = coloursAlone ? 3 : 4;
+    const int rowBytes = width * pixelBytes;
+    scratch.SetUp(width, radius, ring, pixelBytes);
     // The last row any tap weighs; the last pair's second tap (weight 0) reads no further.
     const int last = height - 1;
     int nextAcross = 0;
@@ -371,7 +450,14 @@ void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int w
         for (; nextAcross <= y; ++nextAcross) {
             if (steps.source)
                 steps.source(nextAcross);
-            BlurAcross(in + nextAcross * stride, width, scratch, scratch.across + size_t(nextAcross % 2) * rowPixels);
+            uint32_t* out = scratch.across + size_t(nextAcross % 2) * rowPixels;
+#ifdef GAUSS_BLUR_X86
+            if (coloursAlone) {
+                BlurColoursAcross(in + nextAcross * stride, width, scratch, reinterpret_cast<uint8_t*>(out));
+                continue;
+            }
+#endif
+            BlurAcross(in + nextAcross * stride, width, scratch, out);
         }
         return scratch.across + size_t(y % 2) * rowPixels;
     };
@@ -386,13 +472,20 @@ void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int w
             const int lower = std::clamp(nextPair + 1, 0, last);
             const uint8_t* upperRow = reinterpret_cast<const uint8_t*>(across(upper));
             const uint8_t* lowerRow = reinterpret_cast<const uint8_t*>(across(lower));
-            Interleave(upperRow, lowerRow, pairRow(nextPair), width * 4);
+            Interleave(upperRow, lowerRow, pairRow(nextPair), rowBytes);
         }
         for (int m = 0; m < outputs + 2 * radius; ++m)
             scratch.downRows[size_t(m)] = pairRow(first - radius + m);
+        const auto outRow = [&](int y) { return steps.output ? steps.output(y) : dst.Row(y); };
         for (int j = 0; j < outputs; ++j)
-            scratch.outRows[size_t(j)] = reinterpret_cast<uint8_t*>(dst.Row(first + j));
-        Convolve(scratch.downRows.data(), outputs, scratch.outRows.data(), width * 4);
+            scratch.outRows[size_t(j)] = coloursAlone ? scratch.colourRows + size_t(j) * size_t(rowBytes)
+                                                      : reinterpret_cast<uint8_t*>(outRow(first + j));
+        Convolve(scratch.downRows.data(), outputs, scratch.outRows.data(), rowBytes);
+#ifdef GAUSS_BLUR_X86
+        if (coloursAlone)
+            for (int j = 0; j < outputs; ++j)
+                UnpackColours(scratch.outRows[size_t(j)], outRow(first + j), width);
+#endif
         if (steps.blurred)
             steps.blurred(first, outputs);
     }

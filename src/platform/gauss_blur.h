@@ -8,19 +8,26 @@
 
 namespace platform {
 
-/// Work a caller does beside a blur, row by row, while the rows are in the cache; either may be empty.
+/// The blur writes its output rows in groups of this many (the last may be shorter), each group from its first row
+/// down, a multiple of the count from the top.
+inline constexpr int kBlurGroupRows = 16;
+
+/// Work a caller does beside a blur, row by row, while the rows are in the cache; any may be empty.
 struct BlurRowSteps {
     /// Called with y just before source row y is first read; it may change the row in place.
     std::function<void(int y)> source;
     /// Called once output rows first .. first + count - 1 are written. The blur reads no source row before first +
     /// count again, so those may be changed too.
     std::function<void(int first, int count)> blurred;
+    /// Where output row y is written, when not into dst: the rows of one group must not overlap.
+    std::function<uint32_t*(int y)> output;
 };
 
 /// Blurs width x height pixels of `in` (rows `stride` pixels apart) into dst's rows: each byte of a pixel along its
 /// row with the weights of GaussWeights, rounded, then along its column; edges repeat the outermost pixel. `in` may
-/// be dst's own pixels. radius is 1..kMaxGaussRadius and sigma > 0.
+/// be dst's own pixels. radius is 1..kMaxGaussRadius and sigma > 0. With `opaque` every source alpha is 255 (also
+/// after steps.source), so every output alpha is too, and only the colours need blurring.
 void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius,
-    double sigma, const BlurRowSteps& steps = {});
+    double sigma, bool opaque, const BlurRowSteps& steps = {});
 
 } // namespace platform

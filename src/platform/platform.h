@@ -119,6 +119,11 @@ void BlurOverBackBuffer(
 /// The down-scales of dx_filter_image (DX_FILTER_DOWN_SCALE) by 2, 4 and 8 of src into half, quarter and eighth,
 /// the same pixels from one read of src. Nothing with drawing off.
 void DownScaleByTwoFourEight(int src, int half, int quarter, int eighth);
+/// BlurOverBackBuffer, then DownScaleByTwoFourEight of `image` into half, quarter and eighth: the same back buffer and
+/// down-scales, made in the sweep from each eight levelled rows while they are in the cache. `image` is room for the
+/// work only, and what it holds afterwards is not to be relied on.
+void BlurOverBackBufferAndHalve(int image, const LevelSettings& before, int kernelWidth, int strength,
+    const LevelSettings& after, int half, int quarter, int eighth);
 
 /// Reads a picture file ahead of its dx_load_image, without giving out a handle: when drawing is on the pixels are
 /// decoded now, with what every turned draw of the whole picture works out from them first (PrepareTurnedDraws), and

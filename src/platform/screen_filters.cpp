@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace {
     // Reused between calls so that the per-frame screen effects allocate nothing once warm.
     std::vector<uint32_t> copied;
     std::vector<uint16_t> blockSums;
+    std::vector<uint32_t> blurredGroup, levelledGroup;
 
     // A filter reads its source row by row while it writes its destination; that is safe in place (the same
     // rectangle), but two different rectangles of one surface are separated by a copy first.
@@ -94,7 +96,7 @@ namespace {
             for (int y = 0; y < height; ++y)
                 std::memmove(dst.Row(y), in + y * stride, size_t(width) * 4);
         } else {
-            GaussBlur(in, stride, dst, width, height, radius, sigma);
+            GaussBlur(in, stride, dst, width, height, radius, sigma, src.opaque);
         }
         SettleAlpha(src, dst, width, height);
     }
@@ -331,29 +333,83 @@ namespace {
             && dst[0]->surface != dst[2]->surface;
     }
 
-    void DownScaleInHalvings(const PictureView& src, PictureView* const (&dst)[3])
+    using SourceRow = std::function<const uint32_t*(int y)>;
+
+    // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales.
+    void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth)
     {
-        const int width = src.width;
-        for (auto* sums : { &halvings.byTwo[0], &halvings.byTwo[1], &halvings.byFour[0], &halvings.byFour[1] })
-            sums->resize(size_t(width) * 2);
-        halvings.byEight.resize(size_t(width) / 2);
-        const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(src.Row(row)); };
-        for (int eighth = 0; eighth < src.height / 8; ++eighth) {
-            for (int q = 0; q < 2; ++q) {
-                for (int h = 0; h < 2; ++h) {
-                    const int half = 4 * eighth + 2 * q + h;
-                    AddPairs<false>(bytes(2 * half), bytes(2 * half + 1), width / 2, halvings.byTwo[h].data());
-                    RoundSums(halvings.byTwo[h].data(), width / 2, 2, dst[0]->Row(half));
-                }
-                AddPairs<true>(
-                    halvings.byTwo[0].data(), halvings.byTwo[1].data(), width / 4, halvings.byFour[q].data());
-                RoundSums(halvings.byFour[q].data(), width / 4, 4, dst[1]->Row(2 * eighth + q));
+        const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(rowOf(row)); };
+        for (int q = 0; q < 2; ++q) {
+            for (int h = 0; h < 2; ++h) {
+                const int half = 4 * eighth + 2 * q + h;
+                AddPairs<false>(bytes(2 * half), bytes(2 * half + 1), width / 2, halvings.byTwo[h].data());
+                RoundSums(halvings.byTwo[h].data(), width / 2, 2, dst[0]->Row(half));
             }
-            AddPairs<true>(halvings.byFour[0].data(), halvings.byFour[1].data(), width / 8, halvings.byEight.data());
-            RoundSums(halvings.byEight.data(), width / 8, 6, dst[2]->Row(eighth));
+            AddPairs<true>(halvings.byTwo[0].data(), halvings.byTwo[1].data(), width / 4, halvings.byFour[q].data());
+            RoundSums(halvings.byFour[q].data(), width / 4, 4, dst[1]->Row(2 * eighth + q));
         }
-        for (int k = 0; k < 3; ++k)
-            SettleAlpha(src, *dst[k], width >> (k + 1), src.height >> (k + 1));
+        AddPairs<true>(halvings.byFour[0].data(), halvings.byFour[1].data(), width / 8, halvings.byEight.data());
+        RoundSums(halvings.byEight.data(), width / 8, 6, dst[2]->Row(eighth));
+    }
+
+    // The down-scales made eight source rows at a time as the rows are done; none is made before Start.
+    class Halver {
+    public:
+        // False, with nothing to do, when the sizes do not fit (see FitsHalvings). The source's rows are read from
+        // `rows` when given, from `from` when not.
+        bool Start(const PictureView& from, PictureView* const (&into)[3], SourceRow rows = {})
+        {
+            if (!FitsHalvings(from, { into[0], into[1], into[2] }))
+                return false;
+            src = &from;
+            rowOf = rows ? std::move(rows) : [&from](int y) -> const uint32_t* { return from.Row(y); };
+            std::copy_n(into, 3, dst);
+            for (PictureView* view : dst)
+                view->Changed();
+            for (auto* sums : { &halvings.byTwo[0], &halvings.byTwo[1], &halvings.byFour[0], &halvings.byFour[1] })
+                sums->resize(size_t(from.width) * 2);
+            halvings.byEight.resize(size_t(from.width) / 2);
+            return true;
+        }
+        // Rows before `rows` are done.
+        void RowsDone(int rows)
+        {
+            if (src == nullptr)
+                return;
+            for (; 8 * (next + 1) <= rows; ++next)
+                HalveEighth(rowOf, src->width, dst, next);
+            if (8 * next == src->height)
+                for (int k = 0; k < 3; ++k)
+                    SettleAlpha(*src, *dst[k], src->width >> (k + 1), src->height >> (k + 1));
+        }
+
+    private:
+        const PictureView* src = nullptr;
+        SourceRow rowOf;
+        PictureView* dst[3] = {};
+        int next = 0;
+    };
+
+    // Built once for each setting the frames ask for: the screen effects level twice a frame with the same few.
+    std::array<uint8_t, 256> KeptLevelsTable(const LevelSettings& levels)
+    {
+        struct Kept {
+            LevelSettings levels;
+            std::array<uint8_t, 256> table;
+        };
+        static std::vector<Kept> kept;
+        const auto same = [&](const Kept& k) {
+            const LevelSettings& l = k.levels;
+            return l.inBlack == levels.inBlack && l.inWhite == levels.inWhite && l.gamma == levels.gamma
+                && l.outMin == levels.outMin && l.outMax == levels.outMax;
+        };
+        if (const auto found = std::find_if(kept.begin(), kept.end(), same); found != kept.end())
+            return found->table;
+        // A handful of settings in a game; a caller that sweeps through many starts the list again.
+        if (kept.size() == 16)
+            kept.clear();
+        kept.push_back({ levels, LevelsTable(levels) });
+        return kept.back().table;
     }
 } // namespace
 } // namespace platform
@@ -416,44 +472,81 @@ void platform::BlurBackBuffer(int image, int kernelWidth, int strength)
     Gauss(back, *to, kernelWidth, strength);
 }
 
+namespace platform {
+namespace {
+    void BlurOverBackBufferHalving(int image, const LevelSettings& before, int kernelWidth, int strength,
+        const LevelSettings& after, const int* halves)
+    {
+        PictureView* to = FindPicture(image);
+        if (!to || !DrawingOn())
+            return;
+        Surface& screen = BackBuffer();
+        const int radius = std::clamp(kernelWidth, 0, kMaxGaussRadius);
+        if (to->width != screen.width || to->height != screen.height || radius == 0 || strength <= 0) {
+            LevelBackBuffer(DX_SCREEN_BACK, before.inBlack, before.inWhite, before.gamma, before.outMin, before.outMax);
+            BlurBackBuffer(image, kernelWidth, strength);
+            dx_draw_image_stretched(0, 0, screen.width, screen.height, image, 0);
+            LevelBackBuffer(image, after.inBlack, after.inWhite, after.gamma, after.outMin, after.outMax);
+            if (halves)
+                DownScaleByTwoFourEight(image, halves[0], halves[1], halves[2]);
+            return;
+        }
+        to->Changed();
+        const std::array<uint8_t, 256> first = KeptLevelsTable(before), second = KeptLevelsTable(after);
+        const int width = screen.width;
+        // Down-scaled in the sweep, the levelled rows are needed only until their eighth is: they are written into a
+        // group's room, which stays in the cache, instead of into `image`.
+        levelledGroup.resize(size_t(width) * kBlurGroupRows);
+        const auto levelledRow
+            = [&](int y) { return levelledGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
+        Halver halver;
+        bool halving = false;
+        if (halves) {
+            PictureView* const into[3] = { FindPicture(halves[0]), FindPicture(halves[1]), FindPicture(halves[2]) };
+            halving = halver.Start(*to, into, levelledRow);
+        }
+        const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
+        const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
+        // The blur's rows are written into a group's room, which stays in the cache, and blended from there.
+        blurredGroup.resize(size_t(width) * kBlurGroupRows);
+        const auto blurredRow = [&](int y) { return blurredGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
+        BlurRowSteps steps;
+        steps.source = [&](int y) { LookUpColours(backRow(y), backRow(y), width, first.data()); };
+        steps.output = blurredRow;
+        steps.blurred = [&](int top, int count) {
+            for (int y = top; y < top + count; ++y) {
+                if (blend)
+                    blend(backRow(y), blurredRow(y), width);
+                LookUpColours(backRow(y), halving ? levelledRow(y) : to->Row(y), width, second.data());
+            }
+            halver.RowsDone(top + count);
+        };
+        if (blend) {
+            GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, true, steps);
+        } else {
+            // A blend that changes nothing leaves the blur unseen.
+            for (int y = 0; y < screen.height; ++y) {
+                steps.source(y);
+                steps.blurred(y, 1);
+            }
+        }
+        if (halves && !halving)
+            DownScaleByTwoFourEight(image, halves[0], halves[1], halves[2]);
+    }
+} // namespace
+} // namespace platform
+
 void platform::BlurOverBackBuffer(
     int image, const LevelSettings& before, int kernelWidth, int strength, const LevelSettings& after)
 {
-    PictureView* to = FindPicture(image);
-    if (!to || !DrawingOn())
-        return;
-    Surface& screen = BackBuffer();
-    const int radius = std::clamp(kernelWidth, 0, kMaxGaussRadius);
-    if (to->width != screen.width || to->height != screen.height || radius == 0 || strength <= 0) {
-        LevelBackBuffer(DX_SCREEN_BACK, before.inBlack, before.inWhite, before.gamma, before.outMin, before.outMax);
-        BlurBackBuffer(image, kernelWidth, strength);
-        dx_draw_image_stretched(0, 0, screen.width, screen.height, image, 0);
-        LevelBackBuffer(image, after.inBlack, after.inWhite, after.gamma, after.outMin, after.outMax);
-        return;
-    }
-    to->Changed();
-    const std::array<uint8_t, 256> first = LevelsTable(before), second = LevelsTable(after);
-    const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
-    const int width = screen.width;
-    const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
-    BlurRowSteps steps;
-    steps.source = [&](int y) { LookUpColours(backRow(y), backRow(y), width, first.data()); };
-    steps.blurred = [&](int top, int count) {
-        for (int y = top; y < top + count; ++y) {
-            if (blend)
-                blend(backRow(y), to->Row(y), width);
-            LookUpColours(backRow(y), to->Row(y), width, second.data());
-        }
-    };
-    if (blend) {
-        GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, steps);
-        return;
-    }
-    // A blend that changes nothing leaves the blur unseen.
-    for (int y = 0; y < screen.height; ++y) {
-        steps.source(y);
-        steps.blurred(y, 1);
-    }
+    BlurOverBackBufferHalving(image, before, kernelWidth, strength, after, nullptr);
+}
+
+void platform::BlurOverBackBufferAndHalve(int image, const LevelSettings& before, int kernelWidth, int strength,
+    const LevelSettings& after, int half, int quarter, int eighth)
+{
+    const int halves[3] = { half, quarter, eighth };
+    BlurOverBackBufferHalving(image, before, kernelWidth, strength, after, halves);
 }
 
 void platform::DownScaleByTwoFourEight(int src, int half, int quarter, int eighth)
@@ -468,7 +561,7 @@ void platform::DownScaleByTwoFourEight(int src, int half, int quarter, int eight
             dx_filter_image(src, dst[k], DX_FILTER_DOWN_SCALE, 2 << k);
         return;
     }
-    for (PictureView* view : to)
-        view->Changed();
-    DownScaleInHalvings(*from, to);
+    Halver halver;
+    halver.Start(*from, to);
+    halver.RowsDone(from->height);
 }

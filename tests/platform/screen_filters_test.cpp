@@ -4,6 +4,8 @@
 #include "support/raster_reference.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -183,6 +185,31 @@ TEST_F(ScreenFilters, FiltersMatchTheReferenceOnRandomPictures)
     }
 }
 
+// Pictures that are not screens, with transparency and without: the alphas of the first are blurred as the colours
+// are, those of the second stay 255, into another picture and in place.
+TEST_F(ScreenFilters, GaussOfPicturesBlursTheirAlphasWhereTheyHaveTransparency)
+{
+    std::mt19937 rng(61);
+    for (const bool opaque : { false, true })
+        for (const int width : { 37, 100 }) {
+            SCOPED_TRACE(testing::Message() << (opaque ? "opaque" : "with transparency") << ", " << width << " wide");
+            const platform::Surface picture = reference::RandomPicture(rng, width, 23, opaque);
+            const platform::Surface expected = reference::Gauss(picture, 8, 400);
+            const auto pictureOf = [&](const platform::Surface& pixels) {
+                const int handle = platform::AddPicture(
+                    std::make_shared<platform::Surface>(pixels), 0, 0, pixels.width, pixels.height, false);
+                screens.push_back(handle);
+                return handle;
+            };
+            const int src = pictureOf(picture);
+            const int apart = pictureOf(platform::Surface{ width, 23, std::vector<uint32_t>(size_t(width) * 23) });
+            dx_filter_image(src, apart, DX_FILTER_GAUSS, 8, 400);
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(apart), expected), "") << "into another picture";
+            dx_filter_image(src, src, DX_FILTER_GAUSS, 8, 400);
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(src), expected), "") << "in place";
+        }
+}
+
 // Larger pictures, in place (where each group of rows overwrites rows the next group's taps reach) and into another
 // screen; the widest blur reaches over many groups of rows.
 TEST_F(ScreenFilters, FiltersOfLargePicturesMatchTheReference)
@@ -281,6 +308,48 @@ TEST_F(ScreenFilters, BlurOverTheBackBufferMatchesItsStepsOneByOne)
         EXPECT_EQ(reference::FirstDifference(Screen(), expectedScreen), "") << "drawing off";
         dx_set_draw_bright(255, 255, 255);
         dx_set_blend_mode(DX_BLEND_NONE, 0);
+    }
+}
+
+// The sweep with the glow sizes' down-scales made in it leaves the back buffer and the three down-scales as the sweep
+// and then the down-scales leave them: the glow sizes, a blend that changes nothing (the sweep without the blur), a
+// screen of another size (the steps one by one), and down-scales of other sizes (made after the sweep).
+TEST_F(ScreenFilters, DownScalesMadeInTheSweepMatchThoseMadeAfterIt)
+{
+    const platform::LevelSettings before{ 48, 255, 100, 0, 255 }, after{ 150, 255, 32, 0, 255 };
+    const struct {
+        int strength, width, height, halfWidth, halfHeight;
+    } cases[] = { { 80, 800, 600, 400, 300 }, { 0, 800, 600, 400, 300 }, { 80, 400, 304, 200, 152 },
+        { 80, 800, 600, 200, 150 } };
+    std::mt19937 rng(59);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blur at " << c.strength << ", a screen of " << c.width << " x " << c.height
+                                        << ", halves of " << c.halfWidth << " x " << c.halfHeight);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                Screen().pixels[size_t(y) * 800 + size_t(x)]
+                    = (uint32_t(rng()) & (x / 50 % 2 ? 0xFFFFFFu : 0x7F7F7Fu)) | 0xFF000000u;
+        const platform::Surface scene = Screen();
+        const auto halves = [&] {
+            return std::array{ MakeScreen(c.halfWidth, c.halfHeight), MakeScreen(c.halfWidth / 2, c.halfHeight / 2),
+                MakeScreen(c.halfWidth / 4, c.halfHeight / 4) };
+        };
+        dx_set_blend_mode(DX_BLEND_ALPHA, c.strength);
+        const int expected = MakeScreen(c.width, c.height);
+        const auto expectedHalves = halves();
+        platform::BlurOverBackBuffer(expected, before, 8, 400, after);
+        platform::DownScaleByTwoFourEight(expected, expectedHalves[0], expectedHalves[1], expectedHalves[2]);
+        const platform::Surface expectedScreen = Screen();
+        Screen() = scene;
+        const int swept = MakeScreen(c.width, c.height);
+        const auto sweptHalves = halves();
+        platform::BlurOverBackBufferAndHalve(
+            swept, before, 8, 400, after, sweptHalves[0], sweptHalves[1], sweptHalves[2]);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expectedScreen), "") << "the back buffer";
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(sweptHalves[k]), SurfaceOf(expectedHalves[k])), "")
+                << "the down-scale by " << (2 << k);
     }
 }
 

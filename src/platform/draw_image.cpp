@@ -685,6 +685,31 @@ namespace {
         return {};
     }
 
+    // The columns [0, width) less the whole groups of sixteen texels at either end that show nothing. A texel shows
+    // when its colour bytes under `colours` are not all zero, or when its alpha plus `alphaBias` reaches 256 (a bias
+    // of 256 less the faintest shown alpha): both tests in every lane at once, without a branch a texel.
+    RASTER_LOOP ShownColumns TrimClearGroups(const uint32_t* row, int width, uint32_t colours, uint32_t alphaBias)
+    {
+        const auto shows = [&](int from) __attribute__((always_inline))
+        {
+            U32x8 any{};
+            for (int half = 0; half < 16; half += 8) {
+                U32x8 texels;
+                std::memcpy(&texels, row + from + half, sizeof texels);
+                any |= (texels & colours) | (((texels >> 24) + alphaBias) & 256);
+            }
+            uint64_t quarters[4];
+            std::memcpy(quarters, &any, sizeof quarters);
+            return (quarters[0] | quarters[1] | quarters[2] | quarters[3]) != 0;
+        };
+        int begin = 0, end = width;
+        while (end - begin >= 16 && !shows(begin))
+            begin += 16;
+        while (end - begin >= 16 && !shows(end - 16))
+            end -= 16;
+        return { begin, end };
+    }
+
     // The glow layers of the effect pass are mostly black: their stretched draws work only where a row lights
     // something. What a row shows is kept with the picture (ShownRowsOf), for every later stretched draw of it with
     // the same test.
@@ -696,19 +721,8 @@ namespace {
             return columnsShown;
         const uint32_t* row = view.Row(int(sourceRow));
         // Most rows of a glow layer are black from end to end: whole groups of sixteen texels are passed over first.
-        const auto groupShows = [&](int from) {
-            uint32_t colours = 0, alpha = 0;
-            for (int k = 0; k < 16; ++k) {
-                colours |= row[from + k] & 0xFFFFFF;
-                alpha = std::max(alpha, row[from + k] >> 24);
-            }
-            return shown.test == ShownTexels::Test::Alpha ? alpha >= shown.faintest : colours != 0;
-        };
-        int begin = 0, end = view.width;
-        while (end - begin >= 16 && !groupShows(begin))
-            begin += 16;
-        while (end - begin >= 16 && !groupShows(end - 16))
-            end -= 16;
+        const bool alpha = shown.test == ShownTexels::Test::Alpha;
+        auto [begin, end] = TrimClearGroups(row, view.width, alpha ? 0 : 0xFFFFFF, alpha ? 256 - shown.faintest : 0);
         while (begin < end && !shown.Shows(row[begin]))
             ++begin;
         while (end > begin && !shown.Shows(row[end - 1]))

@@ -325,9 +325,9 @@ TEST_F(MappedMatchesReference, FullScreenStretchedDraws)
 }
 
 // Stretched draws of mostly dark pictures, as the glow layers are: rows left black, and lit texels alone in the
-// first and the last column, beside a dark row and deep inside a row. Adding or taking away black, or anything too
-// faint for the draw, leaves the screen as it was, but every pixel that mixes a lit texel, however little, must
-// still show; against the pixel-by-pixel version, by the loops of every vector width.
+// first and the last column, beside a dark row, deep inside a row and at the faintest alpha that shows. Adding or
+// taking away black, or anything too faint for the draw, leaves the screen as it was, but every pixel that mixes a lit
+// texel, however little, must still show; against the pixel-by-pixel version, by the loops of every vector width.
 TEST_F(MappedMatchesReference, StretchedDrawsOfMostlyDarkPictures)
 {
     Prepare(29);
@@ -347,12 +347,15 @@ TEST_F(MappedMatchesReference, StretchedDrawsOfMostlyDarkPictures)
             platform::Surface picture = reference::RandomPicture(rng, draw.width, draw.height);
             const uint32_t dark = draw.trans ? 0x00FFFFFFu : 0xFF000000u;
             for (uint32_t& texel : picture.pixels)
-                texel &= draw.trans && rng() % 2 ? 0x02FFFFFFu : dark;
+                texel &= draw.trans && rng() % 2 ? 0x03FFFFFFu : dark;
             const int w = draw.width, h = draw.height;
             for (const auto& [x, y] :
                 { std::pair{ 0, 5 }, std::pair{ w - 1, 5 }, std::pair{ 0, 6 }, std::pair{ w / 2 + 3, h / 3 },
                     std::pair{ w - 1, h - 1 }, std::pair{ 7, h - 1 }, std::pair{ w / 3, 0 } })
                 picture.pixels[size_t(y * w + x)] |= 0xFF404040u;
+            // Alone in its row, a texel that barely shows: white at the faintest alpha the add at 40 shows (4; the
+            // dark ones are at 3), or lit in red alone.
+            picture.pixels[size_t(h / 2 * w + w / 2)] = draw.trans ? 0x04FFFFFFu : 0xFF400000u;
             const int handle = LoadTestPicture(picture);
             dx_set_blend_mode(draw.mode, draw.param);
             platform::Surface expected = noise;

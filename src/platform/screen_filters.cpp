@@ -84,6 +84,57 @@ namespace {
         SettleAlpha(src, dst, width, height);
     }
 
+    // Whether an opaque row has a pixel that is not black; sixteen pixels a step, written with vectors (the compiler
+    // leaves the plain loop's sum scalar).
+    RASTER_LOOP bool RowLit(const uint32_t* row, int width)
+    {
+        int x = 0;
+        for (; x + 16 <= width; x += 16) {
+            U32x8 front, back;
+            std::memcpy(&front, row + x, sizeof front);
+            std::memcpy(&back, row + x + 8, sizeof back);
+            const U32x8 colours = (front | back) & 0xFFFFFF;
+            uint64_t quarters[4];
+            std::memcpy(quarters, &colours, sizeof quarters);
+            if ((quarters[0] | quarters[1] | quarters[2] | quarters[3]) != 0)
+                return true;
+        }
+        for (; x < width; ++x)
+            if ((row[x] & 0xFFFFFF) != 0)
+                return true;
+        return false;
+    }
+
+    std::vector<uint8_t> litRows;
+
+    // The blur of black rows is black, and the glow layers are mostly black. In place on an opaque picture only the
+    // bands within reach of a lit row are blurred, each as a picture of its own with 2 radius black rows (or the
+    // picture's edge) on either side: its edges then clamp to black rows where the whole picture has black rows,
+    // and the rows it writes outside the lit rows' reach come out black, as they were. Lit rows fewer than 4 radius
+    // apart share a band, so that no band reaches into another's.
+    void GaussLitBands(const PictureView& dst, int width, int height, int radius, double sigma)
+    {
+        litRows.resize(size_t(height));
+        for (int y = 0; y < height; ++y)
+            litRows[size_t(y)] = RowLit(dst.Row(y), width);
+        for (int y = 0; y < height;) {
+            if (!litRows[size_t(y)]) {
+                ++y;
+                continue;
+            }
+            int last = y;
+            for (int next = y + 1; next < height && next - last <= 4 * radius; ++next)
+                if (litRows[size_t(next)])
+                    last = next;
+            const int top = std::max(y - 2 * radius, 0);
+            const int bottom = std::min(last + 2 * radius + 1, height);
+            const PictureView band{ dst.surface, dst.x, dst.y + top, width, bottom - top, true, dst.screen, nullptr,
+                nullptr, nullptr };
+            GaussBlur(band.Row(0), band.Stride(), band, width, bottom - top, radius, sigma, true);
+            y = bottom;
+        }
+    }
+
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
     {
         const int width = std::min(src.width, dst.width);
@@ -95,6 +146,8 @@ namespace {
         if (radius == 0 || sigma <= 0) {
             for (int y = 0; y < height; ++y)
                 std::memmove(dst.Row(y), in + y * stride, size_t(width) * 4);
+        } else if (src.opaque && in == dst.Row(0) && stride == dst.Stride()) {
+            GaussLitBands(dst, width, height, radius, sigma);
         } else {
             GaussBlur(in, stride, dst, width, height, radius, sigma, src.opaque);
         }

@@ -210,6 +210,45 @@ TEST_F(ScreenFilters, GaussOfPicturesBlursTheirAlphasWhereTheyHaveTransparency)
         }
 }
 
+// Black screens with a few lit rows, as the glow layers are, blurred in place: lit rows at the edges, lit rows as
+// far apart as one band of rows reaches and one row further, and rows lit by one faint pixel of one colour at
+// either end, by blurs of several reaches and by the loops of every vector width.
+TEST_F(ScreenFilters, GaussInPlaceOfMostlyBlackScreensMatchesTheReference)
+{
+    constexpr int kWidth = 70, kHeight = 120;
+    const struct {
+        std::vector<int> litRows;
+        int faintRow = -1, faintX = 0;
+        uint32_t faintColour = 0;
+    } layouts[] = { { { 0 } }, { { kHeight - 1 } }, { { 40, 72 } }, { { 40, 73 } }, { { 10, 11, 60, 100 } },
+        { {}, 50, kWidth - 1, 0x010000u }, { {}, 50, 3, 0x000001u }, { { 20 }, 60, 33, 0x000100u }, { {} } };
+    const struct {
+        int kernelWidth, strength;
+    } blurs[] = { { 8, 400 }, { 3, 100 }, { 20, 3000 } };
+    std::mt19937 rng(23);
+    for (const int vectorBytes : { 64, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const auto& layout : layouts)
+            for (const auto& blur : blurs) {
+                platform::Surface picture{ kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight, 0xFF000000u) };
+                const platform::Surface lit = reference::RandomPicture(rng, kWidth, kHeight, true);
+                for (const int y : layout.litRows)
+                    std::copy_n(lit.pixels.begin() + y * kWidth, kWidth, picture.pixels.begin() + y * kWidth);
+                if (layout.faintRow >= 0)
+                    picture.pixels[size_t(layout.faintRow * kWidth + layout.faintX)] |= layout.faintColour;
+                SCOPED_TRACE(testing::Message()
+                    << layout.litRows.size() << " lit rows from " << (layout.litRows.empty() ? -1 : layout.litRows[0])
+                    << ", faint row " << layout.faintRow << ", blur (" << blur.kernelWidth << ", " << blur.strength
+                    << "), vectors of " << vectorBytes << " bytes");
+                const int screen = ScreenOf(picture);
+                dx_filter_image(screen, screen, DX_FILTER_GAUSS, blur.kernelWidth, blur.strength);
+                EXPECT_EQ(reference::FirstDifference(
+                              SurfaceOf(screen), reference::Gauss(picture, blur.kernelWidth, blur.strength)),
+                    "");
+            }
+    }
+}
+
 // Larger pictures, in place (where each group of rows overwrites rows the next group's taps reach) and into another
 // screen; the widest blur reaches over many groups of rows.
 TEST_F(ScreenFilters, FiltersOfLargePicturesMatchTheReference)

@@ -108,10 +108,9 @@ namespace {
     std::vector<uint8_t> litRows;
 
     // The blur of black rows is black, and the glow layers are mostly black. In place on an opaque picture only the
-    // bands within reach of a lit row are blurred, each as a picture of its own with 2 radius black rows (or the
-    // picture's edge) on either side: its edges then clamp to black rows where the whole picture has black rows,
-    // and the rows it writes outside the lit rows' reach come out black, as they were. Lit rows fewer than 4 radius
-    // apart share a band, so that no band reaches into another's.
+    // rows within reach (radius) of a lit row are blurred, a band at a time as a picture of its own: its edge rows
+    // are black (or the picture's), so that its clamping reads black where the whole picture has black rows. Lit rows
+    // at most 2 radius apart share a band, so that no band reads a row that another has written.
     void GaussLitBands(const PictureView& dst, int width, int height, int radius, double sigma)
     {
         litRows.resize(size_t(height));
@@ -123,11 +122,11 @@ namespace {
                 continue;
             }
             int last = y;
-            for (int next = y + 1; next < height && next - last <= 4 * radius; ++next)
+            for (int next = y + 1; next < height && next - last <= 2 * radius; ++next)
                 if (litRows[size_t(next)])
                     last = next;
-            const int top = std::max(y - 2 * radius, 0);
-            const int bottom = std::min(last + 2 * radius + 1, height);
+            const int top = std::max(y - radius, 0);
+            const int bottom = std::min(last + radius + 1, height);
             const PictureView band{ dst.surface, dst.x, dst.y + top, width, bottom - top, true, dst.screen, nullptr,
                 nullptr, nullptr };
             GaussBlur(band.Row(0), band.Stride(), band, width, bottom - top, radius, sigma, true);

@@ -210,9 +210,9 @@ TEST_F(ScreenFilters, GaussOfPicturesBlursTheirAlphasWhereTheyHaveTransparency)
         }
 }
 
-// Black screens with a few lit rows, as the glow layers are, blurred in place: lit rows at the edges, lit rows as
-// far apart as one band of rows reaches and one row further, and rows lit by one faint pixel of one colour at
-// either end, by blurs of several reaches and by the loops of every vector width.
+// Black screens with a few lit rows, as the glow layers are, blurred in place: lit rows at and near the edges, lit
+// rows twice the reach of each blur (3, 8 and 20) apart and one row further, and rows lit by one faint pixel of one
+// colour at either end, by the loops of every vector width.
 TEST_F(ScreenFilters, GaussInPlaceOfMostlyBlackScreensMatchesTheReference)
 {
     constexpr int kWidth = 70, kHeight = 120;
@@ -220,8 +220,9 @@ TEST_F(ScreenFilters, GaussInPlaceOfMostlyBlackScreensMatchesTheReference)
         std::vector<int> litRows;
         int faintRow = -1, faintX = 0;
         uint32_t faintColour = 0;
-    } layouts[] = { { { 0 } }, { { kHeight - 1 } }, { { 40, 72 } }, { { 40, 73 } }, { { 10, 11, 60, 100 } },
-        { {}, 50, kWidth - 1, 0x010000u }, { {}, 50, 3, 0x000001u }, { { 20 }, 60, 33, 0x000100u }, { {} } };
+    } layouts[] = { { { 0 } }, { { kHeight - 1 } }, { { 5, 116 } }, { { 30, 36 } }, { { 30, 37 } }, { { 40, 56 } },
+        { { 40, 57 } }, { { 20, 60 } }, { { 20, 61 } }, { { 10, 11, 60, 100 } }, { {}, 50, kWidth - 1, 0x010000u },
+        { {}, 50, 3, 0x000001u }, { { 20 }, 60, 33, 0x000100u }, { {} } };
     const struct {
         int kernelWidth, strength;
     } blurs[] = { { 8, 400 }, { 3, 100 }, { 20, 3000 } };

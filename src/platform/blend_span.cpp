@@ -255,9 +255,7 @@ namespace {
             // Written with vectors: the compiler leaves the plain loop scalar.
             int i = 0;
             for (; i + 8 <= count; i += 8) {
-                U32x8 pixels;
-                std::memcpy(&pixels, src + i, sizeof pixels);
-                pixels |= 0xFF000000u;
+                const U32x8 pixels = Load8(src + i) | 0xFF000000u;
                 std::memcpy(dst + i, &pixels, sizeof pixels);
             }
             for (; i < count; ++i)

@@ -90,9 +90,7 @@ namespace {
             const uint32_t* from = base + (v >> kTexelShift) * stride + (u >> kTexelShift);
             int i = 0;
             for (; i + 8 <= count; i += 8) {
-                U32x8 pixels;
-                std::memcpy(&pixels, from - i - 7, sizeof pixels);
-                pixels = __builtin_shuffle(pixels, U32x8{ 7, 6, 5, 4, 3, 2, 1, 0 });
+                const U32x8 pixels = __builtin_shuffle(Load8(from - i - 7), U32x8{ 7, 6, 5, 4, 3, 2, 1, 0 });
                 std::memcpy(samples + i, &pixels, sizeof pixels);
             }
             for (; i < count; ++i)
@@ -694,13 +692,10 @@ namespace {
         {
             U32x8 any{};
             for (int half = 0; half < 16; half += 8) {
-                U32x8 texels;
-                std::memcpy(&texels, row + from + half, sizeof texels);
+                const U32x8 texels = Load8(row + from + half);
                 any |= (texels & colours) | (((texels >> 24) + alphaBias) & 256);
             }
-            uint64_t quarters[4];
-            std::memcpy(quarters, &any, sizeof quarters);
-            return (quarters[0] | quarters[1] | quarters[2] | quarters[3]) != 0;
+            return AnyLane(any);
         };
         int begin = 0, end = width;
         while (end - begin >= 16 && !shows(begin))

@@ -90,13 +90,7 @@ namespace {
     {
         int x = 0;
         for (; x + 16 <= width; x += 16) {
-            U32x8 front, back;
-            std::memcpy(&front, row + x, sizeof front);
-            std::memcpy(&back, row + x + 8, sizeof back);
-            const U32x8 colours = (front | back) & 0xFFFFFF;
-            uint64_t quarters[4];
-            std::memcpy(quarters, &colours, sizeof quarters);
-            if ((quarters[0] | quarters[1] | quarters[2] | quarters[3]) != 0)
+            if (AnyLane((Load8(row + x) | Load8(row + x + 8)) & 0xFFFFFF))
                 return true;
         }
         for (; x < width; ++x)

@@ -36,6 +36,22 @@ using U8x16 = uint8_t __attribute__((vector_size(16)));
     return U16x16{} + v;
 }
 
+/// Eight pixels from `p`, which need not be aligned.
+[[gnu::always_inline]] inline U32x8 Load8(const uint32_t* p)
+{
+    U32x8 pixels;
+    std::memcpy(&pixels, p, sizeof pixels);
+    return pixels;
+}
+
+/// Whether any lane of `v` is not zero: its four quarters ORed, which the compiler keeps in vector registers.
+[[gnu::always_inline]] inline bool AnyLane(U32x8 v)
+{
+    uint64_t quarters[4];
+    std::memcpy(quarters, &v, sizeof quarters);
+    return (quarters[0] | quarters[1] | quarters[2] | quarters[3]) != 0;
+}
+
 /// x / 255 rounded to nearest, exact for every x up to 65535 - 255.
 [[gnu::always_inline]] inline U16x16 Div255(U16x16 x)
 {

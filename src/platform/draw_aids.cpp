@@ -54,11 +54,9 @@ bool SamplesFromFootprints(const PictureView& view)
 #endif
 }
 
-const uint32_t* FootprintsOf(const PictureView& view)
+const uint32_t* MakeFootprints(const PictureView& view)
 {
     auto& footprints = AidsOf(view).footprints;
-    if (!footprints.empty())
-        return footprints.data();
     const int w = view.width, h = view.height;
     footprints.resize(size_t(w + 1) * size_t(h + 1) * 4);
     uint32_t* out = footprints.data();

@@ -45,10 +45,19 @@ const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest);
 /// texels a side (about a megabyte of footprints).
 bool SamplesFromFootprints(const PictureView& view);
 
+/// Makes the picture's footprints (FootprintsOf).
+const uint32_t* MakeFootprints(const PictureView& view);
+
 /// The four texels the filter mixes for each first texel (x, y) from (-1, -1) to (width - 1, height - 1): (x, y),
 /// (x + 1, y), (x, y + 1) and (x + 1, y + 1), each clamped into the picture as the filter repeats its edges; row by
-/// row, width + 1 footprints a row, four pixels each. One load gives a pixel all it mixes.
-const uint32_t* FootprintsOf(const PictureView& view);
+/// row, width + 1 footprints a row, four pixels each. One load gives a pixel all it mixes. Asked at every run of a
+/// grown draw, so the footprints made are found without a call.
+inline const uint32_t* FootprintsOf(const PictureView& view)
+{
+    if (view.drawAids && !view.drawAids->footprints.empty())
+        return view.drawAids->footprints.data();
+    return MakeFootprints(view);
+}
 
 /// Works out ahead what every weighted turned draw of the picture asks first: the alphas of its largest tiles. The
 /// footprints and the smaller tiles serve only draws that grow the picture, and are made when one does: in memory

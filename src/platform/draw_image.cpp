@@ -261,14 +261,17 @@ namespace {
         return pairs;
     }
 
-    // The footprints of four pixels, one in each 128-bit lane.
+    // The footprints of pixels j, j + 4, j + 8 and j + 12 of a group, one in each 128-bit lane, so that the transpose
+    // leaves the pixels in order.
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadFootprints512(
-        const uint32_t* footprints, const int* offsets)
+        const uint32_t* footprints, const int* offsets, int j)
     {
-        __m512i r = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[0])));
-        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[1])), 1);
-        r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[2])), 2);
-        return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[3])), 3);
+        const auto footprint
+            = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(footprints + offsets[j + 4 * k])); };
+        __m512i r = _mm512_castsi128_si512(footprint(0));
+        r = _mm512_inserti32x4(r, footprint(1), 1);
+        r = _mm512_inserti32x4(r, footprint(2), 2);
+        return _mm512_inserti32x4(r, footprint(3), 3);
     }
 
     // The filter's weight of each position's second texel (the top byte of its fraction) shifted left by 7, in both
@@ -318,20 +321,22 @@ namespace {
             _mm512_set1_epi32(1 << (kTexelShift - 1)));
     }
 
-    // The offsets of sixteen pixels' footprints, in the order the transpose wants: footprint (x0 + 1, y0 + 1) of the
-    // first texel (x0, y0), any texel further out reading the edge's.
+    // The offsets of sixteen pixels' footprints: footprint (x0 + 1, y0 + 1) of the first texel (x0, y0). Every pixel of
+    // a run samples inside the picture, where x0 is -1 to width - 1, so only a group reaching past the run's end
+    // (`pastEnd`) clamps its texels further out to the edge's.
+    template <bool pastEnd>
     SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreFootprintOffsets512(
-        int* offsets, __m512i us, __m512i vs, __m512i lastX, __m512i lastY, __m512i rowLength, __m512i order)
+        int* offsets, __m512i us, __m512i vs, __m512i lastX, __m512i lastY, __m512i rowLength)
     {
-        const __m512i zero = _mm512_setzero_si512();
         const __m512i one = _mm512_set1_epi32(1);
-        const __m512i column = _mm512_max_epi32(
-            _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(us, kTexelShift), one), lastX), zero);
-        const __m512i row = _mm512_max_epi32(
-            _mm512_min_epi32(_mm512_add_epi32(_mm512_srai_epi32(vs, kTexelShift), one), lastY), zero);
-        StoreOffsets512(offsets,
-            _mm512_permutexvar_epi32(
-                order, _mm512_add_epi32(RowOffsets512(row, rowLength), _mm512_slli_epi32(column, 2))));
+        __m512i column = _mm512_add_epi32(_mm512_srai_epi32(us, kTexelShift), one);
+        __m512i row = _mm512_add_epi32(_mm512_srai_epi32(vs, kTexelShift), one);
+        if constexpr (pastEnd) {
+            const __m512i zero = _mm512_setzero_si512();
+            column = _mm512_max_epi32(_mm512_min_epi32(column, lastX), zero);
+            row = _mm512_max_epi32(_mm512_min_epi32(row, lastY), zero);
+        }
+        StoreOffsets512(offsets, _mm512_add_epi32(RowOffsets512(row, rowLength), _mm512_slli_epi32(column, 2)));
     }
 
     // SampleBilinearPairs512 from the picture's footprints (FootprintsOf): one 128-bit load a pixel brings its four
@@ -348,20 +353,23 @@ namespace {
         const __m512i lastX = _mm512_set1_epi32(view.width);
         const __m512i lastY = _mm512_set1_epi32(view.height);
         const __m512i rowLength = _mm512_set1_epi32((view.width + 1) * 4); // four texels a footprint
-        // Pixel 4 k + j goes to lane k of register j, so that the transpose leaves the pixels in order.
-        const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
         // The next group's offsets are stored before this group's footprints are mixed, so that its loads find them
         // in the cache instead of waiting for the store.
         alignas(64) int offsets[2][16];
-        StoreFootprintOffsets512(offsets[0], us, vs, lastX, lastY, rowLength, order);
+        const auto store = [&](int* into, int first, __m512i groupUs, __m512i groupVs) SAMPLE_AVX512 {
+            if (first + 16 <= count)
+                StoreFootprintOffsets512<false>(into, groupUs, groupVs, lastX, lastY, rowLength);
+            else
+                StoreFootprintOffsets512<true>(into, groupUs, groupVs, lastX, lastY, rowLength);
+        };
+        store(offsets[0], 0, us, vs);
         for (int i = 0, k = 0; i < count;
              i += 16, k ^= 1, us = _mm512_add_epi32(us, stepU), vs = _mm512_add_epi32(vs, stepV)) {
             const int* const here = offsets[k];
-            const __m512i z0 = LoadFootprints512(footprints, here), z1 = LoadFootprints512(footprints, here + 4),
-                          z2 = LoadFootprints512(footprints, here + 8), z3 = LoadFootprints512(footprints, here + 12);
+            const __m512i z0 = LoadFootprints512(footprints, here, 0), z1 = LoadFootprints512(footprints, here, 1),
+                          z2 = LoadFootprints512(footprints, here, 2), z3 = LoadFootprints512(footprints, here, 3);
             if (i + 16 < count)
-                StoreFootprintOffsets512(offsets[k ^ 1], _mm512_add_epi32(us, stepU), _mm512_add_epi32(vs, stepV),
-                    lastX, lastY, rowLength, order);
+                store(offsets[k ^ 1], i + 16, _mm512_add_epi32(us, stepU), _mm512_add_epi32(vs, stepV));
             const __m512i t0 = _mm512_unpacklo_epi32(z0, z1), t1 = _mm512_unpackhi_epi32(z0, z1);
             const __m512i t2 = _mm512_unpacklo_epi32(z2, z3), t3 = _mm512_unpackhi_epi32(z2, z3);
             const __m512i a = _mm512_unpacklo_epi64(t0, t2), b = _mm512_unpackhi_epi64(t0, t2);

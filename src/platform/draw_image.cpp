@@ -624,26 +624,49 @@ namespace {
         return count >= 16 ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
     }
 
-    // For draws whose runs of sixteen columns each read within 32 neighbouring texels (ColumnTaps::windowed): the
-    // texels are picked from two loads of the row by a permute, much cheaper than a gather.
-    STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint32_t* out)
+    // Sixteen pixels from p, or the lanes of `lanes` only (the others 0) when the run may end before them.
+    template <bool Whole> STRETCH_AVX512 [[gnu::always_inline]] inline __m512i Load16(const void* p, __mmask16 lanes)
+    {
+        if constexpr (Whole)
+            return _mm512_loadu_si512(p);
+        return _mm512_maskz_loadu_epi32(lanes, p);
+    }
+
+    // The run of sixteen columns from i of a windowed source row's blend (below); Whole: all sixteen columns and the
+    // 32 texels from the run's first lie in the row, so that nothing is masked.
+    template <bool Whole>
+    STRETCH_AVX512 [[gnu::always_inline]] inline void BlendWindow16(
+        const uint32_t* row, int width, int i, int count, uint32_t* out)
     {
         const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
         const int* x1 = reinterpret_cast<const int*>(columns.x1.data());
-        const uint32_t* fractions = columns.fractions.data();
-        for (int i = from; i < count; i += 16) {
-            const __mmask16 lanes = FirstLanes(count - i);
-            const int base = std::min(x0[i], x0[std::min(i + 15, count - 1)]);
-            const __m512i start = _mm512_set1_epi32(base);
-            const __m512i near = _mm512_maskz_loadu_epi32(FirstLanes(width - base), row + base);
-            const __m512i far = _mm512_maskz_loadu_epi32(FirstLanes(width - base - 16), row + base + 16);
-            const __m512i left = _mm512_permutex2var_epi32(
-                near, _mm512_maskz_sub_epi32(lanes, _mm512_maskz_loadu_epi32(lanes, x0 + i), start), far);
-            const __m512i right = _mm512_permutex2var_epi32(
-                near, _mm512_maskz_sub_epi32(lanes, _mm512_maskz_loadu_epi32(lanes, x1 + i), start), far);
-            _mm512_mask_storeu_epi32(
-                out + i, lanes, Blend16(left, right, _mm512_maskz_loadu_epi32(lanes, fractions + i)));
-        }
+        const __mmask16 lanes = Whole ? __mmask16(0xFFFF) : FirstLanes(count - i);
+        const int base = std::min(x0[i], x0[Whole ? i + 15 : std::min(i + 15, count - 1)]);
+        const __m512i start = _mm512_set1_epi32(base);
+        const __m512i near = Load16<Whole>(row + base, FirstLanes(width - base));
+        const __m512i far = Load16<Whole>(row + base + 16, FirstLanes(width - base - 16));
+        const __m512i left
+            = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x0 + i, lanes), start), far);
+        const __m512i right
+            = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x1 + i, lanes), start), far);
+        const __m512i mixed = Blend16(left, right, Load16<Whole>(columns.fractions.data() + i, lanes));
+        if constexpr (Whole)
+            _mm512_storeu_si512(out + i, mixed);
+        else
+            _mm512_mask_storeu_epi32(out + i, lanes, mixed);
+    }
+
+    // For draws whose runs of sixteen columns each read within 32 neighbouring texels (ColumnTaps::windowed): the
+    // texels are picked from two loads of the row by a permute, much cheaper than a gather. The runs inside the row
+    // go without masks: working the masks out took as many instructions as the blend.
+    STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint32_t* out)
+    {
+        const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
+        int i = from;
+        for (; i + 16 <= count && std::min(x0[i], x0[i + 15]) + 32 <= width; i += 16)
+            BlendWindow16<true>(row, width, i, count, out);
+        for (; i < count; i += 16)
+            BlendWindow16<false>(row, width, i, count, out);
     }
 
     // For the other draws (shrunk to about a half or less, so that a run spans 32 texels or more): each texel gathered.
@@ -664,7 +687,10 @@ namespace {
     STRETCH_AVX512 void MixRows512(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out)
     {
         const __m512i fy7 = _mm512_set1_epi16(int16_t(fy << 7));
-        for (int i = 0; i < count; i += 16) {
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+            _mm512_storeu_si512(out + i, Blend16(_mm512_loadu_si512(top + i), _mm512_loadu_si512(bottom + i), fy7));
+        if (i < count) {
             const __mmask16 lanes = FirstLanes(count - i);
             _mm512_mask_storeu_epi32(out + i, lanes,
                 Blend16(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), fy7));

@@ -119,6 +119,14 @@ namespace {
         return s + (d < room ? d : room);
     }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+    // One saturating add where GCC built the cap above as three instructions.
+    BLEND_AVX512 inline U8x64 AddSaturated(U8x64 s, U8x64 d)
+    {
+        return U8x64(_mm512_adds_epu8(__m512i(s), __m512i(d)));
+    }
+#endif
+
     // Blends the group at src onto the one at dst.
     template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
     [[gnu::always_inline]] inline void BlendGroup(
@@ -213,8 +221,7 @@ namespace {
                         BytesOf<V> s, d;
                         std::memcpy(&s, src + i, sizeof s);
                         std::memcpy(&d, dst + i, sizeof d);
-                        const BytesOf<V> room = ~s; // min(255, s + d) without leaving the bytes
-                        const BytesOf<V> out = s + (d < room ? d : room);
+                        const BytesOf<V> out = AddSaturated(s, d);
                         std::memcpy(dst + i, &out, sizeof out);
                         continue;
                     }
@@ -394,6 +401,7 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
     case DX_BLEND_ALPHA: blender.fn = ModeSpan<DX_BLEND_ALPHA>(a, b); break;
     case DX_BLEND_ADD:
         blender.fn = ModeSpan<DX_BLEND_ADD>(a, b);
+        blender.keepsWhite = true;
         if (a == 0 && b == 0 && HasVectorLookUp()) {
             for (int s = 0; s < 256; ++s) {
                 const int x = s * state.blendParam + 128;
@@ -448,9 +456,9 @@ SpanBlender SelectShareAdder()
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx512())
-        return { AddSharesWideSpan, {} };
+        return { AddSharesWideSpan, {}, true };
 #endif
-    return { AddSharesSpan, {} };
+    return { AddSharesSpan, {}, true };
 }
 
 } // namespace platform

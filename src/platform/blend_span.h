@@ -35,6 +35,8 @@ using BlendSpanFn
 struct SpanBlender {
     BlendSpanFn fn = nullptr; // nullptr: the draw cannot change a pixel (a blend parameter of 0)
     BlendParams params;
+    /// An added blend: every byte of a white pixel (0xFFFFFFFF) saturates, so such a pixel stays as it is.
+    bool keepsWhite = false;
 
     explicit operator bool() const { return fn != nullptr; }
     void operator()(uint32_t* dst, const uint32_t* src, int count) const { fn(dst, src, count, params); }

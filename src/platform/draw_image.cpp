@@ -529,8 +529,8 @@ namespace {
     // padded to whole groups of four columns.
     struct ColumnTaps {
         std::vector<uint32_t> x0, x1;
-        std::vector<uint16_t> weight0, weight1;
-        std::vector<uint32_t> fractions; // the weight of x1 in both 16-bit halves
+        std::vector<uint16_t> weight0, weight1; // for the loop without AVX-512 only
+        std::vector<uint32_t> fractions; // the weight of x1 times 128 in both 16-bit halves (Blend16)
         bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
         // For each texel column t, the first screen column whose x1 (x0) is t or more: a row of a draw of many rows
         // finds the columns its shown texels reach by two look-ups instead of two searches of the columns.
@@ -538,16 +538,16 @@ namespace {
     };
     ColumnTaps columns;
 
-    // The first of `count` ascending taps at or above each texel column 0 to width.
+    // The first of `count` ascending taps (each below width) at or above each texel column 0 to width: the first tap
+    // of each texel column, written from the last tap back, then carried down over the columns no tap reads. Without
+    // a branch on the taps, which a walk of both lists together mispredicted at every step of a column.
     void FirstAtOrAbove(const std::vector<uint32_t>& taps, int count, int width, std::vector<int>& first)
     {
-        first.resize(size_t(width) + 1);
-        int i = 0;
-        for (int t = 0; t <= width; ++t) {
-            while (i < count && taps[size_t(i)] < uint32_t(t))
-                ++i;
-            first[size_t(t)] = i;
-        }
+        first.assign(size_t(width) + 1, count);
+        for (int i = count - 1; i >= 0; --i)
+            first[taps[size_t(i)]] = i;
+        for (int t = width - 1; t >= 0; --t)
+            first[size_t(t)] = std::min(first[size_t(t)], first[size_t(t) + 1]);
     }
 
     // The two blended source rows a stretched draw holds, and its mixed pixels.
@@ -611,18 +611,20 @@ namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define STRETCH_AVX512 __attribute__((target("avx512f,avx512bw")))
-    // (a x wa + b x wb + 128) / 256 for every byte of sixteen pixels, as BlendSourceRow and MixRows work it out: the
-    // even and the odd bytes apart in 16-bit lanes, each lane weighted as its pixel.
-    STRETCH_AVX512 [[gnu::always_inline]] inline __m512i Blend16(__m512i a, __m512i b, __m512i wa, __m512i wb)
+    // (a (256 - f) + b f + 128) / 256 for every byte of sixteen pixels, as BlendSourceRow and MixRows work it out,
+    // given f7 = 128 f in the 16-bit lanes of each pixel. The sum is 256 a + (b - a) f + 128, so the result is a plus
+    // ((b - a) f + 128) / 256 rounded down, which is the rounded high half of (b - a) times f7 (_mm512_mulhrs_epi16:
+    // (x + 16384) / 32768 with x = 128 (b - a) f): one multiply a byte where there were two.
+    STRETCH_AVX512 [[gnu::always_inline]] inline __m512i Blend16(__m512i a, __m512i b, __m512i f7)
     {
         const __m512i low = _mm512_set1_epi16(0xFF);
-        const __m512i rounding = _mm512_set1_epi16(128);
-        const __m512i even = _mm512_add_epi16(
-            _mm512_mullo_epi16(_mm512_and_si512(a, low), wa), _mm512_mullo_epi16(_mm512_and_si512(b, low), wb));
-        const __m512i odd = _mm512_add_epi16(
-            _mm512_mullo_epi16(_mm512_srli_epi16(a, 8), wa), _mm512_mullo_epi16(_mm512_srli_epi16(b, 8), wb));
-        return _mm512_mask_blend_epi8(__mmask64(0xAAAAAAAAAAAAAAAAu),
-            _mm512_srli_epi16(_mm512_add_epi16(even, rounding), 8), _mm512_add_epi16(odd, rounding));
+        const __m512i evenA = _mm512_and_si512(a, low);
+        const __m512i oddA = _mm512_srli_epi16(a, 8);
+        const __m512i even
+            = _mm512_add_epi16(evenA, _mm512_mulhrs_epi16(_mm512_sub_epi16(_mm512_and_si512(b, low), evenA), f7));
+        const __m512i odd
+            = _mm512_add_epi16(oddA, _mm512_mulhrs_epi16(_mm512_sub_epi16(_mm512_srli_epi16(b, 8), oddA), f7));
+        return _mm512_or_si512(even, _mm512_slli_epi16(odd, 8));
     }
 
     STRETCH_AVX512 [[gnu::always_inline]] inline __mmask16 FirstLanes(int count)
@@ -630,38 +632,76 @@ namespace {
         return count >= 16 ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
     }
 
-    // For draws whose runs of sixteen columns each read within 32 neighbouring texels (ColumnTaps::windowed): the
-    // texels are picked from two loads of the row by a permute, much cheaper than a gather.
-    STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint32_t* out)
+    // Sixteen pixels from p, or the lanes of `lanes` only (the others 0) when the run may end before them.
+    template <bool Whole> STRETCH_AVX512 [[gnu::always_inline]] inline __m512i Load16(const void* p, __mmask16 lanes)
+    {
+        if constexpr (Whole)
+            return _mm512_loadu_si512(p);
+        return _mm512_maskz_loadu_epi32(lanes, p);
+    }
+
+    // The run of sixteen columns from i of a windowed source row's blend (below); Whole: all sixteen columns and the
+    // 32 texels from the run's first lie in the row, so that nothing is masked.
+    template <bool Whole>
+    STRETCH_AVX512 [[gnu::always_inline]] inline void BlendWindow16(
+        const uint32_t* row, int width, int i, int count, uint32_t* out)
     {
         const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
         const int* x1 = reinterpret_cast<const int*>(columns.x1.data());
+        const __mmask16 lanes = Whole ? __mmask16(0xFFFF) : FirstLanes(count - i);
+        const int base = std::min(x0[i], x0[Whole ? i + 15 : std::min(i + 15, count - 1)]);
+        const __m512i start = _mm512_set1_epi32(base);
+        const __m512i near = Load16<Whole>(row + base, FirstLanes(width - base));
+        const __m512i far = Load16<Whole>(row + base + 16, FirstLanes(width - base - 16));
+        const __m512i left
+            = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x0 + i, lanes), start), far);
+        const __m512i right
+            = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x1 + i, lanes), start), far);
+        const __m512i mixed = Blend16(left, right, Load16<Whole>(columns.fractions.data() + i, lanes));
+        if constexpr (Whole)
+            _mm512_storeu_si512(out + i, mixed);
+        else
+            _mm512_mask_storeu_epi32(out + i, lanes, mixed);
+    }
+
+    // For draws whose runs of sixteen columns each read within 32 neighbouring texels (ColumnTaps::windowed): the
+    // texels are picked from two loads of the row by a permute, much cheaper than a gather. The runs inside the row
+    // go without masks: working the masks out took as many instructions as the blend.
+    STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint32_t* out)
+    {
+        const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
+        int i = from;
+        for (; i + 16 <= count && std::min(x0[i], x0[i + 15]) + 32 <= width; i += 16)
+            BlendWindow16<true>(row, width, i, count, out);
+        for (; i < count; i += 16)
+            BlendWindow16<false>(row, width, i, count, out);
+    }
+
+    // For the other draws (shrunk to about a half or less, so that a run spans 32 texels or more): each texel gathered.
+    STRETCH_AVX512 void BlendSourceRowGathered512(const uint32_t* row, int from, int count, uint32_t* out)
+    {
         const uint32_t* fractions = columns.fractions.data();
-        const __m512i whole = _mm512_set1_epi16(256);
         for (int i = from; i < count; i += 16) {
             const __mmask16 lanes = FirstLanes(count - i);
-            const int base = std::min(x0[i], x0[std::min(i + 15, count - 1)]);
-            const __m512i start = _mm512_set1_epi32(base);
-            const __m512i near = _mm512_maskz_loadu_epi32(FirstLanes(width - base), row + base);
-            const __m512i far = _mm512_maskz_loadu_epi32(FirstLanes(width - base - 16), row + base + 16);
-            const __m512i left = _mm512_permutex2var_epi32(
-                near, _mm512_maskz_sub_epi32(lanes, _mm512_maskz_loadu_epi32(lanes, x0 + i), start), far);
-            const __m512i right = _mm512_permutex2var_epi32(
-                near, _mm512_maskz_sub_epi32(lanes, _mm512_maskz_loadu_epi32(lanes, x1 + i), start), far);
-            const __m512i fraction = _mm512_maskz_loadu_epi32(lanes, fractions + i);
-            _mm512_mask_storeu_epi32(out + i, lanes, Blend16(left, right, _mm512_sub_epi16(whole, fraction), fraction));
+            const __m512i left = _mm512_mask_i32gather_epi32(
+                _mm512_setzero_si512(), lanes, _mm512_maskz_loadu_epi32(lanes, columns.x0.data() + i), row, 4);
+            const __m512i right = _mm512_mask_i32gather_epi32(
+                _mm512_setzero_si512(), lanes, _mm512_maskz_loadu_epi32(lanes, columns.x1.data() + i), row, 4);
+            _mm512_mask_storeu_epi32(
+                out + i, lanes, Blend16(left, right, _mm512_maskz_loadu_epi32(lanes, fractions + i)));
         }
     }
 
     STRETCH_AVX512 void MixRows512(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out)
     {
-        const __m512i weightBottom = _mm512_set1_epi16(int16_t(fy));
-        const __m512i weightTop = _mm512_set1_epi16(int16_t(256 - fy));
-        for (int i = 0; i < count; i += 16) {
+        const __m512i fy7 = _mm512_set1_epi16(int16_t(fy << 7));
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+            _mm512_storeu_si512(out + i, Blend16(_mm512_loadu_si512(top + i), _mm512_loadu_si512(bottom + i), fy7));
+        if (i < count) {
             const __mmask16 lanes = FirstLanes(count - i);
             _mm512_mask_storeu_epi32(out + i, lanes,
-                Blend16(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i),
-                    weightTop, weightBottom));
+                Blend16(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), fy7));
         }
     }
 #undef STRETCH_AVX512
@@ -734,6 +774,23 @@ namespace {
         return columnsShown;
     }
 
+    // The columns [from, to) of a screen row less the whole groups of sixteen white pixels (0xFFFFFFFF) at either
+    // end, which an added draw leaves as they are. An added draw's bright spots pile up into white patches that most
+    // later draws reach from one side; a row is looked at from its ends only, so that rows without white pay a group
+    // at each end, which their blend then finds in the cache.
+    RASTER_LOOP ShownColumns TrimWhiteGroups(const uint32_t* row, int from, int to)
+    {
+        const auto white = [&](int at) __attribute__((always_inline))
+        {
+            return !AnyLane(~(Load8(row + at) & Load8(row + at + 8)));
+        };
+        while (to - from >= 16 && white(from))
+            from += 16;
+        while (to - from >= 16 && white(to - 16))
+            to -= 16;
+        return { from, to };
+    }
+
     void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom,
         const SpanBlender& blend, ShownTexels shown)
     {
@@ -750,18 +807,27 @@ namespace {
         constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
         columns.x0.assign(padded, 0);
         columns.x1.assign(padded, 0);
-        columns.weight0.assign(padded * 4, 0);
-        columns.weight1.assign(padded * 4, 0);
         columns.fractions.assign(padded, 0);
+        bool wide = false;
+#if defined(__x86_64__) && defined(__GNUC__)
+        wide = HasAvx512();
+#endif
+        // Only the loop without AVX-512 weighs each channel lane apart.
+        if (!wide) {
+            columns.weight0.assign(padded * 4, 0);
+            columns.weight1.assign(padded * 4, 0);
+        }
         for (int i = 0; i < count; ++i) {
             const int64_t uu = map.u0 + (left + i) * map.uX - kHalf;
             const int64_t x0 = uu >> kTexelShift;
             const uint16_t fx = uint16_t((uu >> (kTexelShift - 8)) & 255);
             columns.x0[size_t(i)] = uint32_t(std::clamp<int64_t>(x0, 0, view.width - 1));
             columns.x1[size_t(i)] = uint32_t(std::clamp<int64_t>(x0 + 1, 0, view.width - 1));
-            std::fill_n(columns.weight0.begin() + i * 4, 4, uint16_t(256 - fx));
-            std::fill_n(columns.weight1.begin() + i * 4, 4, fx);
-            columns.fractions[size_t(i)] = uint32_t(fx) * 0x10001u;
+            columns.fractions[size_t(i)] = uint32_t(fx << 7) * 0x10001u;
+            if (!wide) {
+                std::fill_n(columns.weight0.begin() + i * 4, 4, uint16_t(256 - fx));
+                std::fill_n(columns.weight1.begin() + i * 4, 4, fx);
+            }
         }
         for (auto& row : stretchRows.blendedRows)
             row.resize(padded);
@@ -775,7 +841,6 @@ namespace {
             const uint32_t highest = std::max(columns.x1[size_t(i)], columns.x1[last]);
             columns.windowed = columns.windowed && highest - lowest < 32;
         }
-        const bool wide = HasAvx512() && columns.windowed;
 #endif
         // Looking for the shown columns needs them in order, left to right (a mirrored stretch draws every column).
         if (map.uX <= 0)
@@ -795,29 +860,40 @@ namespace {
             int from = 0, to = 0;
         };
         Cached cached[2];
-        // Fetches the columns [from, to) of a source row's blend, replacing the cached row that is not `keep` (the
-        // other row of this screen row), whichever way the rows move. Runs of sixteen columns start at multiples of
+        // Blends the columns [from, to) of a source row into `out`. Runs of sixteen columns start at multiples of
         // sixteen, where the windows were checked.
-        auto blended = [&](int64_t sourceRow, int64_t keep, int from, int to) -> const uint32_t* {
-            from &= ~15;
-            int k = cached[0].row == sourceRow ? 0 : cached[1].row == sourceRow ? 1 : -1;
-            if (k >= 0 && cached[k].from <= from && cached[k].to >= to)
-                return stretchRows.blendedRows[size_t(k)].data();
-            if (k >= 0) {
-                from = std::min(from, cached[k].from);
-                to = std::max(to, cached[k].to);
-            } else {
-                k = cached[0].row == keep ? 1 : 0;
-            }
-            cached[k] = { sourceRow, from, to };
-            uint32_t* out = stretchRows.blendedRows[size_t(k)].data();
+        auto blendColumns = [&](int64_t sourceRow, int from, int to, uint32_t* out) {
 #if defined(__x86_64__) && defined(__GNUC__)
             if (wide) {
-                BlendSourceRow512(view.Row(int(sourceRow)), view.width, from, to, out);
-                return out;
+                if (columns.windowed)
+                    BlendSourceRow512(view.Row(int(sourceRow)), view.width, from, to, out);
+                else
+                    BlendSourceRowGathered512(view.Row(int(sourceRow)), from, to, out);
+                return;
             }
 #endif
             BlendSourceRow(view.Row(int(sourceRow)), from / 4, (to + 3) / 4, out);
+        };
+        // Fetches the columns [from, to) of a source row's blend, replacing the cached row that is not `keep` (the
+        // other row of this screen row), whichever way the rows move. A cached row asked for more columns (the rows'
+        // shown or white ends move) blends only those it lacks.
+        auto blended = [&](int64_t sourceRow, int64_t keep, int from, int to) -> const uint32_t* {
+            from &= ~15;
+            int k = cached[0].row == sourceRow ? 0 : cached[1].row == sourceRow ? 1 : -1;
+            if (k < 0) {
+                k = cached[0].row == keep ? 1 : 0;
+                cached[k] = { sourceRow, from, to };
+                blendColumns(sourceRow, from, to, stretchRows.blendedRows[size_t(k)].data());
+                return stretchRows.blendedRows[size_t(k)].data();
+            }
+            Cached& held = cached[k];
+            uint32_t* out = stretchRows.blendedRows[size_t(k)].data();
+            if (from < held.from)
+                blendColumns(sourceRow, from, held.from, out);
+            if (to > held.to)
+                blendColumns(sourceRow, held.to & ~15, to, out);
+            held.from = std::min(held.from, from);
+            held.to = std::max(held.to, to);
             return out;
         };
         for (int64_t y = top; y < bottom; ++y) {
@@ -851,6 +927,13 @@ namespace {
                     from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
                     to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
                 }
+                if (from >= to)
+                    continue;
+            }
+            if (blend.keepsWhite) {
+                const ShownColumns unwhite = TrimWhiteGroups(dst, from, to);
+                from = unwhite.begin;
+                to = unwhite.end;
                 if (from >= to)
                     continue;
             }

@@ -371,6 +371,58 @@ TEST_F(MappedMatchesReference, StretchedDrawsOfMostlyDarkPictures)
     }
 }
 
+// Stretched draws over a screen whose rows are white (0xFFFFFFFF) from either edge to a column that moves from row
+// to row, with one byte short of white in the last white pixel of some rows: an added draw leaves white as it is,
+// so it may pass over the white at a row's ends, but must still draw every pixel that is not white; the other blends
+// change white. Grown (each source row read by several screen rows, whose ends differ), shrunk and mirrored, against
+// the pixel-by-pixel version, by the loops of every vector width.
+TEST_F(MappedMatchesReference, StretchedDrawsOverWhiteAtTheRowEnds)
+{
+    Prepare(31);
+    for (int y = 0; y < 600; ++y) {
+        uint32_t* row = &Screen().pixels[size_t(y) * 800];
+        const int leftEnd = 16 + (y * 7) % 300, rightEnd = 480 + (y * 13) % 300;
+        std::fill(row, row + leftEnd, 0xFFFFFFFFu);
+        std::fill(row + rightEnd, row + 800, 0xFFFFFFFFu);
+        if (y % 3 == 0)
+            row[leftEnd - 1] = y % 2 ? 0xFFFFFEFFu : 0xFFFFFFFEu;
+        if (y % 5 == 0)
+            row[rightEnd] = 0xFFFEFFFFu;
+    }
+    const platform::Surface ground = Screen();
+    const platform::Surface picture = reference::RandomPicture(rng, 60, 40, true);
+    const int handle = LoadTestPicture(picture);
+    dx_set_texture_filter(1);
+    const struct {
+        int mode, param;
+        bool trans, bright;
+    } blends[] = { { DX_BLEND_ADD, 255, true, false }, { DX_BLEND_ADD, 90, true, false },
+        { DX_BLEND_ADD, 120, false, false }, { DX_BLEND_ADD, 200, true, true }, { DX_BLEND_SUB, 200, true, false },
+        { DX_BLEND_ALPHA, 160, true, false } };
+    const struct {
+        int x1, x2, y1, y2;
+    } places[] = { { 20, 780, 10, 590 }, { 300, 327, 40, 400 }, { 770, 5, 30, 590 } };
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const auto& blend : blends)
+            for (const auto& [x1, x2, y1, y2] : places) {
+                dx_set_blend_mode(blend.mode, blend.param);
+                dx_set_draw_bright(255, blend.bright ? 200 : 255, 255);
+                platform::Surface expected = ground;
+                reference::DrawMapped(expected, picture,
+                    platform::MapPicture(x1, y1, (x2 - x1) / 60.0, 0, 0, (y2 - y1) / 40.0, 60, 40), blend.trans,
+                    platform::CurrentDrawState());
+                SCOPED_TRACE(testing::Message()
+                    << "mode " << blend.mode << " at " << blend.param << " from " << x1 << "," << y1 << " to " << x2
+                    << "," << y2 << ", vectors of " << vectorBytes << " bytes");
+                Screen() = ground;
+                dx_draw_image_quad(x1, y1, x2, y1, x2, y2, x1, y2, handle, blend.trans);
+                EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+            }
+    }
+    dx_delete_image(handle);
+}
+
 // A disc on a clear ground (its colours kept under alpha 0) drawn turned and shrunk or grown over noise: the clear
 // runs at either end of each row are left out, and the pixels that mix the disc's edge with the ground must still
 // show.

@@ -381,9 +381,71 @@ namespace {
 
     using SourceRow = std::function<const uint32_t*(int y)>;
 
-    // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales.
+    constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+
+    // Whether every pixel of a row is opaque black.
+    bool RowOpaqueBlack(const uint32_t* row, int width)
+    {
+        return std::all_of(row, row + width, [](uint32_t pixel) { return pixel == kOpaqueBlack; });
+    }
+
+#ifdef SCREEN_FILTERS_X86
+    // The same sixteen pixels a step, the differences gathered over four steps before a test.
+    __attribute__((target("avx512f"))) bool RowOpaqueBlack512(const uint32_t* row, int width)
+    {
+        const __m512i black = _mm512_set1_epi32(int(kOpaqueBlack));
+        int x = 0;
+        for (; x + 64 <= width; x += 64) {
+            __m512i differ = _mm512_xor_si512(_mm512_loadu_si512(row + x), black);
+            for (int step = 16; step < 64; step += 16)
+                differ = _mm512_or_si512(differ, _mm512_xor_si512(_mm512_loadu_si512(row + x + step), black));
+            if (_mm512_test_epi32_mask(differ, differ))
+                return false;
+        }
+        return RowOpaqueBlack(row + x, width - x);
+    }
+
+    __attribute__((target("avx512f"))) void FillOpaqueBlack512(uint32_t* row, int width)
+    {
+        const __m512i black = _mm512_set1_epi32(int(kOpaqueBlack));
+        for (int x = 0; x < width; x += 16)
+            _mm512_mask_storeu_epi32(row + x, __mmask16(width - x >= 16 ? 0xFFFF : (1u << (width - x)) - 1), black);
+    }
+#endif
+
+    // Eight rows of `rowOf` from `first` all opaque black: they down-scale to opaque black.
+    bool EighthOpaqueBlack(const SourceRow& rowOf, int first, int width)
+    {
+#ifdef SCREEN_FILTERS_X86
+        const auto rowBlack = HasAvx512() ? RowOpaqueBlack512 : RowOpaqueBlack;
+#else
+        const auto rowBlack = RowOpaqueBlack;
+#endif
+        for (int row = first; row < first + 8; ++row)
+            if (!rowBlack(rowOf(row), width))
+                return false;
+        return true;
+    }
+
+    void FillOpaqueBlack(uint32_t* row, int width)
+    {
+#ifdef SCREEN_FILTERS_X86
+        if (HasAvx512())
+            return FillOpaqueBlack512(row, width);
+#endif
+        std::fill_n(row, width, kOpaqueBlack);
+    }
+
+    // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales. The glow's levelling leaves most of the
+    // screen opaque black, and every mean of opaque black is opaque black.
     void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth)
     {
+        if (EighthOpaqueBlack(rowOf, 8 * eighth, width)) {
+            for (int k = 0; k < 3; ++k)
+                for (int row = 4 * eighth >> k; row < 4 * (eighth + 1) >> k; ++row)
+                    FillOpaqueBlack(dst[k]->Row(row), width >> (k + 1));
+            return;
+        }
         const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(rowOf(row)); };
         for (int q = 0; q < 2; ++q) {
             for (int h = 0; h < 2; ++h) {

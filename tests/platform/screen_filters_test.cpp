@@ -471,6 +471,33 @@ TEST_F(ScreenFilters, DownScalesByTwoFourEightMatchTheReference)
     }
 }
 
+// Down-scales of a picture mostly opaque black into pictures that hold an older one, as the glow's are: eighths of
+// rows all opaque black beside eighths with one pixel lit or translucent in one row, at its end or before.
+TEST_F(ScreenFilters, DownScalesOfMostlyBlackPicturesMatchTheReference)
+{
+    constexpr int kWidth = 96, kHeight = 64;
+    platform::Surface picture{ kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight, 0xFF000000u) };
+    picture.pixels[15 * kWidth + kWidth - 1] = 0xFF102030u;
+    picture.pixels[24 * kWidth + kWidth - 1] = 0x80000000u;
+    picture.pixels[47 * kWidth + kWidth - 9] = 0xFF000001u;
+    picture.pixels[55 * kWidth + 50] = 0xFF00FF00u;
+    std::mt19937 rng(71);
+    const auto pictureOf = [&](const platform::Surface& pixels) {
+        const int handle = platform::AddPicture(
+            std::make_shared<platform::Surface>(pixels), 0, 0, pixels.width, pixels.height, false);
+        screens.push_back(handle);
+        return handle;
+    };
+    const int src = pictureOf(picture);
+    int dst[3];
+    for (int k = 0; k < 3; ++k)
+        dst[k] = pictureOf(reference::RandomPicture(rng, kWidth >> (k + 1), kHeight >> (k + 1), false));
+    platform::DownScaleByTwoFourEight(src, dst[0], dst[1], dst[2]);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(reference::FirstDifference(SurfaceOf(dst[k]), reference::DownScale(picture, 2 << k)), "")
+            << "by " << (2 << k);
+}
+
 // The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off
 // nothing is written.
 TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)

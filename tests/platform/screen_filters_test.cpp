@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -471,31 +472,42 @@ TEST_F(ScreenFilters, DownScalesByTwoFourEightMatchTheReference)
     }
 }
 
-// Down-scales of a picture mostly opaque black into pictures that hold an older one, as the glow's are: eighths of
-// rows all opaque black beside eighths with one pixel lit or translucent in one row, at its end or before.
-TEST_F(ScreenFilters, DownScalesOfMostlyBlackPicturesMatchTheReference)
+// The sweep's down-scales of a mostly dark screen into screens that hold an older picture, as the glow's do: eighths
+// of rows that level to black beside eighths with one bright pixel in one row (its first or last, at either end of
+// it or within), the blur blended back faintly, strongly, and not at all (where the rows are taken one by one).
+TEST_F(ScreenFilters, DownScalesOfMostlyDarkScreensMadeInTheSweepMatchThoseMadeAfterIt)
 {
-    constexpr int kWidth = 96, kHeight = 64;
-    platform::Surface picture{ kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight, 0xFF000000u) };
-    picture.pixels[15 * kWidth + kWidth - 1] = 0xFF102030u;
-    picture.pixels[24 * kWidth + kWidth - 1] = 0x80000000u;
-    picture.pixels[47 * kWidth + kWidth - 9] = 0xFF000001u;
-    picture.pixels[55 * kWidth + 50] = 0xFF00FF00u;
-    std::mt19937 rng(71);
-    const auto pictureOf = [&](const platform::Surface& pixels) {
-        const int handle = platform::AddPicture(
-            std::make_shared<platform::Surface>(pixels), 0, 0, pixels.width, pixels.height, false);
-        screens.push_back(handle);
-        return handle;
-    };
-    const int src = pictureOf(picture);
-    int dst[3];
-    for (int k = 0; k < 3; ++k)
-        dst[k] = pictureOf(reference::RandomPicture(rng, kWidth >> (k + 1), kHeight >> (k + 1), false));
-    platform::DownScaleByTwoFourEight(src, dst[0], dst[1], dst[2]);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(reference::FirstDifference(SurfaceOf(dst[k]), reference::DownScale(picture, 2 << k)), "")
-            << "by " << (2 << k);
+    const platform::LevelSettings before{ 48, 255, 100, 0, 255 }, after{ 150, 255, 32, 0, 255 };
+    std::mt19937 rng(73);
+    for (const int strength : { 1, 80, 0 }) {
+        SCOPED_TRACE(testing::Message() << "blur at " << strength);
+        for (uint32_t& pixel : Screen().pixels)
+            pixel = (uint32_t(rng()) & 0x7F7F7Fu) | 0xFF000000u;
+        for (const auto& [x, y, colour] : { std::tuple{ 799, 15, 0xFF0000FFu }, { 0, 24, 0xFFFFFFFFu },
+                 { 50, 47, 0xFF00FF00u }, { 400, 599, 0xFFFF0000u } })
+            Screen().pixels[size_t(y) * 800 + size_t(x)] = colour;
+        const platform::Surface scene = Screen();
+        const auto halves = [&] {
+            std::array<int, 3> made;
+            for (int k = 0; k < 3; ++k)
+                made[size_t(k)] = ScreenOf(reference::RandomPicture(rng, 400 >> k, 300 >> k, true));
+            return made;
+        };
+        dx_set_blend_mode(DX_BLEND_ALPHA, strength);
+        const int expected = MakeScreen(800, 600);
+        const auto expectedHalves = halves();
+        platform::BlurOverBackBuffer(expected, before, 8, 400, after);
+        platform::DownScaleByTwoFourEight(expected, expectedHalves[0], expectedHalves[1], expectedHalves[2]);
+        Screen() = scene;
+        const int swept = MakeScreen(800, 600);
+        const auto sweptHalves = halves();
+        platform::BlurOverBackBufferAndHalve(
+            swept, before, 8, 400, after, sweptHalves[0], sweptHalves[1], sweptHalves[2]);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(sweptHalves[k]), SurfaceOf(expectedHalves[k])), "")
+                << "the down-scale by " << (2 << k);
+    }
 }
 
 // The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off

@@ -89,11 +89,10 @@ namespace {
         return _mm512_mask_blend_epi8(__mmask64(0xAAAAAAAAAAAAAAAAu), _mm512_srli_epi16(even, 8), odd);
     }
 
-    // The colour bytes of sixteen pixels at or above `faintest` (in every byte), as a mask of pixels.
-    ADDED_LAYERS_TARGET inline __mmask16 ShownLanes(__m512i pixels, __m512i faintest)
+    // The colour bytes of sixteen pixels at or above `faintest` (in every byte): bits 4 i to 4 i + 2 are pixel i's.
+    ADDED_LAYERS_TARGET inline uint64_t ShownBytes(__m512i pixels, __m512i faintest)
     {
-        const __mmask64 bytes = _mm512_cmpge_epu8_mask(pixels, faintest) & __mmask64(0x7777777777777777u);
-        return _mm512_test_epi32_mask(_mm512_movm_epi8(bytes), _mm512_set1_epi32(-1));
+        return _mm512_cmpge_epu8_mask(pixels, faintest) & 0x7777777777777777u;
     }
 
     ADDED_LAYERS_TARGET LitSpan LitSpanOf(const uint32_t* row, int width, int faintest)
@@ -101,19 +100,19 @@ namespace {
         if (faintest > 255)
             return {};
         const __m512i least = _mm512_set1_epi8(char(faintest));
-        const auto litLanes = [&](int x) ADDED_LAYERS_TARGET {
-            const __mmask16 lanes = FirstLanes(width - x);
-            return uint32_t(lanes & ShownLanes(_mm512_maskz_loadu_epi32(lanes, row + x), least));
+        // Lanes past the row's end read 0, which never shows.
+        const auto shownBytes = [&](int x) ADDED_LAYERS_TARGET {
+            return ShownBytes(_mm512_maskz_loadu_epi32(FirstLanes(width - x), row + x), least);
         };
         int begin = 0;
-        uint32_t lanes = 0;
-        for (; begin < width && (lanes = litLanes(begin)) == 0; begin += kLanes) {}
+        uint64_t bytes = 0;
+        for (; begin < width && (bytes = shownBytes(begin)) == 0; begin += kLanes) {}
         if (begin >= width)
             return {};
-        begin += std::countr_zero(lanes);
+        begin += std::countr_zero(bytes) / 4;
         int end = (width - 1) / kLanes * kLanes;
-        for (; (lanes = litLanes(end)) == 0; end -= kLanes) {}
-        return { begin, end + kLanes - std::countl_zero(lanes << 16) };
+        for (; (bytes = shownBytes(end)) == 0; end -= kLanes) {}
+        return { begin, end + (63 - std::countl_zero(bytes)) / 4 + 1 };
     }
 
     // The layer's filter and shares; false when its draw is not one this pass works out.
@@ -260,10 +259,10 @@ namespace {
             if (bottom) {
                 const __m512i below = _mm512_loadu_si512(bottom + x);
                 // Mixes of sixteen columns too faint to show add nothing.
-                if (!ShownLanes(_mm512_max_epu8(pixels, below), least))
+                if (!ShownBytes(_mm512_max_epu8(pixels, below), least))
                     continue;
                 pixels = Mix(pixels, below, weight);
-            } else if (!ShownLanes(pixels, least)) {
+            } else if (!ShownBytes(pixels, least)) {
                 continue;
             }
             _mm512_storeu_si512(

@@ -55,7 +55,7 @@ namespace {
         int faintest = 256;
         std::vector<int32_t> x0, x1;
         std::vector<uint32_t> fractions;
-        // The screen columns whose x1 reaches texel t, and whose x0 is below it: a texel span's columns.
+        // The first screen column whose x1 reaches texel t, and the first whose x0 does: a span of texels' columns.
         std::vector<int> firstReaching, firstPast;
         std::vector<LitSpan> lit; // by texel row
         // Two texel rows mixed along the screen's columns over the blocks [from, to), kept while the screen rows read
@@ -66,7 +66,7 @@ namespace {
             std::vector<uint32_t> pixels;
         } mixed[2];
     };
-    std::vector<Layer> kept;
+    std::vector<Layer> layersAdded;
     std::vector<uint32_t> sums;
 
     ADDED_LAYERS_TARGET inline __mmask16 FirstLanes(int count)
@@ -291,14 +291,14 @@ namespace {
             || !HasVectorLookUp())
             return false;
         Surface& screen = BackBuffer();
-        kept.resize(layers.size());
+        layersAdded.resize(layers.size());
         for (size_t k = 0; k < layers.size(); ++k)
-            if (!SetUp(kept[k], layers[k], screen))
+            if (!SetUp(layersAdded[k], layers[k], screen))
                 return false;
-        sums.assign(kept[0].x0.size(), 0);
+        sums.assign(layersAdded[0].x0.size(), 0);
         for (int64_t y = 0; y < screen.height; ++y) {
             int from = screen.width, to = 0;
-            for (Layer& layer : kept)
+            for (Layer& layer : layersAdded)
                 AddLayerRow(layer, y, sums.data(), from, to);
             if (from < to)
                 AddRowSums(screen.pixels.data() + y * screen.width, sums.data(), from, to, screen.width);

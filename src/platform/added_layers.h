@@ -14,8 +14,8 @@ struct AddedLayer {
 /// blend mode add at the layer's strength, leaves it, with the current brightness and filter, and the blend mode as it
 /// was. A layer adds a share of its filtered sample to every colour byte, and the sum of such adds capped at 255 is
 /// the same as the capped adds one after another: each pixel is read and written once for all the layers, and only
-/// where one of them is lit. Pictures that are not screens at most half the screen's size each way, and draws without
-/// the filter or with a brightness, are drawn one by one. Nothing with drawing off.
+/// where one of them is lit. Layers more than half the screen's size either way, draws without the filter or with a
+/// brightness, and processors without AVX-512's byte permutes draw the layers one by one. Nothing with drawing off.
 void AddStretchedLayers(std::span<const AddedLayer> layers);
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "platform/added_layers.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "system/system.h"
@@ -14,11 +15,6 @@ constexpr GlowLayer kGlowLayers[] = {
     { &EffectScreens::glowM, 2 },
     { &EffectScreens::glowL, 1 },
 };
-
-void DrawFullScreen(int picture)
-{
-    dx_draw_image_stretched(0, 0, kScreenWidth, kScreenHeight, picture, 0);
-}
 } // namespace
 
 EffectScreens MakeEffectScreens()
@@ -39,13 +35,14 @@ void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, cons
         screens.glowL, screens.glowM, screens.glowS);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
-    for (const GlowLayer& layer : kGlowLayers) {
-        const int glow = screens.*layer.screen;
+    // Each layer is added stretched over the whole screen; the three adds are made in one pass over it.
+    platform::AddedLayer added[std::size(kGlowLayers)];
+    for (size_t k = 0; k < std::size(kGlowLayers); ++k) {
+        const int glow = screens.*kGlowLayers[k].screen;
         dx_filter_image(glow, glow, DX_FILTER_GAUSS, 8, 400);
-        dx_set_blend_mode(DX_BLEND_ADD, layer.strengthFactor * glowStrength);
-        DrawFullScreen(glow);
-        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        added[k] = { glow, kGlowLayers[k].strengthFactor * glowStrength };
     }
+    platform::AddStretchedLayers(added);
 }
 
 // Reads SceneCode after the scene ran, so the frame that enters the dungeon is already levelled with the dungeon's

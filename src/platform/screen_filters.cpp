@@ -381,9 +381,63 @@ namespace {
 
     using SourceRow = std::function<const uint32_t*(int y)>;
 
-    // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales.
-    void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth)
+    // Whether every colour byte of a row is below `limit`.
+    bool ColoursBelow(const uint32_t* row, int width, int limit)
     {
+        return std::all_of(row, row + width, [&](uint32_t pixel) {
+            return int(pixel & 255) < limit && int(pixel >> 8 & 255) < limit && int(pixel >> 16 & 255) < limit;
+        });
+    }
+
+    constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+
+    void FillOpaqueBlack(uint32_t* row, int width)
+    {
+        std::fill_n(row, width, kOpaqueBlack);
+    }
+
+#ifdef SCREEN_FILTERS_X86
+    // The same sixteen pixels a step (the last under a mask, whose lanes read 0), the bytes at or above the limit
+    // gathered over four steps before a test. `limit` is above 0.
+    __attribute__((target("avx512f,avx512bw"))) bool ColoursBelow512(const uint32_t* row, int width, int limit)
+    {
+        const __m512i least = _mm512_set1_epi8(char(limit));
+        for (int x = 0; x < width; x += 64) {
+            __mmask64 above = 0;
+            for (int step = x; step < x + 64; step += 16) {
+                const int left = width - step;
+                const __mmask16 lanes = left >= 16 ? 0xFFFF : left <= 0 ? 0 : __mmask16((1u << left) - 1);
+                above |= _mm512_cmpge_epu8_mask(_mm512_maskz_loadu_epi32(lanes, row + step), least);
+            }
+            if (above & __mmask64(0x7777777777777777u))
+                return false;
+        }
+        return true;
+    }
+
+    __attribute__((target("avx512f"))) void FillOpaqueBlack512(uint32_t* row, int width)
+    {
+        const __m512i black = _mm512_set1_epi32(int(kOpaqueBlack));
+        for (int x = 0; x < width; x += 16)
+            _mm512_mask_storeu_epi32(row + x, __mmask16(width - x >= 16 ? 0xFFFF : (1u << (width - x)) - 1), black);
+    }
+#endif
+
+    // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales; when they are known to be opaque black, so
+    // is every mean of them.
+    void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth, bool black)
+    {
+        if (black) {
+#ifdef SCREEN_FILTERS_X86
+            const auto fill = HasAvx512() ? FillOpaqueBlack512 : FillOpaqueBlack;
+#else
+            const auto fill = FillOpaqueBlack;
+#endif
+            for (int k = 0; k < 3; ++k)
+                for (int row = 4 * eighth >> k; row < 4 * (eighth + 1) >> k; ++row)
+                    fill(dst[k]->Row(row), width >> (k + 1));
+            return;
+        }
         const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(rowOf(row)); };
         for (int q = 0; q < 2; ++q) {
             for (int h = 0; h < 2; ++h) {
@@ -417,13 +471,13 @@ namespace {
             halvings.byEight.resize(size_t(from.width) / 2);
             return true;
         }
-        // Rows before `rows` are done.
-        void RowsDone(int rows)
+        // Rows before `rows` are done; with `black`, the last eight of them are opaque black (and need not be there).
+        void RowsDone(int rows, bool black = false)
         {
             if (src == nullptr)
                 return;
             for (; 8 * (next + 1) <= rows; ++next)
-                HalveEighth(rowOf, src->width, dst, next);
+                HalveEighth(rowOf, src->width, dst, next, black && 8 * (next + 1) == rows);
             if (8 * next == src->height)
                 for (int k = 0; k < 3; ++k)
                     SettleAlpha(*src, *dst[k], src->width >> (k + 1), src->height >> (k + 1));
@@ -559,13 +613,30 @@ namespace {
         BlurRowSteps steps;
         steps.source = [&](int y) { LookUpColours(backRow(y), backRow(y), width, first.data()); };
         steps.output = blurredRow;
+        // The glow's levelling makes most of the screen black: colours below `dark` level to 0. Eight rows below it
+        // are neither levelled nor summed for the down-scales, which are opaque black there.
+        const int dark = halving
+            ? int(std::ranges::find_if(second, [](uint8_t level) { return level != 0; }) - second.begin())
+            : 0;
+#ifdef SCREEN_FILTERS_X86
+        const auto below = HasAvx512() ? ColoursBelow512 : ColoursBelow;
+#else
+        const auto below = ColoursBelow;
+#endif
         steps.blurred = [&](int top, int count) {
-            for (int y = top; y < top + count; ++y) {
-                if (blend)
-                    blend(backRow(y), blurredRow(y), width);
-                LookUpColours(backRow(y), halving ? levelledRow(y) : to->Row(y), width, second.data());
+            for (int first = top; first < top + count; first += 8) {
+                const int rows = std::min(8, top + count - first);
+                bool black = dark > 0 && rows == 8 && first % 8 == 0;
+                for (int y = first; y < first + rows; ++y) {
+                    if (blend)
+                        blend(backRow(y), blurredRow(y), width);
+                    black = black && below(backRow(y), width, dark);
+                }
+                if (!black)
+                    for (int y = first; y < first + rows; ++y)
+                        LookUpColours(backRow(y), halving ? levelledRow(y) : to->Row(y), width, second.data());
+                halver.RowsDone(first + rows, black);
             }
-            halver.RowsDone(top + count);
         };
         if (blend) {
             GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, true, steps);

@@ -1,3 +1,4 @@
+#include "platform/added_layers.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "support/raster_fixture.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -470,6 +472,44 @@ TEST_F(ScreenFilters, DownScalesByTwoFourEightMatchTheReference)
     }
 }
 
+// The sweep's down-scales of a mostly dark screen into screens that hold an older picture, as the glow's do: eighths
+// of rows that level to black beside eighths with one bright pixel in one row (its first or last, at either end of
+// it or within), the blur blended back faintly, strongly, and not at all (where the rows are taken one by one).
+TEST_F(ScreenFilters, DownScalesOfMostlyDarkScreensMadeInTheSweepMatchThoseMadeAfterIt)
+{
+    const platform::LevelSettings before{ 48, 255, 100, 0, 255 }, after{ 150, 255, 32, 0, 255 };
+    std::mt19937 rng(73);
+    for (const int strength : { 1, 80, 0 }) {
+        SCOPED_TRACE(testing::Message() << "blur at " << strength);
+        for (uint32_t& pixel : Screen().pixels)
+            pixel = (uint32_t(rng()) & 0x7F7F7Fu) | 0xFF000000u;
+        for (const auto& [x, y, colour] : { std::tuple{ 799, 15, 0xFF0000FFu }, { 0, 24, 0xFFFFFFFFu },
+                 { 50, 47, 0xFF00FF00u }, { 400, 599, 0xFFFF0000u } })
+            Screen().pixels[size_t(y) * 800 + size_t(x)] = colour;
+        const platform::Surface scene = Screen();
+        const auto halves = [&] {
+            std::array<int, 3> made;
+            for (int k = 0; k < 3; ++k)
+                made[size_t(k)] = ScreenOf(reference::RandomPicture(rng, 400 >> k, 300 >> k, true));
+            return made;
+        };
+        dx_set_blend_mode(DX_BLEND_ALPHA, strength);
+        const int expected = MakeScreen(800, 600);
+        const auto expectedHalves = halves();
+        platform::BlurOverBackBuffer(expected, before, 8, 400, after);
+        platform::DownScaleByTwoFourEight(expected, expectedHalves[0], expectedHalves[1], expectedHalves[2]);
+        Screen() = scene;
+        const int swept = MakeScreen(800, 600);
+        const auto sweptHalves = halves();
+        platform::BlurOverBackBufferAndHalve(
+            swept, before, 8, 400, after, sweptHalves[0], sweptHalves[1], sweptHalves[2]);
+        dx_set_blend_mode(DX_BLEND_NONE, 0);
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(sweptHalves[k]), SurfaceOf(expectedHalves[k])), "")
+                << "the down-scale by " << (2 << k);
+    }
+}
+
 // The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off
 // nothing is written.
 TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)
@@ -492,6 +532,93 @@ TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)
     EXPECT_EQ(reference::FirstDifference(Screen(), noise), "") << "drawing off";
     platform::LevelBackBuffer(DX_SCREEN_BACK, 150, 255, 32, 0, 255);
     EXPECT_EQ(reference::FirstDifference(Screen(), SurfaceOf(expected)), "") << "in place";
+}
+
+// The glow's layers added in one pass leave the back buffer as their stretched adds one after another leave it. The
+// glow's sizes mostly black (lit texels alone at the corners and edges, rows lit far apart, one faint colour byte, two
+// rows of colour bytes about as faint as each strength shows, lit spans widening from row to row) and lit all over by
+// noise, where the capped sums reach 255, over a screen of dark and bright bands; strengths of the glow, past 255, and
+// 0 beside 255. Drawn one by one and also left alike: without the filter, with a brightness, and with a layer too large
+// for the pass. The blend mode is left as it was, and drawing off changes nothing.
+TEST_F(ScreenFilters, StretchedLayersAddedInOnePassMatchTheirDrawsOneByOne)
+{
+    const struct {
+        int width, height;
+    } sizes[] = { { 100, 75 }, { 200, 150 }, { 400, 300 } };
+    const struct {
+        bool lit;
+        int strengths[3];
+        bool filter = true;
+        uint8_t bright = 255;
+        int largeLayer = -1;
+    } cases[] = { { false, { 60, 20, 10 } }, { true, { 60, 20, 10 } }, { false, { 300, 100, 50 } },
+        { true, { 300, 100, 50 } }, { true, { 0, 255, 1 } }, { true, { 60, 20, 10 }, false },
+        { false, { 60, 20, 10 }, true, 200 }, { false, { 60, 20, 10 }, true, 255, 1 } };
+    std::mt19937 rng(67);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.lit ? "lit layers" : "mostly black layers") << " at " << c.strengths[0]
+                                        << ", " << c.strengths[1] << ", " << c.strengths[2] << ", filter " << c.filter
+                                        << ", brightness " << int(c.bright) << ", large layer " << c.largeLayer);
+        platform::AddedLayer layers[3];
+        for (int k = 0; k < 3; ++k) {
+            const int width = k == c.largeLayer ? 800 : sizes[k].width;
+            const int height = k == c.largeLayer ? 600 : sizes[k].height;
+            platform::Surface picture = reference::RandomPicture(rng, width, height, true);
+            if (!c.lit) {
+                const platform::Surface lit = picture;
+                std::fill(picture.pixels.begin(), picture.pixels.end(), 0xFF000000u);
+                const auto light
+                    = [&](int x, int y) { picture.pixels[size_t(y * width + x)] = lit.pixels[size_t(y * width + x)]; };
+                for (const auto& [x, y] : { std::pair{ 0, 0 }, { width - 1, 0 }, { 0, height - 1 },
+                         { width - 1, height - 1 }, { width / 2, 1 }, { 17, height / 2 } })
+                    light(x, y);
+                for (int x = 0; x < width; ++x)
+                    light(x, height / 3);
+                for (int x = width / 4; x < width / 4 + 20; ++x)
+                    light(x, height * 3 / 4);
+                picture.pixels[size_t((height / 5) * width + width - 2)] |= 0x000001u;
+                // Lit spans that widen from row to row, the middle row faint outside its own.
+                for (int x = 0; x < width; ++x) {
+                    if (x / 8 == 5) {
+                        light(x, height / 2);
+                        light(x, height / 2 + 1);
+                    } else {
+                        picture.pixels[size_t((height / 2 + 1) * width + x)] |= 0x010101u;
+                    }
+                    if (x >= 2 && x < width - 2)
+                        light(x, height / 2 + 2);
+                }
+                for (int x = 0; x < width; ++x) {
+                    picture.pixels[size_t((height * 2 / 3) * width + x)] |= uint32_t(x % 16) << (x % 3 * 8);
+                    picture.pixels[size_t((height * 2 / 3 + 1) * width + x)] |= uint32_t(x / 5 % 16) * 0x010101u;
+                }
+            }
+            layers[k] = { ScreenOf(picture), c.strengths[k] };
+        }
+        for (int y = 0; y < 600; ++y) {
+            const uint32_t band = y / 50 % 2 == 0 ? 0x3F3F3Fu : 0xFFFFFFu;
+            for (int x = 0; x < 800; ++x)
+                Screen().pixels[size_t(y) * 800 + size_t(x)] = (uint32_t(rng()) & band) | 0xFF000000u;
+        }
+        const platform::Surface scene = Screen();
+        dx_set_texture_filter(c.filter);
+        dx_set_draw_bright(c.bright, c.bright, c.bright);
+        for (const platform::AddedLayer& layer : layers) {
+            dx_set_blend_mode(DX_BLEND_ADD, layer.strength);
+            dx_draw_image_stretched(0, 0, 800, 600, layer.picture, 0);
+        }
+        const platform::Surface expected = Screen();
+        Screen() = scene;
+        dx_set_blend_mode(DX_BLEND_ALPHA, 77);
+        platform::AddStretchedLayers(layers);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        EXPECT_EQ(platform::CurrentDrawState().blendMode, DX_BLEND_ALPHA);
+        EXPECT_EQ(platform::CurrentDrawState().blendParam, 77);
+        platform::HeadlessSetDrawing(false);
+        platform::AddStretchedLayers(layers);
+        platform::HeadlessSetDrawing(true);
+        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "") << "drawing off";
+    }
 }
 
 } // namespace

@@ -1,0 +1,322 @@
+#include "platform/added_layers.h"
+
+#include "platform/colour_lookup.h"
+#include "platform/dx.h"
+#include "platform/picture_store.h"
+#include "platform/raster_contract.h"
+#include "platform/simd.h"
+#include "platform/texture_map.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ADDED_LAYERS_X86 1
+#endif
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
+
+namespace platform {
+namespace {
+    void DrawOneByOne(std::span<const AddedLayer> layers)
+    {
+        const DrawState kept = CurrentDrawState();
+        const Surface& screen = BackBuffer();
+        for (const AddedLayer& layer : layers) {
+            dx_set_blend_mode(DX_BLEND_ADD, layer.strength);
+            dx_draw_image_stretched(0, 0, screen.width, screen.height, layer.picture, 0);
+        }
+        dx_set_blend_mode(kept.blendMode, kept.blendParam);
+    }
+
+#ifdef ADDED_LAYERS_X86
+// GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define ADDED_LAYERS_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+    constexpr int kLanes = 16;
+    constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+
+    // Texels [begin, end) of a row lie between its first and its last shown one: a texel shows when a colour byte of
+    // it reaches the layer's faintest, the least byte whose share is not 0. The filter's mixes never rise above the
+    // highest byte they mix, so mixes of texels that do not show add nothing either.
+    struct LitSpan {
+        int begin = 0, end = 0;
+    };
+
+    // A layer's filter as its stretched draw works it out: each screen column mixes texels x0 and x1 of a row, the
+    // second weighted by its fraction (in both 16-bit halves of a lane), then each screen row mixes two such rows.
+    struct Layer {
+        const PictureView* view = nullptr;
+        TextureMap map;
+        int64_t top = 0, bottom = 0; // the screen rows the draw covers
+        std::array<uint8_t, 256> shares{}; // [s strength] for each byte s, as the add's blender works it out
+        int faintest = 256;
+        std::vector<int32_t> x0, x1;
+        std::vector<uint32_t> fractions;
+        // The first screen column whose x1 reaches texel t, and the first whose x0 does: a span of texels' columns.
+        std::vector<int> firstReaching, firstPast;
+        std::vector<LitSpan> lit; // by texel row
+        // Two texel rows mixed along the screen's columns over the blocks [from, to), kept while the screen rows read
+        // them.
+        struct Mixed {
+            int64_t row = -1;
+            int from = 0, to = 0;
+            std::vector<uint32_t> pixels;
+        } mixed[2];
+    };
+    std::vector<Layer> layersAdded;
+    std::vector<uint32_t> sums;
+
+    ADDED_LAYERS_TARGET inline __mmask16 FirstLanes(int count)
+    {
+        return count >= kLanes ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
+    }
+
+    // (a (256 - w) + b w + 128) / 256 in every byte, w a weight per pixel in both halves of its lane: the even and
+    // the odd bytes apart in 16-bit lanes.
+    ADDED_LAYERS_TARGET inline __m512i Mix(__m512i a, __m512i b, __m512i w)
+    {
+        const __m512i low = _mm512_set1_epi16(0xFF), rounding = _mm512_set1_epi16(128);
+        const __m512i wa = _mm512_sub_epi16(_mm512_set1_epi16(256), w);
+        const __m512i even = _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(a, low), wa),
+                                                  _mm512_mullo_epi16(_mm512_and_si512(b, low), w)),
+            rounding);
+        const __m512i odd = _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_srli_epi16(a, 8), wa),
+                                                 _mm512_mullo_epi16(_mm512_srli_epi16(b, 8), w)),
+            rounding);
+        return _mm512_mask_blend_epi8(__mmask64(0xAAAAAAAAAAAAAAAAu), _mm512_srli_epi16(even, 8), odd);
+    }
+
+    // The colour bytes of sixteen pixels at or above `faintest` (in every byte): bits 4 i to 4 i + 2 are pixel i's.
+    ADDED_LAYERS_TARGET inline uint64_t ShownBytes(__m512i pixels, __m512i faintest)
+    {
+        return _mm512_cmpge_epu8_mask(pixels, faintest) & 0x7777777777777777u;
+    }
+
+    ADDED_LAYERS_TARGET LitSpan LitSpanOf(const uint32_t* row, int width, int faintest)
+    {
+        if (faintest > 255)
+            return {};
+        const __m512i least = _mm512_set1_epi8(char(faintest));
+        // Lanes past the row's end read 0, which never shows.
+        const auto shownBytes = [&](int x) ADDED_LAYERS_TARGET {
+            return ShownBytes(_mm512_maskz_loadu_epi32(FirstLanes(width - x), row + x), least);
+        };
+        int begin = 0;
+        uint64_t bytes = 0;
+        for (; begin < width && (bytes = shownBytes(begin)) == 0; begin += kLanes) {}
+        if (begin >= width)
+            return {};
+        begin += std::countr_zero(bytes) / 4;
+        int end = (width - 1) / kLanes * kLanes;
+        for (; (bytes = shownBytes(end)) == 0; end -= kLanes) {}
+        return { begin, end + (63 - std::countl_zero(bytes)) / 4 + 1 };
+    }
+
+    // The layer's filter and shares; false when its draw is not one this pass works out.
+    bool SetUp(Layer& layer, const AddedLayer& added, const Surface& screen)
+    {
+        const PictureView* view = DrawingOn() ? FindPicture(added.picture) : nullptr;
+        if (!view || view->width * 2 > screen.width || view->height * 2 > screen.height)
+            return false;
+        layer.view = view;
+        layer.map = MapPicture(0, 0, double(screen.width) / view->width, 0, 0, double(screen.height) / view->height,
+            view->width, view->height);
+        const Span span = AxisSpan(layer.map.u0, layer.map.uX, int64_t(view->width) << kTexelShift);
+        if (!layer.map.valid || span.begin > 0 || span.end < screen.width)
+            return false;
+        layer.top = std::max<int64_t>(layer.map.rowBegin, 0);
+        layer.bottom = std::min<int64_t>(layer.map.rowEnd, screen.height);
+        const int strength = std::clamp(added.strength, 0, 255);
+        for (int s = 0; s < 256; ++s) {
+            const int x = s * strength + 128;
+            layer.shares[size_t(s)] = uint8_t((x + (x >> 8)) >> 8);
+        }
+        layer.faintest
+            = int(std::ranges::find_if(layer.shares, [](uint8_t share) { return share != 0; }) - layer.shares.begin());
+        const size_t padded = size_t(screen.width + kLanes - 1) / kLanes * kLanes;
+        layer.x0.assign(padded, 0);
+        layer.x1.assign(padded, 0);
+        layer.fractions.assign(padded, 0);
+        for (int x = 0; x < screen.width; ++x) {
+            const int64_t u = layer.map.u0 + x * layer.map.uX - kHalf;
+            const int64_t first = u >> kTexelShift;
+            layer.x0[size_t(x)] = int32_t(std::clamp<int64_t>(first, 0, view->width - 1));
+            layer.x1[size_t(x)] = int32_t(std::clamp<int64_t>(first + 1, 0, view->width - 1));
+            layer.fractions[size_t(x)] = uint32_t((u >> (kTexelShift - 8)) & 255) * 0x10001u;
+        }
+        const auto firstAtOrAbove = [&](const std::vector<int32_t>& taps, std::vector<int>& first) {
+            first.resize(size_t(view->width) + 1);
+            for (int t = 0, x = 0; t <= view->width; ++t) {
+                while (x < screen.width && taps[size_t(x)] < t)
+                    ++x;
+                first[size_t(t)] = x;
+            }
+        };
+        firstAtOrAbove(layer.x1, layer.firstReaching);
+        firstAtOrAbove(layer.x0, layer.firstPast);
+        layer.lit.resize(size_t(view->height));
+        for (int y = 0; y < view->height; ++y)
+            layer.lit[size_t(y)] = LitSpanOf(view->Row(y), view->width, layer.faintest);
+        for (Layer::Mixed& mixed : layer.mixed) {
+            mixed.row = -1;
+            mixed.pixels.resize(padded);
+        }
+        return true;
+    }
+
+    // Texel row `row` mixed along the screen's columns over the blocks [from, to) at least, kept in whichever of the
+    // layer's two rows holds it already or is not `other`; a column's sixteen neighbours read at most sixteen texels
+    // from the first.
+    ADDED_LAYERS_TARGET const uint32_t* MixedRow(Layer& layer, int64_t row, int64_t other, int from, int to)
+    {
+        Layer::Mixed* kept = nullptr;
+        for (Layer::Mixed& mixed : layer.mixed)
+            if (mixed.row == row)
+                kept = &mixed;
+        if (kept && kept->from <= from && kept->to >= to)
+            return kept->pixels.data();
+        if (kept) {
+            from = std::min(from, kept->from);
+            to = std::max(to, kept->to);
+        } else {
+            kept = &layer.mixed[layer.mixed[0].row == other ? 1 : 0];
+        }
+        kept->row = row;
+        kept->from = from;
+        kept->to = to;
+        const uint32_t* texels = layer.view->Row(int(row));
+        const int width = layer.view->width;
+        for (int x = from; x < to; x += kLanes) {
+            const int base = layer.x0[size_t(x)];
+            const __m512i start = _mm512_set1_epi32(base);
+            const __m512i window = _mm512_maskz_loadu_epi32(FirstLanes(width - base), texels + base);
+            const __m512i left
+                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x0.data() + x), start), window);
+            const __m512i right
+                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x1.data() + x), start), window);
+            _mm512_storeu_si512(
+                kept->pixels.data() + x, Mix(left, right, _mm512_loadu_si512(layer.fractions.data() + x)));
+        }
+        return kept->pixels.data();
+    }
+
+    // [s strength] of each colour byte of sixteen pixels by two 128-byte permutes, the top bit picking the half;
+    // nothing for alpha.
+    ADDED_LAYERS_TARGET inline __m512i SharesOf(__m512i pixels, const __m512i* table)
+    {
+        const __m512i low = _mm512_permutex2var_epi8(table[0], pixels, table[1]);
+        const __m512i high = _mm512_permutex2var_epi8(table[2], pixels, table[3]);
+        return _mm512_maskz_mov_epi8(
+            __mmask64(0x7777777777777777u), _mm512_mask_blend_epi8(_mm512_movepi8_mask(pixels), low, high));
+    }
+
+    // Adds one layer's shares on screen row y into the row's sums, over the blocks its lit texels reach; widens
+    // [from, to) to them.
+    ADDED_LAYERS_TARGET void AddLayerRow(Layer& layer, int64_t y, uint32_t* rowSums, int& from, int& to)
+    {
+        if (y < layer.top || y >= layer.bottom)
+            return;
+        const int height = layer.view->height;
+        const int64_t v = layer.map.v0 + y * layer.map.vY - kHalf;
+        if (v + kHalf < 0 || v + kHalf >= int64_t(height) << kTexelShift)
+            return;
+        const int64_t first = v >> kTexelShift;
+        const uint16_t fy = uint16_t((v >> (kTexelShift - 8)) & 255);
+        const int64_t upper = std::clamp<int64_t>(first, 0, height - 1);
+        const int64_t lower = std::clamp<int64_t>(first + 1, 0, height - 1);
+        // The screen columns whose texels lie between the first and the last shown texel of the rows they mix; the
+        // others mix only texels too faint to show. Both rows are mixed over all of them: a texel too faint to show
+        // still counts in a mix with one that shows.
+        LitSpan lit = layer.lit[size_t(upper)];
+        if (fy != 0) {
+            const LitSpan below = layer.lit[size_t(lower)];
+            if (lit.begin >= lit.end)
+                lit = below;
+            else if (below.begin < below.end)
+                lit = { std::min(lit.begin, below.begin), std::max(lit.end, below.end) };
+        }
+        if (lit.begin >= lit.end)
+            return;
+        const int begin = layer.firstReaching[size_t(lit.begin)] / kLanes * kLanes;
+        const int end
+            = std::min(int(layer.x0.size()), (layer.firstPast[size_t(lit.end)] + kLanes - 1) / kLanes * kLanes);
+        if (begin >= end)
+            return;
+        from = std::min(from, begin);
+        to = std::max(to, end);
+        const uint32_t* top = MixedRow(layer, upper, lower, begin, end);
+        // The lower row has no weight at fy 0, and (t 256 + 128) / 256 is t.
+        const uint32_t* bottom = fy == 0 ? nullptr : MixedRow(layer, lower, upper, begin, end);
+        __m512i table[4];
+        for (int k = 0; k < 4; ++k)
+            table[k] = _mm512_loadu_si512(layer.shares.data() + 64 * k);
+        const __m512i weight = _mm512_set1_epi16(int16_t(fy)), least = _mm512_set1_epi8(char(layer.faintest));
+        for (int x = begin; x < end; x += kLanes) {
+            __m512i pixels = _mm512_loadu_si512(top + x);
+            if (bottom) {
+                const __m512i below = _mm512_loadu_si512(bottom + x);
+                // Mixes of sixteen columns too faint to show add nothing.
+                if (!ShownBytes(_mm512_max_epu8(pixels, below), least))
+                    continue;
+                pixels = Mix(pixels, below, weight);
+            } else if (!ShownBytes(pixels, least)) {
+                continue;
+            }
+            _mm512_storeu_si512(
+                rowSums + x, _mm512_adds_epu8(_mm512_loadu_si512(rowSums + x), SharesOf(pixels, table)));
+        }
+    }
+
+    ADDED_LAYERS_TARGET void AddRowSums(uint32_t* row, uint32_t* rowSums, int from, int to, int width)
+    {
+        const __m512i alpha = _mm512_set1_epi32(int(0xFF000000u));
+        for (int x = from; x < to; x += kLanes) {
+            const __mmask16 lanes = FirstLanes(width - x);
+            const __m512i sum
+                = _mm512_adds_epu8(_mm512_maskz_loadu_epi32(lanes, row + x), _mm512_loadu_si512(rowSums + x));
+            _mm512_mask_storeu_epi32(row + x, lanes, _mm512_or_si512(sum, alpha));
+            _mm512_storeu_si512(rowSums + x, _mm512_setzero_si512());
+        }
+    }
+#undef ADDED_LAYERS_TARGET
+#pragma GCC diagnostic pop
+
+    bool AddInOnePass(std::span<const AddedLayer> layers)
+    {
+        const DrawState& state = CurrentDrawState();
+        if (!state.bilinear || (state.brightR & state.brightG & state.brightB) != 255 || !HasAvx512()
+            || !HasVectorLookUp())
+            return false;
+        Surface& screen = BackBuffer();
+        layersAdded.resize(layers.size());
+        for (size_t k = 0; k < layers.size(); ++k)
+            if (!SetUp(layersAdded[k], layers[k], screen))
+                return false;
+        sums.assign(layersAdded[0].x0.size(), 0);
+        for (int64_t y = 0; y < screen.height; ++y) {
+            int from = screen.width, to = 0;
+            for (Layer& layer : layersAdded)
+                AddLayerRow(layer, y, sums.data(), from, to);
+            if (from < to)
+                AddRowSums(screen.pixels.data() + y * screen.width, sums.data(), from, to, screen.width);
+        }
+        return true;
+    }
+#endif
+} // namespace
+
+void AddStretchedLayers(std::span<const AddedLayer> layers)
+{
+    if (layers.empty() || !DrawingOn())
+        return;
+#ifdef ADDED_LAYERS_X86
+    if (AddInOnePass(layers))
+        return;
+#endif
+    DrawOneByOne(layers);
+}
+
+} // namespace platform

@@ -595,4 +595,26 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsOfASoftDiscGrowingStronger)
     dx_delete_image(handle);
 }
 
+// Pictures shrunk and turned, sampled by the pairs sampler: their rows run from one pixel to some sixty, so that a
+// row's last group of sixteen pixels holds every count from one to sixteen, by the loops of every vector width.
+TEST_F(MappedMatchesReference, ShrunkTurnedDrawsOfEveryRowLength)
+{
+    Prepare(41);
+    const platform::Surface noise = Screen();
+    const platform::Surface square = reference::RandomPicture(rng, 64, 64, true);
+    const int handle = LoadTestPicture(square);
+    dx_set_texture_filter(1);
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const double scale : { 0.31, 0.62, 0.93 })
+            for (const double angle : { 0.2, 0.8, 2.9 }) {
+                SCOPED_TRACE(testing::Message()
+                    << "scale " << scale << ", angle " << angle << ", vectors of " << vectorBytes << " bytes");
+                dx_set_blend_mode(DX_BLEND_ADD, 150);
+                ExpectTurnedDrawMatches(noise, square, handle, 301, 257, scale, angle);
+            }
+    }
+    dx_delete_image(handle);
+}
+
 } // namespace

@@ -1164,21 +1164,29 @@ namespace {
             // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
             // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
             if (!tiles.HasGaps()) {
-                const int64_t du = run * map.uX, dv = run * map.vX;
-                int64_t begin = left, end = right;
-                int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
-                while (end - begin >= run && !runs.Live(FirstTexel(u), FirstTexel(v))) {
-                    begin += run;
-                    u += du;
-                    v += dv;
-                }
-                int64_t lastU = uRow + (end - run) * map.uX, lastV = vRow + (end - run) * map.vX;
-                while (end - begin >= run && !runs.Live(FirstTexel(lastU), FirstTexel(lastV))) {
-                    end -= run;
-                    lastU -= du;
-                    lastV -= dv;
-                }
-                draw(y, begin, end);
+                // The first live one of `count` runs starting at pixel x, `step` pixels apart (either way), or
+                // `count`. Most rows reach a live run within a few runs of their ends, which are looked up one by
+                // one; past those the clear ground usually goes on for many runs, which are looked up sixteen at a
+                // time.
+                const auto firstLive = [&](int64_t x, int64_t step, int64_t count) __attribute__((always_inline))
+                {
+                    constexpr int64_t kAlone = 4;
+                    int64_t k = 0;
+                    for (int64_t u = uRow + x * map.uX, v = vRow + x * map.vX; k < std::min(count, kAlone);
+                         ++k, u += step * map.uX, v += step * map.vX)
+                        if (runs.Live(FirstTexel(u), FirstTexel(v)))
+                            return k;
+                    for (; k < count; k += ClearTiles::kRunsLookedUp) {
+                        const int64_t at = x + k * step;
+                        const uint32_t live = runs.LiveOf(uRow + at * map.uX, vRow + at * map.vX, step * map.uX,
+                            step * map.vX, int(std::min<int64_t>(ClearTiles::kRunsLookedUp, count - k)));
+                        if (live != 0)
+                            return k + std::countr_zero(live);
+                    }
+                    return count;
+                };
+                const int64_t begin = left + firstLive(left, run, (right - left) / run) * run;
+                draw(y, begin, right - firstLive(right - run, -run, (right - begin) / run) * run);
                 return;
             }
             // With gaps every run is looked up, sixteen at a time, and live runs next to each other are drawn

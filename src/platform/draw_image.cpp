@@ -396,10 +396,12 @@ namespace {
     // SampleBilinearGather on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
     // gathered as one 64-bit pair, and the pairs split into left and right texels by a permute. Positions wrap in 32
     // bits as there; lanes past the end of the run read inside the picture and are not stored. N pictures of one size
-    // and stride are sampled at the same positions together, the offsets and weights worked out once for all.
+    // and stride are sampled at the same positions together, the offsets and weights worked out once for all. Inline
+    // in the one-picture sampler, which short rows call once each.
     template <int N>
-    SAMPLE_AVX512 void SamplePairsOf512(const PictureView& view, const uint32_t* const* texels, int64_t u, int64_t v,
-        int64_t du, int64_t dv, int count, uint32_t* const* samples)
+    SAMPLE_AVX512 [[gnu::always_inline]] inline void SamplePairsOf512(const PictureView& view,
+        const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
+        uint32_t* const* samples)
     {
         __m512i us = FirstPositions512(u, du), vs = FirstPositions512(v, dv);
         const __m512i stepU = _mm512_set1_epi32(int(uint32_t(du * 16)));
@@ -425,11 +427,14 @@ namespace {
             // least two texels wide, so never both).
             const __mmask16 beforeFirst = _mm512_cmplt_epi32_mask(x0, zero);
             const __mmask16 pastLast = _mm512_cmpgt_epi32_mask(x0, lastPair);
+            // The last group of a run often holds eight pixels or fewer: the pairs of the eight after them are not
+            // stored, and not loaded.
+            const bool second = count - i > 8;
             for (int p = 0; p < N; ++p) {
                 const __m512i top0 = LoadPairs512(texels[p], here[0]);
-                const __m512i top1 = LoadPairs512(texels[p], here[0] + 8);
+                const __m512i top1 = second ? LoadPairs512(texels[p], here[0] + 8) : top0;
                 const __m512i bottom0 = LoadPairs512(texels[p], here[1]);
-                const __m512i bottom1 = LoadPairs512(texels[p], here[1] + 8);
+                const __m512i bottom1 = second ? LoadPairs512(texels[p], here[1] + 8) : bottom0;
                 __m512i a = _mm512_permutex2var_epi32(top0, lefts, top1);
                 __m512i b = _mm512_permutex2var_epi32(top0, rights, top1);
                 __m512i c = _mm512_permutex2var_epi32(bottom0, lefts, bottom1);
@@ -456,16 +461,6 @@ namespace {
     RASTER_LOOP void SampleBilinear(
         const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
-#if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx512() && view.width >= 2) {
-            SampleBilinearPairs512(view, u, v, du, dv, count, samples);
-            return;
-        }
-        if (HasAvx2()) {
-            SampleBilinearGather(view, u, v, du, dv, count, samples);
-            return;
-        }
-#endif
         const uint32_t* const base = view.Row(0);
         const int64_t stride = view.Stride();
         const int64_t lastX = view.width - 1;
@@ -519,6 +514,21 @@ namespace {
                 = MixTexels(LoadLanes(tl), LoadLanes(tr), LoadLanes(bl), LoadLanes(br), LoadLanes(fxs), LoadLanes(fys));
             std::memcpy(samples + i, &mixed, size_t(n) * 4);
         }
+    }
+
+    using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
+
+    // The bilinear sampler of the widest vectors the processor has, chosen once a draw: the many short rows of small
+    // turned draws each paid for a choice and two more calls.
+    SampleFn BilinearSampler([[maybe_unused]] const PictureView& view)
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx512() && view.width >= 2)
+            return SampleBilinearPairs512;
+        if (HasAvx2())
+            return SampleBilinearGather;
+#endif
+        return SampleBilinear;
     }
 
     // Stretched draws (no turn) with the filter on: the horizontal blend of a source row is the same for every
@@ -1037,8 +1047,6 @@ namespace {
             && std::fabs(ox) < 1e9 && std::fabs(oy) < 1e9;
     }
 
-    using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
-
     // The filtered sampler for a draw stepping `step` texels a pixel along a row.
     SampleFn FilteredSampler(const PictureView& view, [[maybe_unused]] double step)
     {
@@ -1046,7 +1054,7 @@ namespace {
         if (step <= 1.0 && SamplesFromFootprints(view))
             return SampleFootprints512;
 #endif
-        return SampleBilinear;
+        return BilinearSampler(view);
     }
 
     // Pictures of one size and stride drawn through one map, one layer after another, each with its own blend: each
@@ -1247,21 +1255,29 @@ namespace {
             // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
             // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
             if (!tiles.HasGaps()) {
-                const int64_t du = run * map.uX, dv = run * map.vX;
-                int64_t begin = left, end = right;
-                int64_t u = uRow + begin * map.uX, v = vRow + begin * map.vX;
-                while (end - begin >= run && !runs.Live(FirstTexel(u), FirstTexel(v))) {
-                    begin += run;
-                    u += du;
-                    v += dv;
-                }
-                int64_t lastU = uRow + (end - run) * map.uX, lastV = vRow + (end - run) * map.vX;
-                while (end - begin >= run && !runs.Live(FirstTexel(lastU), FirstTexel(lastV))) {
-                    end -= run;
-                    lastU -= du;
-                    lastV -= dv;
-                }
-                draw(y, begin, end);
+                // The first live one of `count` runs starting at pixel x, `step` pixels apart (either way), or
+                // `count`. Most rows reach a live run within a few runs of their ends, which are looked up one by
+                // one; past those the clear ground usually goes on for many runs, which are looked up sixteen at a
+                // time.
+                const auto firstLive = [&](int64_t x, int64_t step, int64_t count) __attribute__((always_inline))
+                {
+                    constexpr int64_t kAlone = 4;
+                    int64_t k = 0;
+                    for (int64_t u = uRow + x * map.uX, v = vRow + x * map.vX; k < std::min(count, kAlone);
+                         ++k, u += step * map.uX, v += step * map.vX)
+                        if (runs.Live(FirstTexel(u), FirstTexel(v)))
+                            return k;
+                    for (; k < count; k += ClearTiles::kRunsLookedUp) {
+                        const int64_t at = x + k * step;
+                        const uint32_t live = runs.LiveOf(uRow + at * map.uX, vRow + at * map.vX, step * map.uX,
+                            step * map.vX, int(std::min<int64_t>(ClearTiles::kRunsLookedUp, count - k)));
+                        if (live != 0)
+                            return k + std::countr_zero(live);
+                    }
+                    return count;
+                };
+                const int64_t begin = left + firstLive(left, run, (right - left) / run) * run;
+                draw(y, begin, right - firstLive(right - run, -run, (right - begin) / run) * run);
                 return;
             }
             // With gaps every run is looked up, sixteen at a time, and live runs next to each other are drawn

@@ -451,6 +451,30 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfAShapeOnAClearGround)
     dx_delete_image(handle);
 }
 
+// A small square near a corner of a wide clear ground (far from the picture's centre, so that the shown reach leaves
+// the ground in), its sides on the seams of the tiles the turned draws skip by, grown and turned: the rows crossing
+// it have many clear runs before it, which are looked up sixteen at a time, and the pixels of the run just before it
+// mix its edge.
+TEST_F(MappedMatchesReference, TurnedDrawsOfASmallShapeOnAWideClearGround)
+{
+    Prepare(43);
+    const platform::Surface noise = Screen();
+    platform::Surface square = reference::RandomPicture(rng, 160, 160);
+    for (int y = 0; y < square.height; ++y)
+        for (int x = 0; x < square.width; ++x)
+            if (x < 104 || x >= 136 || y < 104 || y >= 136)
+                square.pixels[size_t(y * square.width + x)] &= 0x00FFFFFFu;
+    const int handle = LoadTestPicture(square);
+    dx_set_texture_filter(1);
+    for (const double scale : { 1.0, 1.7 })
+        for (const double angle : { 0.1, 0.9, 2.4, 4.0 }) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", angle " << angle);
+            dx_set_blend_mode(DX_BLEND_ALPHA, 230);
+            ExpectTurnedDrawMatches(noise, square, handle, 398, 301, scale, angle);
+        }
+    dx_delete_image(handle);
+}
+
 // Pictures that are mostly fully transparent (a ring, with its colours kept under alpha 0, and single texels on the
 // seams of the tiles the turned draws skip by) drawn turned and scaled over noise: the pixels that mix an edge texel
 // with transparent ones must still show, with and without the filter.
@@ -643,6 +667,28 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsOfASoftDiscGrowingStronger)
         reference::DrawMapped(expected, disc, map, true, platform::CurrentDrawState());
         dx_draw_image_rotated(400, 300, 6.2, 0.5, handle, 1);
         EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+    }
+    dx_delete_image(handle);
+}
+
+// Pictures shrunk and turned, sampled by the pairs sampler: their rows run from one pixel to some sixty, so that a
+// row's last group of sixteen pixels holds every count from one to sixteen, by the loops of every vector width.
+TEST_F(MappedMatchesReference, ShrunkTurnedDrawsOfEveryRowLength)
+{
+    Prepare(41);
+    const platform::Surface noise = Screen();
+    const platform::Surface square = reference::RandomPicture(rng, 64, 64, true);
+    const int handle = LoadTestPicture(square);
+    dx_set_texture_filter(1);
+    for (const int vectorBytes : { 64, 32, 16 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const double scale : { 0.31, 0.62, 0.93 })
+            for (const double angle : { 0.2, 0.8, 2.9 }) {
+                SCOPED_TRACE(testing::Message()
+                    << "scale " << scale << ", angle " << angle << ", vectors of " << vectorBytes << " bytes");
+                dx_set_blend_mode(DX_BLEND_ADD, 150);
+                ExpectTurnedDrawMatches(noise, square, handle, 301, 257, scale, angle);
+            }
     }
     dx_delete_image(handle);
 }

@@ -1,6 +1,7 @@
 #include "platform/added_layers.h"
 
 #include "platform/colour_lookup.h"
+#include "platform/draw_aids.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
@@ -38,13 +39,6 @@ namespace {
     constexpr int kLanes = 16;
     constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
 
-    // Texels [begin, end) of a row lie between its first and its last shown one: a texel shows when a colour byte of
-    // it reaches the layer's faintest, the least byte whose share is not 0. The filter's mixes never rise above the
-    // highest byte they mix, so mixes of texels that do not show add nothing either.
-    struct LitSpan {
-        int begin = 0, end = 0;
-    };
-
     // A layer's filter as its stretched draw works it out: each screen column mixes texels x0 and x1 of a row, the
     // second weighted by its fraction (in both 16-bit halves of a lane), then each screen row mixes two such rows.
     struct Layer {
@@ -52,12 +46,12 @@ namespace {
         TextureMap map;
         int64_t top = 0, bottom = 0; // the screen rows the draw covers
         std::array<uint8_t, 256> shares{}; // [s strength] for each byte s, as the add's blender works it out
-        int faintest = 256;
+        int faintest = 256; // the least byte whose share is not 0
         std::vector<int32_t> x0, x1;
         std::vector<uint32_t> fractions;
         // The first screen column whose x1 reaches texel t, and the first whose x0 does: a span of texels' columns.
         std::vector<int> firstReaching, firstPast;
-        std::vector<LitSpan> lit; // by texel row
+        std::vector<ShownColumns> lit; // by texel row: a texel shows when a colour byte of it reaches the faintest
         // Two texel rows mixed along the screen's columns over the blocks [from, to), kept while the screen rows read
         // them.
         struct Mixed {
@@ -95,7 +89,9 @@ namespace {
         return _mm512_cmpge_epu8_mask(pixels, faintest) & 0x7777777777777777u;
     }
 
-    ADDED_LAYERS_TARGET LitSpan LitSpanOf(const uint32_t* row, int width, int faintest)
+    // Texels [begin, end) of a row lie between its first and its last shown one. The filter's mixes never rise above
+    // the highest byte they mix, so mixes of texels that do not show add nothing either.
+    ADDED_LAYERS_TARGET ShownColumns LitColumnsOf(const uint32_t* row, int width, int faintest)
     {
         if (faintest > 255)
             return {};
@@ -159,7 +155,7 @@ namespace {
         firstAtOrAbove(layer.x0, layer.firstPast);
         layer.lit.resize(size_t(view->height));
         for (int y = 0; y < view->height; ++y)
-            layer.lit[size_t(y)] = LitSpanOf(view->Row(y), view->width, layer.faintest);
+            layer.lit[size_t(y)] = LitColumnsOf(view->Row(y), view->width, layer.faintest);
         for (Layer::Mixed& mixed : layer.mixed) {
             mixed.row = -1;
             mixed.pixels.resize(padded);
@@ -230,14 +226,9 @@ namespace {
         // The screen columns whose texels lie between the first and the last shown texel of the rows they mix; the
         // others mix only texels too faint to show. Both rows are mixed over all of them: a texel too faint to show
         // still counts in a mix with one that shows.
-        LitSpan lit = layer.lit[size_t(upper)];
-        if (fy != 0) {
-            const LitSpan below = layer.lit[size_t(lower)];
-            if (lit.begin >= lit.end)
-                lit = below;
-            else if (below.begin < below.end)
-                lit = { std::min(lit.begin, below.begin), std::max(lit.end, below.end) };
-        }
+        ShownColumns lit = layer.lit[size_t(upper)];
+        if (fy != 0)
+            lit = Joined(lit, layer.lit[size_t(lower)]);
         if (lit.begin >= lit.end)
             return;
         const int begin = layer.firstReaching[size_t(lit.begin)] / kLanes * kLanes;

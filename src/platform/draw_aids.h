@@ -20,6 +20,17 @@ struct ShownColumns {
     int begin, end;
 };
 
+/// The columns a filtered row mixing two source rows may show: from the first shown texel of either to the last; a row
+/// with none adds nothing.
+inline ShownColumns Joined(ShownColumns a, ShownColumns b)
+{
+    if (a.begin >= a.end)
+        return b;
+    if (b.begin >= b.end)
+        return a;
+    return { a.begin < b.begin ? a.begin : b.begin, a.end > b.end ? a.end : b.end };
+}
+
 struct DrawAids {
     std::array<std::unique_ptr<const TileAlphas>, 4> tileAlphas; // by tile shift
     std::vector<std::unique_ptr<const ClearTiles>> tileSets;

@@ -920,13 +920,8 @@ namespace {
             int from = 0, to = count;
             if (shownColumns) {
                 ShownColumns texels = ShownColumnsOf(view, shown, *shownColumns, upper);
-                if (fy != 0) {
-                    const ShownColumns below = ShownColumnsOf(view, shown, *shownColumns, lower);
-                    if (texels.begin >= texels.end)
-                        texels = below;
-                    else if (below.begin < below.end)
-                        texels = { std::min(texels.begin, below.begin), std::max(texels.end, below.end) };
-                }
+                if (fy != 0)
+                    texels = Joined(texels, ShownColumnsOf(view, shown, *shownColumns, lower));
                 if (texels.begin >= texels.end)
                     continue;
                 if (lookUp) {

@@ -147,6 +147,15 @@ TEST_F(MappedDraw, HugeFarAndDegenerateDrawsClipWithoutHarm)
 
 // Two random pictures, the second with transparency, over a screen of noise, and the reference's copy of that
 // screen; the tests go on drawing from the same random sequence.
+// Leaves the picture's texels outside `shape` clear, their colours kept under alpha 0.
+template <class Shape> void ClearOutside(platform::Surface& picture, Shape shape)
+{
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (!shape(x, y))
+                picture.pixels[size_t(y * picture.width + x)] &= 0x00FFFFFFu;
+}
+
 class MappedMatchesReference : public RasterTest {
 protected:
     void Prepare(unsigned seed)
@@ -431,10 +440,7 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfAShapeOnAClearGround)
     Prepare(19);
     const platform::Surface noise = Screen();
     platform::Surface disc = reference::RandomPicture(rng, 96, 96);
-    for (int y = 0; y < disc.height; ++y)
-        for (int x = 0; x < disc.width; ++x)
-            if (std::hypot(x - 47.5, y - 47.5) > 44)
-                disc.pixels[size_t(y * disc.width + x)] &= 0x00FFFFFFu;
+    ClearOutside(disc, [](int x, int y) { return std::hypot(x - 47.5, y - 47.5) <= 44; });
     const int handle = LoadTestPicture(disc);
     const struct {
         double scale, angle;
@@ -460,10 +466,7 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfASmallShapeOnAWideClearGround)
     Prepare(43);
     const platform::Surface noise = Screen();
     platform::Surface square = reference::RandomPicture(rng, 160, 160);
-    for (int y = 0; y < square.height; ++y)
-        for (int x = 0; x < square.width; ++x)
-            if (x < 104 || x >= 136 || y < 104 || y >= 136)
-                square.pixels[size_t(y * square.width + x)] &= 0x00FFFFFFu;
+    ClearOutside(square, [](int x, int y) { return x >= 104 && x < 136 && y >= 104 && y < 136; });
     const int handle = LoadTestPicture(square);
     dx_set_texture_filter(1);
     for (const double scale : { 1.0, 1.7 })
@@ -483,13 +486,11 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfMostlyTransparentPictures)
     Prepare(17);
     const platform::Surface noise = Screen();
     platform::Surface ring = reference::RandomPicture(rng, 100, 90);
-    for (int y = 0; y < ring.height; ++y)
-        for (int x = 0; x < ring.width; ++x) {
-            const double r = std::hypot(x - 50.0, y - 45.0);
-            const bool seam = (x % 8 == 0 || x % 8 == 7) && (y % 8 == 0 || y % 8 == 7) && (x + y) % 3 == 0;
-            if ((r < 30 || r > 40) && !seam)
-                ring.pixels[size_t(y * ring.width + x)] &= 0x00FFFFFFu;
-        }
+    ClearOutside(ring, [](int x, int y) {
+        const double r = std::hypot(x - 50.0, y - 45.0);
+        const bool seam = (x % 8 == 0 || x % 8 == 7) && (y % 8 == 0 || y % 8 == 7) && (x + y) % 3 == 0;
+        return (r >= 30 && r <= 40) || seam;
+    });
     const int handle = LoadTestPicture(ring);
     const struct {
         double scale, angle;

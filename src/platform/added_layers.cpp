@@ -1,10 +1,12 @@
 #include "platform/added_layers.h"
 
+#include "platform/blend_span.h"
 #include "platform/colour_lookup.h"
 #include "platform/draw_aids.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
+#include "platform/sample512.h"
 #include "platform/simd.h"
 #include "platform/texture_map.h"
 
@@ -40,14 +42,15 @@ namespace {
     constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
 
     // A layer's filter as its stretched draw works it out: each screen column mixes texels x0 and x1 of a row, the
-    // second weighted by its fraction (in both 16-bit halves of a lane), then each screen row mixes two such rows.
+    // second weighted by its fraction (times 128, in both 16-bit halves of a lane: MixBytes512), then each screen row
+    // mixes two such rows.
     struct Layer {
         const PictureView* view = nullptr;
         TextureMap map;
         int64_t top = 0, bottom = 0; // the screen rows the draw covers
-        std::array<uint8_t, 256> shares{}; // [s strength] for each byte s, as the add's blender works it out
+        std::array<uint8_t, 256> shares{}; // ScaledShares of the layer's strength
         int faintest = 256; // the least byte whose share is not 0
-        std::vector<int32_t> x0, x1;
+        std::vector<uint32_t> x0, x1;
         std::vector<uint32_t> fractions;
         // The first screen column whose x1 reaches texel t, and the first whose x0 does: a span of texels' columns.
         std::vector<int> firstReaching, firstPast;
@@ -66,21 +69,6 @@ namespace {
     ADDED_LAYERS_TARGET inline __mmask16 FirstLanes(int count)
     {
         return count >= kLanes ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
-    }
-
-    // (a (256 - w) + b w + 128) / 256 in every byte, w a weight per pixel in both halves of its lane: the even and
-    // the odd bytes apart in 16-bit lanes.
-    ADDED_LAYERS_TARGET inline __m512i Mix(__m512i a, __m512i b, __m512i w)
-    {
-        const __m512i low = _mm512_set1_epi16(0xFF), rounding = _mm512_set1_epi16(128);
-        const __m512i wa = _mm512_sub_epi16(_mm512_set1_epi16(256), w);
-        const __m512i even = _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(a, low), wa),
-                                                  _mm512_mullo_epi16(_mm512_and_si512(b, low), w)),
-            rounding);
-        const __m512i odd = _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_srli_epi16(a, 8), wa),
-                                                 _mm512_mullo_epi16(_mm512_srli_epi16(b, 8), w)),
-            rounding);
-        return _mm512_mask_blend_epi8(__mmask64(0xAAAAAAAAAAAAAAAAu), _mm512_srli_epi16(even, 8), odd);
     }
 
     // The colour bytes of sixteen pixels at or above `faintest` (in every byte): bits 4 i to 4 i + 2 are pixel i's.
@@ -125,11 +113,7 @@ namespace {
             return false;
         layer.top = std::max<int64_t>(layer.map.rowBegin, 0);
         layer.bottom = std::min<int64_t>(layer.map.rowEnd, screen.height);
-        const int strength = std::clamp(added.strength, 0, 255);
-        for (int s = 0; s < 256; ++s) {
-            const int x = s * strength + 128;
-            layer.shares[size_t(s)] = uint8_t((x + (x >> 8)) >> 8);
-        }
+        layer.shares = ScaledShares(std::clamp(added.strength, 0, 255));
         layer.faintest
             = int(std::ranges::find_if(layer.shares, [](uint8_t share) { return share != 0; }) - layer.shares.begin());
         const size_t padded = size_t(screen.width + kLanes - 1) / kLanes * kLanes;
@@ -139,20 +123,12 @@ namespace {
         for (int x = 0; x < screen.width; ++x) {
             const int64_t u = layer.map.u0 + x * layer.map.uX - kHalf;
             const int64_t first = u >> kTexelShift;
-            layer.x0[size_t(x)] = int32_t(std::clamp<int64_t>(first, 0, view->width - 1));
-            layer.x1[size_t(x)] = int32_t(std::clamp<int64_t>(first + 1, 0, view->width - 1));
-            layer.fractions[size_t(x)] = uint32_t((u >> (kTexelShift - 8)) & 255) * 0x10001u;
+            layer.x0[size_t(x)] = uint32_t(std::clamp<int64_t>(first, 0, view->width - 1));
+            layer.x1[size_t(x)] = uint32_t(std::clamp<int64_t>(first + 1, 0, view->width - 1));
+            layer.fractions[size_t(x)] = uint32_t(((u >> (kTexelShift - 8)) & 255) << 7) * 0x10001u;
         }
-        const auto firstAtOrAbove = [&](const std::vector<int32_t>& taps, std::vector<int>& first) {
-            first.resize(size_t(view->width) + 1);
-            for (int t = 0, x = 0; t <= view->width; ++t) {
-                while (x < screen.width && taps[size_t(x)] < t)
-                    ++x;
-                first[size_t(t)] = x;
-            }
-        };
-        firstAtOrAbove(layer.x1, layer.firstReaching);
-        firstAtOrAbove(layer.x0, layer.firstPast);
+        FirstAtOrAbove(layer.x1, screen.width, view->width, layer.firstReaching);
+        FirstAtOrAbove(layer.x0, screen.width, view->width, layer.firstPast);
         layer.lit.resize(size_t(view->height));
         for (int y = 0; y < view->height; ++y)
             layer.lit[size_t(y)] = LitColumnsOf(view->Row(y), view->width, layer.faintest);
@@ -186,7 +162,7 @@ namespace {
         const uint32_t* texels = layer.view->Row(int(row));
         const int width = layer.view->width;
         for (int x = from; x < to; x += kLanes) {
-            const int base = layer.x0[size_t(x)];
+            const int base = int(layer.x0[size_t(x)]);
             const __m512i start = _mm512_set1_epi32(base);
             const __m512i window = _mm512_maskz_loadu_epi32(FirstLanes(width - base), texels + base);
             const __m512i left
@@ -194,7 +170,7 @@ namespace {
             const __m512i right
                 = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x1.data() + x), start), window);
             _mm512_storeu_si512(
-                kept->pixels.data() + x, Mix(left, right, _mm512_loadu_si512(layer.fractions.data() + x)));
+                kept->pixels.data() + x, MixBytes512(left, right, _mm512_loadu_si512(layer.fractions.data() + x)));
         }
         return kept->pixels.data();
     }
@@ -244,7 +220,7 @@ namespace {
         __m512i table[4];
         for (int k = 0; k < 4; ++k)
             table[k] = _mm512_loadu_si512(layer.shares.data() + 64 * k);
-        const __m512i weight = _mm512_set1_epi16(int16_t(fy)), least = _mm512_set1_epi8(char(layer.faintest));
+        const __m512i weight = _mm512_set1_epi16(int16_t(fy << 7)), least = _mm512_set1_epi8(char(layer.faintest));
         for (int x = begin; x < end; x += kLanes) {
             __m512i pixels = _mm512_loadu_si512(top + x);
             if (bottom) {
@@ -252,7 +228,7 @@ namespace {
                 // Mixes of sixteen columns too faint to show add nothing.
                 if (!ShownBytes(_mm512_max_epu8(pixels, below), least))
                     continue;
-                pixels = Mix(pixels, below, weight);
+                pixels = MixBytes512(pixels, below, weight);
             } else if (!ShownBytes(pixels, least)) {
                 continue;
             }

@@ -382,6 +382,16 @@ namespace {
     }
 } // namespace
 
+std::array<uint8_t, 256> ScaledShares(int strength)
+{
+    std::array<uint8_t, 256> shares;
+    for (int s = 0; s < 256; ++s) {
+        const int x = s * strength + 128;
+        shares[size_t(s)] = uint8_t((x + (x >> 8)) >> 8);
+    }
+    return shares;
+}
+
 SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool applyBright)
 {
     SpanBlender blender;
@@ -403,10 +413,7 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
         blender.fn = ModeSpan<DX_BLEND_ADD>(a, b);
         blender.keepsWhite = true;
         if (a == 0 && b == 0 && HasVectorLookUp()) {
-            for (int s = 0; s < 256; ++s) {
-                const int x = s * state.blendParam + 128;
-                blender.params.scaled[size_t(s)] = uint8_t((x + (x >> 8)) >> 8);
-            }
+            blender.params.scaled = ScaledShares(state.blendParam);
             blender.fn = AddScaledSpan;
         }
         break;

@@ -29,6 +29,9 @@ struct BlendParams {
     uint64_t shownAlphaBits = 0xFF000000FF000000u;
 };
 
+/// [s strength] for every byte s, rounded as the added blends round it.
+std::array<uint8_t, 256> ScaledShares(int strength);
+
 using BlendSpanFn
     = void (*)(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params);
 

@@ -1,11 +1,8 @@
 #include "platform/clear_tiles.h"
 
+#include "platform/sample512.h"
 #include "platform/simd.h"
 #include "platform/texture_map.h"
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -159,11 +156,7 @@ namespace {
     // The tile along one axis of each of sixteen runs' first texels, clamped into the tiles as Bit does.
     __attribute__((target("avx512f,avx512bw"))) __m512i TilesOfRuns512(int64_t p, int64_t dp, int shift, int64_t tiles)
     {
-        const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        const __m512i positions = _mm512_add_epi32(
-            _mm512_set1_epi32(int(uint32_t(p))), _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dp)))));
-        const __m512i texels
-            = _mm512_srai_epi32(_mm512_sub_epi32(positions, _mm512_set1_epi32(1 << (kTexelShift - 1))), kTexelShift);
+        const __m512i texels = _mm512_srai_epi32(FirstPositions512(p, dp), kTexelShift);
         return _mm512_min_epi32(
             _mm512_max_epi32(_mm512_sra_epi32(texels, _mm_cvtsi32_si128(shift)), _mm512_setzero_si512()),
             _mm512_set1_epi32(int(tiles - 1)));

@@ -4,6 +4,7 @@
 #include "platform/draw_repeat.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
+#include "platform/sample512.h"
 #include "platform/simd.h"
 #include "platform/texture_map.h"
 
@@ -225,13 +226,6 @@ namespace {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
-    // (t (256 - f) + u f + 128) >> 8 in every 16-bit lane, given f << 7: that is t + ((u - t) f + 128) >> 8, and the
-    // rounded high half of a product, (x y + 2^14) >> 15, gives the second term exactly in one step.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i Lerp512(__m512i t, __m512i u, __m512i f7)
-    {
-        return _mm512_add_epi16(t, _mm512_mulhrs_epi16(_mm512_sub_epi16(u, t), f7));
-    }
-
     // MixTexels on sixteen pixels, given the weights shifted left by 7 (Weights7).
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i MixTexels512(
         __m512i a, __m512i b, __m512i c, __m512i d, __m512i fx7, __m512i fy7)
@@ -309,16 +303,6 @@ namespace {
     SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i RowOffsets512(__m512i rows, __m512i length)
     {
         return _mm512_madd_epi16(rows, length);
-    }
-
-    // The positions of sixteen pixels along one axis from p by dp, less half a texel so that a texel's centre falls
-    // on its whole position; they wrap in 32 bits as the scalar sampler's do.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i FirstPositions512(int64_t p, int64_t dp)
-    {
-        const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        return _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(p))),
-                                    _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dp))))),
-            _mm512_set1_epi32(1 << (kTexelShift - 1)));
     }
 
     // The offsets of sixteen pixels' footprints: footprint (x0 + 1, y0 + 1) of the first texel (x0, y0). Every pixel of
@@ -540,25 +524,13 @@ namespace {
     struct ColumnTaps {
         std::vector<uint32_t> x0, x1;
         std::vector<uint16_t> weight0, weight1; // for the loop without AVX-512 only
-        std::vector<uint32_t> fractions; // the weight of x1 times 128 in both 16-bit halves (Blend16)
+        std::vector<uint32_t> fractions; // the weight of x1 times 128 in both 16-bit halves (MixBytes512)
         bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
         // For each texel column t, the first screen column whose x1 (x0) is t or more: a row of a draw of many rows
         // finds the columns its shown texels reach by two look-ups instead of two searches of the columns.
         std::vector<int> firstReaching, firstPast;
     };
     ColumnTaps columns;
-
-    // The first of `count` ascending taps (each below width) at or above each texel column 0 to width: the first tap
-    // of each texel column, written from the last tap back, then carried down over the columns no tap reads. Without
-    // a branch on the taps, which a walk of both lists together mispredicted at every step of a column.
-    void FirstAtOrAbove(const std::vector<uint32_t>& taps, int count, int width, std::vector<int>& first)
-    {
-        first.assign(size_t(width) + 1, count);
-        for (int i = count - 1; i >= 0; --i)
-            first[taps[size_t(i)]] = i;
-        for (int t = width - 1; t >= 0; --t)
-            first[size_t(t)] = std::min(first[size_t(t)], first[size_t(t) + 1]);
-    }
 
     // The two blended source rows a stretched draw holds, and its mixed pixels.
     struct StretchRows {
@@ -621,22 +593,6 @@ namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define STRETCH_AVX512 __attribute__((target("avx512f,avx512bw")))
-    // (a (256 - f) + b f + 128) / 256 for every byte of sixteen pixels, as BlendSourceRow and MixRows work it out,
-    // given f7 = 128 f in the 16-bit lanes of each pixel. The sum is 256 a + (b - a) f + 128, so the result is a plus
-    // ((b - a) f + 128) / 256 rounded down, which is the rounded high half of (b - a) times f7 (_mm512_mulhrs_epi16:
-    // (x + 16384) / 32768 with x = 128 (b - a) f): one multiply a byte where there were two.
-    STRETCH_AVX512 [[gnu::always_inline]] inline __m512i Blend16(__m512i a, __m512i b, __m512i f7)
-    {
-        const __m512i low = _mm512_set1_epi16(0xFF);
-        const __m512i evenA = _mm512_and_si512(a, low);
-        const __m512i oddA = _mm512_srli_epi16(a, 8);
-        const __m512i even
-            = _mm512_add_epi16(evenA, _mm512_mulhrs_epi16(_mm512_sub_epi16(_mm512_and_si512(b, low), evenA), f7));
-        const __m512i odd
-            = _mm512_add_epi16(oddA, _mm512_mulhrs_epi16(_mm512_sub_epi16(_mm512_srli_epi16(b, 8), oddA), f7));
-        return _mm512_or_si512(even, _mm512_slli_epi16(odd, 8));
-    }
-
     STRETCH_AVX512 [[gnu::always_inline]] inline __mmask16 FirstLanes(int count)
     {
         return count >= 16 ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
@@ -667,7 +623,7 @@ namespace {
             = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x0 + i, lanes), start), far);
         const __m512i right
             = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x1 + i, lanes), start), far);
-        const __m512i mixed = Blend16(left, right, Load16<Whole>(columns.fractions.data() + i, lanes));
+        const __m512i mixed = MixBytes512(left, right, Load16<Whole>(columns.fractions.data() + i, lanes));
         if constexpr (Whole)
             _mm512_storeu_si512(out + i, mixed);
         else
@@ -698,7 +654,7 @@ namespace {
             const __m512i right = _mm512_mask_i32gather_epi32(
                 _mm512_setzero_si512(), lanes, _mm512_maskz_loadu_epi32(lanes, columns.x1.data() + i), row, 4);
             _mm512_mask_storeu_epi32(
-                out + i, lanes, Blend16(left, right, _mm512_maskz_loadu_epi32(lanes, fractions + i)));
+                out + i, lanes, MixBytes512(left, right, _mm512_maskz_loadu_epi32(lanes, fractions + i)));
         }
     }
 
@@ -707,11 +663,12 @@ namespace {
         const __m512i fy7 = _mm512_set1_epi16(int16_t(fy << 7));
         int i = 0;
         for (; i + 16 <= count; i += 16)
-            _mm512_storeu_si512(out + i, Blend16(_mm512_loadu_si512(top + i), _mm512_loadu_si512(bottom + i), fy7));
+            _mm512_storeu_si512(out + i, MixBytes512(_mm512_loadu_si512(top + i), _mm512_loadu_si512(bottom + i), fy7));
         if (i < count) {
             const __mmask16 lanes = FirstLanes(count - i);
             _mm512_mask_storeu_epi32(out + i, lanes,
-                Blend16(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), fy7));
+                MixBytes512(
+                    _mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), fy7));
         }
     }
 #undef STRETCH_AVX512

@@ -389,13 +389,6 @@ namespace {
         });
     }
 
-    constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-
-    void FillOpaqueBlack(uint32_t* row, int width)
-    {
-        std::fill_n(row, width, kOpaqueBlack);
-    }
-
 #ifdef SCREEN_FILTERS_X86
     // The same sixteen pixels a step (the last under a mask, whose lanes read 0), the bytes at or above the limit
     // gathered over four steps before a test. `limit` is above 0.
@@ -414,13 +407,6 @@ namespace {
         }
         return true;
     }
-
-    __attribute__((target("avx512f"))) void FillOpaqueBlack512(uint32_t* row, int width)
-    {
-        const __m512i black = _mm512_set1_epi32(int(kOpaqueBlack));
-        for (int x = 0; x < width; x += 16)
-            _mm512_mask_storeu_epi32(row + x, __mmask16(width - x >= 16 ? 0xFFFF : (1u << (width - x)) - 1), black);
-    }
 #endif
 
     // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales; when they are known to be opaque black, so
@@ -428,14 +414,9 @@ namespace {
     void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth, bool black)
     {
         if (black) {
-#ifdef SCREEN_FILTERS_X86
-            const auto fill = HasAvx512() ? FillOpaqueBlack512 : FillOpaqueBlack;
-#else
-            const auto fill = FillOpaqueBlack;
-#endif
             for (int k = 0; k < 3; ++k)
                 for (int row = 4 * eighth >> k; row < 4 * (eighth + 1) >> k; ++row)
-                    fill(dst[k]->Row(row), width >> (k + 1));
+                    std::fill_n(dst[k]->Row(row), width >> (k + 1), 0xFF000000u);
             return;
         }
         const auto bytes = [&](int row) { return reinterpret_cast<const uint8_t*>(rowOf(row)); };
@@ -624,18 +605,18 @@ namespace {
         const auto below = ColoursBelow;
 #endif
         steps.blurred = [&](int top, int count) {
-            for (int first = top; first < top + count; first += 8) {
-                const int rows = std::min(8, top + count - first);
-                bool black = dark > 0 && rows == 8 && first % 8 == 0;
-                for (int y = first; y < first + rows; ++y) {
+            for (int eighth = top; eighth < top + count; eighth += 8) {
+                const int rows = std::min(8, top + count - eighth);
+                bool black = dark > 0 && rows == 8 && eighth % 8 == 0;
+                for (int y = eighth; y < eighth + rows; ++y) {
                     if (blend)
                         blend(backRow(y), blurredRow(y), width);
                     black = black && below(backRow(y), width, dark);
                 }
                 if (!black)
-                    for (int y = first; y < first + rows; ++y)
+                    for (int y = eighth; y < eighth + rows; ++y)
                         LookUpColours(backRow(y), halving ? levelledRow(y) : to->Row(y), width, second.data());
-                halver.RowsDone(first + rows, black);
+                halver.RowsDone(eighth + rows, black);
             }
         };
         if (blend) {

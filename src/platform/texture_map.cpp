@@ -68,4 +68,15 @@ Span CoveredSpan(const TextureMap& map, int64_t y, int width, int height)
     return { std::max(u.begin, v.begin), std::min(u.end, v.end) };
 }
 
+// The first tap of each texel column, written from the last tap back, then carried down over the columns no tap
+// reads: without a branch on the taps, which a walk of both lists together mispredicted at every step of a column.
+void FirstAtOrAbove(const std::vector<uint32_t>& taps, int count, int width, std::vector<int>& first)
+{
+    first.assign(size_t(width) + 1, count);
+    for (int i = count - 1; i >= 0; --i)
+        first[taps[size_t(i)]] = i;
+    for (int t = width - 1; t >= 0; --t)
+        first[size_t(t)] = std::min(first[size_t(t)], first[size_t(t) + 1]);
+}
+
 } // namespace platform

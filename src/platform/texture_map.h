@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,10 @@ struct TextureMap {
 /// texel position (u, v) shows at origin + u * a + v * b. Pixels sample at their centres.
 TextureMap MapPicture(
     double originX, double originY, double ax, double ay, double bx, double by, int width, int height);
+
+/// For each texel column t from 0 to width, the first of `count` ascending taps (screen columns' texel columns, each
+/// below width) at or above t, or `count`: the screen columns a span of texel columns reaches, by two look-ups.
+void FirstAtOrAbove(const std::vector<uint32_t>& taps, int count, int width, std::vector<int>& first);
 
 /// The first of the two texel columns (or rows) the filter mixes at a sample position; the nearest texel is this one
 /// or the next.

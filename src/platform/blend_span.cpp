@@ -2,9 +2,11 @@
 
 #include "platform/colour_lookup.h"
 #include "platform/dx.h"
+#include "platform/sample512.h"
 #include "platform/simd.h"
 
 #include <bit>
+#include <utility>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -294,8 +296,48 @@ namespace {
         BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, s, 0, 16, params);
         _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
     }
+
+    // The mix of two rows blended a group at a time, with no row of mixed pixels in between. With source alpha, a
+    // group whose two rows have no alpha bit the draw shows is left before it is mixed: a mixed alpha lies between
+    // the two it mixes, so it has none either.
+    template <int Mode, bool UseAlpha, bool Bright, bool Full>
+    BLEND_AVX512 void MixBlendWideGroups(uint32_t* __restrict dst, const uint32_t* top, const uint32_t* bottom,
+        int count, uint32_t fy7, const BlendParams& params)
+    {
+        const __m512i weight = _mm512_set1_epi32(int(fy7));
+        const __m512i shownBits = _mm512_set1_epi32(int(uint32_t(params.shownAlphaBits)));
+        alignas(64) uint32_t mixed[16];
+        int i = 0;
+        for (; i + 16 <= count; i += 16) {
+            const __m512i t = _mm512_loadu_si512(top + i);
+            const __m512i b = _mm512_loadu_si512(bottom + i);
+            if (UseAlpha && _mm512_test_epi32_mask(_mm512_or_si512(t, b), shownBits) == 0)
+                continue;
+            _mm512_store_si512(mixed, MixBytes512(t, b, weight));
+            BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst + i, mixed, 0, 16, params);
+        }
+        if (i == count)
+            return;
+        const __mmask16 lanes = __mmask16((1u << (count - i)) - 1);
+        alignas(64) uint32_t d[16];
+        _mm512_store_si512(mixed,
+            MixBytes512(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), weight));
+        _mm512_store_si512(d, _mm512_maskz_loadu_epi32(lanes, dst + i));
+        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, mixed, 0, 16, params);
+        _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
+    }
 #pragma GCC diagnostic pop
 #undef BLEND_AVX512
+
+    template <int Mode, bool UseAlpha, bool Bright>
+    void MixBlendWideSpan(uint32_t* __restrict dst, const uint32_t* top, const uint32_t* bottom, int count,
+        uint32_t fy7, const BlendParams& params)
+    {
+        if (params.param == 255)
+            MixBlendWideGroups<Mode, UseAlpha, Bright, true>(dst, top, bottom, count, fy7, params);
+        else
+            MixBlendWideGroups<Mode, UseAlpha, Bright, false>(dst, top, bottom, count, fy7, params);
+    }
 
     template <int Mode, bool UseAlpha, bool Bright>
     void BlendWideSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
@@ -372,6 +414,15 @@ namespace {
     };
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The mixing twin of each wide blend with source alpha, in the order of kWideModeSpans' second row.
+    template <int Mode>
+    constexpr std::pair<BlendSpanFn, MixBlendSpanFn> kMixingTwins[2] = {
+        { BlendWideSpan<Mode, true, false>, MixBlendWideSpan<Mode, true, false> },
+        { BlendWideSpan<Mode, true, true>, MixBlendWideSpan<Mode, true, true> },
+    };
+#endif
+
     template <int Mode> BlendSpanFn ModeSpan(int useAlpha, int bright)
     {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -438,6 +489,18 @@ int FaintestShownAlpha(const DrawState& state)
         return state.blendParam == 0 ? 256 : (128 + state.blendParam - 1) / state.blendParam;
     default: return 1;
     }
+}
+
+MixBlendSpanFn MixingBlendOf([[maybe_unused]] BlendSpanFn blend)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    for (const auto* twins : { kMixingTwins<DX_BLEND_ALPHA>, kMixingTwins<DX_BLEND_ADD>, kMixingTwins<DX_BLEND_SUB>,
+             kMixingTwins<DX_BLEND_MUL>, kMixingTwins<DX_BLEND_NONE> })
+        for (int k = 0; k < 2; ++k)
+            if (twins[k].first == blend)
+                return twins[k].second;
+#endif
+    return nullptr;
 }
 
 bool AddsWholeShares(const DrawState& state, bool useSourceAlpha, bool applyBright)

@@ -35,6 +35,11 @@ std::array<uint8_t, 256> ScaledShares(int strength);
 using BlendSpanFn
     = void (*)(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params);
 
+/// Blends onto dst the mix of two rows, (t (256 - f) + b f + 128) / 256 in every byte, given fy7 = 128 f in both
+/// 16-bit halves: the same pixels as mixing the rows into a run and blending that.
+using MixBlendSpanFn = void (*)(uint32_t* __restrict dst, const uint32_t* top, const uint32_t* bottom, int count,
+    uint32_t fy7, const BlendParams& params);
+
 struct SpanBlender {
     BlendSpanFn fn = nullptr; // nullptr: the draw cannot change a pixel (a blend parameter of 0)
     BlendParams params;
@@ -53,6 +58,9 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
 /// every alpha a below it, and a source pixel of k 0 leaves the destination as it is. 1 in the mode without a weight,
 /// 256 when nothing shows.
 int FaintestShownAlpha(const DrawState& state);
+
+/// The blend of `blend` that mixes two rows as it goes (MixBlendSpanFn), or nullptr when it has none.
+MixBlendSpanFn MixingBlendOf(BlendSpanFn blend);
 
 /// An additive draw at full strength with source alpha and white brightness adds [s a] to each colour channel. Those
 /// shares depend on the picture alone, so they can be worked out once (AddedShares); the draw is then a saturating

@@ -526,6 +526,10 @@ namespace {
         std::vector<uint16_t> weight0, weight1; // for the loop without AVX-512 only
         std::vector<uint32_t> fractions; // the weight of x1 times 128 in both 16-bit halves (MixBytes512)
         bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
+        // With windowed: the first texel of each run's window, and x0 and x1 less it (padded to whole runs), so that
+        // a run's blend picks its texels with no arithmetic on the taps.
+        std::vector<int> windowStart;
+        std::vector<uint32_t> windowX0, windowX1;
         // For each texel column t, the first screen column whose x1 (x0) is t or more: a row of a draw of many rows
         // finds the columns its shown texels reach by two look-ups instead of two searches of the columns.
         std::vector<int> firstReaching, firstPast;
@@ -612,17 +616,12 @@ namespace {
     STRETCH_AVX512 [[gnu::always_inline]] inline void BlendWindow16(
         const uint32_t* row, int width, int i, int count, uint32_t* out)
     {
-        const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
-        const int* x1 = reinterpret_cast<const int*>(columns.x1.data());
         const __mmask16 lanes = Whole ? __mmask16(0xFFFF) : FirstLanes(count - i);
-        const int base = std::min(x0[i], x0[Whole ? i + 15 : std::min(i + 15, count - 1)]);
-        const __m512i start = _mm512_set1_epi32(base);
+        const int base = columns.windowStart[size_t(i / 16)];
         const __m512i near = Load16<Whole>(row + base, FirstLanes(width - base));
         const __m512i far = Load16<Whole>(row + base + 16, FirstLanes(width - base - 16));
-        const __m512i left
-            = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x0 + i, lanes), start), far);
-        const __m512i right
-            = _mm512_permutex2var_epi32(near, _mm512_sub_epi32(Load16<Whole>(x1 + i, lanes), start), far);
+        const __m512i left = _mm512_permutex2var_epi32(near, _mm512_loadu_si512(columns.windowX0.data() + i), far);
+        const __m512i right = _mm512_permutex2var_epi32(near, _mm512_loadu_si512(columns.windowX1.data() + i), far);
         const __m512i mixed = MixBytes512(left, right, Load16<Whole>(columns.fractions.data() + i, lanes));
         if constexpr (Whole)
             _mm512_storeu_si512(out + i, mixed);
@@ -635,9 +634,8 @@ namespace {
     // go without masks: working the masks out took as many instructions as the blend.
     STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint32_t* out)
     {
-        const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
         int i = from;
-        for (; i + 16 <= count && std::min(x0[i], x0[i + 15]) + 32 <= width; i += 16)
+        for (; i + 16 <= count && columns.windowStart[size_t(i / 16)] + 32 <= width; i += 16)
             BlendWindow16<true>(row, width, i, count, out);
         for (; i < count; i += 16)
             BlendWindow16<false>(row, width, i, count, out);
@@ -745,18 +743,31 @@ namespace {
     // end, which an added draw leaves as they are. An added draw's bright spots pile up into white patches that most
     // later draws reach from one side; a row is looked at from its ends only, so that rows without white pay a group
     // at each end, which their blend then finds in the cache.
-    RASTER_LOOP ShownColumns TrimWhiteGroups(const uint32_t* row, int from, int to)
+    template <class White> inline ShownColumns TrimGroups(int from, int to, const White& white)
     {
-        const auto white = [&](int at) __attribute__((always_inline))
-        {
-            return !AnyLane(~(Load8(row + at) & Load8(row + at + 8)));
-        };
         while (to - from >= 16 && white(from))
             from += 16;
         while (to - from >= 16 && white(to - 16))
             to -= 16;
         return { from, to };
     }
+
+    RASTER_LOOP ShownColumns TrimWhiteGroups(const uint32_t* row, int from, int to)
+    {
+        return TrimGroups(from, to, [&](int at) { return !AnyLane(~(Load8(row + at) & Load8(row + at + 8))); });
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // One compare a group, where the test above gathers its lanes through four moves to scalar registers. Flattened:
+    // the test may be inlined only into a function built for AVX-512.
+    __attribute__((target("avx512f"), flatten)) ShownColumns TrimWhiteGroups512(const uint32_t* row, int from, int to)
+    {
+        return TrimGroups(
+            from, to, [&](int at) __attribute__((target("avx512f"))) {
+                return _mm512_cmpneq_epi32_mask(_mm512_loadu_si512(row + at), _mm512_set1_epi32(-1)) == 0;
+            });
+    }
+#endif
 
     void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom,
         const SpanBlender& blend, ShownTexels shown)
@@ -802,11 +813,20 @@ namespace {
 #if defined(__x86_64__) && defined(__GNUC__)
         // The columns move one way, so each run's texels lie between the ends of the run.
         columns.windowed = true;
+        const size_t runs = size_t(count + 15) / 16;
+        columns.windowStart.resize(runs);
+        columns.windowX0.resize(runs * 16);
+        columns.windowX1.resize(runs * 16);
         for (int i = 0; i < count; i += 16) {
-            const size_t last = size_t(std::min(i + 15, count - 1));
-            const uint32_t lowest = std::min(columns.x0[size_t(i)], columns.x0[last]);
-            const uint32_t highest = std::max(columns.x1[size_t(i)], columns.x1[last]);
+            const int last = std::min(i + 15, count - 1);
+            const uint32_t lowest = std::min(columns.x0[size_t(i)], columns.x0[size_t(last)]);
+            const uint32_t highest = std::max(columns.x1[size_t(i)], columns.x1[size_t(last)]);
             columns.windowed = columns.windowed && highest - lowest < 32;
+            columns.windowStart[size_t(i / 16)] = int(lowest);
+            for (int j = i; j <= last; ++j) {
+                columns.windowX0[size_t(j)] = columns.x0[size_t(j)] - lowest;
+                columns.windowX1[size_t(j)] = columns.x1[size_t(j)] - lowest;
+            }
         }
 #endif
         // Looking for the shown columns needs them in order, left to right (a mirrored stretch draws every column).
@@ -827,6 +847,8 @@ namespace {
             int from = 0, to = 0;
         };
         Cached cached[2];
+        // Each screen row's mix blended as it is made, where the blend has a form that does so.
+        const MixBlendSpanFn mixBlend = drawRepeats == 1 ? MixingBlendOf(blend.fn) : nullptr;
         // Blends the columns [from, to) of a source row into `out`. Runs of sixteen columns start at multiples of
         // sixteen, where the windows were checked.
         auto blendColumns = [&](int64_t sourceRow, int from, int to, uint32_t* out) {
@@ -893,7 +915,11 @@ namespace {
                     continue;
             }
             if (blend.keepsWhite) {
+#if defined(__x86_64__) && defined(__GNUC__)
+                const ShownColumns unwhite = wide ? TrimWhiteGroups512(dst, from, to) : TrimWhiteGroups(dst, from, to);
+#else
                 const ShownColumns unwhite = TrimWhiteGroups(dst, from, to);
+#endif
                 from = unwhite.begin;
                 to = unwhite.end;
                 if (from >= to)
@@ -906,6 +932,11 @@ namespace {
                 continue;
             }
             const uint32_t* lowerRow = blended(lower, upper, from, to);
+            if (mixBlend) {
+                mixBlend(dst + from, upperRow + from, lowerRow + from, to - from, uint32_t(fy << 7) * 0x10001u,
+                    blend.params);
+                continue;
+            }
             for (int x = from; x < to; x += kChunk) {
                 const int n = std::min(kChunk, to - x);
 #if defined(__x86_64__) && defined(__GNUC__)

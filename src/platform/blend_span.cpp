@@ -304,8 +304,16 @@ namespace {
     BLEND_AVX512 void MixBlendWideGroups(uint32_t* __restrict dst, const uint32_t* top, const uint32_t* bottom,
         int count, uint32_t fy7, const BlendParams& params)
     {
+        // The blend's figures copied, but for the share table: the compiler cannot tell that the screen's stores leave
+        // `params` as it is, and read them again for every group.
+        BlendParams held;
+        held.param = params.param;
+        held.brightB = params.brightB;
+        held.brightG = params.brightG;
+        held.brightR = params.brightR;
+        held.shownAlphaBits = params.shownAlphaBits;
         const __m512i weight = _mm512_set1_epi32(int(fy7));
-        const __m512i shownBits = _mm512_set1_epi32(int(uint32_t(params.shownAlphaBits)));
+        const __m512i shownBits = _mm512_set1_epi32(int(uint32_t(held.shownAlphaBits)));
         alignas(64) uint32_t mixed[16];
         int i = 0;
         for (; i + 16 <= count; i += 16) {
@@ -314,7 +322,7 @@ namespace {
             if (UseAlpha && _mm512_test_epi32_mask(_mm512_or_si512(t, b), shownBits) == 0)
                 continue;
             _mm512_store_si512(mixed, MixBytes512(t, b, weight));
-            BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst + i, mixed, 0, 16, params);
+            BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst + i, mixed, 0, 16, held);
         }
         if (i == count)
             return;
@@ -323,7 +331,7 @@ namespace {
         _mm512_store_si512(mixed,
             MixBytes512(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), weight));
         _mm512_store_si512(d, _mm512_maskz_loadu_epi32(lanes, dst + i));
-        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, mixed, 0, 16, params);
+        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, mixed, 0, 16, held);
         _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
     }
 #pragma GCC diagnostic pop

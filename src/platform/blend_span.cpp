@@ -129,12 +129,22 @@ namespace {
     }
 #endif
 
-    // Blends the group at src onto the one at dst.
-    template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
-    [[gnu::always_inline]] inline void BlendGroup(
-        uint32_t* __restrict dst, const uint32_t* __restrict src, V param, V brightEven, V brightOdd)
+    // The blend parameter and the brightness of each byte lane, spread over a group.
+    template <class V> struct GroupFigures {
+        V param, brightEven, brightOdd;
+    };
+
+    template <class V> [[gnu::always_inline]] inline GroupFigures<V> FiguresOf(const BlendParams& params)
     {
-        Lanes<V> s = LoadGroup<V>(src);
+        return { Fill<V>(params.param), V(PixelsOf<V>{} + (uint32_t(params.brightR) << 16 | params.brightB)),
+            V(PixelsOf<V>{} + (255u << 16 | params.brightG)) };
+    }
+
+    // Blends the group s onto the one at dst.
+    template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
+    [[gnu::always_inline]] inline void BlendGroup(uint32_t* __restrict dst, Lanes<V> s, const GroupFigures<V>& figures)
+    {
+        const auto [param, brightEven, brightOdd] = figures;
         const V a = AlphaLanes(s.odd);
         if constexpr (Bright) {
             s.even = Over255(s.even * brightEven);
@@ -199,9 +209,7 @@ namespace {
         uint32_t* __restrict dst, const uint32_t* __restrict src, int i, int count, const BlendParams& params)
     {
         constexpr int kPixels = kGroupPixels<V>;
-        const V param = Fill<V>(params.param);
-        const V brightEven = V(PixelsOf<V>{} + (uint32_t(params.brightR) << 16 | params.brightB));
-        const V brightOdd = V(PixelsOf<V>{} + (255u << 16 | params.brightG));
+        const GroupFigures<V> figures = FiguresOf<V>(params);
         // Read once: the stores to dst could be to params, for all the compiler knows.
         const uint64_t shownAlphaBits = params.shownAlphaBits;
         for (; i + kPixels <= count; i += kPixels) {
@@ -229,7 +237,7 @@ namespace {
                     }
                 }
             }
-            BlendGroup<Mode, UseAlpha, Bright, Full>(dst + i, src + i, param, brightEven, brightOdd);
+            BlendGroup<Mode, UseAlpha, Bright, Full>(dst + i, LoadGroup<V>(src + i), figures);
         }
         return i;
     }
@@ -297,41 +305,40 @@ namespace {
         _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
     }
 
-    // The mix of two rows blended a group at a time, with no row of mixed pixels in between. With source alpha, a
-    // group whose two rows have no alpha bit the draw shows is left before it is mixed: a mixed alpha lies between
-    // the two it mixes, so it has none either.
+    // The mix of two rows blended a group at a time, its even and odd bytes going from the mix to the blend without
+    // being put together. With source alpha, a group whose two rows have no alpha bit the draw shows is left before
+    // it is mixed (a mixed alpha lies between the two it mixes, so it has none either), and a mixed group without one
+    // before it is blended. Full-strength opaque groups take the blend's arithmetic, which gives what its shortcuts do.
     template <int Mode, bool UseAlpha, bool Bright, bool Full>
     BLEND_AVX512 void MixBlendWideGroups(uint32_t* __restrict dst, const uint32_t* top, const uint32_t* bottom,
         int count, uint32_t fy7, const BlendParams& params)
     {
-        // The blend's figures copied, but for the share table: the compiler cannot tell that the screen's stores leave
-        // `params` as it is, and read them again for every group.
-        BlendParams held;
-        held.param = params.param;
-        held.brightB = params.brightB;
-        held.brightG = params.brightG;
-        held.brightR = params.brightR;
-        held.shownAlphaBits = params.shownAlphaBits;
+        const GroupFigures<U16x32> figures = FiguresOf<U16x32>(params);
+        const __m512i shownBits = _mm512_set1_epi32(int(uint32_t(params.shownAlphaBits)));
+        // In the odd bytes' lanes a pixel's alpha is the low byte of its high lane.
+        const __m512i shownOddBits = _mm512_set1_epi32(int(uint32_t(params.shownAlphaBits) >> 8));
         const __m512i weight = _mm512_set1_epi32(int(fy7));
-        const __m512i shownBits = _mm512_set1_epi32(int(uint32_t(held.shownAlphaBits)));
-        alignas(64) uint32_t mixed[16];
-        int i = 0;
-        for (; i + 16 <= count; i += 16) {
-            const __m512i t = _mm512_loadu_si512(top + i);
-            const __m512i b = _mm512_loadu_si512(bottom + i);
+        const __m512i low = _mm512_set1_epi16(0xFF);
+        // Mixes a group of the two rows and blends it onto `onto`, unless too faint.
+        const auto mixBlend = [&](__m512i t, __m512i b, uint32_t * onto) BLEND_AVX512 __attribute__((always_inline))
+        {
             if (UseAlpha && _mm512_test_epi32_mask(_mm512_or_si512(t, b), shownBits) == 0)
-                continue;
-            _mm512_store_si512(mixed, MixBytes512(t, b, weight));
-            BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst + i, mixed, 0, 16, held);
-        }
+                return;
+            const __m512i even = Lerp512(_mm512_and_si512(t, low), _mm512_and_si512(b, low), weight);
+            const __m512i odd = Lerp512(_mm512_srli_epi16(t, 8), _mm512_srli_epi16(b, 8), weight);
+            if (UseAlpha && _mm512_test_epi32_mask(odd, shownOddBits) == 0)
+                return;
+            BlendGroup<Mode, UseAlpha, Bright, Full>(onto, Lanes<U16x32>{ U16x32(even), U16x32(odd) }, figures);
+        };
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+            mixBlend(_mm512_loadu_si512(top + i), _mm512_loadu_si512(bottom + i), dst + i);
         if (i == count)
             return;
         const __mmask16 lanes = __mmask16((1u << (count - i)) - 1);
         alignas(64) uint32_t d[16];
-        _mm512_store_si512(mixed,
-            MixBytes512(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), weight));
         _mm512_store_si512(d, _mm512_maskz_loadu_epi32(lanes, dst + i));
-        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, mixed, 0, 16, held);
+        mixBlend(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), d);
         _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
     }
 #pragma GCC diagnostic pop

@@ -252,6 +252,40 @@ TEST_F(ScreenFilters, GaussInPlaceOfMostlyBlackScreensMatchesTheReference)
     }
 }
 
+// Black screens with one lit line of one colour, down every column, along every row and across from corner to corner:
+// the blur leaves out the blocks of bytes whose taps all read black, and a line at the very reach of a block or of a
+// group of rows shows whether the reach is right (a lone pixel there rounds to nothing); the diagonal ones light
+// each row's blocks apart. Widths whose blocks' reaches end where groups of sixteen pixels do, for the effects'
+// kernel and a shorter one; into another screen and in place.
+TEST_F(ScreenFilters, GaussOfOneLitLineMatchesTheReferenceWherever)
+{
+    constexpr int kHeight = 40;
+    for (const int width : { 100, 45 })
+        for (const auto& [kernelWidth, strength] : { std::pair{ 8, 400 }, std::pair{ 6, 400 } })
+            for (int line = 0; line < width + kHeight + 2; ++line)
+                for (const uint32_t colour : { 0xFFu, 0xFF00u, 0xFF0000u }) {
+                    const bool down = line < width, along = !down && line < width + kHeight;
+                    platform::Surface picture{ width, kHeight,
+                        std::vector<uint32_t>(size_t(width) * kHeight, 0xFF000000u) };
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < width; ++x) {
+                            const int diagonal = line == width + kHeight ? y : width - 1 - y;
+                            if (down ? x == line : along ? y == line - width : x == diagonal)
+                                picture.pixels[size_t(y * width + x)] |= colour;
+                        }
+                    const platform::Surface expected = reference::Gauss(picture, kernelWidth, strength);
+                    const char* kind = down ? "column " : along ? "row " : "diagonal ";
+                    SCOPED_TRACE(testing::Message()
+                        << kind << line << " lit in " << std::hex << colour << std::dec << ", width " << width
+                        << ", blur (" << kernelWidth << ", " << strength << ")");
+                    const int src = ScreenOf(picture), dst = MakeScreen(width, kHeight);
+                    dx_filter_image(src, dst, DX_FILTER_GAUSS, kernelWidth, strength);
+                    ASSERT_EQ(reference::FirstDifference(SurfaceOf(dst), expected), "") << "into another screen";
+                    dx_filter_image(src, src, DX_FILTER_GAUSS, kernelWidth, strength);
+                    ASSERT_EQ(reference::FirstDifference(SurfaceOf(src), expected), "") << "in place";
+                }
+}
+
 // Larger pictures, in place (where each group of rows overwrites rows the next group's taps reach) and into another
 // screen; the widest blur reaches over many groups of rows.
 TEST_F(ScreenFilters, FiltersOfLargePicturesMatchTheReference)

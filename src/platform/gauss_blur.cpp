@@ -223,14 +223,20 @@ namespace {
         }
     }
 
+    // Blocks whose bit in `live` is clear are known to blur to 0 (see BlackBlocks) and are written as such.
     template <int Pairs>
     __attribute__((target("avx512f,avx512bw"))) void ConvolvePairs512(
-        const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
+        const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes, uint64_t live)
     {
         const __m512i* weights = reinterpret_cast<const __m512i*>(kernel.bytePairs);
         const int pairs = kernel.pairs;
         for (int i = 0; i < bytes; i += 64) {
             const int at = std::min(i, bytes - 64);
+            if ((live >> (i / 64) & 1) == 0) {
+                for (int j = 0; j < outputs; ++j)
+                    _mm512_storeu_si512(out[j] + at, _mm512_setzero_si512());
+                continue;
+            }
             int j = 0;
             for (; j + 3 < outputs; j += 4) {
                 ConvolvePairBlock512<Pairs, 2>(rows + j, weights, pairs, out + j, at);
@@ -262,13 +268,17 @@ namespace {
     // bytes long and readable for a line past that.
     template <int PixelBytes, int... K>
     __attribute__((target("avx512f,avx512bw"))) void ConvolveAcross512(
-        const uint8_t* pairs, uint8_t* out, int bytes, std::integer_sequence<int, K...>)
+        const uint8_t* pairs, uint8_t* out, int bytes, uint64_t live, std::integer_sequence<int, K...>)
     {
         const __m512i* weights = reinterpret_cast<const __m512i*>(kernel.bytePairs);
         alignas(64) static constexpr int64_t kOrder[8] = { 0, 2, 4, 6, 1, 3, 5, 7 };
         constexpr int kLines = PixelBytes * (kEffectPairs - 1) / 16 + 3;
         for (int i = 0; i < bytes; i += 64) {
             const int at = std::min(i, bytes - 64);
+            if ((live >> (i / 64) & 1) == 0) {
+                _mm512_storeu_si512(out + at, _mm512_setzero_si512());
+                continue;
+            }
             __m512i lines[kLines];
             for (int m = 0; m < kLines; ++m)
                 lines[m] = _mm512_loadu_si512(pairs + 2 * at + 64 * m);
@@ -288,7 +298,9 @@ namespace {
         return has && HasAvx512();
     }
 
-    GAUSS_VBMI void PackColours(const uint32_t* in, uint8_t* out, int pixels)
+    // Returns the groups of sixteen pixels that hold a colour that is not black: bit g for pixels 16 g .. 16 g + 15
+    // (the first 64 groups).
+    GAUSS_VBMI uint64_t PackColours(const uint32_t* in, uint8_t* out, int pixels)
     {
         alignas(64) static constexpr auto kFrom = [] {
             std::array<uint8_t, 64> from{};
@@ -296,13 +308,16 @@ namespace {
                 from[size_t(i)] = uint8_t(i / 3 * 4 + i % 3);
             return from;
         }();
-        const __m512i from = _mm512_load_si512(kFrom.data());
+        const __m512i from = _mm512_load_si512(kFrom.data()), colours = _mm512_set1_epi32(0xFFFFFF);
+        uint64_t lit = 0;
         for (int x = 0; x < pixels; x += 16) {
             const int count = std::min(16, pixels - x);
             const __m512i p = _mm512_maskz_loadu_epi32(__mmask16((1u << count) - 1), in + x);
             _mm512_mask_storeu_epi8(
                 out + 3 * x, (1ull << (3 * count)) - 1, _mm512_maskz_permutexvar_epi8(~0ull, from, p));
+            lit |= uint64_t(_mm512_test_epi32_mask(p, colours) != 0) << (x / 16 % 64);
         }
+        return lit;
     }
 
     GAUSS_VBMI void UnpackColours(const uint8_t* in, uint32_t* out, int pixels)
@@ -324,12 +339,13 @@ namespace {
 #undef GAUSS_VBMI
 #endif
 
-    void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes)
+    // `live` as for ConvolvePairs512; the other paths work out every block.
+    void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes, uint64_t live = ~0ull)
     {
 #ifdef GAUSS_BLUR_X86
         const bool effect = kernel.pairs == kEffectPairs;
         if (kernel.bytes && bytes >= 64 && HasAvx512())
-            return (effect ? ConvolvePairs512<kEffectPairs> : ConvolvePairs512<0>)(rows, outputs, out, bytes);
+            return (effect ? ConvolvePairs512<kEffectPairs> : ConvolvePairs512<0>)(rows, outputs, out, bytes, live);
         if (kernel.bytes && bytes >= 32 && HasAvx2())
             return (effect ? ConvolvePairs256<kEffectPairs> : ConvolvePairs256<0>)(rows, outputs, out, bytes);
 #endif
@@ -377,6 +393,59 @@ namespace {
     };
     BlurScratch scratch;
 
+    // The screen effects blur pictures that their levelling has made mostly black, and a block of 64 colour bytes
+    // whose taps all read black blurs to 0 in either pass: such blocks are written as 0 without their sums. Block b
+    // of a row (the one its pass works out from i = 64 b) reads the groups of sixteen pixels in reach[b].
+    struct BlackBlocks {
+        bool on = false;
+        std::array<uint64_t, 64> reach{};
+        // By first-pass row: the blocks of that row that may not be 0.
+        std::vector<uint64_t> live;
+
+        void SetUp(bool coloursAlone, int width, int height, int radius)
+        {
+            on = coloursAlone && width <= 64 * 16;
+            if (!on)
+                return;
+            const int bytes = width * 3;
+            reach.fill(0);
+            for (int i = 0; i < bytes; i += 64) {
+                const int at = std::min(i, bytes - 64);
+                const int first = std::max(at / 3 - radius, 0) / 16;
+                const int last = std::min((at + 63) / 3 + radius, width - 1) / 16;
+                reach[size_t(i / 64)] = (last == 63 ? ~0ull : (2ull << last) - 1) & ~((1ull << first) - 1);
+            }
+            live.resize(size_t(height));
+        }
+
+#ifdef GAUSS_BLUR_X86
+        // The blocks of the first pass of source row y, whose lit groups are `lit`, that may not be 0.
+        __attribute__((target("avx512f"))) uint64_t Across(uint64_t lit, int y)
+        {
+            if (!on)
+                return ~0ull;
+            uint64_t blocks = 0;
+            for (int b = 0; b < 64; b += 8)
+                blocks |= uint64_t(_mm512_test_epi64_mask(
+                              _mm512_set1_epi64(int64_t(lit)), _mm512_loadu_si512(reach.data() + b)))
+                    << b;
+            return live[size_t(y)] = blocks;
+        }
+#endif
+
+        // The blocks of the second pass that may not be 0 when its taps read first-pass rows top .. bottom.
+        uint64_t Down(int top, int bottom) const
+        {
+            if (!on)
+                return ~0ull;
+            uint64_t blocks = 0;
+            for (int y = top; y <= bottom; ++y)
+                blocks |= live[size_t(y)];
+            return blocks;
+        }
+    };
+    BlackBlocks blackBlocks;
+
     // Pixel p's bytes each twice: the pair a pixel makes with a copy of itself.
     uint64_t Doubled(uint32_t p)
     {
@@ -403,7 +472,8 @@ namespace {
         uint8_t* outBytes = reinterpret_cast<uint8_t*>(out);
 #ifdef GAUSS_BLUR_X86
         if (kernel.pairs == kEffectPairs && kernel.bytes && width >= 16 && HasAvx512())
-            return ConvolveAcross512<4>(pairs, outBytes, width * 4, std::make_integer_sequence<int, kEffectPairs>());
+            return ConvolveAcross512<4>(
+                pairs, outBytes, width * 4, ~0ull, std::make_integer_sequence<int, kEffectPairs>());
 #endif
         Convolve(work.acrossRows.data(), 1, &outBytes, width * 4);
     }
@@ -411,11 +481,15 @@ namespace {
 #ifdef GAUSS_BLUR_X86
     // The same for the colours of an opaque row, into three bytes a pixel: the row's colours are padded as the pairs
     // are, then interleaved with themselves one pixel on.
-    void BlurColoursAcross(const uint32_t* row, int width, BlurScratch& work, uint8_t* out)
+    void BlurColoursAcross(const uint32_t* row, int y, int width, BlurScratch& work, uint8_t* out)
     {
         const int radius = kernel.radius;
         uint8_t* colours = work.colours;
-        PackColours(row, colours + 3 * radius, width);
+        const uint64_t live = blackBlocks.Across(PackColours(row, colours + 3 * radius, width), y);
+        if (live == 0) {
+            std::memset(out, 0, size_t(width) * 3);
+            return;
+        }
         for (int p = 0; p < radius; ++p)
             std::memcpy(colours + 3 * p, colours + 3 * radius, 3);
         for (int p = radius + width; p <= width + 2 * radius; ++p)
@@ -423,7 +497,7 @@ namespace {
         Interleave(colours, colours + 3, work.acrossPairs, (width + 2 * radius) * 3);
         if (kernel.pairs == kEffectPairs && kernel.bytes && width * 3 >= 64)
             return ConvolveAcross512<3>(
-                work.acrossPairs, out, width * 3, std::make_integer_sequence<int, kEffectPairs>());
+                work.acrossPairs, out, width * 3, live, std::make_integer_sequence<int, kEffectPairs>());
         Convolve(work.acrossRows.data(), 1, &out, width * 3);
     }
 #endif
@@ -443,6 +517,7 @@ void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int w
     const int pixelBytes = coloursAlone ? 3 : 4;
     const int rowBytes = width * pixelBytes;
     scratch.SetUp(width, radius, ring, pixelBytes);
+    blackBlocks.SetUp(coloursAlone, width, height, radius);
     // The last row any tap weighs; the last pair's second tap (weight 0) reads no further.
     const int last = height - 1;
     int nextAcross = 0;
@@ -453,7 +528,8 @@ void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int w
             uint32_t* out = scratch.across + size_t(nextAcross % 2) * rowPixels;
 #ifdef GAUSS_BLUR_X86
             if (coloursAlone) {
-                BlurColoursAcross(in + nextAcross * stride, width, scratch, reinterpret_cast<uint8_t*>(out));
+                BlurColoursAcross(
+                    in + nextAcross * stride, nextAcross, width, scratch, reinterpret_cast<uint8_t*>(out));
                 continue;
             }
 #endif
@@ -480,7 +556,9 @@ void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int w
         for (int j = 0; j < outputs; ++j)
             scratch.outRows[size_t(j)] = coloursAlone ? scratch.colourRows + size_t(j) * size_t(rowBytes)
                                                       : reinterpret_cast<uint8_t*>(outRow(first + j));
-        Convolve(scratch.downRows.data(), outputs, scratch.outRows.data(), rowBytes);
+        const uint64_t live
+            = blackBlocks.Down(std::max(first - radius, 0), std::min(first + outputs - 1 + radius, last));
+        Convolve(scratch.downRows.data(), outputs, scratch.outRows.data(), rowBytes, live);
 #ifdef GAUSS_BLUR_X86
         if (coloursAlone)
             for (int j = 0; j < outputs; ++j)

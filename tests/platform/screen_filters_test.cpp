@@ -252,6 +252,43 @@ TEST_F(ScreenFilters, GaussInPlaceOfMostlyBlackScreensMatchesTheReference)
     }
 }
 
+// Black screens with one lit line of one colour, down every column, along every row and across from corner to corner:
+// the blur leaves out the blocks of bytes whose taps all read black, and a line at the very reach of a block or of a
+// group of rows shows whether the reach is right (a lone pixel there rounds to nothing); the diagonal ones light
+// each row's blocks apart. Widths whose blocks' reaches end where groups of sixteen pixels do, for the effects'
+// kernel and a shorter one; into another screen that holds an older picture, and in place.
+TEST_F(ScreenFilters, GaussOfOneLitLineMatchesTheReferenceWherever)
+{
+    constexpr int kHeight = 40;
+    std::mt19937 rng(5);
+    for (const int width : { 100, 45 }) {
+        const platform::Surface older = reference::RandomPicture(rng, width, kHeight, true);
+        for (const auto& [kernelWidth, strength] : { std::pair{ 8, 400 }, std::pair{ 6, 400 } })
+            for (int line = 0; line < width + kHeight + 2; ++line)
+                for (const uint32_t colour : { 0xFFu, 0xFF00u, 0xFF0000u }) {
+                    const bool down = line < width, along = !down && line < width + kHeight;
+                    platform::Surface picture{ width, kHeight,
+                        std::vector<uint32_t>(size_t(width) * kHeight, 0xFF000000u) };
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < width; ++x) {
+                            const int diagonal = line == width + kHeight ? y : width - 1 - y;
+                            if (down ? x == line : along ? y == line - width : x == diagonal)
+                                picture.pixels[size_t(y * width + x)] |= colour;
+                        }
+                    const platform::Surface expected = reference::Gauss(picture, kernelWidth, strength);
+                    const char* kind = down ? "column " : along ? "row " : "diagonal ";
+                    SCOPED_TRACE(testing::Message()
+                        << kind << line << " lit in " << std::hex << colour << std::dec << ", width " << width
+                        << ", blur (" << kernelWidth << ", " << strength << ")");
+                    const int src = ScreenOf(picture), dst = ScreenOf(older);
+                    dx_filter_image(src, dst, DX_FILTER_GAUSS, kernelWidth, strength);
+                    ASSERT_EQ(reference::FirstDifference(SurfaceOf(dst), expected), "") << "into another screen";
+                    dx_filter_image(src, src, DX_FILTER_GAUSS, kernelWidth, strength);
+                    ASSERT_EQ(reference::FirstDifference(SurfaceOf(src), expected), "") << "in place";
+                }
+    }
+}
+
 // Larger pictures, in place (where each group of rows overwrites rows the next group's taps reach) and into another
 // screen; the widest blur reaches over many groups of rows.
 TEST_F(ScreenFilters, FiltersOfLargePicturesMatchTheReference)
@@ -306,8 +343,9 @@ TEST_F(ScreenFilters, BlurOfTheBackBufferMatchesACaptureBlurred)
 
 // The blur's one sweep down the back buffer leaves it and the screen as the four steps it stands for leave them: a
 // levelling in place, the blur into the screen, the blur drawn back over the screen, the result levelled into the
-// screen. Noise over dark and bright bands, so that both levellings cut; blends that change nothing, part and all;
-// a tint; a screen of another size, which takes the steps; and drawing off, which changes nothing.
+// screen. Noise over dark and bright bands, so that both levellings cut, crossed by columns that the first levels to
+// black, which the blur leaves out (two of them apart in each row); blends that change nothing, part and all; a
+// tint; a screen of another size, which takes the steps; and drawing off, which changes nothing.
 TEST_F(ScreenFilters, BlurOverTheBackBufferMatchesItsStepsOneByOne)
 {
     const platform::LevelSettings before{ 48, 255, 100, 0, 255 }, after{ 150, 255, 32, 0, 255 };
@@ -324,8 +362,10 @@ TEST_F(ScreenFilters, BlurOverTheBackBufferMatchesItsStepsOneByOne)
                                         << int(c.bright) << ", a screen of " << c.width << " x " << c.height);
         for (int y = 0; y < 600; ++y) {
             const uint32_t band = y / 40 % 3 == 0 ? 0x3F3F3Fu : y / 40 % 3 == 1 ? 0xFFFFFFu : 0xBFBFBFu;
-            for (int x = 0; x < 800; ++x)
-                Screen().pixels[size_t(y) * 800 + size_t(x)] = (uint32_t(rng()) & band) | 0xFF000000u;
+            for (int x = 0; x < 800; ++x) {
+                const uint32_t dark = x / 120 % 3 == 1 ? 0x2F2F2Fu : 0xFFFFFFu;
+                Screen().pixels[size_t(y) * 800 + size_t(x)] = (uint32_t(rng()) & band & dark) | 0xFF000000u;
+            }
         }
         const platform::Surface scene = Screen();
         const auto steps = [&](int screen) {

@@ -1188,12 +1188,17 @@ namespace {
                 }
                 // Kept samples must cover the whole run: the next draw here may blend them in another mode.
                 if (d.whites && !record) {
+                    // The screen is looked at once the samples are made, which gives its fetch time, and before the
+                    // blend, whose stores a look after it would wait on.
+                    bool mark = false;
                     d.whites->ForEachUnwhite(y, x, count, [&](int64_t from, int n) {
                         d.sample(view, map.u0 + from * map.uX + y * map.uY, map.v0 + from * map.vX + y * map.vY, map.uX,
                             map.vX, n, into);
+                        mark = mark || WhiteRecord::MayHoldWhite(dst + from, n);
                         BlendRepeated(d.blend, dst + from, into, n);
-                        d.whites->MarkWhite(y, from, dst + from, n);
                     });
+                    if (mark)
+                        d.whites->MarkWhite(y, x, dst + x, count);
                     continue;
                 }
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,

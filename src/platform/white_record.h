@@ -13,6 +13,7 @@ namespace platform {
 
 class WhiteRecord {
 public:
+    static constexpr uint32_t kWhite = 0xFFFFFFFFu;
     /// White stretches shorter than this are drawn over: each stretch left out splits a run, which costs a call of
     /// the sampler and the blend and part-filled groups at the cut.
     static constexpr int64_t kLeastSkipped = 32;
@@ -21,13 +22,16 @@ public:
     void Forget() { ++generation; }
     /// Sized for a screen of width x height; another size forgets.
     void Fit(int width, int height);
-    /// Records which of the count pixels of row y from column x (`pixels`, already written) are white. A run is
-    /// looked at only when its first, middle or last pixel is: the white of a frame lies in large patches.
+    /// Whether a run of the screen is worth recording after an add: the white of a frame lies in large patches, and
+    /// a run whose middle pixel is not white is passed by. A run an add whitens is recorded by the next add over it.
+    static bool MayHoldWhite(const uint32_t* pixels, int count) { return pixels[count / 2] == kWhite; }
+    /// Records where the count pixels of row y from column x (`pixels`) are white: their groups of sixteen from x
+    /// that are white throughout and lie beside another such group.
     void MarkWhite(int64_t y, int64_t x, const uint32_t* pixels, int count);
     /// Whether the pixel is recorded white.
     bool Known(int64_t y, int64_t x) const
     {
-        return stamps[size_t(y)] == generation && (Row(y)[x >> 6] >> (x & 63) & 1) != 0;
+        return rows[size_t(y)].generation == generation && (Row(y)[x >> 6] >> (x & 63) & 1) != 0;
     }
 
     /// Calls draw(from, n) for each stretch of [x, x + count) on row y that is not left out, left to right: a
@@ -35,13 +39,14 @@ public:
     template <class Draw> void ForEachUnwhite(int64_t y, int64_t x, int count, Draw draw) const
     {
         const int64_t end = x + count;
-        if (stamps[size_t(y)] != generation) {
+        const RowState& state = rows[size_t(y)];
+        if (state.generation != generation || std::min(end, state.end) - std::max(x, state.begin) < kLeastSkipped) {
             draw(x, count);
             return;
         }
         const uint64_t* row = Row(y);
         int64_t pending = x;
-        for (int64_t at = NextOf(row, x, end, 0); at < end;) {
+        for (int64_t at = NextOf(row, std::max(x, state.begin), end, 0); at < end;) {
             const int64_t past = NextOf(row, at, end, ~uint64_t(0));
             if (past - at >= kLeastSkipped) {
                 if (at > pending)
@@ -80,7 +85,11 @@ private:
     int width = 0, height = 0;
     int words = 0; // a row's words, one past its last column's for Or16
     uint64_t generation = 1;
-    std::vector<uint64_t> stamps; // the generation a row's bits were set in; the bits of another are stale
+    struct RowState {
+        uint64_t generation = 0; // the one its bits were set in; the bits of another are stale
+        int64_t begin = 0, end = 0; // the columns its recorded white lies within
+    };
+    std::vector<RowState> rows;
     std::vector<uint64_t> bits;
 };
 

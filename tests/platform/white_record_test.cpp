@@ -149,42 +149,39 @@ TEST_F(WhiteRecordTest, AddsOverRaggedWhitePatchesDrawWhatTheyDrewWithoutIt)
     EXPECT_EQ(reference::FirstDifference(drawn[0], drawn[1]), "");
 }
 
-// Rows of white with one pixel short of it, marked from columns on either side of the record's words and groups:
-// what the record leaves out must be white, and it must leave out the long white stretches.
-TEST(WhiteRecord, LeavesOutLongWhiteStretchesAndNothingElse)
+// Rows of white with one pixel short of it, marked from columns on either side of the record's words: it must never
+// leave out a pixel that is not white, and it leaves out the groups of sixteen from the marked run's start that are
+// white throughout and lie beside another.
+TEST(WhiteRecord, LeavesOutWholeWhiteGroupsAndNothingElse)
 {
     platform::WhiteRecord record;
     record.Fit(800, 4);
+    constexpr int kRun = 100;
     for (const int x : { 0, 1, 15, 16, 17, 47, 63, 64, 65, 127, 500, 690 }) {
-        for (const int grey : { -1, 0, 1, 15, 16, 31, 32, 48, 63, 64, 98, 99 }) {
+        for (const int grey : { -1, 0, 1, 15, 16, 31, 32, 48, 63, 64, 95, 96, 99 }) {
             SCOPED_TRACE(testing::Message() << "from column " << x << ", grey at " << grey);
             record.Forget();
-            std::vector<uint32_t> row(100, kWhite);
+            std::vector<uint32_t> row(kRun, kWhite);
             if (grey >= 0)
                 row[size_t(grey)] = 0xFFFFFEFFu;
-            record.MarkWhite(2, x, row.data(), 100);
-            for (int i = 0; i < 100; ++i)
-                ASSERT_EQ(record.Known(2, x + i), row[size_t(i)] == kWhite) << "column " << x + i;
+            record.MarkWhite(2, x, row.data(), kRun);
+            const auto whole = [&](int group) {
+                return group >= 0 && group * 16 + 16 <= kRun && (grey < group * 16 || grey >= group * 16 + 16);
+            };
+            std::vector<bool> drawn(kRun, false);
+            const int begin = std::max(0, x - 10), end = std::min(800, x + kRun + 10);
+            record.ForEachUnwhite(2, begin, end - begin, [&](int64_t from, int n) {
+                for (int64_t c = std::max<int64_t>(from, x); c < std::min<int64_t>(from + n, x + kRun); ++c)
+                    drawn[size_t(c - x)] = true;
+            });
+            for (int i = 0; i < kRun; ++i) {
+                const int group = i / 16;
+                const bool kept = whole(group) && (whole(group - 1) || whole(group + 1));
+                EXPECT_EQ(record.Known(2, x + i), kept) << "column " << x + i;
+                EXPECT_EQ(drawn[size_t(i)], !kept) << "column " << x + i;
+            }
             EXPECT_FALSE(record.Known(1, x));
             EXPECT_FALSE(record.Known(3, x));
-            std::vector<bool> drawn(100, false);
-            const int begin = std::max(0, x - 10), end = std::min(800, x + 110);
-            record.ForEachUnwhite(2, begin, end - begin, [&](int64_t from, int n) {
-                for (int64_t c = from; c < from + n; ++c)
-                    if (c >= x && c < x + 100)
-                        drawn[size_t(c - x)] = true;
-            });
-            for (int i = 0; i < 100; ++i) {
-                const bool inLongStretch = [&] {
-                    int begin = i, end = i;
-                    while (begin > 0 && row[size_t(begin - 1)] == kWhite)
-                        --begin;
-                    while (end < 100 && row[size_t(end)] == kWhite)
-                        ++end;
-                    return row[size_t(i)] == kWhite && end - begin >= platform::WhiteRecord::kLeastSkipped;
-                }();
-                EXPECT_EQ(drawn[size_t(i)], !inLongStretch) << "column " << x + i;
-            }
         }
     }
 }

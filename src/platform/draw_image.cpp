@@ -1186,8 +1186,9 @@ namespace {
                         map.vX, count, dst + x);
                     continue;
                 }
-                // Kept samples must cover the whole run: the next draw here may blend them in another mode.
-                if (d.whites && !record) {
+                // Kept samples must cover the whole run: the next draw here may blend them in another mode. A run
+                // shorter than the least white stretch left out can neither leave one out nor mark one.
+                if (d.whites && !record && count >= WhiteRecord::kLeastSkipped) {
                     // The screen is looked at once the samples are made, which gives its fetch time, and before the
                     // blend, whose stores a look after it would wait on.
                     bool mark = false;

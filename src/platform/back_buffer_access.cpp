@@ -15,7 +15,7 @@ namespace {
             std::fprintf(stderr, "vorlaine2: the back buffer was read while drawing is off (HeadlessSetDrawing)\n");
             std::abort();
         }
-        return BackBuffer();
+        return ShownBackBuffer();
     }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/sample512.h"
 #include "platform/simd.h"
 #include "platform/texture_map.h"
+#include "platform/white_record.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -772,7 +773,7 @@ namespace {
     void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom,
         const SpanBlender& blend, ShownTexels shown)
     {
-        Surface& target = BackBuffer();
+        Surface& target = blend.keepsWhite ? BackBufferKeepingWhite() : BackBuffer();
         // Without a turn the covered columns are the same on every row.
         const Span span = AxisSpan(map.u0, map.uX, int64_t(view.width) << kTexelShift);
         const int64_t left = std::max<int64_t>(span.begin, 0);
@@ -1078,6 +1079,7 @@ namespace {
         double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
         double hollow = 0; // and so do those whose samples lie nearer it than this
         const SharedMapLayers* layers = nullptr; // when set, its pictures are drawn in place of sample and blend
+        WhiteRecord* whites = nullptr; // an add's: the screen it knows white is left out, and what it whitens marked
     };
 
     // Where the samples of each row lie within `reach` texels of the picture's centre: |p + x d| <= reach, a quadratic
@@ -1215,6 +1217,22 @@ namespace {
                         map.vX, count, dst + x);
                     continue;
                 }
+                // Kept samples must cover the whole run: the next draw here may blend them in another mode. A run
+                // shorter than the least white stretch left out can neither leave one out nor mark one.
+                if (d.whites && !record && count >= WhiteRecord::kLeastSkipped) {
+                    // The screen is looked at once the samples are made, which gives its fetch time, and before the
+                    // blend, whose stores a look after it would wait on.
+                    bool mark = false;
+                    d.whites->ForEachUnwhite(y, x, count, [&](int64_t from, int n) {
+                        d.sample(view, map.u0 + from * map.uX + y * map.uY, map.v0 + from * map.vX + y * map.vY, map.uX,
+                            map.vX, n, into);
+                        mark = mark || WhiteRecord::MayHoldWhite(dst + from, n);
+                        BlendRepeated(d.blend, dst + from, into, n);
+                    });
+                    if (mark)
+                        d.whites->MarkWhite(y, x, dst + x, count);
+                    continue;
+                }
                 d.sample(view, map.u0 + x * map.uX + y * map.uY, map.v0 + x * map.vX + y * map.vY, map.uX, map.vX,
                     count, into);
                 BlendRepeated(d.blend, dst + x, into, count);
@@ -1328,9 +1346,8 @@ namespace {
         const TextureMap map = MapPicture(ox, oy, ax, ay, bx, by, view.width, view.height);
         if (!map.valid)
             return;
-        Surface& screen = BackBuffer();
         const int64_t top = std::max<int64_t>(map.rowBegin, 0);
-        const int64_t bottom = std::min<int64_t>(map.rowEnd, screen.height);
+        const int64_t bottom = std::min<int64_t>(map.rowEnd, ShownBackBuffer().height);
         if (top >= bottom)
             return;
         const DrawState& state = CurrentDrawState();
@@ -1339,6 +1356,7 @@ namespace {
         if (!weighted)
             return;
         const auto& [blend, faintest, faintTiles] = *weighted;
+        Surface& screen = blend.keepsWhite ? BackBufferKeepingWhite() : BackBuffer();
         const bool filtered = state.bilinear && !SamplesWholeTexels(map);
         if (filtered && map.uY == 0 && map.vX == 0) {
             DrawStretchedBilinear(view, map, top, bottom, blend, ShownTexelsOf(state, useAlpha));
@@ -1355,7 +1373,7 @@ namespace {
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
-            reach, hollow };
+            reach, hollow, nullptr, blend.keepsWhite ? &BackBufferWhites() : nullptr };
         // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
         // twice in one place, would pay for nothing.
         const double texelsPerPixel

@@ -22,8 +22,18 @@ struct DrawState {
     bool bilinear = false;
 };
 
-/// The 800 x 600 back buffer (screen -2).
+class WhiteRecord;
+
+/// The 800 x 600 back buffer (screen -2), handed out for writing: it forgets where the screen is known to be white
+/// (BackBufferWhites), which anything written may change. A writer asks for it at each write, not before a draw of
+/// its own that may record white pixels.
 Surface& BackBuffer();
+/// The back buffer for a write that leaves every white pixel (0xFFFFFFFF) white, an add: the record holds.
+Surface& BackBufferKeepingWhite();
+/// The back buffer for reading.
+const Surface& ShownBackBuffer();
+/// Where the back buffer is known to be white, sized to it.
+WhiteRecord& BackBufferWhites();
 const DrawState& CurrentDrawState();
 
 /// False while the headless backend's drawing is off: operations that write pixels return before writing any.

@@ -2,6 +2,7 @@
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "platform/raster_contract.h"
+#include "platform/white_record.h"
 
 #include <algorithm>
 
@@ -25,13 +26,38 @@ void SetDrawingOn(bool on)
     drawingOn = on;
 }
 
+namespace {
+    WhiteRecord whites;
+
+    Surface& ClearedBackBuffer()
+    {
+        if (clearPending) {
+            clearPending = false;
+            std::fill(backBuffer.pixels.begin(), backBuffer.pixels.end(), 0xFF000000u);
+            whites.Forget();
+        }
+        return backBuffer;
+    }
+} // namespace
+
 Surface& BackBuffer()
 {
-    if (clearPending) {
-        clearPending = false;
-        std::fill(backBuffer.pixels.begin(), backBuffer.pixels.end(), 0xFF000000u);
-    }
-    return backBuffer;
+    Surface& screen = ClearedBackBuffer();
+    whites.Forget();
+    return screen;
+}
+Surface& BackBufferKeepingWhite()
+{
+    return ClearedBackBuffer();
+}
+const Surface& ShownBackBuffer()
+{
+    return ClearedBackBuffer();
+}
+WhiteRecord& BackBufferWhites()
+{
+    whites.Fit(backBuffer.width, backBuffer.height);
+    return whites;
 }
 const DrawState& CurrentDrawState()
 {

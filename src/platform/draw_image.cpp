@@ -960,13 +960,30 @@ namespace {
         return WeightedDraw{ blend, faintest, faintTiles };
     }
 
+    // The limit a pixel's sample may reach along a side's normal (a, b) from the picture's centre and still show: a
+    // pixel mixes texels whose centres lie within a texel of its sample along either axis.
+    double SideLimit(const ShownSides& sides, size_t k)
+    {
+        const auto [a, b] = ShownSides::kNormals[k];
+        return sides.farthest[k] / 2.0 + std::abs(a) + std::abs(b) + 1.0 / 64;
+    }
+
+    // Whether side k leaves out samples that both the picture's own edges and the circle of `reach` keep.
+    bool SideCuts(const ShownSides& sides, size_t k, int width, int height, double reach)
+    {
+        const auto [a, b] = ShownSides::kNormals[k];
+        const double limit = SideLimit(sides, k);
+        return limit < (std::abs(a) * width + std::abs(b) * height) / 2.0 && limit < reach * std::hypot(a, b);
+    }
+
     // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
     // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
-    // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow. Without
-    // `faintTiles` every pixel may show.
+    // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow, or beyond
+    // one of the shown sides by a texel along either axis. Without `faintTiles` every pixel may show.
     struct ShownRing {
         double reach = kEveryPixel;
         double hollow = 0;
+        const ShownSides* sides = nullptr; // nullptr where no side cuts more than the circle and the picture's edges
     };
     ShownRing ShownRingOf(const PictureView& view, const ClearTiles* faintTiles)
     {
@@ -976,6 +993,10 @@ namespace {
             if (bound < std::hypot(view.width, view.height) / 2)
                 ring.reach = bound;
             ring.hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
+            const ShownSides& sides = faintTiles->Sides();
+            for (size_t k = 0; k < sides.farthest.size(); ++k)
+                if (SideCuts(sides, k, view.width, view.height, ring.reach))
+                    ring.sides = &sides;
         }
         return ring;
     }
@@ -1047,6 +1068,61 @@ namespace {
         double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
         double hollow = 0; // and so do those whose samples lie nearer it than this
         const SharedMapLayers* layers = nullptr; // when set, its pictures are drawn in place of sample and blend
+        const ShownSides* sides = nullptr; // pixels whose samples lie beyond these sides leave the screen alone too
+    };
+
+    // Where the samples of each row lie within the shown sides that cut more than the circle of `reach`, a pixel
+    // more at either end. A side bounds the pixel x by a line in the row y: a row costs a multiply and an add a side.
+    class SideRows {
+    public:
+        SideRows(const TextureMap& map, int width, int height, const ShownSides& sides, double reach)
+        {
+            lowers.fill({ -kFar, 0 });
+            uppers.fill({ kFar, 0 });
+            for (size_t k = 0; k < sides.farthest.size(); ++k) {
+                if (!SideCuts(sides, k, width, height, reach))
+                    continue;
+                const auto [a, b] = ShownSides::kNormals[k];
+                // The sample's distance along the normal from the picture's centre at pixel x of row y is
+                // atOrigin + x along + y down.
+                const double atOrigin = double(a * map.u0 + b * map.v0) / kUnit - (a * width + b * height) / 2.0;
+                const int64_t along = a * map.uX + b * map.vX;
+                const double down = double(a * map.uY + b * map.vY) / kUnit;
+                const double room = SideLimit(sides, k) - atOrigin;
+                if (along == 0)
+                    rowTests[rowTestCount++] = { room, -down };
+                else
+                    (along > 0 ? uppers : lowers)[k] = { room * kUnit / double(along), -down * kUnit / double(along) };
+            }
+        }
+
+        Span Within(int64_t y) const
+        {
+            const double row = double(y);
+            for (int k = 0; k < rowTestCount; ++k)
+                if (rowTests[size_t(k)].At(row) < 0)
+                    return { 0, 0 };
+            double first = -kFar, last = kFar;
+            for (size_t k = 0; k < lowers.size(); ++k) {
+                first = std::max(first, lowers[k].At(row));
+                last = std::min(last, uppers[k].At(row));
+            }
+            // Truncated toward 0, a pixel short of the floor at most.
+            return { int64_t(std::clamp(first, -kFar, kFar)) - 1, int64_t(std::clamp(last, -kFar, kFar)) + 2 };
+        }
+
+    private:
+        static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        static constexpr double kFar = 1e9;
+
+        // A value that moves by a fixed step from row to row.
+        struct Line {
+            double atRow0, perRow;
+            double At(double y) const { return atRow0 + y * perRow; }
+        };
+        // Side k bounds the pixels from below or above by lowers[k] or uppers[k]; the other is out of the way.
+        std::array<Line, ShownSides::kNormals.size()> lowers, uppers, rowTests{};
+        int rowTestCount = 0;
     };
 
     // Where the samples of each row lie within `reach` texels of the picture's centre: |p + x d| <= reach, a quadratic
@@ -1130,7 +1206,8 @@ struct SampledDraw {
     TextureMap map;
     bool filtered = false;
     const ClearTiles* tiles = nullptr; // those of the picture's tiles whose clear runs the draw left out
-    double reach = -1, hollow = 0; // the MappedDraw::reach and hollow the draw kept to
+    double reach = -1, hollow = 0; // the MappedDraw::reach, hollow and sides the draw kept to
+    const ShownSides* sides = nullptr;
     std::vector<Run> runs;
     // The runs' samples, one after another: the first `used` of `pixels`. The store only grows, so a draw does not
     // clear the room its sampler is about to write.
@@ -1148,11 +1225,12 @@ struct SampledDraw {
         return pixels.data() + used - size_t(count);
     }
 
-    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow) const
+    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow,
+        const ShownSides* keptSides) const
     {
         return placed && filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow
-            && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
-            && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
+            && sides == keptSides && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0
+            && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
     }
 };
 
@@ -1256,8 +1334,18 @@ namespace {
                 draw(y, pending, pendingEnd);
         };
         const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
+        const std::optional<SideRows> sides = d.sides
+            ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
+            : std::nullopt;
         for (int64_t y = rowBegin; y < rowEnd; ++y) {
             int64_t left = 0, right = target.width;
+            if (sides) {
+                const Span shown = sides->Within(y);
+                left = std::max(left, shown.begin);
+                right = std::min(right, shown.end);
+                if (left >= right)
+                    continue;
+            }
             // A row that passes the shown texels' circle by is left before its covered span is worked out.
             if (d.reach != kEveryPixel) {
                 const Span shown = reach.Within(y);
@@ -1320,11 +1408,11 @@ namespace {
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
         const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
-        const auto [reach, hollow] = ShownRingOf(view, faintTiles);
+        const auto [reach, hollow, sides] = ShownRingOf(view, faintTiles);
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
-            reach, hollow };
+            reach, hollow, nullptr, sides };
         // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
         // twice in one place, would pay for nothing.
         const double texelsPerPixel
@@ -1336,7 +1424,7 @@ namespace {
         if (!view.lastSampled)
             view.lastSampled = std::make_shared<SampledDraw>();
         SampledDraw& record = *view.lastSampled;
-        if (record.Holds(map, filtered, tiles, reach, hollow)) {
+        if (record.Holds(map, filtered, tiles, reach, hollow, sides)) {
             if (record.kept) {
                 const uint32_t* from = record.pixels.data();
                 for (const SampledDraw::Run& r : record.runs) {
@@ -1358,6 +1446,7 @@ namespace {
         record.tiles = tiles;
         record.reach = reach;
         record.hollow = hollow;
+        record.sides = sides;
         record.placed = true;
         record.runs.clear();
         record.used = 0;
@@ -1422,6 +1511,9 @@ namespace {
         size_t tiled = 0;
         bool everyPixel = false;
         double reach = 0, hollow = std::numeric_limits<double>::max();
+        // The layers' sides joined; none once a layer has none.
+        std::optional<ShownSides> sides = ShownSides{};
+        sides->farthest.fill(ShownSides::kNone);
         const double texels = double(first.width) * first.height;
         for (size_t k = 0; k < layers.size(); ++k) {
             const PictureView& view = *views[k];
@@ -1438,9 +1530,14 @@ namespace {
                 tileSets[tiled++] = &TilesOf(view, TileShift(step), faintest);
             else
                 everyPixel = true;
-            const auto [layerReach, layerHollow] = ShownRingOf(view, faintTiles);
+            const auto [layerReach, layerHollow, layerSides] = ShownRingOf(view, faintTiles);
             reach = reach == kEveryPixel || layerReach == kEveryPixel ? kEveryPixel : std::max(reach, layerReach);
             hollow = std::min(hollow, layerHollow);
+            if (!layerSides)
+                sides.reset();
+            else if (sides)
+                std::ranges::transform(sides->farthest, layerSides->farthest, sides->farthest.begin(),
+                    [](int a, int b) { return std::max(a, b); });
             int picture = 0;
             while (picture < shared.pictureCount && shared.pictures[size_t(picture)] != &view)
                 ++picture;
@@ -1464,7 +1561,7 @@ namespace {
             tiles = &joined.emplace(ClearTiles::Union(std::span(tileSets.data(), tiled)));
         const MappedDraw draw{ first, map, SpanBlender{}, nullptr,
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
-            reach, hollow, &shared };
+            reach, hollow, &shared, sides ? &*sides : nullptr };
         DrawMappedRows(draw, screen, nullptr, top, bottom);
         return true;
     }

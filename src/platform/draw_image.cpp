@@ -968,13 +968,19 @@ namespace {
         return sides.farthest[k] / 2.0 + std::abs(a) + std::abs(b) + 1.0 / 64;
     }
 
-    // Whether side k leaves out samples that both the picture's own edges and the circle of `reach` keep.
-    bool SideCuts(const ShownSides& sides, size_t k, int width, int height, double reach)
+    // How many texels side k leaves out beyond both the picture's own edges and the circle of `reach`, measured
+    // along its normal: 0 or less where it leaves out nothing.
+    double SideCut(const ShownSides& sides, size_t k, int width, int height, double reach)
     {
         const auto [a, b] = ShownSides::kNormals[k];
-        const double limit = SideLimit(sides, k);
-        return limit < (std::abs(a) * width + std::abs(b) * height) / 2.0 && limit < reach * std::hypot(a, b);
+        const double length = std::sqrt(a * a + b * b);
+        return (std::min((std::abs(a) * width + std::abs(b) * height) / 2.0, reach * length) - SideLimit(sides, k))
+            / length;
     }
+
+    // A row pays for its sides' bounds about what sampling a few pixels costs: a draw takes the sides when one of them
+    // leaves out this many pixels or more at the widest.
+    constexpr double kFewestSidePixels = 4;
 
     // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
     // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
@@ -983,9 +989,9 @@ namespace {
     struct ShownRing {
         double reach = kEveryPixel;
         double hollow = 0;
-        const ShownSides* sides = nullptr; // nullptr where no side cuts more than the circle and the picture's edges
+        const ShownSides* sides = nullptr; // nullptr where no side leaves out kFewestSidePixels
     };
-    ShownRing ShownRingOf(const PictureView& view, const ClearTiles* faintTiles)
+    ShownRing ShownRingOf(const PictureView& view, const ClearTiles* faintTiles, double step)
     {
         ShownRing ring;
         if (faintTiles) {
@@ -995,7 +1001,7 @@ namespace {
             ring.hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
             const ShownSides& sides = faintTiles->Sides();
             for (size_t k = 0; k < sides.farthest.size(); ++k)
-                if (SideCuts(sides, k, view.width, view.height, ring.reach))
+                if (SideCut(sides, k, view.width, view.height, ring.reach) >= kFewestSidePixels * step)
                     ring.sides = &sides;
         }
         return ring;
@@ -1078,9 +1084,9 @@ namespace {
         SideRows(const TextureMap& map, int width, int height, const ShownSides& sides, double reach)
         {
             lowers.fill({ -kFar, 0 });
-            uppers.fill({ kFar, 0 });
+            uppers.fill({ -kFar, 0 });
             for (size_t k = 0; k < sides.farthest.size(); ++k) {
-                if (!SideCuts(sides, k, width, height, reach))
+                if (SideCut(sides, k, width, height, reach) <= 0)
                     continue;
                 const auto [a, b] = ShownSides::kNormals[k];
                 // The sample's distance along the normal from the picture's centre at pixel x of row y is
@@ -1089,10 +1095,13 @@ namespace {
                 const int64_t along = a * map.uX + b * map.vX;
                 const double down = double(a * map.uY + b * map.vY) / kUnit;
                 const double room = SideLimit(sides, k) - atOrigin;
+                const double scale = kUnit / double(std::abs(along));
                 if (along == 0)
                     rowTests[rowTestCount++] = { room, -down };
+                else if (along > 0)
+                    uppers[k] = { -room * scale, down * scale };
                 else
-                    (along > 0 ? uppers : lowers)[k] = { room * kUnit / double(along), -down * kUnit / double(along) };
+                    lowers[k] = { -room * scale, down * scale };
             }
         }
 
@@ -1102,13 +1111,9 @@ namespace {
             for (int k = 0; k < rowTestCount; ++k)
                 if (rowTests[size_t(k)].At(row) < 0)
                     return { 0, 0 };
-            double first = -kFar, last = kFar;
-            for (size_t k = 0; k < lowers.size(); ++k) {
-                first = std::max(first, lowers[k].At(row));
-                last = std::min(last, uppers[k].At(row));
-            }
             // Truncated toward 0, a pixel short of the floor at most.
-            return { int64_t(std::clamp(first, -kFar, kFar)) - 1, int64_t(std::clamp(last, -kFar, kFar)) + 2 };
+            return { int64_t(std::clamp(LargestAt(lowers, row), -kFar, kFar)) - 1,
+                int64_t(std::clamp(-LargestAt(uppers, row), -kFar, kFar)) + 2 };
         }
 
     private:
@@ -1120,8 +1125,23 @@ namespace {
             double atRow0, perRow;
             double At(double y) const { return atRow0 + y * perRow; }
         };
-        // Side k bounds the pixels from below or above by lowers[k] or uppers[k]; the other is out of the way.
-        std::array<Line, ShownSides::kNormals.size()> lowers, uppers, rowTests{};
+        using Lines = std::array<Line, 8>;
+        static_assert(ShownSides::kNormals.size() == std::tuple_size_v<Lines>);
+
+        // Compared in pairs, so that the comparisons wait on each other three deep, not eight.
+        [[gnu::always_inline]] static double LargestAt(const Lines& lines, double y)
+        {
+            const auto larger = [](double a, double b) { return a < b ? b : a; };
+            const double first = larger(lines[0].At(y), lines[1].At(y)),
+                         second = larger(lines[2].At(y), lines[3].At(y));
+            const double third = larger(lines[4].At(y), lines[5].At(y)),
+                         fourth = larger(lines[6].At(y), lines[7].At(y));
+            return larger(larger(first, second), larger(third, fourth));
+        }
+
+        // Side k bounds the pixel x from below by lowers[k] (x >= the line) or from above by uppers[k] (x <= minus
+        // the line); the other is out of the way.
+        Lines lowers, uppers, rowTests{};
         int rowTestCount = 0;
     };
 
@@ -1408,7 +1428,7 @@ namespace {
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
         const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
-        const auto [reach, hollow, sides] = ShownRingOf(view, faintTiles);
+        const auto [reach, hollow, sides] = ShownRingOf(view, faintTiles, step);
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
@@ -1530,7 +1550,7 @@ namespace {
                 tileSets[tiled++] = &TilesOf(view, TileShift(step), faintest);
             else
                 everyPixel = true;
-            const auto [layerReach, layerHollow, layerSides] = ShownRingOf(view, faintTiles);
+            const auto [layerReach, layerHollow, layerSides] = ShownRingOf(view, faintTiles, step);
             reach = reach == kEveryPixel || layerReach == kEveryPixel ? kEveryPixel : std::max(reach, layerReach);
             hollow = std::min(hollow, layerHollow);
             if (!layerSides)

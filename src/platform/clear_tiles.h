@@ -37,7 +37,11 @@ public:
 
     int Shift() const { return shift; }
     /// What the alphas take in memory.
-    int64_t Bytes() const { return int64_t(own.size()) * int64_t(1 + reach.size()); }
+    int64_t Bytes() const
+    {
+        return int64_t(own.size()) * int64_t(1 + reach.size())
+            + int64_t(sizeof farthestOfAlpha + sizeof nearestOfAlpha + sizeof sidesOfAlpha);
+    }
 
 private:
     friend class ClearTiles;

@@ -17,6 +17,8 @@ TileAlphas::TileAlphas(const PictureView& view, int tileShift) : shift(tileShift
     own.assign(size_t(across * down), 0);
     farthestOfAlpha.fill(-1);
     nearestOfAlpha.fill(-1);
+    for (auto& sides : sidesOfAlpha)
+        sides.fill(ShownSides::kNone);
     std::vector<uint8_t> rowAlpha(static_cast<size_t>(across));
     for (int r = 0; r < view.height; ++r) {
         const uint32_t* row = view.Row(r);
@@ -28,6 +30,12 @@ TileAlphas::TileAlphas(const PictureView& view, int tileShift) : shift(tileShift
             double& nearest = nearestOfAlpha[row[c] >> 24];
             farthest = std::max(farthest, distance);
             nearest = nearest < 0 ? distance : std::min(nearest, distance);
+            std::array<int16_t, ShownSides::kNormals.size()>& sides = sidesOfAlpha[row[c] >> 24];
+            const int twiceX = 2 * c + 1 - view.width, twiceY = 2 * r + 1 - view.height;
+            for (size_t k = 0; k < sides.size(); ++k) {
+                const auto [a, b] = ShownSides::kNormals[k];
+                sides[k] = int16_t(std::max(int(sides[k]), a * twiceX + b * twiceY));
+            }
         }
         // Tile tx holds the first columns kSide tx to kSide tx + kSide - 1, whose pixels also read the column after.
         for (int64_t tx = 0; tx < across; ++tx) {
@@ -85,7 +93,10 @@ ClearTiles::ClearTiles(const TileAlphas& alphas, int faintestAlpha)
     const auto live = [&](size_t i) { return own[i] >= faintest; };
     allClear = std::ranges::none_of(own, [&](uint8_t alpha) { return alpha >= faintest; });
     double farthest = -1, nearest = -1;
+    sides.farthest.fill(ShownSides::kNone);
     for (int alpha = std::max(faintest, 0); alpha < 256; ++alpha) {
+        for (size_t k = 0; k < sides.farthest.size(); ++k)
+            sides.farthest[k] = std::max(sides.farthest[k], int(alphas.sidesOfAlpha[size_t(alpha)][k]));
         farthest = std::max(farthest, alphas.farthestOfAlpha[size_t(alpha)]);
         const double near = alphas.nearestOfAlpha[size_t(alpha)];
         if (near >= 0)
@@ -126,6 +137,8 @@ ClearTiles ClearTiles::Union(std::span<const ClearTiles* const> sets)
         tiles.faintest = std::min(tiles.faintest, other->faintest);
         tiles.shownReach = std::max(tiles.shownReach, other->shownReach);
         tiles.shownHollow = std::min(tiles.shownHollow, other->shownHollow);
+        std::ranges::transform(tiles.sides.farthest, other->sides.farthest, tiles.sides.farthest.begin(),
+            [](int a, int b) { return std::max(a, b); });
         tiles.gaps = tiles.gaps || other->gaps;
         tiles.allClear = tiles.allClear && other->allClear;
         for (size_t way = 0; way < 4; ++way)

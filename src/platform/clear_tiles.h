@@ -16,6 +16,17 @@
 
 namespace platform {
 
+/// A convex shape around a picture's shown texels, tighter than a circle round a long or square one: for each of eight
+/// directions in the picture's texels (kNormals), the farthest a shown texel's centre lies along it from the
+/// picture's centre, doubled, which makes it a whole number for pictures of either parity.
+struct ShownSides {
+    static constexpr std::array<std::array<int, 2>, 8> kNormals{ { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 }, { 1, 1 },
+        { -1, -1 }, { 1, -1 }, { -1, 1 } } };
+    /// Where no texel shows.
+    static constexpr int kNone = -32768;
+    std::array<int, kNormals.size()> farthest;
+};
+
 /// The highest alpha each tile's pixels may mix, and that of a run starting in each tile for each of the four ways a
 /// run may go: what the clear tiles of every faintness are read from. A picture fading in or out is drawn at a new
 /// faintness every few frames; comparing these with it costs a small part of reading the picture's texels again.
@@ -26,7 +37,11 @@ public:
 
     int Shift() const { return shift; }
     /// What the alphas take in memory.
-    int64_t Bytes() const { return int64_t(own.size()) * int64_t(1 + reach.size()); }
+    int64_t Bytes() const
+    {
+        return int64_t(own.size()) * int64_t(1 + reach.size())
+            + int64_t(sizeof farthestOfAlpha + sizeof nearestOfAlpha + sizeof sidesOfAlpha);
+    }
 
 private:
     friend class ClearTiles;
@@ -36,6 +51,8 @@ private:
     // (-1 where none has it): the reach and hollow of every faintness are read from these.
     std::array<double, 256> farthestOfAlpha{};
     std::array<double, 256> nearestOfAlpha{};
+    // For each alpha, ShownSides::farthest over the texels of that alpha (kNone where none has it).
+    std::array<std::array<int16_t, ShownSides::kNormals.size()>, 256> sidesOfAlpha{};
     int64_t across = 0, down = 0;
     using Alphas = std::vector<uint8_t, AidAllocator<uint8_t>>;
     Alphas own; // tile tx of row ty at ty * across + tx
@@ -95,6 +112,8 @@ public:
     /// How near the picture's centre the centre of a texel at or above the faintest alpha lies at least, in texels:
     /// the hole of a ring.
     double ShownHollow() const { return shownHollow; }
+    /// The sides of a shape holding the centre of every texel at or above the faintest alpha.
+    const ShownSides& Sides() const { return sides; }
 
 private:
     ClearTiles() = default;
@@ -120,6 +139,7 @@ private:
     int64_t words = 0; // 64-bit words a row of tiles takes in reachBits
     double shownReach = -1;
     double shownHollow = 0;
+    ShownSides sides{};
     // For the four ways a run may go, as in TileAlphas: bit tx of row ty set where a pixel sampling the tile, or one
     // after it that way, may show.
     std::array<std::vector<uint64_t>, 4> reachBits;

@@ -992,15 +992,38 @@ namespace {
         return WeightedDraw{ blend, faintest, faintTiles };
     }
 
+    // The limit a pixel's sample may reach along a side's normal (a, b) from the picture's centre and still show: a
+    // pixel mixes texels whose centres lie within a texel of its sample along either axis.
+    double SideLimit(const ShownSides& sides, size_t k)
+    {
+        const auto [a, b] = ShownSides::kNormals[k];
+        return sides.farthest[k] / 2.0 + std::abs(a) + std::abs(b) + 1.0 / 64;
+    }
+
+    // How many texels side k leaves out beyond both the picture's own edges and the circle of `reach`, measured
+    // along its normal: 0 or less where it leaves out nothing.
+    double SideCut(const ShownSides& sides, size_t k, int width, int height, double reach)
+    {
+        const auto [a, b] = ShownSides::kNormals[k];
+        const double length = std::sqrt(a * a + b * b);
+        return (std::min((std::abs(a) * width + std::abs(b) * height) / 2.0, reach * length) - SideLimit(sides, k))
+            / length;
+    }
+
+    // A row pays for its sides' bounds about what sampling a few pixels costs: a draw takes the sides when one of them
+    // leaves out this many pixels or more at the widest.
+    constexpr double kFewestSidePixels = 4;
+
     // A pixel mixes texels whose centres lie at most a texel from its sample along either axis (edges repeated
     // toward it), so one whose sample lies farther than the diagonal beyond the shown texels' reach shows nothing.
-    // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow. Without
-    // `faintTiles` every pixel may show.
+    // Likewise one whose sample lies nearer the centre than the diagonal within the shown texels' hollow, or beyond
+    // one of the shown sides by a texel along either axis. Without `faintTiles` every pixel may show.
     struct ShownRing {
         double reach = kEveryPixel;
         double hollow = 0;
+        const ShownSides* sides = nullptr; // nullptr where no side leaves out kFewestSidePixels
     };
-    ShownRing ShownRingOf(const PictureView& view, const ClearTiles* faintTiles)
+    ShownRing ShownRingOf(const PictureView& view, const ClearTiles* faintTiles, double step)
     {
         ShownRing ring;
         if (faintTiles) {
@@ -1008,6 +1031,10 @@ namespace {
             if (bound < std::hypot(view.width, view.height) / 2)
                 ring.reach = bound;
             ring.hollow = std::max(0.0, faintTiles->ShownHollow() - std::numbers::sqrt2 - 1.0 / 64);
+            const ShownSides& sides = faintTiles->Sides();
+            for (size_t k = 0; k < sides.farthest.size(); ++k)
+                if (SideCut(sides, k, view.width, view.height, ring.reach) >= kFewestSidePixels * step)
+                    ring.sides = &sides;
         }
         return ring;
     }
@@ -1079,7 +1106,76 @@ namespace {
         double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
         double hollow = 0; // and so do those whose samples lie nearer it than this
         const SharedMapLayers* layers = nullptr; // when set, its pictures are drawn in place of sample and blend
+        const ShownSides* sides = nullptr; // pixels whose samples lie beyond these sides leave the screen alone too
         WhiteRecord* whites = nullptr; // an add's: the screen it knows white is left out, and what it whitens marked
+    };
+
+    // Where the samples of each row lie within the shown sides that cut more than the circle of `reach`, a pixel
+    // more at either end. A side bounds the pixel x by a line in the row y: a row costs a multiply and an add a side.
+    class SideRows {
+    public:
+        SideRows(const TextureMap& map, int width, int height, const ShownSides& sides, double reach)
+        {
+            lowers.fill({ -kFar, 0 });
+            uppers.fill({ -kFar, 0 });
+            for (size_t k = 0; k < sides.farthest.size(); ++k) {
+                if (SideCut(sides, k, width, height, reach) <= 0)
+                    continue;
+                const auto [a, b] = ShownSides::kNormals[k];
+                // The sample's distance along the normal from the picture's centre at pixel x of row y is
+                // atOrigin + x along + y down.
+                const double atOrigin = double(a * map.u0 + b * map.v0) / kUnit - (a * width + b * height) / 2.0;
+                const int64_t along = a * map.uX + b * map.vX;
+                const double down = double(a * map.uY + b * map.vY) / kUnit;
+                const double room = SideLimit(sides, k) - atOrigin;
+                const double scale = kUnit / double(std::abs(along));
+                if (along == 0)
+                    rowTests[rowTestCount++] = { room, -down };
+                else if (along > 0)
+                    uppers[k] = { -room * scale, down * scale };
+                else
+                    lowers[k] = { -room * scale, down * scale };
+            }
+        }
+
+        Span Within(int64_t y) const
+        {
+            const double row = double(y);
+            for (int k = 0; k < rowTestCount; ++k)
+                if (rowTests[size_t(k)].At(row) < 0)
+                    return { 0, 0 };
+            // Truncated toward 0, a pixel short of the floor at most.
+            return { int64_t(std::clamp(LargestAt(lowers, row), -kFar, kFar)) - 1,
+                int64_t(std::clamp(-LargestAt(uppers, row), -kFar, kFar)) + 2 };
+        }
+
+    private:
+        static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        static constexpr double kFar = 1e9;
+
+        // A value that moves by a fixed step from row to row.
+        struct Line {
+            double atRow0, perRow;
+            double At(double y) const { return atRow0 + y * perRow; }
+        };
+        using Lines = std::array<Line, 8>;
+        static_assert(ShownSides::kNormals.size() == std::tuple_size_v<Lines>);
+
+        // Compared in pairs, so that the comparisons wait on each other three deep, not eight.
+        [[gnu::always_inline]] static double LargestAt(const Lines& lines, double y)
+        {
+            const auto larger = [](double a, double b) { return a < b ? b : a; };
+            const double first = larger(lines[0].At(y), lines[1].At(y)),
+                         second = larger(lines[2].At(y), lines[3].At(y));
+            const double third = larger(lines[4].At(y), lines[5].At(y)),
+                         fourth = larger(lines[6].At(y), lines[7].At(y));
+            return larger(larger(first, second), larger(third, fourth));
+        }
+
+        // Side k bounds the pixel x from below by lowers[k] (x >= the line) or from above by uppers[k] (x <= minus
+        // the line); the other is out of the way.
+        Lines lowers, uppers, rowTests{};
+        int rowTestCount = 0;
     };
 
     // Where the samples of each row lie within `reach` texels of the picture's centre: |p + x d| <= reach, a quadratic
@@ -1163,7 +1259,8 @@ struct SampledDraw {
     TextureMap map;
     bool filtered = false;
     const ClearTiles* tiles = nullptr; // those of the picture's tiles whose clear runs the draw left out
-    double reach = -1, hollow = 0; // the MappedDraw::reach and hollow the draw kept to
+    double reach = -1, hollow = 0; // the MappedDraw::reach, hollow and sides the draw kept to
+    const ShownSides* sides = nullptr;
     std::vector<Run> runs;
     // The runs' samples, one after another: the first `used` of `pixels`. The store only grows, so a draw does not
     // clear the room its sampler is about to write.
@@ -1181,11 +1278,12 @@ struct SampledDraw {
         return pixels.data() + used - size_t(count);
     }
 
-    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow) const
+    bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow,
+        const ShownSides* keptSides) const
     {
         return placed && filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow
-            && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY
-            && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
+            && sides == keptSides && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0
+            && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
     }
 };
 
@@ -1305,8 +1403,18 @@ namespace {
                 draw(y, pending, pendingEnd);
         };
         const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
+        const std::optional<SideRows> sides = d.sides
+            ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
+            : std::nullopt;
         for (int64_t y = rowBegin; y < rowEnd; ++y) {
             int64_t left = 0, right = target.width;
+            if (sides) {
+                const Span shown = sides->Within(y);
+                left = std::max(left, shown.begin);
+                right = std::min(right, shown.end);
+                if (left >= right)
+                    continue;
+            }
             // A row that passes the shown texels' circle by is left before its covered span is worked out.
             if (d.reach != kEveryPixel) {
                 const Span shown = reach.Within(y);
@@ -1369,11 +1477,11 @@ namespace {
         const double step = double(std::max(std::abs(map.uX), std::abs(map.vX))) / kUnit;
         const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
         const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
-        const auto [reach, hollow] = ShownRingOf(view, faintTiles);
+        const auto [reach, hollow, sides] = ShownRingOf(view, faintTiles, step);
         const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
             // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
-            reach, hollow, nullptr, blend.keepsWhite ? &BackBufferWhites() : nullptr };
+            reach, hollow, nullptr, sides, blend.keepsWhite ? &BackBufferWhites() : nullptr };
         // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
         // twice in one place, would pay for nothing.
         const double texelsPerPixel
@@ -1385,7 +1493,7 @@ namespace {
         if (!view.lastSampled)
             view.lastSampled = std::make_shared<SampledDraw>();
         SampledDraw& record = *view.lastSampled;
-        if (record.Holds(map, filtered, tiles, reach, hollow)) {
+        if (record.Holds(map, filtered, tiles, reach, hollow, sides)) {
             if (record.kept) {
                 const uint32_t* from = record.pixels.data();
                 for (const SampledDraw::Run& r : record.runs) {
@@ -1407,6 +1515,7 @@ namespace {
         record.tiles = tiles;
         record.reach = reach;
         record.hollow = hollow;
+        record.sides = sides;
         record.placed = true;
         record.runs.clear();
         record.used = 0;
@@ -1471,6 +1580,9 @@ namespace {
         size_t tiled = 0;
         bool everyPixel = false;
         double reach = 0, hollow = std::numeric_limits<double>::max();
+        // The layers' sides joined; none once a layer has none.
+        std::optional<ShownSides> sides = ShownSides{};
+        sides->farthest.fill(ShownSides::kNone);
         const double texels = double(first.width) * first.height;
         for (size_t k = 0; k < layers.size(); ++k) {
             const PictureView& view = *views[k];
@@ -1487,9 +1599,14 @@ namespace {
                 tileSets[tiled++] = &TilesOf(view, TileShift(step), faintest);
             else
                 everyPixel = true;
-            const auto [layerReach, layerHollow] = ShownRingOf(view, faintTiles);
+            const auto [layerReach, layerHollow, layerSides] = ShownRingOf(view, faintTiles, step);
             reach = reach == kEveryPixel || layerReach == kEveryPixel ? kEveryPixel : std::max(reach, layerReach);
             hollow = std::min(hollow, layerHollow);
+            if (!layerSides)
+                sides.reset();
+            else if (sides)
+                std::ranges::transform(sides->farthest, layerSides->farthest, sides->farthest.begin(),
+                    [](int a, int b) { return std::max(a, b); });
             int picture = 0;
             while (picture < shared.pictureCount && shared.pictures[size_t(picture)] != &view)
                 ++picture;
@@ -1513,7 +1630,7 @@ namespace {
             tiles = &joined.emplace(ClearTiles::Union(std::span(tileSets.data(), tiled)));
         const MappedDraw draw{ first, map, SpanBlender{}, nullptr,
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
-            reach, hollow, &shared };
+            reach, hollow, &shared, sides ? &*sides : nullptr };
         DrawMappedRows(draw, screen, nullptr, top, bottom);
         return true;
     }

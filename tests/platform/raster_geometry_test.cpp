@@ -478,6 +478,29 @@ TEST_F(MappedMatchesReference, TurnedDrawsOfASmallShapeOnAWideClearGround)
     dx_delete_image(handle);
 }
 
+// A long bar off the centre of a clear ground, the circle round its shown texels far wider than the bar: the sides of
+// its shape leave out the rows' ends, and the pixels that mix its edge must still show. Quarter turns and draws
+// without a turn, with and without the filter, make a side lie along the screen's rows; the others, its diagonal
+// sides too.
+TEST_F(MappedMatchesReference, TurnedDrawsOfALongShapeOffTheCentre)
+{
+    Prepare(47);
+    const platform::Surface noise = Screen();
+    platform::Surface bar = reference::RandomPicture(rng, 120, 64);
+    ClearOutside(bar, [](int x, int y) { return x >= 70 && x < 112 && y >= 20 && y < 29; });
+    const int handle = LoadTestPicture(bar);
+    const double quarter = std::numbers::pi / 2;
+    for (const int filter : { 1, 0 })
+        for (const double scale : { 0.7, 2.3 })
+            for (const double angle : { 0.0, quarter, -quarter, 2 * quarter, 0.6, 2.2 }) {
+                SCOPED_TRACE(testing::Message() << "scale " << scale << ", angle " << angle << ", filter " << filter);
+                dx_set_texture_filter(filter);
+                dx_set_blend_mode(DX_BLEND_ADD, 170);
+                ExpectTurnedDrawMatches(noise, bar, handle, 402, 297, scale, angle);
+            }
+    dx_delete_image(handle);
+}
+
 // Pictures that are mostly fully transparent (a ring, with its colours kept under alpha 0, and single texels on the
 // seams of the tiles the turned draws skip by) drawn turned and scaled over noise: the pixels that mix an edge texel
 // with transparent ones must still show, with and without the filter.

@@ -288,8 +288,20 @@ namespace {
 // GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-    // The same with sixteen pixels a group; the last pixels short of a group go through masked loads into one more
-    // group and a masked store (a copy of a run of unknown length is a library call, costly on short rows).
+    // A row's last pixels short of a group, fewer than sixteen at dst: blend(lanes, group) works on a copy of them
+    // padded to a whole group, which is stored back through the lanes (a copy of a run of unknown length is a library
+    // call, costly on short rows).
+    template <class Blend>
+    BLEND_AVX512 [[gnu::always_inline]] inline void BlendLastGroup(uint32_t* dst, int pixels, const Blend& blend)
+    {
+        const __mmask16 lanes = __mmask16((1u << pixels) - 1);
+        alignas(64) uint32_t group[16];
+        _mm512_store_si512(group, _mm512_maskz_loadu_epi32(lanes, dst));
+        blend(lanes, group);
+        _mm512_mask_storeu_epi32(dst, lanes, _mm512_load_si512(group));
+    }
+
+    // BlendGroups with sixteen pixels a group, the last pixels short of a group through BlendLastGroup.
     template <int Mode, bool UseAlpha, bool Bright, bool Full>
     BLEND_AVX512 void BlendWideGroups(
         uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
@@ -297,12 +309,12 @@ namespace {
         const int i = BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(dst, src, 0, count, params);
         if (i == count)
             return;
-        const __mmask16 lanes = __mmask16((1u << (count - i)) - 1);
-        alignas(64) uint32_t s[16], d[16];
-        _mm512_store_si512(s, _mm512_maskz_loadu_epi32(lanes, src + i));
-        _mm512_store_si512(d, _mm512_maskz_loadu_epi32(lanes, dst + i));
-        BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, s, 0, 16, params);
-        _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
+        BlendLastGroup(
+            dst + i, count - i, [&](__mmask16 lanes, uint32_t * d) BLEND_AVX512 __attribute__((always_inline)) {
+                alignas(64) uint32_t s[16];
+                _mm512_store_si512(s, _mm512_maskz_loadu_epi32(lanes, src + i));
+                BlendWholeGroups<Mode, UseAlpha, Bright, Full, U16x32>(d, s, 0, 16, params);
+            });
     }
 
     // The mix of two rows blended a group at a time, its even and odd bytes going from the mix to the blend without
@@ -335,11 +347,10 @@ namespace {
             mixBlend(_mm512_loadu_si512(top + i), _mm512_loadu_si512(bottom + i), dst + i);
         if (i == count)
             return;
-        const __mmask16 lanes = __mmask16((1u << (count - i)) - 1);
-        alignas(64) uint32_t d[16];
-        _mm512_store_si512(d, _mm512_maskz_loadu_epi32(lanes, dst + i));
-        mixBlend(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), d);
-        _mm512_mask_storeu_epi32(dst + i, lanes, _mm512_load_si512(d));
+        BlendLastGroup(
+            dst + i, count - i, [&](__mmask16 lanes, uint32_t * d) BLEND_AVX512 __attribute__((always_inline)) {
+                mixBlend(_mm512_maskz_loadu_epi32(lanes, top + i), _mm512_maskz_loadu_epi32(lanes, bottom + i), d);
+            });
     }
 #pragma GCC diagnostic pop
 #undef BLEND_AVX512

@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -82,6 +83,26 @@ constexpr struct {
 // A frame of sixty a second.
 constexpr int64_t kFrameBudget = 16'000'000;
 
+// What the process's counters said after a frame: how much of a lone heavy frame went to the kernel, and to which
+// of its pages were touched for the first time.
+struct Usage {
+    int64_t user = 0;
+    int64_t system = 0;
+    int64_t minorFaults = 0;
+
+    static Usage Now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto nanoseconds = [](const timeval& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_usec * 1000; };
+        return { nanoseconds(usage.ru_utime), nanoseconds(usage.ru_stime), usage.ru_minflt };
+    }
+    Usage operator-(const Usage& earlier) const
+    {
+        return { user - earlier.user, system - earlier.system, minorFaults - earlier.minorFaults };
+    }
+};
+
 struct Played {
     int number = 0;
     int frames = 0;
@@ -90,17 +111,25 @@ struct Played {
     int64_t worst = 0;
     int64_t worstWall = 0;
     bool ended = false;
+    int worstFrame = 0;
+    /// The counters' change from the frame before the worst to the worst (for frame 0, from before the start).
+    Usage worstUsage;
 };
 
 Played Play(ActionStage& stage, int number, bool enemyCast, bool effects)
 {
-    Played played{ number };
-    const std::vector<Cost> costs = stage.Play(number, enemyCast, effects, played.ended);
+    Played played;
+    played.number = number;
+    std::vector<Usage> usages{ Usage::Now() };
+    const std::vector<Cost> costs
+        = stage.Play(number, enemyCast, effects, played.ended, 1, [&] { usages.push_back(Usage::Now()); });
     std::vector<int64_t> cpu;
     for (const Cost& cost : costs) {
         cpu.push_back(cost.cpu);
         played.worstWall = std::max(played.worstWall, cost.wall);
     }
+    played.worstFrame = int(std::ranges::max_element(cpu) - cpu.begin());
+    played.worstUsage = usages[size_t(played.worstFrame) + 1] - usages[size_t(played.worstFrame)];
     played.frames = int(cpu.size());
     std::ranges::sort(cpu);
     played.median = cpu[cpu.size() / 2];
@@ -270,6 +299,13 @@ int main()
         for (const Played& played : overBudget)
             std::printf("| %d | %d | %.2f | %.2f |\n", played.number, played.frames, Milliseconds(played.median),
                 Milliseconds(played.worst));
+        std::printf("\nTheir worst frames: which frame, the process's user and system time and minor page faults "
+                    "from the frame before it to its end (frame 0 also holds the action's start)\n\n| action | "
+                    "frame | user ms | system ms | page faults |\n|---:|---:|---:|---:|---:|\n");
+        for (const Played& played : overBudget)
+            std::printf("| %d | %d | %.2f | %.2f | %lld |\n", played.number, played.worstFrame,
+                Milliseconds(played.worstUsage.user), Milliseconds(played.worstUsage.system),
+                static_cast<long long>(played.worstUsage.minorFaults));
     }
     std::printf("\nThe heaviest actions by their worst frame, effects on, each played twice after a warm-up (ms)\n\n| "
                 "action | frames | median CPU | worst CPU | worst wall | worst CPU / copy |\n|---:|---:|---:|---:|---:|"

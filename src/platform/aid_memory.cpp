@@ -1,14 +1,12 @@
 #include "platform/aid_memory.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <sys/mman.h>
 #include <vector>
 
 namespace platform {
 namespace {
-    constexpr size_t kHugePage = size_t(2) << 20;
-    constexpr size_t kBlockBytes = 4 * kHugePage;
+    constexpr size_t kBlockBytes = size_t(8) << 20;
     constexpr size_t kAlignment = 64;
 
     // A block is filled from its start and emptied as a whole: when the last thing taken from it is given back it
@@ -33,22 +31,17 @@ namespace {
         return (bytes + to - 1) / to * to;
     }
 
+    // In the kernel's small pages. Blocks used to be advised for 2 MB pages, which cost no more to write first than a
+    // small page on the machine they were measured on; on a virtual machine whose balloon reports free memory to its
+    // host, a new 2 MB page is made from a free 2 MB run the host has taken back, and its first write waits 20 to 30 ms
+    // for the host to give it memory again. In a long session each action whose grown draws reached a new page had a
+    // frame of 30 to 50 ms. Small pages come from free memory the host still backs, about 2 µs each.
     Block MapBlock(size_t bytes)
     {
-        // Mapped with a huge page's room to spare, so that the block can start on a huge page's boundary.
-        const size_t mapped = bytes + kHugePage;
-        void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw std::bad_alloc();
-        char* const start = static_cast<char*>(memory);
-        char* const begin = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(start), kHugePage));
-        if (begin > start)
-            munmap(start, size_t(begin - start));
-        if (char* const end = begin + bytes; end < start + mapped)
-            munmap(end, size_t(start + mapped - end));
-        // Only advice: where the kernel gives no huge pages the block works with small ones.
-        madvise(begin, bytes, MADV_HUGEPAGE);
-        return Block{ begin, bytes, 0, 0 };
+        return Block{ static_cast<char*>(memory), bytes, 0, 0 };
     }
 } // namespace
 
@@ -58,7 +51,7 @@ void* TakeAidMemory(size_t bytes)
     bytes = RoundUp(std::max<size_t>(bytes, 1), kAlignment);
     if (bytes > kBlockBytes / 2) {
         // A block of its own, put before the one being filled, which keeps filling.
-        Block block = MapBlock(RoundUp(bytes, kHugePage));
+        Block block = MapBlock(bytes);
         block.used = bytes;
         block.live = 1;
         blocks.insert(blocks.empty() ? blocks.end() : blocks.end() - 1, block);

@@ -1,7 +1,8 @@
-// Memory for what turned draws keep with their pictures (draw_aids.h), taken in blocks the kernel may back with 2 MB
-// pages. On the development machine a fresh 4 KB page costs about 20 µs when it is first written (5 MB in 24 to 26 ms
-// of the process's CPU time), and a picture's footprints take four times its pixels: an action's first frames spent
-// most of their time in page faults. A block's 2 MB pages cost about as much each as a small page does.
+// Memory for what turned draws keep with their pictures (draw_aids.h), taken in blocks of 8 MB: a picture's
+// footprints take four times its pixels, and a block emptied is filled again without new pages. What a page costs
+// when first written depends on the machine: on the one this was first measured on a fresh 4 KB page took about
+// 20 µs; on a virtual machine whose balloon reports free memory to its host a fresh 2 MB page takes 20 to 30 ms
+// (aid_memory.cpp says which the blocks use, and why).
 #pragma once
 
 #include <cstddef>

@@ -49,8 +49,8 @@ namespace {
     }
 
     // For each weight w of a draw (its blend parameter or a brightness), a multiplier m whose rounded high half of a
-    // product, (x m + 2^14) >> 15, is [x w] for every byte x: the least m that reaches [x w] for every x, which for
-    // every w also stays below [x w] + 1/2 (checked below).
+    // product, (x m + 2^14) >> 15, is [x w] for every byte x, so that [x w] takes one multiply with AVX-512
+    // (vpmulhrsw). The least m that reaches [x w] for every x; that no x then overshoots is checked below.
     constexpr std::array<int16_t, 256> kWeightMultipliers = [] {
         std::array<int16_t, 256> multipliers{};
         for (int w = 0; w < 256; ++w) {
@@ -151,7 +151,7 @@ namespace {
         }
     }
 
-    // a | b | c.
+    // The OR of three, in one instruction with AVX-512 (below).
     template <class P> [[gnu::always_inline]] inline P EitherOf(P a, P b, P c)
     {
         return a | b | c;

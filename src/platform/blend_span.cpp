@@ -5,6 +5,8 @@
 #include "platform/sample512.h"
 #include "platform/simd.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -39,18 +41,47 @@ namespace {
     template <class V> using BytesOf = typename GroupTypes<V>::Bytes;
     template <class V> inline constexpr int kGroupPixels = int(sizeof(V) / 4);
 
-    // Spread as 32-bit words: GCC built the 16-bit spread of a 64-byte vector lane by lane under masks, some 190
-    // instructions at every call of a blender with a parameter below 255, which turned draws make for every run.
-    template <class V> [[gnu::always_inline]] inline V Fill(uint16_t v)
-    {
-        return V(PixelsOf<V>{} + uint32_t(v) * 0x10001u);
-    }
-
     // x / 255 rounded to nearest, exact for every x up to 65535 - 255.
     template <class V> [[gnu::always_inline]] inline V Over255(V x)
     {
         x += 128;
         return (x + (x >> 8)) >> 8;
+    }
+
+    // For each weight w of a draw (its blend parameter or a brightness), a multiplier m whose rounded high half of a
+    // product, (x m + 2^14) >> 15, is [x w] for every byte x, so that [x w] takes one multiply with AVX-512
+    // (vpmulhrsw). The least m that reaches [x w] for every x; that no x then overshoots is checked below.
+    constexpr std::array<int16_t, 256> kWeightMultipliers = [] {
+        std::array<int16_t, 256> multipliers{};
+        for (int w = 0; w < 256; ++w) {
+            int m = 0;
+            for (int x = 1; x < 256; ++x) {
+                const int wanted = (x * w + 128 + ((x * w + 128) >> 8)) >> 8;
+                m = std::max(m, (wanted * 32768 - 16384 + x - 1) / x);
+            }
+            multipliers[size_t(w)] = int16_t(m);
+        }
+        return multipliers;
+    }();
+    constexpr bool EveryByteWeighsAsItsDivision()
+    {
+        for (int w = 0; w < 256; ++w)
+            for (int x = 0; x < 256; ++x)
+                if ((x * kWeightMultipliers[size_t(w)] + 16384) >> 15 != (x * w + 128 + ((x * w + 128) >> 8)) >> 8)
+                    return false;
+        return true;
+    }
+    static_assert(EveryByteWeighsAsItsDivision());
+
+    // A weight the same in every pixel of a draw, spread over a group, with its multiplier.
+    template <class V> struct Weight {
+        V value, multiplier;
+    };
+
+    // [x w] in every lane.
+    template <class V> [[gnu::always_inline]] inline V Weighed(V x, const Weight<V>& w)
+    {
+        return Over255(x * w.value);
     }
 
     // The alpha of each pixel in both its lanes.
@@ -70,6 +101,12 @@ namespace {
     BLEND_AVX512 inline U16x32 Over255(U16x32 x)
     {
         return U16x32(_mm512_mulhi_epu16(__m512i(x + 128), _mm512_set1_epi16(257)));
+    }
+
+    // One rounded multiply where the product and Over255 took three.
+    BLEND_AVX512 inline U16x32 Weighed(U16x32 x, const Weight<U16x32>& w)
+    {
+        return U16x32(_mm512_mulhrs_epi16(__m512i(x), __m512i(w.multiplier)));
     }
 
     // A byte shuffle, which runs beside the multiplies, in place of two shifts and an OR.
@@ -97,21 +134,27 @@ namespace {
     // One channel pair of the blend, per lane; a is the source alpha in every lane of its pixel. Full: the
     // parameter is 255, so k is the source alpha itself.
     template <int Mode, bool UseAlpha, bool Full, class V>
-    [[gnu::always_inline]] inline V BlendLanes(V s, V d, V a, V param)
+    [[gnu::always_inline]] inline V BlendLanes(V s, V d, V a, const Weight<V>& param)
     {
         V k;
         if constexpr (UseAlpha) {
-            k = Mode == DX_BLEND_NONE || Full ? a : Over255(a * param);
+            k = Mode == DX_BLEND_NONE || Full ? a : Weighed(a, param);
         } else {
             if constexpr (Mode == DX_BLEND_NONE)
                 return s;
-            k = param;
+            k = param.value;
         }
         if constexpr (Mode == DX_BLEND_NONE || Mode == DX_BLEND_ALPHA) {
             return Over255(d * (255 - k) + s * k);
         } else {
             return Over255(d * (255 - k + Over255(k * s)));
         }
+    }
+
+    // The OR of three, in one instruction with AVX-512 (below).
+    template <class P> [[gnu::always_inline]] inline P EitherOf(P a, P b, P c)
+    {
+        return a | b | c;
     }
 
     // min(255, s + d) in every byte, without leaving the bytes: d is capped at the room above s.
@@ -127,17 +170,33 @@ namespace {
     {
         return U8x64(_mm512_adds_epu8(__m512i(s), __m512i(d)));
     }
+
+    // One instruction where GCC kept the two ORs of the generic form.
+    BLEND_AVX512 inline U32x16 EitherOf(U32x16 a, U32x16 b, U32x16 c)
+    {
+        return U32x16(_mm512_ternarylogic_epi32(__m512i(a), __m512i(b), __m512i(c), 0xFE));
+    }
 #endif
 
     // The blend parameter and the brightness of each byte lane, spread over a group.
     template <class V> struct GroupFigures {
-        V param, brightEven, brightOdd;
+        Weight<V> param, brightEven, brightOdd;
     };
+
+    // The weight of the two lanes of each pixel: `high` in the upper lane, `low` in the lower. Spread as 32-bit words:
+    // GCC built the 16-bit spread of a 64-byte vector lane by lane under masks, some 190 instructions at every call of
+    // a blender with a parameter below 255, which turned draws make for every run.
+    template <class V> [[gnu::always_inline]] inline Weight<V> WeightOf(uint16_t high, uint16_t low)
+    {
+        const auto multiplier = [](uint16_t w) { return uint32_t(uint16_t(kWeightMultipliers[w])); };
+        return { V(PixelsOf<V>{} + (uint32_t(high) << 16 | low)),
+            V(PixelsOf<V>{} + (multiplier(high) << 16 | multiplier(low))) };
+    }
 
     template <class V> [[gnu::always_inline]] inline GroupFigures<V> FiguresOf(const BlendParams& params)
     {
-        return { Fill<V>(params.param), V(PixelsOf<V>{} + (uint32_t(params.brightR) << 16 | params.brightB)),
-            V(PixelsOf<V>{} + (255u << 16 | params.brightG)) };
+        return { WeightOf<V>(params.param, params.param), WeightOf<V>(params.brightR, params.brightB),
+            WeightOf<V>(255, params.brightG) };
     }
 
     // Blends the group s onto the one at dst.
@@ -147,22 +206,25 @@ namespace {
         const auto [param, brightEven, brightOdd] = figures;
         const V a = AlphaLanes(s.odd);
         if constexpr (Bright) {
-            s.even = Over255(s.even * brightEven);
-            s.odd = Over255(s.odd * brightOdd);
+            s.even = Weighed(s.even, brightEven);
+            s.odd = Weighed(s.odd, brightOdd);
         }
         if constexpr (Mode == DX_BLEND_ADD || Mode == DX_BLEND_SUB) {
             // d + [s k] capped at 255, or d - [s k] at 0, is a saturating byte add or subtract of the shares: the
             // destination need not be split into lanes.
-            const V k = UseAlpha ? (Full ? a : Over255(a * param)) : param;
-            const BytesOf<V> share = BytesOf<V>(PixelsOf<V>(Over255(s.even * k) | Over255(s.odd * k) << 8));
+            const V k = UseAlpha ? (Full ? a : Weighed(a, param)) : param.value;
+            const PixelsOf<V> even = PixelsOf<V>(Over255(s.even * k));
+            const PixelsOf<V> odd = PixelsOf<V>(Over255(s.odd * k) << 8);
             BytesOf<V> d;
             std::memcpy(&d, dst, sizeof d);
-            if constexpr (Mode == DX_BLEND_ADD)
-                d = AddSaturated(share, d);
-            else
-                d -= d < share ? d : share;
-            const PixelsOf<V> pixels = PixelsOf<V>(d) | 0xFF000000u;
-            std::memcpy(dst, &pixels, sizeof pixels);
+            if constexpr (Mode == DX_BLEND_ADD) {
+                // A share of alpha 255 gives every sum alpha 255: set as the share's bytes are put together.
+                d = AddSaturated(BytesOf<V>(EitherOf(even, odd, PixelsOf<V>{} + 0xFF000000u)), d);
+            } else {
+                const BytesOf<V> share = BytesOf<V>(even | odd);
+                d = BytesOf<V>(PixelsOf<V>(d - (d < share ? d : share)) | 0xFF000000u);
+            }
+            std::memcpy(dst, &d, sizeof d);
         } else {
             const Lanes<V> d = LoadGroup<V>(dst);
             StoreGroup(dst,
@@ -356,16 +418,6 @@ namespace {
 #undef BLEND_AVX512
 
     template <int Mode, bool UseAlpha, bool Bright>
-    void MixBlendWideSpan(uint32_t* __restrict dst, const uint32_t* top, const uint32_t* bottom, int count,
-        uint32_t fy7, const BlendParams& params)
-    {
-        if (params.param == 255)
-            MixBlendWideGroups<Mode, UseAlpha, Bright, true>(dst, top, bottom, count, fy7, params);
-        else
-            MixBlendWideGroups<Mode, UseAlpha, Bright, false>(dst, top, bottom, count, fy7, params);
-    }
-
-    template <int Mode, bool UseAlpha, bool Bright>
     void BlendWideSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
         if (params.param == 255)
@@ -441,11 +493,14 @@ namespace {
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
-    // The mixing twin of each wide blend with source alpha, in the order of kWideModeSpans' second row.
+    // The mixing twins of each wide blend with source alpha, in the order of kWideModeSpans' second row: below and at
+    // full strength, chosen once a draw rather than on every row.
     template <int Mode>
-    constexpr std::pair<BlendSpanFn, MixBlendSpanFn> kMixingTwins[2] = {
-        { BlendWideSpan<Mode, true, false>, MixBlendWideSpan<Mode, true, false> },
-        { BlendWideSpan<Mode, true, true>, MixBlendWideSpan<Mode, true, true> },
+    constexpr std::pair<BlendSpanFn, std::array<MixBlendSpanFn, 2>> kMixingTwins[2] = {
+        { BlendWideSpan<Mode, true, false>,
+            { MixBlendWideGroups<Mode, true, false, false>, MixBlendWideGroups<Mode, true, false, true> } },
+        { BlendWideSpan<Mode, true, true>,
+            { MixBlendWideGroups<Mode, true, true, false>, MixBlendWideGroups<Mode, true, true, true> } },
     };
 #endif
 
@@ -517,14 +572,14 @@ int FaintestShownAlpha(const DrawState& state)
     }
 }
 
-MixBlendSpanFn MixingBlendOf([[maybe_unused]] BlendSpanFn blend)
+MixBlendSpanFn MixingBlendOf([[maybe_unused]] const SpanBlender& blend)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     for (const auto* twins : { kMixingTwins<DX_BLEND_ALPHA>, kMixingTwins<DX_BLEND_ADD>, kMixingTwins<DX_BLEND_SUB>,
              kMixingTwins<DX_BLEND_MUL>, kMixingTwins<DX_BLEND_NONE> })
         for (int k = 0; k < 2; ++k)
-            if (twins[k].first == blend)
-                return twins[k].second;
+            if (twins[k].first == blend.fn)
+                return twins[k].second[blend.params.param == 255 ? 1 : 0];
 #endif
     return nullptr;
 }

@@ -59,8 +59,9 @@ SpanBlender SelectBlender(const DrawState& state, bool useSourceAlpha, bool appl
 /// 256 when nothing shows.
 int FaintestShownAlpha(const DrawState& state);
 
-/// The blend of `blend` that mixes two rows as it goes (MixBlendSpanFn), or nullptr when it has none.
-MixBlendSpanFn MixingBlendOf(BlendSpanFn blend);
+/// The blend of `blend`, with its parameter, that mixes two rows as it goes (MixBlendSpanFn), or nullptr when it has
+/// none.
+MixBlendSpanFn MixingBlendOf(const SpanBlender& blend);
 
 /// An additive draw at full strength with source alpha and white brightness adds [s a] to each colour channel. Those
 /// shares depend on the picture alone, so they can be worked out once (AddedShares); the draw is then a saturating

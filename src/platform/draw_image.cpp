@@ -849,7 +849,7 @@ namespace {
         };
         Cached cached[2];
         // Each screen row's mix blended as it is made, where the blend has a form that does so.
-        const MixBlendSpanFn mixBlend = drawRepeats == 1 ? MixingBlendOf(blend.fn) : nullptr;
+        const MixBlendSpanFn mixBlend = drawRepeats == 1 ? MixingBlendOf(blend) : nullptr;
         // Blends the columns [from, to) of a source row into `out`. Runs of sixteen columns start at multiples of
         // sixteen, where the windows were checked.
         auto blendColumns = [&](int64_t sourceRow, int from, int to, uint32_t* out) {

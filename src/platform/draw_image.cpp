@@ -1102,7 +1102,7 @@ namespace {
         SpanBlender blend;
         SampleFn sample = nullptr;
         int64_t run = 0; // pixels whose first texels span less than a tile
-        const ClearTiles* tiles = nullptr; // the tiles whose clear runs are left out; nullptr draws every pixel
+        const ClearTiles* tiles = nullptr; // the tiles whose clear runs between live ones are left out, if any
         double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
         double hollow = 0; // and so do those whose samples lie nearer it than this
         const SharedMapLayers* layers = nullptr; // when set, its pictures are drawn in place of sample and blend
@@ -1340,45 +1340,19 @@ namespace {
         const auto drawLive = [&](int64_t y, int64_t left, int64_t right) {
             if (left >= right)
                 return;
-            if (!d.tiles) {
+            // Without gaps in the tiles a row's clear pixels lie at its ends, and the shown sides and circle have
+            // already cut those to within a run of the shown texels: looking the end runs up tile by tile left out
+            // next to nothing, for more than drawing the few clear pixels costs (they leave the screen as it is).
+            if (!d.tiles || !d.tiles->HasGaps()) {
                 draw(y, left, right);
                 return;
             }
             // A pixel whose first texel lies in a clear tile leaves the screen as it is. The positions step exactly
             // as the sampler's do, so each pixel is judged by the texels it would mix.
-            const ClearTiles& tiles = *d.tiles;
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
             // A run's first texels span less than a tile along either axis from its first pixel's, the way the
             // positions step.
-            const ClearTiles::Runs runs(tiles, map.uX >= 0, map.vX >= 0);
-            // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
-            // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
-            if (!tiles.HasGaps()) {
-                // The first live one of `count` runs starting at pixel x, `step` pixels apart (either way), or
-                // `count`. Most rows reach a live run within a few runs of their ends, which are looked up one by
-                // one; past those the clear ground usually goes on for many runs, which are looked up sixteen at a
-                // time.
-                const auto firstLive = [&](int64_t x, int64_t step, int64_t count) __attribute__((always_inline))
-                {
-                    constexpr int64_t kAlone = 4;
-                    int64_t k = 0;
-                    for (int64_t u = uRow + x * map.uX, v = vRow + x * map.vX; k < std::min(count, kAlone);
-                         ++k, u += step * map.uX, v += step * map.vX)
-                        if (runs.Live(FirstTexel(u), FirstTexel(v)))
-                            return k;
-                    for (; k < count; k += ClearTiles::kRunsLookedUp) {
-                        const int64_t at = x + k * step;
-                        const uint32_t live = runs.LiveOf(uRow + at * map.uX, vRow + at * map.vX, step * map.uX,
-                            step * map.vX, int(std::min<int64_t>(ClearTiles::kRunsLookedUp, count - k)));
-                        if (live != 0)
-                            return k + std::countr_zero(live);
-                    }
-                    return count;
-                };
-                const int64_t begin = left + firstLive(left, run, (right - left) / run) * run;
-                draw(y, begin, right - firstLive(right - run, -run, (right - begin) / run) * run);
-                return;
-            }
+            const ClearTiles::Runs runs(*d.tiles, map.uX >= 0, map.vX >= 0);
             // With gaps every run is looked up, sixteen at a time, and live runs next to each other are drawn
             // together.
             int64_t pending = left, pendingEnd = left;

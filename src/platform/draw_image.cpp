@@ -1191,8 +1191,25 @@ namespace {
               dv(double(map.vX) / kUnit),
               a(du * du + dv * dv),
               inverseA(a > 0 ? 1 / a : 0),
+              reach(reach),
               reachSquared(reach * reach)
         {
+        }
+
+        // The rows that may cross the circle, a row more at either end. Row y's line passes the centre at a distance
+        // along its normal that moves by the same step from row to row, so the rows are worked out once a draw.
+        Span Rows() const
+        {
+            const double length = std::sqrt(a);
+            const double atRow0
+                = ((double(map.u0) / kUnit - halfWidth) * dv - (double(map.v0) / kUnit - halfHeight) * du) / length;
+            const double perRow = (double(map.uY) * dv - double(map.vY) * du) / kUnit / length;
+            constexpr double kFar = 1e9;
+            const double first = std::clamp((-reach - atRow0) / perRow, -kFar, kFar);
+            const double last = std::clamp((reach - atRow0) / perRow, -kFar, kFar);
+            if (!(length > 0) || std::isnan(first) || std::isnan(last))
+                return { int64_t(-kFar), int64_t(kFar) };
+            return { int64_t(std::floor(std::min(first, last))) - 1, int64_t(std::ceil(std::max(first, last))) + 2 };
         }
 
         // The pixels of row y whose samples may lie within the reach, a pixel more at either end.
@@ -1238,7 +1255,7 @@ namespace {
         }
 
         const TextureMap& map;
-        double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
+        double halfWidth, halfHeight, du, dv, a, inverseA, reach, reachSquared;
     };
 
 } // namespace
@@ -1380,7 +1397,9 @@ namespace {
         const std::optional<SideRows> sides = d.sides
             ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
             : std::nullopt;
-        for (int64_t y = rowBegin; y < rowEnd; ++y) {
+        // Rows that pass the shown texels' circle by are not walked.
+        const Span rows = d.reach != kEveryPixel ? reach.Rows() : Span{ rowBegin, rowEnd };
+        for (int64_t y = std::max(rowBegin, rows.begin); y < std::min(rowEnd, rows.end); ++y) {
             int64_t left = 0, right = target.width;
             if (sides) {
                 const Span shown = sides->Within(y);

@@ -1191,25 +1191,8 @@ namespace {
               dv(double(map.vX) / kUnit),
               a(du * du + dv * dv),
               inverseA(a > 0 ? 1 / a : 0),
-              reach(reach),
               reachSquared(reach * reach)
         {
-        }
-
-        // The rows that may cross the circle, a row more at either end. Row y's line passes the centre at a distance
-        // along its normal that moves by the same step from row to row, so the rows are worked out once a draw.
-        Span Rows() const
-        {
-            const double length = std::sqrt(a);
-            const double atRow0
-                = ((double(map.u0) / kUnit - halfWidth) * dv - (double(map.v0) / kUnit - halfHeight) * du) / length;
-            const double perRow = (double(map.uY) * dv - double(map.vY) * du) / kUnit / length;
-            constexpr double kFar = 1e9;
-            const double first = std::clamp((-reach - atRow0) / perRow, -kFar, kFar);
-            const double last = std::clamp((reach - atRow0) / perRow, -kFar, kFar);
-            if (!(length > 0) || std::isnan(first) || std::isnan(last))
-                return { int64_t(-kFar), int64_t(kFar) };
-            return { int64_t(std::floor(std::min(first, last))) - 1, int64_t(std::ceil(std::max(first, last))) + 2 };
         }
 
         // The pixels of row y whose samples may lie within the reach, a pixel more at either end.
@@ -1255,8 +1238,54 @@ namespace {
         }
 
         const TextureMap& map;
-        double halfWidth, halfHeight, du, dv, a, inverseA, reach, reachSquared;
+        double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
     };
+
+    // How far the shown sides reach from the picture's centre along the unit direction (x, y) at most: by the two
+    // sides whose normals it lies between, as a sum of them with weights of 0 or more.
+    double SidesReach(const ShownSides& sides, double x, double y)
+    {
+        constexpr std::array<size_t, 8> kInTurn{ 0, 4, 2, 7, 1, 5, 3, 6 }; // the normals in turn round the circle
+        double reach = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < kInTurn.size(); ++i) {
+            const size_t first = kInTurn[i], second = kInTurn[(i + 1) % kInTurn.size()];
+            const auto [a1, b1] = ShownSides::kNormals[first];
+            const auto [a2, b2] = ShownSides::kNormals[second];
+            const double det = a1 * b2 - b1 * a2;
+            const double alpha = (x * b2 - y * a2) / det, beta = (a1 * y - b1 * x) / det;
+            if (alpha >= 0 && beta >= 0)
+                reach = std::min(reach, alpha * SideLimit(sides, first) + beta * SideLimit(sides, second));
+        }
+        return reach;
+    }
+
+    // The rows whose samples may lie within the circle of `reach` (kEveryPixel: any) and the shown sides (nullptr:
+    // none), a row more at either end. Along the normal of the rows' line in the picture's texels, the line's distance
+    // from the picture's centre steps by the same amount from row to row, so the rows are worked out once a draw.
+    Span ShownRows(const TextureMap& map, int width, int height, double reach, const ShownSides* sides)
+    {
+        constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        constexpr double kFar = 1e9;
+        const double du = double(map.uX) / kUnit, dv = double(map.vX) / kUnit;
+        const double length = std::hypot(du, dv);
+        const double x = dv / length, y = -du / length; // the normal
+        const double atRow0 = (double(map.u0) / kUnit - width / 2.0) * x + (double(map.v0) / kUnit - height / 2.0) * y;
+        const double perRow = (double(map.uY) * x + double(map.vY) * y) / kUnit;
+        double nearest = -kFar, farthest = kFar;
+        if (reach != kEveryPixel) {
+            nearest = -reach;
+            farthest = reach;
+        }
+        if (sides) {
+            nearest = std::max(nearest, -SidesReach(*sides, -x, -y));
+            farthest = std::min(farthest, SidesReach(*sides, x, y));
+        }
+        const double first = std::clamp((nearest - atRow0) / perRow, -kFar, kFar);
+        const double last = std::clamp((farthest - atRow0) / perRow, -kFar, kFar);
+        if (!(length > 0) || std::isnan(first) || std::isnan(last))
+            return { int64_t(-kFar), int64_t(kFar) };
+        return { int64_t(std::floor(std::min(first, last))) - 1, int64_t(std::ceil(std::max(first, last))) + 2 };
+    }
 
 } // namespace
 
@@ -1397,8 +1426,8 @@ namespace {
         const std::optional<SideRows> sides = d.sides
             ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
             : std::nullopt;
-        // Rows that pass the shown texels' circle by are not walked.
-        const Span rows = d.reach != kEveryPixel ? reach.Rows() : Span{ rowBegin, rowEnd };
+        // Rows that pass the shown texels' circle or sides by are not walked.
+        const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
         for (int64_t y = std::max(rowBegin, rows.begin); y < std::min(rowEnd, rows.end); ++y) {
             int64_t left = 0, right = target.width;
             if (sides) {

@@ -1102,7 +1102,7 @@ namespace {
         SpanBlender blend;
         SampleFn sample = nullptr;
         int64_t run = 0; // pixels whose first texels span less than a tile
-        const ClearTiles* tiles = nullptr; // the tiles whose clear runs are left out; nullptr draws every pixel
+        const ClearTiles* tiles = nullptr; // the tiles whose clear runs between live ones are left out, if any
         double reach = kEveryPixel; // pixels whose samples lie farther from the picture's centre leave the screen alone
         double hollow = 0; // and so do those whose samples lie nearer it than this
         const SharedMapLayers* layers = nullptr; // when set, its pictures are drawn in place of sample and blend
@@ -1241,6 +1241,52 @@ namespace {
         double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
     };
 
+    // How far the shown sides reach from the picture's centre along the unit direction (x, y) at most: by the two
+    // sides whose normals it lies between, as a sum of them with weights of 0 or more.
+    double SidesReach(const ShownSides& sides, double x, double y)
+    {
+        constexpr std::array<size_t, 8> kInTurn{ 0, 4, 2, 7, 1, 5, 3, 6 }; // the normals in turn round the circle
+        double reach = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < kInTurn.size(); ++i) {
+            const size_t first = kInTurn[i], second = kInTurn[(i + 1) % kInTurn.size()];
+            const auto [a1, b1] = ShownSides::kNormals[first];
+            const auto [a2, b2] = ShownSides::kNormals[second];
+            const double det = a1 * b2 - b1 * a2;
+            const double alpha = (x * b2 - y * a2) / det, beta = (a1 * y - b1 * x) / det;
+            if (alpha >= 0 && beta >= 0)
+                reach = std::min(reach, alpha * SideLimit(sides, first) + beta * SideLimit(sides, second));
+        }
+        return reach;
+    }
+
+    // The rows whose samples may lie within the circle of `reach` (kEveryPixel: any) and the shown sides (nullptr:
+    // none), a row more at either end. Along the normal of the rows' line in the picture's texels, the line's distance
+    // from the picture's centre steps by the same amount from row to row, so the rows are worked out once a draw.
+    Span ShownRows(const TextureMap& map, int width, int height, double reach, const ShownSides* sides)
+    {
+        constexpr double kUnit = double(int64_t(1) << kTexelShift);
+        constexpr double kFar = 1e9;
+        const double du = double(map.uX) / kUnit, dv = double(map.vX) / kUnit;
+        const double length = std::hypot(du, dv);
+        const double x = dv / length, y = -du / length; // the normal
+        const double atRow0 = (double(map.u0) / kUnit - width / 2.0) * x + (double(map.v0) / kUnit - height / 2.0) * y;
+        const double perRow = (double(map.uY) * x + double(map.vY) * y) / kUnit;
+        double nearest = -kFar, farthest = kFar;
+        if (reach != kEveryPixel) {
+            nearest = -reach;
+            farthest = reach;
+        }
+        if (sides) {
+            nearest = std::max(nearest, -SidesReach(*sides, -x, -y));
+            farthest = std::min(farthest, SidesReach(*sides, x, y));
+        }
+        const double first = std::clamp((nearest - atRow0) / perRow, -kFar, kFar);
+        const double last = std::clamp((farthest - atRow0) / perRow, -kFar, kFar);
+        if (!(length > 0) || std::isnan(first) || std::isnan(last))
+            return { int64_t(-kFar), int64_t(kFar) };
+        return { int64_t(std::floor(std::min(first, last))) - 1, int64_t(std::ceil(std::max(first, last))) + 2 };
+    }
+
 } // namespace
 
 // A large turned or scaled draw's samples, kept with its picture: the backdrop draws each of its big circles twice
@@ -1340,45 +1386,19 @@ namespace {
         const auto drawLive = [&](int64_t y, int64_t left, int64_t right) {
             if (left >= right)
                 return;
-            if (!d.tiles) {
+            // Without gaps in the tiles a row's clear pixels lie at its ends, and the shown sides and circle have
+            // already cut those to within a run of the shown texels: looking the end runs up tile by tile left out
+            // next to nothing, for more than drawing the few clear pixels costs (they leave the screen as it is).
+            if (!d.tiles || !d.tiles->HasGaps()) {
                 draw(y, left, right);
                 return;
             }
             // A pixel whose first texel lies in a clear tile leaves the screen as it is. The positions step exactly
             // as the sampler's do, so each pixel is judged by the texels it would mix.
-            const ClearTiles& tiles = *d.tiles;
             const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
             // A run's first texels span less than a tile along either axis from its first pixel's, the way the
             // positions step.
-            const ClearTiles::Runs runs(tiles, map.uX >= 0, map.vX >= 0);
-            // Clear runs at either end are left out first: most pictures are a shape on a clear ground. The clear
-            // pixels left in the end runs are drawn: looking them up one by one cost more than drawing them.
-            if (!tiles.HasGaps()) {
-                // The first live one of `count` runs starting at pixel x, `step` pixels apart (either way), or
-                // `count`. Most rows reach a live run within a few runs of their ends, which are looked up one by
-                // one; past those the clear ground usually goes on for many runs, which are looked up sixteen at a
-                // time.
-                const auto firstLive = [&](int64_t x, int64_t step, int64_t count) __attribute__((always_inline))
-                {
-                    constexpr int64_t kAlone = 4;
-                    int64_t k = 0;
-                    for (int64_t u = uRow + x * map.uX, v = vRow + x * map.vX; k < std::min(count, kAlone);
-                         ++k, u += step * map.uX, v += step * map.vX)
-                        if (runs.Live(FirstTexel(u), FirstTexel(v)))
-                            return k;
-                    for (; k < count; k += ClearTiles::kRunsLookedUp) {
-                        const int64_t at = x + k * step;
-                        const uint32_t live = runs.LiveOf(uRow + at * map.uX, vRow + at * map.vX, step * map.uX,
-                            step * map.vX, int(std::min<int64_t>(ClearTiles::kRunsLookedUp, count - k)));
-                        if (live != 0)
-                            return k + std::countr_zero(live);
-                    }
-                    return count;
-                };
-                const int64_t begin = left + firstLive(left, run, (right - left) / run) * run;
-                draw(y, begin, right - firstLive(right - run, -run, (right - begin) / run) * run);
-                return;
-            }
+            const ClearTiles::Runs runs(*d.tiles, map.uX >= 0, map.vX >= 0);
             // With gaps every run is looked up, sixteen at a time, and live runs next to each other are drawn
             // together.
             int64_t pending = left, pendingEnd = left;
@@ -1406,7 +1426,9 @@ namespace {
         const std::optional<SideRows> sides = d.sides
             ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
             : std::nullopt;
-        for (int64_t y = rowBegin; y < rowEnd; ++y) {
+        // Rows that pass the shown texels' circle or sides by are not walked.
+        const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
+        for (int64_t y = std::max(rowBegin, rows.begin); y < std::min(rowEnd, rows.end); ++y) {
             int64_t left = 0, right = target.width;
             if (sides) {
                 const Span shown = sides->Within(y);

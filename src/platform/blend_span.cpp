@@ -42,7 +42,7 @@ namespace {
     template <class V> inline constexpr int kGroupPixels = int(sizeof(V) / 4);
 
     // x / 255 rounded to nearest, exact for every x up to 65535 - 255.
-    template <class V> [[gnu::always_inline]] inline V Over255(V x)
+    template <class V> [[gnu::always_inline]] constexpr V Over255(V x)
     {
         x += 128;
         return (x + (x >> 8)) >> 8;
@@ -56,8 +56,7 @@ namespace {
         for (int w = 0; w < 256; ++w) {
             int m = 0;
             for (int x = 1; x < 256; ++x) {
-                const int wanted = (x * w + 128 + ((x * w + 128) >> 8)) >> 8;
-                m = std::max(m, (wanted * 32768 - 16384 + x - 1) / x);
+                m = std::max(m, (Over255(x * w) * 32768 - 16384 + x - 1) / x);
             }
             multipliers[size_t(w)] = int16_t(m);
         }
@@ -67,7 +66,7 @@ namespace {
     {
         for (int w = 0; w < 256; ++w)
             for (int x = 0; x < 256; ++x)
-                if ((x * kWeightMultipliers[size_t(w)] + 16384) >> 15 != (x * w + 128 + ((x * w + 128) >> 8)) >> 8)
+                if ((x * kWeightMultipliers[size_t(w)] + 16384) >> 15 != Over255(x * w))
                     return false;
         return true;
     }

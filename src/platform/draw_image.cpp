@@ -1266,8 +1266,11 @@ namespace {
     {
         constexpr double kUnit = double(int64_t(1) << kTexelShift);
         constexpr double kFar = 1e9;
+        const Span everyRow{ int64_t(-kFar), int64_t(kFar) };
         const double du = double(map.uX) / kUnit, dv = double(map.vX) / kUnit;
         const double length = std::hypot(du, dv);
+        if (!(length > 0))
+            return everyRow;
         const double x = dv / length, y = -du / length; // the normal
         const double atRow0 = (double(map.u0) / kUnit - width / 2.0) * x + (double(map.v0) / kUnit - height / 2.0) * y;
         const double perRow = (double(map.uY) * x + double(map.vY) * y) / kUnit;
@@ -1282,8 +1285,9 @@ namespace {
         }
         const double first = std::clamp((nearest - atRow0) / perRow, -kFar, kFar);
         const double last = std::clamp((farthest - atRow0) / perRow, -kFar, kFar);
-        if (!(length > 0) || std::isnan(first) || std::isnan(last))
-            return { int64_t(-kFar), int64_t(kFar) };
+        // 0 / 0: the rows keep one distance, on the bounds.
+        if (std::isnan(first) || std::isnan(last))
+            return everyRow;
         return { int64_t(std::floor(std::min(first, last))) - 1, int64_t(std::ceil(std::max(first, last))) + 2 };
     }
 

@@ -79,7 +79,7 @@ void WhiteRecord::MarkWhite(int64_t y, int64_t x, const uint32_t* pixels, int co
                 state = { generation, width, 0 };
             }
             const int64_t column = x + from + (g - 1) * 16;
-            Or16(row, column, 0xFFFF);
+            SetGroup(row, column);
             state.begin = std::min(state.begin, column);
             state.end = std::max(state.end, column + 16);
         }

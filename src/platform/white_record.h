@@ -74,16 +74,17 @@ private:
         }
         return end;
     }
-    // Ors the 16 bits of mask into row y from column x.
-    void Or16(uint64_t* row, int64_t x, uint64_t mask)
+    // Sets the 16 bits of a group from column x of the row.
+    static void SetGroup(uint64_t* row, int64_t x)
     {
-        row[x >> 6] |= mask << (x & 63);
+        constexpr uint64_t kGroup = 0xFFFF;
+        row[x >> 6] |= kGroup << (x & 63);
         if ((x & 63) > 48)
-            row[(x >> 6) + 1] |= mask >> (64 - (x & 63));
+            row[(x >> 6) + 1] |= kGroup >> (64 - (x & 63));
     }
 
     int width = 0, height = 0;
-    int words = 0; // a row's words, one past its last column's for Or16
+    int words = 0; // a row's words, one past its last column's for SetGroup
     uint64_t generation = 1;
     struct RowState {
         uint64_t generation = 0; // the one its bits were set in; the bits of another are stale

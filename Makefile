@@ -4,7 +4,7 @@
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers; the
 #             story screens once, effects off); make test-fast runs the first half, make test-asan the second
 #             (make asan-build only builds it)
-# make bench  builds and runs the benchmarks
+# make bench  builds and runs the benchmarks, and the heaviest actions in a window under Xvfb (bench/action_window.sh)
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
 #             in FUZZ_JOBS processes (FUZZ_TARGETS=slot_fuzz runs one target)
@@ -93,6 +93,7 @@ fuzz-long: fuzz-build
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
+	bash bench/action_window.sh
 
 GALLERY_DIR ?= build/gallery-shots
 gallery: build

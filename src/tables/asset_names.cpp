@@ -481,7 +481,7 @@ std::string LoadScreenPicturePath(int index)
 
 const char* FloorName(int floor)
 {
-    constexpr const char* kNames[21] = { "苔むす回廊", "湿り石の坑道", "灯火なき書庫", "熱砂の地下水脈", "陽炎の祭壇",
+    constexpr const char* kNames[21] = { "苔むす回廊", "湿り石の坑道", "灯火なき書庫", "熱砂の水脈", "陽炎の祭壇",
         "灼けた柱廊", "静寂の氷室", "凍てつく鐘楼", "白霜の迷路", "影の大広間", "闇に沈む庭園", "虚ろなる礼拝堂",
         "蒸気の炉心", "煮えたぎる管路", "赤熱の底", "星屑の回廊", "天文の塔", "夜明け前の階段", "空の果て",
         "雲上の聖域", "終わりの座" };

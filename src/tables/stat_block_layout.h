@@ -47,7 +47,7 @@ constexpr ValueSpot ResistSpot(int i, int side)
 
 /// The words on the bars, in row order.
 inline constexpr const char* kStatWords[kStatRows]
-    = { "HP", "MP", "TP", "攻撃", "防御", "魔力", "精神", "速さ", "回避" };
+    = { "HP", "MP", "TP", "攻撃", "防御", "魔力", "精神", "敏捷", "回避" };
 inline constexpr const char* kResistWords[2][kResistRows] = {
     { "火", "氷", "風", "自", "神", "霊", "冥", "物" },
     { "毒", "麻", "重", "衝", "恐", "沈", "死", "低" },

@@ -21,9 +21,9 @@ namespace {
 
 // Every description line is drawn from x 20 in the 16-pixel font, 8 pixels a byte. The camp and town pages put it on
 // a plate as wide as the 800-pixel window: 94 cp932 bytes fit. The battle's spell list puts a spell's lines on its
-// 400-pixel plate: 46 bytes fit inside the frame, for the lines below the summary.
+// 576-pixel plate: 68 bytes fit inside the frame, for the lines below the summary.
 constexpr int kLineBytes = 94;
-constexpr int kBattleLineBytes = 46;
+constexpr int kBattleLineBytes = 68;
 
 using Lines = std::array<std::string_view, 4>;
 
@@ -119,7 +119,7 @@ std::string_view TargetName(int kind)
 
 constexpr std::string_view kElementNames[] = { "火", "氷", "風", "自然", "神秘", "霊", "冥", "物理", "無" };
 constexpr std::string_view kAilmentNames[] = { "猛毒", "麻痺", "鈍重", "衝撃", "恐怖", "沈黙", "即死" };
-constexpr std::string_view kStatNames[] = { "攻撃", "防御", "魔力", "精神", "速さ", "命中", "回避" };
+constexpr std::string_view kStatNames[] = { "攻撃", "防御", "魔力", "精神", "敏捷", "命中", "回避" };
 
 std::string_view KindName(const SpellView& s)
 {
@@ -147,6 +147,25 @@ std::string Summary(const SpellView& s)
     return line;
 }
 
+/// A wrapped line neither opens with a closing mark nor cuts a bracketed formula.
+bool BreaksCleanly(std::string_view line)
+{
+    for (std::string_view mark : { "）", ")", "％", "ー", "、", "。" })
+        if (line.starts_with(mark))
+            return false;
+    int depth = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::string_view rest = line.substr(i);
+        if (rest.starts_with("（") || rest.starts_with("("))
+            ++depth;
+        else if (rest.starts_with("）") || rest.starts_with(")"))
+            --depth;
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 /// The power as the row grows it with the level; empty where the row has no coefficient or a class computes it.
 std::string PowerText(const SpellView& s)
 {
@@ -170,8 +189,10 @@ TEST(SkillDescriptions, SpellLinesFollowTheActionRows)
         if (const std::string power = PowerText(s); !power.empty()) {
             EXPECT_NE(Prose(lines).find(power), std::string::npos) << power;
         }
-        for (std::size_t i = 1; i < lines.size(); ++i)
+        for (std::size_t i = 1; i < lines.size(); ++i) {
             EXPECT_LE(cp932::TextWidth(lines[i]), kBattleLineBytes) << lines[i];
+            EXPECT_TRUE(BreaksCleanly(lines[i])) << lines[i];
+        }
     }
 }
 

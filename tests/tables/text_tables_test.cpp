@@ -114,7 +114,7 @@ TEST(ItemTexts, EffectLinesSummariseTheNumbers)
         { 1, "TP最大値+3" },
         { 201, "HP+12%" },
         { 31, "HP基礎値+4.8　HP再生-8" },
-        { 33, "攻撃&魔力基礎値-1.2　速さ基礎値+0.8" },
+        { 33, "攻撃&魔力基礎値-1.2　敏捷基礎値+0.8" },
         { 28, "MP&TP最大値+2" },
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
+#include "spells/basic/concentrate_skill_rows.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -57,22 +58,24 @@ void CSpell_10060::OnHit()
     const auto level = [&](int skill) { return battle->SkillLevel(actor, skill); };
     const int64_t maxHp = u.Stats[kStatMaxHp];
     const int64_t maxMp = u.Stats[kStatMaxMp];
+    using namespace concentrate;
     int64_t cost = mpCost;
-    if (level(214) >= 1 && u.Mp <= maxMp * 33 / 100 && u.Tp >= 5) {
-        u.Tp -= 5;
-        cost -= maxMp * 50 / 100;
+    if (level(kMpRefill.skill) >= 1 && u.Mp <= maxMp * kMpRefill.atOrBelowPercent / 100 && u.Tp >= kMpRefill.tpCost) {
+        u.Tp -= kMpRefill.tpCost;
+        cost -= maxMp * kMpRefill.percentOfMax / 100;
     }
-    if (level(220) >= 1 && u.Hp <= maxHp * 66 / 100 && u.Tp >= 3) {
-        u.Tp -= 3;
-        battle->pendingHp[actor] -= maxHp * 66 / 100;
+    if (level(kHpRefill.skill) >= 1 && u.Hp <= maxHp * kHpRefill.atOrBelowPercent / 100 && u.Tp >= kHpRefill.tpCost) {
+        u.Tp -= kHpRefill.tpCost;
+        battle->pendingHp[actor] -= maxHp * kHpRefill.percentOfMax / 100;
     }
-    cost -= 2 * level(233);
-    if (level(236) >= 1)
-        battle->pendingHp[actor] -= maxHp * u.HpRegen * 2 / 100;
-    cost += level(259) * cost;
-    if (const int l = level(268); l >= 1)
-        u.EffectTable[kEffectBoost] = { 40 * l + 60, 1 };
-    if (const int l = level(273); l >= 1) {
+    cost -= kMoreMp.perLevel * level(kMoreMp.skill);
+    if (level(kRegenHeal.skill) >= 1)
+        battle->pendingHp[actor] -= maxHp * u.HpRegen * kRegenHeal.base / 100;
+    if (const int l = level(kMpMultiplier.skill); l >= 1)
+        cost *= kMpMultiplier.base + kMpMultiplier.perLevel * l;
+    if (const int l = level(kNextHitBoost.skill); l >= 1)
+        u.EffectTable[kEffectBoost] = { kNextHitBoost.base + kNextHitBoost.perLevel * l, 1 };
+    if (const int l = level(kTakeOverLowering.skill); l >= 1) {
         // The caster takes over part of each front ally's lowered stats.
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (slot == actor || !battle->units[slot])
@@ -82,23 +85,23 @@ void CSpell_10060::OnHit()
                 const int v = ally.EffectTable[e].value;
                 if (v >= 0)
                     continue;
-                const int share = l * v * 30 / 100;
-                u.EffectTable[e].value = std::max(u.EffectTable[e].value + share, -50);
+                const int share = kTakeOverLowering.perLevel * l * v / 100;
+                u.EffectTable[e].value = std::max(u.EffectTable[e].value + share, kTakeOverFloor);
                 ally.EffectTable[e].value = v - share;
             }
         }
     }
-    cost -= level(284);
-    if (level(286) >= 1) {
+    cost -= kLateMp.perLevel * level(kLateMp.skill);
+    if (level(kFrontMp.skill) >= 1) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (slot != actor && battle->units[slot])
-                RaiseMp(*battle->units[slot], 1);
+                RaiseMp(*battle->units[slot], kFrontMp.base);
         }
     }
-    if (level(304) >= 1 && battle->IsInFront(12)) {
+    if (level(kCheer.skill) >= 1 && battle->IsInFront(kCheeredMember)) {
         for (int slot = kFrontSlots - 1; slot >= 0; --slot) {
-            if (battle->UnitId(slot) == 12) {
-                RaiseChanges(*battle->units[slot], kEffectAttackChange, kEffectEvasionChange, 66);
+            if (battle->UnitId(slot) == kCheeredMember) {
+                RaiseChanges(*battle->units[slot], kEffectAttackChange, kEffectEvasionChange, kCheer.base);
                 break;
             }
         }

@@ -1,0 +1,418 @@
+// The claims a rule can read in the texts, held to the rows and constants the game computes with: an ailment's
+// chance in a spell, every number on an equipment piece's effect line, the fixed modifiers a subclass's first skill
+// lists, and the unique skills that act only when their holder concentrates. Each check names what disagrees, so the
+// last tests can show every one of them failing on a changed row or line.
+#include "party/roster_names.h"
+#include "party/style_rows.h"
+#include "spells/basic/concentrate_skill_rows.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
+#include "spells/subclass/subclass_action_rows.h"
+#include "tables/class_skill.h"
+#include "tables/equip_list.h"
+#include "tables/item_rows.h"
+#include "town/subclass_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Named, as the tables' tests are built as one unit and share their anonymous namespace.
+namespace text_claims {
+
+using item_table::BonusKind;
+using item_table::EquipmentRow;
+
+constexpr std::string_view kElementNames[] = { "火", "氷", "風", "自然", "神秘", "霊", "冥", "物理" };
+// The battle's effect list names the ailments 0-6; lowered stats are 能力低下 throughout.
+constexpr std::string_view kAilmentNames[] = { "猛毒", "麻痺", "鈍重", "衝撃", "恐怖", "沈黙", "即死", "能力低下" };
+constexpr std::string_view kStatNames[] = { "HP", "MP", "TP", "攻撃", "防御", "魔力", "精神", "敏捷", "回避", "命中" };
+constexpr int kFirstElementSlot = 10;
+constexpr int kFirstResistSlot = 19;
+
+std::string Text(int value)
+{
+    return std::to_string(value);
+}
+
+/// "4×SLv", or "SLv" for one a level.
+std::string PerLevel(int perLevel)
+{
+    return perLevel == 1 ? "SLv" : Text(perLevel) + "×SLv";
+}
+
+std::string SkillProse(const CClassSkill& table, int id)
+{
+    std::string prose;
+    for (const char* line : { table.SkillText1[id], table.SkillText2[id], table.SkillText3[id], table.SkillText4[id] })
+        if (std::string_view(line) != " ")
+            prose += line;
+    return prose;
+}
+
+// ---- an ailment and its chance ------------------------------------------------------------------------------------
+
+/// The chance as a spell's text gives it inside the brackets after the ailment's name: "必ず" where it starts at
+/// 100 or more and never falls.
+std::string ChanceText(int chance, int perLevel)
+{
+    if (perLevel >= 0 && chance >= 100)
+        return "必ず";
+    if (perLevel != 0)
+        return Text(chance) + (perLevel > 0 ? "＋" : "－") + PerLevel(std::abs(perLevel)) + "％";
+    return Text(chance) + "％";
+}
+
+/// Empty when some mention of the ailment is followed by its chance in brackets.
+std::string AilmentChanceFault(int entry, int chance, int perLevel, std::string_view prose)
+{
+    const std::string_view name = kAilmentNames[entry];
+    const std::string want = "（" + ChanceText(chance, perLevel) + "）";
+    for (std::size_t at = prose.find(name); at != std::string_view::npos; at = prose.find(name, at + 1)) {
+        const std::size_t open = prose.find("（", at);
+        if (open != std::string_view::npos && prose.substr(open, want.size()) == want)
+            return {};
+    }
+    return std::string(name) + want + " is not in: " + std::string(prose);
+}
+
+struct AilmentRow {
+    int number, entry, amount, chance, chancePerLevel;
+};
+
+std::vector<AilmentRow> AilmentRows()
+{
+    std::vector<AilmentRow> out;
+    for (const ActionTables* t : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
+        for (const ActionEffectRow& e : t->effects)
+            if (e.stage != RowStage::Enemy)
+                out.push_back({ e.number, e.entry, e.amount, e.chance, e.chancePerLevel });
+    for (const SubclassEffectRow& e : kSubclassEffectRows)
+        out.push_back({ e.number, e.entry, e.amount, e.chance, e.chancePerLevel });
+    std::erase_if(out, [](const AilmentRow& r) { return r.entry > 6 || r.amount <= 0; });
+    return out;
+}
+
+TEST(TextClaims, EveryInflictedAilmentGivesTheChanceItsRowHas)
+{
+    const CClassSkill table;
+    const std::vector<AilmentRow> rows = AilmentRows();
+    ASSERT_GT(rows.size(), 50u);
+    for (const AilmentRow& r : rows) {
+        SCOPED_TRACE(r.number);
+        EXPECT_EQ(AilmentChanceFault(r.entry, r.chance, r.chancePerLevel, SkillProse(table, r.number)), "");
+    }
+}
+
+// ---- an equipment piece's numbers ---------------------------------------------------------------------------------
+
+std::string SlotWord(int slot)
+{
+    if (slot >= kFirstResistSlot)
+        return std::string(kAilmentNames[slot - kFirstResistSlot]) + "耐性";
+    if (slot >= kFirstElementSlot)
+        return std::string(kElementNames[slot - kFirstElementSlot]) + "耐性";
+    return std::string(kStatNames[slot]);
+}
+
+/// Replaces a complete run of slots by its collective word.
+void Collect(std::vector<int>& slots, std::vector<std::string>& words, int first, int last, std::string_view word)
+{
+    for (int s = first; s <= last; ++s)
+        if (std::ranges::find(slots, s) == slots.end())
+            return;
+    const auto at = std::ranges::find(slots, first) - slots.begin();
+    words[at] = word;
+    for (int s = first + 1; s <= last; ++s) {
+        const auto i = std::ranges::find(slots, s) - slots.begin();
+        slots.erase(slots.begin() + i);
+        words.erase(words.begin() + i);
+    }
+}
+
+/// One group of bonuses of one kind and value, as the effect line writes it: "攻撃&防御+10%".
+std::string GroupText(BonusKind kind, int value, std::vector<int> slots)
+{
+    std::vector<std::string> words;
+    for (int s : slots)
+        words.push_back(SlotWord(s));
+    if (kind == BonusKind::Percent)
+        Collect(slots, words, 3, 7, "全能力");
+    Collect(slots, words, 10, 17, "全属性耐性");
+    Collect(slots, words, 19, 26, "全状態耐性");
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : words.size() == 2 ? "&" : ",") + words[i];
+    const std::string sign = value < 0 ? "-" : "+";
+    const int size = std::abs(value);
+    if (kind == BonusKind::Base)
+        return text + "基礎値" + sign + Text(size / 10) + "." + Text(size % 10);
+    if (kind == BonusKind::Flat && std::ranges::all_of(slots, [](int s) { return s == 1 || s == 2; }))
+        return text + "最大値" + sign + Text(size);
+    return text + sign + Text(size) + (kind == BonusKind::Percent ? "%" : "");
+}
+
+/// The numbers part of an effect line: bonus groups, then regeneration, each two wide spaces apart.
+std::string NumbersText(const EquipmentRow& row, int hpRegen, int mpRegen)
+{
+    std::vector<std::string> parts;
+    const item_table::ItemBonus* group = nullptr;
+    std::vector<int> slots;
+    const auto flush = [&] {
+        if (group)
+            parts.push_back(GroupText(group->kind, group->value, slots));
+        slots.clear();
+    };
+    for (const item_table::ItemBonus& b : row.bonuses) {
+        if (b.kind == BonusKind::None)
+            break;
+        if (!group || group->kind != b.kind || group->value != b.value) {
+            flush();
+            group = &b;
+        }
+        for (int s = b.first; s <= b.last; ++s)
+            slots.push_back(s);
+    }
+    flush();
+    if (hpRegen != 0)
+        parts.push_back("HP再生" + std::string(hpRegen < 0 ? "-" : "+") + Text(std::abs(hpRegen)));
+    if (mpRegen != 0)
+        parts.push_back("MP再生" + std::string(mpRegen < 0 ? "-" : "+") + Text(std::abs(mpRegen)));
+    std::string text;
+    for (const std::string& p : parts)
+        text += (text.empty() ? "" : "　") + p;
+    return text;
+}
+
+/// Empty when the effect line opens with the row's numbers; what the battle adds may follow them.
+std::string EquipmentLineFault(const EquipmentRow& row, int hpRegen, int mpRegen, std::string_view line)
+{
+    const std::string numbers = NumbersText(row, hpRegen, mpRegen);
+    if (line == numbers || numbers.empty() || line.starts_with(numbers + "　"))
+        return {};
+    return "the row reads \"" + numbers + "\", the line \"" + std::string(line) + "\"";
+}
+
+std::array<int, 2> RegenOf(int id)
+{
+    for (const item_table::RegenRow& r : item_table::kRegenRows)
+        if (r.id == id)
+            return { r.hp, r.mp };
+    return { 0, 0 };
+}
+
+TEST(TextClaims, EveryEquipmentLineGivesTheNumbersOfItsRow)
+{
+    const CEquipList list;
+    for (const EquipmentRow& row : item_table::kEquipmentRows) {
+        SCOPED_TRACE(row.id);
+        const auto [hp, mp] = RegenOf(row.id);
+        EXPECT_EQ(EquipmentLineFault(row, hp, mp, list.EquipEffectText[row.id]), "");
+    }
+}
+
+// The set: the four pieces in equipment slots 0-3 in this order; each says so, with what the set gives.
+constexpr int kSetPieces[] = { 5, 257, 265, 249 };
+
+TEST(TextClaims, EachSetPieceNamesTheSetInOrderAndWhatItGives)
+{
+    const CEquipList list;
+    std::string names;
+    for (int id : kSetPieces)
+        names += std::string("「") + list.EquipName[id] + "」";
+    for (int id : kSetPieces) {
+        SCOPED_TRACE(id);
+        const std::string text = std::string(list.EquipText1[id]) + list.EquipText2[id] + list.EquipText3[id];
+        EXPECT_NE(text.find(names), std::string::npos) << names;
+        for (std::string_view gives : { "HPと全能力＋50％", "全属性耐性＋50", "全状態耐性＋20" })
+            EXPECT_NE(text.find(gives), std::string::npos) << gives;
+        EXPECT_NE(std::string_view(list.EquipEffectText[id]).find("セット装備"), std::string_view::npos);
+    }
+}
+
+// ---- a subclass's fixed modifiers ---------------------------------------------------------------------------------
+
+std::string ModifierSlotWords(int first, int last)
+{
+    if (first <= 2)
+        return std::string("最大") + std::string(kStatNames[first]);
+    std::string words;
+    for (int s = first; s <= last; ++s) {
+        const std::string_view w = s >= kFirstResistSlot ? kAilmentNames[s - kFirstResistSlot]
+            : s >= kFirstElementSlot                     ? kElementNames[s - kFirstElementSlot]
+                                                         : kStatNames[s];
+        words += (s == first ? "" : "・") + std::string(w);
+    }
+    return first >= kFirstElementSlot ? words + "耐性" : words;
+}
+
+/// What a style adds, as its first skill lists it: base values grouped by size, then each flat amount.
+std::string ModifierText(const StyleRow& row)
+{
+    constexpr int kBaseSlots[6] = { 0, 3, 4, 5, 6, 7 };
+    std::vector<std::string> parts;
+    std::vector<int> sizes;
+    for (int v : row.base)
+        if (v != 0 && std::ranges::find(sizes, v) == sizes.end())
+            sizes.push_back(v);
+    for (int v : sizes) {
+        std::string words;
+        for (int i = 0; i < 6; ++i)
+            if (row.base[i] == v)
+                words += (words.empty() ? "" : "・") + std::string(kStatNames[kBaseSlots[i]]);
+        parts.push_back(words + "基礎値＋" + Text(v / 10) + "." + Text(v % 10));
+    }
+    for (const StyleFlat& f : row.flats)
+        if (f.amount != 0)
+            parts.push_back(ModifierSlotWords(f.first, f.last) + "＋" + Text(f.amount));
+    std::string text;
+    for (const std::string& p : parts)
+        text += (text.empty() ? "" : "、") + p;
+    return text + "。";
+}
+
+/// Empty when lines 2-4 of the subclass's first skill are the row's modifiers.
+std::string SubclassLineFault(const StyleRow& row, const std::string& lines)
+{
+    const std::string want = ModifierText(row);
+    return lines == want ? std::string{} : "the row reads \"" + want + "\", the lines \"" + lines + "\"";
+}
+
+std::string LinesAfterFirst(const CClassSkill& table, int id)
+{
+    std::string text;
+    for (const char* line : { table.SkillText2[id], table.SkillText3[id], table.SkillText4[id] })
+        if (std::string_view(line) != " ")
+            text += line;
+    return text;
+}
+
+TEST(TextClaims, EverySubclassListsItsModifiers)
+{
+    const CClassSkill table;
+    for (const auto& sub : kSubclassRows) {
+        const int first = sub.skills[0];
+        SCOPED_TRACE(first);
+        const StyleRow& row = kStyleRows[sub.styleId - kFirstStyleWithRow];
+        EXPECT_EQ(SubclassLineFault(row, LinesAfterFirst(table, first)), "");
+    }
+}
+
+// ---- the skills that act on concentrate ---------------------------------------------------------------------------
+
+constexpr std::string_view kConcentrate = "「集中」";
+
+/// What each skill's text must say, from the numbers the concentrate action uses.
+std::vector<std::pair<int, std::vector<std::string>>> ConcentrateClaims()
+{
+    using namespace concentrate;
+    const auto refill = [](const Refill& r, std::string_view what) {
+        const std::string w(what);
+        return std::vector<std::string>{ w + "が最大の" + Text(r.atOrBelowPercent) + "％以下",
+            "TPを" + Text(r.tpCost) + "使い", "最大" + w + "の" + Text(r.percentOfMax) + "％" };
+    };
+    return {
+        { kMpRefill.skill, refill(kMpRefill, "MP") },
+        { kHpRefill.skill, refill(kHpRefill, "HP") },
+        { kMoreMp.skill, { "MPが増える（＋" + PerLevel(kMoreMp.perLevel) + "）" } },
+        { kRegenHeal.skill, { "HP再生の" + Text(kRegenHeal.base) + "倍" } },
+        { kMpMultiplier.skill,
+            { "MPが(" + Text(kMpMultiplier.base) + "＋" + PerLevel(kMpMultiplier.perLevel) + ")倍" } },
+        { kNextHitBoost.skill,
+            { "次の行動のダメージが(" + Text(kNextHitBoost.base) + "＋" + PerLevel(kNextHitBoost.perLevel) + ")％" } },
+        { kTakeOverLowering.skill,
+            { "能力低下を" + Text(kTakeOverLowering.perLevel) + "％×SLv", "－" + Text(-kTakeOverFloor) + "％" } },
+        { kLateMp.skill, { "MPが増える（＋" + PerLevel(kLateMp.perLevel) + "）" } },
+        { kFrontMp.skill, { "他の味方のMPが" + Text(kFrontMp.base) + "回復" } },
+        { kCheer.skill,
+            { std::string("前列の") + kRosterNames[kCheeredMember].shortName, "＋" + Text(kCheer.base) + "％" } },
+    };
+}
+
+/// Empty when the text says the skill acts on concentrate and gives each of its numbers.
+std::string ConcentrateFault(const std::vector<std::string>& claims, std::string_view prose)
+{
+    std::string fault;
+    if (prose.find(kConcentrate) == std::string_view::npos)
+        fault += "never says " + std::string(kConcentrate) + "; ";
+    for (const std::string& claim : claims)
+        if (prose.find(claim) == std::string_view::npos)
+            fault += "misses \"" + claim + "\"; ";
+    return fault;
+}
+
+TEST(TextClaims, TheConcentrateSkillsSaySoAndGiveTheirNumbers)
+{
+    const CClassSkill table;
+    const auto claims = ConcentrateClaims();
+    ASSERT_EQ(claims.size(), std::size(concentrate::kSkills));
+    for (const auto& [skill, says] : claims) {
+        SCOPED_TRACE(skill);
+        EXPECT_TRUE(std::ranges::count(concentrate::kSkills, skill) == 1);
+        EXPECT_EQ(ConcentrateFault(says, SkillProse(table, skill)), "");
+    }
+}
+
+TEST(TextClaims, OnlySkillsThatReadConcentrateMentionIt)
+{
+    // 1004 leaves more of the gauge after a concentrate; the battle frame reads it.
+    constexpr int kGaugeAfterConcentrate = 1004;
+    const CClassSkill table;
+    for (int id = 200; id < 1300; ++id) {
+        if (SkillProse(table, id).find(kConcentrate) == std::string::npos)
+            continue;
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(std::ranges::count(concentrate::kSkills, id) == 1 || id == kGaugeAfterConcentrate);
+    }
+}
+
+// ---- each check fails on a changed row or line --------------------------------------------------------------------
+
+TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
+{
+    const CClassSkill skills;
+    const CEquipList items;
+
+    // An ailment's chance: paralysis of 『風撃』 at 68 + 4 x SLv, changed to 70.
+    const std::string windStrike = SkillProse(skills, 660);
+    EXPECT_EQ(AilmentChanceFault(1, 68, 4, windStrike), "");
+    EXPECT_NE(AilmentChanceFault(1, 70, 4, windStrike), "");
+    EXPECT_NE(AilmentChanceFault(1, 68, 0, windStrike), "");
+
+    // An equipment row: one more point of attack and defence on the traveller's armour.
+    const EquipmentRow* armour = nullptr;
+    for (const EquipmentRow& row : item_table::kEquipmentRows)
+        if (row.id == 249)
+            armour = &row;
+    ASSERT_NE(armour, nullptr);
+    EquipmentRow changed = *armour;
+    EXPECT_EQ(EquipmentLineFault(changed, 0, 0, items.EquipEffectText[249]), "");
+    changed.bonuses[0].value += 1;
+    EXPECT_NE(EquipmentLineFault(changed, 0, 0, items.EquipEffectText[249]), "");
+
+    // A subclass's stat row: the lowering resistance of style 106 cut from 40 to 30.
+    StyleRow style = kStyleRows[6];
+    const std::string lines = LinesAfterFirst(skills, 1060);
+    EXPECT_EQ(SubclassLineFault(style, lines), "");
+    style.flats[2].amount = 30;
+    EXPECT_NE(SubclassLineFault(style, lines), "");
+
+    // A unique skill's prose: the damage skill read as acting on every action, or with another number.
+    const auto claims = ConcentrateClaims();
+    const auto& boost
+        = *std::ranges::find(claims, concentrate::kNextHitBoost.skill, [](const auto& c) { return c.first; });
+    const std::string prose = SkillProse(skills, boost.first);
+    EXPECT_EQ(ConcentrateFault(boost.second, prose), "");
+    std::string everyAction = prose;
+    everyAction.erase(0, everyAction.find("次の行動"));
+    EXPECT_NE(ConcentrateFault(boost.second, "行動するたびに、" + everyAction), "");
+    std::string otherNumber = prose;
+    otherNumber.replace(otherNumber.find("(60"), 3, "(50");
+    EXPECT_NE(ConcentrateFault(boost.second, otherNumber), "");
+}
+
+} // namespace text_claims

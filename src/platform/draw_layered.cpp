@@ -25,7 +25,7 @@ namespace {
     // pictures of one size and stride that the pairs sampler would sample one by one.
     bool DrawLayersTogether(int x1, int y1, int x2, int y2, int x4, int y4, std::span<const PictureLayer> layers)
     {
-        if (!DrawingOn() || !HasAvx512() || layers.size() < 2 || layers.size() > size_t(kMostLayers))
+        if (!DrawingOn() || !HasAvx2() || layers.size() < 2 || layers.size() > size_t(kMostLayers))
             return false;
         std::array<const PictureView*, kMostLayers> views{};
         for (size_t k = 0; k < layers.size(); ++k) {
@@ -98,7 +98,7 @@ namespace {
         }
         if (shared.layerCount == 0)
             return true;
-        shared.sample = SampleAllOf(shared.pictureCount);
+        shared.sample = HasAvx512() ? SampleAllOf512(shared.pictureCount) : SampleAllOf256(shared.pictureCount);
         std::optional<ClearTiles> joined;
         const ClearTiles* tiles = nullptr;
         if (!everyPixel && tiled == 1)

@@ -139,6 +139,21 @@ namespace {
     }
 } // namespace
 
+const StretchKernels* WideStretchKernels()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static constexpr StretchKernels kAvx512{ 16, BlendSourceRow512, BlendSourceRowGathered512, MixRows512,
+        TrimWhiteGroups512 };
+    static constexpr StretchKernels kAvx2{ 8, BlendSourceRow256, BlendSourceRowGathered256, MixRows256,
+        TrimWhiteGroups256 };
+    if (HasAvx512())
+        return &kAvx512;
+    if (HasAvx2())
+        return &kAvx2;
+#endif
+    return nullptr;
+}
+
 void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64_t top, int64_t bottom,
     const SpanBlender& blend, ShownTexels shown)
 {
@@ -156,11 +171,8 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     columns.x0.assign(padded, 0);
     columns.x1.assign(padded, 0);
     columns.fractions.assign(padded, 0);
-    bool wide = false;
-#if defined(__x86_64__) && defined(__GNUC__)
-    wide = HasAvx512();
-#endif
-    // Only the loop without AVX-512 weighs each channel lane apart.
+    const StretchKernels* const wide = WideStretchKernels();
+    // Only the loop without vector kernels weighs each channel lane apart.
     if (!wide) {
         columns.weight0.assign(padded * 4, 0);
         columns.weight1.assign(padded * 4, 0);
@@ -180,25 +192,26 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     for (auto& row : stretchRows.blendedRows)
         row.resize(padded);
     uint32_t* const first = target.pixels.data() + top * target.width + left;
-#if defined(__x86_64__) && defined(__GNUC__)
     // The columns move one way, so each run's texels lie between the ends of the run.
-    columns.windowed = true;
-    const size_t runs = size_t(count + 15) / 16;
-    columns.windowStart.resize(runs);
-    columns.windowX0.resize(runs * 16);
-    columns.windowX1.resize(runs * 16);
-    for (int i = 0; i < count; i += 16) {
-        const int last = std::min(i + 15, count - 1);
-        const uint32_t lowest = std::min(columns.x0[size_t(i)], columns.x0[size_t(last)]);
-        const uint32_t highest = std::max(columns.x1[size_t(i)], columns.x1[size_t(last)]);
-        columns.windowed = columns.windowed && highest - lowest < 32;
-        columns.windowStart[size_t(i / 16)] = int(lowest);
-        for (int j = i; j <= last; ++j) {
-            columns.windowX0[size_t(j)] = columns.x0[size_t(j)] - lowest;
-            columns.windowX1[size_t(j)] = columns.x1[size_t(j)] - lowest;
+    columns.windowed = wide != nullptr;
+    if (wide) {
+        const int run = wide->run;
+        const size_t runs = size_t(count + run - 1) / size_t(run);
+        columns.windowStart.resize(runs);
+        columns.windowX0.resize(runs * size_t(run));
+        columns.windowX1.resize(runs * size_t(run));
+        for (int i = 0; i < count; i += run) {
+            const int last = std::min(i + run - 1, count - 1);
+            const uint32_t lowest = std::min(columns.x0[size_t(i)], columns.x0[size_t(last)]);
+            const uint32_t highest = std::max(columns.x1[size_t(i)], columns.x1[size_t(last)]);
+            columns.windowed = columns.windowed && highest - lowest < uint32_t(2 * run);
+            columns.windowStart[size_t(i / run)] = int(lowest);
+            for (int j = i; j <= last; ++j) {
+                columns.windowX0[size_t(j)] = columns.x0[size_t(j)] - lowest;
+                columns.windowX1[size_t(j)] = columns.x1[size_t(j)] - lowest;
+            }
         }
     }
-#endif
     // Looking for the shown columns needs them in order, left to right (a mirrored stretch draws every column).
     if (map.uX <= 0)
         shown = {};
@@ -220,17 +233,15 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     // Each screen row's mix blended as it is made, where the blend has a form that does so.
     const MixBlendSpanFn mixBlend = drawRepeats == 1 ? MixingBlendOf(blend) : nullptr;
     // Blends the columns [from, to) of a source row into `out`. Runs of sixteen columns start at multiples of
-    // sixteen, where the windows were checked.
+    // sixteen, and so at multiples of every run length, where the windows were checked.
     auto blendColumns = [&](int64_t sourceRow, int from, int to, uint32_t* out) {
-#if defined(__x86_64__) && defined(__GNUC__)
         if (wide) {
             if (columns.windowed)
-                BlendSourceRow512(view.Row(int(sourceRow)), view.width, from, to, out);
+                wide->windowed(view.Row(int(sourceRow)), view.width, from, to, out);
             else
-                BlendSourceRowGathered512(view.Row(int(sourceRow)), from, to, out);
+                wide->gathered(view.Row(int(sourceRow)), from, to, out);
             return;
         }
-#endif
         BlendSourceRow(view.Row(int(sourceRow)), from / 4, (to + 3) / 4, out);
     };
     // Fetches the columns [from, to) of a source row's blend, replacing the cached row that is not `keep` (the
@@ -285,11 +296,7 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
                 continue;
         }
         if (blend.keepsWhite) {
-#if defined(__x86_64__) && defined(__GNUC__)
-            const ShownColumns unwhite = wide ? TrimWhiteGroups512(dst, from, to) : TrimWhiteGroups(dst, from, to);
-#else
-            const ShownColumns unwhite = TrimWhiteGroups(dst, from, to);
-#endif
+            const ShownColumns unwhite = wide ? wide->trimWhite(dst, from, to) : TrimWhiteGroups(dst, from, to);
             from = unwhite.begin;
             to = unwhite.end;
             if (from >= to)
@@ -309,11 +316,9 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
         }
         for (int x = from; x < to; x += kChunk) {
             const int n = std::min(kChunk, to - x);
-#if defined(__x86_64__) && defined(__GNUC__)
             if (wide)
-                MixRows512(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
+                wide->mixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
             else
-#endif
                 MixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
             BlendRepeated(blend, dst + x, stretchRows.mixed.data(), n);
         }

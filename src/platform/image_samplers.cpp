@@ -3,10 +3,6 @@
 #include "platform/draw_aids.h"
 #include "platform/simd.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
-
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -71,90 +67,6 @@ namespace {
         return even | odd;
     }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-    // The texels of eight pixels in two neighbouring columns from the row offsets `rows`: one 64-bit load a pixel at
-    // column `pair` (clamped to the picture's last but one) and the next, split into the left and right texels. A
-    // pixel left of the picture reads column 0 twice, one right of it the last column twice, as the clamps of
-    // SampleBilinear do. Scattered loads are much cheaper than gathers on some processors.
-    [[gnu::always_inline]] __attribute__((target("avx2"))) inline void LoadTexelPairs(
-        const uint32_t* base, __m256i rows, __m256i x0, __m256i pair, __m256i lastX, U16x16& left, U16x16& right)
-    {
-        alignas(32) int offsets[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_add_epi32(rows, pair));
-        uint64_t texels[8];
-        for (int k = 0; k < 8; ++k)
-            std::memcpy(&texels[k], base + offsets[k], sizeof texels[k]);
-        const __m256 low = _mm256_castsi256_ps(
-            _mm256_setr_epi64x(int64_t(texels[0]), int64_t(texels[1]), int64_t(texels[2]), int64_t(texels[3])));
-        const __m256 high = _mm256_castsi256_ps(
-            _mm256_setr_epi64x(int64_t(texels[4]), int64_t(texels[5]), int64_t(texels[6]), int64_t(texels[7])));
-        // Even elements are the left texels, odd ones the right, in the order 0 1 4 5 | 2 3 6 7 until permuted.
-        __m256i l = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0x88)), 0xD8);
-        __m256i r = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xDD)), 0xD8);
-        const __m256i beforeFirst = _mm256_cmpgt_epi32(_mm256_setzero_si256(), x0);
-        const __m256i pastLast = _mm256_cmpgt_epi32(x0, _mm256_sub_epi32(lastX, _mm256_set1_epi32(1)));
-        r = _mm256_blendv_epi8(r, l, beforeFirst);
-        l = _mm256_blendv_epi8(l, r, pastLast);
-        left = U16x16(l);
-        right = U16x16(r);
-    }
-
-    // With AVX2 the eight pixels' positions, clamps, texel offsets and weights are worked out in vector lanes, and the
-    // two texels of each on either row are loaded as one pair (gathered one by one from a picture one texel wide).
-    // Positions wrap in 32 bits: every covered pixel's lies inside the picture (at
-    // most 8192 << 16), and lanes past the end of the run are clamped into the picture and not stored.
-    __attribute__((target("avx2"))) void SampleBilinearGather(
-        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
-    {
-        const int* const base = reinterpret_cast<const int*>(view.Row(0));
-        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        const __m256i half = _mm256_set1_epi32(1 << (kTexelShift - 1));
-        __m256i us = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(u))),
-                                          _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int(uint32_t(du))))),
-            half);
-        __m256i vs = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(v))),
-                                          _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int(uint32_t(dv))))),
-            half);
-        const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
-        const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
-        const __m256i zero = _mm256_setzero_si256();
-        const __m256i one = _mm256_set1_epi32(1);
-        const __m256i lastX = _mm256_set1_epi32(view.width - 1);
-        const __m256i lastY = _mm256_set1_epi32(view.height - 1);
-        const __m256i stride = _mm256_set1_epi32(view.Stride());
-        const __m256i byte = _mm256_set1_epi32(255);
-        // A picture one texel wide has no pair of columns to load.
-        const bool pairs = view.width >= 2;
-        const uint32_t* const texels = view.Row(0);
-        const __m256i lastPair = _mm256_set1_epi32(view.width - 2);
-        for (int i = 0; i < count; i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
-            const __m256i x0 = _mm256_srai_epi32(us, kTexelShift);
-            const __m256i y0 = _mm256_srai_epi32(vs, kTexelShift);
-            const __m256i c0 = _mm256_max_epi32(_mm256_min_epi32(x0, lastX), zero);
-            const __m256i c1 = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(x0, one), lastX), zero);
-            const __m256i row0 = _mm256_mullo_epi32(_mm256_max_epi32(_mm256_min_epi32(y0, lastY), zero), stride);
-            const __m256i row1 = _mm256_mullo_epi32(
-                _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), lastY), zero), stride);
-            const __m256i fx8 = _mm256_and_si256(_mm256_srli_epi32(us, kTexelShift - 8), byte);
-            const __m256i fy8 = _mm256_and_si256(_mm256_srli_epi32(vs, kTexelShift - 8), byte);
-            const U16x16 fx = U16x16(_mm256_or_si256(fx8, _mm256_slli_epi32(fx8, 16)));
-            const U16x16 fy = U16x16(_mm256_or_si256(fy8, _mm256_slli_epi32(fy8, 16)));
-            U16x16 a, b, c, d;
-            if (pairs) {
-                const __m256i pair = _mm256_max_epi32(_mm256_min_epi32(x0, lastPair), zero);
-                LoadTexelPairs(texels, row0, x0, pair, lastX, a, b);
-                LoadTexelPairs(texels, row1, x0, pair, lastX, c, d);
-            } else {
-                a = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row0, c0), 4));
-                b = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row0, c1), 4));
-                c = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row1, c0), 4));
-                d = U16x16(_mm256_i32gather_epi32(base, _mm256_add_epi32(row1, c1), 4));
-            }
-            const U16x16 mixed = MixTexels(a, b, c, d, fx, fy);
-            std::memcpy(samples + i, &mixed, size_t(std::min(8, count - i)) * 4);
-        }
-    }
-#endif
 } // namespace
 
 RASTER_LOOP void SampleBilinear(
@@ -220,10 +132,11 @@ RASTER_LOOP void SampleBilinear(
 SampleFn BilinearSampler([[maybe_unused]] const PictureView& view)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx512() && view.width >= 2)
+    // A picture one texel wide has no pair of columns to load.
+    if (view.width >= 2 && HasAvx512())
         return SampleBilinearPairs512;
-    if (HasAvx2())
-        return SampleBilinearGather;
+    if (view.width >= 2 && HasAvx2())
+        return SampleBilinearPairs256;
 #endif
     return SampleBilinear;
 }
@@ -233,7 +146,7 @@ SampleFn FilteredSampler(const PictureView& view, [[maybe_unused]] double step)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (step <= 1.0 && SamplesFromFootprints(view))
-        return SampleFootprints512;
+        return HasAvx512() ? SampleFootprints512 : SampleFootprints256;
 #endif
     return BilinearSampler(view);
 }

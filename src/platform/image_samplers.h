@@ -33,7 +33,13 @@ void SampleFootprints512(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples);
 void SampleBilinearPairs512(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples);
-SampleAllFn SampleAllOf(int pictures);
+SampleAllFn SampleAllOf512(int pictures);
+
+void SampleFootprints256(
+    const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples);
+void SampleBilinearPairs256(
+    const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples);
+SampleAllFn SampleAllOf256(int pictures);
 #endif
 
 } // namespace platform

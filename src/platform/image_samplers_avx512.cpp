@@ -170,11 +170,11 @@ namespace {
         StoreOffsets512(offsets[1], _mm512_add_epi32(row1, pair));
     }
 
-    // SampleBilinearGather on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
+    // The bilinear filter on sixteen pixels at a time: each pixel's two neighbouring texels on either row are
     // gathered as one 64-bit pair, and the pairs split into left and right texels by a permute. Positions wrap in 32
-    // bits as there; lanes past the end of the run read inside the picture and are not stored. N pictures of one size
-    // and stride are sampled at the same positions together, the offsets and weights worked out once for all. Inline
-    // in the one-picture sampler, which short rows call once each.
+    // bits as the scalar sampler's do; lanes past the end of the run read inside the picture and are not stored. N
+    // pictures of one size and stride are sampled at the same positions together, the offsets and weights worked out
+    // once for all. Inline in the one-picture sampler, which short rows call once each.
     template <int N>
     SAMPLE_AVX512 [[gnu::always_inline]] inline void SamplePairsOf512(const PictureView& view,
         const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
@@ -233,7 +233,7 @@ SAMPLE_AVX512 void SampleBilinearPairs512(
     SamplePairsOf512<1>(view, &texels, u, v, du, dv, count, &samples);
 }
 
-SampleAllFn SampleAllOf(int pictures)
+SampleAllFn SampleAllOf512(int pictures)
 {
     switch (pictures) {
     case 1: return SamplePairsOf512<1>;

@@ -17,9 +17,9 @@ namespace platform {
 // padded to whole groups of four columns.
 struct ColumnTaps {
     std::vector<uint32_t> x0, x1;
-    std::vector<uint16_t> weight0, weight1; // for the loop without AVX-512 only
+    std::vector<uint16_t> weight0, weight1; // for the loop without vector kernels only
     std::vector<uint32_t> fractions; // the weight of x1 times 128 in both 16-bit halves (MixBytes512)
-    bool windowed = false; // every run of 16 columns from its first x0 reads less than 32 texels on
+    bool windowed = false; // every run of the kernels' columns from its first x0 reads less than twice as many texels
     // With windowed: the first texel of each run's window, and x0 and x1 less it (padded to whole runs), so that
     // a run's blend picks its texels with no arithmetic on the taps.
     std::vector<int> windowStart;
@@ -48,6 +48,24 @@ void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint
 void BlendSourceRowGathered512(const uint32_t* row, int from, int count, uint32_t* out);
 void MixRows512(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out);
 ShownColumns TrimWhiteGroups512(const uint32_t* row, int from, int to);
+
+void BlendSourceRow256(const uint32_t* row, int width, int from, int count, uint32_t* out);
+void BlendSourceRowGathered256(const uint32_t* row, int from, int count, uint32_t* out);
+void MixRows256(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out);
+ShownColumns TrimWhiteGroups256(const uint32_t* row, int from, int to);
 #endif
+
+/// The row kernels of one instruction set.
+struct StretchKernels {
+    int run; // the columns of a windowed run, which reads within twice as many texels
+    void (*windowed)(const uint32_t* row, int width, int from, int count, uint32_t* out);
+    void (*gathered)(const uint32_t* row, int from, int count, uint32_t* out);
+    void (*mixRows)(const uint32_t* top, const uint32_t* bottom, uint16_t fy, int count, uint32_t* out);
+    ShownColumns (*trimWhite)(const uint32_t* row, int from, int to);
+};
+
+/// The kernels of the widest vectors the processor has (and widestVectorBytes allows), chosen once a draw; nullptr
+/// where only the plain loops run.
+const StretchKernels* WideStretchKernels();
 
 } // namespace platform

@@ -48,7 +48,7 @@ std::vector<ShownColumns>& ShownRowsOf(const PictureView& view, int test, uint32
 bool SamplesFromFootprints(const PictureView& view)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    return HasAvx512() && std::max(view.width, view.height) <= kLargestFootprintSide;
+    return HasAvx2() && std::max(view.width, view.height) <= kLargestFootprintSide;
 #else
     return false;
 #endif

@@ -52,7 +52,7 @@ std::vector<ShownColumns>& ShownRowsOf(const PictureView& view, int test, uint32
 /// The picture's tiles of that size and faintness.
 const ClearTiles& TilesOf(const PictureView& view, int shift, int faintest);
 
-/// Whether grown draws of the picture sample from its footprints: on processors with AVX-512, for pictures up to 256
+/// Whether grown draws of the picture sample from its footprints: on processors with AVX2, for pictures up to 256
 /// texels a side (about a megabyte of footprints).
 bool SamplesFromFootprints(const PictureView& view);
 

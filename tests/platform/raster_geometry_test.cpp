@@ -306,7 +306,8 @@ TEST_F(MappedMatchesReference, BilinearUpscaleBlendsNeighbours)
 
 // Full-screen stretched draws: a plain copy and a weighted blend of a whole screen, screens of the glow layers' sizes
 // stretched over it with the filter on, and pictures wider than the screen whose runs of sixteen columns read up to
-// about 17, 31 and 34 texels, against the pixel-by-pixel version.
+// about 17, 31 and 34 texels (runs of eight up to about 9, 16 and 18), against the pixel-by-pixel version, by the
+// loops of every vector width.
 TEST_F(MappedMatchesReference, FullScreenStretchedDraws)
 {
     Prepare(13);
@@ -325,10 +326,14 @@ TEST_F(MappedMatchesReference, FullScreenStretchedDraws)
         const platform::TextureMap map
             = platform::MapPicture(0, 0, 800.0 / draw.width, 0, 0, 600.0 / draw.height, draw.width, draw.height);
         reference::DrawMapped(expected, picture, map, false, platform::CurrentDrawState());
-        SCOPED_TRACE(testing::Message() << draw.width << " x " << draw.height << " in mode " << draw.mode);
-        Screen() = noise;
-        dx_draw_image_stretched(0, 0, 800, 600, handle, 0);
-        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        for (const int vectorBytes : { 64, 32, 16 }) {
+            platform::widestVectorBytes = vectorBytes;
+            SCOPED_TRACE(testing::Message() << draw.width << " x " << draw.height << " in mode " << draw.mode
+                                            << ", vectors of " << vectorBytes << " bytes");
+            Screen() = noise;
+            dx_draw_image_stretched(0, 0, 800, 600, handle, 0);
+            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+        }
         dx_delete_image(handle);
     }
 }

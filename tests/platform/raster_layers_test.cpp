@@ -65,7 +65,7 @@ protected:
 // Every layer must leave the screen as drawing it alone after the ones before would, whatever the quad (turned and
 // shrunk past the tiles, turned near a texel a pixel, grown, sheared, half off screen), the tint, and the layers'
 // strengths: faint ones whose clear tiles differ from the others', one too faint to show anything (the spokes,
-// at most alpha 200, at strength 1), one of strength 0.
+// at most alpha 200, at strength 1), one of strength 0; by the loops of every vector width.
 TEST_F(QuadLayers, EachLayerShowsWhatItsOwnDrawWould)
 {
     struct Layer {
@@ -116,12 +116,16 @@ TEST_F(QuadLayers, EachLayerShowsWhatItsOwnDrawWould)
                 true, platform::CurrentDrawState());
             layers.push_back({ handles[size_t(layer.picture)], layer.mode, layer.strength });
         }
-        dx_set_blend_mode(DX_BLEND_MUL, 77);
-        Screen() = ground;
-        platform::DrawQuadLayers(x1, y1, x2, y2, x4, y4, layers);
-        EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
-        EXPECT_EQ(platform::CurrentDrawState().blendMode, DX_BLEND_MUL);
-        EXPECT_EQ(platform::CurrentDrawState().blendParam, 77);
+        for (const int vectorBytes : { 64, 32, 16 }) {
+            platform::widestVectorBytes = vectorBytes;
+            SCOPED_TRACE(testing::Message() << "vectors of " << vectorBytes << " bytes");
+            dx_set_blend_mode(DX_BLEND_MUL, 77);
+            Screen() = ground;
+            platform::DrawQuadLayers(x1, y1, x2, y2, x4, y4, layers);
+            EXPECT_EQ(reference::FirstDifference(Screen(), expected), "");
+            EXPECT_EQ(platform::CurrentDrawState().blendMode, DX_BLEND_MUL);
+            EXPECT_EQ(platform::CurrentDrawState().blendParam, 77);
+        }
     }
 }
 

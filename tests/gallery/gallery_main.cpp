@@ -433,6 +433,7 @@ void LevelUpPages(Gallery& g)
     const int level = leader.Level;
     const std::int64_t exp = leader.Exp;
     leader.Level = kLateLevel;
+    leader.RecalcStats(1);
     leader.Exp = CParty::ExpForLevel(kLateLevel, leader.ExpPercent);
     if (g.Leg(road::EnterFacility(g.Road(), CTown::kLevelUp - 1, town.LevelUpState), "the level-up")
         && PressFor(g, DX_PAD_DECIDE, town.LevelUpState, LevelUpFacility::kChooseLevelUp, "the level-up list")

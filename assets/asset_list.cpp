@@ -97,9 +97,10 @@ namespace {
             Add(path, look, w, h, 1, 1, label);
         }
         void AddWithFit(const std::string& path, Look look, int w, int h, int across, int down,
-            const std::string& label, int fitWidth, int fitHeight, Anchor anchor = Anchor::ByLook)
+            const std::string& label, int fitWidth, int fitHeight, Anchor anchor = Anchor::ByLook,
+            Need need = Need::ByLook)
         {
-            AssetRow row{ path.c_str(), look, w, h, across, down, label.c_str(), anchor };
+            AssetRow row{ path.c_str(), look, w, h, across, down, label.c_str(), anchor, need };
             row.fitWidth = fitWidth;
             row.fitHeight = fitHeight;
             Add(row);
@@ -169,11 +170,21 @@ namespace {
         // their columns, centred, and by their corner beside the chosen slot's values.
         // The slot labels are drawn at alpha 64 in an empty slot's column: bold words on a dark ground, not a plate
         // that fades into the column.
-        const auto look = [](int i) { return i >= 13 ? Look::Frame : i >= 1 && i <= 5 ? Look::MenuWord : Look::Plate; };
+        // The column starts below the page's heading line, which the columns would otherwise cover. The header
+        // panel, drawn at alpha 150 over the title's or the facility's own page, is a deep board: what shows
+        // through it stays dim under the values.
+        const auto look = [](int i) {
+            return i == 0          ? Look::Sheet
+                : i == 6           ? Look::Board
+                : i >= 13          ? Look::Frame
+                : i >= 1 && i <= 5 ? Look::MenuWord
+                                   : Look::Plate;
+        };
         for (int i = 0; i < 15; ++i)
             list.AddWithFit(SaveLoadPicturePath(i), look(i), kPictures[i].w, kPictures[i].h, 1, 1, kPictures[i].label,
-                i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook);
-        list.AddWithFit(LoadScreenPicturePath(0), Look::Plate, 58, 600, 1, 1, "", 58, 0);
+                i == 0 ? 58 : 0, 0, i >= 1 && i <= 5 ? Anchor::Centred : Anchor::ByLook,
+                i == 0 ? Need::Nothing : Need::ByLook);
+        list.AddWithFit(LoadScreenPicturePath(0), Look::Sheet, 58, 600, 1, 1, "", 58, 0, Anchor::ByLook, Need::Nothing);
         list.Add(LoadScreenPicturePath(14), Look::Frame, 800, 600, "");
     }
 

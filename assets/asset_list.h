@@ -24,6 +24,7 @@ enum class Look {
     Face, // the face of a person
     Enemy, // a creature with its name
     Effect, // a glow of a spell, on a transparent ground, for additive drawing
+    Stage, // the item panel: a shaft of soft light on a transparent ground under the chest or the item shown
     Gradation, // an opaque whole-screen gradient, deep at the top and lighter below, multiplied over a white screen
                // and added again, with a few faint glows
     Ring, // a ring on a transparent ground

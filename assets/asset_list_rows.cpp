@@ -194,8 +194,10 @@ namespace {
         { "img1/Party/StatusIcon_Conclusion.png", Look::Sheet, 360, 96 },
         { "img1/Party/ResistIcon_Conclusion.png", Look::Sheet, 360, 96 },
         { "img1/Party/StatusLV.png", Look::Label, 32, 16, 1, 1, "Lv" },
-        { "img1/Party/MiniUp.png", Look::Label, 12, 12, 1, 1, "▲" },
-        { "img1/Party/MiniDown.png", Look::Label, 12, 12, 1, 1, "▼" },
+        // Drawn by their corner 5 pixels right of a compared value's units digit, which spans about 10 pixels from
+        // there: the arrow keeps to the picture's right end, clear of the digit.
+        { "img1/Party/MiniUp.png", Look::Sheet, 16, 12, 1, 1, "", Anchor::TopLeft, Need::Glyph },
+        { "img1/Party/MiniDown.png", Look::Sheet, 16, 12, 1, 1, "", Anchor::TopLeft, Need::Glyph },
         // Centred on the screen at alpha 128 under the cells: the lattice of the cells' diamonds.
         { "img1/Dungeon/GridBase.png", Look::IsoGrid, 800, 600, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Dungeon/WalkBase.png", Look::WalkTiles, 1600, 50, 16, 1 },
@@ -226,7 +228,7 @@ namespace {
         // the words.
         { "img1/Event/Alert.png", Look::Notice, 784, 100, 1, 1, "", Anchor::Centred, Need::Nothing },
         // The event stills, each the scene of the events that show it. The broken and the mended horn stand
-        // centred on the item plate at (340, 300); the bear slides in centred on (540, 360); the prayer drifts
+        // centred on the item plate at (340, 300); the bear slides in centred on (540, 360) above the window; the prayer drifts
         // from (-40, 0) by its corner; the opening's view of the tree slides down from y -199 to 0 (taller than the
         // screen); the boss mark's ring is centred on the spot it marks near the screen's top, (485, 36) and
         // (584, 90), so it stays small and clear inside; the shrine stands centred on (120, 336); the armoured
@@ -266,7 +268,7 @@ namespace {
         { "img1/Event/EventSymbol15.png", Look::Marker, 48, 48, 1, 1, "封鎖" },
         { "img1/Event/EventSymbol16.png", Look::Marker, 48, 48, 1, 1, "岩の門" },
         // The item panel, by its corner at (0, 0) or sliding in from the left, under the chest or the item shown.
-        { "img1/Event/ItemBase1.png", Look::Plate, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/ItemBase1.png", Look::Stage, 800, 660, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // The join banner, drawn once plainly and once turned over: the game writes the joined name over it.
         // The join banner: Join1 centred at (400, 200) and turned round at (400, 322) frames the line of words at
         // y 250 from above and below; Join2, centred at (400, 261) in the floor's tint, lies under the words.
@@ -342,11 +344,15 @@ namespace {
         { "img1/Town/Shrine_Lv0.png", Look::Plate, 800, 140 },
         { "img1/Town/Shrine_Lv1.png", Look::Plate, 800, 140 },
         { "img1/Town/Shrine_Lv2.png", Look::Plate, 800, 64 },
-        { "img1/Town/Shrine_Lv3.png", Look::Plate, 800, 64 },
+        // The EXP block at (0, 200): the held EXP and the EXP the change costs or returns, each in medium digits
+        // (30 high) from x 128 at y 201 and 232; the plate carries their words left of them.
+        { "img1/Town/Shrine_Lv3.png", Look::Sheet, 800, 64 },
         { "img1/Town/Shrine_Lv4.png", Look::Plate, 800, 128 },
         { "img1/Town/Shrine_Lv5.png", Look::Plate, 800, 80 },
-        { "img1/Town/Shrine_Lv6.png", Look::Plate, 800, 80 },
-        { "img1/Town/Shrine_Lv7.png", Look::Plate, 520, 80 },
+        // Under the bonus points in medium digits at (220, 388): the plate names them on their left.
+        { "img1/Town/Shrine_Lv6.png", Look::Sheet, 800, 80 },
+        // At (12, 264) under the allocation rows, which start at x 108: its plate keeps to them.
+        { "img1/Town/Shrine_Lv7.png", Look::Sheet, 520, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/Shrine_Lv8.png", Look::Plate, 800, 120, 1, 1, "", Anchor::Centred },
         { "img1/Town/Shrine_Lv9.png", Look::Plate, 300, 300 },
         { "img1/Town/Shrine_Lv10.png", Look::Plate, 80, 80, 1, 1, "L" },
@@ -357,14 +363,19 @@ namespace {
         { "img1/Town/Shrine_Lv15.png", Look::Plate, 80, 80, 1, 1, "U" },
         { "img1/Town/Shrine_Lv16.png", Look::Plate, 80, 80, 1, 1, "P" },
         { "img1/Town/Shrine_Lv17.png", Look::Plate, 80, 80, 1, 1, "!" },
-        { "img1/Town/Shrine_Lv18.png", Look::Plate, 800, 160, 1, 1, "LEVEL UP", Anchor::Centred },
-        { "img1/Town/Lib_ST0.png", Look::Plate, 800, 84 },
-        { "img1/Town/Lib_ST1.png", Look::Plate, 800, 84 },
+        // The banner's band: its eight letters are pictures of their own laid across it.
+        { "img1/Town/Shrine_Lv18.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
+        // The stat list's name plate at (0, 40), under the full name at (20, 55): it stops short of the portrait's
+        // head, which stands from x 560 at the plate's height.
+        { "img1/Town/Lib_ST0.png", Look::Sheet, 800, 84, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/Lib_ST1.png", Look::Sheet, 800, 84, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/Lib_ST2.png", Look::Plate, 800, 48, 1, 1, "", Anchor::Centred },
         { "img1/Town/Lib_ST3.png", Look::Plate, 800, 108 },
         { "img1/Town/Lib_ST4.png", Look::Plate, 360, 14 },
         // A stat's row: its name and price in white, dimmed to 100 while the party cannot pay.
-        { "img1/Town/Lib_ST5.png", Look::RowBar, 368, 21 },
+        // A deep bar: the chosen row adds a second copy, and a row the purse cannot pay writes its words at
+        // brightness 100; white and grey words both stay well above the bar, doubled or not.
+        { "img1/Town/Lib_ST5.png", Look::Board, 368, 21 },
         { "img1/Town/Lib_ST6.png", Look::Plate, 240, 56 },
         { "img1/Town/Lib_ST8.png", Look::Plate, 800, 140 },
         { "img1/Town/Lib_ST9.png", Look::Plate, 420, 70 },
@@ -392,7 +403,10 @@ namespace {
         // The buy list's row and the crafting grid's cell: white names and counts on them, dimmed to half on a row
         // the party cannot afford, so a dark row plate.
         { "img1/Town/Shop_Other1.png", Look::RowBar, 416, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 21 },
-        { "img1/Town/Shop_Other2.png", Look::Plate, 800, 280 },
+        // The list plate, at alpha 200 over the veiled category window: at (0, 90) under the sell page's ten rows
+        // from y 164 to 374, at (0, 130) under the buy list's twelve from 150 to 402. A deep, opaque board reaching
+        // below the last row.
+        { "img1/Town/Shop_Other2.png", Look::Board, 800, 292 },
         { "img1/Town/Shop_Other3.png", Look::Plate, 800, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 50 },
         // Crafting: the materials panel over six 16-pixel lines from (401, 368) down to the item footer at 492; the
         // title; the band behind the grid; a recipe cell of the two-column grid 21 pixels a row, 340 apart; the mark

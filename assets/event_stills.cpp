@@ -107,29 +107,32 @@ namespace {
         c.Disc(mx + w * 0.02f, my - h * 0.08f, w * 0.025f, Colour{ 190, 30, 40 });
     }
 
+    // Centred on (580, 360) over a talk whose window covers the screen below y 440: the bear and its shadow keep to
+    // the picture's upper 75 of a hundred, above the window.
     void PaintBeast(Canvas& c)
     {
-        const float w = float(c.Width()), h = float(c.Height());
+        constexpr float kUpper = 0.74f;
+        const float w = float(c.Width()) * kUpper, h = float(c.Height()) * kUpper, cx = float(c.Width()) / 2;
         const Colour fur{ 96, 62, 38 }, dark = fur.Scaled(0.6f);
-        c.Ellipse(w / 2, h * 0.93f, w * 0.4f, h * 0.06f, Colour{ 0, 0, 0, 120 });
-        c.Ellipse(w / 2, h * 0.62f, w * 0.34f, h * 0.3f, kOutline);
-        c.Ellipse(w / 2, h * 0.62f, w * 0.32f, h * 0.28f, fur);
+        c.Ellipse(cx, h * 0.93f, w * 0.4f, h * 0.06f, Colour{ 0, 0, 0, 120 });
+        c.Ellipse(cx, h * 0.62f, w * 0.34f, h * 0.3f, kOutline);
+        c.Ellipse(cx, h * 0.62f, w * 0.32f, h * 0.28f, fur);
         for (float side : { -1.0f, 1.0f }) {
-            c.Panel(int(w / 2 + side * w * 0.2f - w * 0.06f), int(h * 0.7f), int(w * 0.12f), int(h * 0.22f), 10, fur,
-                dark, kOutline);
-            c.Disc(w / 2 + side * w * 0.13f, h * 0.18f, w * 0.05f, kOutline);
-            c.Disc(w / 2 + side * w * 0.13f, h * 0.18f, w * 0.04f, dark);
+            c.Panel(int(cx + side * w * 0.2f - w * 0.06f), int(h * 0.7f), int(w * 0.12f), int(h * 0.22f), 10, fur, dark,
+                kOutline);
+            c.Disc(cx + side * w * 0.13f, h * 0.18f, w * 0.05f, kOutline);
+            c.Disc(cx + side * w * 0.13f, h * 0.18f, w * 0.04f, dark);
         }
-        c.Disc(w / 2, h * 0.32f, w * 0.15f, kOutline);
-        c.Disc(w / 2, h * 0.32f, w * 0.14f, fur.Scaled(1.1f));
-        c.Ellipse(w / 2, h * 0.4f, w * 0.07f, h * 0.07f, Colour{ 170, 130, 90 });
-        c.Disc(w / 2, h * 0.37f, w * 0.022f, kOutline);
+        c.Disc(cx, h * 0.32f, w * 0.15f, kOutline);
+        c.Disc(cx, h * 0.32f, w * 0.14f, fur.Scaled(1.1f));
+        c.Ellipse(cx, h * 0.4f, w * 0.07f, h * 0.07f, Colour{ 170, 130, 90 });
+        c.Disc(cx, h * 0.37f, w * 0.022f, kOutline);
         for (float side : { -1.0f, 1.0f })
-            c.Disc(w / 2 + side * w * 0.06f, h * 0.28f, w * 0.016f, Colour{ 255, 200, 60 });
+            c.Disc(cx + side * w * 0.06f, h * 0.28f, w * 0.016f, Colour{ 255, 200, 60 });
         // The horn on a cord round its neck.
-        c.Line(w * 0.4f, h * 0.46f, w / 2, h * 0.58f, 2.0f, Colour{ 60, 40, 20 });
-        c.Line(w * 0.6f, h * 0.46f, w / 2, h * 0.58f, 2.0f, Colour{ 60, 40, 20 });
-        c.Ellipse(w / 2, h * 0.6f, w * 0.06f, h * 0.035f, Colour{ 236, 222, 188 });
+        c.Line(cx - w * 0.1f, h * 0.46f, cx, h * 0.58f, 2.0f, Colour{ 60, 40, 20 });
+        c.Line(cx + w * 0.1f, h * 0.46f, cx, h * 0.58f, 2.0f, Colour{ 60, 40, 20 });
+        c.Ellipse(cx, h * 0.6f, w * 0.06f, h * 0.035f, Colour{ 236, 222, 188 });
     }
 
     void PaintPrayer(Canvas& c, const StillRow& row)

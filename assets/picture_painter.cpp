@@ -337,6 +337,25 @@ namespace {
         }
     }
 
+    // The panel is laid by its corner at (0, 0) under a chest, whose picture stands about (280, 160), and at
+    // (-200, -140), (-300, -140) and (20, -140) under an item or the bear centred about (580, 440) of the panel. A
+    // plate under both would cover the speakers standing on the left of a talk, so the light falls in a shaft from
+    // the chest's place to the item's and leaves the rest of the panel clear.
+    void PaintStage(Canvas& c)
+    {
+        constexpr float kFromX = 280, kFromY = 160, kToX = 575, kToY = 450;
+        constexpr int kSteps = 12;
+        constexpr float kWarm = 40.0f;
+        const Colour light = Hsv(kWarm, 0.35f, 1.0f);
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = float(i) / kSteps;
+            const float x = kFromX + (kToX - kFromX) * t, y = kFromY + (kToY - kFromY) * t;
+            c.Glow(x, y, 110.0f + 80.0f * t, light.WithAlpha(34));
+        }
+        c.Glow(kToX, kToY, 140.0f, Colour{ 255, 250, 235, 90 });
+        c.Glow(kFromX, kFromY, 130.0f, Colour{ 255, 250, 235, 80 });
+    }
+
     void PaintEffect(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
@@ -924,6 +943,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Face: PaintFace(c, e); break;
     case Look::Enemy: PaintEnemy(c, e); break;
     case Look::Effect: PaintEffect(c, e); break;
+    case Look::Stage: PaintStage(c); break;
     case Look::Gradation: PaintGradation(c, e); break;
     case Look::Ring: PaintRing(c, e); break;
     case Look::Frame: PaintFrame(c, e); break;

@@ -66,6 +66,19 @@ namespace {
         { "img1/Battle/Other00.png", PieceKind::Fade, 0, 8, 500, 28 },
         { "img1/Battle/Other01.png", PieceKind::Fade, 0, 4, 500, 3 },
         { "img1/Battle/Other02.png", PieceKind::Fade, 0, 4, 400, 3 },
+        // The save and load pages' slot columns, drawn from the screen's top edge: they start below the heading
+        // line at (12, 12).
+        { "img1/Town/Archivist_Other00.png", PieceKind::Plate, 0, 36, 58, 564 },
+        { "img1/Title/Load01.png", PieceKind::Plate, 0, 36, 58, 564 },
+        { "img1/Town/Shrine_Lv3.png", PieceKind::Plate, 0, 0, 800, 64 },
+        { "img1/Town/Shrine_Lv3.png", PieceKind::Words, 20, 16, 13, 0, 31, false, "所持EXP|変動EXP" },
+        { "img1/Town/Shrine_Lv6.png", PieceKind::Plate, 0, 0, 800, 80 },
+        { "img1/Town/Shrine_Lv6.png", PieceKind::Words, 24, 15, 14, 0, 0, false, "LvUPボーナス" },
+        { "img1/Town/Shrine_Lv7.png", PieceKind::Plate, 92, 0, 396, 80 },
+        { "img1/Party/MiniUp.png", PieceKind::Words, 16, 6, 10, 0, 0, true, "▲" },
+        { "img1/Party/MiniDown.png", PieceKind::Words, 16, 6, 10, 0, 0, true, "▼" },
+        { "img1/Town/Lib_ST0.png", PieceKind::Plate, 0, 0, 540, 84 },
+        { "img1/Town/Lib_ST1.png", PieceKind::Plate, 0, 0, 540, 84 },
         // The four information rows write their captions from x 500 and their values up to x 795.
         { "img2/Menu/Status_Other5.png", PieceKind::Plate, 490, 0, 306, 22 },
     };

@@ -10,6 +10,8 @@
 #include "system/system.h"
 #include "town/town.h"
 
+#include <algorithm>
+
 using party_draw::Blend;
 using party_draw::Brightness;
 
@@ -217,8 +219,11 @@ void CTown::DrawLevelChange(int before, int after)
 {
     dx_draw_image(52, 140, party->MiniLv, 1);
     system->DrawNumber(before, 70, 119, kSizeL, 0);
+    // The triangles stand after the level's last digit, which reaches past x 130 from three digits on.
+    constexpr int kLargeStep = 24, kLargeCell = 32;
+    const int first = std::max(130, 70 + kLargeStep * (CSystem::CountDigits(before) - 1) + kLargeCell + 6);
     for (int i = 0; i < 3; ++i)
-        dx_draw_image_rotated(130 + 14 * i, 140, 0.4, 90 * kDegree, system->Triangle, 1);
+        dx_draw_image_rotated(first + 14 * i, 140, 0.4, 90 * kDegree, system->Triangle, 1);
     dx_draw_image(222, 140, party->MiniLv, 1);
     system->DrawNumber(after, 240, 119, kSizeL, 0);
 }

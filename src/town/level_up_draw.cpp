@@ -294,8 +294,11 @@ void LevelUpFacility::DrawAllocationPage()
         if (diff != 0)
             dx_draw_text_formatted(x + 230, y + 3, kWhite, system.Font16, diff > 0 ? "+%d" : "%d", diff);
         if (cursor) {
-            dx_draw_image_rotated(x + 176, y + 10, 0.5, -90 * kDegree, system.Triangle, 1);
-            dx_draw_image_rotated(x + 214, y + 10, 0.5, 90 * kDegree, system.Triangle, 1);
+            // The value ends its units digit 15 pixels right of x + 200 and grows 9 pixels a digit to the left; the
+            // change is written from x + 230: the triangles keep to the gaps either side.
+            const int digits = CSystem::CountDigits(preview.BonusAlloc[row]);
+            dx_draw_image_rotated(x + 192 - 9 * digits, y + 10, 0.3, -90 * kDegree, system.Triangle, 1);
+            dx_draw_image_rotated(x + 223, y + 10, 0.3, 90 * kDegree, system.Triangle, 1);
         }
     }
     DrawNamePlate();

@@ -20,6 +20,7 @@
 #include "tables/inventory.h"
 #include "tables/screen_labels.h"
 #include "title/title.h"
+#include "town/level_up.h"
 #include "town/recipe_rows.h"
 #include "town/town.h"
 #include "town/warp_rows.h"
@@ -356,8 +357,15 @@ void Facilities(Gallery& g)
         }
         if (!g.Road().Press(DX_PAD_DECIDE)
             || !g.StepUntil(
-                200, [&] { return town.TownFacility == row + 1; }, "the facility")
-            || !ClearTalks(g))
+                200, [&] { return town.TownFacility == row + 1; }, "the facility"))
+            continue;
+        // The first facility's introduction, once its keeper has come in and the first line is written out.
+        g.Road().Step(3);
+        if (row == 0 && g.System().SceneCode == CSystem::kSceneEvent) {
+            g.Road().Step(200);
+            g.Shot("town-first-visit");
+        }
+        if (!ClearTalks(g))
             continue;
         g.Road().Step(60);
         ClearTalks(g);
@@ -405,6 +413,88 @@ void Facilities(Gallery& g)
         }
         BackToHub(g);
     }
+}
+
+// The town's pages in the states a player meets later: the save page over a used slot, a level-up from 125 to 126
+// with its banner and its bonus page, and the status-up with rows the purse cannot pay. The leader's level, EXP and
+// money are written for the visit (the floor-17 party's level and a purse that pays some rows only) and put back.
+constexpr int kLateLevel = 125;
+
+bool PressFor(Gallery& g, int pad, const int& state, int wanted, const char* what)
+{
+    return g.PressUntil(
+        pad, 60, [&] { return state == wanted; }, what);
+}
+
+void LevelUpPages(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    CCharacter& leader = *g.GameState().Party->Characters[1];
+    const int level = leader.Level;
+    const std::int64_t exp = leader.Exp;
+    leader.Level = kLateLevel;
+    leader.RecalcStats(1);
+    leader.Exp = CParty::ExpForLevel(kLateLevel, leader.ExpPercent);
+    if (g.Leg(road::EnterFacility(g.Road(), CTown::kLevelUp - 1, town.LevelUpState), "the level-up")
+        && PressFor(g, DX_PAD_DECIDE, town.LevelUpState, LevelUpFacility::kChooseLevelUp, "the level-up list")
+        && PressFor(g, DX_PAD_DECIDE, town.LevelUpState, LevelUpFacility::kChooseLevels, "the levels")) {
+        g.Road().Step(20);
+        g.Shot("town-level-up-levels");
+        g.Road().Press(DX_PAD_DECIDE);
+        g.Road().Step(30);
+        g.Shot("town-level-up-result");
+        if (PressFor(g, DX_PAD_DECIDE, town.LevelUpState, LevelUpFacility::kAllocateAfterLevelUp, "the bonus")) {
+            g.Road().Press(DX_PAD_RIGHT);
+            g.Road().Step(20);
+            g.Shot("town-level-up-bonus");
+            PressFor(g, DX_PAD_UP, town.BonusCursor, LevelUpFacility::kFinishRow, "the finish row");
+            if (PressFor(g, DX_PAD_DECIDE, town.LevelUpState, LevelUpFacility::kChooseLevelUp, "back to the list")) {
+                g.Road().Step(20);
+                g.Shot("town-level-up-pick-again");
+            }
+        }
+    }
+    BackToHub(g);
+    leader.Level = level;
+    leader.Exp = exp;
+    leader.RecalcStats(1);
+}
+
+void StatusUpUnaffordable(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    CParty& party = *g.GameState().Party;
+    const CCharacter& leader = *party.Characters[1];
+    const std::int64_t money = party.Money;
+    // Enough for the first row's next step, not for the dearer affinity rows.
+    party.Money = CParty::StatusUpCost(0, leader.StatPoints[0], leader.CostPercent);
+    if (g.Leg(road::EnterFacility(g.Road(), CTown::kStatusUp - 1, town.StatusUpState), "the status-up")
+        && PressFor(g, DX_PAD_DECIDE, town.StatusUpState, 10, "the status-up list")
+        && PressFor(g, DX_PAD_DECIDE, town.StatusUpState, 11, "the stat rows")) {
+        g.Road().Press(DX_PAD_DOWN);
+        g.Road().Step(20);
+        g.Shot("town-status-up-unaffordable");
+    }
+    BackToHub(g);
+    party.Money = money;
+}
+
+void SavePage(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    if (g.Leg(road::EnterFacility(g.Road(), CTown::kSaveLoad - 1, town.SaveLoadState), "the save facility")
+        && PressFor(g, DX_PAD_DECIDE, town.SaveLoadState, 10, "the save page")) {
+        g.Road().Step(30);
+        g.Shot("town-save-page");
+    }
+    BackToHub(g);
+}
+
+void LaterTownPages(Gallery& g)
+{
+    SavePage(g);
+    LevelUpPages(g);
+    StatusUpUnaffordable(g);
 }
 
 // The views a camp page opens below its first one: each reached by one more key from the view before it.
@@ -1012,7 +1102,8 @@ int main(int argc, char** argv)
         EventStills(g);
         BossBattle(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
-            && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
+            && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && (LaterTownPages(g), true)
+            && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
             TitleLoadList(g, "title-load-list");
             if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
                 && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {

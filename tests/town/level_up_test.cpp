@@ -2,10 +2,13 @@
 // allocation's take-back and cancel, the all level-up, the level down, the unify and the special items.
 #include "facility_world.h"
 #include "party/party.h"
+#include "platform/dx.h"
+#include "platform/platform.h"
 #include "tables/equip_list.h"
 #include "town/level_up.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,69 @@ protected:
     }
     int64_t Cost(int n, int levels) { return CParty::ExpForLevels(Chara(n).Level, levels, Chara(n).ExpPercent); }
 };
+
+// The level page writes the level as it stands, three arrows and the level it becomes; the allocation page flanks
+// the chosen row's points with two arrows. Whatever a number's length, no arrow lies on its digits. Each page is
+// drawn three times in one frame: whole, without the arrows and without the number's digits either; what the first
+// two differ in is arrows, what the last two differ in is digits.
+TEST_F(LevelUpTest, ArrowsBesideTheLevelAndTheChosenPointsLeaveTheirDigitsUncovered)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLevelUp());
+    platform::HeadlessSetDrawing(true);
+    struct Area {
+        int left, top, right, bottom;
+    };
+    const auto page = [&](const Area& a) {
+        dx_draw_box(0, 0, 800, 600, 0, 1);
+        town.DrawLevelUp();
+        std::vector<uint32_t> pixels;
+        for (int y = a.top; y < a.bottom; ++y)
+            for (int x = a.left; x < a.right; ++x)
+                pixels.push_back(platform::BackBufferPixel(x, y));
+        return pixels;
+    };
+    struct Case {
+        int state;
+        int* strip; // the digits the number is written in
+        Area area;
+        bool levelChanges; // the number is the level (else the chosen row's points)
+    };
+    // The old level's digits and the arrows after them, left of the new level's "Lv" at x 222; the chosen first
+    // row's points, written up to x 335, with its change from x 350.
+    const Case cases[] = {
+        { LevelUpFacility::kChooseLevels, system.NumberL, { 60, 110, 220, 170 }, true },
+        { LevelUpFacility::kAllocate, system.NumberS, { 240, 212, 350, 240 }, false },
+    };
+    town.SelectedRoster = 1;
+    town.LevelCount = 1;
+    town.BonusCursor = 0;
+    system.SceneFrame = 30;
+    const int triangle = system.Triangle;
+    for (const Case& c : cases) {
+        town.LevelUpState = c.state;
+        const std::vector<int> digits(c.strip, c.strip + CSystem::kDigitCells);
+        for (const int value : { 5, 42, 125, 4321 }) {
+            SCOPED_TRACE(testing::Message() << "state " << c.state << " value " << value);
+            Chara(1).Level = c.levelChanges ? value : 10;
+            Chara(kPreviewSlot).BonusAlloc[0] = value;
+            const std::vector<uint32_t> whole = page(c.area);
+            system.Triangle = -1;
+            const std::vector<uint32_t> noArrows = page(c.area);
+            std::fill(c.strip, c.strip + CSystem::kDigitCells, -1);
+            const std::vector<uint32_t> bare = page(c.area);
+            system.Triangle = triangle;
+            std::copy(digits.begin(), digits.end(), c.strip);
+            int arrows = 0, covered = 0;
+            for (size_t i = 0; i < whole.size(); ++i) {
+                const bool arrow = whole[i] != noArrows[i], digit = noArrows[i] != bare[i];
+                arrows += arrow;
+                covered += arrow && digit;
+            }
+            EXPECT_GT(arrows, 0);
+            EXPECT_EQ(covered, 0);
+        }
+    }
+}
 
 TEST_F(LevelUpTest, ALevelIsAffordableWithItsExactCostButNeverWhenItCostsNothing)
 {

@@ -79,15 +79,16 @@ int CParty::JoinedCount() const
 
 int CParty::AverageLevel() const
 {
-    const int joined = JoinedCount();
     int sum = 0;
+    int placed = 0;
     for (int n : FormationSlots) {
         if (n > 0 && n < kRosterSize) {
             sum += Characters[n]->Level;
+            ++placed;
         }
     }
-    // Joined characters left out of the formation still count towards the divisor.
-    return sum / std::max(1, std::min(joined, kFormationSlots));
+    // The members placed are what is averaged: a joined character left out of the formation is no 0 among them.
+    return sum / std::max(1, placed);
 }
 
 int CParty::MaxLevel() const

@@ -1,6 +1,8 @@
 #include "party/party.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -83,25 +85,38 @@ TEST_F(PartyQueries, CanLevelUpWhenExperienceCoversTheCostExactly)
     EXPECT_EQ(party.CanLevelUp(10), 0);
 }
 
-TEST_F(PartyQueries, AverageLevelDividesByTheJoinedCountUpToTwelve)
+// The camp's header shows it and the bosses' challenge levels are held against it: members joined but not placed,
+// and the formation's empty slots, are not averaged in.
+TEST_F(PartyQueries, AverageLevelIsTheMeanOfTheMembersPlaced)
 {
-    party.JoinedFlag[5] = 1;
-    for (int n = 1; n <= 5; ++n) {
-        Member(n).Level = 10 * n;
-        party.FormationSlots[n - 1] = n;
+    struct Case {
+        std::vector<int> levels; // of the members placed, slot by slot (0: the slot is empty)
+        int joined;
+        int average;
+    };
+    const Case cases[] = {
+        { { 7 }, 4, 7 },
+        { { 1, 1, 1 }, 4, 1 },
+        { { 1, 0, 1, 1 }, 4, 1 },
+        { { 10, 20, 31 }, 3, 20 },
+        { { 10, 20, 30, 41 }, 14, 25 },
+        { { 10, 20, 30, 40, 50 }, 5, 30 },
+        { { 12, 0, 0, 0, 0, 12 }, 14, 12 },
+    };
+    for (const Case& c : cases) {
+        std::fill(std::begin(party.JoinedFlag), std::begin(party.JoinedFlag) + 49, 0);
+        for (int n = 1; n <= c.joined; ++n)
+            party.JoinedFlag[n] = 1;
+        std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
+        for (size_t slot = 0; slot < c.levels.size(); ++slot) {
+            if (c.levels[slot] == 0)
+                continue;
+            const int n = int(slot) + 1;
+            Member(n).Level = c.levels[slot];
+            party.FormationSlots[slot] = n;
+        }
+        EXPECT_EQ(party.AverageLevel(), c.average) << c.levels.size() << " slots, " << c.joined << " joined";
     }
-    EXPECT_EQ(party.JoinedCount(), 5); // the preview record never counts
-    EXPECT_EQ(party.AverageLevel(), 30);
-
-    for (int n = 1; n <= 14; ++n) {
-        party.JoinedFlag[n] = 1;
-    }
-    std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
-    party.FormationSlots[0] = 1;
-    party.FormationSlots[5] = 2;
-    Member(1).Level = 12;
-    Member(2).Level = 12;
-    EXPECT_EQ(party.AverageLevel(), 2);
 }
 
 TEST_F(PartyQueries, MaxLevelOfAnEmptyFormationIsZero)

@@ -988,6 +988,152 @@ void GameOver(Gallery& g)
     }
 }
 
+// The states the composed screens are judged in: the help lines at their longest, a talk over the floor's panels
+// and a narrated one, the camp's skill view of a member, and a battle of the last warp point's floor.
+
+// The title's and the camp's options whose help lines run longest: the screen effects and the dungeon's effects.
+constexpr int kEffectsRow = 2, kDungeonEffectsRow = 6;
+struct HelpShot {
+    const char* name;
+    int row;
+};
+constexpr HelpShot kTitleHelpShots[]
+    = { { "title-options-help", kEffectsRow }, { "title-options-help-dungeon", kDungeonEffectsRow } };
+constexpr HelpShot kCampHelpShots[]
+    = { { "camp-options-help", kEffectsRow }, { "camp-options-help-dungeon", kDungeonEffectsRow } };
+
+void TitleOptionHelp(Gallery& g)
+{
+    const CTitle& title = *g.GameState().Title;
+    for (const HelpShot& shot : kTitleHelpShots) {
+        const road::OptionPress none[] = { { shot.row, DX_PAD_RIGHT, 0 } };
+        if (!g.Leg(road::EditTitleOptions(g.Road(), none), shot.name))
+            return;
+        g.Road().Step(20);
+        g.Shot(shot.name);
+        g.PressUntil(
+            DX_PAD_CANCEL, 30, [&] { return title.TitleState == CTitle::kStateMenu; }, "back to the menu");
+    }
+}
+
+// Opens one entry of the camp's main page; true once its page stands.
+bool OpenCampEntry(Gallery& g, int entry)
+{
+    const CMenu& menu = *g.GameState().Menu;
+    if ((entry >= 4) != (menu.MainCursor >= 4))
+        g.Road().Press(DX_PAD_DOWN);
+    if (!g.PressUntil(
+            DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
+        return false;
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    return menu.MenuPage != CMenu::kPageMain;
+}
+
+// The camp opened from the town: the leader's skill view of the status page, then the options' long help lines.
+void CampStatusSkillsAndHelp(Gallery& g)
+{
+    const CMenu& menu = *g.GameState().Menu;
+    if (!OpenCamp(g))
+        return;
+    // The main page's header with the fourth member taken out of the formation for the shot, as the party
+    // facility leaves a joined member out: the average is the three placed members'.
+    int& fourth = g.GameState().Party->FormationSlots[3];
+    const int kept = fourth;
+    fourth = 0;
+    g.Road().Step(5);
+    g.Shot("camp-three-members");
+    fourth = kept;
+    g.Road().Step(2);
+    if (OpenCampEntry(g, labels::kStatus)) {
+        g.Road().Press(DX_PAD_DECIDE);
+        g.Road().Press(DX_PAD_DECIDE);
+        g.Road().Step(30);
+        g.Shot("camp-status-skills");
+        g.PressUntil(
+            DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
+    }
+    if (OpenCampEntry(g, labels::kOptions)) {
+        for (const HelpShot& shot : kCampHelpShots) {
+            if (!g.PressUntil(
+                    DX_PAD_DOWN, 20, [&] { return menu.OptionCursor == shot.row; }, shot.name))
+                break;
+            g.Road().Step(20);
+            g.Shot(shot.name);
+        }
+        g.PressUntil(
+            DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
+    }
+    CloseCamp(g);
+}
+
+// A talk of the first floor started where the party stands and shot once its line is in: one spoken over the
+// floor's party panels, one narrated with no speaker.
+struct TalkShot {
+    const char* name;
+    int event, step;
+};
+constexpr TalkShot kDungeonTalkShots[] = { { "dungeon-talk-hud", 100, 20 }, { "dungeon-talk-narration", 114, 10 } };
+
+void DungeonTalks(Gallery& g)
+{
+    CEventList& events = *g.GameState().EventList;
+    const int home = g.GameState().Dungeon->Floor;
+    for (const TalkShot& shot : kDungeonTalkShots) {
+        const int flag = events.EventFlag[shot.event];
+        StartStoryEvent(g, shot.event, kBossFloor);
+        const auto standing = [&] {
+            const CEvent* running = events.RunningEvent.get();
+            return running && running->Step == shot.step && running->StepFrame >= 60;
+        };
+        for (int guard = 0; guard < 2000 && !standing() && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
+            const CEvent* running = events.RunningEvent.get();
+            if (running && running->Step < shot.step && running->StepFrame >= 60)
+                g.Road().Press(DX_PAD_DECIDE);
+            else
+                g.Road().Step();
+        }
+        if (g.Leg(standing() || g.Road().Fail(shot.name), shot.name))
+            g.Shot(shot.name);
+        EndStoryEvent(g, shot.event, flag, home);
+    }
+}
+
+// A random battle of the last warp point's floor, whose enemies a party of the first floor does not outlast: its
+// first command, and the second member's once the first has chosen. The gallery ends with it.
+void LateFloorBattle(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    const CBattle& battle = *g.GameState().Battle;
+    const WarpRow& row = kWarpRows[std::size(kWarpRows) - 1];
+    dungeon.Floor = row.code / 100;
+    dungeon.LoadFloor(dungeon.Floor);
+    dungeon.PosX = row.x;
+    dungeon.PosY = row.y;
+    g.System().SceneCode = CSystem::kSceneDungeon;
+    g.System().SceneFrame = 1;
+    const auto command = [&] {
+        return g.System().SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
+            && battle.commandState == 0;
+    };
+    // The floor's encounters may start a battle on the first idle frame already.
+    if (!g.StepUntil(
+            300, [&] { return DungeonIdle(g) || g.System().SceneCode == CSystem::kSceneBattle; }, "the late floor")
+        || (g.System().SceneCode != CSystem::kSceneBattle && !g.Leg(road::StartRandomBattle(g.Road()), "a late battle"))
+        || !g.StepUntil(2000, command, "the late battle's command"))
+        return;
+    g.Road().Step(20);
+    g.Shot("battle-late-floor");
+    const int first = battle.actorSlot;
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Press(DX_PAD_DECIDE);
+    if (g.StepUntil(
+            300, [&] { return command() && battle.actorSlot != first; }, "the second member's command")) {
+        g.Road().Step(20);
+        g.Shot("battle-command-plates");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1001,16 +1147,19 @@ int main(int argc, char** argv)
     platform::HeadlessSetDrawing(true);
     Gallery g(harness, argv[1]);
     TitleScreens(g);
+    TitleOptionHelp(g);
     TitleLoadList(g, "title-load-empty");
     if (OpeningTalk(g)) {
         Facilities(g);
         CampPages(g, "camp-town");
+        CampStatusSkillsAndHelp(g);
         SkillPagesWithFullParty(g);
         DungeonAndBattle(g);
         Chests(g);
         WalkedMap(g);
         EventStills(g);
         BossBattle(g);
+        DungeonTalks(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
             TitleLoadList(g, "title-load-list");
@@ -1020,6 +1169,7 @@ int main(int argc, char** argv)
                 if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again")) {
                     GameOver(g);
                     TheEnding(g);
+                    LateFloorBattle(g);
                 }
             }
         }

@@ -98,8 +98,8 @@ namespace {
         { "img1/Battle/BaseLine.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
         { "img1/Battle/ActBar.png", Look::Bar, 100, 8, 1, 1, "", Anchor::Centred },
         { "img1/Battle/HPBar.png", Look::Bar, 100, 8, 1, 1, "", Anchor::Centred },
-        // An enemy plate's level word by its corner 3 pixels right of the plate's, whose level digits start 9 pixels
-        // right of that: the word fills the picture's left 9 columns, as tall as it can stand there.
+        // An enemy plate's level word by its corner 3 pixels right of the plate's, whose level digits' ink starts 10
+        // pixels right of that: the word fills the picture's left 10 columns, as tall as it can stand there.
         { "img1/Battle/Lv.png", Look::Sheet, 16, 12, 1, 1, "", Anchor::TopLeft, Need::Label },
         { "img1/Battle/CharaActBase.png", Look::Plate, 104, 10 },
         { "img1/Battle/EnemyActBase.png", Look::Plate, 140, 36 },

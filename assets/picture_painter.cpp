@@ -253,14 +253,14 @@ namespace {
         c.FadeOutDown(fadeFrom, fadeTo);
     }
 
-    // The figure stands at 159/200 of the width (see the portrait size in the asset list). Its head starts 21/100
+    // The figure stands at 159/200 of the width (see the portrait size in the asset list). Its head starts 19/100
     // down: the result screen draws the picture at scale 0.32 centred 68 pixels from the screen's top, which cuts off
     // the picture's top 9/100, and the head keeps a margin below the screen's edge there. It fades out between
-    // 42/100 and 57/100 of the height, above the battle's front row of enemies (its sprites reach up to 46/100).
+    // 46/100 and 57/100 of the height, above the battle's front row of enemies (its sprites reach up to 46/100).
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
-        PaintBust(c, e, w * 159 / 200.0f, h * 0.21f, h * 0.073f, int(h * 0.42f), int(h * 0.57f));
+        PaintBust(c, e, w * 159 / 200.0f, h * 0.19f, h * 0.073f, int(h * 0.46f), int(h * 0.57f));
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)

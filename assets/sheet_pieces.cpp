@@ -58,7 +58,7 @@ namespace {
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 236, 421 + kDigitMiddle, 15, 0, 21, true,
             "HP|MP|TP|攻撃|防御|魔力|精神|速さ" },
         { "img1/Party/StatusLV.png", PieceKind::Words, 245, 11, 14, 0, 0, true, "Lv" },
-        { "img1/Battle/Lv.png", PieceKind::Words, 9, 7, 8, 0, 0, true, "Lv" },
+        { "img1/Battle/Lv.png", PieceKind::Words, 10, 7, 9, 0, 0, true, "Lv" },
         // A compared value's marks.
         { "img1/Party/MiniUp.png", PieceKind::Words, 16, 6, 8, 0, 0, true, "▲" },
         { "img1/Party/MiniDown.png", PieceKind::Words, 16, 6, 8, 0, 0, true, "▼" },
@@ -67,7 +67,7 @@ namespace {
         // "12.5%" with its name below.
         { "img1/Dungeon/MiniMap0.png", PieceKind::Fade, 0, 0, 560, 31 },
         { "img1/Dungeon/MiniMap0.png", PieceKind::Disc, 651, 115, 108 },
-        { "img1/Dungeon/MiniMap0.png", PieceKind::Plate, 734, 34, 62, 48 },
+        { "img1/Dungeon/MiniMap0.png", PieceKind::Plate, 716, 34, 80, 48 },
         { "img1/Dungeon/MiniMap0.png", PieceKind::Plate, 686, 156, 112, 62 },
         { "img1/Dungeon/MiniMap0.png", PieceKind::Words, 794, 206, 12, 0, 0, true, "エンカウント" },
         // The panel's gauge tags: the HP and MP bars' middles 16 rows apart, the thin TP bar's tag just above it,

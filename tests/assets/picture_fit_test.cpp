@@ -757,7 +757,7 @@ TEST(PictureFit, TheResultScreensSmallFiguresKeepTheirHeads)
 {
     const platform::Surface picture = StandingPicture();
     ASSERT_GT(picture.height, 0);
-    EXPECT_GE(68 + (FigureTop(picture) - picture.height / 2) * 0.32, 8.0);
+    EXPECT_GE(68 + (FigureTop(picture) - picture.height / 2) * 0.32, 6.0);
 }
 
 platform::Surface GeneratedPicture(const std::string& path)
@@ -820,7 +820,8 @@ TEST(PictureFit, EachPanelGaugeHasItsTag)
 
 // Marks drawn beside a figure that the screen writes itself, each kept to the columns the figure leaves it and tall
 // enough to read: a compared value's mark by its corner 5 pixels right of the value's units digit, whose glyph
-// reaches 6 pixels past that corner; an enemy plate's level word 9 pixels left of the level's digits.
+// reaches 6 pixels past that corner; an enemy plate's level word left of the level's first digit, whose ink starts
+// 10 pixels right of the word's corner.
 TEST(PictureFit, MarksBesideFiguresKeepClearOfThemAndRead)
 {
     struct Mark {
@@ -829,7 +830,7 @@ TEST(PictureFit, MarksBesideFiguresKeepClearOfThemAndRead)
         int height; // the rows it must span at least
     };
     for (const Mark& m : { Mark{ "img1/Party/MiniUp.png", 7, 16, 5 }, Mark{ "img1/Party/MiniDown.png", 7, 16, 5 },
-             Mark{ "img1/Battle/Lv.png", 0, 9, 6 } }) {
+             Mark{ "img1/Battle/Lv.png", 0, 10, 7 } }) {
         SCOPED_TRACE(m.path);
         const AssetEntry* e = assets::FindAsset(m.path);
         ASSERT_NE(e, nullptr);
@@ -860,7 +861,7 @@ TEST(PictureFit, TheHeadUpDisplaysGroundHidesTheMarkersUnderIt)
         int left, top, right, bottom;
     };
     for (const Area& a : { Area{ "header", 8, 4, 300, 28 }, Area{ "radar", 600, 70, 700, 160 },
-             Area{ "floor number", 740, 42, 790, 76 }, Area{ "encounter gauge", 700, 162, 790, 192 } }) {
+             Area{ "floor number", 724, 42, 790, 76 }, Area{ "encounter gauge", 700, 162, 790, 192 } }) {
         int clear = 0;
         for (int y = a.top; y < a.bottom; ++y)
             for (int x = a.left; x < a.right; ++x)

@@ -725,6 +725,9 @@ void DungeonAndBattle(Gallery& g)
         g.Shot("battle-action");
     }
     BattleSpellList(g);
+    // The second member's command: the standing picture over the enemies and their plates.
+    if (battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain)
+        g.Shot("battle-command-plates");
     // Attacks until the result screen stands.
     for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
         if (g.System().SceneCode != CSystem::kSceneBattle)
@@ -1099,8 +1102,8 @@ void DungeonTalks(Gallery& g)
     }
 }
 
-// A random battle of the last warp point's floor, whose enemies a party of the first floor does not outlast: its
-// first command, and the second member's once the first has chosen. The gallery ends with it.
+// A random battle of the last warp point's floor as it opens, its enemies' plates read: a party of the first floor
+// meets enemies that act before its first command, so the battle is lost and the gallery ends with it.
 void LateFloorBattle(Gallery& g)
 {
     CDungeon& dungeon = *g.GameState().Dungeon;
@@ -1112,26 +1115,15 @@ void LateFloorBattle(Gallery& g)
     dungeon.PosY = row.y;
     g.System().SceneCode = CSystem::kSceneDungeon;
     g.System().SceneFrame = 1;
-    const auto command = [&] {
-        return g.System().SceneCode == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand
-            && battle.commandState == 0;
-    };
+    const auto inBattle = [&] { return g.System().SceneCode == CSystem::kSceneBattle; };
     // The floor's encounters may start a battle on the first idle frame already.
     if (!g.StepUntil(
-            300, [&] { return DungeonIdle(g) || g.System().SceneCode == CSystem::kSceneBattle; }, "the late floor")
-        || (g.System().SceneCode != CSystem::kSceneBattle && !g.Leg(road::StartRandomBattle(g.Road()), "a late battle"))
-        || !g.StepUntil(2000, command, "the late battle's command"))
+            300, [&] { return DungeonIdle(g) || inBattle(); }, "the late floor")
+        || (!inBattle() && !g.Leg(road::StartRandomBattle(g.Road()), "a late battle"))
+        || !g.StepUntil(
+            2000, [&] { return inBattle() && battle.state != CBattle::kStateOpening; }, "the late battle's opening"))
         return;
-    g.Road().Step(20);
     g.Shot("battle-late-floor");
-    const int first = battle.actorSlot;
-    g.Road().Press(DX_PAD_DECIDE);
-    g.Road().Press(DX_PAD_DECIDE);
-    if (g.StepUntil(
-            300, [&] { return command() && battle.actorSlot != first; }, "the second member's command")) {
-        g.Road().Step(20);
-        g.Shot("battle-command-plates");
-    }
 }
 
 } // namespace

@@ -134,17 +134,20 @@ private:
         }
     }
 
-    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there.
+    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there;
+    // a name wider than its thumbnail is squeezed across to fit it.
     std::vector<uint32_t> Caption(const std::string& name)
     {
         dx_set_draw_screen(DX_SCREEN_BACK);
         dx_set_blend_mode(DX_BLEND_NONE, 255);
-        dx_draw_box(0, 0, kThumbW, kCaptionH, dx_get_color(16, 16, 24), 1);
+        dx_draw_box(0, 0, kScreenW, kCaptionH, dx_get_color(16, 16, 24), 1);
         dx_draw_text_formatted(4, 1, dx_get_color(230, 230, 230), System().Font16, "%s", name.c_str());
+        const int width = std::clamp(8 + dx_measure_text_formatted("%s", name.c_str()), kThumbW, kScreenW);
         const uint32_t* pixels = platform::BackBufferPixels();
         std::vector<uint32_t> strip;
         for (int y = 0; y < kCaptionH; ++y)
-            strip.insert(strip.end(), pixels + y * kScreenW, pixels + y * kScreenW + kThumbW);
+            for (int x = 0; x < kThumbW; ++x)
+                strip.push_back(pixels[y * kScreenW + x * width / kThumbW]);
         return strip;
     }
 

@@ -435,7 +435,7 @@ namespace {
         { "img1/Menu/NBase0.png", Look::Plate, 800, 100, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 108 },
         { "img1/Menu/NBase1.png", Look::Plate, 400, 120 },
         // One option row's plate, centred on (500, 400 + 30r) under its label at 520 and value at 740, and the help
-        // line's plate centred on (300, 360): one 30-pixel row high, wide enough for both texts.
+        // line's plate centred on (300, 360), stretched across under a help line longer than it: one 30-pixel row high.
         { "img1/Menu/NBase2.png", Look::Plate, 580, 28, 1, 1, "", Anchor::Centred, Need::Nothing, 600, 30 },
         // Laid over one refused entry of that grid, by the entry's corner.
         { "img1/Menu/Other0.png", Look::Refusal, 136, 30, 1, 1, "", Anchor::TopLeft, Need::Glyph, 136, 30 },

@@ -13,8 +13,7 @@ enum class AssetKind { Picture, CutPicture, Sound, Music };
 /// What a picture shows, which decides how the generator draws it.
 enum class Look {
     Plate, // a UI plate: rounded panel with its label
-    TalkPlate, // the message window's plate: a plate with a deep mount where the speaker's face card stands and a
-               // rule between the speaker and the lines
+    TalkPlate, // the message window's plate: opaque, so the panels and faces behind it never read through its lines
     Backdrop, // an opaque scene picture filling its size: gradient, shapes and its label
     Label, // text on a transparent ground
     Digits, // a strip of 0-9, dot, "/" and "%"

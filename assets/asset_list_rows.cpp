@@ -60,11 +60,12 @@ namespace {
         { "img1/System/Choice_No2.png", Look::Plate, 120, 48, 1, 1, "いいえ", Anchor::Centred, Need::Label },
         // A member's panel by its corner, 182 apart from (10, 494), under the face, the level and the short name
         // (both ending at x 180 of it) and the gauges; its frame over it; the strip under the panels from (0, 487).
+        // The panels fill their whole step, so the rim stands right of the name's last glyph, not across it.
         // An empty slot's panel: an outline only, so a page of empty reserve slots stays light.
-        { "img1/System/CharaBase0.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        { "img1/System/CharaBase0.png", Look::Frame, 182, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         // The panel's backing is deep: the formation's pick marker draws it twice more additively under the name.
-        { "img1/System/CharaBase1.png", Look::Board, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
-        { "img1/System/CharaBase3.png", Look::Frame, 180, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        { "img1/System/CharaBase1.png", Look::Board, 182, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        { "img1/System/CharaBase3.png", Look::Frame, 182, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/PartyBase.png", Look::Plate, 800, 113, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 113 },
         { "img1/System/AlertMessageBase0.png", Look::Plate, 784, 100 },
         { "img1/System/AlertMessageBase1.png", Look::Plate, 784, 100 },
@@ -97,7 +98,9 @@ namespace {
         { "img1/Battle/BaseLine.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
         { "img1/Battle/ActBar.png", Look::Bar, 100, 8, 1, 1, "", Anchor::Centred },
         { "img1/Battle/HPBar.png", Look::Bar, 100, 8, 1, 1, "", Anchor::Centred },
-        { "img1/Battle/Lv.png", Look::Label, 16, 12, 1, 1, "Lv" },
+        // An enemy plate's level word by its corner 3 pixels right of the plate's, whose level digits' ink starts 10
+        // pixels right of that: the word fills the picture's left 10 columns, as tall as it can stand there.
+        { "img1/Battle/Lv.png", Look::Sheet, 16, 12, 1, 1, "", Anchor::TopLeft, Need::Label },
         { "img1/Battle/CharaActBase.png", Look::Plate, 104, 10 },
         { "img1/Battle/EnemyActBase.png", Look::Plate, 140, 36 },
         { "img1/Battle/Select0.png", Look::Plate, 300, 250 },
@@ -164,10 +167,12 @@ namespace {
         // The gauges' backing under the bars and their white digits: a deep board, so the acting member's pulse
         // (the panel drawn again additively) leaves the digits readable.
         { "img1/Party/HPMPBase.png", Look::Board, 152, 40 },
-        { "img1/Party/HPMPTP.png", Look::Label, 16, 48, 1, 1, "HP" },
+        // By its corner at (x + 22, y + 51) of the panel: a tag at the start of each of the three gauges, whose
+        // bars the panel draws from y + 61, y + 77 and y + 96.
+        { "img1/Party/HPMPTP.png", Look::Sheet, 16, 48, 1, 1, "", Anchor::TopLeft, Need::Label },
         // The equipment list's first row: the page writes its own red words over it from x 326, so the bar carries
-        // none and runs the list's width under them (two cells 344 apart, each 340 wide).
-        { "img1/Party/RemoveEquipBar.png", Look::Plate, 684, 20 },
+        // none and runs the list's width under them (two cells 344 apart, each 340 wide), deep so that red reads.
+        { "img1/Party/RemoveEquipBar.png", Look::RowBar, 684, 20 },
         // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,
         // the level and one line of information.
         { "img1/Party/PBase1.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
@@ -193,9 +198,11 @@ namespace {
         { "img1/Party/ResistBase.png", Look::Plate, 380, 100 },
         { "img1/Party/StatusIcon_Conclusion.png", Look::Sheet, 360, 96 },
         { "img1/Party/ResistIcon_Conclusion.png", Look::Sheet, 360, 96 },
-        { "img1/Party/StatusLV.png", Look::Label, 32, 16, 1, 1, "Lv" },
-        // Drawn by their corner 5 pixels right of a compared value's units digit, which spans about 10 pixels from
-        // there: the arrow keeps to the picture's right end, clear of the digit.
+        // By its corner at (537, 265) on the status page: the heading of the status-up steps' column, whose figures
+        // stand right-aligned at x 780 from y 290, so its word ends over them rather than beside the portrait.
+        { "img1/Party/StatusLV.png", Look::Sheet, 256, 20, 1, 1, "", Anchor::TopLeft, Need::Label },
+        // Drawn by the corner 5 pixels right of a compared value's units digit, which reaches 6 pixels further: the
+        // mark keeps to the picture's right half, clear of the digit.
         { "img1/Party/MiniUp.png", Look::Sheet, 16, 12, 1, 1, "", Anchor::TopLeft, Need::Glyph },
         { "img1/Party/MiniDown.png", Look::Sheet, 16, 12, 1, 1, "", Anchor::TopLeft, Need::Glyph },
         // Centred on the screen at alpha 128 under the cells: the lattice of the cells' diamonds.
@@ -210,7 +217,9 @@ namespace {
         // before the number.
         { "img1/Dungeon/Title2.png", Look::Empty, 40, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Dungeon/Title3.png", Look::Label, 40, 44, 1, 1, "F" },
-        { "img1/Dungeon/MiniMap0.png", Look::Label, 800, 600 },
+        // Drawn at (0, 0) under the mini-map's tinted frame: the plates the floor's number at (750, 40) and the
+        // encounter gauge at (744, 161) stand on, and the gauge's name under it.
+        { "img1/Dungeon/MiniMap0.png", Look::Sheet, 800, 600, 1, 1, "", Anchor::TopLeft, Need::Label },
         // The mini-map's tinted frame, drawn at (0, 0) around the map's centre (651, 115): the ring stands at the
         // middle of its picture, so the picture is twice that point wide and high.
         { "img1/Dungeon/MiniMap1.png", Look::Ring, 1302, 230, 1, 1, "", Anchor::TopLeft, Need::Nothing },
@@ -438,7 +447,7 @@ namespace {
         { "img1/Menu/NBase0.png", Look::Plate, 800, 100, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 108 },
         { "img1/Menu/NBase1.png", Look::Plate, 400, 120 },
         // One option row's plate, centred on (500, 400 + 30r) under its label at 520 and value at 740, and the help
-        // line's plate centred on (300, 360): one 30-pixel row high, wide enough for both texts.
+        // line's plate centred on (300, 360), stretched across under a help line longer than it: one 30-pixel row high.
         { "img1/Menu/NBase2.png", Look::Plate, 580, 28, 1, 1, "", Anchor::Centred, Need::Nothing, 600, 30 },
         // Laid over one refused entry of that grid, by the entry's corner.
         { "img1/Menu/Other0.png", Look::Refusal, 136, 30, 1, 1, "", Anchor::TopLeft, Need::Glyph, 136, 30 },

@@ -72,19 +72,15 @@ namespace {
         Label(c, text, x + w / 2.0f, y + h / 2.0f, w, h);
     }
 
-    // The face card is the panels' small card: the mount round it, larger than the card and deeper than the plate,
-    // gives the speaker a corner of the window as large as the lines beside it. Positions are the window's (its
-    // plate stands at (3, 443)): the card from (40, 510) to (120, 566), the name from (120, 570), the lines from x 200.
+    // The message window stands over the floor's party panels and the town's faces: an opaque body, so nothing
+    // behind it reads through its lines. The speaker's face card stands from (40, 510) to (120, 566) on the plate
+    // itself (its plate stands at (3, 443)), the name from (120, 570), the lines from x 200: no mount of its own, so
+    // a narrated line, which shows no face, leaves no empty frame.
     void PaintTalkPlate(Canvas& c, const AssetEntry& e)
     {
-        PaintPlate(c, e, 0, 0, c.Width(), c.Height(), "");
-        constexpr int kLeft = 3, kTop = 443;
         const Colour base = BaseColour(e);
-        const Colour rim = Hsv(FolderHue(e.path), 0.25f, 1.0f, 150);
-        c.Panel(28 - kLeft, 500 - kTop, 104, 74, 12, base.Scaled(0.55f).WithAlpha(230),
-            base.Scaled(0.3f).WithAlpha(230), rim);
-        c.Glow(80 - kLeft, 536 - kTop, 44, kWhite.WithAlpha(36));
-        c.Line(186 - kLeft, 462 - kTop, 186 - kLeft, 586 - kTop, 2.0f, rim.WithAlpha(110));
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, 24, base.Scaled(1.35f), base.Scaled(0.6f),
+            Hsv(FolderHue(e.path), 0.25f, 1.0f));
     }
 
     void PaintBackdrop(Canvas& c, const AssetEntry& e)
@@ -257,14 +253,14 @@ namespace {
         c.FadeOutDown(fadeFrom, fadeTo);
     }
 
-    // The figure stands at 159/200 of the width (see the portrait size in the asset list). Its head starts 17/100
+    // The figure stands at 159/200 of the width (see the portrait size in the asset list). Its head starts 19/100
     // down: the result screen draws the picture at scale 0.32 centred 68 pixels from the screen's top, which cuts off
-    // the picture's top 9/100. It fades out between 42/100 and 57/100 of the height, above the battle's front row of
-    // enemies (its sprites reach up to 46/100).
+    // the picture's top 9/100, and the head keeps a margin below the screen's edge there. It fades out between
+    // 46/100 and 57/100 of the height, above the battle's front row of enemies (its sprites reach up to 46/100).
     void PaintPortrait(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
-        PaintBust(c, e, w * 159 / 200.0f, h * 0.17f, h * 0.073f, int(h * 0.42f), int(h * 0.57f));
+        PaintBust(c, e, w * 159 / 200.0f, h * 0.19f, h * 0.073f, int(h * 0.46f), int(h * 0.57f));
     }
 
     void PaintFace(Canvas& c, const AssetEntry& e)
@@ -872,7 +868,8 @@ namespace {
             const TextSize size = MeasureText(words[i], piece.w);
             const int x = piece.rightAligned ? piece.x - size.width : piece.x;
             const int y = piece.y + piece.step * int(i) - size.height / 2;
-            DrawText(c, words[i], x, y, piece.w, kWhite, 2);
+            // Small words keep a thin rim: a thick one runs their strokes together.
+            DrawText(c, words[i], x, y, piece.w, kWhite, piece.w < 10 ? 1 : 2);
         }
     }
 
@@ -909,6 +906,9 @@ namespace {
             case PieceKind::Plate: PaintPlate(c, e, piece.x, piece.y, piece.w, piece.h, ""); break;
             case PieceKind::Fade: PaintFade(c, e, piece); break;
             case PieceKind::Shade: PaintShade(c, piece); break;
+            case PieceKind::Disc:
+                c.Disc(float(piece.x), float(piece.y), float(piece.w), BaseColour(e).Scaled(0.2f).WithAlpha(225));
+                break;
             case PieceKind::StatWords:
                 for (int i = 0; i < stat_block::kStatRows; ++i) {
                     const stat_block::StatPlace place = stat_block::StatusPlace(i);

@@ -57,6 +57,23 @@ namespace {
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 60, 409, 14, 0, 0, false, "ブースト" },
         { "img2/Menu/Status_Other4.png", PieceKind::Words, 236, 421 + kDigitMiddle, 15, 0, 21, true,
             "HP|MP|TP|攻撃|防御|魔力|精神|速さ" },
+        { "img1/Party/StatusLV.png", PieceKind::Words, 245, 11, 14, 0, 0, true, "Lv" },
+        { "img1/Battle/Lv.png", PieceKind::Words, 10, 7, 9, 0, 0, true, "Lv" },
+        // A compared value's marks.
+        { "img1/Party/MiniUp.png", PieceKind::Words, 16, 6, 8, 0, 0, true, "▲" },
+        { "img1/Party/MiniDown.png", PieceKind::Words, 16, 6, 8, 0, 0, true, "▼" },
+        // The head-up display's ground, under the view's markers and drifting glows: the floor's header, the radar
+        // round the mini-map's centre (651, 115) inside its ring, the floor's number, and the encounter gauge read
+        // "12.5%" with its name below.
+        { "img1/Dungeon/MiniMap0.png", PieceKind::Fade, 0, 0, 560, 31 },
+        { "img1/Dungeon/MiniMap0.png", PieceKind::Disc, 651, 115, 108 },
+        { "img1/Dungeon/MiniMap0.png", PieceKind::Plate, 716, 34, 80, 48 },
+        { "img1/Dungeon/MiniMap0.png", PieceKind::Plate, 686, 156, 112, 62 },
+        { "img1/Dungeon/MiniMap0.png", PieceKind::Words, 794, 206, 12, 0, 0, true, "エンカウント" },
+        // The panel's gauge tags: the HP and MP bars' middles 16 rows apart, the thin TP bar's tag just above it,
+        // left of the TP figure.
+        { "img1/Party/HPMPTP.png", PieceKind::Words, 1, 16, 9, 0, 16, false, "HP|MP" },
+        { "img1/Party/HPMPTP.png", PieceKind::Words, 1, 42, 9, 0, 0, false, "TP" },
         // A skill row's marks, at its right end clear of the skill's name.
         { "img1/Menu/Skill_Master.png", PieceKind::Words, 362, 11, 13, 0, 0, true, "MASTER" },
         { "img1/Menu/Skill_NaN.png", PieceKind::Words, 362, 11, 13, 0, 0, true, "適性なし" },
@@ -75,8 +92,6 @@ namespace {
         { "img1/Town/Shrine_Lv6.png", PieceKind::Plate, 0, 0, 800, 80 },
         { "img1/Town/Shrine_Lv6.png", PieceKind::Words, 24, 15, 14, 0, 0, false, "LvUPボーナス" },
         { "img1/Town/Shrine_Lv7.png", PieceKind::Plate, 92, 0, 396, 80 },
-        { "img1/Party/MiniUp.png", PieceKind::Words, 16, 6, 10, 0, 0, true, "▲" },
-        { "img1/Party/MiniDown.png", PieceKind::Words, 16, 6, 10, 0, 0, true, "▼" },
         { "img1/Town/Lib_ST0.png", PieceKind::Plate, 0, 0, 540, 84 },
         { "img1/Town/Lib_ST1.png", PieceKind::Plate, 0, 0, 540, 84 },
         // The four information rows write their captions from x 500 and their values up to x 795.

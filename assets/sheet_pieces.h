@@ -16,13 +16,14 @@ enum class PieceKind {
     Shade, // a multiply shade: clear above y and left of x, darkening smoothly over w across and h down
     StatWords, // the status block's bar words, each at the start of its bar; x, y: the block's corner in the picture
     ResistWords, // the resistance block's bar words, likewise
+    Disc, // a deep, nearly opaque disc centred on x, y, of radius w
 };
 
 struct SheetPiece {
     const char* path; // a file, or all files that start with it when it ends in '*'
     PieceKind kind;
     int x, y;
-    int w = 0, h = 0; // Plate, Fade and Shade: the area; Words: w is the text's pixel size
+    int w = 0, h = 0; // Plate, Fade and Shade: the area; Words: w is the text's pixel size; Disc: w is the radius
     int step = 0;
     bool rightAligned = false;
     const char* words = ""; // Words: one per row, joined by '|'

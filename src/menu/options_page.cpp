@@ -136,12 +136,12 @@ void CMenu::DrawOptions()
         const Brightness dim(80);
         DrawMenuGrid(kEntryOptions);
     }
+    const char* help = OptionCursor < kTitleRow ? kOptions[OptionCursor].help : kTitleHelp;
     {
         const Blend blend(DX_BLEND_ALPHA, 200);
-        s.DrawRotated(300, 160, 1.0, 0.0, NBase2, 1, 1, 0);
+        DrawPlateUnderLine(s, 300, 160, NBase2, 16, help);
     }
-    dx_draw_text_formatted(
-        16, 153, kWhite, s.Font16, "%s", OptionCursor < kTitleRow ? kOptions[OptionCursor].help : kTitleHelp);
+    dx_draw_text_formatted(16, 153, kWhite, s.Font16, "%s", help);
 
     const int bob = s.SecondFrame % 30 / 10;
     for (int k = 0; k < kRowCount; ++k) {

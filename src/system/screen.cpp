@@ -3,6 +3,8 @@
 #include "platform/dx.h"
 #include "system/system.h"
 
+#include <algorithm>
+
 double TickingCircleAngle(const CSystem& system)
 {
     const double angle = system.PlaySeconds * kTenthDegree * 120;
@@ -35,4 +37,15 @@ void VeilScreen(int mode, int parameter, unsigned colour)
 void DarkenScreen(int alpha)
 {
     VeilScreen(DX_BLEND_ALPHA, alpha, 0);
+}
+
+void DrawPlateUnderLine(const CSystem& system, int x, int y, int plate, int textX, const char* text)
+{
+    // The line's last glyph keeps this much of the plate's rounded end beyond it.
+    constexpr int kEndRoom = 14;
+    int width = 0, height = 0;
+    dx_get_image_size(plate, &width, &height);
+    const int right = textX + dx_measure_text_formatted("%s", text) + kEndRoom;
+    const double across = width > 0 ? std::max(1.0, 2.0 * (right - x) / width) : 1.0;
+    system.DrawScaledRotated(x, y, across, 1.0, 0.0, plate, 0);
 }

@@ -23,3 +23,7 @@ void BlendScreen(int mode, int parameter, unsigned colour);
 void VeilScreen(int mode, int parameter, unsigned colour);
 /// The black veil of fades: VeilScreen in alpha blend.
 void DarkenScreen(int alpha);
+
+/// Draws `plate` centred on (x, y), stretched across as far as a line of `text` written from `textX` needs: a help
+/// line longer than the plate still stands on it, and a shorter one keeps the plate as it is.
+void DrawPlateUnderLine(const CSystem& system, int x, int y, int plate, int textX, const char* text);

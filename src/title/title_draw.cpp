@@ -360,7 +360,7 @@ void CTitle::DrawOptions(int f)
     Blend(DX_BLEND_ALPHA, CSystem::Min(15 * f, 150));
     FillScreen(0);
     Blend(DX_BLEND_ALPHA, 200);
-    system->DrawRotated(300, 360, 1.0, 0.0, plate, 1, 1, 0);
+    DrawPlateUnderLine(*system, 300, 360, plate, 16, kOptionTexts[TitleRow].help);
     ResetBlend();
     dx_draw_text_formatted(16, 353, kWhite, system->Font16, "%s", kOptionTexts[TitleRow].help);
 

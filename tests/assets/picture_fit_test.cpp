@@ -3,6 +3,7 @@
 // effect pass's levels step.
 #include "app/game.h"
 #include "asset_list.h"
+#include "party/party.h"
 #include "picture_painter.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -11,6 +12,7 @@
 #include "support/game_folder.h"
 #include "support/game_harness.h"
 #include "support/headless_platform.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
 #include "tables/class_skill.h"
@@ -750,12 +752,168 @@ TEST(PictureFit, TheActingMembersPictureLeavesTheEnemiesInSight)
 }
 
 // The result screen shows the front row's standing pictures at scale 0.32 centred 68 pixels below the screen's top:
-// the figures' heads must stay on the screen.
+// the figures' heads must stay on the screen, clear of its edge.
 TEST(PictureFit, TheResultScreensSmallFiguresKeepTheirHeads)
 {
     const platform::Surface picture = StandingPicture();
     ASSERT_GT(picture.height, 0);
-    EXPECT_GE(68 + (FigureTop(picture) - picture.height / 2) * 0.32, 0.0);
+    EXPECT_GE(68 + (FigureTop(picture) - picture.height / 2) * 0.32, 6.0);
+}
+
+platform::Surface GeneratedPicture(const std::string& path)
+{
+    platform::Surface picture;
+    std::string error;
+    EXPECT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, picture, error)) << error;
+    return picture;
+}
+
+// A member's panel writes the short name right-aligned to x + 180 from y + 36: the widest name of the roster must end
+// left of the rim of both panel pictures in those rows, not across it.
+TEST(PictureFit, TheWidestShortNameEndsInsideThePanelsRim)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    dx_set_font_size(16);
+    const CParty party;
+    int widest = 0;
+    for (int n = 1; n < kRosterSize; ++n)
+        if (party.Characters[n])
+            widest = std::max(widest, dx_measure_text_formatted("%s", party.Characters[n]->ShortName.c_str()));
+    ASSERT_GT(widest, 0);
+    constexpr int kNameRight = 180, kNameTop = 36, kNameBottom = 52;
+    for (const char* path : { "img1/System/CharaBase1.png", "img1/System/CharaBase3.png" }) {
+        SCOPED_TRACE(path);
+        const platform::Surface panel = GeneratedPicture(path);
+        int rim = -1;
+        for (int y = kNameTop; y < kNameBottom && y < panel.height; ++y)
+            for (int x = 0; x < panel.width; ++x)
+                if (Opaque(panel, x, y))
+                    rim = std::max(rim, x);
+        EXPECT_GE(rim, kNameRight) << "the name ends before " << kNameRight << ", " << widest << " pixels wide";
+        EXPECT_GE(kNameRight - widest, 64) << "the name runs into the face card";
+    }
+}
+
+// The panel's tag picture stands by its corner at (x + 22, y + 51): each gauge, the HP and MP bars from y + 61 and
+// y + 77 (12 rows) and the thin TP bar at y + 96 with its figure above it, has its own tag in its rows.
+TEST(PictureFit, EachPanelGaugeHasItsTag)
+{
+    const AssetEntry* e = assets::FindAsset("img1/Party/HPMPTP.png");
+    ASSERT_NE(e, nullptr);
+    const assets::Canvas c = assets::PaintPicture(*e);
+    struct Gauge {
+        const char* name;
+        int top, bottom; // the picture's rows
+    };
+    for (const Gauge& g : { Gauge{ "HP", 10, 22 }, Gauge{ "MP", 26, 38 }, Gauge{ "TP", 38, 48 } }) {
+        int ink = 0;
+        for (int y = g.top; y < std::min(g.bottom, c.Height()); ++y)
+            for (int x = 0; x < c.Width(); ++x)
+                ink += (c.Pixel(x, y) >> 24) > 128;
+        EXPECT_GT(ink, 12) << g.name;
+    }
+    // A tag that spills into the next gauge's rows reads as that gauge's.
+    for (int x = 0; x < c.Width(); ++x)
+        for (int y : { 23, 24 })
+            EXPECT_LE(c.Pixel(x, y) >> 24, 128u) << x << ", " << y;
+}
+
+// Marks drawn beside a figure that the screen writes itself, each kept to the columns the figure leaves it and tall
+// enough to read: a compared value's mark by its corner 5 pixels right of the value's units digit, whose glyph
+// reaches 6 pixels past that corner; an enemy plate's level word left of the level's first digit, whose ink starts
+// 10 pixels right of the word's corner.
+TEST(PictureFit, MarksBesideFiguresKeepClearOfThemAndRead)
+{
+    struct Mark {
+        const char* path;
+        int left, right; // the columns the ink may take
+        int height; // the rows it must span at least
+    };
+    for (const Mark& m : { Mark{ "img1/Party/MiniUp.png", 7, 16, 5 }, Mark{ "img1/Party/MiniDown.png", 7, 16, 5 },
+             Mark{ "img1/Battle/Lv.png", 0, 10, 7 } }) {
+        SCOPED_TRACE(m.path);
+        const AssetEntry* e = assets::FindAsset(m.path);
+        ASSERT_NE(e, nullptr);
+        const assets::Canvas c = assets::PaintPicture(*e);
+        int left = c.Width(), right = -1, top = c.Height(), bottom = -1;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x)
+                if ((c.Pixel(x, y) >> 24) > 128) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << "no ink";
+        EXPECT_GE(left, m.left);
+        EXPECT_LT(right, m.right);
+        EXPECT_GE(bottom - top + 1, m.height);
+    }
+}
+
+// The floor's markers and drifting glows are drawn before the head-up display: its ground must hide them under the
+// floor's header, the mini-map's radar, the floor's number at (750, 40) and the encounter gauge at (744, 161).
+TEST(PictureFit, TheHeadUpDisplaysGroundHidesTheMarkersUnderIt)
+{
+    const AssetEntry* e = assets::FindAsset("img1/Dungeon/MiniMap0.png");
+    ASSERT_NE(e, nullptr);
+    const assets::Canvas c = assets::PaintPicture(*e);
+    struct Area {
+        const char* what;
+        int left, top, right, bottom;
+    };
+    for (const Area& a : { Area{ "header", 8, 4, 300, 28 }, Area{ "radar", 600, 70, 700, 160 },
+             Area{ "floor number", 724, 42, 790, 76 }, Area{ "encounter gauge", 700, 162, 790, 192 } }) {
+        int clear = 0;
+        for (int y = a.top; y < a.bottom; ++y)
+            for (int x = a.left; x < a.right; ++x)
+                clear += (c.Pixel(x, y) >> 24) < 200;
+        EXPECT_EQ(clear, 0) << a.what;
+    }
+}
+
+// The message window stands over the floor's party panels and the town's faces: its body is opaque, and it has no
+// mount of its own where a narrated line, which shows no face, would leave an empty frame.
+TEST(PictureFit, TheMessageWindowHidesWhatStandsBehindIt)
+{
+    const platform::Surface window = GeneratedPicture("img1/Event/SerifBase.png");
+    ASSERT_GT(window.width, 400);
+    const auto at = [&](int x, int y) { return window.pixels[size_t(y) * size_t(window.width) + size_t(x)]; };
+    constexpr int kInset = 12;
+    int seeThrough = 0;
+    for (int y = kInset; y < window.height - kInset; ++y)
+        for (int x = kInset; x < window.width - kInset; ++x)
+            seeThrough += (at(x, y) >> 24) < 255;
+    EXPECT_EQ(seeThrough, 0) << "pixels that let the panels behind show through";
+    // The face card's place (from (40, 510) of the screen; the window stands at (3, 443)) against the lines' place on
+    // the same row.
+    for (int y : { 510 - 443, 536 - 443, 560 - 443 })
+        EXPECT_NEAR(Luma(at(80 - 3, y)), Luma(at(400, y)), 8) << "row " << y << ": a mount under the face card";
+}
+
+// The options pages write their help line from x 16 over a plate centred on x 300: a line longer than the plate gets
+// the plate stretched under it, a short one the plate as it is.
+TEST(PictureFit, HelpLinesStandOnThePlateUnderThem)
+{
+    const HeadlessPlatform headless(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
+    dx_set_font_size(16);
+    const CSystem system;
+    const int plate = dx_load_image("img1/Menu/NBase2.png");
+    int width = 0, height = 0;
+    dx_get_image_size(plate, &width, &height);
+    const auto rightEnd = [&](const char* text) {
+        dx_set_draw_screen(DX_SCREEN_BACK);
+        dx_clear_screen();
+        DrawPlateUnderLine(system, 300, 160, plate, 16, text);
+        int right = -1;
+        for (int x = 0; x < 800; ++x)
+            if ((platform::BackBufferPixels()[160 * 800 + x] & 0xffffff) != 0)
+                right = x;
+        return right;
+    };
+    const char* longLine
+        = "ダンジョン内での特殊描写の有無を設定します。OFFにするとダンジョン内での動作が軽くなります。";
+    EXPECT_GT(rightEnd(longLine), 16 + dx_measure_text_formatted("%s", longLine) + 4);
+    EXPECT_LE(rightEnd("ＢＧＭの音量を調節します。"), 300 + width / 2);
 }
 
 } // namespace

@@ -135,17 +135,20 @@ private:
         }
     }
 
-    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there.
+    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there;
+    // a name wider than its thumbnail is squeezed across to fit it.
     std::vector<uint32_t> Caption(const std::string& name)
     {
         dx_set_draw_screen(DX_SCREEN_BACK);
         dx_set_blend_mode(DX_BLEND_NONE, 255);
-        dx_draw_box(0, 0, kThumbW, kCaptionH, dx_get_color(16, 16, 24), 1);
+        dx_draw_box(0, 0, kScreenW, kCaptionH, dx_get_color(16, 16, 24), 1);
         dx_draw_text_formatted(4, 1, dx_get_color(230, 230, 230), System().Font16, "%s", name.c_str());
+        const int width = std::clamp(8 + dx_measure_text_formatted("%s", name.c_str()), kThumbW, kScreenW);
         const uint32_t* pixels = platform::BackBufferPixels();
         std::vector<uint32_t> strip;
         for (int y = 0; y < kCaptionH; ++y)
-            strip.insert(strip.end(), pixels + y * kScreenW, pixels + y * kScreenW + kThumbW);
+            for (int x = 0; x < kThumbW; ++x)
+                strip.push_back(pixels[y * kScreenW + x * width / kThumbW]);
         return strip;
     }
 
@@ -815,6 +818,9 @@ void DungeonAndBattle(Gallery& g)
         g.Shot("battle-action");
     }
     BattleSpellList(g);
+    // The second member's command: the standing picture over the enemies and their plates.
+    if (battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain)
+        g.Shot("battle-command-plates");
     // Attacks until the result screen stands.
     for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
         if (g.System().SceneCode != CSystem::kSceneBattle)
@@ -1078,6 +1084,141 @@ void GameOver(Gallery& g)
     }
 }
 
+// The states the composed screens are judged in: the help lines at their longest, a talk over the floor's panels
+// and a narrated one, the camp's skill view of a member, and a battle of the last warp point's floor.
+
+// The title's and the camp's options whose help lines run longest: the screen effects and the dungeon's effects.
+constexpr int kEffectsRow = 2, kDungeonEffectsRow = 6;
+struct HelpShot {
+    const char* name;
+    int row;
+};
+constexpr HelpShot kTitleHelpShots[]
+    = { { "title-options-help", kEffectsRow }, { "title-options-help-dungeon", kDungeonEffectsRow } };
+constexpr HelpShot kCampHelpShots[]
+    = { { "camp-options-help", kEffectsRow }, { "camp-options-help-dungeon", kDungeonEffectsRow } };
+
+void TitleOptionHelp(Gallery& g)
+{
+    const CTitle& title = *g.GameState().Title;
+    for (const HelpShot& shot : kTitleHelpShots) {
+        const road::OptionPress none[] = { { shot.row, DX_PAD_RIGHT, 0 } };
+        if (!g.Leg(road::EditTitleOptions(g.Road(), none), shot.name))
+            return;
+        g.Road().Step(20);
+        g.Shot(shot.name);
+        g.PressUntil(
+            DX_PAD_CANCEL, 30, [&] { return title.TitleState == CTitle::kStateMenu; }, "back to the menu");
+    }
+}
+
+// Opens one entry of the camp's main page; true once its page stands.
+bool OpenCampEntry(Gallery& g, int entry)
+{
+    const CMenu& menu = *g.GameState().Menu;
+    if ((entry >= 4) != (menu.MainCursor >= 4))
+        g.Road().Press(DX_PAD_DOWN);
+    if (!g.PressUntil(
+            DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
+        return false;
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    return menu.MenuPage != CMenu::kPageMain;
+}
+
+// The camp opened from the town: the leader's skill view of the status page, then the options' long help lines.
+void CampStatusSkillsAndHelp(Gallery& g)
+{
+    const CMenu& menu = *g.GameState().Menu;
+    if (!OpenCamp(g))
+        return;
+    // The main page's header with the fourth member taken out of the formation for the shot, as the party
+    // facility leaves a joined member out: the average is the three placed members'.
+    int& fourth = g.GameState().Party->FormationSlots[3];
+    const int kept = fourth;
+    fourth = 0;
+    g.Road().Step(5);
+    g.Shot("camp-three-members");
+    fourth = kept;
+    g.Road().Step(2);
+    if (OpenCampEntry(g, labels::kStatus)) {
+        g.Road().Press(DX_PAD_DECIDE);
+        g.Road().Press(DX_PAD_DECIDE);
+        g.Road().Step(30);
+        g.Shot("camp-status-skills");
+        g.PressUntil(
+            DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
+    }
+    if (OpenCampEntry(g, labels::kOptions)) {
+        for (const HelpShot& shot : kCampHelpShots) {
+            if (!g.PressUntil(
+                    DX_PAD_DOWN, 20, [&] { return menu.OptionCursor == shot.row; }, shot.name))
+                break;
+            g.Road().Step(20);
+            g.Shot(shot.name);
+        }
+        g.PressUntil(
+            DX_PAD_CANCEL, 200, [&] { return menu.MenuPage == CMenu::kPageMain; }, "the main page");
+    }
+    CloseCamp(g);
+}
+
+// A talk of the first floor started where the party stands and shot once its line is in: one spoken over the
+// floor's party panels, one narrated with no speaker.
+struct TalkShot {
+    const char* name;
+    int event, step;
+};
+constexpr TalkShot kDungeonTalkShots[] = { { "dungeon-talk-hud", 100, 20 }, { "dungeon-talk-narration", 114, 10 } };
+
+void DungeonTalks(Gallery& g)
+{
+    CEventList& events = *g.GameState().EventList;
+    const int home = g.GameState().Dungeon->Floor;
+    for (const TalkShot& shot : kDungeonTalkShots) {
+        const int flag = events.EventFlag[shot.event];
+        StartStoryEvent(g, shot.event, kBossFloor);
+        const auto standing = [&] {
+            const CEvent* running = events.RunningEvent.get();
+            return running && running->Step == shot.step && running->StepFrame >= 60;
+        };
+        for (int guard = 0; guard < 2000 && !standing() && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
+            const CEvent* running = events.RunningEvent.get();
+            if (running && running->Step < shot.step && running->StepFrame >= 60)
+                g.Road().Press(DX_PAD_DECIDE);
+            else
+                g.Road().Step();
+        }
+        if (g.Leg(standing() || g.Road().Fail(shot.name), shot.name))
+            g.Shot(shot.name);
+        EndStoryEvent(g, shot.event, flag, home);
+    }
+}
+
+// A random battle of the last warp point's floor as it opens, its enemies' plates read: a party of the first floor
+// meets enemies that act before its first command, so the battle is lost and the gallery ends with it.
+void LateFloorBattle(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    const CBattle& battle = *g.GameState().Battle;
+    const WarpRow& row = kWarpRows[std::size(kWarpRows) - 1];
+    dungeon.Floor = row.code / 100;
+    dungeon.LoadFloor(dungeon.Floor);
+    dungeon.PosX = row.x;
+    dungeon.PosY = row.y;
+    g.System().SceneCode = CSystem::kSceneDungeon;
+    g.System().SceneFrame = 1;
+    const auto inBattle = [&] { return g.System().SceneCode == CSystem::kSceneBattle; };
+    // The floor's encounters may start a battle on the first idle frame already.
+    if (!g.StepUntil(
+            300, [&] { return DungeonIdle(g) || inBattle(); }, "the late floor")
+        || (!inBattle() && !g.Leg(road::StartRandomBattle(g.Road()), "a late battle"))
+        || !g.StepUntil(
+            2000, [&] { return inBattle() && battle.state != CBattle::kStateOpening; }, "the late battle's opening"))
+        return;
+    g.Shot("battle-late-floor");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1091,16 +1232,19 @@ int main(int argc, char** argv)
     platform::HeadlessSetDrawing(true);
     Gallery g(harness, argv[1]);
     TitleScreens(g);
+    TitleOptionHelp(g);
     TitleLoadList(g, "title-load-empty");
     if (OpeningTalk(g)) {
         Facilities(g);
         CampPages(g, "camp-town");
+        CampStatusSkillsAndHelp(g);
         SkillPagesWithFullParty(g);
         DungeonAndBattle(g);
         Chests(g);
         WalkedMap(g);
         EventStills(g);
         BossBattle(g);
+        DungeonTalks(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && (LaterTownPages(g), true)
             && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
@@ -1111,6 +1255,7 @@ int main(int argc, char** argv)
                 if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again")) {
                     GameOver(g);
                     TheEnding(g);
+                    LateFloorBattle(g);
                 }
             }
         }

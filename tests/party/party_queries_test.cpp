@@ -1,6 +1,9 @@
 #include "party/party.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -102,6 +105,24 @@ TEST_F(PartyQueries, AverageLevelDividesByTheJoinedCountUpToTwelve)
     Member(1).Level = 12;
     Member(2).Level = 12;
     EXPECT_EQ(party.AverageLevel(), 2);
+}
+
+// The camp's header shows it: a party whose every joined member is placed reads its members' mean level.
+TEST_F(PartyQueries, AverageLevelOfOneToFourMembersAllPlaced)
+{
+    const std::vector<int> parties[] = { { 7 }, { 1, 1 }, { 1, 1, 1 }, { 10, 20, 31, 41 } };
+    const int means[] = { 7, 1, 1, 25 };
+    for (size_t i = 0; i < std::size(parties); ++i) {
+        std::fill(std::begin(party.JoinedFlag), std::begin(party.JoinedFlag) + 49, 0);
+        std::fill(std::begin(party.FormationSlots), std::end(party.FormationSlots), 0);
+        for (size_t slot = 0; slot < parties[i].size(); ++slot) {
+            const int n = int(slot) + 1;
+            party.JoinedFlag[n] = 1;
+            Member(n).Level = parties[i][slot];
+            party.FormationSlots[slot] = n;
+        }
+        EXPECT_EQ(party.AverageLevel(), means[i]) << parties[i].size() << " members";
+    }
 }
 
 TEST_F(PartyQueries, MaxLevelOfAnEmptyFormationIsZero)

@@ -12,6 +12,11 @@ BlendSpanFn ModeSpan512(int mode, bool useAlpha, bool bright);
 MixBlendSpanFn MixingTwin512(BlendSpanFn blend, bool fullStrength);
 /// Adds shares (AddedShares) sixteen pixels at a time.
 void AddSharesSpan512(uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&);
+
+/// The same kernels for AVX2, eight pixels a group.
+BlendSpanFn ModeSpan256(int mode, bool useAlpha, bool bright);
+MixBlendSpanFn MixingTwin256(BlendSpanFn blend, bool fullStrength);
+void AddSharesSpan256(uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&);
 #endif
 
 } // namespace platform

@@ -35,9 +35,10 @@ namespace {
         BlendTail<Mode, UseAlpha, Bright, Full>(dst, src, i, count, params);
     }
 
+    // The plain path; the wide kernels (blend_kernels.h) take every blend but the plain copy where the processor has
+    // them.
     template <int Mode, bool UseAlpha, bool Bright>
-    RASTER_LOOP void BlendSpan(
-        uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
+    void BlendSpan(uint32_t* __restrict dst, const uint32_t* __restrict src, int count, const BlendParams& params)
     {
         if constexpr (Mode == DX_BLEND_NONE && !UseAlpha && !Bright) {
             // Written with vectors: the compiler leaves the plain loop scalar.
@@ -62,8 +63,7 @@ namespace {
         AddLookedUpColours(src, dst, count, params.scaled.data());
     }
 
-    RASTER_LOOP void AddSharesSpan(
-        uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&)
+    void AddSharesSpan(uint32_t* __restrict dst, const uint32_t* __restrict shares, int count, const BlendParams&)
     {
         AddShareTail(dst, shares, AddShareGroups<U8x32>(dst, shares, 0, count), count);
     }
@@ -77,11 +77,11 @@ namespace {
     template <int Mode> BlendSpanFn ModeSpan(int useAlpha, int bright)
     {
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx512()) {
-            const BlendSpanFn wide = ModeSpan512(Mode, useAlpha != 0, bright != 0);
-            if (wide)
-                return wide;
-        }
+        const BlendSpanFn wide = HasAvx512() ? ModeSpan512(Mode, useAlpha != 0, bright != 0)
+            : HasAvx2()                      ? ModeSpan256(Mode, useAlpha != 0, bright != 0)
+                                             : nullptr;
+        if (wide)
+            return wide;
 #endif
         return kModeSpans<Mode>[useAlpha][bright];
     }
@@ -150,6 +150,8 @@ MixBlendSpanFn MixingBlendOf([[maybe_unused]] const SpanBlender& blend)
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx512())
         return MixingTwin512(blend.fn, blend.params.param == 255);
+    if (HasAvx2())
+        return MixingTwin256(blend.fn, blend.params.param == 255);
 #endif
     return nullptr;
 }
@@ -178,6 +180,8 @@ SpanBlender SelectShareAdder()
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx512())
         return { AddSharesSpan512, {}, true };
+    if (HasAvx2())
+        return { AddSharesSpan256, {}, true };
 #endif
     return { AddSharesSpan, {}, true };
 }

@@ -581,7 +581,7 @@ namespace {
             ? int(std::ranges::find_if(second, [](uint8_t level) { return level != 0; }) - second.begin())
             : 0;
 #ifdef SCREEN_FILTERS_X86
-        const auto below = HasAvx512() ? ColoursBelow512 : ColoursBelow;
+        const auto below = HasAvx512() ? ColoursBelow512 : HasAvx2() ? ColoursBelow256 : ColoursBelow;
 #else
         const auto below = ColoursBelow;
 #endif

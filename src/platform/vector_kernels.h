@@ -11,6 +11,10 @@ namespace platform {
 bool WhiteMasks512(const uint32_t* pixels, int count, uint16_t* masks);
 /// Whether every colour byte of a row is below `limit` (above 0).
 bool ColoursBelow512(const uint32_t* row, int width, int limit);
+
+/// The same with AVX2.
+bool WhiteMasks256(const uint32_t* pixels, int count, uint16_t* masks);
+bool ColoursBelow256(const uint32_t* row, int width, int limit);
 #endif
 
 } // namespace platform

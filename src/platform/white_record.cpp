@@ -40,8 +40,8 @@ void WhiteRecord::MarkWhite(int64_t y, int64_t x, const uint32_t* pixels, int co
     for (int from = 0; from < count; from += kBlock) {
         const int n = std::min(kBlock, count - from);
 #if defined(__x86_64__) && defined(__GNUC__)
-        const bool any
-            = HasAvx512() ? WhiteMasks512(pixels + from, n, masks + 1) : WhiteMasks(pixels + from, n, masks + 1);
+        const auto masksOf = HasAvx512() ? WhiteMasks512 : HasAvx2() ? WhiteMasks256 : WhiteMasks;
+        const bool any = masksOf(pixels + from, n, masks + 1);
 #else
         const bool any = WhiteMasks(pixels + from, n, masks + 1);
 #endif

@@ -38,7 +38,7 @@ namespace {
     std::vector<uint32_t> sums;
 
     // The layer's filter and shares; false when its draw is not one this pass works out.
-    bool SetUp(LayerInPass& layer, const AddedLayer& added, const Surface& screen)
+    bool SetUp(const AddedLayerKernels& kernels, LayerInPass& layer, const AddedLayer& added, const Surface& screen)
     {
         const PictureView* view = DrawingOn() ? FindPicture(added.picture) : nullptr;
         if (!view || view->width * 2 > screen.width || view->height * 2 > screen.height)
@@ -51,7 +51,8 @@ namespace {
             return false;
         layer.top = std::max<int64_t>(layer.map.rowBegin, 0);
         layer.bottom = std::min<int64_t>(layer.map.rowEnd, screen.height);
-        layer.shares = ScaledShares(std::clamp(added.strength, 0, 255));
+        layer.strength = std::clamp(added.strength, 0, 255);
+        layer.shares = ScaledShares(layer.strength);
         layer.faintest
             = int(std::ranges::find_if(layer.shares, [](uint8_t share) { return share != 0; }) - layer.shares.begin());
         const size_t padded = size_t(screen.width + kLayerLanes - 1) / kLayerLanes * kLayerLanes;
@@ -69,7 +70,7 @@ namespace {
         FirstAtOrAbove(layer.x0, screen.width, view->width, layer.firstPast);
         layer.lit.resize(size_t(view->height));
         for (int y = 0; y < view->height; ++y)
-            layer.lit[size_t(y)] = LitColumnsOf512(view->Row(y), view->width, layer.faintest);
+            layer.lit[size_t(y)] = kernels.litColumns(view->Row(y), view->width, layer.faintest);
         for (LayerInPass::Mixed& mixed : layer.mixed) {
             mixed.row = -1;
             mixed.pixels.resize(padded);
@@ -77,24 +78,90 @@ namespace {
         return true;
     }
 
+    // Texel row `row` mixed along the screen's columns over the blocks [from, to) at least, kept in whichever of the
+    // layer's two rows holds it already or is not `other`.
+    const uint32_t* MixedRow(
+        const AddedLayerKernels& kernels, LayerInPass& layer, int64_t row, int64_t other, int from, int to)
+    {
+        LayerInPass::Mixed* kept = nullptr;
+        for (LayerInPass::Mixed& mixed : layer.mixed)
+            if (mixed.row == row)
+                kept = &mixed;
+        if (kept && kept->from <= from && kept->to >= to)
+            return kept->pixels.data();
+        if (kept) {
+            from = std::min(from, kept->from);
+            to = std::max(to, kept->to);
+        } else {
+            kept = &layer.mixed[layer.mixed[0].row == other ? 1 : 0];
+        }
+        kept->row = row;
+        kept->from = from;
+        kept->to = to;
+        kernels.mixColumns(layer, layer.view->Row(int(row)), kept->pixels.data(), from, to);
+        return kept->pixels.data();
+    }
+
+    // Adds one layer's shares on screen row y into the row's sums, over the blocks its lit texels reach; widens
+    // [from, to) to them.
+    void AddLayerRow(
+        const AddedLayerKernels& kernels, LayerInPass& layer, int64_t y, uint32_t* rowSums, int& from, int& to)
+    {
+        if (y < layer.top || y >= layer.bottom)
+            return;
+        const int height = layer.view->height;
+        const int64_t v = layer.map.v0 + y * layer.map.vY - kHalf;
+        if (v + kHalf < 0 || v + kHalf >= int64_t(height) << kTexelShift)
+            return;
+        const int64_t first = v >> kTexelShift;
+        const uint16_t fy = uint16_t((v >> (kTexelShift - 8)) & 255);
+        const int64_t upper = std::clamp<int64_t>(first, 0, height - 1);
+        const int64_t lower = std::clamp<int64_t>(first + 1, 0, height - 1);
+        // The screen columns whose texels lie between the first and the last shown texel of the rows they mix; the
+        // others mix only texels too faint to show. Both rows are mixed over all of them: a texel too faint to show
+        // still counts in a mix with one that shows.
+        ShownColumns lit = layer.lit[size_t(upper)];
+        if (fy != 0)
+            lit = Joined(lit, layer.lit[size_t(lower)]);
+        if (lit.begin >= lit.end)
+            return;
+        const int begin = layer.firstReaching[size_t(lit.begin)] / kLayerLanes * kLayerLanes;
+        const int end = std::min(
+            int(layer.x0.size()), (layer.firstPast[size_t(lit.end)] + kLayerLanes - 1) / kLayerLanes * kLayerLanes);
+        if (begin >= end)
+            return;
+        from = std::min(from, begin);
+        to = std::max(to, end);
+        const uint32_t* top = MixedRow(kernels, layer, upper, lower, begin, end);
+        // The lower row has no weight at fy 0, and (t 256 + 128) / 256 is t.
+        const uint32_t* bottom = fy == 0 ? nullptr : MixedRow(kernels, layer, lower, upper, begin, end);
+        kernels.addShares(layer, top, bottom, fy, rowSums, begin, end);
+    }
+
     bool AddInOnePass(std::span<const AddedLayer> layers)
     {
         const DrawState& state = CurrentDrawState();
-        if (!state.bilinear || (state.brightR & state.brightG & state.brightB) != 255 || !HasAvx512()
-            || !HasVectorLookUp())
+        if (!state.bilinear || (state.brightR & state.brightG & state.brightB) != 255)
+            return false;
+        const AddedLayerKernels* kernels = nullptr;
+        if (HasAvx512() && HasVectorLookUp())
+            kernels = &kAddedLayerKernels512;
+        else if (HasAvx2())
+            kernels = &kAddedLayerKernels256;
+        if (!kernels)
             return false;
         Surface& screen = BackBuffer();
         layersAdded.resize(layers.size());
         for (size_t k = 0; k < layers.size(); ++k)
-            if (!SetUp(layersAdded[k], layers[k], screen))
+            if (!SetUp(*kernels, layersAdded[k], layers[k], screen))
                 return false;
         sums.assign(layersAdded[0].x0.size(), 0);
         for (int64_t y = 0; y < screen.height; ++y) {
             int from = screen.width, to = 0;
             for (LayerInPass& layer : layersAdded)
-                AddLayerRow512(layer, y, sums.data(), from, to);
+                AddLayerRow(*kernels, layer, y, sums.data(), from, to);
             if (from < to)
-                AddRowSums512(screen.pixels.data() + y * screen.width, sums.data(), from, to, screen.width);
+                kernels->addRowSums(screen.pixels.data() + y * screen.width, sums.data(), from, to, screen.width);
         }
         return true;
     }

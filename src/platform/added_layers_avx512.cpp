@@ -13,7 +13,6 @@
 namespace platform {
 namespace {
     constexpr int kLanes = 16;
-    constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
 
     ADDED_LAYERS_TARGET inline __mmask16 FirstLanes(int count)
     {
@@ -26,42 +25,6 @@ namespace {
         return _mm512_cmpge_epu8_mask(pixels, faintest) & 0x7777777777777777u;
     }
 
-    // Texel row `row` mixed along the screen's columns over the blocks [from, to) at least, kept in whichever of the
-    // layer's two rows holds it already or is not `other`; a column's sixteen neighbours read at most sixteen texels
-    // from the first.
-    ADDED_LAYERS_TARGET const uint32_t* MixedRow(LayerInPass& layer, int64_t row, int64_t other, int from, int to)
-    {
-        LayerInPass::Mixed* kept = nullptr;
-        for (LayerInPass::Mixed& mixed : layer.mixed)
-            if (mixed.row == row)
-                kept = &mixed;
-        if (kept && kept->from <= from && kept->to >= to)
-            return kept->pixels.data();
-        if (kept) {
-            from = std::min(from, kept->from);
-            to = std::max(to, kept->to);
-        } else {
-            kept = &layer.mixed[layer.mixed[0].row == other ? 1 : 0];
-        }
-        kept->row = row;
-        kept->from = from;
-        kept->to = to;
-        const uint32_t* texels = layer.view->Row(int(row));
-        const int width = layer.view->width;
-        for (int x = from; x < to; x += kLanes) {
-            const int base = int(layer.x0[size_t(x)]);
-            const __m512i start = _mm512_set1_epi32(base);
-            const __m512i window = _mm512_maskz_loadu_epi32(FirstLanes(width - base), texels + base);
-            const __m512i left
-                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x0.data() + x), start), window);
-            const __m512i right
-                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x1.data() + x), start), window);
-            _mm512_storeu_si512(
-                kept->pixels.data() + x, MixBytes512(left, right, _mm512_loadu_si512(layer.fractions.data() + x)));
-        }
-        return kept->pixels.data();
-    }
-
     // [s strength] of each colour byte of sixteen pixels by two 128-byte permutes, the top bit picking the half;
     // nothing for alpha.
     ADDED_LAYERS_TARGET inline __m512i SharesOf(__m512i pixels, const __m512i* table)
@@ -71,90 +34,84 @@ namespace {
         return _mm512_maskz_mov_epi8(
             __mmask64(0x7777777777777777u), _mm512_mask_blend_epi8(_mm512_movepi8_mask(pixels), low, high));
     }
+
+    // Texels [begin, end) of a row lie between its first and its last shown one. The filter's mixes never rise above
+    // the highest byte they mix, so mixes of texels that do not show add nothing either.
+    ADDED_LAYERS_TARGET ShownColumns LitColumnsOf512(const uint32_t* row, int width, int faintest)
+    {
+        if (faintest > 255)
+            return {};
+        const __m512i least = _mm512_set1_epi8(char(faintest));
+        // Lanes past the row's end read 0, which never shows.
+        const auto shownBytes = [&](int x) ADDED_LAYERS_TARGET {
+            return ShownBytes(_mm512_maskz_loadu_epi32(FirstLanes(width - x), row + x), least);
+        };
+        int begin = 0;
+        uint64_t bytes = 0;
+        for (; begin < width && (bytes = shownBytes(begin)) == 0; begin += kLanes) {}
+        if (begin >= width)
+            return {};
+        begin += std::countr_zero(bytes) / 4;
+        int end = (width - 1) / kLanes * kLanes;
+        for (; (bytes = shownBytes(end)) == 0; end -= kLanes) {}
+        return { begin, end + (63 - std::countl_zero(bytes)) / 4 + 1 };
+    }
+
+    // A column's sixteen neighbours read at most sixteen texels from the first.
+    ADDED_LAYERS_TARGET void MixColumns512(
+        const LayerInPass& layer, const uint32_t* texels, uint32_t* out, int from, int to)
+    {
+        const int width = layer.view->width;
+        for (int x = from; x < to; x += kLanes) {
+            const int base = int(layer.x0[size_t(x)]);
+            const __m512i start = _mm512_set1_epi32(base);
+            const __m512i window = _mm512_maskz_loadu_epi32(FirstLanes(width - base), texels + base);
+            const __m512i left
+                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x0.data() + x), start), window);
+            const __m512i right
+                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x1.data() + x), start), window);
+            _mm512_storeu_si512(out + x, MixBytes512(left, right, _mm512_loadu_si512(layer.fractions.data() + x)));
+        }
+    }
+
+    ADDED_LAYERS_TARGET void AddShares512(const LayerInPass& layer, const uint32_t* top, const uint32_t* bottom,
+        uint16_t fy, uint32_t* rowSums, int begin, int end)
+    {
+        __m512i table[4];
+        for (int k = 0; k < 4; ++k)
+            table[k] = _mm512_loadu_si512(layer.shares.data() + 64 * k);
+        const __m512i weight = _mm512_set1_epi16(int16_t(fy << 7)), least = _mm512_set1_epi8(char(layer.faintest));
+        for (int x = begin; x < end; x += kLanes) {
+            __m512i pixels = _mm512_loadu_si512(top + x);
+            if (bottom) {
+                const __m512i below = _mm512_loadu_si512(bottom + x);
+                // Mixes of sixteen columns too faint to show add nothing.
+                if (!ShownBytes(_mm512_max_epu8(pixels, below), least))
+                    continue;
+                pixels = MixBytes512(pixels, below, weight);
+            } else if (!ShownBytes(pixels, least)) {
+                continue;
+            }
+            _mm512_storeu_si512(
+                rowSums + x, _mm512_adds_epu8(_mm512_loadu_si512(rowSums + x), SharesOf(pixels, table)));
+        }
+    }
+
+    ADDED_LAYERS_TARGET void AddRowSums512(uint32_t* row, uint32_t* rowSums, int from, int to, int width)
+    {
+        const __m512i alpha = _mm512_set1_epi32(int(0xFF000000u));
+        for (int x = from; x < to; x += kLanes) {
+            const __mmask16 lanes = FirstLanes(width - x);
+            const __m512i sum
+                = _mm512_adds_epu8(_mm512_maskz_loadu_epi32(lanes, row + x), _mm512_loadu_si512(rowSums + x));
+            _mm512_mask_storeu_epi32(row + x, lanes, _mm512_or_si512(sum, alpha));
+            _mm512_storeu_si512(rowSums + x, _mm512_setzero_si512());
+        }
+    }
+
 } // namespace
 
-// Texels [begin, end) of a row lie between its first and its last shown one. The filter's mixes never rise above
-// the highest byte they mix, so mixes of texels that do not show add nothing either.
-ADDED_LAYERS_TARGET ShownColumns LitColumnsOf512(const uint32_t* row, int width, int faintest)
-{
-    if (faintest > 255)
-        return {};
-    const __m512i least = _mm512_set1_epi8(char(faintest));
-    // Lanes past the row's end read 0, which never shows.
-    const auto shownBytes = [&](int x) ADDED_LAYERS_TARGET {
-        return ShownBytes(_mm512_maskz_loadu_epi32(FirstLanes(width - x), row + x), least);
-    };
-    int begin = 0;
-    uint64_t bytes = 0;
-    for (; begin < width && (bytes = shownBytes(begin)) == 0; begin += kLanes) {}
-    if (begin >= width)
-        return {};
-    begin += std::countr_zero(bytes) / 4;
-    int end = (width - 1) / kLanes * kLanes;
-    for (; (bytes = shownBytes(end)) == 0; end -= kLanes) {}
-    return { begin, end + (63 - std::countl_zero(bytes)) / 4 + 1 };
-}
-
-// Adds one layer's shares on screen row y into the row's sums, over the blocks its lit texels reach; widens
-// [from, to) to them.
-ADDED_LAYERS_TARGET void AddLayerRow512(LayerInPass& layer, int64_t y, uint32_t* rowSums, int& from, int& to)
-{
-    if (y < layer.top || y >= layer.bottom)
-        return;
-    const int height = layer.view->height;
-    const int64_t v = layer.map.v0 + y * layer.map.vY - kHalf;
-    if (v + kHalf < 0 || v + kHalf >= int64_t(height) << kTexelShift)
-        return;
-    const int64_t first = v >> kTexelShift;
-    const uint16_t fy = uint16_t((v >> (kTexelShift - 8)) & 255);
-    const int64_t upper = std::clamp<int64_t>(first, 0, height - 1);
-    const int64_t lower = std::clamp<int64_t>(first + 1, 0, height - 1);
-    // The screen columns whose texels lie between the first and the last shown texel of the rows they mix; the
-    // others mix only texels too faint to show. Both rows are mixed over all of them: a texel too faint to show
-    // still counts in a mix with one that shows.
-    ShownColumns lit = layer.lit[size_t(upper)];
-    if (fy != 0)
-        lit = Joined(lit, layer.lit[size_t(lower)]);
-    if (lit.begin >= lit.end)
-        return;
-    const int begin = layer.firstReaching[size_t(lit.begin)] / kLanes * kLanes;
-    const int end = std::min(int(layer.x0.size()), (layer.firstPast[size_t(lit.end)] + kLanes - 1) / kLanes * kLanes);
-    if (begin >= end)
-        return;
-    from = std::min(from, begin);
-    to = std::max(to, end);
-    const uint32_t* top = MixedRow(layer, upper, lower, begin, end);
-    // The lower row has no weight at fy 0, and (t 256 + 128) / 256 is t.
-    const uint32_t* bottom = fy == 0 ? nullptr : MixedRow(layer, lower, upper, begin, end);
-    __m512i table[4];
-    for (int k = 0; k < 4; ++k)
-        table[k] = _mm512_loadu_si512(layer.shares.data() + 64 * k);
-    const __m512i weight = _mm512_set1_epi16(int16_t(fy << 7)), least = _mm512_set1_epi8(char(layer.faintest));
-    for (int x = begin; x < end; x += kLanes) {
-        __m512i pixels = _mm512_loadu_si512(top + x);
-        if (bottom) {
-            const __m512i below = _mm512_loadu_si512(bottom + x);
-            // Mixes of sixteen columns too faint to show add nothing.
-            if (!ShownBytes(_mm512_max_epu8(pixels, below), least))
-                continue;
-            pixels = MixBytes512(pixels, below, weight);
-        } else if (!ShownBytes(pixels, least)) {
-            continue;
-        }
-        _mm512_storeu_si512(rowSums + x, _mm512_adds_epu8(_mm512_loadu_si512(rowSums + x), SharesOf(pixels, table)));
-    }
-}
-
-ADDED_LAYERS_TARGET void AddRowSums512(uint32_t* row, uint32_t* rowSums, int from, int to, int width)
-{
-    const __m512i alpha = _mm512_set1_epi32(int(0xFF000000u));
-    for (int x = from; x < to; x += kLanes) {
-        const __mmask16 lanes = FirstLanes(width - x);
-        const __m512i sum = _mm512_adds_epu8(_mm512_maskz_loadu_epi32(lanes, row + x), _mm512_loadu_si512(rowSums + x));
-        _mm512_mask_storeu_epi32(row + x, lanes, _mm512_or_si512(sum, alpha));
-        _mm512_storeu_si512(rowSums + x, _mm512_setzero_si512());
-    }
-}
+const AddedLayerKernels kAddedLayerKernels512 = { LitColumnsOf512, MixColumns512, AddShares512, AddRowSums512 };
 
 } // namespace platform
 

@@ -22,7 +22,8 @@ struct LayerInPass {
     const PictureView* view = nullptr;
     TextureMap map;
     int64_t top = 0, bottom = 0; // the screen rows the draw covers
-    std::array<uint8_t, 256> shares{}; // ScaledShares of the layer's strength
+    int strength = 0; // the layer's, in 0 .. 255
+    std::array<uint8_t, 256> shares{}; // ScaledShares of the strength
     int faintest = 256; // the least byte whose share is not 0
     std::vector<uint32_t> x0, x1;
     std::vector<uint32_t> fractions;
@@ -38,14 +39,26 @@ struct LayerInPass {
     } mixed[2];
 };
 
+/// The row loops of the pass for one instruction set.
+struct AddedLayerKernels {
+    /// Texels [begin, end) of a row lie between its first and its last shown one (a colour byte at or above
+    /// `faintest`).
+    ShownColumns (*litColumns)(const uint32_t* row, int width, int faintest);
+    /// The texel row mixed along the screen's columns [from, to) (whole groups of kLayerLanes) into out.
+    void (*mixColumns)(const LayerInPass& layer, const uint32_t* texels, uint32_t* out, int from, int to);
+    /// Adds the layer's shares of the mix of two mixed rows, the lower weighted by fy / 256 (none when nullptr), into
+    /// rowSums over [begin, end).
+    void (*addShares)(const LayerInPass& layer, const uint32_t* top, const uint32_t* bottom, uint16_t fy,
+        uint32_t* rowSums, int begin, int end);
+    /// Adds the sums of [from, to) to the screen row of `width` pixels and clears them.
+    void (*addRowSums)(uint32_t* row, uint32_t* rowSums, int from, int to, int width);
+};
+
 #if defined(__x86_64__) && defined(__GNUC__)
-/// Texels [begin, end) of a row lie between its first and its last shown one.
-ShownColumns LitColumnsOf512(const uint32_t* row, int width, int faintest);
-/// Adds one layer's shares on screen row y into the row's sums, over the blocks its lit texels reach; widens
-/// [from, to) to them.
-void AddLayerRow512(LayerInPass& layer, int64_t y, uint32_t* rowSums, int& from, int& to);
-/// Adds the sums of [from, to) to the screen row and clears them.
-void AddRowSums512(uint32_t* row, uint32_t* rowSums, int from, int to, int width);
+/// Needs AVX-512 with its byte permutes (HasVectorLookUp).
+extern const AddedLayerKernels kAddedLayerKernels512;
+/// Needs AVX2.
+extern const AddedLayerKernels kAddedLayerKernels256;
 #endif
 
 } // namespace platform

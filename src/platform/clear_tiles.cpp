@@ -152,6 +152,8 @@ uint32_t ClearTiles::Runs::LiveOf(int64_t u, int64_t v, int64_t du, int64_t dv, 
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx512())
         return tiles.LiveOf512(bits, u, v, du, dv, count);
+    if (HasAvx2())
+        return tiles.LiveOf256(bits, u, v, du, dv, count);
 #endif
     uint32_t live = 0;
     for (int j = 0; j < count; ++j, u += du, v += dv)

@@ -6,10 +6,15 @@
 //
 // The actions are played whole with one frame in kStride drawn and the others played with drawing off (which keeps
 // their state), so a round takes a fraction of a second.
+//
+// Each vector path has its limits: CI runs the guard as it comes and again with VORLAINE_SIMD=avx2, the path players'
+// processors take, so that a slower AVX2 kernel fails it on a machine with AVX-512 too.
 #include "frame_stages.h"
+#include "platform/simd.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,18 +27,20 @@ struct Work {
     const char* name;
     int number; ///< the action, or 0 for the busiest battle frame
     bool enemyCast;
-    double limit; ///< the most CPU time the work may take, in screen copies
+    /// The most CPU time the work may take, in screen copies: on the AVX-512 path, then on the AVX2 one.
+    double limits[2];
 };
 
 // Limits: the higher of two medians measured on an 8-core AMD EPYC at a load average of about 8 (taskset -c 5 and
 // taskset -c 3,4; 20148's since its trails are sampled once for both their draws, taskset -c 6 and 3,4), times 1.75.
+// The AVX2 limits the same way at a load average of about 50.
 constexpr Work kWork[] = {
-    { "busiest battle frame, 10 frames", 0, false, 3700 },
-    { "action 542, drawn frames", 542, false, 9900 },
-    { "action 692, drawn frames", 692, false, 5700 },
-    { "action 20148, drawn frames", 20148, true, 1300 },
-    { "action 20115, drawn frames", 20115, true, 3200 },
-    { "action 20124, drawn frames", 20124, true, 5200 },
+    { "busiest battle frame, 10 frames", 0, false, { 3700, 2900 } },
+    { "action 542, drawn frames", 542, false, { 9900, 7600 } },
+    { "action 692, drawn frames", 692, false, { 5700, 4800 } },
+    { "action 20148, drawn frames", 20148, true, { 1300, 1700 } },
+    { "action 20115, drawn frames", 20115, true, { 3200, 3200 } },
+    { "action 20124, drawn frames", 20124, true, { 5200, 4200 } },
 };
 
 int64_t Play(ActionStage& stage, const Work& work)
@@ -77,15 +84,20 @@ int main()
             }
             ratios[w].push_back(double(cpu) / (double(before + after) / 2));
         }
-    std::printf("| work | CPU time in screen copies, median of %d | limit |\n|---|---:|---:|\n", kRounds);
+    const std::string_view path = platform::VectorPathName();
+    // The plain path is for checking pictures, not for playing: it is measured, not held to limits.
+    const int limits = path == "AVX-512" ? 0 : path == "AVX2" ? 1 : -1;
+    std::printf(
+        "%s path\n| work | CPU time in screen copies, median of %d | limit |\n|---|---:|---:|\n", path.data(), kRounds);
     int failed = 0;
     for (size_t w = 0; w < std::size(kWork); ++w) {
         std::vector<double>& r = ratios[w];
         std::ranges::sort(r);
         const double median = r[r.size() / 2];
-        const bool over = median > kWork[w].limit;
+        const double limit = limits < 0 ? 0 : kWork[w].limits[limits];
+        const bool over = limits >= 0 && median > limit;
         failed += over ? 1 : 0;
-        std::printf("| %s | %.0f | %.0f%s |\n", kWork[w].name, median, kWork[w].limit, over ? ", over" : "");
+        std::printf("| %s | %.0f | %.0f%s |\n", kWork[w].name, median, limit, over ? ", over" : "");
     }
     return failed == 0 ? 0 : 1;
 }

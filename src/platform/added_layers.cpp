@@ -1,17 +1,16 @@
 #include "platform/added_layers.h"
 
+#include "platform/added_layers_pass.h"
 #include "platform/blend_span.h"
 #include "platform/colour_lookup.h"
 #include "platform/draw_aids.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster_contract.h"
-#include "platform/sample512.h"
 #include "platform/simd.h"
 #include "platform/texture_map.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
 #define ADDED_LAYERS_X86 1
 #endif
 
@@ -34,73 +33,12 @@ namespace {
     }
 
 #ifdef ADDED_LAYERS_X86
-// GCC 12's unmasked AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#define ADDED_LAYERS_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-    constexpr int kLanes = 16;
     constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-
-    // A layer's filter as its stretched draw works it out: each screen column mixes texels x0 and x1 of a row, the
-    // second weighted by its fraction (times 128, in both 16-bit halves of a lane: MixBytes512), then each screen row
-    // mixes two such rows.
-    struct Layer {
-        const PictureView* view = nullptr;
-        TextureMap map;
-        int64_t top = 0, bottom = 0; // the screen rows the draw covers
-        std::array<uint8_t, 256> shares{}; // ScaledShares of the layer's strength
-        int faintest = 256; // the least byte whose share is not 0
-        std::vector<uint32_t> x0, x1;
-        std::vector<uint32_t> fractions;
-        // The first screen column whose x1 reaches texel t, and the first whose x0 does: a span of texels' columns.
-        std::vector<int> firstReaching, firstPast;
-        std::vector<ShownColumns> lit; // by texel row: a texel shows when a colour byte of it reaches the faintest
-        // Two texel rows mixed along the screen's columns over the blocks [from, to), kept while the screen rows read
-        // them.
-        struct Mixed {
-            int64_t row = -1;
-            int from = 0, to = 0;
-            std::vector<uint32_t> pixels;
-        } mixed[2];
-    };
-    std::vector<Layer> layersAdded;
+    std::vector<LayerInPass> layersAdded;
     std::vector<uint32_t> sums;
 
-    ADDED_LAYERS_TARGET inline __mmask16 FirstLanes(int count)
-    {
-        return count >= kLanes ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
-    }
-
-    // The colour bytes of sixteen pixels at or above `faintest` (in every byte): bits 4 i to 4 i + 2 are pixel i's.
-    ADDED_LAYERS_TARGET inline uint64_t ShownBytes(__m512i pixels, __m512i faintest)
-    {
-        return _mm512_cmpge_epu8_mask(pixels, faintest) & 0x7777777777777777u;
-    }
-
-    // Texels [begin, end) of a row lie between its first and its last shown one. The filter's mixes never rise above
-    // the highest byte they mix, so mixes of texels that do not show add nothing either.
-    ADDED_LAYERS_TARGET ShownColumns LitColumnsOf(const uint32_t* row, int width, int faintest)
-    {
-        if (faintest > 255)
-            return {};
-        const __m512i least = _mm512_set1_epi8(char(faintest));
-        // Lanes past the row's end read 0, which never shows.
-        const auto shownBytes = [&](int x) ADDED_LAYERS_TARGET {
-            return ShownBytes(_mm512_maskz_loadu_epi32(FirstLanes(width - x), row + x), least);
-        };
-        int begin = 0;
-        uint64_t bytes = 0;
-        for (; begin < width && (bytes = shownBytes(begin)) == 0; begin += kLanes) {}
-        if (begin >= width)
-            return {};
-        begin += std::countr_zero(bytes) / 4;
-        int end = (width - 1) / kLanes * kLanes;
-        for (; (bytes = shownBytes(end)) == 0; end -= kLanes) {}
-        return { begin, end + (63 - std::countl_zero(bytes)) / 4 + 1 };
-    }
-
     // The layer's filter and shares; false when its draw is not one this pass works out.
-    bool SetUp(Layer& layer, const AddedLayer& added, const Surface& screen)
+    bool SetUp(const AddedLayerKernels& kernels, LayerInPass& layer, const AddedLayer& added, const Surface& screen)
     {
         const PictureView* view = DrawingOn() ? FindPicture(added.picture) : nullptr;
         if (!view || view->width * 2 > screen.width || view->height * 2 > screen.height)
@@ -113,10 +51,11 @@ namespace {
             return false;
         layer.top = std::max<int64_t>(layer.map.rowBegin, 0);
         layer.bottom = std::min<int64_t>(layer.map.rowEnd, screen.height);
-        layer.shares = ScaledShares(std::clamp(added.strength, 0, 255));
+        layer.strength = std::clamp(added.strength, 0, 255);
+        layer.shares = ScaledShares(layer.strength);
         layer.faintest
             = int(std::ranges::find_if(layer.shares, [](uint8_t share) { return share != 0; }) - layer.shares.begin());
-        const size_t padded = size_t(screen.width + kLanes - 1) / kLanes * kLanes;
+        const size_t padded = size_t(screen.width + kLayerLanes - 1) / kLayerLanes * kLayerLanes;
         layer.x0.assign(padded, 0);
         layer.x1.assign(padded, 0);
         layer.fractions.assign(padded, 0);
@@ -131,8 +70,8 @@ namespace {
         FirstAtOrAbove(layer.x0, screen.width, view->width, layer.firstPast);
         layer.lit.resize(size_t(view->height));
         for (int y = 0; y < view->height; ++y)
-            layer.lit[size_t(y)] = LitColumnsOf(view->Row(y), view->width, layer.faintest);
-        for (Layer::Mixed& mixed : layer.mixed) {
+            layer.lit[size_t(y)] = kernels.litColumns(view->Row(y), view->width, layer.faintest);
+        for (LayerInPass::Mixed& mixed : layer.mixed) {
             mixed.row = -1;
             mixed.pixels.resize(padded);
         }
@@ -140,12 +79,12 @@ namespace {
     }
 
     // Texel row `row` mixed along the screen's columns over the blocks [from, to) at least, kept in whichever of the
-    // layer's two rows holds it already or is not `other`; a column's sixteen neighbours read at most sixteen texels
-    // from the first.
-    ADDED_LAYERS_TARGET const uint32_t* MixedRow(Layer& layer, int64_t row, int64_t other, int from, int to)
+    // layer's two rows holds it already or is not `other`.
+    const uint32_t* MixedRow(
+        const AddedLayerKernels& kernels, LayerInPass& layer, int64_t row, int64_t other, int from, int to)
     {
-        Layer::Mixed* kept = nullptr;
-        for (Layer::Mixed& mixed : layer.mixed)
+        LayerInPass::Mixed* kept = nullptr;
+        for (LayerInPass::Mixed& mixed : layer.mixed)
             if (mixed.row == row)
                 kept = &mixed;
         if (kept && kept->from <= from && kept->to >= to)
@@ -159,35 +98,14 @@ namespace {
         kept->row = row;
         kept->from = from;
         kept->to = to;
-        const uint32_t* texels = layer.view->Row(int(row));
-        const int width = layer.view->width;
-        for (int x = from; x < to; x += kLanes) {
-            const int base = int(layer.x0[size_t(x)]);
-            const __m512i start = _mm512_set1_epi32(base);
-            const __m512i window = _mm512_maskz_loadu_epi32(FirstLanes(width - base), texels + base);
-            const __m512i left
-                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x0.data() + x), start), window);
-            const __m512i right
-                = _mm512_permutexvar_epi32(_mm512_sub_epi32(_mm512_loadu_si512(layer.x1.data() + x), start), window);
-            _mm512_storeu_si512(
-                kept->pixels.data() + x, MixBytes512(left, right, _mm512_loadu_si512(layer.fractions.data() + x)));
-        }
+        kernels.mixColumns(layer, layer.view->Row(int(row)), kept->pixels.data(), from, to);
         return kept->pixels.data();
-    }
-
-    // [s strength] of each colour byte of sixteen pixels by two 128-byte permutes, the top bit picking the half;
-    // nothing for alpha.
-    ADDED_LAYERS_TARGET inline __m512i SharesOf(__m512i pixels, const __m512i* table)
-    {
-        const __m512i low = _mm512_permutex2var_epi8(table[0], pixels, table[1]);
-        const __m512i high = _mm512_permutex2var_epi8(table[2], pixels, table[3]);
-        return _mm512_maskz_mov_epi8(
-            __mmask64(0x7777777777777777u), _mm512_mask_blend_epi8(_mm512_movepi8_mask(pixels), low, high));
     }
 
     // Adds one layer's shares on screen row y into the row's sums, over the blocks its lit texels reach; widens
     // [from, to) to them.
-    ADDED_LAYERS_TARGET void AddLayerRow(Layer& layer, int64_t y, uint32_t* rowSums, int& from, int& to)
+    void AddLayerRow(
+        const AddedLayerKernels& kernels, LayerInPass& layer, int64_t y, uint32_t* rowSums, int& from, int& to)
     {
         if (y < layer.top || y >= layer.bottom)
             return;
@@ -207,68 +125,43 @@ namespace {
             lit = Joined(lit, layer.lit[size_t(lower)]);
         if (lit.begin >= lit.end)
             return;
-        const int begin = layer.firstReaching[size_t(lit.begin)] / kLanes * kLanes;
-        const int end
-            = std::min(int(layer.x0.size()), (layer.firstPast[size_t(lit.end)] + kLanes - 1) / kLanes * kLanes);
+        const int begin = layer.firstReaching[size_t(lit.begin)] / kLayerLanes * kLayerLanes;
+        const int end = std::min(
+            int(layer.x0.size()), (layer.firstPast[size_t(lit.end)] + kLayerLanes - 1) / kLayerLanes * kLayerLanes);
         if (begin >= end)
             return;
         from = std::min(from, begin);
         to = std::max(to, end);
-        const uint32_t* top = MixedRow(layer, upper, lower, begin, end);
+        const uint32_t* top = MixedRow(kernels, layer, upper, lower, begin, end);
         // The lower row has no weight at fy 0, and (t 256 + 128) / 256 is t.
-        const uint32_t* bottom = fy == 0 ? nullptr : MixedRow(layer, lower, upper, begin, end);
-        __m512i table[4];
-        for (int k = 0; k < 4; ++k)
-            table[k] = _mm512_loadu_si512(layer.shares.data() + 64 * k);
-        const __m512i weight = _mm512_set1_epi16(int16_t(fy << 7)), least = _mm512_set1_epi8(char(layer.faintest));
-        for (int x = begin; x < end; x += kLanes) {
-            __m512i pixels = _mm512_loadu_si512(top + x);
-            if (bottom) {
-                const __m512i below = _mm512_loadu_si512(bottom + x);
-                // Mixes of sixteen columns too faint to show add nothing.
-                if (!ShownBytes(_mm512_max_epu8(pixels, below), least))
-                    continue;
-                pixels = MixBytes512(pixels, below, weight);
-            } else if (!ShownBytes(pixels, least)) {
-                continue;
-            }
-            _mm512_storeu_si512(
-                rowSums + x, _mm512_adds_epu8(_mm512_loadu_si512(rowSums + x), SharesOf(pixels, table)));
-        }
+        const uint32_t* bottom = fy == 0 ? nullptr : MixedRow(kernels, layer, lower, upper, begin, end);
+        kernels.addShares(layer, top, bottom, fy, rowSums, begin, end);
     }
-
-    ADDED_LAYERS_TARGET void AddRowSums(uint32_t* row, uint32_t* rowSums, int from, int to, int width)
-    {
-        const __m512i alpha = _mm512_set1_epi32(int(0xFF000000u));
-        for (int x = from; x < to; x += kLanes) {
-            const __mmask16 lanes = FirstLanes(width - x);
-            const __m512i sum
-                = _mm512_adds_epu8(_mm512_maskz_loadu_epi32(lanes, row + x), _mm512_loadu_si512(rowSums + x));
-            _mm512_mask_storeu_epi32(row + x, lanes, _mm512_or_si512(sum, alpha));
-            _mm512_storeu_si512(rowSums + x, _mm512_setzero_si512());
-        }
-    }
-#undef ADDED_LAYERS_TARGET
-#pragma GCC diagnostic pop
 
     bool AddInOnePass(std::span<const AddedLayer> layers)
     {
         const DrawState& state = CurrentDrawState();
-        if (!state.bilinear || (state.brightR & state.brightG & state.brightB) != 255 || !HasAvx512()
-            || !HasVectorLookUp())
+        if (!state.bilinear || (state.brightR & state.brightG & state.brightB) != 255)
+            return false;
+        const AddedLayerKernels* kernels = nullptr;
+        if (HasAvx512() && HasVectorLookUp())
+            kernels = &kAddedLayerKernels512;
+        else if (HasAvx2())
+            kernels = &kAddedLayerKernels256;
+        if (!kernels)
             return false;
         Surface& screen = BackBuffer();
         layersAdded.resize(layers.size());
         for (size_t k = 0; k < layers.size(); ++k)
-            if (!SetUp(layersAdded[k], layers[k], screen))
+            if (!SetUp(*kernels, layersAdded[k], layers[k], screen))
                 return false;
         sums.assign(layersAdded[0].x0.size(), 0);
         for (int64_t y = 0; y < screen.height; ++y) {
             int from = screen.width, to = 0;
-            for (Layer& layer : layersAdded)
-                AddLayerRow(layer, y, sums.data(), from, to);
+            for (LayerInPass& layer : layersAdded)
+                AddLayerRow(*kernels, layer, y, sums.data(), from, to);
             if (from < to)
-                AddRowSums(screen.pixels.data() + y * screen.width, sums.data(), from, to, screen.width);
+                kernels->addRowSums(screen.pixels.data() + y * screen.width, sums.data(), from, to, screen.width);
         }
         return true;
     }

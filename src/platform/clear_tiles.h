@@ -125,6 +125,8 @@ private:
 
     uint32_t LiveOf512(
         const std::vector<uint64_t>& bits, int64_t u, int64_t v, int64_t du, int64_t dv, int count) const;
+    uint32_t LiveOf256(
+        const std::vector<uint64_t>& bits, int64_t u, int64_t v, int64_t du, int64_t dv, int count) const;
 
     bool Bit(const std::vector<uint64_t>& bits, int64_t x0, int64_t y0) const
     {

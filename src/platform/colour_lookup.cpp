@@ -1,5 +1,7 @@
 #include "platform/colour_lookup.h"
 
+#include "platform/simd.h"
+
 #include <algorithm>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -64,9 +66,9 @@ namespace {
 bool HasVectorLookUp()
 {
 #ifdef COLOUR_LOOKUP_VBMI
-    static const bool has
-        = (__builtin_cpu_init(), __builtin_cpu_supports("avx512vbmi")) && __builtin_cpu_supports("avx512bw");
-    return has;
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx512vbmi"))
+        && __builtin_cpu_supports("avx512bw") && VectorCapBytes() >= 64;
+    return has && widestVectorBytes >= 64;
 #else
     return false;
 #endif

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/raster_contract.h"
 #include "platform/simd.h"
+#include "platform/vector_kernels.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -389,26 +390,6 @@ namespace {
         });
     }
 
-#ifdef SCREEN_FILTERS_X86
-    // The same sixteen pixels a step (the last under a mask, whose lanes read 0), the bytes at or above the limit
-    // gathered over four steps before a test. `limit` is above 0.
-    __attribute__((target("avx512f,avx512bw"))) bool ColoursBelow512(const uint32_t* row, int width, int limit)
-    {
-        const __m512i least = _mm512_set1_epi8(char(limit));
-        for (int x = 0; x < width; x += 64) {
-            __mmask64 above = 0;
-            for (int step = x; step < x + 64; step += 16) {
-                const int left = width - step;
-                const __mmask16 lanes = left >= 16 ? 0xFFFF : left <= 0 ? 0 : __mmask16((1u << left) - 1);
-                above |= _mm512_cmpge_epu8_mask(_mm512_maskz_loadu_epi32(lanes, row + step), least);
-            }
-            if (above & __mmask64(0x7777777777777777u))
-                return false;
-        }
-        return true;
-    }
-#endif
-
     // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales; when they are known to be opaque black, so
     // is every mean of them.
     void HalveEighth(const SourceRow& rowOf, int width, PictureView* const (&dst)[3], int eighth, bool black)
@@ -600,7 +581,7 @@ namespace {
             ? int(std::ranges::find_if(second, [](uint8_t level) { return level != 0; }) - second.begin())
             : 0;
 #ifdef SCREEN_FILTERS_X86
-        const auto below = HasAvx512() ? ColoursBelow512 : ColoursBelow;
+        const auto below = HasAvx512() ? ColoursBelow512 : HasAvx2() ? ColoursBelow256 : ColoursBelow;
 #else
         const auto below = ColoursBelow;
 #endif

@@ -60,22 +60,31 @@ using U8x16 = uint8_t __attribute__((vector_size(16)));
 }
 
 /// The widest vectors the loops written for AVX-512 (64 bytes) and AVX2 (32) may use; below 32 only the plain loops
-/// run. Tests narrow it to hold every path against the reference; the processor's own limit always applies.
+/// run. Tests narrow it to hold every path against the reference; VectorCapBytes and the processor's own limit
+/// always apply.
 inline int widestVectorBytes = 64;
+
+/// The cap VORLAINE_SIMD sets, read once: 64 for "avx512" or when unset, 32 for "avx2", 0 for "plain". Any other
+/// value is reported on stderr and ignored. It lets each path be measured and tested on a processor that has a wider
+/// one.
+int VectorCapBytes();
 
 #if defined(__x86_64__) && defined(__GNUC__)
 inline bool HasAvx2()
 {
-    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2")) && VectorCapBytes() >= 32;
     return has && widestVectorBytes >= 32;
 }
 inline bool HasAvx512()
 {
-    static const bool has
-        = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f")) && __builtin_cpu_supports("avx512bw");
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f"))
+        && __builtin_cpu_supports("avx512bw") && VectorCapBytes() >= 64;
     return has && widestVectorBytes >= 64;
 }
 #endif
+
+/// The widest kernels that run: "AVX-512", "AVX2" or "plain".
+const char* VectorPathName();
 
 } // namespace platform
 

@@ -1,10 +1,7 @@
 #include "platform/white_record.h"
 
 #include "platform/simd.h"
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
+#include "platform/vector_kernels.h"
 
 namespace platform {
 namespace {
@@ -22,21 +19,6 @@ namespace {
         return any != 0;
     }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-    __attribute__((target("avx512f"))) bool WhiteMasksWide(const uint32_t* pixels, int count, uint16_t* masks)
-    {
-        const __m512i white = _mm512_set1_epi32(int(WhiteRecord::kWhite));
-        uint32_t any = 0;
-        for (int k = 0; k < count; k += 16) {
-            const __mmask16 lanes = count - k >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << (count - k)) - 1);
-            const __mmask16 mask
-                = _mm512_mask_cmpeq_epi32_mask(lanes, _mm512_maskz_loadu_epi32(lanes, pixels + k), white);
-            masks[k / 16] = mask;
-            any |= mask;
-        }
-        return any != 0;
-    }
-#endif
 } // namespace
 
 void WhiteRecord::Fit(int screenWidth, int screenHeight)
@@ -58,8 +40,8 @@ void WhiteRecord::MarkWhite(int64_t y, int64_t x, const uint32_t* pixels, int co
     for (int from = 0; from < count; from += kBlock) {
         const int n = std::min(kBlock, count - from);
 #if defined(__x86_64__) && defined(__GNUC__)
-        const bool any
-            = HasAvx512() ? WhiteMasksWide(pixels + from, n, masks + 1) : WhiteMasks(pixels + from, n, masks + 1);
+        const auto masksOf = HasAvx512() ? WhiteMasks512 : HasAvx2() ? WhiteMasks256 : WhiteMasks;
+        const bool any = masksOf(pixels + from, n, masks + 1);
 #else
         const bool any = WhiteMasks(pixels + from, n, masks + 1);
 #endif

@@ -1,0 +1,20 @@
+// The kernels of the smaller raster loops that each instruction set does in a file of its own, chosen by their
+// callers through HasAvx512 and HasAvx2.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// The white pixels of each group of sixteen from pixels[0], a bit each, into masks; whether any is white.
+bool WhiteMasks512(const uint32_t* pixels, int count, uint16_t* masks);
+/// Whether every colour byte of a row is below `limit` (above 0).
+bool ColoursBelow512(const uint32_t* row, int width, int limit);
+
+/// The same with AVX2.
+bool WhiteMasks256(const uint32_t* pixels, int count, uint16_t* masks);
+bool ColoursBelow256(const uint32_t* row, int width, int limit);
+#endif
+
+} // namespace platform

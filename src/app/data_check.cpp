@@ -2,6 +2,7 @@
 
 #include "dungeon/floor_map_file.h"
 #include "dungeon/floor_rows.h"
+#include "platform/png_io.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +124,42 @@ std::vector<DataProblem> FindFloorMapProblems(const std::string& folder)
         }
     }
     return problems;
+}
+
+std::string PictureBudgetWarning(const std::string& folder, std::span<const assets::AssetEntry> files)
+{
+    struct Decoded {
+        std::string path;
+        int64_t bytes;
+    };
+    std::vector<Decoded> pictures;
+    int64_t total = 0;
+    for (const assets::AssetEntry& entry : files) {
+        if (entry.kind != assets::AssetKind::Picture && entry.kind != assets::AssetKind::CutPicture)
+            continue;
+        int width = 0;
+        int height = 0;
+        std::string error;
+        if (!platform::ReadPngSize(folder + "/" + entry.path, width, height, error))
+            continue;
+        const int64_t bytes = int64_t(width) * height * 4;
+        pictures.push_back({ entry.path, bytes });
+        total += bytes;
+    }
+    // The game never holds every picture at once (the generated folder's take 470 MB together): a folder whose
+    // pictures pass the budget together is one whose screens can run out of it.
+    if (total <= platform::kPictureBudgetBytes)
+        return {};
+    constexpr size_t kNamed = 3;
+    const size_t named = std::min(kNamed, pictures.size());
+    std::partial_sort(pictures.begin(), pictures.begin() + ptrdiff_t(named), pictures.end(),
+        [](const Decoded& a, const Decoded& b) { return a.bytes > b.bytes; });
+    std::string message = "The pictures of the game folder " + folder + " take " + std::to_string(total >> 20)
+        + " MB decoded, more than the " + std::to_string(platform::kPictureBudgetBytes >> 20)
+        + " MB the game gives its pictures at once; some may not load. The largest: ";
+    for (size_t i = 0; i < named; ++i)
+        message += (i == 0 ? "" : ", ") + pictures[i].path + " (" + std::to_string(pictures[i].bytes >> 20) + " MB)";
+    return message + ".";
 }
 
 std::string DataProblemMessage(const std::string& folder, const std::vector<DataProblem>& problems)

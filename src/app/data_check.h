@@ -26,6 +26,11 @@ std::vector<DataProblem> FindDataProblems(const std::string& folder, std::span<c
 /// 128 cells.
 std::vector<DataProblem> FindFloorMapProblems(const std::string& folder);
 
+/// A warning when the listed pictures under `folder`, decoded together, would pass the picture budget (pictures that
+/// find no room in it are refused as they load), naming the largest; empty when they fit in it together.
+/// Only the pictures' headers are read.
+std::string PictureBudgetWarning(const std::string& folder, std::span<const assets::AssetEntry> files);
+
 /// Every problem of the game folder in one message on standard error, naming the folder and what to run; empty
 /// when there is nothing to say.
 std::string DataProblemMessage(const std::string& folder, const std::vector<DataProblem>& problems);

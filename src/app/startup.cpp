@@ -53,8 +53,11 @@ bool ProbeGameData()
     const std::vector<DataProblem> maps = FindFloorMapProblems(folder);
     NoteFloorMapsFoundAtStartUp(maps.empty());
     problems.insert(problems.end(), maps.begin(), maps.end());
-    if (problems.empty())
+    if (problems.empty()) {
+        if (const std::string warning = PictureBudgetWarning(folder, assets::AssetList()); !warning.empty())
+            std::fprintf(stderr, "%s\n", warning.c_str());
         return true;
+    }
     std::fprintf(stderr, "%s\n", DataProblemMessage(folder, problems).c_str());
     return false;
 }

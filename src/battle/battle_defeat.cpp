@@ -89,8 +89,11 @@ void CBattle::UpdateDefeat()
 
 void CBattle::DefeatToTown()
 {
-    if (system->eventList && system->eventList->RunningEvent)
+    // The event that started the battle ends with it: the party goes home, and the event's pictures go with it.
+    if (system->eventList && system->eventList->RunningEvent) {
         system->eventList->RunningEvent->BattleLost();
+        system->eventList->RunningEvent.reset();
+    }
     AddWithin(party->Wipes, 1, field_bounds::kCounter);
     dungeon->FoldDiveRecords();
     Reset();

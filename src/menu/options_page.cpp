@@ -112,6 +112,11 @@ void CMenu::ReturnToTitle()
     CSystem& s = *system;
     s.SceneCode = CSystem::kSceneTitle;
     s.SceneFrame = 0;
+    // The title holds none of the game's pictures: the front row's portraits go (the town's entry loads them again)
+    // and the alert box of the title's load question is its own again, not the last town screen's.
+    for (int n = 0; n < kRosterSize; ++n)
+        party->FreePortrait(n);
+    s.LoadTitleAlert();
     s.title->TitleState = CTitle::kStateMenu;
     s.title->TitleAnim = 0;
     OptionState = kOptionRows;

@@ -65,7 +65,6 @@ bool AtomicFile::Commit()
         Files().RemoveAll(temporary);
         return false;
     }
-    if (sync == Sync::Each)
-        Files().SyncFolder(path.parent_path());
-    return true;
+    // The file is in place; a folder the disk would not sync may still lose the rename, so the write is not done.
+    return sync == Sync::Deferred || Files().SyncFolder(path.parent_path());
 }

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 /// Writes one file, through Files(), under a temporary name in the same folder and renames it over the real name on
-/// Commit. Missing folders on the way are created. Without a successful Commit the file under the real name is left as
-/// it was and the temporary file is removed.
+/// Commit. Missing folders on the way are created. When Commit fails before the rename the file under the real name is
+/// left as it was and the temporary file is removed.
 class AtomicFile {
 public:
     /// Sync::Deferred leaves syncing to the caller, which syncs a whole set of files at once
@@ -21,7 +21,8 @@ public:
 
     /// The temporary file, open for binary writing at its start; null when it could not be created.
     std::FILE* Stream() const { return file; }
-    /// Flushes and syncs the temporary file, closes it and renames it into place. False when any of it failed.
+    /// Flushes and syncs the temporary file, closes it, renames it into place and syncs the folder. False when any of
+    /// it failed; a failed sync of the folder leaves the new file under the real name, not yet known to be on disk.
     bool Commit();
 
 private:

@@ -49,13 +49,13 @@ public:
 
     bool SyncFile(std::FILE* file) override { return fsync(fileno(file)) == 0; }
 
-    void SyncFolder(const std::filesystem::path& folder) override
+    bool SyncFolder(const std::filesystem::path& folder) override
     {
         const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            fsync(fd);
+        const bool synced = fd >= 0 && fsync(fd) == 0;
+        if (fd >= 0)
             close(fd);
-        }
+        return synced;
     }
 
     bool SyncFileSystem(const std::filesystem::path& folder) override

@@ -42,8 +42,8 @@ public:
     virtual void CreateFolders(const std::filesystem::path& path) = 0;
     /// Puts a file opened by Open for writing, and flushed, on disk; false when it failed.
     virtual bool SyncFile(std::FILE* file) = 0;
-    /// Puts a folder's entries (the renames into it) on disk.
-    virtual void SyncFolder(const std::filesystem::path& folder) = 0;
+    /// Puts a folder's entries (the renames into it) on disk; false when it failed.
+    virtual bool SyncFolder(const std::filesystem::path& folder) = 0;
     /// Puts everything written to the file system holding `folder` on disk; false when it failed.
     virtual bool SyncFileSystem(const std::filesystem::path& folder) = 0;
 };

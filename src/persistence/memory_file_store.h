@@ -27,7 +27,7 @@ public:
     void RemoveAll(const std::filesystem::path& path) override;
     void CreateFolders(const std::filesystem::path& path) override;
     bool SyncFile(std::FILE*) override { return true; }
-    void SyncFolder(const std::filesystem::path&) override {}
+    bool SyncFolder(const std::filesystem::path&) override { return true; }
     bool SyncFileSystem(const std::filesystem::path& folder) override;
 
     /// Puts a file with these bytes at `path`, creating the folders on its way.

@@ -102,35 +102,39 @@ SlotStaging::~SlotStaging()
     Files().RemoveAll(staging);
 }
 
-bool SlotStaging::Commit()
+SlotCommit SlotStaging::Commit()
 {
     // One sync of the file system puts every staged file on disk, and the staging folder's own entries with them,
     // before the swap makes them the slot.
     FileStore& files = Files();
-    if (!files.SyncFileSystem(staging))
-        return false;
-    files.SyncFolder(staging);
+    if (!files.SyncFileSystem(staging) || !files.SyncFolder(staging))
+        return SlotCommit::PreviousKept;
     const std::filesystem::path saves = folder.parent_path();
     if (!Exists(folder)) {
         if (!files.Rename(staging, folder))
-            return false;
-        files.SyncFolder(saves);
-        return true;
+            return SlotCommit::PreviousKept;
+        if (files.SyncFolder(saves))
+            return SlotCommit::Done;
+        return files.Rename(folder, staging) ? SlotCommit::PreviousKept : SlotCommit::Unconfirmed;
     }
     if (files.Exchange(staging, folder)) {
         // The swap is only a change of the saves folder's entries: until that folder is synced, a power loss can
-        // bring back the previous slot.
-        files.SyncFolder(saves);
-        return true; // the previous slot now sits in the staging folder, which the destructor removes
+        // bring back the previous slot, so a sync the disk refuses swaps the previous slot back.
+        if (files.SyncFolder(saves))
+            return SlotCommit::Done; // the previous slot now sits in the staging folder, which the destructor removes
+        return files.Exchange(staging, folder) ? SlotCommit::PreviousKept : SlotCommit::Unconfirmed;
     }
     // A file system without atomic exchange: SlotFolder puts the retired folder back if we stop between the renames.
     if (!files.Rename(folder, Retired(folder)))
-        return false;
+        return SlotCommit::PreviousKept;
     if (!files.Rename(staging, folder)) {
         files.Rename(Retired(folder), folder);
-        return false;
+        return SlotCommit::PreviousKept;
     }
-    files.SyncFolder(saves);
+    if (!files.SyncFolder(saves)) {
+        const bool restored = files.Rename(folder, staging) && files.Rename(Retired(folder), folder);
+        return restored ? SlotCommit::PreviousKept : SlotCommit::Unconfirmed;
+    }
     files.RemoveAll(Retired(folder));
-    return true;
+    return SlotCommit::Done;
 }

@@ -30,11 +30,16 @@ std::string CharacterFileName(int rosterNumber);
 std::string FloorCopyName(int floor);
 const std::filesystem::path& ExploredMapPath(int floor);
 
+/// What a save's swap did: the new save is on disk; it was refused and the slot keeps its previous save; or the disk
+/// refused to sync the swap and it could not be undone, so the slot holds the new save but a power loss may bring back
+/// the previous one.
+enum class SlotCommit { Done, PreviousKept, Unconfirmed };
+
 /// A new slot folder built beside the real one and swapped in whole by Commit, so that a save cut off at any point
 /// leaves either the previous slot or the new one, never a mix. Without Commit the folder is removed.
 ///
 /// Power loss: Commit syncs the file system (every staged file) and the staging folder before the swap, and the saves
-/// folder after it, so a save that returned true is on disk: the swap is only a change of the saves folder's entries,
+/// folder after it, so a save that returned Done is on disk: the swap is only a change of the saves folder's entries,
 /// which the disk may otherwise not hold yet when the power goes. A power loss at any earlier point leaves the
 /// previous slot (tests/persistence/save_durability_test.cpp plays one after every file operation of a save).
 class SlotStaging {
@@ -45,7 +50,7 @@ public:
     SlotStaging& operator=(const SlotStaging&) = delete;
 
     std::filesystem::path File(const std::string& name) const { return staging / name; }
-    bool Commit();
+    SlotCommit Commit();
 
 private:
     std::filesystem::path folder;

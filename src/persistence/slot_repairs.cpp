@@ -45,6 +45,27 @@ void FillEmptyFrontRow(int (&slots)[kFormationSlots])
     }
 }
 
+// A formation with nobody left in it (every byte of its file out of range) would walk a party of no one into a battle
+// lost before it starts. The first joined characters, in roster order, take the front row, as the party change
+// facility would seat them; a file in which nobody has joined gets the four who start every game.
+void SeatAnEmptyFormation(CParty& party)
+{
+    int(&slots)[kFormationSlots] = party.FormationSlots;
+    if (std::any_of(std::begin(slots), std::end(slots), [](int n) { return n != 0; }))
+        return;
+    int to = 0;
+    for (int n = 1; n <= kSavedRosterCount && to < kFrontRowSlots; ++n) {
+        if (party.JoinedFlag[n] >= 1)
+            slots[to++] = n;
+    }
+    if (to != 0)
+        return;
+    for (int n = 1; n <= kFrontRowSlots; ++n) {
+        party.JoinedFlag[n] = 1;
+        slots[n - 1] = n;
+    }
+}
+
 // clang-format off
 struct DefeatRecordRow { int flag; int enemy; int value; };
 constexpr DefeatRecordRow kDefeatRecords[] = {
@@ -271,6 +292,7 @@ void RepairLoadedIndices(CSystem& system)
     CParty& party = *system.party;
     RepairRosterNumbers(party.FormationSlots);
     FillEmptyFrontRow(party.FormationSlots);
+    SeatAnEmptyFormation(party);
     for (auto& favourite : system.town->FavouriteSlots)
         RepairRosterNumbers(favourite);
     for (int n = 1; n <= kSavedRosterCount; ++n) {

@@ -48,6 +48,16 @@ bool Reported(bool written, const char* what, int slot)
     return written;
 }
 
+bool Reported(SlotCommit commit, int slot)
+{
+    if (commit == SlotCommit::Unconfirmed)
+        std::fprintf(stderr,
+            "The disk did not confirm save slot %d: the slot holds the new save, but a power loss may bring back the "
+            "previous one.\n",
+            slot);
+    return commit == SlotCommit::Done || Reported(false, "files", slot);
+}
+
 } // namespace
 
 bool CSystem::SaveSlot(int slot)
@@ -69,7 +79,7 @@ bool CSystem::SaveSlot(int slot)
     // The header goes in with the rest, so the folder never pairs a new save with an old header; SaveSlotHeader then
     // writes the same bytes again.
     written = written && WriteSlotFile(staging.File(kHeaderName), SlotHeaderLayout(), *this, kDeferred);
-    return Reported(written && staging.Commit(), "files", slot);
+    return written ? Reported(staging.Commit(), slot) : Reported(false, "files", slot);
 }
 
 bool CSystem::SaveSlotHeader(int slot)

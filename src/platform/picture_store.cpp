@@ -23,6 +23,15 @@ namespace {
         std::shared_ptr<const std::string> undecoded;
     };
 
+    // What each surface counted against the budget is, so that a refusal names the pictures that take the room
+    // instead of the one that found none left. Declared before everything that holds surfaces, so that it outlives
+    // them when the program ends.
+    struct Holder {
+        std::string name;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<const Surface*, Holder> holders;
+
     // Handle h lives at entries[h - 1]; deleted entries stay so that a handle is never reused.
     std::vector<Entry> entries;
     int livePictures = 0;
@@ -31,7 +40,7 @@ namespace {
     // What the pictures loaded from files take once decoded, counted when their size is read: a handful of huge
     // pictures in the game folder would otherwise take gigabytes without a word. The pictures the cache keeps count
     // as well, and so do copies made for a write.
-    constexpr int64_t kDecodedPictureBudget = int64_t(512) << 20;
+    constexpr int64_t kDecodedPictureBudget = kPictureBudgetBytes;
     int64_t decodedPictureBytes = 0;
 
     // Which version of a file a surface was read from: a file rewritten since is read again.
@@ -106,15 +115,40 @@ namespace {
         return true;
     }
 
-    // A surface whose pixels count against the budget until it goes.
-    std::shared_ptr<Surface> CountedSurface(Surface content)
+    // A surface whose pixels count against the budget until it goes, held under `name`.
+    std::shared_ptr<Surface> CountedSurface(Surface content, std::string name)
     {
         const int64_t bytes = int64_t(content.width) * content.height * int64_t(sizeof(uint32_t));
         decodedPictureBytes += bytes;
-        return std::shared_ptr<Surface>(new Surface(std::move(content)), [bytes](Surface* surface) {
+        auto surface = std::shared_ptr<Surface>(new Surface(std::move(content)), [bytes](Surface* gone) {
             decodedPictureBytes -= bytes;
-            delete surface;
+            holders.erase(gone);
+            delete gone;
         });
+        holders[surface.get()] = Holder{ std::move(name), surface->width, surface->height };
+        return surface;
+    }
+
+    // The largest pictures the budget holds, for a refusal's message.
+    std::string LargestHolders()
+    {
+        constexpr size_t kNamed = 3;
+        std::vector<const Holder*> largest;
+        for (const auto& [surface, holder] : holders)
+            largest.push_back(&holder);
+        const auto bytes = [](const Holder* h) { return int64_t(h->width) * h->height; };
+        const size_t named = std::min(kNamed, largest.size());
+        std::partial_sort(
+            largest.begin(), largest.begin() + ptrdiff_t(named), largest.end(), [&](const Holder* a, const Holder* b) {
+                return bytes(a) != bytes(b) ? bytes(a) > bytes(b) : a->name < b->name;
+            });
+        std::string text;
+        for (size_t i = 0; i < named; ++i) {
+            const Holder& h = *largest[i];
+            text += (i == 0 ? "" : ", ") + h.name + " (" + std::to_string(h.width) + " x " + std::to_string(h.height)
+                + ", " + std::to_string((bytes(&h) * int64_t(sizeof(uint32_t))) >> 20) + " MB)";
+        }
+        return text;
     }
 
     enum class Reports { Yes, No };
@@ -169,12 +203,13 @@ namespace {
         if (!MakeRoom(bytes)) {
             if (reports == Reports::Yes)
                 std::fprintf(stderr,
-                    "cannot load picture %s: its %d x %d pixels would take the pictures past %lld MB\n", path, width,
-                    height, static_cast<long long>(kDecodedPictureBudget >> 20));
+                    "cannot load picture %s: its %d x %d pixels would take the pictures past %lld MB, which the "
+                    "largest pictures loaded take: %s\n",
+                    path, width, height, static_cast<long long>(kDecodedPictureBudget >> 20), LargestHolders().c_str());
             return false;
         }
         // Counted now, while only the size is known, so that a load is refused before anything is decoded.
-        shared = CountedSurface(Surface{ width, height, {} });
+        shared = CountedSurface(Surface{ width, height, {} }, path);
         undecoded = std::make_shared<const std::string>(resolved);
         CachedFile& file = cachedFiles[std::move(resolved)];
         file = CachedFile{ shared, undecoded, stamp, ++loadCount, {} };
@@ -264,7 +299,9 @@ namespace {
         // A write cannot be refused: when nothing unreferenced is left to let go, the copy takes the budget past
         // its limit and the next load is refused instead.
         MakeRoom(int64_t(shared.width) * shared.height * int64_t(sizeof(uint32_t)));
-        entry.owner = CountedSurface(shared);
+        const auto original = holders.find(&shared);
+        entry.owner
+            = CountedSurface(shared, "a copy of " + (original != holders.end() ? original->second.name : "a picture"));
         entry.view.surface = entry.owner.get();
     }
 } // namespace

@@ -3,12 +3,16 @@
 
 #include "platform/raster_contract.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
 
 /// Largest width or height of a picture the loader accepts.
 inline constexpr int kMaxPictureSide = 8192;
+
+/// What the pictures loaded from files may take once decoded, four bytes a pixel, all of them together.
+inline constexpr int64_t kPictureBudgetBytes = int64_t(512) << 20;
 
 /// Decodes any PNG (palette, grey, 16-bit, with or without alpha) into straight-alpha ARGB. Returns false, with a
 /// reason in error, for a missing, truncated, corrupt or oversized file; out is then left empty.

@@ -8,6 +8,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,12 @@ namespace platform {
 namespace {
     // Half the stick's travel counts as a press, as on the d-pad.
     constexpr int kStickThreshold = 16384;
+
+    // The largest window when the display does not say how large it is, and the most any display may ask for: each
+    // window pixel is four bytes in the renderer's buffers, and a window of 32,767 pixels a side ends the process
+    // inside the display library.
+    constexpr int kLargestWindowWidth = 7680;
+    constexpr int kLargestWindowHeight = 4320;
 
     struct ScancodeKey {
         SDL_Scancode scancode;
@@ -107,6 +114,8 @@ namespace {
                 if (!renderer)
                     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
             }
+            if (window)
+                LimitWindowSize();
             if (renderer) {
                 SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
                 texture = SDL_CreateTexture(
@@ -158,6 +167,8 @@ namespace {
                     closed = true;
                 else if (event.type == SDL_KEYDOWN)
                     LatchKey(event.key.keysym.scancode);
+                else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    KeepWindowWithinLargest(event.window.data1, event.window.data2);
                 else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller)
                     controller = SDL_GameControllerOpen(event.cdevice.which);
                 else if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller
@@ -236,6 +247,25 @@ namespace {
             return true;
         }
 
+        // The window may grow to the display's size, within the fixed largest.
+        void LimitWindowSize()
+        {
+            SDL_Rect bounds{ 0, 0, kLargestWindowWidth, kLargestWindowHeight };
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0)
+                bounds = { 0, 0, kLargestWindowWidth, kLargestWindowHeight };
+            largestWidth = std::clamp(bounds.w, kScreenWidth, kLargestWindowWidth);
+            largestHeight = std::clamp(bounds.h, kScreenHeight, kLargestWindowHeight);
+            SDL_SetWindowMaximumSize(window, largestWidth, largestHeight);
+        }
+
+        // A window system without a window manager, or one that ignores the largest size, resizes the window as it is
+        // asked: the window is put back within the largest before the next frame is presented into it.
+        void KeepWindowWithinLargest(int width, int height)
+        {
+            if (width > largestWidth || height > largestHeight)
+                SDL_SetWindowSize(window, std::min(width, largestWidth), std::min(height, largestHeight));
+        }
+
         // A tap pressed and released between two frames counts as held for one frame: on a slow machine it would
         // otherwise be lost.
         void LatchKey(SDL_Scancode scancode)
@@ -284,6 +314,8 @@ namespace {
         SDL_Window* window = nullptr;
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
+        int largestWidth = kLargestWindowWidth;
+        int largestHeight = kLargestWindowHeight;
         bool texelPerPixel = false; // the texture's scale mode is nearest (else linear, as created)
         SDL_GameController* controller = nullptr;
         std::unique_ptr<SoundSink> sound;

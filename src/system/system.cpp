@@ -32,7 +32,7 @@ CSystem::CSystem()
     }
     NBase = dx_load_image("img1/System/NBase.png");
     Triangle = dx_load_image("img1/System/Triangle.png");
-    AlertPicture = dx_load_image("img1/Event/Alert.png");
+    LoadTitleAlert();
     Choice_Yes = dx_load_image("img1/System/Choice_Yes.png");
     Choice_No = dx_load_image("img1/System/Choice_No.png");
 
@@ -40,4 +40,10 @@ CSystem::CSystem()
     SeDecide = dx_load_sound("bgm1/SE/System_Decide.wav", 3, -1);
     SeSelect = dx_load_sound("bgm1/SE/System_Select.wav", 3, -1);
     SeCancel = dx_load_sound("bgm1/SE/System_Cancel.wav", 3, -1);
+}
+
+void CSystem::LoadTitleAlert()
+{
+    dx_delete_image(AlertPicture);
+    AlertPicture = dx_load_image("img1/Event/Alert.png");
 }

@@ -113,6 +113,8 @@ public:
     int Triangle = -1;
     /// The alert box; the town swaps in the box of each screen it shows, the other scenes draw what it holds.
     int AlertPicture = -1;
+    /// Puts the title's own alert box in AlertPicture, in place of whichever town screen's box it holds.
+    void LoadTitleAlert();
     int Choice_Yes = -1;
     int Choice_No = -1;
     /// The cursor of every yes/no question: 0 yes, 1 no. Each question sets it to 1 before asking.

@@ -192,8 +192,7 @@ void StatusUpFacility::Buy()
     const int row = t.StatusUpCursor;
     const int n = GridRoster();
     CCharacter& c = Chara(n);
-    const int cap = kStatUpRows[row].cap;
-    const bool capped = cap != 0 && c.StatPoints[row] >= cap;
+    const bool capped = c.StatPoints[row] >= kStatUpRows[row].cap;
     const bool hardCapped = party.HardMode >= 1 && c.StatPoints[row] >= c.Level * 6 / 5;
     const std::int64_t cost = CParty::StatusUpCost(row, c.StatPoints[row], c.CostPercent);
     if (capped || hardCapped || party.Money < cost) {

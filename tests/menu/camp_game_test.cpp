@@ -6,6 +6,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "support/param_name.h"
 #include "support/screen_look.h"
@@ -332,6 +333,27 @@ TEST_F(CampGameTest, ReturnToTheTitleSilencesTheMusicFadesAndStartsTheTitleMenu)
     EXPECT_EQ(menu.MenuPage, CMenu::kPageMain);
     EXPECT_EQ(menu.OptionCursor, 0);
     EXPECT_EQ(system.YesNoCursor, 0);
+}
+
+TEST_F(CampGameTest, ReturnToTheTitleFromTheTownLeavesThePicturesTheTitleHeld)
+{
+    const int titlePictures = platform::LiveHandles(platform::HandleKind::Picture);
+    const int titleAlert = dx_load_image("img1/Event/Alert.png");
+    harness.game().EventList->EventFlag[30] = CEventList::kFlagDone; // the opening talk, seen
+    system.SceneCode = CSystem::kSceneTown;
+    harness.game().Town->ReturnToHub();
+    ASSERT_TRUE(harness.StepUntil(100, [&] { return harness.game().Town->HubState == CTown::kHubMenu; }));
+    ASSERT_GT(party.Characters[kMembers[0]]->PortraitPicture, 0) << "the hub shows the front row";
+    OpenCamp(CMenu::kFromTown);
+    // The options page's last row, its question answered Yes.
+    for (const int button : { DX_PAD_DOWN, DX_PAD_LEFT, DX_PAD_DECIDE, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_LEFT })
+        harness.Press(button);
+    harness.Press(DX_PAD_DECIDE);
+    ASSERT_TRUE(harness.StepUntil(200, [&] { return system.SceneCode == CSystem::kSceneTitle; }));
+
+    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Picture), titlePictures + 1) << "the title's and this test's";
+    EXPECT_EQ(platform::FindPicture(system.AlertPicture)->surface, platform::FindPicture(titleAlert)->surface)
+        << "the title's load question shows its own alert box";
 }
 
 TEST_F(CampGameTest, EveryCampPictureLoadsFromTheGameFolder)

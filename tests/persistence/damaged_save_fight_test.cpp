@@ -102,10 +102,8 @@ TEST_P(DamagedSaveFight, LoadsAndFightsABattleToItsEnd)
     system().SceneCode = CSystem::kSceneTown;
     town().ReturnToHub();
     harness.StepFrames(2);
-    const bool frontRow = std::any_of(party().FormationSlots, party().FormationSlots + 4, [](int n) { return n != 0; });
-    const bool reserve
-        = std::any_of(party().FormationSlots + 4, party().FormationSlots + 12, [](int n) { return n != 0; });
-    EXPECT_TRUE(frontRow || !reserve) << "a reserve with an empty front row";
+    EXPECT_TRUE(std::any_of(party().FormationSlots, party().FormationSlots + 4, [](int n) { return n != 0; }))
+        << "a party with nobody in its front row";
     if (GetParam().seed == 0) {
         EXPECT_EQ(character(1).Level, 99999);
         EXPECT_EQ(character(1).SkillSlots[20].Level, field_bounds::kSkillLevel.high);

@@ -6,6 +6,7 @@
 #include "slot_world.h"
 #include "support/game_folder.h"
 #include "support/headless_platform.h"
+#include "support/test_pictures.h"
 
 #include <algorithm>
 
@@ -128,6 +129,33 @@ TEST_F(DataCheckTest, TheStartUpCheckSaysInOneMessageWhatIsWrongAndFails)
     EXPECT_NE(message.find(picture.path + " is damaged"), std::string::npos) << message;
     EXPECT_NE(message.find("more files are missing or damaged"), std::string::npos) << message;
     EXPECT_NE(message.find("make-assets"), std::string::npos) << message;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataCheckTest, PicturesThatTogetherPassTheBudgetAreWarnedOfByTheLargest)
+{
+    EXPECT_EQ(PictureBudgetWarning(GeneratedGameFolder(), assets::AssetList()), "") << "the game's own pictures";
+
+    const std::string small = WriteClaimedSizePicture("budget-small", 800, 600);
+    const std::string tall = WriteClaimedSizePicture("budget-tall", 8192, 4096);
+    const std::string wide = WriteClaimedSizePicture("budget-wide", 8192, 6000);
+    const auto entry = [](const std::string& path) {
+        AssetEntry e = FirstOfKind(AssetKind::Picture);
+        e.path = path;
+        return e;
+    };
+    const std::vector<AssetEntry> within = { entry(small), entry(tall), entry(tall), entry(tall) }; // 385 MB
+    EXPECT_EQ(PictureBudgetWarning(TestPictureFolder(), within), "");
+
+    const std::vector<AssetEntry> over = { entry(small), entry(tall), entry(wide), entry(tall), entry(tall) }; // 573 MB
+    const std::string warning = PictureBudgetWarning(TestPictureFolder(), over);
+    EXPECT_NE(warning.find("573 MB"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("512 MB"), std::string::npos) << warning;
+    EXPECT_NE(warning.find(wide + " (187 MB), " + tall + " (128 MB), " + tall), std::string::npos) << warning;
+    EXPECT_EQ(warning.find(small), std::string::npos) << "the largest only: " << warning;
 }
 
 } // namespace

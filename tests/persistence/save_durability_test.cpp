@@ -87,10 +87,12 @@ public:
         unsynced.erase(openFor[file]);
         return true;
     }
-    void SyncFolder(const std::filesystem::path& folder) override
+    bool SyncFolder(const std::filesystem::path& folder) override
     {
-        if (!Lost())
-            Settle([&](const Entry& e) { return e.a.parent_path() == folder; });
+        if (Lost())
+            return false;
+        Settle([&](const Entry& e) { return e.a.parent_path() == folder; });
+        return true;
     }
     bool SyncFileSystem(const std::filesystem::path&) override
     {

@@ -276,7 +276,7 @@ TEST_F(SlotLoadTest, ValuesThatIndexOtherTablesAreForcedIntoRange)
     EXPECT_EQ(character(8).StyleId, 100 + (8 + 1) % 16);
 }
 
-TEST_F(SlotLoadTest, AFormationWithAnEmptyFrontRowLoadsWithTheReserveMovedForward)
+TEST_F(SlotLoadTest, AFormationWithAnEmptyFrontRowLoadsWithTheReserveOrTheJoinedMovedForward)
 {
     using Formation = std::vector<int>;
     const struct {
@@ -288,7 +288,9 @@ TEST_F(SlotLoadTest, AFormationWithAnEmptyFrontRowLoadsWithTheReserveMovedForwar
             { 5, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
         { "more reserves than places", { 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0 }, { 1, 2, 3, 4, 0, 0, 0, 0, 5, 6, 0, 0 } },
         { "front row kept", { 0, 3, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0 }, { 0, 3, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0 } },
-        { "nobody at all", Formation(12, 0), Formation(12, 0) },
+        // Roster numbers 2, 5, 8 and 11 have not joined in the saved state.
+        { "nobody at all", Formation(12, 0), { 1, 3, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "nobody in range", Formation(12, 49), { 1, 3, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0 } },
     };
     FillSavedState(1);
     for (const auto& c : cases) {
@@ -299,6 +301,22 @@ TEST_F(SlotLoadTest, AFormationWithAnEmptyFrontRowLoadsWithTheReserveMovedForwar
         ASSERT_TRUE(system().LoadSlot(2));
         EXPECT_EQ(Formation(std::begin(party().FormationSlots), std::end(party().FormationSlots)), c.loaded);
     }
+}
+
+TEST_F(SlotLoadTest, AnEmptyFormationWithNobodyJoinedLoadsTheFourWhoStartEveryGame)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(2));
+    WriteBytes(Folder(2) / "PPC01.vqs", Bytes(12, 0));
+    Bytes joined = ReadBytes(Folder(2) / "PCF01.vqs");
+    std::fill(joined.begin(), joined.begin() + 49, 0);
+    WriteBytes(Folder(2) / "PCF01.vqs", joined);
+    ASSERT_TRUE(system().LoadSlot(2));
+    EXPECT_EQ(std::vector(std::begin(party().FormationSlots), std::end(party().FormationSlots)),
+        (std::vector{ 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0 }));
+    for (int n = 1; n <= 48; ++n)
+        EXPECT_EQ(party().JoinedFlag[n], n <= 4 ? 1 : 0) << n;
+    EXPECT_EQ(party().JoinedFlag[52], joined[52]) << "the flags past the roster are kept";
 }
 
 TEST_F(SlotLoadTest, ANewGameResetsTheSavedStateOnly)

@@ -48,6 +48,15 @@ CSystem& SdlGame::system()
     return *built->System;
 }
 
+SDL_Window* SdlGame::Window() const
+{
+    // Window ids count up over the process's windows; the tests before this one closed theirs.
+    for (Uint32 id = 1; id < 10000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return window;
+    return nullptr;
+}
+
 bool SdlGame::Step()
 {
     if (!running)

@@ -27,6 +27,8 @@ public:
 
     Game& game() { return *built; }
     CSystem& system();
+    /// The game's window: the one window SDL holds.
+    SDL_Window* Window() const;
     /// The file the disk driver writes: interleaved stereo frames in the device's format.
     std::string AudioFile() const { return folder + "/audio.raw"; }
 

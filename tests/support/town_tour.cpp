@@ -3,6 +3,7 @@
 #include "menu/menu.h"
 #include "support/main_road.h"
 #include "system/system.h"
+#include "town/level_up.h"
 #include "town/town.h"
 
 #include <iterator>
@@ -52,7 +53,12 @@ bool StepTowardHub(Replay& replay)
     const Game& game = replay.harness().game();
     const int scene = game.System->SceneCode;
     const bool town = scene == CSystem::kSceneTown;
-    if (scene == CSystem::kSceneMenu || (town && game.Town->TownFacility != CTown::kHub))
+    const CTown& t = *game.Town;
+    // Points a level-up brought must be allocated before the facility lets go: cancel does nothing there, the
+    // allocation's last row finishes it.
+    if (town && t.TownFacility == CTown::kLevelUp && t.LevelUpState == LevelUpFacility::kAllocateAfterLevelUp)
+        return replay.Press(t.BonusCursor == LevelUpFacility::kFinishRow ? DX_PAD_DECIDE : DX_PAD_UP);
+    if (scene == CSystem::kSceneMenu || (town && t.TownFacility != CTown::kHub))
         return replay.Press(DX_PAD_CANCEL);
     if (scene == CSystem::kSceneEvent || (town && game.Town->HubState >= CTown::kHubNotice))
         return replay.Press(DX_PAD_DECIDE);

@@ -239,7 +239,7 @@ TEST_F(StatusUpTest, APurchaseRaisesTheStatForGood)
     EXPECT_EQ(Chara(1).Hp, Chara(1).StatFinal[0]) << "recomputed with a full restore";
 }
 
-TEST_F(StatusUpTest, AffinitiesStopAtAHundredStepsAndHardModeAtLevelTimesSixFifths)
+TEST_F(StatusUpTest, StepsStopAtTheirCapsAndHardModeAtLevelTimesSixFifths)
 {
     struct Case {
         const char* why;
@@ -250,6 +250,8 @@ TEST_F(StatusUpTest, AffinitiesStopAtAHundredStepsAndHardModeAtLevelTimesSixFift
         { "affinity at its cap", 0, 1, 7, 100, false },
         { "affinity below its cap", 0, 1, 7, 99, true },
         { "main stat past a hundred", 0, 1, 1, 150, true },
+        { "main stat one step below the loader's bound", 0, 1, 3, 199'999, true },
+        { "main stat at the loader's bound", 0, 1, 3, 200'000, false },
         { "hard mode, level 1, first step", 1, 1, 0, 0, true },
         { "hard mode, level 1, second step", 1, 1, 0, 1, false },
         { "hard mode, level 10, twelfth step", 1, 10, 9, 11, true },

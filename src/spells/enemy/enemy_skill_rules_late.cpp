@@ -251,9 +251,12 @@ void CSpell_20154::OnHit()
         CUnit* copy = UnitIn(*battle, slot);
         if (!copy)
             continue;
-        // Each generation of a slot halves the copy's maximum: worked in double, then cut to a whole number.
+        // Each generation of a slot halves the copy's maximum: worked in double, then cut to a whole number. From the
+        // 22nd generation on the halving would bring a copy in at 0 HP, a unit already fallen that yet holds its slot
+        // and acts: a copy comes in with 1 HP at least.
         const int generation = counts[slot - kFirstEnemySlot];
-        const auto maxHp = std::int64_t(double(copy->Stats[kStatMaxHp]) / std::pow(2.0, generation - 1));
+        const auto maxHp
+            = std::max<std::int64_t>(1, std::int64_t(double(copy->Stats[kStatMaxHp]) / std::pow(2.0, generation - 1)));
         copy->Stats[kStatMaxHp] = maxHp;
         copy->Hp = maxHp;
         std::copy_n(counts, kSlotCount - kFirstEnemySlot, copy->AiWork + kSplitCounts);

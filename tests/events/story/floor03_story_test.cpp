@@ -149,6 +149,7 @@ TEST_F(Floor03GuestBattle, ADefeatGoesToTheTownWithNothingStoredAndTheGuestsPutB
     story.Flag(326) = 1;
     PlayCase(story, { "", 319 });
     EXPECT_EQ(story.world.system->SceneCode, CSystem::kSceneTown);
+    EXPECT_EQ(story.world.eventList->RunningEvent, nullptr) << "the event, and the pictures it holds, end with it";
     EXPECT_EQ(story.Flag(319), 1);
     EXPECT_EQ(story.Flag(326), 1);
     EXPECT_EQ(Record(44).Level, 1);

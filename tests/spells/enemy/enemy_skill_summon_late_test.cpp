@@ -8,6 +8,8 @@
 #include "support/summon_recorder.h"
 #include "tables/asset_names.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -146,6 +148,25 @@ TEST_F(LateSkillRuleTest, TheSplitHalvesACopyEachTimeItsSlotIsFilledAgainInTheLi
     EXPECT_EQ(b.units[12]->Stats[kStatMaxHp], 770'000);
     EXPECT_EQ(b.units[12]->Hp, 770'000);
     EXPECT_EQ(counts(13), (std::vector<int>{ 1, 1, 1, 1, 1 })) << "another unit's counts stay its own";
+}
+
+TEST_F(LateSkillRuleTest, ASlotRefilledThirtyTimesNeverTakesACopyAtNoHp)
+{
+    SummonRecorder made([](CUnit& u) {
+        if (u.Id == 9351)
+            u.Stats[kStatMaxHp] = u.Hp = 1'540'000;
+    });
+    for (const int slot : { 13, 14, 15, 16 })
+        SummonEnemy(b, slot, 9351, 1);
+    for (int refill = 1; refill <= 30; ++refill) {
+        SCOPED_TRACE(refill);
+        b.units[12].reset();
+        Rule(20154, 15, 15);
+        ASSERT_TRUE(b.units[12]);
+        const int64_t halved = int64_t(1'540'000 / std::pow(2.0, refill - 1));
+        EXPECT_EQ(b.units[12]->Stats[kStatMaxHp], std::max<int64_t>(halved, 1));
+        EXPECT_EQ(b.units[12]->Hp, b.units[12]->Stats[kStatMaxHp]);
+    }
 }
 
 TEST_F(LateSkillRuleTest, TheShapeshiftTakesTheFirstStandingEnemyAndItsCasterGetsTheGaugeAfterActing)

@@ -246,11 +246,13 @@ namespace {
     /// Random battles from the deepest lit waypoint not below `floor`, until the front members' EXP pays for `level`
     /// and the points due hold; home whenever the dive is spent or its EXP pays for a few levels, which the town turns
     /// into levels and equipment before the party goes back.
-    bool Grind(Replay& r, int floor, int level, const PointsPlan& points)
+    bool Grind(Replay& r, int floor, int level, const PointsPlan& points, int atLeast)
     {
         const CParty& party = Party(r);
-        const auto done = [&] { return FrontLevel(party).paid >= level && PointsHeld(points.due, party); };
-        for (int battles = 0; !done();) {
+        int battles = 0;
+        const auto done
+            = [&] { return FrontLevel(party).paid >= level && PointsHeld(points.due, party) && battles >= atLeast; };
+        while (!done()) {
             if (InHubMenu(r)) {
                 if (!Prepare(r, points) || !WarpToPoint(r, DeepestPoint(r, floor)))
                     return false;
@@ -748,13 +750,13 @@ bool BuyInShop(Replay& r, int item, int count)
     return CloseBuyList(r) && CancelToHub(r);
 }
 
-bool TownLeg(Replay& r, int level, const PointsPlan& points)
+bool TownLeg(Replay& r, int level, const PointsPlan& points, int atLeast)
 {
     // The floor the party grinds on: where it stands, or from the town the deepest one it has lit a waypoint on.
     const int floor = DungeonIdle(r) ? r.Dungeon().Floor : DeepestPoint(r, kDeepestFloor) / kFloorsPerCode;
     // The money left once the leg is over goes into status-ups; spent on every trip home, it would leave the shop
     // none for the next tier of equipment, which gives more.
-    return (InHubMenu(r) || EscapeToTown(r)) && OpenChests(r, floor) && Grind(r, floor, level, points)
+    return (InHubMenu(r) || EscapeToTown(r)) && OpenChests(r, floor) && Grind(r, floor, level, points, atLeast)
         && (InHubMenu(r) || EscapeToTown(r)) && Prepare(r, points) && StatusUp(r);
 }
 

@@ -81,6 +81,17 @@ protected:
 
     CParty& Party() { return *harness->game().Party; }
 
+    /// The HP the formation's members hold, for the log of what each battle cost.
+    std::int64_t FormationHp()
+    {
+        std::int64_t hp = 0;
+        for (const int member : Party().FormationSlots) {
+            if (member > 0 && member < kRosterSize && Party().Characters[member])
+                hp += Party().Characters[member]->Hp;
+        }
+        return hp;
+    }
+
     std::unique_ptr<GameHarness> harness;
     std::unique_ptr<Replay> replay;
 };
@@ -98,6 +109,7 @@ TEST_F(Floor17SaveTest, WinsItsHardestRandomBattlesInARow)
 
     for (int battle = 1; battle <= kHardestBattles; ++battle) {
         const int won = Party().BattlesWon;
+        const std::int64_t hp = FormationHp();
         ASSERT_TRUE(road::StartRandomBattle(*replay)) << replay->Failure();
         CBattle& met = *harness->game().Battle;
         // A roaming enemy that reached the party would be handed its victory: only the floor's own battles count.
@@ -113,6 +125,8 @@ TEST_F(Floor17SaveTest, WinsItsHardestRandomBattlesInARow)
         ASSERT_TRUE(route::PlayOut(*replay)) << replay->Failure();
         // The game counts a victory only when its tally is played out; a battle fled leaves the count as it was.
         ASSERT_EQ(Party().BattlesWon, won + 1) << "battle " << battle << " was not won";
+        std::printf("battle %d: %d of enemy %d won, the formation's HP %lld before, %lld after\n", battle,
+            kLargestGroup, hardest.number, static_cast<long long>(hp), static_cast<long long>(FormationHp()));
         ASSERT_TRUE(road::DungeonIdle(*replay)) << "battle " << battle << " did not leave the party on the floor";
         ASSERT_EQ(replay->Dungeon().Floor, kFloor);
     }

@@ -84,7 +84,10 @@ namespace {
         { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
         { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
         { 515, 8 }, // 27,000 HP behind defence 720 and mind 1,480: the party reaches it worn from the floor's battles
-        // 254,458 HP behind mind 8,000 at speed 256: levels 62 to 73 leave it 197,693 to 234,894 HP in four tries
+        // 254,458 HP behind mind 8,000 at speed 256: levels 62 to 73 leave it 197,693 to 234,894 HP in four tries;
+        // with the stage's seed one higher levels 72 to 80 lose a whole series (8,055 to 51,736 HP left), and after
+        // a trip home of 150 battles 73 to 81 win at the third try. Floor 8 pays little EXP past 72, so a wider
+        // margin only lengthens the leg.
         { 814, 10 },
         // 108,800 HP behind defence 16,000, and below 40 % of it the party's MP gone: levels 62 to 74 lose five tries
         // and leave it 19,839 to 44,764 HP; 66 to 75 win at the first try after 3,563 frames, 70 to 80 after 3,172

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,12 +38,13 @@ constexpr int kHardestBattles = 3;
 /// The largest group floor 17's random battles draw (two, one more at random, then one more a third of the time).
 constexpr int kLargestGroup = 4;
 
-/// Floor 17's hardest kind: of the enemies it meets everywhere, the one whose blows come hardest and soonest, the
-/// higher of its attack and magic by its speed.
+/// Floor 17's hardest kind: of the enemies it meets everywhere, the one whose blows land first, the fastest (of two
+/// as fast, the harder hitter). The party outpaces the others: four of the hardest hitter, 271 (attack 6,000 at
+/// speed 156), still fell to it with the enemies' damage raised twentyfold, while four of 273 (speed 360) beat it.
 EncounterCandidate HardestKind()
 {
     EncounterCandidate hardest;
-    std::int64_t most = 0;
+    std::pair<std::int64_t, std::int64_t> most{};
     for (const EncounterRow& row : kEncounterRows) {
         if (row.floor != kFloor || row.area.kind != AreaKind::Everywhere)
             continue;
@@ -50,9 +52,9 @@ EncounterCandidate HardestKind()
             const EnemyStatSet* set = FindStatSet(kEnemyStatSets, candidate.number, candidate.variant);
             if (candidate.number == 0 || !set)
                 continue;
-            const std::int64_t threat = std::max(set->attack, set->magic) * set->speed;
-            if (threat > most) {
-                most = threat;
+            const std::pair<std::int64_t, std::int64_t> soonest{ set->speed, std::max(set->attack, set->magic) };
+            if (soonest > most) {
+                most = soonest;
                 hardest = candidate;
             }
         }
@@ -81,17 +83,6 @@ protected:
 
     CParty& Party() { return *harness->game().Party; }
 
-    /// The HP the formation's members hold, for the log of what each battle cost.
-    std::int64_t FormationHp()
-    {
-        std::int64_t hp = 0;
-        for (const int member : Party().FormationSlots) {
-            if (member > 0 && member < kRosterSize && Party().Characters[member])
-                hp += Party().Characters[member]->Hp;
-        }
-        return hp;
-    }
-
     std::unique_ptr<GameHarness> harness;
     std::unique_ptr<Replay> replay;
 };
@@ -109,7 +100,6 @@ TEST_F(Floor17SaveTest, WinsItsHardestRandomBattlesInARow)
 
     for (int battle = 1; battle <= kHardestBattles; ++battle) {
         const int won = Party().BattlesWon;
-        const std::int64_t hp = FormationHp();
         ASSERT_TRUE(road::StartRandomBattle(*replay)) << replay->Failure();
         CBattle& met = *harness->game().Battle;
         // A roaming enemy that reached the party would be handed its victory: only the floor's own battles count.
@@ -125,8 +115,6 @@ TEST_F(Floor17SaveTest, WinsItsHardestRandomBattlesInARow)
         ASSERT_TRUE(route::PlayOut(*replay)) << replay->Failure();
         // The game counts a victory only when its tally is played out; a battle fled leaves the count as it was.
         ASSERT_EQ(Party().BattlesWon, won + 1) << "battle " << battle << " was not won";
-        std::printf("battle %d: %d of enemy %d won, the formation's HP %lld before, %lld after\n", battle,
-            kLargestGroup, hardest.number, static_cast<long long>(hp), static_cast<long long>(FormationHp()));
         ASSERT_TRUE(road::DungeonIdle(*replay)) << "battle " << battle << " did not leave the party on the floor";
         ASSERT_EQ(replay->Dungeon().Floor, kFloor);
     }

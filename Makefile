@@ -9,6 +9,8 @@
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
 #             in FUZZ_JOBS processes (FUZZ_TARGETS=slot_fuzz runs one target)
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
+# make story-seeds plays the story's stages again, each from the save of the stage before it, with its seed moved by
+#             each of SHIFTS (1 2 3) at most 3 at a time: the long form of the story's tests, outside CI
 # make soak   builds and runs the soak: SOAK_FRAMES frames of random presses from the title on, and as many
 #             again shared by the four groups of floors, each from a saved game, all with drawing off; then
 #             SOAK_DRAWN_FRAMES frames from the title with every frame drawn (add SOAK_BUILD=build-asan after
@@ -25,7 +27,7 @@ time_format = %e s wall, %U s user, %S s system
 timed = $(if $(CI_TIMES),$(if $(CI_CPU_LOGS),VORLAINE_CPU_LOG=$(CI_CPU_LOGS)/$(1).log) \
 	/usr/bin/time -a -o $(CI_TIMES) -f "$(1): $(time_format)")
 
-.PHONY: deps configure build play test test-fast asan-build test-asan fuzz-build fuzz fuzz-long bench soak gallery format clean
+.PHONY: deps configure build play test test-fast asan-build test-asan fuzz-build fuzz fuzz-long bench soak story-seeds gallery format clean
 
 deps:
 	bash scripts/install-deps
@@ -107,6 +109,9 @@ soak: build
 	cd $(SOAK_BUILD)/tests && VORLAINE_SOAK_FRAMES=$(SOAK_FRAMES) ./soak_tests
 	cd $(SOAK_BUILD)/tests && VORLAINE_SOAK_FRAMES=$(SOAK_DRAWN_FRAMES) VORLAINE_SOAK_DRAWING=1 \
 		./soak_tests --gtest_filter='SoakTest.*'
+
+story-seeds: build
+	SHIFTS="$(or $(SHIFTS),1 2 3)" JOBS=3 scripts/story-seeds build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -215,7 +215,9 @@ protected:
             ASSERT_NE(end, route->steps.end()) << "no " << stage.to.Name() << " in the route";
         }
 
-        harness = std::make_unique<GameHarness>(HarnessData::Generated, stage.seed);
+        const int shift = stage::SeedShift();
+        ASSERT_GE(shift, 0) << "VORLAINE_STAGE_SEED_SHIFT is 0 to " << stage::kMostSeedShift;
+        harness = std::make_unique<GameHarness>(HarnessData::Generated, stage.seed + std::uint32_t(shift));
         replay = std::make_unique<Replay>(*harness, std::string("playthrough-") + stage.name);
         if (stage.from.kind == Mark::Kind::NewGame) {
             ASSERT_TRUE(road::StartNewGame(*replay)) << replay->Failure();

@@ -57,6 +57,11 @@ namespace {
     /// The random battle of a deep zone that beat the party on the walk under way, played out to the town's hub
     /// menu: the walk stops there without a failure, and the drive sets out on the step again as a player does.
     std::string deepZoneLoss;
+    /// The story battle of the step under way that won every try of a series, the party sent home by the game-over
+    /// screen's other choice: the drive makes it stronger in the town and sets out on the step again.
+    std::string lostSeries;
+    /// The trips home a step is given after a lost series; each one grinds longer than the one before it.
+    constexpr int kTripsHome = 3;
     /// The number of the step the drive under way is playing, and whether it walks there again.
     int stepUnderWay = 0;
     bool walkingAgain = false;
@@ -64,12 +69,14 @@ namespace {
     /// the town. A walk crosses a deep stretch without a battle about half the time and more (a few in 100 for the
     /// longest the story takes), so the tries stay few; each is logged.
     constexpr int kDeepZoneWalks = 8;
+    /// The random battles the first trip home fights past the level the battle asks for; each later trip more.
+    constexpr int kBattlesPerTripHome = 150;
 
     /// Whether nothing went wrong and no deep-zone battle sent the party home: the ways below are tried in turn
     /// only then.
     bool Undisturbed(Replay& r)
     {
-        return r.Failure().empty() && deepZoneLoss.empty();
+        return r.Failure().empty() && deepZoneLoss.empty() && lostSeries.empty();
     }
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
@@ -773,6 +780,22 @@ namespace {
             // Beaten before its first command, the party is named as it fell.
             if (!told)
                 lineUp += ", " + LineUp(battle);
+            // A story battle that won a whole series sends a player home to grow stronger: the game-over screen's
+            // second choice, the town, and the drive sets out on the step again.
+            if (battle.battleType == kBattleEventRetry && battles == Battles::Fought && stepUnderWay != 0) {
+                lostSeries = lineUp + "; left standing:" + StandingEnemies(battle);
+                std::printf("home: %s lost %d tries, the last leaving%s after %d frames\n", lineUp.c_str(), tries,
+                    StandingEnemies(battle).c_str(), frame);
+                if (r.PressUntil(
+                        DX_PAD_DECIDE, kPlayFrames, [&] { return battle.defeatStage != 0; }, "the game-over choice")
+                    && r.PressUntil(
+                        DX_PAD_DOWN, kPlayFrames, [&] { return battle.retryCursor == 1; }, "the way home")
+                    && r.PressUntil(
+                        DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
+                        "the way home"))
+                    road::ReachHubMenu(r);
+                return false;
+            }
             return r.Fail("the battle was lost: " + lineUp + "; left standing:" + StandingEnemies(battle) + " after "
                 + std::to_string(frame) + " frames");
         }
@@ -885,6 +908,7 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         {
             grantLog = nullptr;
             deepZoneLoss.clear();
+            lostSeries.clear();
             stepUnderWay = 0;
             walkingAgain = false;
             battles = Battles::Fought;
@@ -934,8 +958,25 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         if (!CheckPoints(r, step, granted) || !r.Failure().empty())
             return r.FailedWhile(Describe(step));
         stepUnderWay = step.number;
-        for (int walk = 1; !Play(r, step, afterSwitch); ++walk) {
-            if (deepZoneLoss.empty() || !r.Failure().empty())
+        for (int walk = 1, trip = 1; !Play(r, step, afterSwitch);) {
+            if (!r.Failure().empty())
+                return r.FailedWhile(Describe(step));
+            if (!lostSeries.empty()) {
+                if (trip > kTripsHome)
+                    return r.Fail("the story battle of " + Describe(step) + " won " + std::to_string(kTripsHome + 1)
+                        + " series of " + std::to_string(kStoryTries)
+                        + " tries with trips home between them; the last: " + lostSeries);
+                // Home, the party grows as a player grows it after a defeat: a longer grind on the deepest floor
+                // it wins on, its money spent in the shop and the status-up facility, then back to the battle.
+                const int longer = trip * kBattlesPerTripHome;
+                std::printf("home: trip %d before %s, %d more battles\n", trip, Describe(step).c_str(), longer);
+                lostSeries.clear();
+                if (!road::TownLeg(r, level, points, longer))
+                    return r.FailedWhile("the trip home before " + Describe(step));
+                ++trip;
+                continue;
+            }
+            if (deepZoneLoss.empty())
                 return r.FailedWhile(Describe(step));
             if (walk == kDeepZoneWalks)
                 return r.Fail("the deep zone's battles beat the party on " + std::to_string(walk) + " walks to "
@@ -943,6 +984,7 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             std::printf("deep: walk %d to %s ended in the town; setting out again\n", walk, Describe(step).c_str());
             deepZoneLoss.clear();
             walkingAgain = true;
+            ++walk;
         }
         walkingAgain = false;
         // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may

@@ -2,6 +2,10 @@
 
 #include "support/main_road.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
 namespace stage {
 namespace {
 
@@ -17,7 +21,25 @@ namespace {
         return "floor-" + std::to_string(floor);
     }
 
+    /// Where a stage keeps the save it makes: beside the others, or apart when its seed was moved.
+    fs::path KeepingPlace(const std::string& name)
+    {
+        const int shift = SeedShift();
+        return shift > 0 ? KeptSave("seed+" + std::to_string(shift)) / name : KeptSave(name);
+    }
+
 } // namespace
+
+int SeedShift()
+{
+    const char* text = std::getenv("VORLAINE_STAGE_SEED_SHIFT");
+    if (!text || !*text)
+        return 0;
+    int shift = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, shift);
+    return error == std::errc{} && stop == end && shift >= 0 && shift <= kMostSeedShift ? shift : -1;
+}
 
 fs::path KeptSave(const std::string& name)
 {
@@ -48,7 +70,7 @@ bool KeepSaveInTown(Replay& replay, const std::string& name)
 {
     if (!road::SaveToSlot(replay, kSaveSlot))
         return false;
-    const fs::path save = KeptSave(name);
+    const fs::path save = KeepingPlace(name);
     fs::remove_all(save);
     fs::create_directories(save.parent_path());
     fs::copy(SlotFolderIn(replay), save, fs::copy_options::recursive);

@@ -16,6 +16,15 @@ inline constexpr int kSaveSlot = 1;
 /// The name of the save made in the town after the ending, before the post-game.
 inline constexpr const char* kAfterTheEnding = "after-the-ending";
 
+/// The most the stages' seeds are moved.
+inline constexpr int kMostSeedShift = 1000;
+
+/// How far the stages' seeds are moved (`VORLAINE_STAGE_SEED_SHIFT`, 0 to `kMostSeedShift`; 0 when unset, -1 when
+/// it is anything else): the long run (scripts/story_seeds.sh) plays each stage from the save its predecessor kept
+/// with other draws. A moved stage keeps its saves apart (under `seed+N/`), so that the stages after it still load
+/// those of the fixed seeds.
+int SeedShift();
+
 /// Where the save kept under `name` is: the slot's folder as the game wrote it.
 std::filesystem::path KeptSave(const std::string& name);
 

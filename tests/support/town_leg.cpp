@@ -84,7 +84,10 @@ namespace {
         { 212, 4 }, // the boss's mind blunts the spells and its magic passes the party's defence
         { 320, 16 }, // 22,000 HP and an attack of 360 against a party whose MP lasts a few spells
         { 515, 8 }, // 27,000 HP behind defence 720 and mind 1,480: the party reaches it worn from the floor's battles
-        // 254,458 HP behind mind 8,000 at speed 256: levels 62 to 73 leave it 197,693 to 234,894 HP in four tries
+        // 254,458 HP behind mind 8,000 at speed 256: levels 62 to 73 leave it 197,693 to 234,894 HP in four tries;
+        // with the stage's seed one higher levels 72 to 80 lose a whole series (8,055 to 51,736 HP left), and after
+        // a trip home of 150 battles 73 to 81 win at the third try. Floor 8 pays little EXP past 72, so a wider
+        // margin only lengthens the leg.
         { 814, 10 },
         // 108,800 HP behind defence 16,000, and below 40 % of it the party's MP gone: levels 62 to 74 lose five tries
         // and leave it 19,839 to 44,764 HP; 66 to 75 win at the first try after 3,563 frames, 70 to 80 after 3,172
@@ -246,11 +249,13 @@ namespace {
     /// Random battles from the deepest lit waypoint not below `floor`, until the front members' EXP pays for `level`
     /// and the points due hold; home whenever the dive is spent or its EXP pays for a few levels, which the town turns
     /// into levels and equipment before the party goes back.
-    bool Grind(Replay& r, int floor, int level, const PointsPlan& points)
+    bool Grind(Replay& r, int floor, int level, const PointsPlan& points, int atLeast)
     {
         const CParty& party = Party(r);
-        const auto done = [&] { return FrontLevel(party).paid >= level && PointsHeld(points.due, party); };
-        for (int battles = 0; !done();) {
+        int battles = 0;
+        const auto done
+            = [&] { return FrontLevel(party).paid >= level && PointsHeld(points.due, party) && battles >= atLeast; };
+        while (!done()) {
             if (InHubMenu(r)) {
                 if (!Prepare(r, points) || !WarpToPoint(r, DeepestPoint(r, floor)))
                     return false;
@@ -748,13 +753,13 @@ bool BuyInShop(Replay& r, int item, int count)
     return CloseBuyList(r) && CancelToHub(r);
 }
 
-bool TownLeg(Replay& r, int level, const PointsPlan& points)
+bool TownLeg(Replay& r, int level, const PointsPlan& points, int atLeast)
 {
     // The floor the party grinds on: where it stands, or from the town the deepest one it has lit a waypoint on.
     const int floor = DungeonIdle(r) ? r.Dungeon().Floor : DeepestPoint(r, kDeepestFloor) / kFloorsPerCode;
     // The money left once the leg is over goes into status-ups; spent on every trip home, it would leave the shop
     // none for the next tier of equipment, which gives more.
-    return (InHubMenu(r) || EscapeToTown(r)) && OpenChests(r, floor) && Grind(r, floor, level, points)
+    return (InHubMenu(r) || EscapeToTown(r)) && OpenChests(r, floor) && Grind(r, floor, level, points, atLeast)
         && (InHubMenu(r) || EscapeToTown(r)) && Prepare(r, points) && StatusUp(r);
 }
 

@@ -50,8 +50,9 @@ bool Worn(const CParty& party);
 /// its EXP pays for a few levels, until the front members' EXP pays for `level`; each time home, the town's all
 /// level-up, the formation, the skills, and the pieces of the bag and the shop that suit each member; at the end
 /// status-up steps with the money left. The formation brings along the members of `points.ahead`, and the grind goes
-/// on until the points of `points.due` hold. Ends at the hub menu, the party rested.
-bool TownLeg(Replay& replay, int level, const PointsPlan& points = {});
+/// on until the points of `points.due` hold and at least `atLeast` battles were fought (a leg after a defeat grinds on
+/// past the level for the money and the EXP a longer dive brings). Ends at the hub menu, the party rested.
+bool TownLeg(Replay& replay, int level, const PointsPlan& points = {}, int atLeast = 0);
 
 /// From the shop's menu: the buy list of `category` (0 main equipment, 1 sub equipment) opened, as the shop offers it
 /// now.

@@ -1,4 +1,4 @@
-#include "enemies/floor_7_12_bosses.h"
+#include "enemies/floor07_12_bosses.h"
 
 #include "battle/battle.h"
 #include "dungeon/event_list.h"

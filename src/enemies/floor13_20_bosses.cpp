@@ -1,4 +1,4 @@
-#include "enemies/floor_13_20_bosses.h"
+#include "enemies/floor13_20_bosses.h"
 
 #include "battle/battle.h"
 #include "enemies/boss_enemy_rows.h"

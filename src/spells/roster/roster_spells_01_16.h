@@ -6,18 +6,11 @@
 // 517/518 (the settling emblem), 545/546 and 570/571.
 #pragma once
 
-#include "spells/action/action.h"
-#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_spell.h"
 
 #include <cstdint>
 
 class CBattle;
-
-/// The family base of roster 1-16: builds from kRoster01to16Tables.
-class CRosterSpell : public CAction {
-protected:
-    CRosterSpell(int number, int level, CBattle* battle) : CAction(kRoster01to16Tables, number, level, battle) {}
-};
 
 class CSpell_00500 final : public CRosterSpell {
 public:

@@ -400,6 +400,9 @@ private:
     void TimeTick();
     void HitStep();
     void ChargeActionCost(CUnit& actor);
+    /// Moves the command input to `menu` with `sound`, its scene frame set to `frame` (where the menu's slide
+    /// starts).
+    void SetCommandState(int menu, int sound, int frame = 0);
     void LeaveCommand();
     void CommandMain();
     void CommandAttack();

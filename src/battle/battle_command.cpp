@@ -118,6 +118,13 @@ void CBattle::UpdateCommand()
     }
 }
 
+void CBattle::SetCommandState(int menu, int sound, int frame)
+{
+    commandState = menu;
+    system->SceneFrame = frame;
+    system->PlaySe(sound);
+}
+
 void CBattle::LeaveCommand()
 {
     state = kStateTime;
@@ -147,20 +154,16 @@ void CBattle::CommandMain()
         commandCursor = commandCursor >= kCommandCount - 1 ? 0 : commandCursor + 1;
         sys.PlaySe(sys.SeSelect);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuInspect;
         commandSubCursor = 0;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuInspect, sys.SeCancel);
     } else if (Triggered(sys, CSystem::kInputDecide)) {
         const int actor = actorSlot;
         switch (commandCursor) {
         case kCommandAttack: {
             const auto* firstEnemy
                 = std::find_if(units + kFirstEnemySlot, units + kSlotCount, [](const auto& u) { return bool(u); });
-            commandState = kMenuAttack;
             commandSubCursor = firstEnemy == units + kSlotCount ? 0 : int(firstEnemy - units) - kFirstEnemySlot;
-            sys.SceneFrame = 0;
-            sys.PlaySe(sys.SeDecide);
+            SetCommandState(kMenuAttack, sys.SeDecide);
             break;
         }
         case kCommandSpell:
@@ -187,10 +190,8 @@ void CBattle::CommandMain()
             sys.PlaySe(sys.SeDecide);
             break;
         case kCommandSwap:
-            commandState = kMenuSwapFirst;
             commandSubCursor = 0;
-            sys.SceneFrame = 0;
-            sys.PlaySe(sys.SeDecide);
+            SetCommandState(kMenuSwapFirst, sys.SeDecide);
             break;
         case kCommandConcentrate:
             PushAction(10060, actor, actor, 1);
@@ -236,10 +237,8 @@ void CBattle::CommandAttack()
         LeaveCommand();
         sys.PlaySe(sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
         commandSubCursor = 0;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel);
     }
 }
 
@@ -288,10 +287,8 @@ void CBattle::CommandSpellList()
         sys.SceneFrame = 0;
         sys.PlaySe(sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
         commandSubCursor = 0;
-        sys.SceneFrame = 10;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel, 10);
     }
 }
 
@@ -328,10 +325,8 @@ void CBattle::CommandSpellTarget()
         LeaveCommand();
         sys.PlaySe(sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuSpellList;
         commandTarget = 0;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuSpellList, sys.SeCancel);
     }
 }
 
@@ -346,15 +341,11 @@ void CBattle::CommandSwapPick()
             sys.PlaySe(sys.SeError);
             return;
         }
-        commandState = kMenuSwapSecond;
         commandTarget = first;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeDecide);
+        SetCommandState(kMenuSwapSecond, sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
         commandSubCursor = 0;
-        sys.SceneFrame = 10;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel, 10);
     }
 }
 
@@ -364,9 +355,7 @@ void CBattle::CommandSwapDecide()
     if (MoveOnSwapGrid(sys, commandTarget))
         return;
     if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuSwapFirst;
-        sys.SceneFrame = 20;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuSwapFirst, sys.SeCancel, 20);
         return;
     }
     if (!Triggered(sys, CSystem::kInputDecide))
@@ -384,9 +373,7 @@ void CBattle::CommandSwapDecide()
         sys.PlaySe(sys.SeError);
         return;
     }
-    commandState = kMenuSwapRunning;
-    sys.SceneFrame = 0;
-    sys.PlaySe(sys.SeDecide);
+    SetCommandState(kMenuSwapRunning, sys.SeDecide);
 
     const int actor = actorSlot;
     if (FrontSkillLevel(307) >= 1) {
@@ -454,9 +441,7 @@ void CBattle::CommandInspect()
         commandSubCursor = moved;
         sys.PlaySe(sys.SeSelect);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "spells/shapes/spiral_shards.h"
 #include "spells/shapes/stretched_rings.h"
 #include "spells/shapes/strike_shapes.h"
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/subclass/subclass_look_rows.h"
 #include "system/screen.h"
 #include "system/system.h"
 

@@ -6,7 +6,7 @@
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/converging_orbs.h"
 #include "spells/shapes/stretched_rings.h"
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/subclass/subclass_look_rows.h"
 #include "system/screen.h"
 #include "system/system.h"
 

@@ -4,7 +4,7 @@
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/light_pillars.h"
 #include "spells/shapes/script_kit.h"
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/subclass/subclass_look_rows.h"
 #include "system/system.h"
 
 namespace {

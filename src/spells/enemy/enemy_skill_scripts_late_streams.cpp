@@ -5,7 +5,7 @@
 #include "spells/action/spell_animation.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/stream_sparks.h"
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/subclass/subclass_look_rows.h"
 #include "system/system.h"
 
 namespace {

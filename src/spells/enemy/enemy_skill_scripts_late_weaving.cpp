@@ -6,7 +6,7 @@
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/stream_sparks.h"
 #include "spells/shapes/strike_shapes.h"
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/subclass/subclass_look_rows.h"
 #include "system/system.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // table as its caller hands them over.
 #pragma once
 
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/subclass/subclass_look_rows.h"
 
 class CSystem;
 

@@ -4,6 +4,8 @@
 
 #include "platform/dx.h"
 #include "spells/action/spell_animation.h"
+#include "spells/shapes/drifting_incense.h"
+#include "spells/shapes/family_row.h"
 #include "spells/subclass/subclass_rows.h"
 
 #include <algorithm>
@@ -93,12 +95,6 @@ struct CurseCircleRow {
 };
 inline constexpr CurseCircleRow kCurseCircleRows[] = { { 1360, false }, { 1361, false }, { 1362, true } };
 
-/// One of the two draws of an incense mote: its size divisor (90 large, 140 small), blend and strength fraction.
-struct IncenseDraw {
-    int sizeDivisor;
-    int blend;
-    int strengthTimes, strengthPer;
-};
 struct IncenseRow {
     int number;
     IncenseDraw first; ///< of P0
@@ -157,12 +153,6 @@ inline constexpr StreakRow kStreakRows[] = {
     { 1331, 100, 199, 40, 160, 320,  600,  400, 32, 32, 180,  0, 6 },
 };
 // clang-format on
-
-/// The row of a family member; the checks below make sure every member has one.
-template <class Row, size_t N> constexpr const Row& FamilyRow(const Row (&rows)[N], int number)
-{
-    return *std::ranges::find(rows, number, &Row::number);
-}
 
 /// True when every action of the family has a row in rows.
 template <class Row, size_t N> consteval bool CoversFamily(const Row (&rows)[N], SubclassFamily family)

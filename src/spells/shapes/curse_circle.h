@@ -1,8 +1,6 @@
-// Whole scripts that a sub-class action and an enemy skill share: each works on the action's work area and picture
-// table as its caller hands them over.
+// The curse circle: a turning ring and seal with sparks and dust thrown up around the target, played whole by a
+// sub-class action and an enemy skill, each with its own style.
 #pragma once
-
-#include "spells/subclass/subclass_look_rows.h"
 
 class CSystem;
 
@@ -17,8 +15,3 @@ struct CurseCircleStyle {
 /// up from records 1000-1499 (picture 0), dust rising from records 100-999, and a shake over the first 40 frames.
 void PlayCurseCircle(
     CSystem& system, int* work, const int* pictures, int frame, int targetY, const CurseCircleStyle& style);
-
-/// Incense motes over the screen's width around the target's height, records 0-99, four a frame for 30 frames; each
-/// drawn twice, with the first picture and then with the second.
-void PlayIncense(const CSystem& system, int* work, int frame, int targetY, const IncenseDraw& first, int firstPicture,
-    const IncenseDraw& second, int secondPicture);

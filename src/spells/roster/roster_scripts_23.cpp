@@ -73,11 +73,7 @@ void CSpell_00610::DrawFrame(int f)
         p[kSpeed] = p[kSpeed] * 100 / 120;
         p[kShStrength] -= 15;
     });
-    if (f >= 15 && f <= 34) {
-        const int g = f - 15;
-        AddDraw(*system, tx, ty - 40, 1.5 + 0.08 * g, 0, pictures[2], 12 * g);
-        AddDraw(*system, tx, ty - 40, 20 - g, 0, pictures[1], 6 * g);
-    }
+    GatheringGlow(*system, tx, ty - 40, f, pictures[2], pictures[1]);
     if (f >= 35) {
         const int g = f - 35;
         AddDraw(*system, tx, ty - 40, 3.2 + 0.04 * g, 0, pictures[1], 300 - 10 * g);

@@ -39,11 +39,7 @@ void PlayRings(const Pool& pool, const CSystem& system, const int* pictures, int
 void CSpell_00625::DrawFrame(int f)
 {
     const int tx = TargetX(), ty = TargetY();
-    if (f >= 15 && f <= 34) {
-        const int g = f - 15;
-        AddDraw(*system, tx, ty - 40, 1.5 + 0.08 * g, 0, pictures[2], 12 * g);
-        AddDraw(*system, tx, ty - 40, 20 - g, 0, pictures[1], 6 * g);
-    }
+    GatheringGlow(*system, tx, ty - 40, f, pictures[2], pictures[1]);
     if (f >= 35) {
         const int g = f - 35;
         AddDraw(*system, tx, ty - 40, 4 + 0.04 * g, 0, pictures[1], 650 - 10 * f);

@@ -97,7 +97,7 @@ std::vector<EffectView> AllEffects()
         for (const ActionEffectRow& e : t->effects)
             if (e.stage != RowStage::Enemy)
                 out.push_back({ e.number, e.entry, e.amount, e.amountPerLevel });
-    for (const SubclassEffectRow& e : kSubclassEffectRows)
+    for (const ActionEffectRow& e : kSubclassEffectRows)
         out.push_back({ e.number, e.entry, e.amount, e.amountPerLevel });
     return out;
 }

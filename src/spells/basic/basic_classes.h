@@ -13,7 +13,7 @@ public:
     int Animate(int frame) override;
 
 protected:
-    CBasicAction(const BasicActionRow& row, int level, CBattle* battle);
+    CBasicAction(int number, int level, CBattle* battle);
     void DrawFrame(int frame) override;
     const SpellLook* AnimationLook() const override { return &animation.look; }
 
@@ -28,36 +28,36 @@ private:
 
 class CSpell_10000 final : public CBasicAction {
 public:
-    CSpell_10000(int, int level, CBattle* battle) : CBasicAction(BasicRow(10000), level, battle) {}
+    CSpell_10000(int, int level, CBattle* battle) : CBasicAction(10000, level, battle) {}
 };
 class CSpell_10001 final : public CBasicAction {
 public:
-    CSpell_10001(int, int level, CBattle* battle) : CBasicAction(BasicRow(10001), level, battle) {}
+    CSpell_10001(int, int level, CBattle* battle) : CBasicAction(10001, level, battle) {}
 };
 class CSpell_10010 final : public CBasicAction {
 public:
-    CSpell_10010(int, int level, CBattle* battle) : CBasicAction(BasicRow(10010), level, battle) {}
+    CSpell_10010(int, int level, CBattle* battle) : CBasicAction(10010, level, battle) {}
 };
 class CSpell_10011 final : public CBasicAction {
 public:
-    CSpell_10011(int, int level, CBattle* battle) : CBasicAction(BasicRow(10011), level, battle) {}
+    CSpell_10011(int, int level, CBattle* battle) : CBasicAction(10011, level, battle) {}
 };
 /// The poisoning follow-up: its poison and paralysis come on top of whatever the caster's bonuses added.
 class CSpell_10012 final : public CBasicAction {
 public:
-    CSpell_10012(int, int level, CBattle* battle);
+    CSpell_10012(int, int level, CBattle* battle) : CBasicAction(10012, level, battle) {}
 };
 class CSpell_10020 final : public CBasicAction {
 public:
-    CSpell_10020(int, int level, CBattle* battle) : CBasicAction(BasicRow(10020), level, battle) {}
+    CSpell_10020(int, int level, CBattle* battle) : CBasicAction(10020, level, battle) {}
 };
 class CSpell_10021 final : public CBasicAction {
 public:
-    CSpell_10021(int, int level, CBattle* battle) : CBasicAction(BasicRow(10021), level, battle) {}
+    CSpell_10021(int, int level, CBattle* battle) : CBasicAction(10021, level, battle) {}
 };
 class CSpell_10050 final : public CBasicAction {
 public:
-    CSpell_10050(int, int level, CBattle* battle) : CBasicAction(BasicRow(10050), level, battle) {}
+    CSpell_10050(int, int level, CBattle* battle) : CBasicAction(10050, level, battle) {}
 };
 /// Concentrate: restores MP through its negative cost, and the caster's skills add to it; an enemy that
 /// concentrates acts again sooner.
@@ -69,13 +69,13 @@ public:
 /// The party's escape: always succeeds, at frame 60 of its animation, before the action's own hit step.
 class CSpell_10070 final : public CBasicAction {
 public:
-    CSpell_10070(int, int level, CBattle* battle) : CBasicAction(BasicRow(10070), level, battle) {}
+    CSpell_10070(int, int level, CBattle* battle) : CBasicAction(10070, level, battle) {}
     int Animate(int frame) override;
     void OnHit() override;
 };
 /// An enemy's escape: the caster leaves the battle like a defeated enemy, leaving nothing of worth behind.
 class CSpell_10071 final : public CBasicAction {
 public:
-    CSpell_10071(int, int level, CBattle* battle) : CBasicAction(BasicRow(10071), level, battle) {}
+    CSpell_10071(int, int level, CBattle* battle) : CBasicAction(10071, level, battle) {}
     void OnHit() override;
 };

@@ -39,9 +39,3 @@ inline constexpr BasicAnimationRow kBasicAnimationRows[] = {
 static_assert(
     std::ranges::equal(kBasicAnimationRows, kBasicActionRows, {}, &BasicAnimationRow::number, &BasicActionRow::number),
     "every basic action has its look, in the same order");
-
-/// The look of a basic action number (the two tables hold the same numbers in the same order).
-constexpr const BasicAnimationRow& BasicAnimation(int number)
-{
-    return *std::ranges::lower_bound(kBasicAnimationRows, number, {}, &BasicAnimationRow::number);
-}

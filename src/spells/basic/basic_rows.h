@@ -1,6 +1,8 @@
 // The plain attacks, the reactions, wait, concentrate and the two escapes: one row per action number.
 #pragma once
 
+#include "battle/unit.h"
+#include "spells/action/action_rows.h"
 #include "spells/action/spell.h"
 
 #include <algorithm>
@@ -48,11 +50,13 @@ inline constexpr BasicActionRow kBasicActionRows[] = {
 // clang-format on
 static_assert(std::ranges::is_sorted(kBasicActionRows, {}, &BasicActionRow::number));
 
-/// The row of a basic action number; a number without a row does not compile.
-consteval const BasicActionRow& BasicRow(int number)
-{
-    for (const BasicActionRow& row : kBasicActionRows)
-        if (row.number == number)
-            return row;
-    throw "no basic action row for this number";
-}
+using namespace row_shorthand;
+
+/// The follow-up's poison and paralysis, written over what the caster's bonuses left.
+// clang-format off
+inline constexpr ActionEffectRow kBasicEffectRows[] = {
+    // number entry             minL amount       chance
+    { 10012, kEffectPoison,    1, kAdd, 10000, 0, kSet, 90, 0 },
+    { 10012, kEffectParalysis, 1, kAdd,  4000, 0, kSet, 90, 0 },
+};
+// clang-format on

@@ -56,7 +56,7 @@ constexpr GlowRow kGlowRows[] = { { 20068, 1, 2 }, { 20069, 1, 2 }, { 20070, 4, 
 
 void CLateEnemySkill::DrawFrame(int frame)
 {
-    const LateScriptRow* row = FindRow(std::span<const LateScriptRow>(kLateScriptRows), number);
+    const LateScriptRow* row = FindRow(kLateScriptRows, number);
     if (!row)
         return;
     switch (row->script) {

@@ -21,9 +21,9 @@ void ShiftGauges(CBattle* battle, int delta)
 
 } // namespace
 
-CSubclassAction::CSubclassAction(const SubclassActionRow& row, int level, CBattle* battle)
-    : row(row),
-      animation(SubclassAnimation(row.number))
+CSubclassAction::CSubclassAction(int number, int level, CBattle* battle)
+    : row(RequiredRow(kSubclassActionRows, number)),
+      animation(RequiredRow(kSubclassAnimationRows, number))
 {
     Begin(battle, row.number, level, BareSkillName(row.number));
     mpCost = Caster().EffectTable[kEffectOverheat].value + row.baseCost + row.costPerLevel * (level - 1);
@@ -33,17 +33,7 @@ CSubclassAction::CSubclassAction(const SubclassActionRow& row, int level, CBattl
     if (level >= 2)
         power = row.power + (row.power * 50 / 1000) * (level - 1);
     ApplyCasterBonuses();
-    for (const SubclassEffectRow& e : kSubclassEffectRows) {
-        if (e.number != number || level < e.minLevel)
-            continue;
-        SpellEffect& effect = effects[e.entry];
-        const int amount = e.amount + e.amountPerLevel * level;
-        const int chance = e.chance + e.chancePerLevel * level;
-        effect.amount = e.amountOp == RowOp::Set ? amount : effect.amount + amount;
-        effect.chance = e.chanceOp == RowOp::Set ? chance : effect.chance + chance;
-        if (e.duration >= 0)
-            effect.duration = e.duration;
-    }
+    WriteEffectRows(kSubclassEffectRows, number, level, RowStage::Party, effects);
 }
 
 int CSubclassAction::Animate(int frame)
@@ -51,7 +41,7 @@ int CSubclassAction::Animate(int frame)
     return PlayFrame(frame, row.totalFrames, row.hitFrame, animation.look);
 }
 
-CSpell_01300::CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1300), level, battle)
+CSpell_01300::CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(1300, level, battle)
 {
     defenceCoef = 10 * (level - 1);
 }
@@ -68,12 +58,12 @@ void CSpell_01310::OnHit()
         RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 7);
 }
 
-CSpell_01311::CSpell_01311(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1311), level, battle)
+CSpell_01311::CSpell_01311(int, int level, CBattle* battle) : CSubclassAction(1311, level, battle)
 {
     defenceRatio = 25 - 3 * (level - 1);
 }
 
-CSpell_01330::CSpell_01330(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1330), level, battle)
+CSpell_01330::CSpell_01330(int, int level, CBattle* battle) : CSubclassAction(1330, level, battle)
 {
     if (battle->actorSlot < kFirstEnemySlot)
         return;
@@ -87,7 +77,7 @@ CSpell_01330::CSpell_01330(int, int level, CBattle* battle) : CSubclassAction(Su
     gaugeAfter = 4800;
 }
 
-CSpell_01341::CSpell_01341(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1341), level, battle)
+CSpell_01341::CSpell_01341(int, int level, CBattle* battle) : CSubclassAction(1341, level, battle)
 {
     gaugeAfter = 3600 + 1200 * (level / 5);
 }
@@ -113,7 +103,7 @@ void CSpell_01390::OnHit()
     }
 }
 
-CSpell_01391::CSpell_01391(int, int level, CBattle* battle) : CSubclassAction(SubclassRow(1391), level, battle)
+CSpell_01391::CSpell_01391(int, int level, CBattle* battle) : CSubclassAction(1391, level, battle)
 {
     gaugeAfter = 3000 + 600 * (level - 1);
 }

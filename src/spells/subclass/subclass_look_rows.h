@@ -68,12 +68,6 @@ static_assert(std::ranges::equal(kSubclassAnimationRows, kSubclassActionRows, {}
                   &SubclassActionRow::number),
     "every sub-class action has its look, in the same order");
 
-/// The look of a sub-class action number (the two tables hold the same numbers in the same order).
-constexpr const SubclassAnimationRow& SubclassAnimation(int number)
-{
-    return *std::ranges::lower_bound(kSubclassAnimationRows, number, {}, &SubclassAnimationRow::number);
-}
-
 /// Rising glow: how often the glow is drawn over itself.
 struct RisingGlowRow {
     int number;

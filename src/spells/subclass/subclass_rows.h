@@ -2,6 +2,7 @@
 // caster's bonuses.
 #pragma once
 
+#include "spells/action/action_rows.h"
 #include "spells/action/spell.h"
 
 #include <algorithm>
@@ -56,57 +57,34 @@ inline constexpr SubclassActionRow kSubclassActionRows[] = {
 // clang-format on
 static_assert(std::ranges::is_sorted(kSubclassActionRows, {}, &SubclassActionRow::number));
 
-/// The row of a sub-class action number; a number without a row does not compile.
-consteval const SubclassActionRow& SubclassRow(int number)
-{
-    for (const SubclassActionRow& row : kSubclassActionRows)
-        if (row.number == number)
-            return row;
-    throw "no sub-class action row for this number";
-}
+using namespace row_shorthand;
 
-/// How an effect row's amount or chance meets what the caster's bonuses left: added to it, or written over it.
-enum class RowOp { Add, Set };
-
-/// One effect row written after the caster's bonuses: amount and chance are base + perLevel x level.
-struct SubclassEffectRow {
-    int number;
-    int entry;
-    int minLevel;
-    RowOp amountOp;
-    int amount;
-    int amountPerLevel;
-    RowOp chanceOp;
-    int chance;
-    int chancePerLevel;
-    int duration; ///< written when 0 or more
-};
-
+/// The effect rows each action writes after the caster's bonuses.
 // clang-format off
-inline constexpr SubclassEffectRow kSubclassEffectRows[] = {
-    // number entry minL  amount                  chance                     duration
-    { 1300,  3, 2, RowOp::Add,  10000,  0, RowOp::Add,    34, 8, -1 },
-    { 1301, 11, 1, RowOp::Add,     27,  3, RowOp::Add, 10000, 0, -1 },
-    { 1301, 13, 1, RowOp::Add,     27,  3, RowOp::Add, 10000, 0, -1 },
-    { 1301, 14, 1, RowOp::Add,    -20,  0, RowOp::Add, 10000, 0, -1 },
-    { 1341,  0, 1, RowOp::Set,     -1,  0, RowOp::Add, 10000, 0, -1 },
-    { 1341,  4, 1, RowOp::Set,     -1,  0, RowOp::Add, 10000, 0, -1 },
-    { 1341,  1, 2, RowOp::Set,     -1,  0, RowOp::Add, 10000, 0, -1 },
-    { 1341,  5, 3, RowOp::Set,     -1,  0, RowOp::Add, 10000, 0, -1 },
-    { 1341,  2, 4, RowOp::Set,     -1,  0, RowOp::Add, 10000, 0, -1 },
-    { 1350, 10, 1, RowOp::Add,     22,  2, RowOp::Add, 10000, 0, -1 },
-    { 1350, 12, 1, RowOp::Add,     22,  2, RowOp::Add, 10000, 0, -1 },
-    { 1351, 11, 1, RowOp::Add,     22,  2, RowOp::Add, 10000, 0, -1 },
-    { 1351, 13, 1, RowOp::Add,     22,  2, RowOp::Add, 10000, 0, -1 },
-    { 1360, 10, 1, RowOp::Add,    -10, -2, RowOp::Add,   100, 0, -1 },
-    { 1361, 12, 1, RowOp::Add,    -10, -2, RowOp::Add,   100, 0, -1 },
-    { 1362, 11, 1, RowOp::Add,    -10, -2, RowOp::Add,   100, 0, -1 },
-    { 1362, 13, 1, RowOp::Add,    -10, -2, RowOp::Add,   100, 0, -1 },
-    { 1370,  0, 1, RowOp::Add,   8000,  0, RowOp::Add,    98, 2, -1 },
-    { 1371,  1, 1, RowOp::Add,   3000,  0, RowOp::Add,    98, 2, -1 },
-    { 1372,  2, 1, RowOp::Add,  10000,  0, RowOp::Add,    98, 2, -1 },
-    { 1373,  6, 1, RowOp::Add,  10000,  0, RowOp::Add,    38, 2, -1 },
-    { 1381, 40, 1, RowOp::Add,    100,  0, RowOp::Set, 10000, 0, -1 },
-    { 1392, 22, 1, RowOp::Add,     21,  3, RowOp::Set, 10000, 0,  1 },
+inline constexpr ActionEffectRow kSubclassEffectRows[] = {
+    // number entry minL amount               chance                duration
+    { 1300,  3, 2, kAdd,  10000,  0, kAdd,    34, 8 },
+    { 1301, 11, 1, kAdd,     27,  3, kAdd, 10000, 0 },
+    { 1301, 13, 1, kAdd,     27,  3, kAdd, 10000, 0 },
+    { 1301, 14, 1, kAdd,    -20,  0, kAdd, 10000, 0 },
+    { 1341,  0, 1, kSet,     -1,  0, kAdd, 10000, 0 },
+    { 1341,  4, 1, kSet,     -1,  0, kAdd, 10000, 0 },
+    { 1341,  1, 2, kSet,     -1,  0, kAdd, 10000, 0 },
+    { 1341,  5, 3, kSet,     -1,  0, kAdd, 10000, 0 },
+    { 1341,  2, 4, kSet,     -1,  0, kAdd, 10000, 0 },
+    { 1350, 10, 1, kAdd,     22,  2, kAdd, 10000, 0 },
+    { 1350, 12, 1, kAdd,     22,  2, kAdd, 10000, 0 },
+    { 1351, 11, 1, kAdd,     22,  2, kAdd, 10000, 0 },
+    { 1351, 13, 1, kAdd,     22,  2, kAdd, 10000, 0 },
+    { 1360, 10, 1, kAdd,    -10, -2, kAdd,   100, 0 },
+    { 1361, 12, 1, kAdd,    -10, -2, kAdd,   100, 0 },
+    { 1362, 11, 1, kAdd,    -10, -2, kAdd,   100, 0 },
+    { 1362, 13, 1, kAdd,    -10, -2, kAdd,   100, 0 },
+    { 1370,  0, 1, kAdd,   8000,  0, kAdd,    98, 2 },
+    { 1371,  1, 1, kAdd,   3000,  0, kAdd,    98, 2 },
+    { 1372,  2, 1, kAdd,  10000,  0, kAdd,    98, 2 },
+    { 1373,  6, 1, kAdd,  10000,  0, kAdd,    38, 2 },
+    { 1381, 40, 1, kAdd,    100,  0, kSet, 10000, 0 },
+    { 1392, 22, 1, kAdd,     21,  3, kSet, 10000, 0,  1 },
 };
 // clang-format on

@@ -264,8 +264,8 @@ public:
     void RefreshAllPassives();
     /// The front row's levels of the skills whose passives every party unit takes from it.
     struct FrontPassiveLevels {
-        int level215 = 0;
-        int level318 = 0;
+        int partyAccuracy = 0;
+        int partyEvasion = 0;
     };
     FrontPassiveLevels FrontPassives() const;
     /// RefreshPassives with the front row's levels already looked up.

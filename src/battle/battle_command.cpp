@@ -1,6 +1,7 @@
 // The command menu of a ready front member: attack, spell, swap, concentrate, escape, and the inspect mode.
 #include "battle/battle.h"
 #include "battle/battle_math.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -376,7 +377,7 @@ void CBattle::CommandSwapDecide()
     SetCommandState(kMenuSwapRunning, sys.SeDecide);
 
     const int actor = actorSlot;
-    if (FrontSkillLevel(307) >= 1) {
+    if (FrontSkillLevel(kSwapMpSkill) >= 1) {
         RaiseMp(*units[actor], 1);
         for (const int slot : { first, second }) {
             if (slot != actor && units[slot])
@@ -384,15 +385,15 @@ void CBattle::CommandSwapDecide()
         }
     }
     // The swap costs the actor its turn; the member entering the front row starts part-way.
-    gauges[actor] = 7500 + 800 * SkillLevel(actor, 279);
+    gauges[actor] = 7500 + 800 * SkillLevel(actor, kSwapGaugeSkill);
     for (const int slot : { first, second }) {
         if (slot < kFrontSlots)
             continue;
-        gauges[slot] = 7500 + 800 * SkillLevel(actor, 210);
-        if (SkillLevel(slot, 217) != 0)
+        gauges[slot] = 7500 + 800 * SkillLevel(actor, kSwapInGaugeSkill);
+        if (SkillLevel(slot, kSwapInActSkill) != 0)
             gauges[slot] = kGaugeReady;
     }
-    if (SkillLevel(actor, 324) >= 1 && actor == 0) {
+    if (SkillLevel(actor, kLeaderSwapGuardSkill) >= 1 && actor == 0) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (!units[slot])
                 continue;
@@ -459,7 +460,7 @@ void CBattle::BuildSpellList(int roster)
         if (skill.Level >= 1 && ((skill.Id >= 500 && skill.Id <= 999) || skill.Id >= 1300))
             append(skill.Id);
     }
-    if (SkillLevel(actorSlot, 278) < 1)
+    if (SkillLevel(actorSlot, kBorrowSpellSkill) < 1)
         return;
     // Borrowed: the other front members' character spells (their skill slots 30-59), never their sub-class actions.
     for (int slot = 0; slot < kFrontSlots; ++slot) {

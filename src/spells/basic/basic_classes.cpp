@@ -1,6 +1,7 @@
 #include "spells/basic/basic_classes.h"
 
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "system/system.h"
 
@@ -51,21 +52,21 @@ void CSpell_10060::OnHit()
     const int64_t maxHp = u.Stats[kStatMaxHp];
     const int64_t maxMp = u.Stats[kStatMaxMp];
     int64_t cost = mpCost;
-    if (level(214) >= 1 && u.Mp <= maxMp * 33 / 100 && u.Tp >= 5) {
+    if (level(kLowMpThriftSkill) >= 1 && u.Mp <= maxMp * 33 / 100 && u.Tp >= 5) {
         u.Tp -= 5;
         cost -= maxMp * 50 / 100;
     }
-    if (level(220) >= 1 && u.Hp <= maxHp * 66 / 100 && u.Tp >= 3) {
+    if (level(kLowHpRecoverySkill) >= 1 && u.Hp <= maxHp * 66 / 100 && u.Tp >= 3) {
         u.Tp -= 3;
         battle->pendingHp[actor] -= maxHp * 66 / 100;
     }
-    cost -= 2 * level(233);
-    if (level(236) >= 1)
+    cost -= 2 * level(kMpThriftSkill);
+    if (level(kActionRegenSkill) >= 1)
         battle->pendingHp[actor] -= maxHp * u.HpRegen * 2 / 100;
-    cost += level(259) * cost;
-    if (const int l = level(268); l >= 1)
+    cost += level(kMpSquanderSkill) * cost;
+    if (const int l = level(kBoostSkill); l >= 1)
         u.EffectTable[kEffectBoost] = { 40 * l + 60, 1 };
-    if (const int l = level(273); l >= 1) {
+    if (const int l = level(kShareLossSkill); l >= 1) {
         // The caster takes over part of each front ally's lowered stats.
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (slot == actor || !battle->units[slot])
@@ -81,14 +82,14 @@ void CSpell_10060::OnHit()
             }
         }
     }
-    cost -= level(284);
-    if (level(286) >= 1) {
+    cost -= level(kMinorMpThriftSkill);
+    if (level(kShareMpSkill) >= 1) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (slot != actor && battle->units[slot])
                 RaiseMp(*battle->units[slot], 1);
         }
     }
-    if (level(304) >= 1 && battle->IsInFront(12)) {
+    if (level(kRousePipiSkill) >= 1 && battle->IsInFront(12)) {
         for (int slot = kFrontSlots - 1; slot >= 0; --slot) {
             if (battle->UnitId(slot) == 12) {
                 RaiseChanges(*battle->units[slot], kEffectAttackChange, kEffectEvasionChange, 66);

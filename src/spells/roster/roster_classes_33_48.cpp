@@ -2,6 +2,7 @@
 #include "spells/roster/roster_classes_33_48.h"
 
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/action/knockout_at_hit.h"
@@ -21,7 +22,7 @@ bool IsFrontSlot(int slot)
 /// With the rally skill the reserve gets level + 11 on two stat changes, capped at 100 but never floored.
 void RallyReserve(CBattle* battle, int level, int first, int second)
 {
-    if (battle->SkillLevel(battle->actorSlot, 305) < 1)
+    if (battle->SkillLevel(battle->actorSlot, kWideBarrierSkill) < 1)
         return;
     for (int slot = kFrontSlots; slot < kFirstEnemySlot; ++slot) {
         if (CUnit* unit = UnitIn(battle, slot)) {

@@ -26,13 +26,13 @@
 #include "long_form.h"
 #include "platform/png_io.h"
 #include "platform/raster_contract.h"
-#include "spells/basic/basic_action_rows.h"
+#include "spells/basic/basic_rows.h"
 #include "spells/enemy/enemy_skill_rows_early.h"
 #include "spells/enemy/enemy_skill_rows_late.h"
 #include "spells/roster/roster_rows_01_16.h"
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
-#include "spells/subclass/subclass_action_rows.h"
+#include "spells/subclass/subclass_rows.h"
 
 #include <algorithm>
 #include <climits>

@@ -120,6 +120,8 @@ Game::Game(const EffectScreens& screens) : screens(screens)
     Battle->dungeon = Dungeon.get();
     System->battle = Battle.get();
     Dungeon->battle = Battle.get();
+    System->battleReadAhead = Battle.get();
+    Dungeon->battleReadAhead = Battle.get();
 
     EventList = std::make_unique<CEventList>();
     EventList->system = System.get();

@@ -2,6 +2,7 @@
 // events and every unit and action class.
 #pragma once
 
+#include "battle/battle_read_ahead.h"
 #include "battle/unit.h"
 #include "party/learned_skills.h"
 #include "spells/action/spell.h"
@@ -71,7 +72,7 @@ struct EncounterEntry {
     int variant = 0; ///< `EnemyVariant`
 };
 
-class CBattle {
+class CBattle final : public CBattleReadAhead {
 public:
     /// `BattleState` values.
     static constexpr int kStateOpening = 0;
@@ -101,17 +102,10 @@ public:
     CBattle(const CBattle&) = delete;
     CBattle& operator=(const CBattle&) = delete;
 
-    /// Decodes the next of the battle's own picture files ahead of its first draw; false once every one is read.
-    /// The openings that lead into a battle call it once a frame while they wipe the screen, so that the battle's
-    /// first frames decode nothing. A read with drawing off decodes nothing: that picture decodes at its first draw.
-    bool ReadAheadPicture();
-    /// Adds the picture file of enemy `enemyNumber` in `variant` to what ReadAheadPicture reads once the battle's own
-    /// files are read: the enemies an opening leads to are made at its end, and would decode in the battle's first
-    /// frame. A file already added is not added again, so an opening may call this every frame.
-    void ReadAheadEnemy(int enemyNumber, int variant);
-    /// ReadAheadEnemy of every candidate of a random battle on that floor and cell (FillEncounterPool's), drawing no
-    /// number.
-    void ReadAheadEncounter(int floor, int x, int y);
+    bool ReadAheadPicture() override;
+    void ReadAheadEnemy(int enemyNumber, int variant) override;
+    /// Draws no number: the candidates are FillEncounterPool's.
+    void ReadAheadEncounter(int floor, int x, int y) override;
 
     /// One frame of the battle scene: the update of the current state, then the draw of the state now current,
     /// then the floor-tint keys.
@@ -264,8 +258,8 @@ public:
     void RefreshAllPassives();
     /// The front row's levels of the skills whose passives every party unit takes from it.
     struct FrontPassiveLevels {
-        int level215 = 0;
-        int level318 = 0;
+        int partyAccuracy = 0;
+        int partyEvasion = 0;
     };
     FrontPassiveLevels FrontPassives() const;
     /// RefreshPassives with the front row's levels already looked up.
@@ -400,6 +394,9 @@ private:
     void TimeTick();
     void HitStep();
     void ChargeActionCost(CUnit& actor);
+    /// Moves the command input to `menu` with `sound`, its scene frame set to `frame` (where the menu's slide
+    /// starts).
+    void SetCommandState(int menu, int sound, int frame = 0);
     void LeaveCommand();
     void CommandMain();
     void CommandAttack();

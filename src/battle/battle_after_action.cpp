@@ -1,6 +1,7 @@
 // The one update after every action: fallen units leave (or come back), rewards are pooled, damaged members react,
 // the actor's after-action skills apply, shock is spent, and the battle is won, lost or goes on.
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -48,7 +49,7 @@ void RaiseStatChanges(CUnit& u, int amount)
 void CBattle::UpdateAfterAction()
 {
     CUnit* actor = actorSlot >= 0 && actorSlot < kSlotCount ? units[actorSlot].get() : nullptr;
-    if (actor && SkillLevel(actorSlot, 312) >= 1) {
+    if (actor && SkillLevel(actorSlot, kDeathHarvestSkill) >= 1) {
         // Enemies felled by instant death while they still had HP.
         for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
             if (!units[slot] || units[slot]->Hp < 1 || knockedOut[slot] == 0)
@@ -149,38 +150,38 @@ void CBattle::ActorAfterActionPassives()
     const bool enemyFell
         = std::any_of(knockedOut + kFirstEnemySlot, knockedOut + kSlotCount, [](int k) { return k == 1; });
 
-    if (level(245) >= 1 && enemyFell)
+    if (level(kActAgainOnKillSkill) >= 1 && enemyFell)
         gauges[actorSlot] = 20000;
-    if (const int l = level(247); l >= 1 && enemyFell) {
+    if (const int l = level(kKillSurgeSkill); l >= 1 && enemyFell) {
         RaiseMp(a, l);
         RaiseStatChanges(a, 8 * l);
     }
-    if (level(330) >= 1) {
+    if (level(kKillOrMpSkill) >= 1) {
         if (enemyFell)
             RaiseStatChanges(a, 15);
         else
             RaiseMp(a, 1);
     }
-    if (level(315) >= 1 && enemyFell) {
+    if (level(kKillRecoverySkill) >= 1 && enemyFell) {
         RaiseMp(a, 1);
         if (a.Hp <= a.Stats[kStatMaxHp])
             a.Hp = std::min(a.Hp + a.Stats[kStatMaxHp] * 33 / 100, a.Stats[kStatMaxHp]);
         RaiseStatChanges(a, 20);
     }
-    if (level(322) >= 1 && !enemyFell)
+    if (level(kMissedKillGrowthSkill) >= 1 && !enemyFell)
         RaiseStatChanges(a, 7);
     if (!currentSpell)
         return;
     const CSpell& spell = *currentSpell;
-    if (level(258) >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
+    if (level(kOverheatSkill) >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
         a.EffectTable[kEffectOverheat].value += 1;
-    if (const int l = level(270); l >= 1) {
+    if (const int l = level(kElementLevelSkill); l >= 1) {
         for (int e = 0; e < kElementCount; ++e) {
             if (spell.elements[e] != 0)
                 a.EffectTable[kEffectElementGuard + e].value = l;
         }
     }
-    if (const int l = level(280); l >= 1 && dx_get_rand(99) < 16 * l) {
+    if (const int l = level(kEchoActionSkill); l >= 1 && dx_get_rand(99) < 16 * l) {
         if (targetSlot >= 0 && targetSlot < kSlotCount && units[targetSlot]) {
             if (spell.mpCost >= 0)
                 a.Mp += spell.mpCost;

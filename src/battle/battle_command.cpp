@@ -1,6 +1,7 @@
 // The command menu of a ready front member: attack, spell, swap, concentrate, escape, and the inspect mode.
 #include "battle/battle.h"
 #include "battle/battle_math.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -118,6 +119,13 @@ void CBattle::UpdateCommand()
     }
 }
 
+void CBattle::SetCommandState(int menu, int sound, int frame)
+{
+    commandState = menu;
+    system->SceneFrame = frame;
+    system->PlaySe(sound);
+}
+
 void CBattle::LeaveCommand()
 {
     state = kStateTime;
@@ -147,20 +155,16 @@ void CBattle::CommandMain()
         commandCursor = commandCursor >= kCommandCount - 1 ? 0 : commandCursor + 1;
         sys.PlaySe(sys.SeSelect);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuInspect;
         commandSubCursor = 0;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuInspect, sys.SeCancel);
     } else if (Triggered(sys, CSystem::kInputDecide)) {
         const int actor = actorSlot;
         switch (commandCursor) {
         case kCommandAttack: {
             const auto* firstEnemy
                 = std::find_if(units + kFirstEnemySlot, units + kSlotCount, [](const auto& u) { return bool(u); });
-            commandState = kMenuAttack;
             commandSubCursor = firstEnemy == units + kSlotCount ? 0 : int(firstEnemy - units) - kFirstEnemySlot;
-            sys.SceneFrame = 0;
-            sys.PlaySe(sys.SeDecide);
+            SetCommandState(kMenuAttack, sys.SeDecide);
             break;
         }
         case kCommandSpell:
@@ -187,10 +191,8 @@ void CBattle::CommandMain()
             sys.PlaySe(sys.SeDecide);
             break;
         case kCommandSwap:
-            commandState = kMenuSwapFirst;
             commandSubCursor = 0;
-            sys.SceneFrame = 0;
-            sys.PlaySe(sys.SeDecide);
+            SetCommandState(kMenuSwapFirst, sys.SeDecide);
             break;
         case kCommandConcentrate:
             PushAction(10060, actor, actor, 1);
@@ -236,10 +238,8 @@ void CBattle::CommandAttack()
         LeaveCommand();
         sys.PlaySe(sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
         commandSubCursor = 0;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel);
     }
 }
 
@@ -288,10 +288,8 @@ void CBattle::CommandSpellList()
         sys.SceneFrame = 0;
         sys.PlaySe(sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
         commandSubCursor = 0;
-        sys.SceneFrame = 10;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel, 10);
     }
 }
 
@@ -328,10 +326,8 @@ void CBattle::CommandSpellTarget()
         LeaveCommand();
         sys.PlaySe(sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuSpellList;
         commandTarget = 0;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuSpellList, sys.SeCancel);
     }
 }
 
@@ -346,15 +342,11 @@ void CBattle::CommandSwapPick()
             sys.PlaySe(sys.SeError);
             return;
         }
-        commandState = kMenuSwapSecond;
         commandTarget = first;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeDecide);
+        SetCommandState(kMenuSwapSecond, sys.SeDecide);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
         commandSubCursor = 0;
-        sys.SceneFrame = 10;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel, 10);
     }
 }
 
@@ -364,9 +356,7 @@ void CBattle::CommandSwapDecide()
     if (MoveOnSwapGrid(sys, commandTarget))
         return;
     if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuSwapFirst;
-        sys.SceneFrame = 20;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuSwapFirst, sys.SeCancel, 20);
         return;
     }
     if (!Triggered(sys, CSystem::kInputDecide))
@@ -384,12 +374,10 @@ void CBattle::CommandSwapDecide()
         sys.PlaySe(sys.SeError);
         return;
     }
-    commandState = kMenuSwapRunning;
-    sys.SceneFrame = 0;
-    sys.PlaySe(sys.SeDecide);
+    SetCommandState(kMenuSwapRunning, sys.SeDecide);
 
     const int actor = actorSlot;
-    if (FrontSkillLevel(307) >= 1) {
+    if (FrontSkillLevel(kSwapMpSkill) >= 1) {
         RaiseMp(*units[actor], 1);
         for (const int slot : { first, second }) {
             if (slot != actor && units[slot])
@@ -397,15 +385,15 @@ void CBattle::CommandSwapDecide()
         }
     }
     // The swap costs the actor its turn; the member entering the front row starts part-way.
-    gauges[actor] = 7500 + 800 * SkillLevel(actor, 279);
+    gauges[actor] = 7500 + 800 * SkillLevel(actor, kSwapGaugeSkill);
     for (const int slot : { first, second }) {
         if (slot < kFrontSlots)
             continue;
-        gauges[slot] = 7500 + 800 * SkillLevel(actor, 210);
-        if (SkillLevel(slot, 217) != 0)
+        gauges[slot] = 7500 + 800 * SkillLevel(actor, kSwapInGaugeSkill);
+        if (SkillLevel(slot, kSwapInActSkill) != 0)
             gauges[slot] = kGaugeReady;
     }
-    if (SkillLevel(actor, 324) >= 1 && actor == 0) {
+    if (SkillLevel(actor, kLeaderSwapGuardSkill) >= 1 && actor == 0) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (!units[slot])
                 continue;
@@ -454,9 +442,7 @@ void CBattle::CommandInspect()
         commandSubCursor = moved;
         sys.PlaySe(sys.SeSelect);
     } else if (Triggered(sys, CSystem::kInputCancel)) {
-        commandState = kMenuMain;
-        sys.SceneFrame = 0;
-        sys.PlaySe(sys.SeCancel);
+        SetCommandState(kMenuMain, sys.SeCancel);
     }
 }
 
@@ -474,7 +460,7 @@ void CBattle::BuildSpellList(int roster)
         if (skill.Level >= 1 && ((skill.Id >= 500 && skill.Id <= 999) || skill.Id >= 1300))
             append(skill.Id);
     }
-    if (SkillLevel(actorSlot, 278) < 1)
+    if (SkillLevel(actorSlot, kBorrowSpellSkill) < 1)
         return;
     // Borrowed: the other front members' character spells (their skill slots 30-59), never their sub-class actions.
     for (int slot = 0; slot < kFrontSlots; ++slot) {

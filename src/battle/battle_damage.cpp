@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
+#include "battle/skill_numbers.h"
 #include "platform/dx.h"
 
 #include <algorithm>
@@ -44,9 +45,9 @@ ChangesInPlay StatChangesInPlay(const CBattle& b, const DamageTerms& spell, int 
         each(offence, [](int& v) { v = v < 0 ? -2 * v : v; });
     if (t.EffectTable[117].value >= 1)
         each(defence, [](int& v) { v = v < 0 ? -2 * v : v; });
-    if (b.SkillLevel(actor, 216) >= 1)
+    if (b.SkillLevel(actor, kIgnoreRaisesSkill) >= 1)
         each(defence, [](int& v) { v = v >= 1 ? 0 : v; });
-    if (b.SkillLevel(s, 216) >= 1 && notHealing)
+    if (b.SkillLevel(s, kIgnoreRaisesSkill) >= 1 && notHealing)
         each(offence, [](int& v) { v = v >= 1 ? 0 : v; });
     if (a.EffectTable[108].value >= 1) {
         c.aA = std::abs(c.aA);
@@ -58,11 +59,11 @@ ChangesInPlay StatChangesInPlay(const CBattle& b, const DamageTerms& spell, int 
     }
     if (t.EffectTable[112].value >= 1)
         each(defence, [](int& v) { v = std::abs(v); });
-    if (b.SkillLevel(actor, 295) >= 1)
+    if (b.SkillLevel(actor, kExploitLossSkill) >= 1)
         each(defence, [](int& v) { v = v < 0 ? 2 * v : v; });
-    if (b.SkillLevel(actor, 340) >= 1)
+    if (b.SkillLevel(actor, kInvertRaisesSkill) >= 1)
         each(defence, [](int& v) { v = v >= 1 ? -v : v; });
-    if (b.SkillLevel(s, 340) >= 1 && notHealing)
+    if (b.SkillLevel(s, kInvertRaisesSkill) >= 1 && notHealing)
         each(offence, [](int& v) { v = v >= 1 ? -v : v; });
     return c;
 }
@@ -88,7 +89,7 @@ int64_t Defence(const CBattle& b, const DamageTerms& spell, int actor, int s, co
     const int rD = spell.defenceRatio;
     const int rN = spell.mindRatio;
     int64_t v = 0;
-    if (b.FrontSkillLevel(309) >= 1 && actor >= kFirstEnemySlot && u >= 1) {
+    if (b.FrontSkillLevel(kBetterGuardSkill) >= 1 && actor >= kFirstEnemySlot && u >= 1) {
         // The target meets the attack with whichever of its two defences serves it better, half of the time.
         const int64_t n = WithinBattleLimit(__int128(MulDiv(dt, rD, 100)) + MulDiv(nt, rN, 100));
         const int64_t x = WithinBattleLimit(__int128(MulDiv(dt, rD, 100)) + MulDiv(dt, rN, 100));
@@ -100,9 +101,9 @@ int64_t Defence(const CBattle& b, const DamageTerms& spell, int actor, int s, co
         if (rN != 0)
             v = WithinBattleLimit(__int128(v) + MulDiv(nt, rN, 100));
     }
-    if (b.SkillLevel(actor, 261) >= 1)
+    if (b.SkillLevel(actor, kCrushGuardSkill) >= 1)
         v /= 10;
-    if (b.SkillLevel(actor, 296) >= 1)
+    if (b.SkillLevel(actor, kHalveGuardSkill) >= 1)
         v /= 2;
     return v;
 }
@@ -117,14 +118,14 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
         if (spell.elements[j] >= 1)
             a = std::min(a, int(t.Stats[kStatAffinity + j]));
     hitClass = a <= 80 ? 1 : a >= 160 ? 10 : 0;
-    if (b.SkillLevel(actor, 237) >= 1 && a >= 102)
+    if (b.SkillLevel(actor, kPierceResistSkill) >= 1 && a >= 102)
         a = (a - 100) / 2 + 100;
-    if (b.SkillLevel(actor, 269) >= 1 && a >= 103)
+    if (b.SkillLevel(actor, kDeepPierceSkill) >= 1 && a >= 103)
         a = (a - 100) / 3 + 100;
     // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
     d = MulDiv(d, 100, std::max(a, 1));
     const bool marked = hitClass >= 1;
-    if (const int l = b.FrontSkillLevel(277); l >= 1 && marked)
+    if (const int l = b.FrontSkillLevel(kWeakPointSkill); l >= 1 && marked)
         d = RaisedBy(d, 12 * l);
     if (b.HasEquipment(actor, 267) && marked)
         d = RaisedBy(d, 10);
@@ -194,11 +195,11 @@ int64_t ModifierChain(
         if (const int l = frontSkills.Level(60 + j); s < kPartySlots && l >= 1)
             d = LoweredBy(d, 15 * l);
     }
-    if (const int l = frontSkills.Level(68); l >= 1 && d >= 1 && s < kFrontSlots)
+    if (const int l = frontSkills.Level(kFrontWardSkill); l >= 1 && d >= 1 && s < kFrontSlots)
         d = LoweredBy(d, 5 * l);
     if (s >= kFirstEnemySlot)
         for (int j = 0; j < kRaceCount; ++j)
-            if (const int l = frontSkills.Level(100 + j); t.RaceFlags[j] >= 1 && l >= 1)
+            if (const int l = frontSkills.Level(kFirstSlayerSkill + j); t.RaceFlags[j] >= 1 && l >= 1)
                 d = RaisedBy(d, 10 * l);
     if (const int l = al(213); l >= 1 && HasAilment(t, 0, 5))
         d = RaisedBy(d, 16 * l);
@@ -267,12 +268,12 @@ int64_t ModifierChain(
         if (buffs)
             d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 8 * l, 100));
     }
-    if (const int l = frontSkills.Level(1102); l >= 1 && actor < kFrontSlots && d >= 1)
+    if (const int l = frontSkills.Level(kCommandDamageSkill); l >= 1 && actor < kFrontSlots && d >= 1)
         d = RaisedBy(d, l);
-    if (const int l = frontSkills.Level(1103); l >= 1 && actor >= kFrontSlots && d >= 1)
+    if (const int l = frontSkills.Level(kCommandGuardSkill); l >= 1 && actor >= kFrontSlots && d >= 1)
         d = LoweredBy(d, l);
     if (al(1111) >= 1 && d >= 1)
-        d = RaisedBy(d, 30 * frontSkills.Level(1111));
+        d = RaisedBy(d, 30 * frontSkills.Level(kGambleSkill));
     if (const int l = al(1112); l >= 1 && d >= 1)
         d = RaisedBy(d, 15 * l);
     if (const int l = tl(1112); l >= 1 && d >= 1)
@@ -298,14 +299,15 @@ int64_t HitDamage(const CBattle& b, const DamageTerms& spell, int actor, int s, 
                 falloff -= 25;
         u = MulDiv(u, falloff, 100);
     }
-    if (const int l = b.SkillLevel(actor, 294); l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
+    if (const int l = b.SkillLevel(actor, kHeavyAttackSkill);
+        l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
         u = RaisedBy(u, 20 * l);
         v = LoweredBy(v, 40 * l);
     }
     int64_t d = MulDiv(u - v, spell.power, 100);
     if (u >= 1 && d <= 0)
         d = 1;
-    if (const int l = b.SkillLevel(actor, 225); l >= 1 && d >= 1)
+    if (const int l = b.SkillLevel(actor, kDamageFloorSkill); l >= 1 && d >= 1)
         d = std::max(d, MulDiv(u, 20 * l, 100));
     hitClass = 0;
     if (u >= 1)
@@ -351,7 +353,7 @@ void CBattle::ComputeDamage()
         pendingHp[s] = MulDiv(d, lo + roll, 1000);
     }
     // Raises the buffs this very action grants next, so an action object serves one use only.
-    if (const int l = SkillLevel(actor, 1053); l >= 1)
+    if (const int l = SkillLevel(actor, kStrongerRaisesSkill); l >= 1)
         for (int j = 10; j <= 16; ++j)
             if (int& amount = spell.effects[j].amount; amount >= 1)
                 amount = amount + l * amount * 8 / 100;
@@ -369,8 +371,8 @@ void CBattle::ApplyDamage()
             unit->Hp = std::max<int64_t>(unit->Hp - d, 0);
         } else if (d < 0 && unit->Hp < max) {
             unit->Hp -= d;
-            // A healer with skill 297 may leave the target above its maximum.
-            if (unit->Hp > max && SkillLevel(actorSlot, 297) < 1)
+            // A healer with `kOverhealSkill` may leave the target above its maximum.
+            if (unit->Hp > max && SkillLevel(actorSlot, kOverhealSkill) < 1)
                 unit->Hp = max;
         }
         if (appliedEffects[s][kEffectInstantDeath] >= 1)

@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "platform/dx.h"
 
 #include <algorithm>
@@ -60,11 +61,11 @@ void CBattle::InflictEffects()
     if (!currentSpell)
         return;
     CSpell& spell = *currentSpell;
-    if (const int l = SkillLevel(actorSlot, 1061); l >= 1)
+    if (const int l = SkillLevel(actorSlot, kStrongerLoweringSkill); l >= 1)
         for (int j = 10; j <= 16; ++j)
             if (int& a = spell.effects[j].amount; a < 0)
                 a = l * a * 10 / 100 + a;
-    if (const int l = SkillLevel(actorSlot, 1071); l >= 1)
+    if (const int l = SkillLevel(actorSlot, kStrongerAilmentsSkill); l >= 1)
         for (int j = 0; j <= 5; ++j)
             if (int& a = spell.effects[j].amount; a > 0)
                 a = l * a * 10 / 100 + a;
@@ -98,11 +99,11 @@ void CBattle::InflictEffects()
 
             int b = spell.effects[j].chance;
             int c = Resistance(t, j);
-            if (SkillLevel(actorSlot, 237) >= 1 && c >= 2)
+            if (SkillLevel(actorSlot, kPierceResistSkill) >= 1 && c >= 2)
                 c = c * 2 / 3;
             if (s < kPartySlots)
                 PartyGuards(*this, j, b, a);
-            if (s >= kFirstEnemySlot && FrontSkillLevel(313) >= 1)
+            if (s >= kFirstEnemySlot && FrontSkillLevel(kWeakenResistSkill) >= 1)
                 c = c * 4 / 5;
             b = std::max(b - c, 0);
             // Resistance moves the amount toward 0 by half its value in percent; a weakness pushes it away.

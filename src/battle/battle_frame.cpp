@@ -1,6 +1,7 @@
 // The battle's per-frame entry, the opening, the time flow, the playback of one action and the escape.
 #include "battle/battle.h"
 #include "battle/battle_math.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "dungeon/dungeon.h"
 #include "party/character.h"
@@ -100,15 +101,15 @@ void CBattle::UpdateStart()
         // Stat changes of the opening are added without the usual cap of 100.
         for (int i = 0; i < kPartySlots; ++i) {
             const LearnedSkills skills = SlotSkills(i);
-            if (const int l = skills.Level(1012); l >= 1 && dx_get_rand(99) < 50 * l)
+            if (const int l = skills.Level(kQuickStartSkill); l >= 1 && dx_get_rand(99) < 50 * l)
                 gauges[i] = 10000;
-            if (const int l = skills.Level(256); l >= 1 && dx_get_rand(99) < 50 * l)
+            if (const int l = skills.Level(kDoubleGaugeStartSkill); l >= 1 && dx_get_rand(99) < 50 * l)
                 gauges[i] = 20000;
-            if (const int l = skills.Level(1022); l >= 1)
+            if (const int l = skills.Level(kOpeningAttackSkill); l >= 1)
                 units[i]->EffectTable[kEffectAttackChange].value += 8 * l;
-            if (const int l = skills.Level(1032); l >= 1)
+            if (const int l = skills.Level(kOpeningMagicSkill); l >= 1)
                 units[i]->EffectTable[kEffectAttackChange + 2].value += 8 * l;
-            if (skills.Level(1002) >= 1) {
+            if (skills.Level(kOpeningGuardSkill) >= 1) {
                 units[i]->EffectTable[kEffectAttackChange + 1].value += 32;
                 for (int other = 0; other < kFrontSlots; ++other) {
                     if (i < kFrontSlots && other != i && units[other])
@@ -116,7 +117,7 @@ void CBattle::UpdateStart()
                 }
             }
         }
-        if (FrontSkillLevel(1104) >= 1) {
+        if (FrontSkillLevel(kCommandStartSkill) >= 1) {
             for (int slot = 0; slot < kFrontSlots; ++slot) {
                 if (!units[slot] || gauges[slot] >= kGaugeReady)
                     continue;
@@ -252,7 +253,7 @@ void CBattle::TimeTick()
             int64_t d = GaugeStep(GetStat(slot, kStatSpeed, 0, 1));
             const int64_t e = u.Stats[kStatAilmentResist + ailment] * 3 / 2;
             d += d * e / 100;
-            if (const int l = SkillLevel(slot, 207); l >= 1)
+            if (const int l = SkillLevel(slot, kAilmentRecoverySkill); l >= 1)
                 d += (l * 150 + 100) * d / 100;
             const int64_t left = entry.value - d;
             if (left < 0)
@@ -318,16 +319,16 @@ void CBattle::HitStep()
         return;
     }
     if (spell.attackCoef >= 1 || spell.magicCoef >= 1) {
-        if (const int l = SkillLevel(actorSlot, 1021); l >= 1)
+        if (const int l = SkillLevel(actorSlot, kAttackMomentumSkill); l >= 1)
             RaiseChanges(*actor, kEffectAttackChange, kEffectAttackChange, 4 * l);
-        if (const int l = SkillLevel(actorSlot, 1031); l >= 1)
+        if (const int l = SkillLevel(actorSlot, kMagicMomentumSkill); l >= 1)
             RaiseChanges(*actor, kEffectAttackChange + 2, kEffectAttackChange + 2, 4 * l);
     }
-    if (const int l = SkillLevel(actorSlot, 1004); l >= 1 && spell.number == 10060)
+    if (const int l = SkillLevel(actorSlot, kConcentrateGaugeSkill); l >= 1 && spell.number == 10060)
         spell.gaugeAfter += 1000 * l;
     if (spell.gaugeAfter != -1)
         gauges[actorSlot] = spell.gaugeAfter;
-    if (SkillLevel(actorSlot, 1013) >= 1 && gauges[actorSlot] < kGaugeReady)
+    if (SkillLevel(actorSlot, kFollowThroughSkill) >= 1 && gauges[actorSlot] < kGaugeReady)
         gauges[actorSlot] += (kGaugeReady - gauges[actorSlot]) / 10;
     if (actorSlot < kFrontSlots)
         ChargeActionCost(*actor);
@@ -339,7 +340,8 @@ void CBattle::ChargeActionCost(CUnit& actor)
     const auto clampMp = [&actor] { actor.Mp = std::clamp<int64_t>(actor.Mp, 0, actor.Stats[kStatMaxMp]); };
     bool waived = false;
     // The waiver's draw comes before the cost test: a free action draws too.
-    if ((SkillLevel(actorSlot, 1082) >= 1 || SkillLevel(actorSlot, 1123) >= 1) && SkillLevel(actorSlot, 280) == 0)
+    if ((SkillLevel(actorSlot, kFreeCastSkill) >= 1 || SkillLevel(actorSlot, kSongFreeCastSkill) >= 1)
+        && SkillLevel(actorSlot, kEchoActionSkill) == 0)
         waived = dx_get_rand(99) < 20 && spell.mpCost >= 1;
     if (!waived) {
         actor.Mp -= spell.mpCost;
@@ -347,7 +349,7 @@ void CBattle::ChargeActionCost(CUnit& actor)
     }
     // Roster 25 pays extra for every spell below 999 but 620, borrowed ones and waived ones included.
     if (actor.Id == 25 && spell.number < 999 && spell.number != 620) {
-        actor.Mp -= 6 - SkillLevel(actorSlot, 278);
+        actor.Mp -= 6 - SkillLevel(actorSlot, kBorrowSpellSkill);
         clampMp();
     }
 }

@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -35,7 +36,7 @@ bool Any(const CUnit& u, int first, int last, auto&& test)
 
 CBattle::FrontPassiveLevels CBattle::FrontPassives() const
 {
-    return { FrontSkillLevel(215), FrontSkillLevel(318) };
+    return { FrontSkillLevel(kPartyAccuracySkill), FrontSkillLevel(kPartyEvasionSkill) };
 }
 
 void CBattle::RefreshPassives(int slot)
@@ -91,41 +92,41 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
             set(entry, l, extra);
     };
 
-    setHeld(100, 204, 100, [&] { return IsInParty(28) && !IsInFront(28); });
-    setHeld(101, 211, 100, [&] { return IsInParty(2) && !IsInFront(2); });
-    set(102, front.level215, 100);
-    set(127, front.level318, 100);
+    setHeld(100, kSerikaReserveSpeedSkill, 100, [&] { return IsInParty(28) && !IsInFront(28); });
+    setHeld(101, kRizeReserveMagicSkill, 100, [&] { return IsInParty(2) && !IsInFront(2); });
+    set(102, front.partyAccuracy, 100);
+    set(127, front.partyEvasion, 100);
     if (Any(u, 0, 5, positive))
-        set(103, level(218), 100);
-    if (level(219) >= 1)
+        set(103, level(kAilingFurySkill), 100);
+    if (level(kLoweredCountSkill) >= 1)
         set(104, countUnits([&](const CUnit& m) { return Any(m, 10, 16, negative); }), 0);
-    if (level(222) >= 1)
+    if (level(kPoisonedCountSkill) >= 1)
         set(105, countUnits([](const CUnit& m) { return m.EffectTable[kEffectPoison].value >= 1; }), 100);
     if (Any(u, 0, 6, positive) || Any(u, 10, 16, negative))
-        set(107, level(231), 100);
-    if (level(232) >= 1 && (u.EffectTable[10].value < 0 || u.EffectTable[12].value < 0))
+        set(107, level(kAfflictedFurySkill), 100);
+    if (level(kInvertedAttackLossSkill) >= 1 && (u.EffectTable[10].value < 0 || u.EffectTable[12].value < 0))
         set(108, 1, 100);
-    if (const int l = level(235); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
+    if (const int l = level(kLastStandSkill); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
         set(109, 1, 100);
-    setHeld(110, 241, 0, [&] { return IsInFront(33); });
-    if (level(250) >= 1 && (u.EffectTable[11].value < 0 || u.EffectTable[13].value < 0))
+    setHeld(110, kHarukaFrontPowerSkill, 0, [&] { return IsInFront(33); });
+    if (level(kInvertedDefenceLossSkill) >= 1 && (u.EffectTable[11].value < 0 || u.EffectTable[13].value < 0))
         set(112, 1, 0);
-    setHeld(113, 253, 0, [&] { return IsInFront(17); });
-    setHeld(115, 264, 0, [&] { return IsInFront(4); });
-    if (level(272) >= 1 && Any(u, 10, 15, negative))
+    setHeld(113, kRazanFrontPowerSkill, 0, [&] { return IsInFront(17); });
+    setHeld(115, kMireaFrontGuardSkill, 0, [&] { return IsInFront(4); });
+    if (level(kDoubledLossSkill) >= 1 && Any(u, 10, 15, negative))
         set(117, 1, 0);
-    if (level(283) >= 1)
+    if (level(kFallenAlliesSkill) >= 1)
         set(119, partyKnockouts, 0);
-    if (level(285) >= 1)
+    if (level(kSilencedCountSkill) >= 1)
         set(120, countUnits([](const CUnit& m) { return m.EffectTable[kEffectSilence].value >= 1; }), 0);
     if (units[0] && units[0].get() != &u && fullFront)
-        set(121, level(288), 0);
-    setHeld(123, 292, 0, [&] { return IsInFront(40); });
+        set(121, level(kFlankSkill), 0);
+    setHeld(123, kNeneFrontGuardSkill, 0, [&] { return IsInFront(40); });
     if (slot == 3 && fullFront)
-        set(124, level(300), 0);
+        set(124, level(kRearStrikeSkill), 0);
     if (slot == 0 && fullFront)
-        set(125, level(301), 0);
-    if (level(303) >= 1 && u.EffectTable[14].value < 0)
+        set(125, level(kVanguardStrikeSkill), 0);
+    if (level(kInvertedSpeedLossSkill) >= 1 && u.EffectTable[14].value < 0)
         set(126, 1, 0);
     for (const CompanionPassive& p : kCompanionPassives) {
         if (const int l = level(p.skill); l != 0)
@@ -138,8 +139,8 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
             if (UnitId(s) != 47)
                 continue;
             const int factor = IsInFront(47) ? 2 : 1;
-            set(129, SkillLevel(s, 338) * factor, 0);
-            set(130, SkillLevel(s, 339) * factor, 0);
+            set(129, SkillLevel(s, kBodyWardSkill) * factor, 0);
+            set(130, SkillLevel(s, kMindWardSkill) * factor, 0);
             break;
         }
     }

@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 
@@ -25,11 +26,11 @@ void CBattle::ReactToKnockout()
                 if (s != i && units[s])
                     act(*units[s]);
         };
-        if (const int l = level(203); l >= 1)
+        if (const int l = level(kLastHealSkill); l >= 1)
             others([l](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * 50 * l / 100); });
-        if (level(290) >= 1)
+        if (level(kFallenRallySkill) >= 1)
             others([](CUnit& m) { RaiseChanges(m, 10, 14, 33); });
-        if (const int l = level(229); l >= 1 && fallen.Tp >= 10) {
+        if (const int l = level(kEndureSkill); l >= 1 && fallen.Tp >= 10) {
             const int roll = dx_get_rand(99);
             if (roll < 25 * l) {
                 fallen.Tp -= 10;
@@ -38,7 +39,7 @@ void CBattle::ReactToKnockout()
             }
         }
         // Does not look at the flag again: a member saved just above may rise a second time.
-        if (const int l = level(266); l >= 1 && fallen.Tp >= 6) {
+        if (const int l = level(kReviveSkill); l >= 1 && fallen.Tp >= 6) {
             const int roll = dx_get_rand(99);
             if (roll < 30 * l) {
                 fallen.Tp -= 6;
@@ -49,7 +50,7 @@ void CBattle::ReactToKnockout()
         }
     }
     for (int i = 0; i < kPartySlots; ++i) {
-        const int l = SkillLevel(i, 200);
+        const int l = SkillLevel(i, kRallyOnFallSkill);
         if (l < 1)
             continue;
         for (int j = 0; j < kFrontSlots; ++j)
@@ -57,7 +58,7 @@ void CBattle::ReactToKnockout()
                 RaiseChanges(*units[i], 10, 16, 6 * l);
     }
     for (int i = 0; i < kFrontSlots; ++i) {
-        const int l = SkillLevel(i, 1083);
+        const int l = SkillLevel(i, kFallMpSkill);
         if (l < 1)
             continue;
         for (int j = 0; j < kFrontSlots; ++j)
@@ -82,28 +83,28 @@ void CBattle::ReactToHit(int slot)
     const bool magic = spell.magicCoef >= 1;
     const bool death = spell.effects[kEffectInstantDeath].amount >= 1;
 
-    if (const int l = level(282); l >= 1 && attack && chance(34 * l))
+    if (const int l = level(kDirectCounterSkill); l >= 1 && attack && chance(34 * l))
         PushAction(10010, slot, attacker, 1);
-    if (const int l = level(293); l >= 1 && magic && chance(34 * l))
+    if (const int l = level(kMagicCounterSkill); l >= 1 && magic && chance(34 * l))
         PushAction(10011, slot, attacker, 1);
-    if (level(251) >= 1 && (death || attack || magic)) {
+    if (level(kResonantCounterSkill) >= 1 && (death || attack || magic)) {
         // The stronger strike comes without a roll when death is in the air.
         if (death || AnyFrontKnockedOut(*this))
             PushAction(10021, slot, attacker, 1);
         else if (chance(25))
             PushAction(10020, slot, attacker, 1);
     }
-    if (const int l = level(223); l >= 1 && (attack || magic) && chance(35 * l))
+    if (const int l = level(kPoisonFangSkill); l >= 1 && (attack || magic) && chance(35 * l))
         PushAction(10012, slot, attacker, 1);
-    if (const int l = level(238); l >= 1) {
+    if (const int l = level(kHitMpSkill); l >= 1) {
         if (chance(66 * l))
             u.Mp += 1;
         if (l >= 2 && chance(66 * l))
             u.Mp += 1;
         u.Mp = std::min(u.Mp, u.Stats[kStatMaxMp]);
     }
-    if (const int l = level(252); l >= 1)
+    if (const int l = level(kHitAttackUpSkill); l >= 1)
         RaiseChanges(u, 10, 10, 5 * l);
-    if (const int l = level(254); l >= 1)
+    if (const int l = level(kHitDefenceUpSkill); l >= 1)
         RaiseChanges(u, 11, 11, 5 * l);
 }

@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
+#include "battle/skill_numbers.h"
 
 #include <cstdlib>
 
@@ -95,7 +96,7 @@ int64_t CBattle::GetStat(int slot, int stat, int withChanges, int withPassives) 
     case kStatSpeed:
         if (passives) {
             v = ApplyPassive(u, v, { 100, 15 });
-            if (slot >= kFrontSlots && slot < kPartySlots && SkillLevel(slot, 263) >= 1)
+            if (slot >= kFrontSlots && slot < kPartySlots && SkillLevel(slot, kReserveSpeedSkill) >= 1)
                 v = WithinBattleLimit(__int128(v) + MulDiv(v, 2, 3));
             v = ApplyPassives(u, v, { { 121, 20 }, { 106, 8 } });
         }

@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "platform/dx.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void CBattle::RollHits()
         targetFlags[slot] = roll < chance ? 1 : -1;
     }
 
-    if (const int l = SkillLevel(actorSlot, 239); l >= 1) {
+    if (const int l = SkillLevel(actorSlot, kFearFeastSkill); l >= 1) {
         const bool fearedHit = [&] {
             for (int slot = 0; slot < kSlotCount; ++slot)
                 if (units[slot] && units[slot]->EffectTable[kEffectFear].value >= 1 && targetFlags[slot] == 1)
@@ -87,7 +88,8 @@ void CBattle::RollHits()
         }
     }
 
-    if (const int l = SkillLevel(actorSlot, 242); l >= 1 && (spell.attackCoef > 0 || spell.magicCoef > 0)) {
+    if (const int l = SkillLevel(actorSlot, kDispelRaisesSkill);
+        l >= 1 && (spell.attackCoef > 0 || spell.magicCoef > 0)) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (targetFlags[slot] != 1)
                 continue;

@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 
@@ -85,25 +86,25 @@ void CBattle::BeginTurn(int slot)
     const bool inFront = slot < kFrontSlots;
     auto& effects = u.EffectTable;
 
-    const bool quickRecovery = FrontSkillLevel(1101) >= 1;
+    const bool quickRecovery = FrontSkillLevel(kLastingChangesSkill) >= 1;
     for (int e = 10; e <= 16; ++e)
         if (effects[e].value != 0)
             effects[e].value = Decayed(effects[e].value, quickRecovery ? 86 : 80);
     if (effects[kEffectManaCharge].value != 0)
         effects[kEffectManaCharge].value = Decayed(effects[kEffectManaCharge].value, quickRecovery ? 87 : 80);
 
-    if (level(327) >= 1) {
+    if (level(kBalanceRegenSkill) >= 1) {
         const int64_t p = std::min<int64_t>(u.Hp * 100 / maxHp, 100);
         const int64_t q = maxMp > 0 ? u.Mp * 100 / maxMp : 0;
         HealBelowMax(u, maxHp * ((100 - q) / 5 + 4) / 100);
         RaiseMp(u, (100 - p) / 25 + (p < 100 ? 1 : 0));
     }
     for (int k = 0; k <= 4; ++k)
-        if (level(331 + k) >= 1)
+        if (level(kFirstOwnRaiseSkill + k) >= 1)
             RaiseChanges(u, 10 + k, 10 + k, 14);
-    if (level(336) >= 1)
+    if (level(kStrongRegenSkill) >= 1)
         HealBelowMax(u, maxHp * 14 / 100);
-    if (level(243) >= 1) {
+    if (level(kMirrorLeonSkill) >= 1) {
         for (int s = 0; s < kFrontSlots; ++s) {
             if (UnitId(s) != 45)
                 continue;
@@ -114,51 +115,52 @@ void CBattle::BeginTurn(int slot)
             break;
         }
     }
-    if (level(329) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= 3)
+    if (level(kCrowdMpSkill) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= 3)
         front([](CUnit& m) { RaiseMp(m, 1); });
     if (effects[kEffectManaCharge].value >= 30)
         RaiseMp(u, 1);
-    if (level(310) >= 1 && u.Hp < maxHp)
+    if (level(kHalfWoundHealSkill) >= 1 && u.Hp < maxHp)
         u.Hp = (u.Hp + maxHp) / 2;
-    if (level(311) >= 1)
+    if (level(kTurnMpSkill) >= 1)
         RaiseMp(u, 1);
-    if (level(325) >= 1 && HasAilmentOrDebuff(u))
+    if (level(kAfflictedHealSkill) >= 1 && HasAilmentOrDebuff(u))
         front([](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * 5 / 100); });
-    if (const int l = level(1081); l >= 1) {
+    if (const int l = level(kMpTrickleSkill); l >= 1) {
         const int roll = dx_get_rand(99);
         if (roll < 20 * l)
             RaiseMp(u, 1);
     }
-    if (const int l = level(205); l >= 1 && partyKnockouts >= 5) {
+    if (const int l = level(kDesperationSkill); l >= 1 && partyKnockouts >= 5) {
         RaiseMp(u, l);
         RaiseChanges(u, 10, 14, 10 * l);
     }
-    if (level(230) >= 1)
+    if (level(kTurnSpeedUpSkill) >= 1)
         RaiseChanges(u, 14, 14, 10);
-    if (const int l = level(298); l >= 1)
+    if (const int l = level(kTurnGrowthSkill); l >= 1)
         RaiseChanges(u, 10, 14, 3 * l);
     for (int k = 0; k <= 4; ++k)
-        if (const int l = level(130 + k); l >= 1)
+        if (const int l = level(kFirstFrontRaiseSkill + k); l >= 1)
             front([&](CUnit& m) { RaiseChanges(m, 10 + k, 10 + k, 4 * l); });
-    if (const int l = level(221); l >= 1) {
+    if (const int l = level(kPoisonFeedSkill); l >= 1) {
         int poisoned = 0;
         front([&](CUnit& m) { poisoned += m.EffectTable[kEffectPoison].value >= 1 ? 1 : 0; });
         if (poisoned >= 1)
             HealBelowMax(u, maxHp * l * 12 * poisoned / 100);
     }
-    if (level(228) >= 1)
+    if (level(kTurnRegenSkill) >= 1)
         HealBelowMax(u, maxHp * 10 / 100);
-    if (const int l = level(234); l >= 1 && u.Mp == maxMp)
+    if (const int l = level(kFullMpSurgeSkill); l >= 1 && u.Mp == maxMp)
         RaiseChanges(u, 10, 14, 6 * l);
-    if (const int l = level(265); l >= 1)
+    if (const int l = level(kLevelledRegenSkill); l >= 1)
         HealBelowMax(u, maxHp * l * 10 / 100);
-    if (level(323) >= 1)
+    if (level(kEmptySlotHealSkill) >= 1)
         HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * 2 / 100);
-    if (const int l = level(271); l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == 3)
+    if (const int l = level(kRearGuardMpSkill);
+        l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == 3)
         RaiseMp(u, l);
-    if (const int l = level(281); l >= 1)
+    if (const int l = level(kMoraleSkill); l >= 1)
         effects[kEffectMorale] = { std::min(effects[kEffectMorale].value + 1, 3 * l), 100 };
-    for (int skill : { 296, 261 }) {
+    for (int skill : { kHalveGuardSkill, kCrushGuardSkill }) {
         if (level(skill) < 1)
             continue;
         const int roll = dx_get_rand(99);
@@ -166,9 +168,9 @@ void CBattle::BeginTurn(int slot)
             LowerMp(u, 1);
     }
     // This one may lift MP above its maximum; a later raise lowers it back.
-    if (const int l = level(299); l >= 1 && u.Hp < maxHp * 66 / 100)
+    if (const int l = level(kWoundedMpSkill); l >= 1 && u.Hp < maxHp * 66 / 100)
         u.Mp += l;
-    if (level(308) >= 1) {
+    if (level(kSelfCureSkill) >= 1) {
         bool cleared = false;
         for (int j : { kEffectHeaviness, kEffectFear, kEffectSilence }) {
             if (effects[j].value >= 1) {
@@ -181,11 +183,11 @@ void CBattle::BeginTurn(int slot)
             RaiseChanges(u, 10, 14, 25);
         }
     }
-    if (const int l = level(314); l >= 1)
+    if (const int l = level(kSlumpSkill); l >= 1)
         for (int e = 10; e <= 14; ++e)
             if (effects[e].value <= 0)
                 effects[e].value = std::max(effects[e].value - 6 * l, -50);
-    if (const int l = level(316); l >= 1) {
+    if (const int l = level(kTurnBlessingSkill); l >= 1) {
         const int pick = dx_get_rand(5);
         // Magic (entry 12) is never among the raised stats.
         constexpr int kRaisedEntry[] = { 0, 0, 10, 11, 13, 14 };
@@ -196,20 +198,20 @@ void CBattle::BeginTurn(int slot)
         else
             RaiseChanges(u, kRaisedEntry[pick], kRaisedEntry[pick], 10 * l);
     }
-    if (level(321) >= 1) {
+    if (level(kOutnumberedSpeedSkill) >= 1) {
         const int enemies = CountUnits(*this, kFirstEnemySlot, kSlotCount - 1);
         if (enemies >= 2)
             RaiseChanges(u, 14, 14, 3 * (enemies - 1));
         if (enemies <= 4)
             RaiseChanges(u, 10, 10, 3 * (5 - enemies));
     }
-    if (const int l = level(1011); l >= 1) {
+    if (const int l = level(kMartialRegenSkill); l >= 1) {
         HealBelowMax(u, maxHp * 4 / 100);
         RaiseChanges(u, 10, 14, 4 * l);
     }
-    if (const int l = level(1043); l >= 1 && inFront && gauges[slot] > kGaugeReady)
+    if (const int l = level(kOverflowHealSkill); l >= 1 && inFront && gauges[slot] > kGaugeReady)
         front([&](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * (l + 1) / 100); });
-    if (level(1063) >= 1 && inFront) {
+    if (level(kLossRecoverySkill) >= 1 && inFront) {
         int64_t t = 0;
         for (int e = 10; e <= 16; ++e)
             if (const int v = effects[e].value; v < 0)
@@ -221,7 +223,7 @@ void CBattle::BeginTurn(int slot)
     }
     // The strengths of the holder's own ailments feed it. They are stored positive; a negative value, which only
     // an action's own rule could leave, counts by its size as well.
-    if (level(1073) >= 1 && inFront) {
+    if (level(kAilmentFeedSkill) >= 1 && inFront) {
         int64_t t = 0;
         for (int j = 0; j <= 6; ++j)
             t += std::abs(effects[j].value);
@@ -230,13 +232,13 @@ void CBattle::BeginTurn(int slot)
         if (t >= 1)
             RaiseMp(u, t / 15000 + 1);
     }
-    if (level(1091) >= 1)
+    if (level(kLossFadeSkill) >= 1)
         front([](CUnit& m) {
             for (int e = 10; e <= 16; ++e)
                 if (m.EffectTable[e].value < 0)
                     m.EffectTable[e].value = m.EffectTable[e].value * 4 / 5;
         });
-    if (level(1092) >= 1)
+    if (level(kAilmentFadeSkill) >= 1)
         front([](CUnit& m) {
             for (int j = 0; j <= 5; ++j)
                 if (m.EffectTable[j].value >= 1)
@@ -251,9 +253,9 @@ void CBattle::BeginTurn(int slot)
     if (const int e = effects[kEffectFear].value; e >= 1)
         LowerMp(u, e / 10000 + 1);
     for (int k = 0; k <= 4; ++k)
-        if (const int l = level(135 + k); l >= 1)
+        if (const int l = level(kFirstFoeLoweringSkill + k); l >= 1)
             HexEnemies(*this, 80, kStatDownResist + k, 10 + k, -4, l, 0);
-    if (const int l = level(319); l >= 1)
+    if (const int l = level(kParalysingAuraSkill); l >= 1)
         HexEnemies(*this, 60, kStatAilmentResist + kEffectParalysis, kEffectParalysis, 500, l, 300);
 }
 
@@ -266,13 +268,13 @@ void CBattle::OnLeaveFront(int slot)
     const int64_t maxMp = u.Stats[kStatMaxMp];
     u.EffectTable[kEffectMorale].value = 0;
     u.EffectTable[kEffectOverheat].value = 0;
-    if (const int l = SkillLevel(slot, 227); l >= 1) {
+    if (const int l = SkillLevel(slot, kRetreatRecoverySkill); l >= 1) {
         HealBelowMax(u, maxHp * 6 * l / 100);
         RaiseMp(u, maxMp * 6 * l / 100);
     }
-    if (SkillLevel(slot, 276) >= 1)
+    if (SkillLevel(slot, kRetreatMpSkill) >= 1)
         RaiseMp(u, maxMp / 4);
-    if (SkillLevel(slot, 302) >= 1 && u.Tp >= 1 && u.Hp <= maxHp * 66 / 100) {
+    if (SkillLevel(slot, kRetreatFullHealSkill) >= 1 && u.Tp >= 1 && u.Hp <= maxHp * 66 / 100) {
         u.Hp = maxHp;
         u.Tp -= 1;
     }

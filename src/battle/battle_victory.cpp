@@ -1,6 +1,7 @@
 // The victory screen's logic with the rewards, the drop rolls, and the write-back of the party units into their
 // character records after a victory or an escape.
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/character.h"
@@ -39,7 +40,7 @@ int CBattle::DiveBonus(int item) const
 
 int CBattle::ExpBonus() const
 {
-    return DiveBonus(804) + 6 * PartySkillLevel(255) + 3 * FrontSkillLevel(1121);
+    return DiveBonus(804) + 6 * PartySkillLevel(kPartyExpUpSkill) + 3 * FrontSkillLevel(kSongExpSkill);
 }
 
 int CBattle::MoneyBonus() const
@@ -110,7 +111,7 @@ void CBattle::VictoryTally()
 
 void CBattle::VictoryLeave()
 {
-    if (const int l = party->BestSkillLevelAll(202); l >= 1) {
+    if (const int l = party->BestSkillLevelAll(kVictoryMpSkill); l >= 1) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (units[slot] && dx_get_rand(99) < 33 * l)
                 units[slot]->Mp = std::min(units[slot]->Mp + 1, units[slot]->Stats[kStatMaxMp]);
@@ -163,7 +164,8 @@ void CBattle::GrantExperience()
         int64_t b = b0;
         // Members knocked out in this battle have no unit and miss their own experience skills.
         if (IsInParty(roster))
-            b = std::max(b0 + 6 * party->SkillLevel(roster, 120), b0 + 12 * party->SkillLevel(roster, 121));
+            b = std::max(b0 + 6 * party->SkillLevel(roster, kExpUpSkill),
+                b0 + 12 * party->SkillLevel(roster, kFormationExpUpSkill));
         if (party->HasEquipped(roster, 26))
             b += 6;
         if (party->HasEquipped(roster, 27))
@@ -190,10 +192,10 @@ void CBattle::RollDrops(int slot)
     const CUnit& enemy = *units[slot];
     // The skills are asked of the front row, but their amount comes from the whole party's best level.
     int64_t bonus = 100 + DiveBonus(805);
-    const int best208 = PartySkillLevel(208);
-    bonus += FrontSkillLevel(208) >= 1 ? 4 * best208 : best208;
-    const int best244 = PartySkillLevel(244);
-    bonus += FrontSkillLevel(244) >= 1 ? 20 * best244 : 5 * best244;
+    const int best208 = PartySkillLevel(kDropRateSkill);
+    bonus += FrontSkillLevel(kDropRateSkill) >= 1 ? 4 * best208 : best208;
+    const int best244 = PartySkillLevel(kGreatDropRateSkill);
+    bonus += FrontSkillLevel(kGreatDropRateSkill) >= 1 ? 20 * best244 : 5 * best244;
     if (enemy.Level >= 1) {
         const int64_t average = party->AverageLevel();
         const int64_t c1 = std::max<int64_t>((100 - average * 100 / enemy.Level) / 3 * 10, 0);
@@ -231,7 +233,7 @@ void CBattle::WriteBackParty()
         if (roster <= 0 || roster >= kRosterSize || !party->Characters[roster])
             continue;
         CCharacter& record = *party->Characters[roster];
-        const int guard = party->SkillLevel(roster, 240);
+        const int guard = party->SkillLevel(roster, kTpThriftSkill);
         const CUnit* unit = PartyUnit(roster);
         if (unit) {
             record.Mp = unit->Mp;
@@ -250,7 +252,7 @@ void CBattle::WriteBackParty()
 
 void CBattle::WriteBackPartyFled()
 {
-    const int factor = party->BestSkillLevelAll(248) >= 1 ? 2 : 3;
+    const int factor = party->BestSkillLevelAll(kEscapeTpThriftSkill) >= 1 ? 2 : 3;
     for (int i = 0; i < kFormationSlots; ++i) {
         const int roster = party->FormationSlots[i];
         if (roster <= 0 || roster >= kRosterSize || !party->Characters[roster])

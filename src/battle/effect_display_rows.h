@@ -66,10 +66,6 @@ inline constexpr int kStatChangeCount = 7;
 inline constexpr int kLoweredCellOffset = -3;
 inline constexpr int kRaisedCellOffset = 3;
 
-/// Skills whose names the level rows of morale, overheat and the element levels show.
-inline constexpr int kMoraleSkill = 281;
-inline constexpr int kOverheatSkill = 258;
-inline constexpr int kElementLevelSkill = 270;
 inline constexpr int kManaChargeAction = 1381;
 inline constexpr const char* kElementLetters[] = { "炎", "冷", "風", "然", "魔", "霊", "冥", "物", "無" };
 

@@ -1,11 +1,11 @@
 #include "battle/battle.h"
-#include "spells/basic/basic_actions.h"
+#include "spells/basic/basic_classes.h"
 #include "spells/enemy/enemy_skill_classes_early.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
-#include "spells/roster/roster_spells_01_16.h"
-#include "spells/roster/roster_spells_17_32.h"
-#include "spells/roster/roster_spells_33_48.h"
-#include "spells/subclass/subclass_actions.h"
+#include "spells/roster/roster_classes_01_16.h"
+#include "spells/roster/roster_classes_17_32.h"
+#include "spells/roster/roster_classes_33_48.h"
+#include "spells/subclass/subclass_classes.h"
 #include "system/create_out_of_line.h"
 
 namespace {

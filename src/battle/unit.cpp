@@ -1,6 +1,7 @@
 #include "battle/unit.h"
 
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "party/character.h"
 #include "platform/dx.h"
 
@@ -18,7 +19,7 @@ int CUnit::PickTarget(int mode) const
     int weights[kSlotCount] = {};
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (Battle->UnitId(slot) != 0)
-            weights[slot] = Battle->SkillLevel(slot, 1001) >= 1 ? 2 : 1;
+            weights[slot] = Battle->SkillLevel(slot, kDrawFireSkill) >= 1 ? 2 : 1;
 
     const auto scaleFront = [&](std::initializer_list<int> factors) {
         std::fill(weights + kFrontSlots, weights + kSlotCount, 0);

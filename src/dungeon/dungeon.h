@@ -10,6 +10,7 @@ class CSystem;
 class CParty;
 class CTown;
 class CBattle;
+class CBattleReadAhead;
 class CMenu;
 class CEventList;
 class CEvent;
@@ -127,6 +128,7 @@ public:
     CParty* party = nullptr;
     CTown* town = nullptr;
     CBattle* battle = nullptr;
+    CBattleReadAhead* battleReadAhead = nullptr; ///< the battle, for the openings that read its pictures ahead
     CMenu* menu = nullptr;
     CEventList* eventList = nullptr;
 

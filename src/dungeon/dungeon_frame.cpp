@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/battle_read_ahead.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "menu/menu.h"
@@ -304,8 +305,8 @@ void CDungeon::UpdateRandomBattle()
             bgm = kDeepEncounterBgm;
         system->PlayBgm(bgm);
     }
-    battle->ReadAheadEncounter(Floor, PosX, PosY);
-    battle->ReadAheadPicture();
+    battleReadAhead->ReadAheadEncounter(Floor, PosX, PosY);
+    battleReadAhead->ReadAheadPicture();
     if (system->SceneFrame < kBattleOpeningFrames)
         return;
     system->SceneFrame = 0;
@@ -480,8 +481,8 @@ void CDungeon::UpdateFromCamp()
 void CDungeon::UpdateWandererBattle()
 {
     if (const CWanderer* wanderer = WandererHere())
-        battle->ReadAheadEnemy(wanderer->EnemyNumber, wanderer->EnemyVariant);
-    battle->ReadAheadPicture();
+        battleReadAhead->ReadAheadEnemy(wanderer->EnemyNumber, wanderer->EnemyVariant);
+    battleReadAhead->ReadAheadPicture();
     if (system->SceneFrame < kBattleOpeningFrames)
         return;
     system->PlayBgm(kWandererBgm);

@@ -14,6 +14,7 @@ class CMenu;
 class CParty;
 class CDungeon;
 class CBattle;
+class CBattleReadAhead;
 class CEventList;
 class CClassSkill;
 class CEquipList;
@@ -56,6 +57,7 @@ public:
     CParty* party = nullptr;
     CDungeon* dungeon = nullptr;
     CBattle* battle = nullptr;
+    CBattleReadAhead* battleReadAhead = nullptr; ///< the battle, for the openings that read its pictures ahead
     CEventList* eventList = nullptr;
     CClassSkill* classSkill = nullptr;
     CEquipList* equipList = nullptr;

@@ -35,6 +35,7 @@ public:
         system->town = town.get();
         system->dungeon = dungeon.get();
         system->battle = battle.get();
+        system->battleReadAhead = battle.get();
         system->eventList = eventList.get();
         party->system = system.get();
         party->town = town.get();
@@ -43,6 +44,7 @@ public:
         dungeon->town = town.get();
         dungeon->menu = menu.get();
         dungeon->battle = battle.get();
+        dungeon->battleReadAhead = battle.get();
         dungeon->eventList = eventList.get();
         battle->system = system.get();
         battle->party = party.get();

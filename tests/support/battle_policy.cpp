@@ -3,7 +3,7 @@
 #include "battle/battle.h"
 #include "enemies/boss_enemy_rows.h"
 #include "platform/dx.h"
-#include "spells/basic/basic_action_rows.h"
+#include "spells/basic/basic_rows.h"
 #include "support/game_harness.h"
 #include "tables/screen_labels.h"
 

@@ -5,7 +5,7 @@
 #include "spells/roster/roster_rows_01_16.h"
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
-#include "spells/subclass/subclass_action_rows.h"
+#include "spells/subclass/subclass_rows.h"
 #include "tables/class_skill.h"
 #include "tables/passive_rows.h"
 #include "tables/skill_number_rows.h"
@@ -97,7 +97,7 @@ std::vector<EffectView> AllEffects()
         for (const ActionEffectRow& e : t->effects)
             if (e.stage != RowStage::Enemy)
                 out.push_back({ e.number, e.entry, e.amount, e.amountPerLevel });
-    for (const SubclassEffectRow& e : kSubclassEffectRows)
+    for (const ActionEffectRow& e : kSubclassEffectRows)
         out.push_back({ e.number, e.entry, e.amount, e.amountPerLevel });
     return out;
 }

@@ -1,6 +1,7 @@
 // The frame every event script follows and the steps the scripts share: dialogue, notices, questions, the event
 // battle and what follows it, the join and item banners and the closing steps.
 #include "battle/battle.h"
+#include "battle/battle_read_ahead.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/core/event.h"
@@ -204,8 +205,8 @@ void CEvent::StartEventBattle(const EventBattle& battle)
     DarkenScreen(5 * StepFrame);
     system->TileWipe(1);
     for (const EventEnemy& enemy : battle.enemies)
-        system->battle->ReadAheadEnemy(enemy.number, enemy.variant);
-    system->battle->ReadAheadPicture();
+        system->battleReadAhead->ReadAheadEnemy(enemy.number, enemy.variant);
+    system->battleReadAhead->ReadAheadPicture();
     if (StepFrame < 60)
         return;
     CBattle& scene = *system->battle;

@@ -6,13 +6,6 @@
 
 #include <algorithm>
 
-int SeasonedFirstStep(const SeasonedRows& rows, const CEventList& events, const CParty& party)
-{
-    const bool seasoned
-        = std::ranges::all_of(rows.all, [&](const Condition& condition) { return Holds(condition, events, party); });
-    return seasoned ? rows.longScene : 10;
-}
-
 void CEvent813::BeginFrame()
 {
     if (Step < kEvent813FirstGlowStep || Step > kEvent813LastGlowStep) {

@@ -16,22 +16,6 @@ public:
     using CStoryTalk::CStoryTalk;
 };
 
-/// A talk that plays its long scene only while every one of its conditions holds.
-template <const EventScript& Script, const SeasonedRows& Seasoned>
-class CSeasonedTalk : public CStoryTalk<Script, kConversationMarker> {
-public:
-    using CStoryTalk<Script, kConversationMarker>::CStoryTalk;
-
-protected:
-    int NextStep(int step) const override
-    {
-        return step == 0 ? SeasonedFirstStep(Seasoned, *this->eventList, *this->Party())
-                         : CStoryTalk<Script, kConversationMarker>::NextStep(step);
-    }
-};
-/// The first step of a seasoned talk: its long scene while every condition holds, else 10.
-int SeasonedFirstStep(const SeasonedRows& rows, const CEventList& events, const CParty& party);
-
 /// The flash and the glow of the flower lie under the window.
 class CEvent813 final : public CSeasonedTalk<kEvent813Script, kEvent813Rows> {
 public:

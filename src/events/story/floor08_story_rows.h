@@ -4,14 +4,7 @@
 // flower is drawn in floor08_story.cpp.
 #pragma once
 
-#include "events/story/story_event.h"
-
-/// A talk whose long scene needs every condition at once (members who have all fought enough): its long scene's
-/// first step, and the short scene at 10 otherwise.
-struct SeasonedRows {
-    std::span<const Condition> all;
-    int longScene;
-};
+#include "events/story/seasoned_talk.h"
 
 // clang-format off
 

@@ -3,7 +3,7 @@
 // the hoarfrost thickets, their roots and the barriers. Lines and rows only.
 #pragma once
 
-#include "events/story/floor08_story_rows.h"
+#include "events/story/story_event.h"
 
 // clang-format off
 

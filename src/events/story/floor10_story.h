@@ -2,8 +2,8 @@
 // two-row banner.
 #pragma once
 
-#include "events/story/floor08_story.h"
 #include "events/story/floor10_story_rows.h"
+#include "events/story/seasoned_talk.h"
 
 class CEvent1000 final : public CStoryTalk<kEvent1000Script, kHiddenMarker> {
 public:

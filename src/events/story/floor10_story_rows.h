@@ -5,6 +5,7 @@
 #pragma once
 
 #include "events/story/floor09_story_rows.h"
+#include "events/story/seasoned_talk.h"
 
 // clang-format off
 

@@ -1,8 +1,8 @@
 // Floor 11's story events: thin classes on their rows (floor11_story_rows.h).
 #pragma once
 
-#include "events/story/floor08_story.h"
 #include "events/story/floor11_story_rows.h"
+#include "events/story/seasoned_talk.h"
 
 class CEvent1110 final : public CStoryTalk<kEvent1110Script, kConversationMarker, kEvent1110Rows> {
 public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "events/story/floor10_story_rows.h"
+#include "events/story/seasoned_talk.h"
 
 // clang-format off
 

@@ -1,8 +1,8 @@
 // Floor 12's story events: thin classes on their rows (floor12_story_rows.h).
 #pragma once
 
-#include "events/story/floor08_story.h"
 #include "events/story/floor12_story_rows.h"
+#include "events/story/seasoned_talk.h"
 
 class CEvent1210 final : public CStoryTalk<kEvent1210Script, kConversationMarker, kEvent1210Rows> {
 public:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "events/story/floor11_story_rows.h"
+#include "events/story/seasoned_talk.h"
 
 // clang-format off
 

@@ -3,8 +3,6 @@
 #include "battle/battle.h"
 #include "tables/skill_text_rows.h"
 
-#include <cassert>
-
 const char* ActionName(int number)
 {
     for (const SkillTextRow& text : kSkillTextRows) {
@@ -14,21 +12,26 @@ const char* ActionName(int number)
     return "";
 }
 
-namespace {
-
-template <class Row> const Row& Required(std::span<const Row> rows, int number)
+void WriteEffectRows(std::span<const ActionEffectRow> rows, int number, int level, RowStage stage,
+    std::span<SpellEffect, kSpellEffectCount> effects)
 {
-    const Row* found = FindRow(rows, number);
-    assert(found && "every action class has its rows");
-    return *found;
+    for (const ActionEffectRow& e : rows) {
+        if (e.number != number || e.stage != stage || level < e.minLevel)
+            continue;
+        SpellEffect& effect = effects[e.entry];
+        const int amount = e.amount + e.amountPerLevel * level + e.amountPerHalf * ((level - 1) / 2);
+        const int chance = e.chance + e.chancePerLevel * level;
+        effect.amount = e.amountOp == FieldOp::Set ? amount : effect.amount + amount;
+        effect.chance = e.chanceOp == FieldOp::Set ? chance : effect.chance + chance;
+        if (e.duration >= 0)
+            effect.duration = e.duration;
+    }
 }
-
-} // namespace
 
 CAction::CAction(const ActionTables& tables, int number, int level, CBattle* battle, ActionBuild build)
     : tables(tables),
-      row(Required(tables.rows, number)),
-      look(Required(tables.looks, number))
+      row(RequiredRow(tables.rows, number)),
+      look(RequiredRow(tables.looks, number))
 {
     Begin(battle, number, level, ActionName(number));
     if (build == ActionBuild::Now)
@@ -94,17 +97,7 @@ void CAction::Construct()
 
 void CAction::WriteRows(RowStage stage)
 {
-    for (const ActionEffectRow& e : tables.effects) {
-        if (e.number != number || e.stage != stage || level < e.minLevel)
-            continue;
-        SpellEffect& effect = effects[e.entry];
-        const int amount = e.amount + e.amountPerLevel * level + e.amountPerHalf * ((level - 1) / 2);
-        const int chance = e.chance + e.chancePerLevel * level;
-        effect.amount = e.amountOp == FieldOp::Set ? amount : effect.amount + amount;
-        effect.chance = e.chanceOp == FieldOp::Set ? chance : effect.chance + chance;
-        if (e.duration >= 0)
-            effect.duration = e.duration;
-    }
+    WriteEffectRows(tables.effects, number, level, stage, effects);
 }
 
 int CAction::Animate(int frame)

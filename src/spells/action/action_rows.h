@@ -13,6 +13,7 @@
 #include "spells/action/spell_animation.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <span>
 
@@ -117,12 +118,26 @@ struct ActionTables {
     std::span<const EnemyRow> enemies;
 };
 
-/// The row of number in a sorted table, or nullptr.
-template <class Row> constexpr const Row* FindRow(std::span<const Row> rows, int number)
+/// The row of number in a table sorted by number, or nullptr.
+template <std::ranges::random_access_range Rows>
+constexpr auto FindRow(const Rows& rows, int number) -> const std::ranges::range_value_t<Rows>*
 {
-    const auto it = std::ranges::lower_bound(rows, number, {}, &Row::number);
-    return it != rows.end() && it->number == number ? &*it : nullptr;
+    const auto it = std::ranges::lower_bound(rows, number, {}, &std::ranges::range_value_t<Rows>::number);
+    return it != std::ranges::end(rows) && it->number == number ? &*it : nullptr;
 }
+
+/// The row of a number the family's tables must hold: every action class has its rows.
+template <std::ranges::random_access_range Rows>
+constexpr const std::ranges::range_value_t<Rows>& RequiredRow(const Rows& rows, int number)
+{
+    const auto* found = FindRow(rows, number);
+    assert(found && "every action class has its rows");
+    return *found;
+}
+
+/// Writes into effects the rows of number that exist at level and belong to stage, in table order.
+void WriteEffectRows(std::span<const ActionEffectRow> rows, int number, int level, RowStage stage,
+    std::span<SpellEffect, kSpellEffectCount> effects);
 
 /// True when the family's action and look tables hold the same numbers in the same order, each once.
 constexpr bool TablesAgree(const ActionTables& t)

@@ -1,6 +1,7 @@
 #include "spells/action/spell.h"
 
 #include "battle/battle.h"
+#include "battle/skill_numbers.h"
 #include "platform/dx.h"
 
 #include <algorithm>
@@ -84,11 +85,11 @@ void CSpell::ApplyCasterBonuses()
     const int actor = battle->actorSlot;
     const auto level = [&](int skill) { return battle->SkillLevel(actor, skill); };
 
-    if (level(1014) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
+    if (level(kSweepingAttackSkill) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
         mpCost += 1;
         TargetKind = kTargetAllOpponents;
     }
-    if (level(1023) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
+    if (level(kChargedAttackSkill) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
         mpCost += 1;
         if (number == 10000 || number == 10010)
             attackCoef += 30;
@@ -96,25 +97,25 @@ void CSpell::ApplyCasterBonuses()
             magicCoef += 30;
         power += 30;
     }
-    if (level(305) >= 1 && (number == 673 || number == 674))
+    if (level(kWideBarrierSkill) >= 1 && (number == 673 || number == 674))
         mpCost *= 2;
-    if (const int l = level(206); l >= 1) {
+    if (const int l = level(kDamageSpreadSkill); l >= 1) {
         randomMax += 10 * l;
         randomMin -= 5 * l;
     }
-    if (level(1111) >= 1)
+    if (level(kGambleSkill) >= 1)
         mpCost *= 2;
     if (!HasCoefficients())
         return;
     for (int k = 0; k <= 6; ++k) {
-        if (level(140 + k) >= 1) {
+        if (level(kFirstAilmentStrikeSkill + k) >= 1) {
             effects[k].amount += 5000;
             effects[k].duration = 100;
             effects[k].chance += 25;
         }
     }
     for (int k = 0; k <= 4; ++k) {
-        if (level(147 + k) >= 1) {
+        if (level(kFirstLoweringStrikeSkill + k) >= 1) {
             SpellEffect& e = effects[kEffectAttackChange + k];
             e.amount -= 12;
             e.duration = 100;

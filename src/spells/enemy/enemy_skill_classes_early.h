@@ -169,7 +169,7 @@ protected:
 class CSpell_20004 final : public CArrowSkill {
 public:
     CSpell_20004(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20004), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20004), level, battle)
     {
     }
 };
@@ -198,7 +198,7 @@ protected:
 class CSpell_20008 final : public CMistSkill {
 public:
     CSpell_20008(int, int level, CBattle* battle)
-        : CMistSkill(SeriesRow(enemy_skill_rows::kMistStyles, 20008), level, battle)
+        : CMistSkill(RequiredRow(enemy_skill_rows::kMistStyles, 20008), level, battle)
     {
     }
 };
@@ -209,7 +209,7 @@ public:
 class CSpell_20010 final : public CArrowSkill {
 public:
     CSpell_20010(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20010), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20010), level, battle)
     {
     }
 };
@@ -220,7 +220,7 @@ public:
 class CSpell_20012 final : public CArrowSkill {
 public:
     CSpell_20012(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20012), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20012), level, battle)
     {
     }
 };
@@ -231,7 +231,7 @@ public:
 class CSpell_20014 final : public CArrowSkill {
 public:
     CSpell_20014(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20014), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20014), level, battle)
     {
     }
 };
@@ -242,7 +242,7 @@ public:
 class CSpell_20016 final : public CArrowSkill {
 public:
     CSpell_20016(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20016), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20016), level, battle)
     {
     }
 };
@@ -253,7 +253,7 @@ public:
 class CSpell_20018 final : public CArrowSkill {
 public:
     CSpell_20018(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20018), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20018), level, battle)
     {
     }
 };
@@ -264,7 +264,7 @@ public:
 class CSpell_20020 final : public CArrowSkill {
 public:
     CSpell_20020(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20020), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20020), level, battle)
     {
     }
 };
@@ -275,7 +275,7 @@ public:
 class CSpell_20022 final : public CArrowSkill {
 public:
     CSpell_20022(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20022), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20022), level, battle)
     {
     }
 };
@@ -286,7 +286,7 @@ public:
 class CSpell_20024 final : public CArrowSkill {
 public:
     CSpell_20024(int, int level, CBattle* battle)
-        : CArrowSkill(SeriesRow(enemy_skill_rows::kArrowStyles, 20024), level, battle)
+        : CArrowSkill(RequiredRow(enemy_skill_rows::kArrowStyles, 20024), level, battle)
     {
     }
 };
@@ -329,14 +329,14 @@ protected:
 class CSpell_20030 final : public CStingSkill {
 public:
     CSpell_20030(int, int level, CBattle* battle)
-        : CStingSkill(SeriesRow(enemy_skill_rows::kStingStyles, 20030), level, battle)
+        : CStingSkill(RequiredRow(enemy_skill_rows::kStingStyles, 20030), level, battle)
     {
     }
 };
 class CSpell_20031 final : public CMistSkill {
 public:
     CSpell_20031(int, int level, CBattle* battle)
-        : CMistSkill(SeriesRow(enemy_skill_rows::kMistStyles, 20031), level, battle)
+        : CMistSkill(RequiredRow(enemy_skill_rows::kMistStyles, 20031), level, battle)
     {
     }
 };
@@ -373,21 +373,21 @@ protected:
 class CSpell_20036 final : public CMistSkill {
 public:
     CSpell_20036(int, int level, CBattle* battle)
-        : CMistSkill(SeriesRow(enemy_skill_rows::kMistStyles, 20036), level, battle)
+        : CMistSkill(RequiredRow(enemy_skill_rows::kMistStyles, 20036), level, battle)
     {
     }
 };
 class CSpell_20037 final : public CStanceSkill {
 public:
     CSpell_20037(int, int level, CBattle* battle)
-        : CStanceSkill(SeriesRow(enemy_skill_rows::kStanceStyles, 20037), level, battle)
+        : CStanceSkill(RequiredRow(enemy_skill_rows::kStanceStyles, 20037), level, battle)
     {
     }
 };
 class CSpell_20038 final : public CStanceSkill {
 public:
     CSpell_20038(int, int level, CBattle* battle)
-        : CStanceSkill(SeriesRow(enemy_skill_rows::kStanceStyles, 20038), level, battle)
+        : CStanceSkill(RequiredRow(enemy_skill_rows::kStanceStyles, 20038), level, battle)
     {
     }
 };
@@ -405,7 +405,7 @@ public:
 class CSpell_20041 final : public CMistSkill {
 public:
     CSpell_20041(int, int level, CBattle* battle)
-        : CMistSkill(SeriesRow(enemy_skill_rows::kMistStyles, 20041), level, battle)
+        : CMistSkill(RequiredRow(enemy_skill_rows::kMistStyles, 20041), level, battle)
     {
     }
 };
@@ -420,7 +420,7 @@ public:
 class CSpell_20044 final : public CStingSkill {
 public:
     CSpell_20044(int, int level, CBattle* battle)
-        : CStingSkill(SeriesRow(enemy_skill_rows::kStingStyles, 20044), level, battle)
+        : CStingSkill(RequiredRow(enemy_skill_rows::kStingStyles, 20044), level, battle)
     {
     }
 };

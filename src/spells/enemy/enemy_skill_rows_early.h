@@ -282,12 +282,7 @@ inline constexpr StanceStyle kStanceStyles[] = { { 20037, false, 0.66 }, { 20038
 // clang-format on
 } // namespace enemy_skill_rows
 
-/// The member row of number in a series table; a number missing from it does not compile.
-template <class Style, std::size_t N> consteval const Style& SeriesRow(const Style (&rows)[N], int number)
-{
-    for (const Style& row : rows) {
-        if (row.number == number)
-            return row;
-    }
-    throw "a series member without its row";
-}
+static_assert(std::ranges::is_sorted(enemy_skill_rows::kArrowStyles, {}, &ArrowStyle::number)
+    && std::ranges::is_sorted(enemy_skill_rows::kMistStyles, {}, &MistStyle::number)
+    && std::ranges::is_sorted(enemy_skill_rows::kStingStyles, {}, &StingStyle::number)
+    && std::ranges::is_sorted(enemy_skill_rows::kStanceStyles, {}, &StanceStyle::number));

@@ -626,7 +626,7 @@ inline constexpr LateScriptRow kLateScriptRows[] = {
     { 20171, LateScript::TargetBurst },
 };
 
-static_assert(std::ranges::is_sorted(kLateScriptRows, {}, &LateScriptRow::number), "script lookups use lower_bound");
+static_assert(std::ranges::is_sorted(kLateScriptRows, {}, &LateScriptRow::number), "FindRow needs the rows sorted");
 
 /// How the rising motes of one skill start: motes a frame, where they appear and how they are drawn.
 struct MoteRow {

@@ -4,10 +4,10 @@
 #include "spells/action/particles.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/bloom_layers.h"
+#include "spells/shapes/family_row.h"
 #include "spells/shapes/spiral_shards.h"
 #include "spells/shapes/stretched_rings.h"
 #include "spells/shapes/strike_shapes.h"
-#include "spells/subclass/subclass_animation_rows.h"
 #include "system/screen.h"
 #include "system/system.h"
 

@@ -5,9 +5,11 @@
 #include "spells/action/kernels.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/enemy/enemy_skill_rules_late.h"
+#include "spells/shapes/curse_circle.h"
+#include "spells/shapes/drifting_incense.h"
+#include "spells/shapes/family_row.h"
 #include "spells/shapes/script_kit.h"
 #include "spells/shapes/stream_sparks.h"
-#include "spells/subclass/subclass_shared_scripts.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
@@ -54,7 +56,7 @@ constexpr GlowRow kGlowRows[] = { { 20068, 1, 2 }, { 20069, 1, 2 }, { 20070, 4, 
 
 void CLateEnemySkill::DrawFrame(int frame)
 {
-    const LateScriptRow* row = FindRow(std::span<const LateScriptRow>(kLateScriptRows), number);
+    const LateScriptRow* row = FindRow(kLateScriptRows, number);
     if (!row)
         return;
     switch (row->script) {

@@ -5,8 +5,8 @@
 #include "spells/action/spell_animation.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "spells/shapes/converging_orbs.h"
+#include "spells/shapes/family_row.h"
 #include "spells/shapes/stretched_rings.h"
-#include "spells/subclass/subclass_animation_rows.h"
 #include "system/screen.h"
 #include "system/system.h"
 

@@ -2,9 +2,9 @@
 // pillars and the spinning core.
 #include "platform/dx.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
+#include "spells/shapes/family_row.h"
 #include "spells/shapes/light_pillars.h"
 #include "spells/shapes/script_kit.h"
-#include "spells/subclass/subclass_animation_rows.h"
 #include "system/system.h"
 
 namespace {

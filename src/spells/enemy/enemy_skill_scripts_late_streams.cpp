@@ -4,8 +4,8 @@
 #include "spells/action/kernels.h"
 #include "spells/action/spell_animation.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
+#include "spells/shapes/family_row.h"
 #include "spells/shapes/stream_sparks.h"
-#include "spells/subclass/subclass_animation_rows.h"
 #include "system/system.h"
 
 namespace {

@@ -74,6 +74,9 @@ struct DiagonalSlashRow {
 void DiagonalSlash(
     CSystem& system, int* work, const int* pictures, int frame, int tx, int ty, const DiagonalSlashRow& row);
 
+/// The glow that gathers on a point from frame 15 to 34 (610, 625): a ring growing from 1.5 and a wide haze shrinking
+/// from 20 onto it, both brightening.
+void GatheringGlow(const CSystem& system, int x, int y, int frame, int ringPicture, int hazePicture);
 /// Additive at strength through the system's shaken scaled draw (stretched before the turn).
 void AddXY(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture, int strength);
 /// Additive at strength through the system's unshaken stretched draw (stretched after the turn).

@@ -1,4 +1,5 @@
 #include "platform/dx.h"
+#include "spells/action/kernels.h"
 #include "spells/action/spell_animation.h"
 #include "spells/shapes/light_pillars.h"
 #include "spells/shapes/script_kit.h"
@@ -7,6 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+void GatheringGlow(const CSystem& system, int x, int y, int frame, int ringPicture, int hazePicture)
+{
+    if (frame < 15 || frame > 34)
+        return;
+    const int g = frame - 15;
+    AddDraw(system, x, y, 1.5 + 0.08 * g, 0, ringPicture, 12 * g);
+    AddDraw(system, x, y, 20 - g, 0, hazePicture, 6 * g);
+}
 
 void AddXY(const CSystem& system, int x, int y, double scaleX, double scaleY, double angle, int picture, int strength)
 {

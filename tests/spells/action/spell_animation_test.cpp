@@ -1,7 +1,7 @@
 // The frame every action animation shares: its answers, its backdrop, its loading, its sound and its release.
-#include "spells/basic/basic_animation_rows.h"
+#include "spells/basic/basic_look_rows.h"
 #include "spells/roster/roster_rows_01_16.h"
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/subclass/subclass_look_rows.h"
 #include "support/animation_fixture.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The hit rules of concentrate and the enemy's escape.
-#include "spells/basic/basic_actions.h"
+#include "spells/basic/basic_classes.h"
 #include "support/battle_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What the roster 17-32 animations do beyond the common frame: their shake schedules (negative amplitudes
 // included), draws with a negative bound, and spawns dropped together with their draws once a pool is full.
-#include "spells/roster/roster_spells_17_32.h"
+#include "spells/roster/roster_classes_17_32.h"
 #include "support/animation_fixture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // What the roster 33-48 animations pin beyond the common frame: a width that stops shrinking, stars that take their
 // records and colours once, pools that fill for good, and streams that freeze while the gates fade.
-#include "spells/roster/roster_spells_33_48.h"
+#include "spells/roster/roster_classes_33_48.h"
 #include "support/animation_fixture.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // The common frame of every roster 1-16 spell, the construction that changes nothing outside the action, and the
 // files every look row names.
 #include "asset_list.h"
-#include "spells/basic/basic_animation_rows.h"
+#include "spells/basic/basic_look_rows.h"
 #include "spells/enemy/enemy_skill_rows_early.h"
-#include "spells/roster/roster_spells_01_16.h"
-#include "spells/roster/roster_spells_17_32.h"
-#include "spells/roster/roster_spells_33_48.h"
-#include "spells/subclass/subclass_animation_rows.h"
+#include "spells/roster/roster_classes_01_16.h"
+#include "spells/roster/roster_classes_17_32.h"
+#include "spells/roster/roster_classes_33_48.h"
+#include "spells/subclass/subclass_look_rows.h"
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"

@@ -1,7 +1,7 @@
 // The order in which the roster 1-16 scripts draw their random numbers on one frame, typed from their design: a
 // layer that draws out of order, or a call whose arguments each draw (their order is the compiler's choice), sends
 // every later particle of the animation somewhere else.
-#include "spells/roster/roster_spells_01_16.h"
+#include "spells/roster/roster_classes_01_16.h"
 #include "support/animation_fixture.h"
 
 #include <gtest/gtest.h>

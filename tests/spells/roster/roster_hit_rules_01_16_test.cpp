@@ -1,5 +1,5 @@
 // The seven rules the roster 1-16 spells run at their hit, each on the smallest battle that shows it.
-#include "spells/roster/roster_spells_01_16.h"
+#include "spells/roster/roster_classes_01_16.h"
 #include "support/caster_fixture.h"
 #include "support/param_name.h"
 #include "support/scripted_random.h"

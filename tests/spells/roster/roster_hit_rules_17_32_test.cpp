@@ -1,6 +1,6 @@
 // The rules the roster 17-32 spells run at their hit and the two constructors that roll their rows, each on the
 // smallest battle that shows it.
-#include "spells/roster/roster_spells_17_32.h"
+#include "spells/roster/roster_classes_17_32.h"
 #include "support/battle_scene.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"

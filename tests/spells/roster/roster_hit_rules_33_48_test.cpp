@@ -1,6 +1,6 @@
 // The rules the roster 33-48 spells run at their hit, each on the smallest battle that shows it, with an enemy
 // caster wherever the rule depends on the caster's side.
-#include "spells/roster/roster_spells_33_48.h"
+#include "spells/roster/roster_classes_33_48.h"
 #include "support/animation_fixture.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"

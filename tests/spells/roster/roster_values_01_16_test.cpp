@@ -1,6 +1,6 @@
 // The records of the roster 1-16 spells, typed from their design: every class for a bare member at level 1, the
 // level rows, the caster's bonuses where rows add to them or overwrite them, and every enemy-caster branch.
-#include "spells/roster/roster_spells_01_16.h"
+#include "spells/roster/roster_classes_01_16.h"
 #include "support/action_record_checks.h"
 #include "support/caster_fixture.h"
 

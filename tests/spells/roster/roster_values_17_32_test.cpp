@@ -1,7 +1,7 @@
 // The records of the roster 17-32 spells, typed from their design: every class at levels 0, 1, 2 and 5 for a bare
 // and a loaded member, every enemy-caster branch, and the effect rows where they add to the caster's bonuses or
 // overwrite them.
-#include "spells/roster/roster_spells_17_32.h"
+#include "spells/roster/roster_classes_17_32.h"
 #include "support/action_record_checks.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"

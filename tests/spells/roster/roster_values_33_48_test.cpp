@@ -1,7 +1,7 @@
 // The records of the roster 33-48 spells, typed from their design: every class bare at levels 0, 1, 2 and 5 and
 // loaded with the caster's skills and items, the effect rows that add to or overwrite those bonuses, and every
 // enemy-caster branch at the level the bosses use and at level 0.
-#include "spells/roster/roster_spells_33_48.h"
+#include "spells/roster/roster_classes_33_48.h"
 #include "support/action_record_checks.h"
 #include "support/caster_fixture.h"
 

@@ -1,6 +1,6 @@
 // The sub-class actions: record values by level and caster, the effect rows after the caster's bonuses, and the
 // hit rules.
-#include "spells/subclass/subclass_actions.h"
+#include "spells/subclass/subclass_classes.h"
 #include "support/battle_fixture.h"
 #include "support/param_name.h"
 #include "tables/class_skill.h"

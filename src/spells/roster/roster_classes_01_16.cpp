@@ -1,0 +1,137 @@
+// The rules at the hit of roster 1-16 and the one backdrop of its own.
+#include "spells/roster/roster_classes_01_16.h"
+
+#include "battle/battle.h"
+#include "battle/unit_vitals.h"
+#include "platform/dx.h"
+#include "spells/action/unit_in.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+/// Ailments (0-6) at 1 or more and stat changes (10-16) below 0 of a unit.
+int AfflictionCount(const CUnit& unit)
+{
+    int count = 0;
+    for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e)
+        count += unit.EffectTable[e].value >= 1;
+    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e)
+        count += unit.EffectTable[e].value < 0;
+    return count;
+}
+
+} // namespace
+
+int RosterDimmer536(int frame, int)
+{
+    if (frame <= 9)
+        return 16 * frame;
+    if (frame <= 59)
+        return frame + 160;
+    if (frame <= 89)
+        return 180;
+    return 180 - 18 * (frame - 90);
+}
+
+void CSpell_00507::OnHit()
+{
+    CUnit* caster = UnitIn(battle, battle->actorSlot);
+    if (!caster || caster->Mp <= 0)
+        return;
+    // The 27 is the spell's base cost, whatever the caster actually pays.
+    const std::int64_t mp = caster->Mp;
+    for (std::int64_t& d : battle->pendingHp) {
+        if (d != 0)
+            d += d * 2 * (mp - 27) / 100;
+    }
+    caster->Mp = 0;
+}
+
+void CSpell_00537::OnHit()
+{
+    const int keep = 40 - 5 * (level - 1);
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        CUnit* unit = UnitIn(battle, slot);
+        if (!unit)
+            continue;
+        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+            int& v = unit->EffectTable[e].value;
+            if (v < 0)
+                v = -(keep * std::abs(v) / 100);
+        }
+    }
+}
+
+void CSpell_00565::OnHit()
+{
+    int chance = 16 + 6 * battle->partyKnockouts;
+    if (const CUnit* caster = UnitIn(battle, battle->actorSlot)) {
+        // A maximum of 0 or less counts as full health rather than dividing by it.
+        const std::int64_t maxHp = caster->Stats[kStatMaxHp];
+        const std::int64_t percent = maxHp > 0 ? caster->Hp * 100 / maxHp : 100;
+        chance += int((100 - percent) / 3);
+    }
+    int enemies = 0;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+        enemies += battle->units[slot] != nullptr;
+    if (enemies >= 2)
+        chance += 8;
+    for (int slot = 0; slot < kFirstEnemySlot; ++slot) {
+        if (const CUnit* unit = UnitIn(battle, slot))
+            chance += 2 * AfflictionCount(*unit);
+    }
+    if (const CUnit* target = UnitIn(battle, battle->targetSlot))
+        chance += 4 * AfflictionCount(*target);
+    // Drawn even when the chance is sure, so the random stream does not depend on it.
+    if (dx_get_rand(99) < chance) {
+        if (battle->targetSlot >= 0 && battle->targetSlot < kSlotCount)
+            battle->pendingHp[battle->targetSlot] *= 3;
+        AnimWork[99999] = 1;
+    }
+}
+
+void CSpell_00568::OnHit()
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const CUnit* unit = UnitIn(battle, slot);
+        if (unit && unit->EffectTable[kEffectFear].value == 0 && battle->pendingHp[slot] > 0)
+            battle->pendingHp[slot] = 0;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CUnit* unit = UnitIn(battle, slot);
+        if (unit && unit->EffectTable[kEffectFear].value >= 1)
+            unit->EffectTable[kEffectFear] = {};
+    }
+}
+
+void CSpell_00572::OnHit()
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const CUnit* unit = UnitIn(battle, slot);
+        if (unit && battle->pendingHp[slot] > 0 && unit->EffectTable[kEffectPoison].value >= 1)
+            battle->pendingHp[slot] = battle->pendingHp[slot] * (150 + 10 * level) / 100;
+    }
+}
+
+void CSpell_00576::OnHit()
+{
+    if (CUnit* caster = UnitIn(battle, battle->actorSlot))
+        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, level + (level - 1) / 2 + 13);
+}
+
+void CSpell_00577::OnHit()
+{
+    CUnit* caster = UnitIn(battle, battle->actorSlot);
+    if (!caster)
+        return;
+    for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e) {
+        if (caster->EffectTable[e].value >= 1)
+            caster->EffectTable[e].value /= 2;
+    }
+    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+        if (caster->EffectTable[e].value < 0)
+            caster->EffectTable[e].value /= 2;
+    }
+}

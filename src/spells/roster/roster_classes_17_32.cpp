@@ -1,0 +1,128 @@
+// The rules at the hit of roster 17-32 and the two constructors that roll their rows.
+#include "spells/roster/roster_classes_17_32.h"
+
+#include "battle/battle.h"
+#include "platform/dx.h"
+#include "spells/action/unit_in.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+/// Clears every stat change below 0 of a unit, extra first; raises stay.
+void ClearStatDowns(CUnit& unit)
+{
+    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+        if (unit.EffectTable[e].value < 0) {
+            unit.EffectTable[e].extra = 0;
+            unit.EffectTable[e].value = 0;
+        }
+    }
+}
+
+} // namespace
+
+void CSpell_00586::OnHit()
+{
+    // Only capped from above: a caster deep in a slow-down keeps part of it.
+    if (CUnit* caster = UnitIn(battle, battle->actorSlot)) {
+        int& speed = caster->EffectTable[kEffectAttackChange + 4].value;
+        speed = std::min(speed + 2 * level + 22, 100);
+    }
+}
+
+void CSpell_00588::OnHit()
+{
+    // A spell borrowed at level 0 writes 0 and so empties the gauge it means to fill; kept as the formula stands.
+    if (battle->targetSlot >= 0 && battle->targetSlot < kSlotCount)
+        battle->gauges[battle->targetSlot] = 10000 * level;
+}
+
+void CSpell_00593::Hook(ActionStep step)
+{
+    if (step != ActionStep::Rows)
+        return;
+    // Silence is always cured; paralysis and heaviness each only when their roll, made once per cast, succeeds.
+    for (const int entry : { kEffectParalysis, kEffectHeaviness }) {
+        if (dx_get_rand(99) < 4 * level + 60) {
+            effects[entry].amount += -1;
+            effects[entry].chance += 10000;
+        }
+    }
+}
+
+void CSpell_00593::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        CUnit* unit = UnitIn(battle, slot);
+        if (!unit)
+            continue;
+        const int* applied = battle->appliedEffects[slot];
+        if (applied[kEffectSilence] >= 0 && applied[kEffectParalysis] >= 0 && applied[kEffectHeaviness] >= 0)
+            continue;
+        const std::int64_t maxHp = unit->Stats[kStatMaxHp];
+        if (unit->Hp >= maxHp)
+            continue;
+        // Written straight into HP: the heal does not wait for the pending changes.
+        unit->Hp = std::min(unit->Hp + maxHp * (35 + 5 * level) / 100, maxHp);
+    }
+}
+
+void CSpell_00606::OnHit()
+{
+    int lost = 0;
+    if (CUnit* caster = UnitIn(battle, battle->actorSlot)) {
+        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+            if (caster->EffectTable[e].value < 0) {
+                lost += caster->EffectTable[e].value;
+                caster->EffectTable[e] = {};
+            }
+        }
+    }
+    const std::int64_t bonus = -lost * 3 / 2;
+    for (std::int64_t& pending : battle->pendingHp) {
+        if (pending > 0)
+            pending = pending * (100 + bonus) / 100;
+    }
+}
+
+void CSpell_00607::Hook(ActionStep step)
+{
+    if (step != ActionStep::Done)
+        return;
+    // One roll per stat, after the enemy values, so an enemy's cast rolls the same rows.
+    for (int entry = kEffectAttackChange; entry <= kEffectAttackChange + 4; ++entry) {
+        if (dx_get_rand(2) == 0) {
+            effects[entry].amount += -25;
+            effects[entry].chance += 5 * level + 75;
+        }
+    }
+}
+
+void CSpell_00616::OnHit()
+{
+    CUnit* caster = UnitIn(battle, battle->actorSlot);
+    if (!caster)
+        return;
+    auto& table = caster->EffectTable;
+    table[kEffectAttackChange + 2].value = std::min(table[kEffectAttackChange + 2].value + level + 19, 100);
+    table[kEffectAttackChange + 1].value = std::max(table[kEffectAttackChange + 1].value - (13 - level), -50);
+    table[kEffectAttackChange + 3].value = std::max(table[kEffectAttackChange + 3].value - (13 - level), -50);
+    table[kEffectAttackChange + 4].value = std::max(table[kEffectAttackChange + 4].value - (9 - level), -50);
+}
+
+void CSpell_00647::OnHit()
+{
+    CUnit* target = UnitIn(battle, battle->targetSlot);
+    if (!target)
+        return;
+    battle->pendingHp[battle->targetSlot] -= target->Stats[kStatMaxHp] / 2;
+    ClearStatDowns(*target);
+}
+
+void CSpell_00657::OnHit()
+{
+    if (CUnit* target = UnitIn(battle, battle->targetSlot))
+        ClearStatDowns(*target);
+}

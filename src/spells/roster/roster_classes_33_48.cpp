@@ -1,0 +1,279 @@
+// The rules at the hit and the computed values of roster 33-48.
+#include "spells/roster/roster_classes_33_48.h"
+
+#include "battle/battle.h"
+#include "battle/skill_numbers.h"
+#include "battle/unit_vitals.h"
+#include "platform/dx.h"
+#include "spells/action/knockout_at_hit.h"
+#include "spells/action/unit_in.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+bool IsFrontSlot(int slot)
+{
+    return slot >= 0 && slot < kFrontSlots;
+}
+
+/// With the rally skill the reserve gets level + 11 on two stat changes, capped at 100 but never floored.
+void RallyReserve(CBattle* battle, int level, int first, int second)
+{
+    if (battle->SkillLevel(battle->actorSlot, kWideBarrierSkill) < 1)
+        return;
+    for (int slot = kFrontSlots; slot < kFirstEnemySlot; ++slot) {
+        if (CUnit* unit = UnitIn(battle, slot)) {
+            RaiseChanges(*unit, first, first, level + 11);
+            RaiseChanges(*unit, second, second, level + 11);
+        }
+    }
+}
+
+/// Lowers a front member's gauge and MP by the price, neither below 0.
+void DrainFront(CBattle* battle, int slot, int gauge, int mp)
+{
+    battle->gauges[slot] = std::max(battle->gauges[slot] - gauge, 0);
+    LowerMp(*battle->units[slot], mp);
+}
+
+/// Roster numbers a party slot range holds, counted once per unit.
+int RosterCount(CBattle* battle, int roster, int slots)
+{
+    int count = 0;
+    for (int slot = 0; slot < slots; ++slot) {
+        const CUnit* unit = UnitIn(battle, slot);
+        count += unit && unit->Id == roster;
+    }
+    return count;
+}
+
+} // namespace
+
+void CSpell_00673::OnHit()
+{
+    RallyReserve(battle, level, kEffectAttackChange, kEffectAttackChange + 2);
+}
+
+void CSpell_00674::OnHit()
+{
+    RallyReserve(battle, level, kEffectAttackChange + 1, kEffectAttackChange + 3);
+}
+
+void CSpell_00684::OnHit()
+{
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+        if (CUnit* unit = UnitIn(battle, slot))
+            unit->EffectTable[kEffectParalysis].value = 2000 + 200 * (level - 1);
+    }
+}
+
+void CSpell_00697::OnHit()
+{
+    CUnit* target = UnitIn(battle, battle->targetSlot);
+    if (!target)
+        return;
+    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+        int& value = target->EffectTable[e].value;
+        if (value >= 1 && dx_get_rand(99) < 4 * level + 20)
+            value = 0;
+    }
+}
+
+void CSpell_00700::OnHit()
+{
+    if (!IsFrontSlot(battle->actorSlot))
+        return;
+    if (CUnit* caster = UnitIn(battle, battle->actorSlot)) {
+        caster->Hp -= caster->Stats[kStatMaxHp] * (35 - 3 * level) / 100;
+        caster->Hp = std::max<int64_t>(caster->Hp, 1);
+    }
+}
+
+void CSpell_00701::OnHit()
+{
+    if (!IsFrontSlot(battle->actorSlot))
+        return;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (UnitIn(battle, slot))
+            DrainFront(battle, slot, 1000, 1);
+    }
+}
+
+void CSpell_00702::OnHit()
+{
+    if (!IsFrontSlot(battle->actorSlot))
+        return;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (!UnitIn(battle, slot))
+            continue;
+        DrainFront(battle, slot, 2400, 2);
+        for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e) {
+            int& value = battle->units[slot]->EffectTable[e].value;
+            value = std::max(value - 10, -50);
+        }
+    }
+}
+
+void CSpell_00705::OnHit()
+{
+    const int slot = battle->targetSlot;
+    if (slot < 0 || slot >= kSlotCount)
+        return;
+    int& gauge = battle->gauges[slot];
+    gauge = battle->battleType == kBattleRandom ? gauge * 2 / 3 : gauge * 17 / 20;
+}
+
+void CSpell_00707::OnHit()
+{
+    const bool random = battle->battleType == kBattleRandom;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (battle->targetFlags[slot] >= 1)
+            battle->gauges[slot] = random ? battle->gauges[slot] * 3 / 4 : battle->gauges[slot] * 92 / 100;
+    }
+}
+
+void CSpell_00711::OnHit()
+{
+    const int actor = battle->actorSlot;
+    int first = 0, end = 0;
+    if (IsFrontSlot(actor))
+        end = kFrontSlots;
+    else if (actor >= kFirstEnemySlot)
+        first = kFirstEnemySlot, end = kSlotCount;
+    for (int slot = first; slot < end; ++slot) {
+        if (const CUnit* unit = UnitIn(battle, slot)) {
+            battle->targetFlags[slot] = 1;
+            battle->pendingHp[slot] -= unit->Stats[kStatMaxHp] / 10;
+        }
+    }
+}
+
+void CSpell_00712::OnHit()
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CUnit* unit = UnitIn(battle, slot);
+        if (!unit || battle->targetFlags[slot] < 1)
+            continue;
+        for (int e = kEffectPoison; e <= kEffectSilence; ++e) {
+            int& value = unit->EffectTable[e].value;
+            if (value >= 1)
+                value += e == kEffectParalysis ? value / 8 : value / 4;
+        }
+    }
+}
+
+void CSpell_00713::OnHit()
+{
+    CUnit* caster = UnitIn(battle, battle->actorSlot);
+    if (!caster || caster->Mp < 1)
+        return;
+    for (int64_t& pending : battle->pendingHp) {
+        if (pending != 0)
+            pending += pending * caster->Mp / 100;
+    }
+    caster->Mp = 0;
+}
+
+void CSpell_00717::Hook(ActionStep step)
+{
+    if (step != ActionStep::Bonuses)
+        return;
+    // A front member counts twice: once in the front row and once among all party slots.
+    const int a = RosterCount(battle, 12, kFrontSlots) + RosterCount(battle, 12, kFirstEnemySlot);
+    const int b = RosterCount(battle, 35, kFrontSlots) + RosterCount(battle, 35, kFirstEnemySlot);
+    magicCoef += 50 * a;
+    power += 50 * b;
+    gaugeAfter += 500 * (a + b);
+}
+
+void CSpell_00718::OnHit()
+{
+    const int actor = battle->actorSlot;
+    CUnit* caster = UnitIn(battle, actor);
+    if (!caster)
+        return;
+    if (actor >= kFirstEnemySlot) {
+        for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e)
+            caster->EffectTable[e].value = std::max(caster->EffectTable[e].value, 0);
+        return;
+    }
+    if (!IsFrontSlot(actor))
+        return;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (slot != actor && UnitIn(battle, slot) && battle->gauges[slot] < kGaugeReady)
+            battle->gauges[slot] = kGaugeReady;
+    }
+    if (caster->Mp < 1)
+        return;
+    if (caster->Mp > mpCost) {
+        // Held in 64 bits; a gauge past the int range would only wrap, so it stops at the largest int.
+        const int64_t gauge = gaugeAfter + (caster->Mp - mpCost) * 400;
+        gaugeAfter = int(std::min<int64_t>(gauge, INT_MAX));
+    }
+    caster->Mp = 0;
+}
+
+void CSpell_00720::OnHit()
+{
+    CUnit* caster = UnitIn(battle, battle->actorSlot);
+    if (!caster)
+        return;
+    RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 11);
+    if (TargetKnockedOutAtHit(*battle))
+        RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, 2 * level + 18);
+}
+
+void CSpell_00724::OnHit()
+{
+    const CUnit* caster = UnitIn(battle, battle->actorSlot);
+    CUnit* target = UnitIn(battle, battle->targetSlot);
+    if (!caster || !target)
+        return;
+    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+        const int c = caster->EffectTable[e].value;
+        int& t = target->EffectTable[e].value;
+        if (level == 5) {
+            if (c >= 1)
+                t = std::min(t + c, 100);
+        } else if (level >= 3) {
+            if (c >= 1)
+                t = c;
+        } else if (c != 0) {
+            t = c;
+        }
+    }
+}
+
+void CSpell_00730::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (slot != battle->actorSlot && UnitIn(battle, slot))
+            battle->gauges[slot] = battle->gauges[slot] * 4 / 5;
+    }
+}
+
+void CSpell_00731::OnHit()
+{
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (CUnit* unit = UnitIn(battle, slot))
+            unit->Hp = unit->Hp * 2 / 3;
+    }
+}
+
+void CSpell_00737::OnHit()
+{
+    if (CUnit* caster = UnitIn(battle, battle->actorSlot))
+        caster->Hp -= caster->Hp * (70 - 5 * level) / 100;
+}
+
+void CSpell_00738::Hook(ActionStep step)
+{
+    if (step == ActionStep::Values)
+        magicCoef = 4 - 4 * level;
+    // Power 100 from level 2 on, scaled by the common step of 5 a level.
+    if (step == ActionStep::Power)
+        power = level >= 2 ? 100 + 5 * (level - 1) : 0;
+}

@@ -1,0 +1,128 @@
+#include "spells/subclass/subclass_classes.h"
+
+#include "battle/battle.h"
+#include "battle/unit_vitals.h"
+#include "spells/action/unit_in.h"
+#include "tables/class_skill.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+/// The action gauge of every unit in the front row and on the enemy side moves by delta; the reserve stays.
+void ShiftGauges(CBattle* battle, int delta)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if ((slot < kFrontSlots || slot >= kFirstEnemySlot) && battle->units[slot])
+            battle->gauges[slot] = std::max(battle->gauges[slot] + delta, 0);
+    }
+}
+
+} // namespace
+
+CSubclassAction::CSubclassAction(int number, int level, CBattle* battle)
+    : row(RequiredRow(kSubclassActionRows, number)),
+      animation(RequiredRow(kSubclassAnimationRows, number))
+{
+    Begin(battle, row.number, level, BareSkillName(row.number));
+    mpCost = Caster().EffectTable[kEffectOverheat].value + row.baseCost + row.costPerLevel * (level - 1);
+    TakeRowValues(row);
+    power = row.power;
+    // The step is worked out first, so the scaled power stays a whole number per level.
+    if (level >= 2)
+        power = row.power + (row.power * 50 / 1000) * (level - 1);
+    ApplyCasterBonuses();
+    WriteEffectRows(kSubclassEffectRows, number, level, RowStage::Party, effects);
+}
+
+int CSubclassAction::Animate(int frame)
+{
+    return PlayFrame(frame, row.totalFrames, row.hitFrame, animation.look);
+}
+
+CSpell_01300::CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(1300, level, battle)
+{
+    defenceCoef = 10 * (level - 1);
+}
+
+void CSpell_01300::OnHit()
+{
+    if (CUnit* caster = UnitIn(battle, battle->actorSlot); caster && level >= 2)
+        RaiseChanges(*caster, kEffectAttackChange + 1, kEffectAttackChange + 1, 3 * level + 9);
+}
+
+void CSpell_01310::OnHit()
+{
+    if (CUnit* caster = UnitIn(battle, battle->actorSlot); caster && level >= 2)
+        RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 7);
+}
+
+CSpell_01311::CSpell_01311(int, int level, CBattle* battle) : CSubclassAction(1311, level, battle)
+{
+    defenceRatio = 25 - 3 * (level - 1);
+}
+
+CSpell_01330::CSpell_01330(int, int level, CBattle* battle) : CSubclassAction(1330, level, battle)
+{
+    if (battle->actorSlot < kFirstEnemySlot)
+        return;
+    mpCost = 0;
+    attackCoef = defenceCoef = mindCoef = 0;
+    magicCoef = 80;
+    defenceRatio = 0;
+    mindRatio = 50;
+    power = 125;
+    accuracy = 0;
+    gaugeAfter = 4800;
+}
+
+CSpell_01341::CSpell_01341(int, int level, CBattle* battle) : CSubclassAction(1341, level, battle)
+{
+    gaugeAfter = 3600 + 1200 * (level / 5);
+}
+
+void CSpell_01380::OnHit()
+{
+    // Every other occupied front slot, whatever befell it in this action.
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (slot != battle->actorSlot && battle->units[slot])
+            RaiseMp(*battle->units[slot], 3);
+    }
+}
+
+void CSpell_01390::OnHit()
+{
+    CUnit* target = UnitIn(battle, battle->targetSlot);
+    if (!target)
+        return;
+    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+        int& value = target->EffectTable[e].value;
+        if (value >= 1)
+            value = std::min(value + value * (5 * level + 25) / 100, 100);
+    }
+}
+
+CSpell_01391::CSpell_01391(int, int level, CBattle* battle) : CSubclassAction(1391, level, battle)
+{
+    gaugeAfter = 3000 + 600 * (level - 1);
+}
+
+void CSpell_01391::OnHit()
+{
+    CUnit* target = UnitIn(battle, battle->targetSlot);
+    if (!target)
+        return;
+    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e)
+        target->EffectTable[e].value = std::abs(target->EffectTable[e].value);
+}
+
+void CSpell_01420::OnHit()
+{
+    ShiftGauges(battle, 1000 * level);
+}
+
+void CSpell_01421::OnHit()
+{
+    ShiftGauges(battle, -1000 * level);
+}

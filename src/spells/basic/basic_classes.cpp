@@ -1,4 +1,4 @@
-#include "spells/basic/basic_actions.h"
+#include "spells/basic/basic_classes.h"
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
@@ -14,9 +14,9 @@ constexpr int kEscapeFrame = 60;
 
 } // namespace
 
-CBasicAction::CBasicAction(const BasicActionRow& row, int level, CBattle* battle)
-    : row(row),
-      animation(BasicAnimation(row.number))
+CBasicAction::CBasicAction(int number, int level, CBattle* battle)
+    : row(RequiredRow(kBasicActionRows, number)),
+      animation(RequiredRow(kBasicAnimationRows, number))
 {
     Begin(battle, row.number, level, row.name);
     switch (row.cost) {
@@ -28,17 +28,10 @@ CBasicAction::CBasicAction(const BasicActionRow& row, int level, CBattle* battle
     power = row.power;
     if (row.casterBonuses)
         ApplyCasterBonuses();
+    WriteEffectRows(kBasicEffectRows, number, level, RowStage::Party, effects);
 }
 
-CSpell_10012::CSpell_10012(int, int level, CBattle* battle) : CBasicAction(BasicRow(10012), level, battle)
-{
-    effects[kEffectPoison].amount += 10000;
-    effects[kEffectPoison].chance = 90;
-    effects[kEffectParalysis].amount += 4000;
-    effects[kEffectParalysis].chance = 90;
-}
-
-CSpell_10060::CSpell_10060(int, int level, CBattle* battle) : CBasicAction(BasicRow(10060), level, battle)
+CSpell_10060::CSpell_10060(int, int level, CBattle* battle) : CBasicAction(10060, level, battle)
 {
     if (battle->actorSlot >= kFirstEnemySlot)
         gaugeAfter = 1000;

@@ -1,6 +1,8 @@
-// The conditions a figure was measured under, printed beside it: the cores the process may run on and the machine's
-// load, so that a reader can tell a quiet run from a shared one.
+// The conditions a figure was measured under, printed beside it: the vector path, the cores the process may run on
+// and the machine's load, so that a reader can tell a quiet run from a shared one.
 #pragma once
+
+#include "platform/simd.h"
 
 #include <cstdio>
 #include <sched.h>
@@ -17,7 +19,8 @@ inline std::string BenchConditions()
             load[0] = load[1] = load[2] = -1;
         std::fclose(file);
     }
-    char line[160];
-    std::snprintf(line, sizeof line, "%d usable cores, load average %.2f %.2f %.2f", usable, load[0], load[1], load[2]);
+    char line[200];
+    std::snprintf(line, sizeof line, "vector path %s, %d usable cores, load average %.2f %.2f %.2f",
+        platform::VectorPathName(), usable, load[0], load[1], load[2]);
     return line;
 }

@@ -8,7 +8,7 @@
 #include "spells/roster/roster_rows_01_16.h"
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
-#include "spells/subclass/subclass_action_rows.h"
+#include "spells/subclass/subclass_rows.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "tables/item_rows.h"
@@ -91,7 +91,7 @@ std::vector<AilmentRow> AilmentRows()
         for (const ActionEffectRow& e : t->effects)
             if (e.stage != RowStage::Enemy)
                 out.push_back({ e.number, e.entry, e.amount, e.chance, e.chancePerLevel });
-    for (const SubclassEffectRow& e : kSubclassEffectRows)
+    for (const ActionEffectRow& e : kSubclassEffectRows)
         out.push_back({ e.number, e.entry, e.amount, e.chance, e.chancePerLevel });
     std::erase_if(out, [](const AilmentRow& r) { return r.entry > 6 || r.amount <= 0; });
     return out;

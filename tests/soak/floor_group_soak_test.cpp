@@ -133,15 +133,25 @@ protected:
     }
 };
 
-// Plays a battle out at random (mostly decide, so members mostly attack) until the battle scene is left.
+// Plays a battle out at random (mostly decide, so members mostly attack) until the battle scene is left. A story
+// battle lost offers a rematch; the first time the presses choose, but a party that lost the rematch too goes home
+// as a player would, instead of meeting a guardian far above its level again and again.
 bool FightAtRandom(Replay& replay, soak::RandomPlayer& player)
 {
     const CSystem& system = *replay.harness().game().System;
+    const CBattle& battle = *replay.harness().game().Battle;
+    int losses = 0;
+    bool lost = false;
     for (int spent = 0; system.SceneCode == CSystem::kSceneBattle;) {
         if (spent > kBattleFrames)
-            return replay.Fail("the battle did not end in " + std::to_string(kBattleFrames) + " frames");
+            return replay.Fail("the battle did not end in " + std::to_string(kBattleFrames) + " frames after "
+                + std::to_string(losses) + " losses");
+        const bool losing = battle.state == CBattle::kStateDefeat;
+        losses += losing && !lost;
+        lost = losing;
         const int before = replay.harness().Frames();
-        if (!player.Play(replay, 1))
+        const bool homeward = losing && losses > 1 && battle.defeatStage != 0;
+        if (!(homeward ? replay.Press(battle.retryCursor == 1 ? DX_PAD_DECIDE : DX_PAD_DOWN) : player.Play(replay, 1)))
             return false;
         spent += replay.harness().Frames() - before;
     }

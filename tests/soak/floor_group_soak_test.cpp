@@ -54,9 +54,8 @@ constexpr int kGroupCount = int(std::size(kGroups));
 
 // The random presses at a stop of a tour. A long run whose share is less than one tour's presses shortens every stop
 // alike, so that a small VORLAINE_SOAK_FRAMES makes a short run here too; the battles are still fought to their end.
-int StopFrames(int frames)
+int StopFrames(int frames, int longRun)
 {
-    const int longRun = soak::LongRunFrames();
     const int pages = int(std::size(road::kTouredFacilityRows) + std::size(road::kTownCampEntries));
     const int tour = kDungeonFrames + pages * kPageFrames;
     const int share = longRun / kGroupCount;
@@ -102,46 +101,64 @@ void PlaceParty(GameHarness& harness, const FloorGroup& group)
     ASSERT_TRUE(game.System->SaveSlot(kGroupSlot));
 }
 
-// The saves of the four groups, each in a save folder of its own, written once for the test program.
+// Where the saves of the four groups were written, each in a save folder of its own; empty until they are.
+fs::path writtenSaves;
+
+// The groups' saves, written once for the test program.
 const fs::path& GroupSaves()
 {
-    static const fs::path saves = [] {
-        char pattern[] = "/tmp/vorlaine-soak-saves-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("cannot create a folder for the soak's saves");
-        for (const FloorGroup& group : kGroups) {
-            GameHarness harness(HarnessData::Generated, group.seed);
-            PlaceParty(harness, group);
-            fs::copy(fs::path(harness.folder()) / "save", fs::path(pattern) / group.name, fs::copy_options::recursive);
-        }
-        return fs::path(pattern);
-    }();
-    return saves;
+    if (!writtenSaves.empty())
+        return writtenSaves;
+    char pattern[] = "/tmp/vorlaine-soak-saves-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("cannot create a folder for the soak's saves");
+    for (const FloorGroup& group : kGroups) {
+        GameHarness harness(HarnessData::Generated, group.seed);
+        PlaceParty(harness, group);
+        fs::copy(fs::path(harness.folder()) / "save", fs::path(pattern) / group.name, fs::copy_options::recursive);
+    }
+    writtenSaves = pattern;
+    return writtenSaves;
 }
+
+// Two suites tour from the saves: they go once both have run.
+class RemoveGroupSaves : public testing::Environment {
+public:
+    void TearDown() override
+    {
+        std::error_code error;
+        if (!writtenSaves.empty())
+            fs::remove_all(writtenSaves, error);
+    }
+};
+const testing::Environment* const kRemoveGroupSaves = testing::AddGlobalTestEnvironment(new RemoveGroupSaves);
 
 void PrintTo(const FloorGroup& group, std::ostream* out)
 {
     *out << group.name;
 }
 
-class FloorGroupSoakTest : public testing::TestWithParam<FloorGroup> {
-protected:
-    static void TearDownTestSuite()
-    {
-        std::error_code error;
-        fs::remove_all(GroupSaves(), error);
-    }
-};
+class FloorGroupSoakTest : public testing::TestWithParam<FloorGroup> {};
 
-// Plays a battle out at random (mostly decide, so members mostly attack) until the battle scene is left.
+// Plays a battle out at random (mostly decide, so members mostly attack) until the battle scene is left. A story
+// battle lost offers a rematch; the first time the presses choose, but a party that lost the rematch too goes home
+// as a player would, instead of meeting a guardian far above its level again and again.
 bool FightAtRandom(Replay& replay, soak::RandomPlayer& player)
 {
     const CSystem& system = *replay.harness().game().System;
+    const CBattle& battle = *replay.harness().game().Battle;
+    int losses = 0;
+    bool lost = false;
     for (int spent = 0; system.SceneCode == CSystem::kSceneBattle;) {
         if (spent > kBattleFrames)
-            return replay.Fail("the battle did not end in " + std::to_string(kBattleFrames) + " frames");
+            return replay.Fail("the battle did not end in " + std::to_string(kBattleFrames) + " frames after "
+                + std::to_string(losses) + " losses");
+        const bool losing = battle.state == CBattle::kStateDefeat;
+        losses += losing && !lost;
+        lost = losing;
         const int before = replay.harness().Frames();
-        if (!player.Play(replay, 1))
+        const bool homeward = losing && losses > 1 && battle.defeatStage != 0;
+        if (!(homeward ? replay.Press(battle.retryCursor == 1 ? DX_PAD_DECIDE : DX_PAD_DOWN) : player.Play(replay, 1)))
             return false;
         spent += replay.harness().Frames() - before;
     }
@@ -205,7 +222,7 @@ bool ReturnToHub(Replay& replay, soak::RandomPlayer& player)
 }
 
 // A dive: the dungeon entry's warp to `code`, random battles fought at random, a random walk, back to the town.
-bool Dive(Replay& replay, soak::RandomPlayer& player, int code)
+bool Dive(Replay& replay, soak::RandomPlayer& player, int code, int longRun)
 {
     if (!road::WarpToPoint(replay, code))
         return false;
@@ -215,37 +232,35 @@ bool Dive(Replay& replay, soak::RandomPlayer& player, int code)
             return false;
     }
     // A lost battle ends the dive in the town.
-    if (system.SceneCode != CSystem::kSceneTown && !player.Play(replay, StopFrames(kDungeonFrames)))
+    if (system.SceneCode != CSystem::kSceneTown && !player.Play(replay, StopFrames(kDungeonFrames, longRun)))
         return false;
     return ReturnToHub(replay, player);
 }
 
-bool TourFacilities(Replay& replay, soak::RandomPlayer& player)
+bool TourFacilities(Replay& replay, soak::RandomPlayer& player, int longRun)
 {
     for (const int row : road::kTouredFacilityRows) {
-        if (!road::VisitFacility(replay, row) || !player.Play(replay, StopFrames(kPageFrames))
+        if (!road::VisitFacility(replay, row) || !player.Play(replay, StopFrames(kPageFrames, longRun))
             || !ReturnToHub(replay, player))
             return false;
     }
     return true;
 }
 
-bool TourCampPages(Replay& replay, soak::RandomPlayer& player)
+bool TourCampPages(Replay& replay, soak::RandomPlayer& player, int longRun)
 {
     for (const int entry : road::kTownCampEntries) {
-        if (!road::OpenCampPage(replay, entry) || !player.Play(replay, StopFrames(kPageFrames))
+        if (!road::OpenCampPage(replay, entry) || !player.Play(replay, StopFrames(kPageFrames, longRun))
             || !ReturnToHub(replay, player))
             return false;
     }
     return true;
 }
 
-TEST_P(FloorGroupSoakTest, ToursFromTheGroupsSaveWithEveryInvariantOnEveryFrame)
+// Tours from the group's save for `longRun` frames (one tour when 0) with the presses of `seed`.
+void TourFromSave(const FloorGroup& group, uint32_t seed, int longRun)
 {
-    const FloorGroup& group = GetParam();
     const fs::path& saves = GroupSaves();
-    const int longRun = soak::LongRunFrames();
-    const uint32_t seed = soak::SoakSeed(longRun > 0, group.seed);
     std::printf("soak seed %u (VORLAINE_SOAK_SEED=%u plays this run again)\n", seed, seed);
 
     GameHarness harness(HarnessData::Generated, seed);
@@ -273,9 +288,9 @@ TEST_P(FloorGroupSoakTest, ToursFromTheGroupsSaveWithEveryInvariantOnEveryFrame)
     int tours = 0;
     do {
         const int code = waypoints[size_t(tours) % waypoints.size()];
-        ASSERT_TRUE(Dive(replay, player, code)) << replay.Failure() << " (seed " << seed << ")";
-        ASSERT_TRUE(TourFacilities(replay, player)) << replay.Failure() << " (seed " << seed << ")";
-        ASSERT_TRUE(TourCampPages(replay, player)) << replay.Failure() << " (seed " << seed << ")";
+        ASSERT_TRUE(Dive(replay, player, code, longRun)) << replay.Failure() << " (seed " << seed << ")";
+        ASSERT_TRUE(TourFacilities(replay, player, longRun)) << replay.Failure() << " (seed " << seed << ")";
+        ASSERT_TRUE(TourCampPages(replay, player, longRun)) << replay.Failure() << " (seed " << seed << ")";
         ++tours;
     } while (harness.Frames() < end);
 
@@ -286,6 +301,42 @@ TEST_P(FloorGroupSoakTest, ToursFromTheGroupsSaveWithEveryInvariantOnEveryFrame)
     handles.Print();
 }
 
+TEST_P(FloorGroupSoakTest, ToursFromTheGroupsSaveWithEveryInvariantOnEveryFrame)
+{
+    const FloorGroup& group = GetParam();
+    const int longRun = soak::LongRunFrames();
+    TourFromSave(group, soak::SoakSeed(longRun > 0, group.seed), longRun);
+}
+
 INSTANTIATE_TEST_SUITE_P(Soak, FloorGroupSoakTest, testing::ValuesIn(kGroups), ParamName());
+
+// Long runs that once failed, played again with their seed and length: a guardian far above the party met again and
+// again (561179764), a facility tour that never got back to the hub (499704177).
+struct PinnedRun {
+    const char* name;
+    int group;
+    uint32_t seed;
+};
+
+void PrintTo(const PinnedRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+constexpr int kPinnedFrames = 100000;
+constexpr PinnedRun kPinnedRuns[] = {
+    { "GuardianAgainAndAgain", 0, 561179764 },
+    { "StuckInAFacility", 0, 499704177 },
+};
+
+class PinnedGroupSoakTest : public testing::TestWithParam<PinnedRun> {};
+
+TEST_P(PinnedGroupSoakTest, ToursFromTheGroupsSaveWithEveryInvariantOnEveryFrame)
+{
+    const PinnedRun& run = GetParam();
+    TourFromSave(kGroups[run.group], run.seed, kPinnedFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, PinnedGroupSoakTest, testing::ValuesIn(kPinnedRuns), ParamName());
 
 } // namespace

@@ -35,6 +35,31 @@ bool AtHubMenu(const Game& game)
         && game.Town->HubState == CTown::kHubMenu && game.System->SceneFrame >= 30;
 }
 
+// Presses at random with `seed` from where the game stands until frame `end`, saving and loading twice at the hub's
+// idle menu now and then; `roundTrips` counts the saves and loads.
+void PressAtRandom(Replay& replay, uint32_t seed, int end, int roundTrips)
+{
+    GameHarness& harness = replay.harness();
+    Game& game = harness.game();
+    std::printf("soak seed %u (VORLAINE_SOAK_SEED=%u plays this run again)\n", seed, seed);
+    soak::RandomPlayer player(seed);
+    int lastRoundTrip = harness.Frames();
+    while (harness.Frames() < end && replay.Failure().empty()) {
+        const auto [buttons, hold] = player.Next(game);
+        replay.Hold(buttons);
+        replay.Step(hold);
+        replay.Hold(0);
+        replay.Step(1 + hold % 2);
+        if (AtHubMenu(game) && harness.Frames() - lastRoundTrip >= kRoundTripFrames) {
+            lastRoundTrip = harness.Frames();
+            ++roundTrips;
+            ASSERT_EQ(SaveAndLoadTwice(*game.System), "") << "at frame " << harness.Frames() << ", seed " << seed;
+        }
+    }
+    EXPECT_EQ(replay.Failure(), "") << "seed " << seed;
+    std::printf("%d saves and loads\n", roundTrips);
+}
+
 TEST(SoakTest, RandomPressesKeepEveryInvariantOnEveryFrame)
 {
     const int longRun = soak::LongRunFrames();
@@ -56,27 +81,26 @@ TEST(SoakTest, RandomPressesKeepEveryInvariantOnEveryFrame)
         ASSERT_EQ(SaveAndLoadTwice(*game.System), "");
         ASSERT_TRUE(road::EnterFirstFloor(replay)) << replay.Failure();
     }
-    const int frames = harness.Frames() + (longRun > 0 ? longRun : kShortRunFrames);
-    const uint32_t seed = soak::SoakSeed(longRun > 0, 2026);
-    std::printf("soak seed %u (VORLAINE_SOAK_SEED=%u plays this run again)\n", seed, seed);
-    soak::RandomPlayer player(seed);
-    int lastRoundTrip = harness.Frames();
-    while (harness.Frames() < frames && replay.Failure().empty()) {
-        const auto [buttons, hold] = player.Next(game);
-        replay.Hold(buttons);
-        replay.Step(hold);
-        replay.Hold(0);
-        replay.Step(1 + hold % 2);
-        if (AtHubMenu(game) && harness.Frames() - lastRoundTrip >= kRoundTripFrames) {
-            lastRoundTrip = harness.Frames();
-            ++roundTrips;
-            ASSERT_EQ(SaveAndLoadTwice(*game.System), "") << "at frame " << harness.Frames() << ", seed " << seed;
-        }
-    }
-    EXPECT_EQ(replay.Failure(), "") << "seed " << seed;
-
+    PressAtRandom(replay, soak::SoakSeed(longRun > 0, 2026),
+        harness.Frames() + (longRun > 0 ? longRun : kShortRunFrames), roundTrips);
     soak::PrintScenes(harness.Frames(), framesInScene);
-    std::printf("%d saves and loads\n", roundTrips);
+    handles.Print();
+}
+
+// A long run from the title that once failed, played again with its seed and length: a return to the title kept a
+// town screen's pictures, so the title held more than it first did.
+TEST(PinnedSoakTest, ReturnsToTheTitleHoldWhatTheTitleFirstHeld)
+{
+    constexpr uint32_t kSeed = 1378424273;
+    constexpr int kFrames = 100000;
+    GameHarness harness(HarnessData::Generated, 7);
+    Replay replay(harness, "soak-pinned");
+    platform::HeadlessSetDrawing(false);
+    soak::HandleWatch handles;
+    soak::SceneFrames framesInScene{};
+    soak::Watch(replay, handles, framesInScene);
+    PressAtRandom(replay, kSeed, harness.Frames() + kFrames, 0);
+    soak::PrintScenes(harness.Frames(), framesInScene);
     handles.Print();
 }
 

@@ -18,6 +18,15 @@ void DrawIcon(const CSystem& system, int x, int y, int picture, double angle = 0
     system.DrawRotated(x, y, kIconScale, angle, picture, 1, 0, 0);
 }
 
+/// Both maps draw an explored cell white where a light reaches it and tinted red where none does.
+void SetCellBrightness(const CDungeon& dungeon, int x, int y)
+{
+    if (CellLit(dungeon, x, y))
+        dx_set_draw_bright(255, 255, 255);
+    else
+        dx_set_draw_bright(255, 150, 150);
+}
+
 // The icon of a marker kind at its map point, in the blend mode in force.
 void DrawMarkerIcon(const CSystem& system, const CDungeon& dungeon, int kind, int mx, int my)
 {
@@ -85,10 +94,7 @@ void CDungeon::DrawHud()
         for (int x = range.x0; x <= range.x1; ++x) {
             if (ExploredMap[x][y] != 1)
                 continue;
-            if (CellLit(*this, x, y))
-                dx_set_draw_bright(255, 255, 255);
-            else
-                dx_set_draw_bright(255, 150, 150);
+            SetCellBrightness(*this, x, y);
             dx_draw_image_rotated(
                 originX + 6 * x - 6 * y, originY + 3 * x + 3 * y, 1.0, 0.0, MiniMapPieces[kMapCell], 1);
         }
@@ -116,10 +122,7 @@ void CDungeon::DrawFullMap(int offsetX, int offsetY)
         for (int x = 1; x < kMapSize; ++x) {
             if (ExploredMap[x][y] != 1)
                 continue;
-            if (CellLit(*this, x, y))
-                dx_set_draw_bright(255, 255, 255);
-            else
-                dx_set_draw_bright(255, 150, 150);
+            SetCellBrightness(*this, x, y);
             system->DrawRotated(
                 offsetX + 6 * x - 6 * y, offsetY + 3 * x + 3 * y, 1.0, 0.0, MiniMapPieces[kMapCell], 1, 0, 0);
         }

@@ -199,6 +199,24 @@ namespace {
         }
     }
 
+    // The action banner steps its element icons 12 pixels apart, each over the one before: only the last shows
+    // whole, so every badge writes its word in its left 12 pixels, the strip the next one leaves uncovered.
+    void PaintStackedCells(Canvas& c, const AssetEntry& e)
+    {
+        constexpr int kUncovered = 12;
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
+            const int x = (i % e.across) * cw, y = (i / e.across) * ch;
+            const Colour base = Hsv(FolderHue(e.path) + i * 360.0f / float(e.across * e.down), 0.6f, 0.6f);
+            c.Panel(x + 1, y + 1, cw - 2, ch - 2, std::min(cw, ch) / 4, base.Scaled(1.3f).WithAlpha(235),
+                base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
+            // The badge starts a pixel in, so the word keeps to the 11 pixels after it.
+            DrawTextCentred(
+                c, labels[i], x + (kUncovered + 1) / 2.0f, y + ch / 2.0f, kUncovered, kUncovered - 1, kWhite, 1);
+        }
+    }
+
     void PaintCells(Canvas& c, const AssetEntry& e)
     {
         const std::vector<std::string> labels = SplitLabels(e.label);
@@ -939,6 +957,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Digits: PaintDigits(c, e); break;
     case Look::Cells: PaintCells(c, e); break;
     case Look::TabCells: PaintTabCells(c, e); break;
+    case Look::StackedCells: PaintStackedCells(c, e); break;
     case Look::Portrait: PaintPortrait(c, e); break;
     case Look::Face: PaintFace(c, e); break;
     case Look::Enemy: PaintEnemy(c, e); break;

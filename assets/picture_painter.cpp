@@ -208,9 +208,7 @@ namespace {
         const int cw = e.CellWidth(), ch = e.CellHeight();
         for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
-            const Colour base = Hsv(FolderHue(e.path) + i * 360.0f / float(e.across * e.down), 0.6f, 0.6f);
-            c.Panel(x + 1, y + 1, cw - 2, ch - 2, std::min(cw, ch) / 4, base.Scaled(1.3f).WithAlpha(235),
-                base.Scaled(0.6f).WithAlpha(235), kWhite.WithAlpha(200));
+            PaintBadge(c, x, y, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), "", 0.0f);
             // The badge starts a pixel in, so the word keeps to the 11 pixels after it.
             DrawTextCentred(
                 c, labels[i], x + (kUncovered + 1) / 2.0f, y + ch / 2.0f, kUncovered, kUncovered - 1, kWhite, 1);

@@ -209,9 +209,10 @@ namespace {
         for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
             const int x = (i % e.across) * cw, y = (i / e.across) * ch;
             PaintBadge(c, x, y, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), "", 0.0f);
-            // The badge starts a pixel in, so the word keeps to the 11 pixels after it.
+            // The word stands off the badge's left border, so that a lone badge does not read as the end of the name
+            // written just before it.
             DrawTextCentred(
-                c, labels[i], x + (kUncovered + 1) / 2.0f, y + ch / 2.0f, kUncovered, kUncovered - 1, kWhite, 1);
+                c, labels[i], x + (kUncovered + 3) / 2.0f, y + ch / 2.0f, kUncovered - 2, kUncovered - 3, kWhite, 1);
         }
     }
 

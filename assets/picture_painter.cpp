@@ -212,7 +212,7 @@ namespace {
             // The word stands off the badge's left border, so that a lone badge does not read as the end of the name
             // written just before it.
             DrawTextCentred(
-                c, labels[i], x + (kUncovered + 3) / 2.0f, y + ch / 2.0f, kUncovered - 2, kUncovered - 3, kWhite, 1);
+                c, labels[i], x + (kUncovered + 2) / 2.0f, y + ch / 2.0f, kUncovered - 1, kUncovered - 2, kWhite);
         }
     }
 

@@ -267,6 +267,7 @@ Anchor AnchorOf(Look look)
     case Look::Digits:
     case Look::Cells:
     case Look::TabCells:
+    case Look::StackedCells:
     case Look::Words:
     case Look::WalkTiles:
     case Look::LeaderSheet: return Anchor::Cells;
@@ -287,6 +288,7 @@ Need NeedOf(Look look)
     case Look::Label:
     case Look::Cells:
     case Look::TabCells:
+    case Look::StackedCells:
     case Look::Words:
     case Look::MenuGrid:
     case Look::ChoiceRows:

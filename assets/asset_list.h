@@ -19,6 +19,7 @@ enum class Look {
     Digits, // a strip of 0-9, dot, "/" and "%"
     Cells, // a strip of badges, one label per cell (labels joined by '|')
     TabCells, // badges whose label keeps to the left third, fading out on the right under the row's own text
+    StackedCells, // badges drawn 12 pixels apart over each other: the label keeps to the strip the next one leaves
     Portrait, // the standing picture of a person
     Face, // the face of a person
     Enemy, // a creature with its name

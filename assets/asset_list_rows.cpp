@@ -128,7 +128,7 @@ namespace {
         { "img1/Battle/Result11.png", Look::Label, 800, 28, 1, 1, "ドロップ率" },
         { "img1/Battle/Result12.png", Look::Label, 140, 28, 1, 1, "入手アイテム" },
         { "img1/Battle/Result13.png", Look::Ring, 200, 200 },
-        { "img1/Battle/ElemIcon.png", Look::Cells, 240, 30, 8, 1, "火|氷|風|自|神|霊|冥|物" },
+        { "img1/Battle/ElemIcon.png", Look::StackedCells, 240, 30, 8, 1, "火|氷|風|自|神|霊|冥|物" },
         { "img1/Battle/BuffIcon.png", Look::Cells, 418, 22, 19, 1, "毒|麻|重|衝|恐|沈|死|攻↓|防↓|魔↓|精↓|速↓|命↓|攻↑|防↑|魔↑|精↑|速↑|命↑" },
         // The action banner's strip under the actor's name (its line at y 15 to 31 of the picture), and the rules
         // that lines of text stand on: the spell's name and the notice lines end 4 pixels into their rule's picture.

@@ -199,6 +199,23 @@ namespace {
         }
     }
 
+    // The action banner steps its element icons 12 pixels apart, each over the one before: only the last shows
+    // whole, so every badge writes its word in its left 12 pixels, the strip the next one leaves uncovered.
+    void PaintStackedCells(Canvas& c, const AssetEntry& e)
+    {
+        constexpr int kUncovered = 12;
+        const std::vector<std::string> labels = SplitLabels(e.label);
+        const int cw = e.CellWidth(), ch = e.CellHeight();
+        for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
+            const int x = (i % e.across) * cw, y = (i / e.across) * ch;
+            PaintBadge(c, x, y, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), "", 0.0f);
+            // The word stands off the badge's left border, so that a lone badge does not read as the end of the name
+            // written just before it.
+            DrawTextCentred(
+                c, labels[i], x + (kUncovered + 2) / 2.0f, y + ch / 2.0f, kUncovered - 1, kUncovered - 2, kWhite);
+        }
+    }
+
     void PaintCells(Canvas& c, const AssetEntry& e)
     {
         const std::vector<std::string> labels = SplitLabels(e.label);
@@ -939,6 +956,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Digits: PaintDigits(c, e); break;
     case Look::Cells: PaintCells(c, e); break;
     case Look::TabCells: PaintTabCells(c, e); break;
+    case Look::StackedCells: PaintStackedCells(c, e); break;
     case Look::Portrait: PaintPortrait(c, e); break;
     case Look::Face: PaintFace(c, e); break;
     case Look::Enemy: PaintEnemy(c, e); break;

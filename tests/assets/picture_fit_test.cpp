@@ -167,6 +167,24 @@ TEST(PictureFit, EveryWordAPictureCarriesIsWholeAndLegible)
     }
 }
 
+// The action banner draws its element icons 12 pixels apart, each over the one before (its cells are 30 wide): every
+// icon's word stays in the strip the next icon leaves uncovered, so a spell of two elements shows both.
+TEST(PictureFit, BannerElementIconsKeepTheirWordClearOfTheNextIcon)
+{
+    constexpr int kStep = 12;
+    const AssetEntry* e = assets::FindAsset("img1/Battle/ElemIcon.png");
+    ASSERT_NE(e, nullptr);
+    const assets::Canvas c = assets::PaintPicture(*e);
+    std::vector<int> words(size_t(e->across), 0);
+    for (const assets::TextMark& t : c.Texts()) {
+        const int column = std::clamp(t.left / e->CellWidth(), 0, e->across - 1);
+        ++words[size_t(column)];
+        EXPECT_LE(t.right, column * e->CellWidth() + kStep) << "cell " << column;
+    }
+    for (int column = 0; column < e->across; ++column)
+        EXPECT_EQ(words[size_t(column)], 1) << "cell " << column;
+}
+
 // A plate drawn at a point and the box of the texts the game writes over it there.
 struct PlateCase {
     const char* what;

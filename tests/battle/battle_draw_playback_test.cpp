@@ -1,5 +1,7 @@
 // The playback draw: the damage numbers' fade and slide, their colours, misses, and the action banner's fades.
 #include "battle_draw_probe.h"
+#include "platform/png_io.h"
+#include "support/game_folder.h"
 
 #include <algorithm>
 #include <memory>
@@ -166,6 +168,52 @@ TEST_F(PlaybackDrawTest, ElementIconsFollowTheActionNameTwelvePixelsApart)
     EXPECT_EQ(Rgb(x + 20, 75), 0x00FF00u);
     EXPECT_EQ(Rgb(x + 41, 75), 0x00FF00u);
     EXPECT_EQ(Rgb(x + 42, 75), 0u);
+}
+
+// The banner's icons with the art the game loads and the font it draws with: a name ending in a closing bracket
+// keeps its last glyph clear of the first icon, and the icon stands where the name's measured width ends.
+TEST_F(PlaybackDrawTest, FirstElementIconStandsClearOfTheNamesLastGlyph)
+{
+    platform::Surface strip;
+    std::string error;
+    ASSERT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/img1/Battle/ElemIcon.png", strip, error)) << error;
+    constexpr int kCell = 30;
+    ASSERT_EQ(strip.width, 8 * kCell);
+    for (int element = 0; element < 8; ++element) {
+        platform::Surface cell;
+        cell.width = cell.height = kCell;
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x)
+                cell.pixels.push_back(strip.pixels[size_t(y * strip.width + element * kCell + x)]);
+        b.elemIcons[element] = LoadTestPicture(cell);
+    }
+    system.Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
+    ASSERT_GE(system.Font16, 0);
+    const char* name = "『氷雨』";
+    b.currentSpell->name = name;
+    b.actorSlot = -1;
+    system.SceneFrame = 20; // x2 = 50
+
+    // The name alone first: where its ink ends.
+    b.DrawExecute();
+    int inkRight = -1;
+    for (int x = 50; x < 200; ++x)
+        if (AnyLit(x, 77, x + 1, 94))
+            inkRight = x;
+    ASSERT_GT(inkRight, 50);
+
+    dx_clear_screen();
+    b.currentSpell->elements[kElementCold] = 1;
+    b.currentSpell->elements[kElementPhysical] = 1;
+    b.DrawExecute();
+    int iconLeft = -1;
+    for (int x = 50; x < 250 && iconLeft < 0; ++x)
+        if (AnyLit(x, 70, x + 1, 77) || AnyLit(x, 94, x + 1, 100))
+            iconLeft = x;
+    const int iconX = 50 + dx_measure_text_formatted("%s", name);
+    EXPECT_GE(iconLeft, iconX);
+    EXPECT_LE(iconLeft, iconX + 2);
+    EXPECT_LT(inkRight, iconLeft);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "art_stamp.h"
 #include "asset_list.h"
 #include "picture_painter.h"
-#include "platform/png_io.h"
+#include "platform/decode/png_io.h"
 #include "sound_synth.h"
 
 #include <atomic>

@@ -8,8 +8,8 @@
 // VORLAINE_BUSY_FRAME_PICTURES=<folder> times nothing and writes the busy frames' pictures there (WriteBusyFrames).
 #include "frame_stages.h"
 #include "generated_game_bench.h"
-#include "platform/png_io.h"
-#include "platform/raster_contract.h"
+#include "platform/decode/png_io.h"
+#include "platform/raster/raster_contract.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -3,9 +3,9 @@
 // folder, every picture of the game loaded on the way, with drawing on as in a window.
 #include "app/game.h"
 #include "generated_game_bench.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "system/system.h"
 #include "title/title.h"
 

@@ -1,6 +1,6 @@
 // The picture reader on any file.
 #include "fuzz_world.h"
-#include "platform/png_io.h"
+#include "platform/decode/png_io.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "fuzz_world.h"
-#include "platform/sound_source.h"
+#include "platform/decode/sound_source.h"
 
 #include <vector>
 

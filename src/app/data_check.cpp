@@ -2,7 +2,7 @@
 
 #include "dungeon/floor_map_file.h"
 #include "dungeon/floor_rows.h"
-#include "platform/png_io.h"
+#include "platform/decode/png_io.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "platform/dx.h"
 #include "platform/live_counts.h"
 #include "platform/platform.h"
-#include "platform/raster_contract.h"
+#include "platform/raster/raster_contract.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/picture_store.h"
 
-#include "platform/draw_aids.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
+#include "platform/raster/draw_aids.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // One loaded sound handle. The game thread owns it; once played, the mixer reads its source until it is released.
 #pragma once
 
-#include "platform/sound_source.h"
+#include "platform/decode/sound_source.h"
 
 #include <memory>
 #include <string>

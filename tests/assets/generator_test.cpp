@@ -1,7 +1,7 @@
 #include "app/data_check.h"
 #include "generator.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
-#include "platform/png_io.h"
 #include "sound_synth.h"
 #include "support/game_folder.h"
 #include "support/headless_platform.h"

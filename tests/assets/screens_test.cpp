@@ -1,9 +1,9 @@
 // Whole screens drawn with the generated pictures: the title as the game draws it, and a battle laid out as the
 // battle screen places its pictures. Each is saved beside the tests (screen-*.png) for a person to look at, and
 // must look like a game screen rather than a black or empty frame.
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/game_folder.h"
 #include "support/game_harness.h"
 #include "support/headless_platform.h"

@@ -1,6 +1,6 @@
 // The playback draw: the damage numbers' fade and slide, their colours, misses, and the action banner's fades.
 #include "battle_draw_probe.h"
-#include "platform/png_io.h"
+#include "platform/decode/png_io.h"
 #include "support/game_folder.h"
 
 #include <algorithm>

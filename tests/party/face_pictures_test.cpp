@@ -1,6 +1,6 @@
 #include "party/party.h"
 #include "party/roster_names.h"
-#include "platform/png_io.h"
+#include "platform/decode/png_io.h"
 #include "support/game_folder.h"
 #include "support/headless_platform.h"
 

@@ -5,9 +5,9 @@
 
 #include "dungeon/event_list.h"
 #include "party/party.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/headless_platform.h"
 #include "system/system.h"
 #include "tables/class_skill.h"

@@ -2,9 +2,9 @@
 // look at, and checked for content.
 #include "dungeon/event_list.h"
 #include "party/party.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/game_folder.h"
 #include "support/headless_platform.h"
 #include "support/stat_world.h"

@@ -1,7 +1,7 @@
 #include "party/party.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/headless_platform.h"
 #include "tables/asset_names.h"
 

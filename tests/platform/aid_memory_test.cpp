@@ -1,4 +1,4 @@
-#include "platform/aid_memory.h"
+#include "platform/raster/aid_memory.h"
 
 #include <algorithm>
 #include <cstdint>

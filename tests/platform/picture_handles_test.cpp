@@ -1,5 +1,5 @@
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
-#include "platform/png_io.h"
 #include "support/raster_fixture.h"
 #include "support/test_pictures.h"
 

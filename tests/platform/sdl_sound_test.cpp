@@ -2,7 +2,7 @@
 // to a file, plays the title music and a cursor sound, and the written samples are compared with the two files as
 // the mixer should play them: each resampled to the device's rate by linear steps from silence, at a gain of its
 // own, the music starting over from its beginning when it ends.
-#include "platform/sound_source.h"
+#include "platform/decode/sound_source.h"
 #include "support/file_bytes.h"
 #include "support/sdl_game.h"
 #include "system/system.h"

@@ -1,8 +1,8 @@
 #include "support/test_pictures.h"
 
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/headless_platform.h"
 #include "system/system.h"
 

@@ -15,7 +15,7 @@
 #include "floors/story_route_file.h"
 #include "floors/story_solver.h"
 #include "party/party.h"
-#include "platform/png_io.h"
+#include "platform/decode/png_io.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // banner. Each is saved beside the tests (screen-event-*.png) for a person to look at.
 #include "events/core/event_script.h"
 #include "events/map/map_object_world.h"
+#include "platform/decode/png_io.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/game_folder.h"
 #include "support/screen_look.h"
 #include "tables/equip_list.h"

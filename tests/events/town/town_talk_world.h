@@ -3,8 +3,8 @@
 
 #include "events/core/event_script.h"
 #include "events/map/map_object_world.h"
+#include "platform/decode/png_io.h"
 #include "platform/platform.h"
-#include "platform/png_io.h"
 #include "support/game_folder.h"
 #include "tables/equip_list.h"
 

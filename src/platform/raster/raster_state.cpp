@@ -1,0 +1,109 @@
+#include "platform/dx.h"
+#include "platform/picture_store.h"
+#include "platform/platform.h"
+#include "platform/raster/raster_contract.h"
+#include "platform/raster/white_record.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+    Surface backBuffer{ kScreenWidth, kScreenHeight,
+        std::vector<uint32_t>(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u) };
+    DrawState drawState;
+    bool drawingOn = true;
+    // A clear asked for and not made yet: the first look at the back buffer makes it, or a copy that overwrites every
+    // pixel leaves it out (CoverBackBuffer).
+    bool clearPending = false;
+} // namespace
+
+bool DrawingOn()
+{
+    return drawingOn;
+}
+void SetDrawingOn(bool on)
+{
+    drawingOn = on;
+}
+
+namespace {
+    WhiteRecord whites;
+
+    Surface& ClearedBackBuffer()
+    {
+        if (clearPending) {
+            clearPending = false;
+            std::fill(backBuffer.pixels.begin(), backBuffer.pixels.end(), 0xFF000000u);
+            whites.Forget();
+        }
+        return backBuffer;
+    }
+} // namespace
+
+Surface& BackBuffer()
+{
+    Surface& screen = ClearedBackBuffer();
+    whites.Forget();
+    return screen;
+}
+Surface& BackBufferKeepingWhite()
+{
+    return ClearedBackBuffer();
+}
+const Surface& ShownBackBuffer()
+{
+    return ClearedBackBuffer();
+}
+WhiteRecord& BackBufferWhites()
+{
+    whites.Fit(backBuffer.width, backBuffer.height);
+    return whites;
+}
+const DrawState& CurrentDrawState()
+{
+    return drawState;
+}
+
+} // namespace platform
+
+void dx_clear_screen()
+{
+    if (platform::drawingOn)
+        platform::clearPending = true;
+}
+
+void platform::CoverBackBuffer(int image)
+{
+    // Drawn without transparency in the blend mode none, each pixel is the picture's whatever was under it.
+    const PictureView* view = FindPicture(image);
+    if (view && drawingOn && drawState.blendMode == DX_BLEND_NONE && view->width >= backBuffer.width
+        && view->height >= backBuffer.height)
+        clearPending = false;
+    dx_draw_image(0, 0, image, 0);
+}
+
+void dx_set_texture_filter(int bilinear)
+{
+    platform::drawState.bilinear = bilinear != 0;
+}
+
+void dx_set_draw_screen(int) {}
+
+unsigned dx_get_color(int r, int g, int b)
+{
+    return unsigned(std::clamp(r, 0, 255)) << 16 | unsigned(std::clamp(g, 0, 255)) << 8
+        | unsigned(std::clamp(b, 0, 255));
+}
+
+void dx_set_blend_mode(int mode, int param)
+{
+    platform::drawState.blendMode = mode;
+    platform::drawState.blendParam = std::clamp(param, 0, 255);
+}
+
+void dx_set_draw_bright(int r, int g, int b)
+{
+    platform::drawState.brightR = std::clamp(r, 0, 255);
+    platform::drawState.brightG = std::clamp(g, 0, 255);
+    platform::drawState.brightB = std::clamp(b, 0, 255);
+}

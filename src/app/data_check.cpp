@@ -2,7 +2,7 @@
 
 #include "dungeon/floor_map_file.h"
 #include "dungeon/floor_rows.h"
-#include "platform/decode/png_io.h"
+#include "platform/dx.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "app/game_main.h"
-#include "platform/platform.h"
+#include "platform/dx.h"
 
 #include <string>
 #include <unistd.h>

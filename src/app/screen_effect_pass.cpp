@@ -1,7 +1,5 @@
 #include "app/game.h"
-#include "platform/added_layers.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/system.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
 #include "tables/class_skill.h"

@@ -1,7 +1,6 @@
 #include "battle/battle.h"
 
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "tables/asset_names.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "battle/battle.h"
 #include "battle/battle_draw_kit.h"
 #include "dungeon/dungeon.h"
-#include "platform/platform.h"
+#include "platform/dx.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"

@@ -2,7 +2,6 @@
 #include "dungeon/dungeon_view.h"
 #include "dungeon/event_list.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 

@@ -4,7 +4,6 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"

@@ -2,7 +2,7 @@
 #include "dungeon/floor_count.h"
 #include "dungeon/floor_map_file.h"
 #include "persistence/atomic_file.h"
-#include "platform/platform.h"
+#include "platform/dx.h"
 
 #include <cstdio>
 #include <memory>

@@ -5,7 +5,6 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"

@@ -1,6 +1,6 @@
 #include "party/party.h"
 #include "party/party_draw.h"
-#include "platform/platform.h"
+#include "platform/dx.h"
 #include "system/float24.h"
 #include "system/system.h"
 

@@ -3,7 +3,7 @@
 #include "persistence/atomic_file.h"
 #include "persistence/file_store.h"
 #include "persistence/int_bytes.h"
-#include "platform/platform.h"
+#include "platform/dx.h"
 #include "system/option_ranges.h"
 #include "system/system.h"
 

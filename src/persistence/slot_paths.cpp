@@ -2,7 +2,7 @@
 
 #include "persistence/file_store.h"
 #include "persistence/int_bytes.h"
-#include "platform/platform.h"
+#include "platform/dx.h"
 
 #include <algorithm>
 #include <array>

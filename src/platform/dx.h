@@ -1,6 +1,6 @@
 // The game kit's operations, as the game calls them. Implemented in software over SDL2 (the window, sound and
-// input) or over a headless backend that tests drive; the game includes this header and nothing of SDL, libpng,
-// vorbisfile or FreeType.
+// input) or over a headless backend that tests drive; the game includes this header and nothing else of the platform
+// (what it reaches beyond the kit comes with it, from platform.h), nor anything of SDL, libpng, vorbisfile or FreeType.
 //
 // Rules that hold for every operation:
 // - Pictures, screens, fonts and sounds are int handles. A failed load or create returns -1. A live handle is never
@@ -13,6 +13,8 @@
 // - Every load completes before it returns, except the decoding of a picture's pixels (see dx_load_image).
 // - Paths are relative to the game folder and case-sensitive; no archives are read.
 #pragma once
+
+#include "platform/platform.h"
 
 #include <cstdint>
 

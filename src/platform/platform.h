@@ -1,9 +1,11 @@
-// What the entry function and the tests control of the platform, beyond the kit's own operations: the backend,
-// the game folder, the random generator, and the headless backend's input, pixels, sound log and handle counts.
+// What the game, the entry function and the tests reach of the platform beyond the kit's own operations: the backend,
+// the game folder, the random generator, the headless backend's input, pixels, sound log and handle counts, the draws
+// the game makes beyond the kit's and the picture files' sizes. Reached through dx.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,5 +141,64 @@ bool PictureOpaque(int handle);
 enum class HandleKind { Picture, Screen, Font, Sound };
 /// Handles of the kind loaded or made and not yet deleted (a divided picture counts one per cell).
 int LiveHandles(HandleKind kind);
+
+// Picture files
+
+/// Largest width or height of a picture the loader accepts.
+inline constexpr int kMaxPictureSide = 8192;
+
+/// What the pictures loaded from files may take once decoded, four bytes a pixel, all of them together.
+inline constexpr int64_t kPictureBudgetBytes = int64_t(512) << 20;
+
+/// The width and height of a PNG without decoding its pixels, refused as ReadPng refuses it when the header is bad,
+/// the size out of range or the file cut short (it does not end with its closing chunk). Damage inside the
+/// compressed pixels shows only when they are decoded.
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error);
+
+// Several pictures of one size drawn through the same four corners, one after another, each with its own blend: the
+// layers of a turned shape drawn alike.
+
+struct PictureLayer {
+    int picture;
+    int blendMode; // DxBlend
+    int strength;
+};
+
+/// Draws each layer as dx_set_blend_mode(blendMode, strength) and dx_draw_image_quad on (x1, y1), (x2, y2) and
+/// (x4, y4) with transparency would, in order, under the current brightness and filter; the blend mode is left as
+/// it was. Filtered turned draws of pictures of one size sample each pixel's texels of all the pictures together.
+void DrawQuadLayers(int x1, int y1, int x2, int y2, int x4, int y4, std::span<const PictureLayer> layers);
+
+// Scripts draw some pictures several times over in one place with one blend, to make them stronger than one draw
+// can. Such a picture is sampled once and each run of its samples blended that many times: every pixel goes through
+// the same blends in the same order as with separate draws, so the screen is the same.
+
+/// While one lives, every picture draw blends each of its runs `times` times, as that many draws one after another
+/// with the same state would.
+class RepeatedDraws {
+public:
+    explicit RepeatedDraws(int times);
+    ~RepeatedDraws();
+    RepeatedDraws(const RepeatedDraws&) = delete;
+    RepeatedDraws& operator=(const RepeatedDraws&) = delete;
+
+private:
+    int previous;
+};
+
+// Pictures stretched over the whole back buffer and added to it, all in one pass over the screen.
+
+struct AddedLayer {
+    int picture;
+    int strength; // the add's blend parameter, clamped to 0..255 as dx_set_blend_mode clamps it
+};
+
+/// Leaves the back buffer as dx_draw_image_stretched(0, 0, width, height, picture, 0) of each layer in turn, in the
+/// blend mode add at the layer's strength, leaves it, with the current brightness and filter, and the blend mode as it
+/// was. A layer adds a share of its filtered sample to every colour byte, and the sum of such adds capped at 255 is
+/// the same as the capped adds one after another: each pixel is read and written once for all the layers, and only
+/// where one of them is lit. Layers more than half the screen's size either way, draws without the filter or with a
+/// brightness, and processors without AVX-512's byte permutes draw the layers one by one. Nothing with drawing off.
+void AddStretchedLayers(std::span<const AddedLayer> layers);
 
 } // namespace platform

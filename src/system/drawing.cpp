@@ -1,4 +1,3 @@
-#include "platform/draw_layers.h"
 #include "platform/dx.h"
 #include "system/float24.h"
 #include "system/system.h"

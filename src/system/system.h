@@ -2,7 +2,7 @@
 // player's options, the frame-rate counter, the music, and the pictures and sounds every scene shares.
 #pragma once
 
-#include "platform/draw_layers.h"
+#include "platform/dx.h"
 
 #include <array>
 #include <cstdint>

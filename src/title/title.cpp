@@ -2,7 +2,6 @@
 
 #include "persistence/slot_paths.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/option_ranges.h"
 #include "system/system.h"
 #include "tables/asset_names.h"

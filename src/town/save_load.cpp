@@ -4,7 +4,6 @@
 #include "persistence/load_refusal.h"
 #include "persistence/slot_paths.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/screen.h"
 #include "system/system.h"
 #include "town/town.h"

@@ -1,6 +1,6 @@
-// Which sources may include which headers: the platform layer knows nothing of the game, and the headers that declare
-// a content family's per-number classes (enemies, actions, events) are reached only through that family's factory,
-// so a new class never has a second place that has to know it.
+// Which sources may include which headers: the platform layer knows nothing of the game and the game knows it only
+// through dx.h, and the headers that declare a content family's per-number classes (enemies, actions, events) are
+// reached only through that family's factory, so a new class never has a second place that has to know it.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +74,23 @@ TEST_F(IncludeRulesTest, ThePlatformLayerIncludesNoGameHeader)
         ++seen;
         for (const std::string& header : s.includes)
             EXPECT_TRUE(header.starts_with("platform/")) << s.path << " includes " << header;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// The platform's files may move and split as they like behind the kit's header; tests and benches may look inside.
+TEST_F(IncludeRulesTest, TheGameReachesThePlatformOnlyThroughTheKit)
+{
+    int seen = 0;
+    for (const Source& s : sources) {
+        if (!s.path.starts_with("src/") || s.path.starts_with("src/platform/"))
+            continue;
+        for (const std::string& header : s.includes) {
+            if (!header.starts_with("platform/"))
+                continue;
+            ++seen;
+            EXPECT_EQ(header, "platform/dx.h") << s.path;
+        }
     }
     EXPECT_GT(seen, 0);
 }

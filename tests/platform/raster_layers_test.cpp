@@ -1,4 +1,4 @@
-#include "platform/draw_layers.h"
+#include "platform/platform.h"
 #include "platform/raster/texture_map.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"

@@ -1,4 +1,4 @@
-#include "platform/draw_repeat.h"
+#include "platform/platform.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 #include "support/test_pictures.h"

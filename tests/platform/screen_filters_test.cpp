@@ -1,4 +1,3 @@
-#include "platform/added_layers.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "support/raster_fixture.h"

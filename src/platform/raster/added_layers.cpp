@@ -1,7 +1,6 @@
-#include "platform/added_layers.h"
-
 #include "platform/dx.h"
 #include "platform/picture_store.h"
+#include "platform/platform.h"
 #include "platform/raster/added_layers_pass.h"
 #include "platform/raster/blend_span.h"
 #include "platform/raster/colour_lookup.h"

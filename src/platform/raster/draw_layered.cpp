@@ -1,5 +1,5 @@
-#include "platform/draw_layers.h"
 #include "platform/dx.h"
+#include "platform/platform.h"
 #include "platform/raster/blend_span.h"
 #include "platform/raster/draw_aids.h"
 #include "platform/raster/image_draws.h"

@@ -1,5 +1,5 @@
-#include "platform/draw_repeat.h"
 #include "platform/picture_store.h"
+#include "platform/platform.h"
 #include "platform/raster/blend_span.h"
 #include "platform/raster/image_draws.h"
 

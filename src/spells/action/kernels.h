@@ -9,7 +9,7 @@
 //  - the backdrop-over-box flash: BlendScreen (system/screen.h) / WhiteFlash.
 #pragma once
 
-#include "platform/draw_repeat.h"
+#include "platform/dx.h"
 #include "spells/action/pool.h"
 
 #include <cstdint>

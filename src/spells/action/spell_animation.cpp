@@ -1,7 +1,6 @@
 #include "spells/action/spell_animation.h"
 
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "spells/action/spell.h"
 #include "system/float24.h"
 #include "system/screen.h"

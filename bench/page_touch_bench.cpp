@@ -1,7 +1,7 @@
 // What writing fresh memory first costs: 8 MB mapped anew each iteration and written once, in the kernel's small pages
 // and advised for 2 MB pages. Which is cheaper depends on the machine, and it decides the pages of the turned draws'
-// aids (platform/aid_memory.cpp): on one virtual machine each small page's first write cost tens of microseconds and
-// a large page's about as much for 512 times the memory; on another, whose balloon hands free memory back to its
+// aids (platform/raster/aid_memory.cpp): on one virtual machine each small page's first write cost tens of microseconds
+// and a large page's about as much for 512 times the memory; on another, whose balloon hands free memory back to its
 // host, a large page made from memory freed seconds before waits tens of milliseconds, and the blocks are now in
 // small pages. Process CPU time, the faults included; memory freed a moment before, so the balloon's wait shows only
 // in a long run's frames (action_frames_bench's sweep).

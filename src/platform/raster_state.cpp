@@ -1,3 +1,4 @@
+#include "platform/draw_bands.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
@@ -31,9 +32,13 @@ namespace {
 
     Surface& ClearedBackBuffer()
     {
+        SettleBackBuffer();
         if (clearPending) {
             clearPending = false;
-            std::fill(backBuffer.pixels.begin(), backBuffer.pixels.end(), 0xFF000000u);
+            DrawRows(0, backBuffer.height, [](int64_t begin, int64_t end) {
+                std::fill(backBuffer.pixels.begin() + begin * backBuffer.width,
+                    backBuffer.pixels.begin() + end * backBuffer.width, 0xFF000000u);
+            });
             whites.Forget();
         }
         return backBuffer;

@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "party/party.h"
+#include "platform/draw_bands.h"
 #include "system/system.h"
 
 /// The busiest battle frame: five enemies with effect icons, four members, a sub-class action whose hundred incense
@@ -43,13 +44,15 @@ inline void SetUp(Game& game)
     battle.targetSlot = 12;
 }
 
-/// A fresh action played up to the first busy frame.
+/// A fresh action played up to the first busy frame. What those frames drew is drawn here, with several drawing
+/// threads too, so that a timed busy frame draws its own draws only.
 inline void StartAction(Game& game)
 {
     CBattle& battle = *game.Battle;
     battle.CreateSpell(kIncense, 1, &battle);
     for (int frame = 0; frame < kFirstBusyFrame; ++frame)
         battle.currentSpell->Animate(frame);
+    platform::PlayRecordedDraws();
 }
 
 /// Busy frame `step` (0 to kBusyFrames - 1) through the whole frame loop.

@@ -159,19 +159,22 @@ namespace {
             [kernels, added = layersAdded.data(), count = layersAdded.size(), pixels = screen.pixels.data(),
                 width = screen.width](int64_t begin, int64_t end) {
                 const size_t padded = added[0].x0.size();
-                sums.assign(padded, 0);
-                mixedRows.resize(count);
-                for (std::array<MixedLayerRow, 2>& mixedRow : mixedRows)
-                    for (MixedLayerRow& mixed : mixedRow) {
-                        mixed.row = -1;
-                        mixed.pixels.resize(padded);
+                // Bound once: each look at a thread's own object made at first use checks that it was made.
+                std::vector<uint32_t>& rowSums = sums;
+                std::vector<std::array<MixedLayerRow, 2>>& mixed = mixedRows;
+                rowSums.assign(padded, 0);
+                mixed.resize(count);
+                for (std::array<MixedLayerRow, 2>& mixedRow : mixed)
+                    for (MixedLayerRow& kept : mixedRow) {
+                        kept.row = -1;
+                        kept.pixels.resize(padded);
                     }
                 for (int64_t y = begin; y < end; ++y) {
                     int from = width, to = 0;
                     for (size_t k = 0; k < count; ++k)
-                        AddLayerRow(*kernels, added[k], mixedRows[k], y, sums.data(), from, to);
+                        AddLayerRow(*kernels, added[k], mixed[k], y, rowSums.data(), from, to);
                     if (from < to)
-                        kernels->addRowSums(pixels + y * width, sums.data(), from, to, width);
+                        kernels->addRowSums(pixels + y * width, rowSums.data(), from, to, width);
                 }
             });
         return true;

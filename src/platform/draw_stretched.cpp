@@ -267,8 +267,12 @@ namespace {
         columnsInUse = taps;
         const ColumnTaps& columns = *taps;
         const PictureView& picture = *view;
-        for (auto& row : stretchRows.blendedRows)
-            row.resize(padded);
+        // Bound once: each look at a thread's own object made at first use checks that it was made.
+        StretchRows& scratch = stretchRows;
+        // Only grown: each band of each draw asks, and a row shrunk and grown again would be cleared anew.
+        for (auto& row : scratch.blendedRows)
+            if (row.size() < padded)
+                row.resize(padded);
         constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
         // The source row each blended row holds and the columns [from, to) of it that are blended.
         struct Cached {
@@ -299,11 +303,11 @@ namespace {
             if (k < 0) {
                 k = cached[0].row == keep ? 1 : 0;
                 cached[k] = { sourceRow, from, to };
-                blendColumns(sourceRow, from, to, stretchRows.blendedRows[size_t(k)].data());
-                return stretchRows.blendedRows[size_t(k)].data();
+                blendColumns(sourceRow, from, to, scratch.blendedRows[size_t(k)].data());
+                return scratch.blendedRows[size_t(k)].data();
             }
             Cached& held = cached[k];
-            uint32_t* out = stretchRows.blendedRows[size_t(k)].data();
+            uint32_t* out = scratch.blendedRows[size_t(k)].data();
             if (from < held.from)
                 blendColumns(sourceRow, from, held.from, out);
             if (to > held.to)
@@ -363,10 +367,10 @@ namespace {
             for (int x = from; x < to; x += kChunk) {
                 const int n = std::min(kChunk, to - x);
                 if (wide)
-                    wide->mixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
+                    wide->mixRows(upperRow + x, lowerRow + x, fy, n, scratch.mixed.data());
                 else
-                    MixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
-                BlendRepeated(blend, dst + x, stretchRows.mixed.data(), n);
+                    MixRows(upperRow + x, lowerRow + x, fy, n, scratch.mixed.data());
+                BlendRepeated(blend, dst + x, scratch.mixed.data(), n);
             }
         }
     }

@@ -1,7 +1,8 @@
-// The conditions a figure was measured under, printed beside it: the vector path, the cores the process may run on
-// and the machine's load, so that a reader can tell a quiet run from a shared one.
+// The conditions a figure was measured under, printed beside it: the vector path, the threads that draw the frame,
+// the cores the process may run on and the machine's load, so that a reader can tell a quiet run from a shared one.
 #pragma once
 
+#include "platform/raster/draw_bands.h"
 #include "platform/simd.h"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ inline std::string BenchConditions()
         std::fclose(file);
     }
     char line[200];
-    std::snprintf(line, sizeof line, "vector path %s, %d usable cores, load average %.2f %.2f %.2f",
-        platform::VectorPathName(), usable, load[0], load[1], load[2]);
+    std::snprintf(line, sizeof line, "vector path %s, %d drawing threads, %d usable cores, load average %.2f %.2f %.2f",
+        platform::VectorPathName(), platform::DrawWorkers(), usable, load[0], load[1], load[2]);
     return line;
 }

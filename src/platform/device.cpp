@@ -1,6 +1,7 @@
 // The kit's window, frame, clock and input operations, forwarded to the device the entry function chose.
 #include "platform/device.h"
 
+#include "platform/raster/draw_bands.h"
 #include "platform/dx.h"
 #include "platform/live_counts.h"
 #include "platform/platform.h"
@@ -21,6 +22,7 @@ void SelectBackend(Backend backend)
     opened = false;
     device = backend == Backend::Sdl ? MakeSdlDevice() : MakeHeadlessDevice();
     headless = backend == Backend::Headless;
+    SetDrawWorkers(DrawWorkersAtStart(!headless));
     // A window always shows what is drawn.
     if (!headless)
         SetDrawingOn(true);

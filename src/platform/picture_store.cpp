@@ -4,6 +4,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/raster/draw_aids.h"
+#include "platform/raster/draw_bands.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -220,6 +221,9 @@ namespace {
     int AddEntry(std::shared_ptr<Surface> surface, int x, int y, int width, int height, bool screen,
         std::shared_ptr<const std::string> undecoded, std::shared_ptr<DrawAids> aids)
     {
+        // Recorded draws hold the views of their pictures, which a growing store moves.
+        if (entries.size() == entries.capacity())
+            PlayRecordedDraws();
         const int handle = int(entries.size()) + 1;
         const PictureView view{ surface.get(), x, y, width, height,
             screen || (!undecoded && RectIsOpaque(*surface, x, y, width, height)), screen, std::move(aids), nullptr,
@@ -308,6 +312,7 @@ namespace {
 
 void PictureView::Changed()
 {
+    PlayRecordedDraws();
     drawAids.reset();
     addedShares.reset();
     lastSampled.reset();
@@ -379,6 +384,7 @@ int LivePictureHandles(bool screens)
 
 void ReleasePictures()
 {
+    PlayRecordedDraws();
     for (Entry& entry : entries)
         entry.owner.reset();
     cachedFiles.clear();
@@ -431,6 +437,7 @@ void dx_delete_image(int handle, int)
     platform::Entry* entry = platform::FindEntry(handle);
     if (!entry)
         return;
+    platform::PlayRecordedDraws();
     --(entry->view.screen ? platform::liveScreens : platform::livePictures);
     entry->owner.reset();
 }

@@ -81,6 +81,9 @@ uint64_t HeadlessFrameCount();
 /// read it to leave out added draws that cannot show.
 const uint32_t* BackBufferPixels();
 uint32_t BackBufferPixel(int x, int y);
+/// Whether draws wait to be drawn by the threads that share the frame's drawing: a read of the back buffer now draws
+/// them all first, which gives up the sharing for the draws still to come until the next read or flip.
+bool DrawsWaiting();
 bool SaveBackBufferPng(const std::string& path);
 /// From now on dx_process_messages returns -1, as when the window is closed.
 void HeadlessRequestClose();

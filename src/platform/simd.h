@@ -88,7 +88,8 @@ const char* VectorPathName();
 
 } // namespace platform
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// The thread sanitizer's build has one copy: the clones' resolvers run before the sanitizer is started, and crash.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define RASTER_LOOP __attribute__((target_clones("default", "avx2")))
 #else
 #define RASTER_LOOP

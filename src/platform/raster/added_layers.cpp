@@ -5,6 +5,7 @@
 #include "platform/raster/blend_span.h"
 #include "platform/raster/colour_lookup.h"
 #include "platform/raster/draw_aids.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/raster_contract.h"
 #include "platform/raster/texture_map.h"
 #include "platform/simd.h"
@@ -33,8 +34,10 @@ namespace {
 
 #ifdef ADDED_LAYERS_X86
     constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-    std::vector<LayerInPass> layersAdded;
-    std::vector<uint32_t> sums;
+    HeldForPlay<std::vector<LayerInPass>> heldLayers;
+    // A drawing thread's mixed rows, two a layer, and its row's sums.
+    thread_local std::vector<std::array<MixedLayerRow, 2>> mixedRows;
+    thread_local std::vector<uint32_t> sums;
 
     // The layer's filter and shares; false when its draw is not one this pass works out.
     bool SetUp(const AddedLayerKernels& kernels, LayerInPass& layer, const AddedLayer& added, const Surface& screen)
@@ -70,20 +73,16 @@ namespace {
         layer.lit.resize(size_t(view->height));
         for (int y = 0; y < view->height; ++y)
             layer.lit[size_t(y)] = kernels.litColumns(view->Row(y), view->width, layer.faintest);
-        for (LayerInPass::Mixed& mixed : layer.mixed) {
-            mixed.row = -1;
-            mixed.pixels.resize(padded);
-        }
         return true;
     }
 
     // Texel row `row` mixed along the screen's columns over the blocks [from, to) at least, kept in whichever of the
     // layer's two rows holds it already or is not `other`.
-    const uint32_t* MixedRow(
-        const AddedLayerKernels& kernels, LayerInPass& layer, int64_t row, int64_t other, int from, int to)
+    const uint32_t* MixedRow(const AddedLayerKernels& kernels, const LayerInPass& layer,
+        std::array<MixedLayerRow, 2>& mixedRow, int64_t row, int64_t other, int from, int to)
     {
-        LayerInPass::Mixed* kept = nullptr;
-        for (LayerInPass::Mixed& mixed : layer.mixed)
+        MixedLayerRow* kept = nullptr;
+        for (MixedLayerRow& mixed : mixedRow)
             if (mixed.row == row)
                 kept = &mixed;
         if (kept && kept->from <= from && kept->to >= to)
@@ -92,7 +91,7 @@ namespace {
             from = std::min(from, kept->from);
             to = std::max(to, kept->to);
         } else {
-            kept = &layer.mixed[layer.mixed[0].row == other ? 1 : 0];
+            kept = &mixedRow[mixedRow[0].row == other ? 1 : 0];
         }
         kept->row = row;
         kept->from = from;
@@ -103,8 +102,8 @@ namespace {
 
     // Adds one layer's shares on screen row y into the row's sums, over the blocks its lit texels reach; widens
     // [from, to) to them.
-    void AddLayerRow(
-        const AddedLayerKernels& kernels, LayerInPass& layer, int64_t y, uint32_t* rowSums, int& from, int& to)
+    void AddLayerRow(const AddedLayerKernels& kernels, const LayerInPass& layer, std::array<MixedLayerRow, 2>& mixedRow,
+        int64_t y, uint32_t* rowSums, int& from, int& to)
     {
         if (y < layer.top || y >= layer.bottom)
             return;
@@ -131,9 +130,9 @@ namespace {
             return;
         from = std::min(from, begin);
         to = std::max(to, end);
-        const uint32_t* top = MixedRow(kernels, layer, upper, lower, begin, end);
+        const uint32_t* top = MixedRow(kernels, layer, mixedRow, upper, lower, begin, end);
         // The lower row has no weight at fy 0, and (t 256 + 128) / 256 is t.
-        const uint32_t* bottom = fy == 0 ? nullptr : MixedRow(kernels, layer, lower, upper, begin, end);
+        const uint32_t* bottom = fy == 0 ? nullptr : MixedRow(kernels, layer, mixedRow, lower, upper, begin, end);
         kernels.addShares(layer, top, bottom, fy, rowSums, begin, end);
     }
 
@@ -150,18 +149,33 @@ namespace {
         if (!kernels)
             return false;
         Surface& screen = BackBuffer();
+        std::vector<LayerInPass>& layersAdded = heldLayers.Next();
         layersAdded.resize(layers.size());
         for (size_t k = 0; k < layers.size(); ++k)
             if (!SetUp(*kernels, layersAdded[k], layers[k], screen))
                 return false;
-        sums.assign(layersAdded[0].x0.size(), 0);
-        for (int64_t y = 0; y < screen.height; ++y) {
-            int from = screen.width, to = 0;
-            for (LayerInPass& layer : layersAdded)
-                AddLayerRow(*kernels, layer, y, sums.data(), from, to);
-            if (from < to)
-                kernels->addRowSums(screen.pixels.data() + y * screen.width, sums.data(), from, to, screen.width);
-        }
+        DrawRows(0, screen.height,
+            [kernels, added = layersAdded.data(), count = layersAdded.size(), pixels = screen.pixels.data(),
+                width = screen.width](int64_t begin, int64_t end) {
+                const size_t padded = added[0].x0.size();
+                // Bound once: each look at a thread's own object made at first use checks that it was made.
+                std::vector<uint32_t>& rowSums = sums;
+                std::vector<std::array<MixedLayerRow, 2>>& mixed = mixedRows;
+                rowSums.assign(padded, 0);
+                mixed.resize(count);
+                for (std::array<MixedLayerRow, 2>& mixedRow : mixed)
+                    for (MixedLayerRow& kept : mixedRow) {
+                        kept.row = -1;
+                        kept.pixels.resize(padded);
+                    }
+                for (int64_t y = begin; y < end; ++y) {
+                    int from = width, to = 0;
+                    for (size_t k = 0; k < count; ++k)
+                        AddLayerRow(*kernels, added[k], mixed[k], y, rowSums.data(), from, to);
+                    if (from < to)
+                        kernels->addRowSums(pixels + y * width, rowSums.data(), from, to, width);
+                }
+            });
         return true;
     }
 #endif
@@ -171,6 +185,7 @@ void AddStretchedLayers(std::span<const AddedLayer> layers)
 {
     if (layers.empty() || !DrawingOn())
         return;
+    const PreparingDraw preparing;
 #ifdef ADDED_LAYERS_X86
     if (AddInOnePass(layers))
         return;

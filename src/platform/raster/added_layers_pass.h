@@ -30,13 +30,14 @@ struct LayerInPass {
     // The first screen column whose x1 reaches texel t, and the first whose x0 does: a span of texels' columns.
     std::vector<int> firstReaching, firstPast;
     std::vector<ShownColumns> lit; // by texel row: a texel shows when a colour byte of it reaches the faintest
-    // Two texel rows mixed along the screen's columns over the blocks [from, to), kept while the screen rows read
-    // them.
-    struct Mixed {
-        int64_t row = -1;
-        int from = 0, to = 0;
-        std::vector<uint32_t> pixels;
-    } mixed[2];
+};
+
+// Two texel rows of a layer mixed along the screen's columns over the blocks [from, to), kept while the screen rows
+// read them: each drawing thread's own.
+struct MixedLayerRow {
+    int64_t row = -1;
+    int from = 0, to = 0;
+    std::vector<uint32_t> pixels;
 };
 
 /// The row loops of the pass for one instruction set.

@@ -1,4 +1,5 @@
 #include "platform/dx.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/image_draws.h"
 
 #include <cmath>
@@ -20,12 +21,14 @@ const PictureView* PictureToDraw(int handle)
 // frames, with hundreds of sprites, that work cost more than the frame's logic.
 void dx_draw_image(int x, int y, int pic, int trans)
 {
+    const platform::PreparingDraw preparing;
     if (const platform::PictureView* view = platform::PictureToDraw(pic))
         platform::DrawPlain(*view, x, y, trans != 0);
 }
 
 void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, int trans, int mirror)
 {
+    const platform::PreparingDraw preparing;
     const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view || scale == 0.0)
         return;
@@ -49,6 +52,7 @@ void dx_draw_image_rotated(int x, int y, double scale, double angle, int pic, in
 
 void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 {
+    const platform::PreparingDraw preparing;
     const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view || x2 <= x1 || y2 <= y1)
         return;
@@ -58,6 +62,7 @@ void dx_draw_image_stretched(int x1, int y1, int x2, int y2, int pic, int trans)
 
 void dx_draw_image_quad(int x1, int y1, int x2, int y2, int, int, int x4, int y4, int pic, int trans)
 {
+    const platform::PreparingDraw preparing;
     const platform::PictureView* view = platform::PictureToDraw(pic);
     if (!view)
         return;

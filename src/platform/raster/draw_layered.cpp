@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "platform/raster/blend_span.h"
 #include "platform/raster/draw_aids.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/image_draws.h"
 #include "platform/raster/image_samplers.h"
 #include "platform/raster/mapped_draw.h"
@@ -15,10 +16,18 @@
 
 namespace platform {
 
-std::array<std::array<uint32_t, kChunk>, kMostLayers> layerSamples;
+thread_local std::array<std::array<uint32_t, kChunk>, kMostLayers> layerSamples;
 
 namespace {
 #if defined(__x86_64__) && defined(__GNUC__)
+    // What a layered draw points into, kept until its rows are drawn.
+    struct LayersHeld {
+        SharedMapLayers shared;
+        std::optional<ClearTiles> joined;
+        std::optional<ShownSides> sides;
+    };
+    HeldForPlay<LayersHeld> heldLayers;
+
     // Draws the layers of DrawQuadLayers together, sampled by the pairs sampler: every pixel any layer may show is
     // sampled from every picture and blended by every layer, which is exact since a sample too faint for a layer's
     // blend leaves the screen as it is. False, with nothing drawn, when the layers are not all filtered draws of
@@ -52,13 +61,16 @@ namespace {
         const int64_t bottom = std::min<int64_t>(map.rowEnd, screen.height);
         if (top >= bottom)
             return true;
-        SharedMapLayers shared;
+        LayersHeld& held = heldLayers.Next();
+        SharedMapLayers& shared = held.shared;
+        shared = {};
         std::array<const ClearTiles*, kMostLayers> tileSets{};
         size_t tiled = 0;
         bool everyPixel = false;
         double reach = 0, hollow = std::numeric_limits<double>::max();
         // The layers' sides joined; none once a layer has none.
-        std::optional<ShownSides> sides = ShownSides{};
+        std::optional<ShownSides>& sides = held.sides;
+        sides = ShownSides{};
         sides->farthest.fill(ShownSides::kNone);
         const double texels = double(first.width) * first.height;
         for (size_t k = 0; k < layers.size(); ++k) {
@@ -99,7 +111,8 @@ namespace {
         if (shared.layerCount == 0)
             return true;
         shared.sample = HasAvx512() ? SampleAllOf512(shared.pictureCount) : SampleAllOf256(shared.pictureCount);
-        std::optional<ClearTiles> joined;
+        std::optional<ClearTiles>& joined = held.joined;
+        joined.reset();
         const ClearTiles* tiles = nullptr;
         if (!everyPixel && tiled == 1)
             tiles = tileSets[0];
@@ -108,7 +121,8 @@ namespace {
         const MappedDraw draw{ first, map, SpanBlender{}, nullptr,
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
             reach, hollow, &shared, sides ? &*sides : nullptr };
-        DrawMappedRows(draw, screen, nullptr, top, bottom);
+        DrawRows(top, bottom,
+            [draw, &screen](int64_t begin, int64_t end) { DrawMappedRows(draw, screen, nullptr, begin, end); });
         return true;
     }
 #else
@@ -121,6 +135,7 @@ namespace {
 
 void DrawQuadLayers(int x1, int y1, int x2, int y2, int x4, int y4, std::span<const PictureLayer> layers)
 {
+    const PreparingDraw preparing;
     const DrawState before = CurrentDrawState();
     if (!DrawLayersTogether(x1, y1, x2, y2, x4, y4, layers)) {
         for (const PictureLayer& layer : layers) {

@@ -1,16 +1,26 @@
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "platform/raster/blend_span.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/image_draws.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
-// How many times each run of a picture draw is blended (RepeatedDraws).
-int drawRepeats = 1;
+// How many times each run of a picture draw is blended (RepeatedDraws): on the game's thread as asked, on a thread
+// playing a recorded draw as the draw was made.
+thread_local int drawRepeats = 1;
+
+RepeatsAsRecorded::RepeatsAsRecorded(int repeats) : previous(std::exchange(drawRepeats, repeats)) {}
+
+RepeatsAsRecorded::~RepeatsAsRecorded()
+{
+    drawRepeats = previous;
+}
 
 void BlendRepeated(const SpanBlender& blend, uint32_t* dst, const uint32_t* src, int count)
 {
@@ -57,8 +67,11 @@ void DrawPlain(const PictureView& view, int64_t x, int64_t y, bool trans)
     }
     uint32_t* dst = target.pixels.data() + top * target.width + left;
     const int64_t dstStride = target.width;
-    for (int64_t row = 0; row < bottom - top; ++row)
-        BlendRepeated(blend, dst + row * dstStride, src + row * srcStride, count);
+    DrawRows(top, bottom, [=, repeats = drawRepeats](int64_t begin, int64_t end) {
+        const RepeatsAsRecorded asRecorded(repeats);
+        for (int64_t row = begin - top; row < end - top; ++row)
+            BlendRepeated(blend, dst + row * dstStride, src + row * srcStride, count);
+    });
 }
 
 RepeatedDraws::RepeatedDraws(int times) : previous(drawRepeats)

@@ -1,6 +1,7 @@
 #include "platform/dx.h"
 #include "platform/raster/blend_span.h"
 #include "platform/raster/draw_aids.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/image_draws.h"
 #include "platform/raster/stretch_rows.h"
 #include "platform/raster/texture_map.h"
@@ -14,15 +15,15 @@
 
 namespace platform {
 
-ColumnTaps columns;
+thread_local const ColumnTaps* columnsInUse = nullptr;
 
 namespace {
-    // The two blended source rows a stretched draw holds, and its mixed pixels.
+    // The two blended source rows a stretched draw holds, and its mixed pixels: each drawing thread's own.
     struct StretchRows {
         std::array<std::vector<uint32_t>, 2> blendedRows;
         std::array<uint32_t, kChunk> mixed;
     };
-    StretchRows stretchRows;
+    thread_local StretchRows stretchRows;
 
     // The texels are gathered into vectors directly: written to memory one by one and read back as a vector, they
     // would stall every group on store forwarding.
@@ -30,6 +31,7 @@ namespace {
         const uint32_t* __restrict row, int firstGroup, int endGroup, uint32_t* __restrict out)
     {
         using U32x4 = uint32_t __attribute__((vector_size(16)));
+        const ColumnTaps& columns = *columnsInUse;
         const uint32_t* __restrict x0 = columns.x0.data();
         const uint32_t* __restrict x1 = columns.x1.data();
         const uint16_t* __restrict weight0 = columns.weight0.data();
@@ -116,7 +118,7 @@ namespace {
     // something. What a row shows is kept with the picture (ShownRowsOf), for every later stretched draw of it with
     // the same test.
     ShownColumns ShownColumnsOf(
-        const PictureView& view, const ShownTexels& shown, std::vector<ShownColumns>& shownColumns, int64_t sourceRow)
+        const PictureView& view, const ShownTexels& shown, ShownColumns* shownColumns, int64_t sourceRow)
     {
         ShownColumns& columnsShown = shownColumns[size_t(sourceRow)];
         if (columnsShown.begin >= 0)
@@ -137,6 +139,29 @@ namespace {
     {
         return TrimGroups(from, to, [&](int at) { return !AnyLane(~(Load8(row + at) & Load8(row + at + 8))); });
     }
+
+    // A stretched draw worked out: what drawing any of its rows needs.
+    struct StretchedRows {
+        const PictureView* view;
+        TextureMap map;
+        SpanBlender blend;
+        ShownTexels shown;
+        // The picture's rows' shown columns, for the draws that look for them; a recorded draw's are all looked at
+        // before it is recorded, so that its bands only read them.
+        ShownColumns* shownColumns;
+        const ColumnTaps* taps;
+        const StretchKernels* wide;
+        uint32_t* first; // the screen pixel of the draw's first column on row `top`
+        int64_t top, stride;
+        int count;
+        size_t padded;
+        bool lookUp; // the shown columns found through the taps' tables rather than by searches
+        int repeats;
+
+        void operator()(int64_t begin, int64_t end) const;
+    };
+
+    HeldForPlay<ColumnTaps> heldTaps;
 } // namespace
 
 const StretchKernels* WideStretchKernels()
@@ -168,6 +193,7 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     const int groups = (count + 3) / 4;
     const size_t padded = size_t(groups) * 4;
     constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+    ColumnTaps& columns = heldTaps.Next();
     columns.x0.assign(padded, 0);
     columns.x1.assign(padded, 0);
     columns.fractions.assign(padded, 0);
@@ -189,9 +215,6 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
             std::fill_n(columns.weight1.begin() + i * 4, 4, fx);
         }
     }
-    for (auto& row : stretchRows.blendedRows)
-        row.resize(padded);
-    uint32_t* const first = target.pixels.data() + top * target.width + left;
     // The columns move one way, so each run's texels lie between the ends of the run.
     columns.windowed = wide != nullptr;
     if (wide) {
@@ -215,8 +238,8 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     // Looking for the shown columns needs them in order, left to right (a mirrored stretch draws every column).
     if (map.uX <= 0)
         shown = {};
-    std::vector<ShownColumns>* const shownColumns
-        = shown.test == ShownTexels::Test::Every ? nullptr : &ShownRowsOf(view, int(shown.test), shown.faintest);
+    ShownColumns* const shownColumns
+        = shown.test == ShownTexels::Test::Every ? nullptr : ShownRowsOf(view, int(shown.test), shown.faintest).data();
     // The tables cost a step a texel column and a screen column; the searches a step a halving, twice a row.
     const bool lookUp
         = shownColumns && (bottom - top) * 2 * std::bit_width(unsigned(count)) > int64_t(view.width) + count;
@@ -224,105 +247,133 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
         FirstAtOrAbove(columns.x1, count, view.width, columns.firstReaching);
         FirstAtOrAbove(columns.x0, count, view.width, columns.firstPast);
     }
-    // The source row each blended row holds and the columns [from, to) of it that are blended.
-    struct Cached {
-        int64_t row = -1;
-        int from = 0, to = 0;
-    };
-    Cached cached[2];
-    // Each screen row's mix blended as it is made, where the blend has a form that does so.
-    const MixBlendSpanFn mixBlend = drawRepeats == 1 ? MixingBlendOf(blend) : nullptr;
-    // Blends the columns [from, to) of a source row into `out`. Runs of sixteen columns start at multiples of
-    // sixteen, and so at multiples of every run length, where the windows were checked.
-    auto blendColumns = [&](int64_t sourceRow, int from, int to, uint32_t* out) {
-        if (wide) {
-            if (columns.windowed)
-                wide->windowed(view.Row(int(sourceRow)), view.width, from, to, out);
-            else
-                wide->gathered(view.Row(int(sourceRow)), from, to, out);
-            return;
-        }
-        BlendSourceRow(view.Row(int(sourceRow)), from / 4, (to + 3) / 4, out);
-    };
-    // Fetches the columns [from, to) of a source row's blend, replacing the cached row that is not `keep` (the
-    // other row of this screen row), whichever way the rows move. A cached row asked for more columns (the rows'
-    // shown or white ends move) blends only those it lacks.
-    auto blended = [&](int64_t sourceRow, int64_t keep, int from, int to) -> const uint32_t* {
-        from &= ~15;
-        int k = cached[0].row == sourceRow ? 0 : cached[1].row == sourceRow ? 1 : -1;
-        if (k < 0) {
-            k = cached[0].row == keep ? 1 : 0;
-            cached[k] = { sourceRow, from, to };
-            blendColumns(sourceRow, from, to, stretchRows.blendedRows[size_t(k)].data());
-            return stretchRows.blendedRows[size_t(k)].data();
-        }
-        Cached& held = cached[k];
-        uint32_t* out = stretchRows.blendedRows[size_t(k)].data();
-        if (from < held.from)
-            blendColumns(sourceRow, from, held.from, out);
-        if (to > held.to)
-            blendColumns(sourceRow, held.to & ~15, to, out);
-        held.from = std::min(held.from, from);
-        held.to = std::max(held.to, to);
-        return out;
-    };
-    for (int64_t y = top; y < bottom; ++y) {
-        uint32_t* dst = first + (y - top) * target.width;
-        const int64_t vv = map.v0 + y * map.vY - kHalf;
-        if (vv + kHalf < 0 || vv + kHalf >= int64_t(view.height) << kTexelShift)
-            continue;
-        const int64_t y0 = vv >> kTexelShift;
-        const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
-        const int64_t upper = std::clamp<int64_t>(y0, 0, view.height - 1);
-        const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, view.height - 1);
-        // The screen columns [from, to) whose texels lie between the first and the last shown texel of the rows
-        // they mix; the others mix only texels that leave the screen as it is.
-        int from = 0, to = count;
-        if (shownColumns) {
-            ShownColumns texels = ShownColumnsOf(view, shown, *shownColumns, upper);
-            if (fy != 0)
-                texels = Joined(texels, ShownColumnsOf(view, shown, *shownColumns, lower));
-            if (texels.begin >= texels.end)
-                continue;
-            if (lookUp) {
-                from = columns.firstReaching[size_t(texels.begin)];
-                to = columns.firstPast[size_t(texels.end)];
-            } else {
-                const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
-                from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
-                to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
+    if (shownColumns && RecordingDraws()) {
+        const auto sourceRow = [&](int64_t y) { return (map.v0 + y * map.vY - kHalf) >> kTexelShift; };
+        const int64_t lowest = std::clamp<int64_t>(std::min(sourceRow(top), sourceRow(bottom - 1)), 0, view.height - 1);
+        const int64_t highest
+            = std::clamp<int64_t>(std::max(sourceRow(top), sourceRow(bottom - 1)) + 1, 0, view.height - 1);
+        for (int64_t row = lowest; row <= highest; ++row)
+            ShownColumnsOf(view, shown, shownColumns, row);
+    }
+    DrawRows(top, bottom,
+        StretchedRows{ &view, map, blend, shown, shownColumns, &columns, wide,
+            target.pixels.data() + top * target.width + left, top, target.width, count, padded, lookUp, drawRepeats });
+}
+
+namespace {
+    void StretchedRows::operator()(int64_t begin, int64_t end) const
+    {
+        const RepeatsAsRecorded asRecorded(repeats);
+        columnsInUse = taps;
+        const ColumnTaps& columns = *taps;
+        const PictureView& picture = *view;
+        // Bound once: each look at a thread's own object made at first use checks that it was made.
+        StretchRows& scratch = stretchRows;
+        // Only grown: each band of each draw asks, and a row shrunk and grown again would be cleared anew.
+        for (auto& row : scratch.blendedRows)
+            if (row.size() < padded)
+                row.resize(padded);
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        // The source row each blended row holds and the columns [from, to) of it that are blended.
+        struct Cached {
+            int64_t row = -1;
+            int from = 0, to = 0;
+        };
+        Cached cached[2];
+        // Each screen row's mix blended as it is made, where the blend has a form that does so.
+        const MixBlendSpanFn mixBlend = repeats == 1 ? MixingBlendOf(blend) : nullptr;
+        // Blends the columns [from, to) of a source row into `out`. Runs of sixteen columns start at multiples of
+        // sixteen, and so at multiples of every run length, where the windows were checked.
+        auto blendColumns = [&](int64_t sourceRow, int from, int to, uint32_t* out) {
+            if (wide) {
+                if (columns.windowed)
+                    wide->windowed(picture.Row(int(sourceRow)), picture.width, from, to, out);
+                else
+                    wide->gathered(picture.Row(int(sourceRow)), from, to, out);
+                return;
             }
-            if (from >= to)
+            BlendSourceRow(picture.Row(int(sourceRow)), from / 4, (to + 3) / 4, out);
+        };
+        // Fetches the columns [from, to) of a source row's blend, replacing the cached row that is not `keep` (the
+        // other row of this screen row), whichever way the rows move. A cached row asked for more columns (the
+        // rows' shown or white ends move) blends only those it lacks.
+        auto blended = [&](int64_t sourceRow, int64_t keep, int from, int to) -> const uint32_t* {
+            from &= ~15;
+            int k = cached[0].row == sourceRow ? 0 : cached[1].row == sourceRow ? 1 : -1;
+            if (k < 0) {
+                k = cached[0].row == keep ? 1 : 0;
+                cached[k] = { sourceRow, from, to };
+                blendColumns(sourceRow, from, to, scratch.blendedRows[size_t(k)].data());
+                return scratch.blendedRows[size_t(k)].data();
+            }
+            Cached& held = cached[k];
+            uint32_t* out = scratch.blendedRows[size_t(k)].data();
+            if (from < held.from)
+                blendColumns(sourceRow, from, held.from, out);
+            if (to > held.to)
+                blendColumns(sourceRow, held.to & ~15, to, out);
+            held.from = std::min(held.from, from);
+            held.to = std::max(held.to, to);
+            return out;
+        };
+        for (int64_t y = begin; y < end; ++y) {
+            uint32_t* dst = first + (y - top) * stride;
+            const int64_t vv = map.v0 + y * map.vY - kHalf;
+            if (vv + kHalf < 0 || vv + kHalf >= int64_t(picture.height) << kTexelShift)
                 continue;
-        }
-        if (blend.keepsWhite) {
-            const ShownColumns unwhite = wide ? wide->trimWhite(dst, from, to) : TrimWhiteGroups(dst, from, to);
-            from = unwhite.begin;
-            to = unwhite.end;
-            if (from >= to)
+            const int64_t y0 = vv >> kTexelShift;
+            const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);
+            const int64_t upper = std::clamp<int64_t>(y0, 0, picture.height - 1);
+            const int64_t lower = std::clamp<int64_t>(y0 + 1, 0, picture.height - 1);
+            // The screen columns [from, to) whose texels lie between the first and the last shown texel of the rows
+            // they mix; the others mix only texels that leave the screen as it is.
+            int from = 0, to = count;
+            if (shownColumns) {
+                ShownColumns texels = ShownColumnsOf(picture, shown, shownColumns, upper);
+                if (fy != 0)
+                    texels = Joined(texels, ShownColumnsOf(picture, shown, shownColumns, lower));
+                if (texels.begin >= texels.end)
+                    continue;
+                if (lookUp) {
+                    from = columns.firstReaching[size_t(texels.begin)];
+                    to = columns.firstPast[size_t(texels.end)];
+                } else {
+                    const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
+                    from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
+                    to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
+                }
+                if (from >= to)
+                    continue;
+            }
+            if (blend.keepsWhite) {
+                const ShownColumns unwhite = wide ? wide->trimWhite(dst, from, to) : TrimWhiteGroups(dst, from, to);
+                from = unwhite.begin;
+                to = unwhite.end;
+                if (from >= to)
+                    continue;
+            }
+            const uint32_t* upperRow = blended(upper, lower, from, to);
+            if (fy == 0) {
+                // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
+                BlendRepeated(blend, dst + from, upperRow + from, to - from);
                 continue;
-        }
-        const uint32_t* upperRow = blended(upper, lower, from, to);
-        if (fy == 0) {
-            // The lower row has no weight, and (t * 256 + 128) >> 8 is t.
-            BlendRepeated(blend, dst + from, upperRow + from, to - from);
-            continue;
-        }
-        const uint32_t* lowerRow = blended(lower, upper, from, to);
-        if (mixBlend) {
-            mixBlend(
-                dst + from, upperRow + from, lowerRow + from, to - from, uint32_t(fy << 7) * 0x10001u, blend.params);
-            continue;
-        }
-        for (int x = from; x < to; x += kChunk) {
-            const int n = std::min(kChunk, to - x);
-            if (wide)
-                wide->mixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
-            else
-                MixRows(upperRow + x, lowerRow + x, fy, n, stretchRows.mixed.data());
-            BlendRepeated(blend, dst + x, stretchRows.mixed.data(), n);
+            }
+            const uint32_t* lowerRow = blended(lower, upper, from, to);
+            if (mixBlend) {
+                mixBlend(dst + from, upperRow + from, lowerRow + from, to - from, uint32_t(fy << 7) * 0x10001u,
+                    blend.params);
+                continue;
+            }
+            for (int x = from; x < to; x += kChunk) {
+                const int n = std::min(kChunk, to - x);
+                if (wide)
+                    wide->mixRows(upperRow + x, lowerRow + x, fy, n, scratch.mixed.data());
+                else
+                    MixRows(upperRow + x, lowerRow + x, fy, n, scratch.mixed.data());
+                BlendRepeated(blend, dst + x, scratch.mixed.data(), n);
+            }
         }
     }
-}
+} // namespace
 
 } // namespace platform

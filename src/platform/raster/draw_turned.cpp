@@ -1,5 +1,6 @@
 #include "platform/raster/blend_span.h"
 #include "platform/raster/draw_aids.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/image_draws.h"
 #include "platform/raster/image_samplers.h"
 #include "platform/raster/mapped_draw.h"
@@ -16,8 +17,9 @@
 
 namespace platform {
 namespace {
-    // Scaled and turned draws sample a run of pixels into this buffer, then blend it like a plain draw.
-    std::array<uint32_t, kChunk> sampleRun;
+    // Scaled and turned draws sample a run of pixels into this buffer, then blend it like a plain draw. Each thread
+    // that draws rows has its own.
+    thread_local std::array<uint32_t, kChunk> sampleRun;
 
     // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
     constexpr double kMinSampledPixels = 32 * 1024;
@@ -112,6 +114,8 @@ struct SampledDraw {
     bool placed = false; // the fields above the runs describe the last large draw
     bool kept = false; // runs and pixels hold the samples of a draw there
     int drawsHere = 0; // large draws of the picture there, one after another
+    // Recorded draws' samples, each band's of its rows: a band is drawn by one thread at a time.
+    std::vector<SampledDraw> bands;
 
     uint32_t* Room(int count)
     {
@@ -257,6 +261,41 @@ void DrawMappedRows(
     }
 }
 
+namespace {
+    // Draws the rows [top, bottom) of a large draw, keeping its samples in `record` or blending those it kept.
+    void DrawKeepingSamples(
+        SampledDraw& record, const MappedDraw& draw, Surface& screen, bool filtered, int64_t top, int64_t bottom)
+    {
+        if (record.Holds(draw.map, filtered, draw.tiles, draw.reach, draw.hollow, draw.sides)) {
+            if (record.kept) {
+                const uint32_t* from = record.pixels.data();
+                for (const SampledDraw::Run& r : record.runs) {
+                    BlendRepeated(draw.blend, screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
+                    from += r.count;
+                }
+                ++record.drawsHere;
+                return;
+            }
+            // Drawn again here without samples kept: kept now, for a third draw.
+            record.kept = true;
+            ++record.drawsHere;
+        } else {
+            record.kept = record.drawsHere >= 2;
+            record.drawsHere = 1;
+        }
+        record.map = draw.map;
+        record.filtered = filtered;
+        record.tiles = draw.tiles;
+        record.reach = draw.reach;
+        record.hollow = draw.hollow;
+        record.sides = draw.sides;
+        record.placed = true;
+        record.runs.clear();
+        record.used = 0;
+        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, record.kept ? &record : nullptr);
+    }
+} // namespace
+
 // Every draw that is not a plain copy: the picture's texel (u, v) shows at origin + u a + v b.
 void DrawMapped(const PictureView& view, double ox, double oy, double ax, double ay, double bx, double by, bool trans)
 {
@@ -301,40 +340,40 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
     // twice in one place, would pay for nothing.
     const double texelsPerPixel
         = std::fabs(double(map.uX) * double(map.vY) - double(map.uY) * double(map.vX)) / (kUnit * kUnit);
-    if (texels / std::max(texelsPerPixel, 1e-9) < double(kMinSampledPixels)) {
-        DrawMappedRows(draw, screen, sampleRun.data(), top, bottom);
+    const bool keepSamples = texels / std::max(texelsPerPixel, 1e-9) >= double(kMinSampledPixels);
+    if (!RecordingDraws()) {
+        if (!keepSamples) {
+            DrawMappedRows(draw, screen, sampleRun.data(), top, bottom);
+            return;
+        }
+        if (!view.lastSampled)
+            view.lastSampled = std::make_shared<SampledDraw>();
+        DrawKeepingSamples(*view.lastSampled, draw, screen, filtered, top, bottom);
+        return;
+    }
+    // The footprints are made here, as the bands only read them.
+    if (filtered && step <= 1.0 && SamplesFromFootprints(view))
+        FootprintsOf(view);
+    const uint64_t whites = BackBufferWhites().Generation();
+    if (!keepSamples) {
+        DrawRows(top, bottom, [draw, &screen, whites, repeats = drawRepeats](int64_t begin, int64_t end) {
+            const RepeatsAsRecorded asRecorded(repeats);
+            const WhiteRecord::AsRecorded whitesAsRecorded(whites);
+            DrawMappedRows(draw, screen, sampleRun.data(), begin, end);
+        });
         return;
     }
     if (!view.lastSampled)
         view.lastSampled = std::make_shared<SampledDraw>();
-    SampledDraw& record = *view.lastSampled;
-    if (record.Holds(map, filtered, tiles, reach, hollow, sides)) {
-        if (record.kept) {
-            const uint32_t* from = record.pixels.data();
-            for (const SampledDraw::Run& r : record.runs) {
-                BlendRepeated(blend, screen.pixels.data() + r.y * screen.width + r.x, from, r.count);
-                from += r.count;
-            }
-            ++record.drawsHere;
-            return;
-        }
-        // Drawn again here without samples kept: kept now, for a third draw.
-        record.kept = true;
-        ++record.drawsHere;
-    } else {
-        record.kept = record.drawsHere >= 2;
-        record.drawsHere = 1;
-    }
-    record.map = map;
-    record.filtered = filtered;
-    record.tiles = tiles;
-    record.reach = reach;
-    record.hollow = hollow;
-    record.sides = sides;
-    record.placed = true;
-    record.runs.clear();
-    record.used = 0;
-    DrawMappedRows(draw, screen, sampleRun.data(), top, bottom, record.kept ? &record : nullptr);
+    if (view.lastSampled->bands.size() != size_t(BandCount()))
+        view.lastSampled->bands.assign(size_t(BandCount()), SampledDraw{});
+    DrawRows(top, bottom,
+        [draw, &screen, whites, repeats = drawRepeats, filtered, bands = view.lastSampled->bands.data()](
+            int64_t begin, int64_t end) {
+            const RepeatsAsRecorded asRecorded(repeats);
+            const WhiteRecord::AsRecorded whitesAsRecorded(whites);
+            DrawKeepingSamples(bands[PlayingBand()], draw, screen, filtered, begin, end);
+        });
 }
 
 } // namespace platform

@@ -13,7 +13,19 @@ namespace platform {
 constexpr int kChunk = 1024;
 
 // How many times each run of a picture draw is blended (RepeatedDraws).
-extern int drawRepeats;
+extern thread_local int drawRepeats;
+
+// A recorded draw's rows blended as many times as the draw was asked to when it was made.
+class RepeatsAsRecorded {
+public:
+    explicit RepeatsAsRecorded(int repeats);
+    ~RepeatsAsRecorded();
+    RepeatsAsRecorded(const RepeatsAsRecorded&) = delete;
+    RepeatsAsRecorded& operator=(const RepeatsAsRecorded&) = delete;
+
+private:
+    int previous;
+};
 
 void BlendRepeated(const SpanBlender& blend, uint32_t* dst, const uint32_t* src, int count);
 

@@ -1,6 +1,7 @@
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/raster_contract.h"
 #include "platform/raster/white_record.h"
 
@@ -31,9 +32,13 @@ namespace {
 
     Surface& ClearedBackBuffer()
     {
+        SettleBackBuffer();
         if (clearPending) {
             clearPending = false;
-            std::fill(backBuffer.pixels.begin(), backBuffer.pixels.end(), 0xFF000000u);
+            DrawRows(0, backBuffer.height, [](int64_t begin, int64_t end) {
+                std::fill(backBuffer.pixels.begin() + begin * backBuffer.width,
+                    backBuffer.pixels.begin() + end * backBuffer.width, 0xFF000000u);
+            });
             whites.Forget();
         }
         return backBuffer;

@@ -28,7 +28,8 @@ struct ColumnTaps {
     // finds the columns its shown texels reach by two look-ups instead of two searches of the columns.
     std::vector<int> firstReaching, firstPast;
 };
-extern ColumnTaps columns;
+// The taps of the stretched draw whose rows this thread draws.
+extern thread_local const ColumnTaps* columnsInUse;
 
 // The columns [from, to) of a screen row less the whole groups of sixteen white pixels (0xFFFFFFFF) at either
 // end, which an added draw leaves as they are. An added draw's bright spots pile up into white patches that most

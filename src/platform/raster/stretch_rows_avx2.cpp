@@ -35,6 +35,7 @@ namespace {
         const uint32_t* row, int width, int i, int count, uint32_t* out)
     {
         const __m256i lanes = FirstLanes256(count - i);
+        const ColumnTaps& columns = *columnsInUse;
         const int base = columns.windowStart[size_t(i / 8)];
         const __m256i near = Load8Of<Whole>(row + base, FirstLanes256(width - base));
         const __m256i far = Load8Of<Whole>(row + base + 8, FirstLanes256(width - base - 8));
@@ -52,6 +53,7 @@ namespace {
 // are picked from two loads of the row by two permutes and a blend.
 STRETCH_AVX2 void BlendSourceRow256(const uint32_t* row, int width, int from, int count, uint32_t* out)
 {
+    const ColumnTaps& columns = *columnsInUse;
     int i = from;
     for (; i + 8 <= count && columns.windowStart[size_t(i / 8)] + 16 <= width; i += 8)
         BlendWindow8<true>(row, width, i, count, out);
@@ -62,6 +64,7 @@ STRETCH_AVX2 void BlendSourceRow256(const uint32_t* row, int width, int from, in
 // For the other draws: each texel gathered.
 STRETCH_AVX2 void BlendSourceRowGathered256(const uint32_t* row, int from, int count, uint32_t* out)
 {
+    const ColumnTaps& columns = *columnsInUse;
     const int* x0 = reinterpret_cast<const int*>(columns.x0.data());
     const int* x1 = reinterpret_cast<const int*>(columns.x1.data());
     const int* fractions = reinterpret_cast<const int*>(columns.fractions.data());

@@ -31,6 +31,7 @@ namespace {
         const uint32_t* row, int width, int i, int count, uint32_t* out)
     {
         const __mmask16 lanes = Whole ? __mmask16(0xFFFF) : FirstLanes(count - i);
+        const ColumnTaps& columns = *columnsInUse;
         const int base = columns.windowStart[size_t(i / 16)];
         const __m512i near = Load16<Whole>(row + base, FirstLanes(width - base));
         const __m512i far = Load16<Whole>(row + base + 16, FirstLanes(width - base - 16));
@@ -49,6 +50,7 @@ namespace {
 // go without masks: working the masks out took as many instructions as the blend.
 STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, int count, uint32_t* out)
 {
+    const ColumnTaps& columns = *columnsInUse;
     int i = from;
     for (; i + 16 <= count && columns.windowStart[size_t(i / 16)] + 32 <= width; i += 16)
         BlendWindow16<true>(row, width, i, count, out);
@@ -59,6 +61,7 @@ STRETCH_AVX512 void BlendSourceRow512(const uint32_t* row, int width, int from, 
 // For the other draws (shrunk to about a half or less, so that a run spans 32 texels or more): each texel gathered.
 STRETCH_AVX512 void BlendSourceRowGathered512(const uint32_t* row, int from, int count, uint32_t* out)
 {
+    const ColumnTaps& columns = *columnsInUse;
     const uint32_t* fractions = columns.fractions.data();
     for (int i = from; i < count; i += 16) {
         const __mmask16 lanes = FirstLanes(count - i);

@@ -56,9 +56,9 @@ void WhiteRecord::MarkWhite(int64_t y, int64_t x, const uint32_t* pixels, int co
                 continue;
             uint64_t* row = Row(y);
             RowState& state = rows[size_t(y)];
-            if (state.generation != generation) {
+            if (state.generation != Current()) {
                 std::fill(row, row + words, 0);
-                state = { generation, width, 0 };
+                state = { Current(), width, 0 };
             }
             const int64_t column = x + from + (g - 1) * 16;
             SetGroup(row, column);

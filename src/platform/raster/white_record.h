@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,20 @@ public:
 
     /// Nothing is known white any more.
     void Forget() { ++generation; }
+    /// What Forget has been called for so far: a recorded draw plays its rows with the record as it stood then.
+    uint64_t Generation() const { return generation; }
+    /// While a recorded draw plays on this thread, the record answers and learns as of the generation the draw was
+    /// recorded in: the writes recorded after it, which forgot the record, have not been played on its rows yet.
+    class AsRecorded {
+    public:
+        explicit AsRecorded(uint64_t recorded) : previous(std::exchange(played, recorded)) {}
+        ~AsRecorded() { played = previous; }
+        AsRecorded(const AsRecorded&) = delete;
+        AsRecorded& operator=(const AsRecorded&) = delete;
+
+    private:
+        uint64_t previous;
+    };
     /// Sized for a screen of width x height; another size forgets.
     void Fit(int width, int height);
     /// Whether a run of the screen is worth recording after an add: the white of a frame lies in large patches, and
@@ -31,7 +46,7 @@ public:
     /// Whether the pixel is recorded white.
     bool Known(int64_t y, int64_t x) const
     {
-        return rows[size_t(y)].generation == generation && (Row(y)[x >> 6] >> (x & 63) & 1) != 0;
+        return rows[size_t(y)].generation == Current() && (Row(y)[x >> 6] >> (x & 63) & 1) != 0;
     }
 
     /// Calls draw(from, n) for each stretch of [x, x + count) on row y that is not left out, left to right: a
@@ -40,7 +55,7 @@ public:
     {
         const int64_t end = x + count;
         const RowState& state = rows[size_t(y)];
-        if (state.generation != generation || std::min(end, state.end) - std::max(x, state.begin) < kLeastSkipped) {
+        if (state.generation != Current() || std::min(end, state.end) - std::max(x, state.begin) < kLeastSkipped) {
             draw(x, count);
             return;
         }
@@ -60,6 +75,7 @@ public:
     }
 
 private:
+    uint64_t Current() const { return played != 0 ? played : generation; }
     const uint64_t* Row(int64_t y) const { return bits.data() + size_t(y) * size_t(words); }
     uint64_t* Row(int64_t y) { return bits.data() + size_t(y) * size_t(words); }
     // The first column from x before end whose bit differs from `flip`'s (0: the first white, all ones: the first
@@ -86,6 +102,7 @@ private:
     int width = 0, height = 0;
     int words = 0; // a row's words, one past its last column's for SetGroup
     uint64_t generation = 1;
+    static inline thread_local uint64_t played = 0; // the generation of the draw playing on this thread, if any
     struct RowState {
         uint64_t generation = 0; // the one its bits were set in; the bits of another are stale
         int64_t begin = 0, end = 0; // the columns its recorded white lies within

@@ -54,8 +54,10 @@ int HeadingDegrees(int dy, int dx, double halfTurn)
 
 bool AddMayShow(int x, int y, double scaleX, double scaleY, int picture)
 {
-    // With drawing off nothing is drawn, and the screen may not be read.
-    if (!platform::HeadlessDrawing())
+    // With drawing off nothing is drawn, and the screen may not be read. With draws waiting for the threads that
+    // share the frame it is not read either: the add is drawn, and leaves the white it would have been left out for
+    // as it is.
+    if (!platform::HeadlessDrawing() || platform::DrawsWaiting())
         return true;
     int w = 0, h = 0;
     dx_get_image_size(picture, &w, &h);

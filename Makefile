@@ -4,7 +4,8 @@
 #             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers; the
 #             story screens once, effects off); make test-fast runs the first half, make test-asan the second
 #             (make asan-build only builds it)
-# make bench  builds and runs the benchmarks, and the heaviest actions in a window under Xvfb (bench/action_window.sh)
+# make bench  builds and runs the benchmarks (make test leaves them unbuilt), and the heaviest actions in a window under
+#             Xvfb (bench/action_window.sh)
 # make fuzz   builds the file readers and the game behind them under libFuzzer (clang) and runs each for a few seconds
 # make fuzz-long runs each fuzz target for FUZZ_LONG_RUNS executions or FUZZ_LONG_SECONDS seconds, whichever ends first,
 #             in FUZZ_JOBS processes (FUZZ_TARGETS=slot_fuzz runs one target)
@@ -94,11 +95,13 @@ fuzz-long: fuzz-build
 	$(call run_fuzzers,$(FUZZ_LONG_SECONDS),-runs=$$(( ($(FUZZ_LONG_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS),1)
 
 bench: build
+	cmake --build build -j $(JOBS) --target benchmarks
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
 	bash bench/action_window.sh
 
 GALLERY_DIR ?= build/gallery-shots
 gallery: build
+	cmake --build build -j $(JOBS) --target gallery
 	build/tests/gallery $(GALLERY_DIR)
 
 SOAK_FRAMES ?= 100000

@@ -3,9 +3,8 @@
 
 #include "app/game.h"
 #include "battle/battle.h"
-#include "dungeon/dungeon.h"
-#include "party/party.h"
 #include "platform/raster/draw_bands.h"
+#include "support/seated_party.h"
 #include "system/system.h"
 
 /// The busiest battle frame: five enemies with effect icons, four members, a sub-class action whose hundred incense
@@ -19,17 +18,8 @@ inline constexpr int kBusyFrames = 10;
 
 inline void SetUp(Game& game)
 {
-    CParty& party = *game.Party;
     CBattle& battle = *game.Battle;
-    game.Dungeon->Floor = 5;
-    game.Dungeon->LoadFloor(5);
-    for (int n = 1; n <= 4; ++n) {
-        party.JoinedFlag[n] = 1;
-        party.FormationSlots[n - 1] = n;
-        party.Characters[n]->RecalcStats(1);
-    }
-    party.RefreshPortraits();
-    battle.CreateFriends();
+    SeatFirstFour(game, 5);
     for (int k = 0; k < 5; ++k) {
         const int slot = kFirstEnemySlot + k;
         battle.CreateEnemy(slot, 101 + k, 1);

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "support/game_harness.h"
 #include "support/screen_look.h"
+#include "support/seated_party.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -45,18 +46,7 @@ protected:
     }
     /// The battle screens' party: the first four roster members joined in the front row at level 1 on floor 1, their
     /// battle units built.
-    void SeatFourOnFloorOne()
-    {
-        dungeon.Floor = 1;
-        dungeon.LoadFloor(1);
-        for (int n = 1; n <= 4; ++n) {
-            party.JoinedFlag[n] = 1;
-            party.FormationSlots[n - 1] = n;
-            party.Characters[n]->RecalcStats(1);
-        }
-        party.RefreshPortraits();
-        battle.CreateFriends();
-    }
+    void SeatFourOnFloorOne() { SeatFirstFour(harness.game(), 1); }
     /// Presses the buttons (GameHarness::Press) and gives the handles of the sounds that press played, in order.
     std::vector<int> PressPlayed(int padBits)
     {

@@ -201,7 +201,7 @@ struct AddedLayer {
 /// was. A layer adds a share of its filtered sample to every colour byte, and the sum of such adds capped at 255 is
 /// the same as the capped adds one after another: each pixel is read and written once for all the layers, and only
 /// where one of them is lit. Layers more than half the screen's size either way, draws without the filter or with a
-/// brightness, and processors without AVX-512's byte permutes draw the layers one by one. Nothing with drawing off.
+/// brightness, and processors without AVX2 draw the layers one by one. Nothing with drawing off.
 void AddStretchedLayers(std::span<const AddedLayer> layers);
 
 } // namespace platform

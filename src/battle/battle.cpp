@@ -82,7 +82,11 @@ void CBattle::ReadAheadEnemy(int enemyNumber, int variant)
 }
 
 // The battle lives for the whole run and keeps its pictures; the units and the action go with it.
-CBattle::~CBattle() = default;
+// The battle's pictures stay in the store's cache for the next battle; its screen is its own.
+CBattle::~CBattle()
+{
+    dx_delete_image(floorUnderVeil);
+}
 
 void CBattle::ClearSlotTables(int slot)
 {

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/raster/draw_aids.h"
 #include "platform/raster/draw_bands.h"
+#include "platform/screen_pixels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -427,9 +428,7 @@ int dx_make_screen(int width, int height, int)
 {
     if (width <= 0 || height <= 0 || width > platform::kMaxPictureSide || height > platform::kMaxPictureSide)
         return -1;
-    auto surface = std::make_shared<platform::Surface>(
-        platform::Surface{ width, height, std::vector<uint32_t>(size_t(width) * size_t(height), 0xFF000000u) });
-    return platform::AddPicture(std::move(surface), 0, 0, width, height, true);
+    return platform::AddPicture(platform::MakeScreenSurface(width, height), 0, 0, width, height, true);
 }
 
 void dx_delete_image(int handle, int)

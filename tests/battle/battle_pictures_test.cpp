@@ -116,4 +116,16 @@ TEST(BattlePicturesReadAhead, AnEncountersEnemiesShowWhatTheOpeningRead)
     EXPECT_GE(enemies, 2);
 }
 
+// A battle made and let go of (as the tests and tools do by the thousand) gives its screen back.
+TEST(BattlePicturesReadAhead, ABattleLetGoOfDeletesItsScreen)
+{
+    const HeadlessPlatform headless;
+    const int screens = platform::LiveHandles(platform::HandleKind::Screen);
+    {
+        const CBattle battle;
+        EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Screen), screens + 1);
+    }
+    EXPECT_EQ(platform::LiveHandles(platform::HandleKind::Screen), screens);
+}
+
 } // namespace

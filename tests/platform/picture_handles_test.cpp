@@ -162,6 +162,26 @@ TEST_F(PictureHandles, ScreenStartsOpaqueBlackAndRefusesSillySizes)
     EXPECT_EQ(dx_make_screen(100000, 10, 0), -1);
 }
 
+// A deleted screen's pixels are handed to the next screen of its size: it must not show what the last one held.
+TEST_F(PictureHandles, AScreenMadeAfterAWrittenOneIsDeletedStartsOpaqueBlack)
+{
+    const int written = dx_make_screen(3, 2, 0);
+    ASSERT_GT(written, 0);
+    SetPixel(2, 1, 0xFFFFFFFFu);
+    dx_capture_screen(0, 0, 3, 2, written, 0);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    SetPixel(2, 1, 0xFF000000u);
+    dx_draw_image(0, 0, written, 1);
+    ASSERT_EQ(Pixel(2, 1), 0xFFFFFFFFu) << "the capture reached the screen";
+    dx_delete_image(written);
+
+    const int fresh = dx_make_screen(3, 2, 0);
+    ASSERT_GT(fresh, 0);
+    dx_draw_image(0, 0, fresh, 1);
+    EXPECT_EQ(Pixel(2, 1), 0xFF000000u);
+    dx_delete_image(fresh);
+}
+
 TEST(PngFiles, WriteThenReadKeepsStraightAlpha)
 {
     const platform::Surface picture{ 2, 1, { 0x80FF4020u, 0x00123456u } };

@@ -49,8 +49,11 @@ play: configure
 test-fast: build
 	$(call timed,regular-suite) ctest --test-dir build -j $(JOBS) --output-on-failure
 
+# Clang compiles the sanitizer build in well under half of GCC's time (bench/README.md); the regular build, which
+# players run, stays GCC's.
 asan-build: deps
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAINE_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAINE_SANITIZE=ON \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS)
 	$(call timed,sanitizer-build) cmake --build build-asan -j $(JOBS)
 
 test-asan: asan-build
@@ -59,8 +62,7 @@ test-asan: asan-build
 test: test-fast test-asan
 
 # Each file reader under libFuzzer for FUZZ_SECONDS seconds (clang, ASan and UBSan), the game's code instrumented with
-# it; what clang cannot compile or no target executes (fuzz/prebuilt.cmake, which says how to re-measure) comes from
-# build/. Each target starts from its seeds in fuzz/corpus/<target> and keeps what it finds in
+# it; the rest of the platform comes from build/. Each target starts from its seeds in fuzz/corpus/<target> and keeps what it finds in
 # build-fuzz/corpus/<target>.
 FUZZ_SECONDS ?= 5
 FUZZ_LONG_SECONDS ?= 3600

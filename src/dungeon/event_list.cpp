@@ -3,6 +3,7 @@
 #include "dungeon/event_factory.h"
 #include "dungeon/placement_rows.h"
 #include "platform/dx.h"
+#include "tables/sorted_rows.h"
 
 #include <algorithm>
 
@@ -70,8 +71,7 @@ bool CEventList::IsLive(int number) const
 
 std::span<const PlacementRow> CEventList::FloorRows(int floor)
 {
-    const auto [first, last] = std::ranges::equal_range(kPlacementRows, floor, {}, &PlacementRow::floor);
-    return { first, last };
+    return RowsWithKey(kPlacementRows, floor, &PlacementRow::floor);
 }
 
 bool CEventList::RowHolds(const PlacementRow& row) const

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "enemies/boss_enemy_rows.h"
 #include "platform/dx.h"
+#include "tables/sorted_rows.h"
 
 #include <algorithm>
 #include <ranges>
@@ -11,7 +12,7 @@ namespace {
 
 const EnemyTraits& TraitsOf(int number, int variant)
 {
-    auto own = std::ranges::equal_range(kBossTraits, number, {}, &EnemyTraits::number);
+    const auto own = RowsWithKey(kBossTraits, number, &EnemyTraits::number);
     // The last row whose first variant the variant reaches; a class with one row takes it for every variant.
     const EnemyTraits* chosen = &own.front();
     for (const EnemyTraits& traits : own)
@@ -50,7 +51,7 @@ bool AnyEffect(const CUnit& unit, int entries, bool lowered)
 CBossEnemy::CBossEnemy(int number, CBattle* battle, int slot, int variant)
     : CRowEnemy(TraitsOf(number, variant), FindStatSet(kBossStatSets, number, variant), 1, battle, slot, variant)
 {
-    for (const WorkPreset& preset : std::ranges::equal_range(kBossPresets, number, {}, &WorkPreset::number))
+    for (const WorkPreset& preset : RowsWithKey(kBossPresets, number, &WorkPreset::number))
         AiWork[preset.entry] = preset.value;
 }
 
@@ -64,7 +65,7 @@ void CBossEnemy::Think()
 
 void CBossEnemy::RunUpkeep(int turn)
 {
-    for (const BossUpkeep& step : std::ranges::equal_range(kBossUpkeeps, Id, {}, &BossUpkeep::number)) {
+    for (const BossUpkeep& step : RowsWithKey(kBossUpkeeps, Id, &BossUpkeep::number)) {
         switch (step.upkeep) {
         case Upkeep::AddStat: Stats[step.a] += step.b; break;
         case Upkeep::SetStatOnFirstTurn:
@@ -88,12 +89,12 @@ int CBossEnemy::CountTaken(int slots) const
 
 void CBossEnemy::RunRules(int r, int turn)
 {
-    auto rules = std::ranges::equal_range(kBossRules, Id, {}, &TurnRule::number);
+    const auto rules = RowsWithKey(kBossRules, Id, &TurnRule::number);
     for (const TurnRule& rule : rules) {
         int decider = r;
         if (!std::ranges::all_of(rule.tests, [&](const RuleTest& test) { return Holds(test, turn, decider); }))
             continue;
-        auto choices = std::ranges::equal_range(kBossChoices, std::pair{ Id, rule.rule }, {}, [](const RuleChoice& c) {
+        const auto choices = RowsWithKey(kBossChoices, std::pair{ Id, rule.rule }, [](const RuleChoice& c) {
             return std::pair{ c.number, c.rule };
         });
         for (const RuleChoice& choice : choices) {

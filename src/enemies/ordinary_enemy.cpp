@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "enemies/boss_rules.h"
 #include "platform/dx.h"
+#include "tables/sorted_rows.h"
 
 #include <algorithm>
 #include <ranges>
@@ -15,7 +16,7 @@ constexpr int kStrikeAction = 20039;
 
 auto BandsOf(int number, TurnSet set)
 {
-    return std::ranges::equal_range(kTurnBands, std::pair{ number, set }, {}, [](const TurnBand& band) {
+    return RowsWithKey(kTurnBands, std::pair{ number, set }, [](const TurnBand& band) {
         return std::pair{ band.number, band.set };
     });
 }

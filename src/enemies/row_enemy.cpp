@@ -2,6 +2,7 @@
 
 #include "platform/dx.h"
 #include "tables/asset_names.h"
+#include "tables/sorted_rows.h"
 
 #include <algorithm>
 #include <ranges>
@@ -9,7 +10,7 @@
 
 const EnemyStatSet* FindStatSet(std::span<const EnemyStatSet> sets, int number, int variant)
 {
-    auto own = std::ranges::equal_range(sets, number, {}, &EnemyStatSet::number);
+    const auto own = RowsWithKey(sets, number, &EnemyStatSet::number);
     auto found = std::ranges::find_if(
         own, [variant](const EnemyStatSet& set) { return variant >= set.fromVariant && variant <= set.toVariant; });
     return found == own.end() ? nullptr : &*found;

@@ -29,7 +29,7 @@ void CParty::BuildRosterList()
             RosterListLast = m - 1;
         }
     }
-    std::fill(std::begin(RosterList) + RosterListLast + 1, std::end(RosterList), -1);
+    std::fill(std::begin(RosterList) + (RosterListLast + 1), std::end(RosterList), -1);
 }
 
 void CParty::DrawRosterList(int x, int y, int first, int rows, int panel, int info, int filter)

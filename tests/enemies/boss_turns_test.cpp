@@ -3,6 +3,7 @@
 #include "enemies/boss_enemy_rows.h"
 #include "support/param_name.h"
 #include "support/turn_logic.h"
+#include "tables/sorted_rows.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -286,10 +287,9 @@ TEST(BossRules, EveryRuleHasRisingChoicesThatTakeEveryR)
 {
     for (const TurnRule& rule : kBossRules) {
         SCOPED_TRACE(testing::Message() << "enemy " << rule.number << " rule " << rule.rule);
-        auto choices
-            = std::ranges::equal_range(kBossChoices, std::pair{ rule.number, rule.rule }, {}, [](const RuleChoice& c) {
-                  return std::pair{ c.number, c.rule };
-              });
+        const auto choices = RowsWithKey(kBossChoices, std::pair{ rule.number, rule.rule }, [](const RuleChoice& c) {
+            return std::pair{ c.number, c.rule };
+        });
         ASSERT_FALSE(choices.empty());
         int last = 0;
         for (const RuleChoice& choice : choices) {

@@ -5,6 +5,7 @@
 #include "support/battle_fixture.h"
 #include "support/param_name.h"
 #include "tables/asset_names.h"
+#include "tables/sorted_rows.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -169,7 +170,7 @@ TEST(OrdinaryEnemies, EveryBandRuleHasBandsAndEndsAtTheTopRoll)
         if (traits.number == 291 || traits.number == 306)
             continue;
         SCOPED_TRACE(traits.number);
-        auto bands = std::ranges::equal_range(kTurnBands, traits.number, {}, &TurnBand::number);
+        const auto bands = RowsWithKey(kTurnBands, traits.number, &TurnBand::number);
         ASSERT_FALSE(bands.empty());
         int last = 0;
         for (const TurnBand& band : bands)

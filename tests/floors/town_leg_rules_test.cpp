@@ -119,7 +119,7 @@ TEST_F(FormationTest, AMemberWhosePointsAStepAsksForTakesTheWeakestReservesPlace
         EXPECT_EQ(leftOut, expected);
         // The front row is never given up for points.
         EXPECT_TRUE(
-            std::ranges::equal(formation | std::views::take(kFrontSlots), strongest | std::views::take(kFrontSlots)));
+            std::ranges::equal(std::span(formation).first(kFrontSlots), std::span(strongest).first(kFrontSlots)));
     }
 }
 

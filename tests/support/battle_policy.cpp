@@ -244,7 +244,11 @@ int BattlePolicy::NextPress()
 int BattlePolicy::MainMenuPress()
 {
     const CUnit& actor = *battle.units[battle.actorSlot];
-    const auto [hurt, percent] = MostHurtMember();
+    // Named one by one: the lambdas below use them, which clang (the sanitizer build's) refuses of a structured
+    // binding.
+    const auto mostHurt = MostHurtMember();
+    const int hurt = mostHurt.first;
+    const int64_t percent = mostHurt.second;
     // The first row that can play decides between the escape, the spell list, the swap and the plain attack.
     const auto choose = [&](bool spellsBarred) {
         plan.spellMenu = false;
@@ -487,7 +491,11 @@ bool BattlePolicy::Survey()
 
 bool BattlePolicy::ChooseSpell()
 {
-    const auto [hurt, percent] = MostHurtMember();
+    // Named one by one: the lambdas below use them, which clang (the sanitizer build's) refuses of a structured
+    // binding.
+    const auto mostHurt = MostHurtMember();
+    const int hurt = mostHurt.first;
+    const int64_t percent = mostHurt.second;
     const auto choose = [this](size_t index, int target) {
         plan.spellIndex = int(index);
         plan.target = target;

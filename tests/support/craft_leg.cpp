@@ -60,7 +60,7 @@ namespace {
             = [&] { return r.Sys().SceneCode == CSystem::kSceneTown && town.ShopState == ShopFacility::kRecipeList; };
         for (int frame = 0; frame < kTalkFrames && !open(); ++frame) {
             const int state = town.ShopState;
-            bool ok;
+            bool ok = false; // no press: the frame below is only stepped
             if (r.Sys().SceneCode == CSystem::kSceneEvent)
                 ok = r.Press(DX_PAD_DECIDE);
             else if (state == ShopFacility::kMenu && town.ShopMenu != kCraftMenuRow)

@@ -66,7 +66,7 @@ namespace {
         {
             if (!CDungeon::InMap(x, y))
                 return {};
-            const auto [first, last] = std::ranges::equal_range(cells_, Cell(x, y));
+            const auto [first, last] = std::equal_range(cells_.begin(), cells_.end(), Cell(x, y));
             return { markers_.data() + (first - cells_.begin()), size_t(last - first) };
         }
 
@@ -237,9 +237,9 @@ namespace {
         const auto route = WalkRoute(r, x, y);
         if (route.empty())
             return 0;
-        const auto [cx, cy] = route.front();
-        const auto step = std::ranges::find_if(
-            kDirections, [&](const Direction& dir) { return d.PosX + dir.dx == cx && d.PosY + dir.dy == cy; });
+        const auto next = route.front();
+        const auto step = std::ranges::find_if(kDirections,
+            [&](const Direction& dir) { return d.PosX + dir.dx == next.first && d.PosY + dir.dy == next.second; });
         return step == kDirections.end() ? 0 : step->pad;
     }
 

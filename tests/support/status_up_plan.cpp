@@ -49,12 +49,15 @@ std::vector<Steps> PlanSteps(const CParty& party, std::int64_t wantedSpeed)
         const auto affordable = [&](const Steps& steps) {
             return nextCost(steps) > 0 && nextCost(steps) <= money && (steps.row != kSpeedRow || slow(steps));
         };
-        auto buyable = plan | std::views::filter(affordable);
-        if (buyable.empty())
+        Steps* cheapest = nullptr;
+        for (Steps& steps : plan) {
+            if (affordable(steps) && (!cheapest || weighed(steps) < weighed(*cheapest)))
+                cheapest = &steps;
+        }
+        if (!cheapest)
             break;
-        Steps& cheapest = *std::ranges::min_element(buyable, {}, weighed);
-        money -= nextCost(cheapest);
-        ++cheapest.count;
+        money -= nextCost(*cheapest);
+        ++cheapest->count;
     }
     return plan;
 }

@@ -672,13 +672,13 @@ std::array<int, kFormationSlots> StrongestFirst(const CParty& party, std::span<c
             [](const SkillSlot& slot) { return slot.Level >= 1 && SlowsTheGauge(slot.Id); });
     };
     if (members.size() > kFormationSlots
-        && std::ranges::none_of(members | std::views::take(kFormationSlots), slowsTheGauge)) {
+        && std::none_of(members.begin(), members.begin() + kFormationSlots, slowsTheGauge)) {
         const auto holder = std::ranges::find_if(members.begin() + kFormationSlots, members.end(), slowsTheGauge);
         if (holder != members.end())
             std::rotate(members.begin() + kFormationSlots - 1, holder, holder + 1);
     }
     std::array<int, kFormationSlots> formation{};
-    std::ranges::copy(members | std::views::take(kFormationSlots), formation.begin());
+    std::copy_n(members.begin(), std::min(members.size(), formation.size()), formation.begin());
     // A member whose battle points a coming step asks for takes the place of the weakest reserve until it holds
     // them: the front row, the others brought along and the gauge skills' holders keep theirs.
     const auto broughtAlong

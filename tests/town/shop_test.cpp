@@ -25,7 +25,7 @@ protected:
         party.Money = 0;
         party.DeepestFloor = 1;
     }
-    std::vector<int> Goods() const { return { town.ShopGoods, town.ShopGoods + town.ShopLast + 1 }; }
+    std::vector<int> Goods() const { return { town.ShopGoods, town.ShopGoods + (town.ShopLast + 1) }; }
     std::vector<int> Listed(int category)
     {
         town.BuildBuyList(category);

@@ -22,11 +22,11 @@ protected:
     }
     std::vector<int> Choices() const
     {
-        return { town.SubclassChoices, town.SubclassChoices + town.SubclassChoicesLast + 1 };
+        return { town.SubclassChoices, town.SubclassChoices + (town.SubclassChoicesLast + 1) };
     }
     std::vector<int> Skills() const
     {
-        return { town.SubclassSkills, town.SubclassSkills + town.SubclassSkillsLast + 1 };
+        return { town.SubclassSkills, town.SubclassSkills + (town.SubclassSkillsLast + 1) };
     }
 };
 

@@ -245,7 +245,8 @@ private:
     /// The story of a later game: its flags, members and items, with every floor group arrived at.
     void StartFrom(const StoryState& start)
     {
-        std::ranges::copy(start.flags | std::views::take(CEventList::kFlagCount), events.EventFlag.begin());
+        std::copy_n(start.flags.begin(), std::min(start.flags.size(), size_t(CEventList::kFlagCount)),
+            events.EventFlag.begin());
         for (const int member : start.joined) {
             if (member > 0 && member < kRosterSize)
                 party.JoinedFlag[member] = 1;
@@ -787,7 +788,8 @@ private:
             if (value != CEventList::kFlagArmed || kept.FlagBefore(flag, events) != 0)
                 continue;
             const auto [first, last] = storyMarkers.equal_range(flag);
-            for (const auto& [number, placed] : std::ranges::subrange(first, last)) {
+            for (auto at = first; at != last; ++at) {
+                const auto& [number, placed] = *at;
                 const auto& [floor, marker] = placed;
                 if (events.RowHolds(*marker->row) && Seen(floor, { marker->row->x, marker->row->y }))
                     route.reached.insert(number);
@@ -811,8 +813,8 @@ private:
 
     void LeaveState(const FlagChanges& left)
     {
-        for (const auto& [flag, value] : std::views::reverse(left))
-            events.EventFlag[flag] = value;
+        for (auto change = left.rbegin(); change != left.rend(); ++change)
+            events.EventFlag[change->first] = change->second;
     }
 
     /// What a walk of the rows can write, worked out once for each.
@@ -856,8 +858,8 @@ private:
         auto before = events.EventFlag;
         for (const auto& [flag, value] : writes)
             before[flag] = kept.FlagBefore(flag, events);
-        for (const auto& [flag, value] : std::views::reverse(left))
-            before[flag] = value;
+        for (auto change = left.rbegin(); change != left.rend(); ++change)
+            before[change->first] = change->second;
         const Cell at = marker.row ? Cell{ marker.row->x, marker.row->y } : Cell{};
         if (state)
             AddMechanismUses(floor, *state, at, before);

@@ -1,10 +1,15 @@
 #include "platform/raster/added_layers_pass.h"
+
+#define LAYERS_AVX2 __attribute__((target("avx2")))
+// The shared blend pieces take this file's instruction set under clang (blend_lanes.h).
+#ifdef __clang__
+#define LANES_TARGET LAYERS_AVX2
+#endif
+
 #include "platform/raster/blend_lanes.h"
 
 #include <bit>
 #include <immintrin.h>
-
-#define LAYERS_AVX2 __attribute__((target("avx2")))
 
 namespace platform {
 namespace {

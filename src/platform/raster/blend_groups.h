@@ -7,14 +7,14 @@
 
 namespace platform {
 namespace {
-    template <class V> [[gnu::always_inline]] inline Lanes<V> LoadGroup(const uint32_t* p)
+    template <class V> [[gnu::always_inline]] LANES_TARGET inline Lanes<V> LoadGroup(const uint32_t* p)
     {
         V raw;
         std::memcpy(&raw, p, sizeof raw);
         return { raw & 0x00FF, raw >> 8 };
     }
 
-    template <class V> [[gnu::always_inline]] inline void StoreGroup(uint32_t* p, Lanes<V> v)
+    template <class V> [[gnu::always_inline]] LANES_TARGET inline void StoreGroup(uint32_t* p, Lanes<V> v)
     {
         const PixelsOf<V> pixels = PixelsOf<V>(v.even | v.odd << 8) | 0xFF000000u;
         std::memcpy(p, &pixels, sizeof pixels);
@@ -23,7 +23,7 @@ namespace {
     // One channel pair of the blend, per lane; a is the source alpha in every lane of its pixel. Full: the
     // parameter is 255, so k is the source alpha itself.
     template <int Mode, bool UseAlpha, bool Full, class V>
-    [[gnu::always_inline]] inline V BlendLanes(V s, V d, V a, const Weight<V>& param)
+    [[gnu::always_inline]] LANES_TARGET inline V BlendLanes(V s, V d, V a, const Weight<V>& param)
     {
         V k;
         if constexpr (UseAlpha) {
@@ -48,14 +48,14 @@ namespace {
     // The weight of the two lanes of each pixel: `high` in the upper lane, `low` in the lower. Spread as 32-bit words:
     // GCC built the 16-bit spread of a 64-byte vector lane by lane under masks, some 190 instructions at every call of
     // a blender with a parameter below 255, which turned draws make for every run.
-    template <class V> [[gnu::always_inline]] inline Weight<V> WeightOf(uint16_t high, uint16_t low)
+    template <class V> [[gnu::always_inline]] LANES_TARGET inline Weight<V> WeightOf(uint16_t high, uint16_t low)
     {
         const auto multiplier = [](uint16_t w) { return uint32_t(uint16_t(kWeightMultipliers[w])); };
         return { V(PixelsOf<V>{} + (uint32_t(high) << 16 | low)),
             V(PixelsOf<V>{} + (multiplier(high) << 16 | multiplier(low))) };
     }
 
-    template <class V> [[gnu::always_inline]] inline GroupFigures<V> FiguresOf(const BlendParams& params)
+    template <class V> [[gnu::always_inline]] LANES_TARGET inline GroupFigures<V> FiguresOf(const BlendParams& params)
     {
         return { WeightOf<V>(params.param, params.param), WeightOf<V>(params.brightR, params.brightB),
             WeightOf<V>(255, params.brightG) };
@@ -63,7 +63,8 @@ namespace {
 
     // Blends the group s onto the one at dst.
     template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
-    [[gnu::always_inline]] inline void BlendGroup(uint32_t* __restrict dst, Lanes<V> s, const GroupFigures<V>& figures)
+    [[gnu::always_inline]] LANES_TARGET inline void BlendGroup(
+        uint32_t* __restrict dst, Lanes<V> s, const GroupFigures<V>& figures)
     {
         const auto [param, brightEven, brightOdd] = figures;
         const V a = AlphaLanes(s.odd);
@@ -97,7 +98,7 @@ namespace {
 
     // Blends the whole groups of V from pixel i on; returns where it stopped.
     template <int Mode, bool UseAlpha, bool Bright, bool Full, class V>
-    [[gnu::always_inline]] inline int BlendWholeGroups(
+    [[gnu::always_inline]] LANES_TARGET inline int BlendWholeGroups(
         uint32_t* __restrict dst, const uint32_t* __restrict src, int i, int count, const BlendParams& params)
     {
         constexpr int kPixels = kGroupPixels<V>;
@@ -136,7 +137,7 @@ namespace {
 
     // Adds the whole groups of B (bytes) of shares from pixel i on; returns where it stopped.
     template <class B>
-    [[gnu::always_inline]] inline int AddShareGroups(
+    [[gnu::always_inline]] LANES_TARGET inline int AddShareGroups(
         uint32_t* __restrict dst, const uint32_t* __restrict shares, int i, int count)
     {
         constexpr int kPixels = int(sizeof(B) / 4);
@@ -150,7 +151,7 @@ namespace {
         return i;
     }
 
-    [[gnu::always_inline]] inline void AddShareTail(
+    [[gnu::always_inline]] LANES_TARGET inline void AddShareTail(
         uint32_t* __restrict dst, const uint32_t* __restrict shares, int i, int count)
     {
         for (; i < count; ++i) {

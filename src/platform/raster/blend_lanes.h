@@ -11,6 +11,13 @@
 #include <array>
 #include <cstring>
 
+// Clang checks each vector passed by value against the instruction set of the function it is passed to, not of the
+// loop it is inlined into: a kernel file built with clang names its instruction set in LANES_TARGET before including
+// this, and every piece below and in blend_groups.h takes it. GCC inlines them into the kernels' loops as they are.
+#ifndef LANES_TARGET
+#define LANES_TARGET
+#endif
+
 namespace platform {
 // Each kernel file builds its own copy of these templates for its own instruction set.
 namespace {
@@ -40,7 +47,7 @@ namespace {
     template <class V> inline constexpr int kGroupPixels = int(sizeof(V) / 4);
 
     // x / 255 rounded to nearest, exact for every x up to 65535 - 255.
-    template <class V> [[gnu::always_inline]] constexpr V Over255(V x)
+    template <class V> [[gnu::always_inline]] LANES_TARGET constexpr V Over255(V x)
     {
         x += 128;
         return (x + (x >> 8)) >> 8;
@@ -76,26 +83,26 @@ namespace {
     };
 
     // [x w] in every lane.
-    template <class V> [[gnu::always_inline]] inline V Weighed(V x, const Weight<V>& w)
+    template <class V> [[gnu::always_inline]] LANES_TARGET inline V Weighed(V x, const Weight<V>& w)
     {
         return Over255(x * w.value);
     }
 
     // The alpha of each pixel in both its lanes.
-    template <class V> [[gnu::always_inline]] inline V AlphaLanes(V odd)
+    template <class V> [[gnu::always_inline]] LANES_TARGET inline V AlphaLanes(V odd)
     {
         PixelsOf<V> alpha = PixelsOf<V>(odd) >> 16;
         return V(alpha | alpha << 16);
     }
 
     // The OR of three, in one instruction with AVX-512 (below).
-    template <class P> [[gnu::always_inline]] inline P EitherOf(P a, P b, P c)
+    template <class P> [[gnu::always_inline]] LANES_TARGET inline P EitherOf(P a, P b, P c)
     {
         return a | b | c;
     }
 
     // min(255, s + d) in every byte, without leaving the bytes: d is capped at the room above s.
-    template <class B> [[gnu::always_inline]] inline B AddSaturated(B s, B d)
+    template <class B> [[gnu::always_inline]] LANES_TARGET inline B AddSaturated(B s, B d)
     {
         const B room = ~s;
         return s + (d < room ? d : room);
@@ -109,7 +116,8 @@ namespace {
         bool shows, opaque;
     };
 
-    template <class V> [[gnu::always_inline]] inline GroupAlphas AlphasOf(const uint32_t* p, uint64_t shownBits, V)
+    template <class V>
+    [[gnu::always_inline]] LANES_TARGET inline GroupAlphas AlphasOf(const uint32_t* p, uint64_t shownBits, V)
     {
         // Read from p again for the blend rather than from q: a vector load of scalar stores stalls.
         uint64_t q[kGroupPixels<V> / 2];

@@ -1,4 +1,11 @@
 #include "platform/raster/blend_kernels.h"
+
+#define BLEND_AVX2 __attribute__((target("avx2")))
+// The shared blend pieces take this file's instruction set under clang (blend_lanes.h).
+#ifdef __clang__
+#define LANES_TARGET BLEND_AVX2
+#endif
+
 #include "platform/raster/blend_lanes.h"
 
 #include <immintrin.h>
@@ -6,7 +13,6 @@
 
 namespace platform {
 namespace {
-#define BLEND_AVX2 __attribute__((target("avx2")))
     // The same identities as the AVX-512 kernels, eight pixels a group. The overloads are not always_inline for the
     // reason the AVX-512 ones are not: GCC would inline them into the generic templates, built without AVX2.
     //
@@ -50,12 +56,12 @@ namespace {
 namespace platform {
 namespace {
     // The lanes of the first `pixels` (fewer than eight) of a group.
-    BLEND_AVX2 [[gnu::always_inline]] inline __m256i FirstLanes(int pixels)
+    [[gnu::always_inline]] BLEND_AVX2 inline __m256i FirstLanes(int pixels)
     {
         return _mm256_cmpgt_epi32(_mm256_set1_epi32(pixels), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     }
 
-    BLEND_AVX2 [[gnu::always_inline]] inline __m256i LoadLanes(const uint32_t* p, __m256i lanes)
+    [[gnu::always_inline]] BLEND_AVX2 inline __m256i LoadLanes(const uint32_t* p, __m256i lanes)
     {
         return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), lanes);
     }
@@ -63,7 +69,7 @@ namespace {
     // A row's last pixels short of a group at dst: blend(lanes, group) works on a copy of them padded to a whole
     // group, stored back through the lanes.
     template <class Blend>
-    BLEND_AVX2 [[gnu::always_inline]] inline void BlendLastGroup(uint32_t* dst, int pixels, const Blend& blend)
+    [[gnu::always_inline]] BLEND_AVX2 inline void BlendLastGroup(uint32_t* dst, int pixels, const Blend& blend)
     {
         const __m256i lanes = FirstLanes(pixels);
         alignas(32) uint32_t group[8];
@@ -89,7 +95,7 @@ namespace {
     }
 
     // t + [(u - t) f] in every 16-bit lane, given f7 = 128 f: the samplers' mix of two texels.
-    BLEND_AVX2 [[gnu::always_inline]] inline __m256i Lerp256(__m256i t, __m256i u, __m256i f7)
+    [[gnu::always_inline]] BLEND_AVX2 inline __m256i Lerp256(__m256i t, __m256i u, __m256i f7)
     {
         return _mm256_add_epi16(t, _mm256_mulhrs_epi16(_mm256_sub_epi16(u, t), f7));
     }

@@ -1,4 +1,11 @@
 #include "platform/raster/blend_kernels.h"
+
+#define BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
+// The shared blend pieces take this file's instruction set under clang (blend_lanes.h).
+#ifdef __clang__
+#define LANES_TARGET BLEND_AVX512
+#endif
+
 #include "platform/raster/blend_lanes.h"
 #include "platform/raster/sample512.h"
 
@@ -7,7 +14,6 @@
 
 namespace platform {
 namespace {
-#define BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
     // The overloads for sixteen pixels are not always_inline: GCC would then inline them into the generic templates
     // first, which are built without AVX-512, and refuse. They are inlined into the loops that have it.
     //
@@ -66,7 +72,7 @@ namespace {
     // padded to a whole group, which is stored back through the lanes (a copy of a run of unknown length is a library
     // call, costly on short rows).
     template <class Blend>
-    BLEND_AVX512 [[gnu::always_inline]] inline void BlendLastGroup(uint32_t* dst, int pixels, const Blend& blend)
+    [[gnu::always_inline]] BLEND_AVX512 inline void BlendLastGroup(uint32_t* dst, int pixels, const Blend& blend)
     {
         const __mmask16 lanes = __mmask16((1u << pixels) - 1);
         alignas(64) uint32_t group[16];

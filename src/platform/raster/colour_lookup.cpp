@@ -26,7 +26,7 @@ namespace {
     // Sixteen pixels at a time: two 128-byte permutes look up the low seven bits of every byte in both halves of the
     // table, the top bit picks the half, and the alpha bytes are put back.
 #define VBMI_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-    VBMI_TARGET [[gnu::always_inline]] inline __m512i LookUp16(__m512i v, const __m512i* table)
+    [[gnu::always_inline]] VBMI_TARGET inline __m512i LookUp16(__m512i v, const __m512i* table)
     {
         constexpr __mmask64 kAlpha = 0x8888888888888888u;
         const __m512i low = _mm512_permutex2var_epi8(table[0], v, table[1]);
@@ -35,7 +35,7 @@ namespace {
         return _mm512_mask_blend_epi8(kAlpha, looked, v);
     }
 
-    VBMI_TARGET [[gnu::always_inline]] inline __m512i AddLookedUp16(__m512i src, __m512i dst, const __m512i* table)
+    [[gnu::always_inline]] VBMI_TARGET inline __m512i AddLookedUp16(__m512i src, __m512i dst, const __m512i* table)
     {
         constexpr __mmask64 kAlpha = 0x8888888888888888u;
         const __m512i sum = _mm512_adds_epu8(dst, _mm512_maskz_mov_epi8(~kAlpha, LookUp16(src, table)));

@@ -41,10 +41,9 @@ namespace {
             U16x16 a, b;
             std::memcpy(&a, sums + j * 8, sizeof a);
             std::memcpy(&b, sums + j * 8 + 16, sizeof b);
-            const U16x16 left
-                = __builtin_shuffle(a, b, U16x16{ 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27 });
+            const U16x16 left = __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
             const U16x16 right
-                = __builtin_shuffle(a, b, U16x16{ 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31 });
+                = __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31);
             const U16x16 total = left + right;
             std::memcpy(sums + j * 4, &total, sizeof total);
         }

@@ -60,12 +60,10 @@ namespace {
             U8x32 x, y;
             std::memcpy(&x, a + i, sizeof x);
             std::memcpy(&y, b + i, sizeof y);
-            const U8x32 low = __builtin_shuffle(x, y,
-                U8x32{ 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39, 8, 40, 9, 41, 10, 42, 11, 43, 12, 44, 13,
-                    45, 14, 46, 15, 47 });
-            const U8x32 high = __builtin_shuffle(x, y,
-                U8x32{ 16, 48, 17, 49, 18, 50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55, 24, 56, 25, 57, 26, 58, 27, 59,
-                    28, 60, 29, 61, 30, 62, 31, 63 });
+            const U8x32 low = __builtin_shufflevector(x, y, 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39, 8,
+                40, 9, 41, 10, 42, 11, 43, 12, 44, 13, 45, 14, 46, 15, 47);
+            const U8x32 high = __builtin_shufflevector(x, y, 16, 48, 17, 49, 18, 50, 19, 51, 20, 52, 21, 53, 22, 54, 23,
+                55, 24, 56, 25, 57, 26, 58, 27, 59, 28, 60, 29, 61, 30, 62, 31, 63);
             std::memcpy(out + 2 * i, &low, sizeof low);
             std::memcpy(out + 2 * i + 32, &high, sizeof high);
         }

@@ -19,7 +19,8 @@ RASTER_LOOP void SampleNearest(
         const uint32_t* from = base + (v >> kTexelShift) * stride + (u >> kTexelShift);
         int i = 0;
         for (; i + 8 <= count; i += 8) {
-            const U32x8 pixels = __builtin_shuffle(Load8(from - i - 7), U32x8{ 7, 6, 5, 4, 3, 2, 1, 0 });
+            const U32x8 forwards = Load8(from - i - 7);
+            const U32x8 pixels = __builtin_shufflevector(forwards, forwards, 7, 6, 5, 4, 3, 2, 1, 0);
             std::memcpy(samples + i, &pixels, sizeof pixels);
         }
         for (; i < count; ++i)

@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
     // MixTexels512 on eight pixels.
-    SAMPLE_AVX2 [[gnu::always_inline]] inline __m256i MixTexels256(
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i MixTexels256(
         __m256i a, __m256i b, __m256i c, __m256i d, __m256i fx7, __m256i fy7)
     {
         const __m256i low = _mm256_set1_epi16(0xFF);
@@ -29,7 +29,7 @@ namespace {
 
     // The filter's weight of each position's second texel shifted left by 7, in both 16-bit lanes of its pixel
     // (Weights7).
-    SAMPLE_AVX2 [[gnu::always_inline]] inline __m256i Weights7Of8(__m256i positions)
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i Weights7Of8(__m256i positions)
     {
         static_assert(kTexelShift == 16, "the weight is the second byte of a position");
         const __m256i weightHigh = _mm256_broadcastsi128_si256(
@@ -38,7 +38,7 @@ namespace {
     }
 
     // Mixes eight pixels' four texels by the fractions of their positions and stores the first `left` of them.
-    SAMPLE_AVX2 [[gnu::always_inline]] inline void StoreMixed256(
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreMixed256(
         uint32_t* samples, int left, __m256i a, __m256i b, __m256i c, __m256i d, __m256i us, __m256i vs)
     {
         const __m256i mixed = MixTexels256(a, b, c, d, Weights7Of8(us), Weights7Of8(vs));
@@ -50,21 +50,21 @@ namespace {
 
     // Stores eight offsets for the scalar loads that follow; read back from memory, not picked out of the vector,
     // which would take the shuffle unit the transposes need.
-    SAMPLE_AVX2 [[gnu::always_inline]] inline void StoreOffsets256(int* offsets, __m256i v)
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreOffsets256(int* offsets, __m256i v)
     {
         _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), v);
         asm volatile("" ::: "memory");
     }
 
     // Row times a row's length for rows and lengths below 32768 (RowOffsets512).
-    SAMPLE_AVX2 [[gnu::always_inline]] inline __m256i RowOffsets256(__m256i rows, __m256i length)
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i RowOffsets256(__m256i rows, __m256i length)
     {
         return _mm256_madd_epi16(rows, length);
     }
 
     // The offsets of eight pixels' footprints (StoreFootprintOffsets512).
     template <bool pastEnd>
-    SAMPLE_AVX2 [[gnu::always_inline]] inline void StoreFootprintOffsets256(
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreFootprintOffsets256(
         int* offsets, __m256i us, __m256i vs, __m256i lastX, __m256i lastY, __m256i rowLength)
     {
         const __m256i one = _mm256_set1_epi32(1);
@@ -80,7 +80,7 @@ namespace {
 
     // The footprints of pixels j and j + 4 of a group, one in each 128-bit lane, so that the transpose leaves the
     // pixels in order.
-    SAMPLE_AVX2 [[gnu::always_inline]] inline __m256i LoadFootprints256(
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i LoadFootprints256(
         const uint32_t* footprints, const int* offsets, int j)
     {
         return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(footprints + offsets[j + 4]),
@@ -126,7 +126,7 @@ SAMPLE_AVX2 void SampleFootprints256(
 
 namespace {
     // The offsets of eight pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]).
-    SAMPLE_AVX2 [[gnu::always_inline]] inline void StorePairOffsets256(
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StorePairOffsets256(
         int (*offsets)[8], __m256i us, __m256i vs, __m256i lastY, __m256i lastPair, __m256i stride)
     {
         const __m256i zero = _mm256_setzero_si256();
@@ -143,7 +143,7 @@ namespace {
     // The texel pairs at eight offsets, split into the left texels and the right ones: each pair loaded on its own
     // (scattered loads are much cheaper than gathers on some processors), then the even elements and the odd ones
     // picked out, in the order 0 1 4 5 | 2 3 6 7 until permuted.
-    SAMPLE_AVX2 [[gnu::always_inline]] inline void LoadPairs256(
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void LoadPairs256(
         const uint32_t* texels, const int* offsets, __m256i& left, __m256i& right)
     {
         const auto pair = [&](int k) {
@@ -161,7 +161,7 @@ namespace {
     // 64-bit pair. Positions wrap in 32 bits; lanes past the end of the run read inside the picture and are not
     // stored. N pictures of one size and stride are sampled at the same positions together.
     template <int N>
-    SAMPLE_AVX2 [[gnu::always_inline]] inline void SamplePairsOf256(const PictureView& view,
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsOf256(const PictureView& view,
         const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
         uint32_t* const* samples)
     {

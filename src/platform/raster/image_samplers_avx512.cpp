@@ -17,7 +17,7 @@ namespace platform {
 #pragma GCC diagnostic ignored "-Wuninitialized"
 namespace {
     // MixTexels on sixteen pixels, given the weights shifted left by 7 (Weights7).
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i MixTexels512(
+    [[gnu::always_inline]] SAMPLE_AVX512 inline __m512i MixTexels512(
         __m512i a, __m512i b, __m512i c, __m512i d, __m512i fx7, __m512i fy7)
     {
         const __m512i low = _mm512_set1_epi16(0xFF);
@@ -31,7 +31,7 @@ namespace {
 
     // The texel pairs at eight offsets, each loaded on its own and broadcast into its lane under a mask: the inserts
     // that built the vector from halves all ran on the shuffle unit, which the permutes after them need.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadPairs512(const uint32_t* texels, const int* offsets)
+    [[gnu::always_inline]] SAMPLE_AVX512 inline __m512i LoadPairs512(const uint32_t* texels, const int* offsets)
     {
         const auto pair = [&](int k) {
             long long bits;
@@ -47,7 +47,7 @@ namespace {
 
     // The footprints of pixels j, j + 4, j + 8 and j + 12 of a group, one in each 128-bit lane, so that the transpose
     // leaves the pixels in order.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i LoadFootprints512(
+    [[gnu::always_inline]] SAMPLE_AVX512 inline __m512i LoadFootprints512(
         const uint32_t* footprints, const int* offsets, int j)
     {
         const auto footprint
@@ -61,7 +61,7 @@ namespace {
     // The filter's weight of each position's second texel (the top byte of its fraction) shifted left by 7, in both
     // 16-bit lanes of its pixel: a byte shuffle and a shift, where masking, shifting and spreading it took five
     // instructions, three of them on the port the multiplies need.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i Weights7(__m512i positions)
+    [[gnu::always_inline]] SAMPLE_AVX512 inline __m512i Weights7(__m512i positions)
     {
         static_assert(kTexelShift == 16, "the weight is the second byte of a position");
         const __m512i weightHigh = _mm512_broadcast_i32x4(
@@ -70,7 +70,7 @@ namespace {
     }
 
     // Mixes sixteen pixels' four texels by the fractions of their positions and stores the first `left` of them.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreMixed512(
+    [[gnu::always_inline]] SAMPLE_AVX512 inline void StoreMixed512(
         uint32_t* samples, int left, __m512i a, __m512i b, __m512i c, __m512i d, __m512i us, __m512i vs)
     {
         const __mmask16 store = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
@@ -81,7 +81,7 @@ namespace {
     // one 64-byte store waited for the store to reach the cache instead of taking its value on the way. They are
     // read back from memory: picked out of the vector one by one they would take the shuffle unit the samplers'
     // permutes need.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreOffsets512(int* offsets, __m512i v)
+    [[gnu::always_inline]] SAMPLE_AVX512 inline void StoreOffsets512(int* offsets, __m512i v)
     {
         _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm512_castsi512_si256(v));
         _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), _mm512_extracti64x4_epi64(v, 1));
@@ -90,7 +90,7 @@ namespace {
 
     // Row times a row's length for rows and lengths below 32768 (the high halves of both lanes 0): one multiply of
     // 16-bit pairs where a 32-bit multiply is two.
-    SAMPLE_AVX512 [[gnu::always_inline]] inline __m512i RowOffsets512(__m512i rows, __m512i length)
+    [[gnu::always_inline]] SAMPLE_AVX512 inline __m512i RowOffsets512(__m512i rows, __m512i length)
     {
         return _mm512_madd_epi16(rows, length);
     }
@@ -99,7 +99,7 @@ namespace {
     // a run samples inside the picture, where x0 is -1 to width - 1, so only a group reaching past the run's end
     // (`pastEnd`) clamps its texels further out to the edge's.
     template <bool pastEnd>
-    SAMPLE_AVX512 [[gnu::always_inline]] inline void StoreFootprintOffsets512(
+    [[gnu::always_inline]] SAMPLE_AVX512 inline void StoreFootprintOffsets512(
         int* offsets, __m512i us, __m512i vs, __m512i lastX, __m512i lastY, __m512i rowLength)
     {
         const __m512i one = _mm512_set1_epi32(1);
@@ -156,7 +156,7 @@ SAMPLE_AVX512 void SampleFootprints512(
 
 namespace {
     // The offsets of sixteen pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]).
-    SAMPLE_AVX512 [[gnu::always_inline]] inline void StorePairOffsets512(
+    [[gnu::always_inline]] SAMPLE_AVX512 inline void StorePairOffsets512(
         int (*offsets)[16], __m512i us, __m512i vs, __m512i lastY, __m512i lastPair, __m512i stride)
     {
         const __m512i zero = _mm512_setzero_si512();
@@ -176,7 +176,7 @@ namespace {
     // pictures of one size and stride are sampled at the same positions together, the offsets and weights worked out
     // once for all. Inline in the one-picture sampler, which short rows call once each.
     template <int N>
-    SAMPLE_AVX512 [[gnu::always_inline]] inline void SamplePairsOf512(const PictureView& view,
+    [[gnu::always_inline]] SAMPLE_AVX512 inline void SamplePairsOf512(const PictureView& view,
         const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
         uint32_t* const* samples)
     {

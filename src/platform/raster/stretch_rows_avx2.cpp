@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
     // Eight pixels from p, or the lanes of `lanes` only (the others 0) when the run may end before them.
-    template <bool Whole> STRETCH_AVX2 [[gnu::always_inline]] inline __m256i Load8Of(const void* p, __m256i lanes)
+    template <bool Whole> [[gnu::always_inline]] STRETCH_AVX2 inline __m256i Load8Of(const void* p, __m256i lanes)
     {
         if constexpr (Whole)
             return _mm256_loadu_si256(static_cast<const __m256i*>(p));
@@ -22,7 +22,7 @@ namespace {
 
     // The texels at `at` (0 to 15) of the window whose first eight are `near` and next eight `far`: both halves
     // permuted by the index's low three bits, its fourth bit choosing between them.
-    STRETCH_AVX2 [[gnu::always_inline]] inline __m256i PickFromWindow(__m256i near, __m256i far, __m256i at)
+    [[gnu::always_inline]] STRETCH_AVX2 inline __m256i PickFromWindow(__m256i near, __m256i far, __m256i at)
     {
         return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(near, at)),
             _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(far, at)), _mm256_castsi256_ps(_mm256_slli_epi32(at, 28))));
@@ -31,7 +31,7 @@ namespace {
     // The run of eight columns from i of a windowed source row's blend; Whole: all eight columns and the 16 texels
     // from the run's first lie in the row, so that nothing is masked.
     template <bool Whole>
-    STRETCH_AVX2 [[gnu::always_inline]] inline void BlendWindow8(
+    [[gnu::always_inline]] STRETCH_AVX2 inline void BlendWindow8(
         const uint32_t* row, int width, int i, int count, uint32_t* out)
     {
         const __m256i lanes = FirstLanes256(count - i);

@@ -11,13 +11,13 @@ namespace platform {
 #define STRETCH_AVX512 __attribute__((target("avx512f,avx512bw")))
 
 namespace {
-    STRETCH_AVX512 [[gnu::always_inline]] inline __mmask16 FirstLanes(int count)
+    [[gnu::always_inline]] STRETCH_AVX512 inline __mmask16 FirstLanes(int count)
     {
         return count >= 16 ? __mmask16(0xFFFF) : count <= 0 ? __mmask16(0) : __mmask16((1u << count) - 1);
     }
 
     // Sixteen pixels from p, or the lanes of `lanes` only (the others 0) when the run may end before them.
-    template <bool Whole> STRETCH_AVX512 [[gnu::always_inline]] inline __m512i Load16(const void* p, __mmask16 lanes)
+    template <bool Whole> [[gnu::always_inline]] STRETCH_AVX512 inline __m512i Load16(const void* p, __mmask16 lanes)
     {
         if constexpr (Whole)
             return _mm512_loadu_si512(p);
@@ -27,7 +27,7 @@ namespace {
     // The run of sixteen columns from i of a windowed source row's blend (below); Whole: all sixteen columns and the
     // 32 texels from the run's first lie in the row, so that nothing is masked.
     template <bool Whole>
-    STRETCH_AVX512 [[gnu::always_inline]] inline void BlendWindow16(
+    [[gnu::always_inline]] STRETCH_AVX512 inline void BlendWindow16(
         const uint32_t* row, int width, int i, int count, uint32_t* out)
     {
         const __mmask16 lanes = Whole ? __mmask16(0xFFFF) : FirstLanes(count - i);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -41,6 +42,7 @@ namespace {
             const long n = std::strtol(forced, &end, 10);
             if (end != forced && *end == '\0')
                 return int(std::clamp<long>(n, 1, kMostWorkers));
+            std::fprintf(stderr, "VORLAINE_DRAW_WORKERS=%.40s is not a number: ignored\n", forced);
         }
         return 0;
     }

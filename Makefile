@@ -52,6 +52,10 @@ test-fast: build
 # Clang compiles the sanitizer build in well under half of GCC's time (bench/README.md); the regular build, which
 # players run, stays GCC's.
 asan-build: deps
+	@# A tree another compiler configured would be configured afresh by CMake without the options given here (the
+	@# sanitizers among them): its cache goes first.
+	@if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$$' build-asan/CMakeCache.txt; then \
+		rm -rf build-asan/CMakeCache.txt build-asan/CMakeFiles; fi
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAINE_SANITIZE=ON \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS)
 	$(call timed,sanitizer-build) cmake --build build-asan -j $(JOBS)

@@ -6,7 +6,6 @@
 #include "tables/sorted_rows.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 

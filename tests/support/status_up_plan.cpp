@@ -9,7 +9,6 @@
 #include "party/party.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace road {
 namespace {

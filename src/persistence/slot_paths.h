@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dungeon/floor_count.h"
+#include "persistence/slot_commit.h"
 
 #include <filesystem>
 #include <string>
@@ -29,11 +30,6 @@ int SlotUsedMark(int slot);
 std::string CharacterFileName(int rosterNumber);
 std::string FloorCopyName(int floor);
 const std::filesystem::path& ExploredMapPath(int floor);
-
-/// What a save's swap did: the new save is on disk; it was refused and the slot keeps its previous save; or the disk
-/// refused to sync the swap and it could not be undone, so the slot holds the new save but a power loss may bring back
-/// the previous one.
-enum class SlotCommit { Done, PreviousKept, Unconfirmed };
 
 /// A new slot folder built beside the real one and swapped in whole by Commit, so that a save cut off at any point
 /// leaves either the previous slot or the new one, never a mix. Without Commit the folder is removed.

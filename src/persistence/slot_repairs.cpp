@@ -25,10 +25,21 @@ int InRange(int value, int low, int high, int otherwise)
     return value >= low && value <= high ? value : otherwise;
 }
 
+// A roster number out of range, or one that already stands in an earlier slot, leaves its slot empty: one character
+// in two slots would act twice in a battle and be counted twice by everything that walks the formation.
 void RepairRosterNumbers(int (&slots)[kFormationSlots])
 {
+    for (int i = 0; i < kFormationSlots; ++i) {
+        const int n = InRange(slots[i], 0, kSavedRosterCount, 0);
+        slots[i] = std::find(slots, slots + i, n) == slots + i ? n : 0;
+    }
+}
+
+// The formation seats only characters who have joined; a stored favourite may also name one who has left since.
+void DropUnjoinedMembers(const CParty& party, int (&slots)[kFormationSlots])
+{
     for (int& n : slots)
-        n = InRange(n, 0, kSavedRosterCount, 0);
+        n = n != 0 && party.JoinedFlag[n] >= 1 ? n : 0;
 }
 
 // Only the front row fights: a formation whose front row came out empty while members wait in reserve would walk into
@@ -291,6 +302,7 @@ void RepairLoadedIndices(CSystem& system)
 {
     CParty& party = *system.party;
     RepairRosterNumbers(party.FormationSlots);
+    DropUnjoinedMembers(party, party.FormationSlots);
     FillEmptyFrontRow(party.FormationSlots);
     SeatAnEmptyFormation(party);
     for (auto& favourite : system.town->FavouriteSlots)

@@ -48,22 +48,24 @@ bool Reported(bool written, const char* what, int slot)
     return written;
 }
 
-bool Reported(SlotCommit commit, int slot)
+SlotCommit Reported(SlotCommit commit, int slot)
 {
     if (commit == SlotCommit::Unconfirmed)
         std::fprintf(stderr,
             "The disk did not confirm save slot %d: the slot holds the new save, but a power loss may bring back the "
             "previous one.\n",
             slot);
-    return commit == SlotCommit::Done || Reported(false, "files", slot);
+    else if (commit == SlotCommit::PreviousKept)
+        Reported(false, "files", slot);
+    return commit;
 }
 
 } // namespace
 
-bool CSystem::SaveSlot(int slot)
+SlotCommit CSystem::CommitSlot(int slot)
 {
     if (!IsSaveSlot(slot))
-        return false;
+        return SlotCommit::PreviousKept;
     SlotStaging staging(slot);
     constexpr auto kDeferred = AtomicFile::Sync::Deferred; // the staging folder is synced once, before the swap
     bool written = true;
@@ -79,7 +81,7 @@ bool CSystem::SaveSlot(int slot)
     // The header goes in with the rest, so the folder never pairs a new save with an old header; SaveSlotHeader then
     // writes the same bytes again.
     written = written && WriteSlotFile(staging.File(kHeaderName), SlotHeaderLayout(), *this, kDeferred);
-    return written ? Reported(staging.Commit(), slot) : Reported(false, "files", slot);
+    return Reported(written ? staging.Commit() : SlotCommit::PreviousKept, slot);
 }
 
 bool CSystem::SaveSlotHeader(int slot)

@@ -2,6 +2,7 @@
 // player's options, the frame-rate counter, the music, and the pictures and sounds every scene shares.
 #pragma once
 
+#include "persistence/slot_commit.h"
 #include "platform/dx.h"
 
 #include <array>
@@ -191,9 +192,11 @@ public:
     /// Writes the seven options held now and these three clear marks to save/sys.vqs (a missing file is made).
     /// Returns false (and says so on standard error) when the file cannot be written.
     bool SaveClearMarks(const std::array<int, 3>& marks);
-    // Save slots, defined in src/persistence. A save returns false when a file could not be written (the slot on
-    // disk is then the previous save); LoadSlot returns false, changing nothing, for a slot it cannot read.
-    bool SaveSlot(int slot);
+    // Save slots, defined in src/persistence. CommitSlot writes the whole slot and says what the slot holds after;
+    // SaveSlot is true only when it holds this save, confirmed on disk. LoadSlot returns false, changing nothing, for
+    // a slot it cannot read.
+    SlotCommit CommitSlot(int slot);
+    bool SaveSlot(int slot) { return CommitSlot(slot) == SlotCommit::Done; }
     bool SaveSlotHeader(int slot);
     void LoadSlotHeader(int slot);
     bool LoadSlot(int slot);

@@ -9,6 +9,7 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -32,6 +33,18 @@ constexpr const char* kRows[3] = { "データセーブ", "データロード", "
 constexpr int kLoadRefusalTop = 64;
 
 } // namespace
+
+std::array<const char*, 2> CTown::SaveResultLines(SlotCommit result)
+{
+    switch (result) {
+    case SlotCommit::Done: return { "セーブが完了しました！", "" };
+    case SlotCommit::Unconfirmed:
+        return { "セーブしましたが、書き込みを確認できませんでした。",
+            "電源が切れると前のデータに戻ることがあります。" };
+    case SlotCommit::PreviousKept: break;
+    }
+    return { "セーブできませんでした。", "スロットには前のデータが残っています。" };
+}
 
 void CTown::UpdateSaveLoad()
 {
@@ -112,9 +125,10 @@ void CTown::UpdateSlotPages()
         } else if (decide && system->YesNoCursor == 0) {
             system->PlaySe(system->SeDecide);
             if (SaveLoadState == kStateSaveQuestion) {
-                const bool saved = system->SaveSlot(SlotCursor) && system->SaveSlotHeader(SlotCursor);
-                SaveFailed = saved ? 0 : 1;
-                if (saved)
+                SaveResult = system->CommitSlot(SlotCursor);
+                if (SaveResult == SlotCommit::Done && !system->SaveSlotHeader(SlotCursor))
+                    SaveResult = SlotCommit::PreviousKept;
+                if (SaveResult != SlotCommit::PreviousKept)
                     SlotUsed[SlotCursor] = 1;
                 system->LoadSlotHeader(SlotCursor);
             }
@@ -247,8 +261,9 @@ void CTown::DrawSlotPages()
         dx_draw_text_formatted(128, 264, white, system->Font16, "%d番にセーブを行います。", SlotCursor);
         party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");
     } else if (SaveLoadState == kStateSaveDone) {
-        party_draw::Text(
-            128, 264, white, system->Font16, SaveFailed != 0 ? "セーブできませんでした。" : "セーブが完了しました！");
+        const std::array<const char*, 2> lines = SaveResultLines(SaveResult);
+        party_draw::Text(128, 264, white, system->Font16, lines[0]);
+        party_draw::Text(128, 282, white, system->Font16, lines[1]);
     } else {
         dx_draw_text_formatted(128, 264, white, system->Font16, "%d番のデータをロードします。", SlotCursor);
         party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");

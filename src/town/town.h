@@ -2,8 +2,10 @@
 // the hub. One instance for the whole run.
 #pragma once
 
+#include "persistence/slot_commit.h"
 #include "town/facility_pieces.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -267,8 +269,9 @@ public:
     /// Entry n (1 to 5): byte 0 of slot n's header as last read; 1 = the slot holds a save.
     int SlotUsed[6] = {};
     SlotHeaderRecord SlotHeader;
-    /// 1 when the last save of the save page could not be written.
-    int SaveFailed = 0;
+    /// What the save page's last save left in its slot, and the two lines the page tells the player of it.
+    SlotCommit SaveResult = SlotCommit::Done;
+    static std::array<const char*, 2> SaveResultLines(SlotCommit result);
 
     // Scene pictures.
     int KeeperPicture = 0;

@@ -276,21 +276,32 @@ TEST_F(SlotLoadTest, ValuesThatIndexOtherTablesAreForcedIntoRange)
     EXPECT_EQ(character(8).StyleId, 100 + (8 + 1) % 16);
 }
 
-TEST_F(SlotLoadTest, AFormationWithAnEmptyFrontRowLoadsWithTheReserveOrTheJoinedMovedForward)
+// A damaged formation loads whole: each joined character at most once, nobody who never joined, and somebody in the
+// front row.
+TEST_F(SlotLoadTest, ADamagedFormationLoadsWithEachJoinedCharacterOnceAndAFrontRow)
 {
     using Formation = std::vector<int>;
+    // Roster numbers 2, 5, 8, 11, ... (n + 1 a multiple of 3) have not joined in the saved state.
     const struct {
         const char* name;
         Formation saved;
         Formation loaded;
     } cases[] = {
-        { "front row out of range", { 60, 0, 255, 49, 5, 0, 7, 0, 0, 0, 0, 9 },
-            { 5, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
-        { "more reserves than places", { 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0 }, { 1, 2, 3, 4, 0, 0, 0, 0, 5, 6, 0, 0 } },
-        { "front row kept", { 0, 3, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0 }, { 0, 3, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0 } },
-        // Roster numbers 2, 5, 8 and 11 have not joined in the saved state.
+        { "front row out of range", { 60, 0, 255, 49, 4, 0, 7, 0, 0, 0, 0, 9 },
+            { 4, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "more reserves than places", { 0, 0, 0, 0, 1, 3, 4, 6, 7, 9, 0, 0 }, { 1, 3, 4, 6, 0, 0, 0, 0, 7, 9, 0, 0 } },
+        { "front row kept", { 0, 3, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0 }, { 0, 3, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0 } },
         { "nobody at all", Formation(12, 0), { 1, 3, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0 } },
         { "nobody in range", Formation(12, 49), { 1, 3, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "one character in every front slot", { 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 },
+            { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "two characters twice", { 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0 }, { 1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "a front-row member again in reserve", { 1, 3, 4, 6, 1, 0, 0, 0, 0, 0, 0, 4 },
+            { 1, 3, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "characters who never joined", { 41, 44, 47, 2, 0, 0, 0, 0, 0, 0, 0, 0 },
+            { 1, 3, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "a never-joined front row before the reserve", { 2, 5, 0, 0, 7, 7, 9, 0, 0, 0, 0, 0 },
+            { 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
     };
     FillSavedState(1);
     for (const auto& c : cases) {

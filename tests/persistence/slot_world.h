@@ -99,8 +99,13 @@ protected:
         }
         for (int i = 0; i < 10000; ++i)
             p.DefeatCount[i] = 1 + (i * 7 + seed) % 999;
-        for (int i = 0; i < 12; ++i)
-            p.FormationSlots[i] = (i * 5 + seed) % 49;
+        // Joined characters, each once, as the load keeps them.
+        for (int i = 0, n = seed % 5; i < 12; ++i) {
+            do
+                ++n;
+            while (p.JoinedFlag[n] == 0);
+            p.FormationSlots[i] = n;
+        }
         for (int i = 0; i < 1000; ++i)
             dungeon().DefeatMarks[i] = static_cast<int8_t>((i + seed) % 14);
         p.TotalExp = 123456789012LL + seed;

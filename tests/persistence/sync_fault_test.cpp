@@ -3,6 +3,7 @@
 #include "persistence/atomic_file.h"
 #include "persistence/file_store.h"
 #include "slot_world.h"
+#include "town/town.h"
 
 #include <string>
 
@@ -51,36 +52,48 @@ protected:
     SyncFaultTest() : refusing(Files()) {}
     void TearDown() override { UseFileStore(nullptr); }
 
-    /// Saves slot 1 holding `money` with the disk's refusals in place; what SaveSlot said, and what stderr said.
-    bool SaveRefused(int64_t money, std::string& said)
+    /// Saves slot 1 holding `money` with the disk's refusals in place; what the save said it left, and what stderr
+    /// said.
+    SlotCommit SaveRefused(int64_t money, std::string& said)
     {
         party().Money = money;
         UseFileStore(&refusing);
         testing::internal::CaptureStderr();
-        const bool saved = system().SaveSlot(1);
+        const SlotCommit result = system().CommitSlot(1);
         said = testing::internal::GetCapturedStderr();
         UseFileStore(nullptr);
-        return saved;
+        return result;
     }
 
     RefusingDisk refusing;
 };
 
-TEST_F(SyncFaultTest, ASaveWhoseSyncTheDiskRefusesFailsAndTheSlotKeepsItsSave)
+// Each way a refused sync can end tells standard error and the save page one story, the one the slot holds after.
+TEST_F(SyncFaultTest, ASaveWhoseSyncTheDiskRefusesSaysWhatTheSlotHolds)
 {
+    constexpr const char* kKept = "the slot keeps its previous save";
+    constexpr const char* kNewUnconfirmed = "the slot holds the new save";
     struct Case {
         const char* name;
         const char* refusedFolder;
         bool refuseFileSystem;
         int exchanges;
+        SlotCommit result;
         int64_t moneyAfter;
         const char* said;
+        const char* notSaid;
+        const char* pageSays;
     };
     const Case cases[] = {
-        { "the file system", "", true, -1, 111, "keeps its previous save" },
-        { "the staging folder", "save1.new", false, -1, 111, "keeps its previous save" },
-        { "the saves folder", "save", false, -1, 111, "keeps its previous save" },
-        { "the saves folder, the swap not undone", "save", false, 1, 222, "did not confirm save slot 1" },
+        { "the file system", "", true, -1, SlotCommit::PreviousKept, 111, kKept, kNewUnconfirmed,
+            "前のデータが残って" },
+        { "the staging folder", "save1.new", false, -1, SlotCommit::PreviousKept, 111, kKept, kNewUnconfirmed,
+            "前のデータが残って" },
+        { "the saves folder", "save", false, -1, SlotCommit::PreviousKept, 111, kKept, kNewUnconfirmed,
+            "前のデータが残って" },
+        { "the saves folder, the swap not undone", "save", false, 1, SlotCommit::Unconfirmed, 222, kNewUnconfirmed,
+            kKept, "セーブしましたが" },
+        { "no refusal", "", false, -1, SlotCommit::Done, 222, "", kKept, "セーブが完了しました" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +103,11 @@ TEST_F(SyncFaultTest, ASaveWhoseSyncTheDiskRefusesFailsAndTheSlotKeepsItsSave)
         refusing.refuseFileSystemSync = c.refuseFileSystem;
         refusing.exchangesLeft = c.exchanges;
         std::string said;
-        EXPECT_FALSE(SaveRefused(222, said));
+        EXPECT_EQ(SaveRefused(222, said), c.result);
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.notSaid), std::string::npos) << said;
+        const std::string page = std::string(CTown::SaveResultLines(c.result)[0]) + CTown::SaveResultLines(c.result)[1];
+        EXPECT_NE(page.find(c.pageSays), std::string::npos) << page;
         EXPECT_FALSE(std::filesystem::exists(SlotPath(1, "").parent_path().string() + ".new")) << "the staging left";
         party().Money = -1;
         ASSERT_TRUE(system().LoadSlot(1));
@@ -103,7 +119,7 @@ TEST_F(SyncFaultTest, AFirstSaveTheDiskWouldNotSyncLeavesTheSlotEmpty)
 {
     refusing.refusedFolderSync = "save";
     std::string said;
-    EXPECT_FALSE(SaveRefused(222, said));
+    EXPECT_EQ(SaveRefused(222, said), SlotCommit::PreviousKept);
     EXPECT_FALSE(std::filesystem::exists(SlotPath(1, "PEX01.vqs")));
 }
 

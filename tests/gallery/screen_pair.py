@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """screen_pair.py BEFORE.png AFTER.png OUT.png: the two gallery shots side by side at half size, before on the left.
 
-Reads the 8-bit RGB or RGBA PNGs the gallery writes (no interlacing) with the standard library only, so the pairs
-in docs/screens can be made again on a machine with nothing more than Python installed.
+Reads the 8-bit RGB or RGBA PNGs the gallery writes (no interlacing) with the standard library only, so a pair for a
+review can be made on a machine with nothing more than Python installed. Pairs are shown in reviews, not kept in the
+tree.
 """
 import struct
 import sys

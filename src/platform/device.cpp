@@ -1,10 +1,10 @@
 // The kit's window, frame, clock and input operations, forwarded to the device the entry function chose.
 #include "platform/device.h"
 
-#include "platform/raster/draw_bands.h"
 #include "platform/dx.h"
 #include "platform/live_counts.h"
 #include "platform/platform.h"
+#include "platform/raster/draw_bands.h"
 #include "platform/raster/raster_contract.h"
 
 namespace platform {

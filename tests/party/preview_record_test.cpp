@@ -1,5 +1,5 @@
-#include "support/stat_world.h"
 #include "support/headless_platform.h"
+#include "support/stat_world.h"
 #include "system/float24.h"
 
 #include <algorithm>

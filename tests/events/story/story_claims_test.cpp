@@ -534,8 +534,12 @@ std::vector<std::string> SourceFaults(std::span<const StoryLine> lines, std::spa
             continue;
         if (!NamedSoFar(lines, *line, claim.item))
             faults.push_back(Where(*line) + "item " + std::to_string(claim.item) + " is not named by then");
-        if ((claim.source == Source::Shop || claim.source == Source::Reward) && claim.floor != 0)
+        const bool onAFloor = claim.source == Source::Drop || claim.source == Source::Chest;
+        if (!onAFloor && claim.floor != 0)
             faults.push_back(Where(*line) + name + " has no floor");
+        if (onAFloor && line->text.find("この階") != std::string::npos && claim.floor != PlacedOn(line->event))
+            faults.push_back(Where(*line) + "「この階」 is floor " + std::to_string(PlacedOn(line->event))
+                + ", and its row says " + std::to_string(claim.floor));
         if (ComesFrom(claim.item, claim.source, claim.floor) != claim.holds)
             faults.push_back(Where(*line) + "item " + std::to_string(claim.item) + " " + Items().EquipName[claim.item]
                 + (claim.holds ? " does not come from " : " does come from ") + name
@@ -617,6 +621,7 @@ class StoryClaimsPlanted : public testing::TestWithParam<Planted> {};
 TEST_P(StoryClaimsPlanted, FailTheCheck)
 {
     const Planted& p = GetParam();
+    ASSERT_EQ(TheBible().size(), std::size_t(kRosterCharacters)) << "the story bible is read (VORLAINE_SOURCE_DIR)";
     std::vector<StoryLine> lines = TheStory().lines;
     const auto line
         = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step; });
@@ -650,6 +655,8 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         "does not come from the shop" },
     Planted{ "AChestOnThisFloor", 314, 120, "精霊の首飾りなら、@この階の宝箱に眠ってるって！",
         SourceClaim{ 314, 120, 28, Chest, 3 }, {}, "does not come from a chest on floor 3" },
+    Planted{ "ThisFloorLeftOpen", 314, 120, "精霊の首飾りなら、@この階の宝箱に眠ってるって！",
+        SourceClaim{ 314, 120, 28, Chest }, {}, "「この階」 is floor 3, and its row says 0" },
     Planted{ "AReward", 314, 120, "精霊の首飾りなら、@魔女を倒したお礼にもらえるって！", SourceClaim{ 314, 120, 28, Reward },
         {}, "does not come from a reward" },
     Planted{ "ADenial", 314, 120, "精霊の首飾りは、@町のお店じゃ売ってないんだって。",

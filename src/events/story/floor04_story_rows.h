@@ -298,7 +298,7 @@ inline constexpr EventScript kEvent416Script{ .lines = kEvent416Lines, .pictures
 // ハルカ, a dawn archer, on the trail of a traveller in a grey cloak.
 inline constexpr TalkLine kEvent417Lines[] = {
     // step speaker slot portrait text
-    {  10,  0, -1,  0, "……動くな。@矢は、もうつがえてある。" },
+    {  10,  0, -1,  0, "……動くな。@風は、もうこの扇に集めてある。" },
     {  20,  2, 11,  2, "ひゃっ！？@だ、誰！？" },
     {  30,  1, 10,  1, "待ってくれ！@俺たちは、ただの冒険者だ！" },
     {  40, 33,  0, 33, "……そのようだな。@すまぬ、人違いであった。" },

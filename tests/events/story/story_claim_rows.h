@@ -1,0 +1,267 @@
+// What the story's claims are about. The words that make a claim are found in the lines by the check
+// (story_claims_test.cpp); these rows say which item or member the words speak of, as a line often names them only
+// by 「それ」 or not at all. A line with such words and no row fails the check, and so does a row its line no longer
+// bears out: a new line that names an item's source or someone's weapon gets its row here.
+#pragma once
+
+namespace story_claims {
+
+enum class Source { Drop, Shop, Chest, Reward };
+
+/// A line that names where an item comes from. Item 0 is a line that speaks of no one item (素材, 良い品, a lost
+/// thing, a reward that is no item), held only to saying what its row says. Floor 0 is anywhere in the tower; a
+/// drop or a chest may be held to one floor.
+struct SourceClaim {
+    int event;
+    int step;
+    int item;
+    Source source;
+    int floor = 0;
+    /// False for a line that says the item does not come from there.
+    bool holds = true;
+};
+
+/// The weapons and arts a line can give someone.
+enum class Art { Bow, Spear, Blade, MagicBlade, Fan, Magic, Healing };
+
+/// A line that names a weapon or an art, and whose it is: a roster number, or 0 when it is no roster member's own
+/// (an enemy's, the controlled swordswoman's, a thing or a figure of speech).
+struct ArtClaim {
+    int event;
+    int step;
+    Art art;
+    int member;
+};
+
+using enum Source;
+using enum Art;
+
+// clang-format off
+inline constexpr SourceClaim kSourceClaims[] = {
+    // event step item source floor
+    {   32, 130,   0, Shop },       // ミュウ's fee
+    {   34,  50,   0, Shop },       // the shop sells equipment
+    {   35,  50,   0, Drop },       // the records keep what monsters drop
+    {   37, 150,   0, Chest },      // locked chests in the tower
+    {   37, 220,   0, Chest },
+    {   43, 150, 517, Drop,  2 },   // the nectar: floor 2's wanderer
+    {  100,  70,   0, Drop },       // materials
+    {  124,  90,  13, Shop },
+    {  124, 140,  13, Shop },
+    {  124, 140,  13, Chest, 1 },
+    {  210, 220,   0, Drop },       // good things
+    {  211, 110, 561, Drop,  2 },   // the ore: the galleries' monsters
+    {  300,  70,   0, Drop },
+    {  312, 130,   0, Chest },      // ピピ's treasure hunt: a chest nobody opened
+    {  312, 140,   0, Chest },
+    {  314, 120,  28, Shop },
+    {  420, 230,   0, Chest },
+    {  514,  10,   0, Chest },
+    {  514,  20,   0, Chest },
+    {  514, 260,   0, Chest },
+    {  616,  30,  29, Shop },
+    {  711, 230,   0, Chest },
+    {  711, 250,   0, Chest },
+    { 1010, 400,   0, Reward },     // the view from the top
+    { 1012, 260,   0, Reward },     // リリカ joins as thanks
+    { 1013,  50,   0, Reward },
+    { 1019, 330,   0, Drop },       // rust taken off
+};
+
+inline constexpr ArtClaim kArtClaims[] = {
+    // event step art member
+    {   30, 220, Magic,       4 },
+    {   30, 700, Magic,       4 },
+    {   32,  50, Magic,      29 },
+    {   32, 100, Magic,      29 },
+    {   46, 120, Magic,       2 },
+    {   48, 100, Spear,       6 },
+    {   49,  80, Blade,       0 },  // リゼ jokes
+    {   50,  70, Magic,      29 },
+    {   51, 160, Magic,      29 },
+    {  100, 150, Magic,       4 },
+    {  110,  70, Spear,       6 },
+    {  110, 110, Spear,       6 },
+    {  110, 200, Spear,       6 },
+    {  111, 110, Spear,       6 },
+    {  112, 370, Magic,       9 },
+    {  115, 160, Blade,      19 },
+    {  116, 250, Blade,      19 },
+    {  119,  30, Bow,         7 },
+    {  119,  70, Bow,         7 },
+    {  119, 170, Bow,         7 },
+    {  122,  60, Bow,        18 },
+    {  210, 290, Magic,       9 },
+    {  212,  30, Magic,      16 },
+    {  212,  60, Magic,      16 },
+    {  212,  70, Magic,      16 },
+    {  212, 140, Magic,      16 },
+    {  212, 180, Magic,      16 },
+    {  216,  10, Bow,        18 },
+    {  217,  90, Magic,       0 },  // magic against the sentry, anyone's
+    {  300, 150, Magic,       4 },
+    {  314,  90, Blade,      34 },
+    {  314, 140, Blade,      34 },
+    {  319,  40, MagicBlade, 44 },
+    {  319, 120, Blade,       0 },  // an edge that does not cut the thicket
+    {  321, 230, Blade,      34 },
+    {  321, 240, Blade,      34 },
+    {  321, 260, Blade,      34 },
+    {  326,  30, Blade,       0 },
+    {  326, 100, Magic,       9 },
+    {  410,  70, Bow,        18 },
+    {  411, 320, Bow,        18 },
+    {  412, 230, Magic,       0 },  // the sentry's ward
+    {  413, 120, Magic,      16 },
+    {  413, 190, Blade,      17 },
+    {  417,  10, Fan,        33 },
+    {  417,  70, Fan,        33 },
+    {  417,  80, Fan,        33 },
+    {  417, 110, Blade,       0 },  // her master's sword, taken
+    {  418,  80, MagicBlade, 25 },
+    {  421,  20, Blade,      25 },
+    {  421, 170, Blade,      25 },
+    {  421, 350, Blade,      25 },
+    {  422, 410, MagicBlade, 25 },
+    {  422, 570, Blade,      25 },
+    {  422, 580, Blade,      25 },
+    {  422, 610, Blade,      25 },
+    {  422, 650, MagicBlade, 25 },
+    {  422, 670, Blade,      25 },
+    {  422, 820, Blade,       0 },  // crossing blades, a figure of speech
+    {  510, 310, Magic,      21 },
+    {  510, 360, Magic,      21 },
+    {  513, 190, Magic,      16 },
+    {  513, 280, Magic,      16 },
+    {  513, 400, Magic,      16 },
+    {  513, 890, Blade,      17 },
+    {  513, 940, Blade,      17 },
+    {  515, 150, Blade,       0 },
+    {  515, 180, Blade,       0 },  // the party's
+    {  610,  40, Magic,      24 },
+    {  610, 280, Blade,      25 },
+    {  612,  20, Blade,      34 },
+    {  613,  80, Blade,       0 },  // ハルカ's master's sword
+    {  613, 120, Blade,       0 },
+    {  616, 230, Blade,      34 },
+    {  616, 240, Blade,      34 },
+    {  721, 110, Blade,       0 },  // the silver saint's arms
+    {  721, 150, Blade,       0 },
+    {  722,  50, Magic,       0 },  // the forest's binding
+    {  723,  40, Blade,       0 },
+    {  723,  50, Blade,       0 },
+    {  723,  70, Blade,       0 },
+    {  723,  90, Blade,       0 },
+    {  811, 210, Magic,       0 },  // a spell felt from above
+    {  811, 220, Magic,       0 },
+    {  814,  60, Magic,      43 },
+    {  814, 120, Magic,      43 },
+    {  814, 130, Magic,      43 },
+    {  814, 280, Magic,      43 },
+    {  814, 330, Magic,      43 },
+    {  814, 410, Magic,      43 },
+    {  815,  80, Blade,       0 },  // the controlled swordswoman's
+    {  815, 150, Blade,       0 },
+    {  815, 160, Blade,       0 },
+    {  815, 190, Blade,       0 },
+    {  815, 220, Blade,       0 },
+    {  815, 270, Fan,        33 },
+    {  815, 280, Blade,       0 },
+    {  815, 300, Blade,      40 },
+    {  815, 370, Fan,        33 },
+    {  815, 370, Blade,       0 },
+    {  815, 450, Blade,       0 },
+    {  815, 490, Fan,        33 },
+    {  815, 500, Fan,        33 },
+    {  815, 540, Blade,       0 },
+    {  815, 620, Fan,        33 },
+    {  815, 640, Magic,      33 },
+    {  815, 660, Blade,       0 },
+    {  815, 810, Fan,        33 },
+    {  816,  40, Blade,       0 },  // whether an edge cuts the frozen root
+    {  817,  40, Blade,       0 },
+    {  818,  40, Blade,      39 },
+    {  818,  60, Blade,      39 },
+    {  818, 120, Blade,      39 },
+    {  818, 130, Blade,      39 },
+    {  819,  20, Blade,       0 },
+    {  910,  30, Blade,      34 },
+    {  910,  40, Blade,      34 },
+    {  911,  30, Blade,      34 },
+    {  911,  40, Blade,      34 },
+    {  911, 230, Blade,      34 },
+    {  911, 240, Blade,      34 },
+    {  911, 250, Blade,      34 },
+    {  911, 320, Blade,      34 },
+    {  911, 330, Blade,      34 },
+    {  912, 140, Blade,      40 },
+    {  912, 460, Blade,      40 },
+    {  912, 480, Blade,      40 },
+    {  913,  40, Blade,       0 },
+    {  913, 110, Blade,      40 },
+    {  913, 140, Blade,      40 },
+    {  913, 690, Blade,      40 },
+    {  914,  40, Magic,       0 },
+    {  915, 150, Blade,      40 },
+    { 1011,  40, Blade,      17 },
+    { 1011, 240, Magic,      16 },
+    { 1014,  20, Blade,      39 },
+    { 1014,  90, Blade,      39 },
+    { 1015, 130, Blade,      39 },
+    { 1015, 170, Blade,      39 },
+    { 1016,  10, Blade,      39 },
+    { 1016,  30, Blade,      39 },
+    { 1016, 280, Blade,      39 },
+    { 1017,  10, Blade,      39 },
+    { 1017,  60, Blade,      39 },
+    { 1017, 190, Blade,      39 },
+    { 1018, 180, Blade,      17 },
+    { 1018, 230, Blade,      17 },
+    { 1018, 700, Magic,      16 },
+    { 1021, 110, Blade,      44 },
+    { 1113, 140, Magic,      48 },
+    { 1114,  20, Blade,       0 },  // a sound
+    { 1212, 960, Blade,       0 },
+    { 1213,  20, Blade,      39 },
+    { 1214,  20, Blade,       0 },
+    { 1214,  50, Blade,      39 },
+    { 1214, 140, Blade,      39 },
+    { 1214, 210, Blade,      39 },
+    { 1214, 230, Blade,      39 },
+    { 1214, 290, Blade,       0 },  // the controlled swordswoman's, seen in the belfry
+    { 1214, 300, Blade,      39 },
+    { 1214, 320, Blade,      39 },
+    { 1300,  90, Magic,       0 },  // the floor's heat
+    { 1310,  30, Magic,      21 },
+    { 1310, 220, Magic,      21 },
+    { 1312, 310, Magic,       9 },
+    { 1312, 410, Magic,       9 },
+    { 1411,  90, Magic,      42 },
+    { 1411, 110, Magic,      42 },
+    { 1412,  40, Magic,      42 },
+    { 1412,  60, Magic,      42 },
+    { 1412,  70, Magic,      42 },
+    { 1511,  10, Blade,      44 },
+    { 1511, 140, Blade,      44 },
+    { 1511, 220, Blade,       0 },  // the party's
+    { 1511, 280, Blade,      44 },
+    { 1600, 200, Blade,      44 },
+    { 1611,  90, Blade,      44 },
+    { 2012, 100, Magic,       4 },
+    { 2013,  80, Blade,      44 },
+    { 2013, 180, Blade,      39 },
+    { 2013, 190, Blade,      39 },
+    { 2013,1020, Magic,      42 },
+    { 2013,1060, Blade,      44 },
+    { 2110,1200, Healing,     0 },  // resting before the fight
+    { 2110,1230, Blade,      44 },
+    { 2111,1200, Healing,     0 },
+    { 2111,1230, Blade,      44 },
+    { 2112,1200, Healing,     0 },
+    { 2112,1230, Blade,      44 },
+    { 2113,1200, Healing,     0 },
+    { 2113,1230, Blade,      44 },
+};
+// clang-format on
+
+} // namespace story_claims

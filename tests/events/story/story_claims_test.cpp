@@ -1,0 +1,678 @@
+// The story's claims held to what the game reads: every line that names where an item comes from against the enemies'
+// drops, the shop's goods, the chests' contents and what the events hand over, and every line that names a member's
+// weapon or art against the member's own spells and the roles the story bible gives them. The lines are read from
+// every scripted event the factory makes; which item or member a claim is about comes from story_claim_rows.h.
+#include "battle/encounter_rows.h"
+#include "dungeon/dungeon_world.h"
+#include "dungeon/event_factory.h"
+#include "dungeon/floor_rows.h"
+#include "dungeon/placement_rows.h"
+#include "enemies/boss_enemy_rows.h"
+#include "events/core/event_script.h"
+#include "events/map/chest_rows.h"
+#include "events/story/floor20_story_rush_rows.h"
+#include "party/roster_names.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
+#include "story_claim_rows.h"
+#include "support/param_name.h"
+#include "tables/equip_list.h"
+#include "town/shop_rows.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace story_claims {
+
+constexpr int kHighestEvent = 10001;
+constexpr int kChestMarker = 3;
+constexpr int kLockedChestMarker = 4;
+
+struct StoryLine {
+    int event;
+    int step;
+    int speaker;
+    std::string text;
+};
+
+// ---- the game's tables --------------------------------------------------------------------------------------------
+
+/// What the story's events hold besides their lines: the items they hand over and the enemies they fight, by floor.
+struct Story {
+    std::vector<StoryLine> lines;
+    std::set<int> handedOver;
+    std::map<int, std::set<int>> fought; ///< by the floor of the event
+};
+
+/// The floor whose placement rows hold marker `number` with `param` (any param when -1), 0 for none.
+int PlacedOn(int number, int param = -1)
+{
+    for (const PlacementRow& row : kPlacementRows)
+        if (row.number == number && (param == -1 || row.param == param))
+            return row.floor;
+    return 0;
+}
+
+void AddHandedOver(std::span<const Store> stores, std::set<int>& items)
+{
+    for (const Store& store : stores) {
+        const bool gives = (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd) && store.value > 0;
+        if (gives || store.kind == StoreKind::ItemSetIfZero)
+            items.insert(store.id);
+    }
+}
+
+const Story& TheStory()
+{
+    static const Story story = [] {
+        Story s;
+        DungeonWorld world;
+        for (int number = 1; number <= kHighestEvent; ++number) {
+            const std::unique_ptr<CEvent> event = CreateEvent(world.eventList.get(), number, 1, 1, 0);
+            const auto* scripted = dynamic_cast<const CScriptedEvent*>(event.get());
+            if (!scripted)
+                continue;
+            const EventScript& script = scripted->Rows();
+            for (const TalkLine& line : script.lines)
+                s.lines.push_back({ number, line.step, line.speaker, line.text });
+            if (script.gift != 0)
+                s.handedOver.insert(script.gift);
+            for (const Ending& ending : script.endings) {
+                AddHandedOver(ending.stores, s.handedOver);
+                AddHandedOver(ending.firstFrameStores, s.handedOver);
+            }
+            for (const OverlayRow& overlay : script.overlays)
+                AddHandedOver(overlay.stores, s.handedOver);
+            for (const AfterBattleRow& row : script.afterBattles)
+                AddHandedOver(row.endStores, s.handedOver);
+            for (const BattleRow& battle : script.battles)
+                for (const CEvent::EventEnemy& enemy : battle.enemies)
+                    s.fought[PlacedOn(number)].insert(enemy.number);
+        }
+        s.handedOver.insert(kEvent2020Reward.item);
+        s.handedOver.insert(kEvent2021Reward.item);
+        return s;
+    }();
+    return story;
+}
+
+/// The enemies met on a floor: its random encounters, its wanderers and the ones its events fight.
+std::set<int> MetOn(int floor)
+{
+    std::set<int> met = TheStory().fought.contains(floor) ? TheStory().fought.at(floor) : std::set<int>{};
+    for (const EncounterRow& row : kEncounterRows)
+        if (row.floor == floor)
+            for (const EncounterCandidate& candidate : row.candidates)
+                if (candidate.number != 0)
+                    met.insert(candidate.number);
+    for (const WandererRow& row : kWandererRows)
+        if (row.floor == floor)
+            met.insert(row.enemyNumber);
+    return met;
+}
+
+/// The enemies that drop `item`: a traits row that lists it on an enemy with a stat set that registers drops, or a
+/// boss's turn rule that hands it over.
+std::set<int> DroppersOf(int item)
+{
+    std::set<int> droppers;
+    const auto registers = [](std::span<const EnemyStatSet> sets, int number) {
+        return std::ranges::any_of(sets, [&](const EnemyStatSet& s) { return s.number == number && s.drops != 0; });
+    };
+    for (const auto& [traits, sets] :
+        { std::pair{ std::span<const EnemyTraits>(kEnemyTraits), std::span<const EnemyStatSet>(kEnemyStatSets) },
+            std::pair{ std::span<const EnemyTraits>(kBossTraits), std::span<const EnemyStatSet>(kBossStatSets) } })
+        for (const EnemyTraits& row : traits)
+            for (const EnemyDrop& drop : row.drops)
+                if (drop.item == item && registers(sets, row.number))
+                    droppers.insert(row.number);
+    for (const RuleChoice& choice : kBossChoices)
+        for (const RuleChange& change : choice.changes)
+            if (change.change == Change::Drop && change.a == item)
+                droppers.insert(choice.number);
+    return droppers;
+}
+
+/// The floors of the chests that hold `item`; 0 stands for a chest no floor places.
+std::set<int> ChestFloorsOf(int item)
+{
+    std::set<int> floors;
+    for (const ChestRow& row : kChestContents)
+        if (row.find.item == item)
+            floors.insert(PlacedOn(kChestMarker, row.chestId));
+    for (const LockedChestRow& row : kLockedChestContents)
+        for (const ChestFind& find : row.finds)
+            if (find.item == item)
+                floors.insert(PlacedOn(kLockedChestMarker, row.chestId));
+    return floors;
+}
+
+bool Sold(int item)
+{
+    return std::ranges::any_of(
+        shop::kGoods, [&](const shop::GoodsRow& row) { return std::ranges::find(row.ids, item) != row.ids.end(); });
+}
+
+/// Whether the tables have `item` come from `source`, on `floor` when it is not 0.
+bool ComesFrom(int item, Source source, int floor)
+{
+    switch (source) {
+    case Source::Drop: {
+        const std::set<int> droppers = DroppersOf(item);
+        if (floor == 0)
+            return !droppers.empty();
+        return std::ranges::any_of(MetOn(floor), [&](int enemy) { return droppers.contains(enemy); });
+    }
+    case Source::Shop: return Sold(item);
+    case Source::Chest: {
+        const std::set<int> floors = ChestFloorsOf(item);
+        return floor == 0 ? !floors.empty() : floors.contains(floor);
+    }
+    case Source::Reward: return TheStory().handedOver.contains(item);
+    }
+    return false;
+}
+
+// ---- the words of a line ------------------------------------------------------------------------------------------
+
+const CEquipList& Items()
+{
+    static const CEquipList items;
+    return items;
+}
+
+struct Named {
+    std::size_t at;
+    std::size_t size;
+    int item;
+};
+
+/// The items a text names by the item table's names; a name inside a longer one (精霊の首飾り in 精霊の首飾り・改) is
+/// the longer one's.
+std::vector<Named> FindNamedItems(std::string_view text)
+{
+    std::vector<Named> found;
+    for (int id = 1; id < kItemIds; ++id) {
+        const char* name = Items().EquipName[id];
+        if (name == nullptr || std::string_view(name).empty() || std::string_view(name) == " ")
+            continue;
+        for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1))
+            found.push_back({ at, std::string_view(name).size(), id });
+    }
+    std::erase_if(found, [&](const Named& n) {
+        return std::ranges::any_of(
+            found, [&](const Named& m) { return m.size > n.size && m.at <= n.at && n.at + n.size <= m.at + m.size; });
+    });
+    return found;
+}
+
+/// `FindNamedItems`, once for each text: the planted claims read the whole story again each time.
+const std::vector<Named>& NamedItems(const std::string& text)
+{
+    static std::map<std::string, std::vector<Named>> seen;
+    const auto it = seen.find(text);
+    return it != seen.end() ? it->second : seen.emplace(text, FindNamedItems(text)).first->second;
+}
+
+/// The text with every item name blanked, so that the words of a name (癒しの葉) make no claim of their own.
+std::string WithoutItemNames(std::string text)
+{
+    const std::vector<Named> named = NamedItems(text);
+    for (const Named& n : named)
+        text.replace(n.at, n.size, n.size, ' ');
+    return text;
+}
+
+/// Blanks `word` wherever it stands in `text`, calling `found` once for each.
+template <class Found> void Blank(std::string& text, std::string_view word, Found&& found)
+{
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+        found();
+        text.replace(at, word.size(), word.size(), ' ');
+    }
+}
+
+/// Finds each word of `words` in order, blanking what it found, so that a longer word listed first (売ってない,
+/// 魔剣) keeps a shorter one inside it (売って, 剣) from being found again. The words of `unclaimed` are blanked
+/// first: they hold a word that makes no claim there (落とし物, 魔法珠).
+template <class Word, class Add>
+void FindWords(std::string text, std::span<const std::string_view> unclaimed, std::span<const Word> words, Add&& add)
+{
+    for (const std::string_view word : unclaimed)
+        Blank(text, word, [] {});
+    for (const Word& word : words)
+        Blank(text, word.word, [&] { add(word); });
+}
+
+struct SourceWord {
+    std::string_view word;
+    Source source;
+    bool holds;
+};
+
+// A lost thing is no drop.
+constexpr std::string_view kNotSources[] = { "落とし物" };
+
+// Denials first: 「売ってない」 holds 「売って」.
+constexpr SourceWord kSourceWords[] = {
+    { "落とさない", Drop, false },
+    { "落とさぬ", Drop, false },
+    { "売ってない", Shop, false },
+    { "売っていない", Shop, false },
+    { "買えない", Shop, false },
+    { "落とす", Drop, true },
+    { "落とし", Drop, true },
+    { "ドロップ", Drop, true },
+    { "お店", Shop, true },
+    { "店で", Shop, true },
+    { "売って", Shop, true },
+    { "売られ", Shop, true },
+    { "買え", Shop, true },
+    { "買って", Shop, true },
+    { "買う", Shop, true },
+    { "宝箱", Chest, true },
+    { "お礼に", Reward, true },
+    { "褒美", Reward, true },
+    { "報酬", Reward, true },
+};
+
+std::set<std::pair<Source, bool>> SaidSources(const std::string& text)
+{
+    std::set<std::pair<Source, bool>> said;
+    FindWords<SourceWord>(WithoutItemNames(text), kNotSources, kSourceWords, [&](const SourceWord& w) {
+        said.insert({ w.source, w.holds });
+    });
+    return said;
+}
+
+struct ArtWord {
+    std::string_view word;
+    Art art;
+};
+
+// The orbs, the floor's circles and a fee for craft are things, not anyone's art.
+constexpr std::string_view kNotArts[] = { "魔法珠", "魔法陣", "技術" };
+
+// 魔剣 first: the blade of a magic swordsman casts.
+constexpr ArtWord kArtWords[] = {
+    { "魔剣", MagicBlade },
+    { "弓", Bow },
+    { "矢", Bow },
+    { "槍", Spear },
+    { "剣", Blade },
+    { "刀", Blade },
+    { "刃", Blade },
+    { "斬", Blade },
+    { "扇", Fan },
+    { "術", Magic },
+    { "魔法", Magic },
+    { "癒", Healing },
+};
+
+std::set<Art> SaidArts(const std::string& text)
+{
+    std::set<Art> said;
+    FindWords<ArtWord>(WithoutItemNames(text), kNotArts, kArtWords, [&](const ArtWord& w) { said.insert(w.art); });
+    return said;
+}
+
+// ---- the members: their spells and the story bible -----------------------------------------------------------------
+
+constexpr int kFirstSpell = 500;
+constexpr int kSpellsEach = 5;
+
+std::vector<ActionRow> SpellsOf(int member)
+{
+    std::vector<ActionRow> spells;
+    for (int k = 0; k < kSpellsEach; ++k) {
+        const int number = kFirstSpell + kSpellsEach * (member - 1) + k;
+        for (const ActionTables* tables : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
+            if (const ActionRow* row = FindRow(tables->rows, number))
+                spells.push_back(*row);
+    }
+    return spells;
+}
+
+bool OnAllies(const ActionRow& row)
+{
+    return row.targetKind == kTargetOneAlly || row.targetKind == kTargetOwnRow || row.targetKind == kTargetOwnRowToo
+        || row.targetKind == kTargetOwnSide;
+}
+
+/// Whether the member's spells bear an art out: a weapon needs a strike the attack drives, a magic swordsman's
+/// blade a spell the magic drives, magic a spell the magic drives or one cast on allies, healing a spell that gives
+/// HP back to allies or the caster.
+bool SpellsShow(int member, Art art, bool castsThroughTheBlade)
+{
+    const std::vector<ActionRow> spells = SpellsOf(member);
+    const auto any = [&](auto&& holds) { return std::ranges::any_of(spells, holds); };
+    const auto strikes = [](const ActionRow& r) { return r.attackCoef > 0; };
+    const auto casts = [](const ActionRow& r) { return r.magicCoef > 0; };
+    switch (art) {
+    case Bow:
+    case Spear: return any(strikes);
+    case Blade: return any(strikes) || (castsThroughTheBlade && any(casts));
+    case MagicBlade: return any(casts);
+    case Fan:
+    case Magic: return any([&](const ActionRow& r) { return casts(r) || OnAllies(r); });
+    case Healing:
+        return any([](const ActionRow& r) {
+            return (OnAllies(r) || r.targetKind == kTargetSelf) && (r.attackCoef < 0 || r.magicCoef < 0);
+        });
+    }
+    return false;
+}
+
+/// The story bible's words for each art, matched as whole words in a member's role and voice rows.
+struct BibleWords {
+    Art art;
+    std::vector<std::string_view> words;
+};
+
+const std::vector<BibleWords>& TheBibleWords()
+{
+    static const std::vector<BibleWords> words{
+        { Bow, { "archer", "bow" } },
+        { Spear, { "spear" } },
+        { Blade, { "sword", "swordsman", "swordswoman", "swordmaster", "samurai", "knight", "blade" } },
+        { MagicBlade, { "magic swordsman", "magic swordswoman" } },
+        { Fan, { "fan" } },
+        { Magic, { "magic", "spell", "spells", "caster", "mage", "magician", "illusionist", "arts", "grimoire" } },
+        { Healing, { "heal", "heals", "healer", "healing" } },
+    };
+    return words;
+}
+
+constexpr Art kWeapons[] = { Bow, Spear, Blade, Fan };
+
+bool HasWholeWord(std::string_view text, std::string_view word)
+{
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const bool before = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+        const std::size_t end = at + word.size();
+        const bool after = end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
+        if (before && after)
+            return true;
+    }
+    return false;
+}
+
+bool BibleSays(std::string_view text, Art art)
+{
+    if (art == Healing && text.find("no healing") != std::string_view::npos)
+        return false;
+    const auto& words = std::ranges::find(TheBibleWords(), art, &BibleWords::art)->words;
+    return std::ranges::any_of(words, [&](std::string_view w) { return HasWholeWord(text, w); });
+}
+
+std::vector<std::string> Cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    std::string cell;
+    std::getline(in, cell, '|');
+    while (std::getline(in, cell, '|')) {
+        const auto first = cell.find_first_not_of(' ');
+        const auto last = cell.find_last_not_of(' ');
+        cells.push_back(first == std::string::npos ? std::string{} : cell.substr(first, last - first + 1));
+    }
+    return cells;
+}
+
+/// Each member's rows of docs/story.md, lower case: the role and what makes it so from the roles table, the
+/// register from the voices table.
+const std::map<int, std::string>& TheBible()
+{
+    static const std::map<int, std::string> bible = [] {
+        std::map<int, std::string> out;
+        const char* root = std::getenv("VORLAINE_SOURCE_DIR");
+        if (root == nullptr)
+            return out;
+        std::ifstream file(std::string(root) + "/docs/story.md");
+        std::string section;
+        for (std::string row; std::getline(file, row);) {
+            if (row.starts_with("## "))
+                section = row;
+            if (!row.starts_with("| ") || (section != "## Roles in battle" && section != "## Voices"))
+                continue;
+            const std::vector<std::string> cells = Cells(row);
+            const int member = std::atoi(cells[0].c_str());
+            if (member < 1 || member > kRosterCharacters)
+                continue;
+            const std::string said = section == "## Voices" ? cells.at(4) : cells.at(2) + " " + cells.at(3);
+            for (const char c : said)
+                out[member] += char(std::tolower(static_cast<unsigned char>(c)));
+            out[member] += " ";
+        }
+        return out;
+    }();
+    return bible;
+}
+
+/// Why the member's spells or the bible do not bear the art out; empty when they do.
+std::string ArtFault(int member, Art art)
+{
+    const std::string& bible = TheBible().at(member);
+    std::string fault;
+    if (!SpellsShow(member, art, BibleSays(bible, MagicBlade)))
+        fault += "no spell of theirs shows it";
+    const bool weapon = std::ranges::find(kWeapons, art) != std::end(kWeapons);
+    const bool namesAWeapon = std::ranges::any_of(kWeapons, [&](Art w) { return BibleSays(bible, w); });
+    const bool bibleAgrees = weapon ? !namesAWeapon || BibleSays(bible, art) : BibleSays(bible, art);
+    if (!bibleAgrees)
+        fault += std::string(fault.empty() ? "" : "; ") + "the story bible's roles give them none";
+    return fault;
+}
+
+// ---- the check ----------------------------------------------------------------------------------------------------
+
+constexpr std::string_view kSourceNames[] = { "a drop", "the shop", "a chest", "a reward" };
+constexpr std::string_view kArtNames[]
+    = { "a bow", "a spear", "a blade", "a magic blade", "a fan", "magic", "healing" };
+
+std::string Where(const StoryLine& line)
+{
+    return "event " + std::to_string(line.event) + " step " + std::to_string(line.step) + " 「" + line.text + "」: ";
+}
+
+const StoryLine* FindLine(std::span<const StoryLine> lines, int event, int step)
+{
+    const auto it = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == event && l.step == step; });
+    return it == lines.end() ? nullptr : &*it;
+}
+
+/// Whether the event names `item` in this line or one before it.
+bool NamedSoFar(std::span<const StoryLine> lines, const StoryLine& line, int item)
+{
+    return std::ranges::any_of(lines, [&](const StoryLine& l) {
+        return l.event == line.event && l.step <= line.step
+            && std::ranges::any_of(NamedItems(l.text), [&](const Named& n) { return n.item == item; });
+    });
+}
+
+std::vector<std::string> SourceFaults(std::span<const StoryLine> lines, std::span<const SourceClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const StoryLine& line : lines) {
+        const auto said = SaidSources(line.text);
+        if (said.empty())
+            continue;
+        const auto rowsOf = [&](auto&& also) {
+            return std::ranges::any_of(
+                claims, [&](const SourceClaim& c) { return c.event == line.event && c.step == line.step && also(c); });
+        };
+        if (!rowsOf([](const SourceClaim&) { return true; }))
+            faults.push_back(Where(line) + "names where something comes from, and no row says what");
+        for (const Named& n : NamedItems(line.text))
+            if (!rowsOf([&](const SourceClaim& c) { return c.item == n.item; }))
+                faults.push_back(
+                    Where(line) + "names item " + std::to_string(n.item) + " beside a source, and no row holds it");
+    }
+    for (const SourceClaim& claim : claims) {
+        const StoryLine* line = FindLine(lines, claim.event, claim.step);
+        if (!line) {
+            faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
+                + ": a row for a line the story lacks");
+            continue;
+        }
+        const std::string name(kSourceNames[int(claim.source)]);
+        if (!SaidSources(line->text).contains({ claim.source, claim.holds }))
+            faults.push_back(Where(*line) + "its row says it " + (claim.holds ? "names " : "denies ") + name
+                + ", and its words do not");
+        if (claim.item == 0)
+            continue;
+        if (!NamedSoFar(lines, *line, claim.item))
+            faults.push_back(Where(*line) + "item " + std::to_string(claim.item) + " is not named by then");
+        const bool onAFloor = claim.source == Source::Drop || claim.source == Source::Chest;
+        if (!onAFloor && claim.floor != 0)
+            faults.push_back(Where(*line) + name + " has no floor");
+        if (onAFloor && line->text.find("この階") != std::string::npos && claim.floor != PlacedOn(line->event))
+            faults.push_back(Where(*line) + "「この階」 is floor " + std::to_string(PlacedOn(line->event))
+                + ", and its row says " + std::to_string(claim.floor));
+        if (ComesFrom(claim.item, claim.source, claim.floor) != claim.holds)
+            faults.push_back(Where(*line) + "item " + std::to_string(claim.item) + " " + Items().EquipName[claim.item]
+                + (claim.holds ? " does not come from " : " does come from ") + name
+                + (claim.floor != 0 ? " on floor " + std::to_string(claim.floor) : std::string{}));
+    }
+    return faults;
+}
+
+std::vector<std::string> ArtFaults(std::span<const StoryLine> lines, std::span<const ArtClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const StoryLine& line : lines)
+        for (const Art art : SaidArts(line.text))
+            if (!std::ranges::any_of(claims,
+                    [&](const ArtClaim& c) { return c.event == line.event && c.step == line.step && c.art == art; }))
+                faults.push_back(Where(line) + "names " + std::string(kArtNames[int(art)]) + " (speaker "
+                    + std::to_string(line.speaker) + "), and no row says whose");
+    for (const ArtClaim& claim : claims) {
+        const StoryLine* line = FindLine(lines, claim.event, claim.step);
+        if (!line) {
+            faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
+                + ": a row for a line the story lacks");
+            continue;
+        }
+        const std::string name(kArtNames[int(claim.art)]);
+        if (!SaidArts(line->text).contains(claim.art))
+            faults.push_back(Where(*line) + "its row says it names " + name + ", and its words do not");
+        if (claim.member == 0)
+            continue;
+        if (const std::string fault = ArtFault(claim.member, claim.art); !fault.empty())
+            faults.push_back(Where(*line) + "gives " + kRosterNames[claim.member].fullName + " ("
+                + std::to_string(claim.member) + ") " + name + ": " + fault);
+    }
+    return faults;
+}
+
+std::string Listed(const std::vector<std::string>& faults)
+{
+    std::string out;
+    for (const std::string& fault : faults)
+        out += fault + "\n";
+    return out;
+}
+
+TEST(StoryClaimsTest, EverySourceALineNamesIsWhereTheGameHasTheItem)
+{
+    const std::vector<std::string> faults = SourceFaults(TheStory().lines, kSourceClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryWeaponOrArtALineGivesAMemberIsTheirs)
+{
+    ASSERT_EQ(TheBible().size(), std::size_t(kRosterCharacters)) << "the story bible is read (VORLAINE_SOURCE_DIR)";
+    const std::vector<std::string> faults = ArtFaults(TheStory().lines, kArtClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// ---- false claims planted one at a time ---------------------------------------------------------------------------
+
+/// A line written anew, with the row its writer gives it in place of the line's own rows (none: the rows stay as
+/// they are, as when only the words change), and what the check must say of it.
+struct Planted {
+    const char* name;
+    int event;
+    int step;
+    const char* text;
+    std::optional<SourceClaim> source;
+    std::optional<ArtClaim> art;
+    const char* fault;
+};
+
+void PrintTo(const Planted& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class StoryClaimsPlanted : public testing::TestWithParam<Planted> {};
+
+TEST_P(StoryClaimsPlanted, FailTheCheck)
+{
+    const Planted& p = GetParam();
+    ASSERT_EQ(TheBible().size(), std::size_t(kRosterCharacters)) << "the story bible is read (VORLAINE_SOURCE_DIR)";
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto line
+        = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step; });
+    ASSERT_NE(line, lines.end());
+    line->text = p.text;
+    std::vector<SourceClaim> sources(std::begin(kSourceClaims), std::end(kSourceClaims));
+    std::vector<ArtClaim> arts(std::begin(kArtClaims), std::end(kArtClaims));
+    const auto here = [&](const auto& row) { return row.event == p.event && row.step == p.step; };
+    if (p.source) {
+        std::erase_if(sources, here);
+        sources.push_back(*p.source);
+    }
+    if (p.art) {
+        std::erase_if(arts, here);
+        arts.push_back(*p.art);
+    }
+    std::vector<std::string> faults = SourceFaults(lines, sources);
+    std::ranges::copy(ArtFaults(lines, arts), std::back_inserter(faults));
+    const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
+    EXPECT_TRUE(std::ranges::any_of(
+        faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
+        << "planted: " << p.text << "\nfaults:\n"
+        << Listed(faults);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
+    Planted{ "ADrop", 314, 120, "魔物が落とすこともあるんだよね？@探してみる！", SourceClaim{ 314, 120, 28, Drop }, {},
+        "does not come from a drop" },
+    Planted{ "TheShop", 124, 140, "輝く鉄鉱石なら、町のお店で買えますよ。", SourceClaim{ 124, 140, 561, Shop }, {},
+        "does not come from the shop" },
+    Planted{ "AChestOnThisFloor", 314, 120, "精霊の首飾りなら、@この階の宝箱に眠ってるって！",
+        SourceClaim{ 314, 120, 28, Chest, 3 }, {}, "does not come from a chest on floor 3" },
+    Planted{ "ThisFloorLeftOpen", 314, 120, "精霊の首飾りなら、@この階の宝箱に眠ってるって！",
+        SourceClaim{ 314, 120, 28, Chest }, {}, "「この階」 is floor 3, and its row says 0" },
+    Planted{ "AReward", 314, 120, "精霊の首飾りなら、@魔女を倒したお礼にもらえるって！", SourceClaim{ 314, 120, 28, Reward },
+        {}, "does not come from a reward" },
+    Planted{ "ADenial", 314, 120, "精霊の首飾りは、@町のお店じゃ売ってないんだって。",
+        SourceClaim{ .event = 314, .step = 120, .item = 28, .source = Shop, .holds = false }, {},
+        "does come from the shop" },
+    Planted{ "ADropInWordsOnly", 616, 30, "魔物が落とすこともあるんだよね？", {}, {},
+        "its row says it names the shop, and its words do not" },
+    Planted{ "AnArchersBow", 417, 10, "……動くな。@矢は、もうつがえてある。", {}, ArtClaim{ 417, 10, Bow, 33 },
+        "gives ハルカ・シノノメ (33) a bow: no spell of theirs shows it; the story bible's roles give them none" },
+    Planted{ "ABowInWordsOnly", 417, 10, "……動くな。@矢は、もうつがえてある。", {}, {},
+        "names a bow (speaker 0), and no row says whose" },
+    Planted{ "AnIllusionistsSword", 814, 280, "霞の剣、見切れるものなら見切ってみよ。", {}, ArtClaim{ 814, 280, Blade, 43 },
+        "gives オボロ (43) a blade: no spell of theirs shows it" },
+    Planted{ "AHealerWithNoHealing", 100, 150, "怪我をしたら、@私がすぐに癒してみせます。", {}, ArtClaim{ 100, 150, Healing, 4 },
+        "healing: no spell of theirs shows it; the story bible's roles give them none" }),
+    ParamName());
+// clang-format on
+
+} // namespace story_claims

@@ -295,7 +295,7 @@ inline constexpr Ending kEvent416Endings[] = { { .step = 130, .stores = kEvent41
 inline constexpr EventScript kEvent416Script{ .lines = kEvent416Lines, .pictures = kAlertPicture,
     .stage = EventStage::DungeonVeil, .endings = kEvent416Endings };
 
-// ハルカ, a dawn archer, on the trail of a traveller in a grey cloak.
+// ハルカ, a wind-caster of the dawn, on the trail of a traveller in a grey cloak.
 inline constexpr TalkLine kEvent417Lines[] = {
     // step speaker slot portrait text
     {  10,  0, -1,  0, "……動くな。@風は、もうこの扇に集めてある。" },

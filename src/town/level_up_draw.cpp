@@ -304,8 +304,8 @@ void LevelUpFacility::DrawAllocationPage()
             // right of x + 200 and grows 9 pixels a digit to the left; the change is written from x + 230: the
             // triangles keep to the gaps either side, clear of both.
             const int digits = CSystem::CountDigits(preview.BonusAlloc[row]);
-            dx_draw_image_rotated(x + 200 - 9 * digits, y + 10, 0.3, kHalfTurn, system.Triangle, 1);
-            dx_draw_image_rotated(x + 221, y + 10, 0.3, 0.0, system.Triangle, 1);
+            dx_draw_image_rotated(x + 200 - 9 * digits, y + 10, 0.25, kHalfTurn, system.Triangle, 1);
+            dx_draw_image_rotated(x + 220, y + 10, 0.25, 0.0, system.Triangle, 1);
         }
     }
     DrawNamePlate();

@@ -135,7 +135,11 @@ TEST_F(LevelUpTest, TheLevelUpBannerLeavesBothExpRowsWhole)
         std::fill(std::begin(town.Shrine_Lv) + 10, std::end(town.Shrine_Lv), -1);
         const std::vector<uint32_t> without = expRows();
         std::copy(kept.begin(), kept.end(), std::begin(town.Shrine_Lv) + 10);
-        EXPECT_EQ(withBanner, without);
+        ASSERT_EQ(withBanner.size(), without.size());
+        int touched = 0;
+        for (size_t i = 0; i < withBanner.size(); ++i)
+            touched += withBanner[i] != without[i];
+        EXPECT_EQ(touched, 0) << "pixels of the EXP rows the banner draws over";
     }
 }
 

@@ -45,6 +45,7 @@ enum class Look {
     Words, // cells of bare words (white, dark rim) on a transparent ground: they read lit, and dimmed over a light
            // plate
     Highlight, // a light plate under a chosen entry
+    Rim, // a warm lit outline on a clear ground, drawn additively over a chosen entry's own plate
     FloorTile, // a diamond floor tile of the dungeon view, with lit edges and shading
     Decoration, // low things lying on a floor cell of the dungeon view (moss, stones), no text
     Marker, // a dungeon marker's icon: a shape on a transparent ground, no text

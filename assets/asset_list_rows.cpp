@@ -177,7 +177,9 @@ namespace {
         // the level and one line of information.
         { "img1/Party/PBase1.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
         { "img1/Party/PBase2.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
-        { "img1/Party/PBase3.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
+        // The level-up lists draw the chosen entry again additively on this one: a lit rim only, so the chosen
+        // card stands apart from a card lit because its member can level up, and its words stay readable.
+        { "img1/Party/PBase3.png", Look::Rim, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
         // The half roster, 384 x 33 apart from (20, 300): each entry's plate by its corner under the small face,
         // the name and the level; the chosen entry's plate centred on its entry, (210 + 384c, 316 + 33r); the mark
         // of a member in the formation by the entry's corner, over the small face.
@@ -186,7 +188,9 @@ namespace {
         { "img1/Party/PBaseHalfSel.png", Look::Frame, 380, 32, 1, 1, "", Anchor::Centred, Need::Nothing, 384, 33 },
         { "img1/Party/PBaseHalfJoin.png", Look::Label, 32, 32, 1, 1, "★", Anchor::TopLeft, Need::Glyph, 96, 33 },
         { "img1/Party/MiniEXP.png", Look::Label, 32, 14, 1, 1, "EXP" },
-        { "img1/Party/MiniLv.png", Look::Label, 16, 12, 1, 1, "Lv", Anchor::Centred },
+        // Before a level in medium or large digits, by its corner: as high as the medium digits' figures and no
+        // wider than the room left of them (the level page's "Lv" at (52, 140) before large digits from x 70).
+        { "img1/Party/MiniLv.png", Look::Label, 18, 20, 1, 1, "Lv", Anchor::Centred },
         { "img1/Party/MiniBonus.png", Look::Label, 40, 14, 1, 1, "BONUS" },
         { "img1/Party/LevelUPOK.png", Look::Label, 64, 16, 1, 1, "LvUP!" },
         { "img1/Party/Gold.png", Look::Label, 64, 24, 1, 1, "GOLD" },
@@ -329,7 +333,8 @@ namespace {
         { "img1/Town/LocationName6.png", Look::Tag, 360, 64, 1, 1, "迷宮の入口", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama6.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/BackGradation7.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
-        { "img1/Town/LocationName7.png", Look::Tag, 360, 64, 1, 1, "記録所", Anchor::TopLeft, Need::Label },
+        // The slot pages lay their five columns over the plate from x 44 to 358: the name stands right of them.
+        { "img1/Town/LocationName7.png", Look::Tag, 600, 64, 1, 1, "記録所", Anchor::TopLeft, Need::Label },
         { "img1/Town/CirclePanorama7.png", Look::Ring, 418, 418, 1, 1, "", Anchor::TopLeft },
         { "img1/Town/CursorBack1.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack2.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
@@ -350,30 +355,35 @@ namespace {
         // The hub's chosen row: its facility's description is written right-aligned up to x 800 from y 39 of it.
         { "img1/Town/Base_LNB.png", Look::TabCells, 603, 588, 1, 7, "レベルアップ|ステータスアップ|パーティ編成|ショップ|記録|ダンジョン|セーブ・ロード" },
         { "img1/Town/Base_LNS.png", Look::Cells, 300, 259, 1, 7, "レベルアップ|ステータスアップ|パーティ編成|ショップ|記録|ダンジョン|セーブ・ロード" },
-        { "img1/Town/Shrine_Lv0.png", Look::Plate, 800, 140 },
-        { "img1/Town/Shrine_Lv1.png", Look::Plate, 800, 140 },
-        { "img1/Town/Shrine_Lv2.png", Look::Plate, 800, 64 },
+        // The name plate at (0, 50) and the EXP block at (0, 200) stop short of the member's large picture, whose
+        // head stands from x 580 between y 100 and 210: the member shows beside the name and the numbers.
+        { "img1/Town/Shrine_Lv0.png", Look::Plate, 540, 140, 1, 1, "", Anchor::TopLeft, Need::ByLook, 560, 140 },
+        { "img1/Town/Shrine_Lv1.png", Look::Plate, 540, 140, 1, 1, "", Anchor::TopLeft, Need::ByLook, 560, 140 },
+        { "img1/Town/Shrine_Lv2.png", Look::Plate, 540, 64, 1, 1, "", Anchor::TopLeft, Need::ByLook, 560, 64 },
         // The EXP block at (0, 200): the held EXP and the EXP the change costs or returns, each in medium digits
         // (30 high) from x 128 at y 201 and 232; the plate carries their words left of them.
-        { "img1/Town/Shrine_Lv3.png", Look::Sheet, 800, 64 },
+        { "img1/Town/Shrine_Lv3.png", Look::Sheet, 540, 64, 1, 1, "", Anchor::TopLeft, Need::ByLook, 560, 64 },
         { "img1/Town/Shrine_Lv4.png", Look::Plate, 800, 128 },
-        { "img1/Town/Shrine_Lv5.png", Look::Plate, 800, 80 },
-        // Under the bonus points in medium digits at (220, 388): the plate names them on their left.
-        { "img1/Town/Shrine_Lv6.png", Look::Sheet, 800, 80 },
-        // At (12, 264) under the allocation rows, which start at x 108: its plate keeps to them.
-        { "img1/Town/Shrine_Lv7.png", Look::Sheet, 520, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        // The bonus points' block at (0, 388): one word and one number in medium digits from x 220, so a plate
+        // as small as they are.
+        { "img1/Town/Shrine_Lv5.png", Look::Plate, 420, 40 },
+        { "img1/Town/Shrine_Lv6.png", Look::Sheet, 420, 40 },
+        // At (12, 264), half-way down the allocation rows, which run from y 216 to 362 on the page's red band: a
+        // plate from there would hold only some of them, so the band is their ground and this picture is clear.
+        { "img1/Town/Shrine_Lv7.png", Look::Empty, 520, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/Shrine_Lv8.png", Look::Plate, 800, 120, 1, 1, "", Anchor::Centred },
         { "img1/Town/Shrine_Lv9.png", Look::Plate, 300, 300 },
-        { "img1/Town/Shrine_Lv10.png", Look::Plate, 80, 80, 1, 1, "L" },
-        { "img1/Town/Shrine_Lv11.png", Look::Plate, 80, 80, 1, 1, "E" },
-        { "img1/Town/Shrine_Lv12.png", Look::Plate, 80, 80, 1, 1, "V" },
-        { "img1/Town/Shrine_Lv13.png", Look::Plate, 80, 80, 1, 1, "E" },
-        { "img1/Town/Shrine_Lv14.png", Look::Plate, 80, 80, 1, 1, "L" },
-        { "img1/Town/Shrine_Lv15.png", Look::Plate, 80, 80, 1, 1, "U" },
-        { "img1/Town/Shrine_Lv16.png", Look::Plate, 80, 80, 1, 1, "P" },
-        { "img1/Town/Shrine_Lv17.png", Look::Plate, 80, 80, 1, 1, "!" },
-        // The banner's band: its eight letters are pictures of their own laid across it.
-        { "img1/Town/Shrine_Lv18.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
+        { "img1/Town/Shrine_Lv10.png", Look::Plate, 64, 64, 1, 1, "L" },
+        { "img1/Town/Shrine_Lv11.png", Look::Plate, 64, 64, 1, 1, "E" },
+        { "img1/Town/Shrine_Lv12.png", Look::Plate, 64, 64, 1, 1, "V" },
+        { "img1/Town/Shrine_Lv13.png", Look::Plate, 64, 64, 1, 1, "E" },
+        { "img1/Town/Shrine_Lv14.png", Look::Plate, 64, 64, 1, 1, "L" },
+        { "img1/Town/Shrine_Lv15.png", Look::Plate, 64, 64, 1, 1, "U" },
+        { "img1/Town/Shrine_Lv16.png", Look::Plate, 64, 64, 1, 1, "P" },
+        { "img1/Town/Shrine_Lv17.png", Look::Plate, 64, 64, 1, 1, "!" },
+        // The banner's band, centred on y 300 over the level page, and its eight letters laid across it: they keep
+        // below y 264, where the EXP block's second number ends, so both numbers stay whole under the banner.
+        { "img1/Town/Shrine_Lv18.png", Look::Plate, 800, 72, 1, 1, "", Anchor::Centred },
         // The stat list's name plate at (0, 40), under the full name at (20, 55): it stops short of the portrait's
         // head, which stands from x 560 at the plate's height.
         { "img1/Town/Lib_ST0.png", Look::Sheet, 800, 84, 1, 1, "", Anchor::TopLeft, Need::Nothing },

@@ -640,6 +640,19 @@ namespace {
             Colour{ 226, 214, 186, 240 }, Colour{ 200, 170, 110, 255 });
     }
 
+    // Added over a card whose plate has a cool rim of its own: a warm rim a few pixels wide, softening inward,
+    // reads as the cursor whether the card under it is lit or dimmed.
+    void PaintRim(Canvas& c)
+    {
+        constexpr int kWidth = 3, kGlow = 6;
+        const int w = c.Width(), h = c.Height(), r = std::min(w, h) / 5;
+        for (int i = 0; i < kWidth + kGlow; ++i) {
+            const int alpha = i < kWidth ? 255 : 90 * (kWidth + kGlow - i) / kGlow;
+            const Colour ink{ 255, 176, 64, uint8_t(alpha) };
+            c.Panel(i, i, w - 2 * i, h - 2 * i, std::max(2, r - i), Colour{ 0, 0, 0, 0 }, Colour{ 0, 0, 0, 0 }, ink);
+        }
+    }
+
     // The diamond of a cell cut into n x n stones with dark joints between them, each stone's tone varied a little
     // by the seed: (u, v) run from the top corner along the upper-right and the upper-left edges.
     void PaintStones(Canvas& c, const AssetEntry& e, int n, Colour stone, float variance)
@@ -979,6 +992,7 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Refusal: PaintRefusal(c); break;
     case Look::Words: PaintWords(c, e); break;
     case Look::Highlight: PaintHighlight(c); break;
+    case Look::Rim: PaintRim(c); break;
     case Look::FloorTile: PaintFloorTile(c, e); break;
     case Look::Decoration: PaintDecoration(c, e); break;
     case Look::Marker: PaintMarker(c, e); break;

@@ -87,11 +87,10 @@ namespace {
         // line at (12, 12).
         { "img1/Town/Archivist_Other00.png", PieceKind::Plate, 0, 36, 58, 564 },
         { "img1/Title/Load01.png", PieceKind::Plate, 0, 36, 58, 564 },
-        { "img1/Town/Shrine_Lv3.png", PieceKind::Plate, 0, 0, 800, 64 },
+        { "img1/Town/Shrine_Lv3.png", PieceKind::Plate, 0, 0, 540, 64 },
         { "img1/Town/Shrine_Lv3.png", PieceKind::Words, 20, 16, 13, 0, 31, false, "所持EXP|変動EXP" },
-        { "img1/Town/Shrine_Lv6.png", PieceKind::Plate, 0, 0, 800, 80 },
+        { "img1/Town/Shrine_Lv6.png", PieceKind::Plate, 0, 0, 420, 40 },
         { "img1/Town/Shrine_Lv6.png", PieceKind::Words, 24, 15, 14, 0, 0, false, "LvUPボーナス" },
-        { "img1/Town/Shrine_Lv7.png", PieceKind::Plate, 92, 0, 396, 80 },
         { "img1/Town/Lib_ST0.png", PieceKind::Plate, 0, 0, 540, 84 },
         { "img1/Town/Lib_ST1.png", PieceKind::Plate, 0, 0, 540, 84 },
         // The four information rows write their captions from x 500 and their values up to x 795.

@@ -21,6 +21,9 @@ using party_draw::Text;
 namespace {
 
 constexpr TownTint kLevelUpTint{ 255, 25, 0 };
+// The roster lists' plate, and the rim plate the chosen entry is drawn again on.
+constexpr int kRosterPlate = 1;
+constexpr int kRosterCursorRim = 3;
 
 constexpr const char* kLevelUpMenuLabels[LevelUpFacility::kMenuRows] = { "キャラの個別LvUP", "キャラ全員の一括LvUP",
     "LvUPボーナス設定", "特殊アイテム使用", "キャラのレベルダウン", "パーティ全員のLv統一", "戻る" };
@@ -132,11 +135,13 @@ void LevelUpFacility::DrawListPage()
     // EXP and dimmed when a level is out of reach; bonus points for everybody; EXP and dimmed at level 1.
     const int info = state == kChooseAllocation ? 2 : 1;
     const int filter = state == kChooseLevelUp ? 1 : (state == kChooseLevelDown ? 2 : 0);
-    party.DrawRosterList(60, 110, t.ListTopRow, 7, 1, info, filter);
+    party.DrawRosterList(60, 110, t.ListTopRow, 7, kRosterPlate, info, filter);
     {
+        // The chosen entry again on its rim plate, undimmed: a card lit because its member can level up must not
+        // read as the cursor, nor the cursor fade on a member who cannot.
         const Blend blend(DX_BLEND_ADD, state == kChooseAllocation ? 75 : 150);
         party.DrawRosterEntry(60 + 340 * (t.ListCursor % 2), 110 + 60 * (t.ListCursor / 2),
-            RosterGridEntry(party.RosterList, t.ListCursor, t.ListTopRow), 1, info, filter);
+            RosterGridEntry(party.RosterList, t.ListCursor, t.ListTopRow), kRosterCursorRim, info, 0);
     }
     t.DrawListCounter(46, 77, t.ListCursor + 2 * t.ListTopRow, party.RosterListLast);
     const char* title = state == kChooseLevelUp ? "レベルアップさせるキャラの選択"
@@ -172,11 +177,11 @@ void LevelUpFacility::DrawLevelRow(int before, int after, bool arrows)
     const auto tinted = [&](bool raises) { return raises ? Brightness(255, 100, 100) : Brightness(100, 200, 255); };
     if (canShrink) {
         const Brightness tint = tinted(!up);
-        dx_draw_image_rotated(200 - bob, 140, 0.6, -90 * kDegree, system.Triangle, 1);
+        dx_draw_image_rotated(200 - bob, 140, 0.6, kHalfTurn, system.Triangle, 1);
     }
     if (canGrow) {
         const Brightness tint = tinted(up);
-        dx_draw_image_rotated(310 + bob, 140, 0.6, 90 * kDegree, system.Triangle, 1);
+        dx_draw_image_rotated(310 + bob, 140, 0.6, 0.0, system.Triangle, 1);
     }
 }
 
@@ -285,7 +290,8 @@ void LevelUpFacility::DrawAllocationPage()
             dx_draw_image(x, y, bar, 1);
         }
         if (row == kFinishRow) {
-            Text(x + 18, y + 3, dx_get_color(255, 0, 0), system.Font16, "- 振り分け終了 -");
+            // A light red: the row's doubled bar is nearly black, on which a deep red sinks into the red band.
+            Text(x + 18, y + 3, dx_get_color(255, 96, 96), system.Font16, "- 振り分け終了 -");
             continue;
         }
         dx_draw_image(x + 3, 213 + 21 * row, system.ElemIcon[kAllocationIcons[row]], 1);
@@ -294,11 +300,12 @@ void LevelUpFacility::DrawAllocationPage()
         if (diff != 0)
             dx_draw_text_formatted(x + 230, y + 3, kWhite, system.Font16, diff > 0 ? "+%d" : "%d", diff);
         if (cursor) {
-            // The value ends its units digit 15 pixels right of x + 200 and grows 9 pixels a digit to the left; the
-            // change is written from x + 230: the triangles keep to the gaps either side.
+            // Left and right move the points: the triangles point so. The value ends its units digit 15 pixels
+            // right of x + 200 and grows 9 pixels a digit to the left; the change is written from x + 230: the
+            // triangles keep to the gaps either side, clear of both.
             const int digits = CSystem::CountDigits(preview.BonusAlloc[row]);
-            dx_draw_image_rotated(x + 192 - 9 * digits, y + 10, 0.3, -90 * kDegree, system.Triangle, 1);
-            dx_draw_image_rotated(x + 223, y + 10, 0.3, 90 * kDegree, system.Triangle, 1);
+            dx_draw_image_rotated(x + 200 - 9 * digits, y + 10, 0.25, kHalfTurn, system.Triangle, 1);
+            dx_draw_image_rotated(x + 220, y + 10, 0.25, 0.0, system.Triangle, 1);
         }
     }
     DrawNamePlate();

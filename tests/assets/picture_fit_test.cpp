@@ -608,6 +608,21 @@ TEST(PictureFit, SkillRowMarksLeaveTheNameClear)
     }
 }
 
+// The save facility's location plate lies at (0, 0) under the slot pages' five columns, 64 apart from x 44 and 58
+// wide: the facility's name it carries stands right of the last column.
+TEST(PictureFit, TheSaveFacilitysNameStandsRightOfTheSlotColumns)
+{
+    constexpr int kColumnsEnd = 64 * 5 - 20 + 58;
+    const AssetEntry* e = assets::FindAsset("img1/Town/LocationName7.png");
+    ASSERT_NE(e, nullptr);
+    const assets::Canvas c = assets::PaintPicture(*e);
+    ASSERT_FALSE(c.Texts().empty());
+    for (const assets::TextMark& t : c.Texts()) {
+        EXPECT_GE(t.left, kColumnsEnd + 8);
+        EXPECT_LE(t.right, e->width);
+    }
+}
+
 // The skills' four description lines as the screens write them from x 20 over their description bases at x 0: the
 // battle's spell list over the system's base, the camp's skill page over the menu's. Every line of every skill must
 // end inside the base with a margin.

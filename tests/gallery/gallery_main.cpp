@@ -429,6 +429,26 @@ bool PressFor(Gallery& g, int pad, const int& state, int wanted, const char* wha
         pad, 60, [&] { return state == wanted; }, what);
 }
 
+// The list again with a member beside the leader able to level up: decide on the leader, who cannot, is refused by
+// the error sound alone, and the page shows the cursor's card apart from the card of the one who can. That member's
+// EXP is written for the shot and put back.
+void LevelUpRefused(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    CParty& party = *g.GameState().Party;
+    const int second = party.RosterList[1];
+    if (second <= 0)
+        return;
+    CCharacter& other = *party.Characters[second];
+    const std::int64_t exp = other.Exp;
+    other.Exp = CParty::ExpForLevel(other.Level, other.ExpPercent);
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(10);
+    if (town.LevelUpState == LevelUpFacility::kChooseLevelUp)
+        g.Shot("town-level-up-refused");
+    other.Exp = exp;
+}
+
 void LevelUpPages(Gallery& g)
 {
     CTown& town = *g.GameState().Town;
@@ -454,6 +474,7 @@ void LevelUpPages(Gallery& g)
             if (PressFor(g, DX_PAD_DECIDE, town.LevelUpState, LevelUpFacility::kChooseLevelUp, "back to the list")) {
                 g.Road().Step(20);
                 g.Shot("town-level-up-pick-again");
+                LevelUpRefused(g);
             }
         }
     }

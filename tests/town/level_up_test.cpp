@@ -7,7 +7,10 @@
 #include "tables/equip_list.h"
 #include "town/level_up.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -31,9 +34,10 @@ protected:
 };
 
 // The level page writes the level as it stands, three arrows and the level it becomes; the allocation page flanks
-// the chosen row's points with two arrows. Whatever a number's length, no arrow lies on its digits. Each page is
-// drawn three times in one frame: whole, without the arrows and without the number's digits either; what the first
-// two differ in is arrows, what the last two differ in is digits.
+// the chosen row's points with two arrows, before the points' change ("+42"). Whatever a number's length, no arrow
+// lies on its digits, nor within a few pixels of the change's words, which it would run into. Each page is drawn
+// four times in one frame: whole, without the arrows, without the number's digits either and without words either;
+// what the first two differ in is arrows, the second and third digits, the third and fourth words.
 TEST_F(LevelUpTest, ArrowsBesideTheLevelAndTheChosenPointsLeaveTheirDigitsUncovered)
 {
     ASSERT_NO_FATAL_FAILURE(OpenLevelUp());
@@ -60,8 +64,9 @@ TEST_F(LevelUpTest, ArrowsBesideTheLevelAndTheChosenPointsLeaveTheirDigitsUncove
     // row's points, written up to x 335, with its change from x 350.
     const Case cases[] = {
         { LevelUpFacility::kChooseLevels, system.NumberL, { 60, 110, 220, 170 }, true },
-        { LevelUpFacility::kAllocate, system.NumberS, { 240, 212, 350, 240 }, false },
+        { LevelUpFacility::kAllocate, system.NumberS, { 240, 212, 400, 240 }, false },
     };
+    constexpr int kWordGap = 3;
     town.SelectedRoster = 1;
     town.LevelCount = 1;
     town.BonusCursor = 0;
@@ -79,18 +84,98 @@ TEST_F(LevelUpTest, ArrowsBesideTheLevelAndTheChosenPointsLeaveTheirDigitsUncove
             const std::vector<uint32_t> noArrows = page(c.area);
             std::fill(c.strip, c.strip + CSystem::kDigitCells, -1);
             const std::vector<uint32_t> bare = page(c.area);
+            const int font = system.Font16;
+            system.Font16 = -1;
+            const std::vector<uint32_t> wordless = page(c.area);
+            system.Font16 = font;
             system.Triangle = triangle;
             std::copy(digits.begin(), digits.end(), c.strip);
-            int arrows = 0, covered = 0;
+            const int width = c.area.right - c.area.left;
+            const auto word = [&](size_t i) { return bare[i] != wordless[i]; };
+            int arrows = 0, covered = 0, crowded = 0;
             for (size_t i = 0; i < whole.size(); ++i) {
                 const bool arrow = whole[i] != noArrows[i], digit = noArrows[i] != bare[i];
                 arrows += arrow;
                 covered += arrow && digit;
+                const int x = int(i) % width;
+                for (int dx = -kWordGap; arrow && dx <= kWordGap; ++dx)
+                    crowded += x + dx >= 0 && x + dx < width && word(size_t(int(i) + dx));
             }
             EXPECT_GT(arrows, 0);
             EXPECT_EQ(covered, 0);
+            EXPECT_EQ(crowded, 0);
         }
     }
+}
+
+// The banner over the level page: its band and letters, centred on y 300, leave the EXP block above them whole,
+// both its rows down to the second number's foot at y 262. The page is drawn with and without the banner's
+// pictures; the EXP rows must come out the same.
+TEST_F(LevelUpTest, TheLevelUpBannerLeavesBothExpRowsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLevelUp());
+    platform::HeadlessSetDrawing(true);
+    town.SelectedRoster = 1;
+    town.WorkLevel = Chara(1).Level;
+    town.LevelUpState = LevelUpFacility::kBanner;
+    const auto expRows = [&] {
+        dx_draw_box(0, 0, 800, 600, 0, 1);
+        town.DrawLevelUp();
+        std::vector<uint32_t> pixels;
+        for (int y = 200; y < 264; ++y)
+            for (int x = 0; x < 800; ++x)
+                pixels.push_back(platform::BackBufferPixel(x, y));
+        return pixels;
+    };
+    for (const int frame : { 7, 30, 59 }) {
+        SCOPED_TRACE(testing::Message() << "banner frame " << frame);
+        system.SceneFrame = frame;
+        const std::vector<uint32_t> withBanner = expRows();
+        std::vector<int> kept(std::begin(town.Shrine_Lv) + 10, std::end(town.Shrine_Lv));
+        std::fill(std::begin(town.Shrine_Lv) + 10, std::end(town.Shrine_Lv), -1);
+        const std::vector<uint32_t> without = expRows();
+        std::copy(kept.begin(), kept.end(), std::begin(town.Shrine_Lv) + 10);
+        ASSERT_EQ(withBanner.size(), without.size());
+        int touched = 0;
+        for (size_t i = 0; i < withBanner.size(); ++i)
+            touched += withBanner[i] != without[i];
+        EXPECT_EQ(touched, 0) << "pixels of the EXP rows the banner draws over";
+    }
+}
+
+// On the level-up list a member who can level up has a lit card and the others dimmed ones; the cursor draws its
+// card again additively. The cursor's card must differ from a lit card in more than brightness, or a dimmed card
+// under the cursor reads as one that can level up: the cards' top rims, away from the faces and words, are compared
+// by their share of red, green and blue.
+TEST_F(LevelUpTest, TheCursorsCardReadsApartFromACardThatCanLevelUp)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLevelUp());
+    platform::HeadlessSetDrawing(true);
+    Chara(2).Exp = Cost(2, 1);
+    Choose(0);
+    ASSERT_EQ(town.LevelUpState, LevelUpFacility::kChooseLevelUp);
+    Point(1);
+    dx_draw_box(0, 0, 800, 600, 0, 1);
+    town.DrawLevelUp();
+    struct Shares {
+        double r, g, b;
+    };
+    // The rim along the top of the entry at (x, y), from x + 20 to x + 150.
+    const auto rim = [](int x, int y) {
+        double r = 0, g = 0, b = 0;
+        for (int py = y; py < y + 3; ++py)
+            for (int px = x + 20; px < x + 150; ++px) {
+                const uint32_t p = platform::BackBufferPixel(px, py);
+                r += p >> 16 & 255;
+                g += p >> 8 & 255;
+                b += p & 255;
+            }
+        const double sum = std::max(1.0, r + g + b);
+        return Shares{ r / sum, g / sum, b / sum };
+    };
+    const Shares cursor = rim(60, 110), lit = rim(400, 110);
+    const double apart = std::abs(cursor.r - lit.r) + std::abs(cursor.g - lit.g) + std::abs(cursor.b - lit.b);
+    EXPECT_GT(apart, 0.2);
 }
 
 TEST_F(LevelUpTest, ALevelIsAffordableWithItsExactCostButNeverWhenItCostsNothing)

@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
+#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
 
@@ -125,12 +126,12 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
     // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
     d = MulDiv(d, 100, std::max(a, 1));
     const bool marked = hitClass >= 1;
-    if (const int l = b.FrontSkillLevel(kWeakPointSkill); l >= 1 && marked)
-        d = RaisedBy(d, 12 * l);
-    if (b.HasEquipment(actor, 267) && marked)
-        d = RaisedBy(d, 10);
-    if (b.HasEquipment(actor, 309) && marked)
-        d = RaisedBy(d, 10);
+    using namespace passive_rule;
+    if (const int l = b.FrontSkillLevel(kWeakPoint.id); l >= 1 && marked)
+        d = RaisedBy(d, kWeakPoint.percent * l);
+    for (const DamageRow& piece : { kTwilightGreaves, kDragonScale })
+        if (b.HasEquipment(actor, piece.id) && marked)
+            d = RaisedBy(d, piece.percent);
     return d;
 }
 
@@ -169,40 +170,41 @@ int64_t ModifierChain(
     if (live && tl(326) >= 1 && hitClass == 1)
         for (int e = 10; e <= 14; ++e)
             live->units[s]->EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
-    if (b.HasEquipment(actor, 285) && t.Hp >= tMax)
-        d = RaisedBy(d, 12);
-    if (b.HasEquipment(actor, 302) && spell.elements[kElementFire] >= 1)
-        d = RaisedBy(d, 10);
-    if (b.HasEquipment(actor, 315) && spell.elements[kElementWind] >= 1)
-        d = RaisedBy(d, 10);
-    if (b.HasEquipment(actor, 312) && chance(8))
-        d = RaisedBy(d, 200);
-    if (b.HasEquipment(s, 313) && chance(8) && d >= 1)
-        d = 0;
-    if (b.HasEquipment(actor, 319))
-        d = RaisedBy(d, 20);
-    if (b.HasEquipment(s, 319))
-        d = LoweredBy(d, 20);
-    for (int j = 0; j <= 7; ++j) {
+    using namespace passive_rule;
+    // An equipment piece's hit: the actor's HP, or the target's, full; an action of its element.
+    if (b.HasEquipment(actor, kStarBelt.id) && t.Hp >= tMax)
+        d = RaisedBy(d, kStarBelt.percent);
+    for (const DamageRow& piece : { kGreenCloak, kCrimsonArmour })
+        if (b.HasEquipment(actor, piece.id) && spell.elements[piece.element] >= 1)
+            d = RaisedBy(d, piece.percent);
+    if (b.HasEquipment(actor, kOldCrown.id) && chance(kOldCrown.chance))
+        d = RaisedBy(d, kOldCrown.percent);
+    if (b.HasEquipment(s, kMoonCloak.id) && chance(kMoonCloak.chance) && d >= 1)
+        d = LoweredBy(d, kMoonCloak.percent);
+    if (b.HasEquipment(actor, kWarBannerDealt.id))
+        d = RaisedBy(d, kWarBannerDealt.percent);
+    if (b.HasEquipment(s, kWarBannerTaken.id))
+        d = LoweredBy(d, kWarBannerTaken.percent);
+    for (int j = 0; j < kElementPower.count; ++j) {
         if (spell.elements[j] < 1)
             continue;
-        if (const int l = frontSkills.Level(50 + j); s >= kFirstEnemySlot && l >= 1)
-            d = RaisedBy(d, 15 * l);
+        if (const int l = frontSkills.Level(kElementPower.first + j); s >= kFirstEnemySlot && l >= 1)
+            d = RaisedBy(d, kElementPower.percent * l);
     }
-    for (int j = 0; j <= 7; ++j) {
+    for (int j = 0; j < kElementWard.count; ++j) {
         if (spell.elements[j] < 1)
             continue;
-        if (const int l = frontSkills.Level(60 + j); s < kPartySlots && l >= 1)
-            d = LoweredBy(d, 15 * l);
+        if (const int l = frontSkills.Level(kElementWard.first + j); s < kPartySlots && l >= 1)
+            d = LoweredBy(d, kElementWard.percent * l);
     }
-    if (const int l = frontSkills.Level(kFrontWardSkill); l >= 1 && d >= 1 && s < kFrontSlots)
-        d = LoweredBy(d, 5 * l);
+    if (const int l = frontSkills.Level(kFrontWard.id); l >= 1 && d >= 1 && s < kFrontSlots)
+        d = LoweredBy(d, kFrontWard.percent * l);
     if (s >= kFirstEnemySlot)
         for (int j = 0; j < kRaceCount; ++j)
-            if (const int l = frontSkills.Level(kFirstSlayerSkill + j); t.RaceFlags[j] >= 1 && l >= 1)
-                d = RaisedBy(d, 10 * l);
-    if (const int l = al(213); l >= 1 && HasAilment(t, 0, 5))
-        d = RaisedBy(d, 16 * l);
+            if (const int l = frontSkills.Level(kSlayer.first + j); t.RaceFlags[j] >= 1 && l >= 1)
+                d = RaisedBy(d, kSlayer.percent * l);
+    if (const int l = al(kAilingTarget.id); l >= 1 && HasAilment(t, 0, 5))
+        d = RaisedBy(d, kAilingTarget.percent * l);
     if (const int e = ae(103); e != 0)
         d = RaisedBy(d, 12 * e);
     if (const int e = te(103); e != 0)
@@ -237,11 +239,11 @@ int64_t ModifierChain(
         d = LoweredBy(d, 8);
     if (tl(1003) >= 1 && d >= 1 && frontCount < kFrontSlots)
         d = LoweredBy(d, 10 * (kFrontSlots - frontCount));
-    if (const int l = al(1024); l >= 1 && d >= 1 && a.Hp >= a.Stats[kStatMaxHp])
-        d = RaisedBy(d, 5 * l);
-    if (const int l = al(1025);
+    if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && a.Hp >= a.Stats[kStatMaxHp])
+        d = RaisedBy(d, kFullHpPower.percent * l);
+    if (const int l = al(kRowStrike.id);
         l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))
-        d = RaisedBy(d, 10 * l);
+        d = RaisedBy(d, kRowStrike.percent * l);
     if (const int l = al(1041); l >= 1 && d < 0)
         d = RaisedBy(d, 8 * l);
     if (const int l = al(1042); l >= 1 && d < 0 && chance(l))

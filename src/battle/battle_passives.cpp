@@ -1,28 +1,10 @@
 #include "battle/battle.h"
+#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
-
-/// A passive that grows with the number of named companions in the front row (U itself not counted).
-struct CompanionPassive {
-    int entry;
-    int skill;
-    int extra;
-    std::initializer_list<int> rosters;
-};
-
-const CompanionPassive kCompanionPassives[] = {
-    { 106, 224, 100, { 8, 9, 15, 19 } },
-    { 111, 246, 0, { 12, 35, 44 } },
-    { 114, 260, 0, { 16, 31, 30 } },
-    { 116, 267, 0, { 27, 29, 36, 37, 41 } },
-    { 118, 275, 0, { 23, 24, 25 } },
-    { 122, 289, 0, { 32, 38, 39 } },
-    { 128, 337, 0, { 47, 48 } },
-};
 
 bool Any(const CUnit& u, int first, int last, auto&& test)
 {
@@ -36,7 +18,7 @@ bool Any(const CUnit& u, int first, int last, auto&& test)
 
 CBattle::FrontPassiveLevels CBattle::FrontPassives() const
 {
-    return { FrontSkillLevel(kPartyAccuracySkill), FrontSkillLevel(kPartyEvasionSkill) };
+    return { FrontSkillLevel(passive_rule::kPartyAccuracy.skill), FrontSkillLevel(passive_rule::kPartyEvasion.skill) };
 }
 
 void CBattle::RefreshPassives(int slot)
@@ -67,10 +49,10 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
         if (value != 0)
             u.EffectTable[entry] = { value, extra };
     };
-    const auto companions = [&](std::initializer_list<int> rosters) {
+    const auto companions = [&](const auto& rosters) {
         int count = 0;
         for (int s = 0; s < kFrontSlots; ++s)
-            if (s != slot && std::ranges::find(rosters, UnitId(s)) != rosters.end())
+            if (const int id = UnitId(s); s != slot && id != 0 && std::ranges::find(rosters, id) != rosters.end())
                 ++count;
         return count;
     };
@@ -92,45 +74,47 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
             set(entry, l, extra);
     };
 
-    setHeld(100, kSerikaReserveSpeedSkill, 100, [&] { return IsInParty(28) && !IsInFront(28); });
-    setHeld(101, kRizeReserveMagicSkill, 100, [&] { return IsInParty(2) && !IsInFront(2); });
-    set(102, front.partyAccuracy, 100);
-    set(127, front.partyEvasion, 100);
+    using namespace passive_rule;
+    // A partner's skill: the partner in front, or in the party but waiting in reserve. The reserve ones mark their
+    // entry's second field.
+    for (const PartnerRow& p : kPartnerRows)
+        setHeld(p.step->entry, p.step->skill, p.inFront ? 0 : 100,
+            [&] { return p.inFront ? IsInFront(p.roster) : IsInParty(p.roster) && !IsInFront(p.roster); });
+    set(kPartyAccuracy.entry, front.partyAccuracy, 100);
+    set(kPartyEvasion.entry, front.partyEvasion, 100);
     if (Any(u, 0, 5, positive))
         set(103, level(kAilingFurySkill), 100);
-    if (level(kLoweredCountSkill) >= 1)
-        set(104, countUnits([&](const CUnit& m) { return Any(m, 10, 16, negative); }), 0);
-    if (level(kPoisonedCountSkill) >= 1)
-        set(105, countUnits([](const CUnit& m) { return m.EffectTable[kEffectPoison].value >= 1; }), 100);
+    if (level(kLoweredCount.skill) >= 1)
+        set(kLoweredCount.entry, countUnits([&](const CUnit& m) { return Any(m, 10, 16, negative); }), 0);
+    if (level(kPoisonedCount.skill) >= 1)
+        set(kPoisonedCount.entry, countUnits([](const CUnit& m) { return m.EffectTable[kEffectPoison].value >= 1; }),
+            100);
     if (Any(u, 0, 6, positive) || Any(u, 10, 16, negative))
         set(107, level(kAfflictedFurySkill), 100);
     if (level(kInvertedAttackLossSkill) >= 1 && (u.EffectTable[10].value < 0 || u.EffectTable[12].value < 0))
         set(108, 1, 100);
-    if (const int l = level(kLastStandSkill); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
-        set(109, 1, 100);
-    setHeld(110, kHarukaFrontPowerSkill, 0, [&] { return IsInFront(33); });
+    if (const int l = level(kLastStand.skill); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
+        set(kLastStand.entry, 1, 100);
     if (level(kInvertedDefenceLossSkill) >= 1 && (u.EffectTable[11].value < 0 || u.EffectTable[13].value < 0))
         set(112, 1, 0);
-    setHeld(113, kRazanFrontPowerSkill, 0, [&] { return IsInFront(17); });
-    setHeld(115, kMireaFrontGuardSkill, 0, [&] { return IsInFront(4); });
     if (level(kDoubledLossSkill) >= 1 && Any(u, 10, 15, negative))
         set(117, 1, 0);
-    if (level(kFallenAlliesSkill) >= 1)
-        set(119, partyKnockouts, 0);
-    if (level(kSilencedCountSkill) >= 1)
-        set(120, countUnits([](const CUnit& m) { return m.EffectTable[kEffectSilence].value >= 1; }), 0);
+    if (level(kFallenAllies.skill) >= 1)
+        set(kFallenAllies.entry, partyKnockouts, 0);
+    if (level(kSilencedCount.skill) >= 1)
+        set(kSilencedCount.entry, countUnits([](const CUnit& m) { return m.EffectTable[kEffectSilence].value >= 1; }),
+            0);
     if (units[0] && units[0].get() != &u && fullFront)
-        set(121, level(kFlankSkill), 0);
-    setHeld(123, kNeneFrontGuardSkill, 0, [&] { return IsInFront(40); });
+        set(kFlankSpeed.entry, level(kFlankSpeed.skill), 0);
     if (slot == 3 && fullFront)
         set(124, level(kRearStrikeSkill), 0);
     if (slot == 0 && fullFront)
         set(125, level(kVanguardStrikeSkill), 0);
     if (level(kInvertedSpeedLossSkill) >= 1 && u.EffectTable[14].value < 0)
         set(126, 1, 0);
-    for (const CompanionPassive& p : kCompanionPassives) {
-        if (const int l = level(p.skill); l != 0)
-            set(p.entry, l * companions(p.rosters), p.extra);
+    for (const CompanionRow& p : kCompanionRows) {
+        if (const int l = level(p.step->skill); l != 0)
+            set(p.step->entry, l * companions(p.rosters), p.extra);
     }
 
     // Roster 47 shields the others against ailments and stat-downs, twice as well from the front row.

@@ -1,31 +1,39 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
+#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 
 #include <cstdlib>
+#include <span>
 
 namespace {
 
-/// One passive step: raises v by percent per point of entry when its value is 1 or more.
-struct PassiveStep {
-    int entry;
-    int percent;
-};
+using passive_rule::StatStep;
 
-// The tail every stat takes with passives, in this order.
-constexpr PassiveStep kCommonTail[] = { { 104, 5 }, { 105, 5 }, { 109, 25 }, { 111, 8 }, { 114, 7 }, { 116, 5 },
-    { 118, 8 }, { 119, 4 }, { 120, 5 }, { 122, 8 }, { 128, 12 } };
+/// The bit of a stat slot (attack to accuracy) in a step's stats.
+passive_rule::StatMask StatBit(int stat)
+{
+    switch (stat) {
+    case kStatEvasion: return passive_rule::kEvasion;
+    case kStatAccuracy: return passive_rule::kAccuracy;
+    default: return 1u << (stat - kStatAttack);
+    }
+}
 
-int64_t ApplyPassive(const CUnit& unit, int64_t v, PassiveStep step)
+/// Raises v by the step's percent per point of its entry when its value is 1 or more.
+int64_t ApplyPassive(const CUnit& unit, int64_t v, const StatStep& step)
 {
     const int w = unit.EffectTable[step.entry].value;
     return w >= 1 ? RaisedBy(v, int64_t(w) * step.percent) : v;
 }
 
-int64_t ApplyPassives(const CUnit& unit, int64_t v, std::initializer_list<PassiveStep> steps)
+/// The steps of a run that reach the stat, in their order.
+int64_t ApplyPassives(const CUnit& unit, int64_t v, int stat, std::span<const StatStep> steps)
 {
-    for (const PassiveStep step : steps)
-        v = ApplyPassive(unit, v, step);
+    const passive_rule::StatMask bit = StatBit(stat);
+    for (const StatStep& step : steps)
+        if (step.stats & bit)
+            v = ApplyPassive(unit, v, step);
     return v;
 }
 
@@ -62,44 +70,38 @@ int64_t CBattle::GetStat(int slot, int stat, int withChanges, int withPassives) 
     const bool silenced = enemy && u.EffectTable[kEffectSilence].value >= 1;
 
     int64_t v = u.Stats[stat];
+    if (passives) {
+        v = ApplyPassives(u, v, stat, passive_rule::kOwnSteps);
+        if (stat == kStatSpeed && slot >= kFrontSlots && slot < kPartySlots
+            && SkillLevel(slot, passive_rule::kReserveSpeed.skill) >= 1)
+            v = WithinBattleLimit(__int128(v)
+                + MulDiv(v, passive_rule::kReserveSpeed.numerator, passive_rule::kReserveSpeed.denominator));
+        v = ApplyPassives(u, v, stat, passive_rule::kLateSteps);
+    }
     switch (stat) {
     case kStatAttack:
-        if (passives)
-            v = ApplyPassives(u, v, { { 110, 20 }, { 113, 15 }, { 106, 8 } });
         if (changes)
             v = ApplyChange(u, v, 10);
         break;
     case kStatDefence:
-        if (passives)
-            v = ApplyPassives(u, v, { { 115, 15 }, { 123, 20 }, { 106, 8 } });
         if (heavy)
             v = LoweredBy(v, 50);
         if (changes)
             v = ApplyChange(u, v, 11);
         break;
     case kStatMagic:
-        if (passives)
-            v = ApplyPassives(u, v, { { 101, 15 }, { 110, 20 }, { 113, 15 }, { 106, 8 } });
         if (silenced)
             v = LoweredBy(v, 20);
         if (changes)
             v = ApplyChange(u, v, 12);
         break;
     case kStatMind:
-        if (passives)
-            v = ApplyPassives(u, v, { { 115, 15 }, { 123, 20 }, { 106, 8 } });
         if (silenced)
             v = LoweredBy(v, 50);
         if (changes)
             v = ApplyChange(u, v, 13);
         break;
     case kStatSpeed:
-        if (passives) {
-            v = ApplyPassive(u, v, { 100, 15 });
-            if (slot >= kFrontSlots && slot < kPartySlots && SkillLevel(slot, kReserveSpeedSkill) >= 1)
-                v = WithinBattleLimit(__int128(v) + MulDiv(v, 2, 3));
-            v = ApplyPassives(u, v, { { 121, 20 }, { 106, 8 } });
-        }
         if (changes) {
             v = ApplySpeedChange(u, v);
             if (heavy)
@@ -107,21 +109,16 @@ int64_t CBattle::GetStat(int slot, int stat, int withChanges, int withPassives) 
         }
         break;
     case kStatEvasion:
-        if (passives)
-            v = ApplyPassive(u, v, { 127, 12 });
         if (changes)
             v = ApplyChange(u, v, 16);
         break;
     case kStatAccuracy:
-        if (passives)
-            v = ApplyPassives(u, v, { { 102, 25 }, { 127, 12 } });
         if (changes)
             v = ApplyChange(u, v, 15);
         break;
     }
     if (passives)
-        for (const PassiveStep step : kCommonTail)
-            v = ApplyPassive(u, v, step);
+        v = ApplyPassives(u, v, stat, passive_rule::kTailSteps);
     if (u.EffectTable[kEffectFear].value >= 1)
         v = LoweredBy(v, 8);
     return v;

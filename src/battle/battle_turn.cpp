@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
@@ -35,7 +36,8 @@ int CountUnits(const CBattle& b, int first, int last)
 }
 
 /// A hex on every enemy: a chance against the enemy's resistance, and an amount that the resistance shrinks.
-void HexEnemies(CBattle& b, int chance, int resistStat, int entry, int amountPerLevel, int level, int raceBonus)
+void HexEnemies(
+    CBattle& b, int chance, int resistStat, int entry, int amountPerLevel, int level, int sureKind, int raceBonus)
 {
     for (int s = kFirstEnemySlot; s < kSlotCount; ++s) {
         CUnit* enemy = b.units[s].get();
@@ -43,8 +45,8 @@ void HexEnemies(CBattle& b, int chance, int resistStat, int entry, int amountPer
             continue;
         int c = chance;
         int f = amountPerLevel * level;
-        // Creatures of kind 9 are sure to be hit, and harder.
-        if (raceBonus != 0 && enemy->RaceFlags[9] >= 1) {
+        // Creatures of the sure kind are sure to be hit, and harder.
+        if (raceBonus != 0 && enemy->RaceFlags[sureKind] >= 1) {
             c = 100;
             f += raceBonus * level;
         }
@@ -99,11 +101,12 @@ void CBattle::BeginTurn(int slot)
         HealBelowMax(u, maxHp * ((100 - q) / 5 + 4) / 100);
         RaiseMp(u, (100 - p) / 25 + (p < 100 ? 1 : 0));
     }
-    for (int k = 0; k <= 4; ++k)
-        if (level(kFirstOwnRaiseSkill + k) >= 1)
-            RaiseChanges(u, 10 + k, 10 + k, 14);
-    if (level(kStrongRegenSkill) >= 1)
-        HealBelowMax(u, maxHp * 14 / 100);
+    using namespace passive_rule;
+    for (int k = 0; k < kOwnRaise.count; ++k)
+        if (level(kOwnRaise.first + k) >= 1)
+            RaiseChanges(u, 10 + k, 10 + k, kOwnRaise.percent);
+    if (level(kStrongRegen.skill) >= 1)
+        HealBelowMax(u, maxHp * kStrongRegen.percent / 100);
     if (level(kMirrorLeonSkill) >= 1) {
         for (int s = 0; s < kFrontSlots; ++s) {
             if (UnitId(s) != 45)
@@ -134,25 +137,25 @@ void CBattle::BeginTurn(int slot)
         RaiseMp(u, l);
         RaiseChanges(u, 10, 14, 10 * l);
     }
-    if (level(kTurnSpeedUpSkill) >= 1)
-        RaiseChanges(u, 14, 14, 10);
-    if (const int l = level(kTurnGrowthSkill); l >= 1)
-        RaiseChanges(u, 10, 14, 3 * l);
-    for (int k = 0; k <= 4; ++k)
-        if (const int l = level(kFirstFrontRaiseSkill + k); l >= 1)
-            front([&](CUnit& m) { RaiseChanges(m, 10 + k, 10 + k, 4 * l); });
+    if (level(kTurnSpeedUp.skill) >= 1)
+        RaiseChanges(u, 14, 14, kTurnSpeedUp.percent);
+    if (const int l = level(kTurnGrowth.skill); l >= 1)
+        RaiseChanges(u, 10, 14, kTurnGrowth.percent * l);
+    for (int k = 0; k < kFrontRaise.count; ++k)
+        if (const int l = level(kFrontRaise.first + k); l >= 1)
+            front([&](CUnit& m) { RaiseChanges(m, 10 + k, 10 + k, kFrontRaise.percent * l); });
     if (const int l = level(kPoisonFeedSkill); l >= 1) {
         int poisoned = 0;
         front([&](CUnit& m) { poisoned += m.EffectTable[kEffectPoison].value >= 1 ? 1 : 0; });
         if (poisoned >= 1)
             HealBelowMax(u, maxHp * l * 12 * poisoned / 100);
     }
-    if (level(kTurnRegenSkill) >= 1)
-        HealBelowMax(u, maxHp * 10 / 100);
+    if (level(kTurnRegen.skill) >= 1)
+        HealBelowMax(u, maxHp * kTurnRegen.percent / 100);
     if (const int l = level(kFullMpSurgeSkill); l >= 1 && u.Mp == maxMp)
         RaiseChanges(u, 10, 14, 6 * l);
-    if (const int l = level(kLevelledRegenSkill); l >= 1)
-        HealBelowMax(u, maxHp * l * 10 / 100);
+    if (const int l = level(kLevelledRegen.skill); l >= 1)
+        HealBelowMax(u, maxHp * l * kLevelledRegen.percent / 100);
     if (level(kEmptySlotHealSkill) >= 1)
         HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * 2 / 100);
     if (const int l = level(kRearGuardMpSkill);
@@ -244,19 +247,20 @@ void CBattle::BeginTurn(int slot)
                 if (m.EffectTable[j].value >= 1)
                     m.EffectTable[j].value = m.EffectTable[j].value * 4 / 5;
         });
-    if (const int e = effects[128].value; e >= 1) {
-        HealBelowMax(u, maxHp * 6 * e / 100);
+    if (const int e = effects[kCompanions337.entry].value; e >= 1) {
+        HealBelowMax(u, maxHp * kCompanionHealPercent * e / 100);
         RaiseMp(u, e);
     }
     for (int j = 0; j < kElementCount; ++j)
         effects[kEffectElementGuard + j].value = 0;
     if (const int e = effects[kEffectFear].value; e >= 1)
         LowerMp(u, e / 10000 + 1);
-    for (int k = 0; k <= 4; ++k)
-        if (const int l = level(kFirstFoeLoweringSkill + k); l >= 1)
-            HexEnemies(*this, 80, kStatDownResist + k, 10 + k, -4, l, 0);
-    if (const int l = level(kParalysingAuraSkill); l >= 1)
-        HexEnemies(*this, 60, kStatAilmentResist + kEffectParalysis, kEffectParalysis, 500, l, 300);
+    for (int k = 0; k < kFoeLowering.count; ++k)
+        if (const int l = level(kFoeLowering.first + k); l >= 1)
+            HexEnemies(*this, kFoeLoweringChance, kStatDownResist + k, 10 + k, kFoeLowering.percent, l, 0, 0);
+    if (const int l = level(kParalysingAura.skill); l >= 1)
+        HexEnemies(*this, kParalysingAura.chance, kStatAilmentResist + kParalysingAura.ailment, kParalysingAura.ailment,
+            kParalysingAura.perLevel, l, kParalysingAura.sureKind, kParalysingAura.kindBonus);
 }
 
 void CBattle::OnLeaveFront(int slot)

@@ -1,6 +1,7 @@
 // The victory screen's logic with the rewards, the drop rolls, and the write-back of the party units into their
 // character records after a victory or an escape.
 #include "battle/battle.h"
+#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -233,7 +234,8 @@ void CBattle::WriteBackParty()
         if (roster <= 0 || roster >= kRosterSize || !party->Characters[roster])
             continue;
         CCharacter& record = *party->Characters[roster];
-        const int guard = party->SkillLevel(roster, kTpThriftSkill);
+        using passive_rule::kTpThrift;
+        const int guard = party->SkillLevel(roster, kTpThrift.skill);
         const CUnit* unit = PartyUnit(roster);
         if (unit) {
             record.Mp = unit->Mp;
@@ -241,10 +243,11 @@ void CBattle::WriteBackParty()
                 record.Mp = std::min(record.Mp + 1, record.StatFinal[kStatMaxMp]);
             record.Tp = unit->Tp;
             if (i < kFrontSlots)
-                record.Tp -= std::max(HpBand(unit->Hp, unit->Stats[kStatMaxHp]) - guard, 1);
+                record.Tp -= std::max(
+                    HpBand(unit->Hp, unit->Stats[kStatMaxHp]) - kTpThrift.frontPerLevel * guard, kTpThrift.frontFloor);
         } else {
             // No lower bound: a high enough level of the skill gives TP back.
-            record.Tp -= 10 - 3 * guard;
+            record.Tp -= kTpThrift.fallenLoss - kTpThrift.fallenPerLevel * guard;
         }
         record.Tp = std::max<int64_t>(record.Tp, 0);
     }
@@ -252,7 +255,9 @@ void CBattle::WriteBackParty()
 
 void CBattle::WriteBackPartyFled()
 {
-    const int factor = party->BestSkillLevelAll(kEscapeTpThriftSkill) >= 1 ? 2 : 3;
+    using passive_rule::kEscapeThrift;
+    const int factor
+        = party->BestSkillLevelAll(kEscapeThrift.skill) >= 1 ? kEscapeThrift.thriftFactor : kEscapeThrift.factor;
     for (int i = 0; i < kFormationSlots; ++i) {
         const int roster = party->FormationSlots[i];
         if (roster <= 0 || roster >= kRosterSize || !party->Characters[roster])

@@ -1,6 +1,7 @@
 #include "spells/action/spell.h"
 
 #include "battle/battle.h"
+#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
 
@@ -107,29 +108,29 @@ void CSpell::ApplyCasterBonuses()
         mpCost *= 2;
     if (!HasCoefficients())
         return;
-    for (int k = 0; k <= 6; ++k) {
-        if (level(kFirstAilmentStrikeSkill + k) >= 1) {
-            effects[k].amount += 5000;
+    using passive_rule::kAilmentStrike;
+    using passive_rule::kLoweringStrike;
+    for (int k = 0; k < kAilmentStrike.count; ++k) {
+        if (level(kAilmentStrike.first + k) >= 1) {
+            effects[k].amount += kAilmentStrike.amount;
             effects[k].duration = 100;
-            effects[k].chance += 25;
+            effects[k].chance += kAilmentStrike.chance;
         }
     }
-    for (int k = 0; k <= 4; ++k) {
-        if (level(kFirstLoweringStrikeSkill + k) >= 1) {
+    for (int k = 0; k < kLoweringStrike.count; ++k) {
+        if (level(kLoweringStrike.first + k) >= 1) {
             SpellEffect& e = effects[kEffectAttackChange + k];
-            e.amount -= 12;
+            e.amount += kLoweringStrike.amount;
             e.duration = 100;
-            e.chance += 66;
+            e.chance += kLoweringStrike.chance;
         }
     }
-    // Items 18-24 carry the ailments 0-6; items 19, 21 and 24 a stronger but rarer dose.
-    for (int item = 18; item <= 24; ++item) {
-        if (!battle->HasEquipment(actor, item))
+    for (const passive_rule::ItemStrike& strike : passive_rule::kItemStrikes) {
+        if (!battle->HasEquipment(actor, strike.item))
             continue;
-        SpellEffect& e = effects[item - 18];
+        SpellEffect& e = effects[strike.ailment];
         e.duration = 100;
-        const bool strong = item == 19 || item == 21 || item == 24;
-        e.amount += strong ? 6600 : 5000;
-        e.chance += strong ? 8 : 20;
+        e.amount += strike.amount;
+        e.chance += strike.chance;
     }
 }

@@ -1,0 +1,263 @@
+// The numbers the battle's passive rules compute with, for the unique skills, the skill families and the equipment
+// pieces that act in a battle. Each rule reads its row here, and the skill and item texts are held to the same rows
+// (tests/tables), so that a number, a stat, an element, an ailment or its chance cannot change in one place only.
+#pragma once
+
+#include <array>
+
+namespace passive_rule {
+
+/// Stats as bits, in the order of the stat-change entries 10-16.
+using StatMask = unsigned;
+inline constexpr StatMask kAttack = 1u << 0;
+inline constexpr StatMask kDefence = 1u << 1;
+inline constexpr StatMask kMagic = 1u << 2;
+inline constexpr StatMask kMind = 1u << 3;
+inline constexpr StatMask kSpeed = 1u << 4;
+inline constexpr StatMask kAccuracy = 1u << 5;
+inline constexpr StatMask kEvasion = 1u << 6;
+/// Attack to speed, the stats the stat changes of entries 10-14 reach.
+inline constexpr StatMask kFiveStats = kAttack | kDefence | kMagic | kMind | kSpeed;
+/// Every stat the battle asks for with passives: the five, accuracy and evasion.
+inline constexpr StatMask kEveryStat = kFiveStats | kAccuracy | kEvasion;
+
+/// The bit of a stat-change entry 10-16.
+constexpr StatMask EntryBit(int entry)
+{
+    return 1u << (entry - 10);
+}
+
+/// What one point of a situational entry stands for, as the passive refresh sets it.
+enum class Count {
+    Once, ///< the entry is 1 while the condition holds
+    Level, ///< the holder's level of the skill, or the front's highest
+    Unit, ///< one point a unit or member that meets the condition
+    CompanionLevel, ///< the level once for each named companion in the front row
+};
+
+/// Whose stats the entry raises: the holder's own, or every member's (the front's highest level counts).
+enum class Whom { Own, Party };
+
+/// A situational passive: the skill sets `entry`, and the stat rule raises `stats` by `percent` per point of it.
+struct StatStep {
+    int skill;
+    int entry;
+    int percent;
+    StatMask stats;
+    Count count;
+    Whom whom;
+};
+
+// clang-format off
+inline constexpr StatStep kSerikaReserveSpeed{ 204, 100, 15, kSpeed,             Count::Level,          Whom::Own };
+inline constexpr StatStep kRizeReserveMagic  { 211, 101, 15, kMagic,             Count::Level,          Whom::Own };
+inline constexpr StatStep kPartyAccuracy     { 215, 102, 25, kAccuracy,          Count::Level,          Whom::Party };
+inline constexpr StatStep kLoweredCount      { 219, 104,  5, kEveryStat,         Count::Unit,           Whom::Own };
+inline constexpr StatStep kPoisonedCount     { 222, 105,  5, kEveryStat,         Count::Unit,           Whom::Own };
+inline constexpr StatStep kCompanions224     { 224, 106,  8, kFiveStats,         Count::CompanionLevel, Whom::Own };
+inline constexpr StatStep kLastStand         { 235, 109, 25, kEveryStat,         Count::Once,           Whom::Own };
+inline constexpr StatStep kHarukaFrontPower  { 241, 110, 20, kAttack | kMagic,   Count::Level,          Whom::Own };
+inline constexpr StatStep kCompanions246     { 246, 111,  8, kEveryStat,         Count::CompanionLevel, Whom::Own };
+inline constexpr StatStep kRazanFrontPower   { 253, 113, 15, kAttack | kMagic,   Count::Level,          Whom::Own };
+inline constexpr StatStep kCompanions260     { 260, 114,  7, kEveryStat,         Count::CompanionLevel, Whom::Own };
+inline constexpr StatStep kMireaFrontGuard   { 264, 115, 15, kDefence | kMind,   Count::Level,          Whom::Own };
+inline constexpr StatStep kCompanions267     { 267, 116,  5, kEveryStat,         Count::CompanionLevel, Whom::Own };
+inline constexpr StatStep kCompanions275     { 275, 118,  8, kEveryStat,         Count::CompanionLevel, Whom::Own };
+inline constexpr StatStep kFallenAllies      { 283, 119,  4, kEveryStat,         Count::Unit,           Whom::Own };
+inline constexpr StatStep kSilencedCount     { 285, 120,  5, kEveryStat,         Count::Unit,           Whom::Own };
+inline constexpr StatStep kFlankSpeed        { 288, 121, 20, kSpeed,             Count::Level,          Whom::Own };
+inline constexpr StatStep kCompanions289     { 289, 122,  8, kEveryStat,         Count::CompanionLevel, Whom::Own };
+inline constexpr StatStep kNeneFrontGuard    { 292, 123, 20, kDefence | kMind,   Count::Level,          Whom::Own };
+inline constexpr StatStep kPartyEvasion      { 318, 127, 12, kAccuracy | kEvasion, Count::Level,        Whom::Party };
+inline constexpr StatStep kCompanions337     { 337, 128, 12, kEveryStat,         Count::CompanionLevel, Whom::Own };
+// clang-format on
+
+// The stat rule takes the steps in these three runs, each in its order, every step on the running value: the own
+// steps, then (for speed) the reserve rule of `kReserveSpeed`, then the late steps; the tail after the stat changes.
+inline constexpr StatStep kOwnSteps[] = { kRizeReserveMagic, kSerikaReserveSpeed, kPartyAccuracy, kHarukaFrontPower,
+    kRazanFrontPower, kMireaFrontGuard, kNeneFrontGuard };
+inline constexpr StatStep kLateSteps[] = { kFlankSpeed, kCompanions224, kPartyEvasion };
+inline constexpr StatStep kTailSteps[] = { kLoweredCount, kPoisonedCount, kLastStand, kCompanions246, kCompanions260,
+    kCompanions267, kCompanions275, kFallenAllies, kSilencedCount, kCompanions289, kCompanions337 };
+
+/// Speed in reserve: raised by numerator / denominator of itself.
+struct Fraction {
+    int skill;
+    int numerator;
+    int denominator;
+};
+inline constexpr Fraction kReserveSpeed{ 263, 2, 3 };
+
+/// A passive whose entry counts the named roster members in the front row (the holder not counted).
+struct CompanionRow {
+    const StatStep* step;
+    int extra; ///< the entry's second field
+    std::array<int, 5> rosters; ///< 0 pads
+};
+
+inline constexpr CompanionRow kCompanionRows[] = {
+    { &kCompanions224, 100, { 8, 9, 15, 19 } },
+    { &kCompanions246, 0, { 12, 35, 44 } },
+    { &kCompanions260, 0, { 16, 31, 30 } },
+    { &kCompanions267, 0, { 27, 29, 36, 37, 41 } },
+    { &kCompanions275, 0, { 23, 24, 25 } },
+    { &kCompanions289, 0, { 32, 38, 39 } },
+    { &kCompanions337, 0, { 47, 48 } },
+};
+
+/// A skill tied to one roster member: the entry is set while the member is (or is not) in the front row.
+struct PartnerRow {
+    const StatStep* step;
+    int roster;
+    bool inFront; ///< false: in the party but waiting in reserve
+};
+
+inline constexpr PartnerRow kPartnerRows[] = {
+    { &kSerikaReserveSpeed, 28, false },
+    { &kRizeReserveMagic, 2, false },
+    { &kHarukaFrontPower, 33, true },
+    { &kRazanFrontPower, 17, true },
+    { &kMireaFrontGuard, 4, true },
+    { &kNeneFrontGuard, 40, true },
+};
+
+/// 337 also heals each turn, per point of its entry: a share of the maximum HP and as much MP as the point.
+inline constexpr int kCompanionHealPercent = 6;
+
+// ---- the damage chain --------------------------------------------------------------------------------------------
+
+/// A family of skills, one a member: skill first + k acts on element, stat or creature kind k.
+struct Family {
+    int first;
+    int count;
+    int percent;
+    bool perLevel;
+};
+inline constexpr Family kElementPower{ 50, 8, 15, true }; ///< front row: foes take more damage of element k
+inline constexpr Family kElementWard{ 60, 8, 15, true }; ///< front row: allies take less damage of element k
+inline constexpr Family kSlayer{ 100, 13, 10, true }; ///< front row: more damage against creature kind k
+
+/// Whose HP a condition reads.
+enum class WhoseHp { None, Own, Target };
+
+/// A change to a hit's damage: percent (per level where `perLevel`), drawn at `chance` where it is not 0, for
+/// actions of `element` where it is not -1, while the HP of `hp` is full where it is not None.
+struct DamageRow {
+    int id; ///< the skill or the equipment piece
+    int percent;
+    bool perLevel;
+    int chance;
+    int element;
+    WhoseHp hp;
+};
+
+// clang-format off
+inline constexpr DamageRow kFrontWard        {   68,   5, true,  0, -1, WhoseHp::None };   ///< the front takes less
+inline constexpr DamageRow kAilingTarget     {  213,  16, true,  0, -1, WhoseHp::None };   ///< against an ailing foe
+inline constexpr DamageRow kWeakPoint        {  277,  12, true,  0, -1, WhoseHp::None };   ///< weakness or strong resistance
+inline constexpr DamageRow kFullHpPower      { 1024,   5, true,  0, -1, WhoseHp::Own };    ///< while the holder's HP is full
+inline constexpr DamageRow kRowStrike        { 1025,  10, true,  0, -1, WhoseHp::None };   ///< against a row of foes
+inline constexpr DamageRow kTwilightGreaves  {  267,  10, false, 0, -1, WhoseHp::None };   ///< weakness or strong resistance
+inline constexpr DamageRow kDragonScale      {  309,  10, false, 0, -1, WhoseHp::None };   ///< weakness or strong resistance
+inline constexpr DamageRow kStarBelt         {  285,  12, false, 0, -1, WhoseHp::Target }; ///< while the target's HP is full
+inline constexpr DamageRow kGreenCloak       {  302,  10, false, 0,  0, WhoseHp::None };   ///< fire actions
+inline constexpr DamageRow kCrimsonArmour    {  315,  10, false, 0,  2, WhoseHp::None };   ///< wind actions
+inline constexpr DamageRow kOldCrown         {  312, 200, false, 8, -1, WhoseHp::None };   ///< now and then three times
+inline constexpr DamageRow kMoonCloak        {  313, 100, false, 8, -1, WhoseHp::None };   ///< now and then none taken
+inline constexpr DamageRow kWarBannerDealt   {  319,  20, false, 0, -1, WhoseHp::None };
+inline constexpr DamageRow kWarBannerTaken   {  319,  20, false, 0, -1, WhoseHp::None };
+// clang-format on
+
+// ---- what an attack carries --------------------------------------------------------------------------------------
+
+/// What an attack carries on top of its own effects: the amount and the chance are added to the action's entry
+/// (ailment k, or the stat change 10 + k), which then lasts 100 gauge ticks.
+struct StrikeFamily {
+    int first;
+    int count;
+    int amount;
+    int chance;
+};
+inline constexpr StrikeFamily kAilmentStrike{ 140, 7, 5000, 25 }; ///< ailment k
+inline constexpr StrikeFamily kLoweringStrike{ 147, 5, -12, 66 }; ///< attack to speed lowered
+
+/// An equipment piece that carries an ailment with the holder's attacks, as the skills above do.
+struct ItemStrike {
+    int item;
+    int ailment;
+    int amount;
+    int chance;
+};
+inline constexpr ItemStrike kItemStrikes[] = {
+    { 18, 0, 5000, 20 },
+    { 19, 1, 6600, 8 },
+    { 20, 2, 5000, 20 },
+    { 21, 3, 6600, 8 },
+    { 22, 4, 5000, 20 },
+    { 23, 5, 5000, 20 },
+    { 24, 6, 6600, 8 },
+};
+
+// ---- each turn ---------------------------------------------------------------------------------------------------
+
+/// The families 130-134 (the front's stat k rises), 135-139 (every foe's stat k may fall, at the chance below,
+/// less the foe's lowering resistance) and 331-335 (the holder's stat k rises).
+inline constexpr Family kFrontRaise{ 130, 5, 4, true };
+inline constexpr Family kFoeLowering{ 135, 5, -4, true };
+inline constexpr int kFoeLoweringChance = 80;
+inline constexpr Family kOwnRaise{ 331, 5, 14, false };
+
+/// A stat rise each turn: percent per level where `perLevel`.
+struct TurnRaise {
+    int skill;
+    int percent;
+    bool perLevel;
+    StatMask stats;
+};
+inline constexpr TurnRaise kTurnSpeedUp{ 230, 10, false, kSpeed };
+inline constexpr TurnRaise kTurnGrowth{ 298, 3, true, kFiveStats };
+
+/// HP each turn, in percent of the maximum (per level where `perLevel`).
+struct TurnHeal {
+    int skill;
+    int percent;
+    bool perLevel;
+};
+inline constexpr TurnHeal kTurnRegen{ 228, 10, false };
+inline constexpr TurnHeal kLevelledRegen{ 265, 10, true };
+inline constexpr TurnHeal kStrongRegen{ 336, 14, false };
+
+/// Every foe may be paralysed each turn: the chance and the strength per level, less the foe's resistance; a
+/// creature of `sureKind` is always reached, `kindBonus` per level stronger.
+struct Aura {
+    int skill;
+    int ailment;
+    int chance;
+    int perLevel;
+    int sureKind;
+    int kindBonus;
+};
+inline constexpr Aura kParalysingAura{ 319, 1, 60, 500, 9, 300 };
+
+// ---- after a battle ----------------------------------------------------------------------------------------------
+
+/// TP a won battle costs: a front member loses its HP band less `frontPerLevel` x level, at least `frontFloor`; one
+/// knocked out loses `fallenLoss` less `fallenPerLevel` x level.
+struct TpThrift {
+    int skill;
+    int frontPerLevel;
+    int frontFloor;
+    int fallenLoss;
+    int fallenPerLevel;
+};
+inline constexpr TpThrift kTpThrift{ 240, 1, 1, 10, 3 };
+
+/// After an escape the front loses its HP band times `factor`, times `thriftFactor` while anyone holds the skill.
+struct EscapeThrift {
+    int skill;
+    int factor;
+    int thriftFactor;
+};
+inline constexpr EscapeThrift kEscapeThrift{ 248, 3, 2 };
+
+} // namespace passive_rule

@@ -1,0 +1,625 @@
+// What a skill or item text claims about a rule, generated from the row the rule reads and looked for in the text:
+// every number, element, ailment and its chance, stat, whose stats or HP, and the floor a key item opens. Each check
+// is a function of a row and a text, so the last tests plant one false claim of each kind in a real text and see the
+// check fail on it; the rows are the ones the battle and the gates compute with, never a copy of a text.
+#include "battle/passive_rule_rows.h"
+#include "dungeon/placement_rows.h"
+#include "events/map/gate_rows.h"
+#include "party/roster_names.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
+#include "spells/subclass/subclass_rows.h"
+#include "tables/class_skill.h"
+#include "tables/equip_list.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Named, as the tables' tests are built as one unit and share their anonymous namespace.
+namespace rule_claims {
+
+using namespace passive_rule;
+
+constexpr std::string_view kElementWords[] = { "火", "氷", "風", "自然", "神秘", "霊", "冥", "物理" };
+constexpr std::string_view kAilmentWords[] = { "猛毒", "麻痺", "鈍重", "衝撃", "恐怖", "沈黙", "即死" };
+/// In the order of the stat-change entries 10-16.
+constexpr std::string_view kStatWords[] = { "攻撃", "防御", "魔力", "精神", "敏捷", "命中", "回避" };
+
+std::string Text(int value)
+{
+    return std::to_string(value);
+}
+
+std::string Prose(const CClassSkill& table, int id)
+{
+    std::string prose;
+    for (const char* line : { table.SkillText1[id], table.SkillText2[id], table.SkillText3[id], table.SkillText4[id] })
+        if (std::string_view(line) != " ")
+            prose += line;
+    return prose;
+}
+
+std::string ItemText(const CEquipList& list, int id)
+{
+    return std::string(list.EquipText1[id]) + list.EquipText2[id] + list.EquipText3[id] + list.EquipEffectText[id];
+}
+
+// ---- finding a claim ------------------------------------------------------------------------------------------------
+
+bool IsDigitAt(std::string_view text, std::size_t at)
+{
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+/// A claim is found where it stands whole: no digit runs on before or after it, no "×" or "÷" scales its number
+/// further, a list does not begin before the claim with "・", and a claim that ends in a word (a list of stats,
+/// names or floors) does not go on with "・" or "と".
+bool Says(std::string_view text, std::string_view claim)
+{
+    const bool endsInNumber = IsDigitAt(claim, claim.size() - 1) || claim.ends_with("SLv") || claim.ends_with("％")
+        || claim.ends_with("%") || claim.ends_with("）") || claim.ends_with(")");
+    for (std::size_t at = text.find(claim); at != std::string_view::npos; at = text.find(claim, at + 1)) {
+        const std::size_t end = at + claim.size();
+        const std::string_view after = text.substr(end);
+        const bool digitBefore = at > 0 && IsDigitAt(text, at - 1) && IsDigitAt(claim, 0);
+        const bool scaled = IsDigitAt(text, end) || after.starts_with("×") || after.starts_with("÷");
+        const bool listGoesOn = !endsInNumber && (after.starts_with("・") || after.starts_with("と"));
+        const bool listBefore = text.substr(0, at).ends_with("・");
+        if (!digitBefore && !scaled && !listGoesOn && !listBefore)
+            return true;
+    }
+    return false;
+}
+
+/// Empty when the text says every claim; otherwise each one missing.
+std::string ClaimsFault(const std::vector<std::string>& claims, std::string_view text)
+{
+    std::string fault;
+    for (const std::string& claim : claims)
+        if (!Says(text, claim))
+            fault += "misses \"" + claim + "\"; ";
+    return fault.empty() ? fault : fault + "in: " + std::string(text);
+}
+
+// ---- the words a claim is made of -----------------------------------------------------------------------------------
+
+/// The stats of a mask as the texts name them: every stat the battle raises with passives as 全能力と命中・回避,
+/// otherwise one by one in entry order, two joined by と.
+std::string StatsPhrase(StatMask stats)
+{
+    if (stats == kEveryStat)
+        return "全能力と命中・回避";
+    std::vector<std::string_view> words;
+    for (int k = 0; k < 7; ++k)
+        if (stats & (1u << k))
+            words.push_back(kStatWords[k]);
+    std::string phrase;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        phrase += (i == 0 ? "" : words.size() == 2 ? "と" : "・") + std::string(words[i]);
+    return phrase;
+}
+
+/// "＋15％×SLv", "－4％×SLv", "＋25％".
+std::string PercentPhrase(int percent, bool perLevel)
+{
+    return (percent < 0 ? "－" : "＋") + Text(std::abs(percent)) + "％" + (perLevel ? "×SLv" : "");
+}
+
+std::string PerLevel(int perLevel)
+{
+    return perLevel == 1 ? "SLv" : Text(perLevel) + "×SLv";
+}
+
+std::string_view ShortName(int roster)
+{
+    return kRosterNames[roster].shortName;
+}
+
+// ---- the situational stat steps -------------------------------------------------------------------------------------
+
+/// What a stat step's text must say: whose stats, which, by how much a point, and what a point is.
+std::vector<std::string> StatStepClaims(const StatStep& step)
+{
+    const std::string whom = step.whom == Whom::Party ? "味方全員の" : "自分の";
+    const bool perLevel = step.count == Count::Level || step.count == Count::CompanionLevel;
+    std::vector<std::string> claims{ whom + StatsPhrase(step.stats), PercentPhrase(step.percent, perLevel) };
+    if (step.count == Count::Unit || step.count == Count::CompanionLevel)
+        claims.push_back("一人につき");
+    for (const PartnerRow& p : kPartnerRows)
+        if (p.step->skill == step.skill)
+            claims.push_back(std::string(ShortName(p.roster)) + (p.inFront ? "が前列にいる間" : "が控えにいる間"));
+    for (const CompanionRow& c : kCompanionRows) {
+        if (c.step->skill != step.skill)
+            continue;
+        std::string names;
+        for (int roster : c.rosters)
+            if (roster != 0)
+                names += (names.empty() ? "" : "・") + std::string(ShortName(roster));
+        claims.push_back("前列に" + names + "がいると");
+    }
+    return claims;
+}
+
+std::vector<const StatStep*> AllStatSteps()
+{
+    std::vector<const StatStep*> steps;
+    for (const auto& run : { std::span<const StatStep>(kOwnSteps), std::span<const StatStep>(kLateSteps),
+             std::span<const StatStep>(kTailSteps) })
+        for (const StatStep& step : run)
+            steps.push_back(&step);
+    return steps;
+}
+
+TEST(RuleClaims, EveryStatStepSaysWhoseStatsRiseAndByHowMuch)
+{
+    const CClassSkill table;
+    const std::vector<const StatStep*> steps = AllStatSteps();
+    ASSERT_EQ(steps.size(), 21u);
+    for (const StatStep* step : steps) {
+        SCOPED_TRACE(step->skill);
+        EXPECT_EQ(ClaimsFault(StatStepClaims(*step), Prose(table, step->skill)), "");
+    }
+    // 337's point heals too.
+    EXPECT_EQ(ClaimsFault({ "HP" + Text(kCompanionHealPercent) + "％×SLv" }, Prose(table, kCompanions337.skill)), "");
+    EXPECT_EQ(ClaimsFault({ "控えにいる間、自分の敏捷が" + Text(kReserveSpeed.numerator) + "/"
+                              + Text(kReserveSpeed.denominator) + "上がる" },
+                  Prose(table, kReserveSpeed.skill)),
+        "");
+}
+
+// ---- the families -------------------------------------------------------------------------------------------------
+
+/// What member k of a family must say.
+std::vector<std::string> FamilyClaims(const Family& family, int k)
+{
+    const std::string amount = "（" + PercentPhrase(family.percent, family.perLevel) + "）";
+    if (&family == &kElementPower)
+        return { "敵が受ける" + std::string(kElementWords[k]) + "属性のダメージが上がる" + amount };
+    // The ward lowers the damage by its percent.
+    if (&family == &kElementWard)
+        return { "味方が受ける" + std::string(kElementWords[k]) + "属性のダメージが減る（"
+            + PercentPhrase(-family.percent, family.perLevel) + "）" };
+    if (&family == &kSlayer)
+        return { "前列にいる間", "敵に与えるダメージが上がる" + amount };
+    if (&family == &kFrontRaise)
+        return { "前列全員の" + std::string(kStatWords[k]) + "が上がる" + amount };
+    if (&family == &kFoeLowering)
+        return { "敵全員の" + std::string(kStatWords[k]) + "を下げる" + amount,
+            "確率" + Text(kFoeLoweringChance) + "％" };
+    return { "自分の" + std::string(kStatWords[k]) + "が上がる" + amount };
+}
+
+TEST(RuleClaims, EveryFamilyMemberNamesItsElementOrStatAndNumber)
+{
+    const CClassSkill table;
+    for (const Family* family : { &kElementPower, &kElementWard, &kSlayer, &kFrontRaise, &kFoeLowering, &kOwnRaise })
+        for (int k = 0; k < family->count; ++k) {
+            SCOPED_TRACE(family->first + k);
+            EXPECT_EQ(ClaimsFault(FamilyClaims(*family, k), Prose(table, family->first + k)), "");
+        }
+}
+
+/// What a strike skill must say: the ailment it carries or the stat it lowers, the amount and the chance.
+std::vector<std::string> StrikeClaims(const StrikeFamily& family, int k)
+{
+    const std::string chance = "確率＋" + Text(family.chance) + "％";
+    if (&family == &kAilmentStrike)
+        return { "自分の攻撃やスキルが" + std::string(kAilmentWords[k]) + "を与えるようになる", chance };
+    return { "敵の" + std::string(kStatWords[k]) + "を下げるようになる",
+        "（" + PercentPhrase(family.amount, false) + "、" + chance + "）" };
+}
+
+/// What a piece that carries an ailment must say on its effect line.
+std::string ItemStrikeClaim(const ItemStrike& strike)
+{
+    return "攻撃時に" + std::string(kAilmentWords[strike.ailment]) + "付与（確率+" + Text(strike.chance) + "%）";
+}
+
+TEST(RuleClaims, EveryStrikeNamesItsAilmentOrStatAndChance)
+{
+    const CClassSkill skills;
+    for (const StrikeFamily* family : { &kAilmentStrike, &kLoweringStrike })
+        for (int k = 0; k < family->count; ++k) {
+            SCOPED_TRACE(family->first + k);
+            EXPECT_EQ(ClaimsFault(StrikeClaims(*family, k), Prose(skills, family->first + k)), "");
+        }
+    const CEquipList items;
+    for (const ItemStrike& strike : kItemStrikes) {
+        SCOPED_TRACE(strike.item);
+        EXPECT_EQ(ClaimsFault({ ItemStrikeClaim(strike) }, items.EquipEffectText[strike.item]), "");
+    }
+}
+
+// ---- the damage chain ---------------------------------------------------------------------------------------------
+
+/// What a skill of the damage chain must say.
+std::vector<std::string> DamageSkillClaims(const DamageRow& row)
+{
+    // The front's ward lowers the damage its members take by its percent; the others raise what the holder deals.
+    const int percent = &row == &kFrontWard ? -row.percent : row.percent;
+    std::vector<std::string> claims{ "（" + PercentPhrase(percent, row.perLevel) + "）" };
+    if (&row == &kFrontWard)
+        claims.push_back("前列の味方が受けるダメージ");
+    if (&row == &kAilingTarget)
+        claims.push_back("即死以外の状態異常にかかった敵");
+    if (&row == &kRowStrike)
+        claims.push_back("敵一列");
+    if (row.hp == WhoseHp::Own)
+        claims.push_back("自分のHPが満タンのとき");
+    if (row.hp == WhoseHp::Target)
+        claims.push_back("相手のHPが満タンのとき");
+    return claims;
+}
+
+/// What an equipment piece's effect line must say after its numbers.
+std::string DamageItemClaim(const DamageRow& row)
+{
+    if (&row == &kOldCrown)
+        return Text(row.chance) + "%の確率でダメージ" + Text((100 + row.percent) / 100) + "倍";
+    if (&row == &kMoonCloak)
+        return Text(row.chance) + "%の確率で被ダメージ" + Text(100 - row.percent);
+    if (&row == &kWarBannerTaken)
+        return "被ダメージ-" + Text(row.percent) + "%";
+    std::string when = "与ダメージ";
+    if (row.element >= 0)
+        when = std::string(kElementWords[row.element]) + "属性ダメージ";
+    if (row.hp == WhoseHp::Target)
+        when = "相手のHPが満タンのとき与ダメージ";
+    if (row.hp == WhoseHp::Own)
+        when = "自分のHPが満タンのとき与ダメージ";
+    if (&row == &kTwilightGreaves || &row == &kDragonScale)
+        when = "弱点か強い耐性への与ダメージ";
+    return when + "+" + Text(row.percent) + "%";
+}
+
+constexpr const DamageRow* kDamageSkills[] = { &kFrontWard, &kAilingTarget, &kWeakPoint, &kFullHpPower, &kRowStrike };
+constexpr const DamageRow* kDamageItems[] = { &kTwilightGreaves, &kDragonScale, &kStarBelt, &kGreenCloak,
+    &kCrimsonArmour, &kOldCrown, &kMoonCloak, &kWarBannerDealt, &kWarBannerTaken };
+
+TEST(RuleClaims, EveryDamageRowIsGivenWithItsNumberAndCondition)
+{
+    const CClassSkill skills;
+    for (const DamageRow* row : kDamageSkills) {
+        SCOPED_TRACE(row->id);
+        EXPECT_EQ(ClaimsFault(DamageSkillClaims(*row), Prose(skills, row->id)), "");
+    }
+    const CEquipList items;
+    for (const DamageRow* row : kDamageItems) {
+        SCOPED_TRACE(row->id);
+        EXPECT_EQ(ClaimsFault({ DamageItemClaim(*row) }, items.EquipEffectText[row->id]), "");
+    }
+}
+
+// ---- each turn and after a battle ---------------------------------------------------------------------------------
+
+std::vector<std::string> TurnRaiseClaims(const TurnRaise& raise)
+{
+    return { "自分の" + StatsPhrase(raise.stats) + "が上がる（" + PercentPhrase(raise.percent, raise.perLevel) + "）" };
+}
+
+std::vector<std::string> TurnHealClaims(const TurnHeal& heal)
+{
+    return { "手番ごとに自分のHPが最大HPの" + Text(heal.percent) + "％" + (heal.perLevel ? "×SLv" : "") + "回復する" };
+}
+
+std::vector<std::string> AuraClaims(const Aura& aura, std::string_view kindName)
+{
+    return { "確率" + Text(aura.chance) + "％", "敵全員を", std::string(kAilmentWords[aura.ailment]) + "させる",
+        "強さ" + PerLevel(aura.perLevel),
+        std::string(kindName) + "には必ず、強さ" + PerLevel(aura.perLevel + aura.kindBonus) };
+}
+
+/// The creature kind's name, as its slayer skill is named.
+std::string KindName(const CClassSkill& table, int kind)
+{
+    std::string name = table.SkillName[kSlayer.first + kind];
+    return name.substr(0, name.find("特効"));
+}
+
+std::vector<std::string> TpThriftClaims(const TpThrift& thrift)
+{
+    return { "前列では－" + PerLevel(thrift.frontPerLevel) + "（最低" + Text(thrift.frontFloor) + "は減る）",
+        "倒れている間は" + Text(thrift.fallenLoss) + "から－" + PerLevel(thrift.fallenPerLevel) };
+}
+
+std::vector<std::string> EscapeThriftClaims(const EscapeThrift& thrift)
+{
+    return { "逃げたあとの前列のTP", Text(thrift.factor) + "倍から" + Text(thrift.thriftFactor) + "倍に" };
+}
+
+TEST(RuleClaims, TheTurnAndAfterBattleSkillsGiveTheirRowsNumbers)
+{
+    const CClassSkill table;
+    for (const TurnRaise* raise : { &kTurnSpeedUp, &kTurnGrowth }) {
+        SCOPED_TRACE(raise->skill);
+        EXPECT_EQ(ClaimsFault(TurnRaiseClaims(*raise), Prose(table, raise->skill)), "");
+    }
+    for (const TurnHeal* heal : { &kTurnRegen, &kLevelledRegen, &kStrongRegen }) {
+        SCOPED_TRACE(heal->skill);
+        EXPECT_EQ(ClaimsFault(TurnHealClaims(*heal), Prose(table, heal->skill)), "");
+    }
+    EXPECT_EQ(ClaimsFault(AuraClaims(kParalysingAura, KindName(table, kParalysingAura.sureKind)),
+                  Prose(table, kParalysingAura.skill)),
+        "");
+    EXPECT_EQ(ClaimsFault(TpThriftClaims(kTpThrift), Prose(table, kTpThrift.skill)), "");
+    EXPECT_EQ(ClaimsFault(EscapeThriftClaims(kEscapeThrift), Prose(table, kEscapeThrift.skill)), "");
+}
+
+// ---- the spells' stat changes and ailments ------------------------------------------------------------------------
+
+std::vector<ActionEffectRow> PartyEffectRows()
+{
+    std::vector<ActionEffectRow> out;
+    for (const ActionTables* t : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
+        for (const ActionEffectRow& e : t->effects)
+            if (e.stage != RowStage::Enemy)
+                out.push_back(e);
+    out.insert(out.end(), std::begin(kSubclassEffectRows), std::end(kSubclassEffectRows));
+    return out;
+}
+
+/// "17＋SLv＋(SLv－1)÷2" for amount 17, one a level and one every second level past the first.
+std::string AmountFormula(const ActionEffectRow& e)
+{
+    // A lowering past the floor of -50 is written as the floor.
+    if (e.amount <= -50 && e.amountPerLevel == 0 && e.amountPerHalf == 0)
+        return "限界の50";
+    const bool negative = e.amount < 0;
+    const auto sign = [&](int v) { return (v < 0) == negative ? "＋" : "－"; };
+    std::string text = Text(std::abs(e.amount));
+    if (e.amountPerLevel != 0)
+        text += sign(e.amountPerLevel) + PerLevel(std::abs(e.amountPerLevel));
+    if (e.amountPerHalf != 0)
+        text += sign(e.amountPerHalf) + std::string(std::abs(e.amountPerHalf) == 1 ? "" : Text(e.amountPerHalf) + "×")
+            + "(SLv－1)÷2";
+    return e.amountPerLevel != 0 || e.amountPerHalf != 0 ? "(" + text + ")" : text;
+}
+
+/// The chance as a spell's text gives it: "確率75＋5×SLv％"; empty where it is sure at every level.
+std::string ChanceFormula(const ActionEffectRow& e)
+{
+    if (e.chance + std::min(e.chancePerLevel, 0) * 5 >= 100)
+        return {};
+    std::string text = "確率" + Text(e.chance);
+    if (e.chancePerLevel != 0)
+        text += (e.chancePerLevel > 0 ? "＋" : "－") + PerLevel(std::abs(e.chancePerLevel));
+    return text + "％";
+}
+
+/// One stat change of a spell, grouped with the other stats it changes alike: "防御・精神(17＋SLv)％低下（確率…）".
+struct StatChange {
+    int number;
+    std::string claim;
+};
+
+std::vector<StatChange> StatChanges(const std::vector<ActionEffectRow>& rows)
+{
+    std::map<std::pair<int, std::string>, StatMask> groups;
+    for (const ActionEffectRow& e : rows) {
+        if (e.entry < 10 || e.entry > 16 || e.minLevel > 1 || (e.amount == 0 && e.amountPerLevel == 0))
+            continue;
+        const bool lowers = e.amount + e.amountPerLevel < 0;
+        const std::string chance = lowers ? ChanceFormula(e) : std::string{};
+        const std::string tail
+            = AmountFormula(e) + "％" + (lowers ? "低下" : "上昇") + (chance.empty() ? "" : "（" + chance + "）");
+        groups[{ e.number, tail }] |= EntryBit(e.entry);
+    }
+    std::vector<StatChange> out;
+    for (const auto& [key, stats] : groups) {
+        const std::string words
+            = (stats & kFiveStats) == kFiveStats && (stats & ~kFiveStats) == 0 ? std::string("全能力") : [&] {
+                  std::string w;
+                  for (int k = 0; k < 7; ++k)
+                      if (stats & (1u << k))
+                          w += (w.empty() ? "" : "・") + std::string(kStatWords[k]);
+                  return w;
+              }();
+        out.push_back({ key.first, words + key.second });
+    }
+    return out;
+}
+
+/// Empty when a spell's prose names the stats, the amount and (for a lowering that may fail) the chance.
+std::string StatChangeFault(const StatChange& change, std::string_view prose)
+{
+    // A text that says whose stats change puts "の" between the words and the amount.
+    if (Says(prose, change.claim))
+        return {};
+    const std::size_t open = change.claim.find('(') != std::string::npos ? change.claim.find('(')
+                                                                         : change.claim.find_first_of("0123456789");
+    const std::string withWhose = change.claim.substr(0, open) + "を" + change.claim.substr(open);
+    return Says(prose, withWhose) ? std::string{} : ClaimsFault({ change.claim }, prose);
+}
+
+/// The spells whose own rule, not a row, reads or writes an ailment their text names: a foe in that state (568,
+/// 572), the cures drawn once a cast (593), the paralysis written outright (684), the ailments strengthened (712).
+constexpr std::pair<int, int> kReadsAilment[]
+    = { { 568, 4 }, { 572, 0 }, { 593, 1 }, { 593, 2 }, { 684, 1 }, { 712, 1 }, { 712, 6 } };
+
+/// Empty when every ailment the prose names is one the spell's rows cause or cure, or one its rule reads.
+std::string AilmentMentionFault(int number, const std::vector<ActionEffectRow>& rows, std::string_view prose)
+{
+    std::string fault;
+    for (int k = 0; k < 7; ++k) {
+        if (prose.find(kAilmentWords[k]) == std::string_view::npos)
+            continue;
+        const bool rowed = std::ranges::any_of(rows, [&](const ActionEffectRow& e) {
+            return e.number == number && e.entry == k && (e.amount != 0 || e.amountPerLevel != 0);
+        });
+        const bool read = std::ranges::find(kReadsAilment, std::pair{ number, k }) != std::end(kReadsAilment);
+        if (!rowed && !read)
+            fault += "names " + std::string(kAilmentWords[k]) + ", which no row of it causes or cures; ";
+    }
+    return fault;
+}
+
+TEST(RuleClaims, EverySpellNamesItsStatChangesWithTheirChancesAndNoOtherAilment)
+{
+    const CClassSkill table;
+    const std::vector<ActionEffectRow> rows = PartyEffectRows();
+    const std::vector<StatChange> changes = StatChanges(rows);
+    ASSERT_GT(changes.size(), 60u);
+    for (const StatChange& change : changes) {
+        SCOPED_TRACE(change.number);
+        EXPECT_EQ(StatChangeFault(change, Prose(table, change.number)), "");
+    }
+    std::set<int> numbers;
+    for (const ActionEffectRow& e : rows)
+        numbers.insert(e.number);
+    for (int number = 500; number < 1430; ++number) {
+        if (std::string_view(table.SkillText1[number]).find("消費MP") != 0)
+            continue;
+        SCOPED_TRACE(number);
+        EXPECT_EQ(AilmentMentionFault(number, rows, Prose(table, number)), "");
+    }
+}
+
+// ---- a key item's floor -------------------------------------------------------------------------------------------
+
+/// Floors 1-21 as the texts write them.
+std::string FloorWord(int floor)
+{
+    constexpr std::string_view kDigits[] = { "", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
+    std::string word = floor >= 20 ? std::string(kDigits[floor / 10]) + "十" : floor >= 10 ? "十" : "";
+    return "第" + word + std::string(kDigits[floor % 10]);
+}
+
+/// The floors whose placed rock gates open for the item.
+std::set<int> GateFloors(int item)
+{
+    std::set<int> floors;
+    for (const GateRow& gate : kGates) {
+        if (gate.test != GateTest::Obtained && gate.test != GateTest::Owned)
+            continue;
+        if (std::ranges::find(gate.ids, item) == gate.ids.end())
+            continue;
+        for (const PlacementRow& placed : kPlacementRows)
+            if (placed.number == 13 && placed.param == gate.code)
+                floors.insert(placed.floor);
+    }
+    return floors;
+}
+
+/// Empty when the text names exactly the floors whose gates the item opens: "第十三・第十五階層".
+std::string KeyItemFloorFault(int item, std::string_view text)
+{
+    const std::set<int> floors = GateFloors(item);
+    std::string want;
+    for (int floor : floors)
+        want += (want.empty() ? "" : "・") + FloorWord(floor);
+    want += "階層";
+    if (floors.empty() || !Says(text, want))
+        return "the gates open on \"" + want + "\", the text: " + std::string(text);
+    return {};
+}
+
+constexpr int kGateItems[] = { 846, 847, 848, 849, 850, 851, 852, 853, 854 };
+
+TEST(RuleClaims, EveryKeyItemNamesTheFloorsItsGatesStandOn)
+{
+    const CEquipList list;
+    for (int item : kGateItems) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(KeyItemFloorFault(item, ItemText(list, item)), "");
+    }
+}
+
+// ---- each check fails on a planted false claim --------------------------------------------------------------------
+
+/// The text with its first `from` replaced by `to`; the test stops where the text has no such words.
+std::string Planted(std::string text, std::string_view from, std::string_view to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from << " is not in: " << text;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const StatChange& ChangeOf(const std::vector<StatChange>& changes, int number, std::string_view has)
+{
+    return *std::ranges::find_if(
+        changes, [&](const StatChange& c) { return c.number == number && c.claim.find(has) != std::string::npos; });
+}
+
+TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
+{
+    const CClassSkill skills;
+    const CEquipList items;
+    const std::vector<ActionEffectRow> rows = PartyEffectRows();
+    const std::vector<StatChange> changes = StatChanges(rows);
+
+    struct Case {
+        const char* kind;
+        std::string truth;
+        std::string planted;
+        std::function<std::string(std::string_view)> check;
+    };
+    const std::string razan = Prose(skills, kRazanFrontPower.skill);
+    const std::string ward = Prose(skills, kElementWard.first + 2);
+    const std::string tp = Prose(skills, kTpThrift.skill);
+    const std::string soulShot = Prose(skills, 576);
+    const std::string windStrike = Prose(skills, 660);
+    const std::string heal = Prose(skills, 547);
+    const std::string fullHp = Prose(skills, kFullHpPower.id);
+    const std::string belt = items.EquipEffectText[kStarBelt.id];
+    const std::string crown = items.EquipEffectText[kOldCrown.id];
+    const std::string chain = items.EquipEffectText[20];
+    const std::string seal = ItemText(items, 853);
+    const auto stepCheck = [](const StatStep& step) {
+        return [&step](std::string_view t) { return ClaimsFault(StatStepClaims(step), t); };
+    };
+    const StatChange& soulLowering = ChangeOf(changes, 576, "低下");
+    const std::vector<Case> cases = {
+        { "number of a unique skill", razan, Planted(razan, "15％", "20％"), stepCheck(kRazanFrontPower) },
+        { "number of a family passive", ward, Planted(ward, "15％", "10％"),
+            [](std::string_view t) { return ClaimsFault(FamilyClaims(kElementWard, 2), t); } },
+        { "number per level after a battle", tp, Planted(tp, "3×SLv", "2×SLv"),
+            [](std::string_view t) { return ClaimsFault(TpThriftClaims(kTpThrift), t); } },
+        { "number of a spell's lowering", soulShot, Planted(soulShot, "17＋SLv＋", "17＋SLv－"),
+            [&](std::string_view t) { return StatChangeFault(soulLowering, t); } },
+        { "element of a family passive", ward, Planted(ward, "風属性", "火属性"),
+            [](std::string_view t) { return ClaimsFault(FamilyClaims(kElementWard, 2), t); } },
+        { "element of an item clause", items.EquipEffectText[kGreenCloak.id],
+            Planted(items.EquipEffectText[kGreenCloak.id], "火属性ダメージ", "氷属性ダメージ"),
+            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kGreenCloak) }, t); } },
+        { "target in prose", razan, Planted(razan, "自分の", "前列全員の"), stepCheck(kRazanFrontPower) },
+        { "front or reserve in prose", razan, Planted(razan, "前列", "控え"), stepCheck(kRazanFrontPower) },
+        { "ailment of an item clause", chain, Planted(chain, "鈍重", "麻痺"),
+            [](std::string_view t) { return ClaimsFault({ ItemStrikeClaim(kItemStrikes[2]) }, t); } },
+        { "ailment added to a spell", heal, heal + "猛毒（50％）。",
+            [&](std::string_view t) { return AilmentMentionFault(547, rows, t); } },
+        { "chance of an ailment", chain, Planted(chain, "20%", "8%"),
+            [](std::string_view t) { return ClaimsFault({ ItemStrikeClaim(kItemStrikes[2]) }, t); } },
+        { "chance of a lowering", soulShot, Planted(soulShot, "確率75", "確率80"),
+            [&](std::string_view t) { return StatChangeFault(soulLowering, t); } },
+        { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
+            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kOldCrown) }, t); } },
+        { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },
+        { "stat of a spell's lowering", windStrike, Planted(windStrike, "防御(", "精神("),
+            [&](std::string_view t) { return StatChangeFault(ChangeOf(changes, 660, "防御"), t); } },
+        { "whose HP of a skill", fullHp, Planted(fullHp, "自分のHP", "相手のHP"),
+            [](std::string_view t) { return ClaimsFault(DamageSkillClaims(kFullHpPower), t); } },
+        { "whose HP of an item", belt, Planted(belt, "相手のHP", "自分のHP"),
+            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kStarBelt) }, t); } },
+        { "multiplier of an item", crown, Planted(crown, "3倍", "2倍"),
+            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kOldCrown) }, t); } },
+        { "key item's floor", seal, Planted(seal, "第十九階層", "第十七・第十九階層"),
+            [](std::string_view t) { return KeyItemFloorFault(853, t); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.check(c.truth), "");
+        EXPECT_NE(c.check(c.planted), "") << c.planted;
+    }
+}
+
+} // namespace rule_claims

@@ -13,7 +13,8 @@ enum class AssetKind { Picture, CutPicture, Sound, Music };
 /// What a picture shows, which decides how the generator draws it.
 enum class Look {
     Plate, // a UI plate: rounded panel with its label
-    TalkPlate, // the message window's plate: opaque, so the panels and faces behind it never read through its lines
+    TalkPlate, // a text window's plate (the message window, the spell description): opaque, so the panels and faces
+               // behind it never read through its lines
     Backdrop, // an opaque scene picture filling its size: gradient, shapes and its label
     Label, // text on a transparent ground
     Digits, // a strip of 0-9, dot, "/" and "%"
@@ -55,7 +56,8 @@ enum class Look {
     Tag, // a plate with its name low on its right, its upper left left free for a line the screen writes there
     Banner, // a title in deep red with a light rim, for a title shown over a light screen
     MenuWord, // a menu entry's word, bold white without a rim, legible when drawn dimmed
-    Still, // an event still: the scene its events show, drawn as shapes (assets/event_stills.cpp), no text
+    Still, // an event still: the scene its events show, drawn as shapes (assets/event_stills.cpp), no text; also the
+           // first boss's battle picture, the creature of its talk
     Sheet, // a transparent picture laid over a screen's numbers: words, plates and shades where its pieces say
     Sound, // a short effect (WAV)
     Music, // a looping track (Ogg Vorbis)

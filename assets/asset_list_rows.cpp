@@ -49,8 +49,8 @@ namespace {
         { "img1/System/ChoiceBar_L7.png", Look::RowBar, 360, 20 },
         { "img1/System/ChoiceBar_L8.png", Look::RowBar, 360, 20 },
         // The spell list's description base at (0, 492): the spell's name and four lines from x 20 on it, as wide
-        // as the widest line needs.
-        { "img1/System/NBase.png", Look::Plate, 576, 120 },
+        // as the widest line needs. It lies over the party's panels: opaque, as the message window is.
+        { "img1/System/NBase.png", Look::TalkPlate, 576, 120 },
         // An arrow pointing right, drawn centred and turned: at scale 0.12 beside an option's value and at 1.0 beside
         // the item pages.
         { "img1/System/Triangle.png", Look::Label, 80, 80, 1, 1, "▶", Anchor::Centred, Need::Glyph },
@@ -105,7 +105,10 @@ namespace {
         { "img1/Battle/EnemyActBase.png", Look::Plate, 140, 36 },
         { "img1/Battle/Select0.png", Look::Plate, 300, 250 },
         { "img1/Battle/Select1.png", Look::Frame, 300, 250 },
-        { "img1/Battle/Select2.png", Look::Bar, 220, 4 },
+        // Each command's rule, laid 23 pixels below the top of the command's word cell (41 high): the rule keeps to
+        // the picture's lower rows, under the word, and fades out before the steps of the lower commands reach the
+        // plate's right edge.
+        { "img1/Battle/Select2.png", Look::Sheet, 220, 22, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // Under the chosen command, whose icon is drawn at brightness 50 over it: light, so the dark icon reads.
         { "img1/Battle/Select3.png", Look::Highlight, 260, 52 },
         // Labels from the shared command table, in command order.
@@ -119,7 +122,9 @@ namespace {
         // amount at y 268 and the new one at 314; the bonus rows on its right stand on their own lines.
         { "img1/Battle/Result05.png", Look::Plate, 280, 84 },
         { "img1/Battle/Result06.png", Look::Label, 88, 28, 1, 1, "所持金", Anchor::TopLeft, Need::Label, 92, 28 },
-        { "img1/Battle/Result07.png", Look::Label, 140, 28, 1, 1, "→" },
+        // From the old amount down to the new one: laid at x 103 + 8 d for an amount of d digits 15 pixels apart,
+        // the arrow stands in the middle of the old amount, in the 14 rows between the two.
+        { "img1/Battle/Result07.png", Look::Sheet, 16, 14, 1, 1, "", Anchor::TopLeft, Need::Glyph },
         // The bonus labels are whole rows sliding in from the left: their words stand mid-screen, clear of the money
         // block on the left and the figures on the right.
         { "img1/Battle/Result08.png", Look::Label, 800, 28, 1, 1, "連勝数" },
@@ -264,6 +269,9 @@ namespace {
         { "img1/Event/EventGraph14.png", Look::Backdrop, 400, 300 },
         { "img1/Event/EventGraph15.png", Look::Still, 400, 300, 1, 1, "", Anchor::Centred },
         { "img1/Event/EventGraph16.png", Look::Still, 400, 300, 1, 1, "", Anchor::Centred },
+        // The first boss's battle picture is the bear of its talk, in place of the enemies' common look and larger
+        // than they are: centred on its slot, the bear stands on the picture's middle, clear of the party strip.
+        { "img1/Enemy/01_森の大熊.png", Look::Still, 360, 400, 1, 1, "", Anchor::Centred },
         { "img1/Event/EventSymbol00.png", Look::Marker, 48, 48, 1, 1, "上り階段" },
         { "img1/Event/EventSymbol01.png", Look::Marker, 48, 48, 1, 1, "下り階段" },
         { "img1/Event/EventSymbol02.png", Look::Marker, 48, 48, 1, 1, "宝箱" },

@@ -35,6 +35,8 @@ namespace {
         { "img1/Event/EventGraph00.png", Scene::Horn, 40, 0 },
         { "img1/Event/EventGraph01.png", Scene::Horn, 40, 1 },
         { "img1/Event/EventGraph02.png", Scene::Beast, 25, 0 },
+        // The first boss in its battle: the bear its talk shows.
+        { "img1/Enemy/01_森の大熊.png", Scene::Beast, 25, 1 },
         { "img1/Event/EventGraph03.png", Scene::Prayer, 130, 0 },
         { "img1/Event/EventGraph04.png", Scene::TreeReveal, 120, 0 },
         { "img1/Event/EventGraph06.png", Scene::Highlight, 50, 0 },
@@ -107,32 +109,38 @@ namespace {
         c.Disc(mx + w * 0.02f, my - h * 0.08f, w * 0.025f, Colour{ 190, 30, 40 });
     }
 
-    // Centred on (580, 360) over a talk whose window covers the screen below y 440: the bear and its shadow keep to
-    // the picture's upper 75 of a hundred, above the window.
-    void PaintBeast(Canvas& c)
+    // The talk centres it on (580, 360) over a window that covers the screen below y 440: the bear and its shadow
+    // keep to the picture's upper 74 of a hundred, above the window. The first boss's battle picture is the same
+    // bear a little larger, centred on its slot, whose plate the battle lays from 24 pixels below that point: its
+    // paws end there, on the picture's middle, and its plate stands at its feet.
+    void PaintBeast(Canvas& c, const StillRow& row)
     {
-        constexpr float kUpper = 0.74f;
-        const float w = float(c.Width()) * kUpper, h = float(c.Height()) * kUpper, cx = float(c.Width()) / 2;
+        constexpr float kUpper = 0.74f, kPaws = 0.92f, kBattleWidth = 0.94f, kPlateBelow = 24;
+        const bool battle = row.variant == 1;
+        const float w = float(c.Width()) * (battle ? kBattleWidth : kUpper), cx = float(c.Width()) / 2;
+        const float h = battle ? w * 0.75f : float(c.Height()) * kUpper;
+        const float top = battle ? float(c.Height()) / 2 + kPlateBelow - h * kPaws : 0.0f;
+        const auto y = [&](float k) { return top + h * k; };
         const Colour fur{ 96, 62, 38 }, dark = fur.Scaled(0.6f);
-        c.Ellipse(cx, h * 0.93f, w * 0.4f, h * 0.06f, Colour{ 0, 0, 0, 120 });
-        c.Ellipse(cx, h * 0.62f, w * 0.34f, h * 0.3f, kOutline);
-        c.Ellipse(cx, h * 0.62f, w * 0.32f, h * 0.28f, fur);
+        c.Ellipse(cx, y(0.93f), w * 0.4f, h * 0.06f, Colour{ 0, 0, 0, 120 });
+        c.Ellipse(cx, y(0.62f), w * 0.34f, h * 0.3f, kOutline);
+        c.Ellipse(cx, y(0.62f), w * 0.32f, h * 0.28f, fur);
         for (float side : { -1.0f, 1.0f }) {
-            c.Panel(int(cx + side * w * 0.2f - w * 0.06f), int(h * 0.7f), int(w * 0.12f), int(h * 0.22f), 10, fur, dark,
-                kOutline);
-            c.Disc(cx + side * w * 0.13f, h * 0.18f, w * 0.05f, kOutline);
-            c.Disc(cx + side * w * 0.13f, h * 0.18f, w * 0.04f, dark);
+            c.Panel(int(cx + side * w * 0.2f - w * 0.06f), int(y(0.7f)), int(w * 0.12f), int(h * (kPaws - 0.7f)), 10,
+                fur, dark, kOutline);
+            c.Disc(cx + side * w * 0.13f, y(0.18f), w * 0.05f, kOutline);
+            c.Disc(cx + side * w * 0.13f, y(0.18f), w * 0.04f, dark);
         }
-        c.Disc(cx, h * 0.32f, w * 0.15f, kOutline);
-        c.Disc(cx, h * 0.32f, w * 0.14f, fur.Scaled(1.1f));
-        c.Ellipse(cx, h * 0.4f, w * 0.07f, h * 0.07f, Colour{ 170, 130, 90 });
-        c.Disc(cx, h * 0.37f, w * 0.022f, kOutline);
+        c.Disc(cx, y(0.32f), w * 0.15f, kOutline);
+        c.Disc(cx, y(0.32f), w * 0.14f, fur.Scaled(1.1f));
+        c.Ellipse(cx, y(0.4f), w * 0.07f, h * 0.07f, Colour{ 170, 130, 90 });
+        c.Disc(cx, y(0.37f), w * 0.022f, kOutline);
         for (float side : { -1.0f, 1.0f })
-            c.Disc(cx + side * w * 0.06f, h * 0.28f, w * 0.016f, Colour{ 255, 200, 60 });
+            c.Disc(cx + side * w * 0.06f, y(0.28f), w * 0.016f, Colour{ 255, 200, 60 });
         // The horn on a cord round its neck.
-        c.Line(cx - w * 0.1f, h * 0.46f, cx, h * 0.58f, 2.0f, Colour{ 60, 40, 20 });
-        c.Line(cx + w * 0.1f, h * 0.46f, cx, h * 0.58f, 2.0f, Colour{ 60, 40, 20 });
-        c.Ellipse(cx, h * 0.6f, w * 0.06f, h * 0.035f, Colour{ 236, 222, 188 });
+        c.Line(cx - w * 0.1f, y(0.46f), cx, y(0.58f), 2.0f, Colour{ 60, 40, 20 });
+        c.Line(cx + w * 0.1f, y(0.46f), cx, y(0.58f), 2.0f, Colour{ 60, 40, 20 });
+        c.Ellipse(cx, y(0.6f), w * 0.06f, h * 0.035f, Colour{ 236, 222, 188 });
     }
 
     void PaintPrayer(Canvas& c, const StillRow& row)
@@ -371,7 +379,7 @@ void PaintEventStill(Canvas& c, const AssetEntry& e)
         return;
     switch (row->scene) {
     case Scene::Horn: PaintHorn(c, *row); break;
-    case Scene::Beast: PaintBeast(c); break;
+    case Scene::Beast: PaintBeast(c, *row); break;
     case Scene::Prayer: PaintPrayer(c, *row); break;
     case Scene::TreeReveal: PaintTreeReveal(c, *row); break;
     case Scene::Highlight: PaintHighlight(c, *row); break;

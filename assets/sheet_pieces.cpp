@@ -83,6 +83,8 @@ namespace {
         { "img1/Battle/Other00.png", PieceKind::Fade, 0, 8, 500, 28 },
         { "img1/Battle/Other01.png", PieceKind::Fade, 0, 4, 500, 3 },
         { "img1/Battle/Other02.png", PieceKind::Fade, 0, 4, 400, 3 },
+        { "img1/Battle/Select2.png", PieceKind::Fade, 0, 18, 210, 3 },
+        { "img1/Battle/Result07.png", PieceKind::Words, 1, 7, 14, 0, 0, false, "▼" },
         // The save and load pages' slot columns, drawn from the screen's top edge: they start below the heading
         // line at (12, 12).
         { "img1/Town/Archivist_Other00.png", PieceKind::Plate, 0, 36, 58, 564 },

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -801,6 +802,115 @@ platform::Surface GeneratedPicture(const std::string& path)
     return picture;
 }
 
+uint32_t AlphaAt(const platform::Surface& picture, int x, int y)
+{
+    return picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] >> 24;
+}
+
+// The bounds of the pixels of at least `minAlpha` in the area of a picture at (x0, y0), w x h, in the area's own
+// pixels, right and bottom included; left above right when there is none.
+struct InkBounds {
+    int left, top, right, bottom;
+};
+InkBounds Ink(const platform::Surface& picture, int x0, int y0, int w, int h, uint32_t minAlpha)
+{
+    InkBounds ink{ w, h, -1, -1 };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (AlphaAt(picture, x0 + x, y0 + y) >= minAlpha) {
+                ink = { std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y) };
+            }
+    return ink;
+}
+InkBounds Ink(const platform::Surface& picture, uint32_t minAlpha)
+{
+    return Ink(picture, 0, 0, picture.width, picture.height, minAlpha);
+}
+
+// The main command menu lays each command's rule by its corner at (16 k + 20, 46 k + 243) and the command's word
+// cell, 102 x 41, centred on (130 + 16 k + 51, 220 + 46 k + 20), over the menu's plate, which ends at x 300: each
+// rule runs clear of every word (under its own), never through one, and ends inside the plate.
+TEST(PictureFit, EachCommandsRuleRunsUnderTheWordsInsideThePlate)
+{
+    constexpr int kCellW = 102, kCellH = 41;
+    const platform::Surface rule = GeneratedPicture("img1/Battle/Select2.png");
+    const platform::Surface words = GeneratedPicture("img1/Battle/SelectIcon.png");
+    const platform::Surface plate = GeneratedPicture("img1/Battle/Select0.png");
+    const InkBounds line = Ink(rule, 16);
+    ASSERT_LE(line.left, line.right) << "the rule shows nothing";
+    for (int k = 0; k < labels::kBattleCommandCount; ++k) {
+        SCOPED_TRACE(labels::kBattleCommands[k]);
+        const int ruleX = 16 * k + 20, ruleY = 46 * k + 243;
+        EXPECT_LT(ruleX + line.right, plate.width) << "past the plate";
+        for (int j = 0; j < labels::kBattleCommandCount; ++j) {
+            const InkBounds word = Ink(words, 0, kCellH * j, kCellW, kCellH, 128);
+            ASSERT_LE(word.left, word.right);
+            // A cell of odd height centred on a whole pixel may stand half a pixel higher or lower.
+            const int wordX = 130 + 16 * j, wordY = 220 + 46 * j;
+            const bool rows
+                = ruleY + line.top <= wordY + word.bottom + 1 && ruleY + line.bottom >= wordY + word.top - 1;
+            const bool columns = ruleX + line.left <= wordX + word.right && ruleX + line.right >= wordX + word.left;
+            EXPECT_FALSE(rows && columns) << "through " << labels::kBattleCommands[j];
+        }
+    }
+}
+
+// The most common colour of a picture's solid pixels.
+uint32_t MainColour(const platform::Surface& picture)
+{
+    std::unordered_map<uint32_t, int> counts;
+    for (const uint32_t p : picture.pixels)
+        if (p >> 24 == 255)
+            ++counts[p];
+    const auto most = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    return most == counts.end() ? 0 : most->first;
+}
+
+long SolidPixels(const platform::Surface& picture)
+{
+    return std::ranges::count_if(picture.pixels, [](uint32_t p) { return p >> 24 > 200; });
+}
+
+// The first boss's battle picture is the creature its talk shows, in the same fur, and larger than a common enemy.
+// Centred on its slot, it stands on the picture's middle: its paws end at the plate the battle lays from 24 pixels
+// below that point, far above the party strip.
+TEST(PictureFit, TheFirstBossFightsAsTheCreatureOfItsTalk)
+{
+    const platform::Surface boss = GeneratedPicture(EnemyPicturePath(9001, 1));
+    const platform::Surface talk = GeneratedPicture("img1/Event/EventGraph02.png");
+    const platform::Surface common = GeneratedPicture(EnemyPicturePath(101, 1));
+    ASSERT_GT(boss.height, 0);
+    EXPECT_EQ(MainColour(boss), MainColour(talk));
+    EXPECT_GE(SolidPixels(boss), SolidPixels(common) * 3 / 2);
+    const InkBounds body = Ink(boss, 201);
+    EXPECT_GT(body.top, 0);
+    EXPECT_GE(body.bottom, boss.height / 2);
+    EXPECT_LE(body.bottom, boss.height / 2 + 24);
+}
+
+// The result screen writes the money before the battle in the medium digits (cells 23 wide, 15 apart) from
+// (108, 268), the money after it from (108, 314), and lays the arrow at (103 + 8 d, 300) for an old amount of d
+// digits: the arrow stands between the two amounts, under the old one's middle, and points down to the new one.
+TEST(PictureFit, TheMoneyArrowPointsFromTheOldAmountDownToTheNew)
+{
+    const platform::Surface arrow = GeneratedPicture("img1/Battle/Result07.png");
+    const platform::Surface digits = GeneratedPicture("img1/System/NumberM.png");
+    const InkBounds mark = Ink(arrow, 128), glyphs = Ink(digits, 128);
+    ASSERT_LE(mark.left, mark.right) << "no arrow";
+    EXPECT_GT(300 + mark.top, 268 + glyphs.bottom) << "over the old amount";
+    EXPECT_LT(300 + mark.bottom, 314 + glyphs.top) << "over the new amount";
+    const int cell = digits.width / 13;
+    for (int d = 1; d <= 7; ++d) {
+        const int middle = 108 + (15 * (d - 1) + cell) / 2;
+        EXPECT_NEAR(103 + 8 * d + (mark.left + mark.right) / 2, middle, 4) << d << " digits";
+    }
+    const auto rowWidth = [&](int y) {
+        const InkBounds row = Ink(arrow, 0, y, arrow.width, 1, 128);
+        return row.right - row.left;
+    };
+    EXPECT_GT(rowWidth(mark.top), rowWidth(mark.bottom)) << "not pointing down";
+}
+
 // A member's panel writes the short name right-aligned to x + 180 from y + 36: the widest name of the roster must end
 // left of the rim of both panel pictures in those rows, not across it.
 TEST(PictureFit, TheWidestShortNameEndsInsideThePanelsRim)
@@ -903,19 +1013,23 @@ TEST(PictureFit, TheHeadUpDisplaysGroundHidesTheMarkersUnderIt)
     }
 }
 
-// The message window stands over the floor's party panels and the town's faces: its body is opaque, and it has no
-// mount of its own where a narrated line, which shows no face, would leave an empty frame.
+// The message window stands over the floor's party panels and the town's faces, the spell list's description window
+// over the battle's panels: their bodies are opaque. The message window has no mount of its own where a narrated
+// line, which shows no face, would leave an empty frame.
 TEST(PictureFit, TheMessageWindowHidesWhatStandsBehindIt)
 {
-    const platform::Surface window = GeneratedPicture("img1/Event/SerifBase.png");
-    ASSERT_GT(window.width, 400);
-    const auto at = [&](int x, int y) { return window.pixels[size_t(y) * size_t(window.width) + size_t(x)]; };
     constexpr int kInset = 12;
-    int seeThrough = 0;
-    for (int y = kInset; y < window.height - kInset; ++y)
-        for (int x = kInset; x < window.width - kInset; ++x)
-            seeThrough += (at(x, y) >> 24) < 255;
-    EXPECT_EQ(seeThrough, 0) << "pixels that let the panels behind show through";
+    for (const char* path : { "img1/Event/SerifBase.png", "img1/System/NBase.png" }) {
+        const platform::Surface plate = GeneratedPicture(path);
+        ASSERT_GT(plate.width, 400) << path;
+        int seeThrough = 0;
+        for (int y = kInset; y < plate.height - kInset; ++y)
+            for (int x = kInset; x < plate.width - kInset; ++x)
+                seeThrough += AlphaAt(plate, x, y) < 255;
+        EXPECT_EQ(seeThrough, 0) << path << ": pixels that let the panels behind show through";
+    }
+    const platform::Surface window = GeneratedPicture("img1/Event/SerifBase.png");
+    const auto at = [&](int x, int y) { return window.pixels[size_t(y) * size_t(window.width) + size_t(x)]; };
     // The face card's place (from (40, 510) of the screen; the window stands at (3, 443)) against the lines' place on
     // the same row.
     for (int y : { 510 - 443, 536 - 443, 560 - 443 })

@@ -1216,13 +1216,36 @@ void DungeonTalks(Gallery& g)
     }
 }
 
-// A random battle of the last warp point's floor as it opens, its enemies' plates read: a party of the first floor
-// meets enemies that act before its first command, so the battle is lost and the gallery ends with it.
+// The member who watches over the others from anywhere in the party, and the two wards that show as passive rows in
+// the others' effect lists.
+constexpr int kWardingMember = 47;
+constexpr int kWardSkills[] = { 338, 339 };
+
+// Joins the warding member behind the front row with both wards learnt, so that a battle's command menu lists them.
+void JoinWardingMember(CParty& party)
+{
+    const auto slot = std::find(party.FormationSlots + kFrontRowSlots, party.FormationSlots + kFormationSlots, 0);
+    if (slot == party.FormationSlots + kFormationSlots || !party.Characters[kWardingMember])
+        return;
+    party.JoinedFlag[kWardingMember] = 1;
+    *slot = kWardingMember;
+    for (SkillSlot& skill : party.Characters[kWardingMember]->SkillSlots)
+        if (std::ranges::find(kWardSkills, skill.Id) != std::end(kWardSkills))
+            skill.Level = std::max(skill.Level, 1);
+}
+
+// A random battle of the last warp point's floor as it opens, its enemies' plates read; then the first member's
+// command with the effect list of the wards the member behind the front row gives. A party of the first floor meets
+// enemies that act before it: once the first shot is taken, the first member's gauge is filled, so that it chooses
+// before the enemies have felled the party. The battle is lost then and the gallery ends with it.
 void LateFloorBattle(Gallery& g)
 {
     CDungeon& dungeon = *g.GameState().Dungeon;
-    const CBattle& battle = *g.GameState().Battle;
+    CBattle& battle = *g.GameState().Battle;
     const WarpRow& row = kWarpRows[std::size(kWarpRows) - 1];
+    JoinWardingMember(*g.GameState().Party);
+    // The game-over screen shot before the ending was left standing: the battle is put away as leaving it does.
+    battle.Reset();
     dungeon.Floor = row.code / 100;
     dungeon.LoadFloor(dungeon.Floor);
     dungeon.PosX = row.x;
@@ -1238,6 +1261,13 @@ void LateFloorBattle(Gallery& g)
             2000, [&] { return inBattle() && battle.state != CBattle::kStateOpening; }, "the late battle's opening"))
         return;
     g.Shot("battle-late-floor");
+    battle.gauges[0] = kGaugeReady;
+    if (g.StepUntil(
+            3000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain; },
+            "a command in the late battle")) {
+        g.Road().Step(20);
+        g.Shot("battle-late-passives");
+    }
 }
 
 } // namespace

@@ -289,9 +289,9 @@ namespace {
         { "img1/Event/SerifFrame.png", Look::Frame, 794, 160 },
         // The chests, drawn by their corner at the item panel's corner and sliding with it; the banner with what was
         // found names it.
-        { "img1/Event/Tresure1.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Event/Tresure2.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Event/Tresure3.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure1.png", Look::Still, 700, 500, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure2.png", Look::Still, 700, 500, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure3.png", Look::Still, 700, 500, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // A town screen's backdrop and gradation by their corner at (0, 0), multiplied over white, the gradation
         // again additively; the location plate by its corner sliding in from x 60; the cursor back turned about its
         // middle on the party screen.

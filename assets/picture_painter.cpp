@@ -350,13 +350,13 @@ namespace {
         }
     }
 
-    // The panel is laid by its corner at (0, 0) under a chest, whose picture stands about (280, 160), and at
-    // (-200, -140), (-300, -140) and (20, -140) under an item or the bear centred about (580, 440) of the panel. A
-    // plate under both would cover the speakers standing on the left of a talk, so the light falls in a shaft from
-    // the chest's place to the item's and leaves the rest of the panel clear.
+    // The panel is laid by its corner at (0, 0) under a chest, and at (-200, -140), (-300, -140) and (20, -140) under
+    // an item or the bear centred about (580, 440) of the panel: both stand on its light spot. A plate under them
+    // would cover the speakers standing on the left of a talk, so the light falls in a shaft from the upper left
+    // onto the spot and leaves the rest of the panel clear.
     void PaintStage(Canvas& c)
     {
-        constexpr float kFromX = 280, kFromY = 160, kToX = 575, kToY = 450;
+        constexpr float kFromX = 280, kFromY = 160, kToX = kItemSpotX, kToY = kItemSpotY;
         constexpr int kSteps = 12;
         constexpr float kWarm = 40.0f;
         const Colour light = Hsv(kWarm, 0.35f, 1.0f);

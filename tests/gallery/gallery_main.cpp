@@ -841,27 +841,28 @@ void DungeonAndBattle(Gallery& g)
 }
 
 // The chests of the first floor as a player meets them, walked onto from where the party stands: a plain chest
-// with its find, then a locked one at its question and opened, its first find shown. The key comes from chests of
-// deeper floors; a party that has none yet is handed one here.
+// come to rest and then with its find, then a locked one at its question and opened, its first find shown. The key
+// comes from chests of deeper floors; a party that has none yet is handed one here.
 constexpr int kKeyItem = 801;
 constexpr int kQuestionStep = 110;
 struct ChestShot {
     const char* name;
-    int x, y, step;
+    int x, y, step, frame;
 };
 constexpr ChestShot kChestShots[] = {
-    { "dungeon-chest", 67, 57, 10 },
-    { "dungeon-chest-locked", 59, 38, kQuestionStep },
-    { "dungeon-chest-unlocked", 59, 38, 210 },
+    { "dungeon-chest", 67, 57, 0, 55 },
+    { "dungeon-chest-found", 67, 57, 10, 20 },
+    { "dungeon-chest-locked", 59, 38, kQuestionStep, 20 },
+    { "dungeon-chest-unlocked", 59, 38, 210, 20 },
 };
 
 void Chests(Gallery& g)
 {
     CEventList& events = *g.GameState().EventList;
-    const auto at = [&](int step) {
+    const auto at = [&](const ChestShot& shot) {
         const CEvent* running = events.RunningEvent.get();
-        return g.System().SceneCode == CSystem::kSceneEvent && running && running->Step == step
-            && running->StepFrame >= 20;
+        return g.System().SceneCode == CSystem::kSceneEvent && running && running->Step == shot.step
+            && running->StepFrame >= shot.frame;
     };
     if (EquipNum[kKeyItem] < 1)
         GainItem(kKeyItem);
@@ -870,14 +871,14 @@ void Chests(Gallery& g)
         if (g.System().SceneCode != CSystem::kSceneEvent && !g.Leg(road::WalkTo(g.Road(), shot.x, shot.y), shot.name))
             return;
         // The question waits for its answer, once it has been shot: Yes opens the chest.
-        for (int guard = 0; guard < 600 && !at(shot.step) && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
+        for (int guard = 0; guard < 600 && !at(shot) && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
             const CEvent* running = events.RunningEvent.get();
             if (running && running->Step == kQuestionStep && shot.step != kQuestionStep)
                 g.Road().Press(g.System().YesNoCursor != 0 ? DX_PAD_LEFT : DX_PAD_DECIDE);
             else
                 g.Road().Step();
         }
-        if (!g.Leg(at(shot.step) || g.Road().Fail(shot.name), shot.name))
+        if (!g.Leg(at(shot) || g.Road().Fail(shot.name), shot.name))
             return;
         g.Shot(shot.name);
         const bool sameChest

@@ -336,7 +336,9 @@ namespace {
         { "img1/Town/CursorBack3.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack4.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack5.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
-        { "img1/Town/CursorBack6.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
+        // The warp list's plate, laid at (0, 24): its sixteen rows run from y 64 to 414, inside its rim (a
+        // twenty-fourth of its height).
+        { "img1/Town/CursorBack6.png", Look::Plate, 800, 424, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack7.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/SideAccessory00.png", Look::Frame, 800, 600 },
         { "img1/Town/GradeAccessory.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },

@@ -245,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         // a skill row from (18, 100) inside its cursor outline up to (385, 121)
         PlateCase{ "skill row", "img1/Menu/Skill_ExpBase3.png", Anchor::TopLeft, 18, 100, 18, 100, 385, 121 },
         PlateCase{ "skill row mark", "img1/Menu/Skill_NaN.png", Anchor::TopLeft, 18, 100, 18, 100, 385, 121 },
-        kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
+        // the warp list's sixteen rows from (36, 64), 22 apart, the chosen one's bar to x 420 and the marks that the
+        // list runs on beside it
+        PlateCase{ "warp list", "img1/Town/CursorBack6.png", Anchor::TopLeft, 0, 24, 36, 64, 446, 414 }, kCampEntry(0),
+        kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
 // The levels step of the screen effect pass (black point 48, as outside the dungeon) on one channel.
 int Levels(int v)

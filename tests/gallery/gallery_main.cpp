@@ -493,11 +493,32 @@ void SavePage(Gallery& g)
     BackToHub(g);
 }
 
+// The warp list of a late save, every warp point open, scrolled so that it runs on past both its ends; the points
+// are closed again afterwards.
+void LateWarpList(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    auto& flags = g.GameState().EventList->EventFlag;
+    const auto kept = flags;
+    for (const WarpRow& row : kWarpRows)
+        flags[row.code] = 2;
+    constexpr int kScrolled = 2;
+    if (g.Leg(road::EnterFacility(g.Road(), CTown::kDungeonEntry - 1, town.EntryState), "the late warp list")
+        && g.PressUntil(
+            DX_PAD_DOWN, 60, [&] { return town.WarpScroll == kScrolled; }, "the warp list scrolled")) {
+        g.Road().Step(10);
+        g.Shot("dungeon-warp-list");
+    }
+    BackToHub(g);
+    flags = kept;
+}
+
 void LaterTownPages(Gallery& g)
 {
     SavePage(g);
     LevelUpPages(g);
     StatusUpUnaffordable(g);
+    LateWarpList(g);
 }
 
 // The views a camp page opens below its first one: each reached by one more key from the view before it.

@@ -75,7 +75,8 @@ namespace {
         { "img1/System/AlertMessageBase5.png", Look::Plate, 784, 100 },
         { "img1/System/AlertMessageBase6.png", Look::Plate, 784, 100 },
         { "img1/System/AlartMessageBase7.png", Look::Plate, 784, 100 },
-        { "img1/Title/00.png", Look::Backdrop, 800, 600, 1, 1, "イントロ", Anchor::Centred },
+        // The title's intro picture: the great tree over the town, by night.
+        { "img1/Title/00.png", Look::Still, 800, 600, 1, 1, "", Anchor::Centred },
         { "img1/Title/01.png", Look::Label, 600, 160, 1, 1, "Vorlaine２", Anchor::Centred },
         { "img1/Title/02.png", Look::Ring, 600, 600 },
         { "img1/Title/03.png", Look::Backdrop, 800, 600, 1, 1, "", Anchor::Centred },

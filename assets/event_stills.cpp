@@ -13,7 +13,8 @@ namespace {
         Horn, // the horn from the bear's neck: cracked with a sealed letter in the crack, or mended
         Beast, // the forest bear, the horn hanging from its neck
         Prayer, // a boy kneeling in prayer in a green wind
-        TreeReveal, // the great tree seen from the town, its gate at the roots, rising out of the picture
+        TreeReveal, // the great tree seen from the town, its gate at the roots, rising out of the picture: at dusk,
+                    // or by night for the title's intro
         Highlight, // a ring with pointers that marks a spot of the screen
         Shrine, // a small stone shrine with three empty hollows
         Armour, // a figure in plate armour: the steel sentry, the silver saint
@@ -37,6 +38,7 @@ namespace {
         { "img1/Event/EventGraph02.png", Scene::Beast, 25, 0 },
         { "img1/Event/EventGraph03.png", Scene::Prayer, 130, 0 },
         { "img1/Event/EventGraph04.png", Scene::TreeReveal, 120, 0 },
+        { "img1/Title/00.png", Scene::TreeReveal, 200, 1 },
         { "img1/Event/EventGraph06.png", Scene::Highlight, 50, 0 },
         { "img1/Event/EventGraph07.png", Scene::Shrine, 35, 0 },
         { "img1/Event/EventGraph08.png", Scene::Armour, 210, 0 },
@@ -168,7 +170,9 @@ namespace {
     void PaintTreeReveal(Canvas& c, const StillRow& row)
     {
         const float w = float(c.Width()), h = float(c.Height()), ground = h * 0.55f;
-        c.VerticalGradient(0, 0, c.Width(), int(ground), Colour{ 30, 40, 90 }, Colour{ 210, 150, 110 });
+        const bool night = row.variant == 1;
+        c.VerticalGradient(0, 0, c.Width(), int(ground), night ? Colour{ 8, 12, 36 } : Colour{ 30, 40, 90 },
+            night ? Colour{ 60, 56, 110 } : Colour{ 210, 150, 110 });
         c.VerticalGradient(
             0, int(ground), c.Width(), c.Height() - int(ground), Colour{ 60, 50, 56 }, Colour{ 20, 18, 24 });
         const Colour bark{ 70, 52, 40 }, leaf = Hsv(row.hue, 0.45f, 0.3f);

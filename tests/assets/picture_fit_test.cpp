@@ -870,6 +870,26 @@ TEST(PictureFit, MarksBesideFiguresKeepClearOfThemAndRead)
     }
 }
 
+// The encyclopedia writes an element's or an ailment's mark at (466 + 84 (j mod 4), 410 + 24 (j / 4)) and
+// (466 + 84 (j mod 4), 464 + 24 (j / 4)), 16 pixels high, over its detail panel laid at (323, 0): each mark has its
+// word on the panel, ending just left of it on the mark's row.
+TEST(PictureFit, EachEncyclopediaMarkHasItsWordBesideIt)
+{
+    constexpr int kPanelX = 323, kMarkH = 16, kGap = 12;
+    const AssetEntry* e = assets::FindAsset("img1/Town/Scl_Other6.png");
+    ASSERT_NE(e, nullptr);
+    const assets::Canvas c = assets::PaintPicture(*e);
+    for (int top : { 410, 464 })
+        for (int j = 0; j < 8; ++j) {
+            const int x = 466 + 84 * (j % 4) - kPanelX, y = top + 24 * (j / 4);
+            SCOPED_TRACE(testing::Message() << "the mark at (" << x + kPanelX << ", " << y << ")");
+            const auto beside = [&](const assets::TextMark& t) {
+                return t.right <= x && t.right >= x - kGap && t.top <= y + kMarkH / 2 && t.bottom >= y + kMarkH / 2;
+            };
+            EXPECT_EQ(std::ranges::count_if(c.Texts(), beside), 1);
+        }
+}
+
 // The floor's markers and drifting glows are drawn before the head-up display: its ground must hide them under the
 // floor's header, the mini-map's radar, the floor's number at (750, 40) and the encounter gauge at (744, 161).
 TEST(PictureFit, TheHeadUpDisplaysGroundHidesTheMarkersUnderIt)

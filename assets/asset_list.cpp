@@ -197,7 +197,9 @@ namespace {
             // The intro writes the floor's number itself under the title picture, which shows the floor's name.
             list.Add(f + "Title.png", Look::Label, 800, 200, FloorName(floor));
             list.Add(f + "BGCircle.png", Look::Ring, 320, 320, "");
-            list.Add(f + "BGCircle_Big.png", Look::Ring, 600, 600, "");
+            // The chest's ring turns centred on (320, 280), behind the banner that names the find: it stays above
+            // the floor's party panels (from y 490) and left of the chest on the panel's light spot.
+            list.Add(f + "BGCircle_Big.png", Look::Ring, 360, 360, "");
             list.Add(f + "BG.png", Look::Backdrop, 800, 600, "");
             const int grounds = floor <= 3 ? 3 : 2;
             for (int g = 0; g < grounds; ++g) {

@@ -75,7 +75,8 @@ namespace {
         { "img1/System/AlertMessageBase5.png", Look::Plate, 784, 100 },
         { "img1/System/AlertMessageBase6.png", Look::Plate, 784, 100 },
         { "img1/System/AlartMessageBase7.png", Look::Plate, 784, 100 },
-        { "img1/Title/00.png", Look::Backdrop, 800, 600, 1, 1, "イントロ", Anchor::Centred },
+        // The title's intro picture: the great tree over the town, by night.
+        { "img1/Title/00.png", Look::Still, 800, 600, 1, 1, "", Anchor::Centred },
         { "img1/Title/01.png", Look::Label, 600, 160, 1, 1, "Vorlaine２", Anchor::Centred },
         { "img1/Title/02.png", Look::Ring, 600, 600 },
         { "img1/Title/03.png", Look::Backdrop, 800, 600, 1, 1, "", Anchor::Centred },
@@ -301,9 +302,9 @@ namespace {
         { "img1/Event/SerifFrame.png", Look::Frame, 794, 160 },
         // The chests, drawn by their corner at the item panel's corner and sliding with it; the banner with what was
         // found names it.
-        { "img1/Event/Tresure1.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Event/Tresure2.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Event/Tresure3.png", Look::Still, 560, 560, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure1.png", Look::Still, 700, 500, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure2.png", Look::Still, 700, 500, 1, 1, "", Anchor::TopLeft, Need::Nothing },
+        { "img1/Event/Tresure3.png", Look::Still, 700, 500, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // A town screen's backdrop and gradation by their corner at (0, 0), multiplied over white, the gradation
         // again additively; the location plate by its corner sliding in from x 60; the cursor back turned about its
         // middle on the party screen.
@@ -349,7 +350,9 @@ namespace {
         { "img1/Town/CursorBack3.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack4.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack5.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
-        { "img1/Town/CursorBack6.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
+        // The warp list's plate, laid at (0, 24): its sixteen rows run from y 64 to 414, inside its rim (a
+        // twenty-fourth of its height).
+        { "img1/Town/CursorBack6.png", Look::Plate, 800, 424, 1, 1, "", Anchor::Centred },
         { "img1/Town/CursorBack7.png", Look::Plate, 800, 160, 1, 1, "", Anchor::Centred },
         { "img1/Town/SideAccessory00.png", Look::Frame, 800, 600 },
         { "img1/Town/GradeAccessory.png", Look::Effect, 800, 600, 1, 1, "", Anchor::TopLeft },
@@ -454,7 +457,7 @@ namespace {
         { "img1/Town/Scl_Other3.png", Look::LitCard, 60, 60, 1, 1, "★", Anchor::Centred, Need::Glyph },
         { "img1/Town/Scl_Other4.png", Look::Board, 800, 108 },
         { "img1/Town/Scl_Other5.png", Look::Plate, 36, 16, 1, 1, "NEW" },
-        { "img1/Town/Scl_Other6.png", Look::Plate, 477, 600 },
+        { "img1/Town/Scl_Other6.png", Look::Sheet, 477, 600 },
         { "img1/Town/Scl_Other7.png", Look::Frame, 474, 600 },
         { "img1/Town/Scl_KindName.png", Look::Cells, 533, 26, 13, 1, "人間|妖怪|霊|植物|動物|飛行|虫|水棲|無機|鬼|竜|神|他" },
         { "img1/Menu/UpperAccessory.png", Look::Frame, 800, 32 },

@@ -13,7 +13,8 @@ namespace {
         Horn, // the horn from the bear's neck: cracked with a sealed letter in the crack, or mended
         Beast, // the forest bear, the horn hanging from its neck
         Prayer, // a boy kneeling in prayer in a green wind
-        TreeReveal, // the great tree seen from the town, its gate at the roots, rising out of the picture
+        TreeReveal, // the great tree seen from the town, its gate at the roots, rising out of the picture: at dusk,
+                    // or by night for the title's intro
         Highlight, // a ring with pointers that marks a spot of the screen
         Shrine, // a small stone shrine with three empty hollows
         Armour, // a figure in plate armour: the steel sentry, the silver saint
@@ -39,6 +40,7 @@ namespace {
         { "img1/Enemy/01_森の大熊.png", Scene::Beast, 25, 1 },
         { "img1/Event/EventGraph03.png", Scene::Prayer, 130, 0 },
         { "img1/Event/EventGraph04.png", Scene::TreeReveal, 120, 0 },
+        { "img1/Title/00.png", Scene::TreeReveal, 200, 1 },
         { "img1/Event/EventGraph06.png", Scene::Highlight, 50, 0 },
         { "img1/Event/EventGraph07.png", Scene::Shrine, 35, 0 },
         { "img1/Event/EventGraph08.png", Scene::Armour, 210, 0 },
@@ -176,7 +178,9 @@ namespace {
     void PaintTreeReveal(Canvas& c, const StillRow& row)
     {
         const float w = float(c.Width()), h = float(c.Height()), ground = h * 0.55f;
-        c.VerticalGradient(0, 0, c.Width(), int(ground), Colour{ 30, 40, 90 }, Colour{ 210, 150, 110 });
+        const bool night = row.variant == 1;
+        c.VerticalGradient(0, 0, c.Width(), int(ground), night ? Colour{ 8, 12, 36 } : Colour{ 30, 40, 90 },
+            night ? Colour{ 60, 56, 110 } : Colour{ 210, 150, 110 });
         c.VerticalGradient(
             0, int(ground), c.Width(), c.Height() - int(ground), Colour{ 60, 50, 56 }, Colour{ 20, 18, 24 });
         const Colour bark{ 70, 52, 40 }, leaf = Hsv(row.hue, 0.45f, 0.3f);
@@ -252,11 +256,20 @@ namespace {
         }
     }
 
+    // The saint's scene stands the armour, the shield and the sword centred at (180, 290), (210, 280) and (240, 270)
+    // while a speaker stands in the leftmost slot, reaching x 124: each of the three stands right of its picture's
+    // middle, so that its left edge, glow and all, stays right of x 130 on the screen.
+    float StatueMiddle(const Canvas& c)
+    {
+        return c.Width() * 0.6f;
+    }
+
     void PaintArmour(Canvas& c, const StillRow& row)
     {
-        const float w = float(c.Width()), h = float(c.Height()), cx = w / 2;
+        const float w = float(c.Width()), h = float(c.Height()), cx = StatueMiddle(c);
         const Colour steel = Hsv(row.hue, 0.12f, 0.75f);
-        c.Glow(cx, h * 0.5f, h * 0.5f, steel.WithAlpha(70));
+        for (float y : { 0.35f, 0.7f })
+            c.Glow(cx, h * y, w * 0.22f, steel.WithAlpha(70));
         c.Ellipse(cx, h * 0.95f, w * 0.2f, h * 0.04f, Colour{ 0, 0, 0, 120 });
         for (float side : { -1.0f, 1.0f }) { // legs and arms
             c.Panel(int(cx + side * w * 0.05f - w * 0.04f), int(h * 0.62f), int(w * 0.08f), int(h * 0.32f), 6, steel,
@@ -295,11 +308,11 @@ namespace {
 
     void PaintShield(Canvas& c, const StillRow& row)
     {
-        const float w = float(c.Width()), h = float(c.Height()), cx = w / 2;
+        const float h = float(c.Height()), cx = StatueMiddle(c);
         // Deep steel with a light rim: it stands behind the saint, whose pale armour must stay apart from it.
         const Colour silver = Hsv(row.hue, 0.35f, 0.62f);
         const float top = h * 0.12f, mid = h * 0.55f, tip = h * 0.92f, half = h * 0.27f;
-        c.Glow(cx, h * 0.5f, h * 0.48f, silver.WithAlpha(80));
+        c.Glow(cx, h * 0.5f, h * 0.36f, silver.WithAlpha(80));
         c.Panel(
             int(cx - half - 3), int(top - 3), int(2 * half + 6), int(mid - top + 6), 12, kOutline, kOutline, kOutline);
         c.Triangle(cx - half - 3, mid, cx + half + 3, mid, cx, tip + 4, kOutline);
@@ -317,7 +330,7 @@ namespace {
 
     void PaintSword(Canvas& c, const StillRow& row)
     {
-        const float w = float(c.Width()), h = float(c.Height()), cx = w / 2;
+        const float w = float(c.Width()), h = float(c.Height()), cx = StatueMiddle(c);
         const Colour blade = Hsv(row.hue, 0.08f, 0.95f), gold{ 220, 180, 70 };
         c.Glow(cx, h * 0.45f, h * 0.4f, blade.WithAlpha(90));
         c.Triangle(cx - 13, h * 0.7f, cx + 13, h * 0.7f, cx, h * 0.03f, kOutline);
@@ -329,12 +342,14 @@ namespace {
         c.Disc(cx, h * 0.92f, 9, gold);
     }
 
-    // The chest is drawn by the picture's corner over the item panel, which lies at the same corner; the banner with
-    // what was found crosses the screen from y 234, so the chest stands in the upper middle of the panel, above it.
+    // The chest is drawn by the picture's corner over the item panel, which lies at the same corner: it stands on
+    // the panel's light spot, between the banner with what was found (y 234 to 334), the question's buttons (their
+    // rings reach y 410) and the floor's party panels (from y 490). About as high as the leader's figure, lid and all.
     void PaintChest(Canvas& c, const StillRow& row)
     {
+        constexpr float kChestWidth = 120, kBelowSpot = 26;
         const bool locked = row.variant >= 1, opened = row.variant == 2;
-        const float cx = c.Width() * 0.5f, w = c.Width() * 0.36f, h = w * 0.42f, bottom = c.Height() * 0.38f;
+        const float cx = kItemSpotX, w = kChestWidth, h = w * 0.42f, bottom = kItemSpotY + kBelowSpot;
         const float top = bottom - h, left = cx - w / 2;
         const Colour wood = Hsv(row.hue, 0.7f, 0.62f),
                      metal = locked ? Colour{ 200, 205, 215 } : Colour{ 225, 180, 70 };

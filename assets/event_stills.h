@@ -7,6 +7,11 @@
 
 namespace assets {
 
+/// Where the item panel's light falls, in the panel's own pixels. The talks that show an item lay the panel so that
+/// their item stands there, and a chest's picture, laid at the panel's corner, puts the chest there: the light ends on
+/// what was found, below the banner that names it and above the floor's party panels.
+inline constexpr float kItemSpotX = 575, kItemSpotY = 450;
+
 /// True when the path is an event still this table paints.
 bool IsEventStill(const std::string& path);
 

@@ -248,11 +248,14 @@ namespace {
     // A person from the head down to the waist, in colours of the character, the waist fading out: the battle draws
     // the acting member's picture by its corner over the enemies while a command is chosen, and below the fade the
     // front row's enemies show through; the conversations let it fade into the top of their message window.
+    // One skin for a character's standing picture and face card alike, so that the two read as the same person.
+    const Colour kSkin{ 250, 220, 196 };
+
     void PaintBust(Canvas& c, const AssetEntry& e, float cx, float top, float head, int fadeFrom, int fadeTo)
     {
         const Colour coat = Hsv(float(e.seed % 360), 0.55f, 0.7f);
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.45f);
-        const Colour skin{ 250, 220, 196 };
+        const Colour skin = kSkin;
         const float shoulders = top + head * 2.3f;
         const float bottom = float(fadeTo);
         // Arms close at the sides: the figure keeps within 1.4 heads of its middle.
@@ -300,10 +303,9 @@ namespace {
         const Colour hair = Hsv(float((e.seed / 7) % 360), 0.5f, 0.5f);
         c.Ellipse(cx, cy + head * 2.0f, head * 1.8f, head * 0.9f, coat.Scaled(0.9f));
         c.Disc(cx, cy - head * 0.1f, head * 1.12f, hair);
-        // The chosen entry of the level-up and status-up picks is drawn once more, additively at 150/255: a warm skin
-        // of 196, 132, 100 ends near 255, 210, 160 under it, which the effect pass's glow lifts no further than a pale
-        // face.
-        c.Disc(cx, cy + head * 0.05f, head, { 196, 132, 100 });
+        // The chosen entry of the level-up and status-up picks is drawn once more, additively: its face goes white
+        // with the rest of its card, and the eyes, hair and collar keep it a face.
+        c.Disc(cx, cy + head * 0.05f, head, kSkin);
         c.Disc(cx - head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         c.Disc(cx + head * 0.35f, cy, head * 0.13f, { 40, 40, 60 });
         // Fringe and collar in the figure's colours: the card, the small card and the standing picture match.
@@ -350,13 +352,13 @@ namespace {
         }
     }
 
-    // The panel is laid by its corner at (0, 0) under a chest, whose picture stands about (280, 160), and at
-    // (-200, -140), (-300, -140) and (20, -140) under an item or the bear centred about (580, 440) of the panel. A
-    // plate under both would cover the speakers standing on the left of a talk, so the light falls in a shaft from
-    // the chest's place to the item's and leaves the rest of the panel clear.
+    // The panel is laid by its corner at (0, 0) under a chest, and at (-200, -140), (-300, -140) and (20, -140) under
+    // an item or the bear centred about (580, 440) of the panel: both stand on its light spot. A plate under them
+    // would cover the speakers standing on the left of a talk, so the light falls in a shaft from the upper left
+    // onto the spot and leaves the rest of the panel clear.
     void PaintStage(Canvas& c)
     {
-        constexpr float kFromX = 280, kFromY = 160, kToX = 575, kToY = 450;
+        constexpr float kFromX = 280, kFromY = 160, kToX = kItemSpotX, kToY = kItemSpotY;
         constexpr int kSteps = 12;
         constexpr float kWarm = 40.0f;
         const Colour light = Hsv(kWarm, 0.35f, 1.0f);

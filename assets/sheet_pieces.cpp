@@ -95,6 +95,20 @@ namespace {
         { "img1/Town/Shrine_Lv6.png", PieceKind::Words, 24, 15, 14, 0, 0, false, "LvUPボーナス" },
         { "img1/Town/Lib_ST0.png", PieceKind::Plate, 0, 0, 540, 84 },
         { "img1/Town/Lib_ST1.png", PieceKind::Plate, 0, 0, 540, 84 },
+        // The encyclopedia's detail panel, laid at (323, 0): the element and ailment marks stand in four columns 84
+        // apart from (466, 410) and (466, 464), two rows 24 apart each; each mark's word ends 4 pixels left of it,
+        // and each block's caption stands left of its first column.
+        { "img1/Town/Scl_Other6.png", PieceKind::Plate, 0, 0, 477, 600 },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 24, 430, 14, 0, 0, false, "属性" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 24, 484, 14, 0, 0, false, "状態異常" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 139, 418, 14, 0, 24, true, "火|神" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 223, 418, 14, 0, 24, true, "氷|霊" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 307, 418, 14, 0, 24, true, "風|冥" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 391, 418, 14, 0, 24, true, "自|物" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 139, 472, 14, 0, 24, true, "毒|恐" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 223, 472, 14, 0, 24, true, "麻|沈" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 307, 472, 14, 0, 24, true, "重|死" },
+        { "img1/Town/Scl_Other6.png", PieceKind::Words, 391, 472, 14, 0, 24, true, "衝|低" },
         // The four information rows write their captions from x 500 and their values up to x 795.
         { "img2/Menu/Status_Other5.png", PieceKind::Plate, 490, 0, 306, 22 },
     };

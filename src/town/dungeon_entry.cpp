@@ -24,6 +24,9 @@ constexpr int kStateDeparture = 10;
 constexpr int kStateFloorRefused = 11;
 constexpr int kLastVisibleRow = 15;
 constexpr int kDepartureFrames = 120;
+constexpr int kRowTop = 64, kRowStep = 22;
+// Right of the rows, the chosen one included (its bar ends at x 420).
+constexpr int kMoreMarkX = 430;
 
 } // namespace
 
@@ -156,7 +159,7 @@ void CTown::DrawDungeonEntry()
     DrawLocationPlate(0);
     const int visible = std::min(WarpCount, kLastVisibleRow);
     for (int i = 0; i <= visible; ++i) {
-        const int y = 64 + 22 * i;
+        const int y = kRowTop + kRowStep * i;
         const int x = i == WarpCursor ? 60 : 36;
         const int bar = system->ChoiceBar_L[6];
         dx_draw_image(x, y, bar, 1);
@@ -170,6 +173,11 @@ void CTown::DrawDungeonEntry()
         if (label != nullptr)
             party_draw::Text(x + 20, y + 2, kWhite, system->Font16, label);
     }
+    // A late list runs past its sixteen rows: a mark beside the top or bottom row tells that more lies that way.
+    if (WarpScroll > 0)
+        party_draw::Text(kMoreMarkX, kRowTop + 2, kWhite, system->Font16, "▲");
+    if (WarpScroll + visible < WarpCount)
+        party_draw::Text(kMoreMarkX, kRowTop + kRowStep * visible + 2, kWhite, system->Font16, "▼");
     {
         const Brightness tint(150, 255, 255);
         system->DrawImage(0, 0, SideAccessory00, 1, 1);

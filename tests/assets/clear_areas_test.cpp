@@ -4,6 +4,7 @@
 #include "picture_painter.h"
 #include "tables/asset_names.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -53,6 +54,87 @@ TEST(ClearAreas, PicturesLeaveClearWhatTheirScreensShowBesideThem)
         ASSERT_NE(e, nullptr);
         const assets::Canvas c = assets::PaintPicture(*e);
         EXPECT_LE(CoveredPerMille(c, area), 20) << area.why;
+    }
+}
+
+// The same, for pictures whose screen is worked out in screen pixels: the picture is drawn by its corner at
+// (atX, atY), or centred there, and must leave the screen's area x, y, w, h clear.
+struct ScreenClearArea {
+    std::string path;
+    int atX, atY;
+    bool centred;
+    int x, y, w, h; // in screen pixels
+    const char* why;
+};
+
+TEST(ClearAreas, PicturesLeaveClearWhatTheirScreensShowBesideThemOnScreen)
+{
+    // The chest scene: the banner naming the find from y 234 to 334, the locked chest's two buttons with the
+    // cursor ring round the chosen one (centred at (500, 350) and (650, 350), reaching y 290 to 400), and the
+    // floor's party panels from y 490.
+    const ScreenClearArea areas[] = {
+        { "img1/Event/Tresure1.png", 0, 0, false, 0, 234, 800, 100, "the banner" },
+        { "img1/Event/Tresure2.png", 0, 0, false, 0, 234, 800, 100, "the banner" },
+        { "img1/Event/Tresure3.png", 0, 0, false, 0, 234, 800, 100, "the banner" },
+        { "img1/Event/Tresure2.png", 0, 0, false, 440, 290, 270, 110, "the question's buttons" },
+        { "img1/Event/Tresure1.png", 0, 0, false, 0, 490, 800, 110, "the party panels" },
+        { "img1/Event/Tresure2.png", 0, 0, false, 0, 490, 800, 110, "the party panels" },
+        { "img1/Event/Tresure3.png", 0, 0, false, 0, 490, 800, 110, "the party panels" },
+        { "img1/Dungeon/F1/BGCircle_Big.png", 320, 280, true, 0, 490, 800, 110, "the party panels" },
+        { "img1/Dungeon/F1/BGCircle_Big.png", 320, 280, true, 500, 380, 160, 110, "the chest" },
+        // The saint's armour, shield and sword stand beside the speaker of the leftmost slot, whose figure reaches
+        // x 124 between y 100 and 350.
+        { "img1/Event/EventGraph08.png", 180, 290, true, 0, 100, 130, 250, "the leftmost speaker" },
+        { "img1/Event/EventGraph15.png", 210, 280, true, 0, 100, 130, 250, "the leftmost speaker" },
+        { "img1/Event/EventGraph16.png", 240, 270, true, 0, 100, 130, 250, "the leftmost speaker" },
+    };
+    for (const ScreenClearArea& area : areas) {
+        SCOPED_TRACE(area.path);
+        const assets::AssetEntry* e = assets::FindAsset(area.path);
+        ASSERT_NE(e, nullptr);
+        const assets::Canvas c = assets::PaintPicture(*e);
+        const int left = area.centred ? area.atX - c.Width() / 2 : area.atX;
+        const int top = area.centred ? area.atY - c.Height() / 2 : area.atY;
+        const ClearArea own{ area.path, std::max(0, area.x - left), std::max(0, area.y - top),
+            area.w - std::max(0, left - area.x), area.h - std::max(0, top - area.y), area.why };
+        // An area that the picture does not reach is clear.
+        if (own.x >= c.Width() || own.y >= c.Height() || own.w <= 0 || own.h <= 0)
+            continue;
+        EXPECT_LE(CoveredPerMille(c, own), 20) << area.why;
+    }
+}
+
+// The item panel's light ends on the chest laid at its corner, not on an empty spot beside it.
+TEST(ClearAreas, ThePanelsLightFallsOnTheChest)
+{
+    const assets::AssetEntry* panel = assets::FindAsset("img1/Event/ItemBase1.png");
+    ASSERT_NE(panel, nullptr);
+    const assets::Canvas light = assets::PaintPicture(*panel);
+    int brightX = 0, brightY = 0, brightest = -1;
+    for (int y = 0; y < light.Height(); ++y)
+        for (int x = 0; x < light.Width(); ++x)
+            if (const int a = int(light.Pixel(x, y) >> 24); a > brightest) {
+                brightest = a;
+                brightX = x;
+                brightY = y;
+            }
+    for (const char* path : { "img1/Event/Tresure1.png", "img1/Event/Tresure2.png", "img1/Event/Tresure3.png" }) {
+        SCOPED_TRACE(path);
+        const assets::AssetEntry* e = assets::FindAsset(path);
+        ASSERT_NE(e, nullptr);
+        const assets::Canvas chest = assets::PaintPicture(*e);
+        int left = chest.Width(), right = -1, top = chest.Height(), bottom = -1;
+        for (int y = 0; y < chest.Height(); ++y)
+            for (int x = 0; x < chest.Width(); ++x)
+                if ((chest.Pixel(x, y) >> 24) > 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_TRUE(brightX >= left && brightX <= right && brightY >= top && brightY <= bottom)
+            << "the light at (" << brightX << ", " << brightY << "), the chest from (" << left << ", " << top
+            << ") to (" << right << ", " << bottom << ")";
     }
 }
 

@@ -29,7 +29,8 @@ TEST(EventStills, EachStillIsAShapeWithTheScreenShowingRoundIt)
                 }
             }
         EXPECT_GT(lit, c.Width() * c.Height() / 50) << "the scene is drawn";
-        // The opening's view of the tree fills the screen; every other still stands over the screen.
+        // The views of the tree (the opening's and the title's intro) fill the screen; every other still stands over
+        // the screen.
         if (e.width < 800) {
             EXPECT_EQ(clearEdge, edge);
         }

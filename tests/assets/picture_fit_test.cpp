@@ -246,7 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlateUnderText,
         // a skill row from (18, 100) inside its cursor outline up to (385, 121)
         PlateCase{ "skill row", "img1/Menu/Skill_ExpBase3.png", Anchor::TopLeft, 18, 100, 18, 100, 385, 121 },
         PlateCase{ "skill row mark", "img1/Menu/Skill_NaN.png", Anchor::TopLeft, 18, 100, 18, 100, 385, 121 },
-        kCampEntry(0), kCampEntry(3), kCampEntry(4), kCampEntry(7)));
+        // the warp list's sixteen rows from (36, 64), 22 apart, the chosen one's bar to x 420 and the marks that the
+        // list runs on beside it
+        PlateCase{ "warp list", "img1/Town/CursorBack6.png", Anchor::TopLeft, 0, 24, 36, 64, 446, 414 }, kCampEntry(0),
+        kCampEntry(3), kCampEntry(4), kCampEntry(7)));
 
 // The levels step of the screen effect pass (black point 48, as outside the dungeon) on one channel.
 int Levels(int v)
@@ -990,6 +993,26 @@ TEST(PictureFit, MarksBesideFiguresKeepClearOfThemAndRead)
         EXPECT_LT(right, m.right);
         EXPECT_GE(bottom - top + 1, m.height);
     }
+}
+
+// The encyclopedia writes an element's or an ailment's mark at (466 + 84 (j mod 4), 410 + 24 (j / 4)) and
+// (466 + 84 (j mod 4), 464 + 24 (j / 4)), 16 pixels high, over its detail panel laid at (323, 0): each mark has its
+// word on the panel, ending just left of it on the mark's row.
+TEST(PictureFit, EachEncyclopediaMarkHasItsWordBesideIt)
+{
+    constexpr int kPanelX = 323, kMarkH = 16, kGap = 12;
+    const AssetEntry* e = assets::FindAsset("img1/Town/Scl_Other6.png");
+    ASSERT_NE(e, nullptr);
+    const assets::Canvas c = assets::PaintPicture(*e);
+    for (int top : { 410, 464 })
+        for (int j = 0; j < 8; ++j) {
+            const int x = 466 + 84 * (j % 4) - kPanelX, y = top + 24 * (j / 4);
+            SCOPED_TRACE(testing::Message() << "the mark at (" << x + kPanelX << ", " << y << ")");
+            const auto beside = [&](const assets::TextMark& t) {
+                return t.right <= x && t.right >= x - kGap && t.top <= y + kMarkH / 2 && t.bottom >= y + kMarkH / 2;
+            };
+            EXPECT_EQ(std::ranges::count_if(c.Texts(), beside), 1);
+        }
 }
 
 // The floor's markers and drifting glows are drawn before the head-up display: its ground must hide them under the

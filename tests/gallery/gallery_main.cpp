@@ -40,8 +40,9 @@ constexpr int kWorkshopFlag = 44, kMaterialTalk = 42;
 constexpr int kCraftingRow = 2;
 constexpr size_t kRecipesShown = 8;
 constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
-// Each thumbnail has its shot's name under it, written at full size in a strip of its own.
-constexpr int kCaptionH = 18, kCellH = kThumbH + kCaptionH;
+// Each thumbnail has its shot's name under it, written at full size in a strip of its own: in two lines, a name
+// too long for one broken after a hyphen.
+constexpr int kCaptionLineH = 17, kCaptionH = 2 * kCaptionLineH + 2, kCellH = kThumbH + kCaptionH;
 
 class Gallery {
 public:
@@ -135,21 +136,36 @@ private:
         }
     }
 
-    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there;
-    // a name wider than its thumbnail is squeezed across to fit it.
+    // The name written on the back buffer's top-left corner, which the next frame draws over, and taken from there.
     std::vector<uint32_t> Caption(const std::string& name)
     {
         dx_set_draw_screen(DX_SCREEN_BACK);
         dx_set_blend_mode(DX_BLEND_NONE, 255);
         dx_draw_box(0, 0, kScreenW, kCaptionH, dx_get_color(16, 16, 24), 1);
-        dx_draw_text_formatted(4, 1, dx_get_color(230, 230, 230), System().Font16, "%s", name.c_str());
-        const int width = std::clamp(8 + dx_measure_text_formatted("%s", name.c_str()), kThumbW, kScreenW);
+        const std::string first = FirstCaptionLine(name);
+        const std::string second = name.substr(first.size());
+        const unsigned ink = dx_get_color(230, 230, 230);
+        dx_draw_text_formatted(4, 1, ink, System().Font16, "%s", first.c_str());
+        dx_draw_text_formatted(4, 1 + kCaptionLineH, ink, System().Font16, "%s", second.c_str());
         const uint32_t* pixels = platform::BackBufferPixels();
         std::vector<uint32_t> strip;
         for (int y = 0; y < kCaptionH; ++y)
-            for (int x = 0; x < kThumbW; ++x)
-                strip.push_back(pixels[y * kScreenW + x * width / kThumbW]);
+            strip.insert(strip.end(), pixels + y * kScreenW, pixels + y * kScreenW + kThumbW);
         return strip;
+    }
+
+    // The whole name when it fits the thumbnail's width, else its longest start up to a hyphen that does.
+    static std::string FirstCaptionLine(const std::string& name)
+    {
+        const auto fits
+            = [](const std::string& text) { return 8 + dx_measure_text_formatted("%s", text.c_str()) <= kThumbW; };
+        if (fits(name))
+            return name;
+        size_t cut = std::string::npos;
+        for (size_t at = name.find('-'); at != std::string::npos; at = name.find('-', at + 1))
+            if (cut == std::string::npos || fits(name.substr(0, at + 1)))
+                cut = at + 1;
+        return cut == std::string::npos ? name : name.substr(0, cut);
     }
 
     GameHarness& harness;
@@ -208,14 +224,24 @@ void TitleLoadList(Gallery& g, const char* name)
         DX_PAD_CANCEL, 60, [&] { return title.TitleState == CTitle::kStateMenu; }, "back to the menu");
 }
 
-// The opening conversation, kept at a few of its pages, then on to the hub.
+// A talk's line standing in its window, typed out.
+bool LineShown(Gallery& g)
+{
+    constexpr int kTypedFrames = 60;
+    const CEvent* event = g.Road().Events().RunningEvent.get();
+    return g.System().SceneCode == CSystem::kSceneEvent && event && event->MessageVisible != 0
+        && !event->MessageText.empty() && event->RevealFrame >= kTypedFrames;
+}
+
+// The opening conversation, kept at a few of its pages once their lines stand, then on to the hub.
 bool OpeningTalk(Gallery& g)
 {
     if (!g.Leg(road::StartNewGame(g.Road()), "the new game")
         || !g.StepUntil(
-            600, [&] { return g.System().SceneCode == CSystem::kSceneEvent; }, "the opening talk"))
+            600, [&] { return g.System().SceneCode == CSystem::kSceneEvent; }, "the opening talk")
+        || !g.StepUntil(
+            600, [&] { return LineShown(g); }, "the opening's first line"))
         return false;
-    g.Road().Step(120);
     g.Shot("talk-1");
     for (int page = 2; page <= 4; ++page) {
         for (int i = 0; i < 6 && g.System().SceneCode == CSystem::kSceneEvent; ++i) {
@@ -230,7 +256,9 @@ bool OpeningTalk(Gallery& g)
         const CEvent* event = g.Road().Events().RunningEvent.get();
         return g.System().SceneCode == CSystem::kSceneEvent && event && event->Step >= 290;
     };
-    if (g.PressUntil(DX_PAD_DECIDE, 3000, revealed, "the opening's view of the tree"))
+    if (g.PressUntil(DX_PAD_DECIDE, 3000, revealed, "the opening's view of the tree")
+        && g.StepUntil(
+            600, [&] { return LineShown(g); }, "the line over the tree"))
         g.Shot("talk-reveal");
     return g.Leg(road::ReachHubMenu(g.Road()), "the hub after the opening");
 }
@@ -514,11 +542,32 @@ void SavePage(Gallery& g)
     BackToHub(g);
 }
 
+// The warp list of a late save, every warp point open, scrolled so that it runs on past both its ends; the points
+// are closed again afterwards.
+void LateWarpList(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    auto& flags = g.GameState().EventList->EventFlag;
+    const auto kept = flags;
+    for (const WarpRow& row : kWarpRows)
+        flags[row.code] = 2;
+    constexpr int kScrolled = 2;
+    if (g.Leg(road::EnterFacility(g.Road(), CTown::kDungeonEntry - 1, town.EntryState), "the late warp list")
+        && g.PressUntil(
+            DX_PAD_DOWN, 60, [&] { return town.WarpScroll == kScrolled; }, "the warp list scrolled")) {
+        g.Road().Step(10);
+        g.Shot("dungeon-warp-list");
+    }
+    BackToHub(g);
+    flags = kept;
+}
+
 void LaterTownPages(Gallery& g)
 {
     SavePage(g);
     LevelUpPages(g);
     StatusUpUnaffordable(g);
+    LateWarpList(g);
 }
 
 // The views a camp page opens below its first one: each reached by one more key from the view before it.
@@ -862,27 +911,28 @@ void DungeonAndBattle(Gallery& g)
 }
 
 // The chests of the first floor as a player meets them, walked onto from where the party stands: a plain chest
-// with its find, then a locked one at its question and opened, its first find shown. The key comes from chests of
-// deeper floors; a party that has none yet is handed one here.
+// come to rest and then with its find, then a locked one at its question and opened, its first find shown. The key
+// comes from chests of deeper floors; a party that has none yet is handed one here.
 constexpr int kKeyItem = 801;
 constexpr int kQuestionStep = 110;
 struct ChestShot {
     const char* name;
-    int x, y, step;
+    int x, y, step, frame;
 };
 constexpr ChestShot kChestShots[] = {
-    { "dungeon-chest", 67, 57, 10 },
-    { "dungeon-chest-locked", 59, 38, kQuestionStep },
-    { "dungeon-chest-unlocked", 59, 38, 210 },
+    { "dungeon-chest", 67, 57, 0, 55 },
+    { "dungeon-chest-found", 67, 57, 10, 20 },
+    { "dungeon-chest-locked", 59, 38, kQuestionStep, 20 },
+    { "dungeon-chest-unlocked", 59, 38, 210, 20 },
 };
 
 void Chests(Gallery& g)
 {
     CEventList& events = *g.GameState().EventList;
-    const auto at = [&](int step) {
+    const auto at = [&](const ChestShot& shot) {
         const CEvent* running = events.RunningEvent.get();
-        return g.System().SceneCode == CSystem::kSceneEvent && running && running->Step == step
-            && running->StepFrame >= 20;
+        return g.System().SceneCode == CSystem::kSceneEvent && running && running->Step == shot.step
+            && running->StepFrame >= shot.frame;
     };
     if (EquipNum[kKeyItem] < 1)
         GainItem(kKeyItem);
@@ -891,14 +941,14 @@ void Chests(Gallery& g)
         if (g.System().SceneCode != CSystem::kSceneEvent && !g.Leg(road::WalkTo(g.Road(), shot.x, shot.y), shot.name))
             return;
         // The question waits for its answer, once it has been shot: Yes opens the chest.
-        for (int guard = 0; guard < 600 && !at(shot.step) && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
+        for (int guard = 0; guard < 600 && !at(shot) && g.System().SceneCode == CSystem::kSceneEvent; ++guard) {
             const CEvent* running = events.RunningEvent.get();
             if (running && running->Step == kQuestionStep && shot.step != kQuestionStep)
                 g.Road().Press(g.System().YesNoCursor != 0 ? DX_PAD_LEFT : DX_PAD_DECIDE);
             else
                 g.Road().Step();
         }
-        if (!g.Leg(at(shot.step) || g.Road().Fail(shot.name), shot.name))
+        if (!g.Leg(at(shot) || g.Road().Fail(shot.name), shot.name))
             return;
         g.Shot(shot.name);
         const bool sameChest

@@ -10,6 +10,7 @@
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
+#include "town/warp_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,39 @@ TEST_F(TownScreensTest, HubWarpListAndEncyclopedia)
     ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
     harness.StepFrames(10);
     Look("town_encyclopedia.png");
+}
+
+// A list longer than its sixteen rows marks the side it runs on past them, beside the top or the bottom row; a
+// list that all shows, sixteen rows at most, has no mark.
+TEST_F(TownScreensTest, TheWarpListMarksTheRowsItRunsOnPast)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    town.EnterFacility(CTown::kDungeonEntry);
+    system.SceneFrame = 0;
+    ASSERT_TRUE(harness.StepUntil(60, [&] { return town.EntryState == 1; }));
+    struct Case {
+        int points, scroll;
+        bool above, below;
+    };
+    const Case cases[] = {
+        { 2, 0, false, false }, { 15, 0, false, false }, // the return row and 15 points: sixteen rows, all shown
+        { 20, 0, false, true }, { 20, 2, true, true }, { 20, 5, true, false }, // the last entry on the bottom row
+    };
+    // The marks' boxes, right of the rows: beside the top row (y 64) and the bottom row (y 64 + 22 x 15).
+    const auto marked = [](int rowY) { return WhitePixelsIn(430, rowY, 450, rowY + 20) > 0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.points << " points, scroll " << c.scroll);
+        events.EventFlag.fill(0);
+        for (int i = 1; i < c.points; ++i)
+            events.EventFlag[kWarpRows[i].code] = 2;
+        town.BuildWarpList();
+        town.WarpCursor = 0;
+        town.WarpScroll = c.scroll;
+        harness.StepFrames(1);
+        EXPECT_EQ(marked(64), c.above);
+        EXPECT_EQ(marked(64 + 22 * 15), c.below);
+    }
+    KeepScreenshot("town_warp_list_late.png");
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_P(StoryScreensTest, TheSilverSaintWithHerShieldAndSword)
 {
     // The sword stands furthest right: only its hilt's guard reaches this strip, right of the shield's point, once
     // it has come in.
-    const auto swordStrip = [] { return LitShareIn(270, 332, 290, 340); };
+    const auto swordStrip = [] { return LitShareIn(305, 332, 325, 340); };
     OnFloor(7);
     ASSERT_TRUE(PlayTo(721, 90, 10));
     EXPECT_LT(swordStrip(), 0.5);

@@ -308,9 +308,11 @@ void platform::DownScaleByTwoFourEight(int src, int half, int quarter, int eight
     if (!from || !DrawingOn())
         return;
     if (!FitsHalvings(*from, { to[0], to[1], to[2] })) {
-        const int dst[3] = { half, quarter, eighth };
         for (int k = 0; k < 3; ++k)
-            dx_filter_image(src, dst[k], DX_FILTER_DOWN_SCALE, 2 << k);
+            if (to[k]) {
+                to[k]->Changed();
+                DownScale(*from, *to[k], 2 << k);
+            }
         return;
     }
     Halver halver;

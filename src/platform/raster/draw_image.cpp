@@ -1,6 +1,7 @@
 #include "platform/dx.h"
 #include "platform/raster/draw_bands.h"
 #include "platform/raster/image_draws.h"
+#include "platform/raster/raster_contract.h"
 
 #include <cmath>
 
@@ -16,6 +17,16 @@ const PictureView* PictureToDraw(int handle)
 }
 
 } // namespace platform
+
+void platform::CoverBackBuffer(int image)
+{
+    // Drawn without transparency in the blend mode none, each pixel is the picture's whatever was under it.
+    const PictureView* view = FindPicture(image);
+    if (view && DrawingOn() && CurrentDrawState().blendMode == DX_BLEND_NONE && view->width >= kScreenWidth
+        && view->height >= kScreenHeight)
+        DropPendingClear();
+    dx_draw_image(0, 0, image, 0);
+}
 
 // With drawing off a draw returns before it looks its picture up or works out where its corners go: in an action's
 // frames, with hundreds of sprites, that work cost more than the frame's logic.

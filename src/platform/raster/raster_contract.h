@@ -36,6 +36,9 @@ const Surface& ShownBackBuffer();
 WhiteRecord& BackBufferWhites();
 const DrawState& CurrentDrawState();
 
+/// Leaves out a clear of the back buffer asked for and not made yet, for a draw about to overwrite every pixel.
+void DropPendingClear();
+
 /// False while the headless backend's drawing is off: operations that write pixels return before writing any.
 bool DrawingOn();
 void SetDrawingOn(bool on);

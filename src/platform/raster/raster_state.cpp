@@ -1,5 +1,4 @@
 #include "platform/dx.h"
-#include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "platform/raster/draw_bands.h"
 #include "platform/raster/raster_contract.h"
@@ -77,14 +76,9 @@ void dx_clear_screen()
         platform::clearPending = true;
 }
 
-void platform::CoverBackBuffer(int image)
+void platform::DropPendingClear()
 {
-    // Drawn without transparency in the blend mode none, each pixel is the picture's whatever was under it.
-    const PictureView* view = FindPicture(image);
-    if (view && drawingOn && drawState.blendMode == DX_BLEND_NONE && view->width >= backBuffer.width
-        && view->height >= backBuffer.height)
-        clearPending = false;
-    dx_draw_image(0, 0, image, 0);
+    clearPending = false;
 }
 
 void dx_set_texture_filter(int bilinear)

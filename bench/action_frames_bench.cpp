@@ -25,7 +25,7 @@
 #include "frame_stages.h"
 #include "long_form.h"
 #include "platform/decode/png_io.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 #include "spells/basic/basic_rows.h"
 #include "spells/enemy/enemy_skill_rows_early.h"
 #include "spells/enemy/enemy_skill_rows_late.h"

@@ -9,7 +9,7 @@
 #include "frame_stages.h"
 #include "generated_game_bench.h"
 #include "platform/decode/png_io.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // the cores the process may run on and the machine's load, so that a reader can tell a quiet run from a shared one.
 #pragma once
 
-#include "platform/raster/draw_bands.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "platform/simd.h"
 
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/raster/draw_bands.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "spells/action/spell.h"
 #include "support/battle_fixture.h"
 #include "support/busiest_battle.h"

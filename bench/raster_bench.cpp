@@ -2,7 +2,7 @@
 #include "app/game.h"
 #include "platform/dx.h"
 #include "platform/picture_store.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 #include "platform/dx.h"
 #include "platform/live_counts.h"
 #include "platform/platform.h"
-#include "platform/raster/draw_bands.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/draw_bands.h"
+#include "platform/raster/frame/raster_contract.h"
 
 namespace platform {
 namespace {

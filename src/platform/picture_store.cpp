@@ -3,8 +3,8 @@
 #include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/raster/draw_aids.h"
-#include "platform/raster/draw_bands.h"
+#include "platform/raster/frame/draw_aids.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "platform/screen_pixels.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // surface, which lives until its last cell is deleted.
 #pragma once
 
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 
 #include <cstddef>
 #include <memory>

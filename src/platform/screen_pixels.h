@@ -1,7 +1,7 @@
 // Off-screen screens' pixels, kept for the next screen when one is deleted.
 #pragma once
 
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 
 #include <memory>
 

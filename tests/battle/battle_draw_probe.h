@@ -6,7 +6,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 #include "support/battle_scene.h"
 #include "support/test_pictures.h"
 #include "system/system.h"

@@ -1,6 +1,6 @@
 // The busiest battle frame (the scene, the action's motes, the damage numbers and popups, the screen-effect pass)
 // drawn by one thread and by several, each over its own band of rows: every byte of every busy frame the same.
-#include "platform/raster/draw_bands.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "support/busiest_battle.h"
 #include "support/game_test.h"
 

@@ -2,7 +2,7 @@
 #include "dungeon/dungeon_view.h"
 #include "dungeon_world.h"
 #include "platform/platform.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 #include "support/scripted_random.h"
 #include "support/test_pictures.h"
 

@@ -1,5 +1,5 @@
 #include "dungeon_world.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/raster/aid_memory.h"
+#include "platform/raster/frame/aid_memory.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Draws shared by several threads, each over its own band of rows, must leave every byte of the screen as one thread
 // does: a draw cut at a band's edge, drawn twice or played out of order, or a shared aid made by two threads, shows.
 #include "platform/platform.h"
-#include "platform/raster/draw_bands.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/draw_bands.h"
+#include "platform/raster/frame/raster_contract.h"
 #include "support/raster_fixture.h"
 #include "support/test_pictures.h"
 

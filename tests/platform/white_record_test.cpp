@@ -1,5 +1,5 @@
 #include "platform/platform.h"
-#include "platform/raster/white_record.h"
+#include "platform/raster/frame/white_record.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 #include "support/test_pictures.h"

@@ -3,7 +3,7 @@
 
 #include "app/game.h"
 #include "battle/battle.h"
-#include "platform/raster/draw_bands.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "support/seated_party.h"
 #include "system/system.h"
 

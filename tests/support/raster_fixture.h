@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/dx.h"
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 #include "platform/simd.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/raster_reference.h"
 
 #include "platform/dx.h"
-#include "platform/raster/gauss_weights.h"
+#include "platform/raster/filters/gauss_weights.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Pictures for raster tests: written as PNG files into a temporary game folder and loaded through dx_load_image.
 #pragma once
 
-#include "platform/raster/raster_contract.h"
+#include "platform/raster/frame/raster_contract.h"
 
 #include <cstdint>
 #include <string>

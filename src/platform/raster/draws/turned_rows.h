@@ -1,0 +1,161 @@
+// Where on each screen row a turned draw's samples may show: within the circle and the sides of the picture's shown
+// texels, worked out a row at a time without walking its pixels.
+#pragma once
+
+#include "platform/raster/draws/texture_map.h"
+#include "platform/raster/frame/clear_tiles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+
+namespace platform {
+
+// MappedDraw::reach of a draw that samples every covered pixel.
+constexpr double kEveryPixel = -1;
+
+// The limit a pixel's sample may reach along a side's normal (a, b) from the picture's centre and still show: a
+// pixel mixes texels whose centres lie within a texel of its sample along either axis.
+double SideLimit(const ShownSides& sides, size_t k);
+
+// How many texels side k leaves out beyond both the picture's own edges and the circle of `reach`, measured
+// along its normal: 0 or less where it leaves out nothing.
+double SideCut(const ShownSides& sides, size_t k, int width, int height, double reach);
+
+// Where the samples of each row lie within the shown sides that cut more than the circle of `reach`, a pixel
+// more at either end. A side bounds the pixel x by a line in the row y: a row costs a multiply and an add a side.
+class SideRows {
+public:
+    SideRows(const TextureMap& map, int width, int height, const ShownSides& sides, double reach)
+    {
+        lowers.fill({ -kFar, 0 });
+        uppers.fill({ -kFar, 0 });
+        for (size_t k = 0; k < sides.farthest.size(); ++k) {
+            if (SideCut(sides, k, width, height, reach) <= 0)
+                continue;
+            const auto [a, b] = ShownSides::kNormals[k];
+            // The sample's distance along the normal from the picture's centre at pixel x of row y is
+            // atOrigin + x along + y down.
+            const double atOrigin = double(a * map.u0 + b * map.v0) / kUnit - (a * width + b * height) / 2.0;
+            const int64_t along = a * map.uX + b * map.vX;
+            const double down = double(a * map.uY + b * map.vY) / kUnit;
+            const double room = SideLimit(sides, k) - atOrigin;
+            const double scale = kUnit / double(std::abs(along));
+            if (along == 0)
+                rowTests[rowTestCount++] = { room, -down };
+            else if (along > 0)
+                uppers[k] = { -room * scale, down * scale };
+            else
+                lowers[k] = { -room * scale, down * scale };
+        }
+    }
+
+    Span Within(int64_t y) const
+    {
+        const double row = double(y);
+        for (int k = 0; k < rowTestCount; ++k)
+            if (rowTests[size_t(k)].At(row) < 0)
+                return { 0, 0 };
+        // Truncated toward 0, a pixel short of the floor at most.
+        return { int64_t(std::clamp(LargestAt(lowers, row), -kFar, kFar)) - 1,
+            int64_t(std::clamp(-LargestAt(uppers, row), -kFar, kFar)) + 2 };
+    }
+
+private:
+    static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+    static constexpr double kFar = 1e9;
+
+    // A value that moves by a fixed step from row to row.
+    struct Line {
+        double atRow0, perRow;
+        double At(double y) const { return atRow0 + y * perRow; }
+    };
+    using Lines = std::array<Line, 8>;
+    static_assert(ShownSides::kNormals.size() == std::tuple_size_v<Lines>);
+
+    // Compared in pairs, so that the comparisons wait on each other three deep, not eight.
+    [[gnu::always_inline]] static double LargestAt(const Lines& lines, double y)
+    {
+        const auto larger = [](double a, double b) { return a < b ? b : a; };
+        const double first = larger(lines[0].At(y), lines[1].At(y)), second = larger(lines[2].At(y), lines[3].At(y));
+        const double third = larger(lines[4].At(y), lines[5].At(y)), fourth = larger(lines[6].At(y), lines[7].At(y));
+        return larger(larger(first, second), larger(third, fourth));
+    }
+
+    // Side k bounds the pixel x from below by lowers[k] (x >= the line) or from above by uppers[k] (x <= minus
+    // the line); the other is out of the way.
+    Lines lowers, uppers, rowTests{};
+    int rowTestCount = 0;
+};
+
+// Where the samples of each row lie within `reach` texels of the picture's centre: |p + x d| <= reach, a quadratic
+// in the pixel x whose leading term and the steps along the row stay the same over the draw, so a row costs a
+// square root and no division.
+class CircleRows {
+public:
+    CircleRows(const TextureMap& map, int width, int height, double reach)
+        : map(map),
+          halfWidth(width / 2.0),
+          halfHeight(height / 2.0),
+          du(double(map.uX) / kUnit),
+          dv(double(map.vX) / kUnit),
+          a(du * du + dv * dv),
+          inverseA(a > 0 ? 1 / a : 0),
+          reachSquared(reach * reach)
+    {
+    }
+
+    // The pixels of row y whose samples may lie within the reach, a pixel more at either end.
+    Span Within(int64_t y) const
+    {
+        const Crossing crossing = Cross(y);
+        if (!crossing.crosses)
+            return { 0, 0 };
+        return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
+    }
+
+    // The pixels of row y whose samples surely lie within the reach, at least a pixel fewer at either end.
+    Span SurelyWithin(int64_t y) const
+    {
+        const Crossing crossing = Cross(y);
+        if (!crossing.crosses)
+            return { 0, 0 };
+        return { int64_t(std::floor(crossing.first)) + 2, int64_t(std::floor(crossing.last)) - 1 };
+    }
+
+private:
+    static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+
+    // From `first` to `last` pixel, in fractions of a pixel; none when the row passes the circle by.
+    struct Crossing {
+        bool crosses;
+        double first, last;
+    };
+
+    Crossing Cross(int64_t y) const
+    {
+        const double pu = double(map.u0 + y * map.uY) / kUnit - halfWidth;
+        const double pv = double(map.v0 + y * map.vY) / kUnit - halfHeight;
+        const double b = pu * du + pv * dv;
+        const double c = pu * pu + pv * pv - reachSquared;
+        const double discriminant = b * b - a * c;
+        if (a <= 0 || discriminant < 0)
+            return { false, 0, 0 };
+        const double root = std::sqrt(discriminant);
+        constexpr double kFar = 1e9;
+        return { true, std::clamp((-b - root) * inverseA, -kFar, kFar),
+            std::clamp((-b + root) * inverseA, -kFar, kFar) };
+    }
+
+    const TextureMap& map;
+    double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
+};
+
+// The rows whose samples may lie within the circle of `reach` (kEveryPixel: any) and the shown sides (nullptr:
+// none), a row more at either end. Along the normal of the rows' line in the picture's texels, the line's distance
+// from the picture's centre steps by the same amount from row to row, so the rows are worked out once a draw.
+Span ShownRows(const TextureMap& map, int width, int height, double reach, const ShownSides* sides);
+
+} // namespace platform

@@ -1,0 +1,299 @@
+#include "platform/dx.h"
+#include "platform/picture_store.h"
+#include "platform/platform.h"
+#include "platform/raster/filters/down_scale.h"
+#include "platform/raster/filters/filter_rows.h"
+#include "platform/raster/filters/gauss_blur.h"
+#include "platform/raster/filters/gauss_weights.h"
+#include "platform/raster/frame/raster_contract.h"
+#include "platform/raster/kernels/blend_span.h"
+#include "platform/raster/kernels/colour_lookup.h"
+#include "platform/raster/kernels/vector_kernels.h"
+#include "platform/simd.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SCREEN_FILTERS_X86 1
+#endif
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+    // Reused between calls so that the per-frame screen effects allocate nothing once warm.
+    std::vector<uint32_t> blurredGroup, levelledGroup;
+
+    std::array<uint8_t, 256> LevelsTable(const LevelSettings& levels)
+    {
+        const auto [inBlack, inWhite, gamma, outMin, outMax] = levels;
+        std::array<uint8_t, 256> table;
+        const double exponent = 100.0 / std::max(gamma, 1);
+        for (int v = 0; v < 256; ++v) {
+            double t = inWhite > inBlack ? double(v - inBlack) / (inWhite - inBlack) : (v >= inBlack ? 1.0 : 0.0);
+            t = std::pow(std::clamp(t, 0.0, 1.0), exponent);
+            table[size_t(v)] = uint8_t(std::clamp<long>(std::lround(outMin + (outMax - outMin) * t), 0, 255));
+        }
+        return table;
+    }
+
+    void Levels(const PictureView& src, PictureView& dst, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+    {
+        const int width = std::min(src.width, dst.width);
+        const int height = std::min(src.height, dst.height);
+        const std::array<uint8_t, 256> table = LevelsTable({ inBlack, inWhite, gamma, outMin, outMax });
+        int64_t stride;
+        const uint32_t* in = SourceRows(src, dst, stride);
+        for (int y = 0; y < height; ++y)
+            LookUpColours(in + y * stride, dst.Row(y), width, table.data());
+        SettleAlpha(src, dst, width, height);
+    }
+
+    // Whether an opaque row has a pixel that is not black; sixteen pixels a step, written with vectors (the compiler
+    // leaves the plain loop's sum scalar).
+    RASTER_LOOP bool RowLit(const uint32_t* row, int width)
+    {
+        int x = 0;
+        for (; x + 16 <= width; x += 16) {
+            if (AnyLane((Load8(row + x) | Load8(row + x + 8)) & 0xFFFFFF))
+                return true;
+        }
+        for (; x < width; ++x)
+            if ((row[x] & 0xFFFFFF) != 0)
+                return true;
+        return false;
+    }
+
+    std::vector<uint8_t> litRows;
+
+    // The blur of black rows is black, and the glow layers are mostly black. In place on an opaque picture only the
+    // rows within reach (radius) of a lit row are blurred, a band at a time as a picture of its own: its edge rows
+    // are black (or the picture's), so that its clamping reads black where the whole picture has black rows. Lit rows
+    // at most 2 radius apart share a band, so that no band reads a row that another has written.
+    void GaussLitBands(const PictureView& dst, int width, int height, int radius, double sigma)
+    {
+        litRows.resize(size_t(height));
+        for (int y = 0; y < height; ++y)
+            litRows[size_t(y)] = RowLit(dst.Row(y), width);
+        for (int y = 0; y < height;) {
+            if (!litRows[size_t(y)]) {
+                ++y;
+                continue;
+            }
+            int last = y;
+            for (int next = y + 1; next < height && next - last <= 2 * radius; ++next)
+                if (litRows[size_t(next)])
+                    last = next;
+            const int top = std::max(y - radius, 0);
+            const int bottom = std::min(last + radius + 1, height);
+            const PictureView band{ dst.surface, dst.x, dst.y + top, width, bottom - top, true, dst.screen, nullptr,
+                nullptr, nullptr };
+            GaussBlur(band.Row(0), band.Stride(), band, width, bottom - top, radius, sigma, true);
+            y = bottom;
+        }
+    }
+
+    void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
+    {
+        const int width = std::min(src.width, dst.width);
+        const int height = std::min(src.height, dst.height);
+        const int radius = std::clamp(kernelWidth, 0, kMaxGaussRadius);
+        const double sigma = strength / 100.0;
+        int64_t stride;
+        const uint32_t* in = SourceRows(src, dst, stride);
+        if (radius == 0 || sigma <= 0) {
+            for (int y = 0; y < height; ++y)
+                std::memmove(dst.Row(y), in + y * stride, size_t(width) * 4);
+        } else if (src.opaque && in == dst.Row(0) && stride == dst.Stride()) {
+            GaussLitBands(dst, width, height, radius, sigma);
+        } else {
+            GaussBlur(in, stride, dst, width, height, radius, sigma, src.opaque);
+        }
+        SettleAlpha(src, dst, width, height);
+    }
+
+    // Whether every colour byte of a row is below `limit`.
+    bool ColoursBelow(const uint32_t* row, int width, int limit)
+    {
+        return std::all_of(row, row + width, [&](uint32_t pixel) {
+            return int(pixel & 255) < limit && int(pixel >> 8 & 255) < limit && int(pixel >> 16 & 255) < limit;
+        });
+    }
+
+    // Built once for each setting the frames ask for: the screen effects level twice a frame with the same few.
+    std::array<uint8_t, 256> KeptLevelsTable(const LevelSettings& levels)
+    {
+        struct Kept {
+            LevelSettings levels;
+            std::array<uint8_t, 256> table;
+        };
+        static std::vector<Kept> kept;
+        const auto same = [&](const Kept& k) {
+            const LevelSettings& l = k.levels;
+            return l.inBlack == levels.inBlack && l.inWhite == levels.inWhite && l.gamma == levels.gamma
+                && l.outMin == levels.outMin && l.outMax == levels.outMax;
+        };
+        if (const auto found = std::find_if(kept.begin(), kept.end(), same); found != kept.end())
+            return found->table;
+        // A handful of settings in a game; a caller that sweeps through many starts the list again.
+        if (kept.size() == 16)
+            kept.clear();
+        kept.push_back({ levels, LevelsTable(levels) });
+        return kept.back().table;
+    }
+} // namespace
+} // namespace platform
+
+void dx_capture_screen(int left, int top, int right, int bottom, int image, int)
+{
+    platform::PictureView* dst = platform::FindPicture(image);
+    if (!dst || !platform::DrawingOn())
+        return;
+    const platform::Surface& screen = platform::BackBuffer();
+    // Back-buffer pixel (x, y) goes to image pixel (x - left, y - top).
+    const int64_t x1 = std::max<int64_t>({ left, 0 });
+    const int64_t y1 = std::max<int64_t>({ top, 0 });
+    const int64_t x2 = std::min<int64_t>({ right, screen.width, int64_t(left) + dst->width });
+    const int64_t y2 = std::min<int64_t>({ bottom, screen.height, int64_t(top) + dst->height });
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    dst->Changed();
+    for (int64_t y = y1; y < y2; ++y)
+        std::memcpy(
+            dst->Row(int(y - top)) + (x1 - left), screen.pixels.data() + y * screen.width + x1, size_t(x2 - x1) * 4);
+}
+
+void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4, int p5)
+{
+    const platform::PictureView* from = platform::FindPicture(src);
+    platform::PictureView* to = platform::FindPicture(dst);
+    if (!from || !to || !platform::DrawingOn())
+        return;
+    to->Changed();
+    switch (kind) {
+    case DX_FILTER_LEVELS: platform::Levels(*from, *to, p1, p2, p3, p4, p5); break;
+    case DX_FILTER_GAUSS: platform::Gauss(*from, *to, p1, p2); break;
+    case DX_FILTER_DOWN_SCALE: platform::DownScale(*from, *to, p1); break;
+    default: break;
+    }
+}
+
+void platform::LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin, int outMax)
+{
+    if (!DrawingOn())
+        return;
+    Surface& screen = BackBuffer();
+    PictureView back{ &screen, 0, 0, screen.width, screen.height, true, true, nullptr, nullptr, nullptr };
+    PictureView* to = image == DX_SCREEN_BACK ? &back : FindPicture(image);
+    if (!to)
+        return;
+    to->Changed();
+    Levels(back, *to, inBlack, inWhite, gamma, outMin, outMax);
+}
+
+void platform::BlurBackBuffer(int image, int kernelWidth, int strength)
+{
+    PictureView* to = FindPicture(image);
+    if (!to || !DrawingOn())
+        return;
+    Surface& screen = BackBuffer();
+    const PictureView back{ &screen, 0, 0, screen.width, screen.height, true, true, nullptr, nullptr, nullptr };
+    to->Changed();
+    Gauss(back, *to, kernelWidth, strength);
+}
+
+namespace platform {
+namespace {
+    void BlurOverBackBufferHalving(int image, const LevelSettings& before, int kernelWidth, int strength,
+        const LevelSettings& after, const int* halves)
+    {
+        PictureView* to = FindPicture(image);
+        if (!to || !DrawingOn())
+            return;
+        Surface& screen = BackBuffer();
+        const int radius = std::clamp(kernelWidth, 0, kMaxGaussRadius);
+        if (to->width != screen.width || to->height != screen.height || radius == 0 || strength <= 0) {
+            LevelBackBuffer(DX_SCREEN_BACK, before.inBlack, before.inWhite, before.gamma, before.outMin, before.outMax);
+            BlurBackBuffer(image, kernelWidth, strength);
+            dx_draw_image_stretched(0, 0, screen.width, screen.height, image, 0);
+            LevelBackBuffer(image, after.inBlack, after.inWhite, after.gamma, after.outMin, after.outMax);
+            if (halves)
+                DownScaleByTwoFourEight(image, halves[0], halves[1], halves[2]);
+            return;
+        }
+        to->Changed();
+        const std::array<uint8_t, 256> first = KeptLevelsTable(before), second = KeptLevelsTable(after);
+        const int width = screen.width;
+        // Down-scaled in the sweep, the levelled rows are needed only until their eighth is: they are written into a
+        // group's room, which stays in the cache, instead of into `image`.
+        levelledGroup.resize(size_t(width) * kBlurGroupRows);
+        const auto levelledRow
+            = [&](int y) { return levelledGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
+        Halver halver;
+        bool halving = false;
+        if (halves) {
+            PictureView* const into[3] = { FindPicture(halves[0]), FindPicture(halves[1]), FindPicture(halves[2]) };
+            halving = halver.Start(*to, into, levelledRow);
+        }
+        const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
+        const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
+        // The blur's rows are written into a group's room, which stays in the cache, and blended from there.
+        blurredGroup.resize(size_t(width) * kBlurGroupRows);
+        const auto blurredRow = [&](int y) { return blurredGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
+        BlurRowSteps steps;
+        steps.source = [&](int y) { LookUpColours(backRow(y), backRow(y), width, first.data()); };
+        steps.output = blurredRow;
+        // The glow's levelling makes most of the screen black: colours below `dark` level to 0. Eight rows below it
+        // are neither levelled nor summed for the down-scales, which are opaque black there.
+        const int dark = halving
+            ? int(std::ranges::find_if(second, [](uint8_t level) { return level != 0; }) - second.begin())
+            : 0;
+#ifdef SCREEN_FILTERS_X86
+        const auto below = HasAvx512() ? ColoursBelow512 : HasAvx2() ? ColoursBelow256 : ColoursBelow;
+#else
+        const auto below = ColoursBelow;
+#endif
+        steps.blurred = [&](int top, int count) {
+            for (int eighth = top; eighth < top + count; eighth += 8) {
+                const int rows = std::min(8, top + count - eighth);
+                bool black = dark > 0 && rows == 8 && eighth % 8 == 0;
+                for (int y = eighth; y < eighth + rows; ++y) {
+                    if (blend)
+                        blend(backRow(y), blurredRow(y), width);
+                    black = black && below(backRow(y), width, dark);
+                }
+                if (!black)
+                    for (int y = eighth; y < eighth + rows; ++y)
+                        LookUpColours(backRow(y), halving ? levelledRow(y) : to->Row(y), width, second.data());
+                halver.RowsDone(eighth + rows, black);
+            }
+        };
+        if (blend) {
+            GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, true, steps);
+        } else {
+            // A blend that changes nothing leaves the blur unseen.
+            for (int y = 0; y < screen.height; ++y) {
+                steps.source(y);
+                steps.blurred(y, 1);
+            }
+        }
+        if (halves && !halving)
+            DownScaleByTwoFourEight(image, halves[0], halves[1], halves[2]);
+    }
+} // namespace
+} // namespace platform
+
+void platform::BlurOverBackBuffer(
+    int image, const LevelSettings& before, int kernelWidth, int strength, const LevelSettings& after)
+{
+    BlurOverBackBufferHalving(image, before, kernelWidth, strength, after, nullptr);
+}
+
+void platform::BlurOverBackBufferAndHalve(int image, const LevelSettings& before, int kernelWidth, int strength,
+    const LevelSettings& after, int half, int quarter, int eighth)
+{
+    const int halves[3] = { half, quarter, eighth };
+    BlurOverBackBufferHalving(image, before, kernelWidth, strength, after, halves);
+}

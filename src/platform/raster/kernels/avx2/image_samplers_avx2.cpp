@@ -1,0 +1,222 @@
+// The samplers built for AVX2: the footprint and the pairs samplers of image_samplers_avx512.cpp on eight pixels a
+// group, mixing by the same rounded multiplies, so that every path gives the same samples.
+#include "platform/raster/draws/image_samplers.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include "platform/raster/frame/draw_aids.h"
+#include "platform/raster/kernels/sample256.h"
+
+#include <cstring>
+#include <immintrin.h>
+
+namespace platform {
+
+#define SAMPLE_AVX2 __attribute__((target("avx2")))
+
+namespace {
+    // MixTexels512 on eight pixels.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i MixTexels256(
+        __m256i a, __m256i b, __m256i c, __m256i d, __m256i fx7, __m256i fy7)
+    {
+        const __m256i low = _mm256_set1_epi16(0xFF);
+        const __m256i topEven = Lerp256(_mm256_and_si256(a, low), _mm256_and_si256(b, low), fx7);
+        const __m256i bottomEven = Lerp256(_mm256_and_si256(c, low), _mm256_and_si256(d, low), fx7);
+        const __m256i topOdd = Lerp256(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8), fx7);
+        const __m256i bottomOdd = Lerp256(_mm256_srli_epi16(c, 8), _mm256_srli_epi16(d, 8), fx7);
+        return _mm256_or_si256(
+            Lerp256(topEven, bottomEven, fy7), _mm256_slli_epi16(Lerp256(topOdd, bottomOdd, fy7), 8));
+    }
+
+    // The filter's weight of each position's second texel shifted left by 7, in both 16-bit lanes of its pixel
+    // (Weights7).
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i Weights7Of8(__m256i positions)
+    {
+        static_assert(kTexelShift == 16, "the weight is the second byte of a position");
+        const __m256i weightHigh = _mm256_broadcastsi128_si256(
+            _mm_setr_epi8(-128, 1, -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13));
+        return _mm256_srli_epi16(_mm256_shuffle_epi8(positions, weightHigh), 1);
+    }
+
+    // Mixes eight pixels' four texels by the fractions of their positions and stores the first `left` of them.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreMixed256(
+        uint32_t* samples, int left, __m256i a, __m256i b, __m256i c, __m256i d, __m256i us, __m256i vs)
+    {
+        const __m256i mixed = MixTexels256(a, b, c, d, Weights7Of8(us), Weights7Of8(vs));
+        if (left >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples), mixed);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(samples), FirstLanes256(left), mixed);
+    }
+
+    // Stores eight offsets for the scalar loads that follow; read back from memory, not picked out of the vector,
+    // which would take the shuffle unit the transposes need.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreOffsets256(int* offsets, __m256i v)
+    {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), v);
+        asm volatile("" ::: "memory");
+    }
+
+    // Row times a row's length for rows and lengths below 32768 (RowOffsets512).
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i RowOffsets256(__m256i rows, __m256i length)
+    {
+        return _mm256_madd_epi16(rows, length);
+    }
+
+    // The offsets of eight pixels' footprints (StoreFootprintOffsets512).
+    template <bool pastEnd>
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreFootprintOffsets256(
+        int* offsets, __m256i us, __m256i vs, __m256i lastX, __m256i lastY, __m256i rowLength)
+    {
+        const __m256i one = _mm256_set1_epi32(1);
+        __m256i column = _mm256_add_epi32(_mm256_srai_epi32(us, kTexelShift), one);
+        __m256i row = _mm256_add_epi32(_mm256_srai_epi32(vs, kTexelShift), one);
+        if constexpr (pastEnd) {
+            const __m256i zero = _mm256_setzero_si256();
+            column = _mm256_max_epi32(_mm256_min_epi32(column, lastX), zero);
+            row = _mm256_max_epi32(_mm256_min_epi32(row, lastY), zero);
+        }
+        StoreOffsets256(offsets, _mm256_add_epi32(RowOffsets256(row, rowLength), _mm256_slli_epi32(column, 2)));
+    }
+
+    // The footprints of pixels j and j + 4 of a group, one in each 128-bit lane, so that the transpose leaves the
+    // pixels in order.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i LoadFootprints256(
+        const uint32_t* footprints, const int* offsets, int j)
+    {
+        return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(footprints + offsets[j + 4]),
+            reinterpret_cast<const __m128i*>(footprints + offsets[j]));
+    }
+} // namespace
+
+// SampleFootprints512 on eight pixels a group: one 128-bit load a pixel, and a 4 x 4 transpose in each lane.
+SAMPLE_AVX2 void SampleFootprints256(
+    const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+{
+    const uint32_t* const footprints = FootprintsOf(view);
+    __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
+    const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
+    const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
+    const __m256i lastX = _mm256_set1_epi32(view.width);
+    const __m256i lastY = _mm256_set1_epi32(view.height);
+    const __m256i rowLength = _mm256_set1_epi32((view.width + 1) * 4); // four texels a footprint
+    // The next group's offsets are stored before this group's footprints are mixed, so that its loads find them
+    // in the cache instead of waiting for the store.
+    alignas(32) int offsets[2][8];
+    const auto store = [&](int* into, int first, __m256i groupUs, __m256i groupVs) SAMPLE_AVX2 {
+        if (first + 8 <= count)
+            StoreFootprintOffsets256<false>(into, groupUs, groupVs, lastX, lastY, rowLength);
+        else
+            StoreFootprintOffsets256<true>(into, groupUs, groupVs, lastX, lastY, rowLength);
+    };
+    store(offsets[0], 0, us, vs);
+    for (int i = 0, k = 0; i < count;
+         i += 8, k ^= 1, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
+        const int* const here = offsets[k];
+        const __m256i z0 = LoadFootprints256(footprints, here, 0), z1 = LoadFootprints256(footprints, here, 1),
+                      z2 = LoadFootprints256(footprints, here, 2), z3 = LoadFootprints256(footprints, here, 3);
+        if (i + 8 < count)
+            store(offsets[k ^ 1], i + 8, _mm256_add_epi32(us, stepU), _mm256_add_epi32(vs, stepV));
+        const __m256i t0 = _mm256_unpacklo_epi32(z0, z1), t1 = _mm256_unpackhi_epi32(z0, z1);
+        const __m256i t2 = _mm256_unpacklo_epi32(z2, z3), t3 = _mm256_unpackhi_epi32(z2, z3);
+        const __m256i a = _mm256_unpacklo_epi64(t0, t2), b = _mm256_unpackhi_epi64(t0, t2);
+        const __m256i c = _mm256_unpacklo_epi64(t1, t3), d = _mm256_unpackhi_epi64(t1, t3);
+        StoreMixed256(samples + i, count - i, a, b, c, d, us, vs);
+    }
+}
+
+namespace {
+    // The offsets of eight pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]).
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void StorePairOffsets256(
+        int (*offsets)[8], __m256i us, __m256i vs, __m256i lastY, __m256i lastPair, __m256i stride)
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i y0 = _mm256_srai_epi32(vs, kTexelShift);
+        const __m256i pair = _mm256_max_epi32(_mm256_min_epi32(_mm256_srai_epi32(us, kTexelShift), lastPair), zero);
+        // Rows and strides are at most 8192 (the largest picture side).
+        const __m256i row0 = RowOffsets256(_mm256_max_epi32(_mm256_min_epi32(y0, lastY), zero), stride);
+        const __m256i row1 = RowOffsets256(
+            _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, _mm256_set1_epi32(1)), lastY), zero), stride);
+        StoreOffsets256(offsets[0], _mm256_add_epi32(row0, pair));
+        StoreOffsets256(offsets[1], _mm256_add_epi32(row1, pair));
+    }
+
+    // The texel pairs at eight offsets, split into the left texels and the right ones: each pair loaded on its own
+    // (scattered loads are much cheaper than gathers on some processors), then the even elements and the odd ones
+    // picked out, in the order 0 1 4 5 | 2 3 6 7 until permuted.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void LoadPairs256(
+        const uint32_t* texels, const int* offsets, __m256i& left, __m256i& right)
+    {
+        const auto pair = [&](int k) {
+            long long bits;
+            std::memcpy(&bits, texels + offsets[k], sizeof bits);
+            return bits;
+        };
+        const __m256 low = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3)));
+        const __m256 high = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7)));
+        left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0x88)), 0xD8);
+        right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xDD)), 0xD8);
+    }
+
+    // SamplePairsOf512 on eight pixels a group: each pixel's two neighbouring texels on either row loaded as one
+    // 64-bit pair. Positions wrap in 32 bits; lanes past the end of the run read inside the picture and are not
+    // stored. N pictures of one size and stride are sampled at the same positions together.
+    template <int N>
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsOf256(const PictureView& view,
+        const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
+        uint32_t* const* samples)
+    {
+        __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
+        const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
+        const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i lastY = _mm256_set1_epi32(view.height - 1);
+        const __m256i lastPair = _mm256_set1_epi32(view.width - 2);
+        const __m256i stride = _mm256_set1_epi32(view.Stride());
+        alignas(32) int offsets[2][2][8];
+        StorePairOffsets256(offsets[0], us, vs, lastY, lastPair, stride);
+        for (int i = 0, k = 0; i < count;
+             i += 8, k ^= 1, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
+            const int(*const here)[8] = offsets[k];
+            if (i + 8 < count)
+                StorePairOffsets256(
+                    offsets[k ^ 1], _mm256_add_epi32(us, stepU), _mm256_add_epi32(vs, stepV), lastY, lastPair, stride);
+            const __m256i x0 = _mm256_srai_epi32(us, kTexelShift);
+            // Left of the picture both texels are column 0, right of it both the last column (the picture is at
+            // least two texels wide, so never both).
+            const __m256i beforeFirst = _mm256_cmpgt_epi32(zero, x0);
+            const __m256i pastLast = _mm256_cmpgt_epi32(x0, lastPair);
+            for (int p = 0; p < N; ++p) {
+                __m256i a, b, c, d;
+                LoadPairs256(texels[p], here[0], a, b);
+                LoadPairs256(texels[p], here[1], c, d);
+                b = _mm256_blendv_epi8(b, a, beforeFirst);
+                d = _mm256_blendv_epi8(d, c, beforeFirst);
+                a = _mm256_blendv_epi8(a, b, pastLast);
+                c = _mm256_blendv_epi8(c, d, pastLast);
+                StoreMixed256(samples[p] + i, count - i, a, b, c, d, us, vs);
+            }
+        }
+    }
+} // namespace
+
+SAMPLE_AVX2 void SampleBilinearPairs256(
+    const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+{
+    const uint32_t* const texels = view.Row(0);
+    SamplePairsOf256<1>(view, &texels, u, v, du, dv, count, &samples);
+}
+
+SampleAllFn SampleAllOf256(int pictures)
+{
+    switch (pictures) {
+    case 1: return SamplePairsOf256<1>;
+    case 2: return SamplePairsOf256<2>;
+    case 3: return SamplePairsOf256<3>;
+    default: return SamplePairsOf256<4>;
+    }
+}
+
+#undef SAMPLE_AVX2
+
+} // namespace platform
+#endif

@@ -27,10 +27,13 @@ void CMenu::DrawItems()
     const bool browsing = ItemState == kItemBrowsing;
     dx_draw_text_formatted(12, 12, kWhite, s.Font16, "%s",
         browsing ? "詳細を閲覧したい所持品を選択する" : "閲覧する所持品のカテゴリを選択する");
+    // The list's plate stays faint while a category is chosen: its shadow keeps the party strip from showing through.
+    const auto listPlate = [&] { s.DrawScaledRotated(450, 372, 1.4, 2.45, 0.0, p.EquipBase, 0); };
+    DrawPlateShadow(255, listPlate);
     {
         const Blend veil(DX_BLEND_ALPHA, browsing ? 255 : 64);
         for (int k = 0; k < 2; ++k)
-            s.DrawScaledRotated(450, 372, 1.4, 2.45, 0.0, p.EquipBase, 0);
+            listPlate();
     }
 
     // The icons turn in from -72 degrees and grow while the page opens; the unchosen ones stay smaller and dim.

@@ -142,6 +142,8 @@ void CMenu::DrawOptions()
         DrawMenuGrid(kEntryOptions);
     }
     const char* help = OptionCursor < kTitleRow ? kOptions[OptionCursor].help : kTitleHelp;
+    // The plates are drawn see-through: their shadows keep the party strip from showing through them.
+    DrawPlateShadow(255, [&] { DrawPlateUnderLine(s, 300, 160, NBase2, 16, help); });
     {
         const Blend blend(DX_BLEND_ALPHA, 200);
         DrawPlateUnderLine(s, 300, 160, NBase2, 16, help);
@@ -151,6 +153,7 @@ void CMenu::DrawOptions()
     const int bob = s.SecondFrame % 30 / 10;
     for (int k = 0; k < kRowCount; ++k) {
         const int y = 200 + 30 * k;
+        DrawPlateShadow(255, [&] { dx_draw_image_rotated(500, y, 1.0, 0.0, NBase2, 1); });
         {
             const Blend blend(DX_BLEND_ALPHA, 200);
             dx_draw_image_rotated(500, y, 1.0, 0.0, NBase2, 1);

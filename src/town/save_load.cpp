@@ -169,7 +169,9 @@ void CTown::DrawSlotPages()
     const bool fading = SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots;
     const auto fade = [&](int value, int final) { return fading ? CSystem::Min(value, final) : final; };
     {
-        const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 200));
+        // Dark through once faded in: the slot page lays its see-through panel and its columns' gaps over the
+        // facility, which would otherwise show behind them with the screen effects off.
+        const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 255));
         FillScreen(0);
     }
     {

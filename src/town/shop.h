@@ -79,6 +79,8 @@ private:
     void DrawDetailBox(int id, bool known);
     /// The turning ring at (x, y) under `icon` zooming in over the first frames of a page.
     void DrawPageIcon(int x, int y, int icon, int frame);
+    /// The board at y under the buy and sell lists.
+    void DrawListBoard(int y);
     /// The box at y with its label picture and a number in large digits (none for a negative value).
     void DrawMoneyBox(int y, int label, std::int64_t value);
     void DrawBuyList();

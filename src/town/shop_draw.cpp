@@ -176,6 +176,14 @@ void ShopFacility::DrawPageIcon(int x, int y, int icon, int frame)
     system.DrawRotated(x, y, scale, angle, icon, 1, 0, 1);
 }
 
+// The board is drawn see-through: its shadow keeps the shop's menu and the party from showing through it.
+void ShopFacility::DrawListBoard(int y)
+{
+    DrawPlateShadow(255, [&] { system.DrawImage(0, y, t.Shop_Other[2], 1, 1); });
+    const Blend blend(DX_BLEND_ALPHA, 200);
+    system.DrawImage(0, y, t.Shop_Other[2], 1, 1);
+}
+
 void ShopFacility::DrawMoneyBox(int y, int label, std::int64_t value)
 {
     system.DrawImage(0, y, t.Shop_Other[3], 1, 1);
@@ -191,10 +199,7 @@ void ShopFacility::DrawBuyList()
     const int selected = t.ShopGoods[t.ShopScroll + t.ShopPos];
     DrawDetailBox(selected, true);
     DrawMoneyBox(440, party.Gold, party.Money);
-    {
-        const Blend blend(DX_BLEND_ALPHA, 200);
-        system.DrawImage(0, 130, t.Shop_Other[2], 1, 1);
-    }
+    DrawListBoard(130);
     system.DrawImage(144, 138, t.Shop_Other[0], 1, 1);
     DrawPageIcon(160, 88, t.menu->Inspect_Icon[t.ShopCategory], system.SceneFrame);
     for (int i = 0; i < kBuyRows && t.ShopScroll + i <= t.ShopLast; ++i) {
@@ -223,10 +228,7 @@ void ShopFacility::DrawSellPage()
     DrawDetailBox(id, known);
     DrawMoneyBox(390, party.SellPrice, known ? SaleValue(id) : -1);
     DrawMoneyBox(440, party.Gold, party.Money);
-    {
-        const Blend blend(DX_BLEND_ALPHA, 200);
-        system.DrawImage(0, 90, t.Shop_Other[2], 1, 1);
-    }
+    DrawListBoard(90);
     DrawPageIcon(160, 100, t.menu->Inspect_Icon[t.ShopCategory], system.SceneFrame);
     party.DrawItemPage(t.SellPage, 56, 164);
     const int x = 56 + 344 * (t.ShopPos - 1);

@@ -181,7 +181,8 @@ const std::vector<PageCase>& Pages()
             [](Game& g) { dx_draw_image(0, 90, g.Town->Shop_Other[2], 1); }, { 56, 164, 744, 374 } },
         { "the achievements", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE });
+                return OpenFacilityPage(
+                    h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE });
             },
             [](Game& g) {
                 dx_draw_image(0, 48, g.Town->Scl_Other[0], 1);
@@ -294,8 +295,8 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
             }
         EXPECT_GT(inside, 1000) << "the page's plates cover next to nothing";
         EXPECT_EQ(showing, 0) << showing << " of the " << inside << " pixels inside the page's plates show the page "
-                              << "under it, within (" << where.left << ", " << where.top << ")-(" << where.right
-                              << ", " << where.bottom << ")";
+                              << "under it, within (" << where.left << ", " << where.top << ")-(" << where.right << ", "
+                              << where.bottom << ")";
         if (page.listPlate) {
             const ScreenRect& l = few.list;
             const ScreenRect& r = page.rows;

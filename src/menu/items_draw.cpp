@@ -22,18 +22,17 @@ void CMenu::DrawItems()
     DrawHeader(255);
     DrawMenuGrid(MainCursor);
     DrawPartyStrip();
-    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 200);
+    // Dark through: the category ring stands over the header, and the faint list plate of the category choice over
+    // the party strip, which would both show under them with the screen effects off.
+    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 255);
     s.DrawImage(0, 0, UpperAccessory, 1, 1);
     const bool browsing = ItemState == kItemBrowsing;
     dx_draw_text_formatted(12, 12, kWhite, s.Font16, "%s",
         browsing ? "詳細を閲覧したい所持品を選択する" : "閲覧する所持品のカテゴリを選択する");
-    // The list's plate stays faint while a category is chosen: its shadow keeps the party strip from showing through.
-    const auto listPlate = [&] { s.DrawScaledRotated(450, 372, 1.4, 2.45, 0.0, p.EquipBase, 0); };
-    DrawPlateShadow(255, listPlate);
     {
         const Blend veil(DX_BLEND_ALPHA, browsing ? 255 : 64);
         for (int k = 0; k < 2; ++k)
-            listPlate();
+            s.DrawScaledRotated(450, 372, 1.4, 2.45, 0.0, p.EquipBase, 0);
     }
 
     // The icons turn in from -72 degrees and grow while the page opens; the unchosen ones stay smaller and dim.

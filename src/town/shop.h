@@ -41,6 +41,10 @@ public:
     static constexpr int kGridCells = 20;
     /// The roster character who keeps the workshop.
     static constexpr int kWorkshopKeeper = 13;
+    /// The darkening under the buy, sell and crafting pages, dark through: their ring and boards stand over the
+    /// shop's menu, which would show beside and under them with the screen effects off. With the effects on, the
+    /// levels step turns whatever a lighter veil leaves of it to black as well.
+    static constexpr int kListVeil = 255;
 
     explicit ShopFacility(CTown& town);
 
@@ -79,8 +83,6 @@ private:
     void DrawDetailBox(int id, bool known);
     /// The turning ring at (x, y) under `icon` zooming in over the first frames of a page.
     void DrawPageIcon(int x, int y, int icon, int frame);
-    /// The board at y under the buy and sell lists.
-    void DrawListBoard(int y);
     /// The box at y with its label picture and a number in large digits (none for a negative value).
     void DrawMoneyBox(int y, int label, std::int64_t value);
     void DrawBuyList();

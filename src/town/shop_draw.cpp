@@ -176,14 +176,6 @@ void ShopFacility::DrawPageIcon(int x, int y, int icon, int frame)
     system.DrawRotated(x, y, scale, angle, icon, 1, 0, 1);
 }
 
-// The board is drawn see-through: its shadow keeps the shop's menu and the party from showing through it.
-void ShopFacility::DrawListBoard(int y)
-{
-    DrawPlateShadow(255, [&] { system.DrawImage(0, y, t.Shop_Other[2], 1, 1); });
-    const Blend blend(DX_BLEND_ALPHA, 200);
-    system.DrawImage(0, y, t.Shop_Other[2], 1, 1);
-}
-
 void ShopFacility::DrawMoneyBox(int y, int label, std::int64_t value)
 {
     system.DrawImage(0, y, t.Shop_Other[3], 1, 1);
@@ -195,11 +187,14 @@ void ShopFacility::DrawBuyList()
 {
     DrawListFrame("装備品の作成", false);
     DrawCategoryWindow(kBuyCategory, false);
-    CTown::DrawVeil(210);
+    CTown::DrawVeil(kListVeil);
     const int selected = t.ShopGoods[t.ShopScroll + t.ShopPos];
     DrawDetailBox(selected, true);
     DrawMoneyBox(440, party.Gold, party.Money);
-    DrawListBoard(130);
+    {
+        const Blend blend(DX_BLEND_ALPHA, 200);
+        system.DrawImage(0, 130, t.Shop_Other[2], 1, 1);
+    }
     system.DrawImage(144, 138, t.Shop_Other[0], 1, 1);
     DrawPageIcon(160, 88, t.menu->Inspect_Icon[t.ShopCategory], system.SceneFrame);
     for (int i = 0; i < kBuyRows && t.ShopScroll + i <= t.ShopLast; ++i) {
@@ -222,13 +217,16 @@ void ShopFacility::DrawSellPage()
 {
     DrawListFrame("装備品の作成", false);
     DrawCategoryWindow(kSellCategory, false);
-    CTown::DrawVeil(210);
+    CTown::DrawVeil(kListVeil);
     const int id = t.SellPage * 20 + t.ShopScroll * 2 + t.ShopPos;
     const bool known = EquipObtained[id] >= 1;
     DrawDetailBox(id, known);
     DrawMoneyBox(390, party.SellPrice, known ? SaleValue(id) : -1);
     DrawMoneyBox(440, party.Gold, party.Money);
-    DrawListBoard(90);
+    {
+        const Blend blend(DX_BLEND_ALPHA, 200);
+        system.DrawImage(0, 90, t.Shop_Other[2], 1, 1);
+    }
     DrawPageIcon(160, 100, t.menu->Inspect_Icon[t.ShopCategory], system.SceneFrame);
     party.DrawItemPage(t.SellPage, 56, 164);
     const int x = 56 + 344 * (t.ShopPos - 1);

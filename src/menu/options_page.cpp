@@ -134,7 +134,9 @@ void CMenu::DrawOptions()
     DrawBackground();
     DrawHeader(255);
     party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
-    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 220);
+    // Dark through: the rows and their help line stand over the party strip, which would show beside them with the
+    // screen effects off.
+    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 255);
     DrawCircles();
     s.DrawImage(0, 0, UpperAccessory, 1, 1);
     {
@@ -142,8 +144,6 @@ void CMenu::DrawOptions()
         DrawMenuGrid(kEntryOptions);
     }
     const char* help = OptionCursor < kTitleRow ? kOptions[OptionCursor].help : kTitleHelp;
-    // The plates are drawn see-through: their shadows keep the party strip from showing through them.
-    DrawPlateShadow(255, [&] { DrawPlateUnderLine(s, 300, 160, NBase2, 16, help); });
     {
         const Blend blend(DX_BLEND_ALPHA, 200);
         DrawPlateUnderLine(s, 300, 160, NBase2, 16, help);
@@ -153,7 +153,6 @@ void CMenu::DrawOptions()
     const int bob = s.SecondFrame % 30 / 10;
     for (int k = 0; k < kRowCount; ++k) {
         const int y = 200 + 30 * k;
-        DrawPlateShadow(255, [&] { dx_draw_image_rotated(500, y, 1.0, 0.0, NBase2, 1); });
         {
             const Blend blend(DX_BLEND_ALPHA, 200);
             dx_draw_image_rotated(500, y, 1.0, 0.0, NBase2, 1);

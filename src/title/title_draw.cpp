@@ -221,10 +221,11 @@ void CTitle::DrawParticles()
 
 void CTitle::DrawLoadList(int f, int fade)
 {
-    // Dark through once faded in: the list lays its see-through panel and its columns' gaps over the title's logo
-    // and menu, which would otherwise show behind them with the screen effects off.
-    Blend(DX_BLEND_ALPHA, CSystem::Min(20 * fade, 255));
+    Blend(DX_BLEND_ALPHA, CSystem::Min(20 * fade, 200));
     FillScreen(0);
+    // The values' panel is drawn see-through over the list's rings and columns: its shadow under them, fading in
+    // with the list, keeps the title's menu from showing through it.
+    DrawPlateShadow(25 * fade, [&] { dx_draw_image(0, 240, town->SaveLoadPictures[kHeaderPanel], 1); });
 
     // The rings step 12 degrees once a second, with a small run-up and overshoot around the step.
     Float24 a = Float24(system->PlaySeconds) * kTenthDegree * 120;

@@ -169,11 +169,12 @@ void CTown::DrawSlotPages()
     const bool fading = SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots;
     const auto fade = [&](int value, int final) { return fading ? CSystem::Min(value, final) : final; };
     {
-        // Dark through once faded in: the slot page lays its see-through panel and its columns' gaps over the
-        // facility, which would otherwise show behind them with the screen effects off.
-        const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 255));
+        const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 200));
         FillScreen(0);
     }
+    // The values' panel is drawn see-through over the page's circles and columns: its shadow under them, fading in
+    // with the page, keeps the facility from showing through it.
+    DrawPlateShadow(fade(25 * f, 255), [&] { dx_draw_image(0, 240, SaveLoadPictures[6], 1); });
     {
         const party_draw::Brightness tint(255, 128, 0);
         const Blend blend(DX_BLEND_ADD, fade(20 * f, 200));

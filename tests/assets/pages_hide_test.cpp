@@ -261,6 +261,7 @@ bool ShootPage(const PageCase& page, Under under, PageShot& shot)
         SeatParty(harness.game(), under);
     if (!page.open(harness))
         return false;
+    // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)
         harness.game().Title->TitleCursor = 3;
     harness.StepFrames(40);

@@ -61,8 +61,8 @@ namespace {
         // A member's panel by its corner, 182 apart from (10, 494), under the face, the level and the short name
         // (both ending at x 180 of it) and the gauges; its frame over it; the strip under the panels from (0, 487).
         // The panels fill their whole step, so the rim stands right of the name's last glyph, not across it.
-        // An empty slot's panel: an outline only, so a page of empty reserve slots stays light.
-        { "img1/System/CharaBase0.png", Look::Frame, 182, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
+        // An empty slot's panel: a faint sunken plate, so a small party's empty reserve rows stay quiet.
+        { "img1/System/CharaBase0.png", Look::EmptySeat, 182, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         // The panel's backing is deep: the formation's pick marker draws it twice more additively under the name.
         { "img1/System/CharaBase1.png", Look::Board, 182, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
         { "img1/System/CharaBase3.png", Look::Frame, 182, 104, 1, 1, "", Anchor::TopLeft, Need::Nothing, 182, 106 },
@@ -177,8 +177,8 @@ namespace {
         // bars the panel draws from y + 61, y + 77 and y + 96.
         { "img1/Party/HPMPTP.png", Look::Sheet, 16, 48, 1, 1, "", Anchor::TopLeft, Need::Label },
         // The equipment list's first row: the page writes its own red words over it from x 326, so the bar carries
-        // none and runs the list's width under them (two cells 344 apart, each 340 wide), deep so that red reads.
-        { "img1/Party/RemoveEquipBar.png", Look::RowBar, 684, 20 },
+        // none and runs the list's width under them (two cells 344 apart, 688 in all), deep so that red reads.
+        { "img1/Party/RemoveEquipBar.png", Look::RowBar, 688, 20 },
         // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,
         // the level and one line of information.
         { "img1/Party/PBase1.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
@@ -202,8 +202,10 @@ namespace {
         { "img1/Party/Gold.png", Look::Label, 64, 24, 1, 1, "GOLD" },
         { "img1/Party/SellPrice.png", Look::Label, 64, 24, 1, 1, "売値" },
         { "img1/Party/PlayTime.png", Look::Label, 96, 24, 1, 1, "PLAY TIME" },
-        // Under the equipment page's stat rows, and scaled up under the items page's list and its page counter.
-        { "img1/Party/EquipBase.png", Look::Board, 400, 120, 1, 1, "", Anchor::Centred },
+        // Under the equipment page's four slot lines (by its corner at (0, 40), the last line ending at x 422), and
+        // centred on (450, 372), scaled 1.4 across and 2.45 down, under the items page's list: its two columns from
+        // x 56 to 744 and rows from y 274 to 484, and its page counter from y 210.
+        { "img1/Party/EquipBase.png", Look::Board, 572, 136, 1, 1, "", Anchor::Centred },
         { "img1/Party/StatusBase.png", Look::Plate, 380, 120, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Party/ResistBase.png", Look::Plate, 380, 100 },
         { "img1/Party/StatusIcon_Conclusion.png", Look::Sheet, 360, 96 },
@@ -468,8 +470,9 @@ namespace {
         { "img1/Menu/NBase0.png", Look::Plate, 800, 100, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 108 },
         { "img1/Menu/NBase1.png", Look::Plate, 400, 120 },
         // One option row's plate, centred on (500, 400 + 30r) under its label at 520 and value at 740, and the help
-        // line's plate centred on (300, 360), stretched across under a help line longer than it: one 30-pixel row high.
-        { "img1/Menu/NBase2.png", Look::Plate, 580, 28, 1, 1, "", Anchor::Centred, Need::Nothing, 600, 30 },
+        // line's plate centred on (300, 360), stretched across under a help line longer than it: one 30-pixel row
+        // high, so that the rows meet and nothing of the page under them shows between them.
+        { "img1/Menu/NBase2.png", Look::Plate, 580, 30, 1, 1, "", Anchor::Centred, Need::Nothing, 600, 30 },
         // Laid over one refused entry of that grid, by the entry's corner.
         { "img1/Menu/Other0.png", Look::Refusal, 136, 30, 1, 1, "", Anchor::TopLeft, Need::Glyph, 136, 30 },
         { "img1/Menu/Status_NameBase0.png", Look::Sheet, 620, 114 },
@@ -500,10 +503,11 @@ namespace {
         { "img1/Menu/Skill_LevelUp2.png", Look::Label, 96, 24, 1, 1, "購入" },
         { "img1/Menu/Skill_Master.png", Look::Sheet, 368, 21, 1, 1, "", Anchor::TopLeft, Need::Label },
         { "img1/Menu/Skill_NaN.png", Look::Sheet, 368, 21, 1, 1, "", Anchor::TopLeft, Need::Label },
-        { "img1/Menu/Inspect_Icon0.png", Look::Plate, 48, 48, 1, 1, "装備", Anchor::Centred },
-        { "img1/Menu/Inspect_Icon1.png", Look::Plate, 48, 48, 1, 1, "補助", Anchor::Centred },
-        { "img1/Menu/Inspect_Icon2.png", Look::Plate, 48, 48, 1, 1, "素材", Anchor::Centred },
-        { "img1/Menu/Inspect_Icon3.png", Look::Plate, 48, 48, 1, 1, "特殊", Anchor::Centred },
+        // The inventory's category icons, centred 130 apart; the unchosen ones are drawn at two thirds and dimmed.
+        { "img1/Menu/Inspect_Icon0.png", Look::Emblem, 64, 48, 1, 1, "装備", Anchor::Centred, Need::Label },
+        { "img1/Menu/Inspect_Icon1.png", Look::Emblem, 64, 48, 1, 1, "補助", Anchor::Centred, Need::Label },
+        { "img1/Menu/Inspect_Icon2.png", Look::Emblem, 64, 48, 1, 1, "素材", Anchor::Centred, Need::Label },
+        { "img1/Menu/Inspect_Icon3.png", Look::Emblem, 64, 48, 1, 1, "特殊", Anchor::Centred, Need::Label },
         { "img1/Spell/0009.png", Look::Effect, 192, 192 },
         { "img1/Spell/001.png", Look::Effect, 192, 192 },
         { "img1/Spell/002.png", Look::Effect, 192, 192 },

@@ -64,11 +64,13 @@ namespace {
     }
 
     // A large panel keeps small corners: its rounding would otherwise eat into the texts a screen writes near them.
+    // The body is opaque: a page drawn over another hides it with its plates, also with the screen effects off, when
+    // no levels step darkens what a see-through plate lets show.
     void PaintPlate(Canvas& c, const AssetEntry& e, int x, int y, int w, int h, const std::string& text)
     {
         const Colour base = BaseColour(e);
-        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(std::min(w, h) / 5, 24), base.Scaled(1.35f).WithAlpha(230),
-            base.Scaled(0.6f).WithAlpha(230), Hsv(FolderHue(e.path), 0.25f, 1.0f));
+        c.Panel(x + 1, y + 1, w - 2, h - 2, std::min(std::min(w, h) / 5, 24), base.Scaled(1.35f), base.Scaled(0.6f),
+            Hsv(FolderHue(e.path), 0.25f, 1.0f));
         Label(c, text, x + w / 2.0f, y + h / 2.0f, w, h);
     }
 
@@ -506,17 +508,33 @@ namespace {
     {
         const float hue = FolderHue(e.path);
         const int w = c.Width(), h = c.Height(), r = std::min(std::min(w, h) / 5, 16);
-        const Colour rim = Hsv(hue, 0.35f, 0.75f, 230), top = Hsv(hue + 20.0f, 0.5f, 0.2f, 248),
-                     bottom = Hsv(hue + 20.0f, 0.55f, 0.1f, 248);
+        const Colour rim = Hsv(hue, 0.35f, 0.75f), top = Hsv(hue + 20.0f, 0.5f, 0.2f),
+                     bottom = Hsv(hue + 20.0f, 0.55f, 0.1f);
         c.Panel(1, 1, w - 2, h - 2, r, rim, rim, rim);
         c.Panel(3, 3, w - 6, h - 6, r - 2, top, bottom, bottom);
         c.VerticalGradient(r, 4, w - 2 * r, std::max(1, h / 6), Hsv(hue, 0.4f, 0.6f, 40), Hsv(hue, 0.4f, 0.6f, 0));
     }
 
+    // A category icon, drawn small and dimmed beside the chosen one: a deep body under a lit rim and a bold word, so
+    // that the dimmed icons still read on the darkened page.
+    void PaintEmblem(Canvas& c, const AssetEntry& e)
+    {
+        PaintBoard(c, e);
+        DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, c.Height() / 2, c.Width() - 10, kWhite, 0);
+    }
+
+    // An empty place of the formation: a faint sunken plate without lines or corner marks, so that the empty places
+    // of a small party lie quiet under the menu, yet show where a member can stand.
+    void PaintEmptySeat(Canvas& c)
+    {
+        c.Panel(2, 2, c.Width() - 4, c.Height() - 4, 10, Colour{ 14, 18, 28, 96 }, Colour{ 8, 10, 18, 96 },
+            Colour{ 120, 150, 190, 64 });
+    }
+
     void PaintNotice(Canvas& c)
     {
-        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Height() / 5, 24), Colour{ 70, 74, 80, 235 },
-            Colour{ 30, 32, 36, 235 }, Colour{ 230, 235, 240, 255 });
+        c.Panel(1, 1, c.Width() - 2, c.Height() - 2, std::min(c.Height() / 5, 24), Colour{ 70, 74, 80 },
+            Colour{ 30, 32, 36 }, Colour{ 230, 235, 240, 255 });
     }
 
     // Turned round, the same picture frames the words from below and fades out to the left.
@@ -985,6 +1003,8 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Card: PaintCard(c, e, false); break;
     case Look::LitCard: PaintCard(c, e, true); break;
     case Look::Board: PaintBoard(c, e); break;
+    case Look::Emblem: PaintEmblem(c, e); break;
+    case Look::EmptySeat: PaintEmptySeat(c); break;
     case Look::Notice: PaintNotice(c); break;
     case Look::Wing: PaintWing(c); break;
     case Look::Band: PaintBand(c); break;

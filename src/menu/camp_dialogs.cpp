@@ -8,6 +8,8 @@
 #include "system/system.h"
 #include "town/town.h"
 
+#include <algorithm>
+
 using party_draw::Blend;
 using party_draw::Brightness;
 using namespace camp;
@@ -43,8 +45,10 @@ void CMenu::DrawQuestion(const char* first, const char* second, int darkening)
     }
 }
 
+// The refusal stands alone on a page of its own: the darkening under it turns dark through over its five frames,
+// where the main page would show around the window with the screen effects off.
 void CMenu::DrawRefusal(const char* line)
 {
     const int frame = system->SceneFrame;
-    DrawDialogWindow(line, " ", frame < 5 ? 40 * frame : 200);
+    DrawDialogWindow(line, " ", std::min(51 * frame, 255));
 }

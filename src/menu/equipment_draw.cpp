@@ -58,8 +58,12 @@ void CMenu::DrawEquipSlotView(int r)
         const Blend darken(DX_BLEND_MUL, 255);
         dx_draw_image(0, 492, NBase0, 1);
     }
-    if (r != 0 && p.equipList != nullptr)
-        DrawItemText(*p.equipList, s.Font16, Record(r).EquipSlots[EquipSlotCursor]);
+    // An empty slot is named as its line names it: the item table's texts of id 0 are dashes that read as unfinished.
+    const int worn = r != 0 ? Record(r).EquipSlots[EquipSlotCursor] : -1;
+    if (worn == 0)
+        party_draw::EmptySlotText(10, 496, s.Font16);
+    else if (worn > 0 && p.equipList != nullptr)
+        DrawItemText(*p.equipList, s.Font16, worn);
     DrawFrameBlock(EquipChar);
 }
 
@@ -92,8 +96,12 @@ void CMenu::DrawEquipList(int r)
     p.DrawItemPage(EquipListPage, 56, 164);
     dx_draw_image(56, 143, p.RemoveEquipBar, 1);
     dx_draw_text_formatted(326, 145, dx_get_color(255, 100, 100), s.Font16, "- 装 備 を 外 す -");
-    const int x = 344 * (EquipColumn - 1), y = 21 * EquipRow;
+    // The remove row is one bar across both columns under its words: its frame spans the whole bar, where a
+    // column's frame would end across the words.
+    const bool removeRow = EquipRow < 0;
+    const int x = removeRow ? 0 : 344 * (EquipColumn - 1), y = 21 * EquipRow;
+    const int right = removeRow ? 56 + 2 * 344 : 400 + x;
     const unsigned red = dx_get_color(255, 0, 0);
-    dx_draw_box(56 + x, 164 + y, 400 + x, 185 + y, red, 0);
-    dx_draw_box(57 + x, 165 + y, 399 + x, 184 + y, red, 0);
+    dx_draw_box(56 + x, 164 + y, right, 185 + y, red, 0);
+    dx_draw_box(57 + x, 165 + y, right - 1, 184 + y, red, 0);
 }

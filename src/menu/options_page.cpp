@@ -134,7 +134,9 @@ void CMenu::DrawOptions()
     DrawBackground();
     DrawHeader(255);
     party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
-    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 220);
+    // Dark through: the rows and their help line stand over the party strip, which would show beside them with the
+    // screen effects off.
+    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 255);
     DrawCircles();
     s.DrawImage(0, 0, UpperAccessory, 1, 1);
     {

@@ -7,6 +7,7 @@
 #include "party/party.h"
 #include "party/party_draw.h"
 #include "platform/dx.h"
+#include "system/screen.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 
@@ -112,6 +113,7 @@ void CMenu::DrawViewCaption(int caption)
 
 void camp::DrawFooterPlate(int plate)
 {
+    DrawPlateShadow(255, [&] { dx_draw_image(0, 492, plate, 1); });
     {
         const Blend veil(DX_BLEND_ALPHA, 200);
         dx_draw_image(0, 492, plate, 1);

@@ -43,6 +43,12 @@ inline void Text(int x, int y, unsigned colour, int font, const char* text)
     dx_draw_text_formatted(x, y, colour, font, "%s", text != nullptr ? text : "");
 }
 
+/// An empty equipment slot's word, in grey: in the slot lines and in the footer that describes the slot.
+inline void EmptySlotText(int x, int y, int font)
+{
+    dx_draw_text_formatted(x, y, dx_get_color(100, 100, 100), font, "%s", "-未装備-");
+}
+
 /// Text ending at `right`, measured in the default font as the panels always have.
 inline void TextRightAligned(int right, int y, int font, const char* text)
 {

@@ -113,7 +113,7 @@ void CParty::DrawEquipment(int n, int x, int y)
         const int tx = x + 8 * i + 10, ty = y + 22 * i + 2;
         const int id = c.EquipSlots[i];
         if (id == 0) {
-            Text(tx, ty, dx_get_color(100, 100, 100), system->Font16, "-未装備-");
+            EmptySlotText(tx, ty, system->Font16);
         } else if (id > 0 && id < kItemIds) {
             const char* name = equipList != nullptr ? equipList->EquipName[id] : "";
             if (EquipLevel[id] == 0) {

@@ -49,3 +49,12 @@ void DrawPlateUnderLine(const CSystem& system, int x, int y, int plate, int text
     const double across = width > 0 ? std::max(1.0, 2.0 * (right - x) / width) : 1.0;
     system.DrawScaledRotated(x, y, across, 1.0, 0.0, plate, 0);
 }
+
+void DrawPlateShadow(int alpha, const std::function<void()>& draw)
+{
+    dx_set_blend_mode(DX_BLEND_ALPHA, std::clamp(alpha, 0, 255));
+    dx_set_draw_bright(0, 0, 0);
+    draw();
+    dx_set_draw_bright(255, 255, 255);
+    dx_set_blend_mode(DX_BLEND_NONE, 0);
+}

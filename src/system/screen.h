@@ -2,6 +2,8 @@
 // boxes over the whole screen that fades and veils draw.
 #pragma once
 
+#include <functional>
+
 class CSystem;
 
 /// A degree, a tenth of one, and the quarter and half turns in radians, with the truncated digits the game's turning
@@ -27,3 +29,9 @@ void DarkenScreen(int alpha);
 /// Draws `plate` centred on (x, y), stretched across as far as a line of `text` written from `textX` needs: a help
 /// line longer than the plate still stands on it, and a shorter one keeps the plate as it is.
 void DrawPlateUnderLine(const CSystem& system, int x, int y, int plate, int textX, const char* text);
+
+/// Runs `draw`, a plate's own draw at its place, with the plate's shape in black at `alpha` (opaque once a page has
+/// faded in). Laid under a plate that a page draws see-through over the page beneath it, it keeps that page from
+/// showing through the plate: with the screen effects on, their levels step darkens what the plate lets through
+/// to black, and with them off the shadow does. Leaves the blend none and the brightness full.
+void DrawPlateShadow(int alpha, const std::function<void()>& draw);

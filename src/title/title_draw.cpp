@@ -223,6 +223,9 @@ void CTitle::DrawLoadList(int f, int fade)
 {
     Blend(DX_BLEND_ALPHA, CSystem::Min(20 * fade, 200));
     FillScreen(0);
+    // The values' panel is drawn see-through over the list's rings and columns: its shadow under them, fading in
+    // with the list, keeps the title's menu from showing through it.
+    DrawPlateShadow(25 * fade, [&] { dx_draw_image(0, 240, town->SaveLoadPictures[kHeaderPanel], 1); });
 
     // The rings step 12 degrees once a second, with a small run-up and overshoot around the step.
     Float24 a = Float24(system->PlaySeconds) * kTenthDegree * 120;
@@ -359,6 +362,8 @@ void CTitle::DrawOptions(int f)
     const int plate = system->menu->NBase2;
     Blend(DX_BLEND_ALPHA, CSystem::Min(15 * f, 150));
     FillScreen(0);
+    // The plates are drawn see-through: their shadows keep the title's menu from showing through them.
+    DrawPlateShadow(255, [&] { DrawPlateUnderLine(*system, 300, 360, plate, 16, kOptionTexts[TitleRow].help); });
     Blend(DX_BLEND_ALPHA, 200);
     DrawPlateUnderLine(*system, 300, 360, plate, 16, kOptionTexts[TitleRow].help);
     ResetBlend();
@@ -370,6 +375,7 @@ void CTitle::DrawOptions(int f)
     for (int r = 0; r < kOptionCount; ++r) {
         const int value = system->*kOptionRanges[r].field;
         const int y = 400 + 30 * r;
+        DrawPlateShadow(255, [&] { Centred(500, y, 1.0, 0.0, plate); });
         Blend(DX_BLEND_ALPHA, 200);
         Centred(500, y, 1.0, 0.0, plate);
         ResetBlend();

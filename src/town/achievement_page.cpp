@@ -73,10 +73,9 @@ void CTown::DrawAchievementPage()
         system->DrawImage(0, 0, SideAccessory00, 1, 1);
     }
     party->DrawFrontRow(0, 150, 255);
-    {
-        const Blend blend(DX_BLEND_ALPHA, 210);
-        FillScreen(0);
-    }
+    // Dark through: the board leaves the strip under the top frame uncovered, where the facility's name would show
+    // with the screen effects off.
+    FillScreen(0);
     {
         const Brightness tint(150, 200, 255);
         const double turn = (60 * system->PlaySeconds + system->SecondFrame) * kTenthDegree;

@@ -79,7 +79,7 @@ void ShopFacility::DrawRecipeList()
     const int f = system.SceneFrame;
     const int i = RecipeIndex();
     DrawListFrame("装備品作成", true);
-    CTown::DrawVeil(200);
+    CTown::DrawVeil(kListVeil);
     dx_draw_image(0, 132, t.Shop_Other[6], 1);
     DrawPageIcon(160, 88, t.Shop_Other[5], f);
     DrawRecipeGrid(false);
@@ -97,7 +97,7 @@ void ShopFacility::DrawConfirm()
     const int f = system.SceneFrame;
     const int i = RecipeIndex();
     DrawListFrame("装備品作成", true);
-    CTown::DrawVeil(200);
+    CTown::DrawVeil(kListVeil);
     dx_draw_image(0, 132, t.Shop_Other[6], 1);
     DrawPageIcon(160, 88, t.Shop_Other[5], kCellEntrance);
     DrawRecipeGrid(true);

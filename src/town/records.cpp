@@ -188,10 +188,12 @@ void CTown::DrawRecordsMenu()
 void CTown::DrawEncyclopedia()
 {
     const int f = system->SceneFrame;
-    // The menu screen without its keeper and top frame lies under a darkened veil.
+    // The menu screen without its keeper and top frame lies under a veil, dark through once faded in: the list's rows
+    // stand apart on the left with nothing under them, where the menu and the party would show with the screen
+    // effects off.
     DrawRecordsMenu();
     {
-        const Blend blend(DX_BLEND_ALPHA, CSystem::Min(240, 40 * f));
+        const Blend blend(DX_BLEND_ALPHA, CSystem::Min(255, 40 * f));
         FillScreen(0);
     }
     const CUnit* shown = system->battle->units[kShownSlot].get();

@@ -186,6 +186,9 @@ void CTown::DrawSlotPages()
         const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 200));
         FillScreen(0);
     }
+    // The values' panel is drawn see-through over the page's circles and columns: its shadow under them, fading in
+    // with the page, keeps the facility from showing through it.
+    DrawPlateShadow(fade(25 * f, 255), [&] { dx_draw_image(0, 240, SaveLoadPictures[6], 1); });
     {
         const party_draw::Brightness tint(255, 128, 0);
         const Blend blend(DX_BLEND_ADD, fade(20 * f, 200));

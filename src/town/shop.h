@@ -41,6 +41,10 @@ public:
     static constexpr int kGridCells = 20;
     /// The roster character who keeps the workshop.
     static constexpr int kWorkshopKeeper = 13;
+    /// The darkening under the buy, sell and crafting pages, dark through: their ring and boards stand over the
+    /// shop's menu, which would show beside and under them with the screen effects off. With the effects on, the
+    /// levels step turns whatever a lighter veil leaves of it to black as well.
+    static constexpr int kListVeil = 255;
 
     explicit ShopFacility(CTown& town);
 

@@ -187,7 +187,7 @@ void ShopFacility::DrawBuyList()
 {
     DrawListFrame("装備品の作成", false);
     DrawCategoryWindow(kBuyCategory, false);
-    CTown::DrawVeil(210);
+    CTown::DrawVeil(kListVeil);
     const int selected = t.ShopGoods[t.ShopScroll + t.ShopPos];
     DrawDetailBox(selected, true);
     DrawMoneyBox(440, party.Gold, party.Money);
@@ -217,7 +217,7 @@ void ShopFacility::DrawSellPage()
 {
     DrawListFrame("装備品の作成", false);
     DrawCategoryWindow(kSellCategory, false);
-    CTown::DrawVeil(210);
+    CTown::DrawVeil(kListVeil);
     const int id = t.SellPage * 20 + t.ShopScroll * 2 + t.ShopPos;
     const bool known = EquipObtained[id] >= 1;
     DrawDetailBox(id, known);

@@ -113,7 +113,8 @@ TEST_F(ItemsPageTest, DrawsTheCategoryChoiceAndEachCategorysPage)
     harness.StepFrames(3);
     KeepScreenshot("camp_items_opening.png");
     harness.StepFrames(8);
-    ExpectLitScreen("camp_items_categories.png", 0.2, 100);
+    // The list's plate, faint while a category is chosen, is dark under it: a fifth of the screen is lit.
+    ExpectLitScreen("camp_items_categories.png", 0.15, 100);
     const char* kShots[4]
         = { "camp_items_main.png", "camp_items_sub.png", "camp_items_materials.png", "camp_items_special.png" };
     for (const char* shot : kShots) {

@@ -136,9 +136,14 @@ TEST_F(StatusPageTest, DrawsTheChoiceTheThreeViewsAndTheExplanation)
     ExpectLitScreen("camp_status_choice.png", 0.3, 200);
     harness.Press(DX_PAD_DECIDE);
     harness.StepFrames(8);
-    const char* kMemberShots[3] = { "camp_status_main.png", "camp_status_skills.png", "camp_status_other.png" };
-    for (const char* shot : kMemberShots) {
-        ExpectLitScreen(shot, 0.3, 200);
+    // The skill view lays its list on a deep board across the screen: a quarter of it is lit.
+    const struct {
+        const char* shot;
+        double lit;
+    } kMemberShots[3]
+        = { { "camp_status_main.png", 0.3 }, { "camp_status_skills.png", 0.24 }, { "camp_status_other.png", 0.3 } };
+    for (const auto& view : kMemberShots) {
+        ExpectLitScreen(view.shot, view.lit, 200);
         harness.Press(DX_PAD_DECIDE);
     }
     harness.Press(DX_PAD_MENU);
@@ -150,11 +155,14 @@ TEST_F(StatusPageTest, DrawsTheChoiceTheThreeViewsAndTheExplanation)
     harness.Press(DX_PAD_LEFT);
     ASSERT_EQ(party.FormationSlots[11], 0);
     harness.StepFrames(8);
-    const char* kEmptyShots[3]
-        = { "camp_status_main_empty.png", "camp_status_skills_empty.png", "camp_status_other_empty.png" };
-    // An empty slot's skill view is mostly the list's deep board: about a quarter of the screen is lit.
-    for (const char* shot : kEmptyShots) {
-        ExpectLitScreen(shot, 0.22, 100);
+    // An empty slot's skill view is the list's deep board and little else: a few hundredths of the screen are lit.
+    const struct {
+        const char* shot;
+        double lit;
+    } kEmptyShots[3] = { { "camp_status_main_empty.png", 0.22 }, { "camp_status_skills_empty.png", 0.05 },
+        { "camp_status_other_empty.png", 0.22 } };
+    for (const auto& view : kEmptyShots) {
+        ExpectLitScreen(view.shot, view.lit, 100);
         harness.Press(DX_PAD_DECIDE);
     }
 }

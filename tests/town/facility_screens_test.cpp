@@ -113,7 +113,7 @@ TEST_F(FacilityScreensTest, LevelUpPages)
     ASSERT_EQ(town.LevelUpState, 60);
     Look("levelup_60_unify.png", 12, 0.08);
     Press(DX_PAD_DECIDE);
-    Look("levelup_61_unified.png", 12, 0.06);
+    Look("levelup_61_unified.png", 12, 0.05); // the empty places of the formation lie quiet and dark
 }
 
 TEST_F(FacilityScreensTest, PartyArrangementPages)

@@ -244,9 +244,9 @@ namespace {
         // A window system without a window manager, or one that ignores the largest size, resizes the window for
         // any client that asks, and the renderer takes the window's new size from the window system before SDL's
         // event tells of it: a software GL given 32,767 pixels a side faults while presenting. So the size is asked
-        // of the window system, which under X serves no other client until the renderer has taken the size it gave
-        // (a resize cannot slip in between); a window beyond the largest is put back within it and shows no frame
-        // until it fits.
+        // of the window system, which under X without a window manager serves no other client until the renderer has
+        // taken the size it gave (a resize cannot slip in between); a window beyond the largest is put back within it
+        // and shows no frame until it fits.
         void PresentWithinLargest(const Surface& backBuffer)
         {
             int width = 0, height = 0;
@@ -256,6 +256,7 @@ namespace {
                     SDL_GetWindowSize(window, &width, &height);
                 if (width <= largestWidth && height <= largestHeight) {
                     Draw(backBuffer);
+                    // The renderer takes the window's size when it draws, which the flush makes it do inside the hold.
                     SDL_RenderFlush(renderer);
                 }
             }

@@ -17,12 +17,19 @@ WindowSizeHold::WindowSizeHold(SDL_Window* window)
         return;
     display = info.info.x11.display;
     xWindow = info.info.x11.window;
-    XGrabServer(static_cast<Display*>(display));
+    // A window manager takes every other client's resize of the window and keeps it within the largest size, and
+    // holding the server would stall the desktop it runs while the renderer waits for the display: the server is
+    // held only where no client redirects the top-level windows' resizes.
+    Display* x = static_cast<Display*>(display);
+    XWindowAttributes root{};
+    held = XGetWindowAttributes(x, DefaultRootWindow(x), &root) && !(root.all_event_masks & SubstructureRedirectMask);
+    if (held)
+        XGrabServer(x);
 }
 
 WindowSizeHold::~WindowSizeHold()
 {
-    if (!display)
+    if (!held)
         return;
     XUngrabServer(static_cast<Display*>(display));
     XFlush(static_cast<Display*>(display));

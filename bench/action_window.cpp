@@ -1,10 +1,13 @@
 // Actions played in a real window through the game's own frame loop, as a player sees them: the busiest battle's
-// scene (five enemies with their effect icons, four members) with the screen effects on, the action cast by the
-// member in slot 0 on the enemy in slot 12, every frame drawn, passed through the effect pass and flipped at the
-// game's 60 Hz pace. For each action it prints the frames a second over the whole animation, the late flips (more
-// than 18.3 ms after the one before, a tenth past the slot) and the 60 Hz slots missed, with the process's CPU time.
-// Each action is played twice: the first play reads and decodes its pictures, as the game's first cast does; the
-// second is the one that counts.
+// scene (five enemies with their effect icons, four members) with the screen effects on, the action queued by the
+// member in slot 0 on the enemy in slot 12 as a command queues it, and the battle left to play it: its hits rolled
+// and its damage and effects worked out for every target it takes, every frame drawn with the numbers and popups
+// after the hit, passed through the effect pass and flipped at the game's 60 Hz pace. Each play starts a fresh
+// battle on that scene, so that every play draws the same enemies, alive, whatever the one before did to them. For
+// each action it prints the frames a second over the whole animation, the late flips (more than 18.3 ms after the
+// one before, a tenth past the slot) and the 60 Hz slots missed, with the process's CPU time (all its threads: the
+// drawing threads' and the renderer's). Each action is played twice: the first play reads and decodes its
+// pictures, as the game's first cast does; the second is the one that counts.
 //
 //     action_window [action numbers...]        (the five heaviest when none is given)
 //
@@ -41,26 +44,24 @@ WindowPlay PlayInWindow(Game& game, int number)
 {
     CBattle& battle = *game.Battle;
     CSystem& system = *game.System;
-    battle.actorSlot = 0;
-    battle.targetSlot = 12;
-    battle.CreateSpell(number, 1, &battle);
-    battle.currentSpell->LoadLook();
+    battle.Reset();
+    busiest_battle::SetUp(game);
+    battle.PushAction(number, 0, 12, 1);
+    battle.state = CBattle::kStateTime;
     system.SceneCode = CSystem::kSceneBattle;
-    system.SceneFrame = 0;
-    battle.state = CBattle::kStateAction;
-    battle.hitStage = 0;
-    battle.hitFrames = 0;
-    battle.animateResult = 0;
 
     WindowPlay play;
-    // The flip before the first frame: the pace starts from a shown frame, as it does in the game.
+    // The battle serves the queue and draws the action's first frame; that flip is the one the pace starts from, as
+    // in the game.
     game.Frame();
+    if (battle.state != CBattle::kStateAction) {
+        std::fprintf(stderr, "action_window: the battle did not play action %d\n", number);
+        return play;
+    }
     int64_t lastFlip = WallNanoseconds();
     const int64_t cpuStart = ProcessCpuNanoseconds();
     const int64_t wallStart = lastFlip;
     while (battle.state == CBattle::kStateAction && play.frames < ActionStage::kFrameLimit) {
-        // The scene stays the busiest one: the hits neither end the battle nor move it on.
-        system.SceneCode = CSystem::kSceneBattle;
         game.Frame();
         const int64_t now = WallNanoseconds();
         const double ms = double(now - lastFlip) / 1e6;
@@ -107,7 +108,6 @@ int main(int argc, char** argv)
     {
         Game game(screens);
         game.System->ScreenEffects = 1;
-        busiest_battle::SetUp(game);
         std::printf("# %s\n", BenchConditions().c_str());
         std::printf("action  play  frames   wall s    fps   late  missed  worst ms  cpu ms/frame\n");
         for (const int number : numbers) {

@@ -1,6 +1,6 @@
 // The window backend's largest window: a resize beyond it, asked of the window or forced on it by a window system that
-// ignores the largest size, leaves a window the display library can hold and a game that goes on.
-#include "platform/dx.h"
+// ignores the largest size, leaves a window the display library can hold and a game that goes on. The dummy video
+// driver holds the window's size itself; the window smoke test asks a real X server for a huge window.
 #include "support/sdl_game.h"
 
 #include <algorithm>
@@ -22,8 +22,9 @@ TEST(SdlWindowTest, AResizeBeyondTheDisplayIsHeldWithinIt)
         if (limitIgnored)
             SDL_SetWindowMaximumSize(window, 32767, 32767);
         SDL_SetWindowSize(window, 32767, 32767);
-        // The size is looked at before a frame is presented into the window: the presentation is what fails.
-        dx_process_messages();
+        // The next frame finds the window beyond the largest and puts it back instead of being presented into it:
+        // the presentation is what fails.
+        ASSERT_TRUE(sdl.Step());
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(window, &width, &height);

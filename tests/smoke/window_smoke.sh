@@ -14,6 +14,10 @@
 #                                          slot 1; the close request must end the game with 0. Started again, the
 #                                          game loads slot 1 from the title and saves it to slot 2, which must hold
 #                                          what slot 1 held.
+#   window_smoke.sh huge GAME FOLDER PROBE with a copy of the generated folder, the window is asked again and again
+#                                          for 32,767 x 32,767 pixels, as any program may ask of a window when no
+#                                          window manager runs (none runs here): the game must go on showing frames
+#                                          in a window within the display, and exit 0 when it is closed.
 # In the close mode the close arrives as SIGTERM, which SDL turns into the same quit event as the window's close
 # button; the input mode sends the close button's own request (WM_DELETE_WINDOW) through PROBE.
 set -uo pipefail
@@ -224,6 +228,27 @@ input)
     save_to_slot 2 "the save and load facility"
     close_game
     same_slots 1 2
+    ;;
+huge)
+    command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
+    probe=$4
+    copy_game "$3"
+    start_game
+    frames 10
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    for request in $(seq 16); do
+        # Every other time two requests come together, the second before the game has seen the first.
+        xdotool windowsize "$window" 32767 32767
+        [ $((request % 2)) -eq 0 ] && xdotool windowsize "$window" 32767 32767
+        if ! "$probe" frames "$window" 30; then
+            kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) after request $request"; }
+            fail "the window stopped showing new frames after request $request"
+        fi
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" -le "$screen_width" ] && [ "$HEIGHT" -le "$screen_height" ] \
+            || fail "after request $request the window is ${WIDTH} x ${HEIGHT}, beyond the display's $screen_width x $screen_height"
+    done
+    close_game
     ;;
 *)
     echo "unknown mode $mode"

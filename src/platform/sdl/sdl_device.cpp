@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/dx.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/window_size.h"
 
 #include <SDL.h>
 #if defined(__SANITIZE_ADDRESS__)
@@ -167,8 +168,6 @@ namespace {
                     closed = true;
                 else if (event.type == SDL_KEYDOWN)
                     LatchKey(event.key.keysym.scancode);
-                else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    KeepWindowWithinLargest(event.window.data1, event.window.data2);
                 else if (event.type == SDL_CONTROLLERDEVICEADDED && !controller)
                     controller = SDL_GameControllerOpen(event.cdevice.which);
                 else if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller
@@ -182,24 +181,8 @@ namespace {
         void Present(const Surface& backBuffer) override
         {
             [[maybe_unused]] const WindowSystemCalls windowSystem;
-            if (texture && backBuffer.width == kScreenWidth && backBuffer.height == kScreenHeight) {
-                SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
-                // At its own size the window shows a texel a pixel: the copy covers it all, and the filter would
-                // give each pixel its own texel anyway, after mixing four of them in a software renderer.
-                int width = 0, height = 0;
-                SDL_GetRendererOutputSize(renderer, &width, &height);
-                const bool ownSize = width == kScreenWidth && height == kScreenHeight;
-                if (ownSize != texelPerPixel) {
-                    texelPerPixel = ownSize;
-                    SDL_SetTextureScaleMode(texture, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-                }
-                if (!ownSize) {
-                    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-                    SDL_RenderClear(renderer);
-                }
-                SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-                SDL_RenderPresent(renderer);
-            }
+            if (texture && backBuffer.width == kScreenWidth && backBuffer.height == kScreenHeight)
+                PresentWithinLargest(backBuffer);
             Pace();
         }
 
@@ -258,12 +241,48 @@ namespace {
             SDL_SetWindowMaximumSize(window, largestWidth, largestHeight);
         }
 
-        // A window system without a window manager, or one that ignores the largest size, resizes the window as it is
-        // asked: the window is put back within the largest before the next frame is presented into it.
-        void KeepWindowWithinLargest(int width, int height)
+        // A window system without a window manager, or one that ignores the largest size, resizes the window for
+        // any client that asks, and the renderer takes the window's new size from the window system before SDL's
+        // event tells of it: a software GL given 32,767 pixels a side faults while presenting. So the size is asked
+        // of the window system, which under X without a window manager serves no other client until the renderer has
+        // taken the size it gave (a resize cannot slip in between); a window beyond the largest is put back within it
+        // and shows no frame until it fits.
+        void PresentWithinLargest(const Surface& backBuffer)
         {
-            if (width > largestWidth || height > largestHeight)
+            int width = 0, height = 0;
+            {
+                const WindowSizeHold hold(window);
+                if (!hold.ServerSize(width, height))
+                    SDL_GetWindowSize(window, &width, &height);
+                if (width <= largestWidth && height <= largestHeight) {
+                    Draw(backBuffer);
+                    // The renderer takes the window's size when it draws, which the flush makes it do inside the hold.
+                    SDL_RenderFlush(renderer);
+                }
+            }
+            if (width <= largestWidth && height <= largestHeight)
+                SDL_RenderPresent(renderer);
+            else
                 SDL_SetWindowSize(window, std::min(width, largestWidth), std::min(height, largestHeight));
+        }
+
+        void Draw(const Surface& backBuffer)
+        {
+            SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
+            // At its own size the window shows a texel a pixel: the copy covers it all, and the filter would give
+            // each pixel its own texel anyway, after mixing four of them in a software renderer.
+            int width = 0, height = 0;
+            SDL_GetRendererOutputSize(renderer, &width, &height);
+            const bool ownSize = width == kScreenWidth && height == kScreenHeight;
+            if (ownSize != texelPerPixel) {
+                texelPerPixel = ownSize;
+                SDL_SetTextureScaleMode(texture, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            }
+            if (!ownSize) {
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                SDL_RenderClear(renderer);
+            }
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         }
 
         // A tap pressed and released between two frames counts as held for one frame: on a slow machine it would

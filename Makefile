@@ -11,7 +11,8 @@
 #             in FUZZ_JOBS processes (FUZZ_TARGETS=slot_fuzz runs one target)
 # make gallery builds the gallery and writes every screen a player meets, effects on and off, to GALLERY_DIR
 # make story-seeds plays the story's stages again, each from the save of the stage before it, with its seed moved by
-#             each of SHIFTS (1 2 3) at most JOBS at a time: the long form of the story's tests, outside CI
+#             each of SHIFTS (1 to 10; the first stage by each of FIRST_SHIFTS, 1 to 60) at most JOBS at a time:
+#             the long form of the story's tests, outside CI
 # make soak   builds and runs the soak: SOAK_FRAMES frames of random presses from the title on, and as many
 #             again shared by the four groups of floors, each from a saved game, all with drawing off; then
 #             SOAK_DRAWN_FRAMES frames from the title with every frame drawn (add SOAK_BUILD=build-asan after
@@ -120,7 +121,7 @@ soak: build
 		./soak_tests --gtest_filter='SoakTest.*'
 
 story-seeds: build
-	SHIFTS="$(or $(SHIFTS),1 2 3)" JOBS=$(JOBS) scripts/story-seeds build
+	SHIFTS="$(SHIFTS)" FIRST_SHIFTS="$(FIRST_SHIFTS)" JOBS=$(JOBS) scripts/story-seeds build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

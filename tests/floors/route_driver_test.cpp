@@ -16,6 +16,7 @@
 #include "support/game_harness.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
+#include "support/town_leg.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -28,16 +29,22 @@ namespace {
 constexpr int kFirstEventBattle = 111;
 constexpr int kMemberOfTheBattle = 6;
 
-/// The committed route's steps up to the story's first event battle; empty, with `error` saying why, when the route
-/// cannot be read or holds no such battle.
-std::vector<StoryStep> StepsToTheFirstBattle(std::string& error)
+/// The committed route's steps up to the story's event `event` on floors 1 to 3; empty, with `error` saying why, when
+/// the route cannot be read or holds no such event.
+std::vector<StoryStep> StepsThroughEvent(int event, std::string& error)
 {
     const StoryRoute route = route::CommittedRoute(3, error);
-    const auto battle = std::ranges::find_if(route.steps,
-        [](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == kFirstEventBattle; });
-    if (error.empty() && battle == route.steps.end())
-        error = "the route holds no event " + std::to_string(kFirstEventBattle);
-    return error.empty() ? std::vector<StoryStep>(route.steps.begin(), battle + 1) : std::vector<StoryStep>{};
+    const auto last = std::ranges::find_if(route.steps,
+        [&](const StoryStep& step) { return step.kind == StoryStep::Kind::Event && step.number == event; });
+    if (error.empty() && last == route.steps.end())
+        error = "the route holds no event " + std::to_string(event);
+    return error.empty() ? std::vector<StoryStep>(route.steps.begin(), last + 1) : std::vector<StoryStep>{};
+}
+
+/// The committed route's steps up to the story's first event battle.
+std::vector<StoryStep> StepsToTheFirstBattle(std::string& error)
+{
+    return StepsThroughEvent(kFirstEventBattle, error);
 }
 
 TEST(RouteDriverTest, TheStorysFirstStepsOnFloorOnePlayInTheGame)
@@ -78,6 +85,29 @@ TEST(RouteDriverTest, TheBattlePointsAStepAsksForAreWonBeforeItIsPlayed)
     EXPECT_EQ(harness.game().EventList->EventFlag[kFirstEventBattle], CEventList::kFlagDone);
     ASSERT_EQ(granted.size(), 1U);
     EXPECT_NE(granted[0].find("battle points of member 1 to 1400, held by play"), std::string::npos) << granted[0];
+}
+
+TEST(RouteDriverHomeTest, AWandererThatBeatsThePartyOnItsWaySendsItHomeToGrowAndBack)
+{
+    // On this seed floor 2's wanderer 20 (enemy 8001, level 9, 6,240 HP) meets the party on its way to event 211,
+    // the front at levels 9 to 10 from the leg before event 111, and beats it: as a player does, the party goes home
+    // by the game-over screen, grows in the town on a longer grind and walks to the event again.
+    constexpr int kEvent = 211;
+    std::string error;
+    const std::vector<StoryStep> steps = StepsThroughEvent(kEvent, error);
+    ASSERT_TRUE(error.empty()) << error;
+
+    GameHarness harness(HarnessData::Generated, 20261227);
+    Replay replay(harness, "home-after-a-wanderer");
+    ASSERT_TRUE(road::StartNewGame(replay)) << replay.Failure();
+    ASSERT_TRUE(road::ReachHubMenu(replay)) << replay.Failure();
+    std::vector<std::string> granted;
+    ASSERT_TRUE(route::Drive(replay, steps, granted)) << replay.Failure();
+
+    const CParty& party = *harness.game().Party;
+    EXPECT_EQ(harness.game().EventList->EventFlag[kEvent], CEventList::kFlagDone);
+    EXPECT_EQ(party.Wipes, 1) << "the seed no longer shows a battle lost on the way";
+    EXPECT_GT(road::FrontLevel(party).now, 10) << "the trip home grew nobody";
 }
 
 /// From the town's hub menu of a new game, the party stands idle on (x, y) of `floor`, whose story is armed.

@@ -74,19 +74,22 @@ struct Stage {
     int longFight = 0;
 };
 
-// Every stage fights every battle of its drive by the policy, random, wanderer and story battles alike; a battle lost
-// fails its stage, but for the story battles the game-over screen's rematch takes again, those the story goes on from
-// and the deep zones' random battles (below). Floor 3's wanderer 30 (enemy 8002, level 14, 3,800 HP behind defence and
-// mind 1,380) rests two cells from the step of event 312, so the party meets it there whatever way it walks: with the
-// front at 17 to 19 it lost, while the town legs' grinds on floor 3 beat it at 19 to 21 after 2,768 frames and at 22 to
-// 24 after 1,327; the floors 1 to 3 stage grinds floor 3 to 21 before that step. Every other wanderer the stages meet
-// falls to the party as it comes. The post-game first grinds floor 20, the floor whose won battles pay the most EXP of
-// those the party wins there, as a player levels for the post-game's bosses (the hidden lords among them, which the
-// route leaves for after the ending; their figures are below); its meetings with the lord again come after its drive,
-// both fought. The floors 17 to 20 stage grinds there too before the final battle (the lord, 1,280,000 HP behind
-// defence and mind 56,000), which the party that comes from floor 20's switches (levels 130 to 145) loses every try:
-// with the front at 190 it won at the third try after 23,409 frames (the two before left the lord 280,724 and 394,322
-// HP), at 210 at the first after 9,160, at 220 after 4,270, at 230 after 3,888 and at 270 after 5,660.
+// Every stage fights every battle of its drive by the policy, random, wanderer and story battles alike. A story battle
+// lost is taken again by the game-over screen's rematch; any battle lost for good sends the party home by the
+// game-over screen, where it grows on a longer grind and sets out on its step again, three trips at most (the deep
+// zones' random battles, which no level the story brings wins, only walk again: below); a random battle won after a
+// member fell grows the party a few levels before the next step. Floor 3's wanderer 30 (enemy 8002, level 14, 3,800 HP
+// behind defence and mind 1,380) rests two cells from the step of event 312, so the party meets it there whatever way
+// it walks: with the front at 17 to 19 it lost, while the town legs' grinds on floor 3 beat it at 19 to 21 after 2,768
+// frames and at 22 to 24 after 1,327; the floors 1 to 3 stage grinds floor 3 to 21 before that step. Every other
+// wanderer the stages meet falls to the party as it comes. The post-game first grinds floor 20, the floor whose won
+// battles pay the most EXP of those the party wins there, as a player levels for the post-game's bosses (the hidden
+// lords among them, which the route leaves for after the ending; their figures are below); its meetings with the lord
+// again come after its drive, both fought. The floors 17 to 20 stage grinds there too before the final battle (the
+// lord, 1,280,000 HP behind defence and mind 56,000), which the party that comes from floor 20's switches (levels 130
+// to 145) loses every try: with the front at 190 it won at the third try after 23,409 frames (the two before left the
+// lord 280,724 and 394,322 HP), at 210 at the first after 9,160, at 220 after 4,270, at 230 after 3,888 and at 270
+// after 5,660.
 constexpr Stage kFloors1To3
     = { "floors-1-3", kNewGame, OnFloor(4), 20261214, { .floor = 3, .level = 21, .beforeEvent = 312 } };
 constexpr Stage kFloors4To7 = { "floors-4-7", OnFloor(4), OnFloor(8), 20261215 };

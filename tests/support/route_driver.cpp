@@ -57,14 +57,21 @@ namespace {
     /// The random battle of a deep zone that beat the party on the walk under way, played out to the town's hub
     /// menu: the walk stops there without a failure, and the drive sets out on the step again as a player does.
     std::string deepZoneLoss;
-    /// The story battle of the step under way that won every try of a series, the party sent home by the game-over
-    /// screen's other choice: the drive makes it stronger in the town and sets out on the step again.
-    std::string lostSeries;
-    /// The trips home a step is given after a lost series; each one grinds longer than the one before it.
+    /// The battle of the step under way that beat the party, played out to the town by the game-over screen as a
+    /// player plays it (a story battle after a whole series of tries, by the screen's other choice; any other at
+    /// once): the drive makes the party stronger in the town and sets out on the step again.
+    std::string lostBattle;
+    /// The trips home a step is given after a lost battle; each one grinds longer than the one before it.
     constexpr int kTripsHome = 3;
-    /// The number of the step the drive under way is playing, and whether it walks there again.
+    /// The number of the step the drive under way is playing, whether it walks there again, and whether the party
+    /// is on the step's own way (not in a town leg's grind).
     int stepUnderWay = 0;
     bool walkingAgain = false;
+    bool onTheWay = false;
+    /// The random battle of the step's way that a member of the party fell in before it was won: the floor's
+    /// ordinary fights are close, and before the next step the party grows in the town by `kLevelsAfterACloseFight`.
+    std::string closeFight;
+    constexpr int kLevelsAfterACloseFight = 3;
     /// The walks a step is given when the deep zone's battles beat the party: the first and the walks again from
     /// the town. A walk crosses a deep stretch without a battle about half the time and more (a few in 100 for the
     /// longest the story takes), so the tries stay few; each is logged.
@@ -76,7 +83,7 @@ namespace {
     /// only then.
     bool Undisturbed(Replay& r)
     {
-        return r.Failure().empty() && deepZoneLoss.empty() && lostSeries.empty();
+        return r.Failure().empty() && deepZoneLoss.empty() && lostBattle.empty();
     }
 
     /// The warp point the party can use to reach `floor` that it has not used yet on this way: that floor's lit
@@ -676,9 +683,49 @@ namespace {
         return true;
     }
 
+    /// A town leg (`road::TownLeg`) whose own battles may beat the party on a chest run: the game-over screen
+    /// brought it home, and the leg sets out again from there, grinding longer each time, a few times. False, with
+    /// the replay's failure naming `what`, when it cannot be played.
+    bool GrowInTown(Replay& r, int level, const road::PointsPlan& points, int atLeast, const std::string& what)
+    {
+        for (int again = 0;; ++again) {
+            if (road::TownLeg(r, level, points, atLeast + again * kBattlesPerTripHome))
+                return true;
+            const std::string loss = lostBattle + deepZoneLoss;
+            if (!r.Failure().empty() || loss.empty())
+                return r.FailedWhile(what);
+            if (again == kTripsHome)
+                return r.Fail(what + ": its battles beat the party " + std::to_string(again + 1)
+                    + " times; the last loss: " + loss);
+            std::printf("home: %s set out again\n", what.c_str());
+            lostBattle.clear();
+            deepZoneLoss.clear();
+        }
+    }
+
+    /// The game-over screen's stage that offers a rematch or the way home.
+    constexpr int kRematchOffer = 2;
+
+    /// From a lost battle's game-over screen to the town's hub menu, as a player goes home: where the screen offers a
+    /// rematch, its other choice. False, with the replay's failure, when the screen does not lead there.
+    bool GoHomeBeaten(Replay& r, const CBattle& battle)
+    {
+        const bool offered = r.PressUntil(
+            DX_PAD_DECIDE, kPlayFrames,
+            [&] { return battle.defeatStage != 0 || r.Sys().SceneCode != CSystem::kSceneBattle; },
+            "the game-over screen");
+        return offered
+            && (battle.defeatStage != kRematchOffer
+                || r.PressUntil(
+                    DX_PAD_DOWN, kPlayFrames, [&] { return battle.retryCursor == 1; }, "the way home"))
+            && r.PressUntil(
+                DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; }, "the way home")
+            && road::ReachHubMenu(r);
+    }
+
     /// The running battle fought by the policy until the battle scene is left; `forced` ends it by the battle's own
     /// victory.
-    bool FightOut(Replay& r, bool forced, bool* lostToWanderer)
+    bool FightOut(Replay& r, bool forced, bool* lost)
     {
         CBattle& battle = *r.harness().game().Battle;
         BattlePolicy policy(battle, RoadPolicy());
@@ -757,8 +804,10 @@ namespace {
         // A deep zone's random battle beats the party before its first command and cannot be fled: as a player
         // does, the party goes home by the game-over screen and sets out again (the drive takes the step again).
         // Outside a drive nothing takes the step again, so the loss fails there as any other.
-        if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleRandom && battles == Battles::Fought
-            && stepUnderWay != 0 && IsDeepZone(d.Floor, d.PosX, d.PosY)) {
+        const bool inDrive = battles == Battles::Fought && stepUnderWay != 0;
+        const bool ordinary = battle.battleType == kBattleRandom || wanderer;
+        if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleRandom && inDrive
+            && IsDeepZone(d.Floor, d.PosX, d.PosY)) {
             if (!told)
                 lineUp += ", " + LineUp(battle);
             std::printf("deep: %s, lost after %d frames\n", lineUp.c_str(), frame);
@@ -769,35 +818,34 @@ namespace {
                 road::ReachHubMenu(r);
             return false;
         }
-        if (battle.state == CBattle::kStateDefeat && wanderer && lostToWanderer) {
-            *lostToWanderer = true;
-            return r.PressUntil(
-                       DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-                       "the defeat played out")
-                && road::ReachHubMenu(r);
+        // A grind or an errand goes on from the town after an ordinary battle lost: its loop sends the party out
+        // again.
+        if (battle.state == CBattle::kStateDefeat && ordinary && lost) {
+            *lost = true;
+            return GoHomeBeaten(r, battle);
         }
         if (battle.state == CBattle::kStateDefeat) {
             // Beaten before its first command, the party is named as it fell.
             if (!told)
                 lineUp += ", " + LineUp(battle);
-            // A story battle that won a whole series sends a player home to grow stronger: the game-over screen's
-            // second choice, the town, and the drive sets out on the step again.
-            if (battle.battleType == kBattleEventRetry && battles == Battles::Fought && stepUnderWay != 0) {
-                lostSeries = lineUp + "; left standing:" + StandingEnemies(battle);
-                std::printf("home: %s lost %d tries, the last leaving%s after %d frames\n", lineUp.c_str(), tries,
-                    StandingEnemies(battle).c_str(), frame);
-                if (r.PressUntil(
-                        DX_PAD_DECIDE, kPlayFrames, [&] { return battle.defeatStage != 0; }, "the game-over choice")
-                    && r.PressUntil(
-                        DX_PAD_DOWN, kPlayFrames, [&] { return battle.retryCursor == 1; }, "the way home")
-                    && r.PressUntil(
-                        DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-                        "the way home"))
-                    road::ReachHubMenu(r);
+            // A battle lost on a drive sends a player home to grow stronger, a story battle once a whole series of
+            // tries is lost: the game-over screen's way to the town, and the drive sets out on the step again.
+            if (inDrive) {
+                lostBattle = (tries > 1 ? "all " + std::to_string(tries) + " tries of " : "") + lineUp
+                    + "; left standing:" + StandingEnemies(battle) + " after " + std::to_string(frame) + " frames";
+                std::printf("home: lost %s\n", lostBattle.c_str());
+                GoHomeBeaten(r, battle);
                 return false;
             }
             return r.Fail("the battle was lost: " + lineUp + "; left standing:" + StandingEnemies(battle) + " after "
                 + std::to_string(frame) + " frames");
+        }
+        // A random battle of the step's way won only after a member fell tells the drive the floor's fights are
+        // close.
+        if (battle.battleType == kBattleRandom && inDrive && onTheWay && battle.partyKnockouts > 0
+            && closeFight.empty()) {
+            closeFight = lineUp + ", " + std::to_string(battle.partyKnockouts) + " fallen";
+            std::printf("close: %s, won after %d frames\n", closeFight.c_str(), frame);
         }
         if (!over())
             return r.Fail("the battle never ended: " + lineUp);
@@ -848,9 +896,9 @@ bool EndInVictory(Replay& r)
     return FightOut(r, battles == Battles::Forced, nullptr);
 }
 
-bool FightByPolicy(Replay& r, bool forced, bool* lostToWanderer)
+bool FightByPolicy(Replay& r, bool forced, bool* lost)
 {
-    return FightOut(r, forced, lostToWanderer);
+    return FightOut(r, forced, lost);
 }
 
 bool PlayOut(Replay& r, Battles how)
@@ -908,13 +956,16 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
         {
             grantLog = nullptr;
             deepZoneLoss.clear();
-            lostSeries.clear();
+            lostBattle.clear();
+            closeFight.clear();
             stepUnderWay = 0;
             walkingAgain = false;
+            onTheWay = false;
             battles = Battles::Fought;
         }
     } done;
     for (const StoryStep& step : steps) {
+        stepUnderWay = step.number;
         if (!EarnByPlay(r, step))
             return r.FailedWhile(Describe(step));
         // Battle points are checked once the step's town leg has played for them.
@@ -944,36 +995,48 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             = step.kind == StoryStep::Kind::Mechanism && behind != steps.data() + steps.size();
         const int behindLevel = beforeSwitchedBattle ? levelFor(*behind) : 0;
         const bool shortOfIt = behind == &step + 1 || behindLevel > road::FrontLevel(*r.harness().game().Party).paid;
-        const int level = std::max(levelFor(step), shortOfIt ? behindLevel : 0);
+        const int storyLevel = std::max(levelFor(step), shortOfIt ? behindLevel : 0);
+        // A close fight on the way before grows the party a few levels past where it stands.
+        const bool close = !closeFight.empty() && !afterSwitch && how == Battles::Fought;
+        const int roadLevel = close ? road::FrontLevel(*r.harness().game().Party).now + kLevelsAfterACloseFight : 0;
+        const int level = std::max(storyLevel, roadLevel);
         const road::PointsPlan points = PointsPlanAt(r, step, steps, ahead);
         const std::string due = DescribeDue(r, points.due);
         const std::int32_t wonBefore = r.harness().game().Party->BattlesWon;
         if (how == Battles::Fought && (level > 0 || !points.due.empty()) && !afterSwitch
-            && !road::TownLeg(r, level, points))
-            return r.FailedWhile("the town leg before " + Describe(step));
+            && !GrowInTown(r, level, points, 0, "the town leg before " + Describe(step)))
+            return false;
+        if (close) {
+            std::printf("road: after %s, grown to level %d in front before %s\n", closeFight.c_str(),
+                road::FrontLevel(*r.harness().game().Party).now, Describe(step).c_str());
+            closeFight.clear();
+        }
         // The log names what the points a step waits for cost, for the figures of the members brought along.
         if (!points.due.empty())
             std::printf("points: %s: %s; %d battles won by the leg before it\n", Describe(step).c_str(), due.c_str(),
                 int(r.harness().game().Party->BattlesWon - wonBefore));
         if (!CheckPoints(r, step, granted) || !r.Failure().empty())
             return r.FailedWhile(Describe(step));
-        stepUnderWay = step.number;
+        onTheWay = true;
         for (int walk = 1, trip = 1; !Play(r, step, afterSwitch);) {
+            onTheWay = false;
             if (!r.Failure().empty())
                 return r.FailedWhile(Describe(step));
-            if (!lostSeries.empty()) {
+            if (!lostBattle.empty()) {
                 if (trip > kTripsHome)
-                    return r.Fail("the story battle of " + Describe(step) + " won " + std::to_string(kTripsHome + 1)
-                        + " series of " + std::to_string(kStoryTries)
-                        + " tries with trips home between them; the last: " + lostSeries);
+                    return r.Fail("the party lost " + std::to_string(kTripsHome + 1) + " times on " + Describe(step)
+                        + ", going home to grow after each of the first " + std::to_string(kTripsHome)
+                        + "; the last loss: " + lostBattle);
                 // Home, the party grows as a player grows it after a defeat: a longer grind on the deepest floor
-                // it wins on, its money spent in the shop and the status-up facility, then back to the battle.
+                // it wins on, its money spent in the shop and the status-up facility, then back to the step.
                 const int longer = trip * kBattlesPerTripHome;
                 std::printf("home: trip %d before %s, %d more battles\n", trip, Describe(step).c_str(), longer);
-                lostSeries.clear();
-                if (!road::TownLeg(r, level, points, longer))
-                    return r.FailedWhile("the trip home before " + Describe(step));
+                lostBattle.clear();
+                closeFight.clear();
+                if (!GrowInTown(r, level, points, longer, "the trip home before " + Describe(step)))
+                    return false;
                 ++trip;
+                onTheWay = true;
                 continue;
             }
             if (deepZoneLoss.empty())
@@ -984,9 +1047,11 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             std::printf("deep: walk %d to %s ended in the town; setting out again\n", walk, Describe(step).c_str());
             deepZoneLoss.clear();
             walkingAgain = true;
+            onTheWay = true;
             ++walk;
         }
         walkingAgain = false;
+        onTheWay = false;
         // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may
         // arm a talk whose own condition the money and drops of the town legs already meet, which then plays at once.
         const bool movedOn = step.kind == StoryStep::Kind::FirstArrival || step.floor == 0;

@@ -26,11 +26,13 @@ enum class Battles { Fought, Forced };
 /// Fights the running battle by the battle policy (its table that flees random battles far above the party) through
 /// the battle's own input (`forced` ends it by the battle's own victory instead, each one told in the log) and plays
 /// the victory out, until the battle scene is left. A story battle lost is taken again by the game-over screen's
-/// rematch, a few times, each try logged; a battle lost for good fails with its event, its enemies and the party's
-/// levels. Given `lostToWanderer`, a battle lost to a wanderer is played out to the town's hub menu and told there
-/// instead. A random battle of a deep zone lost in a fought drive is played out to the hub menu too, and false is
-/// returned without a failure: the drive walks to its step again.
-bool FightByPolicy(Replay& replay, bool forced = false, bool* lostToWanderer = nullptr);
+/// rematch, a few times, each try logged. Given `lost`, a random or wanderer battle lost is played out to the town's
+/// hub menu and told there. In a fought drive any other battle lost (a story battle once its tries are spent) sends
+/// the party home by the game-over screen, as a player goes home, and false is returned without a failure: the drive
+/// makes the party stronger in the town and sets out on its step again (a deep zone's random battle, which no level
+/// the story brings wins, only walks again). Outside a drive a battle lost fails with its event, its enemies and the
+/// party's levels.
+bool FightByPolicy(Replay& replay, bool forced = false, bool* lost = nullptr);
 
 /// The enemies standing, as " 9121 at 5176 of 188000 HP,": what a report of a lost battle names.
 std::string StandingEnemies(const CBattle& battle);
@@ -60,9 +62,12 @@ std::string GrantGrind(Replay& replay, const Condition& condition);
 /// (support/item_errands.h) and only checked: play that falls short fails the step. A member's battle points are
 /// earned, not granted: the town legs bring along the members whose points a step from here to the end of `ahead`
 /// (the route from these steps on; the steps themselves without it) asks for, grind for the points of the step at
-/// hand until they hold, and the drive fails if they do not. A walk that a deep zone's battle sends home sets out
-/// again, from the zone's lit waypoint nearest the step, a few times. False, with the replay's failure naming the step
-/// (and a battle lost, its event and line-up), as soon as one cannot be played or leaves other flags than the route's.
+/// hand until they hold, and the drive fails if they do not. A battle lost on a step sends the party home, where a
+/// town leg grinds longer on each trip, and it sets out on the step again, a few times (a walk that a deep zone's
+/// battle sends home sets out again from the zone's lit waypoint nearest the step); a random battle of a step's way
+/// won only after a member fell grows the party a few levels in the town before the next step. False, with the
+/// replay's failure naming the step (and a battle lost, its event and line-up), as soon as one cannot be played or
+/// leaves other flags than the route's.
 bool Drive(Replay& replay, std::span<const StoryStep> steps, std::vector<std::string>& granted,
     Battles how = Battles::Fought, std::span<const StoryStep> ahead = {});
 

@@ -65,7 +65,8 @@ bool BuyInShop(Replay& replay, int item, int count);
 /// One battle of a grind toward `level` on `floor`: a random battle started where the party stands and fought by the
 /// road's policy, counted in `battles`; fails once `maxBattles` have been fought, naming the level the front members'
 /// EXP pays for. A roaming enemy that reaches the party is fought like the others (a victory the battle handed over
-/// would count toward the story's own conditions on wanderers beaten); lost, the party is back in the town.
+/// would count toward the story's own conditions on wanderers beaten); a battle lost leaves the party in the town,
+/// from which the grind sets out again.
 bool GrindBattle(Replay& replay, int& battles, int maxBattles, int floor, int level);
 
 } // namespace road

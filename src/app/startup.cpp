@@ -120,6 +120,7 @@ Game::Game(const EffectScreens& screens) : screens(screens)
     System->battle = Battle.get();
     Dungeon->battle = Battle.get();
     System->battleReadAhead = Battle.get();
+    System->battleStart = Battle.get();
     Dungeon->battleReadAhead = Battle.get();
 
     EventList = std::make_unique<CEventList>();

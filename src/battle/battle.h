@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/battle_read_ahead.h"
+#include "battle/battle_start.h"
 #include "battle/unit.h"
 #include "party/learned_skills.h"
 #include "spells/action/spell.h"
@@ -30,13 +31,6 @@ inline constexpr int kSpellListLength = 30;
 /// A unit acts at this gauge; a cleared gauge starts at kGaugeStart.
 inline constexpr int kGaugeReady = 10000;
 inline constexpr int kGaugeStart = 5000;
-
-/// `BattleType` values; 5-99 behave like kBattleEventRetry, 100-111 and 200-211 are the boss-rush stages.
-inline constexpr int kBattleRandom = 0;
-inline constexpr int kBattleEventRetry = 1;
-inline constexpr int kBattleWanderer = 2;
-inline constexpr int kBattleEventNoRetry = 3;
-inline constexpr int kBattleEventGoesOn = 4;
 
 /// One queue entry; a free entry holds -1 in all four fields.
 struct BattleAction {
@@ -72,7 +66,7 @@ struct EncounterEntry {
     int variant = 0; ///< `EnemyVariant`
 };
 
-class CBattle final : public CBattleReadAhead {
+class CBattle final : public CBattleReadAhead, public CBattleStart {
 public:
     /// `BattleState` values.
     static constexpr int kStateOpening = 0;
@@ -106,6 +100,14 @@ public:
     void ReadAheadEnemy(int enemyNumber, int variant) override;
     /// Draws no number: the candidates are FillEncounterPool's.
     void ReadAheadEncounter(int floor, int x, int y) override;
+
+    int BattleBgm() const override { return battleBgm; }
+    void SetBattleBgm(int bgm) override { battleBgm = bgm; }
+    void SetBattleType(int type) override { battleType = type; }
+    void SetRetrySnapshot(int slot, int number) override;
+    void SeatGuest(int slot, CCharacter& record) override;
+    void EmptySlot(int slot) override;
+    int OtherPicture(int n) const override;
 
     /// One frame of the battle scene: the update of the current state, then the draw of the state now current,
     /// then the floor-tint keys.
@@ -199,19 +201,19 @@ public:
     // Factories
 
     /// Replaces the unit in slot by the enemy class of that number; a number without a class leaves it empty.
-    void CreateEnemy(int slot, int enemyNumber, int variant);
+    void CreateEnemy(int slot, int enemyNumber, int variant) override;
     /// Replaces `currentSpell` by the action class of that number, built with (number, level, battle); a number
     /// without a class leaves no current action. The constructors read their caster through `actorSlot`.
     void CreateSpell(int spellNumber, int level, CBattle* battle);
     /// Builds one CFriend per occupied formation slot 0-11 from the character records as they stand.
-    void CreateFriends();
+    void CreateFriends() override;
     /// Exchanges the units of two slots together with their gauges (a unit may move into an empty slot).
     void SwapSlots(int slotA, int slotB);
 
     // Random encounters
 
     /// Builds the enemy group of a random battle on that floor and cell; floors outside 1-20 give no enemies.
-    void MakeRandomEncounter(int floor, int x, int y);
+    void MakeRandomEncounter(int floor, int x, int y) override;
     /// Fills `EncounterPool` with the candidates of that floor and cell, placing no enemy and drawing no number.
     void FillEncounterPool(int floor, int x, int y);
     /// Empties `EncounterPool`.

@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 #include "party/party.h"
 
+#include <iterator>
 #include <utility>
 
 void CBattle::CreateFriends()
@@ -12,6 +13,29 @@ void CBattle::CreateFriends()
         if (roster != 0)
             units[slot] = std::make_unique<CFriend>(*party->Characters[roster], this, slot);
     }
+}
+
+void CBattle::SeatGuest(int slot, CCharacter& record)
+{
+    if (slot >= 0 && slot < kSlotCount)
+        units[slot] = std::make_unique<CFriend>(record, this, slot);
+}
+
+void CBattle::EmptySlot(int slot)
+{
+    if (slot >= 0 && slot < kSlotCount)
+        units[slot].reset();
+}
+
+void CBattle::SetRetrySnapshot(int slot, int number)
+{
+    if (slot >= 0 && slot < kSlotCount)
+        retrySnapshot[slot] = number;
+}
+
+int CBattle::OtherPicture(int n) const
+{
+    return n >= 0 && n < int(std::size(otherPictures)) ? otherPictures[n] : 0;
 }
 
 void CBattle::SwapSlots(int slotA, int slotB)

@@ -9,7 +9,7 @@
 class CSystem;
 class CParty;
 class CTown;
-class CBattle;
+class CBattleStart;
 class CBattleReadAhead;
 class CMenu;
 class CEventList;
@@ -127,7 +127,7 @@ public:
     CSystem* system = nullptr;
     CParty* party = nullptr;
     CTown* town = nullptr;
-    CBattle* battle = nullptr;
+    CBattleStart* battle = nullptr; ///< the battle, for the openings that hand over to it
     CBattleReadAhead* battleReadAhead = nullptr; ///< the battle, for the openings that read its pictures ahead
     CMenu* menu = nullptr;
     CEventList* eventList = nullptr;

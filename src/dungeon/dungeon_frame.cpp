@@ -1,5 +1,5 @@
-#include "battle/battle.h"
 #include "battle/battle_read_ahead.h"
+#include "battle/battle_start.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "menu/menu.h"
@@ -296,13 +296,14 @@ void CDungeon::UpdateFullMap()
 void CDungeon::UpdateRandomBattle()
 {
     if (system->SceneFrame == 1) {
-        int& bgm = battle->battleBgm;
+        int bgm = battle->BattleBgm();
         if (Floor == 20 && PosY >= 82)
             bgm = kFinalStretchBgm;
         else if (Floor >= 1 && Floor <= 12)
             bgm = kEncounterBgm;
         else if (Floor >= 13 && Floor <= 20)
             bgm = kDeepEncounterBgm;
+        battle->SetBattleBgm(bgm);
         system->PlayBgm(bgm);
     }
     battleReadAhead->ReadAheadEncounter(Floor, PosX, PosY);
@@ -486,14 +487,14 @@ void CDungeon::UpdateWandererBattle()
     if (system->SceneFrame < kBattleOpeningFrames)
         return;
     system->PlayBgm(kWandererBgm);
-    battle->battleBgm = kWandererBgm;
+    battle->SetBattleBgm(kWandererBgm);
     system->SceneFrame = 0;
     system->SceneCode = CSystem::kSceneBattle;
     battle->CreateFriends();
     // The wanderer stays in its slot until the battle is won.
     if (const CWanderer* wanderer = WandererHere()) {
         battle->CreateEnemy(kWandererSlot, wanderer->EnemyNumber, wanderer->EnemyVariant);
-        battle->battleType = kBattleWanderer;
+        battle->SetBattleType(kBattleWanderer);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "battle/battle.h"
+#include "battle/battle_start.h"
 #include "dungeon/damaged_floor_notice.h"
 #include "dungeon/dungeon.h"
 #include "party/character.h"
@@ -115,8 +115,8 @@ void CDungeon::DrawTpLossOverlay()
         dx_set_draw_bright(255, 255, 255);
         dx_draw_image(std::min(0, 3 * f - 30), 0, portrait, 1);
         dx_set_blend_mode(DX_BLEND_ALPHA, 30 * f);
-        dx_draw_image(0, 410, battle ? battle->otherPictures[1] : 0, 1);
-        dx_draw_image(0, 440, battle ? battle->otherPictures[2] : 0, 1);
+        dx_draw_image(0, 410, battle ? battle->OtherPicture(1) : 0, 1);
+        dx_draw_image(0, 440, battle ? battle->OtherPicture(2) : 0, 1);
         dx_set_blend_mode(DX_BLEND_ALPHA, 30 * f);
         const unsigned white = dx_get_color(255, 255, 255);
         const int x = std::max(24, 56 - 4 * f);

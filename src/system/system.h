@@ -16,6 +16,7 @@ class CParty;
 class CDungeon;
 class CBattle;
 class CBattleReadAhead;
+class CBattleStart;
 class CEventList;
 class CClassSkill;
 class CEquipList;
@@ -59,6 +60,7 @@ public:
     CDungeon* dungeon = nullptr;
     CBattle* battle = nullptr;
     CBattleReadAhead* battleReadAhead = nullptr; ///< the battle, for the openings that read its pictures ahead
+    CBattleStart* battleStart = nullptr; ///< the battle, for the events that hand over to it
     CEventList* eventList = nullptr;
     CClassSkill* classSkill = nullptr;
     CEquipList* equipList = nullptr;

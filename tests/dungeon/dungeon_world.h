@@ -36,6 +36,7 @@ public:
         system->dungeon = dungeon.get();
         system->battle = battle.get();
         system->battleReadAhead = battle.get();
+        system->battleStart = battle.get();
         system->eventList = eventList.get();
         party->system = system.get();
         party->town = town.get();

@@ -1,7 +1,7 @@
 // The frame every event script follows and the steps the scripts share: dialogue, notices, questions, the event
 // battle and what follows it, the join and item banners and the closing steps.
-#include "battle/battle.h"
 #include "battle/battle_read_ahead.h"
+#include "battle/battle_start.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/core/event.h"
@@ -209,20 +209,20 @@ void CEvent::StartEventBattle(const EventBattle& battle)
     system->battleReadAhead->ReadAheadPicture();
     if (StepFrame < 60)
         return;
-    CBattle& scene = *system->battle;
+    CBattleStart& scene = *system->battleStart;
     CParty& party = *Party();
     system->SceneFrame = 0;
     system->PlayBgm(battle.bgmCode);
-    scene.battleBgm = battle.bgmCode;
+    scene.SetBattleBgm(battle.bgmCode);
     system->SceneCode = CSystem::kSceneBattle;
     scene.CreateFriends();
     for (const EventEnemy& enemy : battle.enemies) {
         scene.CreateEnemy(enemy.slot, enemy.number, enemy.variant);
-        scene.retrySnapshot[enemy.slot] = enemy.number;
+        scene.SetRetrySnapshot(enemy.slot, enemy.number);
     }
-    scene.battleType = battle.battleType;
+    scene.SetBattleType(battle.battleType);
     for (int slot = 0; slot < kFormationSlots; ++slot)
-        scene.retrySnapshot[slot] = party.FormationSlots[slot];
+        scene.SetRetrySnapshot(slot, party.FormationSlots[slot]);
     GoTo(battle.returnStep > 0 ? battle.returnStep : Step + 10);
 }
 

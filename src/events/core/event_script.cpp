@@ -1,6 +1,6 @@
 #include "events/core/event_script.h"
 
-#include "battle/battle.h"
+#include "battle/battle_start.h"
 #include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -215,11 +215,11 @@ int CScriptedEvent::PlayAfterBattle(const AfterBattleRow& row)
 void CScriptedEvent::PlaceGuests(const BattleRow& row)
 {
     CParty& party = *Party();
-    CBattle& battle = *system->battle;
+    CBattleStart& battle = *system->battleStart;
     int placed = 0;
     for (const GuestRow& guest : row.guests) {
         if (row.guestSlots == GuestSlots::Every)
-            battle.units[guest.slot].reset();
+            battle.EmptySlot(guest.slot);
         if (guest.roster < 1 || guest.roster >= kRosterSize || party.JoinedFlag[guest.roster] != 0
             || !party.Characters[guest.roster] || placed >= kMaxGuests)
             continue;
@@ -228,7 +228,7 @@ void CScriptedEvent::PlaceGuests(const BattleRow& row)
         record.Level = guest.level;
         std::fill_n(record.BonusAlloc, kBonusAllocKinds, guest.bonus);
         record.RecalcStats(1);
-        battle.units[guest.slot] = std::make_unique<CFriend>(record, &battle, guest.slot);
+        battle.SeatGuest(guest.slot, record);
         ++placed;
     }
     Work[kGuestWork] = placed;

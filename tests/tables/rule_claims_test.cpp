@@ -413,7 +413,8 @@ std::vector<StatChange> StatChanges(const std::vector<ActionEffectRow>& rows)
         groups[{ e.number, tail }] |= EntryBit(e.entry);
     }
     std::vector<StatChange> out;
-    for (const auto& [key, stats] : groups) {
+    for (const auto& [key, bits] : groups) {
+        const StatMask stats = bits; // a copy the lambda below may take: clang cannot capture a structured binding
         const std::string words
             = (stats & kFiveStats) == kFiveStats && (stats & ~kFiveStats) == 0 ? std::string("全能力") : [&] {
                   std::string w;

@@ -26,5 +26,4 @@ inline constexpr NumberRun kSpellNumberRuns[] = {
     { 20000, 20113 }, { 20115, 20173 },
 };
 // clang-format on
-static_assert(CountRunNumbers(kSpellNumberRuns) == 387);
 static_assert(std::ranges::is_sorted(kSpellNumberRuns, {}, &NumberRun::first));

@@ -5,21 +5,25 @@
 
 #include <gtest/gtest.h>
 
-TEST(SpellFactory, EveryCreatedActionCarriesItsNumberAndNoNumberOutsideTheRunsHasAClass)
+// The runs and the factory name the same numbers: every number of the runs builds its class, and no other does.
+TEST(SpellFactory, EveryNumberOfTheRunsAndNoOtherBuildsItsAction)
 {
     BattleWorld world;
     CBattle& b = *world.battle;
     world.Member(0, 1);
     b.actorSlot = 0;
+    int built = 0;
     for (int number = -1; number <= 20200; ++number) {
         b.CreateSpell(number, 3, &b);
+        EXPECT_EQ(b.currentSpell != nullptr, InRuns(kSpellNumberRuns, number)) << number;
         if (!b.currentSpell)
             continue;
-        ASSERT_TRUE(InRuns(kSpellNumberRuns, number)) << number;
+        ++built;
         EXPECT_EQ(b.currentSpell->number, number);
         EXPECT_EQ(b.currentSpell->level, 3);
         EXPECT_EQ(b.currentSpell->battle, &b);
     }
+    EXPECT_EQ(built, CountRunNumbers(kSpellNumberRuns));
 }
 
 TEST(SpellFactory, ANumberWithoutAClassDeletesThePreviousAction)

@@ -1,6 +1,7 @@
 // The skill texts read against the rows the game computes with: a player picks skills by these lines, so a line
 // that disagrees with its row, a stock phrase in place of what the skill does, or two different skills reading
 // alike is a fault of the game, not of wording.
+#include "battle/spell_numbers.h"
 #include "events/core/cp932_width.h"
 #include "spells/roster/roster_rows_01_16.h"
 #include "spells/roster/roster_rows_17_32.h"
@@ -181,7 +182,15 @@ TEST(SkillDescriptions, SpellLinesFollowTheActionRows)
 {
     const CClassSkill table;
     const std::vector<SpellView> spells = AllSpells();
-    ASSERT_EQ(spells.size(), 203u);
+    // The spells that are skills too (the members' and the sub-classes'), each with one row here.
+    std::vector<int> rowNumbers, spellNumbers;
+    for (const SpellView& s : spells)
+        rowNumbers.push_back(s.number);
+    for (const NumberRun& run : kSpellNumberRuns)
+        for (int n = run.first; n <= run.last && n < kSkillIds; ++n)
+            spellNumbers.push_back(n);
+    std::ranges::sort(rowNumbers);
+    ASSERT_EQ(rowNumbers, spellNumbers);
     for (const SpellView& s : spells) {
         SCOPED_TRACE(s.number);
         const Lines lines = LinesOf(table, s.number);

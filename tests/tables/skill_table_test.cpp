@@ -1,7 +1,9 @@
 #include "tables/class_skill.h"
 #include "tables/skill_number_rows.h"
+#include "tables/skill_text_rows.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -10,18 +12,24 @@ protected:
     CClassSkill table;
 };
 
-TEST(SkillNumberRows, CoverExactlyTheIdsWithAnEntryInOrder)
+// The skills with a cost and a highest level are the skills with a name and a text: a skill added to one table and
+// not the other is caught here.
+TEST(SkillNumberRows, CoverExactlyTheIdsWithATextInOrder)
 {
-    int count = 0;
+    std::vector<int> numbered;
     int previousLast = -1;
     for (const SkillNumberRow& row : kSkillNumberRows) {
         ASSERT_GT(row.first, previousLast) << "rows overlap or are out of order at " << row.first;
         ASSERT_LE(row.first, row.last);
         ASSERT_LT(row.last, kSkillIds);
-        count += row.last - row.first + 1;
+        for (int id = row.first; id <= row.last; ++id)
+            numbered.push_back(id);
         previousLast = row.last;
     }
-    EXPECT_EQ(count, 507);
+    std::vector<int> texted;
+    for (const SkillTextRow& row : kSkillTextRows)
+        texted.push_back(row.id);
+    EXPECT_EQ(numbered, texted);
 }
 
 struct SkillCase {

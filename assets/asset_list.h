@@ -34,9 +34,9 @@ enum class Look {
     RowBar, // the plate of a list or menu row: dark under a lit rim, so white and grey words on it both read
     Card, // a light plate with a dark glyph, under numbers the screen draws in black
     LitCard, // a deep plate with a lit glyph, under numbers the screen draws in the digits' own colours
-    Board, // a deep panel in its area's hue with a thin lit rim, under light cards and coloured lines of text
+    Board, // a deep panel in its area's hue with a thin lit rim, under light cards and coloured lines of text; with a
+           // label, a category icon: its bold word legible drawn small and dimmed
     Notice, // a dark box with a lit rim under lines of white text, for drawing tinted and again additively
-    Emblem, // a category icon: a deep body, a lit rim and a bold word, legible drawn small and dimmed
     EmptySeat, // an empty place of the formation: a faint sunken plate, no lines
     Wing, // one half of a banner's frame: a lit rule along its lower edge, glowing upward, fading out to the right
     Band, // a soft grey band under a line of words, coloured by the tint it is drawn in

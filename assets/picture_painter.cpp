@@ -504,6 +504,8 @@ namespace {
     }
 
     // A thin rim: a panel's own outline grows with its size, which would make a wide lit frame round a big board.
+    // A board with a label is a category icon, drawn small and dimmed beside the chosen one: its word is bold white
+    // on the deep body, so that the dimmed icons still read on the darkened page.
     void PaintBoard(Canvas& c, const AssetEntry& e)
     {
         const float hue = FolderHue(e.path);
@@ -513,14 +515,8 @@ namespace {
         c.Panel(1, 1, w - 2, h - 2, r, rim, rim, rim);
         c.Panel(3, 3, w - 6, h - 6, r - 2, top, bottom, bottom);
         c.VerticalGradient(r, 4, w - 2 * r, std::max(1, h / 6), Hsv(hue, 0.4f, 0.6f, 40), Hsv(hue, 0.4f, 0.6f, 0));
-    }
-
-    // A category icon, drawn small and dimmed beside the chosen one: a deep body under a lit rim and a bold word, so
-    // that the dimmed icons still read on the darkened page.
-    void PaintEmblem(Canvas& c, const AssetEntry& e)
-    {
-        PaintBoard(c, e);
-        DrawTextCentred(c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, c.Height() / 2, c.Width() - 10, kWhite, 0);
+        if (!e.label.empty())
+            DrawTextCentred(c, e.label, w / 2.0f, h / 2.0f, h / 2, w - 10, kWhite, 0);
     }
 
     // An empty place of the formation: a faint sunken plate without lines or corner marks, so that the empty places
@@ -1003,7 +999,6 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::Card: PaintCard(c, e, false); break;
     case Look::LitCard: PaintCard(c, e, true); break;
     case Look::Board: PaintBoard(c, e); break;
-    case Look::Emblem: PaintEmblem(c, e); break;
     case Look::EmptySeat: PaintEmptySeat(c); break;
     case Look::Notice: PaintNotice(c); break;
     case Look::Wing: PaintWing(c); break;

@@ -18,13 +18,9 @@ void CMenu::DrawItems()
 {
     const CSystem& s = *system;
     CParty& p = *party;
-    DrawBackground();
-    DrawHeader(255);
-    DrawMenuGrid(MainCursor);
-    DrawPartyStrip();
-    // Dark through: the category ring stands over the header, and the faint list plate of the category choice over
-    // the party strip, which would both show under them with the screen effects off.
-    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 255);
+    // On black, not over the main page: the category ring stands over the header, and the faint list plate of the
+    // category choice over the party strip, which would both show under them with the screen effects off.
+    ScreenBox(0, 0, 0, DX_BLEND_NONE, 0);
     s.DrawImage(0, 0, UpperAccessory, 1, 1);
     const bool browsing = ItemState == kItemBrowsing;
     dx_draw_text_formatted(12, 12, kWhite, s.Font16, "%s",

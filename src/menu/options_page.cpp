@@ -131,12 +131,9 @@ void CMenu::DrawOptions()
 {
     const CSystem& s = *system;
     const int frame = s.SceneFrame;
-    DrawBackground();
-    DrawHeader(255);
-    party->DrawAllPanels(kStripTint[0], kStripTint[1], kStripTint[2]);
-    // Dark through: the rows and their help line stand over the party strip, which would show beside them with the
-    // screen effects off.
-    ScreenBox(0, 0, 0, DX_BLEND_ALPHA, 255);
+    // On black, not over the main page: the rows and their help line stand over the party strip, which would show
+    // beside them with the screen effects off.
+    ScreenBox(0, 0, 0, DX_BLEND_NONE, 0);
     DrawCircles();
     s.DrawImage(0, 0, UpperAccessory, 1, 1);
     {

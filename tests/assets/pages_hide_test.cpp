@@ -281,19 +281,15 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
         ASSERT_TRUE(ShootPage(page, Under::Many, many)) << "the page did not open";
         ASSERT_EQ(few.plates, many.plates);
         int inside = 0, showing = 0;
-        ScreenRect where{ kWidth, kHeight, 0, 0 };
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const size_t i = size_t(y * kWidth + x);
-                if (!few.plates[i])
-                    continue;
-                ++inside;
-                if ((few.pixels[i] & 0xffffff) == (many.pixels[i] & 0xffffff))
-                    continue;
-                ++showing;
-                where.left = std::min(where.left, x), where.top = std::min(where.top, y);
-                where.right = std::max(where.right, x + 1), where.bottom = std::max(where.bottom, y + 1);
-            }
+        std::vector<bool> shows(few.plates.size());
+        for (size_t i = 0; i < shows.size(); ++i) {
+            if (!few.plates[i])
+                continue;
+            ++inside;
+            shows[i] = (few.pixels[i] & 0xffffff) != (many.pixels[i] & 0xffffff);
+            showing += shows[i];
+        }
+        const ScreenRect where = Bounds(shows);
         EXPECT_GT(inside, 1000) << "the page's plates cover next to nothing";
         EXPECT_EQ(showing, 0) << showing << " of the " << inside << " pixels inside the page's plates show the page "
                               << "under it, within (" << where.left << ", " << where.top << ")-(" << where.right << ", "

@@ -681,9 +681,42 @@ TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)
     }
 }
 
+platform::Surface GeneratedPicture(const std::string& path)
+{
+    platform::Surface picture;
+    std::string error;
+    EXPECT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, picture, error)) << error;
+    return picture;
+}
+
+uint32_t AlphaAt(const platform::Surface& picture, int x, int y)
+{
+    return picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] >> 24;
+}
+
+// The bounds of the pixels of at least `minAlpha` in the area of a picture at (x0, y0), w x h, in the area's own
+// pixels, right and bottom included; left above right when there is none.
+struct InkBounds {
+    int left, top, right, bottom;
+};
+InkBounds Ink(const platform::Surface& picture, int x0, int y0, int w, int h, uint32_t minAlpha)
+{
+    InkBounds ink{ w, h, -1, -1 };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (AlphaAt(picture, x0 + x, y0 + y) >= minAlpha) {
+                ink = { std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y) };
+            }
+    return ink;
+}
+InkBounds Ink(const platform::Surface& picture, uint32_t minAlpha)
+{
+    return Ink(picture, 0, 0, picture.width, picture.height, minAlpha);
+}
+
 bool Opaque(const platform::Surface& picture, int x, int y)
 {
-    return (picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] >> 24) > 128;
+    return AlphaAt(picture, x, y) > 128;
 }
 
 // The first row of a picture with an opaque pixel: the top of the figure it shows.
@@ -698,11 +731,7 @@ int FigureTop(const platform::Surface& picture)
 
 platform::Surface StandingPicture()
 {
-    platform::Surface picture;
-    std::string error;
-    EXPECT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + CharaPicturePath(1, CharaSize::Large), picture, error))
-        << error;
-    return picture;
+    return GeneratedPicture(CharaPicturePath(1, CharaSize::Large));
 }
 
 // The head of a standing picture: the columns its opaque pixels take in the top fifth of the figure.
@@ -711,16 +740,9 @@ struct Span {
 };
 Span HeadColumns(const platform::Surface& picture)
 {
-    auto opaque = [&](int x, int y) { return Opaque(picture, x, y); };
     const int top = FigureTop(picture);
-    Span head{ picture.width, -1 };
-    for (int y = top; y < std::min(picture.height, top + (picture.height - top) / 5); ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (opaque(x, y)) {
-                head.left = std::min(head.left, x);
-                head.right = std::max(head.right, x);
-            }
-    return head;
+    const InkBounds head = Ink(picture, 0, top, picture.width, (picture.height - top) / 5, 129);
+    return { head.left, head.right };
 }
 
 // The conversation's slots as the scripts use them: 0 and 1 drawn mirrored from x 160 slot - 100, 9 to 11 drawn
@@ -750,13 +772,7 @@ TEST(PictureFit, SpeakersInTheConversationSlotsKeepTheirFacesApart)
 TEST(PictureFit, OuterSpeakersStandWholeOnTheScreen)
 {
     const platform::Surface picture = StandingPicture();
-    Span figure{ picture.width, -1 };
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (Opaque(picture, x, y)) {
-                figure.left = std::min(figure.left, x);
-                figure.right = std::max(figure.right, x);
-            }
+    const InkBounds figure = Ink(picture, 129);
     ASSERT_LT(figure.left, figure.right);
     EXPECT_GE(-100 + picture.width - 1 - figure.right, 0) << "slot 0";
     EXPECT_LE(100 + figure.right, 799) << "slot 11";
@@ -795,39 +811,6 @@ TEST(PictureFit, TheResultScreensSmallFiguresKeepTheirHeads)
     const platform::Surface picture = StandingPicture();
     ASSERT_GT(picture.height, 0);
     EXPECT_GE(68 + (FigureTop(picture) - picture.height / 2) * 0.32, 6.0);
-}
-
-platform::Surface GeneratedPicture(const std::string& path)
-{
-    platform::Surface picture;
-    std::string error;
-    EXPECT_TRUE(platform::ReadPng(GeneratedGameFolder() + "/" + path, picture, error)) << error;
-    return picture;
-}
-
-uint32_t AlphaAt(const platform::Surface& picture, int x, int y)
-{
-    return picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] >> 24;
-}
-
-// The bounds of the pixels of at least `minAlpha` in the area of a picture at (x0, y0), w x h, in the area's own
-// pixels, right and bottom included; left above right when there is none.
-struct InkBounds {
-    int left, top, right, bottom;
-};
-InkBounds Ink(const platform::Surface& picture, int x0, int y0, int w, int h, uint32_t minAlpha)
-{
-    InkBounds ink{ w, h, -1, -1 };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (AlphaAt(picture, x0 + x, y0 + y) >= minAlpha) {
-                ink = { std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y) };
-            }
-    return ink;
-}
-InkBounds Ink(const platform::Surface& picture, uint32_t minAlpha)
-{
-    return Ink(picture, 0, 0, picture.width, picture.height, minAlpha);
 }
 
 // The main command menu lays each command's rule by its corner at (16 k + 20, 46 k + 243) and the command's word

@@ -129,7 +129,7 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
     using namespace passive_rule;
     if (const int l = b.FrontSkillLevel(kWeakPoint.id); l >= 1 && marked)
         d = RaisedBy(d, kWeakPoint.percent * l);
-    for (const DamageRow& piece : { kTwilightGreaves, kDragonScale })
+    for (const DamageRow& piece : kMarkedPieces)
         if (b.HasEquipment(actor, piece.id) && marked)
             d = RaisedBy(d, piece.percent);
     return d;
@@ -174,17 +174,17 @@ int64_t ModifierChain(
     // An equipment piece's hit: the actor's HP, or the target's, full; an action of its element.
     if (b.HasEquipment(actor, kStarBelt.id) && t.Hp >= tMax)
         d = RaisedBy(d, kStarBelt.percent);
-    for (const DamageRow& piece : { kGreenCloak, kCrimsonArmour })
+    for (const DamageRow& piece : kElementPieces)
         if (b.HasEquipment(actor, piece.id) && spell.elements[piece.element] >= 1)
             d = RaisedBy(d, piece.percent);
     if (b.HasEquipment(actor, kOldCrown.id) && chance(kOldCrown.chance))
         d = RaisedBy(d, kOldCrown.percent);
     if (b.HasEquipment(s, kMoonCloak.id) && chance(kMoonCloak.chance) && d >= 1)
         d = LoweredBy(d, kMoonCloak.percent);
-    if (b.HasEquipment(actor, kWarBannerDealt.id))
-        d = RaisedBy(d, kWarBannerDealt.percent);
-    if (b.HasEquipment(s, kWarBannerTaken.id))
-        d = LoweredBy(d, kWarBannerTaken.percent);
+    if (b.HasEquipment(actor, kWarBanner.id))
+        d = RaisedBy(d, kWarBanner.percent);
+    if (b.HasEquipment(s, kWarBanner.id))
+        d = LoweredBy(d, kWarBanner.percent);
     for (int j = 0; j < kElementPower.count; ++j) {
         if (spell.elements[j] < 1)
             continue;

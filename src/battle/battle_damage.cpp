@@ -128,7 +128,7 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
     const bool marked = hitClass >= 1;
     using namespace passive_rule;
     if (const int l = b.FrontSkillLevel(kWeakPoint.id); l >= 1 && marked)
-        d = RaisedBy(d, kWeakPoint.percent * l);
+        d = RaisedBy(d, PercentAt(kWeakPoint, l));
     for (const DamageRow& piece : kMarkedPieces)
         if (b.HasEquipment(actor, piece.id) && marked)
             d = RaisedBy(d, piece.percent);
@@ -189,22 +189,22 @@ int64_t ModifierChain(
         if (spell.elements[j] < 1)
             continue;
         if (const int l = frontSkills.Level(kElementPower.first + j); s >= kFirstEnemySlot && l >= 1)
-            d = RaisedBy(d, kElementPower.percent * l);
+            d = RaisedBy(d, PercentAt(kElementPower, l));
     }
     for (int j = 0; j < kElementWard.count; ++j) {
         if (spell.elements[j] < 1)
             continue;
         if (const int l = frontSkills.Level(kElementWard.first + j); s < kPartySlots && l >= 1)
-            d = LoweredBy(d, kElementWard.percent * l);
+            d = LoweredBy(d, PercentAt(kElementWard, l));
     }
     if (const int l = frontSkills.Level(kFrontWard.id); l >= 1 && d >= 1 && s < kFrontSlots)
-        d = LoweredBy(d, kFrontWard.percent * l);
+        d = LoweredBy(d, PercentAt(kFrontWard, l));
     if (s >= kFirstEnemySlot)
         for (int j = 0; j < kRaceCount; ++j)
             if (const int l = frontSkills.Level(kSlayer.first + j); t.RaceFlags[j] >= 1 && l >= 1)
-                d = RaisedBy(d, kSlayer.percent * l);
+                d = RaisedBy(d, PercentAt(kSlayer, l));
     if (const int l = al(kAilingTarget.id); l >= 1 && HasAilment(t, 0, 5))
-        d = RaisedBy(d, kAilingTarget.percent * l);
+        d = RaisedBy(d, PercentAt(kAilingTarget, l));
     if (const int e = ae(103); e != 0)
         d = RaisedBy(d, 12 * e);
     if (const int e = te(103); e != 0)
@@ -240,10 +240,10 @@ int64_t ModifierChain(
     if (tl(1003) >= 1 && d >= 1 && frontCount < kFrontSlots)
         d = LoweredBy(d, 10 * (kFrontSlots - frontCount));
     if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && a.Hp >= a.Stats[kStatMaxHp])
-        d = RaisedBy(d, kFullHpPower.percent * l);
+        d = RaisedBy(d, PercentAt(kFullHpPower, l));
     if (const int l = al(kRowStrike.id);
         l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))
-        d = RaisedBy(d, kRowStrike.percent * l);
+        d = RaisedBy(d, PercentAt(kRowStrike, l));
     if (const int l = al(1041); l >= 1 && d < 0)
         d = RaisedBy(d, 8 * l);
     if (const int l = al(1042); l >= 1 && d < 0 && chance(l))

@@ -27,6 +27,12 @@ constexpr StatMask EntryBit(int entry)
     return 1u << (entry - 10);
 }
 
+/// A row's percent at a level of its skill: times the level where it grows with it.
+template <class Row> constexpr int PercentAt(const Row& row, int level)
+{
+    return row.perLevel ? row.percent * level : row.percent;
+}
+
 /// What one point of a situational entry stands for, as the passive refresh sets it.
 enum class Count {
     Once, ///< the entry is 1 while the condition holds

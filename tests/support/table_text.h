@@ -4,6 +4,7 @@
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ inline std::string Text(int value)
 inline std::string PerLevel(int perLevel)
 {
     return perLevel == 1 ? "SLv" : Text(perLevel) + "×SLv";
+}
+
+/// A chance as a spell's text gives it: "75＋5×SLv％", or "必ず" where it starts at 100 or more and never falls.
+inline std::string ChanceText(int chance, int perLevel)
+{
+    if (perLevel >= 0 && chance >= 100)
+        return "必ず";
+    if (perLevel != 0)
+        return Text(chance) + (perLevel > 0 ? "＋" : "－") + PerLevel(std::abs(perLevel)) + "％";
+    return Text(chance) + "％";
 }
 
 /// A skill's four lines as one text, the blank ones left out.

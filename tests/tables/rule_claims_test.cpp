@@ -380,10 +380,7 @@ std::string ChanceFormula(const ActionEffectRow& e)
 {
     if (e.chance + std::min(e.chancePerLevel, 0) * 5 >= 100)
         return {};
-    std::string text = "確率" + Text(e.chance);
-    if (e.chancePerLevel != 0)
-        text += (e.chancePerLevel > 0 ? "＋" : "－") + PerLevel(std::abs(e.chancePerLevel));
-    return text + "％";
+    return "確率" + ChanceText(e.chance, e.chancePerLevel);
 }
 
 /// One stat change of a spell, grouped with the other stats it changes alike: "防御・精神(17＋SLv)％低下（確率…）".

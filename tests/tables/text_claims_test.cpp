@@ -38,17 +38,6 @@ constexpr int kFirstResistSlot = 19;
 
 // ---- an ailment and its chance ------------------------------------------------------------------------------------
 
-/// The chance as a spell's text gives it inside the brackets after the ailment's name: "必ず" where it starts at
-/// 100 or more and never falls.
-std::string ChanceText(int chance, int perLevel)
-{
-    if (perLevel >= 0 && chance >= 100)
-        return "必ず";
-    if (perLevel != 0)
-        return Text(chance) + (perLevel > 0 ? "＋" : "－") + PerLevel(std::abs(perLevel)) + "％";
-    return Text(chance) + "％";
-}
-
 /// Empty when some mention of the ailment is followed by its chance in brackets.
 std::string AilmentChanceFault(int entry, int chance, int perLevel, std::string_view prose)
 {

@@ -171,8 +171,13 @@ int64_t ModifierChain(
         for (int e = 10; e <= 14; ++e)
             live->units[s]->EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
     using namespace passive_rule;
+    // A row's condition on HP: the HP it reads, the actor's or the target's, is full.
+    const auto hpFull = [&](const DamageRow& row) {
+        const CUnit& whose = row.hp == WhoseHp::Own ? a : t;
+        return row.hp == WhoseHp::None || whose.Hp >= whose.Stats[kStatMaxHp];
+    };
     // An equipment piece's hit: the actor's HP, or the target's, full; an action of its element.
-    if (b.HasEquipment(actor, kStarBelt.id) && t.Hp >= tMax)
+    if (b.HasEquipment(actor, kStarBelt.id) && hpFull(kStarBelt))
         d = RaisedBy(d, kStarBelt.percent);
     for (const DamageRow& piece : kElementPieces)
         if (b.HasEquipment(actor, piece.id) && spell.elements[piece.element] >= 1)
@@ -239,7 +244,7 @@ int64_t ModifierChain(
         d = LoweredBy(d, 8);
     if (tl(1003) >= 1 && d >= 1 && frontCount < kFrontSlots)
         d = LoweredBy(d, 10 * (kFrontSlots - frontCount));
-    if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && a.Hp >= a.Stats[kStatMaxHp])
+    if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && hpFull(kFullHpPower))
         d = RaisedBy(d, PercentAt(kFullHpPower, l));
     if (const int l = al(kRowStrike.id);
         l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))

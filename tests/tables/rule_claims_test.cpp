@@ -524,10 +524,14 @@ std::string Planted(std::string text, std::string_view from, std::string_view to
     return text;
 }
 
+/// The spell's change that names `has`; a spell with none fails the test rather than reading past the list.
 const StatChange& ChangeOf(const std::vector<StatChange>& changes, int number, std::string_view has)
 {
-    return *std::ranges::find_if(
+    static const StatChange kNone{ number, "no such change" };
+    const auto found = std::ranges::find_if(
         changes, [&](const StatChange& c) { return c.number == number && c.claim.find(has) != std::string::npos; });
+    EXPECT_NE(found, changes.end()) << number << " changes no " << has;
+    return found == changes.end() ? kNone : *found;
 }
 
 TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)

@@ -128,8 +128,8 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
     const bool marked = hitClass >= 1;
     using namespace passive_rule;
     if (const int l = b.FrontSkillLevel(kWeakPoint.id); l >= 1 && marked)
-        d = RaisedBy(d, kWeakPoint.percent * l);
-    for (const DamageRow& piece : { kTwilightGreaves, kDragonScale })
+        d = RaisedBy(d, PercentAt(kWeakPoint, l));
+    for (const DamageRow& piece : kMarkedPieces)
         if (b.HasEquipment(actor, piece.id) && marked)
             d = RaisedBy(d, piece.percent);
     return d;
@@ -171,40 +171,45 @@ int64_t ModifierChain(
         for (int e = 10; e <= 14; ++e)
             live->units[s]->EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
     using namespace passive_rule;
+    // A row's condition on HP: the HP it reads, the actor's or the target's, is full.
+    const auto hpFull = [&](const DamageRow& row) {
+        const CUnit& whose = row.hp == WhoseHp::Own ? a : t;
+        return row.hp == WhoseHp::None || whose.Hp >= whose.Stats[kStatMaxHp];
+    };
     // An equipment piece's hit: the actor's HP, or the target's, full; an action of its element.
-    if (b.HasEquipment(actor, kStarBelt.id) && t.Hp >= tMax)
+    if (b.HasEquipment(actor, kStarBelt.id) && hpFull(kStarBelt))
         d = RaisedBy(d, kStarBelt.percent);
-    for (const DamageRow& piece : { kGreenCloak, kCrimsonArmour })
+    for (const DamageRow& piece : kElementPieces)
         if (b.HasEquipment(actor, piece.id) && spell.elements[piece.element] >= 1)
             d = RaisedBy(d, piece.percent);
     if (b.HasEquipment(actor, kOldCrown.id) && chance(kOldCrown.chance))
         d = RaisedBy(d, kOldCrown.percent);
     if (b.HasEquipment(s, kMoonCloak.id) && chance(kMoonCloak.chance) && d >= 1)
         d = LoweredBy(d, kMoonCloak.percent);
-    if (b.HasEquipment(actor, kWarBannerDealt.id))
-        d = RaisedBy(d, kWarBannerDealt.percent);
-    if (b.HasEquipment(s, kWarBannerTaken.id))
-        d = LoweredBy(d, kWarBannerTaken.percent);
+    if (b.HasEquipment(actor, kWarBanner.id))
+        d = RaisedBy(d, kWarBanner.percent);
+    if (b.HasEquipment(s, kWarBanner.id))
+        d = LoweredBy(d, kWarBanner.percent);
     for (int j = 0; j < kElementPower.count; ++j) {
         if (spell.elements[j] < 1)
             continue;
         if (const int l = frontSkills.Level(kElementPower.first + j); s >= kFirstEnemySlot && l >= 1)
-            d = RaisedBy(d, kElementPower.percent * l);
+            d = RaisedBy(d, PercentAt(kElementPower, l));
     }
     for (int j = 0; j < kElementWard.count; ++j) {
         if (spell.elements[j] < 1)
             continue;
         if (const int l = frontSkills.Level(kElementWard.first + j); s < kPartySlots && l >= 1)
-            d = LoweredBy(d, kElementWard.percent * l);
+            d = LoweredBy(d, PercentAt(kElementWard, l));
     }
     if (const int l = frontSkills.Level(kFrontWard.id); l >= 1 && d >= 1 && s < kFrontSlots)
-        d = LoweredBy(d, kFrontWard.percent * l);
+        d = LoweredBy(d, PercentAt(kFrontWard, l));
     if (s >= kFirstEnemySlot)
         for (int j = 0; j < kRaceCount; ++j)
             if (const int l = frontSkills.Level(kSlayer.first + j); t.RaceFlags[j] >= 1 && l >= 1)
-                d = RaisedBy(d, kSlayer.percent * l);
+                d = RaisedBy(d, PercentAt(kSlayer, l));
     if (const int l = al(kAilingTarget.id); l >= 1 && HasAilment(t, 0, 5))
-        d = RaisedBy(d, kAilingTarget.percent * l);
+        d = RaisedBy(d, PercentAt(kAilingTarget, l));
     if (const int e = ae(103); e != 0)
         d = RaisedBy(d, 12 * e);
     if (const int e = te(103); e != 0)
@@ -239,11 +244,11 @@ int64_t ModifierChain(
         d = LoweredBy(d, 8);
     if (tl(1003) >= 1 && d >= 1 && frontCount < kFrontSlots)
         d = LoweredBy(d, 10 * (kFrontSlots - frontCount));
-    if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && a.Hp >= a.Stats[kStatMaxHp])
-        d = RaisedBy(d, kFullHpPower.percent * l);
+    if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && hpFull(kFullHpPower))
+        d = RaisedBy(d, PercentAt(kFullHpPower, l));
     if (const int l = al(kRowStrike.id);
         l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))
-        d = RaisedBy(d, kRowStrike.percent * l);
+        d = RaisedBy(d, PercentAt(kRowStrike, l));
     if (const int l = al(1041); l >= 1 && d < 0)
         d = RaisedBy(d, 8 * l);
     if (const int l = al(1042); l >= 1 && d < 0 && chance(l))

@@ -103,10 +103,10 @@ void CBattle::BeginTurn(int slot)
     }
     using namespace passive_rule;
     for (int k = 0; k < kOwnRaise.count; ++k)
-        if (level(kOwnRaise.first + k) >= 1)
-            RaiseChanges(u, 10 + k, 10 + k, kOwnRaise.percent);
-    if (level(kStrongRegen.skill) >= 1)
-        HealBelowMax(u, maxHp * kStrongRegen.percent / 100);
+        if (const int l = level(kOwnRaise.first + k); l >= 1)
+            RaiseChanges(u, 10 + k, 10 + k, PercentAt(kOwnRaise, l));
+    if (const int l = level(kStrongRegen.skill); l >= 1)
+        HealBelowMax(u, maxHp * PercentAt(kStrongRegen, l) / 100);
     if (level(kMirrorLeonSkill) >= 1) {
         for (int s = 0; s < kFrontSlots; ++s) {
             if (UnitId(s) != 45)
@@ -137,25 +137,26 @@ void CBattle::BeginTurn(int slot)
         RaiseMp(u, l);
         RaiseChanges(u, 10, 14, 10 * l);
     }
-    if (level(kTurnSpeedUp.skill) >= 1)
-        RaiseChanges(u, 14, 14, kTurnSpeedUp.percent);
-    if (const int l = level(kTurnGrowth.skill); l >= 1)
-        RaiseChanges(u, 10, 14, kTurnGrowth.percent * l);
+    for (const TurnRaise& raise : { kTurnSpeedUp, kTurnGrowth })
+        if (const int l = level(raise.skill); l >= 1)
+            for (int e = 10; e <= 16; ++e)
+                if (raise.stats & EntryBit(e))
+                    RaiseChanges(u, e, e, PercentAt(raise, l));
     for (int k = 0; k < kFrontRaise.count; ++k)
         if (const int l = level(kFrontRaise.first + k); l >= 1)
-            front([&](CUnit& m) { RaiseChanges(m, 10 + k, 10 + k, kFrontRaise.percent * l); });
+            front([&](CUnit& m) { RaiseChanges(m, 10 + k, 10 + k, PercentAt(kFrontRaise, l)); });
     if (const int l = level(kPoisonFeedSkill); l >= 1) {
         int poisoned = 0;
         front([&](CUnit& m) { poisoned += m.EffectTable[kEffectPoison].value >= 1 ? 1 : 0; });
         if (poisoned >= 1)
             HealBelowMax(u, maxHp * l * 12 * poisoned / 100);
     }
-    if (level(kTurnRegen.skill) >= 1)
-        HealBelowMax(u, maxHp * kTurnRegen.percent / 100);
+    if (const int l = level(kTurnRegen.skill); l >= 1)
+        HealBelowMax(u, maxHp * PercentAt(kTurnRegen, l) / 100);
     if (const int l = level(kFullMpSurgeSkill); l >= 1 && u.Mp == maxMp)
         RaiseChanges(u, 10, 14, 6 * l);
     if (const int l = level(kLevelledRegen.skill); l >= 1)
-        HealBelowMax(u, maxHp * l * kLevelledRegen.percent / 100);
+        HealBelowMax(u, maxHp * PercentAt(kLevelledRegen, l) / 100);
     if (level(kEmptySlotHealSkill) >= 1)
         HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * 2 / 100);
     if (const int l = level(kRearGuardMpSkill);

@@ -27,6 +27,12 @@ constexpr StatMask EntryBit(int entry)
     return 1u << (entry - 10);
 }
 
+/// A row's percent at a level of its skill: times the level where it grows with it.
+template <class Row> constexpr int PercentAt(const Row& row, int level)
+{
+    return row.perLevel ? row.percent * level : row.percent;
+}
+
 /// What one point of a situational entry stands for, as the passive refresh sets it.
 enum class Count {
     Once, ///< the entry is 1 while the condition holds
@@ -152,20 +158,25 @@ struct DamageRow {
 };
 
 // clang-format off
-inline constexpr DamageRow kFrontWard        {   68,   5, true,  0, -1, WhoseHp::None };   ///< the front takes less
-inline constexpr DamageRow kAilingTarget     {  213,  16, true,  0, -1, WhoseHp::None };   ///< against an ailing foe
-inline constexpr DamageRow kWeakPoint        {  277,  12, true,  0, -1, WhoseHp::None };   ///< weakness or strong resistance
-inline constexpr DamageRow kFullHpPower      { 1024,   5, true,  0, -1, WhoseHp::Own };    ///< while the holder's HP is full
-inline constexpr DamageRow kRowStrike        { 1025,  10, true,  0, -1, WhoseHp::None };   ///< against a row of foes
-inline constexpr DamageRow kTwilightGreaves  {  267,  10, false, 0, -1, WhoseHp::None };   ///< weakness or strong resistance
-inline constexpr DamageRow kDragonScale      {  309,  10, false, 0, -1, WhoseHp::None };   ///< weakness or strong resistance
-inline constexpr DamageRow kStarBelt         {  285,  12, false, 0, -1, WhoseHp::Target }; ///< while the target's HP is full
-inline constexpr DamageRow kGreenCloak       {  302,  10, false, 0,  0, WhoseHp::None };   ///< fire actions
-inline constexpr DamageRow kCrimsonArmour    {  315,  10, false, 0,  2, WhoseHp::None };   ///< wind actions
-inline constexpr DamageRow kOldCrown         {  312, 200, false, 8, -1, WhoseHp::None };   ///< now and then three times
-inline constexpr DamageRow kMoonCloak        {  313, 100, false, 8, -1, WhoseHp::None };   ///< now and then none taken
-inline constexpr DamageRow kWarBannerDealt   {  319,  20, false, 0, -1, WhoseHp::None };
-inline constexpr DamageRow kWarBannerTaken   {  319,  20, false, 0, -1, WhoseHp::None };
+inline constexpr DamageRow kFrontWard    {   68,   5, true,  0, -1, WhoseHp::None };   ///< the front takes less
+inline constexpr DamageRow kAilingTarget {  213,  16, true,  0, -1, WhoseHp::None };   ///< against an ailing foe
+inline constexpr DamageRow kWeakPoint    {  277,  12, true,  0, -1, WhoseHp::None };   ///< weakness or strong resistance
+inline constexpr DamageRow kFullHpPower  { 1024,   5, true,  0, -1, WhoseHp::Own };    ///< while the holder's HP is full
+inline constexpr DamageRow kRowStrike    { 1025,  10, true,  0, -1, WhoseHp::None };   ///< against a row of foes
+inline constexpr DamageRow kStarBelt     {  285,  12, false, 0, -1, WhoseHp::Target }; ///< while the target's HP is full
+inline constexpr DamageRow kOldCrown     {  312, 200, false, 8, -1, WhoseHp::None };   ///< now and then three times
+inline constexpr DamageRow kMoonCloak    {  313, 100, false, 8, -1, WhoseHp::None };   ///< now and then none taken
+inline constexpr DamageRow kWarBanner    {  319,  20, false, 0, -1, WhoseHp::None };   ///< more dealt, as much less taken
+/// Pieces that raise the damage against a weakness or a strong resistance.
+inline constexpr DamageRow kMarkedPieces[] = {
+    {  267,  10, false, 0, -1, WhoseHp::None },
+    {  309,  10, false, 0, -1, WhoseHp::None },
+};
+/// Pieces that raise the damage of actions of their element.
+inline constexpr DamageRow kElementPieces[] = {
+    {  302,  10, false, 0,  0, WhoseHp::None }, ///< fire
+    {  315,  10, false, 0,  2, WhoseHp::None }, ///< wind
+};
 // clang-format on
 
 // ---- what an attack carries --------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Item texts read against the tables that give the items their use: a material names what the workshop makes of
 // it, a licence names the sub-class it opens.
 #include "party/roster_names.h"
+#include "support/table_text.h"
 #include "tables/equip_list.h"
 #include "town/recipe_rows.h"
 #include "town/subclass_rows.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-std::string ItemLines(const CEquipList& list, int id)
-{
-    return std::string(list.EquipText1[id]) + list.EquipText2[id] + list.EquipText3[id] + list.EquipEffectText[id];
-}
+using table_text::ItemLines;
 
 TEST(ItemDescriptions, EveryMaterialNamesWhatIsMadeOfIt)
 {

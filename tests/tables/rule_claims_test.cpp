@@ -10,8 +10,7 @@
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
 #include "spells/subclass/subclass_rows.h"
-#include "tables/class_skill.h"
-#include "tables/equip_list.h"
+#include "support/table_text.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,30 +26,7 @@
 namespace rule_claims {
 
 using namespace passive_rule;
-
-constexpr std::string_view kElementWords[] = { "火", "氷", "風", "自然", "神秘", "霊", "冥", "物理" };
-constexpr std::string_view kAilmentWords[] = { "猛毒", "麻痺", "鈍重", "衝撃", "恐怖", "沈黙", "即死" };
-/// In the order of the stat-change entries 10-16.
-constexpr std::string_view kStatWords[] = { "攻撃", "防御", "魔力", "精神", "敏捷", "命中", "回避" };
-
-std::string Text(int value)
-{
-    return std::to_string(value);
-}
-
-std::string Prose(const CClassSkill& table, int id)
-{
-    std::string prose;
-    for (const char* line : { table.SkillText1[id], table.SkillText2[id], table.SkillText3[id], table.SkillText4[id] })
-        if (std::string_view(line) != " ")
-            prose += line;
-    return prose;
-}
-
-std::string ItemText(const CEquipList& list, int id)
-{
-    return std::string(list.EquipText1[id]) + list.EquipText2[id] + list.EquipText3[id] + list.EquipEffectText[id];
-}
+using namespace table_text;
 
 // ---- finding a claim ------------------------------------------------------------------------------------------------
 
@@ -91,31 +67,39 @@ std::string ClaimsFault(const std::vector<std::string>& claims, std::string_view
 
 // ---- the words a claim is made of -----------------------------------------------------------------------------------
 
+/// The words with `glue` between them: "攻撃・防御".
+std::string Joined(const auto& words, std::string_view glue)
+{
+    std::string joined;
+    for (const auto& word : words)
+        joined += (joined.empty() ? "" : std::string(glue)) + std::string(word);
+    return joined;
+}
+
+/// The stats of a mask in entry order.
+std::vector<std::string_view> StatWordsOf(StatMask stats)
+{
+    std::vector<std::string_view> words;
+    for (int k = 0; k < 7; ++k)
+        if (stats & (1u << k))
+            words.push_back(kStatWords[k]);
+    return words;
+}
+
 /// The stats of a mask as the texts name them: every stat the battle raises with passives as 全能力と命中・回避,
 /// otherwise one by one in entry order, two joined by と.
 std::string StatsPhrase(StatMask stats)
 {
     if (stats == kEveryStat)
         return "全能力と命中・回避";
-    std::vector<std::string_view> words;
-    for (int k = 0; k < 7; ++k)
-        if (stats & (1u << k))
-            words.push_back(kStatWords[k]);
-    std::string phrase;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        phrase += (i == 0 ? "" : words.size() == 2 ? "と" : "・") + std::string(words[i]);
-    return phrase;
+    const std::vector<std::string_view> words = StatWordsOf(stats);
+    return Joined(words, words.size() == 2 ? "と" : "・");
 }
 
 /// "＋15％×SLv", "－4％×SLv", "＋25％".
 std::string PercentPhrase(int percent, bool perLevel)
 {
     return (percent < 0 ? "－" : "＋") + Text(std::abs(percent)) + "％" + (perLevel ? "×SLv" : "");
-}
-
-std::string PerLevel(int perLevel)
-{
-    return perLevel == 1 ? "SLv" : Text(perLevel) + "×SLv";
 }
 
 std::string_view ShortName(int roster)
@@ -139,11 +123,11 @@ std::vector<std::string> StatStepClaims(const StatStep& step)
     for (const CompanionRow& c : kCompanionRows) {
         if (c.step->skill != step.skill)
             continue;
-        std::string names;
+        std::vector<std::string_view> names;
         for (int roster : c.rosters)
             if (roster != 0)
-                names += (names.empty() ? "" : "・") + std::string(ShortName(roster));
-        claims.push_back("前列に" + names + "がいると");
+                names.push_back(ShortName(roster));
+        claims.push_back("前列に" + Joined(names, "・") + "がいると");
     }
     return claims;
 }
@@ -165,13 +149,14 @@ TEST(RuleClaims, EveryStatStepSaysWhoseStatsRiseAndByHowMuch)
     ASSERT_EQ(steps.size(), 21u);
     for (const StatStep* step : steps) {
         SCOPED_TRACE(step->skill);
-        EXPECT_EQ(ClaimsFault(StatStepClaims(*step), Prose(table, step->skill)), "");
+        EXPECT_EQ(ClaimsFault(StatStepClaims(*step), SkillProse(table, step->skill)), "");
     }
     // 337's point heals too.
-    EXPECT_EQ(ClaimsFault({ "HP" + Text(kCompanionHealPercent) + "％×SLv" }, Prose(table, kCompanions337.skill)), "");
+    EXPECT_EQ(
+        ClaimsFault({ "HP" + Text(kCompanionHealPercent) + "％×SLv" }, SkillProse(table, kCompanions337.skill)), "");
     EXPECT_EQ(ClaimsFault({ "控えにいる間、自分の敏捷が" + Text(kReserveSpeed.numerator) + "/"
                               + Text(kReserveSpeed.denominator) + "上がる" },
-                  Prose(table, kReserveSpeed.skill)),
+                  SkillProse(table, kReserveSpeed.skill)),
         "");
 }
 
@@ -203,7 +188,7 @@ TEST(RuleClaims, EveryFamilyMemberNamesItsElementOrStatAndNumber)
     for (const Family* family : { &kElementPower, &kElementWard, &kSlayer, &kFrontRaise, &kFoeLowering, &kOwnRaise })
         for (int k = 0; k < family->count; ++k) {
             SCOPED_TRACE(family->first + k);
-            EXPECT_EQ(ClaimsFault(FamilyClaims(*family, k), Prose(table, family->first + k)), "");
+            EXPECT_EQ(ClaimsFault(FamilyClaims(*family, k), SkillProse(table, family->first + k)), "");
         }
 }
 
@@ -229,7 +214,7 @@ TEST(RuleClaims, EveryStrikeNamesItsAilmentOrStatAndChance)
     for (const StrikeFamily* family : { &kAilmentStrike, &kLoweringStrike })
         for (int k = 0; k < family->count; ++k) {
             SCOPED_TRACE(family->first + k);
-            EXPECT_EQ(ClaimsFault(StrikeClaims(*family, k), Prose(skills, family->first + k)), "");
+            EXPECT_EQ(ClaimsFault(StrikeClaims(*family, k), SkillProse(skills, family->first + k)), "");
         }
     const CEquipList items;
     for (const ItemStrike& strike : kItemStrikes) {
@@ -259,15 +244,18 @@ std::vector<std::string> DamageSkillClaims(const DamageRow& row)
     return claims;
 }
 
-/// What an equipment piece's effect line must say after its numbers.
-std::string DamageItemClaim(const DamageRow& row)
+bool IsMarkedPiece(const DamageRow& row)
+{
+    return std::ranges::any_of(kMarkedPieces, [&](const DamageRow& piece) { return &piece == &row; });
+}
+
+/// What an equipment piece's effect line must say with its numbers.
+std::vector<std::string> DamageItemClaims(const DamageRow& row)
 {
     if (&row == &kOldCrown)
-        return Text(row.chance) + "%の確率でダメージ" + Text((100 + row.percent) / 100) + "倍";
+        return { Text(row.chance) + "%の確率でダメージ" + Text((100 + row.percent) / 100) + "倍" };
     if (&row == &kMoonCloak)
-        return Text(row.chance) + "%の確率で被ダメージ" + Text(100 - row.percent);
-    if (&row == &kWarBannerTaken)
-        return "被ダメージ-" + Text(row.percent) + "%";
+        return { Text(row.chance) + "%の確率で被ダメージ" + Text(100 - row.percent) };
     std::string when = "与ダメージ";
     if (row.element >= 0)
         when = std::string(kElementWords[row.element]) + "属性ダメージ";
@@ -275,26 +263,30 @@ std::string DamageItemClaim(const DamageRow& row)
         when = "相手のHPが満タンのとき与ダメージ";
     if (row.hp == WhoseHp::Own)
         when = "自分のHPが満タンのとき与ダメージ";
-    if (&row == &kTwilightGreaves || &row == &kDragonScale)
+    if (IsMarkedPiece(row))
         when = "弱点か強い耐性への与ダメージ";
-    return when + "+" + Text(row.percent) + "%";
+    std::vector<std::string> claims{ when + "+" + Text(row.percent) + "%" };
+    // The banner's holder takes as much less as it deals more.
+    if (&row == &kWarBanner)
+        claims.push_back("被ダメージ-" + Text(row.percent) + "%");
+    return claims;
 }
 
 constexpr const DamageRow* kDamageSkills[] = { &kFrontWard, &kAilingTarget, &kWeakPoint, &kFullHpPower, &kRowStrike };
-constexpr const DamageRow* kDamageItems[] = { &kTwilightGreaves, &kDragonScale, &kStarBelt, &kGreenCloak,
-    &kCrimsonArmour, &kOldCrown, &kMoonCloak, &kWarBannerDealt, &kWarBannerTaken };
+constexpr const DamageRow* kDamageItems[] = { &kMarkedPieces[0], &kMarkedPieces[1], &kStarBelt, &kElementPieces[0],
+    &kElementPieces[1], &kOldCrown, &kMoonCloak, &kWarBanner };
 
 TEST(RuleClaims, EveryDamageRowIsGivenWithItsNumberAndCondition)
 {
     const CClassSkill skills;
     for (const DamageRow* row : kDamageSkills) {
         SCOPED_TRACE(row->id);
-        EXPECT_EQ(ClaimsFault(DamageSkillClaims(*row), Prose(skills, row->id)), "");
+        EXPECT_EQ(ClaimsFault(DamageSkillClaims(*row), SkillProse(skills, row->id)), "");
     }
     const CEquipList items;
     for (const DamageRow* row : kDamageItems) {
         SCOPED_TRACE(row->id);
-        EXPECT_EQ(ClaimsFault({ DamageItemClaim(*row) }, items.EquipEffectText[row->id]), "");
+        EXPECT_EQ(ClaimsFault(DamageItemClaims(*row), items.EquipEffectText[row->id]), "");
     }
 }
 
@@ -340,17 +332,17 @@ TEST(RuleClaims, TheTurnAndAfterBattleSkillsGiveTheirRowsNumbers)
     const CClassSkill table;
     for (const TurnRaise* raise : { &kTurnSpeedUp, &kTurnGrowth }) {
         SCOPED_TRACE(raise->skill);
-        EXPECT_EQ(ClaimsFault(TurnRaiseClaims(*raise), Prose(table, raise->skill)), "");
+        EXPECT_EQ(ClaimsFault(TurnRaiseClaims(*raise), SkillProse(table, raise->skill)), "");
     }
     for (const TurnHeal* heal : { &kTurnRegen, &kLevelledRegen, &kStrongRegen }) {
         SCOPED_TRACE(heal->skill);
-        EXPECT_EQ(ClaimsFault(TurnHealClaims(*heal), Prose(table, heal->skill)), "");
+        EXPECT_EQ(ClaimsFault(TurnHealClaims(*heal), SkillProse(table, heal->skill)), "");
     }
     EXPECT_EQ(ClaimsFault(AuraClaims(kParalysingAura, KindName(table, kParalysingAura.sureKind)),
-                  Prose(table, kParalysingAura.skill)),
+                  SkillProse(table, kParalysingAura.skill)),
         "");
-    EXPECT_EQ(ClaimsFault(TpThriftClaims(kTpThrift), Prose(table, kTpThrift.skill)), "");
-    EXPECT_EQ(ClaimsFault(EscapeThriftClaims(kEscapeThrift), Prose(table, kEscapeThrift.skill)), "");
+    EXPECT_EQ(ClaimsFault(TpThriftClaims(kTpThrift), SkillProse(table, kTpThrift.skill)), "");
+    EXPECT_EQ(ClaimsFault(EscapeThriftClaims(kEscapeThrift), SkillProse(table, kEscapeThrift.skill)), "");
 }
 
 // ---- the spells' stat changes and ailments ------------------------------------------------------------------------
@@ -388,10 +380,7 @@ std::string ChanceFormula(const ActionEffectRow& e)
 {
     if (e.chance + std::min(e.chancePerLevel, 0) * 5 >= 100)
         return {};
-    std::string text = "確率" + Text(e.chance);
-    if (e.chancePerLevel != 0)
-        text += (e.chancePerLevel > 0 ? "＋" : "－") + PerLevel(std::abs(e.chancePerLevel));
-    return text + "％";
+    return "確率" + ChanceText(e.chance, e.chancePerLevel);
 }
 
 /// One stat change of a spell, grouped with the other stats it changes alike: "防御・精神(17＋SLv)％低下（確率…）".
@@ -413,18 +402,8 @@ std::vector<StatChange> StatChanges(const std::vector<ActionEffectRow>& rows)
         groups[{ e.number, tail }] |= EntryBit(e.entry);
     }
     std::vector<StatChange> out;
-    for (const auto& [key, bits] : groups) {
-        const StatMask stats = bits; // a copy the lambda below may take: clang cannot capture a structured binding
-        const std::string words
-            = (stats & kFiveStats) == kFiveStats && (stats & ~kFiveStats) == 0 ? std::string("全能力") : [&] {
-                  std::string w;
-                  for (int k = 0; k < 7; ++k)
-                      if (stats & (1u << k))
-                          w += (w.empty() ? "" : "・") + std::string(kStatWords[k]);
-                  return w;
-              }();
-        out.push_back({ key.first, words + key.second });
-    }
+    for (const auto& [key, stats] : groups)
+        out.push_back({ key.first, (stats == kFiveStats ? "全能力" : Joined(StatWordsOf(stats), "・")) + key.second });
     return out;
 }
 
@@ -470,7 +449,7 @@ TEST(RuleClaims, EverySpellNamesItsStatChangesWithTheirChancesAndNoOtherAilment)
     ASSERT_GT(changes.size(), 60u);
     for (const StatChange& change : changes) {
         SCOPED_TRACE(change.number);
-        EXPECT_EQ(StatChangeFault(change, Prose(table, change.number)), "");
+        EXPECT_EQ(StatChangeFault(change, SkillProse(table, change.number)), "");
     }
     std::set<int> numbers;
     for (const ActionEffectRow& e : rows)
@@ -479,7 +458,7 @@ TEST(RuleClaims, EverySpellNamesItsStatChangesWithTheirChancesAndNoOtherAilment)
         if (std::string_view(table.SkillText1[number]).find("消費MP") != 0)
             continue;
         SCOPED_TRACE(number);
-        EXPECT_EQ(AilmentMentionFault(number, rows, Prose(table, number)), "");
+        EXPECT_EQ(AilmentMentionFault(number, rows, SkillProse(table, number)), "");
     }
 }
 
@@ -513,10 +492,10 @@ std::set<int> GateFloors(int item)
 std::string KeyItemFloorFault(int item, std::string_view text)
 {
     const std::set<int> floors = GateFloors(item);
-    std::string want;
+    std::vector<std::string> words;
     for (int floor : floors)
-        want += (want.empty() ? "" : "・") + FloorWord(floor);
-    want += "階層";
+        words.push_back(FloorWord(floor));
+    const std::string want = Joined(words, "・") + "階層";
     if (floors.empty() || !Says(text, want))
         return "the gates open on \"" + want + "\", the text: " + std::string(text);
     return {};
@@ -529,7 +508,7 @@ TEST(RuleClaims, EveryKeyItemNamesTheFloorsItsGatesStandOn)
     const CEquipList list;
     for (int item : kGateItems) {
         SCOPED_TRACE(item);
-        EXPECT_EQ(KeyItemFloorFault(item, ItemText(list, item)), "");
+        EXPECT_EQ(KeyItemFloorFault(item, ItemLines(list, item)), "");
     }
 }
 
@@ -545,10 +524,14 @@ std::string Planted(std::string text, std::string_view from, std::string_view to
     return text;
 }
 
+/// The spell's change that names `has`; a spell with none fails the test rather than reading past the list.
 const StatChange& ChangeOf(const std::vector<StatChange>& changes, int number, std::string_view has)
 {
-    return *std::ranges::find_if(
+    static const StatChange kNone{ number, "no such change" };
+    const auto found = std::ranges::find_if(
         changes, [&](const StatChange& c) { return c.number == number && c.claim.find(has) != std::string::npos; });
+    EXPECT_NE(found, changes.end()) << number << " changes no " << has;
+    return found == changes.end() ? kNone : *found;
 }
 
 TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
@@ -564,17 +547,18 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         std::string planted;
         std::function<std::string(std::string_view)> check;
     };
-    const std::string razan = Prose(skills, kRazanFrontPower.skill);
-    const std::string ward = Prose(skills, kElementWard.first + 2);
-    const std::string tp = Prose(skills, kTpThrift.skill);
-    const std::string soulShot = Prose(skills, 576);
-    const std::string windStrike = Prose(skills, 660);
-    const std::string heal = Prose(skills, 547);
-    const std::string fullHp = Prose(skills, kFullHpPower.id);
+    const std::string razan = SkillProse(skills, kRazanFrontPower.skill);
+    const std::string ward = SkillProse(skills, kElementWard.first + 2);
+    const std::string tp = SkillProse(skills, kTpThrift.skill);
+    const std::string soulShot = SkillProse(skills, 576);
+    const std::string windStrike = SkillProse(skills, 660);
+    const std::string heal = SkillProse(skills, 547);
+    const std::string fullHp = SkillProse(skills, kFullHpPower.id);
     const std::string belt = items.EquipEffectText[kStarBelt.id];
     const std::string crown = items.EquipEffectText[kOldCrown.id];
+    const std::string cloak = items.EquipEffectText[kElementPieces[0].id];
     const std::string chain = items.EquipEffectText[20];
-    const std::string seal = ItemText(items, 853);
+    const std::string seal = ItemLines(items, 853);
     const auto stepCheck = [](const StatStep& step) {
         return [&step](std::string_view t) { return ClaimsFault(StatStepClaims(step), t); };
     };
@@ -589,9 +573,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [&](std::string_view t) { return StatChangeFault(soulLowering, t); } },
         { "element of a family passive", ward, Planted(ward, "風属性", "火属性"),
             [](std::string_view t) { return ClaimsFault(FamilyClaims(kElementWard, 2), t); } },
-        { "element of an item clause", items.EquipEffectText[kGreenCloak.id],
-            Planted(items.EquipEffectText[kGreenCloak.id], "火属性ダメージ", "氷属性ダメージ"),
-            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kGreenCloak) }, t); } },
+        { "element of an item clause", cloak, Planted(cloak, "火属性ダメージ", "氷属性ダメージ"),
+            [](std::string_view t) { return ClaimsFault(DamageItemClaims(kElementPieces[0]), t); } },
         { "target in prose", razan, Planted(razan, "自分の", "前列全員の"), stepCheck(kRazanFrontPower) },
         { "front or reserve in prose", razan, Planted(razan, "前列", "控え"), stepCheck(kRazanFrontPower) },
         { "ailment of an item clause", chain, Planted(chain, "鈍重", "麻痺"),
@@ -603,16 +586,16 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         { "chance of a lowering", soulShot, Planted(soulShot, "確率75", "確率80"),
             [&](std::string_view t) { return StatChangeFault(soulLowering, t); } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
-            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kOldCrown) }, t); } },
+            [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },
         { "stat of a spell's lowering", windStrike, Planted(windStrike, "防御(", "精神("),
             [&](std::string_view t) { return StatChangeFault(ChangeOf(changes, 660, "防御"), t); } },
         { "whose HP of a skill", fullHp, Planted(fullHp, "自分のHP", "相手のHP"),
             [](std::string_view t) { return ClaimsFault(DamageSkillClaims(kFullHpPower), t); } },
         { "whose HP of an item", belt, Planted(belt, "相手のHP", "自分のHP"),
-            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kStarBelt) }, t); } },
+            [](std::string_view t) { return ClaimsFault(DamageItemClaims(kStarBelt), t); } },
         { "multiplier of an item", crown, Planted(crown, "3倍", "2倍"),
-            [](std::string_view t) { return ClaimsFault({ DamageItemClaim(kOldCrown) }, t); } },
+            [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "key item's floor", seal, Planted(seal, "第十九階層", "第十七・第十九階層"),
             [](std::string_view t) { return KeyItemFloorFault(853, t); } },
     };

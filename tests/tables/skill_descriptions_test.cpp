@@ -7,6 +7,7 @@
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
 #include "spells/subclass/subclass_rows.h"
+#include "support/table_text.h"
 #include "tables/class_skill.h"
 #include "tables/passive_rows.h"
 #include "tables/skill_number_rows.h"
@@ -119,8 +120,8 @@ std::string_view TargetName(int kind)
 }
 
 constexpr std::string_view kElementNames[] = { "火", "氷", "風", "自然", "神秘", "霊", "冥", "物理", "無" };
-constexpr std::string_view kAilmentNames[] = { "猛毒", "麻痺", "鈍重", "衝撃", "恐怖", "沈黙", "即死" };
-constexpr std::string_view kStatNames[] = { "攻撃", "防御", "魔力", "精神", "敏捷", "命中", "回避" };
+using table_text::kAilmentWords;
+using table_text::kStatWords;
 
 std::string_view KindName(const SpellView& s)
 {
@@ -213,10 +214,10 @@ TEST(SkillDescriptions, EveryEffectRowIsNamedWithItsAmount)
         const std::string prose = Prose(LinesOf(table, e.number));
         const auto says = [&](std::string_view text) { return prose.find(text) != std::string::npos; };
         if (e.entry <= 6) {
-            EXPECT_TRUE(says(kAilmentNames[e.entry]));
+            EXPECT_TRUE(says(kAilmentWords[e.entry]));
         } else if (e.entry >= 10 && e.entry <= 16) {
             // Attack to speed together read as every stat.
-            EXPECT_TRUE(says(kStatNames[e.entry - 10]) || (e.entry <= 14 && says("全能力")));
+            EXPECT_TRUE(says(kStatWords[e.entry - 10]) || (e.entry <= 14 && says("全能力")));
             // A change that grows with the level says by how much; a fixed one says its size (or the limit).
             const int size = std::abs(e.amount);
             const std::string amount = e.amountPerLevel != 0

@@ -9,6 +9,7 @@
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
 #include "spells/subclass/subclass_rows.h"
+#include "support/table_text.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "tables/item_rows.h"
@@ -27,45 +28,15 @@ namespace text_claims {
 using item_table::BonusKind;
 using item_table::EquipmentRow;
 
-constexpr std::string_view kElementNames[] = { "火", "氷", "風", "自然", "神秘", "霊", "冥", "物理" };
+using namespace table_text;
+
 // The battle's effect list names the ailments 0-6; lowered stats are 能力低下 throughout.
 constexpr std::string_view kAilmentNames[] = { "猛毒", "麻痺", "鈍重", "衝撃", "恐怖", "沈黙", "即死", "能力低下" };
 constexpr std::string_view kStatNames[] = { "HP", "MP", "TP", "攻撃", "防御", "魔力", "精神", "敏捷", "回避", "命中" };
 constexpr int kFirstElementSlot = 10;
 constexpr int kFirstResistSlot = 19;
 
-std::string Text(int value)
-{
-    return std::to_string(value);
-}
-
-/// "4×SLv", or "SLv" for one a level.
-std::string PerLevel(int perLevel)
-{
-    return perLevel == 1 ? "SLv" : Text(perLevel) + "×SLv";
-}
-
-std::string SkillProse(const CClassSkill& table, int id)
-{
-    std::string prose;
-    for (const char* line : { table.SkillText1[id], table.SkillText2[id], table.SkillText3[id], table.SkillText4[id] })
-        if (std::string_view(line) != " ")
-            prose += line;
-    return prose;
-}
-
 // ---- an ailment and its chance ------------------------------------------------------------------------------------
-
-/// The chance as a spell's text gives it inside the brackets after the ailment's name: "必ず" where it starts at
-/// 100 or more and never falls.
-std::string ChanceText(int chance, int perLevel)
-{
-    if (perLevel >= 0 && chance >= 100)
-        return "必ず";
-    if (perLevel != 0)
-        return Text(chance) + (perLevel > 0 ? "＋" : "－") + PerLevel(std::abs(perLevel)) + "％";
-    return Text(chance) + "％";
-}
 
 /// Empty when some mention of the ailment is followed by its chance in brackets.
 std::string AilmentChanceFault(int entry, int chance, int perLevel, std::string_view prose)
@@ -115,7 +86,7 @@ std::string SlotWord(int slot)
     if (slot >= kFirstResistSlot)
         return std::string(kAilmentNames[slot - kFirstResistSlot]) + "耐性";
     if (slot >= kFirstElementSlot)
-        return std::string(kElementNames[slot - kFirstElementSlot]) + "耐性";
+        return std::string(kElementWords[slot - kFirstElementSlot]) + "耐性";
     return std::string(kStatNames[slot]);
 }
 
@@ -243,7 +214,7 @@ std::string ModifierSlotWords(int first, int last)
     std::string words;
     for (int s = first; s <= last; ++s) {
         const std::string_view w = s >= kFirstResistSlot ? kAilmentNames[s - kFirstResistSlot]
-            : s >= kFirstElementSlot                     ? kElementNames[s - kFirstElementSlot]
+            : s >= kFirstElementSlot                     ? kElementWords[s - kFirstElementSlot]
                                                          : kStatNames[s];
         words += (s == first ? "" : "・") + std::string(w);
     }

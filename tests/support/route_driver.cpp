@@ -703,6 +703,14 @@ namespace {
         }
     }
 
+    /// The battle's last screen pressed through until the battle scene is left. False, with the replay's failure
+    /// naming `what`, when it is not.
+    bool LeaveBattle(Replay& r, const std::string& what)
+    {
+        return r.PressUntil(
+            DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; }, what);
+    }
+
     /// The game-over screen's stage that offers a rematch or the way home.
     constexpr int kRematchOffer = 2;
 
@@ -718,9 +726,7 @@ namespace {
             && (battle.defeatStage != kRematchOffer
                 || r.PressUntil(
                     DX_PAD_DOWN, kPlayFrames, [&] { return battle.retryCursor == 1; }, "the way home"))
-            && r.PressUntil(
-                DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; }, "the way home")
-            && road::ReachHubMenu(r);
+            && LeaveBattle(r, "the way home") && road::ReachHubMenu(r);
     }
 
     /// The running battle fought by the policy until the battle scene is left; `forced` ends it by the battle's own
@@ -797,48 +803,38 @@ namespace {
         if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleEventGoesOn) {
             std::printf(
                 "fought: %s, lost at try %d after %d frames; the story goes on\n", lineUp.c_str(), tries, frame);
-            return r.PressUntil(
-                DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-                "the defeat played out");
+            return LeaveBattle(r, "the defeat played out");
         }
-        // A deep zone's random battle beats the party before its first command and cannot be fled: as a player
-        // does, the party goes home by the game-over screen and sets out again (the drive takes the step again).
-        // Outside a drive nothing takes the step again, so the loss fails there as any other.
         const bool inDrive = battles == Battles::Fought && stepUnderWay != 0;
-        const bool ordinary = battle.battleType == kBattleRandom || wanderer;
-        if (battle.state == CBattle::kStateDefeat && battle.battleType == kBattleRandom && inDrive
-            && IsDeepZone(d.Floor, d.PosX, d.PosY)) {
-            if (!told)
-                lineUp += ", " + LineUp(battle);
-            std::printf("deep: %s, lost after %d frames\n", lineUp.c_str(), frame);
-            deepZoneLoss = lineUp;
-            if (r.PressUntil(
-                    DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-                    "the defeat played out"))
-                road::ReachHubMenu(r);
-            return false;
-        }
-        // A grind or an errand goes on from the town after an ordinary battle lost: its loop sends the party out
-        // again.
-        if (battle.state == CBattle::kStateDefeat && ordinary && lost) {
-            *lost = true;
-            return GoHomeBeaten(r, battle);
-        }
         if (battle.state == CBattle::kStateDefeat) {
+            // A deep zone's random battle beats the party before its first command and cannot be fled: as a player
+            // does, the party goes home and sets out again (the drive takes the step again).
+            const bool deep = inDrive && battle.battleType == kBattleRandom && IsDeepZone(d.Floor, d.PosX, d.PosY);
+            // A grind or an errand goes on from the town after an ordinary battle lost: its loop sends the party out
+            // again.
+            if (!deep && (battle.battleType == kBattleRandom || wanderer) && lost) {
+                *lost = true;
+                return GoHomeBeaten(r, battle);
+            }
             // Beaten before its first command, the party is named as it fell.
             if (!told)
                 lineUp += ", " + LineUp(battle);
-            // A battle lost on a drive sends a player home to grow stronger, a story battle once a whole series of
-            // tries is lost: the game-over screen's way to the town, and the drive sets out on the step again.
-            if (inDrive) {
+            // Outside a drive nothing takes the step again, so the loss fails there.
+            if (!inDrive)
+                return r.Fail("the battle was lost: " + lineUp + "; left standing:" + StandingEnemies(battle)
+                    + " after " + std::to_string(frame) + " frames");
+            // Any other battle lost on a drive sends a player home to grow stronger, a story battle once a whole
+            // series of tries is lost, and the drive sets out on the step again.
+            if (deep) {
+                std::printf("deep: %s, lost after %d frames\n", lineUp.c_str(), frame);
+                deepZoneLoss = lineUp;
+            } else {
                 lostBattle = (tries > 1 ? "all " + std::to_string(tries) + " tries of " : "") + lineUp
                     + "; left standing:" + StandingEnemies(battle) + " after " + std::to_string(frame) + " frames";
                 std::printf("home: lost %s\n", lostBattle.c_str());
-                GoHomeBeaten(r, battle);
-                return false;
             }
-            return r.Fail("the battle was lost: " + lineUp + "; left standing:" + StandingEnemies(battle) + " after "
-                + std::to_string(frame) + " frames");
+            GoHomeBeaten(r, battle);
+            return false;
         }
         // A random battle of the step's way won only after a member fell tells the drive the floor's fights are
         // close.
@@ -849,9 +845,7 @@ namespace {
         }
         if (!over())
             return r.Fail("the battle never ended: " + lineUp);
-        return r.PressUntil(
-            DX_PAD_DECIDE, kPlayFrames, [&] { return r.Sys().SceneCode != CSystem::kSceneBattle; },
-            "the victory played out");
+        return LeaveBattle(r, "the victory played out");
     }
 
 } // namespace
@@ -1017,9 +1011,14 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
                 int(r.harness().game().Party->BattlesWon - wonBefore));
         if (!CheckPoints(r, step, granted) || !r.Failure().empty())
             return r.FailedWhile(Describe(step));
-        onTheWay = true;
-        for (int walk = 1, trip = 1; !Play(r, step, afterSwitch);) {
+        // Only the step's own way tells a close fight, not the grinds of the trips home between its walks.
+        const auto walkTheWay = [&] {
+            onTheWay = true;
+            const bool arrived = Play(r, step, afterSwitch);
             onTheWay = false;
+            return arrived;
+        };
+        for (int walk = 1, trip = 1; !walkTheWay();) {
             if (!r.Failure().empty())
                 return r.FailedWhile(Describe(step));
             if (!lostBattle.empty()) {
@@ -1036,7 +1035,6 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
                 if (!GrowInTown(r, level, points, longer, "the trip home before " + Describe(step)))
                     return false;
                 ++trip;
-                onTheWay = true;
                 continue;
             }
             if (deepZoneLoss.empty())
@@ -1047,11 +1045,9 @@ bool Drive(Replay& r, std::span<const StoryStep> steps, std::vector<std::string>
             std::printf("deep: walk %d to %s ended in the town; setting out again\n", walk, Describe(step).c_str());
             deepZoneLoss.clear();
             walkingAgain = true;
-            onTheWay = true;
             ++walk;
         }
         walkingAgain = false;
-        onTheWay = false;
         // The event the arrival itself starts may already have moved on a flag the arrival armed; a town talk may
         // arm a talk whose own condition the money and drops of the town legs already meet, which then plays at once.
         const bool movedOn = step.kind == StoryStep::Kind::FirstArrival || step.floor == 0;

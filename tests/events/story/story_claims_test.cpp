@@ -12,9 +12,7 @@
 #include "events/map/chest_rows.h"
 #include "events/story/floor20_story_rush_rows.h"
 #include "party/roster_names.h"
-#include "spells/roster/roster_rows_01_16.h"
-#include "spells/roster/roster_rows_17_32.h"
-#include "spells/roster/roster_rows_33_48.h"
+#include "spells/roster/roster_spell.h"
 #include "story_claim_rows.h"
 #include "support/param_name.h"
 #include "tables/equip_list.h"
@@ -337,9 +335,8 @@ std::vector<ActionRow> SpellsOf(int member)
     std::vector<ActionRow> spells;
     for (int k = 0; k < kSpellsEach; ++k) {
         const int number = kFirstSpell + kSpellsEach * (member - 1) + k;
-        for (const ActionTables* tables : { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables })
-            if (const ActionRow* row = FindRow(tables->rows, number))
-                spells.push_back(*row);
+        if (const ActionRow* row = FindRow(RosterTables(number).rows, number))
+            spells.push_back(*row);
     }
     return spells;
 }
@@ -486,10 +483,17 @@ std::string Where(const StoryLine& line)
     return "event " + std::to_string(line.event) + " step " + std::to_string(line.step) + " 「" + line.text + "」: ";
 }
 
-const StoryLine* FindLine(std::span<const StoryLine> lines, int event, int step)
+/// The line a claim's row is about; null, with the fault told, when the story lacks it.
+template <class Claim>
+const StoryLine* ClaimedLine(std::span<const StoryLine> lines, const Claim& claim, std::vector<std::string>& faults)
 {
-    const auto it = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == event && l.step == step; });
-    return it == lines.end() ? nullptr : &*it;
+    const auto it = std::ranges::find_if(
+        lines, [&](const StoryLine& l) { return l.event == claim.event && l.step == claim.step; });
+    if (it != lines.end())
+        return &*it;
+    faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
+        + ": a row for a line the story lacks");
+    return nullptr;
 }
 
 /// Whether the event names `item` in this line or one before it.
@@ -520,12 +524,9 @@ std::vector<std::string> SourceFaults(std::span<const StoryLine> lines, std::spa
                     Where(line) + "names item " + std::to_string(n.item) + " beside a source, and no row holds it");
     }
     for (const SourceClaim& claim : claims) {
-        const StoryLine* line = FindLine(lines, claim.event, claim.step);
-        if (!line) {
-            faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
-                + ": a row for a line the story lacks");
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
             continue;
-        }
         const std::string name(kSourceNames[int(claim.source)]);
         if (!SaidSources(line->text).contains({ claim.source, claim.holds }))
             faults.push_back(Where(*line) + "its row says it " + (claim.holds ? "names " : "denies ") + name
@@ -558,12 +559,9 @@ std::vector<std::string> ArtFaults(std::span<const StoryLine> lines, std::span<c
                 faults.push_back(Where(line) + "names " + std::string(kArtNames[int(art)]) + " (speaker "
                     + std::to_string(line.speaker) + "), and no row says whose");
     for (const ArtClaim& claim : claims) {
-        const StoryLine* line = FindLine(lines, claim.event, claim.step);
-        if (!line) {
-            faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
-                + ": a row for a line the story lacks");
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
             continue;
-        }
         const std::string name(kArtNames[int(claim.art)]);
         if (!SaidArts(line->text).contains(claim.art))
             faults.push_back(Where(*line) + "its row says it names " + name + ", and its words do not");
@@ -595,6 +593,22 @@ TEST(StoryClaimsTest, EveryWeaponOrArtALineGivesAMemberIsTheirs)
     ASSERT_EQ(TheBible().size(), std::size_t(kRosterCharacters)) << "the story bible is read (VORLAINE_SOURCE_DIR)";
     const std::vector<std::string> faults = ArtFaults(TheStory().lines, kArtClaims);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, ARowLeftBehindByALineTakenOutFailsTheCheck)
+{
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto taken
+        = [](int event, int step) { return [=](const StoryLine& l) { return l.event == event && l.step == step; }; };
+    ASSERT_EQ(std::erase_if(lines, taken(314, 120)), 1u);
+    ASSERT_EQ(std::erase_if(lines, taken(314, 90)), 1u);
+    const auto names = [](const std::vector<std::string>& faults, std::string_view fault) {
+        return std::ranges::find(faults, fault) != faults.end();
+    };
+    const std::vector<std::string> sources = SourceFaults(lines, kSourceClaims);
+    EXPECT_TRUE(names(sources, "event 314 step 120: a row for a line the story lacks")) << Listed(sources);
+    const std::vector<std::string> arts = ArtFaults(lines, kArtClaims);
+    EXPECT_TRUE(names(arts, "event 314 step 90: a row for a line the story lacks")) << Listed(arts);
 }
 
 // ---- false claims planted one at a time ---------------------------------------------------------------------------

@@ -102,8 +102,8 @@ SlotStaging::SlotStaging(int slot) : folder(SlotFolder(slot)), staging(WithSuffi
     // Whatever a crashed save left behind is not trusted.
     Files().RemoveAll(staging);
     Files().RemoveAll(Retired(folder));
-    if (!Files().CreateFolders(staging))
-        NoteDiskError();
+    // A folder that cannot be made fails the first file written into it, which says why.
+    Files().CreateFolders(staging);
 }
 
 SlotStaging::~SlotStaging()

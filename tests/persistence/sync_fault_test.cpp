@@ -24,15 +24,16 @@ public:
     // The next rename between paths ending so fails, once.
     std::string refusedRenameFrom, refusedRenameTo;
     bool full = false; // every file written lands on a disk with no space left
-    bool readOnly = false; // no file or folder can be made
+    int newFileError = 0; // when not 0, no file can be made, for this reason
+    int newFolderError = 0; // when not 0, no folder can be made, for this reason
     int error = EIO; // what a refused sync, exchange or rename leaves in errno
 
     std::FILE* Open(const std::filesystem::path& path, const char* mode) override
     {
         if (mode[0] != 'w')
             return disk->Open(path, mode);
-        if (readOnly)
-            return Refuse<std::FILE*>(nullptr, EROFS);
+        if (newFileError != 0)
+            return Refuse<std::FILE*>(nullptr, newFileError);
         // The kernel's own full device: its writes fail with ENOSPC.
         return full ? std::fopen("/dev/full", mode) : disk->Open(path, mode);
     }
@@ -56,8 +57,8 @@ public:
     void RemoveAll(const std::filesystem::path& path) override { disk->RemoveAll(path); }
     bool CreateFolders(const std::filesystem::path& path) override
     {
-        return readOnly && disk->Look(path).kind == FileEntry::Kind::Missing ? Refuse(false, EROFS)
-                                                                             : disk->CreateFolders(path);
+        return newFolderError != 0 && disk->Look(path).kind == FileEntry::Kind::Missing ? Refuse(false, newFolderError)
+                                                                                        : disk->CreateFolders(path);
     }
     bool SyncFile(std::FILE* file) override { return disk->SyncFile(file); }
     bool SyncFolder(const std::filesystem::path& folder) override
@@ -204,6 +205,10 @@ TEST_F(SyncFaultTest, EverySaveOutcomeSaysWhatTheSlotHoldsAndWhy)
         { "a full disk", Before::Saved, [](RefusingDisk& d) { d.full = true; }, SlotCommit::Refused, 111,
             "Could not write save slot 1 (No space left on device); the slot keeps its previous save.\n",
             { "ディスクの空き容量が足りないため、セーブできませんでした。", kKeptLine } },
+        { "no room for one more file", Before::Saved, [](RefusingDisk& d) { d.newFileError = ENOSPC; },
+            SlotCommit::Refused, 111,
+            "Could not write save slot 1 (No space left on device); the slot keeps its previous save.\n",
+            { "ディスクの空き容量が足りないため、セーブできませんでした。", kKeptLine } },
         { "a quota reached at the sync", Before::Saved,
             [](RefusingDisk& d) {
                 d.refuseFileSystemSync = true;
@@ -212,7 +217,11 @@ TEST_F(SyncFaultTest, EverySaveOutcomeSaysWhatTheSlotHoldsAndWhy)
             SlotCommit::Refused, 111,
             "Could not write save slot 1 (Disk quota exceeded); the slot keeps its previous save.\n",
             { "ディスクの空き容量が足りないため、セーブできませんでした。", kKeptLine } },
-        { "a read-only disk, an empty slot", Before::NoFolder, [](RefusingDisk& d) { d.readOnly = true; },
+        { "a read-only disk, an empty slot", Before::NoFolder,
+            [](RefusingDisk& d) {
+                d.newFileError = EROFS;
+                d.newFolderError = EROFS;
+            },
             SlotCommit::Refused, kEmpty, "Could not write save slot 1 (Read-only file system); the slot stays empty.\n",
             { "保存先に書き込めないため、セーブできませんでした。", kEmptyLine } },
     };

@@ -4,6 +4,15 @@
 
 namespace {
 
+using Formation = std::vector<int>;
+
+// A formation's twelve roster numbers as a file holds them, and as the load leaves them.
+struct FormationCase {
+    const char* name;
+    Formation saved;
+    Formation loaded;
+};
+
 class SlotLoadTest : public SlotWorld {
 protected:
     void TearDown() override { SetAtomicWriteLimitForTesting(-1); }
@@ -280,13 +289,8 @@ TEST_F(SlotLoadTest, ValuesThatIndexOtherTablesAreForcedIntoRange)
 // front row.
 TEST_F(SlotLoadTest, ADamagedFormationLoadsWithEachJoinedCharacterOnceAndAFrontRow)
 {
-    using Formation = std::vector<int>;
     // Roster numbers 2, 5, 8, 11, ... (n + 1 a multiple of 3) have not joined in the saved state.
-    const struct {
-        const char* name;
-        Formation saved;
-        Formation loaded;
-    } cases[] = {
+    const FormationCase cases[] = {
         { "front row out of range", { 60, 0, 255, 49, 4, 0, 7, 0, 0, 0, 0, 9 },
             { 4, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
         { "more reserves than places", { 0, 0, 0, 0, 1, 3, 4, 6, 7, 9, 0, 0 }, { 1, 3, 4, 6, 0, 0, 0, 0, 7, 9, 0, 0 } },
@@ -318,13 +322,8 @@ TEST_F(SlotLoadTest, ADamagedFormationLoadsWithEachJoinedCharacterOnceAndAFrontR
 // in it stays empty rather than seating anybody the player never stored there.
 TEST_F(SlotLoadTest, ADamagedFavouriteLoadsWholeAsTheFormationDoes)
 {
-    using Formation = std::vector<int>;
     // Roster numbers 2, 5, 8, 11, ... (n + 1 a multiple of 3) and 40 to 43 have not joined in the saved state.
-    const struct {
-        const char* name;
-        Formation saved;
-        Formation loaded;
-    } cases[] = {
+    const FormationCase cases[] = {
         { "nobody", Formation(12, 0), Formation(12, 0) },
         { "nobody in range", Formation(12, 0xFF), Formation(12, 0) },
         { "one member in the back row only", { 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0 },

@@ -13,63 +13,69 @@
 
 namespace {
 
+// What the disk refuses.
+struct Refusals {
+    std::string folderSync = {}; // a folder sync of a path ending so fails
+    bool fileSystemSync = false;
+    int exchanges = -1; // fails every exchange once this many went through; -1 for none
+    // The next rename between paths ending so fails, once.
+    std::string renameFrom = {}, renameTo = {};
+    bool full = false; // every file written lands on a disk with no space left
+    int newFileError = 0; // when not 0, no file can be made, for this reason
+    int newFolderError = 0; // when not 0, no folder can be made, for this reason
+    int error = EIO; // what a refused sync or rename leaves in errno
+};
+
 // The disk, but for the operations told to fail, each failing as the system would, with errno saying why.
 class RefusingDisk final : public FileStore {
 public:
     explicit RefusingDisk(FileStore& disk) : disk(&disk) {}
 
-    std::string refusedFolderSync; // a folder sync of a path ending so fails
-    bool refuseFileSystemSync = false;
-    int exchangesLeft = -1; // fails every exchange once this many went through; -1 for none
-    // The next rename between paths ending so fails, once.
-    std::string refusedRenameFrom, refusedRenameTo;
-    bool full = false; // every file written lands on a disk with no space left
-    int newFileError = 0; // when not 0, no file can be made, for this reason
-    int newFolderError = 0; // when not 0, no folder can be made, for this reason
-    int error = EIO; // what a refused sync, exchange or rename leaves in errno
+    Refusals refuse;
 
     std::FILE* Open(const std::filesystem::path& path, const char* mode) override
     {
         if (mode[0] != 'w')
             return disk->Open(path, mode);
-        if (newFileError != 0)
-            return Refuse<std::FILE*>(nullptr, newFileError);
+        if (refuse.newFileError != 0)
+            return Refuse<std::FILE*>(nullptr, refuse.newFileError);
         // The kernel's own full device: its writes fail with ENOSPC.
-        return full ? std::fopen("/dev/full", mode) : disk->Open(path, mode);
+        return refuse.full ? std::fopen("/dev/full", mode) : disk->Open(path, mode);
     }
     FileEntry Look(const std::filesystem::path& path) override { return disk->Look(path); }
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
-        if (!refusedRenameFrom.empty() && from.string().ends_with(refusedRenameFrom)
-            && to.string().ends_with(refusedRenameTo)) {
-            refusedRenameFrom.clear();
-            return Refuse(false, error);
+        if (!refuse.renameFrom.empty() && from.string().ends_with(refuse.renameFrom)
+            && to.string().ends_with(refuse.renameTo)) {
+            refuse.renameFrom.clear();
+            return Refuse(false, refuse.error);
         }
         return disk->Rename(from, to);
     }
     bool Exchange(const std::filesystem::path& a, const std::filesystem::path& b) override
     {
-        if (exchangesLeft == 0)
+        if (refuse.exchanges == 0)
             return Refuse(false, EINVAL);
-        exchangesLeft -= exchangesLeft > 0 ? 1 : 0;
+        refuse.exchanges -= refuse.exchanges > 0 ? 1 : 0;
         return disk->Exchange(a, b);
     }
     void RemoveAll(const std::filesystem::path& path) override { disk->RemoveAll(path); }
     bool CreateFolders(const std::filesystem::path& path) override
     {
-        return newFolderError != 0 && disk->Look(path).kind == FileEntry::Kind::Missing ? Refuse(false, newFolderError)
-                                                                                        : disk->CreateFolders(path);
+        return refuse.newFolderError != 0 && disk->Look(path).kind == FileEntry::Kind::Missing
+            ? Refuse(false, refuse.newFolderError)
+            : disk->CreateFolders(path);
     }
     bool SyncFile(std::FILE* file) override { return disk->SyncFile(file); }
     bool SyncFolder(const std::filesystem::path& folder) override
     {
-        if (!refusedFolderSync.empty() && folder.string().ends_with(refusedFolderSync))
-            return Refuse(false, error);
+        if (!refuse.folderSync.empty() && folder.string().ends_with(refuse.folderSync))
+            return Refuse(false, refuse.error);
         return disk->SyncFolder(folder);
     }
     bool SyncFileSystem(const std::filesystem::path& folder) override
     {
-        return refuseFileSystemSync ? Refuse(false, error) : disk->SyncFileSystem(folder);
+        return refuse.fileSystemSync ? Refuse(false, refuse.error) : disk->SyncFileSystem(folder);
     }
 
 private:
@@ -112,7 +118,7 @@ TEST_F(SyncFaultTest, EverySaveOutcomeSaysWhatTheSlotHoldsAndWhy)
     struct Case {
         const char* name;
         Before before;
-        void (*refuse)(RefusingDisk&);
+        Refusals refusals;
         SlotCommit result;
         int64_t moneyAfter;
         const char* said;
@@ -123,105 +129,64 @@ TEST_F(SyncFaultTest, EverySaveOutcomeSaysWhatTheSlotHoldsAndWhy)
     constexpr const char* kRefusedLine = "セーブできませんでした。";
     constexpr const char* kUnconfirmedLine = "セーブしましたが、書き込みを確認できませんでした。";
     const Case cases[] = {
-        { "no refusal", Before::Saved, [](RefusingDisk&) {}, SlotCommit::Done, 222, "",
-            { "セーブが完了しました！", "" } },
-        { "the file system sync", Before::Saved, [](RefusingDisk& d) { d.refuseFileSystemSync = true; },
-            SlotCommit::Refused, 111,
+        { "no refusal", Before::Saved, {}, SlotCommit::Done, 222, "", { "セーブが完了しました！", "" } },
+        { "the file system sync", Before::Saved, { .fileSystemSync = true }, SlotCommit::Refused, 111,
             "Could not write save slot 1 (Input/output error); the slot keeps its previous save.\n",
             { kRefusedLine, kKeptLine } },
-        { "the staging folder sync", Before::Saved, [](RefusingDisk& d) { d.refusedFolderSync = "save1.new"; },
-            SlotCommit::Refused, 111,
+        { "the staging folder sync", Before::Saved, { .folderSync = "save1.new" }, SlotCommit::Refused, 111,
             "Could not write save slot 1 (Input/output error); the slot keeps its previous save.\n",
             { kRefusedLine, kKeptLine } },
-        { "the saves folder sync, swapped back", Before::Saved, [](RefusingDisk& d) { d.refusedFolderSync = "save"; },
-            SlotCommit::Refused, 111,
+        { "the saves folder sync, swapped back", Before::Saved, { .folderSync = "save" }, SlotCommit::Refused, 111,
             "Could not write save slot 1 (Input/output error); the slot keeps its previous save.\n",
             { kRefusedLine, kKeptLine } },
-        { "the saves folder sync, not swapped back", Before::Saved,
-            [](RefusingDisk& d) {
-                d.refusedFolderSync = "save";
-                d.exchangesLeft = 1;
-            },
+        { "the saves folder sync, not swapped back", Before::Saved, { .folderSync = "save", .exchanges = 1 },
             SlotCommit::Unconfirmed, 222,
             "The disk did not confirm save slot 1 (Input/output error): the slot holds the new save, but a power loss "
             "may bring back the previous one.\n",
             { kUnconfirmedLine, "電源が切れると前のデータに戻ることがあります。" } },
         { "the saves folder sync for want of space, not swapped back", Before::Saved,
-            [](RefusingDisk& d) {
-                d.refusedFolderSync = "save";
-                d.exchangesLeft = 1;
-                d.error = ENOSPC;
-            },
-            SlotCommit::Unconfirmed, 222,
+            { .folderSync = "save", .exchanges = 1, .error = ENOSPC }, SlotCommit::Unconfirmed, 222,
             "The disk did not confirm save slot 1 (No space left on device): the slot holds the new save, but a power "
             "loss may bring back the previous one.\n",
             { "セーブしましたが、空き容量が足りず書き込みを確認できませんでした。",
                 "電源が切れると前のデータに戻ることがあります。" } },
-        { "no exchange, the saves folder sync, renamed back", Before::Saved,
-            [](RefusingDisk& d) {
-                d.refusedFolderSync = "save";
-                d.exchangesLeft = 0;
-            },
+        { "no exchange, the saves folder sync, renamed back", Before::Saved, { .folderSync = "save", .exchanges = 0 },
             SlotCommit::Refused, 111,
             "Could not write save slot 1 (Input/output error); the slot keeps its previous save.\n",
             { kRefusedLine, kKeptLine } },
         { "no exchange, the saves folder sync, the new save not moved out", Before::Saved,
-            [](RefusingDisk& d) {
-                d.refusedFolderSync = "save";
-                d.exchangesLeft = 0;
-                d.refusedRenameFrom = "save1";
-                d.refusedRenameTo = "save1.new";
-            },
+            { .folderSync = "save", .exchanges = 0, .renameFrom = "save1", .renameTo = "save1.new" },
             SlotCommit::Unconfirmed, 222,
             "The disk did not confirm save slot 1 (Input/output error): the slot holds the new save, but a power loss "
             "may bring back the previous one.\n",
             { kUnconfirmedLine, "電源が切れると前のデータに戻ることがあります。" } },
         { "no exchange, the saves folder sync, the previous save not moved back", Before::Saved,
-            [](RefusingDisk& d) {
-                d.refusedFolderSync = "save";
-                d.exchangesLeft = 0;
-                d.refusedRenameFrom = "save1.old";
-                d.refusedRenameTo = "save1";
-            },
+            { .folderSync = "save", .exchanges = 0, .renameFrom = "save1.old", .renameTo = "save1" },
             SlotCommit::Refused, 111,
             "Could not write save slot 1 (Input/output error); the slot keeps its previous save.\n",
             { kRefusedLine, kKeptLine } },
-        { "an empty slot, the saves folder sync", Before::NoFolder,
-            [](RefusingDisk& d) { d.refusedFolderSync = "save"; }, SlotCommit::Refused, kEmpty,
-            "Could not write save slot 1 (Input/output error); the slot stays empty.\n", { kRefusedLine, kEmptyLine } },
+        { "an empty slot, the saves folder sync", Before::NoFolder, { .folderSync = "save" }, SlotCommit::Refused,
+            kEmpty, "Could not write save slot 1 (Input/output error); the slot stays empty.\n",
+            { kRefusedLine, kEmptyLine } },
         { "an empty slot, the saves folder sync, the new save not moved out", Before::NoFolder,
-            [](RefusingDisk& d) {
-                d.refusedFolderSync = "save";
-                d.refusedRenameFrom = "save1";
-                d.refusedRenameTo = "save1.new";
-            },
-            SlotCommit::Unconfirmed, 222,
+            { .folderSync = "save", .renameFrom = "save1", .renameTo = "save1.new" }, SlotCommit::Unconfirmed, 222,
             "The disk did not confirm save slot 1 (Input/output error): the slot holds the new save, but a power loss "
             "may leave the slot empty.\n",
             { kUnconfirmedLine, "電源が切れるとスロットが空に戻ることがあります。" } },
-        { "an installed empty slot, the saves folder sync", Before::InstalledEmpty,
-            [](RefusingDisk& d) { d.refusedFolderSync = "save"; }, SlotCommit::Refused, kEmpty,
-            "Could not write save slot 1 (Input/output error); the slot stays empty.\n", { kRefusedLine, kEmptyLine } },
-        { "a full disk", Before::Saved, [](RefusingDisk& d) { d.full = true; }, SlotCommit::Refused, 111,
+        { "an installed empty slot, the saves folder sync", Before::InstalledEmpty, { .folderSync = "save" },
+            SlotCommit::Refused, kEmpty, "Could not write save slot 1 (Input/output error); the slot stays empty.\n",
+            { kRefusedLine, kEmptyLine } },
+        { "a full disk", Before::Saved, { .full = true }, SlotCommit::Refused, 111,
             "Could not write save slot 1 (No space left on device); the slot keeps its previous save.\n",
             { "ディスクの空き容量が足りないため、セーブできませんでした。", kKeptLine } },
-        { "no room for one more file", Before::Saved, [](RefusingDisk& d) { d.newFileError = ENOSPC; },
-            SlotCommit::Refused, 111,
+        { "no room for one more file", Before::Saved, { .newFileError = ENOSPC }, SlotCommit::Refused, 111,
             "Could not write save slot 1 (No space left on device); the slot keeps its previous save.\n",
             { "ディスクの空き容量が足りないため、セーブできませんでした。", kKeptLine } },
-        { "a quota reached at the sync", Before::Saved,
-            [](RefusingDisk& d) {
-                d.refuseFileSystemSync = true;
-                d.error = EDQUOT;
-            },
+        { "a quota reached at the sync", Before::Saved, { .fileSystemSync = true, .error = EDQUOT },
             SlotCommit::Refused, 111,
             "Could not write save slot 1 (Disk quota exceeded); the slot keeps its previous save.\n",
             { "ディスクの空き容量が足りないため、セーブできませんでした。", kKeptLine } },
-        { "a read-only disk, an empty slot", Before::NoFolder,
-            [](RefusingDisk& d) {
-                d.newFileError = EROFS;
-                d.newFolderError = EROFS;
-            },
+        { "a read-only disk, an empty slot", Before::NoFolder, { .newFileError = EROFS, .newFolderError = EROFS },
             SlotCommit::Refused, kEmpty, "Could not write save slot 1 (Read-only file system); the slot stays empty.\n",
             { "保存先に書き込めないため、セーブできませんでした。", kEmptyLine } },
     };
@@ -234,8 +199,7 @@ TEST_F(SyncFaultTest, EverySaveOutcomeSaysWhatTheSlotHoldsAndWhy)
         } else if (c.before == Before::InstalledEmpty) {
             WriteBytes(SlotPath(1, "SHD01.vqs"), Bytes(21, 0));
         }
-        refusing = RefusingDisk(Files());
-        c.refuse(refusing);
+        refusing.refuse = c.refusals;
         std::string said;
         const SaveReport report = SaveRefused(222, said);
         EXPECT_EQ(report.commit, c.result);
@@ -257,7 +221,7 @@ TEST_F(SyncFaultTest, EverySaveOutcomeSaysWhatTheSlotHoldsAndWhy)
 
 TEST_F(SyncFaultTest, AFirstSaveTheDiskWouldNotSyncLeavesTheSlotEmpty)
 {
-    refusing.refusedFolderSync = "save";
+    refusing.refuse.folderSync = "save";
     std::string said;
     EXPECT_EQ(SaveRefused(222, said).commit, SlotCommit::Refused);
     EXPECT_FALSE(std::filesystem::exists(SlotPath(1, "PEX01.vqs")));
@@ -265,7 +229,7 @@ TEST_F(SyncFaultTest, AFirstSaveTheDiskWouldNotSyncLeavesTheSlotEmpty)
 
 TEST_F(SyncFaultTest, AFileWhoseFolderTheDiskWouldNotSyncIsNotCommitted)
 {
-    refusing.refusedFolderSync = "data";
+    refusing.refuse.folderSync = "data";
     UseFileStore(&refusing);
     AtomicFile file(Root() / "data" / "probe.bin");
     ASSERT_NE(file.Stream(), nullptr);

@@ -1,7 +1,9 @@
 #include "persistence/atomic_file.h"
 
+#include "persistence/disk_errors.h"
 #include "persistence/file_store.h"
 
+#include <cerrno>
 #include <unistd.h>
 #include <utility>
 
@@ -23,6 +25,7 @@ bool ChargeWriteLimit(std::FILE* file, int64_t size)
     if (!writeCut && ftruncate(fileno(file), writeLimit) != 0)
         return false;
     writeCut = true;
+    errno = ENOSPC; // the cut stands for a full disk
     return false;
 }
 
@@ -39,9 +42,12 @@ AtomicFile::AtomicFile(std::filesystem::path target, Sync syncMode) : path(std::
 {
     temporary = path;
     temporary += ".tmp";
-    if (path.has_parent_path())
-        Files().CreateFolders(path.parent_path());
+    // A folder that cannot be made says why the open then fails, which on its own would only find no folder.
+    if (path.has_parent_path() && !Files().CreateFolders(path.parent_path()))
+        NoteDiskError();
     file = Files().Open(temporary, "wb");
+    if (file == nullptr)
+        NoteDiskError();
 }
 
 AtomicFile::~AtomicFile()
@@ -59,12 +65,25 @@ bool AtomicFile::Commit()
     const long size = std::ftell(file);
     bool written = size >= 0 && std::fflush(file) == 0 && !std::ferror(file) && ChargeWriteLimit(file, size)
         && (sync == Sync::Deferred || Files().SyncFile(file));
-    written = std::fclose(file) == 0 && written;
+    if (!written)
+        NoteDiskError();
+    // A close that fails on a file written so far refused the last of its bytes.
+    if (std::fclose(file) != 0 && written) {
+        NoteDiskError();
+        written = false;
+    }
     file = nullptr;
-    if (!written || !Files().Rename(temporary, path)) {
+    if (written && !Files().Rename(temporary, path)) {
+        NoteDiskError();
+        written = false;
+    }
+    if (!written) {
         Files().RemoveAll(temporary);
         return false;
     }
     // The file is in place; a folder the disk would not sync may still lose the rename, so the write is not done.
-    return sync == Sync::Deferred || Files().SyncFolder(path.parent_path());
+    if (sync == Sync::Deferred || Files().SyncFolder(path.parent_path()))
+        return true;
+    NoteDiskError();
+    return false;
 }

@@ -1,5 +1,6 @@
 #include "persistence/file_store.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -41,10 +42,13 @@ public:
         std::filesystem::remove_all(path, error);
     }
 
-    void CreateFolders(const std::filesystem::path& path) override
+    bool CreateFolders(const std::filesystem::path& path) override
     {
         std::error_code error;
         std::filesystem::create_directories(path, error);
+        if (error)
+            errno = error.value();
+        return !error;
     }
 
     bool SyncFile(std::FILE* file) override { return fsync(fileno(file)) == 0; }

@@ -18,7 +18,8 @@ struct FileEntry {
     uintmax_t size = 0; // of a file only
 };
 
-/// The file operations the save code uses, with the semantics of their POSIX counterparts.
+/// The file operations the save code uses, with the semantics of their POSIX counterparts: one that fails leaves errno
+/// saying why, where the system said.
 class FileStore {
 public:
     virtual ~FileStore() = default;
@@ -38,8 +39,8 @@ public:
     virtual bool Exchange(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
     /// Removes a file, or a folder with everything in it; nothing there is no failure.
     virtual void RemoveAll(const std::filesystem::path& path) = 0;
-    /// Creates a folder and the missing folders on its way.
-    virtual void CreateFolders(const std::filesystem::path& path) = 0;
+    /// Creates a folder and the missing folders on its way; false when one could not be created.
+    virtual bool CreateFolders(const std::filesystem::path& path) = 0;
     /// Puts a file opened by Open for writing, and flushed, on disk; false when it failed.
     virtual bool SyncFile(std::FILE* file) = 0;
     /// Puts a folder's entries (the renames into it) on disk; false when it failed.

@@ -1,6 +1,7 @@
 #include "persistence/memory_file_store.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -199,11 +200,16 @@ void MemoryFileStore::RemoveAll(const std::filesystem::path& path)
     std::erase_if(folders, [&](const std::string& folder) { return folder == key || IsUnder(folder, key); });
 }
 
-void MemoryFileStore::CreateFolders(const std::filesystem::path& path)
+bool MemoryFileStore::CreateFolders(const std::filesystem::path& path)
 {
     // Up to the first folder that exists: the folders above it exist too.
-    for (std::string key = Key(path); !files.contains(key) && !IsFolder(key); key = Parent(key))
+    std::string key = Key(path);
+    for (; !files.contains(key) && !IsFolder(key); key = Parent(key))
         folders.insert(key);
+    if (!files.contains(key))
+        return true;
+    errno = ENOTDIR; // a file stands where a folder on the way should be
+    return false;
 }
 
 bool MemoryFileStore::SyncFileSystem(const std::filesystem::path& folder)

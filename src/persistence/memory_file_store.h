@@ -25,7 +25,7 @@ public:
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool Exchange(const std::filesystem::path& a, const std::filesystem::path& b) override;
     void RemoveAll(const std::filesystem::path& path) override;
-    void CreateFolders(const std::filesystem::path& path) override;
+    bool CreateFolders(const std::filesystem::path& path) override;
     bool SyncFile(std::FILE*) override { return true; }
     bool SyncFolder(const std::filesystem::path&) override { return true; }
     bool SyncFileSystem(const std::filesystem::path& folder) override;

@@ -1,5 +1,6 @@
 #include "persistence/slot_paths.h"
 
+#include "persistence/disk_errors.h"
 #include "persistence/file_store.h"
 #include "persistence/int_bytes.h"
 #include "platform/dx.h"
@@ -26,6 +27,13 @@ std::string Numbered(const char* format, int number)
 std::filesystem::path RawSlotFolder(int slot)
 {
     return platform::ResolvePath(Numbered("save/save%d", slot).c_str());
+}
+
+// A refusal, its cause kept before anything else can overwrite errno.
+SlotCommit Refused()
+{
+    NoteDiskError();
+    return SlotCommit::Refused;
 }
 
 bool Exists(const std::filesystem::path& path)
@@ -94,6 +102,7 @@ SlotStaging::SlotStaging(int slot) : folder(SlotFolder(slot)), staging(WithSuffi
     // Whatever a crashed save left behind is not trusted.
     Files().RemoveAll(staging);
     Files().RemoveAll(Retired(folder));
+    // A folder that cannot be made fails the first file written into it, which says why.
     Files().CreateFolders(staging);
 }
 
@@ -108,32 +117,40 @@ SlotCommit SlotStaging::Commit()
     // before the swap makes them the slot.
     FileStore& files = Files();
     if (!files.SyncFileSystem(staging) || !files.SyncFolder(staging))
-        return SlotCommit::PreviousKept;
+        return Refused();
     const std::filesystem::path saves = folder.parent_path();
     if (!Exists(folder)) {
         if (!files.Rename(staging, folder))
-            return SlotCommit::PreviousKept;
+            return Refused();
         if (files.SyncFolder(saves))
             return SlotCommit::Done;
-        return files.Rename(folder, staging) ? SlotCommit::PreviousKept : SlotCommit::Unconfirmed;
+        NoteDiskError();
+        return files.Rename(folder, staging) ? SlotCommit::Refused : SlotCommit::Unconfirmed;
     }
     if (files.Exchange(staging, folder)) {
         // The swap is only a change of the saves folder's entries: until that folder is synced, a power loss can
         // bring back the previous slot, so a sync the disk refuses swaps the previous slot back.
         if (files.SyncFolder(saves))
             return SlotCommit::Done; // the previous slot now sits in the staging folder, which the destructor removes
-        return files.Exchange(staging, folder) ? SlotCommit::PreviousKept : SlotCommit::Unconfirmed;
+        NoteDiskError();
+        return files.Exchange(staging, folder) ? SlotCommit::Refused : SlotCommit::Unconfirmed;
     }
     // A file system without atomic exchange: SlotFolder puts the retired folder back if we stop between the renames.
     if (!files.Rename(folder, Retired(folder)))
-        return SlotCommit::PreviousKept;
+        return Refused();
     if (!files.Rename(staging, folder)) {
+        NoteDiskError();
         files.Rename(Retired(folder), folder);
-        return SlotCommit::PreviousKept;
+        return SlotCommit::Refused;
     }
     if (!files.SyncFolder(saves)) {
-        const bool restored = files.Rename(folder, staging) && files.Rename(Retired(folder), folder);
-        return restored ? SlotCommit::PreviousKept : SlotCommit::Unconfirmed;
+        NoteDiskError();
+        if (!files.Rename(folder, staging))
+            return SlotCommit::Unconfirmed;
+        // The new save is back in the staging folder, which the destructor removes, so the slot is the previous save
+        // whether this rename goes through or not: when it does not, SlotFolder puts the retired folder back.
+        files.Rename(Retired(folder), folder);
+        return SlotCommit::Refused;
     }
     files.RemoveAll(Retired(folder));
     return SlotCommit::Done;

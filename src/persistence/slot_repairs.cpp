@@ -35,7 +35,7 @@ void RepairRosterNumbers(int (&slots)[kFormationSlots])
     }
 }
 
-// The formation seats only characters who have joined; a stored favourite may also name one who has left since.
+// A formation seats only characters who have joined.
 void DropUnjoinedMembers(const CParty& party, int (&slots)[kFormationSlots])
 {
     for (int& n : slots)
@@ -54,6 +54,14 @@ void FillEmptyFrontRow(int (&slots)[kFormationSlots])
         if (slots[from] != 0)
             std::swap(slots[to++], slots[from]);
     }
+}
+
+// Each joined character at most once, and somebody in the front row while anybody is seated.
+void RepairFormation(const CParty& party, int (&slots)[kFormationSlots])
+{
+    RepairRosterNumbers(slots);
+    DropUnjoinedMembers(party, slots);
+    FillEmptyFrontRow(slots);
 }
 
 // A formation with nobody left in it (every byte of its file out of range) would walk a party of no one into a battle
@@ -301,12 +309,12 @@ void RepairFlags(Loaded& s)
 void RepairLoadedIndices(CSystem& system)
 {
     CParty& party = *system.party;
-    RepairRosterNumbers(party.FormationSlots);
-    DropUnjoinedMembers(party, party.FormationSlots);
-    FillEmptyFrontRow(party.FormationSlots);
+    RepairFormation(party, party.FormationSlots);
     SeatAnEmptyFormation(party);
+    // A favourite becomes the formation when it is recalled, so it loads as whole as the formation, after the joined
+    // flags are final. One left with nobody in it stays empty: the party facility refuses to recall it.
     for (auto& favourite : system.town->FavouriteSlots)
-        RepairRosterNumbers(favourite);
+        RepairFormation(party, favourite);
     for (int n = 1; n <= kSavedRosterCount; ++n) {
         CCharacter& c = *party.Characters[n];
         if (c.StyleId != 0)

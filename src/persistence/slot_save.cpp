@@ -1,6 +1,7 @@
 #include "party/party.h"
 #include "persistence/atomic_file.h"
 #include "persistence/character_file.h"
+#include "persistence/disk_errors.h"
 #include "persistence/file_store.h"
 #include "persistence/floor_map_copy.h"
 #include "persistence/load_refusal.h"
@@ -11,7 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,31 +44,33 @@ std::vector<unsigned char> HeaderBytes(CSystem& system)
     return bytes;
 }
 
-bool Reported(bool written, const char* what, int slot)
+// The system's own words for why, where it gave a reason.
+std::string Because(int error)
 {
-    if (!written)
-        std::fprintf(stderr, "Could not write the %s of save slot %d; the slot keeps its previous save.\n", what, slot);
-    return written;
+    return error == 0 ? std::string() : std::string(" (") + std::strerror(error) + ")";
 }
 
-SlotCommit Reported(SlotCommit commit, int slot)
+SaveReport Reported(const SaveReport& report, int slot)
 {
-    if (commit == SlotCommit::Unconfirmed)
+    const std::string because = Because(report.error);
+    if (report.commit == SlotCommit::Unconfirmed)
         std::fprintf(stderr,
-            "The disk did not confirm save slot %d: the slot holds the new save, but a power loss may bring back the "
-            "previous one.\n",
-            slot);
-    else if (commit == SlotCommit::PreviousKept)
-        Reported(false, "files", slot);
-    return commit;
+            "The disk did not confirm save slot %d%s: the slot holds the new save, but a power loss %s.\n", slot,
+            because.c_str(), report.hadSave ? "may bring back the previous one" : "may leave the slot empty");
+    else if (report.commit == SlotCommit::Refused)
+        std::fprintf(stderr, "Could not write save slot %d%s; %s.\n", slot, because.c_str(),
+            report.hadSave ? "the slot keeps its previous save" : "the slot stays empty");
+    return report;
 }
 
 } // namespace
 
-SlotCommit CSystem::CommitSlot(int slot)
+SaveReport CSystem::CommitSlot(int slot)
 {
     if (!IsSaveSlot(slot))
-        return SlotCommit::PreviousKept;
+        return { SlotCommit::Refused };
+    const bool hadSave = SlotUsedMark(slot) >= 1;
+    const DiskErrorWatch errors;
     SlotStaging staging(slot);
     constexpr auto kDeferred = AtomicFile::Sync::Deferred; // the staging folder is synced once, before the swap
     bool written = true;
@@ -81,7 +86,8 @@ SlotCommit CSystem::CommitSlot(int slot)
     // The header goes in with the rest, so the folder never pairs a new save with an old header; SaveSlotHeader then
     // writes the same bytes again.
     written = written && WriteSlotFile(staging.File(kHeaderName), SlotHeaderLayout(), *this, kDeferred);
-    return Reported(written ? staging.Commit() : SlotCommit::PreviousKept, slot);
+    const SlotCommit commit = written ? staging.Commit() : SlotCommit::Refused;
+    return Reported({ commit, hadSave, commit == SlotCommit::Done ? 0 : errors.Error() }, slot);
 }
 
 bool CSystem::SaveSlotHeader(int slot)
@@ -94,7 +100,10 @@ bool CSystem::SaveSlotHeader(int slot)
     const std::vector<unsigned char> header = HeaderBytes(*this);
     if (ReadStoredFile(SlotFile(slot, kHeaderName), header.size() + 1) == header)
         return true;
-    return Reported(WriteSlotFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), *this), "header", slot);
+    const bool written = WriteSlotFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), *this);
+    if (!written)
+        std::fprintf(stderr, "Could not write the header of save slot %d; the slot keeps the header it had.\n", slot);
+    return written;
 }
 
 void CSystem::LoadSlotHeader(int slot)

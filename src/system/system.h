@@ -194,11 +194,11 @@ public:
     /// Writes the seven options held now and these three clear marks to save/sys.vqs (a missing file is made).
     /// Returns false (and says so on standard error) when the file cannot be written.
     bool SaveClearMarks(const std::array<int, 3>& marks);
-    // Save slots, defined in src/persistence. CommitSlot writes the whole slot and says what the slot holds after;
-    // SaveSlot is true only when it holds this save, confirmed on disk. LoadSlot returns false, changing nothing, for
-    // a slot it cannot read.
-    SlotCommit CommitSlot(int slot);
-    bool SaveSlot(int slot) { return CommitSlot(slot) == SlotCommit::Done; }
+    // Save slots, defined in src/persistence. CommitSlot writes the whole slot and says what the slot holds after,
+    // and why the disk refused; SaveSlot is true only when it holds this save, confirmed on disk. LoadSlot returns
+    // false, changing nothing, for a slot it cannot read.
+    SaveReport CommitSlot(int slot);
+    bool SaveSlot(int slot) { return CommitSlot(slot).commit == SlotCommit::Done; }
     bool SaveSlotHeader(int slot);
     void LoadSlotHeader(int slot);
     bool LoadSlot(int slot);

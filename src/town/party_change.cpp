@@ -8,11 +8,33 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
 constexpr int kPartyMenuBack = 4;
 constexpr int kListedRecords = 99; // roster indices 0-98; 99 is the preview record
+
+using Formation = std::array<int, kFormationSlots>;
+
+bool FrontRowEmpty(const int* slots)
+{
+    return std::all_of(slots, slots + kFrontRowSlots, [](int n) { return n == 0; });
+}
+
+// A favourite as a recall seats it: a member who has left since gives up the seat and the others keep theirs, as the
+// player stored them. Nothing when that leaves the front row empty (an empty party with it), which no battle could be
+// fought with: the facility refuses the recall as it refuses leaving the slots that way.
+std::optional<Formation> Recalled(const CParty& party, const int* favourite)
+{
+    Formation slots{};
+    std::transform(favourite, favourite + kFormationSlots, slots.begin(),
+        [&](int n) { return n > 0 && n < kRosterSize && party.JoinedFlag[n] != 0 ? n : 0; });
+    if (FrontRowEmpty(slots.data()))
+        return std::nullopt;
+    return slots;
+}
 
 } // namespace
 
@@ -74,9 +96,7 @@ void PartyFacility::UpdateSlots()
     } else if (system.GetInput(CSystem::kInputDecide)) {
         t.GoTo(t.PartyState, kPick, Se::Decide);
     } else if (system.GetInput(CSystem::kInputCancel)) {
-        const bool frontRowEmpty
-            = std::all_of(party.FormationSlots, party.FormationSlots + kFrontRowSlots, [](int n) { return n == 0; });
-        if (frontRowEmpty) {
+        if (FrontRowEmpty(party.FormationSlots)) {
             t.Play(Se::Error);
             return;
         }
@@ -136,7 +156,7 @@ void PartyFacility::UpdateFavourites()
         t.PartyChoice = t.PartyChoice == kFavourites - 1 ? 0 : t.PartyChoice + 1;
         t.Play(Se::Select);
     } else if (system.GetInput(CSystem::kInputDecide)) {
-        if (recall && t.FavouriteUsed[t.PartyChoice] == 0) {
+        if (recall && (t.FavouriteUsed[t.PartyChoice] == 0 || !Recalled(party, t.FavouriteSlots[t.PartyChoice]))) {
             t.Play(Se::Error);
             return;
         }
@@ -162,8 +182,9 @@ void PartyFacility::UpdateConfirm()
             t.GoTo(t.PartyState, kMenu, Se::Decide);
             break;
         case kRecall:
-            // Copied as stored, also a member who has left since.
-            std::copy(favourite, favourite + kFormationSlots, party.FormationSlots);
+            // The page refused a favourite that cannot be recalled, and nothing has changed since.
+            if (const std::optional<Formation> recalled = Recalled(party, favourite))
+                std::copy(recalled->begin(), recalled->end(), party.FormationSlots);
             t.GoTo(t.PartyState, kRecall, Se::Cancel);
             break;
         default:

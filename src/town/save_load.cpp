@@ -34,16 +34,25 @@ constexpr int kLoadRefusalTop = 64;
 
 } // namespace
 
-std::array<const char*, 2> CTown::SaveResultLines(SlotCommit result)
+std::array<const char*, 2> CTown::SaveResultLines(const SaveReport& result)
 {
-    switch (result) {
-    case SlotCommit::Done: return { "セーブが完了しました！", "" };
-    case SlotCommit::Unconfirmed:
-        return { "セーブしましたが、書き込みを確認できませんでした。",
-            "電源が切れると前のデータに戻ることがあります。" };
-    case SlotCommit::PreviousKept: break;
-    }
-    return { "セーブできませんでした。", "スロットには前のデータが残っています。" };
+    // The first line says what happened and, where the system said, why; by outcome and then by the disk's reason.
+    constexpr const char* kWhat[2][3] = {
+        { "セーブできませんでした。", "ディスクの空き容量が足りないため、セーブできませんでした。",
+            "保存先に書き込めないため、セーブできませんでした。" },
+        { "セーブしましたが、書き込みを確認できませんでした。",
+            "セーブしましたが、空き容量が足りず書き込みを確認できませんでした。",
+            "セーブしましたが、保存先に書き込めず確認できませんでした。" },
+    };
+    if (result.commit == SlotCommit::Done)
+        return { "セーブが完了しました！", "" };
+    const bool unconfirmed = result.commit == SlotCommit::Unconfirmed;
+    const char* what = kWhat[unconfirmed ? 1 : 0][static_cast<int>(RefusalOf(result.error))];
+    if (unconfirmed)
+        return { what,
+            result.hadSave ? "電源が切れると前のデータに戻ることがあります。"
+                           : "電源が切れるとスロットが空に戻ることがあります。" };
+    return { what, result.hadSave ? "スロットには前のデータが残っています。" : "スロットは空のままです。" };
 }
 
 void CTown::UpdateSaveLoad()
@@ -126,9 +135,10 @@ void CTown::UpdateSlotPages()
             system->PlaySe(system->SeDecide);
             if (SaveLoadState == kStateSaveQuestion) {
                 SaveResult = system->CommitSlot(SlotCursor);
-                if (SaveResult == SlotCommit::Done && !system->SaveSlotHeader(SlotCursor))
-                    SaveResult = SlotCommit::PreviousKept;
-                if (SaveResult != SlotCommit::PreviousKept)
+                // The header went in with the slot: a failure to write the same bytes again leaves them there.
+                if (SaveResult.commit == SlotCommit::Done)
+                    system->SaveSlotHeader(SlotCursor);
+                if (SaveResult.commit != SlotCommit::Refused)
                     SlotUsed[SlotCursor] = 1;
                 system->LoadSlotHeader(SlotCursor);
             }

@@ -270,8 +270,8 @@ public:
     int SlotUsed[6] = {};
     SlotHeaderRecord SlotHeader;
     /// What the save page's last save left in its slot, and the two lines the page tells the player of it.
-    SlotCommit SaveResult = SlotCommit::Done;
-    static std::array<const char*, 2> SaveResultLines(SlotCommit result);
+    SaveReport SaveResult;
+    static std::array<const char*, 2> SaveResultLines(const SaveReport& result);
 
     // Scene pictures.
     int KeeperPicture = 0;

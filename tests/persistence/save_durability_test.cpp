@@ -75,11 +75,7 @@ public:
         memory.Rename(path, kept);
         pending.push_back({ Kind::Remove, path, kept });
     }
-    void CreateFolders(const std::filesystem::path& path) override
-    {
-        if (!Lost())
-            memory.CreateFolders(path);
-    }
+    bool CreateFolders(const std::filesystem::path& path) override { return !Lost() && memory.CreateFolders(path); }
     bool SyncFile(std::FILE* file) override
     {
         if (Lost())

@@ -4,6 +4,15 @@
 
 namespace {
 
+using Formation = std::vector<int>;
+
+// A formation's twelve roster numbers as a file holds them, and as the load leaves them.
+struct FormationCase {
+    const char* name;
+    Formation saved;
+    Formation loaded;
+};
+
 class SlotLoadTest : public SlotWorld {
 protected:
     void TearDown() override { SetAtomicWriteLimitForTesting(-1); }
@@ -280,13 +289,8 @@ TEST_F(SlotLoadTest, ValuesThatIndexOtherTablesAreForcedIntoRange)
 // front row.
 TEST_F(SlotLoadTest, ADamagedFormationLoadsWithEachJoinedCharacterOnceAndAFrontRow)
 {
-    using Formation = std::vector<int>;
     // Roster numbers 2, 5, 8, 11, ... (n + 1 a multiple of 3) have not joined in the saved state.
-    const struct {
-        const char* name;
-        Formation saved;
-        Formation loaded;
-    } cases[] = {
+    const FormationCase cases[] = {
         { "front row out of range", { 60, 0, 255, 49, 4, 0, 7, 0, 0, 0, 0, 9 },
             { 4, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
         { "more reserves than places", { 0, 0, 0, 0, 1, 3, 4, 6, 7, 9, 0, 0 }, { 1, 3, 4, 6, 0, 0, 0, 0, 7, 9, 0, 0 } },
@@ -311,6 +315,36 @@ TEST_F(SlotLoadTest, ADamagedFormationLoadsWithEachJoinedCharacterOnceAndAFrontR
         WriteBytes(Folder(2) / "PPC01.vqs", file);
         ASSERT_TRUE(system().LoadSlot(2));
         EXPECT_EQ(Formation(std::begin(party().FormationSlots), std::end(party().FormationSlots)), c.loaded);
+    }
+}
+
+// A favourite becomes the formation when it is recalled, so it loads as whole as the formation; one left with nobody
+// in it stays empty rather than seating anybody the player never stored there.
+TEST_F(SlotLoadTest, ADamagedFavouriteLoadsWholeAsTheFormationDoes)
+{
+    // Roster numbers 2, 5, 8, 11, ... (n + 1 a multiple of 3) and 40 to 43 have not joined in the saved state.
+    const FormationCase cases[] = {
+        { "nobody", Formation(12, 0), Formation(12, 0) },
+        { "nobody in range", Formation(12, 0xFF), Formation(12, 0) },
+        { "one member in the back row only", { 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0 },
+            { 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "characters who never joined", { 40, 41, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0 }, Formation(12, 0) },
+        { "one character twice and a never-joined one", { 1, 2, 1, 0, 3, 0, 0, 0, 0, 0, 0, 0 },
+            { 1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0 } },
+    };
+    FillSavedState(1);
+    for (int n = 40; n <= 43; ++n)
+        party().JoinedFlag[n] = 0;
+    ASSERT_TRUE(system().SaveSlot(2));
+    const Bytes totals = ReadBytes(Folder(2) / "PEX01.vqs");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = totals;
+        std::copy(c.saved.begin(), c.saved.end(), file.begin() + 138 + 12); // favourite 1
+        WriteBytes(Folder(2) / "PEX01.vqs", file);
+        ASSERT_TRUE(system().LoadSlot(2));
+        EXPECT_EQ(Formation(std::begin(town().FavouriteSlots[1]), std::end(town().FavouriteSlots[1])), c.loaded);
+        EXPECT_EQ(town().FavouriteUsed[1], 1) << "still a stored favourite";
     }
 }
 

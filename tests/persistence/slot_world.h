@@ -133,10 +133,15 @@ protected:
         p.BestDiveVictories = 60;
         p.BestDiveEscapes = 7;
         p.HardMode = 1;
+        // Joined characters, each once in a favourite, with a front row and a few empty seats.
         for (int i = 0; i < 3; ++i) {
             town().FavouriteUsed[i] = 1;
-            for (int j = 0; j < 12; ++j)
-                town().FavouriteSlots[i][j] = (i * 12 + j + seed) % 49;
+            for (int j = 0, n = seed % 5 + 10 * i; j < 12; ++j) {
+                do
+                    ++n;
+                while (p.JoinedFlag[n] == 0);
+                town().FavouriteSlots[i][j] = j % 5 == 4 ? 0 : n;
+            }
         }
         for (int i = 0; i < 10000; ++i)
             events().EventFlag[i] = (i + seed) % 3;

@@ -829,7 +829,7 @@ bool SaveToSlot(Replay& r, int slot)
                 // The slot may hold a game already: the save is done only when the page says so.
                 { DX_PAD_DECIDE, [&] { return town.SaveLoadState == kSaveDone; }, "the slot saved" },
                 { DX_PAD_CANCEL, [&] { return town.TownFacility == CTown::kHub; }, "the hub", 400 } })
-        && (town.SaveResult == SlotCommit::Done || r.Fail("the save failed")) && ReachHubMenu(r);
+        && (town.SaveResult.commit == SlotCommit::Done || r.Fail("the save failed")) && ReachHubMenu(r);
 }
 
 bool QuitToTitle(Replay& r)

@@ -245,9 +245,10 @@ TEST_F(PartyChangeTest, FavouritesAreStoredAndRecalledAsTheyStood)
     EXPECT_EQ(std::vector<int>(town.FavouriteSlots[1], town.FavouriteSlots[1] + 12), Formation());
     ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
 
-    const std::vector<int> stored = Formation();
+    std::vector<int> stored = Formation();
     party.FormationSlots[0] = 5;
-    party.JoinedFlag[4] = 0; // has left since: recalled all the same
+    party.JoinedFlag[4] = 0; // has left since: the seat is left empty, the others keep theirs
+    stored[2] = 0;
     Choose(2);
     ASSERT_TRUE(harness.Press(DX_PAD_RIGHT));
     ASSERT_TRUE(harness.Press(DX_PAD_DECIDE));
@@ -255,6 +256,46 @@ TEST_F(PartyChangeTest, FavouritesAreStoredAndRecalledAsTheyStood)
     EXPECT_EQ(Sound(DX_PAD_DECIDE), Handle(kCancel));
     EXPECT_EQ(town.PartyState, 30);
     EXPECT_EQ(Formation(), stored);
+}
+
+// A recall seats only a party that can fight: whoever has left since gives up the seat, and a favourite that would
+// leave the front row empty is refused with the error sound before its question, changing nothing.
+TEST_F(PartyChangeTest, ARecallThatWouldLeaveTheFrontRowEmptyIsRefused)
+{
+    using Slots = std::vector<int>;
+    const Slots refused;
+    const struct {
+        const char* name;
+        Slots favourite;
+        Slots recalled; // empty when refused
+    } cases[] = {
+        { "nobody", Slots(12, 0), refused },
+        { "one member in the back row only", { 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0 }, refused },
+        { "characters who never joined", { 40, 41, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0 }, refused },
+        { "the whole front row has left", { 4, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0 }, refused },
+        { "one member has left", { 2, 4, 0, 0, 0, 5, 0, 0, 0, 0, 0, 1 }, { 2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 1 } },
+    };
+    OpenParty();
+    party.JoinedFlag[4] = 0; // joined once, and has left since
+    town.FavouriteUsed[0] = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::copy(c.favourite.begin(), c.favourite.end(), town.FavouriteSlots[0]);
+        party.FormationSlots[0] = 1;
+        std::fill(party.FormationSlots + 1, party.FormationSlots + kFormationSlots, 0);
+        town.PartyState = 30;
+        town.PartyChoice = 0;
+        if (c.recalled.empty()) {
+            EXPECT_EQ(Sound(DX_PAD_DECIDE), Handle(kError));
+            EXPECT_EQ(town.PartyState, 30);
+            EXPECT_EQ(Formation(), (Slots{ 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+            continue;
+        }
+        ASSERT_EQ(Sound(DX_PAD_DECIDE), Handle(kDecide));
+        ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
+        EXPECT_EQ(Sound(DX_PAD_DECIDE), Handle(kCancel));
+        EXPECT_EQ(Formation(), c.recalled);
+    }
 }
 
 } // namespace

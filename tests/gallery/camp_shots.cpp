@@ -25,8 +25,9 @@ struct Deeper {
 };
 // Twelve boosts and the two experience skills come first in every skill list.
 constexpr int kFirstPersonalSkillRow = 14;
-// The formation's swap is shot half way, then swapped back, so that the legs after it meet the party as it was.
-constexpr int kHalfSwap = 7;
+// The formation's swap is shot as its two panels slide off, then swapped back, so that the legs after it meet the
+// party as it was.
+constexpr int kSlidingOff = 3;
 
 constexpr Deeper kDeeper[] = {
     { 0, "member", DX_PAD_DECIDE },
@@ -43,8 +44,8 @@ constexpr Deeper kDeeper[] = {
     { 2, "list", DX_PAD_DECIDE },
     { 4, "pick", DX_PAD_DECIDE },
     { 4, nullptr, DX_PAD_RIGHT },
-    { 4, "swapping", DX_PAD_DECIDE, kHalfSwap },
-    { 4, nullptr, 0 },
+    { 4, "swapping", DX_PAD_DECIDE, kSlidingOff },
+    { 4, nullptr, 0, 20 },
     { 4, nullptr, DX_PAD_DECIDE },
     { 4, nullptr, DX_PAD_LEFT },
     { 4, nullptr, DX_PAD_DECIDE },

@@ -274,13 +274,17 @@ void SaveAndLoadQuestions(Gallery& g)
     BackToMenu(g, state);
 }
 
-// The notice of a floor whose maps were damaged after the start: the state is raised for the shot the way a
-// departure to such a floor raises it, since no floor's maps are damaged in the generated folder.
+// The notice of a floor whose maps were damaged after the start, with the cursor on the first floor: the state is
+// raised for the shot the way a departure to such a floor raises it, since no floor's maps are damaged in the
+// generated folder.
 void WarpRefusal(Gallery& g)
 {
     CTown& town = *g.GameState().Town;
     constexpr int kFloorRefused = 11;
-    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kDungeonEntry - 1, town.EntryState), "the warp list"))
+    constexpr int kFirstFloorPoint = 100;
+    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kDungeonEntry - 1, town.EntryState), "the warp list")
+        || !g.PressUntil(
+            DX_PAD_DOWN, 40, [&] { return town.WarpList[town.WarpCursor] == kFirstFloorPoint; }, "the first floor"))
         return;
     town.EntryState = kFloorRefused;
     g.System().SceneFrame = 0;

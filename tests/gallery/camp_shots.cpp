@@ -94,16 +94,9 @@ namespace {
 bool CampPage(Gallery& g, const std::string& prefix, int entry)
 {
     const CMenu& menu = *g.GameState().Menu;
-    // Four entries a row: down reaches the lower row, right walks along one.
-    if ((entry >= 4) != (menu.MainCursor >= 4))
-        g.Road().Press(DX_PAD_DOWN);
-    if (!g.PressUntil(
-            DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
-        return false;
-    g.Road().Press(DX_PAD_DECIDE);
-    g.Road().Step(30);
-    if (menu.MenuPage == CMenu::kPageMain)
-        return true;
+    // An entry that opens no page leaves the main page standing, its cursor on the entry.
+    if (!OpenCampEntry(g, entry))
+        return menu.MainCursor == entry;
     const std::string page = prefix + "-" + kCampPages[entry];
     if (ShowsRefusal(menu)) {
         g.Shot(page + "-refused");
@@ -205,6 +198,7 @@ void SkillPagesWithFullParty(Gallery& g)
 bool OpenCampEntry(Gallery& g, int entry)
 {
     const CMenu& menu = *g.GameState().Menu;
+    // Four entries a row: down reaches the lower row, right walks along one.
     if ((entry >= 4) != (menu.MainCursor >= 4))
         g.Road().Press(DX_PAD_DOWN);
     if (!g.PressUntil(

@@ -2,7 +2,7 @@
 // the level-up's menu and the pages it leads to, the status-up's skill reset and subclass pages, the party's unequip,
 // recall and store, the shop's category windows and the materials' sell page, the save and load questions, and the
 // warp list's refusal. What a page needs (EXP for a level, the special items, the reset book, a subclass item) is
-// put in the bag or on the member for the visit, and the party and the bag are put back afterwards.
+// put in the bag or on the member for the visit, and the party and the bag are put back before the hub sees them.
 #include "gallery/gallery.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -18,6 +18,7 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -67,20 +68,141 @@ void Hold(int item, int count)
     EquipObtained[item] = 1;
 }
 
-// Lets the page's opening frames pass and shoots it.
-void Settled(Gallery& g, const char* name, int frames = 20)
+// One page on a facility's way down from its menu: the menu row it belongs to, the key pressed (so many times) on
+// the page before, the state that opens, and the shot once the page has settled (none for a page on the way).
+// `stage` puts in place, just before the key, what the page needs to show.
+struct PageStep {
+    int row;
+    int pad;
+    int state;
+    const char* shot;
+    int settle = 20;
+    int presses = 1;
+    void (*stage)(Game&) = nullptr;
+};
+
+// A facility, what its pages need before it is entered, and its pages row by row; each row's first step is opened
+// from the menu by its row, the steps after it from the step before.
+struct FacilityPages {
+    int facility;
+    int CTown::*cursor;
+    int CTown::*state;
+    void (*prepare)(Game&);
+    std::span<const PageStep> steps;
+};
+
+// EXP for one more level, so that the all level-up has a level to give and the level down a level to take; a stat
+// boost and skill items for the special-item page.
+void PrepareLevelUp(Game& game)
 {
-    g.Road().Step(frames);
-    g.Shot(name);
+    CCharacter& leader = *game.Party->Characters[1];
+    leader.Exp = CParty::ExpForLevel(leader.Level, leader.ExpPercent);
+    Hold(kFirstBoostItem, 1);
+    Hold(kSkillItem, 2);
 }
 
-// Moves the facility's menu cursor onto `row` and decides, until the facility's state is `page`.
-bool OpenRow(Gallery& g, const int& cursor, int row, const int& state, int page, const char* what)
+// A member whose boost is full refuses one more.
+void FillLeadersBoost(Game& game)
 {
-    return g.PressUntil(
-               DX_PAD_DOWN, 40, [&] { return cursor == row; }, what)
-        && PressFor(g, DX_PAD_DECIDE, state, page, what);
+    constexpr int kBoostLimit = 10;
+    game.Party->Characters[1]->Boosts[kFirstBoostItem - kFirstBoostItem] = kBoostLimit;
 }
+
+// The subclass entry is offered once its item was ever found; none is carried at first, for the missing item's
+// notice. The reset book makes a reset ask whether to use it.
+void PrepareStatusUp(Game&)
+{
+    Hold(kSubclassItem, 0);
+    Hold(kResetBook, 1);
+}
+
+void CarrySubclassItem(Game&)
+{
+    Hold(kSubclassItem, 1);
+}
+
+// A few materials in the bag, so that their sell page lists names and counts.
+void PrepareShop(Game&)
+{
+    for (const int id : { 501, 502, 503, 504, 505 })
+        Hold(id, 3);
+}
+
+void PrepareNothing(Game&) {}
+
+using LU = LevelUpFacility;
+using SU = StatusUpFacility;
+using PF = PartyFacility;
+using SF = ShopFacility;
+// The special-item page's cells run two to a row from 801: four rows down from the first is the stat boost's.
+constexpr int kBoostRowsDown = (kFirstBoostItem - 801) / 2;
+// The save facility's states.
+constexpr int kSaveSlots = 10, kSaveQuestion = 11, kSaveDone = 12, kLoadSlots = 20, kLoadQuestion = 21;
+
+// clang-format off
+constexpr PageStep kLevelUpSteps[] = {
+    // row  key            state                    shot                              settle presses stage
+    { 1, DX_PAD_DECIDE, LU::kAllLevelUp,          "town-level-up-all",              110 },
+    { 2, DX_PAD_DECIDE, LU::kChooseAllocation,    "town-level-up-allocation-pick" },
+    { 2, DX_PAD_DECIDE, LU::kAllocate,            "town-level-up-allocation" },
+    { 3, DX_PAD_DECIDE, LU::kChooseItem,          "town-level-up-special-items" },
+    { 3, DX_PAD_DOWN,   LU::kChooseItem,          nullptr,                           20, kBoostRowsDown },
+    { 3, DX_PAD_DECIDE, LU::kChooseTarget,        "town-level-up-special-targets" },
+    { 3, DX_PAD_DECIDE, LU::kItemRefused,         "town-level-up-special-refused",   20, 1, FillLeadersBoost },
+    { 4, DX_PAD_DECIDE, LU::kChooseLevelDown,     "town-level-up-down-pick" },
+    { 4, DX_PAD_DECIDE, LU::kChooseLevelsDown,    "town-level-up-down-levels" },
+    { 4, DX_PAD_DECIDE, LU::kLevelDownDone,       "town-level-up-down-done" },
+    { 5, DX_PAD_DECIDE, LU::kChooseUnify,         "town-level-up-unify" },
+    { 5, DX_PAD_DECIDE, LU::kUnify,               "town-level-up-unified",           30 },
+};
+constexpr PageStep kStatusUpSteps[] = {
+    { 1, DX_PAD_DECIDE, SU::kResetList,           "town-status-up-reset" },
+    { 1, DX_PAD_DECIDE, SU::kResetPreview,        "town-status-up-reset-preview" },
+    { 1, DX_PAD_DECIDE, SU::kResetConfirm,        "town-status-up-reset-confirm" },
+    { 1, DX_PAD_LEFT,   SU::kResetConfirm,        nullptr },
+    { 1, DX_PAD_DECIDE, SU::kResetBookQuestion,   "town-status-up-reset-book" },
+    { 2, DX_PAD_DECIDE, SU::kSubclassCharacters,  "town-status-up-subclass" },
+    { 2, DX_PAD_DECIDE, SU::kSubclassList,        "town-status-up-subclass-list" },
+    { 2, DX_PAD_MENU,   SU::kSubclassSkills,      "town-status-up-subclass-skills" },
+    { 2, DX_PAD_CANCEL, SU::kSubclassList,        nullptr },
+    { 2, DX_PAD_DECIDE, SU::kSubclassMissing,     "town-status-up-subclass-missing" },
+    { 2, DX_PAD_DECIDE, SU::kSubclassList,        nullptr },
+    { 2, DX_PAD_DECIDE, SU::kSubclassConfirm,     "town-status-up-subclass-confirm", 20, 1, CarrySubclassItem },
+};
+// The formation is stored as the first favourite before the favourites are recalled: one stored, two never stored.
+constexpr PageStep kPartySteps[] = {
+    { 1, DX_PAD_DECIDE, PF::kUnequip,             "town-party-unequip" },
+    { 1, DX_PAD_DECIDE, PF::kUnequipConfirm,      "town-party-unequip-confirm" },
+    { 3, DX_PAD_DECIDE, PF::kStore,               "town-party-store" },
+    { 3, DX_PAD_DECIDE, PF::kStoreConfirm,        "town-party-store-confirm" },
+    { 3, DX_PAD_LEFT,   PF::kStoreConfirm,        nullptr },
+    { 3, DX_PAD_DECIDE, PF::kStore,               nullptr },
+    { 2, DX_PAD_DECIDE, PF::kRecall,              "town-party-recall" },
+    { 2, DX_PAD_DECIDE, PF::kRecallConfirm,       "town-party-recall-confirm" },
+};
+constexpr PageStep kShopSteps[] = {
+    { 0, DX_PAD_DECIDE, SF::kBuyCategory,         "town-shop-buy-window" },
+    { 1, DX_PAD_DECIDE, SF::kSellCategory,        "town-shop-sell-window" },
+    { 1, DX_PAD_DOWN,   SF::kSellCategory,        nullptr,                           20, 2 },
+    { 1, DX_PAD_DECIDE, SF::kSellPage,            "town-shop-sell-materials" },
+};
+// A save over the first slot, as a player makes it, then the load page and its question.
+constexpr PageStep kSaveLoadSteps[] = {
+    { 0, DX_PAD_DECIDE, kSaveSlots,               nullptr },
+    { 0, DX_PAD_DECIDE, kSaveQuestion,            "town-save-question" },
+    { 0, DX_PAD_LEFT,   kSaveQuestion,            nullptr },
+    { 0, DX_PAD_DECIDE, kSaveDone,                "town-save-done" },
+    { 1, DX_PAD_DECIDE, kLoadSlots,               "town-load-slots",                 30 },
+    { 1, DX_PAD_DECIDE, kLoadQuestion,            "town-load-question" },
+};
+const FacilityPages kFacilityPages[] = {
+    { CTown::kLevelUp,     &CTown::LevelUpMenu,  &CTown::LevelUpState,  PrepareLevelUp,  kLevelUpSteps },
+    { CTown::kStatusUp,    &CTown::StatusUpMenu, &CTown::StatusUpState, PrepareStatusUp, kStatusUpSteps },
+    { CTown::kPartyChange, &CTown::PartyMenu,    &CTown::PartyState,    PrepareNothing,  kPartySteps },
+    { CTown::kShop,        &CTown::ShopMenu,     &CTown::ShopState,     PrepareShop,     kShopSteps },
+    { CTown::kSaveLoad,    &CTown::SaveLoadRow,  &CTown::SaveLoadState, PrepareNothing,  kSaveLoadSteps },
+};
+// clang-format on
 
 bool BackToMenu(Gallery& g, const int& state)
 {
@@ -88,188 +210,36 @@ bool BackToMenu(Gallery& g, const int& state)
         DX_PAD_CANCEL, 200, [&] { return state == CTown::kFacilityMenu; }, "the facility's menu");
 }
 
-// Rows of the level-up's menu below the level-up itself, whose pages the later visit shoots.
-constexpr int kAllLevelUpRow = 1, kAllocationRow = 2, kItemRow = 3, kLevelDownRow = 4, kUnifyRow = 5;
-// The special-item page's cell of the first stat boost: the left column's fifth row.
-constexpr int kBoostCell = kFirstBoostItem - 800;
-constexpr int kBoostLimit = 10;
-
-void LevelUpRows(Gallery& g)
+// Walks a facility's pages; a page that does not open ends its row, and the next row starts from the menu again.
+void WalkPages(Gallery& g, const FacilityPages& pages)
 {
     CTown& town = *g.GameState().Town;
-    CCharacter& leader = *g.GameState().Party->Characters[1];
-    const int& state = town.LevelUpState;
-    // EXP for one more level, so that the all level-up has a level to give and the level down a level to take.
-    leader.Exp = CParty::ExpForLevel(leader.Level, leader.ExpPercent);
-    Hold(kFirstBoostItem, 1);
-    Hold(kSkillItem, 2);
-    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kLevelUp - 1, state), "the level-up"))
+    const int& cursor = town.*pages.cursor;
+    const int& state = town.*pages.state;
+    if (!g.Leg(road::EnterFacility(g.Road(), pages.facility - 1, state), "the facility"))
         return;
-    if (OpenRow(g, town.LevelUpMenu, kAllLevelUpRow, state, LevelUpFacility::kAllLevelUp, "the all level-up")) {
-        Settled(g, "town-level-up-all", 110);
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.LevelUpMenu, kAllocationRow, state, LevelUpFacility::kChooseAllocation, "the allocation")) {
-        Settled(g, "town-level-up-allocation-pick");
-        if (PressFor(g, DX_PAD_DECIDE, state, LevelUpFacility::kAllocate, "the leader's allocation"))
-            Settled(g, "town-level-up-allocation");
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.LevelUpMenu, kItemRow, state, LevelUpFacility::kChooseItem, "the special items")) {
-        Settled(g, "town-level-up-special-items");
-        if (g.PressUntil(
-                DX_PAD_DOWN, 20, [&] { return town.ItemCursor == kBoostCell; }, "the boost's cell")
-            && PressFor(g, DX_PAD_DECIDE, state, LevelUpFacility::kChooseTarget, "the boost's targets")) {
-            Settled(g, "town-level-up-special-targets");
-            // A member whose boost is full refuses one more.
-            leader.Boosts[0] = kBoostLimit;
-            if (PressFor(g, DX_PAD_DECIDE, state, LevelUpFacility::kItemRefused, "the refused boost"))
-                Settled(g, "town-level-up-special-refused");
+    int row = -1;
+    bool open = false;
+    for (const PageStep& step : pages.steps) {
+        if (step.row != row) {
+            if (row >= 0)
+                BackToMenu(g, state);
+            row = step.row;
+            open = g.PressUntil(
+                       DX_PAD_DOWN, 40, [&] { return cursor == row; }, "the menu row")
+                && PressFor(g, DX_PAD_DECIDE, state, step.state, step.shot ? step.shot : "the row's page");
+        } else if (open) {
+            if (step.stage)
+                step.stage(g.GameState());
+            open = g.Road().PressTimes(step.pad, step.presses)
+                && g.StepUntil(
+                    30, [&] { return state == step.state; }, step.shot ? step.shot : "a page on the way");
         }
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.LevelUpMenu, kLevelDownRow, state, LevelUpFacility::kChooseLevelDown, "the level down")) {
-        Settled(g, "town-level-up-down-pick");
-        if (PressFor(g, DX_PAD_DECIDE, state, LevelUpFacility::kChooseLevelsDown, "the levels to give back")) {
-            Settled(g, "town-level-up-down-levels");
-            if (PressFor(g, DX_PAD_DECIDE, state, LevelUpFacility::kLevelDownDone, "the level given back"))
-                Settled(g, "town-level-up-down-done");
-        }
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.LevelUpMenu, kUnifyRow, state, LevelUpFacility::kChooseUnify, "the unify")) {
-        Settled(g, "town-level-up-unify");
-        if (PressFor(g, DX_PAD_DECIDE, state, LevelUpFacility::kUnify, "the unified levels"))
-            Settled(g, "town-level-up-unified", 30);
-        BackToMenu(g, state);
-    }
-}
-
-constexpr int kResetRow = 1, kSubclassRow = 2;
-
-void StatusUpRows(Gallery& g)
-{
-    CTown& town = *g.GameState().Town;
-    CSystem& system = g.System();
-    const int& state = town.StatusUpState;
-    // The subclass entry is offered once its item was ever found; none is carried at first, for the notice.
-    Hold(kSubclassItem, 0);
-    Hold(kResetBook, 1);
-    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kStatusUp - 1, state), "the status-up"))
-        return;
-    if (OpenRow(g, town.StatusUpMenu, kResetRow, state, StatusUpFacility::kResetList, "the reset list")) {
-        Settled(g, "town-status-up-reset");
-        if (PressFor(g, DX_PAD_DECIDE, state, StatusUpFacility::kResetPreview, "the reset preview")) {
-            Settled(g, "town-status-up-reset-preview");
-            if (PressFor(g, DX_PAD_DECIDE, state, StatusUpFacility::kResetConfirm, "the reset question")) {
-                Settled(g, "town-status-up-reset-confirm");
-                if (PressFor(g, DX_PAD_LEFT, system.YesNoCursor, 0, "yes")
-                    && PressFor(g, DX_PAD_DECIDE, state, StatusUpFacility::kResetBookQuestion, "the book's question"))
-                    Settled(g, "town-status-up-reset-book");
-            }
-        }
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.StatusUpMenu, kSubclassRow, state, StatusUpFacility::kSubclassCharacters, "the subclasses")) {
-        Settled(g, "town-status-up-subclass");
-        if (PressFor(g, DX_PAD_DECIDE, state, StatusUpFacility::kSubclassList, "the subclass list")) {
-            Settled(g, "town-status-up-subclass-list");
-            if (PressFor(g, DX_PAD_MENU, state, StatusUpFacility::kSubclassSkills, "the subclass's skills")) {
-                Settled(g, "town-status-up-subclass-skills");
-                PressFor(g, DX_PAD_CANCEL, state, StatusUpFacility::kSubclassList, "back to the subclass list");
-            }
-            if (PressFor(g, DX_PAD_DECIDE, state, StatusUpFacility::kSubclassMissing, "the missing item")) {
-                Settled(g, "town-status-up-subclass-missing");
-                PressFor(g, DX_PAD_DECIDE, state, StatusUpFacility::kSubclassList, "back to the subclass list");
-            }
-            Hold(kSubclassItem, 1);
-            if (PressFor(g, DX_PAD_DECIDE, state, StatusUpFacility::kSubclassConfirm, "the subclass question"))
-                Settled(g, "town-status-up-subclass-confirm");
-        }
-        BackToMenu(g, state);
-    }
-}
-
-constexpr int kUnequipRow = 1, kRecallRow = 2, kStoreRow = 3;
-
-// The formation stored as the first favourite, then the favourites recalled: one stored, two never stored.
-void PartyRows(Gallery& g)
-{
-    CTown& town = *g.GameState().Town;
-    const int& state = town.PartyState;
-    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kPartyChange - 1, state), "the party facility"))
-        return;
-    if (OpenRow(g, town.PartyMenu, kUnequipRow, state, PartyFacility::kUnequip, "the unequip page")) {
-        Settled(g, "town-party-unequip");
-        if (PressFor(g, DX_PAD_DECIDE, state, PartyFacility::kUnequipConfirm, "the unequip question"))
-            Settled(g, "town-party-unequip-confirm");
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.PartyMenu, kStoreRow, state, PartyFacility::kStore, "the store page")) {
-        Settled(g, "town-party-store");
-        if (PressFor(g, DX_PAD_DECIDE, state, PartyFacility::kStoreConfirm, "the store question")) {
-            Settled(g, "town-party-store-confirm");
-            PressFor(g, DX_PAD_LEFT, town.PartyYesNo, 0, "yes");
-            PressFor(g, DX_PAD_DECIDE, state, PartyFacility::kStore, "the formation stored");
-        }
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.PartyMenu, kRecallRow, state, PartyFacility::kRecall, "the recall page")) {
-        Settled(g, "town-party-recall");
-        if (PressFor(g, DX_PAD_DECIDE, state, PartyFacility::kRecallConfirm, "the recall question"))
-            Settled(g, "town-party-recall-confirm");
-        BackToMenu(g, state);
-    }
-}
-
-constexpr int kSellRow = 1, kMaterialsCategory = 2;
-// A few materials in the bag, so that their sell page lists names and counts.
-constexpr int kShownMaterials[] = { 501, 502, 503, 504, 505 };
-
-void ShopWindows(Gallery& g)
-{
-    CTown& town = *g.GameState().Town;
-    const int& state = town.ShopState;
-    for (const int id : kShownMaterials)
-        Hold(id, 3);
-    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kShop - 1, state), "the shop"))
-        return;
-    if (PressFor(g, DX_PAD_DECIDE, state, ShopFacility::kBuyCategory, "the buy window")) {
-        Settled(g, "town-shop-buy-window");
-        BackToMenu(g, state);
-    }
-    if (OpenRow(g, town.ShopMenu, kSellRow, state, ShopFacility::kSellCategory, "the sell window")) {
-        Settled(g, "town-shop-sell-window");
-        if (g.PressUntil(
-                DX_PAD_DOWN, 20, [&] { return town.ShopCategory == kMaterialsCategory; }, "the materials")
-            && PressFor(g, DX_PAD_DECIDE, state, ShopFacility::kSellPage, "the materials' page"))
-            Settled(g, "town-shop-sell-materials");
-        BackToMenu(g, state);
-    }
-}
-
-constexpr int kLoadRow = 1;
-
-// A save over the first slot, as a player makes it, then the load page and its question, answered no.
-void SaveAndLoadQuestions(Gallery& g)
-{
-    CTown& town = *g.GameState().Town;
-    const int& state = town.SaveLoadState;
-    constexpr int kSaveSlots = 10, kSaveQuestion = 11, kSaveDone = 12, kLoadSlots = 20, kLoadQuestion = 21;
-    if (!g.Leg(road::EnterFacility(g.Road(), CTown::kSaveLoad - 1, state), "the save facility"))
-        return;
-    if (PressFor(g, DX_PAD_DECIDE, state, kSaveSlots, "the save slots")
-        && PressFor(g, DX_PAD_DECIDE, state, kSaveQuestion, "the save question")) {
-        Settled(g, "town-save-question");
-        if (PressFor(g, DX_PAD_LEFT, g.System().YesNoCursor, 0, "yes")
-            && PressFor(g, DX_PAD_DECIDE, state, kSaveDone, "the save made"))
-            Settled(g, "town-save-done");
-    }
-    BackToMenu(g, state);
-    if (OpenRow(g, town.SaveLoadRow, kLoadRow, state, kLoadSlots, "the load slots")) {
-        Settled(g, "town-load-slots", 30);
-        if (PressFor(g, DX_PAD_DECIDE, state, kLoadQuestion, "the load question"))
-            Settled(g, "town-load-question");
+        if (!open)
+            continue;
+        g.Road().Step(step.settle);
+        if (step.shot)
+            g.Shot(step.shot);
     }
     BackToMenu(g, state);
 }
@@ -288,7 +258,8 @@ void WarpRefusal(Gallery& g)
         return;
     town.EntryState = kFloorRefused;
     g.System().SceneFrame = 0;
-    Settled(g, "town-dungeon-refused");
+    g.Road().Step(20);
+    g.Shot("town-dungeon-refused");
     BackToMenu(g, town.EntryState);
 }
 
@@ -298,12 +269,14 @@ void FacilitySubPages(Gallery& g)
 {
     // The party and the bag are put back while the facility's menu still stands: the hub's entry tests the
     // achievements, and would unlock those of the visit's own making.
-    for (void (*visit)(Gallery&) :
-        { LevelUpRows, StatusUpRows, PartyRows, ShopWindows, SaveAndLoadQuestions, WarpRefusal }) {
+    for (const FacilityPages& pages : kFacilityPages) {
         {
             KeptParty kept(g.GameState());
-            visit(g);
+            pages.prepare(g.GameState());
+            WalkPages(g, pages);
         }
         BackToHub(g);
     }
+    WarpRefusal(g);
+    BackToHub(g);
 }

@@ -140,20 +140,21 @@ constexpr int kBoostRowsDown = (kFirstBoostItem - 801) / 2;
 constexpr int kSaveSlots = 10, kSaveQuestion = 11, kSaveDone = 12, kLoadSlots = 20, kLoadQuestion = 21;
 
 // clang-format off
+// The special items come last: the boost filled for the refusal would show on the other pages.
 constexpr PageStep kLevelUpSteps[] = {
     // row  key            state                    shot                              settle presses stage
     { 1, DX_PAD_DECIDE, LU::kAllLevelUp,          "town-level-up-all",              110 },
     { 2, DX_PAD_DECIDE, LU::kChooseAllocation,    "town-level-up-allocation-pick" },
     { 2, DX_PAD_DECIDE, LU::kAllocate,            "town-level-up-allocation" },
-    { 3, DX_PAD_DECIDE, LU::kChooseItem,          "town-level-up-special-items" },
-    { 3, DX_PAD_DOWN,   LU::kChooseItem,          nullptr,                           20, kBoostRowsDown },
-    { 3, DX_PAD_DECIDE, LU::kChooseTarget,        "town-level-up-special-targets" },
-    { 3, DX_PAD_DECIDE, LU::kItemRefused,         "town-level-up-special-refused",   20, 1, FillLeadersBoost },
     { 4, DX_PAD_DECIDE, LU::kChooseLevelDown,     "town-level-up-down-pick" },
     { 4, DX_PAD_DECIDE, LU::kChooseLevelsDown,    "town-level-up-down-levels" },
     { 4, DX_PAD_DECIDE, LU::kLevelDownDone,       "town-level-up-down-done" },
     { 5, DX_PAD_DECIDE, LU::kChooseUnify,         "town-level-up-unify" },
     { 5, DX_PAD_DECIDE, LU::kUnify,               "town-level-up-unified",           30 },
+    { 3, DX_PAD_DECIDE, LU::kChooseItem,          "town-level-up-special-items" },
+    { 3, DX_PAD_DOWN,   LU::kChooseItem,          nullptr,                           20, kBoostRowsDown },
+    { 3, DX_PAD_DECIDE, LU::kChooseTarget,        "town-level-up-special-targets" },
+    { 3, DX_PAD_DECIDE, LU::kItemRefused,         "town-level-up-special-refused",   20, 1, FillLeadersBoost },
 };
 constexpr PageStep kStatusUpSteps[] = {
     { 1, DX_PAD_DECIDE, SU::kResetList,           "town-status-up-reset" },

@@ -66,8 +66,6 @@ bool ShowsRefusal(const CMenu& menu)
         || menu.RestState == CMenu::kRefused;
 }
 
-} // namespace
-
 // Opens the camp menu where the party stands and says whether its main page came up.
 bool OpenCamp(Gallery& g)
 {
@@ -88,7 +86,52 @@ void CloseCamp(Gallery& g)
     g.Road().Step(30);
 }
 
-namespace {
+// Opens one entry of the camp's main page; true once its page stands.
+bool OpenCampEntry(Gallery& g, int entry)
+{
+    const CMenu& menu = *g.GameState().Menu;
+    // Four entries a row: down reaches the lower row, right walks along one.
+    if ((entry >= 4) != (menu.MainCursor >= 4))
+        g.Road().Press(DX_PAD_DOWN);
+    if (!g.PressUntil(
+            DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
+        return false;
+    g.Road().Press(DX_PAD_DECIDE);
+    g.Road().Step(30);
+    return menu.MenuPage != CMenu::kPageMain;
+}
+
+// The pieces a party of twelve carries by then, so that the equipment and item lists show names and descriptions.
+constexpr int kCarriedPieces[] = { 1, 2, 3, 4, 5, 6, 7, 8, 201, 202, 203, 204, 205, 206, 207, 208 };
+
+// A visit made as a party of twelve: the next eight of the roster joined and placed behind the front row, and a few
+// pieces of equipment in the bag; then the party and the bag put back as they were.
+void WithFullParty(Gallery& g, const std::function<void()>& visit)
+{
+    CParty& party = *g.GameState().Party;
+    const std::vector<int> joined(party.JoinedFlag, party.JoinedFlag + kRosterSize);
+    const std::vector<int> slots(party.FormationSlots, party.FormationSlots + kFormationSlots);
+    const std::vector<std::int32_t> carried(EquipNum, EquipNum + kItemIds);
+    const std::vector<std::int32_t> obtained(EquipObtained, EquipObtained + kItemIds);
+    for (const int id : kCarriedPieces) {
+        EquipNum[id] = std::max(EquipNum[id], 1);
+        EquipObtained[id] = std::max(EquipObtained[id], 1);
+    }
+    int next = 1;
+    for (int slot = kFrontRowSlots; slot < kFormationSlots; ++slot) {
+        while (next < kRosterSize && (party.JoinedFlag[next] == 1 || !party.Characters[next]))
+            ++next;
+        if (next >= kRosterSize)
+            break;
+        party.JoinedFlag[next] = 1;
+        party.FormationSlots[slot] = next;
+    }
+    visit();
+    std::copy(joined.begin(), joined.end(), party.JoinedFlag);
+    std::copy(slots.begin(), slots.end(), party.FormationSlots);
+    std::copy(carried.begin(), carried.end(), EquipNum);
+    std::copy(obtained.begin(), obtained.end(), EquipObtained);
+}
 
 // One entry of the open camp's main page with the views below it, or its refusal; then back to the main page.
 bool CampPage(Gallery& g, const std::string& prefix, int entry)
@@ -140,42 +183,6 @@ void CampPages(Gallery& g, const std::string& prefix)
     CloseCamp(g);
 }
 
-namespace {
-
-// The pieces a party of twelve carries by then, so that the equipment and item lists show names and descriptions.
-constexpr int kCarriedPieces[] = { 1, 2, 3, 4, 5, 6, 7, 8, 201, 202, 203, 204, 205, 206, 207, 208 };
-
-} // namespace
-
-// A visit made as a party of twelve: the next eight of the roster joined and placed behind the front row, and a few
-// pieces of equipment in the bag; then the party and the bag put back as they were.
-void WithFullParty(Gallery& g, const std::function<void()>& visit)
-{
-    CParty& party = *g.GameState().Party;
-    const std::vector<int> joined(party.JoinedFlag, party.JoinedFlag + kRosterSize);
-    const std::vector<int> slots(party.FormationSlots, party.FormationSlots + kFormationSlots);
-    const std::vector<std::int32_t> carried(EquipNum, EquipNum + kItemIds);
-    const std::vector<std::int32_t> obtained(EquipObtained, EquipObtained + kItemIds);
-    for (const int id : kCarriedPieces) {
-        EquipNum[id] = std::max(EquipNum[id], 1);
-        EquipObtained[id] = std::max(EquipObtained[id], 1);
-    }
-    int next = 1;
-    for (int slot = kFrontRowSlots; slot < kFormationSlots; ++slot) {
-        while (next < kRosterSize && (party.JoinedFlag[next] == 1 || !party.Characters[next]))
-            ++next;
-        if (next >= kRosterSize)
-            break;
-        party.JoinedFlag[next] = 1;
-        party.FormationSlots[slot] = next;
-    }
-    visit();
-    std::copy(joined.begin(), joined.end(), party.JoinedFlag);
-    std::copy(slots.begin(), slots.end(), party.FormationSlots);
-    std::copy(carried.begin(), carried.end(), EquipNum);
-    std::copy(obtained.begin(), obtained.end(), EquipObtained);
-}
-
 // The camp pages of a party of twelve on the floor, where the skill page is refused.
 void CampPagesWithFullParty(Gallery& g)
 {
@@ -192,21 +199,6 @@ void SkillPagesWithFullParty(Gallery& g)
     WithFullParty(g, [&] { shown = CampPage(g, "camp-full", labels::kSkills); });
     if (shown)
         CloseCamp(g);
-}
-
-// Opens one entry of the camp's main page; true once its page stands.
-bool OpenCampEntry(Gallery& g, int entry)
-{
-    const CMenu& menu = *g.GameState().Menu;
-    // Four entries a row: down reaches the lower row, right walks along one.
-    if ((entry >= 4) != (menu.MainCursor >= 4))
-        g.Road().Press(DX_PAD_DOWN);
-    if (!g.PressUntil(
-            DX_PAD_RIGHT, 40, [&] { return menu.MainCursor == entry; }, "the camp entry"))
-        return false;
-    g.Road().Press(DX_PAD_DECIDE);
-    g.Road().Step(30);
-    return menu.MenuPage != CMenu::kPageMain;
 }
 
 // The camp opened from the town: the leader's skill view of the status page, then the options' long help lines.

@@ -57,17 +57,6 @@ bool ClearTalks(Gallery& g);
 bool BackToHub(Gallery& g);
 bool PressFor(Gallery& g, int pad, const int& state, int wanted, const char* what);
 bool DungeonIdle(Gallery& g);
-/// Opens the camp menu where the party stands and says whether its main page came up.
-bool OpenCamp(Gallery& g);
-void CloseCamp(Gallery& g);
-/// Opens one entry of the camp's main page; true once its page stands.
-bool OpenCampEntry(Gallery& g, int entry);
-/// A visit made as a party of twelve, the party and the bag put back afterwards.
-void WithFullParty(Gallery& g, const std::function<void()>& visit);
-/// Starts a story event where the party stands on its floor, the way its marker starts it.
-void StartStoryEvent(Gallery& g, int event, int floor);
-/// Puts a story event away and the party back on its own floor, idle.
-void EndStoryEvent(Gallery& g, int event, int flag, int home);
 
 /// A shot of an options page, the title's or the camp's, with the cursor on `row`.
 struct HelpShot {

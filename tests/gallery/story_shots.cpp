@@ -20,6 +20,32 @@ bool LineShown(Gallery& g)
         && !event->MessageText.empty() && event->RevealFrame >= kTypedFrames;
 }
 
+// Starts a story event where the party stands on its floor, the way its marker starts it.
+void StartStoryEvent(Gallery& g, int event, int floor)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    dungeon.Floor = floor;
+    dungeon.LoadFloor(floor);
+    g.System().SceneCode = CSystem::kSceneEvent;
+    events.StartEvent(event, dungeon.PosX, dungeon.PosY, 0);
+}
+
+// Puts a story event away and the party back on its own floor, idle.
+void EndStoryEvent(Gallery& g, int event, int flag, int home)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    events.RunningEvent.reset();
+    events.EventFlag[event] = flag;
+    dungeon.Floor = home;
+    dungeon.LoadFloor(home);
+    g.System().SceneCode = CSystem::kSceneDungeon;
+    g.System().SceneFrame = 1;
+    g.StepUntil(
+        300, [&] { return DungeonIdle(g); }, "idle after the story event");
+}
+
 } // namespace
 
 // The opening conversation, kept at a few of its pages once their lines stand, then on to the hub.
@@ -113,32 +139,6 @@ void EventStills(Gallery& g)
         g.StepUntil(
             300, [&] { return DungeonIdle(g); }, "idle after the still");
     }
-}
-
-// Starts a story event where the party stands on its floor, the way its marker starts it.
-void StartStoryEvent(Gallery& g, int event, int floor)
-{
-    CDungeon& dungeon = *g.GameState().Dungeon;
-    CEventList& events = *g.GameState().EventList;
-    dungeon.Floor = floor;
-    dungeon.LoadFloor(floor);
-    g.System().SceneCode = CSystem::kSceneEvent;
-    events.StartEvent(event, dungeon.PosX, dungeon.PosY, 0);
-}
-
-// Puts a story event away and the party back on its own floor, idle.
-void EndStoryEvent(Gallery& g, int event, int flag, int home)
-{
-    CDungeon& dungeon = *g.GameState().Dungeon;
-    CEventList& events = *g.GameState().EventList;
-    events.RunningEvent.reset();
-    events.EventFlag[event] = flag;
-    dungeon.Floor = home;
-    dungeon.LoadFloor(home);
-    g.System().SceneCode = CSystem::kSceneDungeon;
-    g.System().SceneFrame = 1;
-    g.StepUntil(
-        300, [&] { return DungeonIdle(g); }, "idle after the story event");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "support/replay.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,7 +74,7 @@ void HardModeRefusal(Gallery& g);
 /// A deep floor as a party arriving by its warp point sees it, then back to the floor the party stands on.
 void LateFloor(Gallery& g);
 
-// The legs, in the order the gallery plays them.
+// The legs.
 void TitleScreens(Gallery& g);
 void TitleOptionHelp(Gallery& g);
 void TitleLoadList(Gallery& g, const char* name);

@@ -47,10 +47,11 @@ public:
     /// A character pick timer's value after the cursor moved: its marker restarts part way in.
     static constexpr int kPickMoveTimer = 4;
 
-    /// The state of a page opened where it is not available: it shows its refusal.
+    /// The state of a page opened where it is not available: it shows its refusal (`EscapeState`, `SkillPageState`
+    /// and `RestState` values).
     static constexpr int kRefused = 100;
 
-    /// `EscapeState` and `RestState`: asking, then leaving or resting.
+    /// `EscapeState` and `RestState` values: asking, then leaving or resting.
     static constexpr int kAsking = 0;
     static constexpr int kActing = 1;
 
@@ -76,7 +77,7 @@ public:
     static constexpr int kItemCategories = 0;
     static constexpr int kItemBrowsing = 1;
 
-    /// `SkillPageState` values (and kRefused).
+    /// `SkillPageState` values.
     static constexpr int kSkillChoice = 0;
     static constexpr int kSkillList = 1;
 

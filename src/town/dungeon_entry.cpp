@@ -19,9 +19,11 @@ using party_draw::Brightness;
 
 namespace {
 
+// `EntryState` values beside the states every facility shares.
 constexpr int kStateDeparture = 10;
 // The departure's floor has a damaged map: its notice over the list until decide or cancel.
 constexpr int kStateFloorRefused = 11;
+
 constexpr int kLastVisibleRow = 15;
 constexpr int kDepartureFrames = 120;
 constexpr int kRowTop = 64, kRowStep = 22;

@@ -19,6 +19,7 @@ void LoseLevel(CCharacter& c);
 
 class LevelUpFacility {
 public:
+    /// `LevelUpState` values beside the states every facility shares.
     static constexpr int kMenu = 1;
     static constexpr int kLeave = 2;
     static constexpr int kChooseLevelUp = 10;

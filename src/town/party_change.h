@@ -8,6 +8,7 @@ class CTown;
 
 class PartyFacility {
 public:
+    /// `PartyState` values beside the states every facility shares.
     static constexpr int kMenu = 1;
     static constexpr int kLeave = 2;
     static constexpr int kSlots = 10;

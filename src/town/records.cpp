@@ -19,6 +19,7 @@ using party_draw::Brightness;
 
 namespace {
 
+// `RecordsState` values beside the states every facility shares.
 constexpr int kStateEncyclopedia = 10;
 constexpr int kStateAchievements = 20;
 

@@ -18,12 +18,14 @@ using party_draw::Blend;
 
 namespace {
 
+// `SaveLoadState` values beside the states every facility shares.
 constexpr int kStateSaveSlots = 10;
 constexpr int kStateSaveQuestion = 11;
 constexpr int kStateSaveDone = 12;
 constexpr int kStateLoadSlots = 20;
 constexpr int kStateLoadQuestion = 21;
 constexpr int kStateLoading = 22;
+
 constexpr int kSlots = 5;
 
 constexpr const char* kHeadings[3] = { "ゲームデータをセーブする", "ゲームデータをロードする", "Kestrelleに戻る" };

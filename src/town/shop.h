@@ -25,6 +25,7 @@ void StepRecipeGrid(int input, int last, int& pos, int& scroll);
 
 class ShopFacility {
 public:
+    /// `ShopState` values beside the states every facility shares.
     static constexpr int kMenu = 1;
     static constexpr int kLeave = 2;
     static constexpr int kBuyCategory = 10;

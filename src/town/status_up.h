@@ -31,6 +31,7 @@ int NextListedCharacter(const std::int32_t* list, int from, bool forward);
 
 class StatusUpFacility {
 public:
+    /// `StatusUpState` values beside the states every facility shares.
     static constexpr int kMenu = 1;
     static constexpr int kLeave = 2;
     static constexpr int kStatusUpList = 10;

@@ -91,7 +91,8 @@ public:
     /// `NextFacility` of the camp menu.
     static constexpr int kCampMenu = 500;
 
-    /// The states every facility shares: a fade-in, its menu, a fade-out back to the hub.
+    /// The states every facility shares: a fade-in, its menu, a fade-out back to the hub (`LevelUpState`,
+    /// `StatusUpState`, `PartyState`, `ShopState`, `RecordsState`, `EntryState` and `SaveLoadState` values).
     static constexpr int kFacilityEnter = 0;
     static constexpr int kFacilityMenu = 1;
     static constexpr int kFacilityLeave = 2;

@@ -1,0 +1,100 @@
+// The gallery's camera and the legs that walk it through the game: each leg file plays one part of the game headless
+// and shoots the screens a player meets there. A leg that gets stuck is reported and the rest carries on where it
+// can, so one broken screen never hides the others.
+#pragma once
+
+#include "support/replay.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class CSystem;
+struct Game;
+
+class Gallery {
+public:
+    Gallery(GameHarness& harness, std::string folder);
+
+    Replay& Road() { return *replay; }
+    CSystem& System();
+    Game& GameState();
+
+    /// Writes the screen as it stands with the effects on, then one frame later with them off. A shot the page
+    /// table names must stand on its page: one taken in another state is reported as a stuck leg.
+    void Shot(const std::string& name);
+
+    /// Reports a leg that got stuck; false so that a caller can stop the legs that need it.
+    bool Leg(bool ok, const char* what);
+    bool PressUntil(int pad, int frames, const std::function<bool()>& done, const char* what);
+    bool StepUntil(int frames, const std::function<bool()>& done, const char* what);
+
+    /// Reports each page of the page table that no shot showed, as a stuck leg.
+    void ReportMissedPages();
+    int Failures() const { return failures; }
+    bool WriteContactSheet() const;
+
+private:
+    void Keep(const std::string& name);
+    std::vector<uint32_t> Caption(const std::string& name);
+
+    GameHarness& harness;
+    std::unique_ptr<Replay> replay;
+    std::filesystem::path out;
+    std::vector<std::vector<uint32_t>> shots;
+    std::vector<std::vector<uint32_t>> captions;
+    std::set<std::string> taken;
+    int failures = 0;
+};
+
+// Shared steps of the legs.
+bool InHub(Gallery& g);
+/// Clicks through a talk that a screen opened, if any.
+bool ClearTalks(Gallery& g);
+bool BackToHub(Gallery& g);
+bool PressFor(Gallery& g, int pad, const int& state, int wanted, const char* what);
+bool DungeonIdle(Gallery& g);
+
+/// A shot of an options page, the title's or the camp's, with the cursor on `row`.
+struct HelpShot {
+    const char* name;
+    int row;
+};
+/// The options whose help lines run longest: the screen effects and the dungeon's effects.
+inline constexpr int kEffectsRow = 2, kDungeonEffectsRow = 6;
+
+/// Hub → the first floor, shot while its title sequence stands, then on until the party stands idle.
+bool FirstFloorWithIntro(Gallery& g);
+/// The refusal a battle marker gives in hard mode.
+void HardModeRefusal(Gallery& g);
+/// A deep floor as a party arriving by its warp point sees it, then back to the floor the party stands on.
+void LateFloor(Gallery& g);
+
+// The legs.
+void TitleScreens(Gallery& g);
+void TitleOptionHelp(Gallery& g);
+void TitleLoadList(Gallery& g, const char* name);
+bool OpeningTalk(Gallery& g);
+void Facilities(Gallery& g);
+void FacilitySubPages(Gallery& g);
+void CampPages(Gallery& g, const std::string& prefix);
+void CampStatusSkillsAndHelp(Gallery& g);
+void SkillPagesWithFullParty(Gallery& g);
+void DungeonAndBattle(Gallery& g);
+void Chests(Gallery& g);
+void WalkedMap(Gallery& g);
+void EventStills(Gallery& g);
+void BossBattle(Gallery& g);
+void DungeonTalks(Gallery& g);
+bool Encyclopedia(Gallery& g);
+void LaterTownPages(Gallery& g);
+void TpLossAndPartyLost(Gallery& g);
+void GameOver(Gallery& g);
+void TheEnding(Gallery& g);
+void LateFloorBattle(Gallery& g);
+/// The camp pages of a party of twelve on the floor.
+void CampPagesWithFullParty(Gallery& g);

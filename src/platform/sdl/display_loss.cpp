@@ -14,6 +14,9 @@ namespace platform {
 namespace {
     constexpr int kDisplayLostStatus = 1;
 
+    ::Window gameWindow = 0;
+    XErrorHandler passedOn = nullptr;
+
     // Xlib ends the process itself if this returns; nothing here may touch the display, flush streams or run the
     // exit handlers.
     [[noreturn]] int EndWithoutDisplay(Display*)
@@ -22,17 +25,32 @@ namespace {
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
         std::_Exit(kDisplayLostStatus);
     }
+
+    // SDL asks where the window manager's frame around the window stands while a stopping manager destroys it. Any
+    // other error, and any about the game's own window, is handled as before.
+    int PassOverOthersVanishedWindows(Display* display, XErrorEvent* error)
+    {
+        if (error->error_code == BadWindow && error->resourceid != gameWindow)
+            return 0;
+        return passedOn ? passedOn(display, error) : 0;
+    }
 } // namespace
 
-void StopOnDisplayLoss(SDL_Window* window)
+void HandleDisplayLoss(SDL_Window* window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-        XSetIOErrorHandler(EndWithoutDisplay);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    gameWindow = info.info.x11.window;
+    XSetIOErrorHandler(EndWithoutDisplay);
+    // A window opened again keeps the handler it had, which must not pass errors on to itself.
+    const XErrorHandler before = XSetErrorHandler(PassOverOthersVanishedWindows);
+    if (before != PassOverOthersVanishedWindows)
+        passedOn = before;
 }
 #else
-void StopOnDisplayLoss(SDL_Window*) {}
+void HandleDisplayLoss(SDL_Window*) {}
 #endif
 
 } // namespace platform

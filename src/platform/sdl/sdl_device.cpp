@@ -112,7 +112,7 @@ namespace {
                 kScreenWidth, kScreenHeight, settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
             if (window) {
-                StopOnDisplayLoss(window);
+                HandleDisplayLoss(window);
                 renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
                 if (!renderer)
                     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -91,6 +91,18 @@ frames() {
     "$probe" frames "$window" "$1" || fail "the window stopped showing new frames"
 }
 
+# After requests for a huge window ($1 says when): $2 more frames shown, in a window within the display of
+# $screen_width x $screen_height.
+showing_within_display() {
+    if ! "$probe" frames "$window" "$2"; then
+        kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) $1"; }
+        fail "the window stopped showing new frames $1"
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -le "$screen_width" ] && [ "$HEIGHT" -le "$screen_height" ] \
+        || fail "$1 the window is ${WIDTH} x ${HEIGHT}, beyond the display's $screen_width x $screen_height"
+}
+
 # A tap: the game counts a key pressed and released between two frames as held for one frame, so no press can last
 # long enough to repeat however the machine's load stretches the wait; then ${2:-6} frames pass.
 press() {
@@ -238,58 +250,40 @@ input)
     close_game
     same_slots 1 2
     ;;
-huge)
+huge | managed)
     command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
+    [ "$mode" = huge ] || command -v twm >/dev/null || { echo "twm is missing (scripts/install-deps installs it)"; exit 1; }
     probe=$4
     copy_game "$3"
     start_game
     frames 10
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    for request in $(seq 16); do
-        # Every other time two requests come together, the second before the game has seen the first.
-        xdotool windowsize "$window" 32767 32767
-        [ $((request % 2)) -eq 0 ] && xdotool windowsize "$window" 32767 32767
-        if ! "$probe" frames "$window" 30; then
-            kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) after request $request"; }
-            fail "the window stopped showing new frames after request $request"
-        fi
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        [ "$WIDTH" -le "$screen_width" ] && [ "$HEIGHT" -le "$screen_height" ] \
-            || fail "after request $request the window is ${WIDTH} x ${HEIGHT}, beyond the display's $screen_width x $screen_height"
-    done
-    close_game
-    ;;
-managed)
-    command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
-    command -v twm >/dev/null || { echo "twm is missing (scripts/install-deps installs it)"; exit 1; }
-    probe=$4
-    copy_game "$3"
-    start_game
-    frames 10
-    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    # Requests while the manager takes the window over, while it manages it, and once it has gone.
-    burst() {
-        # A manager may leave the window where nothing of it shows, and a window out of sight shows no frames.
-        xdotool $(for _ in $(seq 6); do echo windowsize "$window" 32767 32767 sleep 0.01; done) \
-            windowmove "$window" 0 0 2>/dev/null
-        if ! "$probe" frames "$window" 10; then
-            kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) $1"; }
-            fail "the window stopped showing new frames $1"
-        fi
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        [ "$WIDTH" -le "$screen_width" ] && [ "$HEIGHT" -le "$screen_height" ] \
-            || fail "$1 the window is ${WIDTH} x ${HEIGHT}, beyond the display's $screen_width x $screen_height"
-    }
-    for round in 1 2 3; do
-        twm >/dev/null 2>&1 &
-        manager=$!
-        trap 'kill $manager 2>/dev/null; rm -rf "$folder"' EXIT
-        burst "as the manager started (round $round)"
-        burst "under the manager (round $round)"
-        kill -TERM $manager
-        wait $manager
-        burst "after the manager stopped (round $round)"
-    done
+    if [ "$mode" = huge ]; then
+        for request in $(seq 16); do
+            # Every other time two requests come together, the second before the game has seen the first.
+            xdotool windowsize "$window" 32767 32767
+            [ $((request % 2)) -eq 0 ] && xdotool windowsize "$window" 32767 32767
+            showing_within_display "after request $request" 30
+        done
+    else
+        # Requests while the manager takes the window over, while it manages it, and once it has gone.
+        burst() {
+            # A manager may leave the window where nothing of it shows, and a window out of sight shows no frames.
+            xdotool $(for _ in $(seq 6); do echo windowsize "$window" 32767 32767 sleep 0.01; done) \
+                windowmove "$window" 0 0 2>/dev/null
+            showing_within_display "$1" 10
+        }
+        for round in 1 2 3; do
+            twm >/dev/null 2>&1 &
+            manager=$!
+            trap 'kill $manager 2>/dev/null; rm -rf "$folder"' EXIT
+            burst "as the manager started (round $round)"
+            burst "under the manager (round $round)"
+            kill -TERM $manager
+            wait $manager
+            burst "after the manager stopped (round $round)"
+        done
+    fi
     close_game
     ;;
 lost)

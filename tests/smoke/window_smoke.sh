@@ -18,6 +18,14 @@
 #                                          for 32,767 x 32,767 pixels, as any program may ask of a window when no
 #                                          window manager runs (none runs here): the game must go on showing frames
 #                                          in a window within the display, and exit 0 when it is closed.
+#   window_smoke.sh managed GAME FOLDER PROBE
+#                                          as huge, while a window manager that applies every size request as asked
+#                                          (twm) starts and stops between the bursts of requests: the game must go on
+#                                          showing frames and exit 0 when it is closed.
+#   window_smoke.sh lost GAME FOLDER PROBE with a copy of the generated folder on a display of its own, the display's
+#                                          server is ended under the running game: the game must stop within 10 s
+#                                          by itself, with a non-zero status, no signal, and one line on standard
+#                                          error.
 # In the close mode the close arrives as SIGTERM, which SDL turns into the same quit event as the window's close
 # button; the input mode sends the close button's own request (WM_DELETE_WINDOW) through PROBE.
 set -uo pipefail
@@ -30,7 +38,8 @@ if [ "$mode" = generate ]; then
     echo "ok"
     exit 0
 fi
-if [ "${SMOKE_INSIDE:-}" != 1 ]; then
+# The lost mode ends its display's server, so it starts that server itself.
+if [ "${SMOKE_INSIDE:-}" != 1 ] && [ "$mode" != lost ]; then
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/install-deps installs it)"; exit 1; }
     SMOKE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
@@ -80,6 +89,18 @@ fail() {
 # Waits are counted in the frames the game shows, so that a slow machine only makes the run longer.
 frames() {
     "$probe" frames "$window" "$1" || fail "the window stopped showing new frames"
+}
+
+# After requests for a huge window ($1 says when): $2 more frames shown, in a window within the display of
+# $screen_width x $screen_height.
+showing_within_display() {
+    if ! "$probe" frames "$window" "$2"; then
+        kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) $1"; }
+        fail "the window stopped showing new frames $1"
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -le "$screen_width" ] && [ "$HEIGHT" -le "$screen_height" ] \
+        || fail "$1 the window is ${WIDTH} x ${HEIGHT}, beyond the display's $screen_width x $screen_height"
 }
 
 # A tap: the game counts a key pressed and released between two frames as held for one frame, so no press can last
@@ -229,26 +250,65 @@ input)
     close_game
     same_slots 1 2
     ;;
-huge)
+huge | managed)
     command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
+    [ "$mode" = huge ] || command -v twm >/dev/null || { echo "twm is missing (scripts/install-deps installs it)"; exit 1; }
     probe=$4
     copy_game "$3"
     start_game
     frames 10
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    for request in $(seq 16); do
-        # Every other time two requests come together, the second before the game has seen the first.
-        xdotool windowsize "$window" 32767 32767
-        [ $((request % 2)) -eq 0 ] && xdotool windowsize "$window" 32767 32767
-        if ! "$probe" frames "$window" 30; then
-            kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) after request $request"; }
-            fail "the window stopped showing new frames after request $request"
-        fi
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        [ "$WIDTH" -le "$screen_width" ] && [ "$HEIGHT" -le "$screen_height" ] \
-            || fail "after request $request the window is ${WIDTH} x ${HEIGHT}, beyond the display's $screen_width x $screen_height"
-    done
+    if [ "$mode" = huge ]; then
+        for request in $(seq 16); do
+            # Every other time two requests come together, the second before the game has seen the first.
+            xdotool windowsize "$window" 32767 32767
+            [ $((request % 2)) -eq 0 ] && xdotool windowsize "$window" 32767 32767
+            showing_within_display "after request $request" 30
+        done
+    else
+        # Requests while the manager takes the window over, while it manages it, and once it has gone.
+        burst() {
+            # A manager may leave the window where nothing of it shows, and a window out of sight shows no frames.
+            xdotool $(for _ in $(seq 6); do echo windowsize "$window" 32767 32767 sleep 0.01; done) \
+                windowmove "$window" 0 0 2>/dev/null
+            showing_within_display "$1" 10
+        }
+        for round in 1 2 3; do
+            twm >/dev/null 2>&1 &
+            manager=$!
+            trap 'kill $manager 2>/dev/null; rm -rf "$folder"' EXIT
+            burst "as the manager started (round $round)"
+            burst "under the manager (round $round)"
+            kill -TERM $manager
+            wait $manager
+            burst "after the manager stopped (round $round)"
+        done
+    fi
     close_game
+    ;;
+lost)
+    command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps installs it)"; exit 1; }
+    probe=$4
+    copy_game "$3"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/display" 2>/dev/null &
+    server=$!
+    trap 'kill -KILL $server 2>/dev/null; rm -rf "$folder"' EXIT
+    for _ in $(seq 100); do grep -q . "$folder/display" && break; sleep 0.1; done
+    grep -q . "$folder/display" || fail "the display's server did not start"
+    export DISPLAY=:$(head -1 "$folder/display")
+    start_game
+    frames 30
+    lines=$(wc -l <"$errors")
+    kill -TERM $server
+    wait $server
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+    kill -0 $pid 2>/dev/null && fail "the game was still running 10 s after its display went away"
+    wait $pid
+    status=$?
+    cat "$errors"
+    [ $status -ne 0 ] && [ $status -lt 128 ] || fail "exit $status after the display went away, not a plain failure"
+    said=$(tail -n +$((lines + 1)) "$errors" | wc -l)
+    [ "$said" -eq 1 ] || fail "$said lines on standard error after the display went away, not one"
     ;;
 *)
     echo "unknown mode $mode"

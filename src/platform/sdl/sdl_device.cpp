@@ -2,6 +2,7 @@
 // controller, the audio mixer, and frames paced to 60 a second whatever the display does.
 #include "platform/device.h"
 #include "platform/dx.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window_size.h"
 
@@ -111,6 +112,7 @@ namespace {
                 kScreenWidth, kScreenHeight, settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
             if (window) {
+                HandleDisplayLoss(window);
                 renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
                 if (!renderer)
                     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -241,12 +243,13 @@ namespace {
             SDL_SetWindowMaximumSize(window, largestWidth, largestHeight);
         }
 
-        // A window system without a window manager, or one that ignores the largest size, resizes the window for
-        // any client that asks, and the renderer takes the window's new size from the window system before SDL's
-        // event tells of it: a software GL given 32,767 pixels a side faults while presenting. So the size is asked
-        // of the window system, which under X without a window manager serves no other client until the renderer has
-        // taken the size it gave (a resize cannot slip in between); a window beyond the largest is put back within it
-        // and shows no frame until it fits.
+        // A window system without a window manager, or with one that applies any client's request as asked,
+        // resizes the window for any client that asks, and the renderer takes the window's new size from the window
+        // system before SDL's event tells of it: a software GL given 32,767 pixels a side faults while presenting.
+        // So the size is asked of the window system, which under X serves no other client, a window manager
+        // included, until the renderer has drawn the frame at the size it gave (a resize cannot slip in between);
+        // the present shows what was drawn. A window beyond the largest is put back within it and shows no frame
+        // until it fits.
         void PresentWithinLargest(const Surface& backBuffer)
         {
             int width = 0, height = 0;

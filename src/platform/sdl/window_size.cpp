@@ -17,19 +17,15 @@ WindowSizeHold::WindowSizeHold(SDL_Window* window)
         return;
     display = info.info.x11.display;
     xWindow = info.info.x11.window;
-    // A window manager takes every other client's resize of the window and keeps it within the largest size, and
-    // holding the server would stall the desktop it runs while the renderer waits for the display: the server is
-    // held only where no client redirects the top-level windows' resizes.
-    Display* x = static_cast<Display*>(display);
-    XWindowAttributes root{};
-    held = XGetWindowAttributes(x, DefaultRootWindow(x), &root) && !(root.all_event_masks & SubstructureRedirectMask);
-    if (held)
-        XGrabServer(x);
+    // A window manager is only another client: one may apply any client's resize as asked, and may start or stop at
+    // any moment, so the server is held whether one runs or not. The hold lasts while the renderer draws, never
+    // while it waits for the display.
+    XGrabServer(static_cast<Display*>(display));
 }
 
 WindowSizeHold::~WindowSizeHold()
 {
-    if (!held)
+    if (!display)
         return;
     XUngrabServer(static_cast<Display*>(display));
     XFlush(static_cast<Display*>(display));

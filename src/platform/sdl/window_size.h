@@ -5,9 +5,9 @@ struct SDL_Window;
 
 namespace platform {
 
-/// While it lives, an X server without a window manager serves no other client, so the window keeps the size the
-/// server gives here: what is drawn meanwhile is drawn at that size. Under a window manager, which keeps the window
-/// within its largest size, it holds nothing; for a window that is not an X window it does nothing at all.
+/// While it lives, the X server serves no other client, a window manager included, so the window keeps the size the
+/// server gives here: what is drawn meanwhile is drawn at that size. For a window that is not an X window it does
+/// nothing at all.
 class WindowSizeHold {
 public:
     explicit WindowSizeHold(SDL_Window* window);
@@ -22,7 +22,6 @@ public:
 private:
     void* display = nullptr; // the X connection, when the window is an X window
     unsigned long xWindow = 0;
-    bool held = false;
 };
 
 } // namespace platform

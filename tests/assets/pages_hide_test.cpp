@@ -1,19 +1,32 @@
 // The pages a screen draws over another page, with the screen effects off: without the effect pass's levels step to
 // crush what a see-through plate lets through, each page's own plates must hide the page under them, and a list's
-// rows must lie on their list plate.
+// rows must lie on their list plate. The rows are found where the game draws them: the folder's picture of a row is
+// swapped for a solid key colour, and the rows are the pixels of the shot that come out in that colour.
+#include "dungeon/event_list.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/game_folder.h"
 #include "support/game_harness.h"
 #include "system/system.h"
+#include "tables/equip_list.h"
 #include "title/title.h"
+#include "town/level_up.h"
+#include "town/party_change.h"
+#include "town/recipe_rows.h"
+#include "town/shop.h"
+#include "town/status_up.h"
 #include "town/town.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,7 +107,8 @@ struct PageCase {
     std::function<bool(GameHarness&)> open;
     std::function<void(Game&)> plates; // draws the page's own plates where the page places them
     std::function<void(Game&)> listPlate = {}; // the plate under its list's rows, if it has one
-    ScreenRect rows = {};
+    const char* rowPicture = nullptr; // the picture the game draws each of the list's rows on
+    std::function<void(Game&)> stage = {}; // what the page needs to show anything: items owned, a favourite stored
 };
 
 void Footer(Game& game)
@@ -127,6 +141,51 @@ void SlotPage(Game& game)
     dx_draw_image(0, 240, pictures[6], 1);
 }
 
+// The special items of the level-up facility's first page, owned and seen, and the boost and aptitude items too.
+void OwnSpecialItems(Game&)
+{
+    for (int id = 801; id <= 840; ++id) {
+        EquipObtained[id] = 1;
+        EquipNum[id] = 3;
+    }
+}
+
+// The first favourite formation stored: the first three members.
+void StoreFavourite(Game& game)
+{
+    CTown& town = *game.Town;
+    town.FavouriteUsed[0] = 1;
+    for (int slot = 0; slot < 3; ++slot)
+        town.FavouriteSlots[0][slot] = slot + 1;
+}
+
+// The workshop open with its first recipes listed and the first one's materials in the bag.
+void OpenWorkshop(Game& game)
+{
+    constexpr int kWorkshopFlag = 44, kMaterialTalk = 42;
+    game.EventList->EventFlag[kWorkshopFlag] = 2;
+    game.EventList->EventFlag[kMaterialTalk] = 2;
+    game.Town->CraftingOffered = 1;
+    for (size_t r = 0; r < 8; ++r)
+        if (const int id = shop::kRecipes[r].listedBy[0]; id > 0)
+            EquipObtained[id] = 1;
+    for (const RecipePair& p : shop::kRecipes[0].materials)
+        if (p.material != 0)
+            EquipNum[p.material] = std::max(EquipNum[p.material], p.count);
+}
+
+void SpecialItemRows(Game& game)
+{
+    for (int k = 0; k < 20; ++k)
+        dx_draw_image(56 + 344 * (k % 2), 274 + 21 * (k / 2), game.System->ChoiceBar_L[1], 1);
+}
+
+void RecipePlates(Game& game)
+{
+    dx_draw_image(0, 132, game.Town->Shop_Other[6], 1);
+    dx_draw_image(401, 368, game.Town->Shop_Other[4], 1);
+}
+
 const std::vector<PageCase>& Pages()
 {
     static const std::vector<PageCase> pages = {
@@ -135,15 +194,14 @@ const std::vector<PageCase>& Pages()
             [](Game& g) {
                 ItemsPlates(g);
                 Footer(g);
-            },
-            ItemsPlates, { 56, 274, 744, 484 } },
+            } },
         { "camp items, browsing", false,
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, { DX_PAD_DECIDE }); },
             [](Game& g) {
                 ItemsPlates(g);
                 Footer(g);
             },
-            ItemsPlates, { 56, 274, 744, 484 } },
+            ItemsPlates, "img1/System/ChoiceBar_L.png" },
         { "camp options", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 7, {}); },
             [](Game& g) { OptionRows(g, 160, 200, 8); } },
         { "camp escape, refused in the town", false,
@@ -166,7 +224,9 @@ const std::vector<PageCase>& Pages()
                 dx_draw_image(0, 440, g.Town->Shop_Other[3], 1);
                 Footer(g);
             },
-            [](Game& g) { dx_draw_image(0, 130, g.Town->Shop_Other[2], 1); }, { 144, 150, 560, 213 } },
+            [](Game& g) { dx_draw_image(0, 130, g.Town->Shop_Other[2], 1); }, "img1/Town/Shop_Other1.png",
+            // Deep floors reached: the shop's whole stock, a list of all its rows.
+            [](Game& g) { g.Party->DeepestFloor = 20; } },
         { "the shop's sell list", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(
@@ -178,7 +238,93 @@ const std::vector<PageCase>& Pages()
                 dx_draw_image(0, 440, g.Town->Shop_Other[3], 1);
                 Footer(g);
             },
-            [](Game& g) { dx_draw_image(0, 90, g.Town->Shop_Other[2], 1); }, { 56, 164, 744, 374 } },
+            [](Game& g) { dx_draw_image(0, 90, g.Town->Shop_Other[2], 1); }, "img1/System/ChoiceBar_L.png" },
+        { "the workshop's recipes", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE });
+            },
+            RecipePlates, [](Game& g) { dx_draw_image(0, 132, g.Town->Shop_Other[6], 1); }, "img1/Town/Shop_Other7.png",
+            OpenWorkshop },
+        { "the workshop's question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            AlertWindow, {}, nullptr, OpenWorkshop },
+        { "the level-up special items", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE });
+            },
+            // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
+            // its plates.
+            SpecialItemRows, [](Game&) { dx_draw_box(0, 253, kWidth, 488, 0, 1); }, "img1/System/ChoiceBar_L1.png",
+            OwnSpecialItems },
+        { "the level-up special item's target", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
+                        DX_PAD_RIGHT, DX_PAD_DECIDE });
+            },
+            [](Game& g) { dx_draw_image(-4, 200, g.System->ChoiceBar_L[1], 1); }, {}, nullptr, OwnSpecialItems },
+        { "the level-up bonus points", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            [](Game& g) { dx_draw_image(0, 472, g.Town->Shrine_Lv[4], 1); } },
+        { "the status-up reset preview", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(
+                    h, CTown::kStatusUp, h.game().Town->StatusUpState, { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            [](Game& g) {
+                dx_draw_image(0, 390, g.Town->Lib_ST[9], 1);
+                dx_draw_image(0, 472, g.Town->Lib_ST[3], 1);
+            } },
+        { "the status-up reset question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            AlertWindow },
+        { "the status-up stat list", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(
+                    h, CTown::kStatusUp, h.game().Town->StatusUpState, { DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            [](Game& g) { dx_draw_image(0, 492, g.Town->Lib_ST[3], 1); } },
+        { "the party's recall", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(
+                    h, CTown::kPartyChange, h.game().Town->PartyState, { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE });
+            },
+            [](Game& g) { dx_draw_image(0, 398, g.Town->Vil_Other[3], 1); }, {}, nullptr, StoreFavourite },
+        { "the party's recall question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            AlertWindow, {}, nullptr, StoreFavourite },
+        { "the party's store", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE });
+            },
+            [](Game& g) { dx_draw_image(0, 398, g.Town->Vil_Other[3], 1); } },
+        { "the party's store question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            AlertWindow },
+        { "the party's unequip question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(
+                    h, CTown::kPartyChange, h.game().Town->PartyState, { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            AlertWindow },
         { "the achievements", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(
@@ -251,24 +397,120 @@ ScreenRect Bounds(const std::vector<bool>& covered)
     return a;
 }
 
-// The page reached in a game of its own over the page `under`, with the screen effects off.
-bool ShootPage(const PageCase& page, Under under, PageShot& shot)
+// The key the rows' picture is swapped for: no picture of the game is this pure, and adding it to itself keeps it.
+constexpr uint32_t kRowKey = 0xff00ff;
+
+// The bounds of the pixels in the key colour, and how many there are.
+ScreenRect KeyBounds(const std::vector<uint32_t>& pixels, int& count)
 {
-    GameHarness harness(HarnessData::Generated, page.title && under == Under::Many ? 2 : 1);
+    std::vector<bool> keyed(pixels.size());
+    count = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        keyed[i] = (pixels[i] & 0xffffff) == kRowKey;
+        count += keyed[i];
+    }
+    return Bounds(keyed);
+}
+
+// A private game folder whose picture `relative` is painted anew at its own size, by default a solid block of the
+// key colour: the folder's links are opened up along the path so the generated folder itself is left as it is.
+std::string KeyedFolder(
+    const std::string& relative, const std::function<void(platform::Surface&)>& paint = [](platform::Surface& p) {
+        std::fill(p.pixels.begin(), p.pixels.end(), 0xff000000u | kRowKey);
+    })
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = PrivateGeneratedGameFolder();
+    const fs::path generated = GeneratedGameFolder();
+    fs::path inside;
+    const fs::path parent = fs::path(relative).parent_path();
+    for (const fs::path& part : parent) {
+        inside /= part;
+        fs::remove(folder / inside);
+        fs::create_directory(folder / inside);
+        for (const fs::directory_entry& entry : fs::directory_iterator(generated / inside)) {
+            const fs::path link = folder / inside / entry.path().filename();
+            if (entry.is_directory())
+                fs::create_directory_symlink(entry.path(), link);
+            else
+                fs::create_symlink(entry.path(), link);
+        }
+    }
+    platform::Surface picture;
+    std::string error;
+    if (!platform::ReadPng((generated / relative).string(), picture, error))
+        throw std::runtime_error(error);
+    paint(picture);
+    fs::remove(folder / relative);
+    platform::WritePng((folder / relative).string(), picture);
+    return folder.string();
+}
+
+// The shots are written for a look when PAGES_SHOT_DIR names a folder: the page as shot, and a frame later with
+// the screen effects on.
+void KeepShot(const PageCase& page, GameHarness& harness, const std::vector<uint32_t>& plain)
+{
+    const char* folder = std::getenv("PAGES_SHOT_DIR");
+    if (folder == nullptr)
+        return;
+    std::string name = page.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
+    platform::WritePng(std::string(folder) + "/" + name + "-plain.png", { kWidth, kHeight, plain });
+    harness.system().ScreenEffects = 1;
+    harness.Step();
+    platform::SaveBackBufferPng(std::string(folder) + "/" + name + ".png");
+}
+
+// The item arrays are the game's globals: what a page stages is put back after its shot.
+class KeptItems {
+public:
+    KeptItems()
+        : num(std::begin(EquipNum), std::end(EquipNum)),
+          obtained(std::begin(EquipObtained), std::end(EquipObtained))
+    {
+    }
+    ~KeptItems()
+    {
+        std::ranges::copy(num, EquipNum);
+        std::ranges::copy(obtained, EquipObtained);
+    }
+    KeptItems(const KeptItems&) = delete;
+    KeptItems& operator=(const KeptItems&) = delete;
+
+private:
+    std::vector<std::int32_t> num, obtained;
+};
+
+// The page reached in a game of its own over the page `under`, with the screen effects off; from `folder` when one
+// is given.
+bool ShootPage(const PageCase& page, Under under, PageShot& shot, const std::string& folder = {})
+{
+    const KeptItems kept;
+    const uint32_t seed = page.title && under == Under::Many ? 2 : 1;
+    std::optional<GameHarness> harness;
+    if (folder.empty())
+        harness.emplace(HarnessData::Generated, seed);
+    else
+        harness.emplace(folder, seed);
     platform::HeadlessSetDrawing(true);
-    harness.system().ScreenEffects = 0;
+    harness->system().ScreenEffects = 0;
     if (!page.title)
-        SeatParty(harness.game(), under);
-    if (!page.open(harness))
+        SeatParty(harness->game(), under);
+    if (page.stage)
+        page.stage(harness->game());
+    if (!page.open(*harness))
         return false;
     // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)
-        harness.game().Title->TitleCursor = 3;
-    harness.StepFrames(40);
+        harness->game().Title->TitleCursor = 3;
+    harness->StepFrames(40);
     shot.pixels = BackBuffer();
-    shot.plates = Inside(Coverage(page.plates, harness.game()));
+    shot.plates = Inside(Coverage(page.plates, harness->game()));
     if (page.listPlate)
-        shot.list = Bounds(Coverage(page.listPlate, harness.game()));
+        shot.list = Bounds(Coverage(page.listPlate, harness->game()));
+    if (under == Under::Few && folder.empty())
+        KeepShot(page, *harness, shot.pixels);
     return true;
 }
 
@@ -294,13 +536,69 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
         EXPECT_EQ(showing, 0) << showing << " of the " << inside << " pixels inside the page's plates show the page "
                               << "under it, within (" << where.left << ", " << where.top << ")-(" << where.right << ", "
                               << where.bottom << ")";
-        if (page.listPlate) {
-            const ScreenRect& l = few.list;
-            const ScreenRect& r = page.rows;
-            EXPECT_TRUE(r.left >= l.left && r.top >= l.top && r.right <= l.right && r.bottom <= l.bottom)
-                << "rows (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") outside their "
-                << "list plate (" << l.left << ", " << l.top << ")-(" << l.right << ", " << l.bottom << ")";
+        if (page.rowPicture == nullptr)
+            continue;
+        const std::string folder = KeyedFolder(page.rowPicture);
+        PageShot keyed;
+        const bool opened = ShootPage(page, Under::Few, keyed, folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(opened) << "the page did not open with its rows keyed";
+        int keyPixels = 0;
+        const ScreenRect r = KeyBounds(keyed.pixels, keyPixels);
+        const ScreenRect& l = few.list;
+        EXPECT_GT(keyPixels, 1000) << "the page drew next to none of its rows";
+        EXPECT_TRUE(r.left >= l.left && r.top >= l.top && r.right <= l.right && r.bottom <= l.bottom)
+            << "rows (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") outside their "
+            << "list plate (" << l.left << ", " << l.top << ")-(" << l.right << ", " << l.bottom << ")";
+    }
+}
+
+// The favourite pages' triangles show which way a formation is copied: up from the stored one on the recall page,
+// down into it on the store page. The arrow's tip half is keyed, so where its key lands says where it points.
+TEST(PageOverPage, FavouriteArrowsPointTheWayTheFormationIsCopied)
+{
+    const auto tipHalf = [](platform::Surface& p) {
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                p.pixels[size_t(y * p.width + x)] = x >= p.width / 2 ? 0xff000000u | kRowKey : 0;
+    };
+    struct ArrowCase {
+        const char* page;
+        int downs; // the menu entry
+        bool up;
+    };
+    for (const ArrowCase& c : { ArrowCase{ "recall", 2, true }, ArrowCase{ "store", 3, false } }) {
+        SCOPED_TRACE(c.page);
+        const std::string folder = KeyedFolder("img1/System/Triangle.png", tipHalf);
+        double sumY = 0;
+        int count = 0;
+        {
+            GameHarness harness(folder);
+            platform::HeadlessSetDrawing(true);
+            harness.system().ScreenEffects = 0;
+            SeatParty(harness.game(), Under::Few);
+            StoreFavourite(harness.game());
+            ASSERT_TRUE(OpenFacilityPage(harness, CTown::kPartyChange, harness.game().Town->PartyState, {}));
+            for (int k = 0; k < c.downs; ++k)
+                harness.Press(DX_PAD_DOWN);
+            harness.Press(DX_PAD_DECIDE);
+            harness.StepFrames(20);
+            // The arrows bob a few pixels about y 320 (recall) and 310 (store), at x 600.
+            const std::vector<uint32_t> pixels = BackBuffer();
+            for (int y = 200; y < 440; ++y)
+                for (int x = 540; x < 660; ++x)
+                    if ((pixels[size_t(y * kWidth + x)] & 0xffffff) == kRowKey)
+                        sumY += y, ++count;
         }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ASSERT_GT(count, 500) << "no arrows drawn";
+        const double meanY = sumY / count;
+        if (c.up)
+            EXPECT_LT(meanY, 300) << "the recall page's arrows do not point up";
+        else
+            EXPECT_GT(meanY, 330) << "the store page's arrows do not point down";
     }
 }
 

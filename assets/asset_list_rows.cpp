@@ -363,9 +363,7 @@ namespace {
         { "img1/Town/BlackStripe.png", Look::Sheet, 800, 40, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/GlayBack.png", Look::Backdrop, 800, 600 },
         { "img1/Town/AcsCircleL.png", Look::Ring, 400, 400 },
-        // The small ring turns under the shop's category icon and the crafting title centred at (160, 88): it keeps
-        // clear of the help line above (to y 28) and the first list row below (from y 144).
-        { "img1/Town/AcsCircleS.png", Look::Ring, 108, 108 },
+        { "img1/Town/AcsCircleS.png", Look::Ring, 200, 200 },
         { "img1/Town/Base_Other0.png", Look::Effect, 100, 100 },
         // The hub's chosen row: its facility's description is written right-aligned up to x 800 from y 39 of it.
         { "img1/Town/Base_LNB.png", Look::TabCells, 603, 588, 1, 7, "レベルアップ|ステータスアップ|パーティ編成|ショップ|記録|ダンジョン|セーブ・ロード" },
@@ -404,7 +402,9 @@ namespace {
         // head, which stands from x 560 at the plate's height.
         { "img1/Town/Lib_ST0.png", Look::Sheet, 800, 84, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/Lib_ST1.png", Look::Sheet, 800, 84, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Town/Lib_ST2.png", Look::Plate, 800, 48, 1, 1, "", Anchor::Centred },
+        // The money plate keeps to the right, clear of the stat list's back row beside it; drawn mirrored it lies
+        // under the subclass skill list's heading on the left.
+        { "img1/Town/Lib_ST2.png", Look::Sheet, 800, 48, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Town/Lib_ST3.png", Look::Plate, 800, 108 },
         { "img1/Town/Lib_ST4.png", Look::Plate, 360, 14 },
         // A stat's row: its name and price in white, dimmed to 100 while the party cannot pay.

@@ -93,6 +93,7 @@ namespace {
         { "img1/Town/Shrine_Lv3.png", PieceKind::Words, 20, 16, 13, 0, 31, false, "所持EXP|変動EXP" },
         { "img1/Town/Shrine_Lv6.png", PieceKind::Plate, 0, 0, 420, 40 },
         { "img1/Town/Shrine_Lv6.png", PieceKind::Words, 24, 15, 14, 0, 0, false, "LvUPボーナス" },
+        { "img1/Town/Lib_ST2.png", PieceKind::Plate, 470, 0, 330, 48 },
         // The points rows at y 390 and 424 of the screen, their digits from x 200.
         { "img1/Town/Lib_ST9.png", PieceKind::Plate, 0, 0, 420, 70 },
         { "img1/Town/Lib_ST9.png", PieceKind::Words, 20, 16, 13, 0, 34, false, "LvUPボーナス|スキルポイント" },

@@ -602,4 +602,39 @@ TEST(PageOverPage, FavouriteArrowsPointTheWayTheFormationIsCopied)
     }
 }
 
+// The ring that turns under a shop list's icon or the crafting title stays between the help line (to y 28) and the
+// list's first row: its footprint is where a shot with the ring's ink keyed differs from the plain shot.
+TEST(PageOverPage, ListIconRingsClearTheHelpLineAndTheFirstRow)
+{
+    const auto inkKeyed = [](platform::Surface& p) {
+        for (uint32_t& pixel : p.pixels)
+            pixel = (pixel >> 24) != 0 ? 0xff000000u | kRowKey : 0;
+    };
+    struct RingCase {
+        const char* page;
+        int firstRow; // the top of the list's first row
+    };
+    for (const RingCase& c : { RingCase{ "the shop's buy list", 150 }, RingCase{ "the shop's sell list", 164 },
+             RingCase{ "the workshop's recipes", 144 } }) {
+        SCOPED_TRACE(c.page);
+        const auto page
+            = std::ranges::find_if(Pages(), [&](const PageCase& p) { return std::string(p.name) == c.page; });
+        ASSERT_NE(page, Pages().end());
+        PageShot plain, keyed;
+        ASSERT_TRUE(ShootPage(*page, Under::Few, plain));
+        const std::string folder = KeyedFolder("img1/Town/AcsCircleS.png", inkKeyed);
+        const bool opened = ShootPage(*page, Under::Few, keyed, folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(opened);
+        std::vector<bool> ring(plain.pixels.size());
+        for (size_t i = 0; i < ring.size(); ++i)
+            ring[i] = plain.pixels[i] != keyed.pixels[i];
+        const ScreenRect r = Bounds(ring);
+        ASSERT_LT(r.left, r.right) << "no ring drawn";
+        EXPECT_GE(r.top, 29) << "the ring reaches the help line";
+        EXPECT_LE(r.bottom, c.firstRow) << "the ring reaches the first row";
+    }
+}
+
 } // namespace

@@ -396,4 +396,27 @@ TEST(PictureFit, TheTitlesDimmedEntriesStayLitAfterTheEffectPass)
     }
 }
 
+// The camp lays its refusal mark over a refused entry of its menu (escape at (527, 49) over the menu bar laid at
+// (0, 48)) and dims the whole menu again while a member is picked: under the mark the entry's word keeps most of its
+// light, or the levels step sinks it.
+TEST(PictureFit, ARefusedCampEntrysWordShowsUnderItsMark)
+{
+    const platform::Surface bar = GeneratedPicture("img1/Menu/MenuBar2.png");
+    const platform::Surface mark = GeneratedPicture("img1/Menu/Other0.png");
+    constexpr int kCellX = 527, kCellY = 1;
+    long before = 0, after = 0;
+    for (int y = 0; y < mark.height; ++y)
+        for (int x = 0; x < mark.width; ++x) {
+            const uint32_t under = bar.pixels[size_t((kCellY + y) * bar.width + kCellX + x)];
+            const uint32_t over = mark.pixels[size_t(y * mark.width + x)];
+            const int a = int(over >> 24);
+            if (Luma(under) < 200 || a > 128) // off the word, or on the cross and the rim
+                continue;
+            before += Luma(under);
+            after += (Luma(over) * a + Luma(under) * (255 - a)) / 255;
+        }
+    ASSERT_GT(before, 0) << "no word in the entry";
+    EXPECT_GE(after * 100 / before, 70) << "the mark's veil darkens the word too far";
+}
+
 } // namespace

@@ -280,4 +280,28 @@ TEST(PictureFit, TheMessageWindowHidesWhatStandsBehindIt)
         EXPECT_NEAR(Luma(at(80 - 3, y)), Luma(at(400, y)), 8) << "row " << y << ": a mount under the face card";
 }
 
+// Enemies whose names set them apart, met on the same floors, stand apart in outline, not only in colour: the share of
+// their pictures' pixels where one is solid and the other clear.
+TEST(PictureFit, EnemiesOfOneFloorDifferInShape)
+{
+    const int numbers[] = { 240, 269, 272 };
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        for (size_t j = i + 1; j < std::size(numbers); ++j) {
+            SCOPED_TRACE(std::to_string(numbers[i]) + " and " + std::to_string(numbers[j]));
+            const platform::Surface a = GeneratedPicture(EnemyPicturePath(numbers[i], 1));
+            const platform::Surface b = GeneratedPicture(EnemyPicturePath(numbers[j], 1));
+            ASSERT_EQ(a.width, b.width);
+            ASSERT_EQ(a.height, b.height);
+            long apart = 0, solid = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x) {
+                    const bool inA = Opaque(a, x, y), inB = Opaque(b, x, y);
+                    apart += inA != inB;
+                    solid += inA || inB;
+                }
+            ASSERT_GT(solid, 0);
+            EXPECT_GE(apart * 100 / solid, 25) << "the two share one outline";
+        }
+}
+
 } // namespace

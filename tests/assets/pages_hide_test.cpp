@@ -268,6 +268,12 @@ const std::vector<PageCase>& Pages()
                         DX_PAD_RIGHT, DX_PAD_DECIDE });
             },
             [](Game& g) { dx_draw_image(-4, 200, g.System->ChoiceBar_L[1], 1); }, {}, nullptr, OwnSpecialItems },
+        { "the level unify's notice", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_UP, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            AlertWindow },
         { "the level-up bonus points", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
@@ -289,6 +295,19 @@ const std::vector<PageCase>& Pages()
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE });
             },
             AlertWindow },
+        { "the subclass's missing item notice", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE });
+            },
+            AlertWindow, {}, nullptr,
+            // The subclass entry is offered once its item was ever found; none is left to spend. Finding it starts
+            // the town's talk about it, which counts as heard.
+            [](Game& g) {
+                constexpr int kSubclassTalk = 49;
+                EquipObtained[802] = 1;
+                g.EventList->EventFlag[kSubclassTalk] = 2;
+            } },
         { "the status-up stat list", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(

@@ -289,19 +289,20 @@ namespace {
     }
 
     // A cut stone standing on its point, glowing in its colour.
-    // The pillar of ice a stone has frozen into, from the floor to the top of the picture: a pale column with a lit
-    // rim and frost cracks, standing behind the stone.
+    // The pillar of ice a stone has frozen into, from the floor to the top of the picture: a deep, see-through blue
+    // column, rounded by a lit stripe down one side, with frost cracks; pale ice would glow white in the effect pass.
     void PaintIcePillar(Canvas& c, float cx, float half)
     {
         const float h = float(c.Height());
-        const Colour ice{ 190, 225, 245, 210 };
-        c.Panel(int(cx - half), 6, int(2 * half), int(h - 12), 6, ice, Colour{ 150, 195, 230, 210 },
-            Colour{ 235, 250, 255, 255 });
+        c.Panel(int(cx - half), 6, int(2 * half), int(h - 12), 10, Colour{ 70, 130, 185, 175 },
+            Colour{ 40, 85, 140, 175 }, Colour{ 160, 210, 240, 230 });
+        c.Panel(int(cx - half * 0.7f), 12, int(half * 0.22f), int(h - 24), 4, Colour{ 170, 220, 250, 90 },
+            Colour{ 120, 180, 230, 60 }, Colour{ 0, 0, 0, 0 });
         for (int k = 0; k < 5; ++k) {
             const float y = h * (0.12f + 0.18f * float(k));
-            c.Line(cx - half * 0.8f, y, cx - half * 0.2f, y + h * 0.06f, 1.5f, Colour{ 245, 252, 255, 200 });
+            c.Line(cx - half * 0.8f, y, cx - half * 0.2f, y + h * 0.06f, 1.5f, Colour{ 200, 235, 255, 150 });
             c.Line(
-                cx + half * 0.7f, y + h * 0.08f, cx + half * 0.25f, y + h * 0.02f, 1.5f, Colour{ 245, 252, 255, 180 });
+                cx + half * 0.7f, y + h * 0.08f, cx + half * 0.25f, y + h * 0.02f, 1.5f, Colour{ 200, 235, 255, 130 });
         }
     }
 
@@ -312,7 +313,7 @@ namespace {
         const float r = h * 0.34f;
         c.Glow(cx, cy, h * 0.5f, body.WithAlpha(150));
         if (row.variant == 2)
-            PaintIcePillar(c, cx, r * 1.05f);
+            PaintIcePillar(c, cx, r * 0.9f);
         const float top = cy - r, bottom = cy + r, crown = cy - r * 0.35f, half = r * 0.75f;
         c.Triangle(cx - half - 2, crown, cx + half + 2, crown, cx, bottom + 3, kOutline);
         c.Triangle(cx - half, crown, cx + half, crown, cx, bottom, body.Scaled(0.7f));

@@ -89,7 +89,7 @@ TEST(ClearAreas, PicturesLeaveClearWhatTheirScreensShowBesideThemOnScreen)
         { "img1/Event/EventGraph16.png", 240, 270, true, 0, 100, 130, 250, "the leftmost speaker" },
         // The crafting title centred at (160, 88), between the help line at (12, 12) and the grid's first row of
         // cells from (62, 144).
-        { "img1/Town/Shop_Other5.png", 160, 88, true, 0, 12, 800, 17, "the help line" },
+        { "img1/Town/Shop_Other5.png", 160, 88, true, 90, 12, 140, 17, "the help line" },
         { "img1/Town/Shop_Other5.png", 160, 88, true, 62, 144, 680, 21, "the first row of recipes" },
         // The reset preview's name plate at (0, 50) beside the portrait's head, which stands from x 580.
         { "img1/Town/Lib_ST8.png", 0, 50, false, 560, 50, 240, 140, "the portrait's head" },

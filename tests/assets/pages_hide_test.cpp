@@ -656,4 +656,27 @@ TEST(PageOverPage, ListIconRingsClearTheHelpLineAndTheFirstRow)
     }
 }
 
+// The allocation page's finish row writes its words in red on its doubled, nearly black bar over the red band: with the
+// screen effects on, the words must still stand out light.
+TEST(PageOverPage, TheAllocationsFinishRowReadsWithTheEffectsOn)
+{
+    GameHarness harness(HarnessData::Generated);
+    platform::HeadlessSetDrawing(true);
+    harness.system().ScreenEffects = 1;
+    SeatParty(harness.game(), Under::Few);
+    ASSERT_TRUE(OpenFacilityPage(harness, CTown::kLevelUp, harness.game().Town->LevelUpState,
+        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }));
+    harness.StepFrames(20);
+    ASSERT_EQ(harness.game().Town->LevelUpState, LevelUpFacility::kAllocate);
+    // The finish row is the seventh, at y 216 + 21 * 6, its words from x 108 + 18.
+    const std::vector<uint32_t> pixels = BackBuffer();
+    int lightest = 0;
+    for (int y = 342; y < 363; ++y)
+        for (int x = 126; x < 270; ++x) {
+            const uint32_t p = pixels[size_t(y * kWidth + x)];
+            lightest = std::max(lightest, (int(p >> 16 & 255) * 3 + int(p >> 8 & 255) * 6 + int(p & 255)) / 10);
+        }
+    EXPECT_GE(lightest, 150) << "the finish row's words sink into their bar";
+}
+
 } // namespace

@@ -79,15 +79,21 @@ bool OpenCampPage(GameHarness& harness, int openedFrom, int entry, std::initiali
     return Presses(harness, { DX_PAD_DECIDE }) && Presses(harness, then);
 }
 
-// A facility of the town on its menu, then the presses that open the page.
-bool OpenFacilityPage(GameHarness& harness, int facility, const int& state, std::initializer_list<int> then)
+// A facility of the town on its menu, then the presses that open the page, which must leave the facility in the
+// page's state `reached`.
+bool OpenFacilityPage(
+    GameHarness& harness, int facility, const int& state, std::initializer_list<int> then, int reached)
 {
     SkipFacilityIntros(harness);
     harness.system().SceneCode = CSystem::kSceneTown;
     harness.game().Town->EnterFacility(facility);
     harness.system().SceneFrame = 0;
-    return harness.StepUntil(60, [&] { return state == 1; }) && Presses(harness, then);
+    return harness.StepUntil(60, [&] { return state == 1; }) && Presses(harness, then)
+        && harness.StepUntil(20, [&] { return state == reached; });
 }
+
+// The states of the save and records facilities' pages that the tests open.
+constexpr int kSaveSlotsPage = 10, kAchievementsPage = 20;
 
 // The title's menu entry `entry` decided, up to the page it opens.
 bool OpenTitlePage(GameHarness& harness, int entry, int page)
@@ -212,12 +218,14 @@ const std::vector<PageCase>& Pages()
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromDungeon, 5, {}); }, AlertWindow },
         { "the save page", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE });
+                return OpenFacilityPage(
+                    h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE }, kSaveSlotsPage);
             },
             SlotPage },
         { "the shop's buy list", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    ShopFacility::kBuyList);
             },
             [](Game& g) {
                 dx_draw_image(0, 130, g.Town->Shop_Other[2], 1);
@@ -229,8 +237,8 @@ const std::vector<PageCase>& Pages()
             [](Game& g) { g.Party->DeepestFloor = 20; } },
         { "the shop's sell list", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, ShopFacility::kSellPage);
             },
             [](Game& g) {
                 dx_draw_image(0, 90, g.Town->Shop_Other[2], 1);
@@ -242,20 +250,21 @@ const std::vector<PageCase>& Pages()
         { "the workshop's recipes", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE }, ShopFacility::kRecipeList);
             },
             RecipePlates, [](Game& g) { dx_draw_image(0, 132, g.Town->Shop_Other[6], 1); }, "img1/Town/Shop_Other7.png",
             OpenWorkshop },
         { "the workshop's question", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    ShopFacility::kCraftConfirm);
             },
             AlertWindow, {}, nullptr, OpenWorkshop },
         { "the level-up special items", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, LevelUpFacility::kChooseItem);
             },
             // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
             // its plates.
@@ -265,25 +274,46 @@ const std::vector<PageCase>& Pages()
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
-                        DX_PAD_RIGHT, DX_PAD_DECIDE });
+                        DX_PAD_RIGHT, DX_PAD_DECIDE },
+                    LevelUpFacility::kChooseTarget);
             },
             [](Game& g) { dx_draw_image(-4, 200, g.System->ChoiceBar_L[1], 1); }, {}, nullptr, OwnSpecialItems },
+        { "the level-up special item refused", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
+                        DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    LevelUpFacility::kItemRefused);
+            },
+            AlertWindow, {}, nullptr,
+            // The first boost item already used ten times on the first member: the next use is refused.
+            [](Game& g) {
+                OwnSpecialItems(g);
+                g.Party->Characters[1]->Boosts[0] = 10;
+            } },
+        { "the level down's notice", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    LevelUpFacility::kLevelDownDone);
+            },
+            AlertWindow, {}, nullptr, [](Game& g) { g.Party->Characters[1]->Level = 5; } },
         { "the level unify's notice", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_UP, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                    { DX_PAD_UP, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kUnify);
             },
             AlertWindow },
         { "the level-up bonus points", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate);
             },
             [](Game& g) { dx_draw_image(0, 472, g.Town->Shrine_Lv[4], 1); } },
         { "the status-up reset preview", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kStatusUp, h.game().Town->StatusUpState, { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetPreview);
             },
             [](Game& g) {
                 dx_draw_image(0, 390, g.Town->Lib_ST[9], 1);
@@ -292,13 +322,23 @@ const std::vector<PageCase>& Pages()
         { "the status-up reset question", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetConfirm);
             },
             AlertWindow },
+        { "the status-up reset book question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_LEFT, DX_PAD_DECIDE },
+                    StatusUpFacility::kResetBookQuestion);
+            },
+            AlertWindow, {}, nullptr,
+            // A reset book in the bag: the reset asks whether to spend it.
+            [](Game&) { EquipNum[807] = 1; } },
         { "the subclass's missing item notice", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    StatusUpFacility::kSubclassMissing);
             },
             AlertWindow, {}, nullptr,
             // The subclass entry is offered once its item was ever found; none is left to spend. Finding it starts
@@ -310,44 +350,45 @@ const std::vector<PageCase>& Pages()
             } },
         { "the status-up stat list", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kStatusUp, h.game().Town->StatusUpState, { DX_PAD_DECIDE, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kStatList);
             },
             [](Game& g) { dx_draw_image(0, 492, g.Town->Lib_ST[3], 1); } },
         { "the party's recall", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kPartyChange, h.game().Town->PartyState, { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kRecall);
             },
             [](Game& g) { dx_draw_image(0, 398, g.Town->Vil_Other[3], 1); }, {}, nullptr, StoreFavourite },
         { "the party's recall question", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kRecallConfirm);
             },
             AlertWindow, {}, nullptr, StoreFavourite },
         { "the party's store", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kStore);
             },
             [](Game& g) { dx_draw_image(0, 398, g.Town->Vil_Other[3], 1); } },
         { "the party's store question", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    PartyFacility::kStoreConfirm);
             },
             AlertWindow },
         { "the party's unequip question", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kPartyChange, h.game().Town->PartyState, { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kUnequipConfirm);
             },
             AlertWindow },
         { "the achievements", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(
-                    h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE });
+                    h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE }, kAchievementsPage);
             },
             [](Game& g) {
                 dx_draw_image(0, 48, g.Town->Scl_Other[0], 1);
@@ -598,7 +639,8 @@ TEST(PageOverPage, FavouriteArrowsPointTheWayTheFormationIsCopied)
             harness.system().ScreenEffects = 0;
             SeatParty(harness.game(), Under::Few);
             StoreFavourite(harness.game());
-            ASSERT_TRUE(OpenFacilityPage(harness, CTown::kPartyChange, harness.game().Town->PartyState, {}));
+            ASSERT_TRUE(OpenFacilityPage(
+                harness, CTown::kPartyChange, harness.game().Town->PartyState, {}, PartyFacility::kMenu));
             for (int k = 0; k < c.downs; ++k)
                 harness.Press(DX_PAD_DOWN);
             harness.Press(DX_PAD_DECIDE);
@@ -665,9 +707,8 @@ TEST(PageOverPage, TheAllocationsFinishRowReadsWithTheEffectsOn)
     harness.system().ScreenEffects = 1;
     SeatParty(harness.game(), Under::Few);
     ASSERT_TRUE(OpenFacilityPage(harness, CTown::kLevelUp, harness.game().Town->LevelUpState,
-        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }));
+        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate));
     harness.StepFrames(20);
-    ASSERT_EQ(harness.game().Town->LevelUpState, LevelUpFacility::kAllocate);
     // The finish row is the seventh, at y 216 + 21 * 6, its words from x 108 + 18.
     const std::vector<uint32_t> pixels = BackBuffer();
     int lightest = 0;

@@ -165,6 +165,15 @@ void StoreFavourite(Game& game)
         town.FavouriteSlots[0][slot] = slot + 1;
 }
 
+// The subclass item found and one in the bag; finding it starts the town's talk about it, which counts as heard.
+void OwnSubclassItem(Game& game)
+{
+    constexpr int kSubclassItem = 802, kSubclassTalk = 49;
+    EquipObtained[kSubclassItem] = 1;
+    EquipNum[kSubclassItem] = 1;
+    game.EventList->EventFlag[kSubclassTalk] = 2;
+}
+
 // The workshop open with its first recipes listed and the first one's materials in the bag.
 void OpenWorkshop(Game& game)
 {
@@ -334,6 +343,25 @@ const std::vector<PageCase>& Pages()
             AlertWindow, {}, nullptr,
             // A reset book in the bag: the reset asks whether to spend it.
             [](Game&) { EquipNum[807] = 1; } },
+        { "the subclass question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    StatusUpFacility::kSubclassConfirm);
+            },
+            AlertWindow, {}, nullptr, OwnSubclassItem },
+        { "the subclass's skills", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_MENU },
+                    StatusUpFacility::kSubclassSkills);
+            },
+            [](Game& g) {
+                int w = 0, h = 0;
+                dx_get_image_size(g.Town->Lib_ST[2], &w, &h);
+                dx_draw_image_rotated(w / 2, 240 + h / 2, 1.0, 0.0, g.Town->Lib_ST[2], 1, 1);
+            },
+            {}, nullptr, OwnSubclassItem },
         { "the subclass's missing item notice", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,

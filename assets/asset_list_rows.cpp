@@ -385,7 +385,8 @@ namespace {
         // plate from there would hold only some of them, so the band is their ground and this picture is clear.
         { "img1/Town/Shrine_Lv7.png", Look::Empty, 520, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/Shrine_Lv8.png", Look::Plate, 800, 120, 1, 1, "", Anchor::Centred },
-        { "img1/Town/Shrine_Lv9.png", Look::Plate, 300, 300 },
+        // The special-item page's emblem, faint at alpha 64 inside the small ring turning at (510, 172).
+        { "img1/Town/Shrine_Lv9.png", Look::Plate, 100, 100, 1, 1, "特殊" },
         { "img1/Town/Shrine_Lv10.png", Look::Plate, 64, 64, 1, 1, "L" },
         { "img1/Town/Shrine_Lv11.png", Look::Plate, 64, 64, 1, 1, "E" },
         { "img1/Town/Shrine_Lv12.png", Look::Plate, 64, 64, 1, 1, "V" },
@@ -401,7 +402,9 @@ namespace {
         // head, which stands from x 560 at the plate's height.
         { "img1/Town/Lib_ST0.png", Look::Sheet, 800, 84, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/Lib_ST1.png", Look::Sheet, 800, 84, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Town/Lib_ST2.png", Look::Plate, 800, 48, 1, 1, "", Anchor::Centred },
+        // The money plate keeps to the right, clear of the stat list's back row beside it; drawn mirrored it lies
+        // under the subclass skill list's heading on the left.
+        { "img1/Town/Lib_ST2.png", Look::Sheet, 800, 48, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Town/Lib_ST3.png", Look::Plate, 800, 108 },
         { "img1/Town/Lib_ST4.png", Look::Plate, 360, 14 },
         // A stat's row: its name and price in white, dimmed to 100 while the party cannot pay.
@@ -409,8 +412,10 @@ namespace {
         // brightness 100; white and grey words both stay well above the bar, doubled or not.
         { "img1/Town/Lib_ST5.png", Look::Board, 368, 21 },
         { "img1/Town/Lib_ST6.png", Look::Plate, 240, 56 },
-        { "img1/Town/Lib_ST8.png", Look::Plate, 800, 140 },
-        { "img1/Town/Lib_ST9.png", Look::Plate, 420, 70 },
+        // The reset preview's name plate keeps to the left, clear of the member's head in the portrait; the points
+        // plate names its two rows, the present value from x 200 and the value after the reset.
+        { "img1/Town/Lib_ST8.png", Look::Plate, 540, 140, 1, 1, "", Anchor::TopLeft, Need::ByLook, 560, 140 },
+        { "img1/Town/Lib_ST9.png", Look::Sheet, 420, 70, 1, 1, "", Anchor::TopLeft, Need::Label },
         { "img1/Town/Lib_ST10.png", Look::Plate, 420, 70 },
         { "img1/Town/Lib_ST11.png", Look::Plate, 800, 74 },
         { "img1/Town/Lib_ST12.png", Look::Plate, 330, 600 },
@@ -421,7 +426,8 @@ namespace {
         { "img1/Town/Lib_ST17.png", Look::Frame, 800, 98 },
         { "img1/Town/Vil_Other0.png", Look::Plate, 800, 46 },
         { "img1/Town/Vil_Other1.png", Look::Plate, 800, 46 },
-        { "img1/Town/Vil_Other2.png", Look::Plate, 800, 182 },
+        // Over a favourite formation never stored: it says so.
+        { "img1/Town/Vil_Other2.png", Look::Plate, 800, 182, 1, 1, "未登録", Anchor::TopLeft, Need::Label },
         { "img1/Town/Vil_Other3.png", Look::Plate, 800, 24 },
         { "img1/Town/Vil_Other4.png", Look::Plate, 110, 110, 1, 1, "1" },
         { "img1/Town/Vil_Other5.png", Look::Plate, 110, 110, 1, 1, "2" },
@@ -444,7 +450,7 @@ namespace {
         // title; the band behind the grid; a recipe cell of the two-column grid 21 pixels a row, 340 apart; the mark
         // over a recipe that cannot be made now.
         { "img1/Town/Shop_Other4.png", Look::Plate, 399, 120, 1, 1, "", Anchor::TopLeft, Need::Nothing, 399, 124 },
-        { "img1/Town/Shop_Other5.png", Look::Plate, 120, 120, 1, 1, "合成" },
+        { "img1/Town/Shop_Other5.png", Look::Plate, 100, 100, 1, 1, "合成" },
         { "img1/Town/Shop_Other6.png", Look::Plate, 800, 232 },
         { "img1/Town/Shop_Other7.png", Look::RowBar, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },
         { "img1/Town/Shop_Other8.png", Look::Refusal, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Glyph, 340, 21 },
@@ -498,7 +504,9 @@ namespace {
         // learnt) from x 26. The mastered and refused marks lie over the same row, so they keep to its right end.
         { "img1/Menu/Skill_ExpBase3.png", Look::RowBar, 368, 21 },
         { "img1/Menu/Skill_ExpBase4.png", Look::Plate, 300, 24 },
-        { "img1/Menu/Skill_MiniExp2.png", Look::Bar, 100, 6 },
+        // The skill list's column heading at (18, 86), right above the rows: the maximum level written from x 403,
+        // the cost ending at x 480.
+        { "img1/Menu/Skill_MiniExp2.png", Look::Sheet, 470, 14, 1, 1, "", Anchor::TopLeft, Need::Label },
         { "img1/Menu/Skill_LevelUp.png", Look::Label, 96, 24, 1, 1, "LvUP", Anchor::Centred, Need::Label },
         { "img1/Menu/Skill_LevelUp2.png", Look::Label, 96, 24, 1, 1, "購入" },
         { "img1/Menu/Skill_Master.png", Look::Sheet, 368, 21, 1, 1, "", Anchor::TopLeft, Need::Label },

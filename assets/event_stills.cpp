@@ -18,7 +18,8 @@ namespace {
         Highlight, // a ring with pointers that marks a spot of the screen
         Shrine, // a small stone shrine with three empty hollows
         Armour, // a figure in plate armour: the steel sentry, the silver saint
-        Gem, // one of the five stones, in its element's colour
+        Gem, // one of the five stones, in its element's colour: floating, pale (variant 1), or frozen into a pillar of
+             // ice (variant 2)
         Shield, // the saint's shield
         Sword, // the saint's sword
         Chest, // a treasure chest on the item panel: plain, locked, or locked and opened
@@ -45,7 +46,7 @@ namespace {
         { "img1/Event/EventGraph07.png", Scene::Shrine, 35, 0 },
         { "img1/Event/EventGraph08.png", Scene::Armour, 210, 0 },
         { "img1/Event/EventGraph09.png", Scene::Gem, 5, 0 },
-        { "img1/Event/EventGraph10.png", Scene::Gem, 200, 0 },
+        { "img1/Event/EventGraph10.png", Scene::Gem, 200, 2 },
         { "img1/Event/EventGraph11.png", Scene::Gem, 120, 0 },
         { "img1/Event/EventGraph12.png", Scene::Gem, 32, 0 },
         { "img1/Event/EventGraph13.png", Scene::Gem, 52, 1 },
@@ -288,12 +289,31 @@ namespace {
     }
 
     // A cut stone standing on its point, glowing in its colour.
+    // The pillar of ice a stone has frozen into, from the floor to the top of the picture: a deep, see-through blue
+    // column, rounded by a lit stripe down one side, with frost cracks; pale ice would glow white in the effect pass.
+    void PaintIcePillar(Canvas& c, float cx, float half)
+    {
+        const float h = float(c.Height());
+        c.Panel(int(cx - half), 6, int(2 * half), int(h - 12), 10, Colour{ 70, 130, 185, 175 },
+            Colour{ 40, 85, 140, 175 }, Colour{ 160, 210, 240, 230 });
+        c.Panel(int(cx - half * 0.7f), 12, int(half * 0.22f), int(h - 24), 4, Colour{ 170, 220, 250, 90 },
+            Colour{ 120, 180, 230, 60 }, Colour{ 0, 0, 0, 0 });
+        for (int k = 0; k < 5; ++k) {
+            const float y = h * (0.12f + 0.18f * float(k));
+            c.Line(cx - half * 0.8f, y, cx - half * 0.2f, y + h * 0.06f, 1.5f, Colour{ 200, 235, 255, 150 });
+            c.Line(
+                cx + half * 0.7f, y + h * 0.08f, cx + half * 0.25f, y + h * 0.02f, 1.5f, Colour{ 200, 235, 255, 130 });
+        }
+    }
+
     void PaintGem(Canvas& c, const StillRow& row)
     {
         const float w = float(c.Width()), h = float(c.Height()), cx = w / 2, cy = h / 2;
         const Colour body = Hsv(row.hue, row.variant == 1 ? 0.3f : 0.75f, 0.85f);
         const float r = h * 0.34f;
         c.Glow(cx, cy, h * 0.5f, body.WithAlpha(150));
+        if (row.variant == 2)
+            PaintIcePillar(c, cx, r * 0.9f);
         const float top = cy - r, bottom = cy + r, crown = cy - r * 0.35f, half = r * 0.75f;
         c.Triangle(cx - half - 2, crown, cx + half + 2, crown, cx, bottom + 3, kOutline);
         c.Triangle(cx - half, crown, cx + half, crown, cx, bottom, body.Scaled(0.7f));

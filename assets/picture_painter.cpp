@@ -315,6 +315,92 @@ namespace {
         c.Ellipse(cx, cy + head * 1.3f, head * 0.7f, head * 0.25f, Hsv(float((e.seed / 13) % 360), 0.5f, 0.85f));
     }
 
+    // A few kinds of creature the name tells, drawn in their own shapes; the rest are horned blobs in their own
+    // colours. Enemies of one floor meet in one battle, so those whose names set them apart look apart.
+    enum class EnemyForm { Blob, Statue, Beast, Chimera };
+    struct FormWord {
+        const char* word;
+        EnemyForm form;
+    };
+    constexpr FormWord kFormWords[]
+        = { { "像", EnemyForm::Statue }, { "獣", EnemyForm::Beast }, { "ぬえ", EnemyForm::Chimera } };
+
+    constexpr Colour kFormOutline{ 24, 20, 28, 235 };
+
+    EnemyForm FormOf(const std::string& name)
+    {
+        for (const FormWord& f : kFormWords)
+            if (name.find(f.word) != std::string::npos)
+                return f.form;
+        return EnemyForm::Blob;
+    }
+
+    void PaintEyes(Canvas& c, float cx, float cy, float apart, float size)
+    {
+        for (float side : { -1.0f, 1.0f }) {
+            c.Disc(cx + side * apart, cy, size, { 255, 250, 200 });
+            c.Disc(cx + side * apart, cy + size * 0.2f, size * 0.47f, { 120, 0, 0 });
+        }
+    }
+
+    // A guardian of stone on its plinth: a block of a body, a square head with lit eyes, no spikes.
+    void PaintStatue(Canvas& c, float cx, float cy, float r, Colour hue)
+    {
+        const Colour stone = Colour{ 150, 150, 140 }.Scaled(0.6f + 0.4f * float(hue.r) / 255.0f);
+        c.Panel(int(cx - r * 1.1f), int(cy + r * 0.8f), int(r * 2.2f), int(r * 0.45f), 4, stone.Scaled(0.8f),
+            stone.Scaled(0.5f), kFormOutline);
+        c.Panel(int(cx - r * 0.75f), int(cy - r * 0.35f), int(r * 1.5f), int(r * 1.2f), 6, stone, stone.Scaled(0.6f),
+            kFormOutline);
+        c.Panel(int(cx - r * 0.45f), int(cy - r * 1.05f), int(r * 0.9f), int(r * 0.75f), 5, stone.Scaled(1.1f),
+            stone.Scaled(0.7f), kFormOutline);
+        for (float side : { -1.0f, 1.0f })
+            c.Panel(int(cx + side * r * 0.95f - r * 0.2f), int(cy - r * 0.3f), int(r * 0.4f), int(r * 1.0f), 5,
+                stone.Scaled(0.9f), stone.Scaled(0.55f), kFormOutline);
+        c.Line(cx - r * 0.5f, cy + r * 0.2f, cx + r * 0.5f, cy + r * 0.2f, r * 0.05f, stone.Scaled(0.4f));
+        for (float side : { -1.0f, 1.0f })
+            c.Glow(cx + side * r * 0.2f, cy - r * 0.7f, r * 0.2f, hue.Scaled(1.4f).WithAlpha(200));
+        PaintEyes(c, cx, cy - r * 0.7f, r * 0.2f, r * 0.1f);
+    }
+
+    // A low, wide beast on four legs, its head to one side under two great horns.
+    void PaintBeast(Canvas& c, float cx, float cy, float r, Colour body)
+    {
+        for (int leg = 0; leg < 4; ++leg)
+            c.Panel(int(cx - r * 0.95f + r * 0.55f * float(leg)), int(cy + r * 0.2f), int(r * 0.28f), int(r * 0.85f), 5,
+                body.Scaled(0.7f), body.Scaled(0.45f), kFormOutline);
+        c.Ellipse(cx, cy, r * 1.25f, r * 0.6f, body.Scaled(0.55f));
+        c.Ellipse(cx, cy - r * 0.05f, r * 1.18f, r * 0.52f, body);
+        const float hx = cx + r * 0.95f, hy = cy - r * 0.35f;
+        for (float side : { -1.0f, 1.0f })
+            c.Triangle(hx + side * r * 0.2f, hy - r * 0.2f, hx + side * r * 0.35f, hy - r * 0.1f, hx + side * r * 0.55f,
+                hy - r * 0.85f, Colour{ 235, 225, 200 });
+        c.Ellipse(hx, hy, r * 0.42f, r * 0.36f, body.Scaled(1.15f));
+        PaintEyes(c, hx, hy - r * 0.05f, r * 0.16f, r * 0.09f);
+        c.Line(hx - r * 0.18f, hy + r * 0.2f, hx + r * 0.18f, hy + r * 0.2f, r * 0.05f, { 60, 0, 0 });
+    }
+
+    // A creature of several beasts: a striped body, an ape's round face and a serpent for a tail.
+    void PaintChimera(Canvas& c, float cx, float cy, float r, Colour body)
+    {
+        const Colour scale = body.Scaled(0.8f);
+        float tx = cx - r * 0.9f, ty = cy + r * 0.1f;
+        for (int k = 0; k < 6; ++k) {
+            const float nx = tx - r * 0.18f, ny = ty - r * 0.2f * (k % 2 == 0 ? 1.0f : -0.4f);
+            c.Line(tx, ty, nx, ny, r * (0.22f - 0.025f * float(k)), scale);
+            tx = nx, ty = ny;
+        }
+        c.Disc(tx, ty, r * 0.13f, scale.Scaled(1.2f));
+        c.Ellipse(cx, cy, r * 1.0f, r * 0.62f, body.Scaled(0.55f));
+        c.Ellipse(cx, cy - r * 0.04f, r * 0.94f, r * 0.56f, Colour{ 210, 160, 60 });
+        for (int k = -2; k <= 2; ++k)
+            c.Line(cx + r * 0.3f * float(k) - r * 0.08f, cy - r * 0.5f, cx + r * 0.3f * float(k) + r * 0.08f,
+                cy + r * 0.45f, r * 0.09f, Colour{ 40, 30, 20 });
+        const float fx = cx + r * 0.75f, fy = cy - r * 0.45f;
+        c.Disc(fx, fy, r * 0.42f, body.Scaled(0.6f));
+        c.Disc(fx, fy + r * 0.05f, r * 0.3f, Colour{ 225, 190, 160 });
+        PaintEyes(c, fx, fy, r * 0.12f, r * 0.08f);
+    }
+
     void PaintEnemy(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
@@ -322,6 +408,12 @@ namespace {
         // The battle puts the enemy's plate over the lower half of its picture, so the body sits above the centre.
         const float cx = w / 2, cy = h * 0.42f, r = std::min(w, h) * 0.3f;
         c.Glow(cx, cy, r * 1.45f, body.Scaled(1.3f).WithAlpha(90));
+        switch (FormOf(e.label)) {
+        case EnemyForm::Statue: PaintStatue(c, cx, cy, r, body); return;
+        case EnemyForm::Beast: PaintBeast(c, cx, cy, r, body); return;
+        case EnemyForm::Chimera: PaintChimera(c, cx, cy, r, body); return;
+        case EnemyForm::Blob: break;
+        }
         const int spikes = 5 + e.seed % 5;
         for (int i = 0; i < spikes; ++i) {
             const float a = 2 * kPi * (i + 0.5f) / spikes - kPi / 2;
@@ -627,8 +719,9 @@ namespace {
     void PaintRefusal(Canvas& c)
     {
         const float w = float(c.Width()), h = float(c.Height());
-        // The veil lets the entry's label show through, crossed out.
-        c.Panel(0, 0, c.Width(), c.Height(), 8, Colour{ 10, 10, 16, 150 }, Colour{ 10, 10, 16, 150 },
+        // The veil lets the entry's label show through, crossed out: a light one, as the camp dims its whole menu
+        // again while a member is picked, and the effect pass's levels step would sink a word dimmed twice.
+        c.Panel(0, 0, c.Width(), c.Height(), 8, Colour{ 10, 10, 16, 64 }, Colour{ 10, 10, 16, 64 },
             Colour{ 200, 60, 60, 220 });
         const float cx = w / 2, cy = h / 2, r = h * 0.32f;
         c.Line(cx - r, cy - r, cx + r, cy + r, 3.0f, Colour{ 230, 70, 70 });

@@ -93,6 +93,14 @@ namespace {
         { "img1/Town/Shrine_Lv3.png", PieceKind::Words, 20, 16, 13, 0, 31, false, "所持EXP|変動EXP" },
         { "img1/Town/Shrine_Lv6.png", PieceKind::Plate, 0, 0, 420, 40 },
         { "img1/Town/Shrine_Lv6.png", PieceKind::Words, 24, 15, 14, 0, 0, false, "LvUPボーナス" },
+        { "img1/Town/Lib_ST2.png", PieceKind::Plate, 470, 0, 330, 48 },
+        // The points rows at y 390 and 424 of the screen, their digits from x 200.
+        { "img1/Town/Lib_ST9.png", PieceKind::Plate, 0, 0, 420, 70 },
+        { "img1/Town/Lib_ST9.png", PieceKind::Words, 20, 16, 13, 0, 34, false, "LvUPボーナス|スキルポイント" },
+        // The skill list's heading, drawn at (18, 86): its columns' words over the numbers they head.
+        { "img1/Menu/Skill_MiniExp2.png", PieceKind::Words, 8, 7, 11, 0, 0, false, "スキル" },
+        { "img1/Menu/Skill_MiniExp2.png", PieceKind::Words, 385, 7, 11, 0, 0, false, "最大Lv" },
+        { "img1/Menu/Skill_MiniExp2.png", PieceKind::Words, 462, 7, 11, 0, 0, true, "コスト" },
         { "img1/Town/Lib_ST0.png", PieceKind::Plate, 0, 0, 540, 84 },
         { "img1/Town/Lib_ST1.png", PieceKind::Plate, 0, 0, 540, 84 },
         // The encyclopedia's detail panel, laid at (323, 0): the element and ailment marks stand in four columns 84

@@ -290,8 +290,9 @@ void LevelUpFacility::DrawAllocationPage()
             dx_draw_image(x, y, bar, 1);
         }
         if (row == kFinishRow) {
-            // A light red: the row's doubled bar is nearly black, on which a deep red sinks into the red band.
-            Text(x + 18, y + 3, dx_get_color(255, 96, 96), system.Font16, "- 振り分け終了 -");
+            // A pale red: the row's doubled bar is nearly black, on which a deep red sinks into the red band, and
+            // the effect pass's levels step darkens it again.
+            Text(x + 18, y + 3, dx_get_color(255, 190, 190), system.Font16, "- 振り分け終了 -");
             continue;
         }
         dx_draw_image(x + 3, 213 + 21 * row, system.ElemIcon[kAllocationIcons[row]], 1);

@@ -205,13 +205,14 @@ void PartyFacility::DrawFavouritePage()
     DrawBand(381, 397, 100, 80, 0);
     dx_draw_image(0, 398, t.Vil_Other[3], 1);
     dx_draw_text_formatted(560, 381, kWhite, system.Font16, "%d番に登録されたパーティ構成", choice + 1);
-    // The triangles point the way the formation is copied.
+    // The triangles point the way the formation is copied: up from the stored one, down into it. The picture
+    // points right, so a quarter turn either way.
     const int bob = system.SecondFrame / 6;
     for (int i = 0; i < 3; ++i) {
         if (recall)
-            system.DrawRotated(600, 290 + 30 * i - bob, 1.5, 0.0, system.Triangle, 1, 0, 1);
+            system.DrawRotated(600, 290 + 30 * i - bob, 1.5, -kQuarterTurn, system.Triangle, 1, 0, 1);
         else
-            system.DrawRotated(600, 280 + 30 * i + bob, 1.5, 180 * kDegree, system.Triangle, 1, 0, 1);
+            system.DrawRotated(600, 280 + 30 * i + bob, 1.5, kQuarterTurn, system.Triangle, 1, 0, 1);
     }
     const int zoom = t.FavouriteZoom;
     const bool growing = zoom < kZoomFrames;

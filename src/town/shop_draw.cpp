@@ -19,6 +19,9 @@ namespace {
 
 constexpr TownTint kShopTint{ 0, 255, 200 };
 constexpr int kShopMenuBar = 4;
+// The ring under a list's icon is the battle's target ring, which must span an enemy: at its own size here it would
+// cross the help line above (to y 28) and the list's first row below (from y 144).
+constexpr double kPageRingScale = 0.54;
 constexpr int kIconZoomFrames = 6;
 
 constexpr const char* kShopMenuLabels[4] = { "装備品購入", "所持品売却", "装備品作成", "戻る" };
@@ -168,7 +171,7 @@ void ShopFacility::DrawPageIcon(int x, int y, int icon, int frame)
     {
         const Blend blend(DX_BLEND_ADD, 255);
         const int turn = system.PlaySeconds * 60 + system.SecondFrame;
-        system.DrawRotated(x, y, 1.0, turn * kDegree, t.AcsCircleS, 1, 0, 1);
+        system.DrawRotated(x, y, kPageRingScale, turn * kDegree, t.AcsCircleS, 1, 0, 1);
     }
     const bool zooming = frame <= kIconZoomFrames;
     const double scale = zooming ? 0.64 + 0.06 * frame : 1.0;

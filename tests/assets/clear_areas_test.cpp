@@ -87,6 +87,14 @@ TEST(ClearAreas, PicturesLeaveClearWhatTheirScreensShowBesideThemOnScreen)
         { "img1/Event/EventGraph08.png", 180, 290, true, 0, 100, 130, 250, "the leftmost speaker" },
         { "img1/Event/EventGraph15.png", 210, 280, true, 0, 100, 130, 250, "the leftmost speaker" },
         { "img1/Event/EventGraph16.png", 240, 270, true, 0, 100, 130, 250, "the leftmost speaker" },
+        // The crafting title centred at (160, 88), between the help line at (12, 12) and the grid's first row of
+        // cells from (62, 144).
+        { "img1/Town/Shop_Other5.png", 160, 88, true, 90, 12, 140, 17, "the help line" },
+        { "img1/Town/Shop_Other5.png", 160, 88, true, 62, 144, 680, 21, "the first row of recipes" },
+        // The reset preview's name plate at (0, 50) beside the portrait's head, which stands from x 580.
+        { "img1/Town/Lib_ST8.png", 0, 50, false, 560, 50, 240, 140, "the portrait's head" },
+        // The stat list's money plate at (0, 450), under the back row's bar from (54, 448).
+        { "img1/Town/Lib_ST2.png", 0, 450, false, 54, 448, 166, 21, "the stat list's back row" },
     };
     for (const ScreenClearArea& area : areas) {
         SCOPED_TRACE(area.path);

@@ -4,6 +4,7 @@
 #include "event_stills.h"
 #include "picture_painter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,23 @@ TEST(EventStills, EachStillIsAShapeWithTheScreenShowingRoundIt)
         }
     }
     EXPECT_GT(stills, 10);
+}
+
+// The stone the party finds frozen into a pillar on floor 6 stands in that pillar: the column through the stone is
+// solid from near the picture's top to near its bottom, where a floating stone leaves room above and below.
+TEST(EventStills, TheFrozenStoneStandsInItsPillar)
+{
+    const assets::AssetEntry* e = assets::FindAsset("img1/Event/EventGraph10.png");
+    ASSERT_NE(e, nullptr);
+    const assets::Canvas c = assets::PaintPicture(*e);
+    int top = c.Height(), bottom = -1;
+    for (int y = 0; y < c.Height(); ++y)
+        if ((c.Pixel(c.Width() / 2, y) >> 24) > 128) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    EXPECT_LE(top, c.Height() / 12);
+    EXPECT_GE(bottom, c.Height() * 11 / 12);
 }
 
 } // namespace

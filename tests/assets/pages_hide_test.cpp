@@ -1,19 +1,32 @@
 // The pages a screen draws over another page, with the screen effects off: without the effect pass's levels step to
 // crush what a see-through plate lets through, each page's own plates must hide the page under them, and a list's
-// rows must lie on their list plate.
+// rows must lie on their list plate. The rows are found where the game draws them: the folder's picture of a row is
+// swapped for a solid key colour, and the rows are the pixels of the shot that come out in that colour.
+#include "dungeon/event_list.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
+#include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/game_folder.h"
 #include "support/game_harness.h"
 #include "system/system.h"
+#include "tables/equip_list.h"
 #include "title/title.h"
+#include "town/level_up.h"
+#include "town/party_change.h"
+#include "town/recipe_rows.h"
+#include "town/shop.h"
+#include "town/status_up.h"
 #include "town/town.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,15 +79,21 @@ bool OpenCampPage(GameHarness& harness, int openedFrom, int entry, std::initiali
     return Presses(harness, { DX_PAD_DECIDE }) && Presses(harness, then);
 }
 
-// A facility of the town on its menu, then the presses that open the page.
-bool OpenFacilityPage(GameHarness& harness, int facility, const int& state, std::initializer_list<int> then)
+// A facility of the town on its menu, then the presses that open the page, which must leave the facility in the
+// page's state `reached`.
+bool OpenFacilityPage(
+    GameHarness& harness, int facility, const int& state, std::initializer_list<int> then, int reached)
 {
     SkipFacilityIntros(harness);
     harness.system().SceneCode = CSystem::kSceneTown;
     harness.game().Town->EnterFacility(facility);
     harness.system().SceneFrame = 0;
-    return harness.StepUntil(60, [&] { return state == 1; }) && Presses(harness, then);
+    return harness.StepUntil(60, [&] { return state == 1; }) && Presses(harness, then)
+        && harness.StepUntil(20, [&] { return state == reached; });
 }
+
+// The states of the save and records facilities' pages that the tests open.
+constexpr int kSaveSlotsPage = 10, kAchievementsPage = 20;
 
 // The title's menu entry `entry` decided, up to the page it opens.
 bool OpenTitlePage(GameHarness& harness, int entry, int page)
@@ -94,7 +113,8 @@ struct PageCase {
     std::function<bool(GameHarness&)> open;
     std::function<void(Game&)> plates; // draws the page's own plates where the page places them
     std::function<void(Game&)> listPlate = {}; // the plate under its list's rows, if it has one
-    ScreenRect rows = {};
+    const char* rowPicture = nullptr; // the picture the game draws each of the list's rows on
+    std::function<void(Game&)> stage = {}; // what the page needs to show anything: items owned, a favourite stored
 };
 
 void Footer(Game& game)
@@ -127,6 +147,60 @@ void SlotPage(Game& game)
     dx_draw_image(0, 240, pictures[6], 1);
 }
 
+// The special items of the level-up facility's first page, owned and seen, and the boost and aptitude items too.
+void OwnSpecialItems(Game&)
+{
+    for (int id = 801; id <= 840; ++id) {
+        EquipObtained[id] = 1;
+        EquipNum[id] = 3;
+    }
+}
+
+// The first favourite formation stored: the first three members.
+void StoreFavourite(Game& game)
+{
+    CTown& town = *game.Town;
+    town.FavouriteUsed[0] = 1;
+    for (int slot = 0; slot < 3; ++slot)
+        town.FavouriteSlots[0][slot] = slot + 1;
+}
+
+// The subclass item found and one in the bag; finding it starts the town's talk about it, which counts as heard.
+void OwnSubclassItem(Game& game)
+{
+    constexpr int kSubclassItem = 802, kSubclassTalk = 49;
+    EquipObtained[kSubclassItem] = 1;
+    EquipNum[kSubclassItem] = 1;
+    game.EventList->EventFlag[kSubclassTalk] = 2;
+}
+
+// The workshop open with its first recipes listed and the first one's materials in the bag.
+void OpenWorkshop(Game& game)
+{
+    constexpr int kWorkshopFlag = 44, kMaterialTalk = 42;
+    game.EventList->EventFlag[kWorkshopFlag] = 2;
+    game.EventList->EventFlag[kMaterialTalk] = 2;
+    game.Town->CraftingOffered = 1;
+    for (size_t r = 0; r < 8; ++r)
+        if (const int id = shop::kRecipes[r].listedBy[0]; id > 0)
+            EquipObtained[id] = 1;
+    for (const RecipePair& p : shop::kRecipes[0].materials)
+        if (p.material != 0)
+            EquipNum[p.material] = std::max(EquipNum[p.material], p.count);
+}
+
+void SpecialItemRows(Game& game)
+{
+    for (int k = 0; k < 20; ++k)
+        dx_draw_image(56 + 344 * (k % 2), 274 + 21 * (k / 2), game.System->ChoiceBar_L[1], 1);
+}
+
+void RecipePlates(Game& game)
+{
+    dx_draw_image(0, 132, game.Town->Shop_Other[6], 1);
+    dx_draw_image(401, 368, game.Town->Shop_Other[4], 1);
+}
+
 const std::vector<PageCase>& Pages()
 {
     static const std::vector<PageCase> pages = {
@@ -135,15 +209,14 @@ const std::vector<PageCase>& Pages()
             [](Game& g) {
                 ItemsPlates(g);
                 Footer(g);
-            },
-            ItemsPlates, { 56, 274, 744, 484 } },
+            } },
         { "camp items, browsing", false,
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, { DX_PAD_DECIDE }); },
             [](Game& g) {
                 ItemsPlates(g);
                 Footer(g);
             },
-            ItemsPlates, { 56, 274, 744, 484 } },
+            ItemsPlates, "img1/System/ChoiceBar_L.png" },
         { "camp options", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 7, {}); },
             [](Game& g) { OptionRows(g, 160, 200, 8); } },
         { "camp escape, refused in the town", false,
@@ -154,23 +227,27 @@ const std::vector<PageCase>& Pages()
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromDungeon, 5, {}); }, AlertWindow },
         { "the save page", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE });
+                return OpenFacilityPage(
+                    h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE }, kSaveSlotsPage);
             },
             SlotPage },
         { "the shop's buy list", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    ShopFacility::kBuyList);
             },
             [](Game& g) {
                 dx_draw_image(0, 130, g.Town->Shop_Other[2], 1);
                 dx_draw_image(0, 440, g.Town->Shop_Other[3], 1);
                 Footer(g);
             },
-            [](Game& g) { dx_draw_image(0, 130, g.Town->Shop_Other[2], 1); }, { 144, 150, 560, 213 } },
+            [](Game& g) { dx_draw_image(0, 130, g.Town->Shop_Other[2], 1); }, "img1/Town/Shop_Other1.png",
+            // Deep floors reached: the shop's whole stock, a list of all its rows.
+            [](Game& g) { g.Party->DeepestFloor = 20; } },
         { "the shop's sell list", false,
             [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE });
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, ShopFacility::kSellPage);
             },
             [](Game& g) {
                 dx_draw_image(0, 90, g.Town->Shop_Other[2], 1);
@@ -178,11 +255,168 @@ const std::vector<PageCase>& Pages()
                 dx_draw_image(0, 440, g.Town->Shop_Other[3], 1);
                 Footer(g);
             },
-            [](Game& g) { dx_draw_image(0, 90, g.Town->Shop_Other[2], 1); }, { 56, 164, 744, 374 } },
+            [](Game& g) { dx_draw_image(0, 90, g.Town->Shop_Other[2], 1); }, "img1/System/ChoiceBar_L.png" },
+        { "the workshop's recipes", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE }, ShopFacility::kRecipeList);
+            },
+            RecipePlates, [](Game& g) { dx_draw_image(0, 132, g.Town->Shop_Other[6], 1); }, "img1/Town/Shop_Other7.png",
+            OpenWorkshop },
+        { "the workshop's question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    ShopFacility::kCraftConfirm);
+            },
+            AlertWindow, {}, nullptr, OpenWorkshop },
+        { "the level-up special items", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, LevelUpFacility::kChooseItem);
+            },
+            // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
+            // its plates.
+            SpecialItemRows, [](Game&) { dx_draw_box(0, 253, kWidth, 488, 0, 1); }, "img1/System/ChoiceBar_L1.png",
+            OwnSpecialItems },
+        { "the level-up special item's target", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
+                        DX_PAD_RIGHT, DX_PAD_DECIDE },
+                    LevelUpFacility::kChooseTarget);
+            },
+            [](Game& g) { dx_draw_image(-4, 200, g.System->ChoiceBar_L[1], 1); }, {}, nullptr, OwnSpecialItems },
+        { "the level-up special item refused", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
+                        DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    LevelUpFacility::kItemRefused);
+            },
+            AlertWindow, {}, nullptr,
+            // The first boost item already used ten times on the first member: the next use is refused.
+            [](Game& g) {
+                OwnSpecialItems(g);
+                g.Party->Characters[1]->Boosts[0] = 10;
+            } },
+        { "the level down's notice", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    LevelUpFacility::kLevelDownDone);
+            },
+            AlertWindow, {}, nullptr, [](Game& g) { g.Party->Characters[1]->Level = 5; } },
+        { "the level unify's notice", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_UP, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kUnify);
+            },
+            AlertWindow },
+        { "the level-up bonus points", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate);
+            },
+            [](Game& g) { dx_draw_image(0, 472, g.Town->Shrine_Lv[4], 1); } },
+        { "the status-up reset preview", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetPreview);
+            },
+            [](Game& g) {
+                dx_draw_image(0, 390, g.Town->Lib_ST[9], 1);
+                dx_draw_image(0, 472, g.Town->Lib_ST[3], 1);
+            } },
+        { "the status-up reset question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetConfirm);
+            },
+            AlertWindow },
+        { "the status-up reset book question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_LEFT, DX_PAD_DECIDE },
+                    StatusUpFacility::kResetBookQuestion);
+            },
+            AlertWindow, {}, nullptr,
+            // A reset book in the bag: the reset asks whether to spend it.
+            [](Game&) { EquipNum[807] = 1; } },
+        { "the subclass question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    StatusUpFacility::kSubclassConfirm);
+            },
+            AlertWindow, {}, nullptr, OwnSubclassItem },
+        { "the subclass's skills", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_MENU },
+                    StatusUpFacility::kSubclassSkills);
+            },
+            [](Game& g) {
+                int w = 0, h = 0;
+                dx_get_image_size(g.Town->Lib_ST[2], &w, &h);
+                dx_draw_image_rotated(w / 2, 240 + h / 2, 1.0, 0.0, g.Town->Lib_ST[2], 1, 1);
+            },
+            {}, nullptr, OwnSubclassItem },
+        { "the subclass's missing item notice", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    StatusUpFacility::kSubclassMissing);
+            },
+            AlertWindow, {}, nullptr,
+            // The subclass entry is offered once its item was ever found; none is left to spend. Finding it starts
+            // the town's talk about it, which counts as heard.
+            [](Game& g) {
+                constexpr int kSubclassTalk = 49;
+                EquipObtained[802] = 1;
+                g.EventList->EventFlag[kSubclassTalk] = 2;
+            } },
+        { "the status-up stat list", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                    { DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kStatList);
+            },
+            [](Game& g) { dx_draw_image(0, 492, g.Town->Lib_ST[3], 1); } },
+        { "the party's recall", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kRecall);
+            },
+            [](Game& g) { dx_draw_image(0, 398, g.Town->Vil_Other[3], 1); }, {}, nullptr, StoreFavourite },
+        { "the party's recall question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kRecallConfirm);
+            },
+            AlertWindow, {}, nullptr, StoreFavourite },
+        { "the party's store", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kStore);
+            },
+            [](Game& g) { dx_draw_image(0, 398, g.Town->Vil_Other[3], 1); } },
+        { "the party's store question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                    PartyFacility::kStoreConfirm);
+            },
+            AlertWindow },
+        { "the party's unequip question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kUnequipConfirm);
+            },
+            AlertWindow },
         { "the achievements", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(
-                    h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE });
+                    h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE }, kAchievementsPage);
             },
             [](Game& g) {
                 dx_draw_image(0, 48, g.Town->Scl_Other[0], 1);
@@ -251,24 +485,120 @@ ScreenRect Bounds(const std::vector<bool>& covered)
     return a;
 }
 
-// The page reached in a game of its own over the page `under`, with the screen effects off.
-bool ShootPage(const PageCase& page, Under under, PageShot& shot)
+// The key the rows' picture is swapped for: no picture of the game is this pure, and adding it to itself keeps it.
+constexpr uint32_t kRowKey = 0xff00ff;
+
+// The bounds of the pixels in the key colour, and how many there are.
+ScreenRect KeyBounds(const std::vector<uint32_t>& pixels, int& count)
 {
-    GameHarness harness(HarnessData::Generated, page.title && under == Under::Many ? 2 : 1);
+    std::vector<bool> keyed(pixels.size());
+    count = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        keyed[i] = (pixels[i] & 0xffffff) == kRowKey;
+        count += keyed[i];
+    }
+    return Bounds(keyed);
+}
+
+// A private game folder whose picture `relative` is painted anew at its own size, by default a solid block of the
+// key colour: the folder's links are opened up along the path so the generated folder itself is left as it is.
+std::string KeyedFolder(
+    const std::string& relative, const std::function<void(platform::Surface&)>& paint = [](platform::Surface& p) {
+        std::fill(p.pixels.begin(), p.pixels.end(), 0xff000000u | kRowKey);
+    })
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = PrivateGeneratedGameFolder();
+    const fs::path generated = GeneratedGameFolder();
+    fs::path inside;
+    const fs::path parent = fs::path(relative).parent_path();
+    for (const fs::path& part : parent) {
+        inside /= part;
+        fs::remove(folder / inside);
+        fs::create_directory(folder / inside);
+        for (const fs::directory_entry& entry : fs::directory_iterator(generated / inside)) {
+            const fs::path link = folder / inside / entry.path().filename();
+            if (entry.is_directory())
+                fs::create_directory_symlink(entry.path(), link);
+            else
+                fs::create_symlink(entry.path(), link);
+        }
+    }
+    platform::Surface picture;
+    std::string error;
+    if (!platform::ReadPng((generated / relative).string(), picture, error))
+        throw std::runtime_error(error);
+    paint(picture);
+    fs::remove(folder / relative);
+    platform::WritePng((folder / relative).string(), picture);
+    return folder.string();
+}
+
+// The shots are written for a look when PAGES_SHOT_DIR names a folder: the page as shot, and a frame later with
+// the screen effects on.
+void KeepShot(const PageCase& page, GameHarness& harness, const std::vector<uint32_t>& plain)
+{
+    const char* folder = std::getenv("PAGES_SHOT_DIR");
+    if (folder == nullptr)
+        return;
+    std::string name = page.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
+    platform::WritePng(std::string(folder) + "/" + name + "-plain.png", { kWidth, kHeight, plain });
+    harness.system().ScreenEffects = 1;
+    harness.Step();
+    platform::SaveBackBufferPng(std::string(folder) + "/" + name + ".png");
+}
+
+// The item arrays are the game's globals: what a page stages is put back after its shot.
+class KeptItems {
+public:
+    KeptItems()
+        : num(std::begin(EquipNum), std::end(EquipNum)),
+          obtained(std::begin(EquipObtained), std::end(EquipObtained))
+    {
+    }
+    ~KeptItems()
+    {
+        std::ranges::copy(num, EquipNum);
+        std::ranges::copy(obtained, EquipObtained);
+    }
+    KeptItems(const KeptItems&) = delete;
+    KeptItems& operator=(const KeptItems&) = delete;
+
+private:
+    std::vector<std::int32_t> num, obtained;
+};
+
+// The page reached in a game of its own over the page `under`, with the screen effects off; from `folder` when one
+// is given.
+bool ShootPage(const PageCase& page, Under under, PageShot& shot, const std::string& folder = {})
+{
+    const KeptItems kept;
+    const uint32_t seed = page.title && under == Under::Many ? 2 : 1;
+    std::optional<GameHarness> harness;
+    if (folder.empty())
+        harness.emplace(HarnessData::Generated, seed);
+    else
+        harness.emplace(folder, seed);
     platform::HeadlessSetDrawing(true);
-    harness.system().ScreenEffects = 0;
+    harness->system().ScreenEffects = 0;
     if (!page.title)
-        SeatParty(harness.game(), under);
-    if (!page.open(harness))
+        SeatParty(harness->game(), under);
+    if (page.stage)
+        page.stage(harness->game());
+    if (!page.open(*harness))
         return false;
     // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)
-        harness.game().Title->TitleCursor = 3;
-    harness.StepFrames(40);
+        harness->game().Title->TitleCursor = 3;
+    harness->StepFrames(40);
     shot.pixels = BackBuffer();
-    shot.plates = Inside(Coverage(page.plates, harness.game()));
+    shot.plates = Inside(Coverage(page.plates, harness->game()));
     if (page.listPlate)
-        shot.list = Bounds(Coverage(page.listPlate, harness.game()));
+        shot.list = Bounds(Coverage(page.listPlate, harness->game()));
+    if (under == Under::Few && folder.empty())
+        KeepShot(page, *harness, shot.pixels);
     return true;
 }
 
@@ -294,14 +624,128 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
         EXPECT_EQ(showing, 0) << showing << " of the " << inside << " pixels inside the page's plates show the page "
                               << "under it, within (" << where.left << ", " << where.top << ")-(" << where.right << ", "
                               << where.bottom << ")";
-        if (page.listPlate) {
-            const ScreenRect& l = few.list;
-            const ScreenRect& r = page.rows;
-            EXPECT_TRUE(r.left >= l.left && r.top >= l.top && r.right <= l.right && r.bottom <= l.bottom)
-                << "rows (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") outside their "
-                << "list plate (" << l.left << ", " << l.top << ")-(" << l.right << ", " << l.bottom << ")";
-        }
+        if (page.rowPicture == nullptr)
+            continue;
+        const std::string folder = KeyedFolder(page.rowPicture);
+        PageShot keyed;
+        const bool opened = ShootPage(page, Under::Few, keyed, folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(opened) << "the page did not open with its rows keyed";
+        int keyPixels = 0;
+        const ScreenRect r = KeyBounds(keyed.pixels, keyPixels);
+        const ScreenRect& l = few.list;
+        EXPECT_GT(keyPixels, 1000) << "the page drew next to none of its rows";
+        EXPECT_TRUE(r.left >= l.left && r.top >= l.top && r.right <= l.right && r.bottom <= l.bottom)
+            << "rows (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") outside their "
+            << "list plate (" << l.left << ", " << l.top << ")-(" << l.right << ", " << l.bottom << ")";
     }
+}
+
+// The favourite pages' triangles show which way a formation is copied: up from the stored one on the recall page,
+// down into it on the store page. The arrow's tip half is keyed, so where its key lands says where it points.
+TEST(PageOverPage, FavouriteArrowsPointTheWayTheFormationIsCopied)
+{
+    const auto tipHalf = [](platform::Surface& p) {
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                p.pixels[size_t(y * p.width + x)] = x >= p.width / 2 ? 0xff000000u | kRowKey : 0;
+    };
+    struct ArrowCase {
+        const char* page;
+        int downs; // the menu entry
+        bool up;
+    };
+    for (const ArrowCase& c : { ArrowCase{ "recall", 2, true }, ArrowCase{ "store", 3, false } }) {
+        SCOPED_TRACE(c.page);
+        const std::string folder = KeyedFolder("img1/System/Triangle.png", tipHalf);
+        double sumY = 0;
+        int count = 0;
+        {
+            GameHarness harness(folder);
+            platform::HeadlessSetDrawing(true);
+            harness.system().ScreenEffects = 0;
+            SeatParty(harness.game(), Under::Few);
+            StoreFavourite(harness.game());
+            ASSERT_TRUE(OpenFacilityPage(
+                harness, CTown::kPartyChange, harness.game().Town->PartyState, {}, PartyFacility::kMenu));
+            for (int k = 0; k < c.downs; ++k)
+                harness.Press(DX_PAD_DOWN);
+            harness.Press(DX_PAD_DECIDE);
+            harness.StepFrames(20);
+            // The arrows bob a few pixels about y 320 (recall) and 310 (store), at x 600.
+            const std::vector<uint32_t> pixels = BackBuffer();
+            for (int y = 200; y < 440; ++y)
+                for (int x = 540; x < 660; ++x)
+                    if ((pixels[size_t(y * kWidth + x)] & 0xffffff) == kRowKey)
+                        sumY += y, ++count;
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ASSERT_GT(count, 500) << "no arrows drawn";
+        const double meanY = sumY / count;
+        if (c.up)
+            EXPECT_LT(meanY, 300) << "the recall page's arrows do not point up";
+        else
+            EXPECT_GT(meanY, 330) << "the store page's arrows do not point down";
+    }
+}
+
+// The ring that turns under a shop list's icon or the crafting title stays between the help line (to y 28) and the
+// list's first row: its footprint is where a shot with the ring's ink keyed differs from the plain shot.
+TEST(PageOverPage, ListIconRingsClearTheHelpLineAndTheFirstRow)
+{
+    const auto inkKeyed = [](platform::Surface& p) {
+        for (uint32_t& pixel : p.pixels)
+            pixel = (pixel >> 24) != 0 ? 0xff000000u | kRowKey : 0;
+    };
+    struct RingCase {
+        const char* page;
+        int firstRow; // the top of the list's first row
+    };
+    for (const RingCase& c : { RingCase{ "the shop's buy list", 150 }, RingCase{ "the shop's sell list", 164 },
+             RingCase{ "the workshop's recipes", 144 } }) {
+        SCOPED_TRACE(c.page);
+        const auto page
+            = std::ranges::find_if(Pages(), [&](const PageCase& p) { return std::string(p.name) == c.page; });
+        ASSERT_NE(page, Pages().end());
+        PageShot plain, keyed;
+        ASSERT_TRUE(ShootPage(*page, Under::Few, plain));
+        const std::string folder = KeyedFolder("img1/Town/AcsCircleS.png", inkKeyed);
+        const bool opened = ShootPage(*page, Under::Few, keyed, folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(opened);
+        std::vector<bool> ring(plain.pixels.size());
+        for (size_t i = 0; i < ring.size(); ++i)
+            ring[i] = plain.pixels[i] != keyed.pixels[i];
+        const ScreenRect r = Bounds(ring);
+        ASSERT_LT(r.left, r.right) << "no ring drawn";
+        EXPECT_GE(r.top, 29) << "the ring reaches the help line";
+        EXPECT_LE(r.bottom, c.firstRow) << "the ring reaches the first row";
+    }
+}
+
+// The allocation page's finish row writes its words in red on its doubled, nearly black bar over the red band: with the
+// screen effects on, the words must still stand out light.
+TEST(PageOverPage, TheAllocationsFinishRowReadsWithTheEffectsOn)
+{
+    GameHarness harness(HarnessData::Generated);
+    platform::HeadlessSetDrawing(true);
+    harness.system().ScreenEffects = 1;
+    SeatParty(harness.game(), Under::Few);
+    ASSERT_TRUE(OpenFacilityPage(harness, CTown::kLevelUp, harness.game().Town->LevelUpState,
+        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate));
+    harness.StepFrames(20);
+    // The finish row is the seventh, at y 216 + 21 * 6, its words from x 108 + 18.
+    const std::vector<uint32_t> pixels = BackBuffer();
+    int lightest = 0;
+    for (int y = 342; y < 363; ++y)
+        for (int x = 126; x < 270; ++x) {
+            const uint32_t p = pixels[size_t(y * kWidth + x)];
+            lightest = std::max(lightest, (int(p >> 16 & 255) * 3 + int(p >> 8 & 255) * 6 + int(p & 255)) / 10);
+        }
+    EXPECT_GE(lightest, 150) << "the finish row's words sink into their bar";
 }
 
 } // namespace

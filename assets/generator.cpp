@@ -138,7 +138,7 @@ namespace {
         return false;
     }
 
-    enum class Outcome { Written, Refreshed, Repaired, Kept, Failed };
+    enum class Outcome { Written, Refreshed, Repaired, Current, Kept, Failed };
 
     // Writes under a temporary name and moves it into place, so that a reader never sees half a file. A new file is
     // linked in, so that a file that appeared meanwhile (another run, a person) is never replaced; a stale stand-in
@@ -164,7 +164,7 @@ namespace {
                 replacing = Outcome::Repaired;
             } else if (ours.recipe == recipe) {
                 made = { recipe, now };
-                return Outcome::Kept;
+                return Outcome::Current;
             } else {
                 replacing = Outcome::Refreshed;
             }
@@ -227,7 +227,7 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<size_t> next{ 0 };
-    std::atomic<int> written{ 0 }, refreshed{ 0 }, repaired{ 0 }, kept{ 0 };
+    std::atomic<int> written{ 0 }, refreshed{ 0 }, repaired{ 0 }, current{ 0 }, kept{ 0 };
     std::mutex errorsMutex;
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < list.size();) {
@@ -236,6 +236,7 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
             case Outcome::Written: ++written; break;
             case Outcome::Refreshed: ++refreshed; break;
             case Outcome::Repaired: ++repaired; break;
+            case Outcome::Current: ++current; break;
             case Outcome::Kept: ++kept; break;
             case Outcome::Failed: {
                 const std::lock_guard lock(errorsMutex);
@@ -263,6 +264,7 @@ GenerateReport GenerateAssets(const std::string& folder, std::span<const AssetEn
     report.written = written;
     report.refreshed = refreshed;
     report.repaired = repaired;
+    report.current = current;
     report.kept = kept;
     return report;
 }

@@ -14,7 +14,8 @@ struct GenerateReport {
     int written = 0; // files made by this run
     int refreshed = 0; // stand-ins of an older art that this run replaced
     int repaired = 0; // stand-ins this generator wrote whose bytes were damaged since, written again
-    int kept = 0; // files that were there already and were left alone
+    int current = 0; // stand-ins of ours already as this build draws them
+    int kept = 0; // files of someone else's that were there already and were left alone
     std::vector<std::string> errors; // one line per file that could not be written
 };
 

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     const assets::GenerateReport report = assets::GenerateAssets(argv[1]);
     for (const std::string& error : report.errors)
         std::fprintf(stderr, "make-assets: %s\n", error.c_str());
-    std::printf("make-assets: %d files written, %d refreshed, %d repaired, %d kept in %s\n", report.written,
-        report.refreshed, report.repaired, report.kept, argv[1]);
+    std::printf("make-assets: %d files written, %d refreshed, %d repaired, %d up to date, %d of your own kept in %s\n",
+        report.written, report.refreshed, report.repaired, report.current, report.kept, argv[1]);
     return report.errors.empty() ? 0 : 1;
 }

@@ -127,7 +127,8 @@ TEST(GeneratedFolder, ASecondRunWritesNothing)
     const assets::GenerateReport report = assets::GenerateAssets(GeneratedGameFolder());
     EXPECT_TRUE(report.errors.empty());
     EXPECT_EQ(report.written, 0);
-    EXPECT_EQ(report.kept, int(assets::AssetList().size()));
+    EXPECT_EQ(report.current, int(assets::AssetList().size()));
+    EXPECT_EQ(report.kept, 0);
 }
 
 TEST(GeneratedFolder, SystemSoundsDifferFromEachOther)
@@ -253,7 +254,7 @@ TEST(Generator, RefreshesItsOwnStaleStandInsOnly)
     EXPECT_EQ(ReadBytes(folder.path / "img1/Title/07.png"), "hand-made");
     EXPECT_EQ(ReadBytes(folder.path / "img1/Title/08.png"), "never ours");
     // Once current, a further run leaves it be.
-    EXPECT_EQ(assets::GenerateAssets(folder.path.string(), std::vector{ ours }, 1).kept, 1);
+    EXPECT_EQ(assets::GenerateAssets(folder.path.string(), std::vector{ ours }, 1).current, 1);
 }
 
 // Damage to a stand-in that keeps its size and first bytes is the disk's, and make-assets mends it; a file of

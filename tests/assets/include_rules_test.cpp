@@ -127,4 +127,24 @@ TEST_F(IncludeRulesTest, FamilyHeadersAreIncludedOnlyByTheirFactoryAndTheirOwnAr
     EXPECT_GT(familyHeaders, 0);
 }
 
+// The dungeon and the events start battles and read what a battle will meet; they reach the battle only through the
+// faces made for that, so the battle's own state and drawing can change without them.
+TEST_F(IncludeRulesTest, TheDungeonAndTheEventsReachTheBattleOnlyThroughItsFaces)
+{
+    const std::vector<std::string> faces{ "battle/battle_start.h", "battle/battle_read_ahead.h", "battle/unit.h" };
+    int seen = 0;
+    for (const Source& s : sources) {
+        if (!s.path.starts_with("src/dungeon/") && !s.path.starts_with("src/events/"))
+            continue;
+        for (const std::string& header : s.includes) {
+            if (!header.starts_with("battle/"))
+                continue;
+            ++seen;
+            EXPECT_TRUE(std::find(faces.begin(), faces.end(), header) != faces.end())
+                << s.path << " includes " << header << ": the dungeon and the events know the battle by its faces";
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
 } // namespace

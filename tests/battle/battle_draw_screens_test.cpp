@@ -2,6 +2,7 @@
 // its number, the result screen and the game-over screen. Each must show a lit, many-coloured picture rather than a
 // black frame; with VORLAINE_SCREENSHOT_DIR set they are saved there for a person to look at.
 #include "battle/battle.h"
+#include "battle/battle_draw_kit.h"
 #include "dungeon/dungeon.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -91,19 +92,35 @@ TEST_F(BattleScreensTest, PlainAttackHitWithItsNumber)
     battle.appliedEffects[13][kEffectPoison] = 1;
     battle.targetFlags[14] = -1;
     battle.state = CBattle::kStateAction;
-    // Play the action from its first frame, the numbers starting at its hit, and keep the frame 12 after it.
-    int frame = 0;
-    for (; frame < 200 && (battle.hitStage == 0 || battle.hitFrames < 12); ++frame) {
+    // Play the action from its first frame through the battle's own steps, and keep the frame 12 after its hit.
+    for (int frame = 0; frame < 200 && (battle.hitStage == 0 || battle.hitFrames < 12); ++frame) {
         system.SceneFrame = frame;
-        if (battle.hitStage >= 1)
-            ++battle.hitFrames;
+        battle.UpdateExecute();
         dx_clear_screen();
         battle.DrawExecute();
-        if (battle.animateResult >= 1 && battle.hitStage == 0)
-            battle.hitStage = 1;
     }
-    EXPECT_EQ(battle.hitStage, 1);
+    ASSERT_EQ(battle.hitStage, 1) << "the hit never came";
     ExpectLitScreen("battle-attack-hit.png", 0.1, 40);
+    // The number is the red of a hit's damage, standing at its enemy: the same frame drawn again without it has little
+    // of that red there (the sparks that differ between the two draws are yellow and white).
+    const int anchor = battle_draw::EnemyX(13);
+    const auto redAtTheEnemy = [&] {
+        int n = 0;
+        for (int y = 376 - 20; y < 376 + 40; ++y) {
+            for (int x = anchor - 20; x < anchor + 140; ++x) {
+                const uint32_t p = platform::BackBufferPixel(x, y);
+                n += int(p >> 16 & 255) > 180 && int(p >> 8 & 255) < 110 && int(p & 255) < 110;
+            }
+        }
+        return n;
+    };
+    const int withNumber = redAtTheEnemy();
+    battle.targetFlags[13] = 0;
+    dx_clear_screen();
+    battle.DrawExecute();
+    const int withoutNumber = redAtTheEnemy();
+    EXPECT_GT(withNumber, 150) << "no number at the enemy";
+    EXPECT_LT(withoutNumber, withNumber / 5);
 }
 
 TEST_F(BattleScreensTest, Victory)

@@ -602,12 +602,15 @@ TEST_F(LevelUpTest, AnAptitudeItemWorksOnceOnACharacterWithoutTheAptitude)
 TEST_F(LevelUpTest, LeavingRefreshesThePortraitsAndResetsTheMenu)
 {
     OpenLevelUp();
-    town.LevelUpMenu = 4;
     Choose(0);
     town.ListCursor = 3;
     ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
     EXPECT_EQ(town.ListCursor, 0);
     EXPECT_EQ(town.LevelUpMenu, 0) << "decide on row 0";
+    // The cursor left away from the first row, so that only the reset on leaving brings it back.
+    for (int row = 0; row < 4; ++row)
+        ASSERT_TRUE(harness.Press(DX_PAD_DOWN));
+    ASSERT_EQ(town.LevelUpMenu, 4);
     party.FreePortrait(1);
     ASSERT_TRUE(harness.Press(DX_PAD_CANCEL));
     ASSERT_TRUE(harness.StepUntil(40, [&] { return town.TownFacility == CTown::kHub; }));

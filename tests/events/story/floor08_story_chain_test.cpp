@@ -1,7 +1,7 @@
 // The story of floors 8 to 12 played in one game's order on one world, from the flags of the first arrival on floor 7
-// and what floors 5 to 7 and 16 hand over: every event the order needs is armed by the ones before it when its turn
-// comes, and the chain ends with the joins, items and flags it promises to floor 13 and later. The grind conditions
-// (items found, battles fought, wanderers beaten) are granted where the order meets them, each named.
+// and what floors 5 to 7 and 16 hand over, played: every event the order needs is armed by the ones before it when its
+// turn comes, and the chain ends with the joins, items and flags it promises to floor 13 and later. The grind
+// conditions (items found, battles fought, wanderers beaten) are granted where the order meets them, each named.
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "story_table.h"
@@ -15,9 +15,28 @@ TEST(StoryChain, FloorsEightToTwelveArmEachOtherInTheirOrder)
     story.Flag(513) = 2;
     story.Join(16);
     story.world.eventList->ArmFloors7To21Flags();
-    for (const auto& [flag, value] : std::vector<std::pair<int, int>>{ { 318, 2 }, { 512, 2 }, { 616, 2 }, { 910, 1 },
-             { 811, 1 }, { 816, 1 }, { 817, 1 }, { 818, 1 }, { 1011, 1 }, { 1111, 1 }, { 1113, 1 } })
+    for (const auto& [flag, value] : std::vector<std::pair<int, int>>{ { 318, 2 }, { 512, 2 } })
         story.Flag(flag) = value;
+    // The events of floors 5, 6, 7 and 16 that arm this chain's first steps are played, not their flags written, so
+    // that a step armed by nothing fails below. Their own floors' chains show that they are armed.
+    const std::vector<ChainStep> handovers{
+        { 510 },
+        { 616, "the stronger necklace bought", [](StoryWorld&) { StoryWorld::Items(29, 1); } },
+        { 711, "two hundred battles for ピピ", [](StoryWorld& s) { s.Battles(12, 200); } },
+        { 712 },
+        { 713 },
+        { 714 },
+        { 1612 },
+    };
+    for (const ChainStep& step : handovers) {
+        SCOPED_TRACE(testing::Message() << "handing over, event " << step.event);
+        if (step.grant)
+            step.grant(story);
+        story.Flag(step.event) = 1;
+        story.Start(step.event);
+        ASSERT_EQ(story.Play(), 1);
+        ASSERT_EQ(story.Flag(step.event), 2);
+    }
     const auto battles = [](std::vector<std::pair<int, int>> counts) {
         return [counts](StoryWorld& s) {
             for (const auto& [member, count] : counts)
@@ -28,7 +47,7 @@ TEST(StoryChain, FloorsEightToTwelveArmEachOtherInTheirOrder)
         { 818 },
         { 810 },
         { 812, "three heart crystals", [](StoryWorld&) { StoryWorld::Items(219, 3); } },
-        { 811, "two hundred battles for ピピ", battles({ { 12, 200 } }) },
+        { 811 },
         { 813, "フィオ and マリル seasoned", battles({ { 10, 200 }, { 24, 120 } }) },
         { 816 },
         { 817 },

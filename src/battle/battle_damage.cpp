@@ -1,8 +1,9 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
+#include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "tables/passive_rule_rows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -167,9 +168,8 @@ int64_t ModifierChain(
     // Every chance is drawn where the rule draws it, whatever comes of it, so the draws keep their order.
     const auto chance = [&](int below) { return live && dx_get_rand(99) < below; };
 
-    if (live && tl(326) >= 1 && hitClass == 1)
-        for (int e = 10; e <= 14; ++e)
-            live->units[s]->EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
+    if (live && tl(passive_rule::kWeakSpotHit.skill) >= 1 && hitClass == 1)
+        ApplySurge(*live->units[s], passive_rule::kWeakSpotHit, 1);
     using namespace passive_rule;
     // A row's condition on HP: the HP it reads, the actor's or the target's, is full.
     const auto hpFull = [&](const DamageRow& row) {
@@ -210,35 +210,34 @@ int64_t ModifierChain(
                 d = RaisedBy(d, PercentAt(kSlayer, l));
     if (const int l = al(kAilingTarget.id); l >= 1 && HasAilment(t, 0, 5))
         d = RaisedBy(d, PercentAt(kAilingTarget, l));
-    if (const int e = ae(103); e != 0)
-        d = RaisedBy(d, 12 * e);
-    if (const int e = te(103); e != 0)
-        d = LoweredBy(d, 12 * e);
-    if (const int e = ae(107); e >= 1)
-        d = RaisedBy(d, 10 * e);
+    if (const int e = ae(kAilingStance.entry); e != 0)
+        d = RaisedBy(d, kAilingStance.dealt * e);
+    if (const int e = te(kAilingStance.entry); e != 0)
+        d = LoweredBy(d, -kAilingStance.taken * e);
+    if (const int e = ae(kAfflictedFury.entry); e >= 1)
+        d = RaisedBy(d, kAfflictedFury.dealt * e);
     if (const int e = ae(kEffectOverheat); e >= 1)
-        d = RaisedBy(d, 20 * int64_t(e));
+        d = RaisedBy(d, kOverheat.percent * int64_t(e));
     if (const int e = ae(kEffectBoost); e != 0)
         d = RaisedBy(d, e);
     for (int j = 0; j < kElementCount; ++j)
         if (const int e = te(kEffectElementGuard + j);
             e >= 1 && spell.elements[j] >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
-            d = LoweredBy(d, 35 * e);
-    if (const int l = tl(287); l >= 1 && d < 0)
-        d = RaisedBy(d, 33 * l);
-    if (const int e = te(121); e != 0)
-        d = LoweredBy(d, 16 * e);
-    if (const int e = ae(124); e != 0)
-        d = RaisedBy(d, 16 * e);
-    if (const int e = ae(125); e != 0)
-        d = RaisedBy(d, 12 * e);
-    // The more HP the target still has, the larger these bonuses; at full HP they give nothing.
-    if (al(328) >= 1 && d >= 1 && t.Hp < tMax)
-        d = RaisedBy(d, HpPercent(t) * 40 / 100);
-    if (al(317) >= 1 && d >= 1 && t.Hp < tMax)
-        d = RaisedBy(d, HpPercent(t) * 66 / 100);
-    if (al(320) >= 1 && d >= 1 && a.Hp < a.Stats[kStatMaxHp])
-        d = RaisedBy(d, HpPercent(a) * 66 / 100);
+            d = LoweredBy(d, kElementGuard.percent * e);
+    if (const int l = tl(kReceivedHeal.skill); l >= 1 && d < 0)
+        d = RaisedBy(d, kReceivedHeal.percent * l);
+    if (const int e = te(kFlankGuard.entry); e != 0)
+        d = LoweredBy(d, -kFlankGuard.taken * e);
+    if (const int e = ae(kRearStrike.entry); e != 0)
+        d = RaisedBy(d, kRearStrike.dealt * e);
+    if (const int e = ae(kVanguardStrike.entry); e != 0)
+        d = RaisedBy(d, kVanguardStrike.dealt * e);
+    // The more HP the target (or the actor) still has, the larger these bonuses; at full HP they give nothing.
+    for (const HpShare& share : kHpShares) {
+        const CUnit& whose = share.hp == WhoseHp::Own ? a : t;
+        if (al(share.skill) >= 1 && d >= 1 && whose.Hp < whose.Stats[kStatMaxHp])
+            d = RaisedBy(d, HpPercent(whose) * share.percent / 100);
+    }
     const int frontCount = OccupiedFrontSlots(b);
     if (tl(1001) >= 1 && s == 0 && d >= 1 && frontCount == kFrontSlots)
         d = LoweredBy(d, 8);
@@ -281,14 +280,13 @@ int64_t ModifierChain(
         d = LoweredBy(d, l);
     if (al(1111) >= 1 && d >= 1)
         d = RaisedBy(d, 30 * frontSkills.Level(kGambleSkill));
-    if (const int l = al(1112); l >= 1 && d >= 1)
-        d = RaisedBy(d, 15 * l);
-    if (const int l = tl(1112); l >= 1 && d >= 1)
-        d = RaisedBy(d, 50 * l);
-    if (const int l = al(1132); l >= 1 && d >= 1)
-        d = RaisedBy(d, 5 * l);
-    if (const int l = tl(1132); l >= 1 && d >= 1)
-        d = LoweredBy(d, 5 * l);
+    // A negative percent lowers: v + v x (-p) / 100 is v - v x p / 100, the division rounding towards 0.
+    for (const LevelStance& stance : { kGambler, kSteady }) {
+        if (const int l = al(stance.skill); l >= 1 && d >= 1)
+            d = RaisedBy(d, stance.dealt * l);
+        if (const int l = tl(stance.skill); l >= 1 && d >= 1)
+            d = RaisedBy(d, stance.taken * l);
+    }
     return d;
 }
 

@@ -1,6 +1,6 @@
 #include "battle/battle.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
+#include "tables/passive_rule_rows.h"
 
 #include <algorithm>
 
@@ -83,14 +83,14 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
     set(kPartyAccuracy.entry, front.partyAccuracy, 100);
     set(kPartyEvasion.entry, front.partyEvasion, 100);
     if (Any(u, 0, 5, positive))
-        set(103, level(kAilingFurySkill), 100);
+        set(kAilingStance.entry, level(kAilingStance.skill), 100);
     if (level(kLoweredCount.skill) >= 1)
         set(kLoweredCount.entry, countUnits([&](const CUnit& m) { return Any(m, 10, 16, negative); }), 0);
     if (level(kPoisonedCount.skill) >= 1)
         set(kPoisonedCount.entry, countUnits([](const CUnit& m) { return m.EffectTable[kEffectPoison].value >= 1; }),
             100);
     if (Any(u, 0, 6, positive) || Any(u, 10, 16, negative))
-        set(107, level(kAfflictedFurySkill), 100);
+        set(kAfflictedFury.entry, level(kAfflictedFury.skill), 100);
     if (level(kInvertedAttackLossSkill) >= 1 && (u.EffectTable[10].value < 0 || u.EffectTable[12].value < 0))
         set(108, 1, 100);
     if (const int l = level(kLastStand.skill); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
@@ -107,9 +107,9 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
     if (units[0] && units[0].get() != &u && fullFront)
         set(kFlankSpeed.entry, level(kFlankSpeed.skill), 0);
     if (slot == 3 && fullFront)
-        set(124, level(kRearStrikeSkill), 0);
+        set(kRearStrike.entry, level(kRearStrike.skill), 0);
     if (slot == 0 && fullFront)
-        set(125, level(kVanguardStrikeSkill), 0);
+        set(kVanguardStrike.entry, level(kVanguardStrike.skill), 0);
     if (level(kInvertedSpeedLossSkill) >= 1 && u.EffectTable[14].value < 0)
         set(126, 1, 0);
     for (const CompanionRow& p : kCompanionRows) {

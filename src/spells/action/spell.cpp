@@ -1,7 +1,7 @@
 #include "spells/action/spell.h"
 
 #include "battle/battle.h"
-#include "battle/passive_rule_rows.h"
+#include "tables/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
 

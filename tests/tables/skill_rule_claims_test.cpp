@@ -1,0 +1,422 @@
+// The claims of the skills whose rules act at the turn's start, on a hit taken, in the damage chain and at a won
+// battle's rewards, built from the rows those rules compute with and looked for whole in the texts: who gains or
+// loses, what (stat, ailment, element, counter action), how much and when. The last test plants one false claim of
+// each kind in a real text and sees its check fail.
+#include "party/roster_names.h"
+#include "spells/basic/basic_rows.h"
+#include "spells/basic/concentrate_skill_rows.h"
+#include "support/claim_text.h"
+#include "support/table_text.h"
+#include "tables/reaction_rows.h"
+#include "tables/reward_bonus_rows.h"
+#include "tables/turn_skill_rows.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Named, as the tables' tests are built as one unit and share their anonymous namespace.
+namespace skill_rule_claims {
+
+using namespace claim_text;
+using namespace passive_rule;
+using namespace table_text;
+
+/// "SLv" or "3×SLv" where the amount grows with the level, else the number.
+std::string Amount(int amount, bool perLevel)
+{
+    return perLevel ? PerLevel(amount) : Text(amount);
+}
+
+/// A claim that must open the text: the condition a rule starts from.
+std::string OpensFault(std::string_view opening, std::string_view text)
+{
+    return text.starts_with(opening) ? std::string{}
+                                     : "does not open with \"" + std::string(opening) + "\": " + std::string(text);
+}
+
+// ---- each turn ----------------------------------------------------------------------------------------------------
+
+/// What a surge gives: HP, MP, and its stats with their number.
+std::vector<std::string> SurgeClaims(const Surge& surge)
+{
+    std::vector<std::string> claims;
+    if (surge.hpPercent != 0)
+        claims.push_back("HPが最大の" + Text(surge.hpPercent) + "％回復");
+    if (surge.mp != 0)
+        claims.push_back("MP＋" + Amount(surge.mp, surge.mpPerLevel));
+    if (surge.percent != 0)
+        claims.push_back(StatsPhrase(surge.stats) + "＋" + Text(surge.percent) + "％" + (surge.perLevel ? "×SLv" : ""));
+    return claims;
+}
+
+std::vector<std::string> DesperationClaims(const Surge& surge, int falls)
+{
+    std::vector<std::string> claims = SurgeClaims(surge);
+    claims.push_back("味方が" + Text(falls) + "回以上倒れた戦闘では");
+    return claims;
+}
+
+std::vector<std::string> SelfCureClaims(const Surge& surge, std::span<const int> ailments)
+{
+    std::vector<std::string_view> words;
+    for (int k : ailments)
+        words.push_back(kAilmentWords[k]);
+    std::vector<std::string> claims = SurgeClaims(surge);
+    claims.push_back(Joined(words, "・") + "を自分で治す");
+    return claims;
+}
+
+std::vector<std::string> PoisonFeedClaims(const AilingFeed& feed)
+{
+    return { std::string(kAilmentWords[feed.ailment]) + "にかかっている前列の味方（自分を含む）一人につき",
+        "自分のHPが最大HPの" + Text(feed.percent) + "％×SLv回復" };
+}
+
+std::vector<std::string> WoundedMpClaims(const WoundedMp& row)
+{
+    return { "HPが最大の" + Text(row.belowPercent) + "％を下回っている間",
+        "手番ごとにMP＋" + PerLevel(row.mpPerLevel) };
+}
+
+std::vector<std::string> SlumpClaims(const Slump& row)
+{
+    return { "上がっていない" + StatsPhrase(row.stats) + "がさらに下がる（" + PercentPhrase(row.percent, true)
+        + "、下限－" + Text(-row.floor) + "％）" };
+}
+
+std::vector<std::string> BlessingClaims(const Blessing& row)
+{
+    return { "どれか一つが同じ確率で起こる", "HPが最大の" + Text(row.hpPercent) + "％×SLv回復",
+        "MP＋" + PerLevel(row.mp),
+        StatsPhrase(row.stats) + "のどれか一つが上がる（" + PercentPhrase(row.percent, true) + "）" };
+}
+
+std::vector<std::string> OutnumberedClaims(const Outnumbered& row)
+{
+    const std::string amount = "＋" + Text(row.percent) + "％";
+    return { "敵の2体目から1体につき自分の" + StatsPhrase(row.perFoe) + amount,
+        "敵が" + Text(row.fullFoes) + "体より1体少ないごとに自分の" + StatsPhrase(row.perMissing) + amount };
+}
+
+std::vector<std::string> FrontHealClaims(const FrontHeal& row)
+{
+    return { "前列で行動ゲージが満タンを超えている間",
+        "前列全員のHPが最大の(" + PerLevel(row.perLevel) + "＋" + Text(row.base) + ")％回復" };
+}
+
+std::vector<std::string> FeedClaims(const Feed& row)
+{
+    std::vector<std::string> claims{ "前列にいる間",
+        "HPは合計" + Text(row.hpStep) + "ごとに最大HPの1％、MPは1＋合計÷" + Text(row.mpStep) };
+    if (&row == &kLossFeed)
+        claims.push_back("自分の能力低下の合計（" + std::string(kRosterNames[kThirdLossRoster].shortName) + "は1/"
+            + Text(kThirdLossDivisor) + "で数える）");
+    return claims;
+}
+
+std::vector<std::string> FadeClaims(const Fade& row)
+{
+    const std::string what = &row == &kLossFade ? "能力低下" : "状態異常（即死以外）";
+    return { "前列全員の" + what + "が" + Text(row.denominator - row.numerator) + "/" + Text(row.denominator)
+        + "ずつ弱まる" };
+}
+
+TEST(SkillRuleClaims, TheTurnStartSkillsSayWhoGainsWhatAndWhen)
+{
+    const CClassSkill table;
+    const auto check = [&](int skill, const std::vector<std::string>& claims) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(claims, SkillProse(table, skill)), "");
+    };
+    check(kDesperation.skill, DesperationClaims(kDesperation, kDesperationFalls));
+    check(kFullMpSurge.skill, SurgeClaims(kFullMpSurge));
+    check(kFullMpSurge.skill, { "MPが最大のとき" });
+    check(kSelfCure.skill, SelfCureClaims(kSelfCure, kSelfCuredAilments));
+    check(kMartialRegen.skill, SurgeClaims(kMartialRegen));
+    check(kPoisonFeed.skill, PoisonFeedClaims(kPoisonFeed));
+    check(kWoundedMp.skill, WoundedMpClaims(kWoundedMp));
+    check(kSlump.skill, SlumpClaims(kSlump));
+    check(kBlessing.skill, BlessingClaims(kBlessing));
+    check(kOutnumbered.skill, OutnumberedClaims(kOutnumbered));
+    check(kOverflowHeal.skill, FrontHealClaims(kOverflowHeal));
+    for (const Feed* feed : { &kLossFeed, &kAilmentFeed })
+        check(feed->skill, FeedClaims(*feed));
+    check(kMpTrickle.skill, { "確率" + Text(kMpTrickle.chance) + "％×SLvでMPが" + Text(kMpTrickle.mp) + "回復" });
+    for (const Fade* fade : { &kLossFade, &kAilmentFade })
+        check(fade->skill, FadeClaims(*fade));
+}
+
+/// The gains of an action, a hit or a fall: each says what it gives, and a fall whom.
+TEST(SkillRuleClaims, TheActionAndFallSurgesSayWhatTheyGive)
+{
+    const CClassSkill table;
+    for (const Surge* surge : { &kFearFeast, &kKillSurge, &kDeathHarvest, &kKillRecovery, &kMissedKill, &kKillOrMp,
+             &kMissOrMp, &kWeakSpotHit }) {
+        SCOPED_TRACE(surge->skill);
+        EXPECT_EQ(ClaimsFault(SurgeClaims(*surge), SkillProse(table, surge->skill)), "");
+    }
+    // The fallen holder's surge goes to the others in front.
+    std::vector<std::string> rally = SurgeClaims(kFallenRally);
+    rally.back() = "前列の他の味方の" + rally.back();
+    EXPECT_EQ(ClaimsFault(rally, SkillProse(table, kFallenRally.skill)), "");
+}
+
+// ---- a hit taken --------------------------------------------------------------------------------------------------
+
+std::string_view TriggerWords(Trigger trigger)
+{
+    switch (trigger) {
+    case Trigger::Direct: return "直接攻撃を受けると、";
+    case Trigger::Magic: return "魔法攻撃を受けると、";
+    default: return "攻撃を受けると、";
+    }
+}
+
+/// "相手に物理属性の「反撃・直接攻撃」を返す", from the basic action's row.
+std::string AnswerWords(int action)
+{
+    const BasicActionRow& row = RequiredRow(kBasicActionRows, action);
+    const std::string whom = row.targetKind == kTargetAllOpponents ? "敵全体" : "相手";
+    return whom + "に" + std::string(kElementWords[row.element]) + "属性の「" + row.name + "」を返す";
+}
+
+/// The counter's text opens with the hit that calls it, and gives the chance and the answer; a sure answer too.
+std::string CounterFault(const Counter& counter, std::string_view text)
+{
+    std::vector<std::string> claims{ "確率" + Text(counter.chance) + "％" + (counter.perLevel ? "×SLv" : "") + "で"
+        + AnswerWords(counter.action) };
+    if (counter.sureAction != 0)
+        claims.push_back("前列の味方が倒れているときや即死攻撃には、必ず" + AnswerWords(counter.sureAction));
+    return OpensFault(TriggerWords(counter.trigger), text) + ClaimsFault(claims, text);
+}
+
+TEST(SkillRuleClaims, TheReactionsNameTheHitTheirChanceAndTheActionTheyAnswerWith)
+{
+    const CClassSkill table;
+    for (const Counter& counter : kCounters) {
+        SCOPED_TRACE(counter.skill);
+        EXPECT_EQ(CounterFault(counter, SkillProse(table, counter.skill)), "");
+    }
+    EXPECT_EQ(ClaimsFault({ "確率" + Text(kHitMp.chance) + "％×SLvでMPが" + Text(kHitMp.mp) + "回復",
+                              "SLv" + Text(kHitMp.secondRollLevel) + "ではもう一度判定" },
+                  SkillProse(table, kHitMp.skill)),
+        "");
+    for (const TurnRaise& raise : kHitRaises) {
+        SCOPED_TRACE(raise.skill);
+        EXPECT_EQ(ClaimsFault({ "攻撃を受けるたびに" + StatsPhrase(raise.stats) + "が上がる（"
+                                  + PercentPhrase(raise.percent, raise.perLevel) + "）" },
+                      SkillProse(table, raise.skill)),
+            "");
+    }
+}
+
+// ---- the damage chain ---------------------------------------------------------------------------------------------
+
+std::vector<std::string> StanceClaims(int dealt, int taken)
+{
+    std::vector<std::string> claims;
+    if (dealt != 0)
+        claims.push_back("与えるダメージ" + PercentPhrase(dealt, true));
+    if (taken != 0)
+        claims.push_back("受けるダメージ" + PercentPhrase(taken, true));
+    return claims;
+}
+
+/// 66 as "0.66", 40 as "0.4".
+std::string Fraction100(int percent)
+{
+    return "0." + Text(percent % 10 == 0 ? percent / 10 : percent);
+}
+
+std::vector<std::string> HpShareClaims(const HpShare& share)
+{
+    const std::string whose = share.hp == WhoseHp::Own ? "自分" : "相手";
+    return { whose + "のHPが満タンでないとき",
+        "（" + whose + "の残りHP％×" + Fraction100(share.percent) + "だけ上乗せ）" };
+}
+
+TEST(SkillRuleClaims, TheDamageSkillsGiveWhatIsDealtOrTakenAndWhoseHpCounts)
+{
+    const CClassSkill table;
+    for (const Stance& stance : { kAilingStance, kAfflictedFury, kFlankGuard, kRearStrike, kVanguardStrike }) {
+        SCOPED_TRACE(stance.skill);
+        EXPECT_EQ(ClaimsFault(StanceClaims(stance.dealt, stance.taken), SkillProse(table, stance.skill)), "");
+    }
+    for (const LevelStance& stance : { kGambler, kSteady }) {
+        SCOPED_TRACE(stance.skill);
+        EXPECT_EQ(ClaimsFault(StanceClaims(stance.dealt, stance.taken), SkillProse(table, stance.skill)), "");
+    }
+    for (const HpShare& share : kHpShares) {
+        SCOPED_TRACE(share.skill);
+        EXPECT_EQ(ClaimsFault(HpShareClaims(share), SkillProse(table, share.skill)), "");
+    }
+    EXPECT_EQ(ClaimsFault({ "過熱1につき与えるダメージ＋" + Text(kOverheat.percent) + "％" },
+                  SkillProse(table, kOverheat.skill)),
+        "");
+    EXPECT_EQ(ClaimsFault({ "その行動の属性のダメージを受けにくくなる（" + PercentPhrase(-kElementGuard.percent, true)
+                              + "、次の手番まで）" },
+                  SkillProse(table, kElementGuard.skill)),
+        "");
+    EXPECT_EQ(ClaimsFault({ "受ける回復の量が増える（" + PercentPhrase(kReceivedHeal.percent, true) + "）" },
+                  SkillProse(table, kReceivedHeal.skill)),
+        "");
+    EXPECT_EQ(ClaimsFault({ "「集中」で回復するMP（MP再生の" + Text(concentrate::kMpRegenTimes) + "倍）" },
+                  SkillProse(table, concentrate::kMpRegenSkill)),
+        "");
+}
+
+// ---- a won battle's rewards ---------------------------------------------------------------------------------------
+
+std::string RewardWords(Reward reward)
+{
+    switch (reward) {
+    case Reward::Exp: return "パーティ全員の獲得経験値が上がる";
+    case Reward::Money: return "戦闘で得るお金が増える";
+    case Reward::Drops: return "敵のアイテムを落とす確率が上がる";
+    }
+    return {};
+}
+
+/// The reserve share per level: "1％×SLv", or "0.6％×SLv（小数点以下は切り捨て、SLv1では＋0％）" where it is
+/// divided, with what the rounding leaves at level 1.
+std::string ReserveWords(const RewardBonus& row)
+{
+    if (row.reserveDivisor == 1)
+        return Text(row.reservePercent) + "％×SLv";
+    const int d = row.reserveDivisor;
+    return Text(row.reservePercent / d) + "." + Text(row.reservePercent % d * 10 / d)
+        + "％×SLv（小数点以下は切り捨て、SLv1では＋" + Text(row.reservePercent / d) + "％）";
+}
+
+/// Where the holder must stand, what rises and by how much, in front and in reserve.
+std::string RewardFault(const RewardBonus& row, std::string_view text)
+{
+    const std::string rises = RewardWords(row.reward) + "（＋" + Text(row.frontPercent) + "％×SLv）";
+    const bool anywhere = row.frontPercent == row.reservePercent && row.reserveDivisor == 1;
+    if (anywhere)
+        return ClaimsFault({ rises }, text) + (text.find("前列") == std::string_view::npos ? "" : "names the front");
+    std::vector<std::string> claims{ "前列にいると、" + rises };
+    if (row.reservePercent != 0)
+        claims.push_back("控えにいるときは＋" + ReserveWords(row));
+    return ClaimsFault(claims, text)
+        + (row.reservePercent == 0 && text.find("控え") != std::string_view::npos ? "names the reserve" : "");
+}
+
+std::string OwnExpClaim(const OwnExp& row)
+{
+    return "本人の獲得経験値が上がる（＋" + Text(row.percent) + "％×SLv）";
+}
+
+std::string ItemRewardClaim(const ItemReward& row)
+{
+    if (row.reward == Reward::Money)
+        return "戦闘で得るお金+" + Text(row.percent) + "%（装備した一人ごと）";
+    return "装備者の獲得経験値+" + Text(row.percent) + "%";
+}
+
+std::vector<RewardBonus> AllRewardBonuses()
+{
+    std::vector<RewardBonus> rows{ kPartyExp, kSongExp };
+    rows.insert(rows.end(), std::begin(kMoneyBonuses), std::end(kMoneyBonuses));
+    rows.insert(rows.end(), std::begin(kDropBonuses), std::end(kDropBonuses));
+    return rows;
+}
+
+TEST(SkillRuleClaims, TheRewardBonusesSayWhatRisesWhereTheHolderStandsAndHowRoundingGoes)
+{
+    const CClassSkill skills;
+    for (const RewardBonus& row : AllRewardBonuses()) {
+        SCOPED_TRACE(row.skill);
+        EXPECT_EQ(RewardFault(row, SkillProse(skills, row.skill)), "");
+    }
+    for (const OwnExp& row : { kFoughtExp, kFormationExp }) {
+        SCOPED_TRACE(row.skill);
+        EXPECT_EQ(ClaimsFault({ OwnExpClaim(row) }, SkillProse(skills, row.skill)), "");
+    }
+    const CEquipList items;
+    for (const ItemReward& row : { kMoneyCharm, kExpBooks[0], kExpBooks[1] }) {
+        SCOPED_TRACE(row.item);
+        EXPECT_EQ(ClaimsFault({ ItemRewardClaim(row) }, items.EquipEffectText[row.item]), "");
+    }
+}
+
+// ---- each check fails on a planted false claim --------------------------------------------------------------------
+
+TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
+{
+    const CClassSkill skills;
+    const CEquipList items;
+    struct Case {
+        const char* kind;
+        std::string truth;
+        std::string planted;
+        std::function<std::string(std::string_view)> check;
+    };
+    const auto prose = [&](int skill) { return SkillProse(skills, skill); };
+    const auto claims
+        = [](std::vector<std::string> c) { return [c](std::string_view t) { return ClaimsFault(c, t); }; };
+    const auto reward
+        = [](const RewardBonus& row) { return [&row](std::string_view t) { return RewardFault(row, t); }; };
+    const auto counter = [](int skill) {
+        return [skill](std::string_view t) {
+            return CounterFault(*std::ranges::find(kCounters, skill, &Counter::skill), t);
+        };
+    };
+    const std::string charm = items.EquipEffectText[kMoneyCharm.item];
+    const std::vector<Case> cases = {
+        { "number of a turn surge", prose(205), Planted(prose(205), "10％×SLv", "12％×SLv"),
+            claims(DesperationClaims(kDesperation, kDesperationFalls)) },
+        { "condition of a turn surge", prose(205), Planted(prose(205), "5回以上", "3回以上"),
+            claims(DesperationClaims(kDesperation, kDesperationFalls)) },
+        { "drop bonus in front", prose(244), Planted(prose(244), "＋20％×SLv", "＋25％×SLv"), reward(kDropBonuses[1]) },
+        { "experience bonus", prose(255), Planted(prose(255), "＋6％×SLv", "＋8％×SLv"), reward(kPartyExp) },
+        { "experience bonus said to need the front", prose(255), "前列にいると、" + prose(255), reward(kPartyExp) },
+        { "money bonus's rounding left out", prose(209),
+            Planted(prose(209), "（小数点以下は切り捨て、SLv1では＋0％）", ""), reward(kMoneyBonuses[0]) },
+        { "front-only bonus said to work in reserve", prose(1121), prose(1121) + "控えにいるときは＋1％×SLv。",
+            reward(kSongExp) },
+        { "own experience said to be the party's", prose(120), Planted(prose(120), "本人の", "パーティ全員の"),
+            claims({ OwnExpClaim(kFoughtExp) }) },
+        { "whose money an item raises", charm, Planted(charm, "戦闘で得るお金", "所持金"),
+            claims({ ItemRewardClaim(kMoneyCharm) }) },
+        { "chance of a counter", prose(223), Planted(prose(223), "確率35％", "確率25％"), counter(223) },
+        { "element of a counter", prose(251), Planted(prose(251), "霊属性", "火属性"), counter(251) },
+        { "action a counter answers with", prose(282), Planted(prose(282), "「反撃・直接攻撃」", "「反撃・魔法攻撃」"),
+            counter(282) },
+        { "hit that calls a counter", prose(223), Planted(prose(223), "攻撃を受けると", "直接攻撃を受けると"),
+            counter(223) },
+        { "whose HP a bonus reads", prose(317), Planted(prose(317), "相手の残りHP", "自分の残りHP"),
+            claims(HpShareClaims(kHpShares[1])) },
+        { "damage taken turned around", prose(218), Planted(prose(218), "受けるダメージ－12", "受けるダメージ＋12"),
+            claims(StanceClaims(kAilingStance.dealt, kAilingStance.taken)) },
+        { "ailment a skill cures", prose(308), Planted(prose(308), "鈍重・恐怖・沈黙", "鈍重・恐怖・猛毒"),
+            claims(SelfCureClaims(kSelfCure, kSelfCuredAilments)) },
+        { "ailment a skill counts", prose(221), Planted(prose(221), "猛毒", "麻痺"),
+            claims(PoisonFeedClaims(kPoisonFeed)) },
+        { "stat a blessing raises", prose(316), Planted(prose(316), "攻撃・防御・精神・敏捷", "攻撃・防御・魔力・敏捷"),
+            claims(BlessingClaims(kBlessing)) },
+        { "stat per foe", prose(321), Planted(prose(321), "自分の敏捷", "自分の防御"),
+            claims(OutnumberedClaims(kOutnumbered)) },
+        { "target of a heal", prose(1043), Planted(prose(1043), "前列全員のHP", "自分のHP"),
+            claims(FrontHealClaims(kOverflowHeal)) },
+        { "step of a feed", prose(1063), Planted(prose(1063), "合計÷50", "合計÷40"), claims(FeedClaims(kLossFeed)) },
+        { "number of a kill surge", prose(247), Planted(prose(247), "8％×SLv", "8％"),
+            claims(SurgeClaims(kKillSurge)) },
+        { "whom a fall surge reaches", prose(290), Planted(prose(290), "前列の他の味方の", "自分の"),
+            claims({ "前列の他の味方の" + SurgeClaims(kFallenRally).back() }) },
+        { "floor of a slump", prose(314), Planted(prose(314), "下限－50％", "下限－40％"),
+            claims(SlumpClaims(kSlump)) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.check(c.truth), "");
+        EXPECT_NE(c.check(c.planted), "") << c.planted;
+    }
+}
+
+} // namespace skill_rule_claims

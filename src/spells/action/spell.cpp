@@ -1,9 +1,9 @@
 #include "spells/action/spell.h"
 
 #include "battle/battle.h"
-#include "tables/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
+#include "tables/passive_rule_rows.h"
 
 #include <algorithm>
 

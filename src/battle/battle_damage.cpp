@@ -4,6 +4,7 @@
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/subclass_skill_rows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -239,47 +240,44 @@ int64_t ModifierChain(
             d = RaisedBy(d, HpPercent(whose) * share.percent / 100);
     }
     const int frontCount = OccupiedFrontSlots(b);
-    if (tl(1001) >= 1 && s == 0 && d >= 1 && frontCount == kFrontSlots)
-        d = LoweredBy(d, 8);
-    if (tl(1003) >= 1 && d >= 1 && frontCount < kFrontSlots)
-        d = LoweredBy(d, 10 * (kFrontSlots - frontCount));
+    if (tl(kDecoy.skill) >= 1 && s == 0 && d >= 1 && frontCount == kFrontSlots)
+        d = RaisedBy(d, kDecoy.leadTaken);
+    if (tl(kGapGuard.skill) >= 1 && d >= 1 && frontCount < kFrontSlots)
+        d = RaisedBy(d, kGapGuard.percent * (kFrontSlots - frontCount));
     if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && hpFull(kFullHpPower))
         d = RaisedBy(d, PercentAt(kFullHpPower, l));
     if (const int l = al(kRowStrike.id);
         l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))
         d = RaisedBy(d, PercentAt(kRowStrike, l));
-    if (const int l = al(1041); l >= 1 && d < 0)
-        d = RaisedBy(d, 8 * l);
-    if (const int l = al(1042); l >= 1 && d < 0 && chance(l))
+    if (const int l = al(kHealingHand.skill); l >= 1 && d < 0)
+        d = RaisedBy(d, kHealingHand.percent * l);
+    if (const int l = al(kHealingCure.skill); l >= 1 && d < 0 && chance(kHealingCure.percent * l))
         for (int j = 0; j <= 5; ++j)
             if (t.EffectTable[j].value >= 1) {
                 live->units[s]->EffectTable[j] = {};
                 live->appliedEffects[s][j] = -1;
             }
-    if (al(1044) >= 1) {
+    if (al(kCureHeal.skill) >= 1) {
         bool cured = false;
         for (int j = 0; j <= 5; ++j)
             cured = cured || (t.EffectTable[j].value >= 1 && spell.effectAmounts[j] < 0);
         if (cured)
-            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 25, 100));
+            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, kCureHeal.percent, 100));
     }
-    if (const int l = al(1051); live && l >= 1 && d < 0) {
-        CUnit& raised = *live->units[s];
-        raised.EffectTable[11].value = RaisedChange(raised.EffectTable[11].value, 5 * l);
-        raised.EffectTable[13].value = RaisedChange(raised.EffectTable[13].value, 5 * l);
-    }
-    if (const int l = al(1052); l >= 1) {
+    if (const int l = al(kHealedGuard.skill); live && l >= 1 && d < 0)
+        RaiseStats(*live->units[s], kHealedGuard.stats, PercentAt(kHealedGuard, l));
+    if (const int l = al(kRaiseHeal.skill); l >= 1) {
         const bool buffs = std::any_of(spell.effectAmounts + 10, spell.effectAmounts + DamageTerms::kEntries,
             [](int amount) { return amount >= 1; });
         if (buffs)
-            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 8 * l, 100));
+            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, kRaiseHeal.percent * l, 100));
     }
-    if (const int l = frontSkills.Level(kCommandDamageSkill); l >= 1 && actor < kFrontSlots && d >= 1)
-        d = RaisedBy(d, l);
-    if (const int l = frontSkills.Level(kCommandGuardSkill); l >= 1 && actor >= kFrontSlots && d >= 1)
-        d = LoweredBy(d, l);
-    if (al(1111) >= 1 && d >= 1)
-        d = RaisedBy(d, 30 * frontSkills.Level(kGambleSkill));
+    if (const int l = frontSkills.Level(kCommandDamage.skill); l >= 1 && actor < kFrontSlots && d >= 1)
+        d = RaisedBy(d, kCommandDamage.percent * l);
+    if (const int l = frontSkills.Level(kCommandGuard.skill); l >= 1 && actor >= kFrontSlots && d >= 1)
+        d = RaisedBy(d, kCommandGuard.percent * l);
+    if (al(kGamble.skill) >= 1 && d >= 1)
+        d = RaisedBy(d, kGamble.percent * frontSkills.Level(kGamble.skill));
     // A negative percent lowers: v + v x (-p) / 100 is v - v x p / 100, the division rounding towards 0.
     for (const LevelStance& stance : { kGambler, kSteady }) {
         if (const int l = al(stance.skill); l >= 1 && d >= 1)
@@ -358,10 +356,10 @@ void CBattle::ComputeDamage()
         pendingHp[s] = MulDiv(d, lo + roll, 1000);
     }
     // Raises the buffs this very action grants next, so an action object serves one use only.
-    if (const int l = SkillLevel(actor, kStrongerRaisesSkill); l >= 1)
+    if (const int l = SkillLevel(actor, passive_rule::kStrongerRaises.skill); l >= 1)
         for (int j = 10; j <= 16; ++j)
             if (int& amount = spell.effects[j].amount; amount >= 1)
-                amount = amount + l * amount * 8 / 100;
+                amount = amount + l * amount * passive_rule::kStrongerRaises.percent / 100;
 }
 
 void CBattle::ApplyDamage()

@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
+#include "tables/subclass_skill_rows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,23 +34,24 @@ int Resistance(const CUnit& t, int j)
 /// The front row's guard skills cut chance and amount of what lands on a party member.
 void PartyGuards(const CBattle& b, int j, int& chance, int& amount)
 {
-    const auto guard = [&](int skill, int chancePerLevel, int amountPerLevel) {
+    using namespace passive_rule;
+    const auto guard = [&](const Ward& ward, int skill) {
         const int l = b.FrontSkillLevel(skill);
         if (l < 1)
             return;
-        chance = (100 - chancePerLevel * l) * chance / 100;
-        amount = (100 - amountPerLevel * l) * amount / 100;
+        chance = (100 - ward.chance * l) * chance / 100;
+        amount = (100 - ward.amount * l) * amount / 100;
     };
     if (j <= 5)
-        guard(80 + j, 20, 20);
+        guard(kAilmentWard, kAilmentWard.skill + j);
     if (j == 6)
-        guard(86, 25, 20);
+        guard(kDeathWard, kDeathWard.skill);
     if (IsStatChange(j)) {
-        guard(87, 20, 20);
-        guard(1062, 0, 12);
+        guard(kLoweringWard, kLoweringWard.skill);
+        guard(kLoweringBuffer, kLoweringBuffer.skill);
     }
     if (IsAilment(j))
-        guard(1072, 0, 12);
+        guard(kAilmentBuffer, kAilmentBuffer.skill);
 }
 
 } // namespace
@@ -61,14 +63,16 @@ void CBattle::InflictEffects()
     if (!currentSpell)
         return;
     CSpell& spell = *currentSpell;
-    if (const int l = SkillLevel(actorSlot, kStrongerLoweringSkill); l >= 1)
+    using passive_rule::kStrongerAilments;
+    using passive_rule::kStrongerLowering;
+    if (const int l = SkillLevel(actorSlot, kStrongerLowering.skill); l >= 1)
         for (int j = 10; j <= 16; ++j)
             if (int& a = spell.effects[j].amount; a < 0)
-                a = l * a * 10 / 100 + a;
-    if (const int l = SkillLevel(actorSlot, kStrongerAilmentsSkill); l >= 1)
+                a = l * a * kStrongerLowering.percent / 100 + a;
+    if (const int l = SkillLevel(actorSlot, kStrongerAilments.skill); l >= 1)
         for (int j = 0; j <= 5; ++j)
             if (int& a = spell.effects[j].amount; a > 0)
-                a = l * a * 10 / 100 + a;
+                a = l * a * kStrongerAilments.percent / 100 + a;
 
     for (int s = 0; s < kSlotCount; ++s) {
         if (targetFlags[s] != 1 || !units[s])

@@ -3,6 +3,7 @@
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "tables/reaction_rows.h"
+#include "tables/subclass_skill_rows.h"
 
 #include <algorithm>
 
@@ -59,12 +60,12 @@ void CBattle::ReactToKnockout()
                 RaiseChanges(*units[i], 10, 16, 6 * l);
     }
     for (int i = 0; i < kFrontSlots; ++i) {
-        const int l = SkillLevel(i, kFallMpSkill);
+        const int l = SkillLevel(i, passive_rule::kFallMp.skill);
         if (l < 1)
             continue;
         for (int j = 0; j < kFrontSlots; ++j)
             if (knockedOut[j] >= 1)
-                RaiseMp(*units[i], units[i]->Stats[kStatMaxMp] * l / 10);
+                RaiseMp(*units[i], units[i]->Stats[kStatMaxMp] * passive_rule::kFallMp.percent * l / 100);
     }
 }
 

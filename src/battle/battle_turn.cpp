@@ -3,6 +3,7 @@
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
 
 #include <algorithm>
@@ -129,12 +130,13 @@ void CBattle::BeginTurn(int slot)
     auto& effects = u.EffectTable;
 
     using namespace passive_rule;
-    const bool quickRecovery = FrontSkillLevel(kLastingChangesSkill) >= 1;
+    const bool lasting = FrontSkillLevel(kLastingChanges.skill) >= 1;
     for (int e = 10; e <= 16; ++e)
         if (effects[e].value != 0)
-            effects[e].value = Decayed(effects[e].value, quickRecovery ? 86 : 80);
+            effects[e].value = Decayed(effects[e].value, lasting ? kLastingChanges.changes : kLastingChanges.usual);
     if (effects[kEffectManaCharge].value != 0)
-        effects[kEffectManaCharge].value = Decayed(effects[kEffectManaCharge].value, quickRecovery ? 87 : 80);
+        effects[kEffectManaCharge].value
+            = Decayed(effects[kEffectManaCharge].value, lasting ? kLastingChanges.manaCharge : kLastingChanges.usual);
 
     if (level(kBalanceRegenSkill) >= 1) {
         const int64_t p = std::min<int64_t>(u.Hp * 100 / maxHp, 100);

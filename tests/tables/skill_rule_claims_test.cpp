@@ -9,6 +9,7 @@
 #include "support/table_text.h"
 #include "tables/reaction_rows.h"
 #include "tables/reward_bonus_rows.h"
+#include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
 
 #include <algorithm>
@@ -270,6 +271,119 @@ TEST(SkillRuleClaims, TheDamageSkillsGiveWhatIsDealtOrTakenAndWhoseHpCounts)
         "");
 }
 
+// ---- the sub-class skills and the front's guards ------------------------------------------------------------------
+
+/// "（＋8％×SLv）", the bracketed amount of a scaled percent.
+std::string Bracketed(const ScaledPercent& row)
+{
+    return "（" + PercentPhrase(row.percent, row.perLevel) + "）";
+}
+
+std::vector<std::string> OpeningClaims(const OpeningRaise& raise)
+{
+    const std::string stats = StatsPhrase(raise.stats);
+    if (raise.othersPercent == 0)
+        return { "戦闘開始時、自分の" + stats + "が上がる（" + PercentPhrase(raise.percent, raise.perLevel) + "）" };
+    return { "戦闘開始時、自分の" + stats + PercentPhrase(raise.percent, raise.perLevel),
+        "前列の他の味方の" + stats + PercentPhrase(raise.othersPercent, false) };
+}
+
+/// "確率50％×SLvですぐ行動できる", or a gauge twice full.
+std::string StartClaim(const StartChance& start)
+{
+    const std::string chance = "確率" + Text(start.chance) + "％" + (start.perLevel ? "×SLv" : "") + "で";
+    return chance
+        + (start.gauge == 10000 ? "すぐ行動できる" : "行動ゲージが" + Text(start.gauge / 10000) + "倍の状態から始まる");
+}
+
+std::vector<std::string> WardClaims(const Ward& ward, int k)
+{
+    const std::string amount = PercentPhrase(-ward.chance, true);
+    if (&ward == &kDeathWard)
+        return { "味方が即死する確率が減る（" + amount + "）" };
+    if (&ward == &kLoweringWard)
+        return { "味方が能力低下を受ける確率と低下の幅が減る（それぞれ" + amount + "）" };
+    return { "味方が" + std::string(kAilmentWords[k]) + "にかかる確率と、かかったときの強さが減る（それぞれ" + amount
+        + "）" };
+}
+
+/// What each sub-class skill must say, from its row.
+std::vector<std::pair<int, std::vector<std::string>>> SubclassClaims()
+{
+    std::vector<std::pair<int, std::vector<std::string>>> claims{
+        { kDecoy.skill,
+            { "敵に狙われやすくなる（" + Text(kDecoy.weight) + "倍）",
+                "受けるダメージ" + PercentPhrase(kDecoy.leadTaken, false) } },
+        { kGapGuard.skill, { "前列の空きが一つあるごとに、受けるダメージ" + PercentPhrase(kGapGuard.percent, false) } },
+        { kConcentrateGauge.skill, { "行動ゲージが" + PerLevel(kConcentrateGauge.perLevel) + "多く残る" } },
+        { kQuickStart.skill, { "戦闘開始時、" + StartClaim(kQuickStart) } },
+        { kDoubleGaugeStart.skill, { "戦闘開始時、" + StartClaim(kDoubleGaugeStart) } },
+        { kCommandStart.skill, { "前列の味方がそれぞれ" + StartClaim(kCommandStart) } },
+        { kFollowThrough.skill,
+            { "満タンまでの残りの" + Text(kFollowThrough.numerator) + "/" + Text(kFollowThrough.denominator)
+                + "だけ進む" } },
+        { kSweepingAttack.skill, { "通常攻撃がMPを" + Text(kSweepingAttack.mp) + "使って敵全体に当たる" } },
+        { kChargedAttack.skill,
+            { "通常攻撃がMPを" + Text(kChargedAttack.mp) + "使って強くなる",
+                "依存＋" + Text(kChargedAttack.bonus) + "％、威力＋" + Text(kChargedAttack.bonus) } },
+        { kHealingHand.skill, { "自分がかける回復の量が増える" + Bracketed(kHealingHand) } },
+        { kHealingCure.skill, { "確率" + PerLevel(kHealingCure.percent) + "％で相手の状態異常（即死以外）も治す" } },
+        { kCureHeal.skill, { "相手のHPも最大の" + Text(kCureHeal.percent) + "％回復" } },
+        { kHealedGuard.skill,
+            { "自分が回復した相手の" + StatsPhrase(kHealedGuard.stats) + "が上がる（"
+                + PercentPhrase(kHealedGuard.percent, kHealedGuard.perLevel) + "）" } },
+        { kRaiseHeal.skill, { "相手のHPも最大の" + Text(kRaiseHeal.percent) + "％×SLv回復" } },
+        { kStrongerRaises.skill, { "自分がかける能力上昇が強くなる" + Bracketed(kStrongerRaises) } },
+        { kStrongerLowering.skill, { "自分が与える能力低下が強くなる" + Bracketed(kStrongerLowering) } },
+        { kStrongerAilments.skill, { "自分が与える状態異常が強くなる" + Bracketed(kStrongerAilments) } },
+        { kLoweringBuffer.skill,
+            { "味方が受ける能力低下の幅が減る（" + PercentPhrase(-kLoweringBuffer.amount, true) + "）" } },
+        { kAilmentBuffer.skill,
+            { "味方が受ける状態異常の強さが減る（" + PercentPhrase(-kAilmentBuffer.amount, true) + "）" } },
+        { kFallMp.skill, { "自分のMPが最大の" + Text(kFallMp.percent) + "％×SLv回復" } },
+        { kLastingChanges.skill,
+            { "能力の変化（敵味方とも）",
+                "手番ごとに" + Text(kLastingChanges.usual) + "％に縮むところが" + Text(kLastingChanges.changes)
+                    + "％、マナチャージは" + Text(kLastingChanges.manaCharge) + "％" } },
+        { kCommandDamage.skill, { "前列の味方が与えるダメージが上がる" + Bracketed(kCommandDamage) } },
+        { kCommandGuard.skill, { "敵から受けるダメージが減る" + Bracketed(kCommandGuard) } },
+        { kGamble.skill,
+            { "消費MPが" + Text(kGambleMpFactor) + "倍",
+                "（" + PercentPhrase(kGamble.percent, false) + "×前列で最も高いSLv）" } },
+    };
+    for (const OpeningRaise& raise : kOpeningRaises)
+        claims.push_back({ raise.skill, OpeningClaims(raise) });
+    for (const TurnRaise& raise : kMomentum)
+        claims.push_back({ raise.skill,
+            { "攻撃したあと、自分の" + StatsPhrase(raise.stats) + "が上がる（"
+                + PercentPhrase(raise.percent, raise.perLevel) + "）" } });
+    for (const ScaledPercent& row : kFreeCasts)
+        claims.push_back({ row.skill, { "消費MPが、確率" + Text(row.percent) + "％でかからなくなる" } });
+    for (int k = 0; k < 6; ++k)
+        claims.push_back({ kAilmentWard.skill + k, WardClaims(kAilmentWard, k) });
+    claims.push_back({ kDeathWard.skill, WardClaims(kDeathWard, 6) });
+    claims.push_back({ kLoweringWard.skill, WardClaims(kLoweringWard, 0) });
+    return claims;
+}
+
+std::vector<std::string> SubclassClaimsOf(int skill)
+{
+    for (auto& [id, claims] : SubclassClaims())
+        if (id == skill)
+            return claims;
+    ADD_FAILURE() << skill << " has no claims";
+    return { "no claims" };
+}
+
+TEST(SkillRuleClaims, TheSubclassSkillsAndTheGuardsGiveTheNumbersTheirRowsHold)
+{
+    const CClassSkill table;
+    for (const auto& [skill, claims] : SubclassClaims()) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(claims, SkillProse(table, skill)), "");
+    }
+}
+
 // ---- a won battle's rewards ---------------------------------------------------------------------------------------
 
 std::string RewardWords(Reward reward)
@@ -409,6 +523,14 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             claims(SurgeClaims(kKillSurge)) },
         { "whom a fall surge reaches", prose(290), Planted(prose(290), "前列の他の味方の", "自分の"),
             claims({ "前列の他の味方の" + SurgeClaims(kFallenRally).back() }) },
+        { "whom a sub-class raise reaches", prose(1002), Planted(prose(1002), "前列の他の味方の", "控えの味方の"),
+            claims(OpeningClaims(kOpeningRaises[2])) },
+        { "chance of a start", prose(1012), Planted(prose(1012), "確率50％×SLv", "確率50％"),
+            claims({ "戦闘開始時、" + StartClaim(kQuickStart) }) },
+        { "whose changes wear off slower", prose(1101), Planted(prose(1101), "（敵味方とも）", ""),
+            claims(SubclassClaimsOf(kLastingChanges.skill)) },
+        { "ailment of a front guard", prose(82), Planted(prose(82), "鈍重", "衝撃"),
+            claims(WardClaims(kAilmentWard, 2)) },
         { "floor of a slump", prose(314), Planted(prose(314), "下限－50％", "下限－40％"),
             claims(SlumpClaims(kSlump)) },
     };

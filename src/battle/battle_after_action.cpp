@@ -7,6 +7,7 @@
 #include "platform/dx.h"
 #include "system/system.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -166,7 +167,7 @@ void CBattle::ActorAfterActionPassives()
                 a.EffectTable[kEffectElementGuard + e].value = l;
         }
     }
-    if (const int l = level(kEchoActionSkill); l >= 1 && dx_get_rand(99) < 16 * l) {
+    if (const int l = level(kEchoAction.skill); l >= 1 && dx_get_rand(99) < PercentAt(kEchoAction, l)) {
         if (targetSlot >= 0 && targetSlot < kSlotCount && units[targetSlot]) {
             if (spell.mpCost >= 0)
                 a.Mp += spell.mpCost;

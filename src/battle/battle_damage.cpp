@@ -5,6 +5,7 @@
 #include "platform/dx.h"
 #include "tables/passive_rule_rows.h"
 #include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -302,16 +303,17 @@ int64_t HitDamage(const CBattle& b, const DamageTerms& spell, int actor, int s, 
                 falloff -= 25;
         u = MulDiv(u, falloff, 100);
     }
-    if (const int l = b.SkillLevel(actor, kHeavyAttackSkill);
+    using passive_rule::kHeavyAttack;
+    if (const int l = b.SkillLevel(actor, kHeavyAttack.skill);
         l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
-        u = RaisedBy(u, 20 * l);
-        v = LoweredBy(v, 40 * l);
+        u = RaisedBy(u, kHeavyAttack.attack * l);
+        v = RaisedBy(v, kHeavyAttack.guard * l);
     }
     int64_t d = MulDiv(u - v, spell.power, 100);
     if (u >= 1 && d <= 0)
         d = 1;
-    if (const int l = b.SkillLevel(actor, kDamageFloorSkill); l >= 1 && d >= 1)
-        d = std::max(d, MulDiv(u, 20 * l, 100));
+    if (const int l = b.SkillLevel(actor, passive_rule::kDamageFloor.skill); l >= 1 && d >= 1)
+        d = std::max(d, MulDiv(u, PercentAt(passive_rule::kDamageFloor, l), 100));
     hitClass = 0;
     if (u >= 1)
         d = ElementStep(b, spell, actor, s, d, hitClass);

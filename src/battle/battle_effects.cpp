@@ -2,6 +2,7 @@
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
 #include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,9 +26,11 @@ bool IsStatChange(int j)
 int Resistance(const CUnit& t, int j)
 {
     int c = int(t.Stats[IsAilment(j) ? kStatAilmentResist + j : 16 + j]);
-    const int e = t.EffectTable[j <= 3 ? 129 : 130].value;
+    using namespace passive_rule;
+    const PartyWard& ward = j <= 3 ? kBodyWard : kMindWard;
+    const int e = t.EffectTable[ward.entry].value;
     if (e >= 1)
-        c = c + c * e * 4 / 100;
+        c = c + c * e * ward.percent / 100;
     return c;
 }
 

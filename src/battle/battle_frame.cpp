@@ -10,6 +10,7 @@
 #include "platform/dx.h"
 #include "system/system.h"
 #include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -262,8 +263,9 @@ void CBattle::TimeTick()
             int64_t d = GaugeStep(GetStat(slot, kStatSpeed, 0, 1));
             const int64_t e = u.Stats[kStatAilmentResist + ailment] * 3 / 2;
             d += d * e / 100;
-            if (const int l = SkillLevel(slot, kAilmentRecoverySkill); l >= 1)
-                d += (l * 150 + 100) * d / 100;
+            using passive_rule::kAilmentRecovery;
+            if (const int l = SkillLevel(slot, kAilmentRecovery.skill); l >= 1)
+                d += (l * kAilmentRecovery.perLevel + kAilmentRecovery.base) * d / 100;
             const int64_t left = entry.value - d;
             if (left < 0)
                 entry = EffectEntry{};
@@ -352,7 +354,7 @@ void CBattle::ChargeActionCost(CUnit& actor)
     // The waiver's draw comes before the cost test: a free action draws too.
     const auto freeCast = std::ranges::find_if(
         kFreeCasts, [&](const ScaledPercent& row) { return SkillLevel(actorSlot, row.skill) >= 1; });
-    if (freeCast != std::end(kFreeCasts) && SkillLevel(actorSlot, kEchoActionSkill) == 0)
+    if (freeCast != std::end(kFreeCasts) && SkillLevel(actorSlot, kEchoAction.skill) == 0)
         waived = dx_get_rand(99) < freeCast->percent && spell.mpCost >= 1;
     if (!waived) {
         actor.Mp -= spell.mpCost;

@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 #include "battle/skill_numbers.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -117,14 +118,14 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
             set(p.step->entry, l * companions(p.rosters), p.extra);
     }
 
-    // Roster 47 shields the others against ailments and stat-downs, twice as well from the front row.
-    if (u.Id != 47 && IsInParty(47)) {
+    // The ward's holder shields the others against ailments and stat-downs, better from the front row.
+    const int warder = kBodyWard.roster;
+    if (u.Id != warder && IsInParty(warder)) {
         for (int s = 0; s < kPartySlots; ++s) {
-            if (UnitId(s) != 47)
+            if (UnitId(s) != warder)
                 continue;
-            const int factor = IsInFront(47) ? 2 : 1;
-            set(129, SkillLevel(s, kBodyWardSkill) * factor, 0);
-            set(130, SkillLevel(s, kMindWardSkill) * factor, 0);
+            for (const PartyWard& ward : { kBodyWard, kMindWard })
+                set(ward.entry, SkillLevel(s, ward.skill) * (IsInFront(warder) ? ward.frontFactor : 1), 0);
             break;
         }
     }

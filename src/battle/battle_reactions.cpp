@@ -4,6 +4,7 @@
 #include "platform/dx.h"
 #include "tables/reaction_rows.h"
 #include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ bool AnyFrontKnockedOut(const CBattle& b)
 
 void CBattle::ReactToKnockout()
 {
+    using namespace passive_rule;
     for (int i = 0; i < kFrontSlots; ++i) {
         if (knockedOut[i] < 1 || !units[i])
             continue;
@@ -28,36 +30,32 @@ void CBattle::ReactToKnockout()
                 if (s != i && units[s])
                     act(*units[s]);
         };
-        if (const int l = level(kLastHealSkill); l >= 1)
-            others([l](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * 50 * l / 100); });
+        if (const int l = level(kLastHeal.skill); l >= 1)
+            others([l](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * kLastHeal.percent * l / 100); });
         if (level(passive_rule::kFallenRally.skill) >= 1)
             others([](CUnit& m) { ApplySurge(m, passive_rule::kFallenRally, 1); });
-        if (const int l = level(kEndureSkill); l >= 1 && fallen.Tp >= 10) {
+        // The second does not look at the flag again: a member saved by the first may rise a second time.
+        for (const TpRescue& rescue : { kEndure, kRevive }) {
+            const int l = level(rescue.skill);
+            if (l < 1 || fallen.Tp < rescue.tp)
+                continue;
             const int roll = dx_get_rand(99);
-            if (roll < 25 * l) {
-                fallen.Tp -= 10;
-                fallen.Hp = 1;
-                knockedOut[i] = 0;
-            }
-        }
-        // Does not look at the flag again: a member saved just above may rise a second time.
-        if (const int l = level(kReviveSkill); l >= 1 && fallen.Tp >= 6) {
-            const int roll = dx_get_rand(99);
-            if (roll < 30 * l) {
-                fallen.Tp -= 6;
-                fallen.Hp = fallen.Stats[kStatMaxHp] / 3;
+            if (roll >= rescue.chance * l)
+                continue;
+            fallen.Tp -= rescue.tp;
+            fallen.Hp = rescue.hpDivisor == 0 ? 1 : fallen.Stats[kStatMaxHp] / rescue.hpDivisor;
+            if (rescue.hpDivisor != 0)
                 gauges[i] = 0;
-                knockedOut[i] = 0;
-            }
+            knockedOut[i] = 0;
         }
     }
     for (int i = 0; i < kPartySlots; ++i) {
-        const int l = SkillLevel(i, kRallyOnFallSkill);
+        const int l = SkillLevel(i, kRallyOnFall.skill);
         if (l < 1)
             continue;
         for (int j = 0; j < kFrontSlots; ++j)
             if (knockedOut[j] >= 1)
-                RaiseChanges(*units[i], 10, 16, 6 * l);
+                RaiseChanges(*units[i], 10, 16, PercentAt(kRallyOnFall, l));
     }
     for (int i = 0; i < kFrontSlots; ++i) {
         const int l = SkillLevel(i, passive_rule::kFallMp.skill);

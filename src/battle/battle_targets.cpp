@@ -2,6 +2,7 @@
 #include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ void CBattle::RollHits()
             ApplySurge(*units[actorSlot], passive_rule::kFearFeast, l);
     }
 
-    if (const int l = SkillLevel(actorSlot, kDispelRaisesSkill);
+    if (const int l = SkillLevel(actorSlot, passive_rule::kDispelRaises.skill);
         l >= 1 && (spell.attackCoef > 0 || spell.magicCoef > 0)) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (targetFlags[slot] != 1)
@@ -95,7 +96,7 @@ void CBattle::RollHits()
                 if (entry.value <= 0)
                     continue;
                 const int roll = dx_get_rand(99);
-                if (roll < 20 * l)
+                if (roll < PercentAt(passive_rule::kDispelRaises, l))
                     entry.value = 0;
             }
         }

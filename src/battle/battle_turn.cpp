@@ -5,6 +5,7 @@
 #include "tables/passive_rule_rows.h"
 #include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <bit>
@@ -160,16 +161,16 @@ void CBattle::BeginTurn(int slot)
             break;
         }
     }
-    if (level(kCrowdMpSkill) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= 3)
-        front([](CUnit& m) { RaiseMp(m, 1); });
+    if (level(kCrowdMp.skill) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= kCrowdFoes)
+        front([](CUnit& m) { RaiseMp(m, kCrowdMp.mp); });
     if (effects[kEffectManaCharge].value >= 30)
         RaiseMp(u, 1);
     if (level(kHalfWoundHealSkill) >= 1 && u.Hp < maxHp)
         u.Hp = (u.Hp + maxHp) / 2;
-    if (level(kTurnMpSkill) >= 1)
-        RaiseMp(u, 1);
-    if (level(kAfflictedHealSkill) >= 1 && HasAilmentOrDebuff(u))
-        front([](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * 5 / 100); });
+    if (level(kTurnMp.skill) >= 1)
+        RaiseMp(u, kTurnMp.mp);
+    if (level(kAfflictedHeal.skill) >= 1 && HasAilmentOrDebuff(u))
+        front([](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * kAfflictedHeal.percent / 100); });
     if (const int l = level(kMpTrickle.skill); l >= 1) {
         const int roll = dx_get_rand(99);
         if (roll < kMpTrickle.chance * l)
@@ -197,18 +198,18 @@ void CBattle::BeginTurn(int slot)
         ApplySurge(u, kFullMpSurge, l);
     if (const int l = level(kLevelledRegen.skill); l >= 1)
         HealBelowMax(u, maxHp * PercentAt(kLevelledRegen, l) / 100);
-    if (level(kEmptySlotHealSkill) >= 1)
-        HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * 2 / 100);
-    if (const int l = level(kRearGuardMpSkill);
+    if (level(kEmptySlotHeal.skill) >= 1)
+        HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * kEmptySlotHeal.percent / 100);
+    if (const int l = level(kRearGuardMp.skill);
         l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == 3)
-        RaiseMp(u, l);
+        RaiseMp(u, kRearGuardMp.mp * l);
     if (const int l = level(kMoraleSkill); l >= 1)
         effects[kEffectMorale] = { std::min(effects[kEffectMorale].value + 1, 3 * l), 100 };
     for (int skill : { kHalveGuardSkill, kCrushGuardSkill }) {
         if (level(skill) < 1)
             continue;
         const int roll = dx_get_rand(99);
-        if (roll < 75)
+        if (roll < kGuardBreakMpLossChance)
             LowerMp(u, 1);
     }
     // This one may lift MP above its maximum; a later raise lowers it back.
@@ -298,12 +299,13 @@ void CBattle::OnLeaveFront(int slot)
     const int64_t maxMp = u.Stats[kStatMaxMp];
     u.EffectTable[kEffectMorale].value = 0;
     u.EffectTable[kEffectOverheat].value = 0;
-    if (const int l = SkillLevel(slot, kRetreatRecoverySkill); l >= 1) {
-        HealBelowMax(u, maxHp * 6 * l / 100);
-        RaiseMp(u, maxMp * 6 * l / 100);
+    using namespace passive_rule;
+    if (const int l = SkillLevel(slot, kRetreatRefill.skill); l >= 1) {
+        HealBelowMax(u, maxHp * kRetreatRefill.percent * l / 100);
+        RaiseMp(u, maxMp * kRetreatRefill.percent * l / 100);
     }
-    if (SkillLevel(slot, kRetreatMpSkill) >= 1)
-        RaiseMp(u, maxMp / 4);
+    if (SkillLevel(slot, kRetreatMp.skill) >= 1)
+        RaiseMp(u, maxMp * kRetreatMp.percent / 100);
     if (SkillLevel(slot, kRetreatFullHealSkill) >= 1 && u.Tp >= 1 && u.Hp <= maxHp * 66 / 100) {
         u.Hp = maxHp;
         u.Tp -= 1;

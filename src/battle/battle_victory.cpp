@@ -13,6 +13,7 @@
 #include "tables/inventory.h"
 #include "tables/passive_rule_rows.h"
 #include "tables/reward_bonus_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -125,9 +126,10 @@ void CBattle::VictoryTally()
 
 void CBattle::VictoryLeave()
 {
-    if (const int l = party->BestSkillLevelAll(kVictoryMpSkill); l >= 1) {
+    using passive_rule::kVictoryMp;
+    if (const int l = party->BestSkillLevelAll(kVictoryMp.skill); l >= 1) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
-            if (units[slot] && dx_get_rand(99) < 33 * l)
+            if (units[slot] && dx_get_rand(99) < PercentAt(kVictoryMp, l))
                 units[slot]->Mp = std::min(units[slot]->Mp + 1, units[slot]->Stats[kStatMaxMp]);
         }
     }

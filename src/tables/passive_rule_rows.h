@@ -256,6 +256,13 @@ inline constexpr ItemStrike kItemStrikes[] = {
     { 24, 6, 6600, 8 },
 };
 
+/// A percent, times the level of the skill where `perLevel`.
+struct ScaledPercent {
+    int skill;
+    int percent;
+    bool perLevel;
+};
+
 /// A gain on a rule's condition: HP in percent of the maximum, MP, and a raise of `stats`; MP and the raise times
 /// the level where set. The rules of each turn and of each action read these.
 struct Surge {

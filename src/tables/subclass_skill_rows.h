@@ -6,13 +6,6 @@
 
 namespace passive_rule {
 
-/// A percent, times the level of the skill where `perLevel`.
-struct ScaledPercent {
-    int skill;
-    int percent;
-    bool perLevel;
-};
-
 // clang-format off
 inline constexpr ScaledPercent kGapGuard        { 1003, -10, false }; ///< damage taken, per empty front slot
 inline constexpr ScaledPercent kHealingHand     { 1041,   8, true  }; ///< healing given

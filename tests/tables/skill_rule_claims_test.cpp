@@ -11,6 +11,7 @@
 #include "tables/reward_bonus_rows.h"
 #include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <functional>
@@ -384,6 +385,95 @@ TEST(SkillRuleClaims, TheSubclassSkillsAndTheGuardsGiveTheNumbersTheirRowsHold)
     }
 }
 
+// ---- the unique skills of a fall, a swap, a retreat and the damage roll -----------------------------------------
+
+std::string TurnMpClaim(const TurnMp& row)
+{
+    return row.perLevel ? "MP＋" + PerLevel(row.mp) : "MPが" + Text(row.mp) + "回復";
+}
+
+std::vector<std::string> RescueClaims(const TpRescue& row)
+{
+    const std::string tp = Text(row.tp);
+    return { "TPが" + tp + "以上あれば確率" + Text(row.chance) + "％×SLvでTPを" + tp + "使い",
+        row.hpDivisor == 0 ? "HP1で踏みとどまる" : "HP1/" + Text(row.hpDivisor) + "で起き上がる（行動ゲージは0から）" };
+}
+
+std::string SwapGaugeClaim(const SwapGauge& row)
+{
+    return "行動ゲージが" + Text(row.base) + "＋" + PerLevel(row.perLevel) + "から始まる";
+}
+
+std::vector<std::string> PartyWardClaims(const PartyWard& ward)
+{
+    std::vector<std::string_view> words;
+    if (&ward == &kBodyWard)
+        words.assign(std::begin(kAilmentWords), std::begin(kAilmentWords) + 4);
+    else
+        words = { kAilmentWords[4], kAilmentWords[5], kAilmentWords[6], "能力低下" };
+    return { "他の味方の" + Joined(words, "・") + "への",
+        "耐性が上がる（" + PercentPhrase(ward.percent, true) + "、前列にいると" + Text(ward.frontFactor) + "倍）" };
+}
+
+/// What each of these skills must say, from its row.
+std::vector<std::pair<int, std::vector<std::string>>> UniqueClaims()
+{
+    const auto amount
+        = [](const ScaledPercent& row) { return Text(row.percent) + "％" + (row.perLevel ? "×SLv" : ""); };
+    return {
+        { kRallyOnFall.skill,
+            { "自分の" + StatsPhrase(kEveryStat) + "が上がる（倒れた一人につき"
+                + PercentPhrase(kRallyOnFall.percent, true) + "）" } },
+        { kLastHeal.skill, { "前列の他の味方のHPを回復する（最大HPの" + amount(kLastHeal) + "）" } },
+        { kVictoryMp.skill, { "前列の味方それぞれが確率" + amount(kVictoryMp) + "でMPを1回復" } },
+        { kDamageFloor.skill, { "最低でも自分の攻撃力の" + amount(kDamageFloor) } },
+        { kRetreatRefill.skill, { "控えに下がると、HPとMPが最大の" + amount(kRetreatRefill) + "回復" } },
+        { kRetreatMp.skill, { "控えに下がると、MPが最大の" + amount(kRetreatMp) + "回復" } },
+        { kDispelRaises.skill, { "能力上昇を、それぞれ確率" + amount(kDispelRaises) + "で消す" } },
+        { kEchoAction.skill, { "確率" + amount(kEchoAction) + "で同じ技をもう一度MPなしで使う" } },
+        { kEmptySlotHeal.skill, { "空き枠一つにつきHPが最大の" + amount(kEmptySlotHeal) + "回復" } },
+        { kAfflictedHeal.skill, { "前列全員のHPが最大の" + amount(kAfflictedHeal) + "回復" } },
+        { kRearGuardMp.skill, { "手番ごとに" + TurnMpClaim(kRearGuardMp) } },
+        { kTurnMp.skill, { "手番ごとに" + TurnMpClaim(kTurnMp) } },
+        { kCrowdMp.skill, { "敵が" + Text(kCrowdFoes) + "体以上いる間", "前列全員の" + TurnMpClaim(kCrowdMp) } },
+        { kEndure.skill, RescueClaims(kEndure) },
+        { kRevive.skill, RescueClaims(kRevive) },
+        { kSwapOutGauge.skill, { "自分の" + SwapGaugeClaim(kSwapOutGauge) } },
+        { kSwapInGauge.skill, { "前列に出た味方の" + SwapGaugeClaim(kSwapInGauge) } },
+        { kSwapMp.skill, { "入れ替えた本人と入れ替わった味方の" + TurnMpClaim(kSwapMp) } },
+        { kLeaderSwapGuard.skill,
+            { "前列全員の" + StatsPhrase(kLeaderSwapGuard.stats) + "が"
+                + PercentPhrase(kLeaderSwapGuard.percent, kLeaderSwapGuard.perLevel) } },
+        { kDamageSpread.skill,
+            { "（上限" + PercentPhrase(kDamageSpread.top, true) + "、下限" + PercentPhrase(kDamageSpread.bottom, true)
+                + "）" } },
+        { kHeavyAttack.skill,
+            { "（攻撃側" + PercentPhrase(kHeavyAttack.attack, true) + "）",
+                "相手の守りを下げる（" + PercentPhrase(kHeavyAttack.guard, true) + "）" } },
+        { kAilmentRecovery.skill,
+            { "（回復の速さ＋(" + PerLevel(kAilmentRecovery.perLevel) + "＋" + Text(kAilmentRecovery.base)
+                + ")％）" } },
+        { kBodyWard.skill, PartyWardClaims(kBodyWard) },
+        { kMindWard.skill, PartyWardClaims(kMindWard) },
+    };
+}
+
+TEST(SkillRuleClaims, TheFallSwapRetreatAndRollSkillsGiveTheNumbersTheirRowsHold)
+{
+    const CClassSkill table;
+    for (const auto& [skill, claims] : UniqueClaims()) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(claims, SkillProse(table, skill)), "");
+    }
+    // The two that halve or cut the foe's guard pay for it each turn.
+    for (int skill : { 261, 296 }) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(
+                      { "手番ごとに確率" + Text(kGuardBreakMpLossChance) + "％でMPを1失う" }, SkillProse(table, skill)),
+            "");
+    }
+}
+
 // ---- a won battle's rewards ---------------------------------------------------------------------------------------
 
 std::string RewardWords(Reward reward)
@@ -531,6 +621,12 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             claims(SubclassClaimsOf(kLastingChanges.skill)) },
         { "ailment of a front guard", prose(82), Planted(prose(82), "鈍重", "衝撃"),
             claims(WardClaims(kAilmentWard, 2)) },
+        { "TP a rescue costs", prose(266), Planted(prose(266), "TPを6使い", "TPを5使い"),
+            claims(RescueClaims(kRevive)) },
+        { "whose gauge a swap sets", prose(210), Planted(prose(210), "前列に出た味方の", "自分の"),
+            claims({ "前列に出た味方の" + SwapGaugeClaim(kSwapInGauge) }) },
+        { "ailment a party ward covers", prose(338), Planted(prose(338), "衝撃", "恐怖"),
+            claims(PartyWardClaims(kBodyWard)) },
         { "floor of a slump", prose(314), Planted(prose(314), "下限－50％", "下限－40％"),
             claims(SlumpClaims(kSlump)) },
     };

@@ -5,6 +5,7 @@
 #include "platform/dx.h"
 #include "tables/passive_rule_rows.h"
 #include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -104,9 +105,9 @@ void CSpell::ApplyCasterBonuses()
     }
     if (level(kWideBarrierSkill) >= 1 && (number == 673 || number == 674))
         mpCost *= 2;
-    if (const int l = level(kDamageSpreadSkill); l >= 1) {
-        randomMax += 10 * l;
-        randomMin -= 5 * l;
+    if (const int l = level(passive_rule::kDamageSpread.skill); l >= 1) {
+        randomMax += passive_rule::kDamageSpread.top * l;
+        randomMin += passive_rule::kDamageSpread.bottom * l;
     }
     if (level(passive_rule::kGamble.skill) >= 1)
         mpCost *= passive_rule::kGambleMpFactor;

@@ -461,7 +461,7 @@ void CBattle::BuildSpellList(int roster)
         if (skill.Level >= 1 && ((skill.Id >= 500 && skill.Id <= 999) || skill.Id >= 1300))
             append(skill.Id);
     }
-    if (SkillLevel(actorSlot, kBorrowSpellSkill) < 1)
+    if (SkillLevel(actorSlot, passive_rule::kBorrowedSurcharge.skill) < 1)
         return;
     // Borrowed: the other front members' character spells (their skill slots 30-59), never their sub-class actions.
     for (int slot = 0; slot < kFrontSlots; ++slot) {

@@ -105,10 +105,9 @@ int64_t Defence(const CBattle& b, const DamageTerms& spell, int actor, int s, co
         if (rN != 0)
             v = WithinBattleLimit(__int128(v) + MulDiv(nt, rN, 100));
     }
-    if (b.SkillLevel(actor, kCrushGuardSkill) >= 1)
-        v /= 10;
-    if (b.SkillLevel(actor, kHalveGuardSkill) >= 1)
-        v /= 2;
+    for (const passive_rule::Fraction& cut : { passive_rule::kCrushGuard, passive_rule::kHalveGuard })
+        if (b.SkillLevel(actor, cut.skill) >= 1)
+            v = v * cut.numerator / cut.denominator;
     return v;
 }
 
@@ -122,10 +121,12 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
         if (spell.elements[j] >= 1)
             a = std::min(a, int(t.Stats[kStatAffinity + j]));
     hitClass = a <= 80 ? 1 : a >= 160 ? 10 : 0;
-    if (b.SkillLevel(actor, kPierceResistSkill) >= 1 && a >= 102)
-        a = (a - 100) / 2 + 100;
-    if (b.SkillLevel(actor, kDeepPierceSkill) >= 1 && a >= 103)
-        a = (a - 100) / 3 + 100;
+    using passive_rule::kDeepPierce;
+    using passive_rule::kPierceElement;
+    if (b.SkillLevel(actor, kPierceElement.skill) >= 1 && a >= 102)
+        a = (a - 100) * kPierceElement.numerator / kPierceElement.denominator + 100;
+    if (b.SkillLevel(actor, kDeepPierce.skill) >= 1 && a >= 103)
+        a = (a - 100) * kDeepPierce.numerator / kDeepPierce.denominator + 100;
     // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
     d = MulDiv(d, 100, std::max(a, 1));
     const bool marked = hitClass >= 1;

@@ -8,6 +8,7 @@
 #include "system/system.h"
 #include "tables/class_skill.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,7 +106,7 @@ bool EffectListText(const CClassSkill* skills, int entry, int v, char* out, size
     }
     if (entry == kEffectMorale || entry == kEffectOverheat) {
         std::snprintf(out, size, "%s Lv%d",
-            SkillName(skills, entry == kEffectMorale ? kMoraleSkill : passive_rule::kOverheat.skill), v);
+            SkillName(skills, entry == kEffectMorale ? passive_rule::kMorale.skill : passive_rule::kOverheat.skill), v);
         return true;
     }
     if (entry == kEffectBoost) {

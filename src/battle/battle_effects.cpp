@@ -66,8 +66,10 @@ void CBattle::InflictEffects()
     if (!currentSpell)
         return;
     CSpell& spell = *currentSpell;
+    using passive_rule::kPierceAilment;
     using passive_rule::kStrongerAilments;
     using passive_rule::kStrongerLowering;
+    using passive_rule::kWeakenResist;
     if (const int l = SkillLevel(actorSlot, kStrongerLowering.skill); l >= 1)
         for (int j = 10; j <= 16; ++j)
             if (int& a = spell.effects[j].amount; a < 0)
@@ -106,12 +108,12 @@ void CBattle::InflictEffects()
 
             int b = spell.effects[j].chance;
             int c = Resistance(t, j);
-            if (SkillLevel(actorSlot, kPierceResistSkill) >= 1 && c >= 2)
-                c = c * 2 / 3;
+            if (SkillLevel(actorSlot, kPierceAilment.skill) >= 1 && c >= 2)
+                c = c * kPierceAilment.numerator / kPierceAilment.denominator;
             if (s < kPartySlots)
                 PartyGuards(*this, j, b, a);
-            if (s >= kFirstEnemySlot && FrontSkillLevel(kWeakenResistSkill) >= 1)
-                c = c * 4 / 5;
+            if (s >= kFirstEnemySlot && FrontSkillLevel(kWeakenResist.skill) >= 1)
+                c = c * kWeakenResist.numerator / kWeakenResist.denominator;
             b = std::max(b - c, 0);
             // Resistance moves the amount toward 0 by half its value in percent; a weakness pushes it away.
             // In 64 bits: a resistance of thousands times an amount of thousands leaves the int range.

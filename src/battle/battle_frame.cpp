@@ -361,8 +361,9 @@ void CBattle::ChargeActionCost(CUnit& actor)
         clampMp();
     }
     // Roster 25 pays extra for every spell below 999 but 620, borrowed ones and waived ones included.
-    if (actor.Id == 25 && spell.number < 999 && spell.number != 620) {
-        actor.Mp -= 6 - SkillLevel(actorSlot, kBorrowSpellSkill);
+    if (actor.Id == kBorrowedSurcharge.roster && spell.number < 999 && spell.number != 620) {
+        actor.Mp
+            -= kBorrowedSurcharge.mp - kBorrowedSurcharge.perLevel * SkillLevel(actorSlot, kBorrowedSurcharge.skill);
         clampMp();
     }
 }

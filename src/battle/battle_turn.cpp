@@ -165,8 +165,8 @@ void CBattle::BeginTurn(int slot)
         front([](CUnit& m) { RaiseMp(m, kCrowdMp.mp); });
     if (effects[kEffectManaCharge].value >= 30)
         RaiseMp(u, 1);
-    if (level(kHalfWoundHealSkill) >= 1 && u.Hp < maxHp)
-        u.Hp = (u.Hp + maxHp) / 2;
+    if (level(kHalfWoundHeal.skill) >= 1 && u.Hp < maxHp)
+        u.Hp += (maxHp - u.Hp) * kHalfWoundHeal.numerator / kHalfWoundHeal.denominator;
     if (level(kTurnMp.skill) >= 1)
         RaiseMp(u, kTurnMp.mp);
     if (level(kAfflictedHeal.skill) >= 1 && HasAilmentOrDebuff(u))
@@ -203,9 +203,10 @@ void CBattle::BeginTurn(int slot)
     if (const int l = level(kRearGuardMp.skill);
         l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == 3)
         RaiseMp(u, kRearGuardMp.mp * l);
-    if (const int l = level(kMoraleSkill); l >= 1)
-        effects[kEffectMorale] = { std::min(effects[kEffectMorale].value + 1, 3 * l), 100 };
-    for (int skill : { kHalveGuardSkill, kCrushGuardSkill }) {
+    if (const int l = level(kMorale.skill); l >= 1)
+        effects[kEffectMorale]
+            = { std::min(effects[kEffectMorale].value + kMorale.step, kMorale.capPerLevel * l), 100 };
+    for (int skill : { kHalveGuard.skill, kCrushGuard.skill }) {
         if (level(skill) < 1)
             continue;
         const int roll = dx_get_rand(99);
@@ -306,9 +307,10 @@ void CBattle::OnLeaveFront(int slot)
     }
     if (SkillLevel(slot, kRetreatMp.skill) >= 1)
         RaiseMp(u, maxMp * kRetreatMp.percent / 100);
-    if (SkillLevel(slot, kRetreatFullHealSkill) >= 1 && u.Tp >= 1 && u.Hp <= maxHp * 66 / 100) {
+    if (SkillLevel(slot, kRetreatFullHeal.skill) >= 1 && u.Tp >= kRetreatFullHeal.tp
+        && u.Hp <= maxHp * kRetreatFullHeal.atOrBelowPercent / 100) {
         u.Hp = maxHp;
-        u.Tp -= 1;
+        u.Tp -= kRetreatFullHeal.tp;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
+#include "tables/unique_skill_rows.h"
 #include "town/town.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ constexpr int kEncounterBgm = 200;
 constexpr int kDeepEncounterBgm = 201;
 constexpr int kFinalStretchBgm = 230;
 
-struct GaugeSkill {
-    int id;
-    int cut; // per level
-};
-constexpr GaugeSkill kGaugeSkills[] = { { 226, 12 }, { 1122, 10 }, { 342, 12 } };
 constexpr int kGaugeBase = 100;
 constexpr int kGaugeFloor = 25;
 constexpr int kDeepZoneCut = 45; // percent
@@ -214,8 +210,8 @@ void CDungeon::UpdateIdle()
 int CDungeon::GaugeGain() const
 {
     int b = kGaugeBase;
-    for (const GaugeSkill& skill : kGaugeSkills) {
-        const int level = party->BestSkillLevelAll(skill.id);
+    for (const passive_rule::EncounterCut& skill : passive_rule::kEncounterCuts) {
+        const int level = party->BestSkillLevelAll(skill.skill);
         if (level >= 1)
             b -= skill.cut * level;
     }

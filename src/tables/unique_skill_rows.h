@@ -95,4 +95,49 @@ struct PartyWard {
 inline constexpr PartyWard kBodyWard{ 338, 47, 129, 4, 2 };
 inline constexpr PartyWard kMindWard{ 339, 47, 130, 4, 2 };
 
+/// Shares: a foe's element resistance past 100 (237, 269), its ailment resistance (237, 313) and its guard (261,
+/// 296) count as numerator / denominator of themselves; 310 heals that share of the missing HP each turn.
+// clang-format off
+inline constexpr Fraction kPierceElement { 237, 1,  2 };
+inline constexpr Fraction kPierceAilment { 237, 2,  3 };
+inline constexpr Fraction kDeepPierce    { 269, 1,  3 };
+inline constexpr Fraction kWeakenResist  { 313, 4,  5 };
+inline constexpr Fraction kCrushGuard    { 261, 1, 10 };
+inline constexpr Fraction kHalveGuard    { 296, 1,  2 };
+inline constexpr Fraction kHalfWoundHeal { 310, 1,  2 };
+// clang-format on
+
+/// The MP one member pays on top for each of its own spells, less `perLevel` x level of the skill.
+struct Surcharge {
+    int skill;
+    int roster;
+    int mp;
+    int perLevel;
+};
+inline constexpr Surcharge kBorrowedSurcharge{ 278, 25, 6, 1 };
+
+/// Morale gathers `step` a turn, up to `capPerLevel` x level.
+struct Morale {
+    int skill;
+    int step;
+    int capPerLevel;
+};
+inline constexpr Morale kMorale{ 281, 1, 3 };
+
+/// Leaving the front with HP at or below `atOrBelowPercent` of the maximum, `tp` TP buy full HP.
+struct RetreatHeal {
+    int skill;
+    int atOrBelowPercent;
+    int tp;
+};
+inline constexpr RetreatHeal kRetreatFullHeal{ 302, 66, 1 };
+
+/// While exploring, the encounter gauge grows `cut` percent less per level of the party's best holder; the cuts
+/// of the skills add up.
+struct EncounterCut {
+    int skill;
+    int cut;
+};
+inline constexpr EncounterCut kEncounterCuts[] = { { 226, 12 }, { 1122, 10 }, { 342, 12 } };
+
 } // namespace passive_rule

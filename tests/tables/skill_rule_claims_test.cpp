@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Named, as the tables' tests are built as one unit and share their anonymous namespace.
@@ -458,10 +459,46 @@ std::vector<std::pair<int, std::vector<std::string>>> UniqueClaims()
     };
 }
 
+/// "半分" for one half, else "2/3".
+std::string Share(const Fraction& row)
+{
+    return row.numerator * 2 == row.denominator ? "半分" : Text(row.numerator) + "/" + Text(row.denominator);
+}
+
+/// What the shares, the surcharge, the morale and the retreat heal must say.
+std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
+{
+    const std::string guard = "相手の防御と精神が";
+    return {
+        { kPierceElement.skill,
+            { "属性耐性（100を超える分）を" + Share(kPierceElement) + "、状態異常耐性を" + Share(kPierceAilment)
+                + "にして" } },
+        { kDeepPierce.skill, { "属性耐性（100を超える分）を" + Share(kDeepPierce) + "にして" } },
+        { kWeakenResist.skill, { "敵の状態異常耐性が" + Share(kWeakenResist) + "として計算" } },
+        { kCrushGuard.skill, { guard + Share(kCrushGuard) + "として計算" } },
+        { kHalveGuard.skill, { guard + Share(kHalveGuard) + "として計算" } },
+        { kHalfWoundHeal.skill, { "減っているHPの" + Share(kHalfWoundHeal) + "を回復" } },
+        { kBorrowedSurcharge.skill,
+            { "余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
+                + "になる" } },
+        { kMorale.skill, { "士気が" + Text(kMorale.step) + "たまり", "上限" + PerLevel(kMorale.capPerLevel) } },
+        { kRetreatFullHeal.skill,
+            { "HPが最大の" + Text(kRetreatFullHeal.atOrBelowPercent) + "％以下で控えに下がると、TPを"
+                + Text(kRetreatFullHeal.tp) + "使って" } },
+    };
+}
+
 TEST(SkillRuleClaims, TheFallSwapRetreatAndRollSkillsGiveTheNumbersTheirRowsHold)
 {
     const CClassSkill table;
-    for (const auto& [skill, claims] : UniqueClaims()) {
+    std::vector<std::pair<int, std::vector<std::string>>> all = UniqueClaims();
+    for (const EncounterCut& row : kEncounterCuts)
+        all.push_back({ row.skill,
+            { "探索中、敵と出会うまでのゲージの伸びが減る（" + PercentPhrase(-row.cut, true) + "）",
+                "いちばん高いSLvが働く" } });
+    for (auto& share : ShareClaims())
+        all.push_back(std::move(share));
+    for (const auto& [skill, claims] : all) {
         SCOPED_TRACE(skill);
         EXPECT_EQ(ClaimsFault(claims, SkillProse(table, skill)), "");
     }
@@ -627,6 +664,8 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             claims({ "前列に出た味方の" + SwapGaugeClaim(kSwapInGauge) }) },
         { "ailment a party ward covers", prose(338), Planted(prose(338), "衝撃", "恐怖"),
             claims(PartyWardClaims(kBodyWard)) },
+        { "share of a pierced resistance", prose(237), Planted(prose(237), "2/3", "1/2"),
+            claims(ShareClaims()[0].second) },
         { "floor of a slump", prose(314), Planted(prose(314), "下限－50％", "下限－40％"),
             claims(SlumpClaims(kSlump)) },
     };

@@ -150,9 +150,9 @@ void CBattle::BeginTurn(int slot)
             RaiseChanges(u, 10 + k, 10 + k, PercentAt(kOwnRaise, l));
     if (const int l = level(kStrongRegen.skill); l >= 1)
         HealBelowMax(u, maxHp * PercentAt(kStrongRegen, l) / 100);
-    if (level(kMirrorLeonSkill) >= 1) {
+    if (level(kMirror.skill) >= 1) {
         for (int s = 0; s < kFrontSlots; ++s) {
-            if (UnitId(s) != 45)
+            if (UnitId(s) != kMirror.roster)
                 continue;
             if (s != slot)
                 for (int e = 10; e <= 16; ++e)

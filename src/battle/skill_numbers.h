@@ -5,7 +5,6 @@
 inline constexpr int kIgnoreRaisesSkill = 216; ///< the foe's raised stats are ignored
 inline constexpr int kSwapInActSkill = 217; ///< acts at once when swapped in
 inline constexpr int kInvertedAttackLossSkill = 232; ///< lowered attack and magic work as raises
-inline constexpr int kMirrorLeonSkill = 243; ///< copies Leon's larger raises each turn
 inline constexpr int kActAgainOnKillSkill = 245; ///< acts again after a kill
 inline constexpr int kInvertedDefenceLossSkill = 250; ///< lowered defence and mind work as raises
 inline constexpr int kDoubledLossSkill = 272; ///< lowered stats count double

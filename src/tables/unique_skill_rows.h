@@ -132,6 +132,13 @@ struct RetreatHeal {
 };
 inline constexpr RetreatHeal kRetreatFullHeal{ 302, 66, 1 };
 
+/// Each turn the holder copies the raises of roster member `roster` in the front row that pass its own.
+struct Mirror {
+    int skill;
+    int roster;
+};
+inline constexpr Mirror kMirror{ 243, 45 };
+
 /// While exploring, the encounter gauge grows `cut` percent less per level of the party's best holder; the cuts
 /// of the skills add up.
 struct EncounterCut {

@@ -481,6 +481,7 @@ std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
         { kBorrowedSurcharge.skill,
             { "余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
                 + "になる" } },
+        { kMirror.skill, { "前列にいる" + std::string(kRosterNames[kMirror.roster].shortName) + "の能力上昇" } },
         { kMorale.skill, { "士気が" + Text(kMorale.step) + "たまり", "上限" + PerLevel(kMorale.capPerLevel) } },
         { kRetreatFullHeal.skill,
             { "HPが最大の" + Text(kRetreatFullHeal.atOrBelowPercent) + "％以下で控えに下がると、TPを"

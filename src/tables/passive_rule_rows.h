@@ -86,12 +86,13 @@ inline constexpr StatStep kLateSteps[] = { kFlankSpeed, kCompanions224, kPartyEv
 inline constexpr StatStep kTailSteps[] = { kLoweredCount, kPoisonedCount, kLastStand, kCompanions246, kCompanions260,
     kCompanions267, kCompanions275, kFallenAllies, kSilencedCount, kCompanions289, kCompanions337 };
 
-/// Speed in reserve: raised by numerator / denominator of itself.
+/// A share a skill's rule takes: numerator / denominator.
 struct Fraction {
     int skill;
     int numerator;
     int denominator;
 };
+/// Speed in reserve: raised by this share of itself.
 inline constexpr Fraction kReserveSpeed{ 263, 2, 3 };
 
 /// A passive whose entry counts the named roster members in the front row (the holder not counted).

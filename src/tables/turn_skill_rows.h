@@ -96,12 +96,7 @@ struct MpChance {
 inline constexpr MpChance kMpTrickle{ 1081, 20, 1 };
 
 /// Every front member's lowered stats (or its ailments, death aside) shrink to numerator / denominator.
-struct Fade {
-    int skill;
-    int numerator;
-    int denominator;
-};
-inline constexpr Fade kLossFade{ 1091, 4, 5 };
-inline constexpr Fade kAilmentFade{ 1092, 4, 5 };
+inline constexpr Fraction kLossFade{ 1091, 4, 5 };
+inline constexpr Fraction kAilmentFade{ 1092, 4, 5 };
 
 } // namespace passive_rule

@@ -122,7 +122,7 @@ std::vector<std::string> FeedClaims(const Feed& row)
     return claims;
 }
 
-std::vector<std::string> FadeClaims(const Fade& row)
+std::vector<std::string> FadeClaims(const Fraction& row)
 {
     const std::string what = &row == &kLossFade ? "能力低下" : "状態異常（即死以外）";
     return { "前列全員の" + what + "が" + Text(row.denominator - row.numerator) + "/" + Text(row.denominator)
@@ -150,7 +150,7 @@ TEST(SkillRuleClaims, TheTurnStartSkillsSayWhoGainsWhatAndWhen)
     for (const Feed* feed : { &kLossFeed, &kAilmentFeed })
         check(feed->skill, FeedClaims(*feed));
     check(kMpTrickle.skill, { "確率" + Text(kMpTrickle.chance) + "％×SLvでMPが" + Text(kMpTrickle.mp) + "回復" });
-    for (const Fade* fade : { &kLossFade, &kAilmentFade })
+    for (const Fraction* fade : { &kLossFade, &kAilmentFade })
         check(fade->skill, FadeClaims(*fade));
 }
 

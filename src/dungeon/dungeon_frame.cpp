@@ -19,7 +19,6 @@ constexpr int kBattleOpeningFrames = 60;
 constexpr int kGaugeThreshold = 400;
 constexpr int kGaugeForced = 2000;
 constexpr int kNoEncounterFloor = 21;
-constexpr int kTpRegainSkill = 290;
 constexpr int kAfterBattleEvent = 130;
 constexpr int kWandererSlot = 13;
 constexpr int kWandererBgm = 230;
@@ -334,14 +333,15 @@ void CDungeon::UpdateAfterBattle()
 {
     if (system->SceneFrame == 1) {
         PlayFloorBgm();
-        const int level = party->BestSkillLevelAll(kTpRegainSkill);
+        using passive_rule::kAfterBattleTp;
+        const int level = party->BestSkillLevelAll(kAfterBattleTp.skill);
         if (level >= 1) {
             for (int slot = 0; slot < kFrontRowSlots; ++slot) {
                 CCharacter* member = FormationMember(slot);
                 if (!member)
                     continue;
                 const int roll = dx_get_rand(99);
-                if (roll < 14 * level)
+                if (roll < PercentAt(kAfterBattleTp, level))
                     ++member->Tp;
             }
         }

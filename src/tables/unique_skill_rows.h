@@ -18,6 +18,7 @@ inline constexpr ScaledPercent kDispelRaises  { 242, 20, true  }; ///< chance ea
 inline constexpr ScaledPercent kEchoAction    { 280, 16, true  }; ///< chance the action comes again without MP
 inline constexpr ScaledPercent kEmptySlotHeal { 323,  2, false }; ///< HP of the maximum each turn, per empty slot
 inline constexpr ScaledPercent kAfflictedHeal { 325,  5, false }; ///< the front's HP of their maximum each turn
+inline constexpr ScaledPercent kAfterBattleTp { 290, 14, true  }; ///< chance of each front member's TP after a battle
 // clang-format on
 
 /// `mp` each turn (times the level where `perLevel`), while the condition of the rule holds.

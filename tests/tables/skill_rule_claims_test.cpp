@@ -427,6 +427,7 @@ std::vector<std::pair<int, std::vector<std::string>>> UniqueClaims()
                 + PercentPhrase(kRallyOnFall.percent, true) + "）" } },
         { kLastHeal.skill, { "前列の他の味方のHPを回復する（最大HPの" + amount(kLastHeal) + "）" } },
         { kVictoryMp.skill, { "前列の味方それぞれが確率" + amount(kVictoryMp) + "でMPを1回復" } },
+        { kAfterBattleTp.skill, { "戦闘後、前列の味方が確率" + amount(kAfterBattleTp) + "でTPを1回復" } },
         { kDamageFloor.skill, { "最低でも自分の攻撃力の" + amount(kDamageFloor) } },
         { kRetreatRefill.skill, { "控えに下がると、HPとMPが最大の" + amount(kRetreatRefill) + "回復" } },
         { kRetreatMp.skill, { "控えに下がると、MPが最大の" + amount(kRetreatMp) + "回復" } },

@@ -139,11 +139,11 @@ void CBattle::BeginTurn(int slot)
         effects[kEffectManaCharge].value
             = Decayed(effects[kEffectManaCharge].value, lasting ? kLastingChanges.manaCharge : kLastingChanges.usual);
 
-    if (level(kBalanceRegenSkill) >= 1) {
+    if (level(kBalanceRegen.skill) >= 1) {
         const int64_t p = std::min<int64_t>(u.Hp * 100 / maxHp, 100);
         const int64_t q = maxMp > 0 ? u.Mp * 100 / maxMp : 0;
-        HealBelowMax(u, maxHp * ((100 - q) / 5 + 4) / 100);
-        RaiseMp(u, (100 - p) / 25 + (p < 100 ? 1 : 0));
+        HealBelowMax(u, maxHp * ((100 - q) / kBalanceRegen.hpDivisor + kBalanceRegen.hpBase) / 100);
+        RaiseMp(u, (100 - p) / kBalanceRegen.mpDivisor + (p < 100 ? 1 : 0));
     }
     for (int k = 0; k < kOwnRaise.count; ++k)
         if (const int l = level(kOwnRaise.first + k); l >= 1)

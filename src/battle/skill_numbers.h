@@ -13,5 +13,4 @@ inline constexpr int kOverhealSkill = 297; ///< own healing may pass the maximum
 inline constexpr int kInvertedSpeedLossSkill = 303; ///< lowered speed works as a raise
 inline constexpr int kWideBarrierSkill = 305; ///< the barriers reach the reserve
 inline constexpr int kBetterGuardSkill = 309; ///< allies may guard with the better of defence and mind
-inline constexpr int kBalanceRegenSkill = 327; ///< HP for missing MP and MP for missing HP
 inline constexpr int kInvertRaisesSkill = 340; ///< raises count as losses

@@ -87,6 +87,16 @@ inline constexpr Feed kAilmentFeed{ 1073, 5000, 15000 };
 inline constexpr int kThirdLossRoster = 22;
 inline constexpr int kThirdLossDivisor = 3;
 
+/// HP and MP each by what the other lacks: HP of `hpBase` + the MP missing (in percent) / `hpDivisor` percent of
+/// the maximum, and MP of the HP missing (in percent) / `mpDivisor`, 1 more while HP is not full.
+struct Balance {
+    int skill;
+    int hpBase;
+    int hpDivisor;
+    int mpDivisor;
+};
+inline constexpr Balance kBalanceRegen{ 327, 4, 5, 25 };
+
 /// `mp` at `chance` x level percent.
 struct MpChance {
     int skill;

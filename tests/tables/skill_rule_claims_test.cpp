@@ -149,6 +149,10 @@ TEST(SkillRuleClaims, TheTurnStartSkillsSayWhoGainsWhatAndWhen)
     check(kOverflowHeal.skill, FrontHealClaims(kOverflowHeal));
     for (const Feed* feed : { &kLossFeed, &kAilmentFeed })
         check(feed->skill, FeedClaims(*feed));
+    check(kBalanceRegen.skill,
+        { "HPが最大の(" + Text(kBalanceRegen.hpBase) + "＋減っているMPの％÷" + Text(kBalanceRegen.hpDivisor)
+                + ")％回復",
+            "MPが(減っているHPの％÷" + Text(kBalanceRegen.mpDivisor) + ")回復する（HPが満タンでなければさらに＋1）" });
     check(kMpTrickle.skill, { "確率" + Text(kMpTrickle.chance) + "％×SLvでMPが" + Text(kMpTrickle.mp) + "回復" });
     for (const Fraction* fade : { &kLossFade, &kAilmentFade })
         check(fade->skill, FadeClaims(*fade));

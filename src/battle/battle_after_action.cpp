@@ -6,6 +6,8 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
+#include "tables/passive_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -39,24 +41,17 @@ const RushSeries* RushOf(int battleType)
     return nullptr;
 }
 
-void RaiseStatChanges(CUnit& u, int amount)
-{
-    RaiseChanges(u, kEffectAttackChange, kEffectAttackChange + 4, amount);
-}
-
 } // namespace
 
 void CBattle::UpdateAfterAction()
 {
     CUnit* actor = actorSlot >= 0 && actorSlot < kSlotCount ? units[actorSlot].get() : nullptr;
-    if (actor && SkillLevel(actorSlot, kDeathHarvestSkill) >= 1) {
+    if (actor && SkillLevel(actorSlot, passive_rule::kDeathHarvest.skill) >= 1) {
         // Enemies felled by instant death while they still had HP.
         for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
             if (!units[slot] || units[slot]->Hp < 1 || knockedOut[slot] == 0)
                 continue;
-            HealBelowMax(*actor, actor->Stats[kStatMaxHp] * 12 / 100);
-            RaiseMp(*actor, 1);
-            RaiseStatChanges(*actor, 12);
+            ApplySurge(*actor, passive_rule::kDeathHarvest, 1);
         }
     }
     KnockOutUnits();
@@ -152,36 +147,27 @@ void CBattle::ActorAfterActionPassives()
 
     if (level(kActAgainOnKillSkill) >= 1 && enemyFell)
         gauges[actorSlot] = 20000;
-    if (const int l = level(kKillSurgeSkill); l >= 1 && enemyFell) {
-        RaiseMp(a, l);
-        RaiseStatChanges(a, 8 * l);
-    }
-    if (level(kKillOrMpSkill) >= 1) {
-        if (enemyFell)
-            RaiseStatChanges(a, 15);
-        else
-            RaiseMp(a, 1);
-    }
-    if (level(kKillRecoverySkill) >= 1 && enemyFell) {
-        RaiseMp(a, 1);
-        if (a.Hp <= a.Stats[kStatMaxHp])
-            a.Hp = std::min(a.Hp + a.Stats[kStatMaxHp] * 33 / 100, a.Stats[kStatMaxHp]);
-        RaiseStatChanges(a, 20);
-    }
-    if (level(kMissedKillGrowthSkill) >= 1 && !enemyFell)
-        RaiseStatChanges(a, 7);
+    using namespace passive_rule;
+    if (const int l = level(kKillSurge.skill); l >= 1 && enemyFell)
+        ApplySurge(a, kKillSurge, l);
+    if (level(kKillOrMp.skill) >= 1)
+        ApplySurge(a, enemyFell ? kKillOrMp : kMissOrMp, 1);
+    if (level(kKillRecovery.skill) >= 1 && enemyFell)
+        ApplySurge(a, kKillRecovery, 1);
+    if (level(kMissedKill.skill) >= 1 && !enemyFell)
+        ApplySurge(a, kMissedKill, 1);
     if (!currentSpell)
         return;
     const CSpell& spell = *currentSpell;
-    if (level(kOverheatSkill) >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
+    if (level(kOverheat.skill) >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
         a.EffectTable[kEffectOverheat].value += 1;
-    if (const int l = level(kElementLevelSkill); l >= 1) {
+    if (const int l = level(kElementGuard.skill); l >= 1) {
         for (int e = 0; e < kElementCount; ++e) {
             if (spell.elements[e] != 0)
                 a.EffectTable[kEffectElementGuard + e].value = l;
         }
     }
-    if (const int l = level(kEchoActionSkill); l >= 1 && dx_get_rand(99) < 16 * l) {
+    if (const int l = level(kEchoAction.skill); l >= 1 && dx_get_rand(99) < PercentAt(kEchoAction, l)) {
         if (targetSlot >= 0 && targetSlot < kSlotCount && units[targetSlot]) {
             if (spell.mpCost >= 0)
                 a.Mp += spell.mpCost;

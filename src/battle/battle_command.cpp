@@ -7,6 +7,7 @@
 #include "party/party.h"
 #include "system/system.h"
 #include "tables/screen_labels.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <utility>
@@ -377,28 +378,28 @@ void CBattle::CommandSwapDecide()
     SetCommandState(kMenuSwapRunning, sys.SeDecide);
 
     const int actor = actorSlot;
-    if (FrontSkillLevel(kSwapMpSkill) >= 1) {
-        RaiseMp(*units[actor], 1);
+    using namespace passive_rule;
+    if (FrontSkillLevel(kSwapMp.skill) >= 1) {
+        RaiseMp(*units[actor], kSwapMp.mp);
         for (const int slot : { first, second }) {
             if (slot != actor && units[slot])
-                RaiseMp(*units[slot], 1);
+                RaiseMp(*units[slot], kSwapMp.mp);
         }
     }
     // The swap costs the actor its turn; the member entering the front row starts part-way.
-    gauges[actor] = 7500 + 800 * SkillLevel(actor, kSwapGaugeSkill);
+    gauges[actor] = kSwapOutGauge.base + kSwapOutGauge.perLevel * SkillLevel(actor, kSwapOutGauge.skill);
     for (const int slot : { first, second }) {
         if (slot < kFrontSlots)
             continue;
-        gauges[slot] = 7500 + 800 * SkillLevel(actor, kSwapInGaugeSkill);
+        gauges[slot] = kSwapInGauge.base + kSwapInGauge.perLevel * SkillLevel(actor, kSwapInGauge.skill);
         if (SkillLevel(slot, kSwapInActSkill) != 0)
             gauges[slot] = kGaugeReady;
     }
-    if (SkillLevel(actor, kLeaderSwapGuardSkill) >= 1 && actor == 0) {
+    if (const int l = SkillLevel(actor, kLeaderSwapGuard.skill); l >= 1 && actor == 0) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (!units[slot])
                 continue;
-            RaiseChanges(*units[slot], kEffectAttackChange + 1, kEffectAttackChange + 1, 10);
-            RaiseChanges(*units[slot], kEffectAttackChange + 3, kEffectAttackChange + 3, 10);
+            RaiseStats(*units[slot], kLeaderSwapGuard.stats, PercentAt(kLeaderSwapGuard, l));
         }
     }
 }
@@ -460,7 +461,7 @@ void CBattle::BuildSpellList(int roster)
         if (skill.Level >= 1 && ((skill.Id >= 500 && skill.Id <= 999) || skill.Id >= 1300))
             append(skill.Id);
     }
-    if (SkillLevel(actorSlot, kBorrowSpellSkill) < 1)
+    if (SkillLevel(actorSlot, passive_rule::kBorrowedSurcharge.skill) < 1)
         return;
     // Borrowed: the other front members' character spells (their skill slots 30-59), never their sub-class actions.
     for (int slot = 0; slot < kFrontSlots; ++slot) {

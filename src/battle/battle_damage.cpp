@@ -1,8 +1,11 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
+#include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "tables/passive_rule_rows.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -102,10 +105,9 @@ int64_t Defence(const CBattle& b, const DamageTerms& spell, int actor, int s, co
         if (rN != 0)
             v = WithinBattleLimit(__int128(v) + MulDiv(nt, rN, 100));
     }
-    if (b.SkillLevel(actor, kCrushGuardSkill) >= 1)
-        v /= 10;
-    if (b.SkillLevel(actor, kHalveGuardSkill) >= 1)
-        v /= 2;
+    for (const passive_rule::Fraction& cut : { passive_rule::kCrushGuard, passive_rule::kHalveGuard })
+        if (b.SkillLevel(actor, cut.skill) >= 1)
+            v = v * cut.numerator / cut.denominator;
     return v;
 }
 
@@ -119,10 +121,12 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
         if (spell.elements[j] >= 1)
             a = std::min(a, int(t.Stats[kStatAffinity + j]));
     hitClass = a <= 80 ? 1 : a >= 160 ? 10 : 0;
-    if (b.SkillLevel(actor, kPierceResistSkill) >= 1 && a >= 102)
-        a = (a - 100) / 2 + 100;
-    if (b.SkillLevel(actor, kDeepPierceSkill) >= 1 && a >= 103)
-        a = (a - 100) / 3 + 100;
+    using passive_rule::kDeepPierce;
+    using passive_rule::kPierceElement;
+    if (b.SkillLevel(actor, kPierceElement.skill) >= 1 && a >= 102)
+        a = (a - 100) * kPierceElement.numerator / kPierceElement.denominator + 100;
+    if (b.SkillLevel(actor, kDeepPierce.skill) >= 1 && a >= 103)
+        a = (a - 100) * kDeepPierce.numerator / kDeepPierce.denominator + 100;
     // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
     d = MulDiv(d, 100, std::max(a, 1));
     const bool marked = hitClass >= 1;
@@ -167,9 +171,8 @@ int64_t ModifierChain(
     // Every chance is drawn where the rule draws it, whatever comes of it, so the draws keep their order.
     const auto chance = [&](int below) { return live && dx_get_rand(99) < below; };
 
-    if (live && tl(326) >= 1 && hitClass == 1)
-        for (int e = 10; e <= 14; ++e)
-            live->units[s]->EffectTable[e].value = RaisedChange(t.EffectTable[e].value, 25);
+    if (live && tl(passive_rule::kWeakSpotHit.skill) >= 1 && hitClass == 1)
+        ApplySurge(*live->units[s], passive_rule::kWeakSpotHit, 1);
     using namespace passive_rule;
     // A row's condition on HP: the HP it reads, the actor's or the target's, is full.
     const auto hpFull = [&](const DamageRow& row) {
@@ -210,85 +213,80 @@ int64_t ModifierChain(
                 d = RaisedBy(d, PercentAt(kSlayer, l));
     if (const int l = al(kAilingTarget.id); l >= 1 && HasAilment(t, 0, 5))
         d = RaisedBy(d, PercentAt(kAilingTarget, l));
-    if (const int e = ae(103); e != 0)
-        d = RaisedBy(d, 12 * e);
-    if (const int e = te(103); e != 0)
-        d = LoweredBy(d, 12 * e);
-    if (const int e = ae(107); e >= 1)
-        d = RaisedBy(d, 10 * e);
+    if (const int e = ae(kAilingStance.entry); e != 0)
+        d = RaisedBy(d, kAilingStance.dealt * e);
+    if (const int e = te(kAilingStance.entry); e != 0)
+        d = LoweredBy(d, -kAilingStance.taken * e);
+    if (const int e = ae(kAfflictedFury.entry); e >= 1)
+        d = RaisedBy(d, kAfflictedFury.dealt * e);
     if (const int e = ae(kEffectOverheat); e >= 1)
-        d = RaisedBy(d, 20 * int64_t(e));
+        d = RaisedBy(d, kOverheat.percent * int64_t(e));
     if (const int e = ae(kEffectBoost); e != 0)
         d = RaisedBy(d, e);
     for (int j = 0; j < kElementCount; ++j)
         if (const int e = te(kEffectElementGuard + j);
             e >= 1 && spell.elements[j] >= 1 && (spell.attackCoef >= 1 || spell.magicCoef >= 1))
-            d = LoweredBy(d, 35 * e);
-    if (const int l = tl(287); l >= 1 && d < 0)
-        d = RaisedBy(d, 33 * l);
-    if (const int e = te(121); e != 0)
-        d = LoweredBy(d, 16 * e);
-    if (const int e = ae(124); e != 0)
-        d = RaisedBy(d, 16 * e);
-    if (const int e = ae(125); e != 0)
-        d = RaisedBy(d, 12 * e);
-    // The more HP the target still has, the larger these bonuses; at full HP they give nothing.
-    if (al(328) >= 1 && d >= 1 && t.Hp < tMax)
-        d = RaisedBy(d, HpPercent(t) * 40 / 100);
-    if (al(317) >= 1 && d >= 1 && t.Hp < tMax)
-        d = RaisedBy(d, HpPercent(t) * 66 / 100);
-    if (al(320) >= 1 && d >= 1 && a.Hp < a.Stats[kStatMaxHp])
-        d = RaisedBy(d, HpPercent(a) * 66 / 100);
+            d = LoweredBy(d, kElementGuard.percent * e);
+    if (const int l = tl(kReceivedHeal.skill); l >= 1 && d < 0)
+        d = RaisedBy(d, kReceivedHeal.percent * l);
+    if (const int e = te(kFlankGuard.entry); e != 0)
+        d = LoweredBy(d, -kFlankGuard.taken * e);
+    if (const int e = ae(kRearStrike.entry); e != 0)
+        d = RaisedBy(d, kRearStrike.dealt * e);
+    if (const int e = ae(kVanguardStrike.entry); e != 0)
+        d = RaisedBy(d, kVanguardStrike.dealt * e);
+    // The more HP the target (or the actor) still has, the larger these bonuses; at full HP they give nothing.
+    for (const HpShare& share : kHpShares) {
+        const CUnit& whose = share.hp == WhoseHp::Own ? a : t;
+        if (al(share.skill) >= 1 && d >= 1 && whose.Hp < whose.Stats[kStatMaxHp])
+            d = RaisedBy(d, HpPercent(whose) * share.percent / 100);
+    }
     const int frontCount = OccupiedFrontSlots(b);
-    if (tl(1001) >= 1 && s == 0 && d >= 1 && frontCount == kFrontSlots)
-        d = LoweredBy(d, 8);
-    if (tl(1003) >= 1 && d >= 1 && frontCount < kFrontSlots)
-        d = LoweredBy(d, 10 * (kFrontSlots - frontCount));
+    if (tl(kDecoy.skill) >= 1 && s == 0 && d >= 1 && frontCount == kFrontSlots)
+        d = RaisedBy(d, kDecoy.leadTaken);
+    if (tl(kGapGuard.skill) >= 1 && d >= 1 && frontCount < kFrontSlots)
+        d = RaisedBy(d, kGapGuard.percent * (kFrontSlots - frontCount));
     if (const int l = al(kFullHpPower.id); l >= 1 && d >= 1 && hpFull(kFullHpPower))
         d = RaisedBy(d, PercentAt(kFullHpPower, l));
     if (const int l = al(kRowStrike.id);
         l >= 1 && d >= 1 && (spell.TargetKind == kTargetOpponentRow || spell.TargetKind == kTargetOpponentRowFalloff))
         d = RaisedBy(d, PercentAt(kRowStrike, l));
-    if (const int l = al(1041); l >= 1 && d < 0)
-        d = RaisedBy(d, 8 * l);
-    if (const int l = al(1042); l >= 1 && d < 0 && chance(l))
+    if (const int l = al(kHealingHand.skill); l >= 1 && d < 0)
+        d = RaisedBy(d, kHealingHand.percent * l);
+    if (const int l = al(kHealingCure.skill); l >= 1 && d < 0 && chance(kHealingCure.percent * l))
         for (int j = 0; j <= 5; ++j)
             if (t.EffectTable[j].value >= 1) {
                 live->units[s]->EffectTable[j] = {};
                 live->appliedEffects[s][j] = -1;
             }
-    if (al(1044) >= 1) {
+    if (al(kCureHeal.skill) >= 1) {
         bool cured = false;
         for (int j = 0; j <= 5; ++j)
             cured = cured || (t.EffectTable[j].value >= 1 && spell.effectAmounts[j] < 0);
         if (cured)
-            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 25, 100));
+            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, kCureHeal.percent, 100));
     }
-    if (const int l = al(1051); live && l >= 1 && d < 0) {
-        CUnit& raised = *live->units[s];
-        raised.EffectTable[11].value = RaisedChange(raised.EffectTable[11].value, 5 * l);
-        raised.EffectTable[13].value = RaisedChange(raised.EffectTable[13].value, 5 * l);
-    }
-    if (const int l = al(1052); l >= 1) {
+    if (const int l = al(kHealedGuard.skill); live && l >= 1 && d < 0)
+        RaiseStats(*live->units[s], kHealedGuard.stats, PercentAt(kHealedGuard, l));
+    if (const int l = al(kRaiseHeal.skill); l >= 1) {
         const bool buffs = std::any_of(spell.effectAmounts + 10, spell.effectAmounts + DamageTerms::kEntries,
             [](int amount) { return amount >= 1; });
         if (buffs)
-            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, 8 * l, 100));
+            d = WithinBattleLimit(__int128(d) - MulDiv(tMax, kRaiseHeal.percent * l, 100));
     }
-    if (const int l = frontSkills.Level(kCommandDamageSkill); l >= 1 && actor < kFrontSlots && d >= 1)
-        d = RaisedBy(d, l);
-    if (const int l = frontSkills.Level(kCommandGuardSkill); l >= 1 && actor >= kFrontSlots && d >= 1)
-        d = LoweredBy(d, l);
-    if (al(1111) >= 1 && d >= 1)
-        d = RaisedBy(d, 30 * frontSkills.Level(kGambleSkill));
-    if (const int l = al(1112); l >= 1 && d >= 1)
-        d = RaisedBy(d, 15 * l);
-    if (const int l = tl(1112); l >= 1 && d >= 1)
-        d = RaisedBy(d, 50 * l);
-    if (const int l = al(1132); l >= 1 && d >= 1)
-        d = RaisedBy(d, 5 * l);
-    if (const int l = tl(1132); l >= 1 && d >= 1)
-        d = LoweredBy(d, 5 * l);
+    if (const int l = frontSkills.Level(kCommandDamage.skill); l >= 1 && actor < kFrontSlots && d >= 1)
+        d = RaisedBy(d, kCommandDamage.percent * l);
+    if (const int l = frontSkills.Level(kCommandGuard.skill); l >= 1 && actor >= kFrontSlots && d >= 1)
+        d = RaisedBy(d, kCommandGuard.percent * l);
+    if (al(kGamble.skill) >= 1 && d >= 1)
+        d = RaisedBy(d, kGamble.percent * frontSkills.Level(kGamble.skill));
+    // A negative percent lowers: v + v x (-p) / 100 is v - v x p / 100, the division rounding towards 0.
+    for (const LevelStance& stance : { kGambler, kSteady }) {
+        if (const int l = al(stance.skill); l >= 1 && d >= 1)
+            d = RaisedBy(d, stance.dealt * l);
+        if (const int l = tl(stance.skill); l >= 1 && d >= 1)
+            d = RaisedBy(d, stance.taken * l);
+    }
     return d;
 }
 
@@ -306,16 +304,17 @@ int64_t HitDamage(const CBattle& b, const DamageTerms& spell, int actor, int s, 
                 falloff -= 25;
         u = MulDiv(u, falloff, 100);
     }
-    if (const int l = b.SkillLevel(actor, kHeavyAttackSkill);
+    using passive_rule::kHeavyAttack;
+    if (const int l = b.SkillLevel(actor, kHeavyAttack.skill);
         l >= 1 && spell.number >= 10000 && spell.number <= 10009) {
-        u = RaisedBy(u, 20 * l);
-        v = LoweredBy(v, 40 * l);
+        u = RaisedBy(u, kHeavyAttack.attack * l);
+        v = RaisedBy(v, kHeavyAttack.guard * l);
     }
     int64_t d = MulDiv(u - v, spell.power, 100);
     if (u >= 1 && d <= 0)
         d = 1;
-    if (const int l = b.SkillLevel(actor, kDamageFloorSkill); l >= 1 && d >= 1)
-        d = std::max(d, MulDiv(u, 20 * l, 100));
+    if (const int l = b.SkillLevel(actor, passive_rule::kDamageFloor.skill); l >= 1 && d >= 1)
+        d = std::max(d, MulDiv(u, PercentAt(passive_rule::kDamageFloor, l), 100));
     hitClass = 0;
     if (u >= 1)
         d = ElementStep(b, spell, actor, s, d, hitClass);
@@ -360,10 +359,10 @@ void CBattle::ComputeDamage()
         pendingHp[s] = MulDiv(d, lo + roll, 1000);
     }
     // Raises the buffs this very action grants next, so an action object serves one use only.
-    if (const int l = SkillLevel(actor, kStrongerRaisesSkill); l >= 1)
+    if (const int l = SkillLevel(actor, passive_rule::kStrongerRaises.skill); l >= 1)
         for (int j = 10; j <= 16; ++j)
             if (int& amount = spell.effects[j].amount; amount >= 1)
-                amount = amount + l * amount * 8 / 100;
+                amount = amount + l * amount * passive_rule::kStrongerRaises.percent / 100;
 }
 
 void CBattle::ApplyDamage()

@@ -7,6 +7,8 @@
 #include "battle/skill_numbers.h"
 #include "system/system.h"
 #include "tables/class_skill.h"
+#include "tables/passive_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -103,8 +105,8 @@ bool EffectListText(const CClassSkill* skills, int entry, int v, char* out, size
         return true;
     }
     if (entry == kEffectMorale || entry == kEffectOverheat) {
-        std::snprintf(
-            out, size, "%s Lv%d", SkillName(skills, entry == kEffectMorale ? kMoraleSkill : kOverheatSkill), v);
+        std::snprintf(out, size, "%s Lv%d",
+            SkillName(skills, entry == kEffectMorale ? passive_rule::kMorale.skill : passive_rule::kOverheat.skill), v);
         return true;
     }
     if (entry == kEffectBoost) {
@@ -113,7 +115,7 @@ bool EffectListText(const CClassSkill* skills, int entry, int v, char* out, size
         return true;
     }
     if (entry >= kFirstElementLevel && entry <= kLastElementLevel) {
-        const std::string_view name = WithoutFirstWord(SkillName(skills, kElementLevelSkill));
+        const std::string_view name = WithoutFirstWord(SkillName(skills, passive_rule::kElementGuard.skill));
         std::snprintf(
             out, size, "%.*s・%s Lv%d", int(name.size()), name.data(), kElementLetters[entry - kFirstElementLevel], v);
         return true;

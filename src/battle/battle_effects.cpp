@@ -1,6 +1,8 @@
 #include "battle/battle.h"
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,32 +26,35 @@ bool IsStatChange(int j)
 int Resistance(const CUnit& t, int j)
 {
     int c = int(t.Stats[IsAilment(j) ? kStatAilmentResist + j : 16 + j]);
-    const int e = t.EffectTable[j <= 3 ? 129 : 130].value;
+    using namespace passive_rule;
+    const PartyWard& ward = j <= 3 ? kBodyWard : kMindWard;
+    const int e = t.EffectTable[ward.entry].value;
     if (e >= 1)
-        c = c + c * e * 4 / 100;
+        c = c + c * e * ward.percent / 100;
     return c;
 }
 
 /// The front row's guard skills cut chance and amount of what lands on a party member.
 void PartyGuards(const CBattle& b, int j, int& chance, int& amount)
 {
-    const auto guard = [&](int skill, int chancePerLevel, int amountPerLevel) {
+    using namespace passive_rule;
+    const auto guard = [&](const Ward& ward, int skill) {
         const int l = b.FrontSkillLevel(skill);
         if (l < 1)
             return;
-        chance = (100 - chancePerLevel * l) * chance / 100;
-        amount = (100 - amountPerLevel * l) * amount / 100;
+        chance = (100 - ward.chance * l) * chance / 100;
+        amount = (100 - ward.amount * l) * amount / 100;
     };
     if (j <= 5)
-        guard(80 + j, 20, 20);
+        guard(kAilmentWard, kAilmentWard.skill + j);
     if (j == 6)
-        guard(86, 25, 20);
+        guard(kDeathWard, kDeathWard.skill);
     if (IsStatChange(j)) {
-        guard(87, 20, 20);
-        guard(1062, 0, 12);
+        guard(kLoweringWard, kLoweringWard.skill);
+        guard(kLoweringBuffer, kLoweringBuffer.skill);
     }
     if (IsAilment(j))
-        guard(1072, 0, 12);
+        guard(kAilmentBuffer, kAilmentBuffer.skill);
 }
 
 } // namespace
@@ -61,14 +66,18 @@ void CBattle::InflictEffects()
     if (!currentSpell)
         return;
     CSpell& spell = *currentSpell;
-    if (const int l = SkillLevel(actorSlot, kStrongerLoweringSkill); l >= 1)
+    using passive_rule::kPierceAilment;
+    using passive_rule::kStrongerAilments;
+    using passive_rule::kStrongerLowering;
+    using passive_rule::kWeakenResist;
+    if (const int l = SkillLevel(actorSlot, kStrongerLowering.skill); l >= 1)
         for (int j = 10; j <= 16; ++j)
             if (int& a = spell.effects[j].amount; a < 0)
-                a = l * a * 10 / 100 + a;
-    if (const int l = SkillLevel(actorSlot, kStrongerAilmentsSkill); l >= 1)
+                a = l * a * kStrongerLowering.percent / 100 + a;
+    if (const int l = SkillLevel(actorSlot, kStrongerAilments.skill); l >= 1)
         for (int j = 0; j <= 5; ++j)
             if (int& a = spell.effects[j].amount; a > 0)
-                a = l * a * 10 / 100 + a;
+                a = l * a * kStrongerAilments.percent / 100 + a;
 
     for (int s = 0; s < kSlotCount; ++s) {
         if (targetFlags[s] != 1 || !units[s])
@@ -99,12 +108,12 @@ void CBattle::InflictEffects()
 
             int b = spell.effects[j].chance;
             int c = Resistance(t, j);
-            if (SkillLevel(actorSlot, kPierceResistSkill) >= 1 && c >= 2)
-                c = c * 2 / 3;
+            if (SkillLevel(actorSlot, kPierceAilment.skill) >= 1 && c >= 2)
+                c = c * kPierceAilment.numerator / kPierceAilment.denominator;
             if (s < kPartySlots)
                 PartyGuards(*this, j, b, a);
-            if (s >= kFirstEnemySlot && FrontSkillLevel(kWeakenResistSkill) >= 1)
-                c = c * 4 / 5;
+            if (s >= kFirstEnemySlot && FrontSkillLevel(kWeakenResist.skill) >= 1)
+                c = c * kWeakenResist.numerator / kWeakenResist.denominator;
             b = std::max(b - c, 0);
             // Resistance moves the amount toward 0 by half its value in percent; a weakness pushes it away.
             // In 64 bits: a resistance of thousands times an amount of thousands leaves the int range.

@@ -9,6 +9,8 @@
 #include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/system.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +24,14 @@ void TintKey(int key, int& component, int step)
 {
     if (dx_check_key(key))
         component = std::clamp(component + step, 0, 255);
+}
+
+/// Adds to each stat change of the mask, past the usual cap of 100.
+void AddToStats(CUnit& u, passive_rule::StatMask stats, int amount)
+{
+    for (int e = 10; e <= 16; ++e)
+        if (stats & passive_rule::EntryBit(e))
+            u.EffectTable[e].value += amount;
 }
 
 } // namespace
@@ -93,6 +103,7 @@ void CBattle::ReadTintKeys()
 
 void CBattle::UpdateStart()
 {
+    using namespace passive_rule;
     if (system->SceneFrame == 1) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (units[slot])
@@ -101,28 +112,27 @@ void CBattle::UpdateStart()
         // Stat changes of the opening are added without the usual cap of 100.
         for (int i = 0; i < kPartySlots; ++i) {
             const LearnedSkills skills = SlotSkills(i);
-            if (const int l = skills.Level(kQuickStartSkill); l >= 1 && dx_get_rand(99) < 50 * l)
-                gauges[i] = 10000;
-            if (const int l = skills.Level(kDoubleGaugeStartSkill); l >= 1 && dx_get_rand(99) < 50 * l)
-                gauges[i] = 20000;
-            if (const int l = skills.Level(kOpeningAttackSkill); l >= 1)
-                units[i]->EffectTable[kEffectAttackChange].value += 8 * l;
-            if (const int l = skills.Level(kOpeningMagicSkill); l >= 1)
-                units[i]->EffectTable[kEffectAttackChange + 2].value += 8 * l;
-            if (skills.Level(kOpeningGuardSkill) >= 1) {
-                units[i]->EffectTable[kEffectAttackChange + 1].value += 32;
+            for (const StartChance& start : { kQuickStart, kDoubleGaugeStart })
+                if (const int l = skills.Level(start.skill);
+                    l >= 1 && dx_get_rand(99) < (start.perLevel ? start.chance * l : start.chance))
+                    gauges[i] = start.gauge;
+            for (const OpeningRaise& raise : kOpeningRaises) {
+                const int l = skills.Level(raise.skill);
+                if (l < 1)
+                    continue;
+                AddToStats(*units[i], raise.stats, raise.perLevel ? raise.percent * l : raise.percent);
                 for (int other = 0; other < kFrontSlots; ++other) {
-                    if (i < kFrontSlots && other != i && units[other])
-                        units[other]->EffectTable[kEffectAttackChange + 1].value += 16;
+                    if (raise.othersPercent != 0 && i < kFrontSlots && other != i && units[other])
+                        AddToStats(*units[other], raise.stats, raise.othersPercent);
                 }
             }
         }
-        if (FrontSkillLevel(kCommandStartSkill) >= 1) {
+        if (FrontSkillLevel(kCommandStart.skill) >= 1) {
             for (int slot = 0; slot < kFrontSlots; ++slot) {
                 if (!units[slot] || gauges[slot] >= kGaugeReady)
                     continue;
-                if (dx_get_rand(99) < 20)
-                    gauges[slot] = kGaugeReady;
+                if (dx_get_rand(99) < kCommandStart.chance)
+                    gauges[slot] = kCommandStart.gauge;
             }
         }
     }
@@ -253,8 +263,9 @@ void CBattle::TimeTick()
             int64_t d = GaugeStep(GetStat(slot, kStatSpeed, 0, 1));
             const int64_t e = u.Stats[kStatAilmentResist + ailment] * 3 / 2;
             d += d * e / 100;
-            if (const int l = SkillLevel(slot, kAilmentRecoverySkill); l >= 1)
-                d += (l * 150 + 100) * d / 100;
+            using passive_rule::kAilmentRecovery;
+            if (const int l = SkillLevel(slot, kAilmentRecovery.skill); l >= 1)
+                d += (l * kAilmentRecovery.perLevel + kAilmentRecovery.base) * d / 100;
             const int64_t left = entry.value - d;
             if (left < 0)
                 entry = EffectEntry{};
@@ -280,6 +291,7 @@ void CBattle::UpdateExecute()
 
 void CBattle::HitStep()
 {
+    using namespace passive_rule;
     hitStage = 1;
     std::fill_n(knockedOut, kSlotCount, 0);
     if (!currentSpell)
@@ -319,37 +331,39 @@ void CBattle::HitStep()
         return;
     }
     if (spell.attackCoef >= 1 || spell.magicCoef >= 1) {
-        if (const int l = SkillLevel(actorSlot, kAttackMomentumSkill); l >= 1)
-            RaiseChanges(*actor, kEffectAttackChange, kEffectAttackChange, 4 * l);
-        if (const int l = SkillLevel(actorSlot, kMagicMomentumSkill); l >= 1)
-            RaiseChanges(*actor, kEffectAttackChange + 2, kEffectAttackChange + 2, 4 * l);
+        for (const TurnRaise& raise : kMomentum)
+            if (const int l = SkillLevel(actorSlot, raise.skill); l >= 1)
+                RaiseStats(*actor, raise.stats, PercentAt(raise, l));
     }
-    if (const int l = SkillLevel(actorSlot, kConcentrateGaugeSkill); l >= 1 && spell.number == 10060)
-        spell.gaugeAfter += 1000 * l;
+    if (const int l = SkillLevel(actorSlot, kConcentrateGauge.skill); l >= 1 && spell.number == 10060)
+        spell.gaugeAfter += kConcentrateGauge.perLevel * l;
     if (spell.gaugeAfter != -1)
         gauges[actorSlot] = spell.gaugeAfter;
-    if (SkillLevel(actorSlot, kFollowThroughSkill) >= 1 && gauges[actorSlot] < kGaugeReady)
-        gauges[actorSlot] += (kGaugeReady - gauges[actorSlot]) / 10;
+    if (SkillLevel(actorSlot, kFollowThrough.skill) >= 1 && gauges[actorSlot] < kGaugeReady)
+        gauges[actorSlot] += (kGaugeReady - gauges[actorSlot]) * kFollowThrough.numerator / kFollowThrough.denominator;
     if (actorSlot < kFrontSlots)
         ChargeActionCost(*actor);
 }
 
 void CBattle::ChargeActionCost(CUnit& actor)
 {
+    using namespace passive_rule;
     const CSpell& spell = *currentSpell;
     const auto clampMp = [&actor] { actor.Mp = std::clamp<int64_t>(actor.Mp, 0, actor.Stats[kStatMaxMp]); };
     bool waived = false;
     // The waiver's draw comes before the cost test: a free action draws too.
-    if ((SkillLevel(actorSlot, kFreeCastSkill) >= 1 || SkillLevel(actorSlot, kSongFreeCastSkill) >= 1)
-        && SkillLevel(actorSlot, kEchoActionSkill) == 0)
-        waived = dx_get_rand(99) < 20 && spell.mpCost >= 1;
+    const auto freeCast = std::ranges::find_if(
+        kFreeCasts, [&](const ScaledPercent& row) { return SkillLevel(actorSlot, row.skill) >= 1; });
+    if (freeCast != std::end(kFreeCasts) && SkillLevel(actorSlot, kEchoAction.skill) == 0)
+        waived = dx_get_rand(99) < freeCast->percent && spell.mpCost >= 1;
     if (!waived) {
         actor.Mp -= spell.mpCost;
         clampMp();
     }
     // Roster 25 pays extra for every spell below 999 but 620, borrowed ones and waived ones included.
-    if (actor.Id == 25 && spell.number < 999 && spell.number != 620) {
-        actor.Mp -= 6 - SkillLevel(actorSlot, kBorrowSpellSkill);
+    if (actor.Id == kBorrowedSurcharge.roster && spell.number < 999 && spell.number != 620) {
+        actor.Mp
+            -= kBorrowedSurcharge.mp - kBorrowedSurcharge.perLevel * SkillLevel(actorSlot, kBorrowedSurcharge.skill);
         clampMp();
     }
 }

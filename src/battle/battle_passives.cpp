@@ -1,6 +1,7 @@
 #include "battle/battle.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
+#include "tables/passive_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -83,14 +84,14 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
     set(kPartyAccuracy.entry, front.partyAccuracy, 100);
     set(kPartyEvasion.entry, front.partyEvasion, 100);
     if (Any(u, 0, 5, positive))
-        set(103, level(kAilingFurySkill), 100);
+        set(kAilingStance.entry, level(kAilingStance.skill), 100);
     if (level(kLoweredCount.skill) >= 1)
         set(kLoweredCount.entry, countUnits([&](const CUnit& m) { return Any(m, 10, 16, negative); }), 0);
     if (level(kPoisonedCount.skill) >= 1)
         set(kPoisonedCount.entry, countUnits([](const CUnit& m) { return m.EffectTable[kEffectPoison].value >= 1; }),
             100);
     if (Any(u, 0, 6, positive) || Any(u, 10, 16, negative))
-        set(107, level(kAfflictedFurySkill), 100);
+        set(kAfflictedFury.entry, level(kAfflictedFury.skill), 100);
     if (level(kInvertedAttackLossSkill) >= 1 && (u.EffectTable[10].value < 0 || u.EffectTable[12].value < 0))
         set(108, 1, 100);
     if (const int l = level(kLastStand.skill); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
@@ -107,9 +108,9 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
     if (units[0] && units[0].get() != &u && fullFront)
         set(kFlankSpeed.entry, level(kFlankSpeed.skill), 0);
     if (slot == 3 && fullFront)
-        set(124, level(kRearStrikeSkill), 0);
+        set(kRearStrike.entry, level(kRearStrike.skill), 0);
     if (slot == 0 && fullFront)
-        set(125, level(kVanguardStrikeSkill), 0);
+        set(kVanguardStrike.entry, level(kVanguardStrike.skill), 0);
     if (level(kInvertedSpeedLossSkill) >= 1 && u.EffectTable[14].value < 0)
         set(126, 1, 0);
     for (const CompanionRow& p : kCompanionRows) {
@@ -117,14 +118,14 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
             set(p.step->entry, l * companions(p.rosters), p.extra);
     }
 
-    // Roster 47 shields the others against ailments and stat-downs, twice as well from the front row.
-    if (u.Id != 47 && IsInParty(47)) {
+    // The ward's holder shields the others against ailments and stat-downs, better from the front row.
+    const int warder = kBodyWard.roster;
+    if (u.Id != warder && IsInParty(warder)) {
         for (int s = 0; s < kPartySlots; ++s) {
-            if (UnitId(s) != 47)
+            if (UnitId(s) != warder)
                 continue;
-            const int factor = IsInFront(47) ? 2 : 1;
-            set(129, SkillLevel(s, kBodyWardSkill) * factor, 0);
-            set(130, SkillLevel(s, kMindWardSkill) * factor, 0);
+            for (const PartyWard& ward : { kBodyWard, kMindWard })
+                set(ward.entry, SkillLevel(s, ward.skill) * (IsInFront(warder) ? ward.frontFactor : 1), 0);
             break;
         }
     }

@@ -2,6 +2,9 @@
 #include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "tables/reaction_rows.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -16,6 +19,7 @@ bool AnyFrontKnockedOut(const CBattle& b)
 
 void CBattle::ReactToKnockout()
 {
+    using namespace passive_rule;
     for (int i = 0; i < kFrontSlots; ++i) {
         if (knockedOut[i] < 1 || !units[i])
             continue;
@@ -26,44 +30,40 @@ void CBattle::ReactToKnockout()
                 if (s != i && units[s])
                     act(*units[s]);
         };
-        if (const int l = level(kLastHealSkill); l >= 1)
-            others([l](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * 50 * l / 100); });
-        if (level(kFallenRallySkill) >= 1)
-            others([](CUnit& m) { RaiseChanges(m, 10, 14, 33); });
-        if (const int l = level(kEndureSkill); l >= 1 && fallen.Tp >= 10) {
+        if (const int l = level(kLastHeal.skill); l >= 1)
+            others([l](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * kLastHeal.percent * l / 100); });
+        if (level(passive_rule::kFallenRally.skill) >= 1)
+            others([](CUnit& m) { ApplySurge(m, passive_rule::kFallenRally, 1); });
+        // The second does not look at the flag again: a member saved by the first may rise a second time.
+        for (const TpRescue& rescue : { kEndure, kRevive }) {
+            const int l = level(rescue.skill);
+            if (l < 1 || fallen.Tp < rescue.tp)
+                continue;
             const int roll = dx_get_rand(99);
-            if (roll < 25 * l) {
-                fallen.Tp -= 10;
-                fallen.Hp = 1;
-                knockedOut[i] = 0;
-            }
-        }
-        // Does not look at the flag again: a member saved just above may rise a second time.
-        if (const int l = level(kReviveSkill); l >= 1 && fallen.Tp >= 6) {
-            const int roll = dx_get_rand(99);
-            if (roll < 30 * l) {
-                fallen.Tp -= 6;
-                fallen.Hp = fallen.Stats[kStatMaxHp] / 3;
+            if (roll >= rescue.chance * l)
+                continue;
+            fallen.Tp -= rescue.tp;
+            fallen.Hp = rescue.hpDivisor == 0 ? 1 : fallen.Stats[kStatMaxHp] / rescue.hpDivisor;
+            if (rescue.hpDivisor != 0)
                 gauges[i] = 0;
-                knockedOut[i] = 0;
-            }
+            knockedOut[i] = 0;
         }
     }
     for (int i = 0; i < kPartySlots; ++i) {
-        const int l = SkillLevel(i, kRallyOnFallSkill);
+        const int l = SkillLevel(i, kRallyOnFall.skill);
         if (l < 1)
             continue;
         for (int j = 0; j < kFrontSlots; ++j)
             if (knockedOut[j] >= 1)
-                RaiseChanges(*units[i], 10, 16, 6 * l);
+                RaiseChanges(*units[i], 10, 16, PercentAt(kRallyOnFall, l));
     }
     for (int i = 0; i < kFrontSlots; ++i) {
-        const int l = SkillLevel(i, kFallMpSkill);
+        const int l = SkillLevel(i, passive_rule::kFallMp.skill);
         if (l < 1)
             continue;
         for (int j = 0; j < kFrontSlots; ++j)
             if (knockedOut[j] >= 1)
-                RaiseMp(*units[i], units[i]->Stats[kStatMaxMp] * l / 10);
+                RaiseMp(*units[i], units[i]->Stats[kStatMaxMp] * passive_rule::kFallMp.percent * l / 100);
     }
 }
 
@@ -83,28 +83,36 @@ void CBattle::ReactToHit(int slot)
     const bool magic = spell.magicCoef >= 1;
     const bool death = spell.effects[kEffectInstantDeath].amount >= 1;
 
-    if (const int l = level(kDirectCounterSkill); l >= 1 && attack && chance(34 * l))
-        PushAction(10010, slot, attacker, 1);
-    if (const int l = level(kMagicCounterSkill); l >= 1 && magic && chance(34 * l))
-        PushAction(10011, slot, attacker, 1);
-    if (level(kResonantCounterSkill) >= 1 && (death || attack || magic)) {
-        // The stronger strike comes without a roll when death is in the air.
-        if (death || AnyFrontKnockedOut(*this))
-            PushAction(10021, slot, attacker, 1);
-        else if (chance(25))
-            PushAction(10020, slot, attacker, 1);
+    using namespace passive_rule;
+    const auto triggered = [&](Trigger trigger) {
+        switch (trigger) {
+        case Trigger::Direct: return attack;
+        case Trigger::Magic: return magic;
+        case Trigger::Attack: return attack || magic;
+        case Trigger::AttackOrDeath: return death || attack || magic;
+        }
+        return false;
+    };
+    for (const Counter& counter : kCounters) {
+        const int l = level(counter.skill);
+        if (l < 1 || !triggered(counter.trigger))
+            continue;
+        // The sure answer comes without a roll when death is in the air.
+        if (counter.sureAction != 0 && (death || AnyFrontKnockedOut(*this)))
+            PushAction(counter.sureAction, slot, attacker, 1);
+        else if (chance(counter.perLevel ? counter.chance * l : counter.chance))
+            PushAction(counter.action, slot, attacker, 1);
     }
-    if (const int l = level(kPoisonFangSkill); l >= 1 && (attack || magic) && chance(35 * l))
-        PushAction(10012, slot, attacker, 1);
-    if (const int l = level(kHitMpSkill); l >= 1) {
-        if (chance(66 * l))
-            u.Mp += 1;
-        if (l >= 2 && chance(66 * l))
-            u.Mp += 1;
+    if (const int l = level(kHitMp.skill); l >= 1) {
+        if (chance(kHitMp.chance * l))
+            u.Mp += kHitMp.mp;
+        if (l >= kHitMp.secondRollLevel && chance(kHitMp.chance * l))
+            u.Mp += kHitMp.mp;
         u.Mp = std::min(u.Mp, u.Stats[kStatMaxMp]);
     }
-    if (const int l = level(kHitAttackUpSkill); l >= 1)
-        RaiseChanges(u, 10, 10, 5 * l);
-    if (const int l = level(kHitDefenceUpSkill); l >= 1)
-        RaiseChanges(u, 11, 11, 5 * l);
+    for (const TurnRaise& raise : kHitRaises)
+        if (const int l = level(raise.skill); l >= 1)
+            for (int e = 10; e <= 16; ++e)
+                if (raise.stats & EntryBit(e))
+                    RaiseChanges(u, e, e, PercentAt(raise, l));
 }

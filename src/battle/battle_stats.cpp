@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
+#include "tables/passive_rule_rows.h"
 
 #include <cstdlib>
 #include <span>

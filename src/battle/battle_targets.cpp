@@ -1,6 +1,8 @@
 #include "battle/battle.h"
 #include "battle/skill_numbers.h"
+#include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -73,22 +75,18 @@ void CBattle::RollHits()
         targetFlags[slot] = roll < chance ? 1 : -1;
     }
 
-    if (const int l = SkillLevel(actorSlot, kFearFeastSkill); l >= 1) {
+    if (const int l = SkillLevel(actorSlot, passive_rule::kFearFeast.skill); l >= 1) {
         const bool fearedHit = [&] {
             for (int slot = 0; slot < kSlotCount; ++slot)
                 if (units[slot] && units[slot]->EffectTable[kEffectFear].value >= 1 && targetFlags[slot] == 1)
                     return true;
             return false;
         }();
-        if (fearedHit) {
-            CUnit& self = *units[actorSlot];
-            self.Mp = std::min(self.Mp + l, self.Stats[kStatMaxMp]);
-            for (int e = 10; e <= 14; ++e)
-                self.EffectTable[e].value = std::min(self.EffectTable[e].value + 10 * l, 100);
-        }
+        if (fearedHit)
+            ApplySurge(*units[actorSlot], passive_rule::kFearFeast, l);
     }
 
-    if (const int l = SkillLevel(actorSlot, kDispelRaisesSkill);
+    if (const int l = SkillLevel(actorSlot, passive_rule::kDispelRaises.skill);
         l >= 1 && (spell.attackCoef > 0 || spell.magicCoef > 0)) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (targetFlags[slot] != 1)
@@ -98,7 +96,7 @@ void CBattle::RollHits()
                 if (entry.value <= 0)
                     continue;
                 const int roll = dx_get_rand(99);
-                if (roll < 20 * l)
+                if (roll < PercentAt(passive_rule::kDispelRaises, l))
                     entry.value = 0;
             }
         }

@@ -1,10 +1,14 @@
 #include "battle/battle.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "tables/passive_rule_rows.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/turn_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -35,37 +39,75 @@ int CountUnits(const CBattle& b, int first, int last)
     return int(std::count_if(b.units + first, b.units + last + 1, [](const auto& u) { return u != nullptr; }));
 }
 
-/// A hex on every enemy: a chance against the enemy's resistance, and an amount that the resistance shrinks.
-void HexEnemies(
-    CBattle& b, int chance, int resistStat, int entry, int amountPerLevel, int level, int sureKind, int raceBonus)
+/// A hex on every enemy: a chance against the enemy's resistance, and an amount that the resistance shrinks. A
+/// creature of the kind, where there is a kind bonus, has its own chance and a stronger hex.
+struct Hex {
+    int chance;
+    int resistStat;
+    int entry;
+    int amountPerLevel;
+    int kind;
+    int kindChance;
+    int kindBonus;
+};
+
+void HexEnemies(CBattle& b, const Hex& hex, int level)
 {
     for (int s = kFirstEnemySlot; s < kSlotCount; ++s) {
         CUnit* enemy = b.units[s].get();
         if (!enemy)
             continue;
-        int c = chance;
-        int f = amountPerLevel * level;
-        // Creatures of the sure kind are sure to be hit, and harder.
-        if (raceBonus != 0 && enemy->RaceFlags[sureKind] >= 1) {
-            c = 100;
-            f += raceBonus * level;
+        int c = hex.chance;
+        int f = hex.amountPerLevel * level;
+        if (hex.kindBonus != 0 && enemy->RaceFlags[hex.kind] >= 1) {
+            c = hex.kindChance;
+            f += hex.kindBonus * level;
         }
-        const int r = int(enemy->Stats[resistStat]);
+        const int r = int(enemy->Stats[hex.resistStat]);
         c = std::max(c - r, 0);
         f = f - (r / 2) * f / 100;
         // The resistance may not turn the effect around.
-        f = amountPerLevel < 0 ? std::min(f, 0) : std::max(f, 0);
+        f = hex.amountPerLevel < 0 ? std::min(f, 0) : std::max(f, 0);
         if (f == 0)
             c = 0;
         const int roll = dx_get_rand(99);
         if (roll >= c)
             continue;
         const int spread = dx_get_rand(20);
-        int& value = enemy->EffectTable[entry].value;
+        int& value = enemy->EffectTable[hex.entry].value;
         value += (spread + 90) * f / 100;
         if (f < 0)
             value = std::max(value, -50);
     }
+}
+
+/// One of the blessing's gains, each as likely: HP, MP, or one stat of its mask (in entry order).
+void Bless(CUnit& u, int level)
+{
+    using passive_rule::kBlessing;
+    const int stats = std::popcount(kBlessing.stats);
+    const int pick = dx_get_rand(1 + stats);
+    if (pick == 0) {
+        HealBelowMax(u, u.Stats[kStatMaxHp] * kBlessing.hpPercent * level / 100);
+        return;
+    }
+    if (pick == 1) {
+        RaiseMp(u, kBlessing.mp * level);
+        return;
+    }
+    int nth = pick - 2;
+    for (int e = 10; e <= 16; ++e)
+        if ((kBlessing.stats & passive_rule::EntryBit(e)) && nth-- == 0)
+            RaiseChanges(u, e, e, kBlessing.percent * level);
+}
+
+/// A feed on a total: 1 % of the maximum HP a step, and MP.
+void FeedOn(CUnit& u, const passive_rule::Feed& feed, int64_t total)
+{
+    if (total >= feed.hpStep)
+        HealBelowMax(u, u.Stats[kStatMaxHp] * (total / feed.hpStep) / 100);
+    if (total >= 1)
+        RaiseMp(u, total / feed.mpStep + 1);
 }
 
 } // namespace
@@ -88,28 +130,29 @@ void CBattle::BeginTurn(int slot)
     const bool inFront = slot < kFrontSlots;
     auto& effects = u.EffectTable;
 
-    const bool quickRecovery = FrontSkillLevel(kLastingChangesSkill) >= 1;
+    using namespace passive_rule;
+    const bool lasting = FrontSkillLevel(kLastingChanges.skill) >= 1;
     for (int e = 10; e <= 16; ++e)
         if (effects[e].value != 0)
-            effects[e].value = Decayed(effects[e].value, quickRecovery ? 86 : 80);
+            effects[e].value = Decayed(effects[e].value, lasting ? kLastingChanges.changes : kLastingChanges.usual);
     if (effects[kEffectManaCharge].value != 0)
-        effects[kEffectManaCharge].value = Decayed(effects[kEffectManaCharge].value, quickRecovery ? 87 : 80);
+        effects[kEffectManaCharge].value
+            = Decayed(effects[kEffectManaCharge].value, lasting ? kLastingChanges.manaCharge : kLastingChanges.usual);
 
-    if (level(kBalanceRegenSkill) >= 1) {
+    if (level(kBalanceRegen.skill) >= 1) {
         const int64_t p = std::min<int64_t>(u.Hp * 100 / maxHp, 100);
         const int64_t q = maxMp > 0 ? u.Mp * 100 / maxMp : 0;
-        HealBelowMax(u, maxHp * ((100 - q) / 5 + 4) / 100);
-        RaiseMp(u, (100 - p) / 25 + (p < 100 ? 1 : 0));
+        HealBelowMax(u, maxHp * ((100 - q) / kBalanceRegen.hpDivisor + kBalanceRegen.hpBase) / 100);
+        RaiseMp(u, (100 - p) / kBalanceRegen.mpDivisor + (p < 100 ? 1 : 0));
     }
-    using namespace passive_rule;
     for (int k = 0; k < kOwnRaise.count; ++k)
         if (const int l = level(kOwnRaise.first + k); l >= 1)
             RaiseChanges(u, 10 + k, 10 + k, PercentAt(kOwnRaise, l));
     if (const int l = level(kStrongRegen.skill); l >= 1)
         HealBelowMax(u, maxHp * PercentAt(kStrongRegen, l) / 100);
-    if (level(kMirrorLeonSkill) >= 1) {
+    if (level(kMirror.skill) >= 1) {
         for (int s = 0; s < kFrontSlots; ++s) {
-            if (UnitId(s) != 45)
+            if (UnitId(s) != kMirror.roster)
                 continue;
             if (s != slot)
                 for (int e = 10; e <= 16; ++e)
@@ -118,25 +161,23 @@ void CBattle::BeginTurn(int slot)
             break;
         }
     }
-    if (level(kCrowdMpSkill) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= 3)
-        front([](CUnit& m) { RaiseMp(m, 1); });
+    if (level(kCrowdMp.skill) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= kCrowdFoes)
+        front([](CUnit& m) { RaiseMp(m, kCrowdMp.mp); });
     if (effects[kEffectManaCharge].value >= 30)
         RaiseMp(u, 1);
-    if (level(kHalfWoundHealSkill) >= 1 && u.Hp < maxHp)
-        u.Hp = (u.Hp + maxHp) / 2;
-    if (level(kTurnMpSkill) >= 1)
-        RaiseMp(u, 1);
-    if (level(kAfflictedHealSkill) >= 1 && HasAilmentOrDebuff(u))
-        front([](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * 5 / 100); });
-    if (const int l = level(kMpTrickleSkill); l >= 1) {
+    if (level(kHalfWoundHeal.skill) >= 1 && u.Hp < maxHp)
+        u.Hp += (maxHp - u.Hp) * kHalfWoundHeal.numerator / kHalfWoundHeal.denominator;
+    if (level(kTurnMp.skill) >= 1)
+        RaiseMp(u, kTurnMp.mp);
+    if (level(kAfflictedHeal.skill) >= 1 && HasAilmentOrDebuff(u))
+        front([](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * kAfflictedHeal.percent / 100); });
+    if (const int l = level(kMpTrickle.skill); l >= 1) {
         const int roll = dx_get_rand(99);
-        if (roll < 20 * l)
-            RaiseMp(u, 1);
+        if (roll < kMpTrickle.chance * l)
+            RaiseMp(u, kMpTrickle.mp);
     }
-    if (const int l = level(kDesperationSkill); l >= 1 && partyKnockouts >= 5) {
-        RaiseMp(u, l);
-        RaiseChanges(u, 10, 14, 10 * l);
-    }
+    if (const int l = level(kDesperation.skill); l >= 1 && partyKnockouts >= kDesperationFalls)
+        ApplySurge(u, kDesperation, l);
     for (const TurnRaise& raise : { kTurnSpeedUp, kTurnGrowth })
         if (const int l = level(raise.skill); l >= 1)
             for (int e = 10; e <= 16; ++e)
@@ -145,108 +186,92 @@ void CBattle::BeginTurn(int slot)
     for (int k = 0; k < kFrontRaise.count; ++k)
         if (const int l = level(kFrontRaise.first + k); l >= 1)
             front([&](CUnit& m) { RaiseChanges(m, 10 + k, 10 + k, PercentAt(kFrontRaise, l)); });
-    if (const int l = level(kPoisonFeedSkill); l >= 1) {
-        int poisoned = 0;
-        front([&](CUnit& m) { poisoned += m.EffectTable[kEffectPoison].value >= 1 ? 1 : 0; });
-        if (poisoned >= 1)
-            HealBelowMax(u, maxHp * l * 12 * poisoned / 100);
+    if (const int l = level(kPoisonFeed.skill); l >= 1) {
+        int ailing = 0;
+        front([&](CUnit& m) { ailing += m.EffectTable[kPoisonFeed.ailment].value >= 1 ? 1 : 0; });
+        if (ailing >= 1)
+            HealBelowMax(u, maxHp * l * kPoisonFeed.percent * ailing / 100);
     }
     if (const int l = level(kTurnRegen.skill); l >= 1)
         HealBelowMax(u, maxHp * PercentAt(kTurnRegen, l) / 100);
-    if (const int l = level(kFullMpSurgeSkill); l >= 1 && u.Mp == maxMp)
-        RaiseChanges(u, 10, 14, 6 * l);
+    if (const int l = level(kFullMpSurge.skill); l >= 1 && u.Mp == maxMp)
+        ApplySurge(u, kFullMpSurge, l);
     if (const int l = level(kLevelledRegen.skill); l >= 1)
         HealBelowMax(u, maxHp * PercentAt(kLevelledRegen, l) / 100);
-    if (level(kEmptySlotHealSkill) >= 1)
-        HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * 2 / 100);
-    if (const int l = level(kRearGuardMpSkill);
+    if (level(kEmptySlotHeal.skill) >= 1)
+        HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * kEmptySlotHeal.percent / 100);
+    if (const int l = level(kRearGuardMp.skill);
         l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == 3)
-        RaiseMp(u, l);
-    if (const int l = level(kMoraleSkill); l >= 1)
-        effects[kEffectMorale] = { std::min(effects[kEffectMorale].value + 1, 3 * l), 100 };
-    for (int skill : { kHalveGuardSkill, kCrushGuardSkill }) {
+        RaiseMp(u, kRearGuardMp.mp * l);
+    if (const int l = level(kMorale.skill); l >= 1)
+        effects[kEffectMorale]
+            = { std::min(effects[kEffectMorale].value + kMorale.step, kMorale.capPerLevel * l), 100 };
+    for (int skill : { kHalveGuard.skill, kCrushGuard.skill }) {
         if (level(skill) < 1)
             continue;
         const int roll = dx_get_rand(99);
-        if (roll < 75)
+        if (roll < kGuardBreakMpLossChance)
             LowerMp(u, 1);
     }
     // This one may lift MP above its maximum; a later raise lowers it back.
-    if (const int l = level(kWoundedMpSkill); l >= 1 && u.Hp < maxHp * 66 / 100)
-        u.Mp += l;
-    if (level(kSelfCureSkill) >= 1) {
+    if (const int l = level(kWoundedMp.skill); l >= 1 && u.Hp < maxHp * kWoundedMp.belowPercent / 100)
+        u.Mp += kWoundedMp.mpPerLevel * l;
+    if (level(kSelfCure.skill) >= 1) {
         bool cleared = false;
-        for (int j : { kEffectHeaviness, kEffectFear, kEffectSilence }) {
+        for (int j : kSelfCuredAilments) {
             if (effects[j].value >= 1) {
                 effects[j] = {};
                 cleared = true;
             }
         }
-        if (cleared) {
-            RaiseMp(u, 3);
-            RaiseChanges(u, 10, 14, 25);
-        }
+        if (cleared)
+            ApplySurge(u, kSelfCure, 1);
     }
-    if (const int l = level(kSlumpSkill); l >= 1)
-        for (int e = 10; e <= 14; ++e)
-            if (effects[e].value <= 0)
-                effects[e].value = std::max(effects[e].value - 6 * l, -50);
-    if (const int l = level(kTurnBlessingSkill); l >= 1) {
-        const int pick = dx_get_rand(5);
-        // Magic (entry 12) is never among the raised stats.
-        constexpr int kRaisedEntry[] = { 0, 0, 10, 11, 13, 14 };
-        if (pick == 0)
-            HealBelowMax(u, maxHp * 10 * l / 100);
-        else if (pick == 1)
-            RaiseMp(u, l);
-        else
-            RaiseChanges(u, kRaisedEntry[pick], kRaisedEntry[pick], 10 * l);
-    }
-    if (level(kOutnumberedSpeedSkill) >= 1) {
+    if (const int l = level(kSlump.skill); l >= 1)
+        for (int e = 10; e <= 16; ++e)
+            if ((kSlump.stats & EntryBit(e)) && effects[e].value <= 0)
+                effects[e].value = std::max(effects[e].value + kSlump.percent * l, kSlump.floor);
+    if (const int l = level(kBlessing.skill); l >= 1)
+        Bless(u, l);
+    if (level(kOutnumbered.skill) >= 1) {
         const int enemies = CountUnits(*this, kFirstEnemySlot, kSlotCount - 1);
         if (enemies >= 2)
-            RaiseChanges(u, 14, 14, 3 * (enemies - 1));
-        if (enemies <= 4)
-            RaiseChanges(u, 10, 10, 3 * (5 - enemies));
+            RaiseStats(u, kOutnumbered.perFoe, kOutnumbered.percent * (enemies - 1));
+        if (enemies < kOutnumbered.fullFoes)
+            RaiseStats(u, kOutnumbered.perMissing, kOutnumbered.percent * (kOutnumbered.fullFoes - enemies));
     }
-    if (const int l = level(kMartialRegenSkill); l >= 1) {
-        HealBelowMax(u, maxHp * 4 / 100);
-        RaiseChanges(u, 10, 14, 4 * l);
-    }
-    if (const int l = level(kOverflowHealSkill); l >= 1 && inFront && gauges[slot] > kGaugeReady)
-        front([&](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * (l + 1) / 100); });
-    if (level(kLossRecoverySkill) >= 1 && inFront) {
+    if (const int l = level(kMartialRegen.skill); l >= 1)
+        ApplySurge(u, kMartialRegen, l);
+    if (const int l = level(kOverflowHeal.skill); l >= 1 && inFront && gauges[slot] > kGaugeReady)
+        front([&](CUnit& m) {
+            HealBelowMax(m, m.Stats[kStatMaxHp] * (kOverflowHeal.base + kOverflowHeal.perLevel * l) / 100);
+        });
+    if (level(kLossFeed.skill) >= 1 && inFront) {
         int64_t t = 0;
         for (int e = 10; e <= 16; ++e)
             if (const int v = effects[e].value; v < 0)
-                t += u.Id == 22 ? std::abs(v) / 3 : std::abs(v);
-        if (t >= 4)
-            HealBelowMax(u, maxHp * (t / 4) / 100);
-        if (t >= 1)
-            RaiseMp(u, t / 50 + 1);
+                t += u.Id == kThirdLossRoster ? std::abs(v) / kThirdLossDivisor : std::abs(v);
+        FeedOn(u, kLossFeed, t);
     }
     // The strengths of the holder's own ailments feed it. They are stored positive; a negative value, which only
     // an action's own rule could leave, counts by its size as well.
-    if (level(kAilmentFeedSkill) >= 1 && inFront) {
+    if (level(kAilmentFeed.skill) >= 1 && inFront) {
         int64_t t = 0;
         for (int j = 0; j <= 6; ++j)
             t += std::abs(effects[j].value);
-        if (t >= 5000)
-            HealBelowMax(u, maxHp * (t / 5000) / 100);
-        if (t >= 1)
-            RaiseMp(u, t / 15000 + 1);
+        FeedOn(u, kAilmentFeed, t);
     }
-    if (level(kLossFadeSkill) >= 1)
+    if (level(kLossFade.skill) >= 1)
         front([](CUnit& m) {
             for (int e = 10; e <= 16; ++e)
                 if (m.EffectTable[e].value < 0)
-                    m.EffectTable[e].value = m.EffectTable[e].value * 4 / 5;
+                    m.EffectTable[e].value = m.EffectTable[e].value * kLossFade.numerator / kLossFade.denominator;
         });
-    if (level(kAilmentFadeSkill) >= 1)
+    if (level(kAilmentFade.skill) >= 1)
         front([](CUnit& m) {
             for (int j = 0; j <= 5; ++j)
                 if (m.EffectTable[j].value >= 1)
-                    m.EffectTable[j].value = m.EffectTable[j].value * 4 / 5;
+                    m.EffectTable[j].value = m.EffectTable[j].value * kAilmentFade.numerator / kAilmentFade.denominator;
         });
     if (const int e = effects[kCompanions337.entry].value; e >= 1) {
         HealBelowMax(u, maxHp * kCompanionHealPercent * e / 100);
@@ -258,10 +283,12 @@ void CBattle::BeginTurn(int slot)
         LowerMp(u, e / 10000 + 1);
     for (int k = 0; k < kFoeLowering.count; ++k)
         if (const int l = level(kFoeLowering.first + k); l >= 1)
-            HexEnemies(*this, kFoeLoweringChance, kStatDownResist + k, 10 + k, kFoeLowering.percent, l, 0, 0);
+            HexEnemies(*this, { kFoeLoweringChance, kStatDownResist + k, 10 + k, kFoeLowering.percent, 0, 0, 0 }, l);
     if (const int l = level(kParalysingAura.skill); l >= 1)
-        HexEnemies(*this, kParalysingAura.chance, kStatAilmentResist + kParalysingAura.ailment, kParalysingAura.ailment,
-            kParalysingAura.perLevel, l, kParalysingAura.sureKind, kParalysingAura.kindBonus);
+        HexEnemies(*this,
+            { kParalysingAura.chance, kStatAilmentResist + kParalysingAura.ailment, kParalysingAura.ailment,
+                kParalysingAura.perLevel, kParalysingAura.kind, kParalysingAura.kindChance, kParalysingAura.kindBonus },
+            l);
 }
 
 void CBattle::OnLeaveFront(int slot)
@@ -273,15 +300,17 @@ void CBattle::OnLeaveFront(int slot)
     const int64_t maxMp = u.Stats[kStatMaxMp];
     u.EffectTable[kEffectMorale].value = 0;
     u.EffectTable[kEffectOverheat].value = 0;
-    if (const int l = SkillLevel(slot, kRetreatRecoverySkill); l >= 1) {
-        HealBelowMax(u, maxHp * 6 * l / 100);
-        RaiseMp(u, maxMp * 6 * l / 100);
+    using namespace passive_rule;
+    if (const int l = SkillLevel(slot, kRetreatRefill.skill); l >= 1) {
+        HealBelowMax(u, maxHp * kRetreatRefill.percent * l / 100);
+        RaiseMp(u, maxMp * kRetreatRefill.percent * l / 100);
     }
-    if (SkillLevel(slot, kRetreatMpSkill) >= 1)
-        RaiseMp(u, maxMp / 4);
-    if (SkillLevel(slot, kRetreatFullHealSkill) >= 1 && u.Tp >= 1 && u.Hp <= maxHp * 66 / 100) {
+    if (SkillLevel(slot, kRetreatMp.skill) >= 1)
+        RaiseMp(u, maxMp * kRetreatMp.percent / 100);
+    if (SkillLevel(slot, kRetreatFullHeal.skill) >= 1 && u.Tp >= kRetreatFullHeal.tp
+        && u.Hp <= maxHp * kRetreatFullHeal.atOrBelowPercent / 100) {
         u.Hp = maxHp;
-        u.Tp -= 1;
+        u.Tp -= kRetreatFullHeal.tp;
     }
 }
 

@@ -1,7 +1,6 @@
 // The victory screen's logic with the rewards, the drop rolls, and the write-back of the party units into their
 // character records after a victory or an escape.
 #include "battle/battle.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -12,6 +11,9 @@
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
+#include "tables/passive_rule_rows.h"
+#include "tables/reward_bonus_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -25,11 +27,18 @@ constexpr int kMaxBonusWins = 50;
 constexpr int kWandererWithEvent = 61;
 constexpr int kWandererEvent = 619;
 
-/// A bonus skill counted at the front row's level when anyone there has it, else a smaller share of the party's.
-int FrontOrParty(const CBattle& b, int skill, int frontFactor, int partyFactor, int partyDivisor)
+/// A bonus skill counted at its front share while anyone in the front row has it, else at its reserve share; in
+/// front at the party's best level where `partyLevelInFront`, else at the front's.
+int BonusAt(const CBattle& b, const passive_rule::RewardBonus& row, bool partyLevelInFront)
 {
-    const int front = b.FrontSkillLevel(skill);
-    return front >= 1 ? frontFactor * front : partyFactor * b.PartySkillLevel(skill) / partyDivisor;
+    if (const int front = b.FrontSkillLevel(row.skill); front >= 1)
+        return row.frontPercent * (partyLevelInFront ? b.PartySkillLevel(row.skill) : front);
+    return row.reservePercent * b.PartySkillLevel(row.skill) / row.reserveDivisor;
+}
+
+int BonusOf(const CBattle& b, const passive_rule::RewardBonus& row)
+{
+    return BonusAt(b, row, row.partyLevelInFront);
 }
 
 } // namespace
@@ -41,15 +50,17 @@ int CBattle::DiveBonus(int item) const
 
 int CBattle::ExpBonus() const
 {
-    return DiveBonus(804) + 6 * PartySkillLevel(kPartyExpUpSkill) + 3 * FrontSkillLevel(kSongExpSkill);
+    return DiveBonus(804) + BonusOf(*this, passive_rule::kPartyExp) + BonusOf(*this, passive_rule::kSongExp);
 }
 
 int CBattle::MoneyBonus() const
 {
-    int bonus = DiveBonus(803) + FrontOrParty(*this, 209, 2, 6, 10) + FrontOrParty(*this, 249, 2, 6, 10);
+    int bonus = DiveBonus(803);
+    for (const passive_rule::RewardBonus& row : passive_rule::kMoneyBonuses)
+        bonus += BonusOf(*this, row);
     for (int slot = 0; slot < kPartySlots; ++slot) {
-        if (HasEquipment(slot, 25))
-            bonus += 4;
+        if (HasEquipment(slot, passive_rule::kMoneyCharm.item))
+            bonus += passive_rule::kMoneyCharm.percent;
     }
     return bonus;
 }
@@ -87,7 +98,10 @@ void CBattle::VictoryTally()
     }
     expBonus = ExpBonus();
     moneyBonus = MoneyBonus();
-    dropBonus = DiveBonus(805) + FrontOrParty(*this, 208, 4, 1, 1) + FrontOrParty(*this, 244, 20, 5, 1);
+    // The tally shows the drop bonus at the front's level, where the drops are rolled at the party's best.
+    dropBonus = DiveBonus(805);
+    for (const passive_rule::RewardBonus& row : passive_rule::kDropBonuses)
+        dropBonus += BonusAt(*this, row, false);
 
     if (dungeon->Floor == 14 && battleType == kBattleRandom && EquipObtained[849] == 0) {
         if (dx_get_rand(99) < 3)
@@ -112,9 +126,10 @@ void CBattle::VictoryTally()
 
 void CBattle::VictoryLeave()
 {
-    if (const int l = party->BestSkillLevelAll(kVictoryMpSkill); l >= 1) {
+    using passive_rule::kVictoryMp;
+    if (const int l = party->BestSkillLevelAll(kVictoryMp.skill); l >= 1) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {
-            if (units[slot] && dx_get_rand(99) < 33 * l)
+            if (units[slot] && dx_get_rand(99) < PercentAt(kVictoryMp, l))
                 units[slot]->Mp = std::min(units[slot]->Mp + 1, units[slot]->Stats[kStatMaxMp]);
         }
     }
@@ -157,6 +172,7 @@ void CBattle::VictoryLeave()
 
 void CBattle::GrantExperience()
 {
+    using namespace passive_rule;
     const int64_t pool = expPool;
     const int64_t b0 = ExpBonus();
     for (int roster = 1; roster <= 48; ++roster) {
@@ -165,12 +181,11 @@ void CBattle::GrantExperience()
         int64_t b = b0;
         // Members knocked out in this battle have no unit and miss their own experience skills.
         if (IsInParty(roster))
-            b = std::max(b0 + 6 * party->SkillLevel(roster, kExpUpSkill),
-                b0 + 12 * party->SkillLevel(roster, kFormationExpUpSkill));
-        if (party->HasEquipped(roster, 26))
-            b += 6;
-        if (party->HasEquipped(roster, 27))
-            b += 10;
+            b = std::max(b0 + kFoughtExp.percent * party->SkillLevel(roster, kFoughtExp.skill),
+                b0 + kFormationExp.percent * party->SkillLevel(roster, kFormationExp.skill));
+        for (const ItemReward& book : kExpBooks)
+            if (party->HasEquipped(roster, book.item))
+                b += book.percent;
         AddWithin(party->Characters[roster]->Exp, (b + 100) * pool / 100, field_bounds::kAmount);
     }
     const int64_t total = (b0 + 100) * pool / 100;
@@ -193,10 +208,8 @@ void CBattle::RollDrops(int slot)
     const CUnit& enemy = *units[slot];
     // The skills are asked of the front row, but their amount comes from the whole party's best level.
     int64_t bonus = 100 + DiveBonus(805);
-    const int best208 = PartySkillLevel(kDropRateSkill);
-    bonus += FrontSkillLevel(kDropRateSkill) >= 1 ? 4 * best208 : best208;
-    const int best244 = PartySkillLevel(kGreatDropRateSkill);
-    bonus += FrontSkillLevel(kGreatDropRateSkill) >= 1 ? 20 * best244 : 5 * best244;
+    for (const passive_rule::RewardBonus& row : passive_rule::kDropBonuses)
+        bonus += BonusOf(*this, row);
     if (enemy.Level >= 1) {
         const int64_t average = party->AverageLevel();
         const int64_t c1 = std::max<int64_t>((100 - average * 100 / enemy.Level) / 3 * 10, 0);

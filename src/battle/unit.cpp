@@ -4,6 +4,7 @@
 #include "battle/skill_numbers.h"
 #include "party/character.h"
 #include "platform/dx.h"
+#include "tables/subclass_skill_rows.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -19,7 +20,7 @@ int CUnit::PickTarget(int mode) const
     int weights[kSlotCount] = {};
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (Battle->UnitId(slot) != 0)
-            weights[slot] = Battle->SkillLevel(slot, kDrawFireSkill) >= 1 ? 2 : 1;
+            weights[slot] = Battle->SkillLevel(slot, passive_rule::kDecoy.skill) >= 1 ? passive_rule::kDecoy.weight : 1;
 
     const auto scaleFront = [&](std::initializer_list<int> factors) {
         std::fill(weights + kFrontSlots, weights + kSlotCount, 0);

@@ -78,7 +78,7 @@ public:
     static constexpr int kPickEnemySide = 10;
 
     /// A slot drawn by the weighted lottery of the mode (one draw, none for kPickForemost); -1, without a draw, when
-    /// no slot qualifies. A member with `kDrawFireSkill` counts twice.
+    /// no slot qualifies. A member with the decoy skill counts as its row says.
     int PickTarget(int mode) const;
     /// Stores the pair in the first free `DropTable` entry; a ninth entry is dropped.
     void AddDropEntry(int item, int rate);

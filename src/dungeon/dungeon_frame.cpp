@@ -6,6 +6,7 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
+#include "tables/unique_skill_rows.h"
 #include "town/town.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ constexpr int kBattleOpeningFrames = 60;
 constexpr int kGaugeThreshold = 400;
 constexpr int kGaugeForced = 2000;
 constexpr int kNoEncounterFloor = 21;
-constexpr int kTpRegainSkill = 290;
 constexpr int kAfterBattleEvent = 130;
 constexpr int kWandererSlot = 13;
 constexpr int kWandererBgm = 230;
@@ -26,11 +26,6 @@ constexpr int kEncounterBgm = 200;
 constexpr int kDeepEncounterBgm = 201;
 constexpr int kFinalStretchBgm = 230;
 
-struct GaugeSkill {
-    int id;
-    int cut; // per level
-};
-constexpr GaugeSkill kGaugeSkills[] = { { 226, 12 }, { 1122, 10 }, { 342, 12 } };
 constexpr int kGaugeBase = 100;
 constexpr int kGaugeFloor = 25;
 constexpr int kDeepZoneCut = 45; // percent
@@ -214,8 +209,8 @@ void CDungeon::UpdateIdle()
 int CDungeon::GaugeGain() const
 {
     int b = kGaugeBase;
-    for (const GaugeSkill& skill : kGaugeSkills) {
-        const int level = party->BestSkillLevelAll(skill.id);
+    for (const passive_rule::EncounterCut& skill : passive_rule::kEncounterCuts) {
+        const int level = party->BestSkillLevelAll(skill.skill);
         if (level >= 1)
             b -= skill.cut * level;
     }
@@ -338,14 +333,15 @@ void CDungeon::UpdateAfterBattle()
 {
     if (system->SceneFrame == 1) {
         PlayFloorBgm();
-        const int level = party->BestSkillLevelAll(kTpRegainSkill);
+        using passive_rule::kAfterBattleTp;
+        const int level = party->BestSkillLevelAll(kAfterBattleTp.skill);
         if (level >= 1) {
             for (int slot = 0; slot < kFrontRowSlots; ++slot) {
                 CCharacter* member = FormationMember(slot);
                 if (!member)
                     continue;
                 const int roll = dx_get_rand(99);
-                if (roll < 14 * level)
+                if (roll < PercentAt(kAfterBattleTp, level))
                     ++member->Tp;
             }
         }

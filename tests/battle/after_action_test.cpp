@@ -2,26 +2,15 @@
 // choice between victory, defeat and more time.
 #include "battle/battle.h"
 #include "party/party.h"
-#include "support/battle_scene.h"
+#include "support/hit_step.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AfterActionTest : public BattleScene, public testing::Test {
-protected:
-    /// Plays the current action's hit: the update right after its animation first answered 1.
-    void Hit(int number, int actor, int target, int level = 1)
-    {
-        b.actorSlot = actor;
-        b.targetSlot = target;
-        b.CreateSpell(number, level, &b);
-        b.animateResult = 1;
-        b.hitStage = 0;
-        b.UpdateExecute();
-    }
-};
+// The hit step's own helper: the update right after the action's animation first answered 1.
+class AfterActionTest : public HitStepTest {};
 
 TEST_F(AfterActionTest, TheMpWaiverIsDrawnEvenForAFreeActionAndRoster25PaysItsSurcharge)
 {

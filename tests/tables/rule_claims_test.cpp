@@ -2,7 +2,6 @@
 // every number, element, ailment and its chance, stat, whose stats or HP, and the floor a key item opens. Each check
 // is a function of a row and a text, so the last tests plant one false claim of each kind in a real text and see the
 // check fail on it; the rows are the ones the battle and the gates compute with, never a copy of a text.
-#include "battle/passive_rule_rows.h"
 #include "dungeon/placement_rows.h"
 #include "events/map/gate_rows.h"
 #include "party/roster_names.h"
@@ -10,7 +9,9 @@
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
 #include "spells/subclass/subclass_rows.h"
+#include "support/claim_text.h"
 #include "support/table_text.h"
+#include "tables/passive_rule_rows.h"
 
 #include <algorithm>
 #include <functional>
@@ -25,82 +26,9 @@
 // Named, as the tables' tests are built as one unit and share their anonymous namespace.
 namespace rule_claims {
 
+using namespace claim_text;
 using namespace passive_rule;
 using namespace table_text;
-
-// ---- finding a claim ------------------------------------------------------------------------------------------------
-
-bool IsDigitAt(std::string_view text, std::size_t at)
-{
-    return at < text.size() && text[at] >= '0' && text[at] <= '9';
-}
-
-/// A claim is found where it stands whole: no digit runs on before or after it, no "×" or "÷" scales its number
-/// further, a list does not begin before the claim with "・", and a claim that ends in a word (a list of stats,
-/// names or floors) does not go on with "・" or "と".
-bool Says(std::string_view text, std::string_view claim)
-{
-    const bool endsInNumber = IsDigitAt(claim, claim.size() - 1) || claim.ends_with("SLv") || claim.ends_with("％")
-        || claim.ends_with("%") || claim.ends_with("）") || claim.ends_with(")");
-    for (std::size_t at = text.find(claim); at != std::string_view::npos; at = text.find(claim, at + 1)) {
-        const std::size_t end = at + claim.size();
-        const std::string_view after = text.substr(end);
-        const bool digitBefore = at > 0 && IsDigitAt(text, at - 1) && IsDigitAt(claim, 0);
-        const bool scaled = IsDigitAt(text, end) || after.starts_with("×") || after.starts_with("÷");
-        const bool listGoesOn = !endsInNumber && (after.starts_with("・") || after.starts_with("と"));
-        const bool listBefore = text.substr(0, at).ends_with("・");
-        if (!digitBefore && !scaled && !listGoesOn && !listBefore)
-            return true;
-    }
-    return false;
-}
-
-/// Empty when the text says every claim; otherwise each one missing.
-std::string ClaimsFault(const std::vector<std::string>& claims, std::string_view text)
-{
-    std::string fault;
-    for (const std::string& claim : claims)
-        if (!Says(text, claim))
-            fault += "misses \"" + claim + "\"; ";
-    return fault.empty() ? fault : fault + "in: " + std::string(text);
-}
-
-// ---- the words a claim is made of -----------------------------------------------------------------------------------
-
-/// The words with `glue` between them: "攻撃・防御".
-std::string Joined(const auto& words, std::string_view glue)
-{
-    std::string joined;
-    for (const auto& word : words)
-        joined += (joined.empty() ? "" : std::string(glue)) + std::string(word);
-    return joined;
-}
-
-/// The stats of a mask in entry order.
-std::vector<std::string_view> StatWordsOf(StatMask stats)
-{
-    std::vector<std::string_view> words;
-    for (int k = 0; k < 7; ++k)
-        if (stats & (1u << k))
-            words.push_back(kStatWords[k]);
-    return words;
-}
-
-/// The stats of a mask as the texts name them: every stat the battle raises with passives as 全能力と命中・回避,
-/// otherwise one by one in entry order, two joined by と.
-std::string StatsPhrase(StatMask stats)
-{
-    if (stats == kEveryStat)
-        return "全能力と命中・回避";
-    const std::vector<std::string_view> words = StatWordsOf(stats);
-    return Joined(words, words.size() == 2 ? "と" : "・");
-}
-
-/// "＋15％×SLv", "－4％×SLv", "＋25％".
-std::string PercentPhrase(int percent, bool perLevel)
-{
-    return (percent < 0 ? "－" : "＋") + Text(std::abs(percent)) + "％" + (perLevel ? "×SLv" : "");
-}
 
 std::string_view ShortName(int roster)
 {
@@ -153,7 +81,8 @@ TEST(RuleClaims, EveryStatStepSaysWhoseStatsRiseAndByHowMuch)
     }
     // 337's point heals too.
     EXPECT_EQ(
-        ClaimsFault({ "HP" + Text(kCompanionHealPercent) + "％×SLv" }, SkillProse(table, kCompanions337.skill)), "");
+        ClaimsFault({ "最大HPの" + Text(kCompanionHealPercent) + "％×SLv" }, SkillProse(table, kCompanions337.skill)),
+        "");
     EXPECT_EQ(ClaimsFault({ "控えにいる間、自分の敏捷が" + Text(kReserveSpeed.numerator) + "/"
                               + Text(kReserveSpeed.denominator) + "上がる" },
                   SkillProse(table, kReserveSpeed.skill)),
@@ -302,11 +231,15 @@ std::vector<std::string> TurnHealClaims(const TurnHeal& heal)
     return { "手番ごとに自分のHPが最大HPの" + Text(heal.percent) + "％" + (heal.perLevel ? "×SLv" : "") + "回復する" };
 }
 
+/// What the aura must say: whom, which ailment, each chance and strength, and that the resistance counts against
+/// the kind it favours as against any foe.
 std::vector<std::string> AuraClaims(const Aura& aura, std::string_view kindName)
 {
-    return { "確率" + Text(aura.chance) + "％", "敵全員を", std::string(kAilmentWords[aura.ailment]) + "させる",
-        "強さ" + PerLevel(aura.perLevel),
-        std::string(kindName) + "には必ず、強さ" + PerLevel(aura.perLevel + aura.kindBonus) };
+    const std::string ailment(kAilmentWords[aura.ailment]);
+    return { "敵全員を確率" + Text(aura.chance) + "％で" + ailment + "させる（強さ" + PerLevel(aura.perLevel) + "）",
+        std::string(kindName) + "には確率" + Text(aura.kindChance) + "％、強さ"
+            + PerLevel(aura.perLevel + aura.kindBonus) + "で" + ailment + "させる",
+        "どちらも確率から敵の" + ailment + "耐性を引き、強さを耐性の半分％だけ弱める" };
 }
 
 /// The creature kind's name, as its slayer skill is named.
@@ -338,7 +271,7 @@ TEST(RuleClaims, TheTurnAndAfterBattleSkillsGiveTheirRowsNumbers)
         SCOPED_TRACE(heal->skill);
         EXPECT_EQ(ClaimsFault(TurnHealClaims(*heal), SkillProse(table, heal->skill)), "");
     }
-    EXPECT_EQ(ClaimsFault(AuraClaims(kParalysingAura, KindName(table, kParalysingAura.sureKind)),
+    EXPECT_EQ(ClaimsFault(AuraClaims(kParalysingAura, KindName(table, kParalysingAura.kind)),
                   SkillProse(table, kParalysingAura.skill)),
         "");
     EXPECT_EQ(ClaimsFault(TpThriftClaims(kTpThrift), SkillProse(table, kTpThrift.skill)), "");
@@ -514,16 +447,6 @@ TEST(RuleClaims, EveryKeyItemNamesTheFloorsItsGatesStandOn)
 
 // ---- each check fails on a planted false claim --------------------------------------------------------------------
 
-/// The text with its first `from` replaced by `to`; the test stops where the text has no such words.
-std::string Planted(std::string text, std::string_view from, std::string_view to)
-{
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from << " is not in: " << text;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 /// The spell's change that names `has`; a spell with none fails the test rather than reading past the list.
 const StatChange& ChangeOf(const std::vector<StatChange>& changes, int number, std::string_view has)
 {
@@ -559,6 +482,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string cloak = items.EquipEffectText[kElementPieces[0].id];
     const std::string chain = items.EquipEffectText[20];
     const std::string seal = ItemLines(items, 853);
+    const std::string aura = SkillProse(skills, kParalysingAura.skill);
+    const std::string oni = KindName(skills, kParalysingAura.kind);
     const auto stepCheck = [](const StatStep& step) {
         return [&step](std::string_view t) { return ClaimsFault(StatStepClaims(step), t); };
     };
@@ -596,6 +521,10 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kStarBelt), t); } },
         { "multiplier of an item", crown, Planted(crown, "3倍", "2倍"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
+        { "the aura said to reach its kind for sure", aura, Planted(aura, "鬼には確率100％、", "鬼には必ず、"),
+            [&](std::string_view t) { return ClaimsFault(AuraClaims(kParalysingAura, oni), t); } },
+        { "the resistance said not to count", aura, Planted(aura, "どちらも", "鬼以外は"),
+            [&](std::string_view t) { return ClaimsFault(AuraClaims(kParalysingAura, oni), t); } },
         { "key item's floor", seal, Planted(seal, "第十九階層", "第十七・第十九階層"),
             [](std::string_view t) { return KeyItemFloorFault(853, t); } },
     };

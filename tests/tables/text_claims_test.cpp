@@ -296,9 +296,10 @@ std::vector<std::pair<int, std::vector<std::string>>> ConcentrateClaims()
         { kNextHitBoost.skill,
             { "次の行動のダメージが(" + Text(kNextHitBoost.base) + "＋" + PerLevel(kNextHitBoost.perLevel) + ")％" } },
         { kTakeOverLowering.skill,
-            { "能力低下を" + Text(kTakeOverLowering.perLevel) + "％×SLv", "－" + Text(-kTakeOverFloor) + "％" } },
+            { "前列の他の味方の能力低下を" + Text(kTakeOverLowering.perLevel) + "％×SLv",
+                "－" + Text(-kTakeOverFloor) + "％" } },
         { kLateMp.skill, { "MPが増える（＋" + PerLevel(kLateMp.perLevel) + "）" } },
-        { kFrontMp.skill, { "他の味方のMPが" + Text(kFrontMp.base) + "回復" } },
+        { kFrontMp.skill, { "前列の他の味方のMPが" + Text(kFrontMp.base) + "回復" } },
         { kCheer.skill,
             { std::string("前列の") + kRosterNames[kCheeredMember].shortName, "＋" + Text(kCheer.base) + "％" } },
     };
@@ -330,14 +331,16 @@ TEST(TextClaims, TheConcentrateSkillsSaySoAndGiveTheirNumbers)
 
 TEST(TextClaims, OnlySkillsThatReadConcentrateMentionIt)
 {
-    // 1004 leaves more of the gauge after a concentrate; the battle frame reads it.
+    // 1004 leaves more of the gauge after a concentrate; the battle frame reads it. 306 raises the MP
+    // regeneration, of which concentrate restores a multiple.
     constexpr int kGaugeAfterConcentrate = 1004;
     const CClassSkill table;
     for (int id = 200; id < 1300; ++id) {
         if (SkillProse(table, id).find(kConcentrate) == std::string::npos)
             continue;
         SCOPED_TRACE(id);
-        EXPECT_TRUE(std::ranges::count(concentrate::kSkills, id) == 1 || id == kGaugeAfterConcentrate);
+        EXPECT_TRUE(std::ranges::count(concentrate::kSkills, id) == 1 || id == kGaugeAfterConcentrate
+            || id == concentrate::kMpRegenSkill);
     }
 }
 
@@ -381,6 +384,14 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     std::string everyAction = prose;
     everyAction.erase(0, everyAction.find("次の行動"));
     EXPECT_NE(ConcentrateFault(boost.second, "行動するたびに、" + everyAction), "");
+    // Whom: the MP of the other front members, not of the reserve.
+    const auto& frontMp
+        = *std::ranges::find(claims, concentrate::kFrontMp.skill, [](const auto& c) { return c.first; });
+    const std::string frontProse = SkillProse(skills, frontMp.first);
+    EXPECT_EQ(ConcentrateFault(frontMp.second, frontProse), "");
+    std::string reserve = frontProse;
+    reserve.replace(reserve.find("前列の他の味方"), std::string_view("前列の他の味方").size(), "控えの味方");
+    EXPECT_NE(ConcentrateFault(frontMp.second, reserve), "");
     std::string otherNumber = prose;
     otherNumber.replace(otherNumber.find("(60"), 3, "(50");
     EXPECT_NE(ConcentrateFault(boost.second, otherNumber), "");

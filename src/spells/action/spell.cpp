@@ -1,9 +1,11 @@
 #include "spells/action/spell.h"
 
 #include "battle/battle.h"
-#include "battle/passive_rule_rows.h"
 #include "battle/skill_numbers.h"
 #include "platform/dx.h"
+#include "tables/passive_rule_rows.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
@@ -86,26 +88,29 @@ void CSpell::ApplyCasterBonuses()
     const int actor = battle->actorSlot;
     const auto level = [&](int skill) { return battle->SkillLevel(actor, skill); };
 
-    if (level(kSweepingAttackSkill) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
-        mpCost += 1;
-        TargetKind = kTargetAllOpponents;
-    }
-    if (level(kChargedAttackSkill) >= 1 && IsPlainAttack(number) && Caster().Mp >= 1) {
-        mpCost += 1;
+    using passive_rule::PlainAttackBoost;
+    for (const PlainAttackBoost& boost : { passive_rule::kSweepingAttack, passive_rule::kChargedAttack }) {
+        if (level(boost.skill) < 1 || !IsPlainAttack(number) || Caster().Mp < 1)
+            continue;
+        mpCost += boost.mp;
+        if (boost.everyFoe)
+            TargetKind = kTargetAllOpponents;
+        if (boost.bonus == 0)
+            continue;
         if (number == 10000 || number == 10010)
-            attackCoef += 30;
+            attackCoef += boost.bonus;
         else
-            magicCoef += 30;
-        power += 30;
+            magicCoef += boost.bonus;
+        power += boost.bonus;
     }
     if (level(kWideBarrierSkill) >= 1 && (number == 673 || number == 674))
         mpCost *= 2;
-    if (const int l = level(kDamageSpreadSkill); l >= 1) {
-        randomMax += 10 * l;
-        randomMin -= 5 * l;
+    if (const int l = level(passive_rule::kDamageSpread.skill); l >= 1) {
+        randomMax += passive_rule::kDamageSpread.top * l;
+        randomMin += passive_rule::kDamageSpread.bottom * l;
     }
-    if (level(kGambleSkill) >= 1)
-        mpCost *= 2;
+    if (level(passive_rule::kGamble.skill) >= 1)
+        mpCost *= passive_rule::kGambleMpFactor;
     if (!HasCoefficients())
         return;
     using passive_rule::kAilmentStrike;

@@ -22,7 +22,7 @@ CBasicAction::CBasicAction(int number, int level, CBattle* battle)
     switch (row.cost) {
     case BasicCost::Free: mpCost = 0; break;
     case BasicCost::Overheat: mpCost = Caster().EffectTable[kEffectOverheat].value; break;
-    case BasicCost::Concentrate: mpCost = int(-2 * Caster().MpRegen); break;
+    case BasicCost::Concentrate: mpCost = int(-concentrate::kMpRegenTimes * Caster().MpRegen); break;
     }
     TakeRowValues(row);
     power = row.power;

@@ -32,6 +32,10 @@ inline constexpr Scaled kFrontMp{ 286, 1, 0 }; ///< MP each other front ally reg
 inline constexpr Scaled kCheer{ 304, 66, 0 }; ///< percent raised on every stat of roster member 12
 inline constexpr int kCheeredMember = 12;
 
+/// Concentrate restores this many times the holder's MP regeneration, which 306 raises.
+inline constexpr int kMpRegenTimes = 2;
+inline constexpr int kMpRegenSkill = 306;
+
 inline constexpr int kSkills[] = { 214, 220, 233, 236, 259, 268, 273, 284, 286, 304 };
 
 } // namespace concentrate

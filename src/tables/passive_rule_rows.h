@@ -86,12 +86,13 @@ inline constexpr StatStep kLateSteps[] = { kFlankSpeed, kCompanions224, kPartyEv
 inline constexpr StatStep kTailSteps[] = { kLoweredCount, kPoisonedCount, kLastStand, kCompanions246, kCompanions260,
     kCompanions267, kCompanions275, kFallenAllies, kSilencedCount, kCompanions289, kCompanions337 };
 
-/// Speed in reserve: raised by numerator / denominator of itself.
+/// A share a skill's rule takes: numerator / denominator.
 struct Fraction {
     int skill;
     int numerator;
     int denominator;
 };
+/// Speed in reserve: raised by this share of itself.
 inline constexpr Fraction kReserveSpeed{ 263, 2, 3 };
 
 /// A passive whose entry counts the named roster members in the front row (the holder not counted).
@@ -179,6 +180,53 @@ inline constexpr DamageRow kElementPieces[] = {
 };
 // clang-format on
 
+/// While its entry is set (to the holder's level, or 1), the holder deals `dealt` and takes `taken` percent more
+/// per point of it; a negative percent is less.
+struct Stance {
+    int skill;
+    int entry;
+    int dealt;
+    int taken;
+};
+
+// clang-format off
+inline constexpr Stance kAilingStance  { 218, 103, 12, -12 }; ///< while ailing, death aside
+inline constexpr Stance kAfflictedFury { 231, 107, 10,   0 }; ///< while ailing or lowered
+inline constexpr Stance kFlankGuard    { 288, 121,  0, -16 }; ///< a full front, not its leader
+inline constexpr Stance kRearStrike    { 300, 124, 16,   0 }; ///< fourth of a full front
+inline constexpr Stance kVanguardStrike{ 301, 125, 12,   0 }; ///< leading a full front
+// clang-format on
+
+/// The holder deals `dealt` and takes `taken` percent more per level of the skill; a negative percent is less.
+struct LevelStance {
+    int skill;
+    int dealt;
+    int taken;
+};
+inline constexpr LevelStance kGambler{ 1112, 15, 50 };
+inline constexpr LevelStance kSteady{ 1132, 5, -5 };
+
+/// More damage the more HP is left, while the HP of `hp` is not full: its HP percent times `percent` / 100.
+struct HpShare {
+    int skill;
+    int percent;
+    WhoseHp hp;
+};
+inline constexpr HpShare kHpShares[] = {
+    { 328, 40, WhoseHp::Target },
+    { 317, 66, WhoseHp::Target },
+    { 320, 66, WhoseHp::Own },
+};
+
+/// A percent per level, or per point of an entry.
+struct Percent {
+    int skill;
+    int percent;
+};
+inline constexpr Percent kOverheat{ 258, 20 }; ///< more damage per point of heat
+inline constexpr Percent kElementGuard{ 270, 35 }; ///< less damage of the elements just used, per level
+inline constexpr Percent kReceivedHeal{ 287, 33 }; ///< more healing received, per level
+
 // ---- what an attack carries --------------------------------------------------------------------------------------
 
 /// What an attack carries on top of its own effects: the amount and the chance are added to the action's entry
@@ -209,6 +257,37 @@ inline constexpr ItemStrike kItemStrikes[] = {
     { 24, 6, 6600, 8 },
 };
 
+/// A percent, times the level of the skill where `perLevel`.
+struct ScaledPercent {
+    int skill;
+    int percent;
+    bool perLevel;
+};
+
+/// A gain on a rule's condition: HP in percent of the maximum, MP, and a raise of `stats`; MP and the raise times
+/// the level where set. The rules of each turn and of each action read these.
+struct Surge {
+    int skill;
+    int hpPercent;
+    int mp;
+    bool mpPerLevel;
+    int percent;
+    bool perLevel;
+    StatMask stats;
+};
+
+// clang-format off
+inline constexpr Surge kFearFeast    { 239,  0, 1, true,  10, true,  kFiveStats }; ///< hitting a frightened foe
+inline constexpr Surge kKillSurge    { 247,  0, 1, true,   8, true,  kFiveStats }; ///< a kill
+inline constexpr Surge kDeathHarvest { 312, 12, 1, false, 12, false, kFiveStats }; ///< each foe killed outright
+inline constexpr Surge kKillRecovery { 315, 33, 1, false, 20, false, kFiveStats }; ///< a kill
+inline constexpr Surge kMissedKill   { 322,  0, 0, false,  7, false, kFiveStats }; ///< an action that kills no one
+inline constexpr Surge kKillOrMp     { 330,  0, 0, false, 15, false, kFiveStats }; ///< a kill
+inline constexpr Surge kMissOrMp     { 330,  0, 1, false,  0, false, kFiveStats }; ///< no kill
+inline constexpr Surge kWeakSpotHit  { 326,  0, 0, false, 25, false, kFiveStats }; ///< hit on a weakness
+inline constexpr Surge kFallenRally  { 290,  0, 0, false, 33, false, kFiveStats }; ///< to the other front members
+// clang-format on
+
 // ---- each turn ---------------------------------------------------------------------------------------------------
 
 /// The families 130-134 (the front's stat k rises), 135-139 (every foe's stat k may fall, at the chance below,
@@ -238,17 +317,19 @@ inline constexpr TurnHeal kTurnRegen{ 228, 10, false };
 inline constexpr TurnHeal kLevelledRegen{ 265, 10, true };
 inline constexpr TurnHeal kStrongRegen{ 336, 14, false };
 
-/// Every foe may be paralysed each turn: the chance and the strength per level, less the foe's resistance; a
-/// creature of `sureKind` is always reached, `kindBonus` per level stronger.
+/// Every foe may be paralysed each turn: at the chance, with the strength per level. A creature of `kind` is
+/// reached at `kindChance` instead, `kindBonus` per level stronger. The foe's resistance to the ailment is taken
+/// from the chance, and half of it in percent from the strength, for every foe alike.
 struct Aura {
     int skill;
     int ailment;
     int chance;
     int perLevel;
-    int sureKind;
+    int kind;
+    int kindChance;
     int kindBonus;
 };
-inline constexpr Aura kParalysingAura{ 319, 1, 60, 500, 9, 300 };
+inline constexpr Aura kParalysingAura{ 319, 1, 60, 500, 9, 100, 300 };
 
 // ---- after a battle ----------------------------------------------------------------------------------------------
 

@@ -1,0 +1,107 @@
+// Finding a claim in a skill or item text, and the words claims are made of, for the tests that hold the texts to
+// the rows the rules compute with: a claim counts only where it stands whole.
+#pragma once
+
+#include "support/table_text.h"
+#include "tables/passive_rule_rows.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace claim_text {
+
+using passive_rule::kEveryStat;
+using passive_rule::StatMask;
+using table_text::kStatWords;
+using table_text::Text;
+
+// ---- finding a claim ------------------------------------------------------------------------------------------------
+
+inline bool IsDigitAt(std::string_view text, std::size_t at)
+{
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+/// A claim is found where it stands whole: no digit runs on before or after it, no "×" or "÷" scales its number
+/// further, a list does not begin before the claim with "・", and a claim that ends in a word (a list of stats,
+/// names or floors) does not go on with "・" or "と".
+inline bool Says(std::string_view text, std::string_view claim)
+{
+    const bool endsInNumber = IsDigitAt(claim, claim.size() - 1) || claim.ends_with("SLv") || claim.ends_with("％")
+        || claim.ends_with("%") || claim.ends_with("）") || claim.ends_with(")");
+    for (std::size_t at = text.find(claim); at != std::string_view::npos; at = text.find(claim, at + 1)) {
+        const std::size_t end = at + claim.size();
+        const std::string_view after = text.substr(end);
+        const bool digitBefore = at > 0 && IsDigitAt(text, at - 1) && IsDigitAt(claim, 0);
+        const bool scaled = IsDigitAt(text, end) || after.starts_with("×") || after.starts_with("÷");
+        const bool listGoesOn = !endsInNumber && (after.starts_with("・") || after.starts_with("と"));
+        const bool listBefore = text.substr(0, at).ends_with("・");
+        if (!digitBefore && !scaled && !listGoesOn && !listBefore)
+            return true;
+    }
+    return false;
+}
+
+/// Empty when the text says every claim; otherwise each one missing.
+inline std::string ClaimsFault(const std::vector<std::string>& claims, std::string_view text)
+{
+    std::string fault;
+    for (const std::string& claim : claims)
+        if (!Says(text, claim))
+            fault += "misses \"" + claim + "\"; ";
+    return fault.empty() ? fault : fault + "in: " + std::string(text);
+}
+
+// ---- the words a claim is made of -----------------------------------------------------------------------------------
+
+/// The words with `glue` between them: "攻撃・防御".
+inline std::string Joined(const auto& words, std::string_view glue)
+{
+    std::string joined;
+    for (const auto& word : words)
+        joined += (joined.empty() ? "" : std::string(glue)) + std::string(word);
+    return joined;
+}
+
+/// The stats of a mask in entry order.
+inline std::vector<std::string_view> StatWordsOf(StatMask stats)
+{
+    std::vector<std::string_view> words;
+    for (int k = 0; k < 7; ++k)
+        if (stats & (1u << k))
+            words.push_back(kStatWords[k]);
+    return words;
+}
+
+/// The stats of a mask as the texts name them: every stat the battle raises with passives as 全能力と命中・回避,
+/// otherwise one by one in entry order, two joined by と.
+inline std::string StatsPhrase(StatMask stats)
+{
+    if (stats == kEveryStat)
+        return "全能力と命中・回避";
+    const std::vector<std::string_view> words = StatWordsOf(stats);
+    return Joined(words, words.size() == 2 ? "と" : "・");
+}
+
+/// "＋15％×SLv", "－4％×SLv", "＋25％".
+inline std::string PercentPhrase(int percent, bool perLevel)
+{
+    return (percent < 0 ? "－" : "＋") + Text(std::abs(percent)) + "％" + (perLevel ? "×SLv" : "");
+}
+
+// ---- planting a false claim ------------------------------------------------------------------------------------
+
+/// The text with its first `from` replaced by `to`; the test stops where the text has no such words.
+inline std::string Planted(std::string text, std::string_view from, std::string_view to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from << " is not in: " << text;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace claim_text

@@ -1,0 +1,685 @@
+// The claims of the skills whose rules act at the turn's start, on a hit taken, in the damage chain and at a won
+// battle's rewards, built from the rows those rules compute with and looked for whole in the texts: who gains or
+// loses, what (stat, ailment, element, counter action), how much and when. The last test plants one false claim of
+// each kind in a real text and sees its check fail.
+#include "party/roster_names.h"
+#include "spells/basic/basic_rows.h"
+#include "spells/basic/concentrate_skill_rows.h"
+#include "support/claim_text.h"
+#include "support/table_text.h"
+#include "tables/reaction_rows.h"
+#include "tables/reward_bonus_rows.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/turn_skill_rows.h"
+#include "tables/unique_skill_rows.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Named, as the tables' tests are built as one unit and share their anonymous namespace.
+namespace skill_rule_claims {
+
+using namespace claim_text;
+using namespace passive_rule;
+using namespace table_text;
+
+/// "SLv" or "3×SLv" where the amount grows with the level, else the number.
+std::string Amount(int amount, bool perLevel)
+{
+    return perLevel ? PerLevel(amount) : Text(amount);
+}
+
+/// A claim that must open the text: the condition a rule starts from.
+std::string OpensFault(std::string_view opening, std::string_view text)
+{
+    return text.starts_with(opening) ? std::string{}
+                                     : "does not open with \"" + std::string(opening) + "\": " + std::string(text);
+}
+
+// ---- each turn ----------------------------------------------------------------------------------------------------
+
+/// What a surge gives: HP, MP, and its stats with their number.
+std::vector<std::string> SurgeClaims(const Surge& surge)
+{
+    std::vector<std::string> claims;
+    if (surge.hpPercent != 0)
+        claims.push_back("HPが最大の" + Text(surge.hpPercent) + "％回復");
+    if (surge.mp != 0)
+        claims.push_back("MP＋" + Amount(surge.mp, surge.mpPerLevel));
+    if (surge.percent != 0)
+        claims.push_back(StatsPhrase(surge.stats) + "＋" + Text(surge.percent) + "％" + (surge.perLevel ? "×SLv" : ""));
+    return claims;
+}
+
+std::vector<std::string> DesperationClaims(const Surge& surge, int falls)
+{
+    std::vector<std::string> claims = SurgeClaims(surge);
+    claims.push_back("味方が" + Text(falls) + "回以上倒れた戦闘では");
+    return claims;
+}
+
+std::vector<std::string> SelfCureClaims(const Surge& surge, std::span<const int> ailments)
+{
+    std::vector<std::string_view> words;
+    for (int k : ailments)
+        words.push_back(kAilmentWords[k]);
+    std::vector<std::string> claims = SurgeClaims(surge);
+    claims.push_back(Joined(words, "・") + "を自分で治す");
+    return claims;
+}
+
+std::vector<std::string> PoisonFeedClaims(const AilingFeed& feed)
+{
+    return { std::string(kAilmentWords[feed.ailment]) + "にかかっている前列の味方（自分を含む）一人につき",
+        "自分のHPが最大HPの" + Text(feed.percent) + "％×SLv回復" };
+}
+
+std::vector<std::string> WoundedMpClaims(const WoundedMp& row)
+{
+    return { "HPが最大の" + Text(row.belowPercent) + "％を下回っている間",
+        "手番ごとにMP＋" + PerLevel(row.mpPerLevel) };
+}
+
+std::vector<std::string> SlumpClaims(const Slump& row)
+{
+    return { "上がっていない" + StatsPhrase(row.stats) + "がさらに下がる（" + PercentPhrase(row.percent, true)
+        + "、下限－" + Text(-row.floor) + "％）" };
+}
+
+std::vector<std::string> BlessingClaims(const Blessing& row)
+{
+    return { "どれか一つが同じ確率で起こる", "HPが最大の" + Text(row.hpPercent) + "％×SLv回復",
+        "MP＋" + PerLevel(row.mp),
+        StatsPhrase(row.stats) + "のどれか一つが上がる（" + PercentPhrase(row.percent, true) + "）" };
+}
+
+std::vector<std::string> OutnumberedClaims(const Outnumbered& row)
+{
+    const std::string amount = "＋" + Text(row.percent) + "％";
+    return { "敵の2体目から1体につき自分の" + StatsPhrase(row.perFoe) + amount,
+        "敵が" + Text(row.fullFoes) + "体より1体少ないごとに自分の" + StatsPhrase(row.perMissing) + amount };
+}
+
+std::vector<std::string> FrontHealClaims(const FrontHeal& row)
+{
+    return { "前列で行動ゲージが満タンを超えている間",
+        "前列全員のHPが最大の(" + PerLevel(row.perLevel) + "＋" + Text(row.base) + ")％回復" };
+}
+
+std::vector<std::string> FeedClaims(const Feed& row)
+{
+    std::vector<std::string> claims{ "前列にいる間",
+        "HPは合計" + Text(row.hpStep) + "ごとに最大HPの1％、MPは1＋合計÷" + Text(row.mpStep) };
+    if (&row == &kLossFeed)
+        claims.push_back("自分の能力低下の合計（" + std::string(kRosterNames[kThirdLossRoster].shortName) + "は1/"
+            + Text(kThirdLossDivisor) + "で数える）");
+    return claims;
+}
+
+std::vector<std::string> FadeClaims(const Fraction& row)
+{
+    const std::string what = &row == &kLossFade ? "能力低下" : "状態異常（即死以外）";
+    return { "前列全員の" + what + "が" + Text(row.denominator - row.numerator) + "/" + Text(row.denominator)
+        + "ずつ弱まる" };
+}
+
+TEST(SkillRuleClaims, TheTurnStartSkillsSayWhoGainsWhatAndWhen)
+{
+    const CClassSkill table;
+    const auto check = [&](int skill, const std::vector<std::string>& claims) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(claims, SkillProse(table, skill)), "");
+    };
+    check(kDesperation.skill, DesperationClaims(kDesperation, kDesperationFalls));
+    check(kFullMpSurge.skill, SurgeClaims(kFullMpSurge));
+    check(kFullMpSurge.skill, { "MPが最大のとき" });
+    check(kSelfCure.skill, SelfCureClaims(kSelfCure, kSelfCuredAilments));
+    check(kMartialRegen.skill, SurgeClaims(kMartialRegen));
+    check(kPoisonFeed.skill, PoisonFeedClaims(kPoisonFeed));
+    check(kWoundedMp.skill, WoundedMpClaims(kWoundedMp));
+    check(kSlump.skill, SlumpClaims(kSlump));
+    check(kBlessing.skill, BlessingClaims(kBlessing));
+    check(kOutnumbered.skill, OutnumberedClaims(kOutnumbered));
+    check(kOverflowHeal.skill, FrontHealClaims(kOverflowHeal));
+    for (const Feed* feed : { &kLossFeed, &kAilmentFeed })
+        check(feed->skill, FeedClaims(*feed));
+    check(kBalanceRegen.skill,
+        { "HPが最大の(" + Text(kBalanceRegen.hpBase) + "＋減っているMPの％÷" + Text(kBalanceRegen.hpDivisor)
+                + ")％回復",
+            "MPが(減っているHPの％÷" + Text(kBalanceRegen.mpDivisor) + ")回復する（HPが満タンでなければさらに＋1）" });
+    check(kMpTrickle.skill, { "確率" + Text(kMpTrickle.chance) + "％×SLvでMPが" + Text(kMpTrickle.mp) + "回復" });
+    for (const Fraction* fade : { &kLossFade, &kAilmentFade })
+        check(fade->skill, FadeClaims(*fade));
+}
+
+/// The gains of an action, a hit or a fall: each says what it gives, and a fall whom.
+TEST(SkillRuleClaims, TheActionAndFallSurgesSayWhatTheyGive)
+{
+    const CClassSkill table;
+    for (const Surge* surge : { &kFearFeast, &kKillSurge, &kDeathHarvest, &kKillRecovery, &kMissedKill, &kKillOrMp,
+             &kMissOrMp, &kWeakSpotHit }) {
+        SCOPED_TRACE(surge->skill);
+        EXPECT_EQ(ClaimsFault(SurgeClaims(*surge), SkillProse(table, surge->skill)), "");
+    }
+    // The fallen holder's surge goes to the others in front.
+    std::vector<std::string> rally = SurgeClaims(kFallenRally);
+    rally.back() = "前列の他の味方の" + rally.back();
+    EXPECT_EQ(ClaimsFault(rally, SkillProse(table, kFallenRally.skill)), "");
+}
+
+// ---- a hit taken --------------------------------------------------------------------------------------------------
+
+std::string_view TriggerWords(Trigger trigger)
+{
+    switch (trigger) {
+    case Trigger::Direct: return "直接攻撃を受けると、";
+    case Trigger::Magic: return "魔法攻撃を受けると、";
+    default: return "攻撃を受けると、";
+    }
+}
+
+/// "相手に物理属性の「反撃・直接攻撃」を返す", from the basic action's row.
+std::string AnswerWords(int action)
+{
+    const BasicActionRow& row = RequiredRow(kBasicActionRows, action);
+    const std::string whom = row.targetKind == kTargetAllOpponents ? "敵全体" : "相手";
+    return whom + "に" + std::string(kElementWords[row.element]) + "属性の「" + row.name + "」を返す";
+}
+
+/// The counter's text opens with the hit that calls it, and gives the chance and the answer; a sure answer too.
+std::string CounterFault(const Counter& counter, std::string_view text)
+{
+    std::vector<std::string> claims{ "確率" + Text(counter.chance) + "％" + (counter.perLevel ? "×SLv" : "") + "で"
+        + AnswerWords(counter.action) };
+    if (counter.sureAction != 0)
+        claims.push_back("前列の味方が倒れているときや即死攻撃には、必ず" + AnswerWords(counter.sureAction));
+    return OpensFault(TriggerWords(counter.trigger), text) + ClaimsFault(claims, text);
+}
+
+TEST(SkillRuleClaims, TheReactionsNameTheHitTheirChanceAndTheActionTheyAnswerWith)
+{
+    const CClassSkill table;
+    for (const Counter& counter : kCounters) {
+        SCOPED_TRACE(counter.skill);
+        EXPECT_EQ(CounterFault(counter, SkillProse(table, counter.skill)), "");
+    }
+    EXPECT_EQ(ClaimsFault({ "確率" + Text(kHitMp.chance) + "％×SLvでMPが" + Text(kHitMp.mp) + "回復",
+                              "SLv" + Text(kHitMp.secondRollLevel) + "ではもう一度判定" },
+                  SkillProse(table, kHitMp.skill)),
+        "");
+    for (const TurnRaise& raise : kHitRaises) {
+        SCOPED_TRACE(raise.skill);
+        EXPECT_EQ(ClaimsFault({ "攻撃を受けるたびに" + StatsPhrase(raise.stats) + "が上がる（"
+                                  + PercentPhrase(raise.percent, raise.perLevel) + "）" },
+                      SkillProse(table, raise.skill)),
+            "");
+    }
+}
+
+// ---- the damage chain ---------------------------------------------------------------------------------------------
+
+std::vector<std::string> StanceClaims(int dealt, int taken)
+{
+    std::vector<std::string> claims;
+    if (dealt != 0)
+        claims.push_back("与えるダメージ" + PercentPhrase(dealt, true));
+    if (taken != 0)
+        claims.push_back("受けるダメージ" + PercentPhrase(taken, true));
+    return claims;
+}
+
+/// 66 as "0.66", 40 as "0.4".
+std::string Fraction100(int percent)
+{
+    return "0." + Text(percent % 10 == 0 ? percent / 10 : percent);
+}
+
+std::vector<std::string> HpShareClaims(const HpShare& share)
+{
+    const std::string whose = share.hp == WhoseHp::Own ? "自分" : "相手";
+    return { whose + "のHPが満タンでないとき",
+        "（" + whose + "の残りHP％×" + Fraction100(share.percent) + "だけ上乗せ）" };
+}
+
+TEST(SkillRuleClaims, TheDamageSkillsGiveWhatIsDealtOrTakenAndWhoseHpCounts)
+{
+    const CClassSkill table;
+    for (const Stance& stance : { kAilingStance, kAfflictedFury, kFlankGuard, kRearStrike, kVanguardStrike }) {
+        SCOPED_TRACE(stance.skill);
+        EXPECT_EQ(ClaimsFault(StanceClaims(stance.dealt, stance.taken), SkillProse(table, stance.skill)), "");
+    }
+    for (const LevelStance& stance : { kGambler, kSteady }) {
+        SCOPED_TRACE(stance.skill);
+        EXPECT_EQ(ClaimsFault(StanceClaims(stance.dealt, stance.taken), SkillProse(table, stance.skill)), "");
+    }
+    for (const HpShare& share : kHpShares) {
+        SCOPED_TRACE(share.skill);
+        EXPECT_EQ(ClaimsFault(HpShareClaims(share), SkillProse(table, share.skill)), "");
+    }
+    EXPECT_EQ(ClaimsFault({ "過熱1につき与えるダメージ＋" + Text(kOverheat.percent) + "％" },
+                  SkillProse(table, kOverheat.skill)),
+        "");
+    EXPECT_EQ(ClaimsFault({ "その行動の属性のダメージを受けにくくなる（" + PercentPhrase(-kElementGuard.percent, true)
+                              + "、次の手番まで）" },
+                  SkillProse(table, kElementGuard.skill)),
+        "");
+    EXPECT_EQ(ClaimsFault({ "受ける回復の量が増える（" + PercentPhrase(kReceivedHeal.percent, true) + "）" },
+                  SkillProse(table, kReceivedHeal.skill)),
+        "");
+    EXPECT_EQ(ClaimsFault({ "「集中」で回復するMP（MP再生の" + Text(concentrate::kMpRegenTimes) + "倍）" },
+                  SkillProse(table, concentrate::kMpRegenSkill)),
+        "");
+}
+
+// ---- the sub-class skills and the front's guards ------------------------------------------------------------------
+
+/// "（＋8％×SLv）", the bracketed amount of a scaled percent.
+std::string Bracketed(const ScaledPercent& row)
+{
+    return "（" + PercentPhrase(row.percent, row.perLevel) + "）";
+}
+
+std::vector<std::string> OpeningClaims(const OpeningRaise& raise)
+{
+    const std::string stats = StatsPhrase(raise.stats);
+    if (raise.othersPercent == 0)
+        return { "戦闘開始時、自分の" + stats + "が上がる（" + PercentPhrase(raise.percent, raise.perLevel) + "）" };
+    return { "戦闘開始時、自分の" + stats + PercentPhrase(raise.percent, raise.perLevel),
+        "前列の他の味方の" + stats + PercentPhrase(raise.othersPercent, false) };
+}
+
+/// "確率50％×SLvですぐ行動できる", or a gauge twice full.
+std::string StartClaim(const StartChance& start)
+{
+    const std::string chance = "確率" + Text(start.chance) + "％" + (start.perLevel ? "×SLv" : "") + "で";
+    return chance
+        + (start.gauge == 10000 ? "すぐ行動できる" : "行動ゲージが" + Text(start.gauge / 10000) + "倍の状態から始まる");
+}
+
+std::vector<std::string> WardClaims(const Ward& ward, int k)
+{
+    const std::string amount = PercentPhrase(-ward.chance, true);
+    if (&ward == &kDeathWard)
+        return { "味方が即死する確率が減る（" + amount + "）" };
+    if (&ward == &kLoweringWard)
+        return { "味方が能力低下を受ける確率と低下の幅が減る（それぞれ" + amount + "）" };
+    return { "味方が" + std::string(kAilmentWords[k]) + "にかかる確率と、かかったときの強さが減る（それぞれ" + amount
+        + "）" };
+}
+
+/// What each sub-class skill must say, from its row.
+std::vector<std::pair<int, std::vector<std::string>>> SubclassClaims()
+{
+    std::vector<std::pair<int, std::vector<std::string>>> claims{
+        { kDecoy.skill,
+            { "敵に狙われやすくなる（" + Text(kDecoy.weight) + "倍）",
+                "受けるダメージ" + PercentPhrase(kDecoy.leadTaken, false) } },
+        { kGapGuard.skill, { "前列の空きが一つあるごとに、受けるダメージ" + PercentPhrase(kGapGuard.percent, false) } },
+        { kConcentrateGauge.skill, { "行動ゲージが" + PerLevel(kConcentrateGauge.perLevel) + "多く残る" } },
+        { kQuickStart.skill, { "戦闘開始時、" + StartClaim(kQuickStart) } },
+        { kDoubleGaugeStart.skill, { "戦闘開始時、" + StartClaim(kDoubleGaugeStart) } },
+        { kCommandStart.skill, { "前列の味方がそれぞれ" + StartClaim(kCommandStart) } },
+        { kFollowThrough.skill,
+            { "満タンまでの残りの" + Text(kFollowThrough.numerator) + "/" + Text(kFollowThrough.denominator)
+                + "だけ進む" } },
+        { kSweepingAttack.skill, { "通常攻撃がMPを" + Text(kSweepingAttack.mp) + "使って敵全体に当たる" } },
+        { kChargedAttack.skill,
+            { "通常攻撃がMPを" + Text(kChargedAttack.mp) + "使って強くなる",
+                "依存＋" + Text(kChargedAttack.bonus) + "％、威力＋" + Text(kChargedAttack.bonus) } },
+        { kHealingHand.skill, { "自分がかける回復の量が増える" + Bracketed(kHealingHand) } },
+        { kHealingCure.skill, { "確率" + PerLevel(kHealingCure.percent) + "％で相手の状態異常（即死以外）も治す" } },
+        { kCureHeal.skill, { "相手のHPも最大の" + Text(kCureHeal.percent) + "％回復" } },
+        { kHealedGuard.skill,
+            { "自分が回復した相手の" + StatsPhrase(kHealedGuard.stats) + "が上がる（"
+                + PercentPhrase(kHealedGuard.percent, kHealedGuard.perLevel) + "）" } },
+        { kRaiseHeal.skill, { "相手のHPも最大の" + Text(kRaiseHeal.percent) + "％×SLv回復" } },
+        { kStrongerRaises.skill, { "自分がかける能力上昇が強くなる" + Bracketed(kStrongerRaises) } },
+        { kStrongerLowering.skill, { "自分が与える能力低下が強くなる" + Bracketed(kStrongerLowering) } },
+        { kStrongerAilments.skill, { "自分が与える状態異常が強くなる" + Bracketed(kStrongerAilments) } },
+        { kLoweringBuffer.skill,
+            { "味方が受ける能力低下の幅が減る（" + PercentPhrase(-kLoweringBuffer.amount, true) + "）" } },
+        { kAilmentBuffer.skill,
+            { "味方が受ける状態異常の強さが減る（" + PercentPhrase(-kAilmentBuffer.amount, true) + "）" } },
+        { kFallMp.skill, { "自分のMPが最大の" + Text(kFallMp.percent) + "％×SLv回復" } },
+        { kLastingChanges.skill,
+            { "能力の変化（敵味方とも）",
+                "手番ごとに" + Text(kLastingChanges.usual) + "％に縮むところが" + Text(kLastingChanges.changes)
+                    + "％、マナチャージは" + Text(kLastingChanges.manaCharge) + "％" } },
+        { kCommandDamage.skill, { "前列の味方が与えるダメージが上がる" + Bracketed(kCommandDamage) } },
+        { kCommandGuard.skill, { "敵から受けるダメージが減る" + Bracketed(kCommandGuard) } },
+        { kGamble.skill,
+            { "消費MPが" + Text(kGambleMpFactor) + "倍",
+                "（" + PercentPhrase(kGamble.percent, false) + "×前列で最も高いSLv）" } },
+    };
+    for (const OpeningRaise& raise : kOpeningRaises)
+        claims.push_back({ raise.skill, OpeningClaims(raise) });
+    for (const TurnRaise& raise : kMomentum)
+        claims.push_back({ raise.skill,
+            { "攻撃したあと、自分の" + StatsPhrase(raise.stats) + "が上がる（"
+                + PercentPhrase(raise.percent, raise.perLevel) + "）" } });
+    for (const ScaledPercent& row : kFreeCasts)
+        claims.push_back({ row.skill, { "消費MPが、確率" + Text(row.percent) + "％でかからなくなる" } });
+    for (int k = 0; k < 6; ++k)
+        claims.push_back({ kAilmentWard.skill + k, WardClaims(kAilmentWard, k) });
+    claims.push_back({ kDeathWard.skill, WardClaims(kDeathWard, 6) });
+    claims.push_back({ kLoweringWard.skill, WardClaims(kLoweringWard, 0) });
+    return claims;
+}
+
+std::vector<std::string> SubclassClaimsOf(int skill)
+{
+    for (auto& [id, claims] : SubclassClaims())
+        if (id == skill)
+            return claims;
+    ADD_FAILURE() << skill << " has no claims";
+    return { "no claims" };
+}
+
+TEST(SkillRuleClaims, TheSubclassSkillsAndTheGuardsGiveTheNumbersTheirRowsHold)
+{
+    const CClassSkill table;
+    for (const auto& [skill, claims] : SubclassClaims()) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(claims, SkillProse(table, skill)), "");
+    }
+}
+
+// ---- the unique skills of a fall, a swap, a retreat and the damage roll -----------------------------------------
+
+std::string TurnMpClaim(const TurnMp& row)
+{
+    return row.perLevel ? "MP＋" + PerLevel(row.mp) : "MPが" + Text(row.mp) + "回復";
+}
+
+std::vector<std::string> RescueClaims(const TpRescue& row)
+{
+    const std::string tp = Text(row.tp);
+    return { "TPが" + tp + "以上あれば確率" + Text(row.chance) + "％×SLvでTPを" + tp + "使い",
+        row.hpDivisor == 0 ? "HP1で踏みとどまる" : "HP1/" + Text(row.hpDivisor) + "で起き上がる（行動ゲージは0から）" };
+}
+
+std::string SwapGaugeClaim(const SwapGauge& row)
+{
+    return "行動ゲージが" + Text(row.base) + "＋" + PerLevel(row.perLevel) + "から始まる";
+}
+
+std::vector<std::string> PartyWardClaims(const PartyWard& ward)
+{
+    std::vector<std::string_view> words;
+    if (&ward == &kBodyWard)
+        words.assign(std::begin(kAilmentWords), std::begin(kAilmentWords) + 4);
+    else
+        words = { kAilmentWords[4], kAilmentWords[5], kAilmentWords[6], "能力低下" };
+    return { "他の味方の" + Joined(words, "・") + "への",
+        "耐性が上がる（" + PercentPhrase(ward.percent, true) + "、前列にいると" + Text(ward.frontFactor) + "倍）" };
+}
+
+/// What each of these skills must say, from its row.
+std::vector<std::pair<int, std::vector<std::string>>> UniqueClaims()
+{
+    const auto amount
+        = [](const ScaledPercent& row) { return Text(row.percent) + "％" + (row.perLevel ? "×SLv" : ""); };
+    return {
+        { kRallyOnFall.skill,
+            { "自分の" + StatsPhrase(kEveryStat) + "が上がる（倒れた一人につき"
+                + PercentPhrase(kRallyOnFall.percent, true) + "）" } },
+        { kLastHeal.skill, { "前列の他の味方のHPを回復する（最大HPの" + amount(kLastHeal) + "）" } },
+        { kVictoryMp.skill, { "前列の味方それぞれが確率" + amount(kVictoryMp) + "でMPを1回復" } },
+        { kAfterBattleTp.skill, { "戦闘後、前列の味方が確率" + amount(kAfterBattleTp) + "でTPを1回復" } },
+        { kDamageFloor.skill, { "最低でも自分の攻撃力の" + amount(kDamageFloor) } },
+        { kRetreatRefill.skill, { "控えに下がると、HPとMPが最大の" + amount(kRetreatRefill) + "回復" } },
+        { kRetreatMp.skill, { "控えに下がると、MPが最大の" + amount(kRetreatMp) + "回復" } },
+        { kDispelRaises.skill, { "能力上昇を、それぞれ確率" + amount(kDispelRaises) + "で消す" } },
+        { kEchoAction.skill, { "確率" + amount(kEchoAction) + "で同じ技をもう一度MPなしで使う" } },
+        { kEmptySlotHeal.skill, { "空き枠一つにつきHPが最大の" + amount(kEmptySlotHeal) + "回復" } },
+        { kAfflictedHeal.skill, { "前列全員のHPが最大の" + amount(kAfflictedHeal) + "回復" } },
+        { kRearGuardMp.skill, { "手番ごとに" + TurnMpClaim(kRearGuardMp) } },
+        { kTurnMp.skill, { "手番ごとに" + TurnMpClaim(kTurnMp) } },
+        { kCrowdMp.skill, { "敵が" + Text(kCrowdFoes) + "体以上いる間", "前列全員の" + TurnMpClaim(kCrowdMp) } },
+        { kEndure.skill, RescueClaims(kEndure) },
+        { kRevive.skill, RescueClaims(kRevive) },
+        { kSwapOutGauge.skill, { "自分の" + SwapGaugeClaim(kSwapOutGauge) } },
+        { kSwapInGauge.skill, { "前列に出た味方の" + SwapGaugeClaim(kSwapInGauge) } },
+        { kSwapMp.skill, { "入れ替えた本人と入れ替わった味方の" + TurnMpClaim(kSwapMp) } },
+        { kLeaderSwapGuard.skill,
+            { "前列全員の" + StatsPhrase(kLeaderSwapGuard.stats) + "が"
+                + PercentPhrase(kLeaderSwapGuard.percent, kLeaderSwapGuard.perLevel) } },
+        { kDamageSpread.skill,
+            { "（上限" + PercentPhrase(kDamageSpread.top, true) + "、下限" + PercentPhrase(kDamageSpread.bottom, true)
+                + "）" } },
+        { kHeavyAttack.skill,
+            { "（攻撃側" + PercentPhrase(kHeavyAttack.attack, true) + "）",
+                "相手の守りを下げる（" + PercentPhrase(kHeavyAttack.guard, true) + "）" } },
+        { kAilmentRecovery.skill,
+            { "（回復の速さ＋(" + PerLevel(kAilmentRecovery.perLevel) + "＋" + Text(kAilmentRecovery.base)
+                + ")％）" } },
+        { kBodyWard.skill, PartyWardClaims(kBodyWard) },
+        { kMindWard.skill, PartyWardClaims(kMindWard) },
+    };
+}
+
+/// "半分" for one half, else "2/3".
+std::string Share(const Fraction& row)
+{
+    return row.numerator * 2 == row.denominator ? "半分" : Text(row.numerator) + "/" + Text(row.denominator);
+}
+
+/// What the shares, the surcharge, the morale and the retreat heal must say.
+std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
+{
+    const std::string guard = "相手の防御と精神が";
+    return {
+        { kPierceElement.skill,
+            { "属性耐性（100を超える分）を" + Share(kPierceElement) + "、状態異常耐性を" + Share(kPierceAilment)
+                + "にして" } },
+        { kDeepPierce.skill, { "属性耐性（100を超える分）を" + Share(kDeepPierce) + "にして" } },
+        { kWeakenResist.skill, { "敵の状態異常耐性が" + Share(kWeakenResist) + "として計算" } },
+        { kCrushGuard.skill, { guard + Share(kCrushGuard) + "として計算" } },
+        { kHalveGuard.skill, { guard + Share(kHalveGuard) + "として計算" } },
+        { kHalfWoundHeal.skill, { "減っているHPの" + Share(kHalfWoundHeal) + "を回復" } },
+        { kBorrowedSurcharge.skill,
+            { "余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
+                + "になる" } },
+        { kMirror.skill, { "前列にいる" + std::string(kRosterNames[kMirror.roster].shortName) + "の能力上昇" } },
+        { kMorale.skill, { "士気が" + Text(kMorale.step) + "たまり", "上限" + PerLevel(kMorale.capPerLevel) } },
+        { kRetreatFullHeal.skill,
+            { "HPが最大の" + Text(kRetreatFullHeal.atOrBelowPercent) + "％以下で控えに下がると、TPを"
+                + Text(kRetreatFullHeal.tp) + "使って" } },
+    };
+}
+
+TEST(SkillRuleClaims, TheFallSwapRetreatAndRollSkillsGiveTheNumbersTheirRowsHold)
+{
+    const CClassSkill table;
+    std::vector<std::pair<int, std::vector<std::string>>> all = UniqueClaims();
+    for (const EncounterCut& row : kEncounterCuts)
+        all.push_back({ row.skill,
+            { "探索中、敵と出会うまでのゲージの伸びが減る（" + PercentPhrase(-row.cut, true) + "）",
+                "いちばん高いSLvが働く" } });
+    for (auto& share : ShareClaims())
+        all.push_back(std::move(share));
+    for (const auto& [skill, claims] : all) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(claims, SkillProse(table, skill)), "");
+    }
+    // The two that halve or cut the foe's guard pay for it each turn.
+    for (int skill : { 261, 296 }) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault(
+                      { "手番ごとに確率" + Text(kGuardBreakMpLossChance) + "％でMPを1失う" }, SkillProse(table, skill)),
+            "");
+    }
+}
+
+// ---- a won battle's rewards ---------------------------------------------------------------------------------------
+
+std::string RewardWords(Reward reward)
+{
+    switch (reward) {
+    case Reward::Exp: return "パーティ全員の獲得経験値が上がる";
+    case Reward::Money: return "戦闘で得るお金が増える";
+    case Reward::Drops: return "敵のアイテムを落とす確率が上がる";
+    }
+    return {};
+}
+
+/// The reserve share per level: "1％×SLv", or "0.6％×SLv（小数点以下は切り捨て、SLv1では＋0％）" where it is
+/// divided, with what the rounding leaves at level 1.
+std::string ReserveWords(const RewardBonus& row)
+{
+    if (row.reserveDivisor == 1)
+        return Text(row.reservePercent) + "％×SLv";
+    const int d = row.reserveDivisor;
+    return Text(row.reservePercent / d) + "." + Text(row.reservePercent % d * 10 / d)
+        + "％×SLv（小数点以下は切り捨て、SLv1では＋" + Text(row.reservePercent / d) + "％）";
+}
+
+/// Where the holder must stand, what rises and by how much, in front and in reserve.
+std::string RewardFault(const RewardBonus& row, std::string_view text)
+{
+    const std::string rises = RewardWords(row.reward) + "（＋" + Text(row.frontPercent) + "％×SLv）";
+    const bool anywhere = row.frontPercent == row.reservePercent && row.reserveDivisor == 1;
+    if (anywhere)
+        return ClaimsFault({ rises }, text) + (text.find("前列") == std::string_view::npos ? "" : "names the front");
+    std::vector<std::string> claims{ "前列にいると、" + rises };
+    if (row.reservePercent != 0)
+        claims.push_back("控えにいるときは＋" + ReserveWords(row));
+    return ClaimsFault(claims, text)
+        + (row.reservePercent == 0 && text.find("控え") != std::string_view::npos ? "names the reserve" : "");
+}
+
+std::string OwnExpClaim(const OwnExp& row)
+{
+    return "本人の獲得経験値が上がる（＋" + Text(row.percent) + "％×SLv）";
+}
+
+std::string ItemRewardClaim(const ItemReward& row)
+{
+    if (row.reward == Reward::Money)
+        return "戦闘で得るお金+" + Text(row.percent) + "%（装備した一人ごと）";
+    return "装備者の獲得経験値+" + Text(row.percent) + "%";
+}
+
+std::vector<RewardBonus> AllRewardBonuses()
+{
+    std::vector<RewardBonus> rows{ kPartyExp, kSongExp };
+    rows.insert(rows.end(), std::begin(kMoneyBonuses), std::end(kMoneyBonuses));
+    rows.insert(rows.end(), std::begin(kDropBonuses), std::end(kDropBonuses));
+    return rows;
+}
+
+TEST(SkillRuleClaims, TheRewardBonusesSayWhatRisesWhereTheHolderStandsAndHowRoundingGoes)
+{
+    const CClassSkill skills;
+    for (const RewardBonus& row : AllRewardBonuses()) {
+        SCOPED_TRACE(row.skill);
+        EXPECT_EQ(RewardFault(row, SkillProse(skills, row.skill)), "");
+    }
+    for (const OwnExp& row : { kFoughtExp, kFormationExp }) {
+        SCOPED_TRACE(row.skill);
+        EXPECT_EQ(ClaimsFault({ OwnExpClaim(row) }, SkillProse(skills, row.skill)), "");
+    }
+    const CEquipList items;
+    for (const ItemReward& row : { kMoneyCharm, kExpBooks[0], kExpBooks[1] }) {
+        SCOPED_TRACE(row.item);
+        EXPECT_EQ(ClaimsFault({ ItemRewardClaim(row) }, items.EquipEffectText[row.item]), "");
+    }
+}
+
+// ---- each check fails on a planted false claim --------------------------------------------------------------------
+
+TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
+{
+    const CClassSkill skills;
+    const CEquipList items;
+    struct Case {
+        const char* kind;
+        std::string truth;
+        std::string planted;
+        std::function<std::string(std::string_view)> check;
+    };
+    const auto prose = [&](int skill) { return SkillProse(skills, skill); };
+    const auto claims
+        = [](std::vector<std::string> c) { return [c](std::string_view t) { return ClaimsFault(c, t); }; };
+    const auto reward
+        = [](const RewardBonus& row) { return [&row](std::string_view t) { return RewardFault(row, t); }; };
+    const auto counter = [](int skill) {
+        return [skill](std::string_view t) {
+            return CounterFault(*std::ranges::find(kCounters, skill, &Counter::skill), t);
+        };
+    };
+    const std::string charm = items.EquipEffectText[kMoneyCharm.item];
+    const std::vector<Case> cases = {
+        { "number of a turn surge", prose(205), Planted(prose(205), "10％×SLv", "12％×SLv"),
+            claims(DesperationClaims(kDesperation, kDesperationFalls)) },
+        { "condition of a turn surge", prose(205), Planted(prose(205), "5回以上", "3回以上"),
+            claims(DesperationClaims(kDesperation, kDesperationFalls)) },
+        { "drop bonus in front", prose(244), Planted(prose(244), "＋20％×SLv", "＋25％×SLv"), reward(kDropBonuses[1]) },
+        { "experience bonus", prose(255), Planted(prose(255), "＋6％×SLv", "＋8％×SLv"), reward(kPartyExp) },
+        { "experience bonus said to need the front", prose(255), "前列にいると、" + prose(255), reward(kPartyExp) },
+        { "money bonus's rounding left out", prose(209),
+            Planted(prose(209), "（小数点以下は切り捨て、SLv1では＋0％）", ""), reward(kMoneyBonuses[0]) },
+        { "front-only bonus said to work in reserve", prose(1121), prose(1121) + "控えにいるときは＋1％×SLv。",
+            reward(kSongExp) },
+        { "own experience said to be the party's", prose(120), Planted(prose(120), "本人の", "パーティ全員の"),
+            claims({ OwnExpClaim(kFoughtExp) }) },
+        { "whose money an item raises", charm, Planted(charm, "戦闘で得るお金", "所持金"),
+            claims({ ItemRewardClaim(kMoneyCharm) }) },
+        { "chance of a counter", prose(223), Planted(prose(223), "確率35％", "確率25％"), counter(223) },
+        { "element of a counter", prose(251), Planted(prose(251), "霊属性", "火属性"), counter(251) },
+        { "action a counter answers with", prose(282), Planted(prose(282), "「反撃・直接攻撃」", "「反撃・魔法攻撃」"),
+            counter(282) },
+        { "hit that calls a counter", prose(223), Planted(prose(223), "攻撃を受けると", "直接攻撃を受けると"),
+            counter(223) },
+        { "whose HP a bonus reads", prose(317), Planted(prose(317), "相手の残りHP", "自分の残りHP"),
+            claims(HpShareClaims(kHpShares[1])) },
+        { "damage taken turned around", prose(218), Planted(prose(218), "受けるダメージ－12", "受けるダメージ＋12"),
+            claims(StanceClaims(kAilingStance.dealt, kAilingStance.taken)) },
+        { "ailment a skill cures", prose(308), Planted(prose(308), "鈍重・恐怖・沈黙", "鈍重・恐怖・猛毒"),
+            claims(SelfCureClaims(kSelfCure, kSelfCuredAilments)) },
+        { "ailment a skill counts", prose(221), Planted(prose(221), "猛毒", "麻痺"),
+            claims(PoisonFeedClaims(kPoisonFeed)) },
+        { "stat a blessing raises", prose(316), Planted(prose(316), "攻撃・防御・精神・敏捷", "攻撃・防御・魔力・敏捷"),
+            claims(BlessingClaims(kBlessing)) },
+        { "stat per foe", prose(321), Planted(prose(321), "自分の敏捷", "自分の防御"),
+            claims(OutnumberedClaims(kOutnumbered)) },
+        { "target of a heal", prose(1043), Planted(prose(1043), "前列全員のHP", "自分のHP"),
+            claims(FrontHealClaims(kOverflowHeal)) },
+        { "step of a feed", prose(1063), Planted(prose(1063), "合計÷50", "合計÷40"), claims(FeedClaims(kLossFeed)) },
+        { "number of a kill surge", prose(247), Planted(prose(247), "8％×SLv", "8％"),
+            claims(SurgeClaims(kKillSurge)) },
+        { "whom a fall surge reaches", prose(290), Planted(prose(290), "前列の他の味方の", "自分の"),
+            claims({ "前列の他の味方の" + SurgeClaims(kFallenRally).back() }) },
+        { "whom a sub-class raise reaches", prose(1002), Planted(prose(1002), "前列の他の味方の", "控えの味方の"),
+            claims(OpeningClaims(kOpeningRaises[2])) },
+        { "chance of a start", prose(1012), Planted(prose(1012), "確率50％×SLv", "確率50％"),
+            claims({ "戦闘開始時、" + StartClaim(kQuickStart) }) },
+        { "whose changes wear off slower", prose(1101), Planted(prose(1101), "（敵味方とも）", ""),
+            claims(SubclassClaimsOf(kLastingChanges.skill)) },
+        { "ailment of a front guard", prose(82), Planted(prose(82), "鈍重", "衝撃"),
+            claims(WardClaims(kAilmentWard, 2)) },
+        { "TP a rescue costs", prose(266), Planted(prose(266), "TPを6使い", "TPを5使い"),
+            claims(RescueClaims(kRevive)) },
+        { "whose gauge a swap sets", prose(210), Planted(prose(210), "前列に出た味方の", "自分の"),
+            claims({ "前列に出た味方の" + SwapGaugeClaim(kSwapInGauge) }) },
+        { "ailment a party ward covers", prose(338), Planted(prose(338), "衝撃", "恐怖"),
+            claims(PartyWardClaims(kBodyWard)) },
+        { "share of a pierced resistance", prose(237), Planted(prose(237), "2/3", "1/2"),
+            claims(ShareClaims()[0].second) },
+        { "floor of a slump", prose(314), Planted(prose(314), "下限－50％", "下限－40％"),
+            claims(SlumpClaims(kSlump)) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.check(c.truth), "");
+        EXPECT_NE(c.check(c.planted), "") << c.planted;
+    }
+}
+
+} // namespace skill_rule_claims

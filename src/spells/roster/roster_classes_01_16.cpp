@@ -2,12 +2,11 @@
 #include "spells/roster/roster_classes_01_16.h"
 
 #include "battle/battle.h"
-#include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/action/unit_in.h"
+#include "spells/roster/roster_rules.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -51,17 +50,7 @@ void CSpell_00507::OnHit()
 
 void CSpell_00537::OnHit()
 {
-    const int keep = 40 - 5 * (level - 1);
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(battle, slot);
-        if (!unit)
-            continue;
-        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-            int& v = unit->EffectTable[e].value;
-            if (v < 0)
-                v = -(keep * std::abs(v) / 100);
-        }
-    }
+    roster_rules::Ease(*battle, roster_rules::kShadowWardEasing, level);
 }
 
 void CSpell_00565::OnHit()
@@ -117,21 +106,10 @@ void CSpell_00572::OnHit()
 
 void CSpell_00576::OnHit()
 {
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot))
-        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, level + (level - 1) / 2 + 13);
+    roster_rules::Shift(*battle, roster_rules::kSoulShotRaise, level);
 }
 
 void CSpell_00577::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster)
-        return;
-    for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e) {
-        if (caster->EffectTable[e].value >= 1)
-            caster->EffectTable[e].value /= 2;
-    }
-    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-        if (caster->EffectTable[e].value < 0)
-            caster->EffectTable[e].value /= 2;
-    }
+    roster_rules::Ease(*battle, roster_rules::kEarthShotEasing, level);
 }

@@ -7,6 +7,7 @@
 #include "platform/dx.h"
 #include "spells/action/knockout_at_hit.h"
 #include "spells/action/unit_in.h"
+#include "spells/roster/roster_rules.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,11 +33,15 @@ void RallyReserve(CBattle* battle, int level, int first, int second)
     }
 }
 
-/// Lowers a front member's gauge and MP by the price, neither below 0.
-void DrainFront(CBattle* battle, int slot, int gauge, int mp)
+/// Lowers each front member's gauge and MP by the drain, neither below 0.
+void DrainFront(CBattle* battle, const roster_rules::FrontDrain& drain)
 {
-    battle->gauges[slot] = std::max(battle->gauges[slot] - gauge, 0);
-    LowerMp(*battle->units[slot], mp);
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (CUnit* unit = UnitIn(battle, slot)) {
+            battle->gauges[slot] = std::max(battle->gauges[slot] - drain.gauge, 0);
+            LowerMp(*unit, drain.mp);
+        }
+    }
 }
 
 /// Roster numbers a party slot range holds, counted once per unit.
@@ -94,45 +99,26 @@ void CSpell_00700::OnHit()
 
 void CSpell_00701::OnHit()
 {
-    if (!IsFrontSlot(battle->actorSlot))
-        return;
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (UnitIn(battle, slot))
-            DrainFront(battle, slot, 1000, 1);
-    }
+    if (IsFrontSlot(battle->actorSlot))
+        DrainFront(battle, roster_rules::kMoonDanceDrain);
 }
 
 void CSpell_00702::OnHit()
 {
     if (!IsFrontSlot(battle->actorSlot))
         return;
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (!UnitIn(battle, slot))
-            continue;
-        DrainFront(battle, slot, 2400, 2);
-        for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e) {
-            int& value = battle->units[slot]->EffectTable[e].value;
-            value = std::max(value - 10, -50);
-        }
-    }
+    DrainFront(battle, roster_rules::kBlazeRiteDrain);
+    roster_rules::Shift(*battle, roster_rules::kBlazeRiteLowering, level);
 }
 
 void CSpell_00705::OnHit()
 {
-    const int slot = battle->targetSlot;
-    if (slot < 0 || slot >= kSlotCount)
-        return;
-    int& gauge = battle->gauges[slot];
-    gauge = battle->battleType == kBattleRandom ? gauge * 2 / 3 : gauge * 17 / 20;
+    roster_rules::Cut(*battle, roster_rules::kSpiritBladeCut);
 }
 
 void CSpell_00707::OnHit()
 {
-    const bool random = battle->battleType == kBattleRandom;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (battle->targetFlags[slot] >= 1)
-            battle->gauges[slot] = random ? battle->gauges[slot] * 3 / 4 : battle->gauges[slot] * 92 / 100;
-    }
+    roster_rules::Cut(*battle, roster_rules::kHolyRiteCut);
 }
 
 void CSpell_00711::OnHit()
@@ -218,12 +204,9 @@ void CSpell_00718::OnHit()
 
 void CSpell_00720::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster)
-        return;
-    RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 11);
-    if (TargetKnockedOutAtHit(*battle))
-        RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, 2 * level + 18);
+    for (const roster_rules::StatShift& shift : roster_rules::kWhirlFangShifts)
+        if (!shift.finishing || TargetKnockedOutAtHit(*battle))
+            roster_rules::Shift(*battle, shift, level);
 }
 
 void CSpell_00724::OnHit()
@@ -249,10 +232,7 @@ void CSpell_00724::OnHit()
 
 void CSpell_00730::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (slot != battle->actorSlot && UnitIn(battle, slot))
-            battle->gauges[slot] = battle->gauges[slot] * 4 / 5;
-    }
+    roster_rules::Cut(*battle, roster_rules::kSpiritDanceCut);
 }
 
 void CSpell_00731::OnHit()

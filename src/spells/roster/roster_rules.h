@@ -1,0 +1,91 @@
+// The roster spells' own rules applied from their rows (roster_rule_rows.h), so that a spell's class names only its
+// row.
+#pragma once
+
+#include "battle/battle.h"
+#include "spells/roster/roster_rule_rows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace roster_rules {
+
+/// Whether a rule with this reach reaches `slot`. The members of a side need a unit standing there; the target and
+/// the units hit are marked slots, so their gauges are cut even where the unit has gone.
+inline bool Reached(const CBattle& battle, Reach reach, int slot)
+{
+    const bool standing = battle.units[slot] != nullptr;
+    switch (reach) {
+    case Reach::Caster: return standing && slot == battle.actorSlot;
+    case Reach::Front: return standing && slot < kFrontSlots;
+    case Reach::FrontOthers: return standing && slot < kFrontSlots && slot != battle.actorSlot;
+    case Reach::Target: return slot == battle.targetSlot;
+    case Reach::HitUnits: return battle.targetFlags[slot] >= 1;
+    }
+    return false;
+}
+
+/// Calls `apply` with each unit the reach holds.
+template <class Apply> void ForEachReachedUnit(CBattle& battle, Reach reach, Apply&& apply)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (battle.units[slot] && Reached(battle, reach, slot))
+            apply(*battle.units[slot]);
+}
+
+inline void Shift(CBattle& battle, const StatShift& shift, int level)
+{
+    const int amount = At(shift.amount, level);
+    ForEachReachedUnit(battle, shift.reach, [&](CUnit& unit) {
+        for (int k = 0; k < kEffectEvasionChange - kEffectAttackChange + 1; ++k) {
+            if ((shift.stats & (1u << k)) == 0)
+                continue;
+            int& value = unit.EffectTable[kEffectAttackChange + k].value;
+            value = shift.amount.base > 0 ? std::min(value + amount, 100) : std::max(value + amount, -50);
+        }
+    });
+}
+
+inline void Ease(CBattle& battle, const Easing& easing, int level)
+{
+    const std::int64_t keep = At(easing.keep, level);
+    ForEachReachedUnit(battle, easing.reach, [&](CUnit& unit) {
+        if (easing.ailments)
+            for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e) {
+                int& value = unit.EffectTable[e].value;
+                if (value >= 1)
+                    value = int(keep * value / 100);
+            }
+        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+            int& value = unit.EffectTable[e].value;
+            if (value < 0)
+                value = -int(keep * std::abs(value) / 100);
+        }
+    });
+}
+
+/// Clears the reach's stat-downs whole and returns the percent the damage rises by.
+inline std::int64_t Spend(CBattle& battle, const SpentDowns& spent)
+{
+    std::int64_t lost = 0;
+    ForEachReachedUnit(battle, spent.reach, [&](CUnit& unit) {
+        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+            if (unit.EffectTable[e].value < 0) {
+                lost += unit.EffectTable[e].value;
+                unit.EffectTable[e] = {};
+            }
+        }
+    });
+    return -lost * spent.percent / 100;
+}
+
+inline void Cut(CBattle& battle, const GaugeCut& cut)
+{
+    const Fraction keep = battle.battleType == kBattleRandom ? cut.random : cut.elsewhere;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (Reached(battle, cut.reach, slot))
+            battle.gauges[slot] = int(std::int64_t(battle.gauges[slot]) * keep.numerator / keep.denominator);
+}
+
+} // namespace roster_rules

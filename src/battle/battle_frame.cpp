@@ -26,13 +26,13 @@ void TintKey(int key, int& component, int step)
 }
 
 /// Raises what a foe knocked out by the spell gives by the reward's percent of it, truncated.
-void RaiseSpoil(CUnit& foe, const roster_rules::KillReward& reward)
+void RaiseSpoil(CUnit& foe, const hit_rules::KillReward& reward)
 {
     const auto raised = [&](int value) { return int(value + int64_t(value) * reward.percent / 100); };
     switch (reward.spoil) {
-    case roster_rules::Spoil::Money: foe.MoneyReward = raised(foe.MoneyReward); break;
-    case roster_rules::Spoil::Exp: foe.ExpReward = raised(foe.ExpReward); break;
-    case roster_rules::Spoil::Drops:
+    case hit_rules::Spoil::Money: foe.MoneyReward = raised(foe.MoneyReward); break;
+    case hit_rules::Spoil::Exp: foe.ExpReward = raised(foe.ExpReward); break;
+    case hit_rules::Spoil::Drops:
         for (DropEntry& drop : foe.DropTable)
             if (drop.item >= 0)
                 drop.rate = raised(drop.rate);
@@ -316,7 +316,7 @@ void CBattle::HitStep()
         }
     }
     if (targetSlot >= 0 && targetSlot < kSlotCount && knockedOut[targetSlot] >= 1 && units[targetSlot]) {
-        for (const roster_rules::KillReward& reward : roster_rules::kKillRewards)
+        for (const hit_rules::KillReward& reward : roster_rules::kKillRewards)
             if (reward.spell == spell.number)
                 RaiseSpoil(*units[targetSlot], reward);
     }

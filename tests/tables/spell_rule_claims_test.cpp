@@ -1,8 +1,10 @@
 // What a spell's text claims about the rule its own class applies at the hit, generated from the rows that class
-// computes with (roster_rule_rows.h): whose entries change, which and by how much, and when (cast from the front, on
-// a knock-out, in a random encounter or elsewhere). A claim is read in its sentence, so the words around the numbers
-// (whose stats, which way they move) are held to the row too; the last test plants one false claim of each kind.
+// computes with (roster_rule_rows.h, subclass_rule_rows.h): whose entries change, which and by how much, and when (cast
+// from the front, on a knock-out, from a level, in a random encounter or elsewhere). A claim is read in its sentence,
+// so the words around the numbers (whose stats, which way they move) are held to the row too; the last test plants one
+// false claim of each kind.
 #include "spells/roster/roster_rule_rows.h"
+#include "spells/subclass/subclass_rule_rows.h"
 #include "support/table_text.h"
 
 #include <algorithm>
@@ -16,7 +18,9 @@
 
 namespace spell_rule_claims {
 
+using namespace hit_rules;
 using namespace roster_rules;
+using namespace subclass_rules;
 using namespace table_text;
 
 // ---- the words of a claim -----------------------------------------------------------------------------------------
@@ -178,9 +182,11 @@ std::string ClaimFault(std::string_view text, const std::vector<std::string>& fo
 // ---- each family's claims -----------------------------------------------------------------------------------------
 
 /// The spells whose class draws its rules only when cast from the front.
+constexpr int kFromTheFront[] = { kMoonDanceDrain.spell, kBlazeRiteDrain.spell, kNetherFangPrice.spell };
+
 bool FromTheFront(int spell)
 {
-    return spell == kMoonDanceDrain.spell || spell == kBlazeRiteDrain.spell;
+    return std::ranges::find(kFromTheFront, spell) != std::end(kFromTheFront);
 }
 
 constexpr std::string_view kOnKnockout = "相手を倒したとき";
@@ -193,6 +199,9 @@ std::string ShiftFault(const StatShift& shift, std::string_view text)
     (shift.finishing ? context.when : context.notWhen).push_back(kOnKnockout);
     if (FromTheFront(shift.spell))
         context.when.push_back(kFromFront);
+    const std::string fromLevel = "SLv" + Text(shift.minLevel) + "以上で";
+    if (shift.minLevel >= 2)
+        context.when.push_back(fromLevel);
     return ClaimFault(text, { StatsWord(shift.stats) + "を" + amount, StatsWord(shift.stats) + amount }, context);
 }
 
@@ -232,6 +241,27 @@ std::string DrainFault(const FrontDrain& drain, std::string_view text)
         {});
 }
 
+std::string PriceFault(const HpPrice& price, std::string_view text)
+{
+    Context context;
+    if (FromTheFront(price.spell))
+        context.when.push_back(kFromFront);
+    return ClaimFault(text,
+        { std::string(WhoseWord(Reach::Caster)) + (price.ofMax ? "最大HP" : "現在HP") + "の" + Formula(price.percent)
+            + "％を失う" },
+        context);
+}
+
+std::string BurnFault(const MpBurn& burn, std::string_view text)
+{
+    const std::string gain = "威力＋" + Text(burn.percentPerMp) + "％";
+    return ClaimFault(text,
+        { "命中時に残りMPをすべて失い、"
+            + (burn.above == 0 ? "そのMP1につき" + gain
+                               : "そのMPが" + Text(burn.above) + "を超える1ごとに" + gain + "（足りないと減る）") },
+        {});
+}
+
 std::string RewardFault(const KillReward& reward, std::string_view text)
 {
     std::string spoil;
@@ -257,7 +287,8 @@ std::vector<Held> EveryRow()
     const auto shift = [&](const StatShift& s) {
         held.push_back({ s.spell, [&s](std::string_view t) { return ShiftFault(s, t); } });
     };
-    for (const StatShift* s : { &kSoulShotRaise, &kGaleBladeRaise, &kBlazeRiteLowering })
+    for (const StatShift* s :
+        { &kSoulShotRaise, &kGaleBladeRaise, &kBlazeRiteLowering, &kStrongShotRaise, &kGaleFlashRaise })
         shift(*s);
     for (std::span<const StatShift> run :
         { std::span<const StatShift>(kPyreShifts), std::span<const StatShift>(kWhirlFangShifts) })
@@ -270,6 +301,10 @@ std::vector<Held> EveryRow()
         held.push_back({ c->spell, [c](std::string_view t) { return CutFault(*c, t); } });
     for (const FrontDrain* d : { &kMoonDanceDrain, &kBlazeRiteDrain })
         held.push_back({ d->spell, [d](std::string_view t) { return DrainFault(*d, t); } });
+    for (const HpPrice* p : { &kNetherFangPrice, &kShadowStancePrice })
+        held.push_back({ p->spell, [p](std::string_view t) { return PriceFault(*p, t); } });
+    for (const MpBurn* b : { &kArcaneBlastBurn, &kPhantomRainBurn })
+        held.push_back({ b->spell, [b](std::string_view t) { return BurnFault(*b, t); } });
     for (const KillReward& r : kKillRewards)
         held.push_back({ r.spell, [&r](std::string_view t) { return RewardFault(r, t); } });
     return held;
@@ -331,6 +366,13 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         { "the cut outside random encounters", 705, "15％", "20％", cut(kSpiritBladeCut) },
         { "the drain of the front's MP", 701, "MPを1", "MPを2",
             [](std::string_view t) { return DrainFault(kMoonDanceDrain, t); } },
+        { "a raise said at every level", 1300, "SLv2以上で自分の防御", "自分の防御", shift(kStrongShotRaise) },
+        { "whose HP is the price", 737, "自分の現在HP", "自分の最大HP",
+            [](std::string_view t) { return PriceFault(kShadowStancePrice, t); } },
+        { "a price said of any row", 700, "前列で使うと、", "",
+            [](std::string_view t) { return PriceFault(kNetherFangPrice, t); } },
+        { "the mark past which MP counts", 507, "27を超える", "20を超える",
+            [](std::string_view t) { return BurnFault(kArcaneBlastBurn, t); } },
         { "the money a knock-out gives", 600, "66％", "50％", reward(kKillRewards[0]) },
         { "the drops a knock-out raises", 601, "ドロップ率", "お金", reward(kKillRewards[1]) },
         { "when the experience comes", 602, "倒した", "当てた", reward(kKillRewards[2]) },

@@ -3,8 +3,9 @@
 
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
-#include "spells/roster/roster_rules.h"
+#include "spells/roster/roster_rule_rows.h"
 
 #include <cstdint>
 
@@ -36,21 +37,12 @@ int RosterDimmer536(int frame, int)
 
 void CSpell_00507::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster || caster->Mp <= 0)
-        return;
-    // The 27 is the spell's base cost, whatever the caster actually pays.
-    const std::int64_t mp = caster->Mp;
-    for (std::int64_t& d : battle->pendingHp) {
-        if (d != 0)
-            d += d * 2 * (mp - 27) / 100;
-    }
-    caster->Mp = 0;
+    hit_rules::Burn(*battle, roster_rules::kArcaneBlastBurn);
 }
 
 void CSpell_00537::OnHit()
 {
-    roster_rules::Ease(*battle, roster_rules::kShadowWardEasing, level);
+    hit_rules::Ease(*battle, roster_rules::kShadowWardEasing, level);
 }
 
 void CSpell_00565::OnHit()
@@ -106,10 +98,10 @@ void CSpell_00572::OnHit()
 
 void CSpell_00576::OnHit()
 {
-    roster_rules::Shift(*battle, roster_rules::kSoulShotRaise, level);
+    hit_rules::Shift(*battle, roster_rules::kSoulShotRaise, level);
 }
 
 void CSpell_00577::OnHit()
 {
-    roster_rules::Ease(*battle, roster_rules::kEarthShotEasing, level);
+    hit_rules::Ease(*battle, roster_rules::kEarthShotEasing, level);
 }

@@ -3,8 +3,9 @@
 
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
-#include "spells/roster/roster_rules.h"
+#include "spells/roster/roster_rule_rows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,7 +28,7 @@ void ClearStatDowns(CUnit& unit)
 void CSpell_00586::OnHit()
 {
     // Only capped from above: a caster deep in a slow-down keeps part of it.
-    roster_rules::Shift(*battle, roster_rules::kGaleBladeRaise, level);
+    hit_rules::Shift(*battle, roster_rules::kGaleBladeRaise, level);
 }
 
 void CSpell_00588::OnHit()
@@ -69,7 +70,7 @@ void CSpell_00593::OnHit()
 
 void CSpell_00606::OnHit()
 {
-    const std::int64_t bonus = roster_rules::Spend(*battle, roster_rules::kDarkCircleSpent);
+    const std::int64_t bonus = hit_rules::Spend(*battle, roster_rules::kDarkCircleSpent);
     for (std::int64_t& pending : battle->pendingHp) {
         if (pending > 0)
             pending = pending * (100 + bonus) / 100;
@@ -91,8 +92,8 @@ void CSpell_00607::Hook(ActionStep step)
 
 void CSpell_00616::OnHit()
 {
-    for (const roster_rules::StatShift& shift : roster_rules::kPyreShifts)
-        roster_rules::Shift(*battle, shift, level);
+    for (const hit_rules::StatShift& shift : roster_rules::kPyreShifts)
+        hit_rules::Shift(*battle, shift, level);
 }
 
 void CSpell_00647::OnHit()

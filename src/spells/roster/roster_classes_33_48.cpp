@@ -5,9 +5,10 @@
 #include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/knockout_at_hit.h"
 #include "spells/action/unit_in.h"
-#include "spells/roster/roster_rules.h"
+#include "spells/roster/roster_rule_rows.h"
 
 #include <algorithm>
 #include <climits>
@@ -34,7 +35,7 @@ void RallyReserve(CBattle* battle, int level, int first, int second)
 }
 
 /// Lowers each front member's gauge and MP by the drain, neither below 0.
-void DrainFront(CBattle* battle, const roster_rules::FrontDrain& drain)
+void DrainFront(CBattle* battle, const hit_rules::FrontDrain& drain)
 {
     for (int slot = 0; slot < kFrontSlots; ++slot) {
         if (CUnit* unit = UnitIn(battle, slot)) {
@@ -92,7 +93,7 @@ void CSpell_00700::OnHit()
     if (!IsFrontSlot(battle->actorSlot))
         return;
     if (CUnit* caster = UnitIn(battle, battle->actorSlot)) {
-        caster->Hp -= caster->Stats[kStatMaxHp] * (35 - 3 * level) / 100;
+        hit_rules::Pay(*caster, roster_rules::kNetherFangPrice, level);
         caster->Hp = std::max<int64_t>(caster->Hp, 1);
     }
 }
@@ -108,17 +109,17 @@ void CSpell_00702::OnHit()
     if (!IsFrontSlot(battle->actorSlot))
         return;
     DrainFront(battle, roster_rules::kBlazeRiteDrain);
-    roster_rules::Shift(*battle, roster_rules::kBlazeRiteLowering, level);
+    hit_rules::Shift(*battle, roster_rules::kBlazeRiteLowering, level);
 }
 
 void CSpell_00705::OnHit()
 {
-    roster_rules::Cut(*battle, roster_rules::kSpiritBladeCut);
+    hit_rules::Cut(*battle, roster_rules::kSpiritBladeCut);
 }
 
 void CSpell_00707::OnHit()
 {
-    roster_rules::Cut(*battle, roster_rules::kHolyRiteCut);
+    hit_rules::Cut(*battle, roster_rules::kHolyRiteCut);
 }
 
 void CSpell_00711::OnHit()
@@ -153,14 +154,7 @@ void CSpell_00712::OnHit()
 
 void CSpell_00713::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster || caster->Mp < 1)
-        return;
-    for (int64_t& pending : battle->pendingHp) {
-        if (pending != 0)
-            pending += pending * caster->Mp / 100;
-    }
-    caster->Mp = 0;
+    hit_rules::Burn(*battle, roster_rules::kPhantomRainBurn);
 }
 
 void CSpell_00717::Hook(ActionStep step)
@@ -204,9 +198,9 @@ void CSpell_00718::OnHit()
 
 void CSpell_00720::OnHit()
 {
-    for (const roster_rules::StatShift& shift : roster_rules::kWhirlFangShifts)
+    for (const hit_rules::StatShift& shift : roster_rules::kWhirlFangShifts)
         if (!shift.finishing || TargetKnockedOutAtHit(*battle))
-            roster_rules::Shift(*battle, shift, level);
+            hit_rules::Shift(*battle, shift, level);
 }
 
 void CSpell_00724::OnHit()
@@ -232,7 +226,7 @@ void CSpell_00724::OnHit()
 
 void CSpell_00730::OnHit()
 {
-    roster_rules::Cut(*battle, roster_rules::kSpiritDanceCut);
+    hit_rules::Cut(*battle, roster_rules::kSpiritDanceCut);
 }
 
 void CSpell_00731::OnHit()
@@ -246,7 +240,7 @@ void CSpell_00731::OnHit()
 void CSpell_00737::OnHit()
 {
     if (CUnit* caster = UnitIn(battle, battle->actorSlot))
-        caster->Hp -= caster->Hp * (70 - 5 * level) / 100;
+        hit_rules::Pay(*caster, roster_rules::kShadowStancePrice, level);
 }
 
 void CSpell_00738::Hook(ActionStep step)

@@ -2,7 +2,9 @@
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
+#include "spells/subclass/subclass_rule_rows.h"
 #include "tables/class_skill.h"
 
 #include <algorithm>
@@ -48,14 +50,12 @@ CSpell_01300::CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(13
 
 void CSpell_01300::OnHit()
 {
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot); caster && level >= 2)
-        RaiseChanges(*caster, kEffectAttackChange + 1, kEffectAttackChange + 1, 3 * level + 9);
+    hit_rules::Shift(*battle, subclass_rules::kStrongShotRaise, level);
 }
 
 void CSpell_01310::OnHit()
 {
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot); caster && level >= 2)
-        RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 7);
+    hit_rules::Shift(*battle, subclass_rules::kGaleFlashRaise, level);
 }
 
 CSpell_01311::CSpell_01311(int, int level, CBattle* battle) : CSubclassAction(1311, level, battle)

@@ -695,6 +695,21 @@ TEST(StoryClaimsTest, ARowLeftBehindByALineTakenOutFailsTheCheck)
     EXPECT_TRUE(names(arts, "event 314 step 90: a row for a line the story lacks")) << Listed(arts);
 }
 
+TEST(StoryClaimsTest, AnItemOnlyAnAchievementGivesIsAReward)
+{
+    constexpr int kBreastplate = 296; // the cell of 200 enemies defeated
+    ASSERT_FALSE(TheStory().handedOver.contains(kBreastplate));
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto line = std::ranges::find_if(lines, [](const StoryLine& l) { return l.event == 314 && l.step == 120; });
+    ASSERT_NE(line, lines.end());
+    line->text = "朝霧の胸当てなら、@魔物をたくさん倒したご褒美にもらえるって！";
+    std::vector<SourceClaim> sources(std::begin(kSourceClaims), std::end(kSourceClaims));
+    std::erase_if(sources, [](const SourceClaim& c) { return c.event == 314 && c.step == 120; });
+    sources.push_back({ 314, 120, kBreastplate, Reward });
+    const std::vector<std::string> faults = SourceFaults(lines, sources);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
 // ---- false claims planted one at a time ---------------------------------------------------------------------------
 
 /// A line written anew, with the row its writer gives it in place of the line's own rows (none: the rows stay as
@@ -755,6 +770,16 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         SourceClaim{ 314, 120, 28, Chest, 3 }, {}, "does not come from a chest on floor 3" },
     Planted{ "ThisFloorLeftOpen", 314, 120, "精霊の首飾りなら、@この階の宝箱に眠ってるって！",
         SourceClaim{ 314, 120, 28, Chest }, {}, "「この階」 is floor 3, and its row says 0" },
+    Planted{ "ADropOnAFloorInKanji", 314, 120, "精霊の首飾りなら、@三階の魔物が落とすって！",
+        SourceClaim{ 314, 120, 28, Drop }, {}, "「三階」 is floor 3, and its row says 0" },
+    Planted{ "AChestOnTheNextFloor", 314, 120, "精霊の首飾りなら、@次の階の宝箱に眠ってるって！",
+        SourceClaim{ 314, 120, 28, Chest, 3 }, {}, "「次の階」 is floor 4, and its row says 3" },
+    Planted{ "ADropOnTheFloorBefore", 314, 120, "精霊の首飾りなら、@前の階の魔物が落とすって！",
+        SourceClaim{ 314, 120, 28, Drop, 3 }, {}, "「前の階」 is floor 2, and its row says 3" },
+    Planted{ "AChestOnAFloorInDigits", 314, 120, "精霊の首飾りなら、@5階の宝箱に眠ってるって！",
+        SourceClaim{ 314, 120, 28, Chest }, {}, "「5階」 is floor 5, and its row says 0" },
+    Planted{ "ADropOnAFloorOfTheTower", 314, 120, "精霊の首飾りなら、@第十九階層の魔物が落とすって！",
+        SourceClaim{ 314, 120, 28, Drop }, {}, "「第十九階層」 is floor 19, and its row says 0" },
     Planted{ "AReward", 314, 120, "精霊の首飾りなら、@魔女を倒したお礼にもらえるって！", SourceClaim{ 314, 120, 28, Reward },
         {}, "does not come from a reward" },
     Planted{ "ADenial", 314, 120, "精霊の首飾りは、@町のお店じゃ売ってないんだって。",

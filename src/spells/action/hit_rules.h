@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace roster_rules {
+namespace hit_rules {
 
 /// Whether a rule with this reach reaches `slot`. The members of a side need a unit standing there; the target and
 /// the units hit are marked slots, so their gauges are cut even where the unit has gone.
@@ -36,6 +36,8 @@ template <class Apply> void ForEachReachedUnit(CBattle& battle, Reach reach, App
 
 inline void Shift(CBattle& battle, const StatShift& shift, int level)
 {
+    if (level < shift.minLevel)
+        return;
     const int amount = At(shift.amount, level);
     ForEachReachedUnit(battle, shift.reach, [&](CUnit& unit) {
         for (int k = 0; k < kEffectEvasionChange - kEffectAttackChange + 1; ++k) {
@@ -88,4 +90,26 @@ inline void Cut(CBattle& battle, const GaugeCut& cut)
             battle.gauges[slot] = int(std::int64_t(battle.gauges[slot]) * keep.numerator / keep.denominator);
 }
 
-} // namespace roster_rules
+/// The caster gives up the price's share of its HP.
+inline void Pay(CUnit& caster, const HpPrice& price, int level)
+{
+    const std::int64_t from = price.ofMax ? caster.Stats[kStatMaxHp] : caster.Hp;
+    caster.Hp -= from * At(price.percent, level) / 100;
+}
+
+/// The caster's MP, all spent: each damage or heal of the action grows by the burn's percent for every MP past its
+/// mark. A caster without MP burns nothing.
+inline void Burn(CBattle& battle, const MpBurn& burn)
+{
+    CUnit* caster
+        = battle.actorSlot >= 0 && battle.actorSlot < kSlotCount ? battle.units[battle.actorSlot].get() : nullptr;
+    if (!caster || caster->Mp < 1)
+        return;
+    const std::int64_t mp = caster->Mp;
+    for (std::int64_t& pending : battle.pendingHp)
+        if (pending != 0)
+            pending += pending * burn.percentPerMp * (mp - burn.above) / 100;
+    caster->Mp = 0;
+}
+
+} // namespace hit_rules

@@ -1,0 +1,14 @@
+// The numbers of what sub-class actions do by their own class at the hit (the kinds in hit_rule_rows.h).
+#pragma once
+
+#include "spells/action/hit_rule_rows.h"
+
+namespace subclass_rules {
+
+using hit_rules::Reach;
+
+inline constexpr hit_rules::StatShift kStrongShotRaise{ 1300, Reach::Caster, hit_rules::kDefenceStat, { 9, 3 }, false,
+    2 };
+inline constexpr hit_rules::StatShift kGaleFlashRaise{ 1310, Reach::Caster, hit_rules::kSpeedStat, { 7, 1 }, false, 2 };
+
+} // namespace subclass_rules

@@ -33,13 +33,14 @@ std::string_view WhoseWord(Reach reach)
     case Reach::FrontOthers: return "前列の他の味方の";
     case Reach::Target: return "対象の";
     case Reach::HitUnits: return "命中した相手の";
+    case Reach::FrontAndFoes: return "前列と敵全員の";
     }
     return {};
 }
 
 /// The words that say whose entries a rule reaches, longer ones first: 前列の味方全員の holds 味方全員の.
-constexpr std::string_view kWhoseWords[] = { "前列の味方全員の", "前列の他の味方の", "命中した相手の", "味方全員の",
-    "敵全員の", "自分の", "対象の", "相手の", "控えの" };
+constexpr std::string_view kWhoseWords[] = { "前列の味方全員の", "前列の他の味方の", "前列と敵全員の", "命中した相手の",
+    "味方全員の", "敵全員の", "自分の", "対象の", "相手の", "控えの" };
 
 /// "(13＋SLv＋(SLv－1)÷2)" for base 13, one a level and one every second level past the first; a term that moves
 /// against the base is written with "－": a lowering of 13 less one a level is "(13－SLv)".
@@ -215,12 +216,12 @@ std::string EasingFault(const Easing& easing, std::string_view text)
 
 std::string SpentFault(const SpentDowns& spent, std::string_view text)
 {
+    const std::string cleared = std::string(WhoseWord(spent.reach)) + "能力低下をすべて消";
+    if (spent.percent == 0)
+        return ClaimFault(text, { cleared + "す" }, {});
     const std::string ratio
         = Text(spent.percent / 100) + (spent.percent % 100 == 0 ? std::string{} : "." + Text(spent.percent % 100 / 10));
-    return ClaimFault(text,
-        { std::string(WhoseWord(spent.reach)) + "能力低下をすべて消し、消した低下の合計の" + ratio
-            + "倍％だけダメージが上がる" },
-        {});
+    return ClaimFault(text, { cleared + "し、消した低下の合計の" + ratio + "倍％だけダメージが上がる" }, {});
 }
 
 std::string CutFault(const GaugeCut& cut, std::string_view text)
@@ -231,6 +232,20 @@ std::string CutFault(const GaugeCut& cut, std::string_view text)
     if (!same)
         claim += "（探索中の戦闘以外では" + CutWord(cut.elsewhere) + "）";
     return ClaimFault(text, { claim }, {});
+}
+
+std::string GaugeShiftFault(const GaugeShift& shift, std::string_view text)
+{
+    const int perLevel = std::abs(shift.amount.perLevel);
+    const std::string amount = shift.amount.base == 0 ? PerLevel(perLevel) : Formula(shift.amount);
+    const bool forward = shift.amount.base + shift.amount.perLevel > 0;
+    return ClaimFault(
+        text, { std::string(WhoseWord(shift.reach)) + "行動ゲージを" + amount + (forward ? "進める" : "戻す") }, {});
+}
+
+std::string GiftFault(const MpGift& gift, std::string_view text)
+{
+    return ClaimFault(text, { std::string(WhoseWord(gift.reach)) + "MPを" + Text(gift.mp) + "回復する" }, {});
 }
 
 std::string DrainFault(const FrontDrain& drain, std::string_view text)
@@ -296,7 +311,11 @@ std::vector<Held> EveryRow()
             shift(s);
     for (const Easing* e : { &kEarthShotEasing, &kShadowWardEasing })
         held.push_back({ e->spell, [e](std::string_view t) { return EasingFault(*e, t); } });
-    held.push_back({ kDarkCircleSpent.spell, [](std::string_view t) { return SpentFault(kDarkCircleSpent, t); } });
+    for (const SpentDowns* d : { &kDarkCircleSpent, &kShadowHealClear, &kWhirlBlessingClear })
+        held.push_back({ d->spell, [d](std::string_view t) { return SpentFault(*d, t); } });
+    for (const GaugeShift* g : { &kSpiritLawShift, &kDarkLawShift })
+        held.push_back({ g->spell, [g](std::string_view t) { return GaugeShiftFault(*g, t); } });
+    held.push_back({ kStarWardGift.spell, [](std::string_view t) { return GiftFault(kStarWardGift, t); } });
     for (const GaugeCut* c : { &kSpiritBladeCut, &kHolyRiteCut, &kSpiritDanceCut })
         held.push_back({ c->spell, [c](std::string_view t) { return CutFault(*c, t); } });
     for (const FrontDrain* d : { &kMoonDanceDrain, &kBlazeRiteDrain })
@@ -373,6 +392,12 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return PriceFault(kNetherFangPrice, t); } },
         { "the mark past which MP counts", 507, "27を超える", "20を超える",
             [](std::string_view t) { return BurnFault(kArcaneBlastBurn, t); } },
+        { "whose downs are cleared", 647, "対象の能力低下", "前列の味方全員の能力低下",
+            [](std::string_view t) { return SpentFault(kShadowHealClear, t); } },
+        { "which way gauges move", 1421, "戻す", "進める",
+            [](std::string_view t) { return GaugeShiftFault(kDarkLawShift, t); } },
+        { "whose MP is given", 1380, "前列の他の味方の", "前列の味方全員の",
+            [](std::string_view t) { return GiftFault(kStarWardGift, t); } },
         { "the money a knock-out gives", 600, "66％", "50％", reward(kKillRewards[0]) },
         { "the drops a knock-out raises", 601, "ドロップ率", "お金", reward(kKillRewards[1]) },
         { "when the experience comes", 602, "倒した", "当てた", reward(kKillRewards[2]) },

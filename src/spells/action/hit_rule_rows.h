@@ -14,6 +14,7 @@ enum class Reach {
     FrontOthers, ///< the front but the caster
     Target, ///< the action's one target
     HitUnits, ///< every unit the action hit
+    FrontAndFoes, ///< the front and the enemy side, the reserve left out
 };
 
 /// A level-scaled number: base + perLevel x L + perHalf x ((L - 1) / 2).
@@ -53,7 +54,7 @@ struct Easing {
     Scaled keep;
 };
 
-/// The reach's stat-downs cleared whole; the damage dealt rises by `percent` of their sum, in percent.
+/// The reach's stat-downs cleared whole; the damage dealt rises by `percent` of their sum, in percent (0: none).
 struct SpentDowns {
     int spell;
     Reach reach;
@@ -72,6 +73,20 @@ struct GaugeCut {
     Reach reach;
     Fraction random;
     Fraction elsewhere;
+};
+
+/// The reach's action gauges moved by the amount, forward or back, never below 0.
+struct GaugeShift {
+    int spell;
+    Reach reach;
+    Scaled amount;
+};
+
+/// The reach's MP raised by `mp`, at most to their maximum.
+struct MpGift {
+    int spell;
+    Reach reach;
+    int mp;
 };
 
 /// Cast from the front, the front's gauges and MP each lowered by these, neither below 0.

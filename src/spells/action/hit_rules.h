@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/battle.h"
+#include "battle/unit_vitals.h"
 #include "spells/roster/roster_rule_rows.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ inline bool Reached(const CBattle& battle, Reach reach, int slot)
     case Reach::FrontOthers: return standing && slot < kFrontSlots && slot != battle.actorSlot;
     case Reach::Target: return slot == battle.targetSlot;
     case Reach::HitUnits: return battle.targetFlags[slot] >= 1;
+    case Reach::FrontAndFoes: return standing && (slot < kFrontSlots || slot >= kFirstEnemySlot);
     }
     return false;
 }
@@ -88,6 +90,19 @@ inline void Cut(CBattle& battle, const GaugeCut& cut)
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (Reached(battle, cut.reach, slot))
             battle.gauges[slot] = int(std::int64_t(battle.gauges[slot]) * keep.numerator / keep.denominator);
+}
+
+inline void Move(CBattle& battle, const GaugeShift& shift, int level)
+{
+    const int amount = At(shift.amount, level);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (Reached(battle, shift.reach, slot))
+            battle.gauges[slot] = std::max(battle.gauges[slot] + amount, 0);
+}
+
+inline void Give(CBattle& battle, const MpGift& gift)
+{
+    ForEachReachedUnit(battle, gift.reach, [&](CUnit& unit) { RaiseMp(unit, gift.mp); });
 }
 
 /// The caster gives up the price's share of its HP.

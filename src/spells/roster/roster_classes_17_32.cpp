@@ -10,21 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-/// Clears every stat change below 0 of a unit, extra first; raises stay.
-void ClearStatDowns(CUnit& unit)
-{
-    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-        if (unit.EffectTable[e].value < 0) {
-            unit.EffectTable[e].extra = 0;
-            unit.EffectTable[e].value = 0;
-        }
-    }
-}
-
-} // namespace
-
 void CSpell_00586::OnHit()
 {
     // Only capped from above: a caster deep in a slow-down keeps part of it.
@@ -102,11 +87,10 @@ void CSpell_00647::OnHit()
     if (!target)
         return;
     battle->pendingHp[battle->targetSlot] -= target->Stats[kStatMaxHp] / 2;
-    ClearStatDowns(*target);
+    hit_rules::Spend(*battle, roster_rules::kShadowHealClear);
 }
 
 void CSpell_00657::OnHit()
 {
-    if (CUnit* target = UnitIn(battle, battle->targetSlot))
-        ClearStatDowns(*target);
+    hit_rules::Spend(*battle, roster_rules::kWhirlBlessingClear);
 }

@@ -26,6 +26,8 @@ inline constexpr hit_rules::Easing kEarthShotEasing{ 577, Reach::Caster, true, {
 inline constexpr hit_rules::Easing kShadowWardEasing{ 537, Reach::Front, false, { 45, -5 } };
 
 inline constexpr hit_rules::SpentDowns kDarkCircleSpent{ 606, Reach::Caster, 150 };
+inline constexpr hit_rules::SpentDowns kShadowHealClear{ 647, Reach::Target, 0 };
+inline constexpr hit_rules::SpentDowns kWhirlBlessingClear{ 657, Reach::Target, 0 };
 
 inline constexpr hit_rules::GaugeCut kSpiritBladeCut{ 705, Reach::Target, { 2, 3 }, { 17, 20 } };
 inline constexpr hit_rules::GaugeCut kHolyRiteCut{ 707, Reach::HitUnits, { 3, 4 }, { 92, 100 } };

@@ -1,7 +1,6 @@
 #include "spells/subclass/subclass_classes.h"
 
 #include "battle/battle.h"
-#include "battle/unit_vitals.h"
 #include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
 #include "spells/subclass/subclass_rule_rows.h"
@@ -9,19 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-/// The action gauge of every unit in the front row and on the enemy side moves by delta; the reserve stays.
-void ShiftGauges(CBattle* battle, int delta)
-{
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if ((slot < kFrontSlots || slot >= kFirstEnemySlot) && battle->units[slot])
-            battle->gauges[slot] = std::max(battle->gauges[slot] + delta, 0);
-    }
-}
-
-} // namespace
 
 CSubclassAction::CSubclassAction(int number, int level, CBattle* battle)
     : row(RequiredRow(kSubclassActionRows, number)),
@@ -85,10 +71,7 @@ CSpell_01341::CSpell_01341(int, int level, CBattle* battle) : CSubclassAction(13
 void CSpell_01380::OnHit()
 {
     // Every other occupied front slot, whatever befell it in this action.
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (slot != battle->actorSlot && battle->units[slot])
-            RaiseMp(*battle->units[slot], 3);
-    }
+    hit_rules::Give(*battle, subclass_rules::kStarWardGift);
 }
 
 void CSpell_01390::OnHit()
@@ -119,10 +102,10 @@ void CSpell_01391::OnHit()
 
 void CSpell_01420::OnHit()
 {
-    ShiftGauges(battle, 1000 * level);
+    hit_rules::Move(*battle, subclass_rules::kSpiritLawShift, level);
 }
 
 void CSpell_01421::OnHit()
 {
-    ShiftGauges(battle, -1000 * level);
+    hit_rules::Move(*battle, subclass_rules::kDarkLawShift, level);
 }

@@ -248,6 +248,20 @@ std::string GiftFault(const MpGift& gift, std::string_view text)
     return ClaimFault(text, { std::string(WhoseWord(gift.reach)) + "MPを" + Text(gift.mp) + "回復する" }, {});
 }
 
+std::string BoostFault(const RaiseBoost& boost, std::string_view text)
+{
+    return ClaimFault(
+        text, { std::string(WhoseWord(boost.reach)) + "能力上昇をそれぞれ" + Formula(boost.percent) + "％強める" }, {});
+}
+
+std::string HpCutFault(const HpCut& cut, std::string_view text)
+{
+    return ClaimFault(text,
+        { std::string(WhoseWord(cut.reach)) + "HPが" + Text(cut.keep.numerator) + "/" + Text(cut.keep.denominator)
+            + "になる" },
+        {});
+}
+
 std::string DrainFault(const FrontDrain& drain, std::string_view text)
 {
     return ClaimFault(text,
@@ -315,6 +329,8 @@ std::vector<Held> EveryRow()
         held.push_back({ d->spell, [d](std::string_view t) { return SpentFault(*d, t); } });
     for (const GaugeShift* g : { &kSpiritLawShift, &kDarkLawShift })
         held.push_back({ g->spell, [g](std::string_view t) { return GaugeShiftFault(*g, t); } });
+    held.push_back({ kTreeBlessingBoost.spell, [](std::string_view t) { return BoostFault(kTreeBlessingBoost, t); } });
+    held.push_back({ kDarkWardCut.spell, [](std::string_view t) { return HpCutFault(kDarkWardCut, t); } });
     held.push_back({ kStarWardGift.spell, [](std::string_view t) { return GiftFault(kStarWardGift, t); } });
     for (const GaugeCut* c : { &kSpiritBladeCut, &kHolyRiteCut, &kSpiritDanceCut })
         held.push_back({ c->spell, [c](std::string_view t) { return CutFault(*c, t); } });
@@ -398,6 +414,10 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return GaugeShiftFault(kDarkLawShift, t); } },
         { "whose MP is given", 1380, "前列の他の味方の", "前列の味方全員の",
             [](std::string_view t) { return GiftFault(kStarWardGift, t); } },
+        { "how much raises grow", 1390, "(25＋5×SLv)", "(25＋10×SLv)",
+            [](std::string_view t) { return BoostFault(kTreeBlessingBoost, t); } },
+        { "whose HP is cut", 731, "前列の味方全員のHP", "自分のHP",
+            [](std::string_view t) { return HpCutFault(kDarkWardCut, t); } },
         { "the money a knock-out gives", 600, "66％", "50％", reward(kKillRewards[0]) },
         { "the drops a knock-out raises", 601, "ドロップ率", "お金", reward(kKillRewards[1]) },
         { "when the experience comes", 602, "倒した", "当てた", reward(kKillRewards[2]) },

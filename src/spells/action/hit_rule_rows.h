@@ -89,6 +89,20 @@ struct MpGift {
     int mp;
 };
 
+/// The reach's stat raises each strengthened by `percent` of themselves, truncated, at most to +100.
+struct RaiseBoost {
+    int spell;
+    Reach reach;
+    Scaled percent;
+};
+
+/// The reach's HP kept at a fraction, truncated.
+struct HpCut {
+    int spell;
+    Reach reach;
+    Fraction keep;
+};
+
 /// Cast from the front, the front's gauges and MP each lowered by these, neither below 0.
 struct FrontDrain {
     int spell;

@@ -105,6 +105,24 @@ inline void Give(CBattle& battle, const MpGift& gift)
     ForEachReachedUnit(battle, gift.reach, [&](CUnit& unit) { RaiseMp(unit, gift.mp); });
 }
 
+inline void Boost(CBattle& battle, const RaiseBoost& boost, int level)
+{
+    const int percent = At(boost.percent, level);
+    ForEachReachedUnit(battle, boost.reach, [&](CUnit& unit) {
+        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+            int& value = unit.EffectTable[e].value;
+            if (value >= 1)
+                value = std::min(value + value * percent / 100, 100);
+        }
+    });
+}
+
+inline void CutHp(CBattle& battle, const HpCut& cut)
+{
+    ForEachReachedUnit(
+        battle, cut.reach, [&](CUnit& unit) { unit.Hp = unit.Hp * cut.keep.numerator / cut.keep.denominator; });
+}
+
 /// The caster gives up the price's share of its HP.
 inline void Pay(CUnit& caster, const HpPrice& price, int level)
 {

@@ -231,10 +231,7 @@ void CSpell_00730::OnHit()
 
 void CSpell_00731::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->Hp = unit->Hp * 2 / 3;
-    }
+    hit_rules::CutHp(*battle, roster_rules::kDarkWardCut);
 }
 
 void CSpell_00737::OnHit()

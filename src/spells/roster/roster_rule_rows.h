@@ -36,6 +36,8 @@ inline constexpr hit_rules::GaugeCut kSpiritDanceCut{ 730, Reach::FrontOthers, {
 inline constexpr hit_rules::FrontDrain kMoonDanceDrain{ 701, 1000, 1 };
 inline constexpr hit_rules::FrontDrain kBlazeRiteDrain{ 702, 2400, 2 };
 
+inline constexpr hit_rules::HpCut kDarkWardCut{ 731, Reach::Front, { 2, 3 } };
+
 /// Paid only from the front; never below 1 HP.
 inline constexpr hit_rules::HpPrice kNetherFangPrice{ 700, true, { 35, -3 } };
 inline constexpr hit_rules::HpPrice kShadowStancePrice{ 737, false, { 70, -5 } };

@@ -76,14 +76,7 @@ void CSpell_01380::OnHit()
 
 void CSpell_01390::OnHit()
 {
-    CUnit* target = UnitIn(battle, battle->targetSlot);
-    if (!target)
-        return;
-    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-        int& value = target->EffectTable[e].value;
-        if (value >= 1)
-            value = std::min(value + value * (5 * level + 25) / 100, 100);
-    }
+    hit_rules::Boost(*battle, subclass_rules::kTreeBlessingBoost, level);
 }
 
 CSpell_01391::CSpell_01391(int, int level, CBattle* battle) : CSubclassAction(1391, level, battle)

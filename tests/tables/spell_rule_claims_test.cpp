@@ -203,6 +203,8 @@ std::string ShiftFault(const StatShift& shift, std::string_view text)
     const std::string fromLevel = "SLv" + Text(shift.minLevel) + "以上で";
     if (shift.minLevel >= 2)
         context.when.push_back(fromLevel);
+    else
+        context.notWhen.push_back("以上で");
     return ClaimFault(text, { StatsWord(shift.stats) + "を" + amount, StatsWord(shift.stats) + amount }, context);
 }
 
@@ -393,6 +395,8 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         { "whose stats a shared verb reaches", 616, "自分の魔力", "対象の魔力", shift(kPyreShifts[2]) },
         { "a raise said to need a knock-out", 720, "自分の敏捷を(11", "相手を倒したときは自分の敏捷を(11",
             shift(kWhirlFangShifts[0]) },
+        { "a raise at every level said to need one", 586, "自分の敏捷を", "SLv3以上で自分の敏捷を",
+            shift(kGaleBladeRaise) },
         { "a front-row lowering said of anyone", 702, "前列で使うと、", "", shift(kBlazeRiteLowering) },
         { "whose ailments are eased", 577, "自分の状態異常", "味方全員の状態異常", easing(kEarthShotEasing) },
         { "how far downs are eased", 537, "(40－5×", "(50－5×", easing(kShadowWardEasing) },

@@ -1,10 +1,10 @@
-// The roster spells' own rules applied from their rows (roster_rule_rows.h), so that a spell's class names only its
-// row.
+// The rules an action applies by its own class at the hit, from their rows (hit_rule_rows.h), so that the class names
+// only its row.
 #pragma once
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
-#include "spells/roster/roster_rule_rows.h"
+#include "spells/action/hit_rule_rows.h"
 
 #include <algorithm>
 #include <cstdint>

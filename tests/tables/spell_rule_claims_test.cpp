@@ -34,6 +34,8 @@ std::string_view WhoseWord(Reach reach)
     case Reach::Target: return "対象の";
     case Reach::HitUnits: return "命中した相手の";
     case Reach::FrontAndFoes: return "前列と敵全員の";
+    case Reach::Foes: return "敵全員の";
+    case Reach::Damaged: return "相手の";
     }
     return {};
 }
@@ -256,6 +258,23 @@ std::string BoostFault(const RaiseBoost& boost, std::string_view text)
         text, { std::string(WhoseWord(boost.reach)) + "能力上昇をそれぞれ" + Formula(boost.percent) + "％強める" }, {});
 }
 
+std::string AilingFault(const AilingBonus& bonus, std::string_view text)
+{
+    return ClaimFault(text,
+        { std::string(kAilmentWords[bonus.ailment]) + "状態の相手へのダメージが" + Formula(bonus.percent)
+            + "％になる" },
+        {});
+}
+
+std::string SureAilmentFault(const SureAilment& sure, std::string_view text)
+{
+    const std::string strength = FromLevelOne(sure.strength);
+    return ClaimFault(text,
+        { "敵全体を耐性に関係なく" + std::string(kAilmentWords[sure.ailment]) + "させる（強さ"
+            + strength.substr(1, strength.size() - 2) + "）" },
+        {});
+}
+
 std::string HpCutFault(const HpCut& cut, std::string_view text)
 {
     return ClaimFault(text,
@@ -332,6 +351,9 @@ std::vector<Held> EveryRow()
     for (const GaugeShift* g : { &kSpiritLawShift, &kDarkLawShift })
         held.push_back({ g->spell, [g](std::string_view t) { return GaugeShiftFault(*g, t); } });
     held.push_back({ kTreeBlessingBoost.spell, [](std::string_view t) { return BoostFault(kTreeBlessingBoost, t); } });
+    held.push_back({ kEarthStormBonus.spell, [](std::string_view t) { return AilingFault(kEarthStormBonus, t); } });
+    held.push_back(
+        { kCometRainParalysis.spell, [](std::string_view t) { return SureAilmentFault(kCometRainParalysis, t); } });
     held.push_back({ kDarkWardCut.spell, [](std::string_view t) { return HpCutFault(kDarkWardCut, t); } });
     held.push_back({ kStarWardGift.spell, [](std::string_view t) { return GiftFault(kStarWardGift, t); } });
     for (const GaugeCut* c : { &kSpiritBladeCut, &kHolyRiteCut, &kSpiritDanceCut })
@@ -422,6 +444,10 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return BoostFault(kTreeBlessingBoost, t); } },
         { "whose HP is cut", 731, "前列の味方全員のHP", "自分のHP",
             [](std::string_view t) { return HpCutFault(kDarkWardCut, t); } },
+        { "the ailment a bonus needs", 572, "猛毒状態の相手", "麻痺状態の相手",
+            [](std::string_view t) { return AilingFault(kEarthStormBonus, t); } },
+        { "the strength of a sure ailment", 684, "強さ2000＋200", "強さ2000＋100",
+            [](std::string_view t) { return SureAilmentFault(kCometRainParalysis, t); } },
         { "the money a knock-out gives", 600, "66％", "50％", reward(kKillRewards[0]) },
         { "the drops a knock-out raises", 601, "ドロップ率", "お金", reward(kKillRewards[1]) },
         { "when the experience comes", 602, "倒した", "当てた", reward(kKillRewards[2]) },

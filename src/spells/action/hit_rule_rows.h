@@ -15,6 +15,8 @@ enum class Reach {
     Target, ///< the action's one target
     HitUnits, ///< every unit the action hit
     FrontAndFoes, ///< the front and the enemy side, the reserve left out
+    Foes, ///< the enemy side
+    Damaged, ///< every unit the action is to damage
 };
 
 /// A level-scaled number: base + perLevel x L + perHalf x ((L - 1) / 2).
@@ -94,6 +96,22 @@ struct RaiseBoost {
     int spell;
     Reach reach;
     Scaled percent;
+};
+
+/// The damage to those of the reach in `ailment` (0-6) made `percent` of itself, truncated.
+struct AilingBonus {
+    int spell;
+    Reach reach;
+    int ailment;
+    Scaled percent;
+};
+
+/// The ailment (0-6) written on the reach at `strength`, whatever their resistance.
+struct SureAilment {
+    int spell;
+    Reach reach;
+    int ailment;
+    Scaled strength;
 };
 
 /// The reach's HP kept at a fraction, truncated.

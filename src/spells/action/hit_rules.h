@@ -24,6 +24,8 @@ inline bool Reached(const CBattle& battle, Reach reach, int slot)
     case Reach::Target: return slot == battle.targetSlot;
     case Reach::HitUnits: return battle.targetFlags[slot] >= 1;
     case Reach::FrontAndFoes: return standing && (slot < kFrontSlots || slot >= kFirstEnemySlot);
+    case Reach::Foes: return standing && slot >= kFirstEnemySlot;
+    case Reach::Damaged: return standing && battle.pendingHp[slot] > 0;
     }
     return false;
 }
@@ -115,6 +117,20 @@ inline void Boost(CBattle& battle, const RaiseBoost& boost, int level)
                 value = std::min(value + value * percent / 100, 100);
         }
     });
+}
+
+inline void Worsen(CBattle& battle, const AilingBonus& bonus, int level)
+{
+    const int percent = At(bonus.percent, level);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (Reached(battle, bonus.reach, slot) && battle.units[slot]->EffectTable[bonus.ailment].value >= 1)
+            battle.pendingHp[slot] = battle.pendingHp[slot] * percent / 100;
+}
+
+inline void Inflict(CBattle& battle, const SureAilment& sure, int level)
+{
+    const int strength = At(sure.strength, level);
+    ForEachReachedUnit(battle, sure.reach, [&](CUnit& unit) { unit.EffectTable[sure.ailment].value = strength; });
 }
 
 inline void CutHp(CBattle& battle, const HpCut& cut)

@@ -89,11 +89,7 @@ void CSpell_00568::OnHit()
 
 void CSpell_00572::OnHit()
 {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const CUnit* unit = UnitIn(battle, slot);
-        if (unit && battle->pendingHp[slot] > 0 && unit->EffectTable[kEffectPoison].value >= 1)
-            battle->pendingHp[slot] = battle->pendingHp[slot] * (150 + 10 * level) / 100;
-    }
+    hit_rules::Worsen(*battle, roster_rules::kEarthStormBonus, level);
 }
 
 void CSpell_00576::OnHit()

@@ -70,10 +70,7 @@ void CSpell_00674::OnHit()
 
 void CSpell_00684::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->EffectTable[kEffectParalysis].value = 2000 + 200 * (level - 1);
-    }
+    hit_rules::Inflict(*battle, roster_rules::kCometRainParalysis, level);
 }
 
 void CSpell_00697::OnHit()

@@ -1,6 +1,7 @@
 // The numbers of what roster spells do by their own class at the hit (the kinds in hit_rule_rows.h).
 #pragma once
 
+#include "battle/unit.h"
 #include "spells/action/hit_rule_rows.h"
 
 namespace roster_rules {
@@ -35,6 +36,10 @@ inline constexpr hit_rules::GaugeCut kSpiritDanceCut{ 730, Reach::FrontOthers, {
 
 inline constexpr hit_rules::FrontDrain kMoonDanceDrain{ 701, 1000, 1 };
 inline constexpr hit_rules::FrontDrain kBlazeRiteDrain{ 702, 2400, 2 };
+
+inline constexpr hit_rules::AilingBonus kEarthStormBonus{ 572, Reach::Damaged, kEffectPoison, { 150, 10 } };
+/// 2000 at level 1, 200 more a level above it.
+inline constexpr hit_rules::SureAilment kCometRainParalysis{ 684, Reach::Foes, kEffectParalysis, { 1800, 200 } };
 
 inline constexpr hit_rules::HpCut kDarkWardCut{ 731, Reach::Front, { 2, 3 } };
 

@@ -8,6 +8,7 @@
 #include "party/party.h"
 #include "persistence/field_bounds.h"
 #include "platform/dx.h"
+#include "spells/roster/roster_rule_rows.h"
 #include "system/system.h"
 #include "tables/subclass_skill_rows.h"
 #include "tables/unique_skill_rows.h"
@@ -32,6 +33,21 @@ void AddToStats(CUnit& u, passive_rule::StatMask stats, int amount)
     for (int e = 10; e <= 16; ++e)
         if (stats & passive_rule::EntryBit(e))
             u.EffectTable[e].value += amount;
+}
+
+/// Raises what a foe knocked out by the spell gives by the reward's percent of it, truncated.
+void RaiseSpoil(CUnit& foe, const hit_rules::KillReward& reward)
+{
+    const auto raised = [&](int value) { return int(value + int64_t(value) * reward.percent / 100); };
+    switch (reward.spoil) {
+    case hit_rules::Spoil::Money: foe.MoneyReward = raised(foe.MoneyReward); break;
+    case hit_rules::Spoil::Exp: foe.ExpReward = raised(foe.ExpReward); break;
+    case hit_rules::Spoil::Drops:
+        for (DropEntry& drop : foe.DropTable)
+            if (drop.item >= 0)
+                drop.rate = raised(drop.rate);
+        break;
+    }
 }
 
 } // namespace
@@ -312,17 +328,9 @@ void CBattle::HitStep()
         }
     }
     if (targetSlot >= 0 && targetSlot < kSlotCount && knockedOut[targetSlot] >= 1 && units[targetSlot]) {
-        CUnit& target = *units[targetSlot];
-        if (spell.number == 600)
-            target.MoneyReward += int(int64_t(target.MoneyReward) * 66 / 100);
-        if (spell.number == 601) {
-            for (DropEntry& drop : target.DropTable) {
-                if (drop.item >= 0)
-                    drop.rate *= 2;
-            }
-        }
-        if (spell.number == 602)
-            target.ExpReward += int(int64_t(target.ExpReward) * 66 / 100);
+        for (const hit_rules::KillReward& reward : roster_rules::kKillRewards)
+            if (reward.spell == spell.number)
+                RaiseSpoil(*units[targetSlot], reward);
     }
     if (!actor) {
         // A rule that deleted its caster (a boss-rush stage) still hands the slot the gauge after acting.

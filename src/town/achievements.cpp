@@ -68,62 +68,64 @@ bool AllTwelveMarks(const CDungeon& dungeon)
     return std::all_of(std::begin(kIds), std::end(kIds), [&](int id) { return dungeon.DefeatMarks[id] > 0; });
 }
 
-int64_t MeasureValue(Measure measure, const CTown& town)
+int64_t MeasureValue(AchievementMeasure measure, const CTown& town)
 {
     const CParty& p = *town.party;
     const CEventList& events = *town.eventList;
     switch (measure) {
-    case Measure::BattlesWon: return p.BattlesWon;
-    case Measure::Escapes: return p.Escapes;
-    case Measure::Wipes: return p.Wipes;
-    case Measure::PlaySeconds: return town.system->PlaySeconds;
-    case Measure::ObtainedMain: return ObtainedBetween(1, 40);
-    case Measure::LargestStock: return LargestStock();
-    case Measure::Money: return p.Money;
-    case Measure::BestDiveWins: return p.BestDiveVictories;
-    case Measure::BestDiveEscapes: return p.BestDiveEscapes;
-    case Measure::Dives: return p.Dives;
-    case Measure::StatusUps: return p.StatusUpsBought;
-    case Measure::Obtained802: return EquipObtained[802] == 1;
-    case Measure::SubclassesAndStones:
+    case AchievementMeasure::BattlesWon: return p.BattlesWon;
+    case AchievementMeasure::Escapes: return p.Escapes;
+    case AchievementMeasure::Wipes: return p.Wipes;
+    case AchievementMeasure::PlaySeconds: return town.system->PlaySeconds;
+    case AchievementMeasure::ObtainedMain: return ObtainedBetween(1, 40);
+    case AchievementMeasure::LargestStock: return LargestStock();
+    case AchievementMeasure::Money: return p.Money;
+    case AchievementMeasure::BestDiveWins: return p.BestDiveVictories;
+    case AchievementMeasure::BestDiveEscapes: return p.BestDiveEscapes;
+    case AchievementMeasure::Dives: return p.Dives;
+    case AchievementMeasure::StatusUps: return p.StatusUpsBought;
+    case AchievementMeasure::Obtained802: return EquipObtained[802] == 1;
+    case AchievementMeasure::SubclassesAndStones:
         return CountOverRoster(p, [](const CCharacter& c) { return c.StyleId != 0; }) + int64_t(EquipNum[802]);
-    case Measure::WandererWins: return p.WanderersDefeated;
-    case Measure::DefeatedMapEnemies: return DefeatedBetween(p, 8000, 8999);
-    case Measure::AllTwelveMarks: return AllTwelveMarks(*town.dungeon);
-    case Measure::DefeatedEnemies: return DefeatedBetween(p, 0, kEnemyNumbers - 1);
-    case Measure::Joined: return p.JoinedCount();
-    case Measure::HighestJoinedLevel: return LargestOverRoster(p, true, [](const CCharacter& c) { return c.Level; });
-    case Measure::Obtained28To30: return ObtainedBetween(28, 30) == 3;
-    case Measure::ObtainedMaterials: return ObtainedBetween(501, 580);
-    case Measure::ObtainedSub: return ObtainedBetween(201, 300);
-    case Measure::BestDiveExp: return p.BestDiveExp;
-    case Measure::LargestBonusSum:
+    case AchievementMeasure::WandererWins: return p.WanderersDefeated;
+    case AchievementMeasure::DefeatedMapEnemies: return DefeatedBetween(p, 8000, 8999);
+    case AchievementMeasure::AllTwelveMarks: return AllTwelveMarks(*town.dungeon);
+    case AchievementMeasure::DefeatedEnemies: return DefeatedBetween(p, 0, kEnemyNumbers - 1);
+    case AchievementMeasure::Joined: return p.JoinedCount();
+    case AchievementMeasure::HighestJoinedLevel:
+        return LargestOverRoster(p, true, [](const CCharacter& c) { return c.Level; });
+    case AchievementMeasure::Obtained28To30: return ObtainedBetween(28, 30) == 3;
+    case AchievementMeasure::ObtainedMaterials: return ObtainedBetween(501, 580);
+    case AchievementMeasure::ObtainedSub: return ObtainedBetween(201, 300);
+    case AchievementMeasure::BestDiveExp: return p.BestDiveExp;
+    case AchievementMeasure::LargestBonusSum:
         return LargestOverRoster(p, false, [&](const CCharacter& c) { return int64_t(p.BonusSum(c.Number)); });
-    case Measure::Drops: return p.DropsReceived;
-    case Measure::LargestJoinedMp:
+    case AchievementMeasure::Drops: return p.DropsReceived;
+    case AchievementMeasure::LargestJoinedMp:
         return LargestOverRoster(p, true, [](const CCharacter& c) { return c.StatFinal[1]; });
-    case Measure::LargestJoinedTp:
+    case AchievementMeasure::LargestJoinedTp:
         return LargestOverRoster(p, true, [](const CCharacter& c) { return c.StatFinal[2]; });
-    case Measure::MoneySpent: return p.ShopSpent;
-    case Measure::SalesIncome: return p.SalesEarned;
-    case Measure::Steps: return p.StepsWalked;
-    case Measure::Chests: return p.ChestsOpened;
-    case Measure::LockedChests: return p.LockedChestsOpened;
-    case Measure::Crafts: return p.ItemsCrafted;
-    case Measure::BestDiveDrops: return p.BestDiveDrops;
-    case Measure::LargestBattlePoints:
+    case AchievementMeasure::MoneySpent: return p.ShopSpent;
+    case AchievementMeasure::SalesIncome: return p.SalesEarned;
+    case AchievementMeasure::Steps: return p.StepsWalked;
+    case AchievementMeasure::Chests: return p.ChestsOpened;
+    case AchievementMeasure::LockedChests: return p.LockedChestsOpened;
+    case AchievementMeasure::Crafts: return p.ItemsCrafted;
+    case AchievementMeasure::BestDiveDrops: return p.BestDiveDrops;
+    case AchievementMeasure::LargestBattlePoints:
         return LargestOverRoster(p, false, [](const CCharacter& c) { return c.BattlePoints; });
-    case Measure::BestDiveMoney: return p.BestDiveMoney;
-    case Measure::VeteranCount: return CountOverRoster(p, [](const CCharacter& c) { return c.BattlePoints >= 1000; });
-    case Measure::Flag2014: return FlagsDone(events, { 2014 });
-    case Measure::Flag2020: return FlagsDone(events, { 2020 });
-    case Measure::Flag2021: return FlagsDone(events, { 2021 });
-    case Measure::RiftBosses: return FlagsDone(events, { 1610, 1710, 1811 });
-    case Measure::RefightBosses:
+    case AchievementMeasure::BestDiveMoney: return p.BestDiveMoney;
+    case AchievementMeasure::VeteranCount:
+        return CountOverRoster(p, [](const CCharacter& c) { return c.BattlePoints >= 1000; });
+    case AchievementMeasure::Flag2014: return FlagsDone(events, { 2014 });
+    case AchievementMeasure::Flag2020: return FlagsDone(events, { 2020 });
+    case AchievementMeasure::Flag2021: return FlagsDone(events, { 2021 });
+    case AchievementMeasure::RiftBosses: return FlagsDone(events, { 1610, 1710, 1811 });
+    case AchievementMeasure::RefightBosses:
         return FlagsDone(events, { 134, 327, 428, 521, 620, 730, 1420, 1512, 1614, 1812, 2022, 2023 });
-    case Measure::HiddenBosses: return FlagsDone(events, { 933, 1127, 1415, 1615 });
-    case Measure::Flag2015: return FlagsDone(events, { 2015 });
-    case Measure::Collection:
+    case AchievementMeasure::HiddenBosses: return FlagsDone(events, { 933, 1127, 1415, 1615 });
+    case AchievementMeasure::Flag2015: return FlagsDone(events, { 2015 });
+    case AchievementMeasure::Collection:
         return ObtainedBetween(1, 100) >= 40 && ObtainedBetween(201, 400) >= 120 && ObtainedBetween(501, 600) >= 80;
     }
     return 0;

@@ -2,12 +2,12 @@
 #include "spells/roster/roster_classes_01_16.h"
 
 #include "battle/battle.h"
-#include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
+#include "spells/roster/roster_rule_rows.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -37,31 +37,12 @@ int RosterDimmer536(int frame, int)
 
 void CSpell_00507::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster || caster->Mp <= 0)
-        return;
-    // The 27 is the spell's base cost, whatever the caster actually pays.
-    const std::int64_t mp = caster->Mp;
-    for (std::int64_t& d : battle->pendingHp) {
-        if (d != 0)
-            d += d * 2 * (mp - 27) / 100;
-    }
-    caster->Mp = 0;
+    hit_rules::Burn(*battle, roster_rules::kArcaneBlastBurn);
 }
 
 void CSpell_00537::OnHit()
 {
-    const int keep = 40 - 5 * (level - 1);
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(battle, slot);
-        if (!unit)
-            continue;
-        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-            int& v = unit->EffectTable[e].value;
-            if (v < 0)
-                v = -(keep * std::abs(v) / 100);
-        }
-    }
+    hit_rules::Ease(*battle, roster_rules::kShadowWardEasing, level);
 }
 
 void CSpell_00565::OnHit()
@@ -108,30 +89,15 @@ void CSpell_00568::OnHit()
 
 void CSpell_00572::OnHit()
 {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const CUnit* unit = UnitIn(battle, slot);
-        if (unit && battle->pendingHp[slot] > 0 && unit->EffectTable[kEffectPoison].value >= 1)
-            battle->pendingHp[slot] = battle->pendingHp[slot] * (150 + 10 * level) / 100;
-    }
+    hit_rules::Worsen(*battle, roster_rules::kEarthStormBonus, level);
 }
 
 void CSpell_00576::OnHit()
 {
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot))
-        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, level + (level - 1) / 2 + 13);
+    hit_rules::Shift(*battle, roster_rules::kSoulShotRaise, level);
 }
 
 void CSpell_00577::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster)
-        return;
-    for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e) {
-        if (caster->EffectTable[e].value >= 1)
-            caster->EffectTable[e].value /= 2;
-    }
-    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-        if (caster->EffectTable[e].value < 0)
-            caster->EffectTable[e].value /= 2;
-    }
+    hit_rules::Ease(*battle, roster_rules::kEarthShotEasing, level);
 }

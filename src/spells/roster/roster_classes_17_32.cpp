@@ -3,33 +3,17 @@
 
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
+#include "spells/roster/roster_rule_rows.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-/// Clears every stat change below 0 of a unit, extra first; raises stay.
-void ClearStatDowns(CUnit& unit)
-{
-    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-        if (unit.EffectTable[e].value < 0) {
-            unit.EffectTable[e].extra = 0;
-            unit.EffectTable[e].value = 0;
-        }
-    }
-}
-
-} // namespace
-
 void CSpell_00586::OnHit()
 {
     // Only capped from above: a caster deep in a slow-down keeps part of it.
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot)) {
-        int& speed = caster->EffectTable[kEffectAttackChange + 4].value;
-        speed = std::min(speed + 2 * level + 22, 100);
-    }
+    hit_rules::Shift(*battle, roster_rules::kGaleBladeRaise, level);
 }
 
 void CSpell_00588::OnHit()
@@ -71,16 +55,7 @@ void CSpell_00593::OnHit()
 
 void CSpell_00606::OnHit()
 {
-    int lost = 0;
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot)) {
-        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-            if (caster->EffectTable[e].value < 0) {
-                lost += caster->EffectTable[e].value;
-                caster->EffectTable[e] = {};
-            }
-        }
-    }
-    const std::int64_t bonus = -lost * 3 / 2;
+    const std::int64_t bonus = hit_rules::Spend(*battle, roster_rules::kDarkCircleSpent);
     for (std::int64_t& pending : battle->pendingHp) {
         if (pending > 0)
             pending = pending * (100 + bonus) / 100;
@@ -102,14 +77,8 @@ void CSpell_00607::Hook(ActionStep step)
 
 void CSpell_00616::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster)
-        return;
-    auto& table = caster->EffectTable;
-    table[kEffectAttackChange + 2].value = std::min(table[kEffectAttackChange + 2].value + level + 19, 100);
-    table[kEffectAttackChange + 1].value = std::max(table[kEffectAttackChange + 1].value - (13 - level), -50);
-    table[kEffectAttackChange + 3].value = std::max(table[kEffectAttackChange + 3].value - (13 - level), -50);
-    table[kEffectAttackChange + 4].value = std::max(table[kEffectAttackChange + 4].value - (9 - level), -50);
+    for (const hit_rules::StatShift& shift : roster_rules::kPyreShifts)
+        hit_rules::Shift(*battle, shift, level);
 }
 
 void CSpell_00647::OnHit()
@@ -118,11 +87,10 @@ void CSpell_00647::OnHit()
     if (!target)
         return;
     battle->pendingHp[battle->targetSlot] -= target->Stats[kStatMaxHp] / 2;
-    ClearStatDowns(*target);
+    hit_rules::Spend(*battle, roster_rules::kShadowHealClear);
 }
 
 void CSpell_00657::OnHit()
 {
-    if (CUnit* target = UnitIn(battle, battle->targetSlot))
-        ClearStatDowns(*target);
+    hit_rules::Spend(*battle, roster_rules::kWhirlBlessingClear);
 }

@@ -5,8 +5,10 @@
 #include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/knockout_at_hit.h"
 #include "spells/action/unit_in.h"
+#include "spells/roster/roster_rule_rows.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,11 +34,15 @@ void RallyReserve(CBattle* battle, int level, int first, int second)
     }
 }
 
-/// Lowers a front member's gauge and MP by the price, neither below 0.
-void DrainFront(CBattle* battle, int slot, int gauge, int mp)
+/// Lowers each front member's gauge and MP by the drain, neither below 0.
+void DrainFront(CBattle* battle, const hit_rules::FrontDrain& drain)
 {
-    battle->gauges[slot] = std::max(battle->gauges[slot] - gauge, 0);
-    LowerMp(*battle->units[slot], mp);
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+        if (CUnit* unit = UnitIn(battle, slot)) {
+            battle->gauges[slot] = std::max(battle->gauges[slot] - drain.gauge, 0);
+            LowerMp(*unit, drain.mp);
+        }
+    }
 }
 
 /// Roster numbers a party slot range holds, counted once per unit.
@@ -64,10 +70,7 @@ void CSpell_00674::OnHit()
 
 void CSpell_00684::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->EffectTable[kEffectParalysis].value = 2000 + 200 * (level - 1);
-    }
+    hit_rules::Inflict(*battle, roster_rules::kCometRainParalysis, level);
 }
 
 void CSpell_00697::OnHit()
@@ -87,52 +90,33 @@ void CSpell_00700::OnHit()
     if (!IsFrontSlot(battle->actorSlot))
         return;
     if (CUnit* caster = UnitIn(battle, battle->actorSlot)) {
-        caster->Hp -= caster->Stats[kStatMaxHp] * (35 - 3 * level) / 100;
+        hit_rules::Pay(*caster, roster_rules::kNetherFangPrice, level);
         caster->Hp = std::max<int64_t>(caster->Hp, 1);
     }
 }
 
 void CSpell_00701::OnHit()
 {
-    if (!IsFrontSlot(battle->actorSlot))
-        return;
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (UnitIn(battle, slot))
-            DrainFront(battle, slot, 1000, 1);
-    }
+    if (IsFrontSlot(battle->actorSlot))
+        DrainFront(battle, roster_rules::kMoonDanceDrain);
 }
 
 void CSpell_00702::OnHit()
 {
     if (!IsFrontSlot(battle->actorSlot))
         return;
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (!UnitIn(battle, slot))
-            continue;
-        DrainFront(battle, slot, 2400, 2);
-        for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e) {
-            int& value = battle->units[slot]->EffectTable[e].value;
-            value = std::max(value - 10, -50);
-        }
-    }
+    DrainFront(battle, roster_rules::kBlazeRiteDrain);
+    hit_rules::Shift(*battle, roster_rules::kBlazeRiteLowering, level);
 }
 
 void CSpell_00705::OnHit()
 {
-    const int slot = battle->targetSlot;
-    if (slot < 0 || slot >= kSlotCount)
-        return;
-    int& gauge = battle->gauges[slot];
-    gauge = battle->battleType == kBattleRandom ? gauge * 2 / 3 : gauge * 17 / 20;
+    hit_rules::Cut(*battle, roster_rules::kSpiritBladeCut);
 }
 
 void CSpell_00707::OnHit()
 {
-    const bool random = battle->battleType == kBattleRandom;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (battle->targetFlags[slot] >= 1)
-            battle->gauges[slot] = random ? battle->gauges[slot] * 3 / 4 : battle->gauges[slot] * 92 / 100;
-    }
+    hit_rules::Cut(*battle, roster_rules::kHolyRiteCut);
 }
 
 void CSpell_00711::OnHit()
@@ -167,14 +151,7 @@ void CSpell_00712::OnHit()
 
 void CSpell_00713::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster || caster->Mp < 1)
-        return;
-    for (int64_t& pending : battle->pendingHp) {
-        if (pending != 0)
-            pending += pending * caster->Mp / 100;
-    }
-    caster->Mp = 0;
+    hit_rules::Burn(*battle, roster_rules::kPhantomRainBurn);
 }
 
 void CSpell_00717::Hook(ActionStep step)
@@ -218,12 +195,9 @@ void CSpell_00718::OnHit()
 
 void CSpell_00720::OnHit()
 {
-    CUnit* caster = UnitIn(battle, battle->actorSlot);
-    if (!caster)
-        return;
-    RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 11);
-    if (TargetKnockedOutAtHit(*battle))
-        RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, 2 * level + 18);
+    for (const hit_rules::StatShift& shift : roster_rules::kWhirlFangShifts)
+        if (!shift.finishing || TargetKnockedOutAtHit(*battle))
+            hit_rules::Shift(*battle, shift, level);
 }
 
 void CSpell_00724::OnHit()
@@ -249,24 +223,18 @@ void CSpell_00724::OnHit()
 
 void CSpell_00730::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (slot != battle->actorSlot && UnitIn(battle, slot))
-            battle->gauges[slot] = battle->gauges[slot] * 4 / 5;
-    }
+    hit_rules::Cut(*battle, roster_rules::kSpiritDanceCut);
 }
 
 void CSpell_00731::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->Hp = unit->Hp * 2 / 3;
-    }
+    hit_rules::CutHp(*battle, roster_rules::kDarkWardCut);
 }
 
 void CSpell_00737::OnHit()
 {
     if (CUnit* caster = UnitIn(battle, battle->actorSlot))
-        caster->Hp -= caster->Hp * (70 - 5 * level) / 100;
+        hit_rules::Pay(*caster, roster_rules::kShadowStancePrice, level);
 }
 
 void CSpell_00738::Hook(ActionStep step)

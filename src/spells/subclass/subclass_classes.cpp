@@ -1,25 +1,13 @@
 #include "spells/subclass/subclass_classes.h"
 
 #include "battle/battle.h"
-#include "battle/unit_vitals.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
+#include "spells/subclass/subclass_rule_rows.h"
 #include "tables/class_skill.h"
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-/// The action gauge of every unit in the front row and on the enemy side moves by delta; the reserve stays.
-void ShiftGauges(CBattle* battle, int delta)
-{
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if ((slot < kFrontSlots || slot >= kFirstEnemySlot) && battle->units[slot])
-            battle->gauges[slot] = std::max(battle->gauges[slot] + delta, 0);
-    }
-}
-
-} // namespace
 
 CSubclassAction::CSubclassAction(int number, int level, CBattle* battle)
     : row(RequiredRow(kSubclassActionRows, number)),
@@ -48,14 +36,12 @@ CSpell_01300::CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(13
 
 void CSpell_01300::OnHit()
 {
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot); caster && level >= 2)
-        RaiseChanges(*caster, kEffectAttackChange + 1, kEffectAttackChange + 1, 3 * level + 9);
+    hit_rules::Shift(*battle, subclass_rules::kStrongShotRaise, level);
 }
 
 void CSpell_01310::OnHit()
 {
-    if (CUnit* caster = UnitIn(battle, battle->actorSlot); caster && level >= 2)
-        RaiseChanges(*caster, kEffectAttackChange + 4, kEffectAttackChange + 4, level + 7);
+    hit_rules::Shift(*battle, subclass_rules::kGaleFlashRaise, level);
 }
 
 CSpell_01311::CSpell_01311(int, int level, CBattle* battle) : CSubclassAction(1311, level, battle)
@@ -85,22 +71,12 @@ CSpell_01341::CSpell_01341(int, int level, CBattle* battle) : CSubclassAction(13
 void CSpell_01380::OnHit()
 {
     // Every other occupied front slot, whatever befell it in this action.
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (slot != battle->actorSlot && battle->units[slot])
-            RaiseMp(*battle->units[slot], 3);
-    }
+    hit_rules::Give(*battle, subclass_rules::kStarWardGift);
 }
 
 void CSpell_01390::OnHit()
 {
-    CUnit* target = UnitIn(battle, battle->targetSlot);
-    if (!target)
-        return;
-    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-        int& value = target->EffectTable[e].value;
-        if (value >= 1)
-            value = std::min(value + value * (5 * level + 25) / 100, 100);
-    }
+    hit_rules::Boost(*battle, subclass_rules::kTreeBlessingBoost, level);
 }
 
 CSpell_01391::CSpell_01391(int, int level, CBattle* battle) : CSubclassAction(1391, level, battle)
@@ -119,10 +95,10 @@ void CSpell_01391::OnHit()
 
 void CSpell_01420::OnHit()
 {
-    ShiftGauges(battle, 1000 * level);
+    hit_rules::Move(*battle, subclass_rules::kSpiritLawShift, level);
 }
 
 void CSpell_01421::OnHit()
 {
-    ShiftGauges(battle, -1000 * level);
+    hit_rules::Move(*battle, subclass_rules::kDarkLawShift, level);
 }

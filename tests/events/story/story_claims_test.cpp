@@ -16,6 +16,7 @@
 #include "story_claim_rows.h"
 #include "support/param_name.h"
 #include "tables/equip_list.h"
+#include "town/achievement_rows.h"
 #include "town/shop_rows.h"
 
 #include <cctype>
@@ -156,6 +157,13 @@ std::set<int> ChestFloorsOf(int item)
     return floors;
 }
 
+/// The items the achievement cells hand over; the codes past the items are money.
+bool AnAchievementGives(int item)
+{
+    return std::ranges::any_of(kAchievementRows,
+        [&](const AchievementRow& row) { return std::ranges::find(row.rewards, item) != row.rewards.end(); });
+}
+
 bool Sold(int item)
 {
     return std::ranges::any_of(
@@ -177,7 +185,7 @@ bool ComesFrom(int item, Source source, int floor)
         const std::set<int> floors = ChestFloorsOf(item);
         return floor == 0 ? !floors.empty() : floors.contains(floor);
     }
-    case Source::Reward: return TheStory().handedOver.contains(item);
+    case Source::Reward: return TheStory().handedOver.contains(item) || AnAchievementGives(item);
     }
     return false;
 }
@@ -292,6 +300,80 @@ std::set<std::pair<Source, bool>> SaidSources(const std::string& text)
         said.insert({ w.source, w.holds });
     });
     return said;
+}
+
+// ---- the floors a line names --------------------------------------------------------------------------------------
+
+struct NamedFloor {
+    std::string word;
+    int floor; ///< -1 where a floor named from the line's own has none to count from
+};
+
+/// The value of the digits or kanji numerals that end `before`, and their length in bytes; 0 for none.
+std::pair<int, std::size_t> NumberEnding(std::string_view before)
+{
+    constexpr std::string_view kKanji[] = { "〇", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
+    constexpr std::string_view kWide[] = { "０", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
+    constexpr std::string_view kTen = "十";
+    std::vector<int> digits; // read backwards; -10 stands for 十
+    std::size_t size = 0;
+    for (;;) {
+        const std::string_view rest = before.substr(0, before.size() - size);
+        if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.back()))) {
+            digits.push_back(rest.back() - '0');
+            size += 1;
+            continue;
+        }
+        std::optional<int> found;
+        for (int d = 0; d < 10; ++d)
+            if (rest.ends_with(kKanji[d]) || rest.ends_with(kWide[d]))
+                found = d;
+        if (rest.ends_with(kTen))
+            found = -10;
+        if (!found)
+            break;
+        digits.push_back(*found);
+        size += kTen.size();
+    }
+    if (digits.empty())
+        return { 0, 0 };
+    int value = 0;
+    int pending = 0; // the digit before a 十, or a plain run's digits
+    bool tens = false;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it == -10) {
+            value += (pending == 0 ? 1 : pending) * 10;
+            pending = 0;
+            tens = true;
+        } else {
+            pending = tens ? *it : pending * 10 + *it;
+        }
+    }
+    return { value + pending, size };
+}
+
+/// The floors a line names: by number (3階, 三階, 第十九階層), or from the floor its event stands on (この階, 次の階,
+/// 前の階). A floor without a number (上の階, 熱い砂の階) names none, nor does 階段.
+std::vector<NamedFloor> NamedFloors(std::string_view text, int here)
+{
+    constexpr std::string_view kFloor = "階";
+    constexpr std::pair<std::string_view, int> kFromHere[] = { { "この", 0 }, { "次の", 1 }, { "前の", -1 } };
+    std::vector<NamedFloor> named;
+    for (std::size_t at = text.find(kFloor); at != std::string_view::npos; at = text.find(kFloor, at + 1)) {
+        if (text.substr(at + kFloor.size()).starts_with("段"))
+            continue;
+        const std::string_view before = text.substr(0, at);
+        const std::string_view tail = text.substr(at).starts_with("階層") ? "階層" : kFloor;
+        if (const auto [value, size] = NumberEnding(before); size != 0) {
+            const std::size_t from = before.substr(0, at - size).ends_with("第") ? at - size - 3 : at - size;
+            named.push_back({ std::string(text.substr(from, at - from)) + std::string(tail), value });
+            continue;
+        }
+        for (const auto& [word, step] : kFromHere)
+            if (before.ends_with(word))
+                named.push_back({ std::string(word) + std::string(kFloor), here == 0 ? -1 : here + step });
+    }
+    return named;
 }
 
 struct ArtWord {
@@ -538,9 +620,11 @@ std::vector<std::string> SourceFaults(std::span<const StoryLine> lines, std::spa
         const bool onAFloor = claim.source == Source::Drop || claim.source == Source::Chest;
         if (!onAFloor && claim.floor != 0)
             faults.push_back(Where(*line) + name + " has no floor");
-        if (onAFloor && line->text.find("この階") != std::string::npos && claim.floor != PlacedOn(line->event))
-            faults.push_back(Where(*line) + "「この階」 is floor " + std::to_string(PlacedOn(line->event))
-                + ", and its row says " + std::to_string(claim.floor));
+        if (onAFloor)
+            for (const NamedFloor& named : NamedFloors(line->text, PlacedOn(line->event)))
+                if (named.floor != claim.floor)
+                    faults.push_back(Where(*line) + "「" + named.word + "」 is floor " + std::to_string(named.floor)
+                        + ", and its row says " + std::to_string(claim.floor));
         if (ComesFrom(claim.item, claim.source, claim.floor) != claim.holds)
             faults.push_back(Where(*line) + "item " + std::to_string(claim.item) + " " + Items().EquipName[claim.item]
                 + (claim.holds ? " does not come from " : " does come from ") + name
@@ -611,6 +695,22 @@ TEST(StoryClaimsTest, ARowLeftBehindByALineTakenOutFailsTheCheck)
     EXPECT_TRUE(names(arts, "event 314 step 90: a row for a line the story lacks")) << Listed(arts);
 }
 
+TEST(StoryClaimsTest, AnItemOnlyAnAchievementGivesIsAReward)
+{
+    constexpr int kBreastplate = 296; // the cell of 200 enemies defeated
+    ASSERT_FALSE(TheStory().handedOver.contains(kBreastplate));
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto line = std::ranges::find_if(lines, [](const StoryLine& l) { return l.event == 314 && l.step == 120; });
+    ASSERT_NE(line, lines.end());
+    line->text = "朝霧の胸当てなら、@魔物をたくさん倒したご褒美にもらえるって！";
+    std::vector<SourceClaim> sources(std::begin(kSourceClaims), std::end(kSourceClaims));
+    std::erase_if(sources, [](const SourceClaim& c) { return c.event == 314 && c.step == 120; });
+    sources.push_back({ 314, 120, kBreastplate, Reward });
+    std::vector<std::string> faults = SourceFaults(lines, sources);
+    std::erase_if(faults, [](const std::string& f) { return !f.starts_with("event 314 step 120 "); });
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
 // ---- false claims planted one at a time ---------------------------------------------------------------------------
 
 /// A line written anew, with the row its writer gives it in place of the line's own rows (none: the rows stay as
@@ -671,6 +771,16 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         SourceClaim{ 314, 120, 28, Chest, 3 }, {}, "does not come from a chest on floor 3" },
     Planted{ "ThisFloorLeftOpen", 314, 120, "精霊の首飾りなら、@この階の宝箱に眠ってるって！",
         SourceClaim{ 314, 120, 28, Chest }, {}, "「この階」 is floor 3, and its row says 0" },
+    Planted{ "ADropOnAFloorInKanji", 314, 120, "精霊の首飾りなら、@三階の魔物が落とすって！",
+        SourceClaim{ 314, 120, 28, Drop }, {}, "「三階」 is floor 3, and its row says 0" },
+    Planted{ "AChestOnTheNextFloor", 314, 120, "精霊の首飾りなら、@次の階の宝箱に眠ってるって！",
+        SourceClaim{ 314, 120, 28, Chest, 3 }, {}, "「次の階」 is floor 4, and its row says 3" },
+    Planted{ "ADropOnTheFloorBefore", 314, 120, "精霊の首飾りなら、@前の階の魔物が落とすって！",
+        SourceClaim{ 314, 120, 28, Drop, 3 }, {}, "「前の階」 is floor 2, and its row says 3" },
+    Planted{ "AChestOnAFloorInDigits", 314, 120, "精霊の首飾りなら、@5階の宝箱に眠ってるって！",
+        SourceClaim{ 314, 120, 28, Chest }, {}, "「5階」 is floor 5, and its row says 0" },
+    Planted{ "ADropOnAFloorOfTheTower", 314, 120, "精霊の首飾りなら、@第十九階層の魔物が落とすって！",
+        SourceClaim{ 314, 120, 28, Drop }, {}, "「第十九階層」 is floor 19, and its row says 0" },
     Planted{ "AReward", 314, 120, "精霊の首飾りなら、@魔女を倒したお礼にもらえるって！", SourceClaim{ 314, 120, 28, Reward },
         {}, "does not come from a reward" },
     Planted{ "ADenial", 314, 120, "精霊の首飾りは、@町のお店じゃ売ってないんだって。",

@@ -1,0 +1,463 @@
+// What a spell's text claims about the rule its own class applies at the hit, generated from the rows that class
+// computes with (roster_rule_rows.h, subclass_rule_rows.h): whose entries change, which and by how much, and when (cast
+// from the front, on a knock-out, from a level, in a random encounter or elsewhere). A claim is read in its sentence,
+// so the words around the numbers (whose stats, which way they move) are held to the row too; the last test plants one
+// false claim of each kind.
+#include "spells/roster/roster_rule_rows.h"
+#include "spells/subclass/subclass_rule_rows.h"
+#include "support/table_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spell_rule_claims {
+
+using namespace hit_rules;
+using namespace roster_rules;
+using namespace subclass_rules;
+using namespace table_text;
+
+// ---- the words of a claim -----------------------------------------------------------------------------------------
+
+std::string_view WhoseWord(Reach reach)
+{
+    switch (reach) {
+    case Reach::Caster: return "自分の";
+    case Reach::Front: return "前列の味方全員の";
+    case Reach::FrontOthers: return "前列の他の味方の";
+    case Reach::Target: return "対象の";
+    case Reach::HitUnits: return "命中した相手の";
+    case Reach::FrontAndFoes: return "前列と敵全員の";
+    case Reach::Foes: return "敵全員の";
+    case Reach::Damaged: return "相手の";
+    }
+    return {};
+}
+
+/// The words that say whose entries a rule reaches, longer ones first: 前列の味方全員の holds 味方全員の.
+constexpr std::string_view kWhoseWords[] = { "前列の味方全員の", "前列の他の味方の", "前列と敵全員の", "命中した相手の",
+    "味方全員の", "敵全員の", "自分の", "対象の", "相手の", "控えの" };
+
+/// "(13＋SLv＋(SLv－1)÷2)" for base 13, one a level and one every second level past the first; a term that moves
+/// against the base is written with "－": a lowering of 13 less one a level is "(13－SLv)".
+std::string Formula(Scaled s)
+{
+    const auto sign = [&](int v) { return (v < 0) == (s.base < 0) ? "＋" : "－"; };
+    std::string text = Text(std::abs(s.base));
+    if (s.perLevel != 0)
+        text += sign(s.perLevel) + PerLevel(std::abs(s.perLevel));
+    if (s.perHalf != 0)
+        text += sign(s.perHalf) + (std::abs(s.perHalf) == 1 ? std::string{} : Text(std::abs(s.perHalf)) + "×")
+            + "(SLv－1)÷2";
+    return s.perLevel != 0 || s.perHalf != 0 ? "(" + text + ")" : text;
+}
+
+/// A number grown by `step` a level above 1 as the texts give it: "(40－5×(SLv－1))".
+std::string FromLevelOne(Scaled s)
+{
+    const int first = At(s, 1);
+    if (s.perLevel == 0)
+        return Text(first);
+    const std::string step = std::abs(s.perLevel) == 1 ? std::string{} : Text(std::abs(s.perLevel)) + "×";
+    return "(" + Text(first) + (s.perLevel < 0 ? "－" : "＋") + step + "(SLv－1))";
+}
+
+std::string StatsWord(unsigned stats)
+{
+    if (stats == kFiveStats)
+        return "全能力";
+    std::string words;
+    for (int k = 0; k < 7; ++k)
+        if (stats & (1u << k))
+            words += (words.empty() ? "" : "・") + std::string(kStatWords[k]);
+    return words;
+}
+
+/// The part of a gauge a cut takes: "1/4", or "8％" where it is no one part.
+std::string CutWord(Fraction keep)
+{
+    const int cut = keep.denominator - keep.numerator;
+    if (cut == 1)
+        return "1/" + Text(keep.denominator);
+    return Text(cut * 100 / keep.denominator) + "％";
+}
+
+// ---- a claim in its sentence --------------------------------------------------------------------------------------
+
+/// Where a claim stands whole in a text: no digit runs on before or after it, and no list begins before it.
+std::vector<std::size_t> Places(std::string_view text, std::string_view claim)
+{
+    std::vector<std::size_t> places;
+    for (std::size_t at = text.find(claim); at != std::string_view::npos; at = text.find(claim, at + 1)) {
+        const std::size_t end = at + claim.size();
+        const bool digitAfter = end < text.size() && text[end] >= '0' && text[end] <= '9';
+        const bool digitBefore = at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9';
+        if (!digitAfter && !digitBefore && !text.substr(0, at).ends_with("・"))
+            places.push_back(at);
+    }
+    return places;
+}
+
+/// The text of the sentence up to `at`.
+std::string_view SentenceBefore(std::string_view text, std::size_t at)
+{
+    const std::size_t stop = text.substr(0, at).rfind("。");
+    const std::size_t from = stop == std::string_view::npos ? 0 : stop + std::string_view("。").size();
+    return text.substr(from, at - from);
+}
+
+/// The text of the sentence from `at` on.
+std::string_view SentenceFrom(std::string_view text, std::size_t at)
+{
+    const std::size_t stop = text.find("。", at);
+    return text.substr(at, stop == std::string_view::npos ? std::string_view::npos : stop - at);
+}
+
+/// The last word of `kWhoseWords` in the text, empty for none.
+std::string_view LastWhose(std::string_view before)
+{
+    std::string text(before);
+    std::size_t last = 0;
+    std::string_view whose;
+    for (std::string_view word : kWhoseWords)
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+            if (whose.empty() || at >= last)
+                last = at, whose = word;
+            text.replace(at, word.size(), word.size(), ' ');
+        }
+    return whose;
+}
+
+/// Which way the first verb after a stat claim moves it: +1 up, -1 down, 0 for none.
+int Direction(std::string_view after)
+{
+    constexpr std::pair<std::string_view, int> kVerbs[]
+        = { { "上げ", 1 }, { "上昇", 1 }, { "上が", 1 }, { "下げ", -1 }, { "低下", -1 }, { "下が", -1 } };
+    std::size_t first = std::string_view::npos;
+    int direction = 0;
+    for (const auto& [verb, way] : kVerbs)
+        if (const std::size_t at = after.find(verb); at < first)
+            first = at, direction = way;
+    return direction;
+}
+
+/// What a claim needs of its sentence besides its own words.
+struct Context {
+    std::string_view whose; ///< the last word before it that says whose; empty: none is looked for
+    std::vector<std::string_view> when; ///< words that must stand before it
+    std::vector<std::string_view> notWhen; ///< words that must not
+    int direction = 0; ///< which way the first verb after it moves; 0: not looked for
+};
+
+/// Empty when the text makes the claim in a sentence that fits the context; otherwise what is wrong.
+std::string ClaimFault(std::string_view text, const std::vector<std::string>& forms, const Context& context)
+{
+    std::string fault;
+    for (const std::string& claim : forms)
+        for (const std::size_t at : Places(text, claim)) {
+            const std::string_view before = SentenceBefore(text, at);
+            const auto has = [&](std::string_view w) { return before.find(w) != std::string_view::npos; };
+            std::string wrong;
+            if (!context.whose.empty() && LastWhose(before) != context.whose)
+                wrong += "says whose as \"" + std::string(LastWhose(before)) + "\"; ";
+            for (std::string_view w : context.when)
+                if (!has(w))
+                    wrong += "lacks \"" + std::string(w) + "\" before it; ";
+            for (std::string_view w : context.notWhen)
+                if (has(w))
+                    wrong += "has \"" + std::string(w) + "\" before it; ";
+            if (context.direction != 0 && Direction(SentenceFrom(text, at + claim.size())) != context.direction)
+                wrong += std::string("does not say it ") + (context.direction > 0 ? "rises" : "falls") + "; ";
+            if (wrong.empty())
+                return {};
+            fault += "\"" + claim + "\" " + wrong;
+        }
+    const std::string wanted = std::string(context.whose) + forms.front();
+    return (fault.empty() ? "misses \"" + wanted + "\"; " : fault) + "in: " + std::string(text);
+}
+
+// ---- each family's claims -----------------------------------------------------------------------------------------
+
+/// The spells whose class draws its rules only when cast from the front.
+constexpr int kFromTheFront[] = { kMoonDanceDrain.spell, kBlazeRiteDrain.spell, kNetherFangPrice.spell };
+
+bool FromTheFront(int spell)
+{
+    return std::ranges::find(kFromTheFront, spell) != std::end(kFromTheFront);
+}
+
+constexpr std::string_view kOnKnockout = "相手を倒したとき";
+constexpr std::string_view kFromFront = "前列で使うと";
+
+std::string ShiftFault(const StatShift& shift, std::string_view text)
+{
+    const std::string amount = Formula(shift.amount) + "％";
+    Context context{ WhoseWord(shift.reach), {}, {}, shift.amount.base > 0 ? 1 : -1 };
+    (shift.finishing ? context.when : context.notWhen).push_back(kOnKnockout);
+    if (FromTheFront(shift.spell))
+        context.when.push_back(kFromFront);
+    const std::string fromLevel = "SLv" + Text(shift.minLevel) + "以上で";
+    if (shift.minLevel >= 2)
+        context.when.push_back(fromLevel);
+    else
+        context.notWhen.push_back("以上で");
+    return ClaimFault(text, { StatsWord(shift.stats) + "を" + amount, StatsWord(shift.stats) + amount }, context);
+}
+
+std::string EasingFault(const Easing& easing, std::string_view text)
+{
+    const bool half = At(easing.keep, 1) == 50 && easing.keep.perLevel == 0;
+    const std::string keep = half ? "それぞれ半分に" : FromLevelOne(easing.keep) + "％の強さまで";
+    const std::string what = easing.ailments ? "状態異常と能力低下を" : "能力低下を";
+    return ClaimFault(text, { std::string(WhoseWord(easing.reach)) + what + keep + "弱める" }, {});
+}
+
+std::string SpentFault(const SpentDowns& spent, std::string_view text)
+{
+    const std::string cleared = std::string(WhoseWord(spent.reach)) + "能力低下をすべて消";
+    if (spent.percent == 0)
+        return ClaimFault(text, { cleared + "す" }, {});
+    const std::string ratio
+        = Text(spent.percent / 100) + (spent.percent % 100 == 0 ? std::string{} : "." + Text(spent.percent % 100 / 10));
+    return ClaimFault(text, { cleared + "し、消した低下の合計の" + ratio + "倍％だけダメージが上がる" }, {});
+}
+
+std::string CutFault(const GaugeCut& cut, std::string_view text)
+{
+    std::string claim = std::string(WhoseWord(cut.reach)) + "行動ゲージを" + CutWord(cut.random) + "減らす";
+    const bool same
+        = cut.random.numerator * cut.elsewhere.denominator == cut.elsewhere.numerator * cut.random.denominator;
+    if (!same)
+        claim += "（探索中の戦闘以外では" + CutWord(cut.elsewhere) + "）";
+    return ClaimFault(text, { claim }, {});
+}
+
+std::string GaugeShiftFault(const GaugeShift& shift, std::string_view text)
+{
+    const int perLevel = std::abs(shift.amount.perLevel);
+    const std::string amount = shift.amount.base == 0 ? PerLevel(perLevel) : Formula(shift.amount);
+    const bool forward = shift.amount.base + shift.amount.perLevel > 0;
+    return ClaimFault(
+        text, { std::string(WhoseWord(shift.reach)) + "行動ゲージを" + amount + (forward ? "進める" : "戻す") }, {});
+}
+
+std::string GiftFault(const MpGift& gift, std::string_view text)
+{
+    return ClaimFault(text, { std::string(WhoseWord(gift.reach)) + "MPを" + Text(gift.mp) + "回復する" }, {});
+}
+
+std::string BoostFault(const RaiseBoost& boost, std::string_view text)
+{
+    return ClaimFault(
+        text, { std::string(WhoseWord(boost.reach)) + "能力上昇をそれぞれ" + Formula(boost.percent) + "％強める" }, {});
+}
+
+std::string AilingFault(const AilingBonus& bonus, std::string_view text)
+{
+    return ClaimFault(text,
+        { std::string(kAilmentWords[bonus.ailment]) + "状態の相手へのダメージが" + Formula(bonus.percent)
+            + "％になる" },
+        {});
+}
+
+std::string SureAilmentFault(const SureAilment& sure, std::string_view text)
+{
+    const std::string strength = FromLevelOne(sure.strength);
+    return ClaimFault(text,
+        { "敵全体を耐性に関係なく" + std::string(kAilmentWords[sure.ailment]) + "させる（強さ"
+            + strength.substr(1, strength.size() - 2) + "）" },
+        {});
+}
+
+std::string HpCutFault(const HpCut& cut, std::string_view text)
+{
+    return ClaimFault(text,
+        { std::string(WhoseWord(cut.reach)) + "HPが" + Text(cut.keep.numerator) + "/" + Text(cut.keep.denominator)
+            + "になる" },
+        {});
+}
+
+std::string DrainFault(const FrontDrain& drain, std::string_view text)
+{
+    return ClaimFault(text,
+        { std::string(kFromFront) + "、" + std::string(WhoseWord(Reach::Front)) + "行動ゲージを" + Text(drain.gauge)
+            + "、MPを" + Text(drain.mp) + "減ら" },
+        {});
+}
+
+std::string PriceFault(const HpPrice& price, std::string_view text)
+{
+    Context context;
+    if (FromTheFront(price.spell))
+        context.when.push_back(kFromFront);
+    return ClaimFault(text,
+        { std::string(WhoseWord(Reach::Caster)) + (price.ofMax ? "最大HP" : "現在HP") + "の" + Formula(price.percent)
+            + "％を失う" },
+        context);
+}
+
+std::string BurnFault(const MpBurn& burn, std::string_view text)
+{
+    const std::string gain = "威力＋" + Text(burn.percentPerMp) + "％";
+    return ClaimFault(text,
+        { "命中時に残りMPをすべて失い、"
+            + (burn.above == 0 ? "そのMP1につき" + gain
+                               : "そのMPが" + Text(burn.above) + "を超える1ごとに" + gain + "（足りないと減る）") },
+        {});
+}
+
+std::string RewardFault(const KillReward& reward, std::string_view text)
+{
+    std::string spoil;
+    switch (reward.spoil) {
+    case Spoil::Money: spoil = "から得るお金が"; break;
+    case Spoil::Exp: spoil = "から得る経験値が"; break;
+    case Spoil::Drops: spoil = "のドロップ率が"; break;
+    }
+    const std::string amount
+        = reward.percent % 100 == 0 ? Text(1 + reward.percent / 100) + "倍になる" : Text(reward.percent) + "％増える";
+    return ClaimFault(text, { "この魔法で倒した敵" + spoil + amount }, {});
+}
+
+/// Every row with the check that holds its spell's text to it.
+struct Held {
+    int spell;
+    std::function<std::string(std::string_view)> fault;
+};
+
+std::vector<Held> EveryRow()
+{
+    std::vector<Held> held;
+    const auto shift = [&](const StatShift& s) {
+        held.push_back({ s.spell, [&s](std::string_view t) { return ShiftFault(s, t); } });
+    };
+    for (const StatShift* s :
+        { &kSoulShotRaise, &kGaleBladeRaise, &kBlazeRiteLowering, &kStrongShotRaise, &kGaleFlashRaise })
+        shift(*s);
+    for (std::span<const StatShift> run :
+        { std::span<const StatShift>(kPyreShifts), std::span<const StatShift>(kWhirlFangShifts) })
+        for (const StatShift& s : run)
+            shift(s);
+    for (const Easing* e : { &kEarthShotEasing, &kShadowWardEasing })
+        held.push_back({ e->spell, [e](std::string_view t) { return EasingFault(*e, t); } });
+    for (const SpentDowns* d : { &kDarkCircleSpent, &kShadowHealClear, &kWhirlBlessingClear })
+        held.push_back({ d->spell, [d](std::string_view t) { return SpentFault(*d, t); } });
+    for (const GaugeShift* g : { &kSpiritLawShift, &kDarkLawShift })
+        held.push_back({ g->spell, [g](std::string_view t) { return GaugeShiftFault(*g, t); } });
+    held.push_back({ kTreeBlessingBoost.spell, [](std::string_view t) { return BoostFault(kTreeBlessingBoost, t); } });
+    held.push_back({ kEarthStormBonus.spell, [](std::string_view t) { return AilingFault(kEarthStormBonus, t); } });
+    held.push_back(
+        { kCometRainParalysis.spell, [](std::string_view t) { return SureAilmentFault(kCometRainParalysis, t); } });
+    held.push_back({ kDarkWardCut.spell, [](std::string_view t) { return HpCutFault(kDarkWardCut, t); } });
+    held.push_back({ kStarWardGift.spell, [](std::string_view t) { return GiftFault(kStarWardGift, t); } });
+    for (const GaugeCut* c : { &kSpiritBladeCut, &kHolyRiteCut, &kSpiritDanceCut })
+        held.push_back({ c->spell, [c](std::string_view t) { return CutFault(*c, t); } });
+    for (const FrontDrain* d : { &kMoonDanceDrain, &kBlazeRiteDrain })
+        held.push_back({ d->spell, [d](std::string_view t) { return DrainFault(*d, t); } });
+    for (const HpPrice* p : { &kNetherFangPrice, &kShadowStancePrice })
+        held.push_back({ p->spell, [p](std::string_view t) { return PriceFault(*p, t); } });
+    for (const MpBurn* b : { &kArcaneBlastBurn, &kPhantomRainBurn })
+        held.push_back({ b->spell, [b](std::string_view t) { return BurnFault(*b, t); } });
+    for (const KillReward& r : kKillRewards)
+        held.push_back({ r.spell, [&r](std::string_view t) { return RewardFault(r, t); } });
+    return held;
+}
+
+TEST(SpellRuleClaims, EverySpellsOwnRuleIsStatedWithWhoseWhatHowMuchAndWhen)
+{
+    const CClassSkill table;
+    for (const Held& h : EveryRow()) {
+        SCOPED_TRACE(h.spell);
+        EXPECT_EQ(h.fault(SkillProse(table, h.spell)), "");
+    }
+}
+
+// ---- each check fails on a planted false claim --------------------------------------------------------------------
+
+/// The prose of `spell` with its first `from` replaced by `to`; the test fails where the prose has no such words.
+std::string Planted(const CClassSkill& table, int spell, std::string_view from, std::string_view to)
+{
+    std::string text = SkillProse(table, spell);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from << " is not in: " << text;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
+{
+    const CClassSkill table;
+    struct Case {
+        const char* kind;
+        int spell;
+        std::string_view from;
+        std::string_view to;
+        std::function<std::string(std::string_view)> check;
+    };
+    const auto shift = [](const StatShift& s) { return [&s](std::string_view t) { return ShiftFault(s, t); }; };
+    const auto easing = [](const Easing& e) { return [&e](std::string_view t) { return EasingFault(e, t); }; };
+    const auto cut = [](const GaugeCut& c) { return [&c](std::string_view t) { return CutFault(c, t); }; };
+    const auto reward = [](const KillReward& r) { return [&r](std::string_view t) { return RewardFault(r, t); }; };
+    const std::vector<Case> cases = {
+        { "whose downs are spent", 606, "自分の能力低下", "味方全員の能力低下",
+            [](std::string_view t) { return SpentFault(kDarkCircleSpent, t); } },
+        { "how much the spent downs give", 606, "1.5倍", "2倍",
+            [](std::string_view t) { return SpentFault(kDarkCircleSpent, t); } },
+        { "whose stats a raise reaches", 576, "自分の全能力", "味方全員の全能力", shift(kSoulShotRaise) },
+        { "the amount of a raise", 576, "(13＋SLv＋", "(15＋SLv＋", shift(kSoulShotRaise) },
+        { "the stat of a raise", 586, "敏捷を", "攻撃を", shift(kGaleBladeRaise) },
+        { "the way a shared verb moves", 616, "下げる", "上げる", shift(kPyreShifts[1]) },
+        { "whose stats a shared verb reaches", 616, "自分の魔力", "対象の魔力", shift(kPyreShifts[2]) },
+        { "a raise said to need a knock-out", 720, "自分の敏捷を(11", "相手を倒したときは自分の敏捷を(11",
+            shift(kWhirlFangShifts[0]) },
+        { "a raise at every level said to need one", 586, "自分の敏捷を", "SLv3以上で自分の敏捷を",
+            shift(kGaleBladeRaise) },
+        { "a front-row lowering said of anyone", 702, "前列で使うと、", "", shift(kBlazeRiteLowering) },
+        { "whose ailments are eased", 577, "自分の状態異常", "味方全員の状態異常", easing(kEarthShotEasing) },
+        { "how far downs are eased", 537, "(40－5×", "(50－5×", easing(kShadowWardEasing) },
+        { "whose gauge is cut", 707, "命中した相手の", "前列の他の味方の", cut(kHolyRiteCut) },
+        { "how much a gauge is cut", 707, "1/4", "1/3", cut(kHolyRiteCut) },
+        { "the cut outside random encounters", 705, "15％", "20％", cut(kSpiritBladeCut) },
+        { "the drain of the front's MP", 701, "MPを1", "MPを2",
+            [](std::string_view t) { return DrainFault(kMoonDanceDrain, t); } },
+        { "a raise said at every level", 1300, "SLv2以上で自分の防御", "自分の防御", shift(kStrongShotRaise) },
+        { "whose HP is the price", 737, "自分の現在HP", "自分の最大HP",
+            [](std::string_view t) { return PriceFault(kShadowStancePrice, t); } },
+        { "a price said of any row", 700, "前列で使うと、", "",
+            [](std::string_view t) { return PriceFault(kNetherFangPrice, t); } },
+        { "the mark past which MP counts", 507, "27を超える", "20を超える",
+            [](std::string_view t) { return BurnFault(kArcaneBlastBurn, t); } },
+        { "whose downs are cleared", 647, "対象の能力低下", "前列の味方全員の能力低下",
+            [](std::string_view t) { return SpentFault(kShadowHealClear, t); } },
+        { "which way gauges move", 1421, "戻す", "進める",
+            [](std::string_view t) { return GaugeShiftFault(kDarkLawShift, t); } },
+        { "whose MP is given", 1380, "前列の他の味方の", "前列の味方全員の",
+            [](std::string_view t) { return GiftFault(kStarWardGift, t); } },
+        { "how much raises grow", 1390, "(25＋5×SLv)", "(25＋10×SLv)",
+            [](std::string_view t) { return BoostFault(kTreeBlessingBoost, t); } },
+        { "whose HP is cut", 731, "前列の味方全員のHP", "自分のHP",
+            [](std::string_view t) { return HpCutFault(kDarkWardCut, t); } },
+        { "the ailment a bonus needs", 572, "猛毒状態の相手", "麻痺状態の相手",
+            [](std::string_view t) { return AilingFault(kEarthStormBonus, t); } },
+        { "the strength of a sure ailment", 684, "強さ2000＋200", "強さ2000＋100",
+            [](std::string_view t) { return SureAilmentFault(kCometRainParalysis, t); } },
+        { "the money a knock-out gives", 600, "66％", "50％", reward(kKillRewards[0]) },
+        { "the drops a knock-out raises", 601, "ドロップ率", "お金", reward(kKillRewards[1]) },
+        { "when the experience comes", 602, "倒した", "当てた", reward(kKillRewards[2]) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.check(SkillProse(table, c.spell)), "");
+        const std::string planted = Planted(table, c.spell, c.from, c.to);
+        EXPECT_NE(c.check(planted), "") << planted;
+    }
+}
+
+} // namespace spell_rule_claims

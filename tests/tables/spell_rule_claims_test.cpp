@@ -198,6 +198,14 @@ constexpr std::string_view kFromFront = "前列で使うと";
 std::string ShiftFault(const StatShift& shift, std::string_view text)
 {
     const std::string amount = Formula(shift.amount) + "％";
+    // The target is never knocked out yet when the hit's rules run (knockout_at_hit.h): a text that promised the
+    // finishing blow's rise would promise what never comes.
+    if (shift.finishing) {
+        const std::string promised = StatsWord(shift.stats) + "を" + amount;
+        return text.find(promised) == std::string_view::npos
+            ? std::string{}
+            : "promises \"" + promised + "\" on a knock-out, which never comes, in: " + std::string(text);
+    }
     Context context{ WhoseWord(shift.reach), {}, {}, shift.amount.base > 0 ? 1 : -1 };
     (shift.finishing ? context.when : context.notWhen).push_back(kOnKnockout);
     if (FromTheFront(shift.spell))
@@ -415,6 +423,8 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         { "the stat of a raise", 586, "敏捷を", "攻撃を", shift(kGaleBladeRaise) },
         { "the way a shared verb moves", 616, "下げる", "上げる", shift(kPyreShifts[1]) },
         { "whose stats a shared verb reaches", 616, "自分の魔力", "対象の魔力", shift(kPyreShifts[2]) },
+        { "a finishing rise that never comes", 720, "％上げる。",
+            "％上げ、相手を倒したときは、さらに自分の敏捷を(18＋2×SLv)％上げる。", shift(kWhirlFangShifts[1]) },
         { "a raise said to need a knock-out", 720, "自分の敏捷を(11", "相手を倒したときは自分の敏捷を(11",
             shift(kWhirlFangShifts[0]) },
         { "a raise at every level said to need one", 586, "自分の敏捷を", "SLv3以上で自分の敏捷を",

@@ -107,6 +107,7 @@ int dx_process_messages()
 void dx_flip_screen()
 {
     platform::CurrentDevice().Present(platform::BackBuffer());
+    platform::FrameShown();
 }
 
 int dx_get_now_count()

@@ -155,4 +155,35 @@ TEST_F(DrawBandsTest, DrawsArePlayedBeforeTheScreenIsReadOrTheirPictureWritten)
     EXPECT_TRUE(play(3) == alone);
 }
 
+// The bands are cut where the frame before spent its drawing time, so they move from frame to frame as the work
+// gathers in the top rows: a large draw whose samples each band keeps (drawn three times in one place) must draw
+// every frame as one thread does, not replay the samples of the rows its band held before.
+TEST_F(DrawBandsTest, FramesStayTheOneThreadsWhileTheBandsFollowTheWork)
+{
+    const auto frames = [&](int workers) {
+        platform::SetDrawWorkers(workers);
+        std::vector<std::vector<uint32_t>> shown;
+        for (int frame = 0; frame < 4; ++frame) {
+            dx_set_blend_mode(DX_BLEND_NONE, 255);
+            dx_clear_screen();
+            dx_set_blend_mode(DX_BLEND_ALPHA, 200);
+            for (int k = 0; k < 3; ++k)
+                dx_draw_image_rotated(400, 60, 1.6, 0.4, large, 1);
+            dx_draw_image(350, 500, small, 1);
+            const uint32_t* pixels = platform::BackBufferPixels();
+            shown.emplace_back(pixels, pixels + 800 * 600);
+            dx_flip_screen();
+        }
+        dx_set_blend_mode(DX_BLEND_NONE, 255);
+        return shown;
+    };
+    const std::vector<std::vector<uint32_t>> alone = frames(1);
+    for (const int workers : kWorkerCounts) {
+        SCOPED_TRACE(workers);
+        const std::vector<std::vector<uint32_t>> shared = frames(workers);
+        for (size_t frame = 0; frame < alone.size(); ++frame)
+            EXPECT_TRUE(shared[frame] == alone[frame]) << "frame " << frame;
+    }
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 #include "platform/platform.h"
-#include "platform/raster/draws/texture_map.h"
+#include "platform/raster/kernels/texture_map.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 #include "support/test_pictures.h"

@@ -1,10 +1,12 @@
 #include "platform/picture_store.h"
 #include "platform/platform.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 #include <tuple>
@@ -546,6 +548,56 @@ TEST_F(ScreenFilters, DownScalesOfMostlyDarkScreensMadeInTheSweepMatchThoseMadeA
         for (size_t k = 0; k < 3; ++k)
             EXPECT_EQ(reference::FirstDifference(SurfaceOf(sweptHalves[k]), SurfaceOf(expectedHalves[k])), "")
                 << "the down-scale by " << (2 << k);
+    }
+}
+
+// The sweep cut into bands, one a drawing thread, each blurred from the rows within reach of its edges as they were
+// before any band changed them, leaves the back buffer and the down-scales as one thread does: on a bright screen, on
+// a dark one lit only in single rows (where the blur skips black blocks), and with a blend that changes nothing.
+TEST_F(ScreenFilters, TheSweepSharedByThreadsLeavesWhatOneThreadLeaves)
+{
+    const platform::LevelSettings before{ 48, 255, 100, 0, 255 }, after{ 150, 255, 32, 0, 255 };
+    std::mt19937 rng(83);
+    const auto bright = [&] {
+        for (uint32_t& pixel : Screen().pixels)
+            pixel = uint32_t(rng()) | 0xFF000000u;
+    };
+    const auto litRows = [&] {
+        std::ranges::fill(Screen().pixels, 0xFF000000u);
+        for (int y = 3; y < 600; y += 37)
+            for (int x = y % 50; x < 800; x += 50)
+                Screen().pixels[size_t(y) * 800 + size_t(x)] = uint32_t(rng()) | 0xFFC0C0C0u;
+    };
+    const struct {
+        const char* scene;
+        std::function<void()> paint;
+        int strength;
+    } cases[] = { { "bright", bright, 80 }, { "lit rows", litRows, 255 }, { "bright", bright, 0 } };
+    for (const auto& c : cases) {
+        c.paint();
+        const platform::Surface scene = Screen();
+        const auto sweep = [&](int workers) {
+            platform::SetDrawWorkers(workers);
+            Screen() = scene;
+            const std::array halves{ MakeScreen(400, 300), MakeScreen(200, 150), MakeScreen(100, 75) };
+            dx_set_blend_mode(DX_BLEND_ALPHA, c.strength);
+            platform::BlurOverBackBufferAndHalve(
+                MakeScreen(800, 600), before, 8, 400, after, halves[0], halves[1], halves[2]);
+            dx_set_blend_mode(DX_BLEND_NONE, 0);
+            std::vector<platform::Surface> left{ Screen() };
+            for (const int half : halves)
+                left.push_back(SurfaceOf(half));
+            platform::SetDrawWorkers(1);
+            return left;
+        };
+        const std::vector<platform::Surface> alone = sweep(1);
+        for (const int workers : { 2, 3, 7 }) {
+            SCOPED_TRACE(testing::Message() << c.scene << ", blur at " << c.strength << ", " << workers << " threads");
+            const std::vector<platform::Surface> shared = sweep(workers);
+            EXPECT_EQ(reference::FirstDifference(shared[0], alone[0]), "") << "the back buffer";
+            for (size_t k = 1; k < 4; ++k)
+                EXPECT_EQ(reference::FirstDifference(shared[k], alone[k]), "") << "the down-scale by " << (1 << k);
+        }
     }
 }
 

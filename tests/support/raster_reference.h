@@ -2,8 +2,8 @@
 // same thing with the real operation and with these, and compare every pixel.
 #pragma once
 
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/frame/raster_contract.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <cstdint>
 #include <random>

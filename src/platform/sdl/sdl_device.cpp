@@ -113,16 +113,16 @@ namespace {
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
             if (window) {
                 HandleDisplayLoss(window);
-                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-                if (!renderer)
-                    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+                renderer = CreateRenderer(window);
             }
             if (window)
                 LimitWindowSize();
             if (renderer) {
                 SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+                // The back buffer is opaque: a texture without alpha is copied, not blended over the window's old
+                // pixels, and is the window's own format in the software renderer (its copy a copy of rows).
                 texture = SDL_CreateTexture(
-                    renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+                    renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
             }
             if (!texture) {
                 std::fprintf(stderr, "vorlaine2: cannot open the game window (%s)\n", SDL_GetError());
@@ -230,6 +230,37 @@ namespace {
                 return false;
             }
             return true;
+        }
+
+        // A GL that is itself software (as under a virtual display) draws the frame's quad on the processor, with its
+        // own threads, beside the game's drawing threads: SDL's software renderer shows a frame of the window's own
+        // size with one copy into the window instead.
+        static SDL_Renderer* CreateRenderer(SDL_Window* window)
+        {
+            SDL_Renderer* made = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+            SDL_RendererInfo info{};
+            const bool gl
+                = made && SDL_GetRendererInfo(made, &info) == 0 && std::string(info.name).starts_with("opengl");
+            if (gl && SoftwareGl()) {
+                SDL_DestroyRenderer(made);
+                made = nullptr;
+                // Else SDL shows the software renderer's window through a GL texture again.
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            }
+            return made ? made : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        static bool SoftwareGl()
+        {
+            using GetString = const unsigned char* (*)(unsigned name);
+            constexpr unsigned kGlRenderer = 0x1F01;
+            const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+            if (!name)
+                return false;
+            const std::string gl(reinterpret_cast<const char*>(name));
+            return std::ranges::any_of(
+                std::initializer_list<const char*>{ "llvmpipe", "softpipe", "Software Rasterizer" },
+                [&](const char* kind) { return gl.find(kind) != std::string::npos; });
         }
 
         // The window may grow to the display's size, within the fixed largest.

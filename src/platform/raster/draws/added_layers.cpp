@@ -1,13 +1,13 @@
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
-#include "platform/raster/draws/added_layers_pass.h"
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/frame/draw_aids.h"
 #include "platform/raster/frame/draw_bands.h"
 #include "platform/raster/frame/raster_contract.h"
+#include "platform/raster/kernels/added_layers_pass.h"
 #include "platform/raster/kernels/blend_span.h"
 #include "platform/raster/kernels/colour_lookup.h"
+#include "platform/raster/kernels/texture_map.h"
 #include "platform/simd.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)

@@ -1,11 +1,11 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "platform/raster/draws/image_draws.h"
-#include "platform/raster/draws/image_samplers.h"
 #include "platform/raster/draws/mapped_draw.h"
 #include "platform/raster/frame/draw_aids.h"
 #include "platform/raster/frame/draw_bands.h"
 #include "platform/raster/kernels/blend_span.h"
+#include "platform/raster/kernels/image_samplers.h"
 #include "platform/simd.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "platform/dx.h"
 #include "platform/raster/draws/image_draws.h"
-#include "platform/raster/draws/stretch_rows.h"
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/frame/draw_aids.h"
 #include "platform/raster/frame/draw_bands.h"
 #include "platform/raster/kernels/blend_span.h"
+#include "platform/raster/kernels/stretch_rows.h"
+#include "platform/raster/kernels/texture_map.h"
 #include "platform/simd.h"
 
 #include <algorithm>

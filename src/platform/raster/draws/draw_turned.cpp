@@ -1,10 +1,10 @@
 #include "platform/raster/draws/image_draws.h"
-#include "platform/raster/draws/image_samplers.h"
 #include "platform/raster/draws/mapped_draw.h"
 #include "platform/raster/draws/turned_rows.h"
 #include "platform/raster/frame/draw_aids.h"
 #include "platform/raster/frame/draw_bands.h"
 #include "platform/raster/kernels/blend_span.h"
+#include "platform/raster/kernels/image_samplers.h"
 
 #include <algorithm>
 #include <array>
@@ -106,6 +106,7 @@ struct SampledDraw {
     const ClearTiles* tiles = nullptr; // those of the picture's tiles whose clear runs the draw left out
     double reach = -1, hollow = 0; // the MappedDraw::reach, hollow and sides the draw kept to
     const ShownSides* sides = nullptr;
+    int64_t top = 0, bottom = 0; // the rows drawn: a band's rows move with the work the frame puts in them
     std::vector<Run> runs;
     // The runs' samples, one after another: the first `used` of `pixels`. The store only grows, so a draw does not
     // clear the room its sampler is about to write.
@@ -126,11 +127,12 @@ struct SampledDraw {
     }
 
     bool Holds(const TextureMap& m, bool filter, const ClearTiles* skipped, double keptReach, double keptHollow,
-        const ShownSides* keptSides) const
+        const ShownSides* keptSides, int64_t rowsFrom, int64_t rowsTo) const
     {
-        return placed && filtered == filter && tiles == skipped && reach == keptReach && hollow == keptHollow
-            && sides == keptSides && map.u0 == m.u0 && map.uX == m.uX && map.uY == m.uY && map.v0 == m.v0
-            && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin && map.rowEnd == m.rowEnd;
+        return placed && top == rowsFrom && bottom == rowsTo && filtered == filter && tiles == skipped
+            && reach == keptReach && hollow == keptHollow && sides == keptSides && map.u0 == m.u0 && map.uX == m.uX
+            && map.uY == m.uY && map.v0 == m.v0 && map.vX == m.vX && map.vY == m.vY && map.rowBegin == m.rowBegin
+            && map.rowEnd == m.rowEnd;
     }
 };
 
@@ -266,7 +268,7 @@ namespace {
     void DrawKeepingSamples(
         SampledDraw& record, const MappedDraw& draw, Surface& screen, bool filtered, int64_t top, int64_t bottom)
     {
-        if (record.Holds(draw.map, filtered, draw.tiles, draw.reach, draw.hollow, draw.sides)) {
+        if (record.Holds(draw.map, filtered, draw.tiles, draw.reach, draw.hollow, draw.sides, top, bottom)) {
             if (record.kept) {
                 const uint32_t* from = record.pixels.data();
                 for (const SampledDraw::Run& r : record.runs) {
@@ -289,6 +291,8 @@ namespace {
         record.reach = draw.reach;
         record.hollow = draw.hollow;
         record.sides = draw.sides;
+        record.top = top;
+        record.bottom = bottom;
         record.placed = true;
         record.runs.clear();
         record.used = 0;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/picture_store.h"
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/kernels/blend_span.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <cstdint>
 

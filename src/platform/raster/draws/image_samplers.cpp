@@ -1,4 +1,4 @@
-#include "platform/raster/draws/image_samplers.h"
+#include "platform/raster/kernels/image_samplers.h"
 
 #include "platform/raster/frame/draw_aids.h"
 #include "platform/simd.h"

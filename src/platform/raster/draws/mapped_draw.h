@@ -4,12 +4,12 @@
 
 #include "platform/picture_store.h"
 #include "platform/raster/draws/image_draws.h"
-#include "platform/raster/draws/image_samplers.h"
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/draws/turned_rows.h"
 #include "platform/raster/frame/clear_tiles.h"
 #include "platform/raster/frame/white_record.h"
 #include "platform/raster/kernels/blend_span.h"
+#include "platform/raster/kernels/image_samplers.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/raster/draws/texture_map.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <algorithm>
 #include <cmath>

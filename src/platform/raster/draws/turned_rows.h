@@ -2,8 +2,8 @@
 // texels, worked out a row at a time without walking its pixels.
 #pragma once
 
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/frame/clear_tiles.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <algorithm>
 #include <array>

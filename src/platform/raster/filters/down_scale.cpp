@@ -185,7 +185,16 @@ namespace {
     struct Halvings {
         std::vector<uint16_t> byTwo[2], byFour[2], byEight;
     };
-    Halvings halvings;
+    // Each thread's own: bands of one picture may be down-scaled at once.
+    thread_local Halvings halvings;
+
+    // The calling thread's sums for a source `width` pixels wide.
+    void SizeHalvings(int width)
+    {
+        for (auto* sums : { &halvings.byTwo[0], &halvings.byTwo[1], &halvings.byFour[0], &halvings.byFour[1] })
+            sums->resize(size_t(width) * 2);
+        halvings.byEight.resize(size_t(width) / 2);
+    }
 
     // Source rows 8 e .. 8 e + 7 into their rows of the three down-scales; when they are known to be opaque black, so
     // is every mean of them.
@@ -282,10 +291,19 @@ bool Halver::Start(const PictureView& from, PictureView* const (&into)[3], Sourc
     std::copy_n(into, 3, dst);
     for (PictureView* view : dst)
         view->Changed();
-    for (auto* sums : { &halvings.byTwo[0], &halvings.byTwo[1], &halvings.byFour[0], &halvings.byFour[1] })
-        sums->resize(size_t(from.width) * 2);
-    halvings.byEight.resize(size_t(from.width) / 2);
+    SizeHalvings(from.width);
     return true;
+}
+
+Halver Halver::Band(int row, SourceRow rows) const
+{
+    if (src != nullptr)
+        SizeHalvings(src->width);
+    Halver band = *this;
+    band.rowOf = std::move(rows);
+    band.next = row / 8;
+    band.settles = false;
+    return band;
 }
 
 void Halver::RowsDone(int rows, bool black)
@@ -294,7 +312,13 @@ void Halver::RowsDone(int rows, bool black)
         return;
     for (; 8 * (next + 1) <= rows; ++next)
         HalveEighth(rowOf, src->width, dst, next, black && 8 * (next + 1) == rows);
-    if (8 * next == src->height)
+    if (settles && 8 * next == src->height)
+        Settle();
+}
+
+void Halver::Settle() const
+{
+    if (src != nullptr)
         for (int k = 0; k < 3; ++k)
             SettleAlpha(*src, *dst[k], src->width >> (k + 1), src->height >> (k + 1));
 }

@@ -26,12 +26,19 @@ public:
     bool Start(const PictureView& from, PictureView* const (&into)[3], SourceRow rows = {});
     /// Rows before `rows` are done; with `black`, the last eight of them are opaque black (and need not be there).
     void RowsDone(int rows, bool black = false);
+    /// A copy for the band of source rows from `row` (a multiple of 8) on, read from `rows`, which another thread
+    /// works through (it makes the calling thread's sums) beside the other bands; a band leaves the alpha to Settle,
+    /// once all are done.
+    Halver Band(int row, SourceRow rows) const;
+    /// Makes the down-scales' alpha that of the source (done by RowsDone when the last rows are done, but for a band).
+    void Settle() const;
 
 private:
     const PictureView* src = nullptr;
     SourceRow rowOf;
     PictureView* dst[3] = {};
     int next = 0;
+    bool settles = true;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/raster/filters/gauss_blur.h"
 
-#include "platform/raster/filters/gauss_kernels.h"
 #include "platform/raster/filters/gauss_weights.h"
+#include "platform/raster/kernels/gauss_kernels.h"
 #include "platform/simd.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -30,7 +30,8 @@ namespace {
         bool bytes = false;
         alignas(64) uint8_t bytePairs[kMaxGaussRadius + 1][64];
     };
-    PairKernel kernel;
+    // Each drawing thread blurs with its own kernel and scratch, so that bands of one picture can be blurred at once.
+    thread_local PairKernel kernel;
 
     void SetUpKernel(int radius, double sigma)
     {
@@ -73,15 +74,57 @@ namespace {
         }
     }
 
-    void Interleave(const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes)
+    using ConvolveFn = void (*)(const uint8_t (*bytePairs)[64], int pairs, const uint8_t* const* rows, int outputs,
+        uint8_t* const* out, int bytes, uint64_t live);
+
+    // The kernels of the processor's path, chosen once a blur; a kernel left empty is worked by the plain loops.
+    struct BlurKernels {
+        // Interleaves whole steps of bytes and returns how many it did.
+        int (*interleave)(const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes) = nullptr;
+        // The byte-weight passes, widest first, each for rows of at least `least` bytes.
+        struct {
+            ConvolveFn convolve = nullptr;
+            int least = 0;
+        } passes[2];
+        // The effect's pass along a row (kEffectPairs pairs), for rows of at least 16 pixels.
+        void (*across)(const uint8_t (*bytePairs)[64], int pixelBytes, const uint8_t* pairs, uint8_t* out, int bytes,
+            uint64_t live)
+            = nullptr;
+        // Opaque pictures blurred as three bytes a pixel; all three or none.
+        uint64_t (*packColours)(const uint32_t* in, uint8_t* out, int pixels) = nullptr;
+        void (*unpackColours)(const uint8_t* in, uint32_t* out, int pixels) = nullptr;
+        uint64_t (*blocksReaching)(uint64_t lit, const uint64_t* reach) = nullptr;
+    };
+
+    BlurKernels ChooseKernels()
     {
+        BlurKernels chosen;
 #ifdef GAUSS_BLUR_X86
+        if (HasAvx2())
+            chosen.passes[0] = { [](const uint8_t(*bytePairs)[64], int pairs, const uint8_t* const* rows, int outputs,
+                                     uint8_t* const* out, int bytes,
+                                     uint64_t) { ConvolvePairs256(bytePairs, pairs, rows, outputs, out, bytes); },
+                32 };
         if (HasAvx512()) {
-            const int done = InterleaveBytes512(a, b, out, bytes);
-            return InterleaveLanes(a + done, b + done, out + 2 * done, bytes - done);
+            chosen.interleave = InterleaveBytes512;
+            chosen.passes[1] = chosen.passes[0];
+            chosen.passes[0] = { ConvolvePairs512, 64 };
+            chosen.across = ConvolveAcross512;
+        }
+        if (HasColourPermutes()) {
+            chosen.packColours = PackColours;
+            chosen.unpackColours = UnpackColours;
+            chosen.blocksReaching = BlocksReaching;
         }
 #endif
-        InterleaveLanes(a, b, out, bytes);
+        return chosen;
+    }
+    thread_local BlurKernels kernels;
+
+    void Interleave(const uint8_t* a, const uint8_t* b, uint8_t* out, int bytes)
+    {
+        const int done = kernels.interleave ? kernels.interleave(a, b, out, bytes) : 0;
+        InterleaveLanes(a + done, b + done, out + 2 * done, bytes - done);
     }
 
     // Output j of a call is taken from the pair rows rows[j], rows[j + 2], ..., rows[j + 2 (pairs - 1)]:
@@ -124,14 +167,9 @@ namespace {
     // `live` as for ConvolvePairs512; the other paths work out every block.
     void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes, uint64_t live = ~0ull)
     {
-#ifdef GAUSS_BLUR_X86
-        if (kernel.bytes && bytes >= 64 && HasAvx512())
-            return ConvolvePairs512(kernel.bytePairs, kernel.pairs, rows, outputs, out, bytes, live);
-        if (kernel.bytes && bytes >= 32 && HasAvx2())
-            return ConvolvePairs256(kernel.bytePairs, kernel.pairs, rows, outputs, out, bytes);
-#else
-        (void)live;
-#endif
+        for (const auto& pass : kernels.passes)
+            if (kernel.bytes && pass.convolve && bytes >= pass.least)
+                return pass.convolve(kernel.bytePairs, kernel.pairs, rows, outputs, out, bytes, live);
         if (bytes >= 16)
             ConvolveLanes(rows, outputs, out, bytes);
         else
@@ -174,7 +212,7 @@ namespace {
                 acrossRows[size_t(t)] = acrossPairs + 2 * pixelBytes * t;
         }
     };
-    BlurScratch scratch;
+    thread_local BlurScratch scratch;
 
     // The screen effects blur pictures that their levelling has made mostly black, and a block of 64 colour bytes
     // whose taps all read black blurs to 0 in either pass: such blocks are written as 0 without their sums. Block b
@@ -201,15 +239,13 @@ namespace {
             live.resize(size_t(height));
         }
 
-#ifdef GAUSS_BLUR_X86
         // The blocks of the first pass of source row y, whose lit groups are `lit`, that may not be 0.
         uint64_t Across(uint64_t lit, int y)
         {
             if (!on)
                 return ~0ull;
-            return live[size_t(y)] = BlocksReaching(lit, reach.data());
+            return live[size_t(y)] = kernels.blocksReaching(lit, reach.data());
         }
-#endif
 
         // The blocks of the second pass that may not be 0 when its taps read first-pass rows top .. bottom.
         uint64_t Down(int top, int bottom) const
@@ -222,7 +258,7 @@ namespace {
             return blocks;
         }
     };
-    BlackBlocks blackBlocks;
+    thread_local BlackBlocks blackBlocks;
 
     // Pixel p's bytes each twice: the pair a pixel makes with a copy of itself.
     uint64_t Doubled(uint32_t p)
@@ -248,21 +284,18 @@ namespace {
         for (int p = radius + width - 1; p < width + 2 * radius; ++p)
             std::memcpy(pairs + 8 * p, &right, 8);
         uint8_t* outBytes = reinterpret_cast<uint8_t*>(out);
-#ifdef GAUSS_BLUR_X86
-        if (kernel.pairs == kEffectPairs && kernel.bytes && width >= 16 && HasAvx512())
-            return ConvolveAcross512(kernel.bytePairs, 4, pairs, outBytes, width * 4, ~0ull);
-#endif
+        if (kernel.pairs == kEffectPairs && kernel.bytes && width >= 16 && kernels.across)
+            return kernels.across(kernel.bytePairs, 4, pairs, outBytes, width * 4, ~0ull);
         Convolve(work.acrossRows.data(), 1, &outBytes, width * 4);
     }
 
-#ifdef GAUSS_BLUR_X86
     // The same for the colours of an opaque row, into three bytes a pixel: the row's colours are padded as the pairs
     // are, then interleaved with themselves one pixel on.
     void BlurColoursAcross(const uint32_t* row, int y, int width, BlurScratch& work, uint8_t* out)
     {
         const int radius = kernel.radius;
         uint8_t* colours = work.colours;
-        const uint64_t live = blackBlocks.Across(PackColours(row, colours + 3 * radius, width), y);
+        const uint64_t live = blackBlocks.Across(kernels.packColours(row, colours + 3 * radius, width), y);
         if (live == 0) {
             std::memset(out, 0, size_t(width) * 3);
             return;
@@ -273,52 +306,47 @@ namespace {
             std::memcpy(colours + 3 * p, colours + 3 * (radius + width - 1), 3);
         Interleave(colours, colours + 3, work.acrossPairs, (width + 2 * radius) * 3);
         if (kernel.pairs == kEffectPairs && kernel.bytes && width * 3 >= 64)
-            return ConvolveAcross512(kernel.bytePairs, 3, work.acrossPairs, out, width * 3, live);
+            return kernels.across(kernel.bytePairs, 3, work.acrossPairs, out, width * 3, live);
         Convolve(work.acrossRows.data(), 1, &out, width * 3);
     }
-#endif
 } // namespace
 
 void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int width, int height, int radius,
     double sigma, bool opaque, const BlurRowSteps& steps)
 {
+    kernels = ChooseKernels();
     SetUpKernel(radius, sigma);
     const size_t rowPixels = size_t(width);
     const int ring = 2 * radius + kGroupRows;
-#ifdef GAUSS_BLUR_X86
-    const bool coloursAlone = opaque && HasColourPermutes();
-#else
-    const bool coloursAlone = (void(opaque), false);
-#endif
+    const bool coloursAlone = opaque && kernels.packColours;
     const int pixelBytes = coloursAlone ? 3 : 4;
     const int rowBytes = width * pixelBytes;
     scratch.SetUp(width, radius, ring, pixelBytes);
     blackBlocks.SetUp(coloursAlone, width, height, radius);
     // The last row any tap weighs; the last pair's second tap (weight 0) reads no further.
     const int last = height - 1;
-    int nextAcross = 0;
+    const int top = steps.top;
+    const int bottom = steps.bottom > 0 ? std::min(steps.bottom, height) : height;
+    int nextAcross = std::clamp(top - radius, 0, last);
     auto across = [&](int y) {
         for (; nextAcross <= y; ++nextAcross) {
             if (steps.source)
                 steps.source(nextAcross);
+            const uint32_t* row = steps.input ? steps.input(nextAcross) : in + nextAcross * stride;
             uint32_t* out = scratch.across + size_t(nextAcross % 2) * rowPixels;
-#ifdef GAUSS_BLUR_X86
-            if (coloursAlone) {
-                BlurColoursAcross(
-                    in + nextAcross * stride, nextAcross, width, scratch, reinterpret_cast<uint8_t*>(out));
-                continue;
-            }
-#endif
-            BlurAcross(in + nextAcross * stride, width, scratch, out);
+            if (coloursAlone)
+                BlurColoursAcross(row, nextAcross, width, scratch, reinterpret_cast<uint8_t*>(out));
+            else
+                BlurAcross(row, width, scratch, out);
         }
         return scratch.across + size_t(y % 2) * rowPixels;
     };
     auto pairRow = [&](int m) { return scratch.downPairs + size_t((m % ring + ring) % ring) * rowPixels * 8; };
     // Pair row m interleaves first-pass rows m and m + 1, clamped to the picture. A group's source rows are all
     // read before any of its output rows is written, and no later group reads them, so in place is safe.
-    int nextPair = -radius;
-    for (int first = 0; first < height; first += kGroupRows) {
-        const int outputs = std::min(kGroupRows, height - first);
+    int nextPair = top - radius;
+    for (int first = top; first < bottom; first += kGroupRows) {
+        const int outputs = std::min(kGroupRows, bottom - first);
         for (; nextPair < first + outputs + radius; ++nextPair) {
             const int upper = std::clamp(nextPair, 0, last);
             const int lower = std::clamp(nextPair + 1, 0, last);
@@ -335,11 +363,9 @@ void GaussBlur(const uint32_t* in, int64_t stride, const PictureView& dst, int w
         const uint64_t live
             = blackBlocks.Down(std::max(first - radius, 0), std::min(first + outputs - 1 + radius, last));
         Convolve(scratch.downRows.data(), outputs, scratch.outRows.data(), rowBytes, live);
-#ifdef GAUSS_BLUR_X86
         if (coloursAlone)
             for (int j = 0; j < outputs; ++j)
-                UnpackColours(scratch.outRows[size_t(j)], outRow(first + j), width);
-#endif
+                kernels.unpackColours(scratch.outRows[size_t(j)], outRow(first + j), width);
         if (steps.blurred)
             steps.blurred(first, outputs);
     }

@@ -21,6 +21,13 @@ struct BlurRowSteps {
     std::function<void(int first, int count)> blurred;
     /// Where output row y is written, when not into dst: the rows of one group must not overlap.
     std::function<uint32_t*(int y)> output;
+    /// Where source row y is read (after steps.source), when not from `in`.
+    std::function<const uint32_t*(int y)> input;
+    /// Only output rows top .. bottom - 1 are worked out (to the last row when bottom is 0), in groups from top, a
+    /// multiple of kBlurGroupRows; they read source rows top - radius .. bottom + radius (within the picture) alone.
+    /// Blurs of rows apart may run on different threads at once.
+    int top = 0;
+    int bottom = 0;
 };
 
 /// Blurs width x height pixels of `in` (rows `stride` pixels apart) into dst's rows: each byte of a pixel along its

@@ -5,6 +5,7 @@
 #include "platform/raster/filters/filter_rows.h"
 #include "platform/raster/filters/gauss_blur.h"
 #include "platform/raster/filters/gauss_weights.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "platform/raster/frame/raster_contract.h"
 #include "platform/raster/kernels/blend_span.h"
 #include "platform/raster/kernels/colour_lookup.h"
@@ -23,9 +24,6 @@
 
 namespace platform {
 namespace {
-    // Reused between calls so that the per-frame screen effects allocate nothing once warm.
-    std::vector<uint32_t> blurredGroup, levelledGroup;
-
     std::array<uint8_t, 256> LevelsTable(const LevelSettings& levels)
     {
         const auto [inBlack, inWhite, gamma, outMin, outMax] = levels;
@@ -206,6 +204,91 @@ void platform::BlurBackBuffer(int image, int kernelWidth, int strength)
 
 namespace platform {
 namespace {
+    // The screen levelled, blurred, given its blur back and levelled again (and down-scaled), band by band.
+    struct Sweep {
+        uint32_t* pixels = nullptr;
+        int width = 0, height = 0, radius = 0;
+        double sigma = 0;
+        std::array<uint8_t, 256> first{}, second{};
+        SpanBlender blend;
+        PictureView* to = nullptr;
+        Halver halver;
+        bool halving = false;
+        int dark = 0;
+        // The bands' first rows, and the screen's height; by inner edge k, the levelled rows within a blur's reach
+        // of it: edge - radius .. edge + radius.
+        std::vector<int> edges;
+        std::vector<uint32_t> edgeRows;
+
+        uint32_t* Row(int y) const { return pixels + int64_t(y) * width; }
+        uint32_t* EdgeRow(int k, int y)
+        {
+            const int64_t row = int64_t(k) * (2 * radius + 1) + (y - edges[size_t(k)] + radius);
+            return edgeRows.data() + row * width;
+        }
+    };
+
+    // Each thread's rooms for a group of rows, which stay in the cache: the blur's rows, blended from there, and the
+    // levelled rows, needed only until their eighth is down-scaled.
+    thread_local std::vector<uint32_t> blurredGroup, levelledGroup;
+
+    void SweepBand(Sweep& sweep, int part)
+    {
+        const int top = sweep.edges[size_t(part)], bottom = sweep.edges[size_t(part) + 1];
+        if (top >= bottom)
+            return;
+        const int width = sweep.width;
+        levelledGroup.resize(size_t(width) * kBlurGroupRows);
+        blurredGroup.resize(size_t(width) * kBlurGroupRows);
+        const auto levelledRow
+            = [&](int y) { return levelledGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
+        const auto blurredRow = [&](int y) { return blurredGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
+        Halver halver = sweep.halving ? sweep.halver.Band(top, levelledRow) : Halver{};
+        BlurRowSteps steps;
+        steps.top = top;
+        steps.bottom = bottom;
+        steps.source = [&](int y) {
+            if (y >= top && y < bottom)
+                LookUpColours(sweep.Row(y), sweep.Row(y), width, sweep.first.data());
+        };
+        steps.input = [&](int y) -> const uint32_t* {
+            if (y < top)
+                return sweep.EdgeRow(part, y);
+            return y < bottom ? sweep.Row(y) : sweep.EdgeRow(part + 1, y);
+        };
+        steps.output = blurredRow;
+#ifdef SCREEN_FILTERS_X86
+        const auto below = HasAvx512() ? ColoursBelow512 : HasAvx2() ? ColoursBelow256 : ColoursBelow;
+#else
+        const auto below = ColoursBelow;
+#endif
+        steps.blurred = [&](int first, int count) {
+            for (int eighth = first; eighth < first + count; eighth += 8) {
+                const int rows = std::min(8, first + count - eighth);
+                bool black = sweep.dark > 0 && rows == 8 && eighth % 8 == 0;
+                for (int y = eighth; y < eighth + rows; ++y) {
+                    if (sweep.blend)
+                        sweep.blend(sweep.Row(y), blurredRow(y), width);
+                    black = black && below(sweep.Row(y), width, sweep.dark);
+                }
+                if (!black)
+                    for (int y = eighth; y < eighth + rows; ++y)
+                        LookUpColours(sweep.Row(y), sweep.halving ? levelledRow(y) : sweep.to->Row(y), width,
+                            sweep.second.data());
+                halver.RowsDone(eighth + rows, black);
+            }
+        };
+        if (sweep.blend) {
+            GaussBlur(sweep.Row(0), width, *sweep.to, width, sweep.height, sweep.radius, sweep.sigma, true, steps);
+        } else {
+            // A blend that changes nothing leaves the blur unseen.
+            for (int y = top; y < bottom; ++y) {
+                steps.source(y);
+                steps.blurred(y, 1);
+            }
+        }
+    }
+
     void BlurOverBackBufferHalving(int image, const LevelSettings& before, int kernelWidth, int strength,
         const LevelSettings& after, const int* halves)
     {
@@ -224,62 +307,45 @@ namespace {
             return;
         }
         to->Changed();
-        const std::array<uint8_t, 256> first = KeptLevelsTable(before), second = KeptLevelsTable(after);
-        const int width = screen.width;
-        // Down-scaled in the sweep, the levelled rows are needed only until their eighth is: they are written into a
-        // group's room, which stays in the cache, instead of into `image`.
-        levelledGroup.resize(size_t(width) * kBlurGroupRows);
-        const auto levelledRow
-            = [&](int y) { return levelledGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
-        Halver halver;
-        bool halving = false;
+        Sweep sweep;
+        sweep.pixels = screen.pixels.data();
+        sweep.width = screen.width;
+        sweep.height = screen.height;
+        sweep.radius = radius;
+        sweep.sigma = strength / 100.0;
+        sweep.first = KeptLevelsTable(before);
+        sweep.second = KeptLevelsTable(after);
+        sweep.blend = SelectBlender(CurrentDrawState(), false, true);
+        sweep.to = to;
         if (halves) {
             PictureView* const into[3] = { FindPicture(halves[0]), FindPicture(halves[1]), FindPicture(halves[2]) };
-            halving = halver.Start(*to, into, levelledRow);
+            sweep.halving = sweep.halver.Start(*to, into);
         }
-        const SpanBlender blend = SelectBlender(CurrentDrawState(), false, true);
-        const auto backRow = [&](int y) { return screen.pixels.data() + int64_t(y) * width; };
-        // The blur's rows are written into a group's room, which stays in the cache, and blended from there.
-        blurredGroup.resize(size_t(width) * kBlurGroupRows);
-        const auto blurredRow = [&](int y) { return blurredGroup.data() + size_t(y % kBlurGroupRows) * size_t(width); };
-        BlurRowSteps steps;
-        steps.source = [&](int y) { LookUpColours(backRow(y), backRow(y), width, first.data()); };
-        steps.output = blurredRow;
         // The glow's levelling makes most of the screen black: colours below `dark` level to 0. Eight rows below it
         // are neither levelled nor summed for the down-scales, which are opaque black there.
-        const int dark = halving
-            ? int(std::ranges::find_if(second, [](uint8_t level) { return level != 0; }) - second.begin())
+        sweep.dark = sweep.halving
+            ? int(std::ranges::find_if(sweep.second, [](uint8_t level) { return level != 0; }) - sweep.second.begin())
             : 0;
-#ifdef SCREEN_FILTERS_X86
-        const auto below = HasAvx512() ? ColoursBelow512 : HasAvx2() ? ColoursBelow256 : ColoursBelow;
-#else
-        const auto below = ColoursBelow;
-#endif
-        steps.blurred = [&](int top, int count) {
-            for (int eighth = top; eighth < top + count; eighth += 8) {
-                const int rows = std::min(8, top + count - eighth);
-                bool black = dark > 0 && rows == 8 && eighth % 8 == 0;
-                for (int y = eighth; y < eighth + rows; ++y) {
-                    if (blend)
-                        blend(backRow(y), blurredRow(y), width);
-                    black = black && below(backRow(y), width, dark);
-                }
-                if (!black)
-                    for (int y = eighth; y < eighth + rows; ++y)
-                        LookUpColours(backRow(y), halving ? levelledRow(y) : to->Row(y), width, second.data());
-                halver.RowsDone(eighth + rows, black);
-            }
-        };
-        if (blend) {
-            GaussBlur(backRow(0), width, *to, width, screen.height, radius, strength / 100.0, true, steps);
-        } else {
-            // A blend that changes nothing leaves the blur unseen.
-            for (int y = 0; y < screen.height; ++y) {
-                steps.source(y);
-                steps.blurred(y, 1);
-            }
+        // The screen is cut into a band a drawing thread, each blurred from the rows levelled within reach of its
+        // edges, taken before any band changes them; a band of fewer rows than its reach costs more than it gains.
+        const int reach = 2 * radius + 1;
+        const int parts = std::clamp(sweep.height / (4 * reach), 1, DrawWorkers());
+
+        PlayRecordedDraws();
+        sweep.edges.resize(size_t(parts) + 1);
+        sweep.edgeRows.resize(size_t(parts) * size_t(reach) * size_t(sweep.width));
+        for (int k = 0; k <= parts; ++k) {
+            const int edge = k == parts ? sweep.height : sweep.height * k / parts / kBlurGroupRows * kBlurGroupRows;
+            sweep.edges[size_t(k)] = edge;
+            if (k == 0 || k == parts || !sweep.blend)
+                continue;
+            for (int y = std::max(edge - radius, 0); y < std::min(edge + radius + 1, sweep.height); ++y)
+                LookUpColours(sweep.Row(y), sweep.EdgeRow(k, y), sweep.width, sweep.first.data());
         }
-        if (halves && !halving)
+        ShareAmongWorkers(parts, [&sweep](int part) { SweepBand(sweep, part); });
+        if (sweep.halving)
+            sweep.halver.Settle();
+        if (halves && !sweep.halving)
             DownScaleByTwoFourEight(image, halves[0], halves[1], halves[2]);
     }
 } // namespace

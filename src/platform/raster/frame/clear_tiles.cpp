@@ -1,6 +1,6 @@
 #include "platform/raster/frame/clear_tiles.h"
 
-#include "platform/raster/draws/texture_map.h"
+#include "platform/raster/kernels/texture_map.h"
 #include "platform/simd.h"
 
 #include <algorithm>

@@ -4,10 +4,13 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #if defined(__linux__)
@@ -73,6 +76,8 @@ namespace {
         std::byte bytes[16];
     };
 
+    using BandTask = std::function<void(int band, int count)>;
+
     // What a play reads: written by the game's thread only while no play runs.
     struct Recorded {
         std::vector<RecordHead> heads;
@@ -104,9 +109,10 @@ namespace {
 
         int Workers() const { return int(workers.size()); }
 
-        void Play(const Recorded& records, int bandCount)
+        // Runs task(band, count) for every band, each on whichever thread takes it.
+        void Play(const BandTask& task, int bandCount)
         {
-            played = &records;
+            played = &task;
             done.store(0, std::memory_order_relaxed);
             ++plays;
             bands.store(uint64_t(plays) << 32 | uint64_t(bandCount) << 16, std::memory_order_release);
@@ -135,16 +141,7 @@ namespace {
         void PlayBands()
         {
             for (int band = 0, count = 0; Take(band, count);) {
-                const int64_t begin = int64_t(kScreenHeight) * band / count;
-                const int64_t end = int64_t(kScreenHeight) * (band + 1) / count;
-                playingBand = band;
-                const Block* arena = played->arena.data();
-                for (const RecordHead& head : played->heads) {
-                    const int64_t from = std::max(head.top, begin), to = std::min(head.bottom, end);
-                    if (from < to)
-                        head.play(arena + head.block, from, to);
-                }
-                playingBand = 0;
+                (*played)(band, count);
                 if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
                     done.notify_all();
             }
@@ -169,10 +166,77 @@ namespace {
         uint32_t plays = 0;
         // Read by workers that may still be on their way back to sleep from a play that did not wait for them.
         std::atomic<bool> stopping{ false };
-        const Recorded* played = nullptr;
+        const BandTask* played = nullptr;
+    };
+
+    // Where a play's bands are cut. A frame's plays come in the same order from one frame to the next, and an
+    // animation's frames crowd their work into nearly the same rows: each play cuts its bands where the same play of
+    // the frame before took equal shares of drawing time, so that the crowded rows are dealt out in thinner bands and
+    // no thread is left with the last heavy band while the others wait.
+    class BandCuts {
+    public:
+        // The bands of the frame's next play: band k is rows edges[k] .. edges[k + 1] - 1.
+        const std::vector<int>& Next(int count)
+        {
+            current = &plays[size_t(std::min(playOfFrame++, kTimedPlays - 1))];
+            Recut(*current, count);
+            return current->edges;
+        }
+        // Called by the thread that played `band` of the current play.
+        void Took(int band, int64_t nanoseconds) { current->took[size_t(band)] = nanoseconds; }
+        void FrameShown() { playOfFrame = 0; }
+
+    private:
+        static constexpr int kTimedPlays = 8;
+        struct TimedPlay {
+            std::vector<int> edges;
+            std::vector<int64_t> took;
+        };
+
+        static void Recut(TimedPlay& play, int count)
+        {
+            const int height = kScreenHeight;
+            int64_t total = 0;
+            for (const int64_t t : play.took)
+                total += t;
+            const bool timed = play.edges.size() == size_t(count) + 1 && total > 0;
+            std::vector<int> edges(size_t(count) + 1, height);
+            if (!timed) {
+                for (int k = 0; k < count; ++k)
+                    edges[size_t(k)] = int(int64_t(height) * k / count);
+            } else {
+                // Each row costs its band's time shared by its rows, and a little more, so that rows where nothing
+                // was drawn last time are not all given to one band.
+                const double floor = double(total) / height / 8;
+                const double share = (double(total) + floor * height) / count;
+                double sum = 0, target = share;
+                int band = 0, next = 1;
+                edges[0] = 0;
+                for (int y = 0; y < height && next < count; ++y) {
+                    while (y >= play.edges[size_t(band) + 1])
+                        ++band;
+                    const int rows = play.edges[size_t(band) + 1] - play.edges[size_t(band)];
+                    sum += double(play.took[size_t(band)]) / rows + floor;
+                    while (sum >= target && next < count) {
+                        edges[size_t(next++)] = y + 1;
+                        target += share;
+                    }
+                }
+                // Every band keeps a row at least.
+                for (int k = 1; k < count; ++k)
+                    edges[size_t(k)] = std::clamp(edges[size_t(k)], edges[size_t(k) - 1] + 1, height - (count - k));
+            }
+            play.edges = std::move(edges);
+            play.took.assign(size_t(count), 0);
+        }
+
+        std::array<TimedPlay, kTimedPlays> plays;
+        TimedPlay* current = nullptr;
+        int playOfFrame = 0;
     };
 
     int drawWorkers = std::max(ForcedWorkers(), 1);
+    BandCuts cuts;
     Recorded recorded;
     uint64_t playsSoFar = 1;
     int preparing = 0;
@@ -261,11 +325,45 @@ void PlayRecordedDraws()
     // The workers start with the first play, so a run that draws nothing has none.
     if (player.Workers() != drawWorkers - 1)
         player.Resize(drawWorkers - 1);
-    player.Play(recorded, BandCount());
+    const std::vector<int>& edges = cuts.Next(BandCount());
+    player.Play(
+        [&edges](int band, int) {
+            const auto start = std::chrono::steady_clock::now();
+            const int64_t begin = edges[size_t(band)], end = edges[size_t(band) + 1];
+            playingBand = band;
+            const Block* arena = recorded.arena.data();
+            for (const RecordHead& head : recorded.heads) {
+                const int64_t from = std::max(head.top, begin), to = std::min(head.bottom, end);
+                if (from < to)
+                    head.play(arena + head.block, from, to);
+            }
+            playingBand = 0;
+            cuts.Took(band,
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+        },
+        BandCount());
     recorded.heads.clear();
     recorded.arena.clear();
     recorded.kept.clear();
     ++playsSoFar;
+}
+
+void FrameShown()
+{
+    cuts.FrameShown();
+}
+
+void ShareAmongWorkers(int parts, const std::function<void(int part)>& work)
+{
+    PlayRecordedDraws();
+    if (drawWorkers == 1 || parts == 1) {
+        for (int part = 0; part < parts; ++part)
+            work(part);
+        return;
+    }
+    if (player.Workers() != drawWorkers - 1)
+        player.Resize(drawWorkers - 1);
+    player.Play([&work](int part, int) { work(part); }, parts);
 }
 
 PreparingDraw::PreparingDraw()

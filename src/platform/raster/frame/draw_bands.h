@@ -2,14 +2,16 @@
 // the game's thread (its blend, its place, its picture's aids, its column taps) into a plain record kept in an arena
 // that is reused from play to play; the records are played when something reads or changes what they use (a look at
 // the back buffer, a capture or filter, a picture written, freed or loaded past the store's room, the flip). The
-// screen's rows are cut into bands, each taken by whichever thread is free, and each band plays every record in the
-// order it came, clipped to its rows. A pixel lies in one band and sees the same operations in the same order on any
-// number of workers, so the picture is the one a single thread draws. With one worker nothing is recorded and no
-// thread is started: each draw draws its rows at once.
+// screen's rows are cut into bands that hold like shares of the drawing time the same play of the last frame took,
+// each taken by whichever thread is free, and each band plays every record in the order it came, clipped to its rows. A
+// pixel lies in one band and sees the same operations in the same order on any number of workers, so the picture is the
+// one a single thread draws. With one worker nothing is recorded and no thread is started: each draw draws its rows at
+// once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -92,6 +94,11 @@ int PlayingBand();
 
 /// Plays every recorded draw and forgets them.
 void PlayRecordedDraws();
+/// Runs work(0) .. work(parts - 1) (parts at most 65,535), each once, on the drawing threads, the game's own among
+/// them, and returns when all are done; the recorded draws are played first. With one worker the parts run in turn.
+void ShareAmongWorkers(int parts, const std::function<void(int part)>& work);
+/// Called once a frame is shown: the next play is the next frame's first (band cuts follow the plays of a frame).
+void FrameShown();
 /// Whether recorded draws wait to be played.
 bool DrawsWaiting();
 

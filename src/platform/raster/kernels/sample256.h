@@ -3,7 +3,7 @@
 #pragma once
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#include "platform/raster/draws/texture_map.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <immintrin.h>
 

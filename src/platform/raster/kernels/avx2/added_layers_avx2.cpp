@@ -1,4 +1,4 @@
-#include "platform/raster/draws/added_layers_pass.h"
+#include "platform/raster/kernels/added_layers_pass.h"
 
 #define LAYERS_AVX2 __attribute__((target("avx2")))
 // The shared blend pieces take this file's instruction set under clang (blend_lanes.h).

@@ -1,5 +1,5 @@
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/frame/clear_tiles.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <immintrin.h>
 

@@ -1,5 +1,5 @@
 // The Gaussian blur's pass kernel built for AVX2: 32 bytes a block.
-#include "platform/raster/filters/gauss_kernels.h"
+#include "platform/raster/kernels/gauss_kernels.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The samplers built for AVX2: the footprint and the pairs samplers of image_samplers_avx512.cpp on eight pixels a
 // group, mixing by the same rounded multiplies, so that every path gives the same samples.
-#include "platform/raster/draws/image_samplers.h"
+#include "platform/raster/kernels/image_samplers.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "platform/raster/frame/draw_aids.h"

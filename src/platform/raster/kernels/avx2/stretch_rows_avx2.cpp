@@ -1,6 +1,6 @@
 // The stretched draws' row blends and white trim built for AVX2: those of stretch_rows_avx512.cpp on eight columns a
 // run, mixing by the same rounded multiply.
-#include "platform/raster/draws/stretch_rows.h"
+#include "platform/raster/kernels/stretch_rows.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "platform/raster/kernels/sample256.h"

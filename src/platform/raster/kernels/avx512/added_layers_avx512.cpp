@@ -1,4 +1,4 @@
-#include "platform/raster/draws/added_layers_pass.h"
+#include "platform/raster/kernels/added_layers_pass.h"
 #include "platform/raster/kernels/sample512.h"
 
 #include <algorithm>

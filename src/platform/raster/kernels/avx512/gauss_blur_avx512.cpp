@@ -1,6 +1,6 @@
 // The Gaussian blur's kernels built for AVX-512: the passes 64 bytes a block, the effect's blur along a row, and the
 // colours of opaque pictures three bytes a pixel (with VBMI's byte permutes).
-#include "platform/raster/filters/gauss_kernels.h"
+#include "platform/raster/kernels/gauss_kernels.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "platform/simd.h"

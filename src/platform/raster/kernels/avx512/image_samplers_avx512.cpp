@@ -1,5 +1,5 @@
 // The samplers built for AVX-512.
-#include "platform/raster/draws/image_samplers.h"
+#include "platform/raster/kernels/image_samplers.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "platform/raster/frame/draw_aids.h"

@@ -1,5 +1,5 @@
 // The stretched draws' row blends and white trim built for AVX-512.
-#include "platform/raster/draws/stretch_rows.h"
+#include "platform/raster/kernels/stretch_rows.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "platform/raster/kernels/sample512.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/picture_store.h"
-#include "platform/raster/draws/texture_map.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/picture_store.h"
-#include "platform/raster/draws/texture_map.h"
 #include "platform/raster/frame/draw_aids.h"
+#include "platform/raster/kernels/texture_map.h"
 
 #include <array>
 #include <cstdint>

@@ -184,9 +184,7 @@ namespace {
         // A roster entry's plate by its corner, 340 x 60 apart, under the face ending at (320, 54) of it, the name,
         // the level and one line of information.
         { "img1/Party/PBase1.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
-        // The status-up lists' plate: its line of information, grey for a member without a subclass, stands on a
-        // dark band.
-        { "img1/Party/PBase2.png", Look::Sheet, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
+        { "img1/Party/PBase2.png", Look::Plate, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },
         // The level-up lists draw the chosen entry again additively on this one: a lit rim only, so the chosen
         // card stands apart from a card lit because its member can level up, and its words stay readable.
         { "img1/Party/PBase3.png", Look::Rim, 330, 56, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 60 },

@@ -106,9 +106,6 @@ namespace {
         { "img1/Town/Lib_ST14.png", PieceKind::Words, 10, 11, 11, 0, 0, false, "スキル" },
         { "img1/Town/Lib_ST14.png", PieceKind::Words, 388, 11, 11, 0, 0, false, "最大Lv" },
         { "img1/Town/Lib_ST14.png", PieceKind::Words, 481, 11, 11, 0, 0, true, "コスト" },
-        // A roster entry's line of information at (16, 36) of its plate, 16 high.
-        { "img1/Party/PBase2.png", PieceKind::Plate, 0, 0, 330, 56 },
-        { "img1/Party/PBase2.png", PieceKind::Fade, 8, 33, 250, 21 },
         { "img1/Town/Lib_ST6.png", PieceKind::Plate, 0, 0, 240, 56 },
         { "img1/Town/Lib_ST6.png", PieceKind::Words, 16, 28, 14, 0, 0, false, "転職の石" },
         // The status page's guide: a title, then one line a row down the picture, each block's words as the page

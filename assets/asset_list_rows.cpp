@@ -74,7 +74,9 @@ namespace {
         { "img1/System/AlertMessageBase4.png", Look::Plate, 784, 100 },
         { "img1/System/AlertMessageBase5.png", Look::Plate, 784, 100 },
         { "img1/System/AlertMessageBase6.png", Look::Plate, 784, 100 },
-        { "img1/System/AlartMessageBase7.png", Look::Plate, 784, 100 },
+        // The save facility lays its question at (0, 234) over the slot header, whose play-time line stands at y 353
+        // under the answers at y 350: the window reaches below that line, so the answers stand on it alone.
+        { "img1/System/AlartMessageBase7.png", Look::Plate, 784, 160 },
         // The title's intro picture: the great tree over the town, by night.
         { "img1/Title/00.png", Look::Still, 800, 600, 1, 1, "", Anchor::Centred },
         { "img1/Title/01.png", Look::Label, 600, 160, 1, 1, "Vorlaine２", Anchor::Centred },
@@ -384,7 +386,10 @@ namespace {
         // At (12, 264), half-way down the allocation rows, which run from y 216 to 362 on the page's red band: a
         // plate from there would hold only some of them, so the band is their ground and this picture is clear.
         { "img1/Town/Shrine_Lv7.png", Look::Empty, 520, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
-        { "img1/Town/Shrine_Lv8.png", Look::Plate, 800, 120, 1, 1, "", Anchor::Centred },
+        // The all level-up result's ground, centred on y 300: its lines run from y 120 to 466 over the facility's
+        // menu, so a deep board from y 110 to 490 holds them all, hiding the menu rows under them and leaving the front
+        // row below it.
+        { "img1/Town/Shrine_Lv8.png", Look::Board, 800, 380, 1, 1, "", Anchor::Centred },
         // The special-item page's emblem, faint at alpha 64 inside the small ring turning at (510, 172).
         { "img1/Town/Shrine_Lv9.png", Look::Plate, 100, 100, 1, 1, "特殊" },
         { "img1/Town/Shrine_Lv10.png", Look::Plate, 64, 64, 1, 1, "L" },
@@ -411,7 +416,8 @@ namespace {
         // A deep bar: the chosen row adds a second copy, and a row the purse cannot pay writes its words at
         // brightness 100; white and grey words both stay well above the bar, doubled or not.
         { "img1/Town/Lib_ST5.png", Look::Board, 368, 21 },
-        { "img1/Town/Lib_ST6.png", Look::Plate, 240, 56 },
+        // The plate under the count of the subclass stones, written right-aligned at x 184 of it: its name on the left.
+        { "img1/Town/Lib_ST6.png", Look::Sheet, 240, 56 },
         // The reset preview's name plate keeps to the left, clear of the member's head in the portrait; the points
         // plate names its two rows, the present value from x 200 and the value after the reset.
         { "img1/Town/Lib_ST8.png", Look::Plate, 540, 140, 1, 1, "", Anchor::TopLeft, Need::ByLook, 560, 140 },
@@ -420,7 +426,9 @@ namespace {
         { "img1/Town/Lib_ST11.png", Look::Plate, 800, 74 },
         { "img1/Town/Lib_ST12.png", Look::Plate, 330, 600 },
         { "img1/Town/Lib_ST13.png", Look::Plate, 800, 108 },
-        { "img1/Town/Lib_ST14.png", Look::Plate, 300, 22 },
+        // The subclass skill list's column heading at (-1, 280), right above the rows: the maximum level written from
+        // x 406, the cost ending at x 480.
+        { "img1/Town/Lib_ST14.png", Look::Sheet, 500, 22 },
         { "img1/Town/Lib_ST15.png", Look::Plate, 200, 12 },
         { "img1/Town/Lib_ST16.png", Look::Plate, 282, 21 },
         { "img1/Town/Lib_ST17.png", Look::Frame, 800, 98 },
@@ -493,7 +501,8 @@ namespace {
         { "img1/Menu/Status_RBExplain5.png", Look::Sheet, 800, 42 },
         { "img1/Menu/Status_RBExplain6.png", Look::Sheet, 800, 42 },
         { "img2/Menu/Status_RBExplain7.png", Look::Sheet, 800, 42 },
-        { "img1/Menu/Status_LExplain0.png", Look::Plate, 400, 900, 1, 1, "説明" },
+        // The status page's guide, laid over its left half and scrolled: what each block of the page tells.
+        { "img1/Menu/Status_LExplain0.png", Look::Sheet, 400, 900 },
         { "img1/Menu/Status_Other0.png", Look::Sheet, 340, 26 },
         { "img1/Menu/Status_Other1.png", Look::Plate, 800, 40 },
         { "img2/Menu/Status_Other2.png", Look::Bar, 32, 12, 1, 1, "", Anchor::Stretched },

@@ -118,8 +118,6 @@ void LevelUpFacility::DrawMenuPage(bool allLevelUpResult)
     };
     t.DrawFacilityMenuPage(menu);
     t.DrawFade(t.LevelUpState);
-    if (t.LevelUpState >= kChooseItem)
-        CTown::DrawVeil(200);
 }
 
 void LevelUpFacility::DrawListPage()
@@ -358,10 +356,12 @@ void LevelUpFacility::DrawAllResult()
     FillScreen(dx_get_color(255, 255, 255));
 }
 
+// On black, not over the menu page: the special-item pages' rows, help line and plates stand over the menu's rows, its
+// help line and the keeper, which would show through between them with the screen effects off.
 void LevelUpFacility::DrawItemPage()
 {
     const int f = system.SceneFrame;
-    DrawMenuPage(false);
+    FillScreen(0);
     {
         const Blend blend(DX_BLEND_ALPHA, 220);
         Box(0, 253, 800, 488, 150, 25, 0);
@@ -434,7 +434,7 @@ void LevelUpFacility::DrawTargetPage()
 {
     const int f = system.SceneFrame;
     const int id = Item();
-    DrawMenuPage(false);
+    FillScreen(0);
     {
         const Blend blend(DX_BLEND_ALPHA, 220);
         Box(0, 256, 800, 600, 150, 25, 0);

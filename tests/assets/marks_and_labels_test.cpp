@@ -211,6 +211,16 @@ TEST(PictureFit, PlatesNameWhatTheScreenLeavesUnnamed)
         // The reset preview's points plate at (0, 390): two rows of digits from x 200, at y 390 and 424.
         { "img1/Town/Lib_ST9.png", 10, 6, 180, 26, "the bonus points row's name" },
         { "img1/Town/Lib_ST9.png", 10, 38, 180, 26, "the skill points row's name" },
+        // The subclass skill list's heading at (-1, 280): the maximum level written from x 406, the cost ending at
+        // x 480.
+        { "img1/Town/Lib_ST14.png", 388, 2, 40, 18, "the subclass skills' maximum level heading" },
+        { "img1/Town/Lib_ST14.png", 441, 2, 40, 18, "the subclass skills' cost heading" },
+        // The plate under the subclass stones' count, which the screen writes right-aligned at x 184 of it.
+        { "img1/Town/Lib_ST6.png", 12, 16, 80, 24, "the subclass stone's name" },
+        // The status guide, scrolled over the page: lines near its top, its middle and its foot.
+        { "img1/Menu/Status_LExplain0.png", 20, 70, 300, 40, "the guide's first lines" },
+        { "img1/Menu/Status_LExplain0.png", 20, 430, 300, 40, "the guide's middle lines" },
+        { "img1/Menu/Status_LExplain0.png", 20, 780, 300, 40, "the guide's last lines" },
         // The cover over a favourite formation that was never stored.
         { "img1/Town/Vil_Other2.png", 200, 40, 400, 100, "the word for a favourite never stored" },
     };

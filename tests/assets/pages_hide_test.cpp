@@ -12,6 +12,7 @@
 #include "support/game_folder.h"
 #include "support/game_harness.h"
 #include "system/system.h"
+#include "tables/asset_names.h"
 #include "tables/equip_list.h"
 #include "title/title.h"
 #include "town/level_up.h"
@@ -93,7 +94,7 @@ bool OpenFacilityPage(
 }
 
 // The states of the save and records facilities' pages that the tests open.
-constexpr int kSaveSlotsPage = 10, kAchievementsPage = 20;
+constexpr int kSaveSlotsPage = 10, kSaveQuestion = 11, kAchievementsPage = 20;
 
 // The title's menu entry `entry` decided, up to the page it opens.
 bool OpenTitlePage(GameHarness& harness, int entry, int page)
@@ -195,6 +196,19 @@ void SpecialItemRows(Game& game)
         dx_draw_image(56 + 344 * (k % 2), 274 + 21 * (k / 2), game.System->ChoiceBar_L[1], 1);
 }
 
+// Twelve members joined, each with the EXP of three levels: the all level-up lists the same twelve over both
+// pages under, whose front rows differ.
+void TwelveReadyToLevel(Game& game)
+{
+    CParty& party = *game.Party;
+    for (int n = 1; n <= 12; ++n) {
+        CCharacter& c = *party.Characters[n];
+        party.JoinedFlag[n] = 1;
+        c.RecalcStats(1);
+        c.Exp = CParty::ExpForLevels(c.Level, 3, c.ExpPercent);
+    }
+}
+
 void RecipePlates(Game& game)
 {
     dx_draw_image(0, 132, game.Town->Shop_Other[6], 1);
@@ -231,6 +245,12 @@ const std::vector<PageCase>& Pages()
                     h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE }, kSaveSlotsPage);
             },
             SlotPage },
+        { "the save question", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(
+                    h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE, DX_PAD_DECIDE }, kSaveQuestion);
+            },
+            [](Game& g) { dx_draw_image(0, 234, g.System->AlertPicture, 1); } },
         { "the shop's buy list", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE },
@@ -300,6 +320,13 @@ const std::vector<PageCase>& Pages()
                 OwnSpecialItems(g);
                 g.Party->Characters[1]->Boosts[0] = 10;
             } },
+        { "the all level-up result", false,
+            [](GameHarness& h) {
+                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState, { DX_PAD_DOWN, DX_PAD_DECIDE },
+                    LevelUpFacility::kAllLevelUp);
+            },
+            [](Game& g) { g.System->DrawScaledRotated(400, 300, 1.0, 1.0, 0.0, g.Town->Shrine_Lv[8], 0); }, {}, nullptr,
+            TwelveReadyToLevel },
         { "the level down's notice", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
@@ -639,6 +666,52 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
         EXPECT_TRUE(r.left >= l.left && r.top >= l.top && r.right <= l.right && r.bottom <= l.bottom)
             << "rows (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") outside their "
             << "list plate (" << l.left << ", " << l.top << ")-(" << l.right << ", " << l.bottom << ")";
+    }
+}
+
+// A picture of the page under a page, its ink keyed, changes nothing within the area the page keeps for its own:
+// the facility's keeper under the special-item pages (drawn on black), the menu rows under the all level-up result's
+// lines, and the slot header's play-time line under the save question's answers.
+TEST(PageOverPage, ThePageUnderStaysHidden)
+{
+    const auto inkKeyed = [](platform::Surface& p) {
+        for (uint32_t& pixel : p.pixels)
+            pixel = (pixel >> 24) != 0 ? 0xff000000u | kRowKey : 0;
+    };
+    struct HiddenCase {
+        const char* page;
+        std::string picture; // a picture of the page under
+        ScreenRect area;
+    };
+    const ScreenRect screen{ 0, 0, kWidth, kHeight };
+    const HiddenCase cases[] = {
+        { "the level-up special items", KeeperPicturePath(CTown::kLevelUp), screen },
+        { "the level-up special item's target", KeeperPicturePath(CTown::kLevelUp), screen },
+        // Inside the result's board, off its rounded corners: the lines run from y 120.
+        { "the all level-up result", "img1/System/ChoiceBar_L1.png", { 20, 114, 780, 486 } },
+        { "the save question", SaveLoadPicturePath(7), screen },
+    };
+    for (const HiddenCase& c : cases) {
+        SCOPED_TRACE(c.page);
+        const auto page
+            = std::ranges::find_if(Pages(), [&](const PageCase& p) { return std::string(p.name) == c.page; });
+        ASSERT_NE(page, Pages().end());
+        PageShot plain, keyed;
+        ASSERT_TRUE(ShootPage(*page, Under::Few, plain));
+        const std::string folder = KeyedFolder(c.picture, inkKeyed);
+        const bool opened = ShootPage(*page, Under::Few, keyed, folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ASSERT_TRUE(opened);
+        std::vector<bool> shows(plain.pixels.size());
+        for (int y = c.area.top; y < c.area.bottom; ++y)
+            for (int x = c.area.left; x < c.area.right; ++x) {
+                const size_t i = size_t(y * kWidth + x);
+                shows[i] = plain.pixels[i] != keyed.pixels[i];
+            }
+        const ScreenRect where = Bounds(shows);
+        EXPECT_GE(where.left, where.right) << c.picture << " shows within (" << where.left << ", " << where.top << ")-("
+                                           << where.right << ", " << where.bottom << ")";
     }
 }
 

@@ -214,8 +214,8 @@ namespace {
     constexpr int kFloorDrop = 14;
     constexpr int kFirstMaterial = 500;
     constexpr int kLastMaterial = 599;
-    /// Random battles an errand for a drop or for enemy kinds may take. Floor 14 hands item 849 over in 3 battles of
-    /// 100: 300 leave it undropped once in 10,000 stages.
+    /// Random battles an errand for enemy kinds may take, and those a drop errand takes at least before the chances
+    /// its enemies held decide (`road::FightForDrop`).
     constexpr int kDropBattles = 300;
     constexpr int kRockGate = 13;
 
@@ -487,8 +487,10 @@ namespace {
             if (c.measure == Measure::ItemCount && c.id < kFirstMaterial
                 && !road::BuyUpTo(r, c.id, c.value, step.floor))
                 return false;
-            if (((c.measure == Measure::ItemCount && c.id >= kFirstMaterial) || c.measure == Measure::DefeatedKinds)
-                && !road::FightUntil(r, step.floor, held, kDropBattles, what))
+            if (c.measure == Measure::ItemCount && c.id >= kFirstMaterial
+                && !road::FightForDrop(r, step.floor, c.id, c.value, kDropBattles, what))
+                return false;
+            if (c.measure == Measure::DefeatedKinds && !road::FightUntil(r, step.floor, held, kDropBattles, what))
                 return false;
         }
         return true;

@@ -66,6 +66,23 @@ namespace {
         int count;
     };
 
+    /// What a random battle's victory hands over beside the enemies' tables: floor 14's item 849, 3 victories in 100
+    /// until the party first holds one.
+    struct VictoryDrop {
+        int floor;
+        int item;
+        double perVictory;
+    };
+    constexpr VictoryDrop kVictoryDrops[] = { { 14, 849, 0.03 } };
+
+    double VictoryPromises(int floor, int item)
+    {
+        double promised = 0;
+        for (const VictoryDrop& drop : kVictoryDrops)
+            promised += drop.floor == floor && drop.item == item ? drop.perVictory : 0;
+        return promised;
+    }
+
     /// The drops of `item` the enemies of the running battle hand over on average when all of them are beaten.
     double DropsPromised(const CBattle& battle, int item)
     {
@@ -127,7 +144,7 @@ namespace {
             ++battles;
             if (!StartRandomBattle(r))
                 return false;
-            const double atStake = drop ? DropsPromised(battle, drop->item) : 0;
+            const double atStake = drop ? DropsPromised(battle, drop->item) + VictoryPromises(floor, drop->item) : 0;
             const std::int32_t won = party.BattlesWon;
             bool lost = false;
             if (!route::FightByPolicy(r, false, &lost) || !(lost || route::PlayOut(r)))

@@ -96,8 +96,8 @@ namespace {
     }
 
     /// Whether fewer than `count` drops come less often than `kMissedDropOdds` from chances whose sum is `promised`:
-    /// the drops of many battles come as a Poisson count of that mean, at worst (each roll is one chance of one
-    /// drop), and fewer than `count` of them is the sum of its first `count` terms.
+    /// the drops of many battles, each roll a small chance of one drop, come about as a Poisson count of that mean
+    /// (the bonuses only raise it), and fewer than `count` of them is the sum of its first `count` terms.
     bool ChancesSpent(double promised, int count)
     {
         double term = std::exp(-promised);

@@ -6,7 +6,6 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "support/drive_state.h"
-#include "support/main_road.h"
 #include "support/points_plan.h"
 #include "support/route_conditions.h"
 #include "support/route_steps.h"

@@ -3,6 +3,7 @@
 #include "battle/encounter_zones.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "party/party.h"
 #include "support/main_road.h"
 #include "support/route_gates.h"
 #include "support/town_leg.h"

@@ -2,6 +2,7 @@
 // workshop's crafts, the surplus sold, the shop's new pieces, battles fled and lost on purpose, steps, and the driver's
 // check of a talk's own condition, which play must have met.
 #include "app/game.h"
+#include "battle/battle.h"
 #include "dungeon/event_list.h"
 #include "floors/story_solver.h"
 #include "party/character.h"
@@ -19,6 +20,7 @@
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
+#include "tables/screen_labels.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -199,6 +201,28 @@ TEST_F(CounterLegsTest, BattlesLostOnPurposeCountAndTakeNothing)
     EXPECT_EQ(Party().Wipes, 2);
     EXPECT_EQ(Party().Characters[1]->Level, level);
     EXPECT_TRUE(road::InHubMenu(*replay));
+}
+
+TEST_F(CounterLegsTest, ABattleItsEnemiesCannotWinIsLeftAsAPlayerLeavesIt)
+{
+    // Two deep-zone copies of enemy 172, whose only action heals their own side, never beat a party that only
+    // concentrates: the fixture puts them in a random battle met on the first floor, in place of the enemies drawn.
+    constexpr int kHealer = 172;
+    constexpr int kDeepCopy = 10;
+    ASSERT_TRUE(road::EnterFirstFloor(*replay) && road::StartRandomBattle(*replay)) << replay->Failure();
+    CBattle& battle = *harness->game().Battle;
+    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+        battle.units[slot].reset();
+    for (const int slot : { kFirstEnemySlot, kFirstEnemySlot + 1 })
+        battle.CreateEnemy(slot, kHealer, kDeepCopy);
+    const int escapes = Party().Escapes;
+    const int wipes = Party().Wipes;
+
+    EXPECT_EQ(road::Fight(*replay, labels::kConcentrate), road::BattleEnd::Fled) << replay->Failure();
+
+    EXPECT_EQ(Party().Escapes, escapes + 1);
+    EXPECT_EQ(Party().Wipes, wipes);
+    EXPECT_TRUE(road::DungeonIdle(*replay));
 }
 
 TEST_F(CounterLegsTest, TheClockRunsInTownUntilItsCellUnlocksWithItsReward)

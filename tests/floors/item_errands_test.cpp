@@ -66,6 +66,22 @@ TEST(ItemErrandTest, ADropThatNeverComesFailsNamingTheItemAfterItsBattles)
     EXPECT_EQ(harness.game().Party->BattlesWon, won + 2) << "the errand fought its battles";
 }
 
+TEST(ItemErrandTest, ADropTheEnemiesHoldIsFoughtForPastItsBattlesUntilItsChancesAreSpent)
+{
+    // Enemy 103, met everywhere on the first floor, drops item 563 at 3 %: two battles hold far too few chances of it
+    // to give up on a drop its enemies carry.
+    constexpr int kFirstFloorMaterial = 563;
+    GameHarness harness(HarnessData::Generated, 20261215);
+    Replay replay(harness, "errand-drop-fought-for");
+    ASSERT_TRUE(NewGameInTown(replay) && road::EnterFirstFloor(replay)) << replay.Failure();
+    ASSERT_EQ(EquipNum[kFirstFloorMaterial], 0);
+    const std::int32_t won = harness.game().Party->BattlesWon;
+
+    ASSERT_TRUE(road::EarnDrop(replay, 1, kFirstFloorMaterial, 1, 2)) << replay.Failure();
+    EXPECT_EQ(EquipNum[kFirstFloorMaterial], 1);
+    EXPECT_GT(harness.game().Party->BattlesWon, won + 2) << "the drop came early: the seed no longer shows the errand";
+}
+
 /// A condition a step takes as met that a new game's party does not hold, and what it leaves untouched.
 struct UnearnedCase {
     const char* name;

@@ -211,8 +211,7 @@ namespace {
         const std::string what = "item " + std::to_string(item) + " dropped";
         if (spot.floor == 0)
             return FarmWanderer(r, *CarrierFor(r, item), item, count);
-        return FightUntil(
-            r, spot.floor, [&] { return EquipNum[item] >= count; }, kFarmBattles, what, spot.point);
+        return FightForDrop(r, spot.floor, item, count, kFarmBattles, what, spot.point);
     }
 
     /// Whether the workshop lists `recipe`: one of its listing items was ever obtained.

@@ -1,5 +1,6 @@
 #include "support/item_errands.h"
 
+#include "battle/battle.h"
 #include "battle/encounter_zones.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/wanderer.h"
@@ -14,6 +15,7 @@
 #include "town/warp_rows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -51,34 +53,124 @@ namespace {
         return (InHubMenu(r) || EscapeToTown(r)) && ReachHubMenu(r) && WarpToPoint(r, point);
     }
 
+    /// An errand fails on bad luck no more often than this: once the enemies it beat held so many chances of its
+    /// drop that fewer drops than it wants come this seldom.
+    constexpr double kMissedDropOdds = 1e-6;
+    /// However rare its drop, an errand fights at most this many times the battles it was given.
+    constexpr int kMostBattlesFactor = 10;
+    /// Drop rates are in ten-thousandths at the least bonus a roll has (100 %).
+    constexpr double kDropRateScale = 10'000;
+
+    struct WantedDrop {
+        int item;
+        int count;
+    };
+
+    /// What a random battle's victory hands over beside the enemies' tables: floor 14's item 849, 3 victories in 100
+    /// until the party first holds one.
+    struct VictoryDrop {
+        int floor;
+        int item;
+        double perVictory;
+    };
+    constexpr VictoryDrop kVictoryDrops[] = { { 14, 849, 0.03 } };
+
+    double VictoryPromises(int floor, int item)
+    {
+        double promised = 0;
+        for (const VictoryDrop& drop : kVictoryDrops)
+            promised += drop.floor == floor && drop.item == item ? drop.perVictory : 0;
+        return promised;
+    }
+
+    /// The drops of `item` the enemies of the running battle hand over on average when all of them are beaten.
+    double DropsPromised(const CBattle& battle, int item)
+    {
+        double promised = 0;
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+            if (const CUnit* enemy = battle.units[slot].get())
+                for (const DropEntry& entry : enemy->DropTable)
+                    promised += entry.item == item ? entry.rate / kDropRateScale : 0;
+        }
+        return promised;
+    }
+
+    /// Whether fewer than `count` drops come less often than `kMissedDropOdds` from chances whose sum is `promised`:
+    /// the drops of many battles, each roll a small chance of one drop, come about as a Poisson count of that mean
+    /// (the bonuses only raise it), and fewer than `count` of them is the sum of its first `count` terms.
+    bool ChancesSpent(double promised, int count)
+    {
+        double term = std::exp(-promised);
+        double missed = 0;
+        for (int k = 0; k < count; ++k) {
+            missed += term;
+            term *= promised / (k + 1);
+        }
+        return missed <= kMissedDropOdds;
+    }
+
+    /// The battles of `FightUntil`; for a drop (`drop`), what the enemies beaten held of it says when to give up.
+    bool FightBattles(Replay& r, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what,
+        int point, const WantedDrop* drop)
+    {
+        const CParty& party = *r.harness().game().Party;
+        const CBattle& battle = *r.harness().game().Battle;
+        int battles = 0;
+        double promised = 0;
+        const auto heldOf = [&] {
+            char text[64];
+            std::snprintf(text, sizeof text, ", the enemies beaten holding %.1f of it by their drop rates", promised);
+            return drop ? std::string(text) : std::string();
+        };
+        const auto givingUp = [&] {
+            return battles >= maxBattles
+                && (!drop || promised == 0 || ChancesSpent(promised, drop->count)
+                    || battles >= kMostBattlesFactor * maxBattles);
+        };
+        while (!done()) {
+            if (!DungeonIdle(r) || r.Dungeon().Floor != floor) {
+                if (!OntoErrandFloor(r, floor, point))
+                    return false;
+                continue;
+            }
+            if (Worn(party)) {
+                if (!EscapeToTown(r))
+                    return false;
+                continue;
+            }
+            if (givingUp())
+                return r.Fail(what + ": not reached after " + std::to_string(battles) + " random battles on floor "
+                    + std::to_string(floor) + heldOf());
+            ++battles;
+            if (!StartRandomBattle(r))
+                return false;
+            const double atStake = drop ? DropsPromised(battle, drop->item) + VictoryPromises(floor, drop->item) : 0;
+            const std::int32_t won = party.BattlesWon;
+            bool lost = false;
+            if (!route::FightByPolicy(r, false, &lost) || !(lost || route::PlayOut(r)))
+                return false;
+            if (party.BattlesWon > won)
+                promised += atStake;
+        }
+        // The stage's log names what each errand cost in battles.
+        std::printf(
+            "errand: %s after %d random battles on floor %d%s\n", what.c_str(), battles, floor, heldOf().c_str());
+        return true;
+    }
+
 } // namespace
 
 bool FightUntil(
     Replay& r, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what, int point)
 {
-    const CParty& party = *r.harness().game().Party;
-    int battles = 0;
-    while (!done()) {
-        if (!DungeonIdle(r) || r.Dungeon().Floor != floor) {
-            if (!OntoErrandFloor(r, floor, point))
-                return false;
-            continue;
-        }
-        if (Worn(party)) {
-            if (!EscapeToTown(r))
-                return false;
-            continue;
-        }
-        if (battles++ == maxBattles)
-            return r.Fail(what + ": not reached after " + std::to_string(maxBattles) + " random battles on floor "
-                + std::to_string(floor));
-        bool lost = false;
-        if (!StartRandomBattle(r) || !route::FightByPolicy(r, false, &lost) || !(lost || route::PlayOut(r)))
-            return false;
-    }
-    // The stage's log names what each errand cost in battles.
-    std::printf("errand: %s after %d random battles on floor %d\n", what.c_str(), battles, floor);
-    return true;
+    return FightBattles(r, floor, done, maxBattles, what, point, nullptr);
+}
+
+bool FightForDrop(Replay& r, int floor, int item, int count, int maxBattles, const std::string& what, int point)
+{
+    const WantedDrop drop{ item, count };
+    return FightBattles(
+        r, floor, [&] { return EquipNum[item] >= count; }, maxBattles, what, point, &drop);
 }
 
 int CarrierOf(Replay& r, int item)
@@ -112,7 +204,7 @@ bool EarnDrop(Replay& r, int floor, int item, int count, int maxBattles)
             return false;
         const int carrier = CarrierOf(r, item);
         if (carrier == 0)
-            return FightUntil(r, floor, held, maxBattles, what);
+            return FightForDrop(r, floor, item, count, maxBattles, what);
         if (met == kWandererMeetings)
             return r.Fail("the wanderer " + std::to_string(carrier) + " that carries item " + std::to_string(item)
                 + " was met " + std::to_string(met) + " times without dropping it");

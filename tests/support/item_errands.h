@@ -17,6 +17,14 @@ namespace road {
 bool FightUntil(Replay& replay, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what,
     int point = 0);
 
+/// The same until `count` of `item`, which only the enemies' drops hand over, is in the bag. The errand gives up
+/// after `maxBattles` only once the enemies it beat held so many chances of the item by their drop rates that the
+/// drops would have come in all but one errand in a million (at once when none of them held any, and after ten times
+/// `maxBattles` in any case): a rare drop is fought for as long as its rarity asks, not for a count of battles sized
+/// for another item.
+bool FightForDrop(
+    Replay& replay, int floor, int item, int count, int maxBattles, const std::string& what, int point = 0);
+
 /// The roaming enemy of the party's floor whose drops hold `item`; 0 when none stands there.
 int CarrierOf(Replay& replay, int item);
 
@@ -25,7 +33,7 @@ int CarrierOf(Replay& replay, int item);
 bool BuyUpTo(Replay& replay, int item, int count, int floor);
 
 /// `count` of an item only battles hand over, on `floor`: the roaming enemy there that carries it beaten, else
-/// random battles until it drops, at most `maxBattles`.
+/// random battles until it drops (`FightForDrop`).
 bool EarnDrop(Replay& replay, int floor, int item, int count, int maxBattles);
 
 } // namespace road

@@ -11,14 +11,18 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "system/system.h"
+#include "tables/screen_labels.h"
 #include "title/title.h"
 #include "town/town.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -39,6 +43,18 @@ namespace {
     constexpr int kDownStairs = 2;
     constexpr int kCommandAttack = 0;
     constexpr int kCommandConcentrate = 3;
+    /// Turns the party gives without any enemy lowering its HP before a leg takes the battle for one it cannot end
+    /// its way: three rounds of a full front row.
+    constexpr int kCalmTurns = 12;
+
+    /// The HP of the whole party in the battle: it falls whenever an enemy hurts anyone.
+    std::int64_t PartyHp(const CBattle& battle)
+    {
+        std::int64_t hp = 0;
+        for (int slot = 0; slot < kPartySlots; ++slot)
+            hp += battle.units[slot] ? battle.units[slot]->Hp : 0;
+        return hp;
+    }
 
     CTown& Town(Replay& r)
     {
@@ -348,15 +364,32 @@ BattleEnd Fight(Replay& r, int command)
 {
     const CBattle& battle = *r.harness().game().Battle;
     r.Hold(0);
+    int chosen = command;
+    std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+    int calm = 0;
     for (int guard = 0; guard < 20000; ++guard) {
         const int scene = r.Sys().SceneCode;
         if (scene == CSystem::kSceneTown)
             return BattleEnd::Lost;
         if (DungeonIdle(r))
-            return BattleEnd::Won;
+            return chosen == labels::kEscape ? BattleEnd::Fled : BattleEnd::Won;
+        const bool choosing
+            = scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0;
+        if (choosing && battle.commandCursor == chosen) {
+            // A turn given: a party no enemy has hurt for a while cannot lose this battle as the leg wants, and a
+            // player who sees it leaves it: flees where the battle allows, else fights it out.
+            const std::int64_t hp = PartyHp(battle);
+            calm = hp < lowest ? 0 : calm + 1;
+            lowest = std::min(lowest, hp);
+            if (calm == kCalmTurns && chosen != kCommandAttack) {
+                chosen = battle.battleType == kBattleRandom ? labels::kEscape : kCommandAttack;
+                std::printf("stalemate: after %d turns unhurt at %lld HP, the party %s\n", calm,
+                    static_cast<long long>(hp), chosen == labels::kEscape ? "flees" : "fights it out");
+                continue;
+            }
+        }
         bool ok;
-        if (scene == CSystem::kSceneBattle && battle.state == CBattle::kStateCommand && battle.commandState == 0
-            && battle.commandCursor != command)
+        if (choosing && battle.commandCursor != chosen)
             ok = r.Press(DX_PAD_DOWN);
         else if (scene == CSystem::kSceneBattle || scene == CSystem::kSceneEvent)
             ok = r.Press(DX_PAD_DECIDE);
@@ -754,7 +787,8 @@ bool FallInBattle(Replay& r, int maxBattles)
             return false;
         switch (Fight(r, kCommandConcentrate)) {
         case BattleEnd::Lost: return ReachHubMenu(r);
-        case BattleEnd::Won: break;
+        case BattleEnd::Won:
+        case BattleEnd::Fled: break;
         case BattleEnd::Stuck: return false;
         }
     }

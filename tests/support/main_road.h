@@ -35,11 +35,13 @@ inline constexpr int kTalkFrames = 20000;
 /// The warp point of the first floor: a floor's points are numbered from its floor times a hundred.
 inline constexpr int kFirstFloorPoint = 100;
 
-/// How a battle fought by the legs ended: back on the floor, or in the town after the game over.
-enum class BattleEnd { Won, Lost, Stuck };
+/// How a battle fought by the legs ended: back on the floor, won or fled, or in the town after the game over.
+enum class BattleEnd { Won, Fled, Lost, Stuck };
 
 /// Chooses `command` (a row of the battle's command list) for every member, and the first enemy where it asks for a
-/// target, and clicks through the rest until the battle is over.
+/// target, and clicks through the rest until the battle is over. A battle in which no enemy hurts the party for a
+/// few rounds (enemies that only heal their own side never beat a party that only concentrates) is left as a player
+/// leaves it: fled where it is a random battle, else fought out with attacks.
 BattleEnd Fight(Replay& replay, int command);
 
 /// Whether the town's hub menu is up.

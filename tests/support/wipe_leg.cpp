@@ -27,29 +27,35 @@ namespace {
 
     /// Battles won in the zone in a row before the leg gives up: the party has outgrown it.
     constexpr int kWinsInARow = 3;
+    /// Battles a trip may leave because their enemies cannot beat the party (`Fight` flees them) before the leg
+    /// gives up on the zone.
+    constexpr int kFledPerTrip = 5;
     constexpr int kTripsPerLoss = 3;
 
-    enum class Ended { Lost, Won, Failed };
-
-    /// The running battle with every member only concentrating, played out to the town (lost) or the floor (won).
-    Ended Concentrate(Replay& r)
+    /// The running battle with every member only concentrating, played out to the town (lost) or the floor (won, or
+    /// fled where its enemies could not beat the party); `Stuck` once the run failed.
+    BattleEnd Concentrate(Replay& r)
     {
-        switch (Fight(r, labels::kConcentrate)) {
-        case BattleEnd::Won: return Ended::Won;
-        case BattleEnd::Lost: return ReachHubMenu(r) ? Ended::Lost : Ended::Failed;
-        case BattleEnd::Stuck: break;
-        }
-        return Ended::Failed;
+        const BattleEnd end = Fight(r, labels::kConcentrate);
+        return end != BattleEnd::Lost || ReachHubMenu(r) ? end : BattleEnd::Stuck;
     }
 
-    /// The walks' fighter: a battle outside the deep zone fought by the battle policy, one inside it lost on purpose.
-    /// False without a failure once a loss sent the party home, which ends the walk.
-    bool LoseInTheDeepZone(Replay& r)
+    /// The running battle: outside the deep zone fought by the battle policy (a loss fails), inside it lost on
+    /// purpose (`Concentrate`).
+    BattleEnd LoseIfDeep(Replay& r)
     {
         const CDungeon& d = r.Dungeon();
         if (!IsDeepZone(d.Floor, d.PosX, d.PosY))
-            return FightByPolicy(r);
-        return Concentrate(r) == Ended::Won;
+            return FightByPolicy(r) ? BattleEnd::Won : BattleEnd::Stuck;
+        return Concentrate(r);
+    }
+
+    /// The walks' fighter: `LoseIfDeep`, the walk going on after a battle won or left. False without a failure once
+    /// a loss sent the party home, which ends the walk.
+    bool LoseInTheDeepZone(Replay& r)
+    {
+        const BattleEnd end = LoseIfDeep(r);
+        return end == BattleEnd::Won || end == BattleEnd::Fled;
     }
 
 } // namespace
@@ -72,15 +78,18 @@ bool LoseUntil(Replay& r, int wipes)
         if (r.Dungeon().Floor != ground.floor)
             return r.Fail("point " + std::to_string(ground.point) + " is not on floor " + std::to_string(ground.floor));
         bool standing = WalkTo(r, ground.x, ground.y, LoseInTheDeepZone);
-        for (int inARow = 0; standing && party.Wipes == before;) {
+        for (int inARow = 0, fled = 0; standing && party.Wipes == before;) {
             if (inARow == kWinsInARow)
                 return r.Fail("the party won " + std::to_string(inARow) + " battles in a row in the deep zone of floor "
                     + std::to_string(ground.floor) + ": it no longer loses there");
-            standing = StartRandomBattle(r) && LoseInTheDeepZone(r);
-            if (standing) {
-                ++inARow;
-                ++won;
-            }
+            if (fled == kFledPerTrip)
+                return r.Fail("the party fled " + std::to_string(fled) + " battles in the deep zone of floor "
+                    + std::to_string(ground.floor) + " whose enemies could not beat it, on one trip");
+            const BattleEnd end = StartRandomBattle(r) ? LoseIfDeep(r) : BattleEnd::Stuck;
+            standing = end == BattleEnd::Won || end == BattleEnd::Fled;
+            inARow += end == BattleEnd::Won ? 1 : 0;
+            won += end == BattleEnd::Won ? 1 : 0;
+            fled += end == BattleEnd::Fled ? 1 : 0;
         }
         if (!r.Failure().empty())
             return false;

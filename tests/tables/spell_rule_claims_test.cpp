@@ -5,6 +5,7 @@
 // false claim of each kind.
 #include "spells/roster/roster_rule_rows.h"
 #include "spells/subclass/subclass_rule_rows.h"
+#include "support/claim_text.h"
 #include "support/table_text.h"
 
 #include <algorithm>
@@ -68,15 +69,10 @@ std::string FromLevelOne(Scaled s)
     return "(" + Text(first) + (s.perLevel < 0 ? "－" : "＋") + step + "(SLv－1))";
 }
 
+/// The stats of a mask as the spells' texts name them: the five as 全能力, the others one by one with ・.
 std::string StatsWord(unsigned stats)
 {
-    if (stats == kFiveStats)
-        return "全能力";
-    std::string words;
-    for (int k = 0; k < 7; ++k)
-        if (stats & (1u << k))
-            words += (words.empty() ? "" : "・") + std::string(kStatWords[k]);
-    return words;
+    return stats == kFiveStats ? "全能力" : claim_text::Joined(claim_text::StatWordsOf(stats), "・");
 }
 
 /// The part of a gauge a cut takes: "1/4", or "8％" where it is no one part.
@@ -391,12 +387,7 @@ TEST(SpellRuleClaims, EverySpellsOwnRuleIsStatedWithWhoseWhatHowMuchAndWhen)
 /// The prose of `spell` with its first `from` replaced by `to`; the test fails where the prose has no such words.
 std::string Planted(const CClassSkill& table, int spell, std::string_view from, std::string_view to)
 {
-    std::string text = SkillProse(table, spell);
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from << " is not in: " << text;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
+    return claim_text::Planted(SkillProse(table, spell), from, to);
 }
 
 TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)

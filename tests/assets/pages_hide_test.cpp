@@ -1,7 +1,8 @@
 // The pages a screen draws over another page, with the screen effects off: without the effect pass's levels step to
 // crush what a see-through plate lets through, each page's own plates must hide the page under them, and a list's
-// rows must lie on their list plate. The rows are found where the game draws them: the folder's picture of a row is
-// swapped for a solid key colour, and the rows are the pixels of the shot that come out in that colour.
+// rows must lie on their list plate. Both are found where the game draws them: the folder's picture of a row is
+// swapped for a solid key colour and the plate's for another (a plate the page fills with a colour of its own is
+// found by that colour), and each is the pixels of the shot that come out in its colour.
 #include "dungeon/event_list.h"
 #include "menu/menu.h"
 #include "party/character.h"
@@ -108,12 +109,37 @@ bool OpenTitlePage(GameHarness& harness, int entry, int page)
     return Presses(harness, { DX_PAD_DECIDE }) && harness.StepUntil(20, [&] { return title.TitleState == page; });
 }
 
+// The key colours the rows rule paints a list's rows and its plate with, in a game folder of their own: no picture of
+// the game is this pure, and adding one to itself keeps it.
+constexpr uint32_t kRowKey = 0xff00ff;
+constexpr uint32_t kPlateKey = 0x00ff00;
+
+// The plate key's ink, at whatever brightness the page draws its plate: green with no red or blue at all, which
+// the page's other green plates have.
+bool PlateKeyInk(uint32_t p)
+{
+    return (p >> 16 & 255) == 0 && (p & 255) == 0 && (p >> 8 & 255) >= 64;
+}
+
+// Where a list's rows must stand: the plate under them as the game draws it, found in the page's own frame by its
+// ink. A plate that is a picture is keyed; one the page fills with a colour of its own is found by that colour.
+struct ListPlate {
+    const char* picture = nullptr;
+    bool (*ink)(uint32_t) = PlateKeyInk;
+};
+
+// The special-item pages' band: dark red at alpha 220 over black.
+bool BandInk(uint32_t p)
+{
+    return (p >> 16 & 255) >= 100 && (p >> 8 & 255) < 40 && (p & 255) < 16;
+}
+
 struct PageCase {
     const char* name;
     bool title; // the title's pages: the seed and the lit menu word differ under them, not the party
     std::function<bool(GameHarness&)> open;
     std::function<void(Game&)> plates; // draws the page's own plates where the page places them
-    std::function<void(Game&)> listPlate = {}; // the plate under its list's rows, if it has one
+    ListPlate listPlate = {}; // the plate under its list's rows, if it has one
     const char* rowPicture = nullptr; // the picture the game draws each of the list's rows on
     std::function<void(Game&)> stage = {}; // what the page needs to show anything: items owned, a favourite stored
 };
@@ -230,7 +256,7 @@ const std::vector<PageCase>& Pages()
                 ItemsPlates(g);
                 Footer(g);
             },
-            ItemsPlates, "img1/System/ChoiceBar_L.png" },
+            ListPlate{ "img1/Party/EquipBase.png" }, "img1/System/ChoiceBar_L.png" },
         { "camp options", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 7, {}); },
             [](Game& g) { OptionRows(g, 160, 200, 8); } },
         { "camp escape, refused in the town", false,
@@ -261,7 +287,7 @@ const std::vector<PageCase>& Pages()
                 dx_draw_image(0, 440, g.Town->Shop_Other[3], 1);
                 Footer(g);
             },
-            [](Game& g) { dx_draw_image(0, 130, g.Town->Shop_Other[2], 1); }, "img1/Town/Shop_Other1.png",
+            ListPlate{ "img1/Town/Shop_Other2.png" }, "img1/Town/Shop_Other1.png",
             // Deep floors reached: the shop's whole stock, a list of all its rows.
             [](Game& g) { g.Party->DeepestFloor = 20; } },
         { "the shop's sell list", false,
@@ -275,14 +301,13 @@ const std::vector<PageCase>& Pages()
                 dx_draw_image(0, 440, g.Town->Shop_Other[3], 1);
                 Footer(g);
             },
-            [](Game& g) { dx_draw_image(0, 90, g.Town->Shop_Other[2], 1); }, "img1/System/ChoiceBar_L.png" },
+            ListPlate{ "img1/Town/Shop_Other2.png" }, "img1/System/ChoiceBar_L.png" },
         { "the workshop's recipes", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE }, ShopFacility::kRecipeList);
             },
-            RecipePlates, [](Game& g) { dx_draw_image(0, 132, g.Town->Shop_Other[6], 1); }, "img1/Town/Shop_Other7.png",
-            OpenWorkshop },
+            RecipePlates, ListPlate{ "img1/Town/Shop_Other6.png" }, "img1/Town/Shop_Other7.png", OpenWorkshop },
         { "the workshop's question", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
@@ -297,8 +322,7 @@ const std::vector<PageCase>& Pages()
             },
             // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
             // its plates.
-            SpecialItemRows, [](Game&) { dx_draw_box(0, 253, kWidth, 488, 0, 1); }, "img1/System/ChoiceBar_L1.png",
-            OwnSpecialItems },
+            SpecialItemRows, ListPlate{ nullptr, BandInk }, "img1/System/ChoiceBar_L1.png", OwnSpecialItems },
         { "the level-up special item's target", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
@@ -460,7 +484,6 @@ const std::vector<PageCase>& Pages()
 struct PageShot {
     std::vector<uint32_t> pixels;
     std::vector<bool> plates; // the solid inside of the page's plates
-    ScreenRect list = {}; // the bounds of its list plate
 };
 
 std::vector<uint32_t> BackBuffer()
@@ -512,10 +535,7 @@ ScreenRect Bounds(const std::vector<bool>& covered)
     return a;
 }
 
-// The key the rows' picture is swapped for: no picture of the game is this pure, and adding it to itself keeps it.
-constexpr uint32_t kRowKey = 0xff00ff;
-
-// The bounds of the pixels in the key colour, and how many there are.
+// The bounds of the pixels in the rows' key colour, and how many there are.
 ScreenRect KeyBounds(const std::vector<uint32_t>& pixels, int& count)
 {
     std::vector<bool> keyed(pixels.size());
@@ -527,38 +547,66 @@ ScreenRect KeyBounds(const std::vector<uint32_t>& pixels, int& count)
     return Bounds(keyed);
 }
 
-// A private game folder whose picture `relative` is painted anew at its own size, by default a solid block of the
-// key colour: the folder's links are opened up along the path so the generated folder itself is left as it is.
-std::string KeyedFolder(
-    const std::string& relative, const std::function<void(platform::Surface&)>& paint = [](platform::Surface& p) {
-        std::fill(p.pixels.begin(), p.pixels.end(), 0xff000000u | kRowKey);
-    })
+// A picture of the game folder and how it is painted anew, at its own size.
+struct Repaint {
+    std::string relative;
+    std::function<void(platform::Surface&)> paint;
+};
+
+// Every pixel of a picture in the colour `key`.
+std::function<void(platform::Surface&)> Solid(uint32_t key)
+{
+    return [key](platform::Surface& p) { std::fill(p.pixels.begin(), p.pixels.end(), 0xff000000u | key); };
+}
+
+// The picture's ink in the colour `key`, opaque; what it leaves clear stays clear.
+std::function<void(platform::Surface&)> InkKeyed(uint32_t key)
+{
+    return [key](platform::Surface& p) {
+        for (uint32_t& pixel : p.pixels)
+            pixel = (pixel >> 24) != 0 ? 0xff000000u | key : 0;
+    };
+}
+
+// A private game folder whose pictures are painted anew: the folder's links are opened up along each picture's path
+// (once, where two pictures share a folder) so that the generated folder itself is left as it is.
+std::string KeyedFolder(const std::vector<Repaint>& repaints)
 {
     namespace fs = std::filesystem;
     const fs::path folder = PrivateGeneratedGameFolder();
     const fs::path generated = GeneratedGameFolder();
-    fs::path inside;
-    const fs::path parent = fs::path(relative).parent_path();
-    for (const fs::path& part : parent) {
-        inside /= part;
-        fs::remove(folder / inside);
-        fs::create_directory(folder / inside);
-        for (const fs::directory_entry& entry : fs::directory_iterator(generated / inside)) {
-            const fs::path link = folder / inside / entry.path().filename();
-            if (entry.is_directory())
-                fs::create_directory_symlink(entry.path(), link);
-            else
-                fs::create_symlink(entry.path(), link);
+    for (const Repaint& repaint : repaints) {
+        fs::path inside;
+        for (const fs::path& part : fs::path(repaint.relative).parent_path()) {
+            inside /= part;
+            if (!fs::is_symlink(folder / inside))
+                continue;
+            fs::remove(folder / inside);
+            fs::create_directory(folder / inside);
+            for (const fs::directory_entry& entry : fs::directory_iterator(generated / inside)) {
+                const fs::path link = folder / inside / entry.path().filename();
+                if (entry.is_directory())
+                    fs::create_directory_symlink(entry.path(), link);
+                else
+                    fs::create_symlink(entry.path(), link);
+            }
         }
+        platform::Surface picture;
+        std::string error;
+        if (!platform::ReadPng((generated / repaint.relative).string(), picture, error))
+            throw std::runtime_error(error);
+        repaint.paint(picture);
+        fs::remove(folder / repaint.relative);
+        platform::WritePng((folder / repaint.relative).string(), picture);
     }
-    platform::Surface picture;
-    std::string error;
-    if (!platform::ReadPng((generated / relative).string(), picture, error))
-        throw std::runtime_error(error);
-    paint(picture);
-    fs::remove(folder / relative);
-    platform::WritePng((folder / relative).string(), picture);
     return folder.string();
+}
+
+// A private game folder whose picture `relative` is painted anew, by default a solid block of the rows' key.
+std::string KeyedFolder(
+    const std::string& relative, const std::function<void(platform::Surface&)>& paint = Solid(kRowKey))
+{
+    return KeyedFolder(std::vector<Repaint>{ { relative, paint } });
 }
 
 // The shots are written for a look when PAGES_SHOT_DIR names a folder: the page as shot, and a frame later with
@@ -622,8 +670,6 @@ bool ShootPage(const PageCase& page, Under under, PageShot& shot, const std::str
     harness->StepFrames(40);
     shot.pixels = BackBuffer();
     shot.plates = Inside(Coverage(page.plates, harness->game()));
-    if (page.listPlate)
-        shot.list = Bounds(Coverage(page.listPlate, harness->game()));
     if (under == Under::Few && folder.empty())
         KeepShot(page, *harness, shot.pixels);
     return true;
@@ -653,7 +699,10 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
                               << where.bottom << ")";
         if (page.rowPicture == nullptr)
             continue;
-        const std::string folder = KeyedFolder(page.rowPicture);
+        std::vector<Repaint> keys{ { page.rowPicture, Solid(kRowKey) } };
+        if (page.listPlate.picture != nullptr)
+            keys.push_back({ page.listPlate.picture, InkKeyed(kPlateKey) });
+        const std::string folder = KeyedFolder(keys);
         PageShot keyed;
         const bool opened = ShootPage(page, Under::Few, keyed, folder);
         std::error_code ignored;
@@ -661,7 +710,10 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
         ASSERT_TRUE(opened) << "the page did not open with its rows keyed";
         int keyPixels = 0;
         const ScreenRect r = KeyBounds(keyed.pixels, keyPixels);
-        const ScreenRect& l = few.list;
+        std::vector<bool> plate(keyed.pixels.size());
+        for (size_t i = 0; i < plate.size(); ++i)
+            plate[i] = page.listPlate.ink(keyed.pixels[i]);
+        const ScreenRect l = Bounds(plate);
         EXPECT_GT(keyPixels, 1000) << "the page drew next to none of its rows";
         EXPECT_TRUE(r.left >= l.left && r.top >= l.top && r.right <= l.right && r.bottom <= l.bottom)
             << "rows (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") outside their "
@@ -674,10 +726,7 @@ TEST(PageOverPage, PagesHideWhatIsUnder)
 // lines, and the slot header's play-time line under the save question's answers.
 TEST(PageOverPage, ThePageUnderStaysHidden)
 {
-    const auto inkKeyed = [](platform::Surface& p) {
-        for (uint32_t& pixel : p.pixels)
-            pixel = (pixel >> 24) != 0 ? 0xff000000u | kRowKey : 0;
-    };
+    const auto inkKeyed = InkKeyed(kRowKey);
     struct HiddenCase {
         const char* page;
         std::string picture; // a picture of the page under
@@ -768,10 +817,7 @@ TEST(PageOverPage, FavouriteArrowsPointTheWayTheFormationIsCopied)
 // list's first row: its footprint is where a shot with the ring's ink keyed differs from the plain shot.
 TEST(PageOverPage, ListIconRingsClearTheHelpLineAndTheFirstRow)
 {
-    const auto inkKeyed = [](platform::Surface& p) {
-        for (uint32_t& pixel : p.pixels)
-            pixel = (pixel >> 24) != 0 ? 0xff000000u | kRowKey : 0;
-    };
+    const auto inkKeyed = InkKeyed(kRowKey);
     struct RingCase {
         const char* page;
         int firstRow; // the top of the list's first row

@@ -9,6 +9,8 @@
 #include "town/town.h"
 #include "town/warp_rows.h"
 
+#include <algorithm>
+
 namespace {
 
 // The town's pages in the states a player meets later: the save page over a used slot, a level-up from 125 to 126
@@ -131,10 +133,39 @@ void LateWarpList(Gallery& g)
     flags = kept;
 }
 
+// The notice of an achievement come true, shown on the way back to the hub, and the list of its rewards. Fifty
+// battles won are written for the visit (the gallery's run wins fewer) and put back; what the game then unlocks and
+// pays stays, as a player's would.
+void AchievementNotice(Gallery& g)
+{
+    CParty& party = *g.GameState().Party;
+    CTown& town = *g.GameState().Town;
+    const int won = party.BattlesWon;
+    party.BattlesWon = std::max(won, 50);
+    if (g.Leg(road::EnterFacility(g.Road(), CTown::kDungeonEntry - 1, town.EntryState), "the dungeon entry")
+        && g.PressUntil(
+            DX_PAD_CANCEL, 60, [&] { return town.TownFacility == CTown::kHub; }, "the hub")
+        && g.StepUntil(
+            10, [&] { return town.HubState == CTown::kHubNotice; }, "the achievement notice")) {
+        // Once the cells' flash has faded and the cell come true is marked.
+        g.Road().Step(90);
+        g.Shot("town-achievement-notice");
+        if (g.StepUntil(
+                200, [&] { return town.HubState == CTown::kHubRewardList; }, "the rewards")) {
+            g.Road().Step(20);
+            g.Shot("town-achievement-rewards");
+            g.PressUntil(
+                DX_PAD_DECIDE, 60, [&] { return town.HubState == CTown::kHubMenu; }, "the hub menu");
+        }
+    }
+    party.BattlesWon = won;
+}
+
 } // namespace
 
 void LaterTownPages(Gallery& g)
 {
+    AchievementNotice(g);
     SavePage(g);
     LevelUpPages(g);
     StatusUpUnaffordable(g);

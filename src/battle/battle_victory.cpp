@@ -9,6 +9,7 @@
 #include "persistence/field_bounds.h"
 #include "platform/dx.h"
 #include "system/system.h"
+#include "tables/bonus_card_rows.h"
 #include "tables/equip_list.h"
 #include "tables/inventory.h"
 #include "tables/passive_rule_rows.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kTallyFrames = 120;
 constexpr int kVictoryLeaveFrames = 60;
 constexpr int kVictoryBgm = 280;
-constexpr int kMaxBonusItems = 25;
 constexpr int kMaxBonusWins = 50;
 constexpr int kWandererWithEvent = 61;
 constexpr int kWandererEvent = 619;
@@ -45,7 +45,9 @@ int BonusOf(const CBattle& b, const passive_rule::RewardBonus& row)
 
 int CBattle::DiveBonus(int item) const
 {
-    return std::min(EquipNum[item], kMaxBonusItems) + 2 * std::min(dungeon->DiveWins, kMaxBonusWins);
+    const bonus_cards::CardRow card = bonus_cards::For(item);
+    return card.percentPerCard * std::min(EquipNum[item], card.cardsCounted)
+        + 2 * std::min(dungeon->DiveWins, kMaxBonusWins);
 }
 
 int CBattle::ExpBonus() const

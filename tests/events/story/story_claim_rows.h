@@ -4,9 +4,11 @@
 // bears out: a new line that names an item's source or someone's weapon gets its row here.
 #pragma once
 
+#include "support/item_sources.h"
+
 namespace story_claims {
 
-enum class Source { Drop, Shop, Chest, Reward };
+using item_sources::Source;
 
 /// A line that names where an item comes from. Item 0 is a line that speaks of no one item (素材, 良い品, a lost
 /// thing, a reward that is no item), held only to saying what its row says. Floor 0 is anywhere in the tower; a

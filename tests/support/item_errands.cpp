@@ -1,11 +1,13 @@
 #include "support/item_errands.h"
 
 #include "battle/battle.h"
+#include "battle/encounter_rows.h"
 #include "battle/encounter_zones.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/wanderer.h"
 #include "enemies/boss_enemy_rows.h"
 #include "party/party.h"
+#include "support/item_sources.h"
 #include "support/main_road.h"
 #include "support/route_driver.h"
 #include "support/side_roads.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 
 namespace road {
 namespace {
@@ -109,6 +112,20 @@ namespace {
         return missed <= kMissedDropOdds;
     }
 
+    /// Whether a random battle of `floor` can hand `item` over: an enemy of the floor's encounters drops it, or the
+    /// floor's victories do.
+    bool FloorDrops(int floor, int item)
+    {
+        if (VictoryPromises(floor, item) > 0)
+            return true;
+        const std::set<int> droppers = item_sources::DroppersOf(item);
+        return std::ranges::any_of(kEncounterRows, [&](const EncounterRow& row) {
+            return row.floor == floor && std::ranges::any_of(row.candidates, [&](const EncounterCandidate& c) {
+                return c.number != 0 && droppers.contains(c.number);
+            });
+        });
+    }
+
     /// The battles of `FightUntil`; for a drop (`drop`), what the enemies beaten held of it says when to give up.
     bool FightBattles(Replay& r, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what,
         int point, const WantedDrop* drop)
@@ -127,6 +144,9 @@ namespace {
                 && (!drop || promised == 0 || ChancesSpent(promised, drop->count)
                     || battles >= kMostBattlesFactor * maxBattles);
         };
+        if (drop && !done() && !FloorDrops(floor, drop->item))
+            return r.Fail(what + ": no random battle of floor " + std::to_string(floor) + " hands over item "
+                + std::to_string(drop->item));
         while (!done()) {
             if (!DungeonIdle(r) || r.Dungeon().Floor != floor) {
                 if (!OntoErrandFloor(r, floor, point))

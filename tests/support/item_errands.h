@@ -17,11 +17,11 @@ namespace road {
 bool FightUntil(Replay& replay, int floor, const std::function<bool()>& done, int maxBattles, const std::string& what,
     int point = 0);
 
-/// The same until `count` of `item`, which only the enemies' drops hand over, is in the bag. The errand gives up
-/// after `maxBattles` only once the enemies it beat held so many chances of the item by their drop rates that the
-/// drops would have come in all but one errand in a million (at once when none of them held any, and after ten times
-/// `maxBattles` in any case): a rare drop is fought for as long as its rarity asks, not for a count of battles sized
-/// for another item.
+/// The same until `count` of `item`, which only the enemies' drops hand over, is in the bag. The errand gives up at
+/// once where no enemy of the floor's random battles drops the item; else after `maxBattles` only once the enemies it
+/// beat held so many chances of the item by their drop rates that the drops would have come in all but one errand in
+/// a million (right after `maxBattles` when none of those it met held any, and after ten times `maxBattles` in any
+/// case): a rare drop is fought for as long as its rarity asks, not for a count of battles sized for another item.
 bool FightForDrop(
     Replay& replay, int floor, int item, int count, int maxBattles, const std::string& what, int point = 0);
 

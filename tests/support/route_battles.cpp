@@ -23,6 +23,61 @@ namespace {
     /// The tries a story battle is given: the first and the game-over screen's rematches.
     constexpr int kStoryTries = 5;
 
+    /// Frames a battle may go without moving before it is given up: far more than the longest round of actions.
+    constexpr int kStandStillFrames = 20000;
+
+    /// Whether a battle still moves: a unit beaten or brought in, or either side's HP at a new low since the last
+    /// such change. A long battle that moves (a boss that copies itself at half HP, beaten one copy at a time) is
+    /// played out; one where each side heals what the other takes stands still.
+    class Progress {
+    public:
+        explicit Progress(const CBattle& battle) : battle(battle) {}
+
+        /// True when the frame just played moved the battle.
+        bool Moved()
+        {
+            const Side party = Read(0, kPartySlots);
+            const Side enemies = Read(kFirstEnemySlot, kSlotCount);
+            bool moved = party.units != lowParty.units || enemies.units != lowEnemies.units;
+            if (moved) {
+                lowParty = party;
+                lowEnemies = enemies;
+                return true;
+            }
+            if (party.hp < lowParty.hp) {
+                lowParty.hp = party.hp;
+                moved = true;
+            }
+            if (enemies.hp < lowEnemies.hp) {
+                lowEnemies.hp = enemies.hp;
+                moved = true;
+            }
+            return moved;
+        }
+
+    private:
+        struct Side {
+            int units = -1;
+            std::int64_t hp = 0;
+        };
+
+        Side Read(int first, int end) const
+        {
+            Side side{ 0, 0 };
+            for (int slot = first; slot < end; ++slot) {
+                if (const CUnit* unit = battle.units[slot].get(); unit && unit->Hp > 0) {
+                    ++side.units;
+                    side.hp += unit->Hp;
+                }
+            }
+            return side;
+        }
+
+        const CBattle& battle;
+        Side lowParty;
+        Side lowEnemies;
+    };
+
     /// The front row's status-up steps and worn items, for the table of the story's fights.
     std::string FrontBuild(const CBattle& battle, const CParty& party)
     {
@@ -123,7 +178,9 @@ bool FightOut(Replay& r, bool forced, bool* lost)
     int frame = 0;
     int tries = 1;
     for (;; ++tries) {
-        for (frame = 0; frame < kPlayFrames && !over(); ++frame) {
+        Progress progress(battle);
+        frame = 0;
+        for (int still = 0; still < kStandStillFrames && !over(); ++frame) {
             // Read at the first command, before anyone falls: a lost battle's report names the line-up it began
             // with, and a won one the front row it began with.
             if (!told && battle.state == CBattle::kStateCommand) {
@@ -134,6 +191,7 @@ bool FightOut(Replay& r, bool forced, bool* lost)
             const int press = policy.NextPress();
             if (!(press != 0 ? r.Press(press) : r.Step()))
                 return false;
+            still = progress.Moved() ? 0 : still + 1;
         }
         if (battle.state != CBattle::kStateDefeat || battle.battleType != kBattleEventRetry || tries == kStoryTries)
             break;
@@ -205,7 +263,8 @@ bool FightOut(Replay& r, bool forced, bool* lost)
         std::printf("close: %s, won after %d frames\n", drive->closeFight.c_str(), frame);
     }
     if (!over())
-        return r.Fail("the battle never ended: " + lineUp);
+        return r.Fail("the battle stood still for " + std::to_string(kStandStillFrames) + " frames after "
+            + std::to_string(frame) + ": " + lineUp + "; left standing:" + StandingEnemies(battle));
     return LeaveBattle(r, "the victory played out");
 }
 

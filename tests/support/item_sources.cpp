@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace item_sources {
 
@@ -60,9 +61,19 @@ const Story& TheStory()
                 s.lines.push_back({ number, line.step, line.speaker, line.text });
             if (script.gift != 0)
                 s.handedOver.insert(script.gift);
+            // A material handed over is used up by the talk that shows its notice.
+            for (const TalkStep& step : script.steps)
+                if (step.kind == TalkStepKind::HandOverNotice)
+                    s.usedUp.push_back({ step.value });
             for (const Ending& ending : script.endings) {
                 AddHandedOver(ending.stores, s.handedOver);
                 AddHandedOver(ending.firstFrameStores, s.handedOver);
+                std::set<int> used;
+                for (const Store& store : ending.stores)
+                    if (store.kind == StoreKind::ItemZero || store.kind == StoreKind::ItemSubtract)
+                        used.insert(store.id);
+                if (!used.empty())
+                    s.usedUp.push_back(std::move(used));
             }
             for (const OverlayRow& overlay : script.overlays)
                 AddHandedOver(overlay.stores, s.handedOver);

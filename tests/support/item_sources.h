@@ -24,6 +24,8 @@ struct StoryLine {
 struct Story {
     std::vector<StoryLine> lines;
     std::set<int> handedOver;
+    /// The items each ending takes from the bag together, where it takes any: what one exchange or repair uses up.
+    std::vector<std::set<int>> usedUp;
     std::map<int, std::set<int>> fought; ///< by the floor of the event
 };
 

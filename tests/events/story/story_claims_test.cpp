@@ -2,6 +2,7 @@
 // drops, the shop's goods, the chests' contents and what the events hand over, and every line that names a member's
 // weapon or art against the member's own spells and the roles the story bible gives them. The lines are read from
 // every scripted event the factory makes; which item or member a claim is about comes from story_claim_rows.h.
+#include "dungeon/floor_count.h"
 #include "dungeon/floor_rows.h"
 #include "dungeon/placement_rows.h"
 #include "events/core/event_script.h"
@@ -10,6 +11,7 @@
 #include "story_claim_rows.h"
 #include "support/item_sources.h"
 #include "support/param_name.h"
+#include "tables/asset_names.h"
 #include "tables/equip_list.h"
 
 #include <cctype>
@@ -505,9 +507,75 @@ std::string Listed(const std::vector<std::string>& faults)
     return out;
 }
 
+/// A line that names a floor by its name (the floor table's: 「陽炎の祭壇」) and gives it a number (第五階層, この階,
+/// 次の階), or speaks of it as here (「ここが…」, 「この空の果て」), holds to the floor that name is.
+std::vector<std::string> FloorNameFaults(std::span<const StoryLine> lines)
+{
+    constexpr std::string_view kHereWords[] = { "ここが", "ここが、", "ここは", "この" };
+    std::vector<std::string> faults;
+    for (const StoryLine& line : lines) {
+        const int here = PlacedOn(line.event);
+        for (int floor = 1; floor <= kFloorCount; ++floor) {
+            const std::string name = FloorName(floor);
+            const std::size_t at = line.text.find(name);
+            if (at == std::string::npos)
+                continue;
+            const std::string floorName = "「" + name + "」 (floor " + std::to_string(floor) + ")";
+            for (const NamedFloor& named : NamedFloors(line.text, here))
+                if (named.floor > 0 && named.floor != floor)
+                    faults.push_back(Where(line) + "calls " + floorName + " 「" + named.word + "」, floor "
+                        + std::to_string(named.floor));
+            const std::string_view before = std::string_view(line.text).substr(0, at);
+            const bool spokenOfAsHere
+                = std::ranges::any_of(kHereWords, [&](auto word) { return before.ends_with(word); });
+            if (spokenOfAsHere && here != 0 && here != floor)
+                faults.push_back(Where(line) + "speaks of " + floorName + " as here, on floor " + std::to_string(here));
+        }
+    }
+    return faults;
+}
+
+/// A line that speaks of mending something (直す) and names items speaks of what one of the story's exchanges uses
+/// up: 「直すには…銀の懐中時計と、祈りの首飾り」 holds while one ending takes both.
+std::vector<std::string> RepairFaults(std::span<const StoryLine> lines)
+{
+    std::vector<std::string> faults;
+    for (const StoryLine& line : lines) {
+        // 出直す is setting out again, not mending.
+        if (line.text.find("直") == std::string::npos || line.text.find("出直") != std::string::npos)
+            continue;
+        std::set<int> named;
+        for (const Named& n : NamedItems(line.text))
+            named.insert(n.item);
+        if (named.empty())
+            continue;
+        const bool usedTogether = std::ranges::any_of(
+            TheStory().usedUp, [&](const std::set<int>& used) { return std::ranges::includes(used, named); });
+        if (!usedTogether) {
+            std::string items;
+            for (const int item : named)
+                items += " " + std::to_string(item);
+            faults.push_back(Where(line) + "names items no ending uses up together to mend anything:" + items);
+        }
+    }
+    return faults;
+}
+
 TEST(StoryClaimsTest, EverySourceALineNamesIsWhereTheGameHasTheItem)
 {
     const std::vector<std::string> faults = SourceFaults(TheStory().lines, kSourceClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryFloorALineNamesByItsNameIsThatFloor)
+{
+    const std::vector<std::string> faults = FloorNameFaults(TheStory().lines);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryMendALineSpeaksOfUsesUpTheItemsItNames)
+{
+    const std::vector<std::string> faults = RepairFaults(TheStory().lines);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
@@ -593,6 +661,8 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     }
     std::vector<std::string> faults = SourceFaults(lines, sources);
     std::ranges::copy(ArtFaults(lines, arts), std::back_inserter(faults));
+    std::ranges::copy(FloorNameFaults(lines), std::back_inserter(faults));
+    std::ranges::copy(RepairFaults(lines), std::back_inserter(faults));
     const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
     EXPECT_TRUE(std::ranges::any_of(
         faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
@@ -627,6 +697,12 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         "does come from the shop" },
     Planted{ "ADropInWordsOnly", 616, 30, "魔物が落とすこともあるんだよね？", {}, {},
         "its row says it names the shop, and its words do not" },
+    Planted{ "AFloorNameWithAnotherNumber", 1011, 270, "陽炎の祭壇、第六階層で別れてから、@一人でここまで来たんだ……。",
+        {}, {}, "calls 「陽炎の祭壇」 (floor 5) 「第六階層」, floor 6" },
+    Planted{ "AFloorNameSpokenOfAsHere", 1011, 270, "ここが陽炎の祭壇……。@一人でここまで来たんだ……。", {}, {},
+        "speaks of 「陽炎の祭壇」 (floor 5) as here, on floor 10" },
+    Planted{ "AMendOfOtherItems", 213, 120, "ただ、直すには材料が要りますの。@銀の懐中時計と、星の砂。", {}, {},
+        "names items no ending uses up together to mend anything: 820 824" },
     Planted{ "AnArchersBow", 417, 10, "……動くな。@矢は、もうつがえてある。", {}, ArtClaim{ 417, 10, Bow, 33 },
         "gives ハルカ・シノノメ (33) a bow: no spell of theirs shows it; the story bible's roles give them none" },
     Planted{ "ABowInWordsOnly", 417, 10, "……動くな。@矢は、もうつがえてある。", {}, {},

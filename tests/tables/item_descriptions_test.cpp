@@ -110,8 +110,9 @@ TEST(ItemDescriptions, MagicNamedInADescriptionIsAStatTheItemChanges)
 {
     const CEquipList list;
     for (int id = 1; id < shop::kFirstMaterial; ++id) {
-        if (list.EquipText1[id] != nullptr && OwnWords(list, id).find("魔力") != npos)
+        if (list.EquipText1[id] != nullptr && OwnWords(list, id).find("魔力") != npos) {
             EXPECT_TRUE(ChangesStat(id, kMagicStat)) << id << " " << list.EquipName[id] << ": " << OwnWords(list, id);
+        }
     }
 }
 

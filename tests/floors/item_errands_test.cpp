@@ -51,7 +51,7 @@ TEST(ItemErrandTest, AShopItemIsBoughtWithMoneyTheFirstFloorsBattlesWon)
     EXPECT_TRUE(road::InHubMenu(replay));
 }
 
-TEST(ItemErrandTest, ADropThatNeverComesFailsNamingTheItemAfterItsBattles)
+TEST(ItemErrandTest, ADropNoBattleOfTheFloorHandsOverFailsAtOnceNamingTheItem)
 {
     GameHarness harness(HarnessData::Generated, 20261215);
     Replay replay(harness, "errand-drop-missed");
@@ -60,10 +60,10 @@ TEST(ItemErrandTest, ADropThatNeverComesFailsNamingTheItemAfterItsBattles)
 
     EXPECT_FALSE(road::EarnDrop(replay, 1, kFloorFourteenDrop, 1, 2));
     EXPECT_NE(
-        replay.Failure().find("item 849 dropped: not reached after 2 random battles on floor 1"), std::string::npos)
+        replay.Failure().find("item 849 dropped: no random battle of floor 1 hands over item 849"), std::string::npos)
         << replay.Failure();
     EXPECT_EQ(EquipNum[kFloorFourteenDrop], 0);
-    EXPECT_EQ(harness.game().Party->BattlesWon, won + 2) << "the errand fought its battles";
+    EXPECT_EQ(harness.game().Party->BattlesWon, won) << "no battle was fought for a drop the floor never hands over";
 }
 
 TEST(ItemErrandTest, ADropTheEnemiesHoldIsFoughtForPastItsBattlesUntilItsChancesAreSpent)

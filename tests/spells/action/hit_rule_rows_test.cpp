@@ -2,9 +2,11 @@
 // number its row gives: a class that writes its own number instead of reading its row fails here, whatever its text
 // says.
 #include "battle/battle_start.h"
+#include "spells/basic/basic_rows.h"
 #include "spells/roster/roster_rule_rows.h"
 #include "spells/subclass/subclass_rule_rows.h"
 #include "support/caster_fixture.h"
+#include "support/scripted_random.h"
 
 #include <algorithm>
 #include <array>
@@ -311,6 +313,220 @@ TEST(HitRuleRows, EveryMpBurnScalesTheChangesByTheMpPastItsRowsMark)
         EXPECT_EQ(w.battle->pendingHp[kFoe], 1000 + 1000 * b->percentPerMp * (50 - b->above) / 100);
         EXPECT_EQ(w.Unit(kCaster).Mp, 0);
     }
+}
+
+TEST(HitRuleRows, TheGambleWinsBelowTheChanceItsRowAddsUp)
+{
+    const Gamble& g = roster_rules::kStrongFlashGamble;
+    // Two foes standing, one knock-out, the caster at 700 of 1000 HP, a poisoned ally and the target's one down.
+    const int chance
+        = g.base + g.perKnockout + 30 / g.lostHpShare + g.manyFoes + g.perPartyAffliction + g.perTargetAffliction;
+    for (const int roll : { chance - 1, chance }) {
+        SCOPED_TRACE(roll);
+        RuleWorld w;
+        w.battle->partyKnockouts = 1;
+        w.Unit(kCaster).Hp = 700;
+        w.Entry(kAlly, kEffectPoison) = 5;
+        w.Entry(kFoe, kEffectAttackChange) = -10;
+        w.battle->pendingHp[kFoe] = 200;
+        ScriptedRandom rng({ { 99, roll } });
+        w.Cast(g.spell, 1);
+        EXPECT_EQ(w.battle->pendingHp[kFoe], roll < chance ? 200 * g.multiplier : 200);
+    }
+}
+
+TEST(HitRuleRows, TheAilingOnlyBlastHitsTheAilingAndFreesEveryone)
+{
+    const AilingOnly& only = roster_rules::kNetherBurstFear;
+    RuleWorld w;
+    w.Entry(kFoe, only.ailment) = 100;
+    w.Entry(kAlly, only.ailment) = 50;
+    w.battle->pendingHp[kFoe] = w.battle->pendingHp[kOtherFoe] = 1000;
+    w.Cast(only.spell, 1);
+    EXPECT_EQ(w.battle->pendingHp[kFoe], 1000);
+    EXPECT_EQ(w.battle->pendingHp[kOtherFoe], 0);
+    for (const int slot : kSlots)
+        EXPECT_EQ(w.Entry(slot, only.ailment), 0) << "slot " << slot;
+}
+
+TEST(HitRuleRows, TheGaugeSetWritesItsRowsGaugeOnItsReach)
+{
+    const GaugeSet& set = roster_rules::kStormHealFill;
+    for (const int level : kLevels) {
+        SCOPED_TRACE(level);
+        RuleWorld w(kAlly);
+        for (const int slot : kSlots)
+            w.battle->gauges[slot] = 3000;
+        w.Cast(set.spell, level);
+        for (const int slot : kSlots)
+            EXPECT_EQ(w.battle->gauges[slot], Reaches(w, set.reach, slot) ? At(set.gauge, level) : 3000)
+                << "slot " << slot;
+    }
+}
+
+TEST(HitRuleRows, EveryMaxHpHealHealsItsReachByItsRowsShare)
+{
+    for (const MaxHpHeal* h : { &roster_rules::kShadowHealHeal, &roster_rules::kForestCircleHeal }) {
+        SCOPED_TRACE(h->spell);
+        RuleWorld w(kAlly);
+        w.Cast(h->spell, 1);
+        for (const int slot : { kCaster, kAlly, kReserve })
+            EXPECT_EQ(w.battle->pendingHp[slot],
+                Reaches(w, h->reach, slot) ? -1000 * h->share.numerator / h->share.denominator : 0)
+                << "slot " << slot;
+    }
+}
+
+TEST(HitRuleRows, TheCuresRollAtTheirRowsChanceAndHealTheCuredByItsShare)
+{
+    const CureHeal& cure = roster_rules::kStormBlessingCure;
+    for (const int level : kLevels) {
+        const int chance = At(cure.cureChance, level);
+        SCOPED_TRACE(level);
+        RuleWorld w;
+        ScriptedRandom rng({ { 99, chance - 1 }, { 99, chance } });
+        w.battle->CreateSpell(cure.spell, level, w.battle.get());
+        EXPECT_GE(w.battle->currentSpell->effects[kEffectParalysis].chance, 10000) << "the roll below the chance";
+        EXPECT_LT(w.battle->currentSpell->effects[kEffectHeaviness].chance, 10000) << "the roll at the chance";
+        w.Unit(kAlly).Hp = 100;
+        w.Unit(kCaster).Hp = 100;
+        w.battle->appliedEffects[kAlly][kEffectParalysis] = -1;
+        w.battle->currentSpell->OnHit();
+        EXPECT_EQ(w.Unit(kAlly).Hp, std::min<int64_t>(100 + 1000 * At(cure.healPercent, level) / 100, 1000));
+        EXPECT_EQ(w.Unit(kCaster).Hp, 100) << "nothing cured";
+    }
+}
+
+TEST(HitRuleRows, TheRaiseStripRollsAtItsRowsChanceForEachRaise)
+{
+    const RaiseStrip& strip = roster_rules::kHolyShotStrip;
+    for (const int level : kLevels) {
+        const int chance = At(strip.chance, level);
+        SCOPED_TRACE(level);
+        RuleWorld w;
+        w.Entry(kFoe, kEffectAttackChange) = 30;
+        w.Entry(kFoe, kEffectAttackChange + 1) = 30;
+        w.Entry(kFoe, kEffectAttackChange + 2) = -30;
+        w.battle->CreateSpell(strip.spell, level, w.battle.get());
+        ScriptedRandom rng({ { 99, chance - 1 }, { 99, chance } });
+        w.battle->currentSpell->OnHit();
+        EXPECT_TRUE(rng.Exhausted()) << "one roll a raise";
+        EXPECT_EQ(w.Entry(kFoe, kEffectAttackChange), 0);
+        EXPECT_EQ(w.Entry(kFoe, kEffectAttackChange + 1), 30);
+        EXPECT_EQ(w.Entry(kFoe, kEffectAttackChange + 2), -30);
+    }
+}
+
+TEST(HitRuleRows, TheAilmentGrowthAddsItsRowsPartsOnItsReach)
+{
+    const AilmentGrowth& growth = roster_rules::kEarthRainGrowth;
+    RuleWorld w;
+    for (const int slot : kSlots) {
+        w.Entry(slot, kEffectPoison) = 1000;
+        w.Entry(slot, kEffectParalysis) = 800;
+        w.Entry(slot, kEffectInstantDeath) = 500;
+    }
+    w.Cast(growth.spell, 1);
+    for (const int slot : kSlots) {
+        const bool reached = Reaches(w, growth.reach, slot);
+        EXPECT_EQ(w.Entry(slot, kEffectPoison), reached ? 1000 + 1000 / growth.otherShare : 1000) << slot;
+        EXPECT_EQ(w.Entry(slot, kEffectParalysis), reached ? 800 + 800 / growth.paralysisShare : 800) << slot;
+        EXPECT_EQ(w.Entry(slot, kEffectInstantDeath), 500) << slot;
+    }
+}
+
+TEST(HitRuleRows, EveryMemberBonusCountsAFrontMemberTwiceAndAReserveOneOnce)
+{
+    const auto cast = [](bool members) {
+        RuleWorld w;
+        if (members) {
+            w.Member(kAlly, roster_rules::kFierceStrikeBonuses[0].roster);
+            w.Member(kReserve, roster_rules::kFierceStrikeBonuses[1].roster);
+        }
+        w.battle->CreateSpell(roster_rules::kFierceStrikeBonuses[0].spell, 1, w.battle.get());
+        const CSpell& s = *w.battle->currentSpell;
+        return std::array{ s.magicCoef, s.power, s.gaugeAfter };
+    };
+    const auto bare = cast(false), with = cast(true);
+    std::array<int, 3> want = bare;
+    for (const auto& [bonus, count] : { std::pair{ roster_rules::kFierceStrikeBonuses[0], 2 },
+             std::pair{ roster_rules::kFierceStrikeBonuses[1], 1 } }) {
+        want[0] += bonus.magicPercent * count;
+        want[1] += bonus.power * count;
+        want[2] += bonus.gauge * count;
+    }
+    EXPECT_EQ(with, want);
+}
+
+TEST(HitRuleRows, EveryReserveRallyRaisesTheReserveByItsRowWithItsSkill)
+{
+    for (const ReserveRally& rally : roster_rules::kBarrierRallies)
+        for (const bool skilled : { false, true }) {
+            SCOPED_TRACE(testing::Message() << rally.spell << (skilled ? " with" : " without") << " the skill");
+            RuleWorld w;
+            if (skilled)
+                w.Learn(1, rally.skill, 1);
+            w.Cast(rally.spell, 4);
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(w.Entry(kReserve, kEffectAttackChange + k),
+                    skilled && (rally.stats & (1u << k)) ? At(rally.amount, 4) : 0)
+                    << "stat " << k;
+        }
+}
+
+TEST(HitRuleRows, TheSpentMpMovesTheGaugeAfterActingByItsRow)
+{
+    const MpToGauge& gauge = roster_rules::kCometStanceGauge;
+    std::array<int, 2> after{};
+    for (const int past : { 0, 10 }) {
+        RuleWorld w;
+        w.battle->CreateSpell(gauge.spell, 1, w.battle.get());
+        w.Unit(kCaster).Mp = w.battle->currentSpell->mpCost + past;
+        w.battle->currentSpell->OnHit();
+        after[past != 0] = w.battle->currentSpell->gaugeAfter;
+    }
+    EXPECT_EQ(after[1] - after[0], 10 * gauge.gaugePerMp);
+}
+
+TEST(HitRuleRows, TheChangeCopyTakesItsRowsLevels)
+{
+    const ChangeCopy& copy = roster_rules::kPrayerHealCopy;
+    for (const int level : { copy.raisesFrom - 1, copy.raisesFrom, copy.addsAt }) {
+        SCOPED_TRACE(level);
+        RuleWorld w(kAlly);
+        w.Entry(kCaster, kEffectAttackChange) = 20;
+        w.Entry(kCaster, kEffectAttackChange + 1) = -10;
+        w.Entry(kAlly, kEffectAttackChange) = 30;
+        w.Entry(kAlly, kEffectAttackChange + 1) = 5;
+        w.Cast(copy.spell, level);
+        EXPECT_EQ(w.Entry(kAlly, kEffectAttackChange), level == copy.addsAt ? 50 : 20);
+        EXPECT_EQ(w.Entry(kAlly, kEffectAttackChange + 1), level < copy.raisesFrom ? -10 : 5);
+    }
+}
+
+TEST(HitRuleRows, TheHealFromALevelTakesItsRowsPowerAndCoefficient)
+{
+    const HealFromLevel& heal = roster_rules::kNetherWardHeal;
+    for (const int level : { heal.minLevel - 1, heal.minLevel, 4 }) {
+        SCOPED_TRACE(level);
+        RuleWorld w;
+        w.battle->CreateSpell(heal.spell, level, w.battle.get());
+        EXPECT_EQ(w.battle->currentSpell->magicCoef, At(heal.magicCoef, level));
+        EXPECT_EQ(w.battle->currentSpell->power, level >= heal.minLevel ? At(heal.power, level) : 0);
+    }
+}
+
+TEST(HitRuleRows, EveryGaugeAfterActingIsItsRows)
+{
+    for (const int level : kLevels) {
+        SCOPED_TRACE(level);
+        RuleWorld w;
+        w.battle->CreateSpell(subclass_rules::kFlowerBlessingGauge.spell, level, w.battle.get());
+        EXPECT_EQ(w.battle->currentSpell->gaugeAfter, At(subclass_rules::kFlowerBlessingGauge.gauge, level));
+    }
+    CasterWorld enemy(kFirstEnemySlot);
+    enemy.battle->CreateSpell(10060, 1, enemy.battle.get());
+    EXPECT_EQ(enemy.battle->currentSpell->gaugeAfter, kEnemyConcentrateGauge) << "an enemy's concentrate";
 }
 
 } // namespace hit_rule_rows_test

@@ -173,8 +173,7 @@ struct GaugeSet {
     Scaled gauge;
 };
 
-/// The reach healed by a share of its maximum HP, truncated, with the action's other changes. Cast by a foe, the
-/// front is the foe's own side.
+/// The reach healed by a share of its maximum HP, truncated, with the action's other changes.
 struct MaxHpHeal {
     int spell;
     Reach reach;

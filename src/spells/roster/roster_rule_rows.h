@@ -59,6 +59,7 @@ inline constexpr hit_rules::AilingOnly kNetherBurstFear{ 568, kEffectFear };
 inline constexpr hit_rules::GaugeSet kStormHealFill{ 588, Reach::Target, { 0, 10000 } };
 inline constexpr hit_rules::CureHeal kStormBlessingCure{ 593, { 60, 4 }, { 35, 5 } };
 inline constexpr hit_rules::MaxHpHeal kShadowHealHeal{ 647, Reach::Target, { 1, 2 } };
+/// Only from the front; a foe's cast heals the foe's side alike.
 inline constexpr hit_rules::MaxHpHeal kForestCircleHeal{ 711, Reach::Front, { 1, 10 } };
 
 inline constexpr hit_rules::ReserveRally kBarrierRallies[] = {

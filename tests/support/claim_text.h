@@ -2,11 +2,15 @@
 // the rows the rules compute with: a claim counts only where it stands whole.
 #pragma once
 
+#include "enemies/boss_enemy_rows.h"
+#include "enemies/ordinary_enemy_rows.h"
 #include "support/table_text.h"
 #include "tables/passive_rule_rows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +94,32 @@ inline std::string StatsPhrase(StatMask stats)
 inline std::string PercentPhrase(int percent, bool perLevel)
 {
     return (percent < 0 ? "－" : "＋") + Text(std::abs(percent)) + "％" + (perLevel ? "×SLv" : "");
+}
+
+// ---- a chance against resistance -----------------------------------------------------------------------------------
+
+/// The highest resistance any enemy kind or boss holds to an ailment (0-6) or stat change (10-16): the battle takes
+/// it from the chance of an action's row, so the chance is sure against every foe only past it.
+inline int HighestEnemyResistance(int entry)
+{
+    const int slot = entry <= 6 ? entry : entry - 3;
+    int highest = 0;
+    for (const auto& rows : { std::span<const EnemyTraits>(kEnemyTraits), std::span<const EnemyTraits>(kBossTraits) })
+        for (const EnemyTraits& traits : rows)
+            highest = std::max(highest, traits.resistances[slot]);
+    return highest;
+}
+
+/// The chance of an ailment or stat change on a foe as a spell's text gives it: "必ず" only where the chance at
+/// level 1, less the highest resistance of any foe, is still 100 or more and never falls with the level; otherwise
+/// the chance with "－耐性", "100％－耐性", where it is 100 or more at level 1, so that no text reads as sure where a
+/// foe resists it; below that the chance alone, "75＋5×SLv％", as every such chance is lowered alike.
+inline std::string FoeChanceText(int entry, int chance, int perLevel)
+{
+    if (perLevel >= 0 && chance + perLevel - HighestEnemyResistance(entry) >= 100)
+        return "必ず";
+    const std::string text = table_text::ChanceText(chance, perLevel);
+    return chance + perLevel >= 100 ? text + "－耐性" : text;
 }
 
 // ---- planting a false claim ------------------------------------------------------------------------------------

@@ -27,11 +27,10 @@ inline std::string PerLevel(int perLevel)
     return perLevel == 1 ? "SLv" : Text(perLevel) + "×SLv";
 }
 
-/// A chance as a spell's text gives it: "75＋5×SLv％", or "必ず" where it starts at 100 or more and never falls.
+/// A chance as a spell's text writes it: "75＋5×SLv％", "100％". Whether a chance is sure depends on whom it reaches
+/// (claim_text::FoeChanceText).
 inline std::string ChanceText(int chance, int perLevel)
 {
-    if (perLevel >= 0 && chance >= 100)
-        return "必ず";
     if (perLevel != 0)
         return Text(chance) + (perLevel > 0 ? "＋" : "－") + PerLevel(std::abs(perLevel)) + "％";
     return Text(chance) + "％";

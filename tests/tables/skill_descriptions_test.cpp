@@ -279,6 +279,92 @@ TEST(SkillDescriptions, EveryEntryFitsAndSaysWhatItDoes)
     }
 }
 
+// ---- where a line breaks -------------------------------------------------------------------------------------------
+
+enum class Script { Kanji, Hiragana, Katakana, Latin, Mark };
+
+Script ScriptOf(char32_t c)
+{
+    if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'０' && c <= U'９'))
+        return Script::Latin;
+    if (c >= U'ぁ' && c <= U'ゖ')
+        return Script::Hiragana;
+    if ((c >= U'ァ' && c <= U'ヺ') || c == U'ー')
+        return Script::Katakana;
+    if ((c >= U'一' && c <= U'鿿') || c == U'々')
+        return Script::Kanji;
+    return Script::Mark;
+}
+
+std::vector<char32_t> CodePoints(std::string_view text)
+{
+    std::vector<char32_t> points;
+    for (std::size_t at = 0; at < text.size();)
+        points.push_back(cp932::NextChar(text, at));
+    return points;
+}
+
+/// The particles a phrase may end with before a break.
+constexpr std::u32string_view kParticles = U"をにがはでとのへもて";
+
+/// Empty when the break between `line` and `next` falls between words; otherwise what it cuts. A word is cut
+/// where the break parts two characters of one kanji, katakana or Latin run, a kanji from the kana that inflects
+/// it (失/う), or two kana past no particle (弱め/る); and a verb left alone before the sentence's end on the next
+/// line (％に/なる。) is cut from the phrase it closes.
+std::string BreakFault(std::string_view line, std::string_view next)
+{
+    const std::vector<char32_t> before = CodePoints(line), after = CodePoints(next);
+    if (before.empty() || after.empty())
+        return {};
+    const Script last = ScriptOf(before.back()), first = ScriptOf(after.front());
+    const bool sameRun = last == first && last != Script::Mark && last != Script::Hiragana;
+    const bool inflection = last == Script::Kanji && first == Script::Hiragana;
+    const bool kanaRun
+        = last == Script::Hiragana && first == Script::Hiragana && kParticles.find(before.back()) == kParticles.npos;
+    const std::size_t stop = next.find("。");
+    const bool loneVerb = stop != std::string_view::npos && CodePoints(next.substr(0, stop)).size() <= 3
+        && std::ranges::all_of(CodePoints(next.substr(0, stop)),
+            [](char32_t c) { return ScriptOf(c) == Script::Hiragana || ScriptOf(c) == Script::Kanji; });
+    if (!sameRun && !inflection && !kanaRun && !loneVerb)
+        return {};
+    return "cuts \"" + std::string(line) + "\" / \"" + std::string(next) + "\"";
+}
+
+/// The lines a skill's prose runs over: a spell's after its summary line, any other skill's from the first.
+std::vector<std::string_view> ProseLines(const Lines& lines, bool spell)
+{
+    std::vector<std::string_view> prose;
+    for (std::size_t i = spell ? 1 : 0; i < lines.size() && !IsBlank(lines[i]); ++i)
+        prose.push_back(lines[i]);
+    return prose;
+}
+
+TEST(SkillDescriptions, EveryLineBreaksBetweenWords)
+{
+    const CClassSkill table;
+    std::vector<int> spells;
+    for (const SpellView& s : AllSpells())
+        spells.push_back(s.number);
+    for (int id = 1; id < kSkillIds; ++id) {
+        if (!HasEntry(id))
+            continue;
+        SCOPED_TRACE(id);
+        const std::vector<std::string_view> prose
+            = ProseLines(LinesOf(table, id), std::ranges::find(spells, id) != spells.end());
+        for (std::size_t i = 0; i + 1 < prose.size(); ++i)
+            EXPECT_EQ(BreakFault(prose[i], prose[i + 1]), "");
+    }
+}
+
+TEST(SkillDescriptions, TheBreakCheckFailsOnACutWord)
+{
+    const std::pair<std::string_view, std::string_view> cut[] = { { "半分に弱め", "る。" }, { "10％を失", "う。" },
+        { "(150＋10×SLv)％に", "なる。" }, { "1/3の確", "率で25％下げる。" }, { "行動ゲー", "ジを進める。" } };
+    for (const auto& [line, next] : cut)
+        EXPECT_NE(BreakFault(line, next), "") << line << " / " << next;
+    EXPECT_EQ(BreakFault("先頭に", "いるとき、受けるダメージが減る。"), "");
+}
+
 // Skills that do the same thing and so read the same: the sub boosts (checked through their boosts), the skills
 // that have no effect, and pairs of skills with one rule between them.
 constexpr int kWithoutEffect[] = { 201, 262, 274, 291, 341 };

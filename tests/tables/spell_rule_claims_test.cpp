@@ -3,6 +3,7 @@
 // from the front, on a knock-out, from a level, in a random encounter or elsewhere). A claim is read in its sentence,
 // so the words around the numbers (whose stats, which way they move) are held to the row too; the last test plants one
 // false claim of each kind.
+#include "party/roster_names.h"
 #include "spells/roster/roster_rule_rows.h"
 #include "spells/subclass/subclass_rule_rows.h"
 #include "support/claim_text.h"
@@ -181,7 +182,8 @@ std::string ClaimFault(std::string_view text, const std::vector<std::string>& fo
 // ---- each family's claims -----------------------------------------------------------------------------------------
 
 /// The spells whose class draws its rules only when cast from the front.
-constexpr int kFromTheFront[] = { kMoonDanceDrain.spell, kBlazeRiteDrain.spell, kNetherFangPrice.spell };
+constexpr int kFromTheFront[]
+    = { kMoonDanceDrain.spell, kBlazeRiteDrain.spell, kNetherFangPrice.spell, kForestCircleHeal.spell };
 
 bool FromTheFront(int spell)
 {
@@ -329,6 +331,113 @@ std::string RewardFault(const KillReward& reward, std::string_view text)
     return ClaimFault(text, { "この魔法で倒した敵" + spoil + amount }, {});
 }
 
+/// The claims each said whole, for the rules whose text names every number in its own words.
+std::string AllSaid(const std::vector<std::string>& claims, std::string_view text)
+{
+    return claim_text::ClaimsFault(claims, text);
+}
+
+std::string GambleFault(const Gamble& g, std::string_view text)
+{
+    return AllSaid({ "確率で" + Text(g.multiplier) + "倍のダメージ", "確率は" + Text(g.base) + "％に",
+                       "倒れた味方1人につき" + Text(g.perKnockout) + "％",
+                       "自分の減ったHP(％)の1/" + Text(g.lostHpShare), "敵2体以上で" + Text(g.manyFoes) + "％",
+                       "味方の状態異常・能力低下1つにつき" + Text(g.perPartyAffliction) + "％",
+                       "対象の1つにつき" + Text(g.perTargetAffliction) + "％" },
+        text);
+}
+
+std::string AilingOnlyFault(const AilingOnly& only, std::string_view text)
+{
+    const std::string ailment(kAilmentWords[only.ailment]);
+    return AllSaid({ ailment + "状態の相手にだけダメージを与え", "敵味方すべての" + ailment + "を解く" }, text);
+}
+
+std::string GaugeSetFault(const GaugeSet& set, std::string_view text)
+{
+    // A gauge of 10000 is full: the text gives it in percent.
+    const std::string percent = set.gauge.base == 0 ? "(" + PerLevel(set.gauge.perLevel / 100) + ")"
+                                                    : Formula({ set.gauge.base / 100, set.gauge.perLevel / 100 });
+    return ClaimFault(text, { std::string(WhoseWord(set.reach)) + "行動ゲージを" + percent + "％にして" }, {});
+}
+
+std::string CureHealFault(const CureHeal& cure, std::string_view text)
+{
+    return AllSaid({ "麻痺・鈍重をそれぞれ確率" + Formula(cure.cureChance) + "％で治し",
+                       "治った前列の味方は、すぐに最大HPの" + Formula(cure.healPercent) + "％回復" },
+        text);
+}
+
+std::string HealFault(const MaxHpHeal& heal, std::string_view text)
+{
+    Context context;
+    if (FromTheFront(heal.spell))
+        context.when.push_back(kFromFront);
+    return ClaimFault(text,
+        { std::string(WhoseWord(heal.reach)) + "HPを最大HPの"
+            + Text(100 * heal.share.numerator / heal.share.denominator) + "％回復" },
+        context);
+}
+
+std::string StripFault(const RaiseStrip& strip, std::string_view text)
+{
+    return ClaimFault(text,
+        { std::string(WhoseWord(strip.reach)) + "能力上昇をそれぞれ確率" + Formula(strip.chance) + "％で消す" }, {});
+}
+
+std::string GrowthFault(const AilmentGrowth& growth, std::string_view text)
+{
+    return ClaimFault(text,
+        { std::string(WhoseWord(growth.reach)) + "即死以外の状態異常を強める（麻痺は1/" + Text(growth.paralysisShare)
+            + "、ほかは1/" + Text(growth.otherShare) + "）" },
+        {});
+}
+
+/// What one member gives and that a member in the front row gives it twice.
+std::string MemberFault(const MemberBonus& bonus, std::string_view text)
+{
+    std::vector<std::string> claims = { std::string(kRosterNames[bonus.roster].shortName) + "がいると"
+            + (bonus.magicPercent != 0 ? "魔力依存＋" + Text(bonus.magicPercent) + "％" : "威力＋" + Text(bonus.power)),
+        "どちらも使ったあとの行動ゲージ＋" + Text(bonus.gauge), "前列にいると、それぞれ2倍" };
+    return AllSaid(claims, text);
+}
+
+std::string RallyFault(const ReserveRally& rally, std::string_view text)
+{
+    const CClassSkill table;
+    return AllSaid({ "「" + std::string(table.SkillName[rally.skill]) + "」があれば",
+                       "控えの" + StatsWord(rally.stats) + "を" + Formula(rally.amount) + "％上げる" },
+        text);
+}
+
+std::string MpGaugeFault(const MpToGauge& gauge, std::string_view text)
+{
+    return AllSaid({ "残りMPをすべて使い、余り1につき自分のゲージ＋" + Text(gauge.gaugePerMp) }, text);
+}
+
+std::string CopyFault(const ChangeCopy& copy, std::string_view text)
+{
+    return AllSaid({ "自分の能力変化を対象に写す（SLv" + Text(copy.raisesFrom) + "以上は上昇だけ、SLv"
+                       + Text(copy.addsAt) + "では上乗せ）" },
+        text);
+}
+
+std::string LevelHealFault(const HealFromLevel& heal, std::string_view text)
+{
+    // The text writes the coefficient from 0 at level 1.
+    if (At(heal.magicCoef, 1) != 0)
+        return "a coefficient that is not 0 at level 1 has no words";
+    return AllSaid({ "SLv" + Text(heal.minLevel) + "以上で味方全体のHPを回復する",
+                       "（威力" + Text(At(heal.power, 1)) + "＋" + Text(heal.power.perLevel) + "×(SLv－1)、魔力×"
+                           + Text(-heal.magicCoef.perLevel) + "×(SLv－1)％）" },
+        text);
+}
+
+std::string GaugeAfterFault(const GaugeAfter& after, std::string_view text)
+{
+    return AllSaid({ "使ったあと、行動ゲージは" + FromLevelOne(after.gauge) + "から進む" }, text);
+}
+
 /// Every row with the check that holds its spell's text to it.
 struct Held {
     int spell;
@@ -370,6 +479,24 @@ std::vector<Held> EveryRow()
         held.push_back({ b->spell, [b](std::string_view t) { return BurnFault(*b, t); } });
     for (const KillReward& r : kKillRewards)
         held.push_back({ r.spell, [&r](std::string_view t) { return RewardFault(r, t); } });
+    held.push_back({ kStrongFlashGamble.spell, [](std::string_view t) { return GambleFault(kStrongFlashGamble, t); } });
+    held.push_back({ kNetherBurstFear.spell, [](std::string_view t) { return AilingOnlyFault(kNetherBurstFear, t); } });
+    held.push_back({ kStormHealFill.spell, [](std::string_view t) { return GaugeSetFault(kStormHealFill, t); } });
+    held.push_back(
+        { kStormBlessingCure.spell, [](std::string_view t) { return CureHealFault(kStormBlessingCure, t); } });
+    for (const MaxHpHeal* h : { &kShadowHealHeal, &kForestCircleHeal })
+        held.push_back({ h->spell, [h](std::string_view t) { return HealFault(*h, t); } });
+    for (const ReserveRally& r : kBarrierRallies)
+        held.push_back({ r.spell, [&r](std::string_view t) { return RallyFault(r, t); } });
+    held.push_back({ kHolyShotStrip.spell, [](std::string_view t) { return StripFault(kHolyShotStrip, t); } });
+    held.push_back({ kEarthRainGrowth.spell, [](std::string_view t) { return GrowthFault(kEarthRainGrowth, t); } });
+    for (const MemberBonus& b : kFierceStrikeBonuses)
+        held.push_back({ b.spell, [&b](std::string_view t) { return MemberFault(b, t); } });
+    held.push_back({ kCometStanceGauge.spell, [](std::string_view t) { return MpGaugeFault(kCometStanceGauge, t); } });
+    held.push_back({ kPrayerHealCopy.spell, [](std::string_view t) { return CopyFault(kPrayerHealCopy, t); } });
+    held.push_back({ kNetherWardHeal.spell, [](std::string_view t) { return LevelHealFault(kNetherWardHeal, t); } });
+    held.push_back(
+        { kFlowerBlessingGauge.spell, [](std::string_view t) { return GaugeAfterFault(kFlowerBlessingGauge, t); } });
     return held;
 }
 
@@ -452,6 +579,42 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         { "the money a knock-out gives", 600, "66％", "50％", reward(kKillRewards[0]) },
         { "the drops a knock-out raises", 601, "ドロップ率", "お金", reward(kKillRewards[1]) },
         { "when the experience comes", 602, "倒した", "当てた", reward(kKillRewards[2]) },
+        { "a gamble's step a knock-out adds", 565, "1人につき6％", "1人につき7％",
+            [](std::string_view t) { return GambleFault(kStrongFlashGamble, t); } },
+        { "the ailment a blast needs", 568, "恐怖状態", "麻痺状態",
+            [](std::string_view t) { return AilingOnlyFault(kNetherBurstFear, t); } },
+        { "whose fear a blast frees", 568, "敵味方すべての", "敵全員の",
+            [](std::string_view t) { return AilingOnlyFault(kNetherBurstFear, t); } },
+        { "the heal of the cured", 593, "(35＋5×SLv)", "(30＋5×SLv)",
+            [](std::string_view t) { return CureHealFault(kStormBlessingCure, t); } },
+        { "whose HP a heal reaches", 711, "前列の味方全員のHP", "対象のHP",
+            [](std::string_view t) { return HealFault(kForestCircleHeal, t); } },
+        { "a heal from the front said of any row", 711, "前列で使うと、", "",
+            [](std::string_view t) { return HealFault(kForestCircleHeal, t); } },
+        { "the share of a heal", 647, "最大HPの50％", "最大HPの40％",
+            [](std::string_view t) { return HealFault(kShadowHealHeal, t); } },
+        { "a member's bonus", 717, "魔力依存＋50％", "魔力依存＋100％",
+            [](std::string_view t) { return MemberFault(kFierceStrikeBonuses[0], t); } },
+        { "who gives a bonus", 717, "ルミナがいると", "ピピがいると",
+            [](std::string_view t) { return MemberFault(kFierceStrikeBonuses[1], t); } },
+        { "the front row counted twice, unsaid", 717, "前列にいると、それぞれ2倍になる。", "",
+            [](std::string_view t) { return MemberFault(kFierceStrikeBonuses[1], t); } },
+        { "the reserve's raised stats", 673, "控えの攻撃・魔力", "控えの防御・精神",
+            [](std::string_view t) { return RallyFault(kBarrierRallies[0], t); } },
+        { "the level a copy adds from", 724, "SLv5では", "SLv4では",
+            [](std::string_view t) { return CopyFault(kPrayerHealCopy, t); } },
+        { "the level a heal comes from", 738, "SLv2以上で", "SLv3以上で",
+            [](std::string_view t) { return LevelHealFault(kNetherWardHeal, t); } },
+        { "the gauge after a blessing", 1391, "(3000＋", "(3600＋",
+            [](std::string_view t) { return GaugeAfterFault(kFlowerBlessingGauge, t); } },
+        { "the chance a raise is cleared", 697, "(20＋4×SLv)", "(24＋4×SLv)",
+            [](std::string_view t) { return StripFault(kHolyShotStrip, t); } },
+        { "the growth of paralysis", 712, "麻痺は1/8", "麻痺は1/4",
+            [](std::string_view t) { return GrowthFault(kEarthRainGrowth, t); } },
+        { "the gauge a spent MP gives", 718, "＋400", "＋500",
+            [](std::string_view t) { return MpGaugeFault(kCometStanceGauge, t); } },
+        { "whose gauge is set", 588, "対象の行動ゲージ", "前列の味方全員の行動ゲージ",
+            [](std::string_view t) { return GaugeSetFault(kStormHealFill, t); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -9,6 +9,7 @@
 #include "spells/roster/roster_rows_17_32.h"
 #include "spells/roster/roster_rows_33_48.h"
 #include "spells/subclass/subclass_rows.h"
+#include "support/claim_text.h"
 #include "support/table_text.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -42,7 +43,7 @@ constexpr int kFirstResistSlot = 19;
 std::string AilmentChanceFault(int entry, int chance, int perLevel, std::string_view prose)
 {
     const std::string_view name = kAilmentNames[entry];
-    const std::string want = "（" + ChanceText(chance, perLevel) + "）";
+    const std::string want = "（" + claim_text::FoeChanceText(entry, chance, perLevel) + "）";
     for (std::size_t at = prose.find(name); at != std::string_view::npos; at = prose.find(name, at + 1)) {
         const std::size_t open = prose.find("（", at);
         if (open != std::string_view::npos && prose.substr(open, want.size()) == want)
@@ -356,6 +357,15 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     EXPECT_EQ(AilmentChanceFault(1, 68, 4, windStrike), "");
     EXPECT_NE(AilmentChanceFault(1, 70, 4, windStrike), "");
     EXPECT_NE(AilmentChanceFault(1, 68, 0, windStrike), "");
+
+    // A chance of 100 that a foe's resistance lowers, said to be sure: fear of 『冥閃』; and a chance no foe's
+    // resistance brings below 100 said to be lowered.
+    const std::string netherFlash = SkillProse(skills, 595);
+    EXPECT_EQ(AilmentChanceFault(4, 100, 0, netherFlash), "");
+    EXPECT_NE(AilmentChanceFault(4, 100, 0, claim_text::Planted(netherFlash, "100％－耐性", "必ず")), "");
+    const int beyond = 100 + claim_text::HighestEnemyResistance(4);
+    EXPECT_EQ(AilmentChanceFault(4, beyond, 0, claim_text::Planted(netherFlash, "100％－耐性", "必ず")), "");
+    EXPECT_NE(AilmentChanceFault(4, beyond, 0, netherFlash), "");
 
     // An equipment row: one more point of attack and defence on the traveller's armour.
     const EquipmentRow* armour = nullptr;

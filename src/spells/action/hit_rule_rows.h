@@ -47,6 +47,7 @@ inline constexpr unsigned kDefenceStat = 0b00010;
 inline constexpr unsigned kMagicStat = 0b00100;
 inline constexpr unsigned kSpeedStat = 0b10000;
 inline constexpr unsigned kDefenceAndMind = 0b01010;
+inline constexpr unsigned kAttackAndMagic = 0b00101;
 
 /// Ailments (when `ailments`) and stat-downs of the reach kept at `keep` percent of their strength, truncated toward 0.
 struct Easing {
@@ -141,6 +142,113 @@ struct MpBurn {
     int spell;
     int percentPerMp;
     int above;
+};
+
+/// A gamble on the target's damage: the chance in percent is `base`, plus `perKnockout` for each party member
+/// knocked out so far, plus the percent of HP the caster has lost divided by `lostHpShare`, plus `manyFoes` with two
+/// or more foes standing, plus `perPartyAffliction` for each ailment (at 1 or more) and stat-down of the party and
+/// `perTargetAffliction` for each of the target's. A win multiplies the target's damage by `multiplier`.
+struct Gamble {
+    int spell;
+    int base;
+    int perKnockout;
+    int lostHpShare;
+    int manyFoes;
+    int perPartyAffliction;
+    int perTargetAffliction;
+    int multiplier;
+};
+
+/// The action's damage lands only on units in `ailment` (0-6); then that ailment is cleared on every unit, of
+/// either side.
+struct AilingOnly {
+    int spell;
+    int ailment;
+};
+
+/// The reach's action gauges set to the amount (10000 a full gauge).
+struct GaugeSet {
+    int spell;
+    Reach reach;
+    Scaled gauge;
+};
+
+/// The reach healed by a share of its maximum HP, truncated, with the action's other changes.
+struct MaxHpHeal {
+    int spell;
+    Reach reach;
+    Fraction share;
+};
+
+/// Paralysis and heaviness each cured by a roll of `cureChance`, made once a cast; each front member a cure reached
+/// healed at once by `healPercent` of its maximum HP.
+struct CureHeal {
+    int spell;
+    Scaled cureChance;
+    Scaled healPercent;
+};
+
+/// Each stat raise of the reach cleared by its own roll of `chance`.
+struct RaiseStrip {
+    int spell;
+    Reach reach;
+    Scaled chance;
+};
+
+/// Each ailment but instant death on the reach grown by a part of itself: paralysis by 1/`paralysisShare`, the
+/// others by 1/`otherShare`, truncated.
+struct AilmentGrowth {
+    int spell;
+    Reach reach;
+    int paralysisShare;
+    int otherShare;
+};
+
+/// For each roster member `roster` in the party, the action gains `magicPercent` on its magic coefficient, `power`
+/// and `gauge` on the gauge after acting; a member in the front row counts twice, in reserve once.
+struct MemberBonus {
+    int spell;
+    int roster;
+    int magicPercent;
+    int power;
+    int gauge;
+};
+
+/// The caster's stat changes written on the target: every change below level `raisesFrom`, from it only the raises,
+/// and at level `addsAt` the raises added to the target's, at most to +100.
+struct ChangeCopy {
+    int spell;
+    int raisesFrom;
+    int addsAt;
+};
+
+/// With skill `skill`, the reserve's `stats` raised by the amount, at most to +100.
+struct ReserveRally {
+    int spell;
+    int skill;
+    unsigned stats;
+    Scaled amount;
+};
+
+/// Cast from the front: the other front members' gauges filled, and all the caster's MP spent, each MP past the
+/// action's cost adding `gaugePerMp` to the caster's gauge after acting.
+struct MpToGauge {
+    int spell;
+    int gaugePerMp;
+};
+
+/// The caster's gauge after acting, set by the action's level in place of its row's.
+struct GaugeAfter {
+    int spell;
+    Scaled gauge;
+};
+
+/// A heal that grows in from `minLevel`: below it power and coefficient are 0.
+struct HealFromLevel {
+    int spell;
+    int minLevel;
+    Scaled power;
+    Scaled magicCoef; ///< negative: the coefficient of a heal
 };
 
 /// What a foe knocked out by the action's hit gives more: its money, its experience or its drop chances.

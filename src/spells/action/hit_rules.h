@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
+#include "platform/dx.h"
 #include "spells/action/hit_rule_rows.h"
 
 #include <algorithm>
@@ -100,6 +101,52 @@ inline void Move(CBattle& battle, const GaugeShift& shift, int level)
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (Reached(battle, shift.reach, slot))
             battle.gauges[slot] = std::max(battle.gauges[slot] + amount, 0);
+}
+
+inline void SetGauges(CBattle& battle, const GaugeSet& set, int level)
+{
+    const int gauge = At(set.gauge, level);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (Reached(battle, set.reach, slot))
+            battle.gauges[slot] = gauge;
+}
+
+/// The heal of one unit in `slot` by the share of its maximum HP, as a pending change.
+inline void HealShare(CBattle& battle, const MaxHpHeal& heal, int slot)
+{
+    if (const CUnit* unit = battle.units[slot].get())
+        battle.pendingHp[slot] -= unit->Stats[kStatMaxHp] * heal.share.numerator / heal.share.denominator;
+}
+
+inline void HealMaxHp(CBattle& battle, const MaxHpHeal& heal)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (battle.units[slot] && Reached(battle, heal.reach, slot))
+            HealShare(battle, heal, slot);
+}
+
+/// Rolls only for a raise, so the random stream moves by the raises the reach holds.
+inline void Strip(CBattle& battle, const RaiseStrip& strip, int level)
+{
+    const int chance = At(strip.chance, level);
+    ForEachReachedUnit(battle, strip.reach, [&](CUnit& unit) {
+        for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
+            int& value = unit.EffectTable[e].value;
+            if (value >= 1 && dx_get_rand(99) < chance)
+                value = 0;
+        }
+    });
+}
+
+inline void Grow(CBattle& battle, const AilmentGrowth& growth)
+{
+    ForEachReachedUnit(battle, growth.reach, [&](CUnit& unit) {
+        for (int e = kEffectPoison; e < kEffectInstantDeath; ++e) {
+            int& value = unit.EffectTable[e].value;
+            if (value >= 1)
+                value += value / (e == kEffectParalysis ? growth.paralysisShare : growth.otherShare);
+        }
+    });
 }
 
 inline void Give(CBattle& battle, const MpGift& gift)

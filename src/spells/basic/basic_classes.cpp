@@ -8,12 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-constexpr int kEscapeFrame = 60;
-
-} // namespace
-
 CBasicAction::CBasicAction(int number, int level, CBattle* battle)
     : row(RequiredRow(kBasicActionRows, number)),
       animation(RequiredRow(kBasicAnimationRows, number))
@@ -34,7 +28,7 @@ CBasicAction::CBasicAction(int number, int level, CBattle* battle)
 CSpell_10060::CSpell_10060(int, int level, CBattle* battle) : CBasicAction(10060, level, battle)
 {
     if (battle->actorSlot >= kFirstEnemySlot)
-        gaugeAfter = 1000;
+        gaugeAfter = kEnemyConcentrateGauge;
 }
 
 int CBasicAction::Animate(int frame)
@@ -105,7 +99,7 @@ void CSpell_10060::OnHit()
 int CSpell_10070::Animate(int frame)
 {
     const int result = CBasicAction::Animate(frame);
-    if (frame == kEscapeFrame)
+    if (frame == row.hitFrame)
         OnHit();
     return result;
 }

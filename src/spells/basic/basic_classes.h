@@ -21,7 +21,10 @@ private:
     void DrawStrike(int frame);
     void DrawGathering(int frame) const;
 
+protected:
     const BasicActionRow& row;
+
+private:
     const BasicAnimationRow& animation;
     int sparkStepsOwed = 0; ///< the strike's spark steps its unseen frames left for the next seen one
 };

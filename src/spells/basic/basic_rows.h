@@ -50,6 +50,9 @@ inline constexpr BasicActionRow kBasicActionRows[] = {
 // clang-format on
 static_assert(std::ranges::is_sorted(kBasicActionRows, {}, &BasicActionRow::number));
 
+/// An enemy's concentrate restarts its gauge here in place of its row's: an enemy that gathers itself acts late.
+inline constexpr int kEnemyConcentrateGauge = 1000;
+
 using namespace row_shorthand;
 
 /// The follow-up's poison and paralysis, written over what the caster's bonuses left.

@@ -47,43 +47,45 @@ void CSpell_00537::OnHit()
 
 void CSpell_00565::OnHit()
 {
-    int chance = 16 + 6 * battle->partyKnockouts;
+    const hit_rules::Gamble& gamble = roster_rules::kStrongFlashGamble;
+    int chance = gamble.base + gamble.perKnockout * battle->partyKnockouts;
     if (const CUnit* caster = UnitIn(battle, battle->actorSlot)) {
         // A maximum of 0 or less counts as full health rather than dividing by it.
         const std::int64_t maxHp = caster->Stats[kStatMaxHp];
         const std::int64_t percent = maxHp > 0 ? caster->Hp * 100 / maxHp : 100;
-        chance += int((100 - percent) / 3);
+        chance += int((100 - percent) / gamble.lostHpShare);
     }
     int enemies = 0;
     for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
         enemies += battle->units[slot] != nullptr;
     if (enemies >= 2)
-        chance += 8;
+        chance += gamble.manyFoes;
     for (int slot = 0; slot < kFirstEnemySlot; ++slot) {
         if (const CUnit* unit = UnitIn(battle, slot))
-            chance += 2 * AfflictionCount(*unit);
+            chance += gamble.perPartyAffliction * AfflictionCount(*unit);
     }
     if (const CUnit* target = UnitIn(battle, battle->targetSlot))
-        chance += 4 * AfflictionCount(*target);
+        chance += gamble.perTargetAffliction * AfflictionCount(*target);
     // Drawn even when the chance is sure, so the random stream does not depend on it.
     if (dx_get_rand(99) < chance) {
         if (battle->targetSlot >= 0 && battle->targetSlot < kSlotCount)
-            battle->pendingHp[battle->targetSlot] *= 3;
+            battle->pendingHp[battle->targetSlot] *= gamble.multiplier;
         AnimWork[99999] = 1;
     }
 }
 
 void CSpell_00568::OnHit()
 {
+    const int ailment = roster_rules::kNetherBurstFear.ailment;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const CUnit* unit = UnitIn(battle, slot);
-        if (unit && unit->EffectTable[kEffectFear].value == 0 && battle->pendingHp[slot] > 0)
+        if (unit && unit->EffectTable[ailment].value == 0 && battle->pendingHp[slot] > 0)
             battle->pendingHp[slot] = 0;
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
         CUnit* unit = UnitIn(battle, slot);
-        if (unit && unit->EffectTable[kEffectFear].value >= 1)
-            unit->EffectTable[kEffectFear] = {};
+        if (unit && unit->EffectTable[ailment].value >= 1)
+            unit->EffectTable[ailment] = {};
     }
 }
 

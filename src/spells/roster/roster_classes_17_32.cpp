@@ -18,9 +18,7 @@ void CSpell_00586::OnHit()
 
 void CSpell_00588::OnHit()
 {
-    // A spell borrowed at level 0 writes 0 and so empties the gauge it means to fill; kept as the formula stands.
-    if (battle->targetSlot >= 0 && battle->targetSlot < kSlotCount)
-        battle->gauges[battle->targetSlot] = 10000 * level;
+    hit_rules::SetGauges(*battle, roster_rules::kStormHealFill, level);
 }
 
 void CSpell_00593::Hook(ActionStep step)
@@ -28,8 +26,9 @@ void CSpell_00593::Hook(ActionStep step)
     if (step != ActionStep::Rows)
         return;
     // Silence is always cured; paralysis and heaviness each only when their roll, made once per cast, succeeds.
+    const int chance = hit_rules::At(roster_rules::kStormBlessingCure.cureChance, level);
     for (const int entry : { kEffectParalysis, kEffectHeaviness }) {
-        if (dx_get_rand(99) < 4 * level + 60) {
+        if (dx_get_rand(99) < chance) {
             effects[entry].amount += -1;
             effects[entry].chance += 10000;
         }
@@ -38,6 +37,7 @@ void CSpell_00593::Hook(ActionStep step)
 
 void CSpell_00593::OnHit()
 {
+    const std::int64_t percent = hit_rules::At(roster_rules::kStormBlessingCure.healPercent, level);
     for (int slot = 0; slot < kFrontSlots; ++slot) {
         CUnit* unit = UnitIn(battle, slot);
         if (!unit)
@@ -49,7 +49,7 @@ void CSpell_00593::OnHit()
         if (unit->Hp >= maxHp)
             continue;
         // Written straight into HP: the heal does not wait for the pending changes.
-        unit->Hp = std::min(unit->Hp + maxHp * (35 + 5 * level) / 100, maxHp);
+        unit->Hp = std::min(unit->Hp + maxHp * percent / 100, maxHp);
     }
 }
 
@@ -83,10 +83,7 @@ void CSpell_00616::OnHit()
 
 void CSpell_00647::OnHit()
 {
-    CUnit* target = UnitIn(battle, battle->targetSlot);
-    if (!target)
-        return;
-    battle->pendingHp[battle->targetSlot] -= target->Stats[kStatMaxHp] / 2;
+    hit_rules::HealMaxHp(*battle, roster_rules::kShadowHealHeal);
     hit_rules::Spend(*battle, roster_rules::kShadowHealClear);
 }
 

@@ -2,7 +2,6 @@
 #include "spells/roster/roster_classes_33_48.h"
 
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/action/hit_rules.h"
@@ -21,15 +20,17 @@ bool IsFrontSlot(int slot)
     return slot >= 0 && slot < kFrontSlots;
 }
 
-/// With the rally skill the reserve gets level + 11 on two stat changes, capped at 100 but never floored.
-void RallyReserve(CBattle* battle, int level, int first, int second)
+/// With the rally's skill the reserve gets the rally's raise on its stat changes, capped at 100 but never floored.
+void RallyReserve(CBattle* battle, int level, const hit_rules::ReserveRally& rally)
 {
-    if (battle->SkillLevel(battle->actorSlot, kWideBarrierSkill) < 1)
+    if (battle->SkillLevel(battle->actorSlot, rally.skill) < 1)
         return;
+    const int amount = hit_rules::At(rally.amount, level);
     for (int slot = kFrontSlots; slot < kFirstEnemySlot; ++slot) {
         if (CUnit* unit = UnitIn(battle, slot)) {
-            RaiseChanges(*unit, first, first, level + 11);
-            RaiseChanges(*unit, second, second, level + 11);
+            for (int k = 0; k < 5; ++k)
+                if (rally.stats & (1u << k))
+                    RaiseChanges(*unit, kEffectAttackChange + k, kEffectAttackChange + k, amount);
         }
     }
 }
@@ -60,12 +61,12 @@ int RosterCount(CBattle* battle, int roster, int slots)
 
 void CSpell_00673::OnHit()
 {
-    RallyReserve(battle, level, kEffectAttackChange, kEffectAttackChange + 2);
+    RallyReserve(battle, level, roster_rules::kBarrierRallies[0]);
 }
 
 void CSpell_00674::OnHit()
 {
-    RallyReserve(battle, level, kEffectAttackChange + 1, kEffectAttackChange + 3);
+    RallyReserve(battle, level, roster_rules::kBarrierRallies[1]);
 }
 
 void CSpell_00684::OnHit()
@@ -75,14 +76,7 @@ void CSpell_00684::OnHit()
 
 void CSpell_00697::OnHit()
 {
-    CUnit* target = UnitIn(battle, battle->targetSlot);
-    if (!target)
-        return;
-    for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
-        int& value = target->EffectTable[e].value;
-        if (value >= 1 && dx_get_rand(99) < 4 * level + 20)
-            value = 0;
-    }
+    hit_rules::Strip(*battle, roster_rules::kHolyShotStrip, level);
 }
 
 void CSpell_00700::OnHit()
@@ -128,25 +122,16 @@ void CSpell_00711::OnHit()
     else if (actor >= kFirstEnemySlot)
         first = kFirstEnemySlot, end = kSlotCount;
     for (int slot = first; slot < end; ++slot) {
-        if (const CUnit* unit = UnitIn(battle, slot)) {
+        if (UnitIn(battle, slot)) {
             battle->targetFlags[slot] = 1;
-            battle->pendingHp[slot] -= unit->Stats[kStatMaxHp] / 10;
+            hit_rules::HealShare(*battle, roster_rules::kForestCircleHeal, slot);
         }
     }
 }
 
 void CSpell_00712::OnHit()
 {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        CUnit* unit = UnitIn(battle, slot);
-        if (!unit || battle->targetFlags[slot] < 1)
-            continue;
-        for (int e = kEffectPoison; e <= kEffectSilence; ++e) {
-            int& value = unit->EffectTable[e].value;
-            if (value >= 1)
-                value += e == kEffectParalysis ? value / 8 : value / 4;
-        }
-    }
+    hit_rules::Grow(*battle, roster_rules::kEarthRainGrowth);
 }
 
 void CSpell_00713::OnHit()
@@ -159,11 +144,13 @@ void CSpell_00717::Hook(ActionStep step)
     if (step != ActionStep::Bonuses)
         return;
     // A front member counts twice: once in the front row and once among all party slots.
-    const int a = RosterCount(battle, 12, kFrontSlots) + RosterCount(battle, 12, kFirstEnemySlot);
-    const int b = RosterCount(battle, 35, kFrontSlots) + RosterCount(battle, 35, kFirstEnemySlot);
-    magicCoef += 50 * a;
-    power += 50 * b;
-    gaugeAfter += 500 * (a + b);
+    for (const hit_rules::MemberBonus& bonus : roster_rules::kFierceStrikeBonuses) {
+        const int count
+            = RosterCount(battle, bonus.roster, kFrontSlots) + RosterCount(battle, bonus.roster, kFirstEnemySlot);
+        magicCoef += bonus.magicPercent * count;
+        power += bonus.power * count;
+        gaugeAfter += bonus.gauge * count;
+    }
 }
 
 void CSpell_00718::OnHit()
@@ -187,7 +174,7 @@ void CSpell_00718::OnHit()
         return;
     if (caster->Mp > mpCost) {
         // Held in 64 bits; a gauge past the int range would only wrap, so it stops at the largest int.
-        const int64_t gauge = gaugeAfter + (caster->Mp - mpCost) * 400;
+        const int64_t gauge = gaugeAfter + (caster->Mp - mpCost) * roster_rules::kCometStanceGauge.gaugePerMp;
         gaugeAfter = int(std::min<int64_t>(gauge, INT_MAX));
     }
     caster->Mp = 0;
@@ -206,13 +193,14 @@ void CSpell_00724::OnHit()
     CUnit* target = UnitIn(battle, battle->targetSlot);
     if (!caster || !target)
         return;
+    const hit_rules::ChangeCopy& copy = roster_rules::kPrayerHealCopy;
     for (int e = kEffectAttackChange; e <= kEffectEvasionChange; ++e) {
         const int c = caster->EffectTable[e].value;
         int& t = target->EffectTable[e].value;
-        if (level == 5) {
+        if (level == copy.addsAt) {
             if (c >= 1)
                 t = std::min(t + c, 100);
-        } else if (level >= 3) {
+        } else if (level >= copy.raisesFrom) {
             if (c >= 1)
                 t = c;
         } else if (c != 0) {
@@ -239,9 +227,9 @@ void CSpell_00737::OnHit()
 
 void CSpell_00738::Hook(ActionStep step)
 {
+    const hit_rules::HealFromLevel& heal = roster_rules::kNetherWardHeal;
     if (step == ActionStep::Values)
-        magicCoef = 4 - 4 * level;
-    // Power 100 from level 2 on, scaled by the common step of 5 a level.
+        magicCoef = hit_rules::At(heal.magicCoef, level);
     if (step == ActionStep::Power)
-        power = level >= 2 ? 100 + 5 * (level - 1) : 0;
+        power = level >= heal.minLevel ? hit_rules::At(heal.power, level) : 0;
 }

@@ -1,6 +1,7 @@
 // The numbers of what roster spells do by their own class at the hit (the kinds in hit_rule_rows.h).
 #pragma once
 
+#include "battle/skill_numbers.h"
 #include "battle/unit.h"
 #include "spells/action/hit_rule_rows.h"
 
@@ -50,6 +51,35 @@ inline constexpr hit_rules::HpPrice kShadowStancePrice{ 737, false, { 70, -5 } }
 /// The 27 is the spell's base cost, whatever the caster actually pays.
 inline constexpr hit_rules::MpBurn kArcaneBlastBurn{ 507, 2, 27 };
 inline constexpr hit_rules::MpBurn kPhantomRainBurn{ 713, 1, 0 };
+
+inline constexpr hit_rules::Gamble kStrongFlashGamble{ 565, 16, 6, 3, 8, 2, 4, 3 };
+inline constexpr hit_rules::AilingOnly kNetherBurstFear{ 568, kEffectFear };
+
+/// A level-0 borrow writes 0 and so empties the gauge it means to fill.
+inline constexpr hit_rules::GaugeSet kStormHealFill{ 588, Reach::Target, { 0, 10000 } };
+inline constexpr hit_rules::CureHeal kStormBlessingCure{ 593, { 60, 4 }, { 35, 5 } };
+inline constexpr hit_rules::MaxHpHeal kShadowHealHeal{ 647, Reach::Target, { 1, 2 } };
+/// Only from the front; a foe's cast heals the foe's side alike.
+inline constexpr hit_rules::MaxHpHeal kForestCircleHeal{ 711, Reach::Front, { 1, 10 } };
+
+inline constexpr hit_rules::ReserveRally kBarrierRallies[] = {
+    { 673, kWideBarrierSkill, hit_rules::kAttackAndMagic, { 11, 1 } },
+    { 674, kWideBarrierSkill, hit_rules::kDefenceAndMind, { 11, 1 } },
+};
+
+inline constexpr hit_rules::RaiseStrip kHolyShotStrip{ 697, Reach::Target, { 20, 4 } };
+inline constexpr hit_rules::AilmentGrowth kEarthRainGrowth{ 712, Reach::HitUnits, 8, 4 };
+
+/// ピピ (12) and ルミナ (35).
+inline constexpr hit_rules::MemberBonus kFierceStrikeBonuses[] = {
+    { 717, 12, 50, 0, 500 },
+    { 717, 35, 0, 50, 500 },
+};
+
+inline constexpr hit_rules::MpToGauge kCometStanceGauge{ 718, 400 };
+inline constexpr hit_rules::ChangeCopy kPrayerHealCopy{ 724, 3, 5 };
+/// Power 100 at level 2, the common step of 5 a level; the coefficient 0 at level 1, 4 more a level.
+inline constexpr hit_rules::HealFromLevel kNetherWardHeal{ 738, 2, { 95, 5 }, { 4, -4 } };
 
 inline constexpr hit_rules::KillReward kKillRewards[] = {
     { 600, hit_rules::Spoil::Money, 66 },

@@ -81,7 +81,7 @@ void CSpell_01390::OnHit()
 
 CSpell_01391::CSpell_01391(int, int level, CBattle* battle) : CSubclassAction(1391, level, battle)
 {
-    gaugeAfter = 3000 + 600 * (level - 1);
+    gaugeAfter = hit_rules::At(subclass_rules::kFlowerBlessingGauge.gauge, level);
 }
 
 void CSpell_01391::OnHit()

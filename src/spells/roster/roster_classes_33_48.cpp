@@ -2,13 +2,13 @@
 #include "spells/roster/roster_classes_33_48.h"
 
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/action/hit_rules.h"
 #include "spells/action/knockout_at_hit.h"
 #include "spells/action/unit_in.h"
 #include "spells/roster/roster_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,7 +24,7 @@ bool IsFrontSlot(int slot)
 /// With the rally skill the reserve gets level + 11 on two stat changes, capped at 100 but never floored.
 void RallyReserve(CBattle* battle, int level, int first, int second)
 {
-    if (battle->SkillLevel(battle->actorSlot, kWideBarrierSkill) < 1)
+    if (battle->SkillLevel(battle->actorSlot, passive_rule::kWideBarrier.skill) < 1)
         return;
     for (int slot = kFrontSlots; slot < kFirstEnemySlot; ++slot) {
         if (CUnit* unit = UnitIn(battle, slot)) {

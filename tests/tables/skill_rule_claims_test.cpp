@@ -2,7 +2,9 @@
 // battle's rewards, built from the rows those rules compute with and looked for whole in the texts: who gains or
 // loses, what (stat, ailment, element, counter action), how much and when. The last test plants one false claim of
 // each kind in a real text and sees its check fail.
+#include "party/character_sheet_rows.h"
 #include "party/roster_names.h"
+#include "party/style_rows.h"
 #include "spells/basic/basic_rows.h"
 #include "spells/basic/concentrate_skill_rows.h"
 #include "support/claim_text.h"
@@ -772,6 +774,35 @@ TEST(SkillRuleClaims, TheSkillsThatCountStatChangesOtherwiseSayWhenWhoseAndHowMu
     EXPECT_EQ(ClaimsFault({ OverhealClaim() }, SkillProse(table, kOverheal.skill)), "");
 }
 
+// ---- the skills no one holds ---------------------------------------------------------------------------------------
+
+/// The grouped element skills: past the element families the damage chain reads, in no roster's sheet and no style.
+inline constexpr int kUnheldSkills[] = { 58, 59, 69, 70 };
+
+/// A text of a skill that does nothing says so and gives no number.
+std::string UnheldFault(std::string_view text)
+{
+    const bool number
+        = text.find_first_of("0123456789") != std::string_view::npos || text.find("％") != std::string_view::npos;
+    return ClaimsFault({ "戦闘での効果はない" }, text) + (number ? "gives a number: " + std::string(text) : "");
+}
+
+TEST(SkillRuleClaims, TheSkillsNoOneHoldsSayTheyDoNothingInBattle)
+{
+    const CClassSkill table;
+    for (int skill : kUnheldSkills) {
+        SCOPED_TRACE(skill);
+        for (const Family& family : { kElementPower, kElementWard })
+            EXPECT_FALSE(skill >= family.first && skill < family.first + family.count);
+        EXPECT_NE(skill, kFrontWard.id);
+        for (const CharacterSheetRow& row : kCharacterSheet)
+            EXPECT_EQ(std::ranges::count(row.personalSkills, skill), 0);
+        for (const StyleRow& row : kStyleRows)
+            EXPECT_EQ(std::ranges::count(row.skills, skill), 0);
+        EXPECT_EQ(UnheldFault(SkillProse(table, skill)), "");
+    }
+}
+
 // ---- each check fails on a planted false claim --------------------------------------------------------------------
 
 TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
@@ -883,6 +914,8 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             claims({ BetterGuardClaim(kBetterGuard) }) },
         { "what sets a gauge", prose(245), Planted(prose(245), "倒すと", "倒されると"),
             claims({ GaugeSetClaim(kActAgainOnKill) }) },
+        { "effect of a skill no one holds", prose(58),
+            "前列にいる間、敵が受ける火・氷・風・自然属性のダメージが少し上がる。", UnheldFault },
         { "MP a wide barrier costs", prose(305), Planted(prose(305), "2倍", "3倍"),
             claims(WideBarrierClaims(skills, kWideBarrier)) },
     };

@@ -289,6 +289,27 @@ TEST_F(SceneRulesTest, TheActionSurgesComeOnTheirCauseWithTheirRowsGains)
     EXPECT_NE(b.gauges[0], kActAgainOnKill.gauge);
 }
 
+TEST(RuleRows, TheHitSurgeComesOnAHitOnAFoeInItsRowsAilmentOnly)
+{
+    for (int ailment = 0; ailment <= 5; ++ailment) {
+        SCOPED_TRACE(ailment);
+        BattleWorld world;
+        world.Member(0, 1).Hp = 500;
+        world.Unit(0).Mp = 50;
+        world.Learn(1, kFearFeast.skill, 2);
+        world.Enemy(12).EffectTable[ailment].value = 5000;
+        CBattle& b = *world.battle;
+        b.actorSlot = 0;
+        b.targetSlot = 12;
+        b.CreateSpell(10000, 1, &b);
+        const Gain before = Look(world.Unit(0));
+        ScriptedRandom hit{ { 99, 0 } };
+        b.RollHits();
+        ExpectGain(Gained(before, Look(world.Unit(0))),
+            ailment == kFearFeast.ailment ? SurgeGain(kFearFeast, 2, 1000) : Gain{});
+    }
+}
+
 // ---- the turn's start ---------------------------------------------------------------------------------------------
 
 using Setup = std::function<void(BattleWorld&)>;

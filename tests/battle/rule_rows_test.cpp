@@ -521,6 +521,26 @@ TEST(RuleRows, TheSubclassDamageSkillsChangeTheBlowByTheirRows)
         RaisedBy(plain, kCommandDamage.percent * 3));
     EXPECT_EQ(DuelDamage(false, [](Duel& d) { d.world.Learn(2, kCommandGuard.skill, 3); }),
         RaisedBy(plain, kCommandGuard.percent * 3));
+    // The gamble: more dealt at the front's best level; the gambler's and the steady stance per own level.
+    EXPECT_EQ(DuelDamage(true, [](Duel& d) { d.world.Learn(1, kGamble.skill, 2); }),
+        RaisedBy(DuelDamage(true, [](Duel&) {}), kGamble.percent * 2));
+    for (const LevelStance& stance : { kGambler, kSteady }) {
+        SCOPED_TRACE(stance.skill);
+        const auto learned = [&](Duel& d) { d.world.Learn(1, stance.skill, 2); };
+        EXPECT_EQ(DuelDamage(true, learned), RaisedBy(DuelDamage(true, [](Duel&) {}), stance.dealt * 2));
+        EXPECT_EQ(DuelDamage(false, learned), RaisedBy(plain, stance.taken * 2));
+    }
+    // The decoy leading a full front takes its row's share more or less.
+    const auto fullFront = [](Duel& d) {
+        d.world.Member(2, 3);
+        d.world.Member(3, 4);
+    };
+    EXPECT_EQ(DuelDamage(false,
+                  [&](Duel& d) {
+                      fullFront(d);
+                      d.world.Learn(1, kDecoy.skill, 1);
+                  }),
+        RaisedBy(DuelDamage(false, fullFront), kDecoy.leadTaken));
 }
 
 // ---- the unique skills --------------------------------------------------------------------------------------------

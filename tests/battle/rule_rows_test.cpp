@@ -579,6 +579,22 @@ TEST(RuleRows, TheUniqueRulesActByTheirRows)
     };
     EXPECT_EQ(TurnGain(kCrowdMp.skill, 1, crowd(kCrowdFoes)).mp, kCrowdMp.mp);
     EXPECT_EQ(TurnGain(kCrowdMp.skill, 1, crowd(kCrowdFoes - 1)).mp, 0);
+    // Half the missing HP each turn; the front's HP while the holder ails or is lowered.
+    EXPECT_EQ(TurnGain(kHalfWoundHeal.skill, 1, none).hp, 500 * kHalfWoundHeal.numerator / kHalfWoundHeal.denominator);
+    const auto lowered = [](BattleWorld& w) { w.Unit(0).EffectTable[10].value = -5; };
+    EXPECT_EQ(TurnGain(kAfflictedHeal.skill, 1, lowered).hp, 1000 * kAfflictedHeal.percent / 100);
+    EXPECT_EQ(TurnGain(kAfflictedHeal.skill, 1, none).hp, 0);
+    // Morale gathers its step a turn up to its cap.
+    for (const int start : { 0, 2 * kMorale.capPerLevel }) {
+        BattleWorld world;
+        world.Member(0, 1).EffectTable[kEffectMorale].value = start;
+        world.Enemy(12);
+        world.Learn(1, kMorale.skill, 2);
+        ScriptedRandom noDraws{};
+        world.battle->BeginTurn(0);
+        EXPECT_EQ(
+            world.Unit(0).EffectTable[kEffectMorale].value, std::min(start + kMorale.step, 2 * kMorale.capPerLevel));
+    }
     // HP for each empty party slot: the holder and three more stand, eight are empty.
     EXPECT_EQ(TurnGain(kEmptySlotHeal.skill, 1, fullFront).hp, 1000 * 8 * kEmptySlotHeal.percent / 100);
     // The foe's guard cut: the blow meets the row's share of it.

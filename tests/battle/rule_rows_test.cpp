@@ -310,6 +310,32 @@ TEST(RuleRows, TheHitSurgeComesOnAHitOnAFoeInItsRowsAilmentOnly)
     }
 }
 
+TEST(RuleRows, TheWeakSpotSurgeComesOnAHitOnTheHoldersWeaknessOnly)
+{
+    for (const int affinity : { 80, 81 }) {
+        SCOPED_TRACE(affinity);
+        BattleWorld world;
+        world.Member(0, 1).Stats[kStatAffinity + kElementPhysical] = affinity;
+        world.Learn(1, kWeakSpotHit.skill, 1);
+        world.Enemy(12);
+        CBattle& b = *world.battle;
+        b.actorSlot = 12;
+        b.currentSpell = std::make_unique<CSpell>();
+        CSpell& spell = *b.currentSpell;
+        spell.battle = &b;
+        spell.attackCoef = 100;
+        spell.defenceRatio = 50;
+        spell.power = 100;
+        spell.elements[kElementPhysical] = 1;
+        spell.randomMin = spell.randomMax = 100;
+        b.targetFlags[0] = 1;
+        const Gain before = Look(world.Unit(0));
+        ScriptedRandom factor{ { 0, 0 } };
+        b.ComputeDamage();
+        ExpectGain(Gained(before, Look(world.Unit(0))), affinity <= 80 ? SurgeGain(kWeakSpotHit, 1, 1000) : Gain{});
+    }
+}
+
 // ---- the turn's start ---------------------------------------------------------------------------------------------
 
 using Setup = std::function<void(BattleWorld&)>;

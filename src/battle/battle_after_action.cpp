@@ -1,7 +1,6 @@
 // The one update after every action: fallen units leave (or come back), rewards are pooled, damaged members react,
 // the actor's after-action skills apply, shock is spent, and the battle is won, lost or goes on.
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -46,6 +45,7 @@ const RushSeries* RushOf(int battleType)
 void CBattle::UpdateAfterAction()
 {
     CUnit* actor = actorSlot >= 0 && actorSlot < kSlotCount ? units[actorSlot].get() : nullptr;
+    static_assert(passive_rule::kDeathHarvest.cause == passive_rule::Cause::DeathKill);
     if (actor && SkillLevel(actorSlot, passive_rule::kDeathHarvest.skill) >= 1) {
         // Enemies felled by instant death while they still had HP.
         for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
@@ -145,17 +145,14 @@ void CBattle::ActorAfterActionPassives()
     const bool enemyFell
         = std::any_of(knockedOut + kFirstEnemySlot, knockedOut + kSlotCount, [](int k) { return k == 1; });
 
-    if (level(kActAgainOnKillSkill) >= 1 && enemyFell)
-        gauges[actorSlot] = 20000;
     using namespace passive_rule;
-    if (const int l = level(kKillSurge.skill); l >= 1 && enemyFell)
-        ApplySurge(a, kKillSurge, l);
-    if (level(kKillOrMp.skill) >= 1)
-        ApplySurge(a, enemyFell ? kKillOrMp : kMissOrMp, 1);
-    if (level(kKillRecovery.skill) >= 1 && enemyFell)
-        ApplySurge(a, kKillRecovery, 1);
-    if (level(kMissedKill.skill) >= 1 && !enemyFell)
-        ApplySurge(a, kMissedKill, 1);
+    static_assert(kActAgainOnKill.cause == GaugeCause::Kill);
+    if (level(kActAgainOnKill.skill) >= 1 && enemyFell)
+        gauges[actorSlot] = kActAgainOnKill.gauge;
+    const Cause happened = enemyFell ? Cause::Kill : Cause::NoKill;
+    for (const Surge& surge : kActionSurges)
+        if (const int l = level(surge.skill); l >= 1 && surge.cause == happened)
+            ApplySurge(a, surge, l);
     if (!currentSpell)
         return;
     const CSpell& spell = *currentSpell;

@@ -1,7 +1,7 @@
 // The command menu of a ready front member: attack, spell, swap, concentrate, escape, and the inspect mode.
 #include "battle/battle.h"
 #include "battle/battle_math.h"
-#include "battle/skill_numbers.h"
+#include "battle/standing_level.h"
 #include "battle/unit_vitals.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -379,7 +379,7 @@ void CBattle::CommandSwapDecide()
 
     const int actor = actorSlot;
     using namespace passive_rule;
-    if (FrontSkillLevel(kSwapMp.skill) >= 1) {
+    if (StandingLevel(*this, kSwapMp.stand, kSwapMp.skill) >= 1) {
         RaiseMp(*units[actor], kSwapMp.mp);
         for (const int slot : { first, second }) {
             if (slot != actor && units[slot])
@@ -392,8 +392,9 @@ void CBattle::CommandSwapDecide()
         if (slot < kFrontSlots)
             continue;
         gauges[slot] = kSwapInGauge.base + kSwapInGauge.perLevel * SkillLevel(actor, kSwapInGauge.skill);
-        if (SkillLevel(slot, kSwapInActSkill) != 0)
-            gauges[slot] = kGaugeReady;
+        static_assert(kSwapInAct.cause == GaugeCause::SwappedIn);
+        if (SkillLevel(slot, kSwapInAct.skill) != 0)
+            gauges[slot] = kSwapInAct.gauge;
     }
     if (const int l = SkillLevel(actor, kLeaderSwapGuard.skill); l >= 1 && actor == 0) {
         for (int slot = 0; slot < kFrontSlots; ++slot) {

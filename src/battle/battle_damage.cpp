@@ -1,6 +1,6 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
-#include "battle/skill_numbers.h"
+#include "battle/standing_level.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "tables/passive_rule_rows.h"
@@ -36,39 +36,41 @@ ChangesInPlay StatChangesInPlay(const CBattle& b, const DamageTerms& spell, int 
     const CUnit& t = *b.units[s];
     ChangesInPlay c{ a.EffectTable[10].value, a.EffectTable[11].value, a.EffectTable[12].value, a.EffectTable[13].value,
         t.EffectTable[11].value, t.EffectTable[13].value };
-    int* const offence[] = { &c.aA, &c.aD, &c.aM, &c.aN };
-    int* const defence[] = { &c.tD, &c.tN };
-    const auto each = [](auto& list, auto&& change) {
-        for (int* v : list)
-            change(*v);
+    using namespace passive_rule;
+    const struct {
+        int* change;
+        StatMask stat;
+    } offence[] = { { &c.aA, kAttack }, { &c.aD, kDefence }, { &c.aM, kMagic }, { &c.aN, kMind } },
+      defence[] = { { &c.tD, kDefence }, { &c.tN, kMind } };
+    const auto each = [](const auto& terms, StatMask stats, auto&& change) {
+        for (const auto& term : terms)
+            if (stats & term.stat)
+                change(*term.change);
     };
     const bool notHealing = spell.attackCoef >= 0 && spell.magicCoef >= 0;
 
-    // A debuff that counts as a raise of twice its size.
-    if (a.EffectTable[117].value >= 1)
-        each(offence, [](int& v) { v = v < 0 ? -2 * v : v; });
-    if (t.EffectTable[117].value >= 1)
-        each(defence, [](int& v) { v = v < 0 ? -2 * v : v; });
-    if (b.SkillLevel(actor, kIgnoreRaisesSkill) >= 1)
-        each(defence, [](int& v) { v = v >= 1 ? 0 : v; });
-    if (b.SkillLevel(s, kIgnoreRaisesSkill) >= 1 && notHealing)
-        each(offence, [](int& v) { v = v >= 1 ? 0 : v; });
-    if (a.EffectTable[108].value >= 1) {
-        c.aA = std::abs(c.aA);
-        c.aM = std::abs(c.aM);
-    }
-    if (a.EffectTable[112].value >= 1) {
-        c.aD = std::abs(c.aD);
-        c.aN = std::abs(c.aN);
-    }
-    if (t.EffectTable[112].value >= 1)
-        each(defence, [](int& v) { v = std::abs(v); });
-    if (b.SkillLevel(actor, kExploitLossSkill) >= 1)
-        each(defence, [](int& v) { v = v < 0 ? 2 * v : v; });
-    if (b.SkillLevel(actor, kInvertRaisesSkill) >= 1)
-        each(defence, [](int& v) { v = v >= 1 ? -v : v; });
-    if (b.SkillLevel(s, kInvertRaisesSkill) >= 1 && notHealing)
-        each(offence, [](int& v) { v = v >= 1 ? -v : v; });
+    // The own lowered stats that count as raises, each side's for the terms it brings to the hit.
+    const auto turnLosses = [&](const LossTurn& row) {
+        const auto turn = [&row](int& v) { v = v < 0 ? -row.factor * v : v; };
+        if (a.EffectTable[row.entry].value >= 1)
+            each(offence, row.stats, turn);
+        if (t.EffectTable[row.entry].value >= 1)
+            each(defence, row.stats, turn);
+    };
+    // The other side's changes, as the holder attacks or is hit.
+    const auto foeChanges = [&](const FoeChanges& row) {
+        const auto count = [&row](int& v) { v = v >= 1 ? v * row.raiseFactor : v * row.lossFactor; };
+        if (b.SkillLevel(actor, row.skill) >= 1)
+            each(defence, row.whenAttacking, count);
+        if (row.whenHit != 0 && notHealing && b.SkillLevel(s, row.skill) >= 1)
+            each(offence, row.whenHit, count);
+    };
+    turnLosses(kDoubledLoss);
+    foeChanges(kIgnoreRaises);
+    turnLosses(kAttackLossTurn);
+    turnLosses(kGuardLossTurn);
+    foeChanges(kExploitLoss);
+    foeChanges(kInvertRaises);
     return c;
 }
 
@@ -93,12 +95,14 @@ int64_t Defence(const CBattle& b, const DamageTerms& spell, int actor, int s, co
     const int rD = spell.defenceRatio;
     const int rN = spell.mindRatio;
     int64_t v = 0;
-    if (b.FrontSkillLevel(kBetterGuardSkill) >= 1 && actor >= kFirstEnemySlot && u >= 1) {
-        // The target meets the attack with whichever of its two defences serves it better, half of the time.
+    using passive_rule::kBetterGuard;
+    if (StandingLevel(b, kBetterGuard.stand, kBetterGuard.skill) >= 1 && actor >= kFirstEnemySlot && u >= 1) {
+        // The target meets the attack partly with whichever of its two defences serves it better.
         const int64_t n = WithinBattleLimit(__int128(MulDiv(dt, rD, 100)) + MulDiv(nt, rN, 100));
         const int64_t x = WithinBattleLimit(__int128(MulDiv(dt, rD, 100)) + MulDiv(dt, rN, 100));
         const int64_t y = WithinBattleLimit(__int128(MulDiv(nt, rD, 100)) + MulDiv(nt, rN, 100));
-        v = (n + std::max(x, y)) / 2;
+        v = (n * (kBetterGuard.denominator - kBetterGuard.numerator) + std::max(x, y) * kBetterGuard.numerator)
+            / kBetterGuard.denominator;
     } else {
         if (rD != 0)
             v += MulDiv(dt, rD, 100);
@@ -171,6 +175,7 @@ int64_t ModifierChain(
     // Every chance is drawn where the rule draws it, whatever comes of it, so the draws keep their order.
     const auto chance = [&](int below) { return live && dx_get_rand(99) < below; };
 
+    static_assert(passive_rule::kWeakSpotHit.cause == passive_rule::Cause::HitOnWeakness);
     if (live && tl(passive_rule::kWeakSpotHit.skill) >= 1 && hitClass == 1)
         ApplySurge(*live->units[s], passive_rule::kWeakSpotHit, 1);
     using namespace passive_rule;
@@ -377,8 +382,8 @@ void CBattle::ApplyDamage()
             unit->Hp = std::max<int64_t>(unit->Hp - d, 0);
         } else if (d < 0 && unit->Hp < max) {
             unit->Hp -= d;
-            // A healer with `kOverhealSkill` may leave the target above its maximum.
-            if (unit->Hp > max && SkillLevel(actorSlot, kOverhealSkill) < 1)
+            // A healer with the overheal skill may leave the target above its maximum.
+            if (unit->Hp > max && SkillLevel(actorSlot, passive_rule::kOverheal.skill) < 1)
                 unit->Hp = max;
         }
         if (appliedEffects[s][kEffectInstantDeath] >= 1)

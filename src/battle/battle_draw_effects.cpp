@@ -4,7 +4,6 @@
 #include "battle/battle_draw_kit.h"
 #include "battle/effect_display.h"
 #include "battle/effect_display_rows.h"
-#include "battle/skill_numbers.h"
 #include "system/system.h"
 #include "tables/class_skill.h"
 #include "tables/passive_rule_rows.h"

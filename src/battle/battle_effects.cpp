@@ -1,5 +1,5 @@
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
+#include "battle/standing_level.h"
 #include "platform/dx.h"
 #include "tables/subclass_skill_rows.h"
 #include "tables/unique_skill_rows.h"
@@ -39,7 +39,7 @@ void PartyGuards(const CBattle& b, int j, int& chance, int& amount)
 {
     using namespace passive_rule;
     const auto guard = [&](const Ward& ward, int skill) {
-        const int l = b.FrontSkillLevel(skill);
+        const int l = StandingLevel(b, ward.stand, skill);
         if (l < 1)
             return;
         chance = (100 - ward.chance * l) * chance / 100;

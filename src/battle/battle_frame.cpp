@@ -1,7 +1,6 @@
 // The battle's per-frame entry, the opening, the time flow, the playback of one action and the escape.
 #include "battle/battle.h"
 #include "battle/battle_math.h"
-#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "dungeon/dungeon.h"
 #include "party/character.h"

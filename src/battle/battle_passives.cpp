@@ -1,11 +1,19 @@
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "tables/passive_rule_rows.h"
 #include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 
 namespace {
+
+/// Whether any of the stat changes of `stats` is lowered.
+bool AnyLowered(const CUnit& u, passive_rule::StatMask stats)
+{
+    for (int e = 10; e <= 16; ++e)
+        if ((stats & passive_rule::EntryBit(e)) && u.EffectTable[e].value < 0)
+            return true;
+    return false;
+}
 
 bool Any(const CUnit& u, int first, int last, auto&& test)
 {
@@ -92,14 +100,15 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
             100);
     if (Any(u, 0, 6, positive) || Any(u, 10, 16, negative))
         set(kAfflictedFury.entry, level(kAfflictedFury.skill), 100);
-    if (level(kInvertedAttackLossSkill) >= 1 && (u.EffectTable[10].value < 0 || u.EffectTable[12].value < 0))
-        set(108, 1, 100);
+    const auto turnLosses = [&](const LossTurn& row) {
+        if (level(row.skill) >= 1 && AnyLowered(u, row.when))
+            set(row.entry, 1, row.extra);
+    };
+    turnLosses(kAttackLossTurn);
     if (const int l = level(kLastStand.skill); l >= 1 && u.Hp < u.Stats[kStatMaxHp] * (l + 1) * 20 / 100)
         set(kLastStand.entry, 1, 100);
-    if (level(kInvertedDefenceLossSkill) >= 1 && (u.EffectTable[11].value < 0 || u.EffectTable[13].value < 0))
-        set(112, 1, 0);
-    if (level(kDoubledLossSkill) >= 1 && Any(u, 10, 15, negative))
-        set(117, 1, 0);
+    turnLosses(kGuardLossTurn);
+    turnLosses(kDoubledLoss);
     if (level(kFallenAllies.skill) >= 1)
         set(kFallenAllies.entry, partyKnockouts, 0);
     if (level(kSilencedCount.skill) >= 1)
@@ -111,8 +120,7 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
         set(kRearStrike.entry, level(kRearStrike.skill), 0);
     if (slot == 0 && fullFront)
         set(kVanguardStrike.entry, level(kVanguardStrike.skill), 0);
-    if (level(kInvertedSpeedLossSkill) >= 1 && u.EffectTable[14].value < 0)
-        set(126, 1, 0);
+    turnLosses(kSpeedLossTurn);
     for (const CompanionRow& p : kCompanionRows) {
         if (const int l = level(p.step->skill); l != 0)
             set(p.step->entry, l * companions(p.rosters), p.extra);

@@ -1,5 +1,4 @@
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "tables/reaction_rows.h"
@@ -32,6 +31,7 @@ void CBattle::ReactToKnockout()
         };
         if (const int l = level(kLastHeal.skill); l >= 1)
             others([l](CUnit& m) { HealBelowMax(m, m.Stats[kStatMaxHp] * kLastHeal.percent * l / 100); });
+        static_assert(kFallenRally.cause == Cause::Fall);
         if (level(passive_rule::kFallenRally.skill) >= 1)
             others([](CUnit& m) { ApplySurge(m, passive_rule::kFallenRally, 1); });
         // The second does not look at the flag again: a member saved by the first may rise a second time.

@@ -1,6 +1,5 @@
 #include "battle/battle.h"
 #include "battle/battle_math.h"
-#include "battle/skill_numbers.h"
 #include "tables/passive_rule_rows.h"
 
 #include <cstdlib>
@@ -37,21 +36,30 @@ int64_t ApplyPassives(const CUnit& unit, int64_t v, int stat, std::span<const St
     return v;
 }
 
-/// The stat change of an entry; with entry 117 a debuff counts as a raise of twice its size.
+/// Whether a row that counts lowered stats as raises holds for the stat change `entry` of the unit.
+bool LossTurned(const CUnit& unit, const passive_rule::LossTurn& row, int entry)
+{
+    return unit.EffectTable[row.entry].value >= 1 && (row.stats & passive_rule::EntryBit(entry));
+}
+
+/// The stat change of an entry; with the doubled loss a debuff counts as a raise of its factor times its size.
 int64_t ApplyChange(const CUnit& unit, int64_t v, int entry)
 {
+    using passive_rule::kDoubledLoss;
     const int w = unit.EffectTable[entry].value;
-    if (unit.EffectTable[117].value >= 1 && w < 0)
-        return RaisedBy(v, 2 * std::abs(int64_t(w)));
+    if (w < 0 && LossTurned(unit, kDoubledLoss, entry))
+        return RaisedBy(v, kDoubledLoss.factor * std::abs(int64_t(w)));
     return RaisedBy(v, w);
 }
 
-/// Speed has its own rule: entry 126 makes a speed debuff count as a raise of its size (117 still wins).
+/// Speed has its own rule: a turned speed loss counts as a raise of its factor times its size (the doubled loss
+/// still wins).
 int64_t ApplySpeedChange(const CUnit& unit, int64_t v)
 {
+    using passive_rule::kSpeedLossTurn;
     const int w = unit.EffectTable[14].value;
-    if (w < 0 && unit.EffectTable[126].value >= 1 && unit.EffectTable[117].value < 1)
-        return RaisedBy(v, std::abs(int64_t(w)));
+    if (w < 0 && LossTurned(unit, kSpeedLossTurn, 14) && !LossTurned(unit, passive_rule::kDoubledLoss, 14))
+        return RaisedBy(v, kSpeedLossTurn.factor * std::abs(int64_t(w)));
     return ApplyChange(unit, v, 14);
 }
 

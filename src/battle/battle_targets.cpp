@@ -1,5 +1,4 @@
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "tables/unique_skill_rows.h"
@@ -75,10 +74,12 @@ void CBattle::RollHits()
         targetFlags[slot] = roll < chance ? 1 : -1;
     }
 
+    static_assert(passive_rule::kFearFeast.cause == passive_rule::Cause::HitAiling);
     if (const int l = SkillLevel(actorSlot, passive_rule::kFearFeast.skill); l >= 1) {
+        const int ailment = passive_rule::kFearFeast.ailment;
         const bool fearedHit = [&] {
             for (int slot = 0; slot < kSlotCount; ++slot)
-                if (units[slot] && units[slot]->EffectTable[kEffectFear].value >= 1 && targetFlags[slot] == 1)
+                if (units[slot] && units[slot]->EffectTable[ailment].value >= 1 && targetFlags[slot] == 1)
                     return true;
             return false;
         }();

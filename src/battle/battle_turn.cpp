@@ -1,5 +1,4 @@
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "tables/passive_rule_rows.h"
@@ -176,6 +175,8 @@ void CBattle::BeginTurn(int slot)
         if (roll < kMpTrickle.chance * l)
             RaiseMp(u, kMpTrickle.mp);
     }
+    static_assert(kDesperation.cause == Cause::PartyFalls && kFullMpSurge.cause == Cause::FullMp);
+    static_assert(kSelfCure.cause == Cause::SelfCure && kMartialRegen.cause == Cause::Turn);
     if (const int l = level(kDesperation.skill); l >= 1 && partyKnockouts >= kDesperationFalls)
         ApplySurge(u, kDesperation, l);
     for (const TurnRaise& raise : { kTurnSpeedUp, kTurnGrowth })
@@ -201,8 +202,8 @@ void CBattle::BeginTurn(int slot)
     if (level(kEmptySlotHeal.skill) >= 1)
         HealBelowMax(u, maxHp * (kPartySlots - CountUnits(*this, 0, kPartySlots - 1)) * kEmptySlotHeal.percent / 100);
     if (const int l = level(kRearGuardMp.skill);
-        l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == 3)
-        RaiseMp(u, kRearGuardMp.mp * l);
+        l >= 1 && CountUnits(*this, 0, kFrontSlots - 1) == kFrontSlots && slot == kRearGuardMp.slot)
+        RaiseMp(u, kRearGuardMp.perLevel ? kRearGuardMp.mp * l : kRearGuardMp.mp);
     if (const int l = level(kMorale.skill); l >= 1)
         effects[kEffectMorale]
             = { std::min(effects[kEffectMorale].value + kMorale.step, kMorale.capPerLevel * l), 100 };

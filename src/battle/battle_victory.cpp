@@ -1,7 +1,6 @@
 // The victory screen's logic with the rewards, the drop rolls, and the write-back of the party units into their
 // character records after a victory or an escape.
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/character.h"

@@ -1,7 +1,6 @@
 #include "battle/unit.h"
 
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "party/character.h"
 #include "platform/dx.h"
 #include "tables/subclass_skill_rows.h"

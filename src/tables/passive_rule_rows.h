@@ -180,6 +180,59 @@ inline constexpr DamageRow kElementPieces[] = {
 };
 // clang-format on
 
+// ---- stat changes counted otherwise --------------------------------------------------------------------------------
+
+/// While any of the holder's own `when` stats is lowered, the skill sets `entry` (its second field `extra`), and the
+/// holder's lowered `stats` then count as a raise of `factor` times their size.
+struct LossTurn {
+    int skill;
+    int entry;
+    int extra;
+    StatMask when;
+    StatMask stats;
+    int factor;
+};
+
+// clang-format off
+inline constexpr LossTurn kAttackLossTurn{ 232, 108, 100, kAttack | kMagic,      kAttack | kMagic,   1 };
+inline constexpr LossTurn kGuardLossTurn { 250, 112,   0, kDefence | kMind,     kDefence | kMind,   1 };
+inline constexpr LossTurn kDoubledLoss   { 272, 117,   0, kFiveStats | kAccuracy, kEveryStat,      2 };
+inline constexpr LossTurn kSpeedLossTurn { 303, 126,   0, kSpeed,               kSpeed,             1 };
+// clang-format on
+
+/// The holder counts the other side's stat changes in a hit otherwise: raises times `raiseFactor` and losses times
+/// `lossFactor` (1 leaves them, 0 ignores them, -1 turns them around); the target's `whenAttacking` stats as the
+/// holder attacks, the attacker's `whenHit` stats as anything but a heal reaches the holder.
+struct FoeChanges {
+    int skill;
+    int raiseFactor;
+    int lossFactor;
+    StatMask whenAttacking;
+    StatMask whenHit;
+};
+
+/// The attacker's stats a hit's offence reads.
+inline constexpr StatMask kOffenceStats = kAttack | kDefence | kMagic | kMind;
+
+// clang-format off
+inline constexpr FoeChanges kIgnoreRaises{ 216,  0, 1, kDefence | kMind, kOffenceStats };
+inline constexpr FoeChanges kExploitLoss { 295,  1, 2, kDefence | kMind, 0 };
+inline constexpr FoeChanges kInvertRaises{ 340, -1, 1, kDefence | kMind, kOffenceStats };
+// clang-format on
+
+/// Where a holder must stand for its skill to work.
+enum class Stand { Anywhere, Front };
+
+/// While a holder stands where `stand` says, a party member hit by a foe's attack meets it with a guard of
+/// `numerator` / `denominator` the guard of the better of its defence and mind alone, the rest its usual guard.
+struct GuardBlend {
+    int skill;
+    Stand stand;
+    int numerator;
+    int denominator;
+};
+inline constexpr GuardBlend kBetterGuard{ 309, Stand::Front, 1, 2 };
+
 /// While its entry is set (to the holder's level, or 1), the holder deals `dealt` and takes `taken` percent more
 /// per point of it; a negative percent is less.
 struct Stance {
@@ -264,29 +317,38 @@ struct ScaledPercent {
     bool perLevel;
 };
 
-/// A gain on a rule's condition: HP in percent of the maximum, MP, and a raise of `stats`; MP and the raise times
-/// the level where set. The rules of each turn and of each action read these.
+/// What calls a surge: the holder's turn (each turn, at full MP, once the party has fallen enough, or when it
+/// cures itself), its hit on a foe in the surge's ailment, its action killing a foe or none, each foe its action
+/// kills outright, a hit on its weakness, or its own fall.
+enum class Cause { Turn, FullMp, PartyFalls, SelfCure, HitAiling, Kill, NoKill, DeathKill, HitOnWeakness, Fall };
+
+/// A gain on a rule's condition `cause`: HP in percent of the maximum, MP, and a raise of `stats`; MP and the raise
+/// times the level where set. The rules of each turn and of each action read these.
 struct Surge {
     int skill;
+    Cause cause;
     int hpPercent;
     int mp;
     bool mpPerLevel;
     int percent;
     bool perLevel;
     StatMask stats;
+    int ailment = -1; ///< the foe's ailment a hit must find, for `Cause::HitAiling`
 };
 
 // clang-format off
-inline constexpr Surge kFearFeast    { 239,  0, 1, true,  10, true,  kFiveStats }; ///< hitting a frightened foe
-inline constexpr Surge kKillSurge    { 247,  0, 1, true,   8, true,  kFiveStats }; ///< a kill
-inline constexpr Surge kDeathHarvest { 312, 12, 1, false, 12, false, kFiveStats }; ///< each foe killed outright
-inline constexpr Surge kKillRecovery { 315, 33, 1, false, 20, false, kFiveStats }; ///< a kill
-inline constexpr Surge kMissedKill   { 322,  0, 0, false,  7, false, kFiveStats }; ///< an action that kills no one
-inline constexpr Surge kKillOrMp     { 330,  0, 0, false, 15, false, kFiveStats }; ///< a kill
-inline constexpr Surge kMissOrMp     { 330,  0, 1, false,  0, false, kFiveStats }; ///< no kill
-inline constexpr Surge kWeakSpotHit  { 326,  0, 0, false, 25, false, kFiveStats }; ///< hit on a weakness
-inline constexpr Surge kFallenRally  { 290,  0, 0, false, 33, false, kFiveStats }; ///< to the other front members
+inline constexpr Surge kFearFeast    { 239, Cause::HitAiling,      0, 1, true,  10, true,  kFiveStats, 4 };
+inline constexpr Surge kKillSurge    { 247, Cause::Kill,           0, 1, true,   8, true,  kFiveStats };
+inline constexpr Surge kDeathHarvest { 312, Cause::DeathKill,     12, 1, false, 12, false, kFiveStats };
+inline constexpr Surge kKillRecovery { 315, Cause::Kill,          33, 1, false, 20, false, kFiveStats };
+inline constexpr Surge kMissedKill   { 322, Cause::NoKill,         0, 0, false,  7, false, kFiveStats };
+inline constexpr Surge kKillOrMp     { 330, Cause::Kill,           0, 0, false, 15, false, kFiveStats };
+inline constexpr Surge kMissOrMp     { 330, Cause::NoKill,         0, 1, false,  0, false, kFiveStats };
+inline constexpr Surge kWeakSpotHit  { 326, Cause::HitOnWeakness,  0, 0, false, 25, false, kFiveStats };
+inline constexpr Surge kFallenRally  { 290, Cause::Fall,           0, 0, false, 33, false, kFiveStats }; ///< to the other front members
 // clang-format on
+/// The surges an action's end calls, by whether it killed a foe, in the order the rule takes them.
+inline constexpr Surge kActionSurges[] = { kKillSurge, kKillOrMp, kMissOrMp, kKillRecovery, kMissedKill };
 
 // ---- each turn ---------------------------------------------------------------------------------------------------
 

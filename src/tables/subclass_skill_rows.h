@@ -98,18 +98,20 @@ struct LastingChanges {
 };
 inline constexpr LastingChanges kLastingChanges{ 1101, 80, 86, 87 };
 
-/// A front guard: what lands on a party member comes at `chance` and with `amount` percent less per level.
+/// A guard: while a holder stands where `stand` says, what lands on a party member comes at `chance` and with
+/// `amount` percent less per level.
 struct Ward {
     int skill;
+    Stand stand;
     int chance;
     int amount;
 };
 /// Against ailment k of 0-5, against death, and against lowered stats.
 inline constexpr int kFirstAilmentWard = 80;
-inline constexpr Ward kAilmentWard{ 80, 20, 20 };
-inline constexpr Ward kDeathWard{ 86, 25, 20 };
-inline constexpr Ward kLoweringWard{ 87, 20, 20 };
-inline constexpr Ward kLoweringBuffer{ 1062, 0, 12 };
-inline constexpr Ward kAilmentBuffer{ 1072, 0, 12 };
+inline constexpr Ward kAilmentWard{ 80, Stand::Front, 20, 20 };
+inline constexpr Ward kDeathWard{ 86, Stand::Front, 25, 20 };
+inline constexpr Ward kLoweringWard{ 87, Stand::Front, 20, 20 };
+inline constexpr Ward kLoweringBuffer{ 1062, Stand::Front, 0, 12 };
+inline constexpr Ward kAilmentBuffer{ 1072, Stand::Front, 0, 12 };
 
 } // namespace passive_rule

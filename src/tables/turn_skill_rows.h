@@ -7,10 +7,10 @@
 namespace passive_rule {
 
 // clang-format off
-inline constexpr Surge kDesperation { 205, 0, 1, true,  10, true,  kFiveStats }; ///< once the party has fallen enough
-inline constexpr Surge kFullMpSurge { 234, 0, 0, false,  6, true,  kFiveStats }; ///< at full MP
-inline constexpr Surge kSelfCure    { 308, 0, 3, false, 25, false, kFiveStats }; ///< when an ailment below is cured
-inline constexpr Surge kMartialRegen{ 1011, 4, 0, false, 4, true,  kFiveStats };
+inline constexpr Surge kDesperation {  205, Cause::PartyFalls, 0, 1, true,  10, true,  kFiveStats };
+inline constexpr Surge kFullMpSurge {  234, Cause::FullMp,     0, 0, false,  6, true,  kFiveStats };
+inline constexpr Surge kSelfCure    {  308, Cause::SelfCure,   0, 3, false, 25, false, kFiveStats }; ///< the ailments below
+inline constexpr Surge kMartialRegen{ 1011, Cause::Turn,       4, 0, false,  4, true,  kFiveStats };
 // clang-format on
 
 /// The falls of party members in a battle from which the desperation surge comes each turn.

@@ -21,15 +21,18 @@ inline constexpr ScaledPercent kAfflictedHeal { 325,  5, false }; ///< the front
 inline constexpr ScaledPercent kAfterBattleTp { 290, 14, true  }; ///< chance of each front member's TP after a battle
 // clang-format on
 
-/// `mp` each turn (times the level where `perLevel`), while the condition of the rule holds.
+/// `mp` (times the level where `perLevel`) while a holder stands where `stand` says, and in the front slot `slot`
+/// of a full front where that is not -1.
 struct TurnMp {
     int skill;
     int mp;
     bool perLevel;
+    Stand stand = Stand::Anywhere;
+    int slot = -1;
 };
-inline constexpr TurnMp kRearGuardMp{ 271, 1, true }; ///< fourth of a full front
-inline constexpr TurnMp kTurnMp{ 311, 1, false };
-inline constexpr TurnMp kCrowdMp{ 329, 1, false }; ///< to every front member while enough foes stand
+inline constexpr TurnMp kRearGuardMp{ 271, 1, true, Stand::Front, 3 }; ///< each turn
+inline constexpr TurnMp kTurnMp{ 311, 1, false }; ///< each turn
+inline constexpr TurnMp kCrowdMp{ 329, 1, false }; ///< each turn, to every front member while enough foes stand
 inline constexpr int kCrowdFoes = 3;
 
 /// A fall turned back for TP: at `chance` x level percent while the holder has `tp`, which it pays; it keeps
@@ -52,8 +55,33 @@ struct SwapGauge {
 inline constexpr SwapGauge kSwapOutGauge{ 279, 7500, 800 }; ///< the holder's own, who swapped
 inline constexpr SwapGauge kSwapInGauge{ 210, 7500, 800 }; ///< the member the holder swaps in
 
-/// MP for the member who swaps and the one swapped, while anyone in front holds the skill.
-inline constexpr TurnMp kSwapMp{ 307, 1, false };
+/// MP for the member who swaps and the one swapped.
+inline constexpr TurnMp kSwapMp{ 307, 1, false, Stand::Front };
+
+/// The holder's gauge set to `gauge` (ready at 10000) when it comes into the front by a swap, or when its action
+/// kills a foe.
+enum class GaugeCause { SwappedIn, Kill };
+struct GaugeSet {
+    int skill;
+    GaugeCause cause;
+    int gauge;
+};
+inline constexpr GaugeSet kSwapInAct{ 217, GaugeCause::SwappedIn, 10000 };
+inline constexpr GaugeSet kActAgainOnKill{ 245, GaugeCause::Kill, 20000 };
+
+/// The holder's own heals may lift HP past the maximum.
+struct Overheal {
+    int skill;
+};
+inline constexpr Overheal kOverheal{ 297 };
+
+/// The barriers `spells` reach the reserve too, for `mpFactor` times their MP.
+struct WideBarrier {
+    int skill;
+    int mpFactor;
+    std::array<int, 2> spells;
+};
+inline constexpr WideBarrier kWideBarrier{ 305, 2, { 673, 674 } };
 /// The front's stats rising when the holder swaps as the front's leader.
 inline constexpr TurnRaise kLeaderSwapGuard{ 324, 10, false, kDefence | kMind };
 

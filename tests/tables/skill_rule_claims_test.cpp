@@ -2,7 +2,9 @@
 // battle's rewards, built from the rows those rules compute with and looked for whole in the texts: who gains or
 // loses, what (stat, ailment, element, counter action), how much and when. The last test plants one false claim of
 // each kind in a real text and sees its check fail.
+#include "party/character_sheet_rows.h"
 #include "party/roster_names.h"
+#include "party/style_rows.h"
 #include "spells/basic/basic_rows.h"
 #include "spells/basic/concentrate_skill_rows.h"
 #include "support/claim_text.h"
@@ -19,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -592,6 +595,214 @@ TEST(SkillRuleClaims, TheRewardBonusesSayWhatRisesWhereTheHolderStandsAndHowRoun
     }
 }
 
+// ---- what calls a gain, where its holder stands, and the stat changes counted otherwise ---------------------------
+
+/// What calls a surge, up to the first gain it brings.
+std::string CauseWords(const Surge& surge)
+{
+    switch (surge.cause) {
+    case Cause::Turn: return "手番ごとに";
+    case Cause::FullMp: return "MPが最大のとき、手番ごとに";
+    case Cause::PartyFalls: return "味方が" + Text(kDesperationFalls) + "回以上倒れた戦闘では、手番ごとに";
+    case Cause::SelfCure: return "を自分で治す。治したときは";
+    case Cause::HitAiling: return std::string(kAilmentWords[surge.ailment]) + "状態の相手に攻撃が当たると、";
+    case Cause::Kill: return "自分の行動で敵を倒すと、";
+    case Cause::NoKill: return "倒せなかったときは";
+    case Cause::DeathKill: return "自分の行動で即死した敵一体につき、";
+    case Cause::HitOnWeakness: return "弱点を突かれると、";
+    case Cause::Fall: return "自分が倒れると前列の他の味方の";
+    }
+    return {};
+}
+
+/// The cause bound to the first gain it brings, so that a gain moved to another cause is a false claim.
+std::string CauseClaim(const Surge& surge)
+{
+    return CauseWords(surge) + SurgeClaims(surge).front();
+}
+
+std::vector<Surge> AllSurges()
+{
+    return { kDesperation, kFullMpSurge, kSelfCure, kMartialRegen, kFearFeast, kKillSurge, kDeathHarvest, kKillRecovery,
+        kMissedKill, kKillOrMp, kMissOrMp, kWeakSpotHit, kFallenRally };
+}
+
+TEST(SkillRuleClaims, EverySurgeSaysWhatCallsIt)
+{
+    const CClassSkill table;
+    for (const Surge& surge : AllSurges()) {
+        SCOPED_TRACE(surge.skill);
+        EXPECT_EQ(ClaimsFault({ CauseClaim(surge) }, SkillProse(table, surge.skill)), "");
+    }
+}
+
+/// A skill that works from the front opens with 前列にいる間; one that works anywhere does not say so.
+std::string StandFault(Stand stand, std::string_view text)
+{
+    constexpr std::string_view kFront = "前列にいる間、";
+    if (stand == Stand::Front)
+        return OpensFault(kFront, text);
+    return text.find(kFront) == std::string_view::npos ? "" : "names the front: " + std::string(text);
+}
+
+/// A turn's MP: where its holder stands, the slot of a full front where the row names one.
+std::string TurnMpFault(const TurnMp& row, std::string_view text)
+{
+    if (row.slot < 0)
+        return StandFault(row.stand, text);
+    return ClaimsFault(
+        { "前列が4人そろい自分が" + Text(row.slot + 1) + "番目にいるとき、手番ごとに" + TurnMpClaim(row) }, text);
+}
+
+TEST(SkillRuleClaims, TheGuardsAndTheFrontSkillsSayWhereTheHolderStands)
+{
+    const CClassSkill table;
+    std::vector<std::pair<int, Stand>> stands;
+    for (int k = 0; k < 6; ++k)
+        stands.push_back({ kAilmentWard.skill + k, kAilmentWard.stand });
+    for (const Ward* ward : { &kDeathWard, &kLoweringWard, &kLoweringBuffer, &kAilmentBuffer })
+        stands.push_back({ ward->skill, ward->stand });
+    stands.push_back({ kBetterGuard.skill, kBetterGuard.stand });
+    for (const auto& [skill, stand] : stands) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(StandFault(stand, SkillProse(table, skill)), "");
+    }
+    for (const TurnMp* row : { &kRearGuardMp, &kTurnMp, &kCrowdMp, &kSwapMp }) {
+        SCOPED_TRACE(row->skill);
+        EXPECT_EQ(TurnMpFault(*row, SkillProse(table, row->skill)), "");
+    }
+}
+
+/// "攻撃か魔力", "敏捷", or a longer list with のどれか: the stats one of which must be lowered.
+std::string LoweredWhen(StatMask when)
+{
+    const std::vector<std::string_view> words = StatWordsOf(when);
+    if (words.size() <= 2)
+        return Joined(words, "か");
+    return Joined(words, "・") + "のどれか";
+}
+
+std::string LossTurnClaim(const LossTurn& row)
+{
+    const std::string size = row.factor == 1 ? "同じ" : Text(row.factor) + "倍の";
+    return LoweredWhen(row.when) + "が下がっている間、" + StatsPhrase(row.stats) + "の低下が" + size
+        + "大きさの上昇として働く";
+}
+
+/// How a change is counted: left, ignored, turned around or multiplied; empty where it is left.
+std::string CountWords(int factor, std::string_view turned)
+{
+    if (factor == 1)
+        return {};
+    if (factor == 0)
+        return "を無視";
+    if (factor == -1)
+        return "を" + std::string(turned) + "として扱";
+    return "を" + Text(factor) + "倍として扱";
+}
+
+/// Each side the row reaches, with how it counts the other side's raises and losses; a side it does not reach is
+/// not named.
+std::string FoeChangeFault(const FoeChanges& row, std::string_view text)
+{
+    std::vector<std::string> claims;
+    std::string fault;
+    for (const auto& [when, stats] :
+        { std::pair{ "攻撃するとき", row.whenAttacking }, std::pair{ "攻撃を受けるとき", row.whenHit } }) {
+        if (stats == 0) {
+            if (text.find(when) != std::string_view::npos)
+                fault += "names " + std::string(when) + "; ";
+            continue;
+        }
+        const std::string whose = std::string(when) + "相手の" + StatsPhrase(stats);
+        for (const auto& [factor, change, turned] :
+            { std::tuple{ row.raiseFactor, "の上昇", "低下" }, std::tuple{ row.lossFactor, "の低下", "上昇" } })
+            if (const std::string count = CountWords(factor, turned); !count.empty())
+                claims.push_back(whose + change + count);
+    }
+    return fault + ClaimsFault(claims, text);
+}
+
+std::string BetterGuardClaim(const GuardBlend& row)
+{
+    const std::string blend = row.numerator * 2 == row.denominator
+        ? "との平均になる"
+        : "を" + Text(row.numerator) + "/" + Text(row.denominator) + "だけ混ぜたものになる";
+    return "敵の攻撃を受ける味方の守りが、いつもの守りと、防御と精神のうち有利なほうだけで受けた守り" + blend;
+}
+
+/// 217 and 245: what sets the gauge, and that the holder then acts at once.
+std::string GaugeSetClaim(const GaugeSet& row)
+{
+    const bool kill = row.cause == GaugeCause::Kill;
+    const std::string when = kill ? "自分の行動で敵を倒すと、" : "入れ替わりで前列に出ると、";
+    if (row.gauge < 10000)
+        return when + "行動ゲージが" + Text(row.gauge) + "から始まる";
+    return when + "すぐに" + (kill ? "もう一度" : "") + "行動できる";
+}
+
+std::vector<std::string> WideBarrierClaims(const CClassSkill& table, const WideBarrier& row)
+{
+    std::string names;
+    for (int spell : row.spells)
+        names += table.SkillName[spell];
+    return { names + "が控えの味方にも効く", "その消費MPが" + Text(row.mpFactor) + "倍になる" };
+}
+
+std::string OverhealClaim()
+{
+    return "自分がかける回復で、相手のHPが最大を超えられる";
+}
+
+TEST(SkillRuleClaims, TheSkillsThatCountStatChangesOtherwiseSayWhenWhoseAndHowMuch)
+{
+    const CClassSkill table;
+    for (const LossTurn& row : { kAttackLossTurn, kGuardLossTurn, kDoubledLoss, kSpeedLossTurn }) {
+        SCOPED_TRACE(row.skill);
+        EXPECT_EQ(ClaimsFault({ LossTurnClaim(row) }, SkillProse(table, row.skill)), "");
+    }
+    for (const FoeChanges& row : { kIgnoreRaises, kExploitLoss, kInvertRaises }) {
+        SCOPED_TRACE(row.skill);
+        EXPECT_EQ(FoeChangeFault(row, SkillProse(table, row.skill)), "");
+    }
+    EXPECT_EQ(ClaimsFault({ BetterGuardClaim(kBetterGuard) }, SkillProse(table, kBetterGuard.skill)), "");
+    for (const GaugeSet& row : { kSwapInAct, kActAgainOnKill }) {
+        SCOPED_TRACE(row.skill);
+        EXPECT_EQ(ClaimsFault({ GaugeSetClaim(row) }, SkillProse(table, row.skill)), "");
+    }
+    EXPECT_EQ(ClaimsFault(WideBarrierClaims(table, kWideBarrier), SkillProse(table, kWideBarrier.skill)), "");
+    EXPECT_EQ(ClaimsFault({ OverhealClaim() }, SkillProse(table, kOverheal.skill)), "");
+}
+
+// ---- the skills no one holds ---------------------------------------------------------------------------------------
+
+/// The grouped element skills: past the element families the damage chain reads, in no roster's sheet and no style.
+inline constexpr int kUnheldSkills[] = { 58, 59, 69, 70 };
+
+/// A text of a skill that does nothing says so and gives no number.
+std::string UnheldFault(std::string_view text)
+{
+    const bool number
+        = text.find_first_of("0123456789") != std::string_view::npos || text.find("％") != std::string_view::npos;
+    return ClaimsFault({ "戦闘での効果はない" }, text) + (number ? "gives a number: " + std::string(text) : "");
+}
+
+TEST(SkillRuleClaims, TheSkillsNoOneHoldsSayTheyDoNothingInBattle)
+{
+    const CClassSkill table;
+    for (int skill : kUnheldSkills) {
+        SCOPED_TRACE(skill);
+        for (const Family& family : { kElementPower, kElementWard })
+            EXPECT_FALSE(skill >= family.first && skill < family.first + family.count);
+        EXPECT_NE(skill, kFrontWard.id);
+        for (const CharacterSheetRow& row : kCharacterSheet)
+            EXPECT_EQ(std::ranges::count(row.personalSkills, skill), 0);
+        for (const StyleRow& row : kStyleRows)
+            EXPECT_EQ(std::ranges::count(row.skills, skill), 0);
+        EXPECT_EQ(UnheldFault(SkillProse(table, skill)), "");
+    }
+}
+
 // ---- each check fails on a planted false claim --------------------------------------------------------------------
 
 TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
@@ -674,6 +885,39 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             claims(ShareClaims()[0].second) },
         { "floor of a slump", prose(314), Planted(prose(314), "下限－50％", "下限－40％"),
             claims(SlumpClaims(kSlump)) },
+        { "ailment a surge's hit must find", prose(239), Planted(prose(239), "恐怖状態", "麻痺状態"),
+            claims({ CauseClaim(kFearFeast) }) },
+        { "kill that calls a surge", prose(247), Planted(prose(247), "倒すと、", "倒せなかったときは"),
+            claims({ CauseClaim(kKillSurge) }) },
+        { "gain moved to the other cause", prose(330),
+            Planted(Planted(prose(330), "＋15％", "＋X"), "MP＋1", "攻撃・防御・魔力・精神・敏捷＋15％"),
+            claims({ CauseClaim(kKillOrMp), CauseClaim(kMissOrMp) }) },
+        { "where a guard's holder stands", prose(80), Planted(prose(80), "前列にいる間、", "控えにいる間、"),
+            [](std::string_view t) { return StandFault(kAilmentWard.stand, t); } },
+        { "slot of a turn's MP", prose(271), Planted(prose(271), "4番目", "1番目"),
+            [](std::string_view t) { return TurnMpFault(kRearGuardMp, t); } },
+        { "where a swap's MP holder stands", prose(307), Planted(prose(307), "前列にいる間、", ""),
+            [](std::string_view t) { return TurnMpFault(kSwapMp, t); } },
+        { "stat whose loss calls a turn", prose(232), Planted(prose(232), "攻撃か魔力が", "防御か精神が"),
+            claims({ LossTurnClaim(kAttackLossTurn) }) },
+        { "how long a turned loss lasts", prose(303), Planted(prose(303), "下がっている間", "下がったあと次の手番まで"),
+            claims({ LossTurnClaim(kSpeedLossTurn) }) },
+        { "factor of a doubled loss", prose(272), Planted(prose(272), "2倍の大きさ", "3倍の大きさ"),
+            claims({ LossTurnClaim(kDoubledLoss) }) },
+        { "whose raises are ignored when hit", prose(216), Planted(prose(216), "受けるとき相手の", "受けるとき味方の"),
+            [](std::string_view t) { return FoeChangeFault(kIgnoreRaises, t); } },
+        { "side a doubled loss reaches", prose(295), prose(295) + "攻撃を受けるときも同じ。",
+            [](std::string_view t) { return FoeChangeFault(kExploitLoss, t); } },
+        { "stat whose raises turn around", prose(340), Planted(prose(340), "防御と精神の上昇", "防御の上昇"),
+            [](std::string_view t) { return FoeChangeFault(kInvertRaises, t); } },
+        { "whose guard a front skill blends", prose(309), Planted(prose(309), "受ける味方の", "受ける自分の"),
+            claims({ BetterGuardClaim(kBetterGuard) }) },
+        { "what sets a gauge", prose(245), Planted(prose(245), "倒すと", "倒されると"),
+            claims({ GaugeSetClaim(kActAgainOnKill) }) },
+        { "effect of a skill no one holds", prose(58),
+            "前列にいる間、敵が受ける火・氷・風・自然属性のダメージが少し上がる。", UnheldFault },
+        { "MP a wide barrier costs", prose(305), Planted(prose(305), "2倍", "3倍"),
+            claims(WideBarrierClaims(skills, kWideBarrier)) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -1,7 +1,6 @@
 #include "spells/action/spell.h"
 
 #include "battle/battle.h"
-#include "battle/skill_numbers.h"
 #include "platform/dx.h"
 #include "tables/passive_rule_rows.h"
 #include "tables/subclass_skill_rows.h"
@@ -103,8 +102,9 @@ void CSpell::ApplyCasterBonuses()
             magicCoef += boost.bonus;
         power += boost.bonus;
     }
-    if (level(kWideBarrierSkill) >= 1 && (number == 673 || number == 674))
-        mpCost *= 2;
+    if (const passive_rule::WideBarrier& wide = passive_rule::kWideBarrier;
+        level(wide.skill) >= 1 && std::ranges::find(wide.spells, number) != wide.spells.end())
+        mpCost *= wide.mpFactor;
     if (const int l = level(passive_rule::kDamageSpread.skill); l >= 1) {
         randomMax += passive_rule::kDamageSpread.top * l;
         randomMin += passive_rule::kDamageSpread.bottom * l;

@@ -1,9 +1,9 @@
 // The numbers of what roster spells do by their own class at the hit (the kinds in hit_rule_rows.h).
 #pragma once
 
-#include "battle/skill_numbers.h"
 #include "battle/unit.h"
 #include "spells/action/hit_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 namespace roster_rules {
 
@@ -63,8 +63,8 @@ inline constexpr hit_rules::MaxHpHeal kShadowHealHeal{ 647, Reach::Target, { 1, 
 inline constexpr hit_rules::MaxHpHeal kForestCircleHeal{ 711, Reach::Front, { 1, 10 } };
 
 inline constexpr hit_rules::ReserveRally kBarrierRallies[] = {
-    { 673, kWideBarrierSkill, hit_rules::kAttackAndMagic, { 11, 1 } },
-    { 674, kWideBarrierSkill, hit_rules::kDefenceAndMind, { 11, 1 } },
+    { 673, passive_rule::kWideBarrier.skill, hit_rules::kAttackAndMagic, { 11, 1 } },
+    { 674, passive_rule::kWideBarrier.skill, hit_rules::kDefenceAndMind, { 11, 1 } },
 };
 
 inline constexpr hit_rules::RaiseStrip kHolyShotStrip{ 697, Reach::Target, { 20, 4 } };

@@ -125,7 +125,7 @@ namespace {
     // stands apart from the bright tint of the screen and from the glow the screen effects add to it.
     void PaintTallyRow(Canvas& c, const AssetEntry& e)
     {
-        constexpr int kBandFrom = 296, kFadeIn = 40, kDepth = 210;
+        constexpr int kBandFrom = 296, kFadeIn = 40, kDepth = 235;
         const int w = c.Width(), h = c.Height();
         for (int x = kBandFrom; x < w; ++x) {
             const float in = SmoothStep(float(x - kBandFrom) / kFadeIn);

@@ -195,7 +195,7 @@ namespace {
             std::snprintf(folder, sizeof folder, "img%d/Dungeon/F%d/", floor == 21 ? 2 : 1, floor);
             const std::string f = folder;
             // The intro writes the floor's number itself under the title picture, which shows the floor's name.
-            list.Add(f + "Title.png", Look::Label, 800, 200, FloorName(floor));
+            list.Add(f + "Title.png", Look::SideTitle, 800, 200, FloorName(floor));
             list.Add(f + "BGCircle.png", Look::Ring, 320, 320, "");
             // The chest's ring turns centred on (320, 280), behind the banner that names the find: it stays above
             // the floor's party panels (from y 490) and left of the chest on the panel's light spot.
@@ -288,6 +288,8 @@ Need NeedOf(Look look)
 {
     switch (look) {
     case Look::Label:
+    case Look::SideTitle:
+    case Look::TallyRow:
     case Look::Cells:
     case Look::TabCells:
     case Look::StackedCells:

@@ -17,6 +17,9 @@ enum class Look {
                // behind it never read through its lines
     Backdrop, // an opaque scene picture filling its size: gradient, shapes and its label
     Label, // text on a transparent ground
+    SideTitle, // large words in the right part of a wide picture, clear of the ring the floor intro turns on its left
+    TallyRow, // a result row: its word mid-screen on a dark band that runs on to the right edge, under the figure the
+              // screen lays there, so that the row reads lit or greyed over the result screen's bright tint
     Digits, // a strip of 0-9, dot, "/" and "%"
     Cells, // a strip of badges, one label per cell (labels joined by '|')
     TabCells, // badges whose label keeps to the left third, fading out on the right under the row's own text

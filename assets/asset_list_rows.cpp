@@ -130,10 +130,10 @@ namespace {
         { "img1/Battle/Result07.png", Look::Sheet, 16, 14, 1, 1, "", Anchor::TopLeft, Need::Glyph },
         // The bonus labels are whole rows sliding in from the left: their words stand mid-screen, clear of the money
         // block on the left and the figures on the right.
-        { "img1/Battle/Result08.png", Look::Label, 800, 28, 1, 1, "連勝数" },
-        { "img1/Battle/Result09.png", Look::Label, 800, 28, 1, 1, "EXPボーナス" },
-        { "img1/Battle/Result10.png", Look::Label, 800, 28, 1, 1, "GOLDボーナス" },
-        { "img1/Battle/Result11.png", Look::Label, 800, 28, 1, 1, "ドロップ率" },
+        { "img1/Battle/Result08.png", Look::TallyRow, 800, 28, 1, 1, "連勝数" },
+        { "img1/Battle/Result09.png", Look::TallyRow, 800, 28, 1, 1, "EXPボーナス" },
+        { "img1/Battle/Result10.png", Look::TallyRow, 800, 28, 1, 1, "GOLDボーナス" },
+        { "img1/Battle/Result11.png", Look::TallyRow, 800, 28, 1, 1, "ドロップ率" },
         { "img1/Battle/Result12.png", Look::Label, 140, 28, 1, 1, "入手アイテム" },
         { "img1/Battle/Result13.png", Look::Ring, 200, 200 },
         { "img1/Battle/ElemIcon.png", Look::StackedCells, 240, 30, 8, 1, "火|氷|風|自|神|霊|冥|物" },
@@ -321,7 +321,7 @@ namespace {
         { "img1/Town/BackGround6.png", Look::Backdrop, 800, 600, 1, 1, "迷宮の入口", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/BackGround7.png", Look::Backdrop, 800, 600, 1, 1, "記録所", Anchor::TopLeft, Need::Nothing },
         // The epilogue's backdrop, drawn opaque at (0, 0) by the ending.
-        { "img1/Town/BackGround10.png", Look::Backdrop, 800, 600, 1, 1, "エピローグ", Anchor::TopLeft, Need::Nothing },
+        { "img1/Town/BackGround10.png", Look::Still, 800, 600, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // The hub's gradation is also the camp menu's whole backdrop: over a white screen and a faint GlayBack it is
         // multiplied twice (the second time turned upside down) and added once, so it carries the depth itself.
         { "img1/Town/BackGradation0.png", Look::Gradation, 800, 600, 1, 1, "", Anchor::TopLeft },

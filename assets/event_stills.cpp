@@ -42,6 +42,8 @@ namespace {
         { "img1/Event/EventGraph03.png", Scene::Prayer, 130, 0 },
         { "img1/Event/EventGraph04.png", Scene::TreeReveal, 120, 0 },
         { "img1/Title/00.png", Scene::TreeReveal, 200, 1 },
+        // The epilogue's town at dusk: the party's figures, many of them in the town's greens, stand against its sky.
+        { "img1/Town/BackGround10.png", Scene::TreeReveal, 100, 0 },
         { "img1/Event/EventGraph06.png", Scene::Highlight, 50, 0 },
         { "img1/Event/EventGraph07.png", Scene::Shrine, 35, 0 },
         { "img1/Event/EventGraph08.png", Scene::Armour, 210, 0 },

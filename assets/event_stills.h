@@ -1,5 +1,5 @@
 // The event stills: each numbered still shows the scene of the events that draw it (an item, a creature, a place, a
-// mark), as shapes on a transparent ground except for the full-screen view of the opening.
+// mark), as shapes on a transparent ground except for the full-screen views of the opening and the epilogue.
 #pragma once
 
 #include "asset_list.h"

@@ -110,6 +110,31 @@ namespace {
             c, e.label, c.Width() / 2.0f, c.Height() / 2.0f, size, c.Width() - 4, kWhite, size >= 14 ? 2 : 1);
     }
 
+    // The floor intro turns the floor's ring centred at (200, 224), 160 pixels across its radius, and slides the
+    // title 60 pixels either way as it comes and goes: the name keeps to the right of the ring's reach.
+    void PaintSideTitle(Canvas& c, const AssetEntry& e)
+    {
+        constexpr float kClearOfRing = 400;
+        const float width = float(c.Width()) - kClearOfRing - 10;
+        const int size = std::max(6, std::min(c.Height() * 7 / 10, 96));
+        DrawTextCentred(c, e.label, kClearOfRing + width / 2, c.Height() / 2.0f, size, int(width), kWhite, 2);
+    }
+
+    // The result screen lays its money block from the left edge to x 280 and the row's figure at its right end; the
+    // band starts clear of the block and fades in, deep enough that a greyed row (drawn at half brightness) still
+    // stands apart from the bright tint of the screen and from the glow the screen effects add to it.
+    void PaintTallyRow(Canvas& c, const AssetEntry& e)
+    {
+        constexpr int kBandFrom = 296, kFadeIn = 40, kDepth = 235;
+        const int w = c.Width(), h = c.Height();
+        for (int x = kBandFrom; x < w; ++x) {
+            const float in = SmoothStep(float(x - kBandFrom) / kFadeIn);
+            c.FillRect(x, 0, 1, h, Colour{ 8, 10, 14, uint8_t(kDepth * in) });
+        }
+        const int size = std::max(6, std::min(h * 7 / 10, 96));
+        DrawTextCentred(c, e.label, w / 2.0f, h / 2.0f, size, w - 4, kWhite, 2);
+    }
+
     // The pixels of a glyph's cell outside its loops: those a path from the cell's edge reaches without crossing a
     // stroke.
     std::vector<bool> Outside(const Canvas& glyph)
@@ -202,15 +227,18 @@ namespace {
     }
 
     // The action banner steps its element icons 12 pixels apart, each over the one before: only the last shows
-    // whole, so every badge writes its word in its left 12 pixels, the strip the next one leaves uncovered.
+    // whole, so every badge writes its word in its left 12 pixels, the strip the next one leaves uncovered. The first
+    // is laid right at the end of the action's name: each badge keeps clear of its cell's left edge, so that it
+    // stands apart from the name instead of touching its last character.
     void PaintStackedCells(Canvas& c, const AssetEntry& e)
     {
-        constexpr int kUncovered = 12;
+        constexpr int kUncovered = 12, kClearOfName = 5;
         const std::vector<std::string> labels = SplitLabels(e.label);
         const int cw = e.CellWidth(), ch = e.CellHeight();
         for (int i = 0; i < e.across * e.down && i < int(labels.size()); ++i) {
-            const int x = (i % e.across) * cw, y = (i / e.across) * ch;
-            PaintBadge(c, x, y, cw, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), "", 0.0f);
+            const int x = (i % e.across) * cw + kClearOfName, y = (i / e.across) * ch;
+            PaintBadge(
+                c, x, y, cw - kClearOfName, ch, FolderHue(e.path) + i * 360.0f / float(e.across * e.down), "", 0.0f);
             // The word stands off the badge's left border, so that a lone badge does not read as the end of the name
             // written just before it.
             DrawTextCentred(
@@ -317,13 +345,13 @@ namespace {
 
     // A few kinds of creature the name tells, drawn in their own shapes; the rest are horned blobs in their own
     // colours. Enemies of one floor meet in one battle, so those whose names set them apart look apart.
-    enum class EnemyForm { Blob, Statue, Beast, Chimera };
+    enum class EnemyForm { Blob, Statue, Beast, Chimera, Rabbit };
     struct FormWord {
         const char* word;
         EnemyForm form;
     };
-    constexpr FormWord kFormWords[]
-        = { { "像", EnemyForm::Statue }, { "獣", EnemyForm::Beast }, { "ぬえ", EnemyForm::Chimera } };
+    constexpr FormWord kFormWords[] = { { "像", EnemyForm::Statue }, { "獣", EnemyForm::Beast },
+        { "ぬえ", EnemyForm::Chimera }, { "ウサギ", EnemyForm::Rabbit } };
 
     constexpr Colour kFormOutline{ 24, 20, 28, 235 };
 
@@ -379,6 +407,32 @@ namespace {
         c.Line(hx - r * 0.18f, hy + r * 0.2f, hx + r * 0.18f, hy + r * 0.2f, r * 0.05f, { 60, 0, 0 });
     }
 
+    // A crouching rabbit seen from the side: a round back, a white tail, its head raised under two long ears.
+    void PaintRabbit(Canvas& c, float cx, float cy, float r, Colour body)
+    {
+        const Colour fur = Colour{ 200, 170, 130 }.Scaled(0.75f + 0.25f * float(body.g) / 255.0f);
+        const Colour shade = fur.Scaled(0.6f);
+        const float hx = cx + r * 0.5f, hy = cy - r * 0.2f;
+        for (float side : { -1.0f, 1.0f }) {
+            const float baseX = hx + side * r * 0.14f, tipX = hx + side * r * 0.3f - r * 0.12f, tipY = hy - r * 1.05f;
+            c.Line(baseX, hy - r * 0.25f, tipX, tipY, r * 0.26f, kFormOutline);
+            c.Line(baseX, hy - r * 0.25f, tipX, tipY, r * 0.2f, side < 0 ? shade : fur);
+            c.Line(baseX, hy - r * 0.3f, tipX, tipY + r * 0.1f, r * 0.08f, Colour{ 235, 150, 160 });
+        }
+        c.Ellipse(cx - r * 0.2f, cy + r * 0.3f, r * 0.95f, r * 0.68f, kFormOutline);
+        c.Ellipse(cx - r * 0.2f, cy + r * 0.28f, r * 0.9f, r * 0.62f, fur);
+        c.Ellipse(cx - r * 0.3f, cy + r * 0.1f, r * 0.55f, r * 0.3f, fur.Scaled(1.15f).WithAlpha(150));
+        c.Disc(cx - r * 1.05f, cy + r * 0.2f, r * 0.22f, kFormOutline);
+        c.Disc(cx - r * 1.05f, cy + r * 0.2f, r * 0.18f, Colour{ 245, 240, 230 });
+        c.Ellipse(cx - r * 0.45f, cy + r * 0.88f, r * 0.42f, r * 0.14f, shade);
+        c.Ellipse(cx + r * 0.35f, cy + r * 0.88f, r * 0.2f, r * 0.12f, shade);
+        c.Disc(hx, hy, r * 0.46f, kFormOutline);
+        c.Disc(hx, hy, r * 0.42f, fur.Scaled(1.05f));
+        PaintEyes(c, hx + r * 0.02f, hy - r * 0.05f, r * 0.17f, r * 0.09f);
+        c.Disc(hx + r * 0.02f, hy + r * 0.14f, r * 0.05f, Colour{ 220, 110, 130 });
+        c.Line(hx - r * 0.08f, hy + r * 0.24f, hx + r * 0.12f, hy + r * 0.24f, r * 0.03f, { 60, 0, 0 });
+    }
+
     // A creature of several beasts: a striped body, an ape's round face and a serpent for a tail.
     void PaintChimera(Canvas& c, float cx, float cy, float r, Colour body)
     {
@@ -412,6 +466,7 @@ namespace {
         case EnemyForm::Statue: PaintStatue(c, cx, cy, r, body); return;
         case EnemyForm::Beast: PaintBeast(c, cx, cy, r, body); return;
         case EnemyForm::Chimera: PaintChimera(c, cx, cy, r, body); return;
+        case EnemyForm::Rabbit: PaintRabbit(c, cx, cy, r, body); return;
         case EnemyForm::Blob: break;
         }
         const int spikes = 5 + e.seed % 5;
@@ -511,10 +566,14 @@ namespace {
     void PaintRing(Canvas& c, const AssetEntry& e)
     {
         const float w = float(c.Width()), h = float(c.Height());
-        const Colour ink = Hsv(FolderHue(e.path) + float(e.seed % 60), 0.35f, 1.0f);
+        // Small rings mark targets and cursors drawn shrunk and flattened: their outer ring is bold to stay seen. They
+        // are near white, as the screens colour them by the brightness they draw them in and then multiply them over
+        // themselves: a coloured ink would take its complement out of that colour twice more, leaving a dark ring on
+        // the dark panels it marks.
+        const bool small = w <= 200;
+        const Colour ink = Hsv(FolderHue(e.path) + float(e.seed % 60), small ? 0.06f : 0.35f, 1.0f);
         const float cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
-        // Small rings mark targets and cursors drawn shrunk and flattened: their outer ring is bold to stay seen.
-        const float outer = w <= 200 ? r * 0.08f : std::max(1.5f, r * 0.03f);
+        const float outer = small ? r * 0.1f : std::max(1.5f, r * 0.03f);
         c.Ring(cx, cy, r * 0.96f - outer / 2, outer, ink);
         c.Ring(cx, cy, r * 0.82f, std::max(1.0f, r * 0.012f), ink.WithAlpha(180));
         c.Ring(cx, cy, r * 0.6f, std::max(1.0f, r * 0.02f), ink.WithAlpha(150));
@@ -1075,6 +1134,8 @@ Canvas PaintPicture(const AssetEntry& e)
     case Look::TalkPlate: PaintTalkPlate(c, e); break;
     case Look::Backdrop: PaintBackdrop(c, e); break;
     case Look::Label: PaintLabel(c, e); break;
+    case Look::SideTitle: PaintSideTitle(c, e); break;
+    case Look::TallyRow: PaintTallyRow(c, e); break;
     case Look::Digits: PaintDigits(c, e); break;
     case Look::Cells: PaintCells(c, e); break;
     case Look::TabCells: PaintTabCells(c, e); break;

@@ -184,27 +184,34 @@ void MenuPainter::Portrait(int shadowX, int shadowY)
     }
 }
 
-// A ring is four draws: a dark base, the tinted ring, then two multiplies that deepen it.
+// A ring is four draws: a dark base, the ring in the tint's green and blue, then two multiplies at full brightness,
+// which deepen it only by the picture's own colour. The tint stays on the ring alone: carried into the multiplies,
+// it would take its weak channel out twice more and leave a ring as dark as the panels it marks.
+template <class Draw> void TintedRing(const Tint& tint, int baseAlpha, int ringAlpha, int deepening, const Draw& draw)
+{
+    {
+        const Brightness black(0);
+        const Blend base(DX_BLEND_ALPHA, baseAlpha);
+        draw();
+    }
+    {
+        const Brightness tinted(tint.g, tint.b, tint.g);
+        const Blend ring(DX_BLEND_ALPHA, ringAlpha);
+        draw();
+    }
+    const Blend deepen(DX_BLEND_MUL, deepening);
+    draw();
+    draw();
+}
+
 void MenuPainter::EnemyRing(int slot, double scale, Ring ring)
 {
     const int x = EnemyX(slot), y = EnemyY(slot) + 8;
     const double a = -4 * t * kTenthDegree;
-    const int strong = ring == Ring::Strong;
+    const bool strong = ring == Ring::Strong;
     const int faint = 80 - f / 2;
-    const auto draw = [&] { s.DrawScaledRotatedF(x, y, scale, 0.4 * scale, a, AcsCircleS(b), 0); };
-    {
-        const Brightness black(0);
-        const Blend base(DX_BLEND_ALPHA, strong ? 255 : faint);
-        draw();
-    }
-    const Brightness tinted(tint.g, tint.b, tint.g);
-    {
-        const Blend base(DX_BLEND_ALPHA, strong ? 255 - 2 * f : faint);
-        draw();
-    }
-    const Blend deepen(DX_BLEND_MUL, strong ? 255 : faint);
-    draw();
-    draw();
+    TintedRing(tint, strong ? 255 : faint, strong ? 255 - 2 * f : faint, strong ? 255 : faint,
+        [&] { s.DrawScaledRotatedF(x, y, scale, 0.4 * scale, a, AcsCircleS(b), 0); });
 }
 
 void MenuPainter::PartyRing(int slot, double scale, Ring ring)
@@ -212,20 +219,7 @@ void MenuPainter::PartyRing(int slot, double scale, Ring ring)
     const int x = 90 + 180 * slot, y = 500;
     const double a = -4 * t * kTenthDegree;
     const int strength = ring == Ring::Strong ? 255 - 2 * f : 80 - f / 2;
-    const auto draw = [&] { dx_draw_image_rotated(x, y, scale, a, AcsCircleS(b), 1); };
-    {
-        const Brightness black(0);
-        const Blend base(DX_BLEND_ALPHA, strength);
-        draw();
-    }
-    const Brightness tinted(tint.g, tint.b, tint.g);
-    {
-        const Blend base(DX_BLEND_ALPHA, strength);
-        draw();
-    }
-    const Blend deepen(DX_BLEND_MUL, strength);
-    draw();
-    draw();
+    TintedRing(tint, strength, strength, strength, [&] { dx_draw_image_rotated(x, y, scale, a, AcsCircleS(b), 1); });
 }
 
 void MenuPainter::SwapCursor(int slot, Colour colour)

@@ -21,6 +21,7 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <unordered_map>
@@ -168,22 +169,54 @@ TEST(PictureFit, EveryWordAPictureCarriesIsWholeAndLegible)
     }
 }
 
-// The action banner draws its element icons 12 pixels apart, each over the one before (its cells are 30 wide): every
-// icon's word stays in the strip the next icon leaves uncovered, so a spell of two elements shows both.
-TEST(PictureFit, BannerElementIconsKeepTheirWordClearOfTheNextIcon)
+// The action banner draws its element icons 12 pixels apart, each over the one before (its cells are 30 wide), the
+// first right where the action's name ends: every badge keeps clear of its cell's left edge, so that it does not touch
+// the name, and every icon's word stays in the strip the next icon leaves uncovered, so a spell of two elements shows
+// both.
+TEST(PictureFit, BannerElementIconsStandOffTheNameAndKeepTheirWordClearOfTheNextIcon)
 {
-    constexpr int kStep = 12;
+    constexpr int kStep = 12, kClearOfName = 3;
     const AssetEntry* e = assets::FindAsset("img1/Battle/ElemIcon.png");
     ASSERT_NE(e, nullptr);
     const assets::Canvas c = assets::PaintPicture(*e);
+    const auto badgeLeft = [&](int column) {
+        const int x0 = column * e->CellWidth();
+        for (int x = x0; x < x0 + e->CellWidth(); ++x)
+            if ((c.Pixel(x, e->CellHeight() / 2) >> 24) >= 128)
+                return x;
+        return x0 + e->CellWidth();
+    };
     std::vector<int> words(size_t(e->across), 0);
     for (const assets::TextMark& t : c.Texts()) {
         const int column = std::clamp(t.left / e->CellWidth(), 0, e->across - 1);
         ++words[size_t(column)];
-        EXPECT_LE(t.right, column * e->CellWidth() + kStep) << "cell " << column;
+        EXPECT_LE(t.right, badgeLeft(column) + kStep) << "cell " << column;
     }
-    for (int column = 0; column < e->across; ++column)
+    for (int column = 0; column < e->across; ++column) {
         EXPECT_EQ(words[size_t(column)], 1) << "cell " << column;
+        EXPECT_GE(badgeLeft(column) - column * e->CellWidth(), kClearOfName) << "cell " << column;
+    }
+}
+
+// The floor intro holds the floor's title picture at (0, 0) with the floor's ring turning centred at (200, 224): the
+// name stays off the ring, whose reach is the ring picture's half width.
+TEST(PictureFit, FloorNamesStayOffTheIntroRing)
+{
+    constexpr float kRingX = 200, kRingY = 224;
+    for (int floor = 1; floor <= 21; ++floor) {
+        const std::string folder = (floor == 21 ? "img2" : "img1") + std::string("/Dungeon/F") + std::to_string(floor);
+        const AssetEntry* title = assets::FindAsset(folder + "/Title.png");
+        const AssetEntry* ring = assets::FindAsset(folder + "/BGCircle.png");
+        ASSERT_TRUE(title != nullptr && ring != nullptr) << folder;
+        const assets::Canvas c = assets::PaintPicture(*title);
+        ASSERT_FALSE(c.Texts().empty()) << folder;
+        for (const assets::TextMark& t : c.Texts()) {
+            const float nearX = std::clamp(kRingX, float(t.left), float(t.right));
+            const float nearY = std::clamp(kRingY, float(t.top), float(t.bottom));
+            EXPECT_GT(std::hypot(nearX - kRingX, nearY - kRingY), ring->width / 2.0f)
+                << folder << ": the name from x " << t.left << " lies on the ring";
+        }
+    }
 }
 
 } // namespace

@@ -170,8 +170,8 @@ TEST_F(PlaybackDrawTest, ElementIconsFollowTheActionNameTwelvePixelsApart)
     EXPECT_EQ(Rgb(x + 42, 75), 0u);
 }
 
-// The banner's icons with the art the game loads and the font it draws with: a name ending in a closing bracket
-// keeps its last glyph clear of the first icon, and the icon stands where the name's measured width ends.
+// The banner's icons with the art the game loads and the font it draws with: the first icon is laid where the name's
+// measured width ends, and its badge stands a few pixels off the name's last glyph instead of touching it.
 TEST_F(PlaybackDrawTest, FirstElementIconStandsClearOfTheNamesLastGlyph)
 {
     platform::Surface strip;
@@ -189,31 +189,36 @@ TEST_F(PlaybackDrawTest, FirstElementIconStandsClearOfTheNamesLastGlyph)
     }
     system.Font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
     ASSERT_GE(system.Font16, 0);
-    const char* name = "『氷雨』";
-    b.currentSpell->name = name;
     b.actorSlot = -1;
     system.SceneFrame = 20; // x2 = 50
+    // A name ending in a closing bracket, and the escape's, whose last glyph fills its width.
+    for (const char* name : { "『氷雨』", "逃走" }) {
+        SCOPED_TRACE(name);
+        b.currentSpell->name = name;
+        std::fill(std::begin(b.currentSpell->elements), std::end(b.currentSpell->elements), 0);
 
-    // The name alone first: where its ink ends.
-    b.DrawExecute();
-    int inkRight = -1;
-    for (int x = 50; x < 200; ++x)
-        if (AnyLit(x, 77, x + 1, 94))
-            inkRight = x;
-    ASSERT_GT(inkRight, 50);
+        // The name alone first: where its ink ends.
+        dx_clear_screen();
+        b.DrawExecute();
+        int inkRight = -1;
+        for (int x = 50; x < 200; ++x)
+            if (AnyLit(x, 77, x + 1, 94))
+                inkRight = x;
+        ASSERT_GT(inkRight, 50);
 
-    dx_clear_screen();
-    b.currentSpell->elements[kElementCold] = 1;
-    b.currentSpell->elements[kElementPhysical] = 1;
-    b.DrawExecute();
-    int iconLeft = -1;
-    for (int x = 50; x < 250 && iconLeft < 0; ++x)
-        if (AnyLit(x, 70, x + 1, 77) || AnyLit(x, 94, x + 1, 100))
-            iconLeft = x;
-    const int iconX = 50 + dx_measure_text_formatted("%s", name);
-    EXPECT_GE(iconLeft, iconX);
-    EXPECT_LE(iconLeft, iconX + 2);
-    EXPECT_LT(inkRight, iconLeft);
+        dx_clear_screen();
+        b.currentSpell->elements[kElementCold] = 1;
+        b.currentSpell->elements[kElementPhysical] = 1;
+        b.DrawExecute();
+        int iconLeft = -1;
+        for (int x = 50; x < 250 && iconLeft < 0; ++x)
+            if (AnyLit(x, 70, x + 1, 77) || AnyLit(x, 94, x + 1, 100))
+                iconLeft = x;
+        const int iconX = 50 + dx_measure_text_formatted("%s", name);
+        EXPECT_GE(iconLeft, iconX);
+        EXPECT_LE(iconLeft, iconX + 8);
+        EXPECT_GE(iconLeft - inkRight, 4) << "the badge touches the name";
+    }
 }
 
 } // namespace

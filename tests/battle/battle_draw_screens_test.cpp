@@ -11,8 +11,10 @@
 #include "support/screen_look.h"
 #include "system/system.h"
 
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -121,6 +123,46 @@ TEST_F(BattleScreensTest, PlainAttackHitWithItsNumber)
     const int withoutNumber = redAtTheEnemy();
     EXPECT_GT(withNumber, 150) << "no number at the enemy";
     EXPECT_LT(withoutNumber, withNumber / 5);
+}
+
+// The inspect page and the ally target mark a front member with a ring over its face card: a player must see it
+// there. Where the ring's pixels differ from the same page with the cursor elsewhere, over the card's dark ground, they
+// are much lighter than the card.
+TEST_F(BattleScreensTest, TheMemberRingStandsOutFromTheFaceCard)
+{
+    constexpr int kMarked = 1;
+    constexpr double kDarkCard = 80; // the card's ground, not its portrait or its bars
+    const auto luminance = [](uint32_t p) {
+        return 0.2126 * double(p >> 16 & 255) + 0.7152 * double(p >> 8 & 255) + 0.0722 * double(p & 255);
+    };
+    const int left = battle_draw::FrontPanelX(kMarked), top = battle_draw::kFrontPanelY;
+    for (const int page : { CBattle::kMenuInspect, CBattle::kMenuSpellAlly }) {
+        SCOPED_TRACE(page);
+        const auto frame = [&](int cursor) {
+            battle.commandState = page;
+            battle.commandSubCursor = cursor;
+            battle.commandTarget = cursor;
+            Draw(CBattle::kStateCommand, 30);
+            const uint32_t* pixels = platform::BackBufferPixels();
+            return std::vector<uint32_t>(pixels, pixels + kScreenWidth * kScreenHeight);
+        };
+        const std::vector<uint32_t> marked = frame(kMarked), elsewhere = frame(kMarked + 1);
+        double ring = 0, under = 0;
+        int count = 0;
+        for (int y = top; y < kScreenHeight; ++y) {
+            for (int x = left; x < left + 176; ++x) {
+                const size_t i = size_t(y * kScreenWidth + x);
+                if (luminance(elsewhere[i]) > kDarkCard
+                    || std::abs(luminance(marked[i]) - luminance(elsewhere[i])) < 12)
+                    continue;
+                ring += luminance(marked[i]);
+                under += luminance(elsewhere[i]);
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 200) << "no ring on the card";
+        EXPECT_GT(ring / count, under / count + 40) << "the ring is as dark as the card under it";
+    }
 }
 
 TEST_F(BattleScreensTest, Victory)

@@ -13,6 +13,7 @@ const char* RefusalText(LoadRefusal refusal)
 {
     switch (refusal) {
     case LoadRefusal::DamagedSlot: return "セーブデータのファイルが無いか壊れているため、ロードできませんでした。";
+    case LoadRefusal::DamagedSlotSeen: return "このセーブデータはファイルが無いか壊れているため、ロードできません。";
     case LoadRefusal::UnwritableData: return "data フォルダに書き込めないため、ロードできませんでした。";
     case LoadRefusal::None: break;
     }

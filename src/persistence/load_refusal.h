@@ -5,9 +5,13 @@
 
 class CSystem;
 
-enum class LoadRefusal { None, DamagedSlot, UnwritableData };
+/// DamagedSlotSeen: not a load refused but a look at a slot that a load would refuse.
+enum class LoadRefusal { None, DamagedSlot, UnwritableData, DamagedSlotSeen };
 
 LoadRefusal LastLoadRefusal();
+/// A slot a load would refuse, or one whose header is gone while its other files are there; false for an empty slot
+/// and a sound one. Changes nothing on disk.
+bool SlotIsDamaged(int slot);
 void NoteLoadRefusal(LoadRefusal refusal);
 
 /// Where the title's load page shows the refusal: over the bottom of the screen.

@@ -321,9 +321,9 @@ void CTitle::DrawLoadQuestion(int f, bool withButtons)
     FillScreen(0);
     dx_set_draw_bright(0, 200, 200);
     Blend(DX_BLEND_ALPHA, 255);
-    dx_draw_image(0, 234, system->AlertPicture, 1);
+    system->DrawAlertBoxTo(system->AlertPicture, CSystem::AlertPlace::Cornered, CSystem::kQuestionBoxBottom, 1.0);
     Blend(DX_BLEND_ADD, 150);
-    dx_draw_image(0, 234, system->AlertPicture, 1);
+    system->DrawAlertBoxTo(system->AlertPicture, CSystem::AlertPlace::Cornered, CSystem::kQuestionBoxBottom, 1.0);
     Blend(DX_BLEND_ALPHA, 255);
     Bright(255);
     dx_draw_text_formatted(128, 264, kWhite, system->Font16, "%d番のデータをロードします。", TitleRow);
@@ -331,30 +331,11 @@ void CTitle::DrawLoadQuestion(int f, bool withButtons)
     ResetBlend();
     if (!withButtons)
         return;
-
-    const int buttons[2] = { system->Choice_Yes, system->Choice_No };
-    for (int i = 0; i < 2; ++i) {
-        const bool selected = i == system->YesNoCursor;
-        // The buttons spin and grow in over the first six frames.
-        double scale = selected ? 1.0 : 0.66;
-        double angle = 0.0;
-        if (f <= 6) {
-            scale = (Float24(f) * (selected ? 0.14 : 0.1)).Value();
-            angle = (Float24(6 * f - 42) * kDegree).Value();
-        }
-        if (selected)
-            dx_set_draw_bright(0, 200, 200);
-        else
-            Bright(128);
-        system->DrawScaledRotated(500 + 150 * i, 350, scale, scale, angle, buttons[i], 0);
-    }
-    Bright(255);
-
-    // A ring turning one degree a frame over the selected button.
-    const double ringAngle = (Float24(system->PlaySeconds * 60 + system->SecondFrame) * kDegree).Value();
-    Blend(DX_BLEND_ADD, 255);
-    system->DrawScaledRotated(500 + 150 * system->YesNoCursor, 350, 0.66, 0.66, ringAngle, town->AcsCircleS, 0);
-    ResetBlend();
+    CSystem::AnswerLook look;
+    look.chosenR = 0;
+    look.chosenG = 200;
+    look.chosenB = 200;
+    system->DrawAnswers(system->YesNoCursor, town->AcsCircleS, f, look);
 }
 
 void CTitle::DrawOptions(int f)

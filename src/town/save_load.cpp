@@ -266,10 +266,18 @@ void CTown::DrawSlotPages()
         const Blend blend(DX_BLEND_ALPHA, 150);
         FillScreen(0);
     }
-    dx_draw_image(0, 234, system->AlertPicture, 1);
+    const bool asking = SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion;
+    const auto box = [&] {
+        if (asking)
+            system->DrawAlertBoxTo(
+                system->AlertPicture, CSystem::AlertPlace::Cornered, CSystem::kQuestionBoxBottom, 1.0);
+        else
+            dx_draw_image(0, 234, system->AlertPicture, 1);
+    };
+    box();
     {
         const Blend blend(DX_BLEND_ADD, 100);
-        dx_draw_image(0, 234, system->AlertPicture, 1);
+        box();
     }
     const unsigned white = kWhite;
     if (SaveLoadState == kStateSaveQuestion) {
@@ -283,19 +291,11 @@ void CTown::DrawSlotPages()
         dx_draw_text_formatted(128, 264, white, system->Font16, "%d番のデータをロードします。", SlotCursor);
         party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");
     }
-    if (SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion) {
-        const int chosen = system->YesNoCursor;
-        const double turn = f < 7 ? (6 * f - 42) * kDegree : 0.0;
-        for (int choice = 0; choice < 2; ++choice) {
-            const bool on = choice == chosen;
-            const double scale = f < 7 ? (on ? 0.14 : 0.1) * f : (on ? 1.0 : 0.66);
-            const party_draw::Brightness tint(on ? 255 : 128, 128, on ? 0 : 128);
-            dx_draw_image_rotated(
-                500 + 150 * choice, 350, scale, turn, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
-        }
-        const Blend blend(DX_BLEND_ADD, 255);
-        dx_draw_image_rotated(
-            500 + 150 * chosen, 350, 0.66, (system->PlaySeconds * 60 + system->SecondFrame) * kDegree, AcsCircleS, 1);
+    if (asking) {
+        CSystem::AnswerLook look;
+        look.chosenG = 128;
+        look.chosenB = 0;
+        system->DrawAnswers(system->YesNoCursor, AcsCircleS, f, look);
     }
     if (SaveLoadState == kStateLoading) {
         const Blend blend(DX_BLEND_ALPHA, 5 * f);

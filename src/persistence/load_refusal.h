@@ -14,8 +14,6 @@ LoadRefusal LastLoadRefusal();
 bool SlotIsDamaged(int slot);
 void NoteLoadRefusal(LoadRefusal refusal);
 
-/// Where the title's load page shows the refusal: over the bottom of the screen.
-inline constexpr int kLoadRefusalBottomBand = 548;
-
-/// The refusal's line in a band from `top` down, across the screen, while there is one.
-void DrawLoadRefusal(const CSystem& system, int top = kLoadRefusalBottomBand);
+/// The refusal's two lines, while there is one, on a band right of the slot columns and above the header's panel,
+/// where the title's and the town's load pages show nothing else.
+void DrawLoadRefusal(const CSystem& system);

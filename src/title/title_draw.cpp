@@ -277,7 +277,7 @@ void CTitle::DrawLoadHeader(int fade)
     Blend(DX_BLEND_ALPHA, CSystem::Min(15 * fade, 150));
     dx_draw_image(0, 240, pictures[kHeaderPanel], 1);
     ResetBlend();
-    if (header.used == 0)
+    if (header.used < 1)
         Bright(128);
     Blend(DX_BLEND_ALPHA, 25 * fade);
     dx_draw_image(470, 252, pictures[TitleRow], 1);
@@ -285,7 +285,7 @@ void CTitle::DrawLoadHeader(int fade)
     dx_draw_image(370, 353, pictures[kPlayTimeLabel], 1);
 
     // h:mm:ss, right-aligned on each field, with two dots of the digit strip as the colons.
-    // An empty slot's header reads -1 in every field: its clock shows 0:00:00, not the remainders of -1.
+    // An empty slot's header reads -1 in every field: its values show as 0, not as nothing or the remainders of -1.
     const int seconds = std::max(0, header.playSeconds);
     const int dot = system->NumberL[CSystem::kDigitDot];
     system->DrawNumber(seconds % 60, 760, 360, kDigitL, kRightAligned);
@@ -302,15 +302,15 @@ void CTitle::DrawLoadHeader(int fade)
 
     Blend(DX_BLEND_ALPHA, 25 * fade);
     dx_draw_image(400, 404, pictures[kFloorLabel], 1);
-    system->DrawNumber(header.deepestFloor, 732, 409, kDigitL, kRightAligned);
+    system->DrawNumber(std::max(0, header.deepestFloor), 732, 409, kDigitL, kRightAligned);
     Blend(DX_BLEND_ALPHA, 25 * fade);
     dx_draw_image(530, 479, pictures[kMoneyLabel], 1);
-    system->DrawNumber(header.money, 770, 474, kDigitM, kRightAligned);
+    system->DrawNumber(std::max<int64_t>(0, header.money), 770, 474, kDigitM, kRightAligned);
     const int counts[3] = { header.battlesWon, header.joinedCount, header.unlockedAchievements };
     for (int k = 0; k < 3; ++k) {
         Blend(DX_BLEND_ALPHA, 25 * fade);
         dx_draw_image(530, 505 + 27 * k, pictures[kFirstCountLabel + k], 1);
-        system->DrawNumber(counts[k], 770, 501 + 27 * k, kDigitM, kRightAligned);
+        system->DrawNumber(std::max(0, counts[k]), 770, 501 + 27 * k, kDigitM, kRightAligned);
     }
     Bright(255);
 }

@@ -387,9 +387,9 @@ namespace {
         // plate from there would hold only some of them, so the band is their ground and this picture is clear.
         { "img1/Town/Shrine_Lv7.png", Look::Empty, 520, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // The all level-up result's ground, centred on y 300: its lines run from y 120 to 466 over the facility's
-        // menu, so a deep board from y 114 to 486 holds them all, hiding the menu rows under them whole, clear of
-        // the second one above it (to y 113) and of the front row below it.
-        { "img1/Town/Shrine_Lv8.png", Look::Board, 800, 372, 1, 1, "", Anchor::Centred },
+        // menu, so a deep board from y 113 to 487 holds them all: its rim covers the third menu row from its top
+        // (y 114) down, clear of the second row above it (to y 111) and of the front row below it.
+        { "img1/Town/Shrine_Lv8.png", Look::Board, 800, 374, 1, 1, "", Anchor::Centred },
         // The special-item page's emblem, faint at alpha 64 inside the small ring turning at (510, 172).
         { "img1/Town/Shrine_Lv9.png", Look::Plate, 100, 100, 1, 1, "特殊" },
         { "img1/Town/Shrine_Lv10.png", Look::Plate, 64, 64, 1, 1, "L" },

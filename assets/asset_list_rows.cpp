@@ -387,9 +387,9 @@ namespace {
         // plate from there would hold only some of them, so the band is their ground and this picture is clear.
         { "img1/Town/Shrine_Lv7.png", Look::Empty, 520, 80, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         // The all level-up result's ground, centred on y 300: its lines run from y 120 to 466 over the facility's
-        // menu, so a deep board from y 110 to 490 holds them all, hiding the menu rows under them and leaving the front
-        // row below it.
-        { "img1/Town/Shrine_Lv8.png", Look::Board, 800, 380, 1, 1, "", Anchor::Centred },
+        // menu, so a deep board from y 113 to 487 holds them all: its rim covers the third menu row from its top
+        // (y 114) down, clear of the second row above it (to y 111) and of the front row below it.
+        { "img1/Town/Shrine_Lv8.png", Look::Board, 800, 374, 1, 1, "", Anchor::Centred },
         // The special-item page's emblem, faint at alpha 64 inside the small ring turning at (510, 172).
         { "img1/Town/Shrine_Lv9.png", Look::Plate, 100, 100, 1, 1, "特殊" },
         { "img1/Town/Shrine_Lv10.png", Look::Plate, 64, 64, 1, 1, "L" },
@@ -411,7 +411,8 @@ namespace {
         // under the subclass skill list's heading on the left.
         { "img1/Town/Lib_ST2.png", Look::Sheet, 800, 48, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Town/Lib_ST3.png", Look::Plate, 800, 108 },
-        { "img1/Town/Lib_ST4.png", Look::Plate, 360, 14 },
+        // The status-up rows' heading at (12, 126): its words over the columns the rows below write.
+        { "img1/Town/Lib_ST4.png", Look::Sheet, 360, 14 },
         // A stat's row: its name and price in white, dimmed to 100 while the party cannot pay.
         // A deep bar: the chosen row adds a second copy, and a row the purse cannot pay writes its words at
         // brightness 100; white and grey words both stay well above the bar, doubled or not.
@@ -433,7 +434,8 @@ namespace {
         { "img1/Town/Lib_ST16.png", Look::Plate, 282, 21 },
         { "img1/Town/Lib_ST17.png", Look::Frame, 800, 98 },
         { "img1/Town/Vil_Other0.png", Look::Plate, 800, 46 },
-        { "img1/Town/Vil_Other1.png", Look::Plate, 800, 46 },
+        // The bar over the character list while a formation place is chosen: it names the list it heads.
+        { "img1/Town/Vil_Other1.png", Look::Plate, 800, 46, 1, 1, "キャラクター一覧", Anchor::TopLeft, Need::Label },
         // Over a favourite formation never stored: it says so.
         { "img1/Town/Vil_Other2.png", Look::Plate, 800, 182, 1, 1, "未登録", Anchor::TopLeft, Need::Label },
         { "img1/Town/Vil_Other3.png", Look::Plate, 800, 24 },
@@ -445,7 +447,8 @@ namespace {
         // The buy list: its header right above the first of twelve 21-pixel rows from (144, 150), each row under a
         // name, a count and a price out to x 560; the band behind the list or the sell page; the money box, 50
         // pixels under the sale value's.
-        { "img1/Town/Shop_Other0.png", Look::Plate, 416, 12, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 12 },
+        // The buy list's heading at (144, 138): its words over the columns the rows below write.
+        { "img1/Town/Shop_Other0.png", Look::Sheet, 416, 12, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 12 },
         // The buy list's row and the crafting grid's cell: white names and counts on them, dimmed to half on a row
         // the party cannot afford, so a dark row plate.
         { "img1/Town/Shop_Other1.png", Look::RowBar, 416, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 416, 21 },

@@ -108,6 +108,18 @@ namespace {
         { "img1/Town/Lib_ST14.png", PieceKind::Words, 481, 11, 11, 0, 0, true, "コスト" },
         { "img1/Town/Lib_ST6.png", PieceKind::Plate, 0, 0, 240, 56 },
         { "img1/Town/Lib_ST6.png", PieceKind::Words, 16, 28, 14, 0, 0, false, "転職の石" },
+        // The status-up rows' heading, drawn at (12, 126) over rows whose label starts 32 pixels in, whose steps end
+        // at 216 and whose price ends at 354 (the slant of the rows moves them 3 pixels a row further right).
+        { "img1/Town/Lib_ST4.png", PieceKind::Plate, 0, 0, 360, 14 },
+        { "img1/Town/Lib_ST4.png", PieceKind::Words, 32, 7, 11, 0, 0, false, "強化項目" },
+        { "img1/Town/Lib_ST4.png", PieceKind::Words, 216, 7, 11, 0, 0, true, "段階" },
+        { "img1/Town/Lib_ST4.png", PieceKind::Words, 354, 7, 11, 0, 0, true, "価格" },
+        // The buy list's heading, drawn at (144, 138) over rows whose name starts 8 pixels in, whose owned count
+        // starts at 284 and whose price at 350.
+        { "img1/Town/Shop_Other0.png", PieceKind::Plate, 0, 0, 416, 12 },
+        { "img1/Town/Shop_Other0.png", PieceKind::Words, 8, 6, 10, 0, 0, false, "品名" },
+        { "img1/Town/Shop_Other0.png", PieceKind::Words, 284, 6, 10, 0, 0, false, "所持" },
+        { "img1/Town/Shop_Other0.png", PieceKind::Words, 350, 6, 10, 0, 0, false, "価格" },
         // The status page's guide: a title, then one line a row down the picture, each block's words as the page
         // shows them.
         { "img1/Menu/Status_LExplain0.png", PieceKind::Plate, 0, 0, 400, 900 },

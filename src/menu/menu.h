@@ -270,7 +270,8 @@ private:
     void DrawMainActive(int cursor);
     void DrawQuestion(const char* first, const char* second, int darkening);
     void DrawRefusal(const char* line);
-    void DrawDialogWindow(const char* first, const char* second, int darkening);
+    /// `asking`: the box of a question, tall enough for its answers.
+    void DrawDialogWindow(const char* first, const char* second, int darkening, bool asking);
     void DrawPickMarker(int slot, int timer);
     void DrawRings(int slot, int timer, int r, int g, int b);
     void DrawFirstChoiceMark();

@@ -5,13 +5,15 @@
 
 class CSystem;
 
-enum class LoadRefusal { None, DamagedSlot, UnwritableData };
+/// DamagedSlotSeen: not a load refused but a look at a slot that a load would refuse.
+enum class LoadRefusal { None, DamagedSlot, UnwritableData, DamagedSlotSeen };
 
 LoadRefusal LastLoadRefusal();
+/// A slot a load would refuse, or one whose header is gone while its other files are there; false for an empty slot
+/// and a sound one. Changes nothing on disk.
+bool SlotIsDamaged(int slot);
 void NoteLoadRefusal(LoadRefusal refusal);
 
-/// Where the title's load page shows the refusal: over the bottom of the screen.
-inline constexpr int kLoadRefusalBottomBand = 548;
-
-/// The refusal's line in a band from `top` down, across the screen, while there is one.
-void DrawLoadRefusal(const CSystem& system, int top = kLoadRefusalBottomBand);
+/// The refusal's two lines, while there is one, on a band right of the slot columns and above the header's panel,
+/// where the title's and the town's load pages show nothing else.
+void DrawLoadRefusal(const CSystem& system);

@@ -119,23 +119,46 @@ bool StartNewGame(CSystem& system)
     return mapsWritten;
 }
 
-// A slot is read only when every party file is there and no longer than its layout: older versions wrote shorter
-// files, whose missing bytes the reader takes as -1, but nothing ever wrote a longer one.
-bool SlotIsReadable(int slot, const SlotFilePaths& paths)
+// The first party file a load would refuse, or none: a slot is read only when every party file is there and no longer
+// than its layout. Older versions wrote shorter files, whose missing bytes the reader takes as -1, but nothing ever
+// wrote a longer one.
+const SlotFileLayout* RefusedPartyFile(const SlotFilePaths& paths)
 {
     for (size_t i = 0; i < SlotPartyFiles().size(); ++i) {
         const SlotFileLayout& layout = SlotPartyFiles()[i];
         const FileEntry entry = Files().Look(paths.partyFiles[i]);
         if (entry.kind != FileEntry::Kind::File || entry.size == 0
-            || entry.size > static_cast<uintmax_t>(LayoutSize(layout.runs))) {
-            std::fprintf(stderr, "Save slot %d cannot be loaded: %s is missing or damaged.\n", slot, layout.name);
-            return false;
-        }
+            || entry.size > static_cast<uintmax_t>(LayoutSize(layout.runs)))
+            return &layout;
     }
-    return true;
+    return nullptr;
+}
+
+bool SlotIsReadable(int slot, const SlotFilePaths& paths)
+{
+    const SlotFileLayout* refused = RefusedPartyFile(paths);
+    if (refused != nullptr)
+        std::fprintf(stderr, "Save slot %d cannot be loaded: %s is missing or damaged.\n", slot, refused->name);
+    return refused == nullptr;
+}
+
+bool AnyPartyFileIsThere(const SlotFilePaths& paths)
+{
+    return std::any_of(paths.partyFiles.begin(), paths.partyFiles.end(),
+        [](const std::filesystem::path& file) { return Files().Look(file).kind != FileEntry::Kind::Missing; });
 }
 
 } // namespace
+
+bool SlotIsDamaged(int slot)
+{
+    if (!IsSaveSlot(slot))
+        return false;
+    const SlotFilePaths& paths = FilesIn(SlotFolder(slot));
+    // A header that says the slot holds a game stands for files a load reads; without one, files left in the
+    // folder are a save that lost its header, which the load pages would otherwise list as an empty slot.
+    return SlotUsedMark(slot) >= 1 ? RefusedPartyFile(paths) != nullptr : AnyPartyFileIsThere(paths);
+}
 
 bool CSystem::LoadSlot(int slot)
 {

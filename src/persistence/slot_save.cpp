@@ -116,4 +116,7 @@ void CSystem::LoadSlotHeader(int slot)
     // A missing header reads as all bytes missing: a used mark of -1, an empty slot.
     SlotRecord record{ this };
     ReadLayoutFile(SlotFile(slot, kHeaderName), SlotHeaderLayout(), record);
+    // The pages say so before the slot is tried, not only once its load is refused.
+    if (SlotIsDamaged(slot))
+        NoteLoadRefusal(LoadRefusal::DamagedSlotSeen);
 }

@@ -124,6 +124,28 @@ public:
     int Choice_No = -1;
     /// The cursor of every yes/no question: 0 yes, 1 no. Each question sets it to 1 before asking.
     int YesNoCursor = 1;
+
+    // Every yes/no question of the game: its box and its two answers, the はい at (500, 350) and the いいえ at
+    // (650, 350) with the cursor ring round the chosen one.
+
+    /// Where a scene puts its alert box: centred at (400, 280), or with its corner at (0, 234).
+    enum class AlertPlace { Centred, Cornered };
+    /// The row the box of a question reaches down to: an alert box is not tall enough for the answers under its
+    /// lines, so a question's box runs on from the alert box's top past the cursor ring.
+    static constexpr int kQuestionBoxBottom = 430;
+    /// How a question draws its answers; the defaults are the plain white ones.
+    struct AnswerLook {
+        int chosenR = 255, chosenG = 255, chosenB = 255; ///< brightness of the chosen answer
+        bool ringTinted = false; ///< the ring in the chosen answer's brightness too
+        int strength = 255; ///< below 255 the answers fade out (alpha) and the ring with them
+        int yes = -1, no = -1; ///< answer pictures in place of Choice_Yes and Choice_No
+    };
+    /// The alert box `picture` stretched down from its place's top to `bottom` (a box that holds more than its
+    /// lines), opened to `opening` (0 to 1) of that height about its middle, under the caller's blend and brightness.
+    void DrawAlertBoxTo(int picture, AlertPlace place, int bottom, double opening) const;
+    /// The two answers growing and turning in over frames 0 to 6, the ring `ring` turning one degree a frame round
+    /// the one `cursor` (0 yes, 1 no) chooses; leaves blend none and full brightness.
+    void DrawAnswers(int cursor, int ring, int frame, const AnswerLook& look) const;
     /// 0 clear, 1 covered: ten columns of 80 px by six rows of 100 px.
     int WipeCells[kWipeCellCount] = {};
     int SeSelect = -1;

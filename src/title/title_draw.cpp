@@ -277,7 +277,7 @@ void CTitle::DrawLoadHeader(int fade)
     Blend(DX_BLEND_ALPHA, CSystem::Min(15 * fade, 150));
     dx_draw_image(0, 240, pictures[kHeaderPanel], 1);
     ResetBlend();
-    if (header.used == 0)
+    if (header.used < 1)
         Bright(128);
     Blend(DX_BLEND_ALPHA, 25 * fade);
     dx_draw_image(470, 252, pictures[TitleRow], 1);
@@ -285,7 +285,7 @@ void CTitle::DrawLoadHeader(int fade)
     dx_draw_image(370, 353, pictures[kPlayTimeLabel], 1);
 
     // h:mm:ss, right-aligned on each field, with two dots of the digit strip as the colons.
-    // An empty slot's header reads -1 in every field: its clock shows 0:00:00, not the remainders of -1.
+    // An empty slot's header reads -1 in every field: its values show as 0, not as nothing or the remainders of -1.
     const int seconds = std::max(0, header.playSeconds);
     const int dot = system->NumberL[CSystem::kDigitDot];
     system->DrawNumber(seconds % 60, 760, 360, kDigitL, kRightAligned);
@@ -302,15 +302,15 @@ void CTitle::DrawLoadHeader(int fade)
 
     Blend(DX_BLEND_ALPHA, 25 * fade);
     dx_draw_image(400, 404, pictures[kFloorLabel], 1);
-    system->DrawNumber(header.deepestFloor, 732, 409, kDigitL, kRightAligned);
+    system->DrawNumber(std::max(0, header.deepestFloor), 732, 409, kDigitL, kRightAligned);
     Blend(DX_BLEND_ALPHA, 25 * fade);
     dx_draw_image(530, 479, pictures[kMoneyLabel], 1);
-    system->DrawNumber(header.money, 770, 474, kDigitM, kRightAligned);
+    system->DrawNumber(std::max<int64_t>(0, header.money), 770, 474, kDigitM, kRightAligned);
     const int counts[3] = { header.battlesWon, header.joinedCount, header.unlockedAchievements };
     for (int k = 0; k < 3; ++k) {
         Blend(DX_BLEND_ALPHA, 25 * fade);
         dx_draw_image(530, 505 + 27 * k, pictures[kFirstCountLabel + k], 1);
-        system->DrawNumber(counts[k], 770, 501 + 27 * k, kDigitM, kRightAligned);
+        system->DrawNumber(std::max(0, counts[k]), 770, 501 + 27 * k, kDigitM, kRightAligned);
     }
     Bright(255);
 }
@@ -321,9 +321,9 @@ void CTitle::DrawLoadQuestion(int f, bool withButtons)
     FillScreen(0);
     dx_set_draw_bright(0, 200, 200);
     Blend(DX_BLEND_ALPHA, 255);
-    dx_draw_image(0, 234, system->AlertPicture, 1);
+    system->DrawAlertBoxTo(system->AlertPicture, CSystem::AlertPlace::Cornered, CSystem::kQuestionBoxBottom, 1.0);
     Blend(DX_BLEND_ADD, 150);
-    dx_draw_image(0, 234, system->AlertPicture, 1);
+    system->DrawAlertBoxTo(system->AlertPicture, CSystem::AlertPlace::Cornered, CSystem::kQuestionBoxBottom, 1.0);
     Blend(DX_BLEND_ALPHA, 255);
     Bright(255);
     dx_draw_text_formatted(128, 264, kWhite, system->Font16, "%d番のデータをロードします。", TitleRow);
@@ -331,30 +331,11 @@ void CTitle::DrawLoadQuestion(int f, bool withButtons)
     ResetBlend();
     if (!withButtons)
         return;
-
-    const int buttons[2] = { system->Choice_Yes, system->Choice_No };
-    for (int i = 0; i < 2; ++i) {
-        const bool selected = i == system->YesNoCursor;
-        // The buttons spin and grow in over the first six frames.
-        double scale = selected ? 1.0 : 0.66;
-        double angle = 0.0;
-        if (f <= 6) {
-            scale = (Float24(f) * (selected ? 0.14 : 0.1)).Value();
-            angle = (Float24(6 * f - 42) * kDegree).Value();
-        }
-        if (selected)
-            dx_set_draw_bright(0, 200, 200);
-        else
-            Bright(128);
-        system->DrawScaledRotated(500 + 150 * i, 350, scale, scale, angle, buttons[i], 0);
-    }
-    Bright(255);
-
-    // A ring turning one degree a frame over the selected button.
-    const double ringAngle = (Float24(system->PlaySeconds * 60 + system->SecondFrame) * kDegree).Value();
-    Blend(DX_BLEND_ADD, 255);
-    system->DrawScaledRotated(500 + 150 * system->YesNoCursor, 350, 0.66, 0.66, ringAngle, town->AcsCircleS, 0);
-    ResetBlend();
+    CSystem::AnswerLook look;
+    look.chosenR = 0;
+    look.chosenG = 200;
+    look.chosenB = 200;
+    system->DrawAnswers(system->YesNoCursor, town->AcsCircleS, f, look);
 }
 
 void CTitle::DrawOptions(int f)

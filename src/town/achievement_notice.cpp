@@ -14,6 +14,12 @@ using party_draw::Brightness;
 
 namespace {
 
+// The reward rows stand one under another from kRewardRowTop; the window holds them with a margin under the last.
+constexpr int kRewardRowTop = 340;
+constexpr int kRewardRowStep = 21;
+constexpr int kRewardWindowMargin = 12;
+constexpr int kScreenFoot = 600;
+
 const char* RewardFormat(int code)
 {
     if (code <= 200)
@@ -101,7 +107,13 @@ void CTown::DrawRewardList()
     }
     dx_draw_image(0, 48, Scl_Other[0], 1);
     DrawAchievementGrid(GridLook::Settled(), false);
-    system->DrawScaledRotated(400, 280, 1.0, f < 5 ? 0.2 * f : 1.0, 0.0, system->AlertPicture, 0);
+    // The window reaches down past the last reward row, to the screen's foot at most.
+    int rows = 0;
+    for (int i = 0; i < kRewardQueueSize; ++i)
+        if (RewardQueue[i] >= 1)
+            rows = i + 1;
+    const int bottom = std::min(kRewardRowTop + kRewardRowStep * rows + kRewardWindowMargin, kScreenFoot);
+    system->DrawAlertBoxTo(system->AlertPicture, CSystem::AlertPlace::Centred, bottom, f < 5 ? 0.2 * f : 1.0);
     {
         const Blend blend(DX_BLEND_ALPHA, 50 * f);
         party_draw::Text(128, 244, kWhite, system->Font16, "実績開放ボーナスにより、以下の報酬を入手しました！");
@@ -110,13 +122,14 @@ void CTown::DrawRewardList()
         const int code = RewardQueue[i];
         if (code < 1)
             continue;
-        dx_draw_image(420, 340 + 21 * i, system->ChoiceBar_L[0], 1);
+        dx_draw_image(420, kRewardRowTop + kRewardRowStep * i, system->ChoiceBar_L[0], 1);
         // Codes from kMoneyReward on are money, as the payment treats them.
         if (code >= kMoneyReward)
-            dx_draw_text_formatted(
-                428, 342 + 21 * i, kWhite, system->Font16, "パーティ所持金額＋%d", code - kMoneyReward);
+            dx_draw_text_formatted(428, kRewardRowTop + 2 + kRewardRowStep * i, kWhite, system->Font16,
+                "パーティ所持金額＋%d", code - kMoneyReward);
         else if (code < kItemIds)
-            dx_draw_text_formatted(428, 342 + 21 * i, kWhite, system->Font16, RewardFormat(code), ItemName(code));
+            dx_draw_text_formatted(428, kRewardRowTop + 2 + kRewardRowStep * i, kWhite, system->Font16,
+                RewardFormat(code), ItemName(code));
     }
 }
 

@@ -107,8 +107,7 @@ void ShopFacility::DrawConfirm()
     char first[192];
     std::snprintf(first, sizeof first, "素材を使用し、サブ装備「%s」を作成します。", t.ItemName(t.ShopGoods[i]));
     const char* lines[2] = { first, "よろしいですか？" };
-    t.DrawAlertWindow(lines, f);
-    t.DrawYesNoPair(system.YesNoCursor, f);
+    t.DrawQuestionWindow(lines, system.YesNoCursor, f);
     system.DrawImage(0, 0, t.UpperAccessory, 1, 1);
     Text(12, 12, kWhite, system.Font16, kHelp);
 }

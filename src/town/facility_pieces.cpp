@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kLastGridIndex = 97;
 constexpr int kAlertOpenFrames = 5;
-constexpr int kYesNoGrowFrames = 7;
 
 } // namespace
 
@@ -169,32 +168,29 @@ void CTown::DrawFacilityMenuPage(const FacilityMenu& menu)
 
 void CTown::DrawAlertWindow(std::span<const char* const> lines, int frame, TownTint tint)
 {
+    DrawAlertBox(lines, frame, tint, false);
+}
+
+void CTown::DrawQuestionWindow(std::span<const char* const> lines, int cursor, int frame)
+{
+    DrawAlertBox(lines, frame, {}, true);
+    system->DrawAnswers(cursor, AcsCircleS, frame, {});
+}
+
+void CTown::DrawAlertBox(std::span<const char* const> lines, int frame, TownTint tint, bool asking)
+{
     {
         const Brightness colour(tint.r, tint.g, tint.b);
         const double height = frame < kAlertOpenFrames ? 0.2 * frame : 1.0;
-        system->DrawScaledRotatedF(400, 280, 1.0, height, 0.0, system->AlertPicture, 0);
+        if (asking)
+            system->DrawAlertBoxTo(
+                system->AlertPicture, CSystem::AlertPlace::Centred, CSystem::kQuestionBoxBottom, height);
+        else
+            system->DrawScaledRotatedF(400, 280, 1.0, height, 0.0, system->AlertPicture, 0);
     }
     const Blend blend(DX_BLEND_ALPHA, 50 * frame);
     for (int k = 0; k < int(lines.size()); ++k)
         party_draw::Text(128, 244 + 18 * k, kWhite, system->Font16, lines[k]);
-}
-
-void CTown::DrawYesNoPair(int cursor, int frame)
-{
-    const bool growing = frame < kYesNoGrowFrames;
-    {
-        const Blend blend(DX_BLEND_ADD, 255);
-        const int turn = system->PlaySeconds * 60 + system->SecondFrame;
-        dx_draw_image_rotated(500 + 150 * cursor, 350, 0.66, turn * kDegree, AcsCircleS, 1);
-    }
-    const double angle = growing ? (6 * frame - 42) * kDegree : 0.0;
-    for (int choice = 0; choice < 2; ++choice) {
-        const bool chosen = choice == cursor;
-        const double scale = growing ? (chosen ? 0.14 : 0.1) * frame : (chosen ? 1.0 : 0.66);
-        const Brightness grey(chosen ? 255 : 128);
-        dx_draw_image_rotated(
-            500 + 150 * choice, 350, scale, angle, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
-    }
 }
 
 void CTown::DrawRedFrame(int x1, int y1, int x2, int y2)

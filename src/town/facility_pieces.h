@@ -22,9 +22,9 @@
 //   the help line. The caller draws CTown::DrawBackdrop and its own band first, and CTown::DrawFade after.
 // - CTown::DrawAlertWindow (alert window): AlertPicture opening vertically over 5 frames at (400, 280) with up to
 //   four lines from (128, 244), 18 px apart, fading in at 50 x SceneFrame; an optional tint.
-// - CTown::StepYesNo and CTown::DrawYesNoPair (yes/no pair): the cursor (0 yes, 1 no) switched by left and right
-//   with a sound the caller chooses (Se::None for the questions that toggle silently), and Choice_Yes and Choice_No
-//   at (500, 350) and (650, 350), the chosen one full size over a turning ring, growing in over 7 frames.
+// - CTown::StepYesNo and CTown::DrawQuestionWindow (yes/no question): the cursor (0 yes, 1 no) switched by left and
+//   right with a sound the caller chooses (Se::None for the questions that toggle silently); the alert window
+//   stretched down to hold the answers of CSystem::DrawAnswers, the chosen one full size in a turning ring.
 #pragma once
 
 #include <cstdint>

@@ -130,8 +130,7 @@ void PartyFacility::DrawUnequip()
     const char* lines[2] = { t.PartyChoice == 0 ? "全キャラクターの全ての装備品を外します。"
                                                 : "パーティに加入していないキャラクターの全装備を外します。",
         "よろしいですか？" };
-    t.DrawAlertWindow(lines, f);
-    t.DrawYesNoPair(t.PartyYesNo, f);
+    t.DrawQuestionWindow(lines, t.PartyYesNo, f);
     Text(12, 12, kWhite, system.Font16, "装備全解除の最終確認");
 }
 
@@ -241,7 +240,6 @@ void PartyFacility::DrawFavouritePage()
                                        : "現在のパーティ構成を%d番に登録します。";
     std::snprintf(first, sizeof first, format, choice + 1);
     const char* lines[2] = { first, "よろしいですか？" };
-    t.DrawAlertWindow(lines, f);
-    t.DrawYesNoPair(t.PartyYesNo, f);
+    t.DrawQuestionWindow(lines, t.PartyYesNo, f);
     Text(12, 12, kWhite, system.Font16, recall ? "パーティ呼び出しの確認" : "パーティ登録の確認");
 }

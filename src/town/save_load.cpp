@@ -32,7 +32,6 @@ constexpr const char* kHeadings[3] = { "ゲームデータをセーブする", "
 constexpr const char* kRows[3] = { "データセーブ", "データロード", "戻る" };
 // The slot's counts fill the bottom of this page down to its last row, so a refused load says why near the top,
 // above the slot tabs, where the band crosses only the backdrop and the columns' empty tops.
-constexpr int kLoadRefusalTop = 64;
 
 } // namespace
 
@@ -230,11 +229,11 @@ void CTown::DrawSlotPages()
     {
         const SlotHeaderRecord& h = SlotHeader;
         const Blend blend(DX_BLEND_ALPHA, fading ? 25 * f : 255);
-        const party_draw::Brightness grey(h.used == 0 ? 128 : 255);
+        const party_draw::Brightness grey(h.used < 1 ? 128 : 255);
         if (SlotCursor >= 1 && SlotCursor <= kSlots)
             dx_draw_image(470, 252, SaveLoadPictures[SlotCursor], 1);
         dx_draw_image(370, 353, SaveLoadPictures[7], 1);
-        // An empty slot's header reads -1 in every field: its clock shows 0:00:00, not the remainders of -1.
+        // An empty slot's header reads -1 in every field: its values show as 0, not as nothing or the remainders of -1.
         const int s = std::max(0, h.playSeconds);
         system->DrawNumber(s / 3600, 630, 360, 2, 1);
         for (int x : { 658, 724 }) {
@@ -248,28 +247,36 @@ void CTown::DrawSlotPages()
             system->DrawNumber(0, 736, 360, 2, 1);
         system->DrawNumber(s % 60, 760, 360, 2, 1);
         dx_draw_image(400, 404, SaveLoadPictures[8], 1);
-        system->DrawNumber(h.deepestFloor, 732, 409, 2, 1);
+        system->DrawNumber(std::max(0, h.deepestFloor), 732, 409, 2, 1);
         dx_draw_image(530, 479, SaveLoadPictures[9], 1);
-        system->DrawNumber(h.money, 770, 474, 3, 1);
+        system->DrawNumber(std::max<int64_t>(0, h.money), 770, 474, 3, 1);
         const int values[3] = { h.battlesWon, h.joinedCount, h.unlockedAchievements };
         for (int i = 0; i < 3; ++i) {
             dx_draw_image(530, 505 + 27 * i, SaveLoadPictures[10 + i], 1);
-            system->DrawNumber(values[i], 770, 501 + 27 * i, 3, 1);
+            system->DrawNumber(std::max(0, values[i]), 770, 501 + 27 * i, 3, 1);
         }
     }
     dx_draw_image(0, 0, SaveLoadPictures[SaveLoadState < kStateLoadSlots ? 13 : 14], 1);
     if (SaveLoadState == kStateLoadSlots)
-        DrawLoadRefusal(*system, kLoadRefusalTop);
+        DrawLoadRefusal(*system);
     if (SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots)
         return;
     {
         const Blend blend(DX_BLEND_ALPHA, 150);
         FillScreen(0);
     }
-    dx_draw_image(0, 234, system->AlertPicture, 1);
+    const bool asking = SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion;
+    const auto box = [&] {
+        if (asking)
+            system->DrawAlertBoxTo(
+                system->AlertPicture, CSystem::AlertPlace::Cornered, CSystem::kQuestionBoxBottom, 1.0);
+        else
+            dx_draw_image(0, 234, system->AlertPicture, 1);
+    };
+    box();
     {
         const Blend blend(DX_BLEND_ADD, 100);
-        dx_draw_image(0, 234, system->AlertPicture, 1);
+        box();
     }
     const unsigned white = kWhite;
     if (SaveLoadState == kStateSaveQuestion) {
@@ -283,19 +290,11 @@ void CTown::DrawSlotPages()
         dx_draw_text_formatted(128, 264, white, system->Font16, "%d番のデータをロードします。", SlotCursor);
         party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");
     }
-    if (SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion) {
-        const int chosen = system->YesNoCursor;
-        const double turn = f < 7 ? (6 * f - 42) * kDegree : 0.0;
-        for (int choice = 0; choice < 2; ++choice) {
-            const bool on = choice == chosen;
-            const double scale = f < 7 ? (on ? 0.14 : 0.1) * f : (on ? 1.0 : 0.66);
-            const party_draw::Brightness tint(on ? 255 : 128, 128, on ? 0 : 128);
-            dx_draw_image_rotated(
-                500 + 150 * choice, 350, scale, turn, choice == 0 ? system->Choice_Yes : system->Choice_No, 1);
-        }
-        const Blend blend(DX_BLEND_ADD, 255);
-        dx_draw_image_rotated(
-            500 + 150 * chosen, 350, 0.66, (system->PlaySeconds * 60 + system->SecondFrame) * kDegree, AcsCircleS, 1);
+    if (asking) {
+        CSystem::AnswerLook look;
+        look.chosenG = 128;
+        look.chosenB = 0;
+        system->DrawAnswers(system->YesNoCursor, AcsCircleS, f, look);
     }
     if (SaveLoadState == kStateLoading) {
         const Blend blend(DX_BLEND_ALPHA, 5 * f);

@@ -66,7 +66,6 @@ void StatusUpFacility::DrawResetQuestion()
         std::snprintf(second, sizeof second, "%sのキャラリセットに、%sを使用しますか？", c.ShortName.c_str(), book);
     }
     const char* lines[2] = { first, second };
-    t.DrawAlertWindow(lines, f);
-    t.DrawYesNoPair(system.YesNoCursor, f);
+    t.DrawQuestionWindow(lines, system.YesNoCursor, f);
     DrawTitle("キャラリセットを行うかどうかの最終確認");
 }

@@ -137,8 +137,9 @@ void StatusUpFacility::DrawSubclassQuestion()
         std::snprintf(second, sizeof second, "よろしいですか？");
     }
     const char* lines[2] = { first, second };
-    t.DrawAlertWindow(lines, f);
     if (t.StatusUpState == kSubclassConfirm)
-        t.DrawYesNoPair(system.YesNoCursor, f);
+        t.DrawQuestionWindow(lines, system.YesNoCursor, f);
+    else
+        t.DrawAlertWindow(lines, f);
     DrawTitle("サブクラスを習得させるかどうかの最終確認");
 }

@@ -405,10 +405,12 @@ private:
     void DrawFacilityMenuPage(const FacilityMenu& menu);
     /// AlertPicture opening over 5 frames from `frame` 0 and `lines` fading in under it.
     void DrawAlertWindow(std::span<const char* const> lines, int frame, TownTint tint = {});
+    void DrawAlertBox(std::span<const char* const> lines, int frame, TownTint tint, bool asking);
     /// "position + 1 / last + 1" of a list: medium digits from (x, y), the separator and small digits after them.
     void DrawListCounter(int x, int y, int position, int last);
-    /// Choice_Yes and Choice_No, the one under `cursor` full size, growing in over 7 frames from `frame` 0.
-    void DrawYesNoPair(int cursor, int frame);
+    /// A question: the alert box stretched to hold its answers, `lines` fading in, and the answers with the one
+    /// under `cursor` (0 yes, 1 no) chosen, all opening from `frame` 0.
+    void DrawQuestionWindow(std::span<const char* const> lines, int cursor, int frame);
     /// A red frame two pixels thick, from (x1, y1) to (x2, y2).
     static void DrawRedFrame(int x1, int y1, int x2, int y2);
     /// Two AcsCircleL rings at (700, 500) turning with the play clock: the outer one at scale 2 and additive blend

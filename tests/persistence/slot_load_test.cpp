@@ -1,6 +1,10 @@
 #include "persistence/atomic_file.h"
+#include "persistence/load_refusal.h"
+#include "persistence/slot_paths.h"
 #include "platform/platform.h"
 #include "slot_world.h"
+
+#include <functional>
 
 namespace {
 
@@ -144,6 +148,39 @@ TEST_F(SlotLoadTest, ASlotThatCannotBeReadIsRefusedAndChangesNothing)
     EXPECT_FALSE(system().LoadSlot(4));
     EXPECT_FALSE(system().LoadSlot(6));
     EXPECT_EQ(CaptureSavedState(system()), current);
+}
+
+// The load pages look at a slot's header before it is tried: a slot the load would refuse, or one that lost its header
+// but kept its other files, is told as damaged there, never listed as a good save or as an empty slot.
+TEST_F(SlotLoadTest, TheLoadPagesTellADamagedSlotBeforeItIsTried)
+{
+    FillSavedState(1);
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> harm;
+        bool damaged;
+    };
+    const std::vector<Case> cases = {
+        { "a sound save", [](const std::filesystem::path&) {}, false },
+        { "a party file missing", [](const std::filesystem::path& f) { std::filesystem::remove(f / "EVF01.vqs"); },
+            true },
+        { "a party file longer than any version wrote",
+            [](const std::filesystem::path& f) { WriteBytes(f / "EVF01.vqs", Bytes(10001, 0)); }, true },
+        { "the header missing", [](const std::filesystem::path& f) { std::filesystem::remove(f / "SHD01.vqs"); },
+            true },
+        { "the header empty", [](const std::filesystem::path& f) { WriteBytes(f / "SHD01.vqs", {}); }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(system().SaveSlot(2));
+        ASSERT_TRUE(system().SaveSlotHeader(2));
+        c.harm(Folder(2));
+        system().LoadSlotHeader(2);
+        EXPECT_EQ(LastLoadRefusal(), c.damaged ? LoadRefusal::DamagedSlotSeen : LoadRefusal::None);
+        EXPECT_EQ(system().LoadSlot(2) && SlotUsedMark(2) >= 1, !c.damaged) << "told as the title's load would go";
+    }
+    system().LoadSlotHeader(5);
+    EXPECT_EQ(LastLoadRefusal(), LoadRefusal::None) << "a slot never saved is empty, not damaged";
 }
 
 // Each loss the player would not see: the save, load or new game fails, says so, and the slot keeps its save.

@@ -207,9 +207,9 @@ TEST_F(TitleTest, ASlotThatCannotBeReadReturnsToTheList)
     ASSERT_TRUE(harness.StepUntil(70, [&] { return Title().TitleState == CTitle::kStateLoadList; }));
     EXPECT_EQ(System().SceneCode, CSystem::kSceneTitle);
 
-    // The list says why, over the bottom of the screen, until the cursor moves on.
+    // The list says why, right of the slot columns, until the cursor moves on.
     platform::HeadlessSetDrawing(true);
-    const auto refusalText = [] { return WhitePixelsIn(16, 548, 784, 584, 128); };
+    const auto refusalText = [] { return WhitePixelsIn(370, 150, 790, 196, 128); };
     harness.StepFrames(2);
     KeepScreenshot("title_load_refused.png");
     EXPECT_GT(refusalText(), 150);

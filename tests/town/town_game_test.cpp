@@ -3,6 +3,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
+#include "persistence/load_refusal.h"
 #include "platform/dx.h"
 #include "support/game_test.h"
 #include "support/main_road.h"
@@ -223,21 +224,23 @@ TEST_F(TownGameTest, ASlotThatCannotBeReadIsRefusedOnTheLoadPageWithItsReason)
     EXPECT_EQ(town.SaveLoadState, 20) << "back on the slot page";
     EXPECT_EQ(party.Money, 4321) << "the game played on is kept";
 
-    // The page says why, near the top of the screen, until the cursor moves on; the slot's labels down to the
-    // lowest stay in sight meanwhile.
+    // The page says why, right of the slot columns, until the cursor moves on; the slot's labels down to the lowest
+    // stay in sight meanwhile.
     platform::HeadlessSetDrawing(true);
-    const auto refusalText = [] { return WhitePixelsIn(16, 64, 784, 100, 128); };
+    const auto refusalText = [] { return WhitePixelsIn(370, 150, 790, 196, 128); };
     const auto labelText = [] { return WhitePixelsIn(530, 479, 650, 584, 128); };
     harness.StepFrames(2);
     KeepScreenshot("town_load_refused.png");
     const int withReason = refusalText();
     const int labelsWithReason = labelText();
+    NoteLoadRefusal(LoadRefusal::None);
+    harness.StepFrames(2);
+    EXPECT_EQ(labelsWithReason, labelText()) << "the refusal covers a label";
     ASSERT_TRUE(harness.Press(DX_PAD_LEFT));
     harness.StepFrames(2);
     KeepScreenshot("town_load_refused_gone.png");
     const int withoutReason = refusalText();
     EXPECT_GT(withReason, withoutReason + 150);
-    EXPECT_EQ(labelsWithReason, labelText()) << "the refusal covers a label";
 }
 
 // What a slot keeps of the game that the town shows or pays out.

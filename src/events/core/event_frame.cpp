@@ -155,33 +155,29 @@ void CEvent::DrawYesNoPrompt(int band, std::span<const char* const> lines, int c
     const std::array<int, 2>* options) const
 {
     const FloorColour tint = dungeon->FloorTint;
-    // The band is fully open from the fifth frame on.
-    DrawOpeningBand(*system, tint, band, bandOpens ? c : 5);
-    DrawNoticeLines(*system, lines, c);
-
-    const bool growing = c < 7;
-    const double angle = growing ? (c - 7) * 6 * kDegree : 0.0;
-    const int cursor = system->YesNoCursor;
-    const std::array<int, 2> choices = options ? *options : std::array<int, 2>{ system->Choice_Yes, system->Choice_No };
-    for (int choice = 0; choice < 2; ++choice) {
-        const bool selected = choice == cursor;
-        if (!selected)
-            dx_set_draw_bright(128, 128, 128);
-        else if (tintSelected)
-            dx_set_draw_bright(tint.r, tint.g, tint.b);
-        const double scale = selected ? (growing ? 0.14 * c : 1.0) : (growing ? 0.1 * c : 0.66);
-        system->DrawScaledRotated(500 + 150 * choice, 350, scale, scale, angle, choices[choice], 0);
-        dx_set_draw_bright(255, 255, 255);
-    }
-
-    const int ringPicture = eventList->town ? eventList->town->AcsCircleS : 0;
-    const double ringAngle = (system->PlaySeconds * 60 + system->SecondFrame) * kDegree;
-    if (tintSelected)
-        dx_set_draw_bright(tint.r, tint.g, tint.b);
+    // The box is fully open from the fifth frame on.
+    const int opened = bandOpens ? c : 5;
+    const double opening = opened < 5 ? 0.2 * opened : 1.0;
+    dx_set_draw_bright(tint.r, tint.g, tint.b);
+    system->DrawAlertBoxTo(band, CSystem::AlertPlace::Centred, CSystem::kQuestionBoxBottom, opening);
     dx_set_blend_mode(DX_BLEND_ADD, 255);
-    system->DrawScaledRotated(500 + 150 * cursor, 350, 0.66, 0.66, ringAngle, ringPicture, 0);
+    system->DrawAlertBoxTo(band, CSystem::AlertPlace::Centred, CSystem::kQuestionBoxBottom, opening);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
     dx_set_draw_bright(255, 255, 255);
+    DrawNoticeLines(*system, lines, c);
+
+    CSystem::AnswerLook look;
+    if (tintSelected) {
+        look.chosenR = tint.r;
+        look.chosenG = tint.g;
+        look.chosenB = tint.b;
+        look.ringTinted = true;
+    }
+    if (options) {
+        look.yes = (*options)[0];
+        look.no = (*options)[1];
+    }
+    system->DrawAnswers(system->YesNoCursor, eventList->town ? eventList->town->AcsCircleS : 0, c, look);
 }
 
 CEvent::Answer CEvent::ReadYesNoAnswer(int c) const

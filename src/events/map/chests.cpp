@@ -144,9 +144,9 @@ void CEvent4::DrawQuestion(bool closing) const
     const int fade = closing ? 255 - 50 * c : 255;
     dx_set_draw_bright(tint.r, tint.g, tint.b);
     dx_set_blend_mode(closing ? DX_BLEND_ALPHA : DX_BLEND_NONE, fade);
-    system->DrawScaledRotated(400, 280, 1.0, scaleY, 0.0, images[kBand], 0);
+    system->DrawAlertBoxTo(images[kBand], CSystem::AlertPlace::Centred, CSystem::kQuestionBoxBottom, scaleY);
     dx_set_blend_mode(DX_BLEND_ADD, fade);
-    system->DrawScaledRotated(400, 280, 1.0, scaleY, 0.0, images[kBand], 0);
+    system->DrawAlertBoxTo(images[kBand], CSystem::AlertPlace::Centred, CSystem::kQuestionBoxBottom, scaleY);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
     dx_set_draw_bright(255, 255, 255);
 
@@ -158,23 +158,10 @@ void CEvent4::DrawQuestion(bool closing) const
     dx_draw_text_formatted(128, 244, 0xFFFFFF, system->Font16, "%s", kLockedLine);
     dx_draw_text_formatted(128, 262, 0xFFFFFF, system->Font16, "%s", ask);
 
-    const bool growing = !closing && c <= 6;
-    const double angle = growing ? (6 * c - 42) * kDegree : 0.0;
-    dx_set_blend_mode(closing ? DX_BLEND_ALPHA : DX_BLEND_NONE, fade);
-    const int choices[2] = { system->Choice_Yes, system->Choice_No };
-    for (int choice = 0; choice < 2; ++choice) {
-        const bool selected = choice == system->YesNoCursor;
-        const double scale = selected ? (growing ? 0.14 * c : 1.0) : (growing ? 0.1 * c : 0.66);
-        if (!selected)
-            dx_set_draw_bright(128, 128, 128);
-        system->DrawScaledRotated(500 + 150 * choice, 350, scale, scale, angle, choices[choice], 0);
-        dx_set_draw_bright(255, 255, 255);
-    }
-    const int ring = eventList->town ? eventList->town->AcsCircleS : 0;
-    dx_set_blend_mode(DX_BLEND_ADD, fade);
-    system->DrawScaledRotated(500 + 150 * system->YesNoCursor, 350, 0.66, 0.66,
-        (system->PlaySeconds * 60 + system->SecondFrame) * kDegree, ring, 0);
-    dx_set_blend_mode(DX_BLEND_NONE, 0);
+    // Closing, the answers rest full grown while they fade.
+    CSystem::AnswerLook look;
+    look.strength = fade;
+    system->DrawAnswers(system->YesNoCursor, eventList->town ? eventList->town->AcsCircleS : 0, closing ? 7 : c, look);
 }
 
 int CEvent4::Run()

@@ -6,13 +6,12 @@
 #include "platform/simd.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
+#include "platform/raster/kernels/down_scale_kernels.h"
 #define DOWN_SCALE_X86 1
 #endif
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -69,71 +68,9 @@ namespace {
         }
     }
 
-#ifdef DOWN_SCALE_X86
-    // One destination row from `Divisor` source rows, four pixels a block: a byte shuffle puts one channel of
-    // neighbouring pixels side by side, a multiply-add by ones sums them in pairs into 16-bit lanes (and for 4 and 8 a
-    // horizontal add sums those), the rows are added and the rounded means packed back to bytes.
-    template <int Divisor>
-    __attribute__((target("avx2"))) void DownScaleRowAvx2(
-        const uint32_t* first, int64_t stride, int width, int shift, uint32_t* out)
-    {
-        const __m256i ones = _mm256_set1_epi8(1);
-        // Within each 16-byte lane: pixels 0 and 1, then 2 and 3, channel by channel for 2; all four for 4 and 8.
-        const __m256i order = Divisor == 2 ? _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
-                                  4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15)
-                                           : _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0,
-                                               4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-        auto sums = [&](const uint32_t* p) __attribute__((target("avx2")))
-        {
-            const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-            return _mm256_maddubs_epi16(_mm256_shuffle_epi8(pixels, order), ones);
-        };
-        // The four channels of four destination pixels, summed over one source row. A horizontal add and a 128-bit
-        // lane split leave the pixels out of order; the permutes put them back.
-        auto rowSums = [&](const uint32_t* p) __attribute__((target("avx2")))
-        {
-            if constexpr (Divisor == 2)
-                return sums(p);
-            else if constexpr (Divisor == 4)
-                return _mm256_permute4x64_epi64(_mm256_hadd_epi16(sums(p), sums(p + 8)), 0xD8);
-            else {
-                const __m256i front = _mm256_hadd_epi16(sums(p), sums(p + 8));
-                const __m256i back = _mm256_hadd_epi16(sums(p + 16), sums(p + 24));
-                return _mm256_add_epi16(
-                    _mm256_permute2x128_si256(front, back, 0x20), _mm256_permute2x128_si256(front, back, 0x31));
-            }
-        };
-        const __m256i rounding = _mm256_set1_epi16(int16_t(1 << (shift - 1)));
-        const __m128i count = _mm_cvtsi32_si128(shift);
-        int x = 0;
-        for (; x + 4 <= width; x += 4) {
-            __m256i total = _mm256_setzero_si256();
-            for (int r = 0; r < Divisor; ++r)
-                total = _mm256_add_epi16(total, rowSums(first + r * stride + x * Divisor));
-            const __m256i means = _mm256_srl_epi16(_mm256_add_epi16(total, rounding), count);
-            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(means, means), 0x08);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
-        }
-        for (; x < width; ++x) {
-            uint32_t pixel = 0;
-            for (int c = 0; c < 32; c += 8) {
-                int sum = 0;
-                for (int r = 0; r < Divisor; ++r)
-                    for (int i = 0; i < Divisor; ++i)
-                        sum += int(first[r * stride + x * Divisor + i] >> c & 255);
-                pixel |= uint32_t((sum + (1 << (shift - 1))) >> shift) << c;
-            }
-            out[x] = pixel;
-        }
-    }
-#endif
-
     // The sums of pixel pairs side by side in two rows: out pixel i is the sum of pixels 2i and 2i + 1 of both rows,
-    // channel by channel; bytes of pictures (Wide false) or 16-bit sums (Wide true).
-    template <bool Wide> using SumLane = std::conditional_t<Wide, uint16_t, uint8_t>;
-
-    template <bool Wide>
-    void AddPairsPlain(const SumLane<Wide>* top, const SumLane<Wide>* bottom, int outPixels, uint16_t* out)
+    // channel by channel; bytes of pictures or 16-bit sums.
+    template <typename Lane> void AddPairsPlain(const Lane* top, const Lane* bottom, int outPixels, uint16_t* out)
     {
         for (int i = 0; i < outPixels * 4; ++i) {
             const int p = i / 4 * 8 + i % 4;
@@ -141,56 +78,43 @@ namespace {
         }
     }
 
-#ifdef DOWN_SCALE_X86
-    // Four pixels' channels in 16-bit lanes.
-    template <bool Wide> __attribute__((target("avx2"))) inline __m256i LoadLanes(const SumLane<Wide>* p)
-    {
-        if constexpr (Wide)
-            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        else
-            return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-    }
+    // The pair sums of the processor's path, chosen once a down-scale (or a band of one); one left empty is worked
+    // by the plain loop.
+    struct PairAdders {
+        int (*bytes)(const uint8_t* top, const uint8_t* bottom, int outPixels, uint16_t* out) = nullptr;
+        int (*sums)(const uint16_t* top, const uint16_t* bottom, int outPixels, uint16_t* out) = nullptr;
+    };
 
-    // Eight pixels of each row make four: the rows are added, then the pixels of each pair (64 bits each), which
-    // the unpacks put into the same place of two vectors in the order 0 2 1 3 until permuted.
-    template <bool Wide>
-    __attribute__((target("avx2"))) void AddPairsAvx2(
-        const SumLane<Wide>* top, const SumLane<Wide>* bottom, int outPixels, uint16_t* out)
-    {
-        int i = 0;
-        for (; i + 4 <= outPixels; i += 4) {
-            const int at = 8 * i;
-            const __m256i front = _mm256_add_epi16(LoadLanes<Wide>(top + at), LoadLanes<Wide>(bottom + at));
-            const __m256i back = _mm256_add_epi16(LoadLanes<Wide>(top + at + 16), LoadLanes<Wide>(bottom + at + 16));
-            const __m256i sums
-                = _mm256_add_epi16(_mm256_unpacklo_epi64(front, back), _mm256_unpackhi_epi64(front, back));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), _mm256_permute4x64_epi64(sums, 0xD8));
-        }
-        AddPairsPlain<Wide>(top + 8 * i, bottom + 8 * i, outPixels - i, out + 4 * i);
-    }
-#endif
-
-    template <bool Wide>
-    void AddPairs(const SumLane<Wide>* top, const SumLane<Wide>* bottom, int outPixels, uint16_t* out)
+    PairAdders ChoosePairAdders()
     {
 #ifdef DOWN_SCALE_X86
         if (HasAvx2())
-            return AddPairsAvx2<Wide>(top, bottom, outPixels, out);
+            return { AddBytePairs256, AddSumPairs256 };
 #endif
-        AddPairsPlain<Wide>(top, bottom, outPixels, out);
+        return {};
+    }
+
+    template <typename Lane>
+    void AddPairs(int (*kernel)(const Lane*, const Lane*, int, uint16_t*), const Lane* top, const Lane* bottom,
+        int outPixels, uint16_t* out)
+    {
+        const int done = kernel ? kernel(top, bottom, outPixels, out) : 0;
+        AddPairsPlain(top + 8 * done, bottom + 8 * done, outPixels - done, out + 4 * done);
     }
 
     // The block sums of a down-scale by 2 are exact, and those of 4 and 8 are their sums, so the three means come
     // from one read of the source: each is rounded from its whole block, as DownScale rounds it.
     struct Halvings {
         std::vector<uint16_t> byTwo[2], byFour[2], byEight;
+        PairAdders adders;
     };
     // Each thread's own: bands of one picture may be down-scaled at once.
     thread_local Halvings halvings;
 
-    // The calling thread's sums for a source `width` pixels wide.
+    // The calling thread's sums for a source `width` pixels wide, and its kernels.
     void SizeHalvings(int width)
     {
+        halvings.adders = ChoosePairAdders();
         for (auto* sums : { &halvings.byTwo[0], &halvings.byTwo[1], &halvings.byFour[0], &halvings.byFour[1] })
             sums->resize(size_t(width) * 2);
         halvings.byEight.resize(size_t(width) / 2);
@@ -210,13 +134,16 @@ namespace {
         for (int q = 0; q < 2; ++q) {
             for (int h = 0; h < 2; ++h) {
                 const int half = 4 * eighth + 2 * q + h;
-                AddPairs<false>(bytes(2 * half), bytes(2 * half + 1), width / 2, halvings.byTwo[h].data());
+                AddPairs(
+                    halvings.adders.bytes, bytes(2 * half), bytes(2 * half + 1), width / 2, halvings.byTwo[h].data());
                 RoundSums(halvings.byTwo[h].data(), width / 2, 2, dst[0]->Row(half));
             }
-            AddPairs<true>(halvings.byTwo[0].data(), halvings.byTwo[1].data(), width / 4, halvings.byFour[q].data());
+            AddPairs(halvings.adders.sums, halvings.byTwo[0].data(), halvings.byTwo[1].data(), width / 4,
+                halvings.byFour[q].data());
             RoundSums(halvings.byFour[q].data(), width / 4, 4, dst[1]->Row(2 * eighth + q));
         }
-        AddPairs<true>(halvings.byFour[0].data(), halvings.byFour[1].data(), width / 8, halvings.byEight.data());
+        AddPairs(halvings.adders.sums, halvings.byFour[0].data(), halvings.byFour[1].data(), width / 8,
+            halvings.byEight.data());
         RoundSums(halvings.byEight.data(), width / 8, 6, dst[2]->Row(eighth));
     }
 } // namespace
@@ -239,8 +166,7 @@ void DownScale(const PictureView& src, PictureView& dst, int divisor)
     // Whole blocks may read past the pixels used, but never past the source rectangle's rows.
     const bool wholeBlocks = inBytes <= src.width * 4;
 #ifdef DOWN_SCALE_X86
-    if (HasAvx2()) {
-        const auto row = divisor == 2 ? DownScaleRowAvx2<2> : divisor == 4 ? DownScaleRowAvx2<4> : DownScaleRowAvx2<8>;
+    if (const DownScaleRowFn row = HasAvx2() ? DownScaleRow256(divisor) : nullptr) {
         for (int y = 0; y < height; ++y)
             row(in + int64_t(y) * divisor * stride, stride, width, shift, dst.Row(y));
         SettleAlpha(src, dst, width, height);

@@ -50,8 +50,16 @@ void DungeonAndBattle(Gallery& g)
     HardModeRefusal(g);
     LateFloor(g);
     CampPagesWithFullParty(g);
-    if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle")
-        || !g.StepUntil(
+    if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle"))
+        return;
+    // The opening's wipe, then the gauges running until the first member is ready.
+    g.Road().Step(20);
+    if (battle.state == CBattle::kStateOpening)
+        g.Shot("battle-opening");
+    if (g.StepUntil(
+            2000, [&] { return battle.state == CBattle::kStateTime; }, "the gauges"))
+        g.Shot("battle-time");
+    if (!g.StepUntil(
             2000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == 0; },
             "the command menu"))
         return;
@@ -79,6 +87,7 @@ void DungeonAndBattle(Gallery& g)
     // The second member's command: the standing picture over the enemies and their plates.
     if (battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain)
         g.Shot("battle-command-plates");
+    BattleSubPages(g);
     // Attacks until the result screen stands.
     for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
         if (g.System().SceneCode != CSystem::kSceneBattle)
@@ -91,6 +100,21 @@ void DungeonAndBattle(Gallery& g)
     if (battle.state == CBattle::kStateVictory) {
         g.Road().Step(150);
         g.Shot("battle-victory");
+        // Decide ends the tally; the battle fades out, and the floor comes back after it.
+        if (g.PressUntil(
+                DX_PAD_DECIDE, 600, [&] { return battle.victoryStage == CBattle::kVictoryLeaving; },
+                "the tally ended")) {
+            g.Road().Step(10);
+            g.Shot("battle-victory-leaving");
+        }
+        if (g.StepUntil(
+                600,
+                [&] {
+                    return g.System().SceneCode == CSystem::kSceneDungeon
+                        && dungeon.DungeonState == CDungeon::kStateAfterBattle && g.System().SceneFrame >= 10;
+                },
+                "the floor after the battle"))
+            g.Shot("dungeon-after-battle");
     }
     g.PressUntil(
         DX_PAD_DECIDE, 3000,

@@ -28,6 +28,9 @@ public:
     /// table names must stand on its page: one taken in another state is reported as a stuck leg.
     void Shot(const std::string& name);
 
+    /// Whether a shot of that name was taken.
+    bool Taken(const std::string& name) const { return taken.contains(name); }
+
     /// Reports a leg that got stuck; false so that a caller can stop the legs that need it.
     bool Leg(bool ok, const char* what);
     bool PressUntil(int pad, int frames, const std::function<bool()>& done, const char* what);
@@ -78,6 +81,8 @@ void LateFloor(Gallery& g);
 void TitleScreens(Gallery& g);
 void TitleOptionHelp(Gallery& g);
 void TitleLoadList(Gallery& g, const char* name);
+/// The load list with a save, its question and the load of `slot`, on to the hub.
+bool TitleLoad(Gallery& g, int slot);
 bool OpeningTalk(Gallery& g);
 void Facilities(Gallery& g);
 void FacilitySubPages(Gallery& g);
@@ -85,6 +90,17 @@ void CampPages(Gallery& g, const std::string& prefix);
 void CampStatusSkillsAndHelp(Gallery& g);
 void SkillPagesWithFullParty(Gallery& g);
 void DungeonAndBattle(Gallery& g);
+/// At a ready member's commands: the inspect cursor, the spells' target pages, the swap's pages.
+void BattleSubPages(Gallery& g);
+/// A step walked, an encounter met and the battle escaped.
+void Walking(Gallery& g);
+bool Encounter(Gallery& g);
+void Escape(Gallery& g);
+void CampCrossing(Gallery& g);
+void FloorRefusal(Gallery& g);
+void MapObjectQuestions(Gallery& g);
+/// A lost battle's retry offer, the retry, and the rematch lost on the way home.
+void RetryOffer(Gallery& g);
 void Chests(Gallery& g);
 void WalkedMap(Gallery& g);
 void EventStills(Gallery& g);

@@ -4,11 +4,17 @@
 #include "battle/battle_start.h"
 #include "dungeon/dungeon.h"
 #include "gallery/gallery.h"
+#include "spells/action/spell.h"
 #include "support/main_road.h"
 #include "system/system.h"
 #include "tables/screen_labels.h"
 
+#include <algorithm>
+
 namespace {
+
+/// The action the escape command queues; the battle's escaped state lasts one frame, after the action's playback.
+constexpr int kEscapeAction = 10070;
 
 bool AtCommands(const CBattle& battle)
 {
@@ -42,6 +48,8 @@ constexpr TargetShot kTargetShots[] = {
     { CBattle::kMenuSpellAlly, "battle-ally-target" },
 };
 
+} // namespace
+
 void SpellTargets(Gallery& g)
 {
     const CBattle& battle = *g.GameState().Battle;
@@ -65,7 +73,10 @@ void SpellTargets(Gallery& g)
     BackToCommands(g);
 }
 
-} // namespace
+bool SpellTargetsShot(const Gallery& g)
+{
+    return std::ranges::all_of(kTargetShots, [&](const TargetShot& shot) { return g.Taken(shot.name); });
+}
 
 void BattleSubPages(Gallery& g)
 {
@@ -109,10 +120,15 @@ void Escape(Gallery& g)
     const CBattle& battle = *g.GameState().Battle;
     if (!Encounter(g))
         return;
+    const auto fleeing = [&] {
+        return battle.state == CBattle::kStateAction && battle.currentSpell
+            && battle.currentSpell->number == kEscapeAction;
+    };
     for (int guard = 0; guard < 20000 && g.System().SceneCode == CSystem::kSceneBattle; ++guard) {
-        if (battle.state == CBattle::kStateEscaped) {
+        if (fleeing()) {
             g.Road().Step(20);
-            g.Shot("battle-escape");
+            if (fleeing())
+                g.Shot("battle-escape");
             break;
         }
         if (AtCommands(battle) && battle.commandCursor != labels::kEscape)
@@ -170,6 +186,7 @@ void RetryOffer(Gallery& g)
         g.Road().Step(20);
         g.Shot("battle-defeat-to-town");
     }
-    g.StepUntil(
-        600, [&] { return InHub(g); }, "home after the rematch");
+    if (g.StepUntil(
+            600, [&] { return g.System().SceneCode == CSystem::kSceneTown; }, "home after the rematch"))
+        g.Leg(road::ReachHubMenu(g.Road()), "the hub after the rematch");
 }

@@ -1,5 +1,6 @@
 // Battles: the commands, spell lists, targets, an action, the victory, a game over and a late floor's battle.
 #include "battle/battle.h"
+#include "battle/battle_start.h"
 #include "dungeon/dungeon.h"
 #include "gallery/gallery.h"
 #include "party/character.h"
@@ -92,6 +93,8 @@ void DungeonAndBattle(Gallery& g)
     for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
         if (g.System().SceneCode != CSystem::kSceneBattle)
             break;
+        if (battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain && !SpellTargetsShot(g))
+            SpellTargets(g);
         if (battle.state == CBattle::kStateCommand)
             g.Road().Press(DX_PAD_DECIDE);
         else
@@ -122,6 +125,26 @@ void DungeonAndBattle(Gallery& g)
         "back on the floor");
 }
 
+namespace {
+
+// The road after the game-over screen of an event's battle whose event goes on after a loss (staged: the random
+// battle is made one, and no event is running, so the floor takes over again).
+void EventGoesOn(Gallery& g)
+{
+    CBattle& battle = *g.GameState().Battle;
+    battle.SetBattleType(kBattleEventGoesOn);
+    if (g.PressUntil(
+            DX_PAD_DECIDE, 300, [&] { return battle.defeatStage == CBattle::kDefeatEventGoesOn; },
+            "the event going on")) {
+        g.Road().Step(20);
+        g.Shot("battle-defeat-event-goes-on");
+    }
+    g.StepUntil(
+        300, [&] { return DungeonIdle(g); }, "the floor after the event's battle");
+}
+
+} // namespace
+
 void GameOver(Gallery& g)
 {
     const CBattle& battle = *g.GameState().Battle;
@@ -134,6 +157,7 @@ void GameOver(Gallery& g)
             if (battle.state == CBattle::kStateDefeat) {
                 g.Road().Step(250);
                 g.Shot("battle-game-over");
+                EventGoesOn(g);
                 return;
             }
             // Every member concentrates, the fourth command, and the enemies win in the end.

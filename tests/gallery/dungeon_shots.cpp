@@ -280,8 +280,8 @@ namespace {
 constexpr int kUpStairsEvent = 1, kLockedChestEvent = 4;
 
 // Starts a map object's event where the party stands, as stepping onto it starts it, and shoots it once it has
-// stood `frame` frames at `step`; then answers no (cancel) until the party stands idle again.
-void MapObjectPage(Gallery& g, int event, int param, int step, const char* name)
+// stood a moment at `step`; then presses `leave` (no to a question, decide to a notice) until the party stands idle.
+void MapObjectPage(Gallery& g, int event, int param, int step, const char* name, int leave)
 {
     CDungeon& dungeon = *g.GameState().Dungeon;
     CEventList& events = *g.GameState().EventList;
@@ -294,7 +294,7 @@ void MapObjectPage(Gallery& g, int event, int param, int step, const char* name)
     if (g.StepUntil(200, at, name))
         g.Shot(name);
     g.PressUntil(
-        DX_PAD_CANCEL, 600, [&] { return DungeonIdle(g); }, "idle after the map object");
+        leave, 600, [&] { return DungeonIdle(g); }, "idle after the map object");
 }
 
 } // namespace
@@ -305,9 +305,9 @@ void MapObjectQuestions(Gallery& g)
 {
     if (!DungeonIdle(g))
         return;
-    MapObjectPage(g, kUpStairsEvent, kUpStairs[0].code, kStairsQuestion, "dungeon-stairs-question");
+    MapObjectPage(g, kUpStairsEvent, kUpStairs[0].code, kStairsQuestion, "dungeon-stairs-question", DX_PAD_CANCEL);
     const int keys = EquipNum[kKeyItem];
     EquipNum[kKeyItem] = 0;
-    MapObjectPage(g, kLockedChestEvent, 0, kLockedChestNotice, "dungeon-chest-locked-no-key");
+    MapObjectPage(g, kLockedChestEvent, 0, kLockedChestNotice, "dungeon-chest-locked-no-key", DX_PAD_DECIDE);
     EquipNum[kKeyItem] = keys;
 }

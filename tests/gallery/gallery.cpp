@@ -35,11 +35,19 @@ std::string FirstCaptionLine(const std::string& name)
 
 } // namespace
 
-Gallery::Gallery(GameHarness& harness, std::string folder)
-    : harness(harness),
-      replay(std::make_unique<Replay>(harness, "gallery")),
-      out(std::move(folder))
+Gallery::Gallery(GameHarness& harness, std::string folder) : harness(harness), out(std::move(folder))
 {
+    NewReplay();
+}
+
+void Gallery::NewReplay()
+{
+    replay = std::make_unique<Replay>(harness, "gallery");
+    replay->SetFrameCheck([this] {
+        for (std::string& state : UnlistedStates(GameState()))
+            unlisted.insert(std::move(state));
+        return std::string();
+    });
 }
 
 CSystem& Gallery::System()
@@ -85,7 +93,7 @@ bool Gallery::Leg(bool ok, const char* what)
         std::fprintf(stderr, "gallery: %s: %s\n", what, replay->Failure().c_str());
         ++failures;
         // A replay stops at its first failure; the next legs go on with a fresh one from where the game stands.
-        replay = std::make_unique<Replay>(harness, "gallery");
+        NewReplay();
     }
     return ok;
 }
@@ -108,6 +116,10 @@ void Gallery::ReportMissedPages()
                 page.state, int(page.shot.size()), page.shot.data());
             ++failures;
         }
+    for (const std::string& state : unlisted) {
+        std::fprintf(stderr, "gallery: met %s, a state the page list does not name\n", state.c_str());
+        ++failures;
+    }
 }
 
 bool Gallery::WriteContactSheet() const

@@ -36,13 +36,16 @@ public:
     bool PressUntil(int pad, int frames, const std::function<bool()>& done, const char* what);
     bool StepUntil(int frames, const std::function<bool()>& done, const char* what);
 
-    /// Reports each page of the page table that no shot showed, as a stuck leg.
+    /// Reports each page of the page map that no shot showed, and each state met on the way that the page list
+    /// does not name, as a stuck leg.
     void ReportMissedPages();
     int Failures() const { return failures; }
     bool WriteContactSheet() const;
 
 private:
     void Keep(const std::string& name);
+    /// A fresh replay from where the game stands, noting after each frame the states the page list does not name.
+    void NewReplay();
     std::vector<uint32_t> Caption(const std::string& name);
 
     GameHarness& harness;
@@ -51,6 +54,7 @@ private:
     std::vector<std::vector<uint32_t>> shots;
     std::vector<std::vector<uint32_t>> captions;
     std::set<std::string> taken;
+    std::set<std::string> unlisted;
     int failures = 0;
 };
 
@@ -92,6 +96,12 @@ void SkillPagesWithFullParty(Gallery& g);
 void DungeonAndBattle(Gallery& g);
 /// At a ready member's commands: the inspect cursor, the spells' target pages, the swap's pages.
 void BattleSubPages(Gallery& g);
+/// Each spell of the ready member tried from the list, for the target pages not yet shot.
+void SpellTargets(Gallery& g);
+/// Whether every spell target page has its shot.
+bool SpellTargetsShot(const Gallery& g);
+/// The hub's notice that the floor maps could not be written.
+void MapsNotice(Gallery& g);
 /// A step walked, an encounter met and the battle escaped.
 void Walking(Gallery& g);
 bool Encounter(Gallery& g);

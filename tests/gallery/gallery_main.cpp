@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     TitleOptionHelp(g);
     TitleLoadList(g, "title-load-empty");
     if (OpeningTalk(g)) {
+        MapsNotice(g);
         Facilities(g);
         FacilitySubPages(g);
         CampPages(g, "camp-town");

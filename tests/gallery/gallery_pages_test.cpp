@@ -10,14 +10,6 @@
 
 namespace {
 
-bool Listed(std::string_view field, int state)
-{
-    return std::ranges::any_of(kPageLists, [&](std::span<const PageRow> scene) {
-        return std::ranges::any_of(
-            scene, [&](const PageRow& page) { return page.field == field && page.state == state; });
-    });
-}
-
 TEST(GalleryPages, EveryPageTheGameDefinesHasAShot)
 {
     for (const std::span<const PageRow> scene : kPageLists)
@@ -34,8 +26,8 @@ TEST(GalleryPages, EveryShotStandsForAStateTheGameDefines)
 {
     for (const PageShot& row : kPageShots) {
         SCOPED_TRACE(std::string(row.shot));
-        EXPECT_TRUE(Listed(row.field, row.state)) << row.field << " " << row.state;
-        EXPECT_TRUE(Listed(row.field, row.SeenIn())) << row.field << " " << row.SeenIn();
+        EXPECT_TRUE(PageListed(row.field, row.state)) << row.field << " " << row.state;
+        EXPECT_TRUE(PageListed(row.field, row.SeenIn())) << row.field << " " << row.SeenIn();
     }
 }
 

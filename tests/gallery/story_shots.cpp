@@ -13,6 +13,8 @@
 #include "system/system.h"
 #include "title/title.h"
 
+#include <array>
+
 namespace {
 
 // A talk's line standing in its window, typed out.
@@ -56,6 +58,10 @@ void EndStoryEvent(Gallery& g, int event, int flag, int home)
 bool OpeningTalk(Gallery& g)
 {
     const CTitle& title = *g.GameState().Title;
+    // The companions offered to a player who has cleared the game (staged: the clear mark is written for the offer
+    // and the marks as they were are written back once it is shot; the offer is declined).
+    const std::array<int, 3> marks = g.System().ReadClearMarks();
+    g.System().SaveClearMarks({ 1, marks[1], marks[2] });
     // The title fading out into the new game, then the opening's first lines.
     if (!g.Leg(road::ReachTitleMenu(g.Road()), "the title menu")
         || !g.PressUntil(
@@ -65,6 +71,17 @@ bool OpeningTalk(Gallery& g)
         return false;
     g.Road().Step(20);
     g.Shot("title-new-game");
+    const auto opening = [&] { return PageState(g.GameState(), "OpeningStep"); };
+    if (g.StepUntil(
+            600, [&] { return opening() == kOpeningOffer; }, "the companions' offer")) {
+        g.Road().Step(60);
+        g.Shot("opening-companion-offer");
+    }
+    g.System().SaveClearMarks(marks);
+    if (opening() == kOpeningOffer
+        && !g.PressUntil(
+            DX_PAD_DECIDE, 200, [&] { return opening() != kOpeningOffer; }, "the offer declined"))
+        return false;
     if (!g.StepUntil(
             600, [&] { return g.System().SceneCode == CSystem::kSceneEvent; }, "the opening talk")
         || !g.StepUntil(
@@ -89,7 +106,6 @@ bool OpeningTalk(Gallery& g)
             600, [&] { return LineShown(g); }, "the line over the tree"))
         g.Shot("talk-reveal");
     // The hard-mode notice after the dialogue, then its question, left at its answer: no.
-    const auto opening = [&] { return PageState(g.GameState(), "OpeningStep"); };
     if (g.PressUntil(
             DX_PAD_DECIDE, 3000, [&] { return opening() == kOpeningHardModeNotice; }, "the hard-mode notice")) {
         g.Road().Step(100);

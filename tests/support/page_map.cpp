@@ -6,6 +6,7 @@
 #include "dungeon/event_list.h"
 #include "events/core/event.h"
 #include "menu/menu.h"
+#include "system/page_list.h"
 #include "system/system.h"
 #include "title/title.h"
 #include "town/town.h"
@@ -52,15 +53,17 @@ constexpr int kOpening = 30, kChest = 3, kLockedChest = 4, kStairsUp = 1, kStair
 struct FieldReader {
     std::string_view field;
     int (*read)(const Game&);
+    /// Whether every value of the field is a page; an event's steps are its script's, and only some are pages.
+    bool whole = true;
 };
 // clang-format off
 constexpr FieldReader kFieldReaders[] = {
     { "TitleState",      [](const Game& g) { return Scene(g, CSystem::kSceneTitle, g.Title->TitleState); } },
-    { "OpeningStep",     [](const Game& g) { return EventStep(g, { kOpening }); } },
-    { "ChestStep",       [](const Game& g) { return EventStep(g, { kChest }); } },
-    { "LockedChestStep", [](const Game& g) { return EventStep(g, { kLockedChest }); } },
-    { "StairsStep",      [](const Game& g) { return EventStep(g, { kStairsUp, kStairsDown }); } },
-    { "Event513Step",    [](const Game& g) { return EventStep(g, { kFloor5Choice }); } },
+    { "OpeningStep",     [](const Game& g) { return EventStep(g, { kOpening }); }, false },
+    { "ChestStep",       [](const Game& g) { return EventStep(g, { kChest }); }, false },
+    { "LockedChestStep", [](const Game& g) { return EventStep(g, { kLockedChest }); }, false },
+    { "StairsStep",      [](const Game& g) { return EventStep(g, { kStairsUp, kStairsDown }); }, false },
+    { "Event513Step",    [](const Game& g) { return EventStep(g, { kFloor5Choice }); }, false },
     { "HubState",        [](const Game& g) { return Facility(g, CTown::kHub, &CTown::HubState); } },
     { "LevelUpState",    [](const Game& g) { return Facility(g, CTown::kLevelUp, &CTown::LevelUpState); } },
     { "StatusUpState",   [](const Game& g) { return Facility(g, CTown::kStatusUp, &CTown::StatusUpState); } },
@@ -98,4 +101,30 @@ int PageState(const Game& game, std::string_view field)
 bool PageFieldKnown(std::string_view field)
 {
     return std::ranges::find(kFieldReaders, field, &FieldReader::field) != std::end(kFieldReaders);
+}
+
+bool PageListed(std::string_view field, int state)
+{
+    return std::ranges::any_of(kPageLists, [&](std::span<const PageRow> scene) {
+        return std::ranges::any_of(
+            scene, [&](const PageRow& page) { return page.field == field && page.state == state; });
+    });
+}
+
+std::vector<std::string> UnlistedStates(const Game& game)
+{
+    std::vector<std::string> unlisted;
+    for (const std::span<const PageRow> scene : kPageLists)
+        for (size_t row = 0; row < scene.size(); ++row) {
+            // A scene's rows hold each field together: its first row stands for it.
+            if (row > 0 && scene[row - 1].field == scene[row].field)
+                continue;
+            const auto reader = std::ranges::find(kFieldReaders, scene[row].field, &FieldReader::field);
+            if (reader == std::end(kFieldReaders) || !reader->whole)
+                continue;
+            const int value = reader->read(game);
+            if (value != kOffScreen && !PageListed(scene[row].field, value))
+                unlisted.push_back(std::string(scene[row].field) + " " + std::to_string(value));
+        }
+    return unlisted;
 }

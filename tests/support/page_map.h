@@ -4,7 +4,9 @@
 // The gallery shoots by these rows and the page checks read them, so no page has two names or two states.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct Game;
 
@@ -26,6 +28,11 @@ inline constexpr int kOffScreen = -1;
 int PageState(const Game& game, std::string_view field);
 /// Whether PageState reads `field`.
 bool PageFieldKnown(std::string_view field);
+/// Whether the game's page list names that state of `field`.
+bool PageListed(std::string_view field, int state);
+/// Each state field of the page list whose page is on screen and whose value the list does not name, as "field
+/// value": a state a scene gained without its row in the list.
+std::vector<std::string> UnlistedStates(const Game& game);
 
 // clang-format off
 inline constexpr PageShot kPageShots[] = {
@@ -194,7 +201,7 @@ inline constexpr PageShot kPageShots[] = {
     { "BattleState",        4, "battle-action",                            3 }, // the action's last frames, then the next turn
     { "BattleState",       10, "battle-victory" },
     { "BattleState",       20, "battle-game-over" },
-    { "BattleState",       30, "battle-escape" },
+    { "BattleState",       30, "battle-escape",                            3 }, // one frame after the escape's playback
     { "MenuState",          0, "battle-command" },
     { "MenuState",          0, "battle-command-plates" },
     { "MenuState",         10, "battle-target" },

@@ -262,17 +262,14 @@ void CampCrossing(Gallery& g)
         300, [&] { return DungeonIdle(g); }, "idle after the camp");
 }
 
-// The notice of stairs that lead to a floor whose map is damaged, raised the way the stairs raise it.
+// The notice of stairs that lead to a floor whose map is damaged, raised the way the stairs raise it (staged: the
+// damaged map is left out, the floor it refused set).
 void FloorRefusal(Gallery& g)
 {
     CDungeon& dungeon = *g.GameState().Dungeon;
     dungeon.RefusedFloor = dungeon.Floor + 1;
-    dungeon.DungeonState = CDungeon::kStateFloorRefused;
-    g.System().SceneFrame = 0;
-    g.Road().Step(20);
-    g.Shot("dungeon-floor-refused");
-    g.PressUntil(
-        DX_PAD_DECIDE, 200, [&] { return DungeonIdle(g); }, "idle after the floor refused");
+    StagedNotice(
+        g, dungeon.DungeonState, CDungeon::kStateFloorRefused, "dungeon-floor-refused", [&] { return DungeonIdle(g); });
 }
 
 namespace {

@@ -65,6 +65,9 @@ bool ClearTalks(Gallery& g);
 bool BackToHub(Gallery& g);
 bool PressFor(Gallery& g, int pad, const int& state, int wanted, const char* what);
 bool DungeonIdle(Gallery& g);
+/// A notice raised as its scene raises it, by setting the scene's `state` to `notice`; shot once it has stood a
+/// moment, then decided away until `closed` holds.
+void StagedNotice(Gallery& g, int& state, int notice, const char* name, const std::function<bool()>& closed);
 
 /// A shot of an options page, the title's or the camp's, with the cursor on `row`.
 struct HelpShot {

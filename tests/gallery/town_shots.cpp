@@ -244,10 +244,14 @@ void MapsNotice(Gallery& g)
     if (!InHub(g))
         return;
     town.MapsUnwrittenNotice = 1;
-    town.HubState = CTown::kHubMapsNotice;
+    StagedNotice(g, town.HubState, CTown::kHubMapsNotice, "town-maps-notice", [&] { return InHub(g); });
+}
+
+void StagedNotice(Gallery& g, int& state, int notice, const char* name, const std::function<bool()>& closed)
+{
+    state = notice;
     g.System().SceneFrame = 0;
     g.Road().Step(20);
-    g.Shot("town-maps-notice");
-    g.PressUntil(
-        DX_PAD_DECIDE, 100, [&] { return InHub(g); }, "the hub after the maps notice");
+    g.Shot(name);
+    g.PressUntil(DX_PAD_DECIDE, 200, closed, name);
 }

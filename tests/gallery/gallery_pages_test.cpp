@@ -36,8 +36,9 @@ TEST(GalleryPages, EachShotIsTakenInOneState)
 {
     for (const PageShot& row : kPageShots)
         for (const PageShot& other : kPageShots) {
-            if (row.shot == other.shot && row.field == other.field)
+            if (row.shot == other.shot && row.field == other.field) {
                 EXPECT_EQ(row.SeenIn(), other.SeenIn()) << row.shot << " is taken in two states of " << row.field;
+            }
         }
 }
 

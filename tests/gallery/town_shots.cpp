@@ -235,3 +235,23 @@ void Facilities(Gallery& g)
         BackToHub(g);
     }
 }
+
+// The hub's notice that the floor maps could not be written, raised as the hub's entry raises it after such a save
+// (staged: the failed write is left out, its mark set).
+void MapsNotice(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    if (!InHub(g))
+        return;
+    town.MapsUnwrittenNotice = 1;
+    StagedNotice(g, town.HubState, CTown::kHubMapsNotice, "town-maps-notice", [&] { return InHub(g); });
+}
+
+void StagedNotice(Gallery& g, int& state, int notice, const char* name, const std::function<bool()>& closed)
+{
+    state = notice;
+    g.System().SceneFrame = 0;
+    g.Road().Step(20);
+    g.Shot(name);
+    g.PressUntil(DX_PAD_DECIDE, 200, closed, name);
+}

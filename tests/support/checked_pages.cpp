@@ -5,13 +5,12 @@
 #include "battle/battle_start.h"
 #include "battle/unit.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/floor_rows.h"
 #include "dungeon/event_list.h"
+#include "dungeon/floor_rows.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
-#include "platform/platform.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
 #include "tables/equip_list.h"
@@ -73,9 +72,11 @@ bool OpenTitlePage(GameHarness& harness, int entry, int page, std::initializer_l
 bool OpenAchievementRewards(GameHarness& harness)
 {
     CTown& town = *harness.game().Town;
-    constexpr int kFirstHubTalk = 30;
+    // The hub's talks a new game or a larger party starts, heard.
+    constexpr int kFirstHubTalk = 30, kFifthMemberTalk = 47;
     SkipFacilityIntros(harness);
-    harness.game().EventList->EventFlag[kFirstHubTalk] = 2;
+    for (const int talk : { kFirstHubTalk, kFifthMemberTalk })
+        harness.game().EventList->EventFlag[talk] = 2;
     harness.game().Party->BattlesWon = 50;
     harness.system().SceneCode = CSystem::kSceneTown;
     town.EnterFacility(CTown::kHub);
@@ -84,9 +85,9 @@ bool OpenAchievementRewards(GameHarness& harness)
     return harness.StepUntil(300, [&] { return town.HubState == CTown::kHubRewardList; });
 }
 
-// A battle on the first floor, in its tint, against one of its enemies, won by the plain attack, up to the tally standing whole.
-// The enemy is left one HP and the dive three wins (its bonuses show): the page is the tally, not the fight, which
-// is played undrawn.
+// A battle on the first floor, in its tint, against one of its enemies, won by the plain attack, up to the tally
+// standing whole. The enemy is left one HP and the dive three wins (its bonuses show): the page is the tally, not
+// the fight.
 bool OpenVictoryTally(GameHarness& harness)
 {
     Game& game = harness.game();
@@ -104,14 +105,12 @@ bool OpenVictoryTally(GameHarness& harness)
     battle.units[kFirstEnemySlot]->Hp = 1;
     harness.system().SceneFrame = 0;
     harness.system().SceneCode = CSystem::kSceneBattle;
-    platform::HeadlessSetDrawing(false);
     const bool won = harness.StepUntil(20000, [&] {
         // The plain attack on the first enemy: the command, then its target.
         if (battle.state == CBattle::kStateCommand)
             harness.Press(DX_PAD_DECIDE);
         return battle.state == CBattle::kStateVictory;
     });
-    platform::HeadlessSetDrawing(true);
     return won && harness.StepFrames(110) == 110;
 }
 
@@ -254,8 +253,8 @@ const std::vector<PageCase>& CheckedPages()
             AlertBoxPictures(), {}, nullptr, {}, true },
         Notice("camp escape, refused in the town",
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 3, {}); }),
-        Notice("camp rest, refused in the town",
-            [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 6, {}); }),
+        Notice(
+            "camp rest, refused in the town", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 6, {}); }),
         Notice("camp skills, refused in the dungeon",
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromDungeon, 5, {}); }),
         { "the save page", false,
@@ -292,7 +291,8 @@ const std::vector<PageCase>& CheckedPages()
             },
             { TownPicture("Shop_Other", 6), TownPicture("Shop_Other", 4) },
             ListPlate{ { TownPicture("Shop_Other", 6) } }, "img1/Town/Shop_Other7.png", OpenWorkshop },
-        Question("the workshop's question",
+        Question(
+            "the workshop's question",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
@@ -315,7 +315,8 @@ const std::vector<PageCase>& CheckedPages()
                     LevelUpFacility::kChooseTarget);
             },
             { kSpecialRowBar }, {}, nullptr, OwnSpecialItems },
-        Notice("the level-up special item refused",
+        Notice(
+            "the level-up special item refused",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
@@ -333,7 +334,8 @@ const std::vector<PageCase>& CheckedPages()
                     LevelUpFacility::kAllLevelUp);
             },
             { TownPicture("Shrine_Lv", 8) }, {}, nullptr, TwelveReadyToLevel },
-        Notice("the level down's notice",
+        Notice(
+            "the level down's notice",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
@@ -362,7 +364,8 @@ const std::vector<PageCase>& CheckedPages()
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetConfirm);
             }),
-        Question("the status-up reset book question",
+        Question(
+            "the status-up reset book question",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_LEFT, DX_PAD_DECIDE },
@@ -370,7 +373,8 @@ const std::vector<PageCase>& CheckedPages()
             },
             // A reset book in the bag: the reset asks whether to spend it.
             [](Game&) { EquipNum[807] = 1; }),
-        Question("the subclass question",
+        Question(
+            "the subclass question",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
@@ -384,7 +388,8 @@ const std::vector<PageCase>& CheckedPages()
                     StatusUpFacility::kSubclassSkills);
             },
             { TownPicture("Lib_ST", 2) }, {}, nullptr, OwnSubclassItem },
-        Notice("the subclass's missing item notice",
+        Notice(
+            "the subclass's missing item notice",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
@@ -409,7 +414,8 @@ const std::vector<PageCase>& CheckedPages()
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kRecall);
             },
             { TownPicture("Vil_Other", 3) }, {}, nullptr, StoreFavourite },
-        Question("the party's recall question",
+        Question(
+            "the party's recall question",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kRecallConfirm);
@@ -438,8 +444,9 @@ const std::vector<PageCase>& CheckedPages()
                     h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE }, kAchievementsPage);
             },
             { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) } },
-        { "the achievement rewards", false, OpenAchievementRewards, AlertBoxPictures(),
-            ListPlate{ AlertBoxPictures() }, kRowBar },
+        // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
+        // few only, and names no plates for the page under to be compared through.
+        { "the achievement rewards", false, OpenAchievementRewards, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
         { "the victory tally", false, OpenVictoryTally },
         { "the title's load list", true, [](GameHarness& h) { return OpenTitlePage(h, 1, CTitle::kStateLoadList); },
             { LoadScreenPicturePath(0), LoadScreenPicturePath(6) } },

@@ -30,7 +30,7 @@ struct PageCase {
     const char* rowPicture = nullptr; ///< the picture the game draws each of the list's rows on
     /// What the page needs to show anything: items owned, a favourite stored. Called with the party seated.
     std::function<void(Game&)> stage = {};
-    /// A yes/no question: its answers and the ring under the chosen one stand in its alert box.
+    /// A yes/no question: its answers stand in its alert box.
     bool question = false;
 };
 

@@ -67,12 +67,6 @@ bool PlateKeyInk(uint32_t p)
     return (p >> 16 & 255) == 0 && (p & 255) == 0 && (p >> 8 & 255) >= 64;
 }
 
-bool LabelKeyInk(uint32_t p)
-{
-    const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
-    return b >= 96 && b >= 2 * std::max(r, g);
-}
-
 Paint Solid(uint32_t key)
 {
     return [key](platform::Surface& p) { std::ranges::fill(p.pixels, 0xff000000u | key); };

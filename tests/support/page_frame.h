@@ -41,15 +41,12 @@ PixelMask InkMask(const Pixels& pixels, bool (*ink)(uint32_t));
 PixelMask Differs(const Pixels& a, const Pixels& b);
 
 /// The key colours the pieces of a page are painted in, in a game folder of their own: no picture of the game is
-/// this pure. Plates and boxes are keyed green, rows and answers magenta, labels blue.
+/// this pure. Plates and boxes are keyed green, rows, answers and labels magenta.
 inline constexpr uint32_t kRowKey = 0xff00ff;
 inline constexpr uint32_t kPlateKey = 0x00ff00;
-inline constexpr uint32_t kLabelKey = 0x0000ff;
 
 /// The plate key's ink at whatever brightness the page draws its plate: green with no red or blue at all.
 bool PlateKeyInk(uint32_t p);
-/// The label key's ink over whatever it is drawn on: blue well over red and green.
-bool LabelKeyInk(uint32_t p);
 
 /// How a picture of the game folder is painted anew, at its own size.
 using Paint = std::function<void(platform::Surface&)>;

@@ -17,9 +17,20 @@ struct Label {
     std::vector<size_t> ink; // the pixels of its ink, as indices of a shot
 };
 
-// The labels of a mask: its pixels grouped by the cells they fall in, cells that touch one another making one label.
-std::vector<Label> Labels(const PixelMask& mask)
+// How far apart two pixels are, over the three channels.
+int Distance(uint32_t a, uint32_t b)
 {
+    return std::abs(int(a >> 16 & 255) - int(b >> 16 & 255)) + std::abs(int(a >> 8 & 255) - int(b >> 8 & 255))
+        + std::abs(int(a & 255) - int(b & 255));
+}
+
+// The labels of the page: where their keyed bodies changed the shot without them, grouped by the cells they fall in,
+// cells that touch one another making one label. The key comes out at whatever brightness the page draws the label
+// in, even the colour behind it. A label's ink is where its key stands out near its strongest: a picture drawn
+// scaled or turned spreads its key faintly over the pixels around its glyphs, which are their soft edges.
+std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare)
+{
+    const PixelMask mask = Differs(keyed, bare);
     std::vector<int> cellOf(size_t(kCellsAcross * kCellsDown), -1);
     std::vector<bool> lit(cellOf.size());
     for (size_t i = 0; i < mask.size(); ++i)
@@ -57,6 +68,11 @@ std::vector<Label> Labels(const PixelMask& mask)
         ScreenRect& r = label.where;
         r = { std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1) };
     }
+    const auto key = [&](size_t i) { return Distance(keyed[i], bare[i]); };
+    for (Label& label : labels) {
+        const int strongest = key(std::ranges::max(label.ink, {}, key));
+        std::erase_if(label.ink, [&](size_t i) { return 4 * key(i) < 3 * strongest; });
+    }
     return labels;
 }
 
@@ -78,6 +94,51 @@ int MeanLuma(const Label& label, const Pixels& pixels)
     return int(sum / long(label.ink.size()));
 }
 
+// A plate key's ink, green or yellow, at whatever brightness and over whatever the plate lets through: lit, and more
+// red or green than blue.
+bool PlateInk(uint32_t p)
+{
+    const int lit = std::max(int(p >> 16 & 255), int(p >> 8 & 255));
+    return lit >= 64 && lit > int(p & 255);
+}
+
+// The plates the page draws of its own: what its keyed plates changed.
+PixelMask OwnPlates(const PageShots& shots)
+{
+    PixelMask plates = Differs(shots.keyedPlates, shots.plain);
+    for (size_t i = 0; i < plates.size(); ++i)
+        plates[i] = plates[i] && PlateInk(shots.keyedPlates[i]);
+    return plates;
+}
+
+// A page over a page owns the labels on its plates; those around them are the page under's, which it may veil. A
+// page that names no plates is a whole screen, and every label on it is its own. A label is on a plate when the
+// pixels just outside each of its four sides are mostly plate: a label of the page under seen in a gap between two
+// plates has the gap on at least one side.
+bool OwnLabel(const Label& label, const PixelMask& plates, bool wholeScreen)
+{
+    if (wholeScreen)
+        return true;
+    constexpr int kMargin = 3;
+    const ScreenRect& r = label.where;
+    const auto mostlyPlate = [&](int left, int top, int right, int bottom) {
+        int all = 0, onPlate = 0;
+        for (int y = std::max(0, top); y < std::min(kPageHeight, bottom); ++y)
+            for (int x = std::max(0, left); x < std::min(kPageWidth, right); ++x) {
+                ++all;
+                onPlate += plates[size_t(y * kPageWidth + x)];
+            }
+        return 2 * onPlate > all;
+    };
+    return mostlyPlate(r.left, r.top - kMargin, r.right, r.top)
+        && mostlyPlate(r.left, r.bottom, r.right, r.bottom + kMargin)
+        && mostlyPlate(r.left - kMargin, r.top, r.left, r.bottom)
+        && mostlyPlate(r.right, r.top, r.right + kMargin, r.bottom);
+}
+
+// The frame counter the frame loop draws in the lower right corner over every page: no page's label.
+constexpr ScreenRect kFrameCounter{ 776, 582, kPageWidth, kPageHeight };
+
 // Labels smaller than this are a stray key pixel where a label's edge crosses another picture, not a word.
 constexpr size_t kLeastInk = 12;
 
@@ -87,10 +148,7 @@ testing::AssertionResult HidesWhatIsUnder(const PageShots& shots)
 {
     if (shots.many.empty())
         return testing::AssertionSuccess();
-    PixelMask plates = Differs(shots.keyedPlates, shots.plain);
-    for (size_t i = 0; i < plates.size(); ++i)
-        plates[i] = plates[i] && !LabelKeyInk(shots.keyedPlates[i]);
-    const PixelMask inside = Inside(plates);
+    const PixelMask inside = Inside(OwnPlates(shots));
     PixelMask shows(inside.size());
     for (size_t i = 0; i < shows.size(); ++i)
         shows[i] = inside[i] && (shots.plain[i] & 0xffffff) != (shots.many[i] & 0xffffff);
@@ -134,8 +192,10 @@ testing::AssertionResult LabelsAreLegible(const PageShots& shots)
     };
     const Setting settings[] = { { "off", shots.plain, shots.bare }, { "on", shots.plainOn, shots.bareOn } };
     std::ostringstream faults;
-    for (const Label& label : Labels(InkMask(shots.keyedPlates, LabelKeyInk))) {
-        if (label.ink.size() < kLeastInk)
+    const PixelMask plates = OwnPlates(shots);
+    const bool wholeScreen = Count(plates) == 0;
+    for (const Label& label : Labels(shots.keyedLabels, shots.bare)) {
+        if (label.ink.size() < kLeastInk || kFrameCounter.Holds(label.where) || !OwnLabel(label, plates, wholeScreen))
             continue;
         for (const Setting& s : settings) {
             const double share = ReadShare(label, s.with, s.behind);
@@ -146,7 +206,7 @@ testing::AssertionResult LabelsAreLegible(const PageShots& shots)
         }
     }
     if (!faults.str().empty())
-        return testing::AssertionFailure() << "labels that do not stand apart from what is behind them:"
-                                           << faults.str();
+        return testing::AssertionFailure()
+            << "labels that do not stand apart from what is behind them:" << faults.str();
     return testing::AssertionSuccess();
 }

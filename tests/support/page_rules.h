@@ -10,8 +10,7 @@
 /// Inside the page's own plates nothing of the page under shows: the shots over the few and over the many agree.
 testing::AssertionResult HidesWhatIsUnder(const PageShots& shots);
 
-/// The page's rows lie on the plate under them and its question's answers, with the ring under the chosen one, in
-/// the question's box.
+/// The page's rows lie on the plate under them and its question's answers in the question's box.
 testing::AssertionResult StandInTheirBox(const PageCase& page, const PageShots& shots);
 
 /// The least share of a label's ink that must stand apart from what is behind it (kInkContrast).

@@ -47,7 +47,8 @@ void KeepShot(const PageCase& page, const Pixels& off, const Pixels& on)
     if (folder == nullptr)
         return;
     std::string name = page.name;
-    std::ranges::replace_if(name, [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
+    std::ranges::replace_if(
+        name, [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
     platform::WritePng(std::string(folder) + "/" + name + "-plain.png", { kPageWidth, kPageHeight, off });
     platform::WritePng(std::string(folder) + "/" + name + ".png", { kPageWidth, kPageHeight, on });
 }
@@ -72,12 +73,15 @@ private:
     std::string folder;
 };
 
+// The frames a page is given to settle (its windows open, its rows slide in) and the last of them that are drawn.
+constexpr int kSettleFrames = 40, kDrawnFrames = 2;
+
 // A plate is what its opaque half covers: its soft rim is left to the inside (Inside) the rules look at.
 constexpr uint32_t kPlateAlpha = 128;
-// The answers' pictures and the ring under the chosen one, whose faint glow is no part of what a player reads.
+// The answers' pictures, whose faint glow is no part of what a player reads. The ring that turns under the chosen one
+// is centred on it; the page under draws the same ring picture elsewhere.
 constexpr uint32_t kAnswerAlpha = 64;
-const char* const kAnswerPictures[] = { "img1/System/Choice_Yes.png", "img1/System/Choice_No.png",
-    "img1/Town/AcsCircleS.png" };
+const char* const kAnswerPictures[] = { "img1/System/Choice_Yes.png", "img1/System/Choice_No.png" };
 
 } // namespace
 
@@ -102,7 +106,8 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
         harness.emplace(HarnessData::Generated, seed);
     else
         harness.emplace(folder, seed);
-    platform::HeadlessSetDrawing(true);
+    // The way to the page is played undrawn, which is most of a shot's time; the page's last frames are drawn.
+    platform::HeadlessSetDrawing(false);
     harness->system().ScreenEffects = 0;
     if (!page.title)
         SeatParty(harness->game(), under);
@@ -113,7 +118,9 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
     // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)
         harness->game().Title->TitleCursor = 3;
-    harness->StepFrames(40);
+    harness->StepFrames(kSettleFrames - kDrawnFrames);
+    platform::HeadlessSetDrawing(true);
+    harness->StepFrames(kDrawnFrames);
     off = BackBuffer();
     if (on != nullptr) {
         // The pass works on the frame as drawn, as the frame loop's would have with the effects on.
@@ -126,23 +133,21 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
 PageShots ShootForRules(const PageCase& page, std::string& error)
 {
     PageShots shots;
-    const auto shoot = [&](const char* what, Under under, Pixels& off, const std::map<std::string, Paint>& repaints,
-                           Pixels* on) {
-        if (!error.empty())
-            return;
-        const std::optional<PaintedFolder> folder
-            = repaints.empty() ? std::nullopt : std::make_optional<PaintedFolder>(repaints);
-        if (!ShootPage(page, under, off, folder ? folder->path() : std::string(), on))
-            error = std::string("the page did not open ") + what;
-    };
+    const auto shoot
+        = [&](const char* what, Under under, Pixels& off, const std::map<std::string, Paint>& repaints, Pixels* on) {
+              if (!error.empty())
+                  return;
+              const std::optional<PaintedFolder> folder
+                  = repaints.empty() ? std::nullopt : std::make_optional<PaintedFolder>(repaints);
+              if (!ShootPage(page, under, off, folder ? folder->path() : std::string(), on))
+                  error = std::string("the page did not open ") + what;
+          };
     shoot("", Under::Few, shots.plain, {}, &shots.plainOn);
     KeepShot(page, shots.plain, shots.plainOn);
     if (!page.plates.empty())
         shoot("over the larger party", Under::Many, shots.many, {}, nullptr);
 
     std::map<std::string, Paint> plates;
-    for (const std::string& label : LabelPictures())
-        plates[label] = BodyKeyed(kLabelKey, kPlateAlpha);
     for (const std::string& plate : page.plates)
         plates[plate] = InkKeyed(kCoverKey, kPlateAlpha);
     for (const std::string& plate : page.listPlate.pictures)
@@ -161,11 +166,17 @@ PageShots ShootForRules(const PageCase& page, std::string& error)
     if (!rows.empty())
         shoot("with its rows keyed", Under::Few, shots.keyedRows, rows, nullptr);
 
-    if (error.empty() && std::ranges::any_of(shots.keyedPlates, LabelKeyInk)) {
-        std::map<std::string, Paint> bare;
-        for (const std::string& label : LabelPictures())
-            bare[label] = Cleared();
-        shoot("with its labels left out", Under::Few, shots.bare, bare, &shots.bareOn);
+    std::map<std::string, Paint> bare, labels;
+    for (const std::string& label : LabelPictures()) {
+        bare[label] = Cleared();
+        labels[label] = BodyKeyed(kRowKey, kPlateAlpha);
+    }
+    shoot("with its labels left out", Under::Few, shots.bare, bare, &shots.bareOn);
+    if (error.empty() && shots.bare == shots.plain) {
+        shots.bare.clear();
+        shots.bareOn.clear();
+    } else {
+        shoot("with its labels keyed", Under::Few, shots.keyedLabels, labels, nullptr);
     }
     return shots;
 }

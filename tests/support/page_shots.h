@@ -12,18 +12,20 @@ struct PageShots {
     Pixels plain; ///< the screen effects off, over the few
     Pixels plainOn; ///< the same frame through the effect pass
     Pixels many; ///< the screen effects off, over the many; empty when the page names no plates
-    /// Its own plates keyed (kCoverKey), the plate under its rows and its question's box too (kPlateKey), and every
-    /// label and figure (kLabelKey).
+    /// Its own plates keyed (kCoverKey), and the plate under its rows and its question's box too (kPlateKey).
     Pixels keyedPlates;
-    /// Its rows' picture or its question's answers and ring keyed (kRowKey); empty when it has neither.
+    /// Its rows' picture or its question's answers keyed (kRowKey); empty when it has neither.
     Pixels keyedRows;
     /// Every label and figure left out, effects off and on; empty when the page draws none.
     Pixels bare, bareOn;
+    /// The body of every label and figure keyed (kRowKey), at whatever brightness the page draws it; empty when the
+    /// page draws none.
+    Pixels keyedLabels;
 };
 
-/// The key the page's own plates are painted in where they are not the plate of its rows: cyan, which neither the
-/// plate key's ink nor the label key's ink takes for its own.
-inline constexpr uint32_t kCoverKey = 0x00ffff;
+/// The key the page's own plates are painted in where they are not the plate of its rows: yellow, which the plate
+/// key's ink (no red) does not take for its own.
+inline constexpr uint32_t kCoverKey = 0xffff00;
 
 /// The pictures of the game's words and figures: its labels and its digit strips.
 const std::vector<std::string>& LabelPictures();

@@ -90,6 +90,18 @@ public:
     static constexpr int kMenuSwapRunning = 32;
     static constexpr int kMenuInspect = 100;
 
+    /// `victoryStage` values: the tally, then the fade back to the floor.
+    static constexpr int kVictoryTally = 0;
+    static constexpr int kVictoryLeaving = 1;
+
+    /// `defeatStage` values: the game-over screen, then one of its roads (the town, the retry offer and the rematch,
+    /// or the event going on).
+    static constexpr int kDefeatScreen = 0;
+    static constexpr int kDefeatToTown = 1;
+    static constexpr int kDefeatChoice = 2;
+    static constexpr int kDefeatRetry = 3;
+    static constexpr int kDefeatEventGoesOn = 10;
+
     /// Loads the battle pictures; the manager pointers are wired afterwards.
     CBattle();
     ~CBattle();

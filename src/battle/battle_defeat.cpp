@@ -22,21 +22,15 @@ constexpr int kLeaveFrames = 60;
 constexpr int kDefeatBgm = 290;
 constexpr int kTownBgm = 10;
 
-constexpr int kStageScreen = 0;
-constexpr int kStageToTown = 1;
-constexpr int kStageChoice = 2;
-constexpr int kStageRetry = 3;
-constexpr int kStageEventGoesOn = 10;
-
 /// Where a lost battle goes after the game-over screen.
 int StageAfterScreen(int battleType)
 {
     if (battleType == kBattleRandom || battleType == kBattleWanderer || battleType == kBattleEventNoRetry
         || battleType >= 100)
-        return kStageToTown;
+        return CBattle::kDefeatToTown;
     if (battleType == kBattleEventGoesOn)
-        return kStageEventGoesOn;
-    return kStageChoice;
+        return CBattle::kDefeatEventGoesOn;
+    return CBattle::kDefeatChoice;
 }
 
 } // namespace
@@ -45,7 +39,7 @@ void CBattle::UpdateDefeat()
 {
     const int frame = system->SceneFrame;
     switch (defeatStage) {
-    case kStageScreen:
+    case kDefeatScreen:
         if (frame == 1) {
             char path[64];
             for (int i = 0; i < 5; ++i) {
@@ -59,7 +53,7 @@ void CBattle::UpdateDefeat()
             defeatStage = StageAfterScreen(battleType);
         }
         break;
-    case kStageChoice:
+    case kDefeatChoice:
         if (frame < kChoiceFrames)
             break;
         if (system->GetInput(CSystem::kInputUp) || system->GetInput(CSystem::kInputDown)) {
@@ -67,19 +61,19 @@ void CBattle::UpdateDefeat()
             system->PlaySe(system->SeSelect);
         } else if (system->GetInput(CSystem::kInputDecide)) {
             system->SceneFrame = 0;
-            defeatStage = retryCursor == 0 ? kStageRetry : kStageToTown;
+            defeatStage = retryCursor == 0 ? kDefeatRetry : kDefeatToTown;
             system->PlaySe(system->SeDecide);
         }
         break;
-    case kStageToTown:
+    case kDefeatToTown:
         if (frame >= kToTownFrames)
             DefeatToTown();
         break;
-    case kStageRetry:
+    case kDefeatRetry:
         if (frame >= kLeaveFrames)
             DefeatRetry();
         break;
-    case kStageEventGoesOn:
+    case kDefeatEventGoesOn:
         if (frame >= kLeaveFrames)
             DefeatEventGoesOn();
         break;
@@ -99,7 +93,7 @@ void CBattle::DefeatToTown()
     Reset();
     dungeon->WriteExploredMap(dungeon->Floor);
     system->SceneFrame = 0;
-    defeatStage = kStageScreen;
+    defeatStage = kDefeatScreen;
     retryCursor = 0;
     dungeon->DiveExp = dungeon->DiveMoney = 0;
     dungeon->DiveItems = dungeon->DiveWins = dungeon->DiveEscapes = 0;
@@ -120,7 +114,7 @@ void CBattle::DefeatRetry()
     system->PlayBgm(battleBgm);
     // The rematch counts as a lost battle although the party stays.
     AddWithin(party->Wipes, 1, field_bounds::kCounter);
-    defeatStage = kStageScreen;
+    defeatStage = kDefeatScreen;
     system->SceneFrame = 0;
     state = kStateOpening;
     actorSlot = targetSlot = partyKnockouts = 0;

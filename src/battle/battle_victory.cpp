@@ -67,14 +67,14 @@ int CBattle::MoneyBonus() const
 
 void CBattle::UpdateVictory()
 {
-    if (victoryStage == 0) {
+    if (victoryStage == kVictoryTally) {
         if (system->SceneFrame == 1)
             VictoryTally();
         if (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel)) {
             if (system->SceneFrame < kTallyFrames) {
                 system->SceneFrame = kTallyFrames;
             } else {
-                victoryStage = 1;
+                victoryStage = kVictoryLeaving;
                 system->SceneFrame = 0;
                 system->PlaySe(system->SeDecide);
             }

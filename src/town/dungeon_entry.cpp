@@ -19,11 +19,6 @@ using party_draw::Brightness;
 
 namespace {
 
-// `EntryState` values beside the states every facility shares.
-constexpr int kStateDeparture = 10;
-// The departure's floor has a damaged map: its notice over the list until decide or cancel.
-constexpr int kStateFloorRefused = 11;
-
 constexpr int kLastVisibleRow = 15;
 constexpr int kDepartureFrames = 120;
 constexpr int kRowTop = 64, kRowStep = 22;
@@ -95,11 +90,11 @@ void CTown::UpdateDungeonEntry()
             || (system->GetInput(CSystem::kInputDecide) && WarpList[WarpCursor + WarpScroll] == 0)) {
             LeaveFacility(EntryState);
         } else if (system->GetInput(CSystem::kInputDecide)) {
-            EntryState = kStateDeparture;
+            EntryState = kEntryDeparture;
             system->SceneFrame = 0;
         }
         break;
-    case kStateFloorRefused:
+    case kEntryFloorRefused:
         if (f >= 10 && (system->GetInput(CSystem::kInputDecide) || system->GetInput(CSystem::kInputCancel))) {
             EntryState = kFacilityMenu;
             system->SceneFrame = 0;
@@ -112,13 +107,13 @@ void CTown::UpdateDungeonEntry()
             WarpScroll = 0;
         }
         break;
-    case kStateDeparture: {
+    case kEntryDeparture: {
         if (f < kDepartureFrames)
             break;
         if (dungeon->FloorMapsDamaged(WarpFloor(WarpList[WarpCursor + WarpScroll]))) {
             // The party stays in the town.
             system->PlaySe(system->SeError);
-            EntryState = kStateFloorRefused;
+            EntryState = kEntryFloorRefused;
             system->SceneFrame = 0;
             break;
         }
@@ -150,7 +145,7 @@ void CTown::UpdateDungeonEntry()
 void CTown::DrawDungeonEntry()
 {
     if (EntryState != kFacilityEnter && EntryState != kFacilityMenu && EntryState != kFacilityLeave
-        && EntryState != kStateDeparture && EntryState != kStateFloorRefused)
+        && EntryState != kEntryDeparture && EntryState != kEntryFloorRefused)
         return;
     DrawBackdrop(false);
     {
@@ -190,10 +185,10 @@ void CTown::DrawDungeonEntry()
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
     party_draw::Text(12, 12, kWhite, system->Font16, "冒険に出発する");
     const int f = system->SceneFrame;
-    if (EntryState == kStateDeparture) {
+    if (EntryState == kEntryDeparture) {
         const Blend blend(DX_BLEND_ALPHA, f / 4 + 2 * f);
         FillScreen(0);
-    } else if (EntryState == kStateFloorRefused) {
+    } else if (EntryState == kEntryFloorRefused) {
         const std::array<std::string, 2> notice = DamagedFloorNotice(WarpFloor(WarpList[WarpCursor + WarpScroll]));
         const char* const lines[] = { notice[0].c_str(), notice[1].c_str() };
         DrawAlertWindow(lines, f);

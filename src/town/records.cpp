@@ -19,10 +19,6 @@ using party_draw::Brightness;
 
 namespace {
 
-// `RecordsState` values beside the states every facility shares.
-constexpr int kStateEncyclopedia = 10;
-constexpr int kStateAchievements = 20;
-
 constexpr int kMenuEncyclopedia = 0;
 constexpr int kRecordsMenuBack = 2;
 
@@ -73,8 +69,8 @@ void CTown::UpdateRecords()
         if (ReturnAfterFadeOut(RecordsState))
             RecordsMenu = 0;
         break;
-    case kStateEncyclopedia: UpdateEncyclopedia(); break;
-    case kStateAchievements: UpdateAchievementPage(); break;
+    case kRecordsEncyclopedia: UpdateEncyclopedia(); break;
+    case kRecordsAchievements: UpdateAchievementPage(); break;
     default: break;
     }
 }
@@ -99,13 +95,13 @@ void CTown::UpdateRecordsMenu()
             system->PlaySe(system->SeError);
             return;
         }
-        RecordsState = kStateEncyclopedia;
+        RecordsState = kRecordsEncyclopedia;
         RecordsFrame = 0;
         system->SceneFrame = 0;
         system->PlaySe(system->SeDecide);
         ShowRecordsEnemy();
     } else if (decide) {
-        RecordsState = kStateAchievements;
+        RecordsState = kRecordsAchievements;
         RecordsFrame = 0;
         system->SceneFrame = 0;
         system->PlaySe(system->SeDecide);
@@ -147,8 +143,8 @@ void CTown::DrawRecords()
     case kFacilityEnter:
     case kFacilityMenu:
     case kFacilityLeave: DrawRecordsMenu(); break;
-    case kStateEncyclopedia: DrawEncyclopedia(); break;
-    case kStateAchievements: DrawAchievementPage(); break;
+    case kRecordsEncyclopedia: DrawEncyclopedia(); break;
+    case kRecordsAchievements: DrawAchievementPage(); break;
     default: break;
     }
 }
@@ -166,7 +162,7 @@ void CTown::DrawRecordsMenu()
         dx_draw_image(0, 65, CursorBack, 1);
     }
     system->DrawImage(382, 63, CirclePanorama[kRecords], 1, 1);
-    const bool encyclopedia = RecordsState == kStateEncyclopedia;
+    const bool encyclopedia = RecordsState == kRecordsEncyclopedia;
     if (!encyclopedia)
         DrawSlidingPortrait(KeeperPicture);
     DrawLocationPlate(0);

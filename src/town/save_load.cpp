@@ -18,14 +18,6 @@ using party_draw::Blend;
 
 namespace {
 
-// `SaveLoadState` values beside the states every facility shares.
-constexpr int kStateSaveSlots = 10;
-constexpr int kStateSaveQuestion = 11;
-constexpr int kStateSaveDone = 12;
-constexpr int kStateLoadSlots = 20;
-constexpr int kStateLoadQuestion = 21;
-constexpr int kStateLoading = 22;
-
 constexpr int kSlots = 5;
 
 constexpr const char* kHeadings[3] = { "ゲームデータをセーブする", "ゲームデータをロードする", "Kestrelleに戻る" };
@@ -85,13 +77,13 @@ void CTown::UpdateSaveLoad()
         if (ReturnAfterFadeOut(SaveLoadState))
             SaveLoadRow = 0;
         break;
-    case kStateLoading:
+    case kLoading:
         if (f < 60)
             break;
         if (!system->LoadSlot(SlotCursor)) {
             // Nothing was changed: back to the slot page.
             system->PlaySe(system->SeError);
-            SaveLoadState = kStateLoadSlots;
+            SaveLoadState = kLoadSlots;
             system->SceneFrame = 100;
             break;
         }
@@ -106,8 +98,8 @@ void CTown::UpdateSaveLoad()
 
 void CTown::UpdateSlotPages()
 {
-    const bool slots = SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots;
-    const bool question = SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion;
+    const bool slots = SaveLoadState == kSaveSlots || SaveLoadState == kLoadSlots;
+    const bool question = SaveLoadState == kSaveQuestion || SaveLoadState == kLoadQuestion;
     const bool decide = system->GetInput(CSystem::kInputDecide);
     const bool cancel = system->GetInput(CSystem::kInputCancel);
     if (slots) {
@@ -117,7 +109,7 @@ void CTown::UpdateSlotPages()
                 = right ? (SlotCursor == kSlots ? 1 : SlotCursor + 1) : (SlotCursor == 1 ? kSlots : SlotCursor - 1);
             system->LoadSlotHeader(SlotCursor);
             system->PlaySe(system->SeSelect);
-        } else if (decide && SaveLoadState == kStateLoadSlots && SlotUsed[SlotCursor] < 1) {
+        } else if (decide && SaveLoadState == kLoadSlots && SlotUsed[SlotCursor] < 1) {
             system->PlaySe(system->SeError);
         } else if (decide) {
             system->SceneFrame = 0;
@@ -135,7 +127,7 @@ void CTown::UpdateSlotPages()
             system->PlaySe(system->SeSelect);
         } else if (decide && system->YesNoCursor == 0) {
             system->PlaySe(system->SeDecide);
-            if (SaveLoadState == kStateSaveQuestion) {
+            if (SaveLoadState == kSaveQuestion) {
                 SaveResult = system->CommitSlot(SlotCursor);
                 // The header went in with the slot: a failure to write the same bytes again leaves them there.
                 if (SaveResult.commit == SlotCommit::Done)
@@ -151,9 +143,9 @@ void CTown::UpdateSlotPages()
             SaveLoadState -= 1;
             system->PlaySe(system->SeCancel);
         }
-    } else if (SaveLoadState == kStateSaveDone && (decide || cancel)) {
+    } else if (SaveLoadState == kSaveDone && (decide || cancel)) {
         system->SceneFrame = 100;
-        SaveLoadState = kStateSaveSlots;
+        SaveLoadState = kSaveSlots;
     }
 }
 
@@ -181,7 +173,7 @@ void CTown::DrawSaveLoad()
     DrawSlidingPortrait(SaveKeeperPicture);
     party->DrawFrontRow(255, 125, 0);
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
-    const int heading = menuPage ? SaveLoadRow : (SaveLoadState < kStateLoadSlots ? 0 : 1);
+    const int heading = menuPage ? SaveLoadRow : (SaveLoadState < kLoadSlots ? 0 : 1);
     party_draw::Text(12, 12, kWhite, system->Font16, kHeadings[heading]);
     if (menuPage)
         DrawFade(SaveLoadState);
@@ -192,7 +184,7 @@ void CTown::DrawSaveLoad()
 void CTown::DrawSlotPages()
 {
     const int f = system->SceneFrame;
-    const bool fading = SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots;
+    const bool fading = SaveLoadState == kSaveSlots || SaveLoadState == kLoadSlots;
     const auto fade = [&](int value, int final) { return fading ? CSystem::Min(value, final) : final; };
     {
         const Blend blend(DX_BLEND_ALPHA, fade(20 * f, 200));
@@ -257,10 +249,10 @@ void CTown::DrawSlotPages()
             system->DrawNumber(values[i], 770, 501 + 27 * i, 3, 1);
         }
     }
-    dx_draw_image(0, 0, SaveLoadPictures[SaveLoadState < kStateLoadSlots ? 13 : 14], 1);
-    if (SaveLoadState == kStateLoadSlots)
+    dx_draw_image(0, 0, SaveLoadPictures[SaveLoadState < kLoadSlots ? 13 : 14], 1);
+    if (SaveLoadState == kLoadSlots)
         DrawLoadRefusal(*system, kLoadRefusalTop);
-    if (SaveLoadState == kStateSaveSlots || SaveLoadState == kStateLoadSlots)
+    if (SaveLoadState == kSaveSlots || SaveLoadState == kLoadSlots)
         return;
     {
         const Blend blend(DX_BLEND_ALPHA, 150);
@@ -272,10 +264,10 @@ void CTown::DrawSlotPages()
         dx_draw_image(0, 234, system->AlertPicture, 1);
     }
     const unsigned white = kWhite;
-    if (SaveLoadState == kStateSaveQuestion) {
+    if (SaveLoadState == kSaveQuestion) {
         dx_draw_text_formatted(128, 264, white, system->Font16, "%d番にセーブを行います。", SlotCursor);
         party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");
-    } else if (SaveLoadState == kStateSaveDone) {
+    } else if (SaveLoadState == kSaveDone) {
         const std::array<const char*, 2> lines = SaveResultLines(SaveResult);
         party_draw::Text(128, 264, white, system->Font16, lines[0]);
         party_draw::Text(128, 282, white, system->Font16, lines[1]);
@@ -283,7 +275,7 @@ void CTown::DrawSlotPages()
         dx_draw_text_formatted(128, 264, white, system->Font16, "%d番のデータをロードします。", SlotCursor);
         party_draw::Text(128, 282, white, system->Font16, "よろしいですか？");
     }
-    if (SaveLoadState == kStateSaveQuestion || SaveLoadState == kStateLoadQuestion) {
+    if (SaveLoadState == kSaveQuestion || SaveLoadState == kLoadQuestion) {
         const int chosen = system->YesNoCursor;
         const double turn = f < 7 ? (6 * f - 42) * kDegree : 0.0;
         for (int choice = 0; choice < 2; ++choice) {
@@ -297,7 +289,7 @@ void CTown::DrawSlotPages()
         dx_draw_image_rotated(
             500 + 150 * chosen, 350, 0.66, (system->PlaySeconds * 60 + system->SecondFrame) * kDegree, AcsCircleS, 1);
     }
-    if (SaveLoadState == kStateLoading) {
+    if (SaveLoadState == kLoading) {
         const Blend blend(DX_BLEND_ALPHA, 5 * f);
         FillScreen(0);
     }

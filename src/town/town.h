@@ -97,6 +97,21 @@ public:
     static constexpr int kFacilityMenu = 1;
     static constexpr int kFacilityLeave = 2;
 
+    /// `RecordsState` values beside the shared ones.
+    static constexpr int kRecordsEncyclopedia = 10;
+    static constexpr int kRecordsAchievements = 20;
+    /// `EntryState` values beside the shared ones; the facility's menu is the warp list. A departure whose floor has a
+    /// damaged map is refused with its notice over the list, until decide or cancel.
+    static constexpr int kEntryDeparture = 10;
+    static constexpr int kEntryFloorRefused = 11;
+    /// `SaveLoadState` values beside the shared ones.
+    static constexpr int kSaveSlots = 10;
+    static constexpr int kSaveQuestion = 11;
+    static constexpr int kSaveDone = 12;
+    static constexpr int kLoadSlots = 20;
+    static constexpr int kLoadQuestion = 21;
+    static constexpr int kLoading = 22;
+
     /// `HubState` values.
     static constexpr int kHubEntry = 0;
     static constexpr int kHubMenu = 1;

@@ -3,6 +3,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/dx.h"
+#include "support/dungeon_entry.h"
 #include "support/game_harness.h"
 #include "system/system.h"
 
@@ -15,16 +16,7 @@ protected:
     DungeonGameTest()
     {
         system.ScreenEffects = 0; // not what these tests look at, and the slowest part of a frame
-        // What the town's departure does for the first floor's entrance.
-        system.SceneFrame = 0;
-        system.SceneCode = CSystem::kSceneDungeon;
-        dungeon.DungeonState = CDungeon::kStateIntro;
-        dungeon.Floor = 1;
-        dungeon.PosX = 65;
-        dungeon.PosY = 65;
-        dungeon.LoadFloor(1);
-        // The arrival talk on the entrance cell is not what these tests look at.
-        harness.game().EventList->EventFlag[100] = CEventList::kFlagDone;
+        EnterFirstFloorEntrance(harness);
     }
 
     GameHarness harness{ HarnessData::Generated };

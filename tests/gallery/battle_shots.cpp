@@ -1,5 +1,6 @@
 // Battles: the commands, spell lists, targets, an action, the victory, a game over and a late floor's battle.
 #include "battle/battle.h"
+#include "battle/battle_start.h"
 #include "dungeon/dungeon.h"
 #include "gallery/gallery.h"
 #include "party/character.h"
@@ -50,8 +51,16 @@ void DungeonAndBattle(Gallery& g)
     HardModeRefusal(g);
     LateFloor(g);
     CampPagesWithFullParty(g);
-    if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle")
-        || !g.StepUntil(
+    if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle"))
+        return;
+    // The opening's wipe, then the gauges running until the first member is ready.
+    g.Road().Step(20);
+    if (battle.state == CBattle::kStateOpening)
+        g.Shot("battle-opening");
+    if (g.StepUntil(
+            2000, [&] { return battle.state == CBattle::kStateTime; }, "the gauges"))
+        g.Shot("battle-time");
+    if (!g.StepUntil(
             2000, [&] { return battle.state == CBattle::kStateCommand && battle.commandState == 0; },
             "the command menu"))
         return;
@@ -79,10 +88,13 @@ void DungeonAndBattle(Gallery& g)
     // The second member's command: the standing picture over the enemies and their plates.
     if (battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain)
         g.Shot("battle-command-plates");
+    BattleSubPages(g);
     // Attacks until the result screen stands.
     for (int guard = 0; guard < 20000 && battle.state != CBattle::kStateVictory; ++guard) {
         if (g.System().SceneCode != CSystem::kSceneBattle)
             break;
+        if (battle.state == CBattle::kStateCommand && battle.commandState == CBattle::kMenuMain && !SpellTargetsShot(g))
+            SpellTargets(g);
         if (battle.state == CBattle::kStateCommand)
             g.Road().Press(DX_PAD_DECIDE);
         else
@@ -91,12 +103,47 @@ void DungeonAndBattle(Gallery& g)
     if (battle.state == CBattle::kStateVictory) {
         g.Road().Step(150);
         g.Shot("battle-victory");
+        // Decide ends the tally; the battle fades out, and the floor comes back after it.
+        if (g.PressUntil(
+                DX_PAD_DECIDE, 600, [&] { return battle.victoryStage == CBattle::kVictoryLeaving; },
+                "the tally ended")) {
+            g.Road().Step(10);
+            g.Shot("battle-victory-leaving");
+        }
+        if (g.StepUntil(
+                600,
+                [&] {
+                    return g.System().SceneCode == CSystem::kSceneDungeon
+                        && dungeon.DungeonState == CDungeon::kStateAfterBattle && g.System().SceneFrame >= 10;
+                },
+                "the floor after the battle"))
+            g.Shot("dungeon-after-battle");
     }
     g.PressUntil(
         DX_PAD_DECIDE, 3000,
         [&] { return dungeon.DungeonState == CDungeon::kStateIdle && g.System().SceneCode == CSystem::kSceneDungeon; },
         "back on the floor");
 }
+
+namespace {
+
+// The road after the game-over screen of an event's battle whose event goes on after a loss (staged: the random
+// battle is made one, and no event is running, so the floor takes over again).
+void EventGoesOn(Gallery& g)
+{
+    CBattle& battle = *g.GameState().Battle;
+    battle.SetBattleType(kBattleEventGoesOn);
+    if (g.PressUntil(
+            DX_PAD_DECIDE, 300, [&] { return battle.defeatStage == CBattle::kDefeatEventGoesOn; },
+            "the event going on")) {
+        g.Road().Step(20);
+        g.Shot("battle-defeat-event-goes-on");
+    }
+    g.StepUntil(
+        300, [&] { return DungeonIdle(g); }, "the floor after the event's battle");
+}
+
+} // namespace
 
 void GameOver(Gallery& g)
 {
@@ -110,6 +157,7 @@ void GameOver(Gallery& g)
             if (battle.state == CBattle::kStateDefeat) {
                 g.Road().Step(250);
                 g.Shot("battle-game-over");
+                EventGoesOn(g);
                 return;
             }
             // Every member concentrates, the fourth command, and the enemies win in the end.

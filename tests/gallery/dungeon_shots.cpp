@@ -2,6 +2,8 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/core/event.h"
+#include "events/map/chest_steps.h"
+#include "events/map/stairs_rows.h"
 #include "gallery/gallery.h"
 #include "party/party.h"
 #include "support/main_road.h"
@@ -67,8 +69,14 @@ void HardModeRefusal(Gallery& g)
     g.System().SceneFrame = 0;
     g.Road().Step(20);
     g.Shot("dungeon-hard-mode-refusal");
-    g.PressUntil(
-        DX_PAD_DECIDE, 200, [&] { return DungeonIdle(g); }, "idle after the refusal");
+    // The party steps back off the marker, the floor darkening and lighting again.
+    if (g.PressUntil(
+            DX_PAD_DECIDE, 200, [&] { return dungeon.DungeonState == CDungeon::kStatePushBack; }, "the step back")) {
+        g.Road().Step(15);
+        g.Shot("dungeon-push-back");
+    }
+    g.StepUntil(
+        200, [&] { return DungeonIdle(g); }, "idle after the refusal");
 }
 
 // A won battle after which every front member's TP has run out: each leaves in turn, then the party goes home.
@@ -190,4 +198,116 @@ void WalkedMap(Gallery& g)
     g.Shot("dungeon-full-map-walked");
     g.PressUntil(
         DX_PAD_MENU, 60, [&] { return DungeonIdle(g); }, "the map closed");
+}
+
+// The party takes a step, shot while it walks, then stands again (or meets the battle the step brought).
+void Walking(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    for (const int pad : { DX_PAD_UP, DX_PAD_RIGHT, DX_PAD_DOWN, DX_PAD_LEFT }) {
+        g.Road().Hold(pad);
+        g.Road().Step(3);
+        if (dungeon.DungeonState == CDungeon::kStateWalking) {
+            g.Shot("dungeon-walking");
+            break;
+        }
+        g.Road().Hold(0);
+        g.Road().Step();
+    }
+    g.Road().Hold(0);
+    g.StepUntil(
+        300, [&] { return DungeonIdle(g) || g.System().SceneCode == CSystem::kSceneBattle; }, "the step walked");
+}
+
+// An encounter as the idle floor's roll starts one (staged: the roll is left out, its outcome set as it sets it),
+// shot while the floor gives way to the battle, then on until the battle stands.
+bool Encounter(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    if (g.System().SceneCode != CSystem::kSceneBattle) {
+        if (!g.Leg(DungeonIdle(g) || g.Road().Fail("not idle on a floor"), "an encounter"))
+            return false;
+        dungeon.DungeonState = CDungeon::kStateRandomBattle;
+        g.System().SceneFrame = 0;
+        if (g.StepUntil(
+                60, [&] { return g.System().SceneFrame >= 20; }, "the encounter"))
+            g.Shot("dungeon-encounter");
+    }
+    return g.StepUntil(
+        300, [&] { return g.System().SceneCode == CSystem::kSceneBattle; }, "the battle met");
+}
+
+// The camp opened from the floor and closed again: the floor fading out to it and back in from it.
+void CampCrossing(Gallery& g)
+{
+    const CDungeon& dungeon = *g.GameState().Dungeon;
+    const auto at = [&](int state) {
+        return g.System().SceneCode == CSystem::kSceneDungeon && dungeon.DungeonState == state
+            && g.System().SceneFrame >= 8;
+    };
+    g.Road().Press(DX_PAD_CANCEL);
+    if (!g.StepUntil(
+            60, [&] { return at(CDungeon::kStateToCamp); }, "the way to the camp"))
+        return;
+    g.Shot("dungeon-to-camp");
+    if (!g.StepUntil(
+            200, [&] { return g.System().SceneCode == CSystem::kSceneMenu; }, "the camp"))
+        return;
+    g.Road().Step(30);
+    if (!g.PressUntil(
+            DX_PAD_CANCEL, 300, [&] { return at(CDungeon::kStateFromCamp); }, "the way back from the camp"))
+        return;
+    g.Shot("dungeon-from-camp");
+    g.StepUntil(
+        300, [&] { return DungeonIdle(g); }, "idle after the camp");
+}
+
+// The notice of stairs that lead to a floor whose map is damaged, raised the way the stairs raise it.
+void FloorRefusal(Gallery& g)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    dungeon.RefusedFloor = dungeon.Floor + 1;
+    dungeon.DungeonState = CDungeon::kStateFloorRefused;
+    g.System().SceneFrame = 0;
+    g.Road().Step(20);
+    g.Shot("dungeon-floor-refused");
+    g.PressUntil(
+        DX_PAD_DECIDE, 200, [&] { return DungeonIdle(g); }, "idle after the floor refused");
+}
+
+namespace {
+
+constexpr int kUpStairsEvent = 1, kLockedChestEvent = 4;
+
+// Starts a map object's event where the party stands, as stepping onto it starts it, and shoots it once it has
+// stood a moment at `step`; then presses `leave` (no to a question, decide to a notice) until the party stands idle.
+void MapObjectPage(Gallery& g, int event, int param, int step, const char* name, int leave)
+{
+    CDungeon& dungeon = *g.GameState().Dungeon;
+    CEventList& events = *g.GameState().EventList;
+    g.System().SceneCode = CSystem::kSceneEvent;
+    events.StartEvent(event, dungeon.PosX, dungeon.PosY, param);
+    const auto at = [&] {
+        const CEvent* running = events.RunningEvent.get();
+        return running && running->Step == step && running->StepFrame >= 20;
+    };
+    if (g.StepUntil(200, at, name))
+        g.Shot(name);
+    g.PressUntil(
+        leave, 600, [&] { return DungeonIdle(g); }, "idle after the map object");
+}
+
+} // namespace
+
+// The stairs' question, and a locked chest's notice to a party without a key (staged: the keys the party holds are
+// put aside for it and given back).
+void MapObjectQuestions(Gallery& g)
+{
+    if (!DungeonIdle(g))
+        return;
+    MapObjectPage(g, kUpStairsEvent, kUpStairs[0].code, kStairsQuestion, "dungeon-stairs-question", DX_PAD_CANCEL);
+    const int keys = EquipNum[kKeyItem];
+    EquipNum[kKeyItem] = 0;
+    MapObjectPage(g, kLockedChestEvent, 0, kLockedChestNotice, "dungeon-chest-locked-no-key", DX_PAD_DECIDE);
+    EquipNum[kKeyItem] = keys;
 }

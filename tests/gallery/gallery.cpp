@@ -1,13 +1,11 @@
 // The gallery's camera: the shots, the check that a page's shot stands on its page, and the contact sheet.
 #include "gallery/gallery.h"
 
-#include "gallery/gallery_pages.h"
-#include "menu/menu.h"
 #include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/page_map.h"
 #include "system/system.h"
-#include "town/town.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,53 +18,6 @@ constexpr int kThumbW = 200, kThumbH = 150, kSheetColumns = 6;
 // Each thumbnail has its shot's name under it, written at full size in a strip of its own: in two lines, a name
 // too long for one broken after a hyphen.
 constexpr int kCaptionLineH = 17, kCaptionH = 2 * kCaptionLineH + 2, kCellH = kThumbH + kCaptionH;
-
-// The value of a page table's state field while its facility or camp page is on screen, else kOffScreen.
-constexpr int kOffScreen = -1;
-
-int Facility(const Game& game, int facility, int CTown::*field)
-{
-    const bool shown = game.System->SceneCode == CSystem::kSceneTown && game.Town->TownFacility == facility;
-    return shown ? (*game.Town).*field : kOffScreen;
-}
-
-int Camp(const Game& game, int page, int CMenu::*field)
-{
-    const bool shown = game.System->SceneCode == CSystem::kSceneMenu && game.Menu->MenuPage == page;
-    return shown ? (*game.Menu).*field : kOffScreen;
-}
-
-struct FieldReader {
-    std::string_view field;
-    int (*read)(const Game&);
-};
-// clang-format off
-constexpr FieldReader kFieldReaders[] = {
-    { "LevelUpState",   [](const Game& g) { return Facility(g, CTown::kLevelUp, &CTown::LevelUpState); } },
-    { "StatusUpState",  [](const Game& g) { return Facility(g, CTown::kStatusUp, &CTown::StatusUpState); } },
-    { "PartyState",     [](const Game& g) { return Facility(g, CTown::kPartyChange, &CTown::PartyState); } },
-    { "ShopState",      [](const Game& g) { return Facility(g, CTown::kShop, &CTown::ShopState); } },
-    { "RecordsState",   [](const Game& g) { return Facility(g, CTown::kRecords, &CTown::RecordsState); } },
-    { "EntryState",     [](const Game& g) { return Facility(g, CTown::kDungeonEntry, &CTown::EntryState); } },
-    { "SaveLoadState",  [](const Game& g) { return Facility(g, CTown::kSaveLoad, &CTown::SaveLoadState); } },
-    { "MenuPage",       [](const Game& g) { return g.System->SceneCode == CSystem::kSceneMenu ? g.Menu->MenuPage : kOffScreen; } },
-    { "MainState",      [](const Game& g) { return Camp(g, CMenu::kPageMain, &CMenu::MainState); } },
-    { "StatusState",    [](const Game& g) { return Camp(g, CMenu::kPageStatus, &CMenu::StatusState); } },
-    { "EquipState",     [](const Game& g) { return Camp(g, CMenu::kPageEquipment, &CMenu::EquipState); } },
-    { "ItemState",      [](const Game& g) { return Camp(g, CMenu::kPageItems, &CMenu::ItemState); } },
-    { "EscapeState",    [](const Game& g) { return Camp(g, CMenu::kPageEscape, &CMenu::EscapeState); } },
-    { "FormationState", [](const Game& g) { return Camp(g, CMenu::kPageFormation, &CMenu::FormationState); } },
-    { "SkillPageState", [](const Game& g) { return Camp(g, CMenu::kPageSkills, &CMenu::SkillPageState); } },
-    { "RestState",      [](const Game& g) { return Camp(g, CMenu::kPageRest, &CMenu::RestState); } },
-    { "OptionState",    [](const Game& g) { return Camp(g, CMenu::kPageOptions, &CMenu::OptionState); } },
-};
-// clang-format on
-
-int FieldValue(const Game& game, std::string_view field)
-{
-    const auto reader = std::ranges::find(kFieldReaders, field, &FieldReader::field);
-    return reader == std::end(kFieldReaders) ? kOffScreen : reader->read(game);
-}
 
 // The whole name when it fits the thumbnail's width, else its longest start up to a hyphen that does.
 std::string FirstCaptionLine(const std::string& name)
@@ -84,11 +35,19 @@ std::string FirstCaptionLine(const std::string& name)
 
 } // namespace
 
-Gallery::Gallery(GameHarness& harness, std::string folder)
-    : harness(harness),
-      replay(std::make_unique<Replay>(harness, "gallery")),
-      out(std::move(folder))
+Gallery::Gallery(GameHarness& harness, std::string folder) : harness(harness), out(std::move(folder))
 {
+    NewReplay();
+}
+
+void Gallery::NewReplay()
+{
+    replay = std::make_unique<Replay>(harness, "gallery");
+    replay->SetFrameCheck([this] {
+        for (std::string& state : UnlistedStates(GameState()))
+            unlisted.insert(std::move(state));
+        return std::string();
+    });
 }
 
 CSystem& Gallery::System()
@@ -107,7 +66,7 @@ void Gallery::Shot(const std::string& name)
     for (const PageShot& page : kPageShots) {
         if (name != page.shot)
             continue;
-        const int value = FieldValue(GameState(), page.field);
+        const int value = PageState(GameState(), page.field);
         if (value != page.SeenIn()) {
             std::fprintf(stderr, "gallery: %s stands in %.*s %d, not %d\n", name.c_str(), int(page.field.size()),
                 page.field.data(), value, page.SeenIn());
@@ -134,7 +93,7 @@ bool Gallery::Leg(bool ok, const char* what)
         std::fprintf(stderr, "gallery: %s: %s\n", what, replay->Failure().c_str());
         ++failures;
         // A replay stops at its first failure; the next legs go on with a fresh one from where the game stands.
-        replay = std::make_unique<Replay>(harness, "gallery");
+        NewReplay();
     }
     return ok;
 }
@@ -157,6 +116,10 @@ void Gallery::ReportMissedPages()
                 page.state, int(page.shot.size()), page.shot.data());
             ++failures;
         }
+    for (const std::string& state : unlisted) {
+        std::fprintf(stderr, "gallery: met %s, a state the page list does not name\n", state.c_str());
+        ++failures;
+    }
 }
 
 bool Gallery::WriteContactSheet() const

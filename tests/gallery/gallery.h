@@ -28,18 +28,24 @@ public:
     /// table names must stand on its page: one taken in another state is reported as a stuck leg.
     void Shot(const std::string& name);
 
+    /// Whether a shot of that name was taken.
+    bool Taken(const std::string& name) const { return taken.contains(name); }
+
     /// Reports a leg that got stuck; false so that a caller can stop the legs that need it.
     bool Leg(bool ok, const char* what);
     bool PressUntil(int pad, int frames, const std::function<bool()>& done, const char* what);
     bool StepUntil(int frames, const std::function<bool()>& done, const char* what);
 
-    /// Reports each page of the page table that no shot showed, as a stuck leg.
+    /// Reports each page of the page map that no shot showed, and each state met on the way that the page list
+    /// does not name, as a stuck leg.
     void ReportMissedPages();
     int Failures() const { return failures; }
     bool WriteContactSheet() const;
 
 private:
     void Keep(const std::string& name);
+    /// A fresh replay from where the game stands, noting after each frame the states the page list does not name.
+    void NewReplay();
     std::vector<uint32_t> Caption(const std::string& name);
 
     GameHarness& harness;
@@ -48,6 +54,7 @@ private:
     std::vector<std::vector<uint32_t>> shots;
     std::vector<std::vector<uint32_t>> captions;
     std::set<std::string> taken;
+    std::set<std::string> unlisted;
     int failures = 0;
 };
 
@@ -78,6 +85,8 @@ void LateFloor(Gallery& g);
 void TitleScreens(Gallery& g);
 void TitleOptionHelp(Gallery& g);
 void TitleLoadList(Gallery& g, const char* name);
+/// The load list with a save, its question and the load of `slot`, on to the hub.
+bool TitleLoad(Gallery& g, int slot);
 bool OpeningTalk(Gallery& g);
 void Facilities(Gallery& g);
 void FacilitySubPages(Gallery& g);
@@ -85,6 +94,23 @@ void CampPages(Gallery& g, const std::string& prefix);
 void CampStatusSkillsAndHelp(Gallery& g);
 void SkillPagesWithFullParty(Gallery& g);
 void DungeonAndBattle(Gallery& g);
+/// At a ready member's commands: the inspect cursor, the spells' target pages, the swap's pages.
+void BattleSubPages(Gallery& g);
+/// Each spell of the ready member tried from the list, for the target pages not yet shot.
+void SpellTargets(Gallery& g);
+/// Whether every spell target page has its shot.
+bool SpellTargetsShot(const Gallery& g);
+/// The hub's notice that the floor maps could not be written.
+void MapsNotice(Gallery& g);
+/// A step walked, an encounter met and the battle escaped.
+void Walking(Gallery& g);
+bool Encounter(Gallery& g);
+void Escape(Gallery& g);
+void CampCrossing(Gallery& g);
+void FloorRefusal(Gallery& g);
+void MapObjectQuestions(Gallery& g);
+/// A lost battle's retry offer, the retry, and the rematch lost on the way home.
+void RetryOffer(Gallery& g);
 void Chests(Gallery& g);
 void WalkedMap(Gallery& g);
 void EventStills(Gallery& g);

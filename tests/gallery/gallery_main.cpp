@@ -22,12 +22,18 @@ int main(int argc, char** argv)
     TitleOptionHelp(g);
     TitleLoadList(g, "title-load-empty");
     if (OpeningTalk(g)) {
+        MapsNotice(g);
         Facilities(g);
         FacilitySubPages(g);
         CampPages(g, "camp-town");
         CampStatusSkillsAndHelp(g);
         SkillPagesWithFullParty(g);
         DungeonAndBattle(g);
+        Walking(g);
+        Escape(g);
+        CampCrossing(g);
+        FloorRefusal(g);
+        MapObjectQuestions(g);
         Chests(g);
         WalkedMap(g);
         EventStills(g);
@@ -36,11 +42,10 @@ int main(int argc, char** argv)
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && (LaterTownPages(g), true)
             && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
-            TitleLoadList(g, "title-load-list");
-            if (g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
-                && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
+            if (TitleLoad(g, 1) && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
                 TpLossAndPartyLost(g);
-                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again")) {
+                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again") && (RetryOffer(g), true)
+                    && g.Leg(road::EnterFirstFloor(g.Road()), "the floor once more")) {
                     GameOver(g);
                     TheEnding(g);
                     LateFloorBattle(g);

@@ -55,3 +55,31 @@ void TitleOptionHelp(Gallery& g)
             DX_PAD_CANCEL, 30, [&] { return title.TitleState == CTitle::kStateMenu; }, "back to the menu");
     }
 }
+
+// The load list with a save, its question over the slot, and the load it starts, on to the hub.
+bool TitleLoad(Gallery& g, int slot)
+{
+    const CTitle& title = *g.GameState().Title;
+    TitleLoadList(g, "title-load-list");
+    if (!g.PressUntil(
+            DX_PAD_DOWN, 20, [&] { return title.TitleCursor == 1; }, "the load entry")
+        || !g.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoadList; }, "the load list")
+        || !g.PressUntil(
+            DX_PAD_RIGHT, 20, [&] { return title.TitleRow == slot; }, "the slot")
+        || !g.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoadConfirm; }, "the load question"))
+        return false;
+    g.Road().Step(30);
+    g.Shot("title-load-question");
+    if (!g.PressUntil(
+            DX_PAD_LEFT, 20, [&] { return g.System().YesNoCursor == 0; }, "yes")
+        || !g.PressUntil(
+            DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateLoading; }, "the loading"))
+        return false;
+    g.Road().Step(10);
+    g.Shot("title-loading");
+    return g.StepUntil(
+               300, [&] { return g.System().SceneCode == CSystem::kSceneTown; }, "the town")
+        && g.Leg(road::ReachHubMenu(g.Road()), "the hub after the load");
+}

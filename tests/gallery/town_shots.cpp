@@ -235,3 +235,19 @@ void Facilities(Gallery& g)
         BackToHub(g);
     }
 }
+
+// The hub's notice that the floor maps could not be written, raised as the hub's entry raises it after such a save
+// (staged: the failed write is left out, its mark set).
+void MapsNotice(Gallery& g)
+{
+    CTown& town = *g.GameState().Town;
+    if (!InHub(g))
+        return;
+    town.MapsUnwrittenNotice = 1;
+    town.HubState = CTown::kHubMapsNotice;
+    g.System().SceneFrame = 0;
+    g.Road().Step(20);
+    g.Shot("town-maps-notice");
+    g.PressUntil(
+        DX_PAD_DECIDE, 100, [&] { return InHub(g); }, "the hub after the maps notice");
+}

@@ -8,6 +8,7 @@
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/dungeon_entry.h"
 #include "support/game_test.h"
 #include "system/system.h"
 
@@ -28,16 +29,8 @@ protected:
     /// The dungeon's first floor, idle, as the town's departure leaves it.
     void EnterDungeon()
     {
-        system.SceneFrame = 0;
-        system.SceneCode = CSystem::kSceneDungeon;
-        dungeon.DungeonState = CDungeon::kStateIntro;
-        dungeon.Floor = 1;
-        dungeon.PosX = 65;
-        dungeon.PosY = 65;
-        dungeon.LoadFloor(1);
+        EnterFirstFloorEntrance(harness);
         dungeon.EncounterRate = 0;
-        // The arrival talk that the entrance cell starts is not what the camp tests look at.
-        harness.game().EventList->EventFlag[100] = CEventList::kFlagDone;
         ASSERT_TRUE(harness.StepUntil(300, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }));
     }
 

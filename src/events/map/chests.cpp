@@ -1,6 +1,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/map/chest_contents.h"
+#include "events/map/chest_steps.h"
 #include "events/map/map_objects.h"
 #include "party/party.h"
 #include "persistence/field_bounds.h"
@@ -83,17 +84,17 @@ int CEvent3::Run()
     ++StepFrame;
     const int c = StepFrame;
     DrawDungeonView();
-    DarkenScreen(Step == 0 ? CSystem::Min(200, 10 * c) : (Step == 20 ? 200 - 4 * c : 200));
+    DarkenScreen(Step == kChestOpening ? CSystem::Min(200, 10 * c) : (Step == 20 ? 200 - 4 * c : 200));
     const int circle = dungeon->FloorBigCircle;
     const ChestFind find{ Work[kFindItem], Work[kFindCount] };
     switch (Step) {
-    case 0:
+    case kChestOpening:
         dx_set_blend_mode(DX_BLEND_ALPHA, 4 * c + 15);
         dx_draw_image_rotated(260 + c, 280, 1.0, (c - 60) / 2.0 * kDegree, circle, 1);
         DrawFaded(c - 60, 0, images[kPanel], 13 * (c - 40));
         DrawFaded(c - 60, 0, images[kChest], 13 * (c - 40));
         if (c >= 60) {
-            GoTo(10);
+            GoTo(kChestFind);
             if (Param >= 0 && Param < CEventList::kFlagCount)
                 eventList->EventFlag[Param] = CEventList::kFlagDone;
             const ChestFind found = LookUpChest(Param);
@@ -101,7 +102,7 @@ int CEvent3::Run()
             Work[kFindCount] = found.count;
         }
         return 0;
-    case 10:
+    case kChestFind:
         dx_draw_image_rotated(320, 280, 1.0, 0.0, circle, 1);
         dx_draw_image(0, 0, images[kPanel], 1);
         dx_draw_image(0, 0, images[kChest], 1);
@@ -206,7 +207,7 @@ int CEvent4::Run()
         if (c >= 60)
             GoTo(Step + 10);
         return 0;
-    case 10:
+    case kLockedChestNotice:
         DrawPanel(255, kChest, 255, 0);
         DrawBanner(images[kBand], 50 * c, { kLockedLine, "今は開ける事が出来ない。" });
         if (DecideFrom(kDecideFrom))
@@ -219,7 +220,7 @@ int CEvent4::Run()
             return 0;
         system->ShakeAmplitude = 0;
         return 1;
-    case 110:
+    case kLockedChestQuestion:
         DrawPanel(255, kChest, 255, 0);
         DrawQuestion(false);
         switch (ReadYesNoAnswer(c)) {
@@ -253,9 +254,9 @@ int CEvent4::Run()
         return 0;
     case 200:
         DrawPanel(255, kOpenedChest, 255, 0);
-        GoTo(shown.item != 0 || shown.count != 0 ? 210 : 300);
+        GoTo(shown.item != 0 || shown.count != 0 ? kLockedChestFind : 300);
         return 0;
-    case 210:
+    case kLockedChestFind:
         DrawPanel(255, kOpenedChest, 255, 0);
         DrawBanner(images[kBand], 50 * c, { FormatFind(*system, shown).text });
         if (DecideFrom(kDecideFrom))

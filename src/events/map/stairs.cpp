@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kAskStep = 0;
 constexpr int kChangeStep = 10;
 /// The counter at which the question's prompt is fully open and resting.
 constexpr int kPromptAtRest = 10;
@@ -67,7 +66,7 @@ int CStairs::Run()
     ++StepFrame;
     DrawDungeonView();
     const char* question = up ? "上の階層に移動しますか？" : "下の階層に移動しますか？";
-    if (Step == kAskStep) {
+    if (Step == kStairsQuestion) {
         DrawYesNoPrompt(images[0], question, StepFrame, up);
         switch (ReadYesNoAnswer(StepFrame)) {
         case Answer::Yes: GoTo(kChangeStep); break;

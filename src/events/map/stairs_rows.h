@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+/// The stairs' `Step` while they ask whether to take them.
+inline constexpr int kStairsQuestion = 0;
+
 struct StairsRow {
     int code;
     int floor;

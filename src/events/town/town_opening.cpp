@@ -24,7 +24,6 @@ constexpr int kClearedValue = 0;
 constexpr int kSavedVolume = 1;
 
 constexpr int kStart = 0;
-constexpr int kOffer = 1;
 constexpr int kFadeIn = 2;
 constexpr int kFirstLine = 10;
 constexpr int kLastStreetLine = 240;
@@ -35,8 +34,6 @@ constexpr int kMusicOutAgain = 380;
 constexpr int kBackToStreet = 390;
 constexpr int kLastLine = 800;
 constexpr int kCloseDialogue = 810;
-constexpr int kHardModeNotice = 1000;
-constexpr int kHardModeQuestion = 1010;
 constexpr int kClosing = 1020;
 
 constexpr int kOpeningFadeInFrames = 200;
@@ -83,7 +80,7 @@ void CEvent30::BeginFrame()
         DrawBlackScreen(5 * c);
     DrawPortraitsAndWindow();
     // Nothing of the town shows before the fade in.
-    if (Step == kStart || Step == kOffer)
+    if (Step == kStart || Step == kOpeningOffer)
         DrawBlackScreen(255);
 }
 
@@ -92,7 +89,7 @@ std::optional<int> CEvent30::OwnStep()
     const int c = StepFrame;
     switch (Step) {
     case kStart: ChooseStart(); break;
-    case kOffer: AnswerOffer(); break;
+    case kOpeningOffer: AnswerOffer(); break;
     case kFadeIn:
         if (c == kOpeningFadeInFrames)
             GoTo(kFirstLine);
@@ -136,11 +133,11 @@ std::optional<int> CEvent30::OwnStep()
             GoTo(NextStep(Step));
         break;
     case kCloseDialogue: CloseDialogue(); break;
-    case kHardModeNotice:
+    case kOpeningHardModeNotice:
         if (DecideFrom(kHardModeDecideFrame))
-            GoTo(kHardModeQuestion);
+            GoTo(kOpeningHardModeQuestion);
         break;
-    case kHardModeQuestion: AnswerHardMode(); break;
+    case kOpeningHardModeQuestion: AnswerHardMode(); break;
     case kClosing: return c >= kCloseFrames ? -1 : 0;
     default: return std::nullopt;
     }
@@ -157,7 +154,7 @@ void CEvent30::ChooseStart()
     if (Work[kClearedValue] >= 1) {
         // The offer starts on No whatever an earlier question left selected.
         system->YesNoCursor = 1;
-        GoTo(kOffer);
+        GoTo(kOpeningOffer);
     } else {
         GoTo(kFadeIn);
     }
@@ -215,7 +212,7 @@ void CEvent30::CloseDialogue()
     }
     eventList->EventFlag[EventNumber] = 2;
     system->YesNoCursor = 1;
-    GoTo(kHardModeNotice);
+    GoTo(kOpeningHardModeNotice);
 }
 
 void CEvent30::AnswerHardMode()
@@ -237,11 +234,11 @@ void CEvent30::EndFrame()
     const int band = images[kOpeningBand];
     switch (Step) {
     case kCloseDialogue: DrawBlackScreen(5 * c); break;
-    case kHardModeNotice:
+    case kOpeningHardModeNotice:
         DrawBlackScreen(255);
         DrawNoticePage(band, kHardModeNoticeLines, c);
         break;
-    case kHardModeQuestion:
+    case kOpeningHardModeQuestion:
         DrawBlackScreen(255);
         DrawYesNoPrompt(band, kHardModeQuestionLines, c, true, false);
         break;

@@ -95,6 +95,12 @@ inline constexpr TalkLine kOpeningLines[] = {
 inline constexpr LineThreshold kOpeningThresholds[]
     = { { 90, 30 }, { 150, 30 }, { 300, 30 }, { 470, 40 }, { 480, 20 } };
 
+/// The opening's `Step` while it offers a player who has cleared the game the companions, and while it gives the
+/// hard-mode notice and then asks the hard-mode question.
+inline constexpr int kOpeningOffer = 1;
+inline constexpr int kOpeningHardModeNotice = 1000;
+inline constexpr int kOpeningHardModeQuestion = 1010;
+
 inline constexpr const char* kCompanionOfferLines[] = {
     "二周目以降は、全ての仲間が加入した状態でゲームを開始する事が可能です。",
     "全ての仲間が加入した状態でゲームを始めますか？",

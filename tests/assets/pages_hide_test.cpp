@@ -48,11 +48,11 @@ TEST(PageOverPage, ThePageUnderStaysHidden)
     };
     const ScreenRect screen{ 0, 0, kPageWidth, kPageHeight };
     const HiddenCase cases[] = {
-        { "the level-up special items", KeeperPicturePath(CTown::kLevelUp), screen },
-        { "the level-up special item's target", KeeperPicturePath(CTown::kLevelUp), screen },
+        { "town-level-up-special-items", KeeperPicturePath(CTown::kLevelUp), screen },
+        { "town-level-up-special-targets", KeeperPicturePath(CTown::kLevelUp), screen },
         // Inside the result's board, off its rounded corners: the lines run from y 120.
-        { "the all level-up result", "img1/System/ChoiceBar_L1.png", { 20, 114, 780, 486 } },
-        { "the save question", SaveLoadPicturePath(7), screen },
+        { "town-level-up-all", "img1/System/ChoiceBar_L1.png", { 20, 114, 780, 486 } },
+        { "town-save-question", SaveLoadPicturePath(7), screen },
     };
     for (const HiddenCase& c : cases) {
         SCOPED_TRACE(c.page);
@@ -123,8 +123,8 @@ TEST(PageOverPage, ListIconRingsClearTheHelpLineAndTheFirstRow)
         const char* page;
         int firstRow; // the top of the list's first row
     };
-    for (const RingCase& c : { RingCase{ "the shop's buy list", 150 }, RingCase{ "the shop's sell list", 164 },
-             RingCase{ "the workshop's recipes", 144 } }) {
+    for (const RingCase& c :
+        { RingCase{ "town-shop-buy", 150 }, RingCase{ "town-shop-sell", 164 }, RingCase{ "town-crafting", 144 } }) {
         SCOPED_TRACE(c.page);
         PixelMask ring;
         ASSERT_TRUE(Footprint(CheckedPage(c.page), "img1/Town/AcsCircleS.png", ring));

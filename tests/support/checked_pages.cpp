@@ -238,37 +238,34 @@ void StoreFavourite(Game& game)
 const std::vector<PageCase>& CheckedPages()
 {
     static const std::vector<PageCase> pages = {
-        { "camp items, choosing a category", false,
-            [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, {}); }, { kItemsPlate, kFooter } },
-        { "camp items, browsing", false,
+        { "camp-town-items", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, {}); },
+            { kItemsPlate, kFooter } },
+        { "camp-town-items-list", false,
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, { DX_PAD_DECIDE }); },
             { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar },
-        { "camp options", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 7, {}); },
+        { "camp-town-options", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 7, {}); },
             { kOptionRow } },
-        { "camp options, back to the title question", false,
+        { "camp-town-options-title-question", false,
             [](GameHarness& h) {
                 return OpenCampPage(h, CMenu::kFromTown, 7, { DX_PAD_UP, DX_PAD_DECIDE })
                     && h.game().Menu->OptionState == CMenu::kOptionQuestion;
             },
             AlertBoxPictures(), {}, nullptr, {}, true },
-        Notice("camp escape, refused in the town",
-            [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 3, {}); }),
-        Notice(
-            "camp rest, refused in the town", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 6, {}); }),
-        Notice("camp skills, refused in the dungeon",
-            [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromDungeon, 5, {}); }),
-        { "the save page", false,
+        Notice("camp-town-escape-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 3, {}); }),
+        Notice("camp-town-rest-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 6, {}); }),
+        Notice("camp-full-skills-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromDungeon, 5, {}); }),
+        { "town-save-slots", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(
                     h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE }, kSaveSlotsPage);
             },
             { SaveLoadPicturePath(0), SaveLoadPicturePath(6) } },
-        Question("the save question",
+        Question("town-save-question",
             [](GameHarness& h) {
                 return OpenFacilityPage(
                     h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE, DX_PAD_DECIDE }, kSaveQuestion);
             }),
-        { "the shop's buy list", false,
+        { "town-shop-buy", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE },
                     ShopFacility::kBuyList);
@@ -277,14 +274,14 @@ const std::vector<PageCase>& CheckedPages()
             ListPlate{ { TownPicture("Shop_Other", 2) } }, "img1/Town/Shop_Other1.png",
             // Deep floors reached: the shop's whole stock, a list of all its rows.
             [](Game& g) { g.Party->DeepestFloor = 20; } },
-        { "the shop's sell list", false,
+        { "town-shop-sell", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, ShopFacility::kSellPage);
             },
             { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
             ListPlate{ { TownPicture("Shop_Other", 2) } }, kRowBar },
-        { "the workshop's recipes", false,
+        { "town-crafting", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE }, ShopFacility::kRecipeList);
@@ -292,14 +289,14 @@ const std::vector<PageCase>& CheckedPages()
             { TownPicture("Shop_Other", 6), TownPicture("Shop_Other", 4) },
             ListPlate{ { TownPicture("Shop_Other", 6) } }, "img1/Town/Shop_Other7.png", OpenWorkshop },
         Question(
-            "the workshop's question",
+            "town-crafting-confirm",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
                     ShopFacility::kCraftConfirm);
             },
             OpenWorkshop),
-        { "the level-up special items", false,
+        { "town-level-up-special-items", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, LevelUpFacility::kChooseItem);
@@ -307,7 +304,7 @@ const std::vector<PageCase>& CheckedPages()
             // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
             // its plates.
             { kSpecialRowBar }, ListPlate{ {}, BandInk }, kSpecialRowBar, OwnSpecialItems },
-        { "the level-up special item's target", false,
+        { "town-level-up-special-targets", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
@@ -316,7 +313,7 @@ const std::vector<PageCase>& CheckedPages()
             },
             { kSpecialRowBar }, {}, nullptr, OwnSpecialItems },
         Notice(
-            "the level-up special item refused",
+            "town-level-up-special-refused",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
@@ -328,44 +325,44 @@ const std::vector<PageCase>& CheckedPages()
                 OwnSpecialItems(g);
                 g.Party->Characters[1]->Boosts[0] = 10;
             }),
-        { "the all level-up result", false,
+        { "town-level-up-all", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState, { DX_PAD_DOWN, DX_PAD_DECIDE },
                     LevelUpFacility::kAllLevelUp);
             },
             { TownPicture("Shrine_Lv", 8) }, {}, nullptr, TwelveReadyToLevel },
         Notice(
-            "the level down's notice",
+            "town-level-up-down-done",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
                     LevelUpFacility::kLevelDownDone);
             },
             [](Game& g) { g.Party->Characters[1]->Level = 5; }),
-        Notice("the level unify's notice",
+        Notice("town-level-up-unified",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_UP, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kUnify);
             }),
-        { "the level-up bonus points", false,
+        { "town-level-up-allocation", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate);
             },
             { TownPicture("Shrine_Lv", 4) } },
-        { "the status-up reset preview", false,
+        { "town-status-up-reset-preview", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetPreview);
             },
             { TownPicture("Lib_ST", 9), TownPicture("Lib_ST", 3) } },
-        Question("the status-up reset question",
+        Question("town-status-up-reset-confirm",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetConfirm);
             }),
         Question(
-            "the status-up reset book question",
+            "town-status-up-reset-book",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_LEFT, DX_PAD_DECIDE },
@@ -374,14 +371,14 @@ const std::vector<PageCase>& CheckedPages()
             // A reset book in the bag: the reset asks whether to spend it.
             [](Game&) { EquipNum[807] = 1; }),
         Question(
-            "the subclass question",
+            "town-status-up-subclass-confirm",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
                     StatusUpFacility::kSubclassConfirm);
             },
             OwnSubclassItem),
-        { "the subclass's skills", false,
+        { "town-status-up-subclass-skills", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_MENU },
@@ -389,7 +386,7 @@ const std::vector<PageCase>& CheckedPages()
             },
             { TownPicture("Lib_ST", 2) }, {}, nullptr, OwnSubclassItem },
         Notice(
-            "the subclass's missing item notice",
+            "town-status-up-subclass-missing",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
@@ -402,43 +399,43 @@ const std::vector<PageCase>& CheckedPages()
                 EquipObtained[802] = 1;
                 g.EventList->EventFlag[kSubclassTalk] = 2;
             }),
-        { "the status-up stat list", false,
+        { "town-status-up-rows", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
                     { DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kStatList);
             },
             { TownPicture("Lib_ST", 3) } },
-        { "the party's recall", false,
+        { "town-party-recall", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kRecall);
             },
             { TownPicture("Vil_Other", 3) }, {}, nullptr, StoreFavourite },
         Question(
-            "the party's recall question",
+            "town-party-recall-confirm",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kRecallConfirm);
             },
             StoreFavourite),
-        { "the party's store", false,
+        { "town-party-store", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kStore);
             },
             { TownPicture("Vil_Other", 3) } },
-        Question("the party's store question",
+        Question("town-party-store-confirm",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
                     { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
                     PartyFacility::kStoreConfirm);
             }),
-        Question("the party's unequip question",
+        Question("town-party-unequip-confirm",
             [](GameHarness& h) {
                 return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
                     { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kUnequipConfirm);
             }),
-        { "the achievements", false,
+        { "town-achievements", false,
             [](GameHarness& h) {
                 return OpenFacilityPage(
                     h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE }, kAchievementsPage);
@@ -446,16 +443,16 @@ const std::vector<PageCase>& CheckedPages()
             { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) } },
         // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
         // few only, and names no plates for the page under to be compared through.
-        { "the achievement rewards", false, OpenAchievementRewards, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
-        { "the victory tally", false, OpenVictoryTally },
-        { "the title's load list", true, [](GameHarness& h) { return OpenTitlePage(h, 1, CTitle::kStateLoadList); },
+        { "town-achievement-rewards", false, OpenAchievementRewards, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
+        { "battle-victory", false, OpenVictoryTally },
+        { "title-load-list", true, [](GameHarness& h) { return OpenTitlePage(h, 1, CTitle::kStateLoadList); },
             { LoadScreenPicturePath(0), LoadScreenPicturePath(6) } },
-        { "the title's load question", true,
+        { "title-load-question", true,
             [](GameHarness& h) {
                 return h.system().SaveSlot(1) && OpenTitlePage(h, 1, CTitle::kStateLoadConfirm, { DX_PAD_DECIDE });
             },
             AlertBoxPictures(), {}, nullptr, {}, true },
-        { "the title's options", true, [](GameHarness& h) { return OpenTitlePage(h, 2, CTitle::kStateOptions); },
+        { "title-options", true, [](GameHarness& h) { return OpenTitlePage(h, 2, CTitle::kStateOptions); },
             { kOptionRow } },
     };
     return pages;

@@ -1,5 +1,6 @@
-// The pages the page rules look at (support/page_rules.h), each with the way to it and what the rules need to know of
-// it: the pictures of its own plates, the plate its list's rows stand on, whether it asks a question.
+// The pages the page rules look at (support/page_rules.h), each named by its shot on the page map, with the way to it
+// from a new game and what the rules need to know of it: the pictures of its own plates, the plate its list's rows
+// stand on, whether it asks a question.
 #pragma once
 
 #include "app/game.h"
@@ -21,7 +22,7 @@ struct ListPlate {
 };
 
 struct PageCase {
-    const char* name;
+    const char* name; ///< the page map's shot of the page (support/page_map.h)
     bool title; ///< the title's pages: the seed and the lit menu word differ under them, not the party
     std::function<bool(GameHarness&)> open = {};
     /// The pictures of the page's own plates, which hide the page under them.

@@ -4,6 +4,7 @@
 #include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/page_map.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "title/title.h"
@@ -97,6 +98,12 @@ const std::vector<std::string>& LabelPictures()
     return pictures;
 }
 
+bool OnThePageMap(const PageCase& page, const Game& game)
+{
+    return std::ranges::any_of(kPageShots,
+        [&](const PageShot& row) { return row.shot == page.name && PageState(game, row.field) == row.SeenIn(); });
+}
+
 bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string& folder, Pixels* on)
 {
     const KeptItems kept;
@@ -113,7 +120,7 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
         SeatParty(harness->game(), under);
     if (page.stage)
         page.stage(harness->game());
-    if (!page.open(*harness))
+    if (!page.open(*harness) || !OnThePageMap(page, harness->game()))
         return false;
     // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)

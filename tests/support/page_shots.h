@@ -30,9 +30,12 @@ inline constexpr uint32_t kCoverKey = 0xffff00;
 /// The pictures of the game's words and figures: its labels and its digit strips.
 const std::vector<std::string>& LabelPictures();
 
+/// Whether the game stands on the page: one of the page map's rows for the page's shot reads its state.
+bool OnThePageMap(const PageCase& page, const Game& game);
+
 /// The page reached in a game of its own over the page `under`, from `folder` when one is given (the generated
 /// folder otherwise); its back buffer in `off`, and through the effect pass in `on` when asked. False when the page
-/// did not open.
+/// did not open or the game does not stand where the page map places it.
 bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string& folder = {}, Pixels* on = nullptr);
 
 /// Every shot the rules need of the page; an error when the page did not open in one of them.

@@ -31,6 +31,8 @@ public:
     Game& game() { return *built; }
     CSystem& system() { return *built->System; }
     const std::string& folder() const { return headless.folder(); }
+    /// The screens the frame loop's effect pass works in (ApplyScreenEffects).
+    const EffectScreens& effectScreens() const { return screens; }
 
     /// One frame. False once the frame loop has ended (quit or window closed); later calls run nothing.
     bool Step();

@@ -1,0 +1,53 @@
+// The pages the page rules look at (support/page_rules.h), each named by its shot on the page map, with the way to it
+// from a new game and what the rules need to know of it: the pictures of its own plates, the plate its list's rows
+// stand on, whether it asks a question.
+#pragma once
+
+#include "app/game.h"
+#include "support/game_harness.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The page under a page: the party seated with three members or with twelve (the camp's strip and header and the
+/// town's front row differ), and on the title, the generator's seed (its drifting glows) and the lit menu word.
+enum class Under { Few, Many };
+
+/// Where a list's rows must stand: the plate under them as the game draws it, found in the page's own frame. A
+/// plate that is a picture is keyed; one the page fills with a colour of its own is found by that colour.
+struct ListPlate {
+    std::vector<std::string> pictures;
+    bool (*ink)(uint32_t) = nullptr;
+};
+
+struct PageCase {
+    const char* name; ///< the page map's shot of the page (support/page_map.h)
+    bool title; ///< the title's pages: the seed and the lit menu word differ under them, not the party
+    std::function<bool(GameHarness&)> open = {};
+    /// The pictures of the page's own plates, which hide the page under them.
+    std::vector<std::string> plates = {};
+    ListPlate listPlate = {}; ///< the plate under its list's rows, if it has one
+    const char* rowPicture = nullptr; ///< the picture the game draws each of the list's rows on
+    /// What the page needs to show anything: items owned, a favourite stored. Called with the party seated.
+    std::function<void(Game&)> stage = {};
+    /// A yes/no question: its answers stand in its alert box.
+    bool question = false;
+};
+
+/// Every page the rules look at.
+const std::vector<PageCase>& CheckedPages();
+/// The page of that name (the test fails when there is none).
+const PageCase& CheckedPage(const std::string& name);
+
+/// The party seated directly, three members or twelve: the two pages under differ only by who stands in it.
+void SeatParty(Game& game, Under under);
+/// A facility of the town on its menu, then the presses that open the page, which must leave the facility in the
+/// page's state `reached`.
+bool OpenFacilityPage(
+    GameHarness& harness, int facility, const int& state, std::initializer_list<int> then, int reached);
+/// The first favourite formation stored: the first three members.
+void StoreFavourite(Game& game);
+
+/// Every picture the game draws its alert and question boxes with.
+const std::vector<std::string>& AlertBoxPictures();

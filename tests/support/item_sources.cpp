@@ -4,6 +4,7 @@
 #include "dungeon/dungeon_world.h"
 #include "dungeon/event_factory.h"
 #include "dungeon/floor_count.h"
+#include "dungeon/floor_rows.h"
 #include "dungeon/placement_rows.h"
 #include "enemies/boss_enemy_rows.h"
 #include "events/core/event_script.h"

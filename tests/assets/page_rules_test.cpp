@@ -19,7 +19,7 @@ TEST_P(PageRules, HoldOnThePage)
     ASSERT_TRUE(error.empty()) << error;
     EXPECT_TRUE(HidesWhatIsUnder(shots));
     EXPECT_TRUE(StandInTheirBox(page, shots));
-    EXPECT_TRUE(LabelsAreLegible(shots));
+    EXPECT_TRUE(LabelsAreLegible(page, shots));
 }
 
 // The page's name with every character a test's name cannot hold as an underscore.

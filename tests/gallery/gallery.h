@@ -14,7 +14,7 @@
 #include <vector>
 
 class CSystem;
-struct Game;
+class Game;
 
 class Gallery {
 public:

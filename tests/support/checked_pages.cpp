@@ -239,7 +239,7 @@ const std::vector<PageCase>& CheckedPages()
 {
     static const std::vector<PageCase> pages = {
         { "camp-town-items", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, {}); },
-            { kItemsPlate, kFooter } },
+            { kItemsPlate, kFooter }, {}, nullptr, {}, false, { { 56, 200, 800, 500 } } },
         { "camp-town-items-list", false,
             [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, { DX_PAD_DECIDE }); },
             { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar },

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "support/game_harness.h"
+#include "support/page_frame.h"
 
 #include <functional>
 #include <string>
@@ -33,6 +34,9 @@ struct PageCase {
     std::function<void(Game&)> stage = {};
     /// A yes/no question: its answers stand in its alert box.
     bool question = false;
+    /// Where the page draws a preview faint on purpose (the items page's first page of a category, at alpha 64
+    /// while the category is chosen): its labels are not held to be legible.
+    std::vector<ScreenRect> faint = {};
 };
 
 /// Every page the rules look at.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-struct Game;
+class Game;
 
 struct PageShot {
     std::string_view field;

@@ -181,7 +181,7 @@ testing::AssertionResult StandInTheirBox(const PageCase& page, const PageShots& 
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult LabelsAreLegible(const PageShots& shots)
+testing::AssertionResult LabelsAreLegible(const PageCase& page, const PageShots& shots)
 {
     if (shots.bare.empty())
         return testing::AssertionSuccess();
@@ -195,7 +195,9 @@ testing::AssertionResult LabelsAreLegible(const PageShots& shots)
     const PixelMask plates = OwnPlates(shots);
     const bool wholeScreen = Count(plates) == 0;
     for (const Label& label : Labels(shots.keyedLabels, shots.bare)) {
-        if (label.ink.size() < kLeastInk || kFrameCounter.Holds(label.where) || !OwnLabel(label, plates, wholeScreen))
+        const bool faint = std::ranges::any_of(page.faint, [&](const ScreenRect& r) { return r.Holds(label.where); });
+        if (label.ink.size() < kLeastInk || kFrameCounter.Holds(label.where) || faint
+            || !OwnLabel(label, plates, wholeScreen))
             continue;
         for (const Setting& s : settings) {
             const double share = ReadShare(label, s.with, s.behind);

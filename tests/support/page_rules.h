@@ -20,4 +20,4 @@ inline constexpr int kInkContrast = 56;
 
 /// Every label and figure on the page reads: most of its ink stands apart from what is behind it, with the screen
 /// effects off and on.
-testing::AssertionResult LabelsAreLegible(const PageShots& shots);
+testing::AssertionResult LabelsAreLegible(const PageCase& page, const PageShots& shots);

@@ -33,9 +33,12 @@ void NoteLoadRefusal(LoadRefusal refusal)
 
 void DrawLoadRefusal(const CSystem& system, int top)
 {
-    const char* text = RefusalText(lastRefusal);
-    if (text == nullptr)
-        return;
+    if (const char* text = RefusalText(lastRefusal))
+        DrawNoticeBand(system, top, text);
+}
+
+void DrawNoticeBand(const CSystem& system, int top, const char* text)
+{
     {
         const party_draw::Blend blend(DX_BLEND_ALPHA, 200);
         dx_draw_box(0, top, 800, top + 36, dx_get_color(0, 0, 0), 1);

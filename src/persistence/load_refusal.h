@@ -13,5 +13,8 @@ void NoteLoadRefusal(LoadRefusal refusal);
 /// Where the title's load page shows the refusal: over the bottom of the screen.
 inline constexpr int kLoadRefusalBottomBand = 548;
 
+/// A line of text in a dark band from `top` down, across the screen.
+void DrawNoticeBand(const CSystem& system, int top, const char* text);
+
 /// The refusal's line in a band from `top` down, across the screen, while there is one.
 void DrawLoadRefusal(const CSystem& system, int top = kLoadRefusalBottomBand);

@@ -52,10 +52,8 @@ void CSystem::LoadSettings()
         const int value = bytes[size_t(&option - kOptionRanges)];
         return value >= option.min && value <= option.max;
     });
-    const bool marksRead = std::all_of(bytes.begin() + kClearMarkOffset,
-        bytes.begin() + kClearMarkOffset + kClearMarkBytes, [](unsigned char mark) { return mark <= 1; });
     // Every option byte is checked before any is taken: a damaged file leaves all the defaults.
-    if (size != kFileBytes || !optionsInRange || !marksRead) {
+    if (size != kFileBytes || !optionsInRange) {
         std::fprintf(stderr, "%s is damaged; the options are reset to the defaults.\n", path.c_str());
         WriteSettingsFile(ReadClearMarks());
         settingsNotice = ShownSettingsNotice(SettingsNotice::Kind::Reset);
@@ -71,9 +69,9 @@ std::array<int, kClearMarkBytes> CSystem::ReadClearMarks() const
     if (const StoredFile file = OpenStored(platform::ResolvePath(kSettingsPath), "rb")) {
         const long size = FileSize(file.get());
         std::fseek(file.get(), kClearMarkOffset, SEEK_SET);
-        // Only the ending writes a mark, and only 1: another value is damage, not a clear.
+        // Only the ending writes a mark, and only 1: a damaged mark still tells of a clear.
         for (int i = 0; i < kClearMarkBytes && kClearMarkOffset + i < size; ++i)
-            marks[i] = ReadIntBytes(1, file.get()) == 1 ? 1 : 0;
+            marks[i] = ReadIntBytes(1, file.get()) >= 1 ? 1 : 0;
     }
     return marks;
 }

@@ -184,14 +184,15 @@ public:
     // Settings and save files.
 
     /// Reads the seven options from save/sys.vqs. A missing file keeps the values already held. A damaged one (not
-    /// the 106 bytes the game writes, an option outside its range or a clear mark other than 0 and 1) keeps them as
-    /// well and is written again with them, and the player is told the settings were reset.
+    /// the 106 bytes the game writes, or an option outside its range) keeps them as well and is written again with
+    /// them and its clear marks, and the player is told the settings were reset.
     void LoadSettings();
     /// Writes the seven options to save/sys.vqs, keeping the clear marks of bytes 7-9. Returns false when the file
     /// cannot be written, and says so, with the system's reason, on standard error and to the player.
     bool SaveSettings();
     /// The three clear marks of save/sys.vqs as the ending wrote them: cleared, cleared in hard mode, cleared with
-    /// every pillar event. A mark the file does not hold (missing or short file) reads as 0.
+    /// every pillar event, each 0 or 1: a damaged mark above 1 reads as 1, one the file does not hold (missing or
+    /// short file) as 0.
     std::array<int, 3> ReadClearMarks() const;
     /// Writes the seven options held now and these three clear marks to save/sys.vqs (a missing file is made).
     /// Returns false (and says so on standard error) when the file cannot be written.

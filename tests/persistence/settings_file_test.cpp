@@ -119,8 +119,8 @@ struct DamagedFileCase {
     Bytes bytes;
 };
 
-// A file the game never wrote keeps every default, is written again with them, and the player is told; the clear
-// marks it held as the ending writes them are kept.
+// A file the game never wrote keeps every default, is written again with them, and the player is told; a clear mark
+// it held, damaged or not, is kept as the ending writes it.
 TEST_F(SettingsFileTest, ADamagedFileIsResetToTheDefaultsAndThePlayerIsTold)
 {
     std::mt19937 random(7);
@@ -142,7 +142,6 @@ TEST_F(SettingsFileTest, ADamagedFileIsResetToTheDefaultsAndThePlayerIsTold)
         { "random bytes", noise },
         { "blur above its range", with(3, 151) },
         { "text speed below its range", with(5, 0) },
-        { "a clear mark other than 0 and 1", with(8, 2) },
         { "cut short", Bytes(valid.begin(), valid.begin() + 10) },
         { "a byte too long", longer },
     };
@@ -164,9 +163,8 @@ TEST_F(SettingsFileTest, ADamagedFileIsResetToTheDefaultsAndThePlayerIsTold)
         const Bytes written = ReadFile();
         ASSERT_EQ(written.size(), 106u);
         EXPECT_EQ(written[0], 32);
-        if (c.bytes.size() >= 10 && c.bytes != noise) {
-            EXPECT_EQ(Bytes(written.begin() + 7, written.begin() + 10), (Bytes{ 1, 0, 0 }));
-        }
+        for (size_t mark = 7; mark < 10; ++mark)
+            EXPECT_EQ(written[mark], c.bytes.size() > mark && c.bytes[mark] >= 1 ? 1 : 0) << "clear mark " << mark;
     }
 }
 

@@ -220,7 +220,10 @@ TEST_F(SettingsNoticeScreenTest, ARefusedSaveIsToldOverTheScreenForAFewSeconds)
     harness.StepFrames(1);
     KeepScreenshot("settings_unsaved_notice.png");
     EXPECT_GT(WhitePixelsIn(24, 556, 560, 576), without + 300) << "the line";
-    harness.StepFrames(298);
+    system.ScreenEffects = 1;
+    harness.StepFrames(1);
+    KeepScreenshot("effects_settings_unsaved_notice.png");
+    harness.StepFrames(297);
     EXPECT_NE(SettingsNoticeText(system.settingsNotice), nullptr) << "still up after five seconds less a frame";
     harness.StepFrames(1);
     EXPECT_EQ(SettingsNoticeText(system.settingsNotice), nullptr) << "gone after five seconds of frames";

@@ -44,6 +44,8 @@ bool Game::Frame(FrameDrawing drawing)
     }
 
     if (drawn) {
+        // Over whatever screen is up: the title's and the camp's options pages both save the settings.
+        System->ShowSettingsNotice();
         System->DrawNumber(System->Fps, 778, 584, 1, 0);
         if (System->ScreenEffects == 1)
             ApplyScreenEffects(*System, screens);

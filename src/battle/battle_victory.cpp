@@ -177,7 +177,7 @@ void CBattle::GrantExperience()
     const int64_t pool = expPool;
     const int64_t b0 = ExpBonus();
     for (int roster = 1; roster <= 48; ++roster) {
-        if (party->JoinedFlag[roster] < 1)
+        if (!party->Joined(roster))
             continue;
         int64_t b = b0;
         // Members knocked out in this battle have no unit and miss their own experience skills.

@@ -84,7 +84,7 @@ void CEventList::ArmNewGameFlags()
 void CEventList::ArmFloors4To6Flags()
 {
     Apply(EventFlag, kFloors4To6Flags);
-    if (party->JoinedFlag[kRosterOfEvent420] >= 1 && EventFlag[kEvent420] == kFlagOff)
+    if (party->Joined(kRosterOfEvent420) && EventFlag[kEvent420] == kFlagOff)
         EventFlag[kEvent420] = kFlagArmed;
 }
 

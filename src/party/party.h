@@ -40,6 +40,8 @@ public:
     int BonusSum(int n) const;
     /// 1 if roster number n has joined and its experience covers the next level.
     int CanLevelUp(int n) const;
+    /// Whether roster number n has joined: its flag is 1. A flag holds 0 or 1 only, a loaded one too.
+    bool Joined(int n) const { return n >= 0 && n < kRosterSize && JoinedFlag[n] == 1; }
     /// The number of joined roster numbers 0-48 (the preview record never counts).
     int JoinedCount() const;
     /// The sum of the formation's levels divided by the smaller of JoinedCount and 12.
@@ -202,5 +204,4 @@ public:
 
 private:
     void LoadPictures();
-    bool Joined(int n) const { return n >= 0 && n < kRosterSize && JoinedFlag[n] == 1; }
 };

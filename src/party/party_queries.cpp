@@ -74,7 +74,12 @@ int CParty::CanLevelUp(int n) const
 
 int CParty::JoinedCount() const
 {
-    return static_cast<int>(std::count_if(JoinedFlag, JoinedFlag + 49, [](int flag) { return flag >= 1; }));
+    // The characters are roster numbers 1 to 48; the preview record never counts.
+    constexpr int kLastCharacter = 48;
+    int count = 0;
+    for (int n = 0; n <= kLastCharacter; ++n)
+        count += Joined(n) ? 1 : 0;
+    return count;
 }
 
 int CParty::AverageLevel() const

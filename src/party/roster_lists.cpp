@@ -23,7 +23,7 @@ void CParty::BuildRosterList()
     RosterListLast = 0;
     std::fill(std::begin(RosterList), std::end(RosterList), 0);
     for (int m = 1; m <= kLastListedRoster; ++m) {
-        if (JoinedFlag[m] == 1) {
+        if (Joined(m)) {
             RosterList[m - 1] = m;
             ++RosterListCount;
             RosterListLast = m - 1;

@@ -1,6 +1,7 @@
 #include "persistence/disk_errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -23,4 +24,9 @@ void NoteDiskError()
 {
     if (watching != nullptr && watching->error == 0)
         watching->error = errno;
+}
+
+std::string Because(int error)
+{
+    return error == 0 ? std::string() : std::string(" (") + std::strerror(error) + ")";
 }

@@ -2,6 +2,8 @@
 // a failure makes system calls of its own, which may overwrite errno before the failure is reported.
 #pragma once
 
+#include <string>
+
 /// While it lives, keeps the errno of the first failure noted on its thread.
 class DiskErrorWatch {
 public:
@@ -18,6 +20,9 @@ private:
     DiskErrorWatch* outer;
     int error = 0;
 };
+
+/// The system's own words for why, " (No space left on device)", where it gave a reason (`error` not 0); else "".
+std::string Because(int error);
 
 /// Called right after a file operation failed: gives errno to the watch under way, when it has none yet. Without a
 /// watch it does nothing.

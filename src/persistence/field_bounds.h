@@ -68,6 +68,10 @@ inline constexpr FieldBound kSkillLevel{ 0, [] {
 /// thousand) stays far inside 64 bits.
 inline constexpr int64_t kDerivedStatLimit = 100'000'000'000'000;
 
+/// A join flag: 1 joined, 0 not; the game writes no other value. A damaged file's other bytes load as joined, as the
+/// saved count of members and the formation, which count any flag above 0, took them.
+inline constexpr FieldBound kJoinFlag{ 0, 1 };
+
 /// Owned count of an item the game uses (ids 0 to 999): what the bag holds at most.
 inline constexpr FieldBound kItemCount{ 0, kMaxItemCount };
 

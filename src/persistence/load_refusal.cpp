@@ -58,3 +58,12 @@ void DrawLoadRefusal(const CSystem& system)
         dx_draw_text_formatted(
             kBandLeft + 12, kBandTop + 6 + kLineStep * int(k), kWhite, system.Font16, "%s", lines[k]);
 }
+
+void DrawNoticeBand(const CSystem& system, int top, const char* text)
+{
+    {
+        const party_draw::Blend blend(DX_BLEND_ALPHA, 200);
+        dx_draw_box(0, top, 800, top + 36, dx_get_color(0, 0, 0), 1);
+    }
+    dx_draw_text_formatted(24, top + 10, kWhite, system.Font16, "%s", text);
+}

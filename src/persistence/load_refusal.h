@@ -17,3 +17,9 @@ void NoteLoadRefusal(LoadRefusal refusal);
 /// The refusal's two lines, while there is one, on a band right of the slot columns and above the header's panel,
 /// where the title's and the town's load pages show nothing else.
 void DrawLoadRefusal(const CSystem& system);
+
+/// Where the settings notice stands: a band over the bottom of the screen.
+inline constexpr int kBottomNoticeBand = 548;
+
+/// A line of text in a dark band from `top` down, across the screen.
+void DrawNoticeBand(const CSystem& system, int top, const char* text);

@@ -47,12 +47,14 @@ template <auto Field, FieldBound Bound = kAsRead> constexpr Run Scalar(int width
         [](SlotRecord& r, int, int64_t value) { StoreInBounds(Owner<Manager>(r).*Field, value, Bound); } };
 }
 
-template <auto Field> constexpr Run Array(int width, int count)
+template <auto Field, FieldBound Bound = kAsRead> constexpr Run Array(int width, int count)
 {
     using Manager = typename MemberClass<decltype(Field)>::type;
     return { width, count, [](const SlotRecord& r, int i) -> int64_t { return (Owner<Manager>(r).*Field)[i]; },
-        [](SlotRecord& r, int i, int64_t value) { StoreInBounds((Owner<Manager>(r).*Field)[i], value); },
-        [](SlotRecord& r, std::span<const int64_t> values) { StoreAllInBounds(Owner<Manager>(r).*Field, 0, values); } };
+        [](SlotRecord& r, int i, int64_t value) { StoreInBounds((Owner<Manager>(r).*Field)[i], value, Bound); },
+        [](SlotRecord& r, std::span<const int64_t> values) {
+            StoreAllInBounds<Bound>(Owner<Manager>(r).*Field, 0, values);
+        } };
 }
 
 constexpr Run Padding(int bytes)
@@ -61,7 +63,7 @@ constexpr Run Padding(int bytes)
 }
 
 // clang-format off
-const Run kJoined[] = { Array<&CParty::JoinedFlag>(1, kRosterSize) };
+const Run kJoined[] = { Array<&CParty::JoinedFlag, kJoinFlag>(1, kRosterSize) };
 const Run kAchievements[] = { Array<&CParty::AchievementState>(1, kAchievementCells) };
 const Run kAchievementNew[] = { Array<&CParty::AchievementNew>(1, kAchievementCells) };
 const Run kDefeats[] = { Array<&CParty::DefeatCount>(2, kEnemyNumbers) };
@@ -134,7 +136,7 @@ int JoinedCount(const CParty& party)
 {
     int count = 0;
     for (int n = 0; n < 60; ++n)
-        count += party.JoinedFlag[n] >= 1 ? 1 : 0;
+        count += party.Joined(n) ? 1 : 0;
     return count;
 }
 

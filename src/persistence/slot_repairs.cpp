@@ -39,7 +39,7 @@ void RepairRosterNumbers(int (&slots)[kFormationSlots])
 void DropUnjoinedMembers(const CParty& party, int (&slots)[kFormationSlots])
 {
     for (int& n : slots)
-        n = n != 0 && party.JoinedFlag[n] >= 1 ? n : 0;
+        n = n != 0 && party.Joined(n) ? n : 0;
 }
 
 // Only the front row fights: a formation whose front row came out empty while members wait in reserve would walk into
@@ -74,7 +74,7 @@ void SeatAnEmptyFormation(CParty& party)
         return;
     int to = 0;
     for (int n = 1; n <= kSavedRosterCount && to < kFrontRowSlots; ++n) {
-        if (party.JoinedFlag[n] >= 1)
+        if (party.Joined(n))
             slots[to++] = n;
     }
     if (to != 0)
@@ -175,7 +175,7 @@ void CountOldStatusUps(Loaded& s)
 
 void RestoreLostKeyItems(Loaded& s)
 {
-    if (s.party.JoinedFlag[29] != 0)
+    if (s.party.Joined(29))
         return;
     for (const FlagItemRow& row : kLostKeyItems) {
         if (s.Flag(row.flag) >= 2 && EquipNum[row.item] == 0) {
@@ -230,7 +230,7 @@ void RepriceStatusUps(Loaded& s)
     if (s.saveVersion > 12)
         return;
     for (int n = 0; n < 60; ++n) {
-        if (s.party.JoinedFlag[n] < 1)
+        if (!s.party.Joined(n))
             continue;
         CCharacter& c = s.Character(n);
         c.RecalcStats(1);
@@ -257,7 +257,7 @@ void RaiseTotalExp(Loaded& s)
     int best = 1;
     int level = 0;
     for (int n = 1; n <= kSavedRosterCount; ++n) {
-        if (s.party.JoinedFlag[n] >= 1 && s.Character(n).Level > level) {
+        if (s.party.Joined(n) && s.Character(n).Level > level) {
             level = s.Character(n).Level;
             best = n;
         }
@@ -275,7 +275,7 @@ void RaiseTotalExp(Loaded& s)
 
 void ResetLastJoiner(Loaded& s)
 {
-    if (s.saveVersion > 14 || s.party.JoinedFlag[48] < 1)
+    if (s.saveVersion > 14 || !s.party.Joined(48))
         return;
     CCharacter& c = s.Character(48);
     c.BonusPoints = 0;

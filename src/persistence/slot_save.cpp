@@ -44,12 +44,6 @@ std::vector<unsigned char> HeaderBytes(CSystem& system)
     return bytes;
 }
 
-// The system's own words for why, where it gave a reason.
-std::string Because(int error)
-{
-    return error == 0 ? std::string() : std::string(" (") + std::strerror(error) + ")";
-}
-
 SaveReport Reported(const SaveReport& report, int slot)
 {
     const std::string because = Because(report.error);

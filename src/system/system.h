@@ -2,6 +2,7 @@
 // player's options, the frame-rate counter, the music, and the pictures and sounds every scene shares.
 #pragma once
 
+#include "persistence/settings_notice.h"
 #include "persistence/slot_commit.h"
 #include "platform/dx.h"
 
@@ -204,18 +205,24 @@ public:
 
     // Settings and save files.
 
-    /// Reads the seven options from save/sys.vqs. A missing or short file keeps the values already held; values
-    /// are clamped to the ranges of the options pages.
+    /// Reads the seven options from save/sys.vqs. A missing file keeps the values already held. A damaged one (not
+    /// the 106 bytes the game writes, or an option outside its range) keeps them as well and is written again with
+    /// them and its clear marks, and the player is told the settings were reset.
     void LoadSettings();
-    /// Writes the seven options to save/sys.vqs, keeping the clear marks of bytes 7-9. Returns false (and says so
-    /// on standard error) when the file cannot be written.
+    /// Writes the seven options to save/sys.vqs, keeping the clear marks of bytes 7-9. Returns false when the file
+    /// cannot be written, and says so, with the system's reason, on standard error and to the player.
     bool SaveSettings();
     /// The three clear marks of save/sys.vqs as the ending wrote them: cleared, cleared in hard mode, cleared with
-    /// every pillar event. A mark the file does not hold (missing or short file) reads as 0.
+    /// every pillar event, each 0 or 1: a damaged mark above 1 reads as 1, one the file does not hold (missing or
+    /// short file) as 0.
     std::array<int, 3> ReadClearMarks() const;
     /// Writes the seven options held now and these three clear marks to save/sys.vqs (a missing file is made).
     /// Returns false (and says so on standard error) when the file cannot be written.
     bool SaveClearMarks(const std::array<int, 3>& marks);
+    /// What the player is told of the settings file, and for how many more frames.
+    SettingsNotice settingsNotice;
+    /// Draws the settings notice over the bottom of the frame while it lasts, counting the frame.
+    void ShowSettingsNotice();
     // Save slots, defined in src/persistence. CommitSlot writes the whole slot and says what the slot holds after,
     // and why the disk refused; SaveSlot is true only when it holds this save, confirmed on disk. LoadSlot returns
     // false, changing nothing, for a slot it cannot read.

@@ -39,7 +39,7 @@ int64_t LargestOverRoster(const CParty& party, bool joinedOnly, const std::funct
     int64_t best = 0;
     for (int n = kFirstRoster; n <= kLastRoster; ++n) {
         const CCharacter* c = party.Characters[n].get();
-        if (c != nullptr && (!joinedOnly || party.JoinedFlag[n] > 0))
+        if (c != nullptr && (!joinedOnly || party.Joined(n)))
             best = std::max(best, value(*c));
     }
     return best;

@@ -94,7 +94,7 @@ int LevelUpFacility::Item() const
 bool LevelUpFacility::NobodyCanLevel() const
 {
     for (int n = 0; n < kListedRoster; ++n)
-        if (party.JoinedFlag[n] != 0 && party.Characters[n] && AffordsLevel(Chara(n)))
+        if (party.Joined(n) && party.Characters[n] && AffordsLevel(Chara(n)))
             return false;
     return true;
 }
@@ -338,7 +338,7 @@ void LevelUpFacility::AllLevelUp()
     std::fill(std::begin(t.LevelsGained), std::end(t.LevelsGained), 0);
     // The scratch record 99 is among them: the frame loop keeps its flag at 1.
     for (int n = 0; n < kRosterSize; ++n) {
-        if (party.JoinedFlag[n] != 1 || !party.Characters[n])
+        if (!party.Joined(n) || !party.Characters[n])
             continue;
         CCharacter& c = Chara(n);
         while (AffordsLevel(c)) {

@@ -340,7 +340,7 @@ void LevelUpFacility::DrawAllResult()
     {
         const Blend blend(DX_BLEND_ALPHA, f < 6 ? 30 * f : 250);
         for (int n = 0; n < 49; ++n) {
-            if (party.JoinedFlag[n] <= 0)
+            if (!party.Joined(n))
                 continue;
             const int x = 20 + 190 * ((n - 1) % 4);
             const int y = 120 + 30 * ((n - 1) / 4);

@@ -29,8 +29,8 @@ bool FrontRowEmpty(const int* slots)
 std::optional<Formation> Recalled(const CParty& party, const int* favourite)
 {
     Formation slots{};
-    std::transform(favourite, favourite + kFormationSlots, slots.begin(),
-        [&](int n) { return n > 0 && n < kRosterSize && party.JoinedFlag[n] != 0 ? n : 0; });
+    std::transform(
+        favourite, favourite + kFormationSlots, slots.begin(), [&](int n) { return n > 0 && party.Joined(n) ? n : 0; });
     if (FrontRowEmpty(slots.data()))
         return std::nullopt;
     return slots;
@@ -120,7 +120,7 @@ void PartyFacility::UpdatePick()
         const int n = t.PickCursor + 2 * t.PickTopRow + 1;
         const bool placed = std::find(party.FormationSlots, party.FormationSlots + kFormationSlots, n)
             != party.FormationSlots + kFormationSlots;
-        if (party.JoinedFlag[n] == 0 || placed) {
+        if (!party.Joined(n) || placed) {
             t.Play(Se::Error);
             return;
         }
@@ -203,7 +203,7 @@ void PartyFacility::UnequipAll(int choice)
     for (int n = 0; n < kListedRecords; ++n) {
         if (!party.Characters[n])
             continue;
-        const bool taken = choice == 0 ? party.JoinedFlag[n] != 0 : party.FormationStatus(n) == 0;
+        const bool taken = choice == 0 ? party.Joined(n) : party.FormationStatus(n) == 0;
         if (!taken)
             continue;
         CCharacter& c = *party.Characters[n];

@@ -145,7 +145,7 @@ void CTown::RepairSave()
         EquipObtained[860] = 1;
     }
     auto& flag = eventList->EventFlag[1018];
-    if (flag >= 2 && (party->JoinedFlag[16] == 0 || party->JoinedFlag[17] == 0))
+    if (flag >= 2 && (!party->Joined(16) || !party->Joined(17)))
         flag = 1;
 }
 

@@ -16,13 +16,15 @@ namespace fs = std::filesystem;
 
 struct Source {
     std::string path; ///< relative to the source root, with '/' separators: "src/battle/enemy_factory.cpp"
-    std::vector<std::string> includes; ///< the quoted includes, as written: "battle/battle.h"
+    /// The includes of the sources' own headers, as written: every quoted one ("battle/battle.h"), and every one in
+    /// angle brackets that names a header under src/ (<battle/battle.h> finds it as well).
+    std::vector<std::string> includes;
     std::string text;
 };
 
 std::vector<Source> ReadSources(const fs::path& root)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex include(R"re(^\s*#\s*include\s*(["<])([^">]+)[">])re");
     std::vector<Source> sources;
     for (const char* folder : { "src", "tests", "bench", "fuzz", "assets" }) {
         if (!fs::exists(root / folder))
@@ -35,8 +37,8 @@ std::vector<Source> ReadSources(const fs::path& root)
             std::ifstream in(item.path());
             for (std::string line; std::getline(in, line);) {
                 std::smatch m;
-                if (std::regex_search(line, m, include))
-                    source.includes.push_back(m[1].str());
+                if (std::regex_search(line, m, include) && (m[1] == "\"" || fs::exists(root / "src" / m[2].str())))
+                    source.includes.push_back(m[2].str());
                 source.text += line + '\n';
             }
             sources.push_back(std::move(source));

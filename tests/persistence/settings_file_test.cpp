@@ -1,11 +1,19 @@
+#include "persistence/atomic_file.h"
+#include "persistence/settings_notice.h"
+#include "platform/platform.h"
+#include "support/game_test.h"
 #include "support/headless_platform.h"
+#include "support/screen_look.h"
 #include "system/system.h"
+#include "title/title.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,14 +102,6 @@ TEST_F(SettingsFileTest, MissingFileKeepsDefaultsAndTheFirstSaveCreatesIt)
     EXPECT_EQ(bytes[7] | bytes[8] | bytes[9], 0) << "no clear marks without a file to keep them from";
 }
 
-TEST_F(SettingsFileTest, ShortFileKeepsDefaults)
-{
-    WriteFile({ 100, 100, 0, 10 });
-    system->LoadSettings();
-    EXPECT_EQ(system->BgmVolume, 32);
-    EXPECT_EQ(system->ScreenEffects, 1);
-}
-
 TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileKeepsTheDefaultsAndSaysSo)
 {
     std::filesystem::create_directories(Path());
@@ -114,22 +114,119 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileKeepsTheDefaultsAndSaysSo)
     EXPECT_EQ(system->TextSpeed, 1);
 }
 
-TEST_F(SettingsFileTest, ValuesOutsideTheOptionRangesAreClamped)
+struct DamagedFileCase {
+    const char* name;
+    Bytes bytes;
+};
+
+// A file the game never wrote keeps every default, is written again with them, and the player is told; a clear mark
+// it held, damaged or not, is kept as the ending writes it.
+TEST_F(SettingsFileTest, ADamagedFileIsResetToTheDefaultsAndThePlayerIsTold)
 {
-    WriteFile({ 255, 255, 7, 200, 99, 0, 2, 0, 0, 0 });
-    system->LoadSettings();
-    EXPECT_EQ(system->BgmVolume, 255);
-    EXPECT_EQ(system->SeVolume, 255);
-    EXPECT_EQ(system->ScreenEffects, 1);
-    EXPECT_EQ(system->BlurStrength, 150);
-    EXPECT_EQ(system->GlowStrength, 50);
-    EXPECT_EQ(system->TextSpeed, 1);
-    EXPECT_EQ(system->DungeonEffects, 1);
+    std::mt19937 random(7);
+    Bytes noise(106);
+    for (unsigned char& byte : noise)
+        byte = static_cast<unsigned char>(random());
+    Bytes valid(106, 0);
+    valid[0] = 100;
+    valid[5] = 3;
+    valid[7] = 1;
+    const auto with = [&](size_t at, unsigned char value) {
+        Bytes bytes = valid;
+        bytes[at] = value;
+        return bytes;
+    };
+    Bytes longer = valid;
+    longer.push_back(0);
+    const DamagedFileCase cases[] = {
+        { "random bytes", noise },
+        { "blur above its range", with(3, 151) },
+        { "text speed below its range", with(5, 0) },
+        { "cut short", Bytes(valid.begin(), valid.begin() + 10) },
+        { "a byte too long", longer },
+    };
+    for (const DamagedFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.bytes);
+        CSystem loaded;
+        testing::internal::CaptureStderr();
+        loaded.LoadSettings();
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("sys.vqs is damaged"), std::string::npos) << message;
+        EXPECT_EQ(loaded.BgmVolume, 32);
+        EXPECT_EQ(loaded.ScreenEffects, 1);
+        EXPECT_EQ(loaded.BlurStrength, 80);
+        EXPECT_EQ(loaded.TextSpeed, 1);
+        const char* notice = SettingsNoticeText(loaded.settingsNotice);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_STREQ(notice, "設定ファイルが壊れていたため、設定を初期値に戻しました。");
+        const Bytes written = ReadFile();
+        ASSERT_EQ(written.size(), 106u);
+        EXPECT_EQ(written[0], 32);
+        for (size_t mark = 7; mark < 10; ++mark)
+            EXPECT_EQ(written[mark], c.bytes.size() > mark && c.bytes[mark] >= 1 ? 1 : 0) << "clear mark " << mark;
+    }
 }
 
-TEST_F(SettingsFileTest, UnwritableFolderIsReported)
+struct RefusedSaveCase {
+    const char* name;
+    int writeLimit; ///< bytes the disk takes; -1 for no limit
+    bool folderInPlace;
+    const char* because; ///< on standard error
+    const char* notice;
+};
+
+// As a refused game save, a refused settings save says why, on standard error and to the player.
+TEST_F(SettingsFileTest, ARefusedSaveSaysWhy)
 {
-    std::filesystem::create_directories(Path()); // a folder where the file should be
-    EXPECT_FALSE(system->SaveSettings());
+    const RefusedSaveCase cases[] = {
+        { "a full disk", 0, false, "(No space left on device)",
+            "ディスクの空き容量が足りないため、設定を保存できませんでした。" },
+        { "a folder where the file should be", -1, true, "(Is a directory)", "設定を保存できませんでした。" },
+    };
+    for (const RefusedSaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Path());
+        if (c.folderInPlace)
+            std::filesystem::create_directories(Path());
+        SetAtomicWriteLimitForTesting(c.writeLimit);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(system->SaveSettings());
+        const std::string message = testing::internal::GetCapturedStderr();
+        SetAtomicWriteLimitForTesting(-1);
+        EXPECT_NE(message.find(c.because), std::string::npos) << message;
+        const char* notice = SettingsNoticeText(system->settingsNotice);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_STREQ(notice, c.notice);
+    }
+    std::filesystem::remove_all(Path());
+    ASSERT_TRUE(system->SaveSettings());
+    EXPECT_EQ(SettingsNoticeText(system->settingsNotice), nullptr) << "a save that goes through ends the notice";
 }
+
+// The notice stands over whatever screen is up for a few seconds, then goes.
+class SettingsNoticeScreenTest : public GameTest {};
+
+TEST_F(SettingsNoticeScreenTest, ARefusedSaveIsToldOverTheScreenForAFewSeconds)
+{
+    platform::HeadlessSetDrawing(true);
+    system.ScreenEffects = 0;
+    // The title's first frames, dark where the line goes.
+    harness.StepFrames(1);
+    const int without = WhitePixelsIn(24, 556, 560, 576);
+    SetAtomicWriteLimitForTesting(0);
+    EXPECT_FALSE(system.SaveSettings());
+    SetAtomicWriteLimitForTesting(-1);
+    harness.StepFrames(1);
+    KeepScreenshot("settings_unsaved_notice.png");
+    EXPECT_GT(WhitePixelsIn(24, 556, 560, 576), without + 300) << "the line";
+    system.ScreenEffects = 1;
+    harness.StepFrames(1);
+    KeepScreenshot("effects_settings_unsaved_notice.png");
+    harness.StepFrames(297);
+    EXPECT_NE(SettingsNoticeText(system.settingsNotice), nullptr) << "still up after five seconds less a frame";
+    harness.StepFrames(1);
+    EXPECT_EQ(SettingsNoticeText(system.settingsNotice), nullptr) << "gone after five seconds of frames";
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "slot_world.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -383,6 +384,35 @@ TEST_F(SlotLoadTest, ADamagedFavouriteLoadsWholeAsTheFormationDoes)
         EXPECT_EQ(Formation(std::begin(town().FavouriteSlots[1]), std::end(town().FavouriteSlots[1])), c.loaded);
         EXPECT_EQ(town().FavouriteUsed[1], 1) << "still a stored favourite";
     }
+}
+
+// A join flag the game never writes (2 to 255) loads as joined, for everything that asks: a member the formation
+// keeps is one the roster lists and the panels show, and a save writes the flag back as the game writes it.
+TEST_F(SlotLoadTest, ADamagedJoinFlagLoadsAsJoinedForEverythingThatAsks)
+{
+    FillSavedState(1);
+    ASSERT_TRUE(system().SaveSlot(2));
+    Bytes joined = ReadBytes(Folder(2) / "PCF01.vqs");
+    const int seated[] = { party().FormationSlots[0], party().FormationSlots[5], party().FormationSlots[11] };
+    const int damaged[] = { 2, 0x80, 0xFF };
+    for (int i = 0; i < 3; ++i)
+        joined[size_t(seated[i])] = static_cast<unsigned char>(damaged[i]);
+    WriteBytes(Folder(2) / "PCF01.vqs", joined);
+    ASSERT_TRUE(system().LoadSlot(2));
+
+    party().BuildRosterList();
+    for (const int n : seated) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(party().JoinedFlag[n], 1);
+        EXPECT_GT(party().FormationStatus(n), 0) << "seated";
+        EXPECT_EQ(party().RosterList[n - 1], n) << "listed";
+    }
+    const int inFile = int(std::count_if(joined.begin(), joined.begin() + 49, [](unsigned char b) { return b != 0; }));
+    EXPECT_EQ(party().JoinedCount(), inFile);
+    ASSERT_TRUE(system().SaveSlot(3));
+    const Bytes written = ReadBytes(Folder(3) / "PCF01.vqs");
+    for (const int n : seated)
+        EXPECT_EQ(written[size_t(n)], 1) << n;
 }
 
 TEST_F(SlotLoadTest, AnEmptyFormationWithNobodyJoinedLoadsTheFourWhoStartEveryGame)

@@ -22,6 +22,11 @@
 #                                          as huge, while a window manager that applies every size request as asked
 #                                          (twm) starts and stops between the bursts of requests: the game must go on
 #                                          showing frames and exit 0 when it is closed.
+#   window_smoke.sh managers GAME FOLDER PROBE MANAGER
+#                                          with a copy of the generated folder, each window manager (fluxbox, openbox,
+#                                          twm and MANAGER's pass-through one) runs once as the game starts and once
+#                                          starts under the running game: the game must go on showing frames in a
+#                                          window within the display, and exit 0 when it is closed.
 #   window_smoke.sh lost GAME FOLDER PROBE with a copy of the generated folder on a display of its own, the display's
 #                                          server is ended under the running game: the game must stop within 10 s
 #                                          by itself, with a non-zero status, no signal, and one line on standard
@@ -74,7 +79,13 @@ expect_clean_exit() {
 start_game() {
     "$folder/vorlaine2" 2>>"$errors" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -1)
+    window=
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) before its window showed"; }
+        sleep 0.2
+    done
     [ -n "$window" ] || fail "no window appeared"
     xdotool windowfocus --sync "$window"
 }
@@ -285,6 +296,59 @@ huge | managed)
         done
     fi
     close_game
+    ;;
+managers)
+    command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
+    for name in fluxbox openbox twm; do
+        command -v $name >/dev/null || { echo "$name is missing (scripts/install-deps installs it)"; exit 1; }
+    done
+    probe=$4
+    managers=$5
+    copy_game "$3"
+    : >"$errors"
+    # The managers write their first configuration into the home folder, which also holds the display's key.
+    export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"
+    export HOME="$folder/home"
+    mkdir -p "$HOME"
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    manager=
+    trap '[ -n "$manager" ] && kill $manager 2>/dev/null; rm -rf "$folder"' EXIT
+    start_manager() {
+        if [ "$1" = pass-through ]; then
+            "$managers" run &
+        else
+            "$1" >/dev/null 2>&1 &
+        fi
+        manager=$!
+        "$managers" await taken || fail "$1 did not take the display"
+    }
+    # Until its server has let the display go, no other manager can take it.
+    stop_manager() {
+        kill -TERM $manager
+        wait $manager
+        manager=
+        "$managers" await free || fail "the display was not let go by the manager that stopped"
+    }
+    # Twice, some frames apart, the whole window on the display: a manager may move it after its first look.
+    stays_on_screen() {
+        for _ in 1 2; do
+            showing_within_display "$1" 30
+            [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] \
+                && [ $((Y + HEIGHT)) -le "$screen_height" ] \
+                || fail "$1 the window stands at ($X, $Y), not wholly on the display"
+        done
+    }
+    for pair in "fluxbox openbox" "openbox twm" "twm pass-through" "pass-through fluxbox"; do
+        read -r first second <<<"$pair"
+        start_manager $first
+        start_game
+        stays_on_screen "under $first, which ran before the game started"
+        stop_manager
+        start_manager $second
+        stays_on_screen "under $second, which started under the game"
+        close_game
+        stop_manager
+    done
     ;;
 lost)
     command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps installs it)"; exit 1; }

@@ -325,7 +325,7 @@ bool CEvent::JoinBannerExit(std::span<const char* const> lines, int join1, int j
 void CEvent::JoinMember(int member)
 {
     CParty& party = *Party();
-    if (member < 1 || member >= kRosterSize || party.JoinedFlag[member] != 0 || !party.Characters[member])
+    if (member < 1 || member >= kRosterSize || party.Joined(member) || !party.Characters[member])
         return;
     party.JoinedFlag[member] = 1;
     party.Characters[member]->Exp = party.TotalExp;

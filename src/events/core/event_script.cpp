@@ -220,7 +220,7 @@ void CScriptedEvent::PlaceGuests(const BattleRow& row)
     for (const GuestRow& guest : row.guests) {
         if (row.guestSlots == GuestSlots::Every)
             battle.EmptySlot(guest.slot);
-        if (guest.roster < 1 || guest.roster >= kRosterSize || party.JoinedFlag[guest.roster] != 0
+        if (guest.roster < 1 || guest.roster >= kRosterSize || party.Joined(guest.roster)
             || !party.Characters[guest.roster] || placed >= kMaxGuests)
             continue;
         CCharacter& record = *party.Characters[guest.roster];

@@ -31,7 +31,7 @@ int Measured(const Condition& c, const CEventList& events, const CParty& party)
     case Measure::Obtained: return ValidItem(c.id) ? EquipObtained[c.id] : 0;
     case Measure::BattleCount:
         return ValidRoster(c.id) && party.Characters[c.id] ? party.Characters[c.id]->BattlePoints : 0;
-    case Measure::Joined: return ValidRoster(c.id) ? party.JoinedFlag[c.id] : 0;
+    case Measure::Joined: return ValidRoster(c.id) && party.Joined(c.id) ? 1 : 0;
     case Measure::JoinedCount: return party.JoinedCount();
     case Measure::DefeatedKinds:
         return int(std::count_if(std::begin(party.DefeatCount) + 1, std::end(party.DefeatCount),
@@ -62,7 +62,7 @@ bool Holds(const Condition& c, const CEventList& events, const CParty& party)
 
 void JoinRoster(CParty& party, int member)
 {
-    if (!ValidRoster(member) || party.JoinedFlag[member] != 0 || !party.Characters[member])
+    if (!ValidRoster(member) || party.Joined(member) || !party.Characters[member])
         return;
     party.JoinedFlag[member] = 1;
     party.Characters[member]->Exp = party.TotalExp;

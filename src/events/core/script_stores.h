@@ -19,7 +19,7 @@ enum class Measure {
     Obtained,
     /// The `BattleCount` (battle points) of roster id.
     BattleCount,
-    /// `JoinedFlag`[id].
+    /// 1 when roster id has joined, else 0.
     Joined,
     /// How many roster members have joined.
     JoinedCount,

@@ -55,7 +55,7 @@ bool GateOpens(int code, const CEventList& events, const CParty& party)
     case GateTest::Never: return false;
     case GateTest::BattlesWon: return party.BattlesWon >= gate->amount;
     case GateTest::Money: return party.Money >= std::int64_t{ gate->amount };
-    case GateTest::Joined: return AllIds(ids, [&](int member) { return party.JoinedFlag[member] >= 1; });
+    case GateTest::Joined: return AllIds(ids, [&](int member) { return party.Joined(member); });
     case GateTest::MaterialKinds: return CountObtained(500, 599) >= gate->amount;
     case GateTest::SubEquipKinds: return CountObtained(200, 399) >= gate->amount;
     case GateTest::Achievements: {
@@ -71,7 +71,7 @@ bool GateOpens(int code, const CEventList& events, const CParty& party)
     case GateTest::Companions: {
         int joined = 0;
         for (int member = 1; member <= 48; ++member)
-            joined += party.JoinedFlag[member] >= 1 ? 1 : 0;
+            joined += party.Joined(member) ? 1 : 0;
         return joined >= gate->amount;
     }
     case GateTest::ShadowBosses: return CountDone(events, kShadowBossFlags) >= gate->amount;

@@ -207,7 +207,7 @@ void CEvent30::CloseDialogue()
         return;
     CParty& party = *Party();
     for (int member = 0; member < kRosterSize; ++member) {
-        if (party.JoinedFlag[member] >= 1 && party.Characters[member])
+        if (party.Joined(member) && party.Characters[member])
             party.Characters[member]->SkillPoints = kSkillPoints;
     }
     eventList->EventFlag[EventNumber] = 2;

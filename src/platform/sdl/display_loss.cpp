@@ -4,7 +4,11 @@
 #include <SDL.h>
 #if defined(VORLAINE_X11)
 #include <SDL_syswm.h>
+#include <X11/Xproto.h>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <unistd.h>
 #endif
 
@@ -14,25 +18,53 @@ namespace platform {
 namespace {
     constexpr int kDisplayLostStatus = 1;
 
-    ::Window gameWindow = 0;
-    XErrorHandler passedOn = nullptr;
+    // Requests about focus, windows and properties, which race with window managers as a matter of course: focus
+    // asked for a window the manager has not mapped yet (BadMatch), a frame asked about as its manager stops
+    // (BadWindow), a property of a window that has just gone. The answer changes nothing the game relies on.
+    constexpr unsigned char kRequestsOfNoConsequence[] = {
+        X_ChangeWindowAttributes,
+        X_GetWindowAttributes,
+        X_ReparentWindow,
+        X_MapWindow,
+        X_UnmapWindow,
+        X_ConfigureWindow,
+        X_GetGeometry,
+        X_QueryTree,
+        X_ChangeProperty,
+        X_DeleteProperty,
+        X_GetProperty,
+        X_SendEvent,
+        X_TranslateCoords,
+        X_SetInputFocus,
+        X_GetInputFocus,
+    };
 
-    // Xlib ends the process itself if this returns; nothing here may touch the display, flush streams or run the
-    // exit handlers.
-    [[noreturn]] int EndWithoutDisplay(Display*)
+    // Nothing here may touch the display, flush streams or run the exit handlers: they would close the window on a
+    // display that is gone or refusing, and wait for ever for its answer.
+    [[noreturn]] void EndAtOnce(const char* message, int length)
     {
-        static constexpr char kMessage[] = "vorlaine2: the display has gone away; the game stops\n";
-        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, size_t(length));
         std::_Exit(kDisplayLostStatus);
     }
 
-    // SDL asks where the window manager's frame around the window stands while a stopping manager destroys it. Any
-    // other error, and any about the game's own window, is handled as before.
-    int PassOverOthersVanishedWindows(Display* display, XErrorEvent* error)
+    // Xlib ends the process itself if this returns.
+    [[noreturn]] int EndWithoutDisplay(Display*)
     {
-        if (error->error_code == BadWindow && error->resourceid != gameWindow)
+        static constexpr char kMessage[] = "vorlaine2: the display has gone away; the game stops\n";
+        EndAtOnce(kMessage, int(sizeof kMessage - 1));
+    }
+
+    // Xlib's own handler would print the error and call exit().
+    int PassOverHarmlessErrors(Display*, XErrorEvent* error)
+    {
+        if (error->error_code == BadWindow
+            || std::ranges::find(kRequestsOfNoConsequence, error->request_code) != std::end(kRequestsOfNoConsequence))
             return 0;
-        return passedOn ? passedOn(display, error) : 0;
+        char message[160];
+        const int length = std::snprintf(message, sizeof message,
+            "vorlaine2: the display refused a request (error %d, request %d.%d); the game stops\n",
+            int(error->error_code), int(error->request_code), int(error->minor_code));
+        EndAtOnce(message, std::clamp(length, 0, int(sizeof message) - 1));
     }
 } // namespace
 
@@ -42,12 +74,8 @@ void HandleDisplayLoss(SDL_Window* window)
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
-    gameWindow = info.info.x11.window;
     XSetIOErrorHandler(EndWithoutDisplay);
-    // A window opened again keeps the handler it had, which must not pass errors on to itself.
-    const XErrorHandler before = XSetErrorHandler(PassOverOthersVanishedWindows);
-    if (before != PassOverOthersVanishedWindows)
-        passedOn = before;
+    XSetErrorHandler(PassOverHarmlessErrors);
 }
 #else
 void HandleDisplayLoss(SDL_Window*) {}

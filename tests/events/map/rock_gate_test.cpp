@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, GateConditionTest,
         GateCase{ "achievements", 700, [](CParty& p, CEventList&) { Achieve(p, 23); },
             [](CParty& p, CEventList&) { Achieve(p, 24); } },
         GateCase{ "twoMembers", 1204, [](CParty& p, CEventList&) { p.JoinedFlag[38] = 1; },
-            [](CParty& p, CEventList&) { p.JoinedFlag[39] = 2; } },
+            [](CParty& p, CEventList&) { p.JoinedFlag[39] = 1; } },
         GateCase{ "scrolls", 1301,
             [](CParty&, CEventList&) {
                 EquipNum[846] = EquipNum[847] = EquipNum[848] = 1;

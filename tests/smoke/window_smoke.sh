@@ -43,8 +43,10 @@ if [ "$mode" = generate ]; then
     echo "ok"
     exit 0
 fi
-# The lost mode ends its display's server, so it starts that server itself.
-if [ "${SMOKE_INSIDE:-}" != 1 ] && [ "$mode" != lost ]; then
+# The lost mode ends its display's server, and the managers mode takes and lets go of the display many times, so both
+# start their server themselves: the server says its display once it listens, which leaves no race with a server of
+# an earlier test still going away.
+if [ "${SMOKE_INSIDE:-}" != 1 ] && [ "$mode" != lost ] && [ "$mode" != managers ]; then
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/install-deps installs it)"; exit 1; }
     SMOKE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
@@ -88,6 +90,16 @@ start_game() {
     done
     [ -n "$window" ] || fail "no window appeared"
     xdotool windowfocus --sync "$window"
+}
+
+# A display server of the run's own ($server), DISPLAY set to it once it listens.
+start_own_server() {
+    command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps installs it)"; exit 1; }
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/display" 2>/dev/null &
+    server=$!
+    for _ in $(seq 100); do grep -q . "$folder/display" && break; sleep 0.1; done
+    grep -q . "$folder/display" || fail "the display's server did not start"
+    export DISPLAY=:$(head -1 "$folder/display")
 }
 
 fail() {
@@ -306,13 +318,14 @@ managers)
     managers=$5
     copy_game "$3"
     : >"$errors"
-    # The managers write their first configuration into the home folder, which also holds the display's key.
-    export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"
+    server=
+    manager=
+    trap '[ -n "$manager" ] && kill $manager 2>/dev/null; kill -KILL $server 2>/dev/null; rm -rf "$folder"' EXIT
+    start_own_server
+    # The managers write their first configuration into the home folder.
     export HOME="$folder/home"
     mkdir -p "$HOME"
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    manager=
-    trap '[ -n "$manager" ] && kill $manager 2>/dev/null; rm -rf "$folder"' EXIT
     start_manager() {
         if [ "$1" = pass-through ]; then
             "$managers" run &
@@ -351,15 +364,11 @@ managers)
     done
     ;;
 lost)
-    command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps installs it)"; exit 1; }
     probe=$4
     copy_game "$3"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/display" 2>/dev/null &
-    server=$!
+    server=
     trap 'kill -KILL $server 2>/dev/null; rm -rf "$folder"' EXIT
-    for _ in $(seq 100); do grep -q . "$folder/display" && break; sleep 0.1; done
-    grep -q . "$folder/display" || fail "the display's server did not start"
-    export DISPLAY=:$(head -1 "$folder/display")
+    start_own_server
     start_game
     frames 30
     lines=$(wc -l <"$errors")

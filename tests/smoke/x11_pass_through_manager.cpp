@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,7 +105,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s run | await taken|free\n", argv[0]);
         return 2;
     }
+    // A manager that has just started may hold the server while it sets up, and a connection refused then is no
+    // answer: ask again for a while.
     Display* display = XOpenDisplay(nullptr);
+    for (int tries = 0; !display && tries < 100; ++tries) {
+        usleep(100'000);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::fprintf(stderr, "no X display\n");
         return 2;

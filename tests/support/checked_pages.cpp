@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -237,224 +238,231 @@ void StoreFavourite(Game& game)
 
 const std::vector<PageCase>& CheckedPages()
 {
-    static const std::vector<PageCase> pages = {
-        { "camp-town-items", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, {}); },
-            { kItemsPlate, kFooter }, {}, nullptr, {}, false, { { 56, 200, 800, 500 } } },
-        { "camp-town-items-list", false,
-            [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, { DX_PAD_DECIDE }); },
-            { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar },
-        { "camp-town-options", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 7, {}); },
-            { kOptionRow } },
-        { "camp-town-options-title-question", false,
-            [](GameHarness& h) {
-                return OpenCampPage(h, CMenu::kFromTown, 7, { DX_PAD_UP, DX_PAD_DECIDE })
-                    && h.game().Menu->OptionState == CMenu::kOptionQuestion;
-            },
-            AlertBoxPictures(), {}, nullptr, {}, true },
-        Notice("camp-town-escape-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 3, {}); }),
-        Notice("camp-town-rest-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 6, {}); }),
-        Notice("camp-full-skills-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromDungeon, 5, {}); }),
-        { "town-save-slots", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE }, kSaveSlotsPage);
-            },
-            { SaveLoadPicturePath(0), SaveLoadPicturePath(6) } },
-        Question("town-save-question",
-            [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE, DX_PAD_DECIDE }, kSaveQuestion);
-            }),
-        { "town-shop-buy", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE },
-                    ShopFacility::kBuyList);
-            },
-            { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
-            ListPlate{ { TownPicture("Shop_Other", 2) } }, "img1/Town/Shop_Other1.png",
-            // Deep floors reached: the shop's whole stock, a list of all its rows.
-            [](Game& g) { g.Party->DeepestFloor = 20; } },
-        { "town-shop-sell", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
-                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, ShopFacility::kSellPage);
-            },
-            { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
-            ListPlate{ { TownPicture("Shop_Other", 2) } }, kRowBar },
-        { "town-crafting", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE }, ShopFacility::kRecipeList);
-            },
-            { TownPicture("Shop_Other", 6), TownPicture("Shop_Other", 4) },
-            ListPlate{ { TownPicture("Shop_Other", 6) } }, "img1/Town/Shop_Other7.png", OpenWorkshop },
-        Question(
-            "town-crafting-confirm",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
-                    ShopFacility::kCraftConfirm);
-            },
-            OpenWorkshop),
-        { "town-level-up-special-items", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, LevelUpFacility::kChooseItem);
-            },
-            // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
-            // its plates.
-            { kSpecialRowBar }, ListPlate{ {}, BandInk }, kSpecialRowBar, OwnSpecialItems },
-        { "town-level-up-special-targets", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
-                        DX_PAD_RIGHT, DX_PAD_DECIDE },
-                    LevelUpFacility::kChooseTarget);
-            },
-            { kSpecialRowBar }, {}, nullptr, OwnSpecialItems },
-        Notice(
-            "town-level-up-special-refused",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
-                        DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
-                    LevelUpFacility::kItemRefused);
-            },
-            // The first boost item already used ten times on the first member: the next use is refused.
-            [](Game& g) {
-                OwnSpecialItems(g);
-                g.Party->Characters[1]->Boosts[0] = 10;
-            }),
-        { "town-level-up-all", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState, { DX_PAD_DOWN, DX_PAD_DECIDE },
-                    LevelUpFacility::kAllLevelUp);
-            },
-            { TownPicture("Shrine_Lv", 8) }, {}, nullptr, TwelveReadyToLevel },
-        Notice(
-            "town-level-up-down-done",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
-                    LevelUpFacility::kLevelDownDone);
-            },
-            [](Game& g) { g.Party->Characters[1]->Level = 5; }),
-        Notice("town-level-up-unified",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_UP, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kUnify);
-            }),
-        { "town-level-up-allocation", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate);
-            },
-            { TownPicture("Shrine_Lv", 4) } },
-        { "town-status-up-reset-preview", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetPreview);
-            },
-            { TownPicture("Lib_ST", 9), TownPicture("Lib_ST", 3) } },
-        Question("town-status-up-reset-confirm",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetConfirm);
-            }),
-        Question(
-            "town-status-up-reset-book",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_LEFT, DX_PAD_DECIDE },
-                    StatusUpFacility::kResetBookQuestion);
-            },
-            // A reset book in the bag: the reset asks whether to spend it.
-            [](Game&) { EquipNum[807] = 1; }),
-        Question(
-            "town-status-up-subclass-confirm",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
-                    StatusUpFacility::kSubclassConfirm);
-            },
-            OwnSubclassItem),
-        { "town-status-up-subclass-skills", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_MENU },
-                    StatusUpFacility::kSubclassSkills);
-            },
-            { TownPicture("Lib_ST", 2) }, {}, nullptr, OwnSubclassItem },
-        Notice(
-            "town-status-up-subclass-missing",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
-                    StatusUpFacility::kSubclassMissing);
-            },
-            // The subclass entry is offered once its item was ever found; none is left to spend. Finding it starts
-            // the town's talk about it, which counts as heard.
-            [](Game& g) {
-                constexpr int kSubclassTalk = 49;
-                EquipObtained[802] = 1;
-                g.EventList->EventFlag[kSubclassTalk] = 2;
-            }),
-        { "town-status-up-rows", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
-                    { DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kStatList);
-            },
-            { TownPicture("Lib_ST", 3) } },
-        { "town-party-recall", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kRecall);
-            },
-            { TownPicture("Vil_Other", 3) }, {}, nullptr, StoreFavourite },
-        Question(
-            "town-party-recall-confirm",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kRecallConfirm);
-            },
-            StoreFavourite),
-        { "town-party-store", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kStore);
-            },
-            { TownPicture("Vil_Other", 3) } },
-        Question("town-party-store-confirm",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
-                    PartyFacility::kStoreConfirm);
-            }),
-        Question("town-party-unequip-confirm",
-            [](GameHarness& h) {
-                return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
-                    { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kUnequipConfirm);
-            }),
-        { "town-achievements", false,
-            [](GameHarness& h) {
-                return OpenFacilityPage(
-                    h, CTown::kRecords, h.game().Town->RecordsState, { DX_PAD_DOWN, DX_PAD_DECIDE }, kAchievementsPage);
-            },
-            { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) } },
-        // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
-        // few only, and names no plates for the page under to be compared through.
-        { "town-achievement-rewards", false, OpenAchievementRewards, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
-        { "battle-victory", false, OpenVictoryTally },
-        { "title-load-list", true, [](GameHarness& h) { return OpenTitlePage(h, 1, CTitle::kStateLoadList); },
-            { LoadScreenPicturePath(0), LoadScreenPicturePath(6) } },
-        { "title-load-question", true,
-            [](GameHarness& h) {
-                return h.system().SaveSlot(1) && OpenTitlePage(h, 1, CTitle::kStateLoadConfirm, { DX_PAD_DECIDE });
-            },
-            AlertBoxPictures(), {}, nullptr, {}, true },
-        { "title-options", true, [](GameHarness& h) { return OpenTitlePage(h, 2, CTitle::kStateOptions); },
-            { kOptionRow } },
-    };
+    static const std::vector<PageCase> pages = [] {
+        std::vector<PageCase> town = {
+            { "camp-town-items", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, {}); },
+                { kItemsPlate, kFooter }, {}, nullptr, {}, false, { { 56, 200, 800, 500 } } },
+            { "camp-town-items-list", false,
+                [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 2, { DX_PAD_DECIDE }); },
+                { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar },
+            { "camp-town-options", false, [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 7, {}); },
+                { kOptionRow } },
+            { "camp-town-options-title-question", false,
+                [](GameHarness& h) {
+                    return OpenCampPage(h, CMenu::kFromTown, 7, { DX_PAD_UP, DX_PAD_DECIDE })
+                        && h.game().Menu->OptionState == CMenu::kOptionQuestion;
+                },
+                AlertBoxPictures(), {}, nullptr, {}, true },
+            Notice("camp-town-escape-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 3, {}); }),
+            Notice("camp-town-rest-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromTown, 6, {}); }),
+            Notice(
+                "camp-full-skills-refused", [](GameHarness& h) { return OpenCampPage(h, CMenu::kFromDungeon, 5, {}); }),
+            { "town-save-slots", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(
+                        h, CTown::kSaveLoad, h.game().Town->SaveLoadState, { DX_PAD_DECIDE }, kSaveSlotsPage);
+                },
+                { SaveLoadPicturePath(0), SaveLoadPicturePath(6) } },
+            Question("town-save-question",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kSaveLoad, h.game().Town->SaveLoadState,
+                        { DX_PAD_DECIDE, DX_PAD_DECIDE }, kSaveQuestion);
+                }),
+            { "town-shop-buy", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState, { DX_PAD_DECIDE, DX_PAD_DECIDE },
+                        ShopFacility::kBuyList);
+                },
+                { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
+                ListPlate{ { TownPicture("Shop_Other", 2) } }, "img1/Town/Shop_Other1.png",
+                // Deep floors reached: the shop's whole stock, a list of all its rows.
+                [](Game& g) { g.Party->DeepestFloor = 20; } },
+            { "town-shop-sell", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                        { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, ShopFacility::kSellPage);
+                },
+                { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
+                ListPlate{ { TownPicture("Shop_Other", 2) } }, kRowBar },
+            { "town-crafting", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE },
+                        ShopFacility::kRecipeList);
+                },
+                { TownPicture("Shop_Other", 6), TownPicture("Shop_Other", 4) },
+                ListPlate{ { TownPicture("Shop_Other", 6) } }, "img1/Town/Shop_Other7.png", OpenWorkshop },
+            Question(
+                "town-crafting-confirm",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kShop, h.game().Town->ShopState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                        ShopFacility::kCraftConfirm);
+                },
+                OpenWorkshop),
+            { "town-level-up-special-items", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, LevelUpFacility::kChooseItem);
+                },
+                // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
+                // its plates.
+                { kSpecialRowBar }, ListPlate{ {}, BandInk }, kSpecialRowBar, OwnSpecialItems },
+            { "town-level-up-special-targets", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
+                            DX_PAD_RIGHT, DX_PAD_DECIDE },
+                        LevelUpFacility::kChooseTarget);
+                },
+                { kSpecialRowBar }, {}, nullptr, OwnSpecialItems },
+            Notice(
+                "town-level-up-special-refused",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN,
+                            DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                        LevelUpFacility::kItemRefused);
+                },
+                // The first boost item already used ten times on the first member: the next use is refused.
+                [](Game& g) {
+                    OwnSpecialItems(g);
+                    g.Party->Characters[1]->Boosts[0] = 10;
+                }),
+            { "town-level-up-all", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                        { DX_PAD_DOWN, DX_PAD_DECIDE }, LevelUpFacility::kAllLevelUp);
+                },
+                { TownPicture("Shrine_Lv", 8) }, {}, nullptr, TwelveReadyToLevel },
+            Notice(
+                "town-level-up-down-done",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE,
+                            DX_PAD_DECIDE },
+                        LevelUpFacility::kLevelDownDone);
+                },
+                [](Game& g) { g.Party->Characters[1]->Level = 5; }),
+            Notice("town-level-up-unified",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                        { DX_PAD_UP, DX_PAD_UP, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kUnify);
+                }),
+            { "town-level-up-allocation", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate);
+                },
+                { TownPicture("Shrine_Lv", 4) } },
+            { "town-status-up-reset-preview", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                        { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetPreview);
+                },
+                { TownPicture("Lib_ST", 9), TownPicture("Lib_ST", 3) } },
+            Question("town-status-up-reset-confirm",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                        { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kResetConfirm);
+                }),
+            Question(
+                "town-status-up-reset-book",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                        { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_LEFT, DX_PAD_DECIDE },
+                        StatusUpFacility::kResetBookQuestion);
+                },
+                // A reset book in the bag: the reset asks whether to spend it.
+                [](Game&) { EquipNum[807] = 1; }),
+            Question(
+                "town-status-up-subclass-confirm",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                        StatusUpFacility::kSubclassConfirm);
+                },
+                OwnSubclassItem),
+            { "town-status-up-subclass-skills", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_MENU },
+                        StatusUpFacility::kSubclassSkills);
+                },
+                { TownPicture("Lib_ST", 2) }, {}, nullptr, OwnSubclassItem },
+            Notice(
+                "town-status-up-subclass-missing",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                        StatusUpFacility::kSubclassMissing);
+                },
+                // The subclass entry is offered once its item was ever found; none is left to spend. Finding it starts
+                // the town's talk about it, which counts as heard.
+                [](Game& g) {
+                    constexpr int kSubclassTalk = 49;
+                    EquipObtained[802] = 1;
+                    g.EventList->EventFlag[kSubclassTalk] = 2;
+                }),
+            { "town-status-up-rows", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kStatusUp, h.game().Town->StatusUpState,
+                        { DX_PAD_DECIDE, DX_PAD_DECIDE }, StatusUpFacility::kStatList);
+                },
+                { TownPicture("Lib_ST", 3) } },
+            { "town-party-recall", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kRecall);
+                },
+                { TownPicture("Vil_Other", 3) }, {}, nullptr, StoreFavourite },
+            Question(
+                "town-party-recall-confirm",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kRecallConfirm);
+                },
+                StoreFavourite),
+            { "town-party-store", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, PartyFacility::kStore);
+                },
+                { TownPicture("Vil_Other", 3) } },
+            Question("town-party-store-confirm",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE },
+                        PartyFacility::kStoreConfirm);
+                }),
+            Question("town-party-unequip-confirm",
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kPartyChange, h.game().Town->PartyState,
+                        { DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, PartyFacility::kUnequipConfirm);
+                }),
+            { "town-achievements", false,
+                [](GameHarness& h) {
+                    return OpenFacilityPage(h, CTown::kRecords, h.game().Town->RecordsState,
+                        { DX_PAD_DOWN, DX_PAD_DECIDE }, kAchievementsPage);
+                },
+                { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) } },
+            // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
+            // few only, and names no plates for the page under to be compared through.
+            { "town-achievement-rewards", false, OpenAchievementRewards, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
+            { "battle-victory", false, OpenVictoryTally },
+            { "title-load-list", true, [](GameHarness& h) { return OpenTitlePage(h, 1, CTitle::kStateLoadList); },
+                { LoadScreenPicturePath(0), LoadScreenPicturePath(6) } },
+            { "title-load-question", true,
+                [](GameHarness& h) {
+                    return h.system().SaveSlot(1) && OpenTitlePage(h, 1, CTitle::kStateLoadConfirm, { DX_PAD_DECIDE });
+                },
+                AlertBoxPictures(), {}, nullptr, {}, true },
+            { "title-options", true, [](GameHarness& h) { return OpenTitlePage(h, 2, CTitle::kStateOptions); },
+                { kOptionRow } },
+        };
+        std::ranges::move(PlayPageCases(), std::back_inserter(town));
+        return town;
+    }();
     return pages;
 }
 

@@ -25,6 +25,7 @@ struct ListPlate {
 struct PageCase {
     const char* name; ///< the page map's shot of the page (support/page_map.h)
     bool title; ///< the title's pages: the seed and the lit menu word differ under them, not the party
+    /// The way to the page; empty where the page's route (support/page_routes.h) is the way.
     std::function<bool(GameHarness&)> open = {};
     /// The pictures of the page's own plates, which hide the page under them.
     std::vector<std::string> plates = {};
@@ -41,6 +42,8 @@ struct PageCase {
 
 /// Every page the rules look at.
 const std::vector<PageCase>& CheckedPages();
+/// The pages of the dungeon, its events and the battle that the rules look at (support/checked_play_pages.cpp).
+std::vector<PageCase> PlayPageCases();
 /// The page of that name (the test fails when there is none).
 const PageCase& CheckedPage(const std::string& name);
 

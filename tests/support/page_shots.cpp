@@ -5,6 +5,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/page_map.h"
+#include "support/page_routes.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "title/title.h"
@@ -120,7 +121,10 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
         SeatParty(harness->game(), under);
     if (page.stage)
         page.stage(harness->game());
-    if (!page.open(*harness) || !OnThePageMap(page, harness->game()))
+    const PageRoute* route = page.open ? nullptr : FindRoute(page.name);
+    if (!page.open && route == nullptr)
+        return false;
+    if (!(page.open ? page.open(*harness) : route->open(*harness)) || !OnThePageMap(page, harness->game()))
         return false;
     // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)

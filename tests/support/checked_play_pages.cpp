@@ -1,0 +1,6 @@
+#include "support/checked_pages.h"
+
+std::vector<PageCase> PlayPageCases()
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "support/page_routes.h"
+
+std::span<const PageRoute> PlayRoutes()
+{
+    return {};
+}

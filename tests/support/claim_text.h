@@ -110,6 +110,9 @@ inline int HighestEnemyResistance(int entry)
     return highest;
 }
 
+/// How a text says that a chance beats every resistance.
+inline constexpr std::string_view kSure = "必ず";
+
 /// The chance of an ailment or stat change on a foe as a spell's text gives it: "必ず" only where the chance at
 /// level 1, less the highest resistance of any foe, is still 100 or more and never falls with the level; otherwise
 /// the chance with "－耐性", "100％－耐性", where it is 100 or more at level 1, so that no text reads as sure where a
@@ -117,7 +120,7 @@ inline int HighestEnemyResistance(int entry)
 inline std::string FoeChanceText(int entry, int chance, int perLevel)
 {
     if (perLevel >= 0 && chance + perLevel - HighestEnemyResistance(entry) >= 100)
-        return "必ず";
+        return std::string(kSure);
     const std::string text = table_text::ChanceText(chance, perLevel);
     return chance + perLevel >= 100 ? text + "－耐性" : text;
 }

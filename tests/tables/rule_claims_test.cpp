@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // Named, as the tables' tests are built as one unit and share their anonymous namespace.
@@ -308,48 +309,58 @@ std::string AmountFormula(const ActionEffectRow& e)
     return e.amountPerLevel != 0 || e.amountPerHalf != 0 ? "(" + text + ")" : text;
 }
 
-/// The chance as a spell's text gives it: "確率75＋5×SLv％"; empty where it is sure at every level.
+/// The chance of a lowering as a spell's text gives it: "確率75＋5×SLv％", "確率100％－耐性" where a foe's resistance
+/// takes a chance of 100 or more below 100, "必ず" where it never can (claim_text::FoeChanceText).
 std::string ChanceFormula(const ActionEffectRow& e)
 {
-    if (e.chance + std::min(e.chancePerLevel, 0) * 5 >= 100)
-        return {};
-    return "確率" + ChanceText(e.chance, e.chancePerLevel);
+    const std::string chance = FoeChanceText(e.entry, e.chance, e.chancePerLevel);
+    return chance == kSure ? chance : "確率" + chance;
 }
 
-/// One stat change of a spell, grouped with the other stats it changes alike: "防御・精神(17＋SLv)％低下（確率…）".
+/// One stat change of a spell, grouped with the other stats it changes alike: "防御・精神(17＋SLv)％低下", and the
+/// chance of a lowering (empty for a raise, which always lands).
 struct StatChange {
     int number;
     std::string claim;
+    std::string chance;
 };
 
 std::vector<StatChange> StatChanges(const std::vector<ActionEffectRow>& rows)
 {
-    std::map<std::pair<int, std::string>, StatMask> groups;
+    std::map<std::tuple<int, std::string, std::string>, StatMask> groups;
     for (const ActionEffectRow& e : rows) {
         if (e.entry < 10 || e.entry > 16 || e.minLevel > 1 || (e.amount == 0 && e.amountPerLevel == 0))
             continue;
         const bool lowers = e.amount + e.amountPerLevel < 0;
-        const std::string chance = lowers ? ChanceFormula(e) : std::string{};
-        const std::string tail
-            = AmountFormula(e) + "％" + (lowers ? "低下" : "上昇") + (chance.empty() ? "" : "（" + chance + "）");
-        groups[{ e.number, tail }] |= EntryBit(e.entry);
+        const std::string tail = AmountFormula(e) + "％" + (lowers ? "低下" : "上昇");
+        groups[{ e.number, tail, lowers ? ChanceFormula(e) : std::string{} }] |= EntryBit(e.entry);
     }
     std::vector<StatChange> out;
-    for (const auto& [key, stats] : groups)
-        out.push_back({ key.first, (stats == kFiveStats ? "全能力" : Joined(StatWordsOf(stats), "・")) + key.second });
+    for (const auto& [key, stats] : groups) {
+        const auto& [number, tail, chance] = key;
+        out.push_back({ number, (stats == kFiveStats ? "全能力" : Joined(StatWordsOf(stats), "・")) + tail, chance });
+    }
     return out;
 }
 
-/// Empty when a spell's prose names the stats, the amount and (for a lowering that may fail) the chance.
+/// Empty when a spell's prose names the stats and the amount, followed by the chance of a lowering that may fail,
+/// and by no chance where the lowering is sure.
 std::string StatChangeFault(const StatChange& change, std::string_view prose)
 {
     // A text that says whose stats change puts "の" between the words and the amount.
-    if (Says(prose, change.claim))
-        return {};
     const std::size_t open = change.claim.find('(') != std::string::npos ? change.claim.find('(')
                                                                          : change.claim.find_first_of("0123456789");
     const std::string withWhose = change.claim.substr(0, open) + "を" + change.claim.substr(open);
-    return Says(prose, withWhose) ? std::string{} : ClaimsFault({ change.claim }, prose);
+    const bool sure = change.chance.empty() || change.chance == kSure;
+    const std::string chance = sure ? std::string{} : "（" + change.chance + "）";
+    for (const std::string& claim : { change.claim, withWhose }) {
+        if (!Says(prose, claim + chance))
+            continue;
+        if (sure && prose.find(claim + "（確率") != std::string_view::npos)
+            return "gives a chance to the sure \"" + claim + "\" in: " + std::string(prose);
+        return {};
+    }
+    return ClaimsFault({ change.claim + chance }, prose);
 }
 
 /// The spells whose own rule, not a row, reads or writes an ailment their text names: a foe in that state (568,
@@ -450,7 +461,7 @@ TEST(RuleClaims, EveryKeyItemNamesTheFloorsItsGatesStandOn)
 /// The spell's change that names `has`; a spell with none fails the test rather than reading past the list.
 const StatChange& ChangeOf(const std::vector<StatChange>& changes, int number, std::string_view has)
 {
-    static const StatChange kNone{ number, "no such change" };
+    static const StatChange kNone{ number, "no such change", {} };
     const auto found = std::ranges::find_if(
         changes, [&](const StatChange& c) { return c.number == number && c.claim.find(has) != std::string::npos; });
     EXPECT_NE(found, changes.end()) << number << " changes no " << has;
@@ -476,6 +487,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string iceRite = SkillProse(skills, 645);
+    const std::string holyStance = SkillProse(skills, 557);
     const std::string fullHp = SkillProse(skills, kFullHpPower.id);
     const std::string belt = items.EquipEffectText[kStarBelt.id];
     const std::string crown = items.EquipEffectText[kOldCrown.id];
@@ -488,6 +501,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         return [&step](std::string_view t) { return ClaimsFault(StatStepClaims(step), t); };
     };
     const StatChange& soulLowering = ChangeOf(changes, 576, "低下");
+    const StatChange& iceLowering = ChangeOf(changes, 645, "低下");
+    const StatChange& stanceLowering = ChangeOf(changes, 557, "低下");
     const std::vector<Case> cases = {
         { "number of a unique skill", razan, Planted(razan, "15％", "20％"), stepCheck(kRazanFrontPower) },
         { "number of a family passive", ward, Planted(ward, "15％", "10％"),
@@ -510,6 +525,14 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return ClaimsFault({ ItemStrikeClaim(kItemStrikes[2]) }, t); } },
         { "chance of a lowering", soulShot, Planted(soulShot, "確率75", "確率80"),
             [&](std::string_view t) { return StatChangeFault(soulLowering, t); } },
+        { "a lowering that resistance can stop said as sure by silence", iceRite,
+            Planted(iceRite, "（確率100％－耐性）", ""),
+            [&](std::string_view t) { return StatChangeFault(iceLowering, t); } },
+        { "a lowering that resistance can stop said as sure in words", iceRite,
+            Planted(iceRite, "攻撃20％低下（確率100％－耐性）", "必ず攻撃20％低下"),
+            [&](std::string_view t) { return StatChangeFault(iceLowering, t); } },
+        { "a sure lowering said to be resisted", holyStance, Planted(holyStance, "％低下", "％低下（確率100％－耐性）"),
+            [&](std::string_view t) { return StatChangeFault(stanceLowering, t); } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

@@ -12,6 +12,7 @@
 #include "support/claim_text.h"
 #include "support/table_text.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/unique_skill_rows.h"
 
 #include <algorithm>
 #include <functional>
@@ -406,6 +407,24 @@ TEST(RuleClaims, EverySpellNamesItsStatChangesWithTheirChancesAndNoOtherAilment)
     }
 }
 
+// ---- the barriers the wide barrier widens -------------------------------------------------------------------------
+
+/// What a barrier must say of the skill that widens it: that holding the skill multiplies the barrier's MP.
+std::vector<std::string> WidenedCostClaims(const CClassSkill& table, const WideBarrier& wide)
+{
+    return { "「" + std::string(table.SkillName[wide.skill]) + "」があれば",
+        "（消費MPは" + Text(wide.mpFactor) + "倍）" };
+}
+
+TEST(RuleClaims, EveryWidenedBarrierSaysWhatTheSkillMultipliesItsMpBy)
+{
+    const CClassSkill table;
+    for (int spell : kWideBarrier.spells) {
+        SCOPED_TRACE(spell);
+        EXPECT_EQ(ClaimsFault(WidenedCostClaims(table, kWideBarrier), SkillProse(table, spell)), "");
+    }
+}
+
 // ---- a key item's floor -------------------------------------------------------------------------------------------
 
 /// Floors 1-21 as the texts write them.
@@ -489,6 +508,7 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string heal = SkillProse(skills, 547);
     const std::string iceRite = SkillProse(skills, 645);
     const std::string holyStance = SkillProse(skills, 557);
+    const std::string lightBarrier = SkillProse(skills, kWideBarrier.spells[0]);
     const std::string fullHp = SkillProse(skills, kFullHpPower.id);
     const std::string belt = items.EquipEffectText[kStarBelt.id];
     const std::string crown = items.EquipEffectText[kOldCrown.id];
@@ -533,6 +553,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [&](std::string_view t) { return StatChangeFault(iceLowering, t); } },
         { "a sure lowering said to be resisted", holyStance, Planted(holyStance, "％低下", "％低下（確率100％－耐性）"),
             [&](std::string_view t) { return StatChangeFault(stanceLowering, t); } },
+        { "MP of a widened barrier", lightBarrier, Planted(lightBarrier, "MPは2倍", "MPは3倍"),
+            [&](std::string_view t) { return ClaimsFault(WidenedCostClaims(skills, kWideBarrier), t); } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

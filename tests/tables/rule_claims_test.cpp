@@ -12,6 +12,7 @@
 #include "support/claim_text.h"
 #include "support/table_text.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/turn_skill_rows.h"
 #include "tables/unique_skill_rows.h"
 
 #include <algorithm>
@@ -97,11 +98,12 @@ TEST(RuleClaims, EveryStatStepSaysWhoseStatsRiseAndByHowMuch)
 std::vector<std::string> FamilyClaims(const Family& family, int k)
 {
     const std::string amount = "（" + PercentPhrase(family.percent, family.perLevel) + "）";
+    // The front row's skills count for the element families as for the slayers.
     if (&family == &kElementPower)
-        return { "敵が受ける" + std::string(kElementWords[k]) + "属性のダメージが上がる" + amount };
+        return { "前列にいる間、敵が受ける" + std::string(kElementWords[k]) + "属性のダメージが上がる" + amount };
     // The ward lowers the damage by its percent.
     if (&family == &kElementWard)
-        return { "味方が受ける" + std::string(kElementWords[k]) + "属性のダメージが減る（"
+        return { "前列にいる間、味方が受ける" + std::string(kElementWords[k]) + "属性のダメージが減る（"
             + PercentPhrase(-family.percent, family.perLevel) + "）" };
     if (&family == &kSlayer)
         return { "前列にいる間", "敵に与えるダメージが上がる" + amount };
@@ -129,7 +131,7 @@ std::vector<std::string> StrikeClaims(const StrikeFamily& family, int k)
     const std::string chance = "確率＋" + Text(family.chance) + "％";
     if (&family == &kAilmentStrike)
         return { "自分の攻撃やスキルが" + std::string(kAilmentWords[k]) + "を与えるようになる", chance };
-    return { "敵の" + std::string(kStatWords[k]) + "を下げるようになる",
+    return { "自分の攻撃やスキルが敵の" + std::string(kStatWords[k]) + "を下げるようになる",
         "（" + PercentPhrase(family.amount, false) + "、" + chance + "）" };
 }
 
@@ -278,6 +280,39 @@ TEST(RuleClaims, TheTurnAndAfterBattleSkillsGiveTheirRowsNumbers)
         "");
     EXPECT_EQ(ClaimsFault(TpThriftClaims(kTpThrift), SkillProse(table, kTpThrift.skill)), "");
     EXPECT_EQ(ClaimsFault(EscapeThriftClaims(kEscapeThrift), SkillProse(table, kEscapeThrift.skill)), "");
+}
+
+/// The skills the start of their holder's turn reads, each from the row its rule computes with.
+std::vector<int> TurnStartSkills()
+{
+    std::vector<int> skills = { kDesperation.skill, kFullMpSurge.skill, kSelfCure.skill, kMartialRegen.skill,
+        kPoisonFeed.skill, kWoundedMp.skill, kSlump.skill, kBlessing.skill, kOutnumbered.skill, kOverflowHeal.skill,
+        kLossFeed.skill, kAilmentFeed.skill, kBalanceRegen.skill, kMpTrickle.skill, kLossFade.skill, kAilmentFade.skill,
+        kTurnSpeedUp.skill, kTurnGrowth.skill, kTurnRegen.skill, kLevelledRegen.skill, kStrongRegen.skill,
+        kParalysingAura.skill, kEmptySlotHeal.skill, kAfflictedHeal.skill, kRearGuardMp.skill, kTurnMp.skill,
+        kCrowdMp.skill, kCrushGuard.skill, kHalveGuard.skill, kHalfWoundHeal.skill, kMorale.skill, kMirror.skill };
+    for (const Family* family : { &kOwnRaise, &kFrontRaise, &kFoeLowering })
+        for (int k = 0; k < family->count; ++k)
+            skills.push_back(family->first + k);
+    return skills;
+}
+
+/// Empty when the text says the skill acts each time its holder's turn comes.
+std::string TurnStartFault(std::string_view text)
+{
+    for (std::string_view when : { "手番ごとに", "自分の手番が来るたびに", "手番の始めに" })
+        if (text.find(when) != std::string_view::npos)
+            return {};
+    return "says not that it acts each turn of its holder: " + std::string(text);
+}
+
+TEST(RuleClaims, EveryTurnStartSkillSaysItActsEachTurnOfItsHolder)
+{
+    const CClassSkill table;
+    for (int skill : TurnStartSkills()) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(TurnStartFault(SkillProse(table, skill)), "");
+    }
 }
 
 // ---- the spells' stat changes and ailments ------------------------------------------------------------------------
@@ -506,6 +541,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string breakMind = SkillProse(skills, kLoweringStrike.first + 3);
+    const std::string ownMagic = SkillProse(skills, kOwnRaise.first + 2);
     const std::string iceRite = SkillProse(skills, 645);
     const std::string holyStance = SkillProse(skills, 557);
     const std::string lightBarrier = SkillProse(skills, kWideBarrier.spells[0]);
@@ -537,6 +574,11 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kElementPieces[0]), t); } },
         { "target in prose", razan, Planted(razan, "自分の", "前列全員の"), stepCheck(kRazanFrontPower) },
         { "front or reserve in prose", razan, Planted(razan, "前列", "控え"), stepCheck(kRazanFrontPower) },
+        { "front or reserve of a family passive", ward, Planted(ward, "前列", "控え"),
+            [](std::string_view t) { return ClaimsFault(FamilyClaims(kElementWard, 2), t); } },
+        { "whose strikes lower", breakMind, Planted(breakMind, "自分の", "味方全員の"),
+            [](std::string_view t) { return ClaimsFault(StrikeClaims(kLoweringStrike, 3), t); } },
+        { "when a turn-start skill acts", ownMagic, Planted(ownMagic, "手番ごとに", "戦闘開始時に"), TurnStartFault },
         { "ailment of an item clause", chain, Planted(chain, "鈍重", "麻痺"),
             [](std::string_view t) { return ClaimsFault({ ItemStrikeClaim(kItemStrikes[2]) }, t); } },
         { "ailment added to a spell", heal, heal + "猛毒（50％）。",

@@ -442,6 +442,30 @@ TEST(RuleClaims, EverySpellNamesItsStatChangesWithTheirChancesAndNoOtherAilment)
     }
 }
 
+// ---- the ailments a spell causes or cures from a level on -------------------------------------------------------
+
+/// The clause that gives an ailment row from its level on: "SLv2以上で麻痺（60＋5×SLv％）", "SLv3以上で沈黙を治す".
+std::string FromLevelClaim(const ActionEffectRow& e)
+{
+    const std::string chance = "（" + FoeChanceText(e.entry, e.chance, e.chancePerLevel) + "）";
+    return "SLv" + Text(e.minLevel) + "以上で" + std::string(kAilmentWords[e.entry])
+        + (e.amount > 0 ? chance : "を治す");
+}
+
+TEST(RuleClaims, EveryAilmentASpellCausesOrCuresFromALevelOnSaysThatLevel)
+{
+    const CClassSkill table;
+    int rows = 0;
+    for (const ActionEffectRow& e : PartyEffectRows()) {
+        if (e.entry > 6 || e.minLevel < 2)
+            continue;
+        SCOPED_TRACE(e.number);
+        ++rows;
+        EXPECT_EQ(ClaimsFault({ FromLevelClaim(e) }, SkillProse(table, e.number)), "");
+    }
+    EXPECT_GT(rows, 0) << "no ailment row starts past level 1";
+}
+
 // ---- the barriers the wide barrier widens -------------------------------------------------------------------------
 
 /// What a barrier must say of the skill that widens it: that holding the skill multiplies the barrier's MP.
@@ -541,6 +565,9 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string fromLevelCure = SkillProse(skills, 510);
+    const ActionEffectRow silenceCure
+        = *std::ranges::find_if(rows, [](const ActionEffectRow& e) { return e.number == 510 && e.entry == 5; });
     const std::string breakMind = SkillProse(skills, kLoweringStrike.first + 3);
     const std::string ownMagic = SkillProse(skills, kOwnRaise.first + 2);
     const std::string iceRite = SkillProse(skills, 645);
@@ -597,6 +624,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [&](std::string_view t) { return StatChangeFault(stanceLowering, t); } },
         { "MP of a widened barrier", lightBarrier, Planted(lightBarrier, "MPは2倍", "MPは3倍"),
             [&](std::string_view t) { return ClaimsFault(WidenedCostClaims(skills, kWideBarrier), t); } },
+        { "the level an ailment comes from", fromLevelCure, Planted(fromLevelCure, "SLv3以上で沈黙", "SLv2以上で沈黙"),
+            [&](std::string_view t) { return ClaimsFault({ FromLevelClaim(silenceCure) }, t); } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

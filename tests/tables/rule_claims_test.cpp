@@ -14,6 +14,7 @@
 #include "tables/passive_rule_rows.h"
 #include "tables/turn_skill_rows.h"
 #include "tables/unique_skill_rows.h"
+#include "town/subclass_rows.h"
 
 #include <algorithm>
 #include <functional>
@@ -484,6 +485,26 @@ TEST(RuleClaims, EveryWidenedBarrierSaysWhatTheSkillMultipliesItsMpBy)
     }
 }
 
+// ---- a subclass's modifiers -----------------------------------------------------------------------------------------
+
+/// Empty when the first line of a subclass's first skill says its modifiers count as long as the subclass is
+/// learned, wherever the member stands: the character's stats take them in with the subclass.
+std::string SubclassWhenFault(const SubclassRow& sub, std::string_view line)
+{
+    const std::string want = "サブクラス「" + std::string(kSubclassNames[sub.styleId - kFirstStyleId])
+        + "」を修得している間、常に効果がある。";
+    return line == want ? std::string{} : "the line should read \"" + want + "\": " + std::string(line);
+}
+
+TEST(RuleClaims, EverySubclassSaysItsModifiersHoldWhileItIsLearned)
+{
+    const CClassSkill table;
+    for (const SubclassRow& sub : kSubclassRows) {
+        SCOPED_TRACE(sub.skills[0]);
+        EXPECT_EQ(SubclassWhenFault(sub, table.SkillText1[sub.skills[0]]), "");
+    }
+}
+
 // ---- a key item's floor -------------------------------------------------------------------------------------------
 
 /// Floors 1-21 as the texts write them.
@@ -565,6 +586,7 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string guardStyle = skills.SkillText1[kSubclassRows[0].skills[0]];
     const std::string fromLevelCure = SkillProse(skills, 510);
     const ActionEffectRow silenceCure
         = *std::ranges::find_if(rows, [](const ActionEffectRow& e) { return e.number == 510 && e.entry == 5; });
@@ -626,6 +648,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [&](std::string_view t) { return ClaimsFault(WidenedCostClaims(skills, kWideBarrier), t); } },
         { "the level an ailment comes from", fromLevelCure, Planted(fromLevelCure, "SLv3以上で沈黙", "SLv2以上で沈黙"),
             [&](std::string_view t) { return ClaimsFault({ FromLevelClaim(silenceCure) }, t); } },
+        { "when a subclass's modifiers count", guardStyle, Planted(guardStyle, "修得している間", "前列にいる間"),
+            [](std::string_view t) { return SubclassWhenFault(kSubclassRows[0], t); } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

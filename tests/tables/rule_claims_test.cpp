@@ -12,6 +12,7 @@
 #include "support/claim_text.h"
 #include "support/table_text.h"
 #include "tables/passive_rule_rows.h"
+#include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
 #include "tables/unique_skill_rows.h"
 #include "town/subclass_rows.h"
@@ -316,6 +317,29 @@ TEST(RuleClaims, EveryTurnStartSkillSaysItActsEachTurnOfItsHolder)
     }
 }
 
+// ---- the falls a skill answers --------------------------------------------------------------------------------------
+
+/// Whose fall each knock-out rule answers, and where its holder must stand for it, as the texts say it: the rally
+/// answers from any party slot, the MP only from the front; the others answer the holder's own fall, or count every
+/// fall of the battle.
+std::vector<std::pair<int, std::string>> FallTriggers()
+{
+    const auto rescue = [](const TpRescue& row) { return "倒れたとき、TPが" + Text(row.tp) + "以上あれば"; };
+    return { { kRallyOnFall.skill, "前列の味方が倒れるたびに" },
+        { kFallMp.skill, "前列にいる間、前列の味方が倒れるたびに" }, { kLastHeal.skill, "自分が倒れたとき" },
+        { kFallenRally.skill, "自分が倒れると" }, { kEndure.skill, rescue(kEndure) },
+        { kRevive.skill, rescue(kRevive) }, { kFallenAllies.skill, "この戦闘で倒れた味方一人につき" } };
+}
+
+TEST(RuleClaims, EveryKnockoutSkillSaysWhoseFallItAnswersAndWhereItsHolderStands)
+{
+    const CClassSkill table;
+    for (const auto& [skill, trigger] : FallTriggers()) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault({ trigger }, SkillProse(table, skill)), "");
+    }
+}
+
 // ---- the spells' stat changes and ailments ------------------------------------------------------------------------
 
 std::vector<ActionEffectRow> PartyEffectRows()
@@ -586,6 +610,7 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string fallMp = SkillProse(skills, kFallMp.skill);
     const std::string guardStyle = skills.SkillText1[kSubclassRows[0].skills[0]];
     const std::string fromLevelCure = SkillProse(skills, 510);
     const ActionEffectRow silenceCure
@@ -650,6 +675,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [&](std::string_view t) { return ClaimsFault({ FromLevelClaim(silenceCure) }, t); } },
         { "when a subclass's modifiers count", guardStyle, Planted(guardStyle, "修得している間", "前列にいる間"),
             [](std::string_view t) { return SubclassWhenFault(kSubclassRows[0], t); } },
+        { "where a fall's holder stands", fallMp, Planted(fallMp, "前列にいる間、", ""),
+            [](std::string_view t) { return ClaimsFault({ FallTriggers()[1].second }, t); } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

@@ -166,6 +166,9 @@ std::vector<std::string> DamageSkillClaims(const DamageRow& row)
     // The front's ward lowers the damage its members take by its percent; the others raise what the holder deals.
     const int percent = &row == &kFrontWard ? -row.percent : row.percent;
     std::vector<std::string> claims{ "（" + PercentPhrase(percent, row.perLevel) + "）" };
+    // The ward and the weak point count from the front row's skills.
+    if (&row == &kFrontWard || &row == &kWeakPoint)
+        claims.push_back("前列にいる間");
     if (&row == &kFrontWard)
         claims.push_back("前列の味方が受けるダメージ");
     if (&row == &kAilingTarget)

@@ -320,6 +320,54 @@ TEST(RuleClaims, EveryTurnStartSkillSaysItActsEachTurnOfItsHolder)
     }
 }
 
+// ---- the skills that count from the front row ----------------------------------------------------------------------
+
+/// Where the holder of a skill must stand for it to count, as the text says it: "前列にいる間" for the skills the
+/// battle reads from the front row's skills; for a row with a stand, as its stand is the front or not.
+struct StandClaim {
+    int skill;
+    std::string claim;
+    bool front = true;
+};
+
+std::vector<StandClaim> StandClaims()
+{
+    std::vector<StandClaim> claims;
+    for (int skill : { kCommandGuard.skill, kCommandDamage.skill, kPartyEvasion.skill, kPartyAccuracy.skill,
+             kWeakenResist.skill, kLastingChanges.skill })
+        claims.push_back({ skill, "前列にいる間" });
+    const auto byStand = [&](int skill, Stand stand) {
+        claims.push_back({ skill, "前列にいる間", stand == Stand::Front });
+    };
+    byStand(kBetterGuard.skill, kBetterGuard.stand);
+    for (int j = 0; j <= 5; ++j)
+        byStand(kAilmentWard.skill + j, kAilmentWard.stand);
+    for (const Ward* ward : { &kDeathWard, &kLoweringWard, &kLoweringBuffer, &kAilmentBuffer })
+        byStand(ward->skill, ward->stand);
+    byStand(kSwapMp.skill, kSwapMp.stand);
+    claims.push_back({ kCommandStart.skill, "前列にいると" });
+    claims.push_back({ kRearGuardMp.skill, "前列が4人そろい自分が" + Text(kRearGuardMp.slot + 1) + "番目にいるとき",
+        kRearGuardMp.stand == Stand::Front });
+    return claims;
+}
+
+/// Empty when the text says where the holder stands, or, for a skill that counts anywhere, says no such place.
+std::string StandFault(const StandClaim& stand, std::string_view text)
+{
+    if (Says(text, stand.claim) == stand.front)
+        return {};
+    return (stand.front ? "misses \"" : "counts anywhere, yet says \"") + stand.claim + "\" in: " + std::string(text);
+}
+
+TEST(RuleClaims, EverySkillThatCountsFromTheFrontRowSaysSo)
+{
+    const CClassSkill table;
+    for (const StandClaim& stand : StandClaims()) {
+        SCOPED_TRACE(stand.skill);
+        EXPECT_EQ(StandFault(stand, SkillProse(table, stand.skill)), "");
+    }
+}
+
 // ---- the falls a skill answers --------------------------------------------------------------------------------------
 
 /// Whose fall each knock-out rule answers, and where its holder must stand for it, as the texts say it: the rally
@@ -613,6 +661,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string command = SkillProse(skills, kCommandGuard.skill);
+    const std::string swapMp = SkillProse(skills, kSwapMp.skill);
     const std::string fallMp = SkillProse(skills, kFallMp.skill);
     const std::string guardStyle = skills.SkillText1[kSubclassRows[0].skills[0]];
     const std::string fromLevelCure = SkillProse(skills, 510);
@@ -680,6 +730,12 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return SubclassWhenFault(kSubclassRows[0], t); } },
         { "where a fall's holder stands", fallMp, Planted(fallMp, "前列にいる間、", ""),
             [](std::string_view t) { return ClaimsFault({ FallTriggers()[1].second }, t); } },
+        { "where the holder of a front skill stands", command, Planted(command, "前列にいる間", "控えにいる間"),
+            [](std::string_view t) { return StandFault(StandClaims()[0], t); } },
+        { "a skill that counts anywhere said to count from the front", Planted(swapMp, "前列にいる間、", ""), swapMp,
+            [](std::string_view t) {
+                return StandFault({ kSwapMp.skill, "前列にいる間", false }, t);
+            } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

@@ -1,7 +1,7 @@
 // The spells that make a foe they fell give more, run through the battle's hit step and the pooling after the
 // action: each member's foe gives the party the spoil its row names, raised by its row's percent, and the others as
-// they were; a foe felled by any other action gives what it had. A rule that stops reading its row, or raises
-// another spoil, fails here.
+// they were; a foe felled by any other action gives what it had, even one the spell hit first. A rule that stops
+// reading its row, raises another spoil or raises it on a hit that fells no one fails here.
 #include "spells/roster/roster_rule_rows.h"
 #include "support/hit_step.h"
 #include "support/scripted_random.h"

@@ -1,7 +1,8 @@
 // What a skill or item text claims about a rule, generated from the row the rule reads and looked for in the text:
-// every number, element, ailment and its chance, stat, whose stats or HP, and the floor a key item opens. Each check
-// is a function of a row and a text, so the last tests plant one false claim of each kind in a real text and see the
-// check fail on it; the rows are the ones the battle and the gates compute with, never a copy of a text.
+// every number, element, ailment and its chance (sure or lowered by resistance), stat, whose stats or HP, where the
+// holder must stand, when the skill acts, and the floor a key item opens. Each check is a function of a row and a
+// text, so the last tests plant one false claim of each kind in a real text and see the check fail on it; the rows
+// are the ones the battle and the gates compute with, never a copy of a text.
 #include "dungeon/placement_rows.h"
 #include "events/map/gate_rows.h"
 #include "party/roster_names.h"
@@ -368,6 +369,29 @@ TEST(RuleClaims, EverySkillThatCountsFromTheFrontRowSaysSo)
     }
 }
 
+// ---- the heals that count the healer's skills --------------------------------------------------------------------
+
+/// The heal skills the damage rule reads from the actor's skills: a text gives them as its holder's own heals.
+constexpr int kOwnHealSkills[]
+    = { kHealingHand.skill, kHealingCure.skill, kCureHeal.skill, kHealedGuard.skill, kRaiseHeal.skill };
+
+/// Empty when the text begins with the holder's own act: "自分がかける回復", "自分の術で".
+std::string OwnActFault(std::string_view text)
+{
+    return text.starts_with("自分が") || text.starts_with("自分の")
+        ? std::string{}
+        : "says not that the holder acts: " + std::string(text);
+}
+
+TEST(RuleClaims, EveryHealSkillOfTheHealerSaysTheHealIsItsHoldersOwn)
+{
+    const CClassSkill table;
+    for (int skill : kOwnHealSkills) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(OwnActFault(SkillProse(table, skill)), "");
+    }
+}
+
 // ---- the falls a skill answers --------------------------------------------------------------------------------------
 
 /// Whose fall each knock-out rule answers, and where its holder must stand for it, as the texts say it: the rally
@@ -661,6 +685,7 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string healingCure = SkillProse(skills, kHealingCure.skill);
     const std::string command = SkillProse(skills, kCommandGuard.skill);
     const std::string swapMp = SkillProse(skills, kSwapMp.skill);
     const std::string fallMp = SkillProse(skills, kFallMp.skill);
@@ -736,6 +761,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) {
                 return StandFault({ kSwapMp.skill, "前列にいる間", false }, t);
             } },
+        { "whose heal a healer's skill counts", healingCure, Planted(healingCure, "自分の回復", "味方の回復"),
+            OwnActFault },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

@@ -392,6 +392,26 @@ TEST(RuleClaims, EveryHealSkillOfTheHealerSaysTheHealIsItsHoldersOwn)
     }
 }
 
+// ---- leaving the front --------------------------------------------------------------------------------------------
+
+/// What the rule of a member leaving the front row does, as the texts say when: the retreat's gains, and the heat and
+/// morale that fall back to 0.
+std::vector<std::pair<int, std::string>> LeaveFrontClaims()
+{
+    return { { kRetreatRefill.skill, "控えに下がると" }, { kRetreatMp.skill, "控えに下がると" },
+        { kRetreatFullHeal.skill, "控えに下がると" }, { kOverheat.skill, "前列を離れると0に戻る" },
+        { kMorale.skill, "前列を離れると0に戻る" } };
+}
+
+TEST(RuleClaims, EverySkillOfLeavingTheFrontSaysItComesWhenTheHolderLeaves)
+{
+    const CClassSkill table;
+    for (const auto& [skill, when] : LeaveFrontClaims()) {
+        SCOPED_TRACE(skill);
+        EXPECT_EQ(ClaimsFault({ when }, SkillProse(table, skill)), "");
+    }
+}
+
 // ---- the falls a skill answers --------------------------------------------------------------------------------------
 
 /// Whose fall each knock-out rule answers, and where its holder must stand for it, as the texts say it: the rally
@@ -685,6 +705,7 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
     const std::string soulShot = SkillProse(skills, 576);
     const std::string windStrike = SkillProse(skills, 660);
     const std::string heal = SkillProse(skills, 547);
+    const std::string retreatMp = SkillProse(skills, kRetreatMp.skill);
     const std::string healingCure = SkillProse(skills, kHealingCure.skill);
     const std::string command = SkillProse(skills, kCommandGuard.skill);
     const std::string swapMp = SkillProse(skills, kSwapMp.skill);
@@ -763,6 +784,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             } },
         { "whose heal a healer's skill counts", healingCure, Planted(healingCure, "自分の回復", "味方の回復"),
             OwnActFault },
+        { "when a retreat gain comes", retreatMp, Planted(retreatMp, "控えに下がると", "前列に出ると"),
+            [](std::string_view t) { return ClaimsFault({ LeaveFrontClaims()[1].second }, t); } },
         { "chance of an item clause", crown, Planted(crown, "　8%", "　10%"),
             [](std::string_view t) { return ClaimsFault(DamageItemClaims(kOldCrown), t); } },
         { "stat of a unique skill", razan, Planted(razan, "魔力", "防御"), stepCheck(kRazanFrontPower) },

@@ -306,6 +306,30 @@ TEST(SpellRuleRuns, EverySpellsEffectRowsLandAsTheirRowsSay)
             }
 }
 
+// ---- the equipment that carries an ailment with its wearer's attacks ---------------------------------------------
+
+TEST(SpellRuleRuns, EveryStrikingPieceLandsItsRowsAilmentWithTheWearersAttacks)
+{
+    for (const passive_rule::ItemStrike& strike : passive_rule::kItemStrikes)
+        for (const int attack : { 10000, 10001 }) {
+            SCOPED_TRACE(testing::Message() << "item " << strike.item << " with " << attack);
+            std::vector<SpellEffect> record(kSpellEffectCount);
+            record[strike.ailment] = { strike.amount, 100, strike.chance };
+            CastWorld w(false, 12);
+            w.Equip(1, strike.item);
+            Build(w, attack, 1);
+            const SpellEffect& got = w.battle->currentSpell->effects[strike.ailment];
+            EXPECT_EQ(got.amount, strike.amount);
+            EXPECT_EQ(got.chance, strike.chance);
+            w.battle->MarkTargets(w.battle->currentSpell->TargetKind, 12, 0);
+            for (const int resistance : { 0, 20 })
+                for (const bool lands : { true, false }) {
+                    SCOPED_TRACE(testing::Message() << "resistance " << resistance << (lands ? ", lands" : ""));
+                    ExpectLanding(w, record, kTargetOneOpponent, resistance, lands);
+                }
+        }
+}
+
 // ---- the healer's and the enchanter's skills on the heals, cures and raises they cast ---------------------------
 
 /// What a cast left on the ally in slot 1: the HP change it is to take (negative heals), its poison and fear, and

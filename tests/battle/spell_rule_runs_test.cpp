@@ -252,12 +252,13 @@ void ExpectLanding(CastWorld& w, const std::vector<SpellEffect>& record, int kin
         b.InflictEffects();
         EXPECT_TRUE(rolls.Exhausted()) << "a roll for each ailment and lowering on each unit reached";
     }
+    // Compared whole, and reported entry by entry only where they differ: hundreds of casts check every entry.
     for (int k = 0; k < std::ssize(kCastSlots); ++k)
-        for (int j = 0; j < kEffectCount; ++j) {
-            const EffectEntry& got = w.Unit(kCastSlots[k]).EffectTable[j];
-            EXPECT_EQ(got.value, want[k][j].value) << "slot " << kCastSlots[k] << " entry " << j;
-            EXPECT_EQ(got.extra, want[k][j].extra) << "slot " << kCastSlots[k] << " entry " << j;
-        }
+        for (int j = 0; j < kEffectCount; ++j)
+            if (const EffectEntry& got = w.Unit(kCastSlots[k]).EffectTable[j];
+                got.value != want[k][j].value || got.extra != want[k][j].extra)
+                ADD_FAILURE() << "slot " << kCastSlots[k] << " entry " << j << " holds " << got.value << " ("
+                              << got.extra << "), not " << want[k][j].value << " (" << want[k][j].extra << ")";
 }
 
 /// The numbers of a family's rows, each once.
@@ -287,12 +288,12 @@ TEST(SpellRuleRuns, EverySpellsEffectRowsLandAsTheirRowsSay)
                     CastWorld w(enemyCaster, AimedAt(kind, enemyCaster));
                     Build(w, number, level);
                     // The record the action carries: amount, chance and duration of every entry.
-                    for (int j = 0; j < kSpellEffectCount; ++j) {
-                        const SpellEffect& got = w.battle->currentSpell->effects[j];
-                        EXPECT_EQ(got.amount, record[j].amount) << "entry " << j;
-                        EXPECT_EQ(got.chance, record[j].chance) << "entry " << j;
-                        EXPECT_EQ(got.duration, record[j].duration) << "entry " << j;
-                    }
+                    for (int j = 0; j < kSpellEffectCount; ++j)
+                        if (const SpellEffect& got = w.battle->currentSpell->effects[j]; got.amount != record[j].amount
+                            || got.chance != record[j].chance || got.duration != record[j].duration)
+                            ADD_FAILURE() << "entry " << j << " carries " << got.amount << " at " << got.chance
+                                          << " % for " << got.duration << ", not " << record[j].amount << " at "
+                                          << record[j].chance << " % for " << record[j].duration;
                     // Who it lands on, and how, as the battle aims it.
                     CBattle& b = *w.battle;
                     b.MarkTargets(b.currentSpell->TargetKind, b.targetSlot, b.actorSlot);

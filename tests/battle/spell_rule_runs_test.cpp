@@ -5,6 +5,7 @@
 #include "battle/battle_math.h"
 #include "spells/basic/basic_rows.h"
 #include "spells/basic/concentrate_skill_rows.h"
+#include "spells/enemy/enemy_rule_rows.h"
 #include "spells/enemy/enemy_skill_rows_early.h"
 #include "spells/enemy/enemy_skill_rows_late.h"
 #include "spells/roster/roster_rows_01_16.h"
@@ -305,6 +306,46 @@ TEST(SpellRuleRuns, EverySpellsEffectRowsLandAsTheirRowsSay)
                         }
                 }
             }
+}
+
+// ---- the lowerings a spell draws as it is built -------------------------------------------------------------------
+
+TEST(SpellRuleRuns, EveryDrawnLoweringLowersTheStatsItsDrawsPickByItsRow)
+{
+    struct Case {
+        const hit_rules::DrawnLowering& row;
+        bool enemyCaster;
+    };
+    for (const Case& c : { Case{ roster_rules::kFlameWaveLowering, false },
+             Case{ roster_rules::kFlameWaveLowering, true }, Case{ enemy_rules::kCometLowering, true } })
+        for (const int level : kLevels) {
+            SCOPED_TRACE(testing::Message()
+                << c.row.spell << " at level " << level << (c.enemyCaster ? " cast by a foe" : " cast by a member"));
+            // The draws pick every second stat of the row: 0 for the first, the top of the range for the next, 0,
+            // then 1, and so on.
+            std::vector<std::pair<int, int>> script;
+            std::vector<int> picked;
+            for (int k = 0; k < 7; ++k) {
+                if ((c.row.stats & (1u << k)) == 0)
+                    continue;
+                const int n = int(script.size());
+                script.push_back({ c.row.drawTop, n % 2 == 0 ? 0 : n % 4 == 1 ? c.row.drawTop : 1 });
+                if (n % 2 == 0)
+                    picked.push_back(k);
+            }
+            CasterWorld w(c.enemyCaster ? kFirstEnemySlot : 0);
+            {
+                ScriptedRandom draws(script);
+                w.battle->CreateSpell(c.row.spell, level, w.battle.get());
+                EXPECT_TRUE(draws.Exhausted()) << "one draw a stat";
+            }
+            for (int k = 0; k < 7; ++k) {
+                const bool lowered = std::ranges::find(picked, k) != picked.end();
+                const SpellEffect& e = w.battle->currentSpell->effects[kEffectAttackChange + k];
+                EXPECT_EQ(e.amount, lowered ? c.row.amount : 0) << "stat " << k;
+                EXPECT_EQ(e.chance, lowered ? hit_rules::At(c.row.chance, level) : 0) << "stat " << k;
+            }
+        }
 }
 
 // ---- the equipment that carries an ailment with its wearer's attacks ---------------------------------------------

@@ -251,6 +251,16 @@ struct HealFromLevel {
     Scaled magicCoef; ///< negative: the coefficient of a heal
 };
 
+/// Stat lowerings drawn as the action is built: each stat of `stats` in order, one draw of 0 to `drawTop` each, a 0
+/// adding a lowering of `amount` at `chance` percent to the action's entry of that stat.
+struct DrawnLowering {
+    int spell;
+    unsigned stats;
+    int drawTop;
+    int amount;
+    Scaled chance;
+};
+
 /// What a foe knocked out by the action's hit gives more: its money, its experience or its drop chances.
 enum class Spoil { Money, Exp, Drops };
 

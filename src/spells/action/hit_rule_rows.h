@@ -1,8 +1,8 @@
-// The kinds of rule an action applies by its own class at the hit, beyond its effect rows, as rows the classes and the
-// battle compute with: a stat change of the caster or of the front, ailments and stat-downs eased or spent for
-// damage, action gauges cut or drained, HP or MP given up, and what a foe knocked out by the action gives. Each
-// family's rows are beside its classes (roster_rule_rows.h, subclass_rule_rows.h); the texts are held to them
-// (tests/tables).
+// The kinds of rule an action applies by its own class, beyond its effect rows, as rows the classes and the battle
+// compute with: a stat change of the caster or of the front, ailments and stat-downs eased or spent for damage,
+// action gauges cut or drained, HP or MP given up, lowerings drawn as the action is built, and what a foe knocked out
+// by the action gives. Each family's rows are beside its classes (roster_rule_rows.h, subclass_rule_rows.h,
+// enemy_rule_rows.h); the texts are held to them (tests/tables).
 #pragma once
 
 namespace hit_rules {

@@ -38,11 +38,12 @@ constexpr int kLevels[] = { 1, 4 };
 struct EffectFamily {
     const char* name;
     std::span<const ActionEffectRow> effects;
-    /// The target kind the family's rows give a member, and a foe where the row has an enemy branch (or kKeep).
+    /// The target kind the family's rows give the action: a foe's cast takes its enemy row's where that row sets one.
     int (*targetKind)(int number, bool enemyCaster);
-    /// Whether a foe's cast writes the enemy-stage rows: the family holds an enemy branch for the number.
+    /// Whether the family holds an enemy branch for the action: a foe's cast then writes the enemy-stage rows too.
     bool (*enemyBranch)(int number);
-    /// Who casts the family's members: its own side (a member) or foes, or both where an enemy branch exists.
+    /// Foes cast the family's actions (the enemy skills); members cast the others, and foes too where they have an
+    /// enemy branch.
     bool enemySkills;
 };
 

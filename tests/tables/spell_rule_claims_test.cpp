@@ -438,6 +438,14 @@ std::string GaugeAfterFault(const GaugeAfter& after, std::string_view text)
     return AllSaid({ "使ったあと、行動ゲージは" + FromLevelOne(after.gauge) + "から進む" }, text);
 }
 
+std::string DrawnLoweringFault(const DrawnLowering& row, std::string_view text)
+{
+    return AllSaid({ claim_text::Joined(claim_text::StatWordsOf(row.stats), "・") + "をそれぞれ1/"
+                       + Text(row.drawTop + 1) + "の確率で" + Text(-row.amount) + "％下げる（確率"
+                       + ChanceText(row.chance.base, row.chance.perLevel) + "）" },
+        text);
+}
+
 /// Every row with the check that holds its spell's text to it.
 struct Held {
     int spell;
@@ -495,6 +503,8 @@ std::vector<Held> EveryRow()
     held.push_back({ kCometStanceGauge.spell, [](std::string_view t) { return MpGaugeFault(kCometStanceGauge, t); } });
     held.push_back({ kPrayerHealCopy.spell, [](std::string_view t) { return CopyFault(kPrayerHealCopy, t); } });
     held.push_back({ kNetherWardHeal.spell, [](std::string_view t) { return LevelHealFault(kNetherWardHeal, t); } });
+    held.push_back(
+        { kFlameWaveLowering.spell, [](std::string_view t) { return DrawnLoweringFault(kFlameWaveLowering, t); } });
     held.push_back(
         { kFlowerBlessingGauge.spell, [](std::string_view t) { return GaugeAfterFault(kFlowerBlessingGauge, t); } });
     return held;
@@ -613,6 +623,8 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return GrowthFault(kEarthRainGrowth, t); } },
         { "the gauge a spent MP gives", 718, "＋400", "＋500",
             [](std::string_view t) { return MpGaugeFault(kCometStanceGauge, t); } },
+        { "the share of the stats a draw lowers", 607, "1/3の確率", "1/2の確率",
+            [](std::string_view t) { return DrawnLoweringFault(kFlameWaveLowering, t); } },
         { "whose gauge is set", 588, "対象の行動ゲージ", "前列の味方全員の行動ゲージ",
             [](std::string_view t) { return GaugeSetFault(kStormHealFill, t); } },
     };

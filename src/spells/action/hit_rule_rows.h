@@ -1,8 +1,8 @@
-// The kinds of rule an action applies by its own class at the hit, beyond its effect rows, as rows the classes and the
-// battle compute with: a stat change of the caster or of the front, ailments and stat-downs eased or spent for
-// damage, action gauges cut or drained, HP or MP given up, and what a foe knocked out by the action gives. Each
-// family's rows are beside its classes (roster_rule_rows.h, subclass_rule_rows.h); the texts are held to them
-// (tests/tables).
+// The kinds of rule an action applies by its own class, beyond its effect rows, as rows the classes and the battle
+// compute with: a stat change of the caster or of the front, ailments and stat-downs eased or spent for damage,
+// action gauges cut or drained, HP or MP given up, lowerings drawn as the action is built, and what a foe knocked out
+// by the action gives. Each family's rows are beside its classes (roster_rule_rows.h, subclass_rule_rows.h,
+// enemy_rule_rows.h); the texts are held to them (tests/tables).
 #pragma once
 
 namespace hit_rules {
@@ -249,6 +249,16 @@ struct HealFromLevel {
     int minLevel;
     Scaled power;
     Scaled magicCoef; ///< negative: the coefficient of a heal
+};
+
+/// Stat lowerings drawn as the action is built: each stat of `stats` in order, one draw of 0 to `drawTop` each, a 0
+/// adding a lowering of `amount` at `chance` percent to the action's entry of that stat.
+struct DrawnLowering {
+    int spell;
+    unsigned stats;
+    int drawTop;
+    int amount;
+    Scaled chance;
 };
 
 /// What a foe knocked out by the action's hit gives more: its money, its experience or its drop chances.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 namespace hit_rules {
 
@@ -123,6 +124,17 @@ inline void HealMaxHp(CBattle& battle, const MaxHpHeal& heal)
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (battle.units[slot] && Reached(battle, heal.reach, slot))
             HealShare(battle, heal, slot);
+}
+
+/// Draws every stat of the row, whatever the earlier draws gave, so the random stream moves by the row alone.
+inline void DrawLowerings(std::span<SpellEffect, kSpellEffectCount> effects, const DrawnLowering& row, int level)
+{
+    for (int k = 0; k < kEffectEvasionChange - kEffectAttackChange + 1; ++k) {
+        if ((row.stats & (1u << k)) == 0 || dx_get_rand(row.drawTop) != 0)
+            continue;
+        effects[kEffectAttackChange + k].amount += row.amount;
+        effects[kEffectAttackChange + k].chance += At(row.chance, level);
+    }
 }
 
 /// Rolls only for a raise, so the random stream moves by the raises the reach holds.

@@ -3,7 +3,9 @@
 
 #include "battle/battle.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/knockout_at_hit.h"
+#include "spells/enemy/enemy_rule_rows.h"
 
 #include <algorithm>
 
@@ -113,11 +115,5 @@ void CSpell_20055::Hook(ActionStep step)
 {
     if (step != ActionStep::Rows)
         return;
-    // One draw per stat, in order; a 0 (one chance in three) lowers that stat.
-    for (int entry = kEffectAttackChange; entry <= kEffectAttackChange + 4; ++entry) {
-        if (dx_get_rand(2) != 0)
-            continue;
-        effects[entry].amount -= 25;
-        effects[entry].chance += 80 + 5 * (level - 1);
-    }
+    hit_rules::DrawLowerings(effects, enemy_rules::kCometLowering, level);
 }

@@ -66,13 +66,7 @@ void CSpell_00607::Hook(ActionStep step)
 {
     if (step != ActionStep::Done)
         return;
-    // One roll per stat, after the enemy values, so an enemy's cast rolls the same rows.
-    for (int entry = kEffectAttackChange; entry <= kEffectAttackChange + 4; ++entry) {
-        if (dx_get_rand(2) == 0) {
-            effects[entry].amount += -25;
-            effects[entry].chance += 5 * level + 75;
-        }
-    }
+    hit_rules::DrawLowerings(effects, roster_rules::kFlameWaveLowering, level);
 }
 
 void CSpell_00616::OnHit()

@@ -81,6 +81,9 @@ inline constexpr hit_rules::ChangeCopy kPrayerHealCopy{ 724, 3, 5 };
 /// Power 100 at level 2, the common step of 5 a level; the coefficient 0 at level 1, 4 more a level.
 inline constexpr hit_rules::HealFromLevel kNetherWardHeal{ 738, 2, { 95, 5 }, { 4, -4 } };
 
+/// One chance in three for each stat; drawn after the enemy values, so a foe's cast draws the same rows.
+inline constexpr hit_rules::DrawnLowering kFlameWaveLowering{ 607, hit_rules::kFiveStats, 2, -25, { 75, 5 } };
+
 inline constexpr hit_rules::KillReward kKillRewards[] = {
     { 600, hit_rules::Spoil::Money, 66 },
     { 601, hit_rules::Spoil::Drops, 100 },

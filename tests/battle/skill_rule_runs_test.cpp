@@ -1,0 +1,690 @@
+// The passive, unique and sub-class skill families run by their rules: each member in a small battle, at the number,
+// chance, trigger and standing its row holds, so a rule that writes a number of its own or drops a condition fails.
+#include "battle/battle_math.h"
+#include "support/battle_fixture.h"
+#include "support/battle_scene.h"
+#include "support/duel.h"
+#include "support/scripted_random.h"
+#include "tables/reward_bonus_rows.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/turn_skill_rows.h"
+#include "tables/unique_skill_rows.h"
+
+#include <array>
+#include <bit>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Named, as the battle's tests are built as one unit and share their anonymous namespace.
+namespace skill_rule_runs {
+
+using namespace passive_rule;
+using namespace duel;
+
+/// Each stat-change entry 10-16 of a mask raised by amount, the others left.
+std::array<int, 7> Raised(StatMask stats, int amount)
+{
+    std::array<int, 7> changes{};
+    for (int e = 10; e <= 16; ++e)
+        changes[e - 10] = stats & EntryBit(e) ? amount : 0;
+    return changes;
+}
+
+std::array<int, 7> ChangesOf(const CUnit& u)
+{
+    std::array<int, 7> changes{};
+    for (int e = 10; e <= 16; ++e)
+        changes[e - 10] = u.EffectTable[e].value;
+    return changes;
+}
+
+// ---- the swap ----------------------------------------------------------------------------------------------------
+
+/// A swap chosen in the command menu: roster 1 acts from `actorSlot` and trades places with roster 3 in slot 5;
+/// roster 2 stands in the other front slot, roster 4 waits in slot 6. Everyone starts with MP 50.
+class SwapRunsTest : public BattleScene, public testing::Test {
+protected:
+    static constexpr int kIncoming = 5;
+
+    void Swap(int actorSlot, int skill, int level, int holder)
+    {
+        w.Member(actorSlot, 1);
+        w.Member(actorSlot == 0 ? 1 : 0, 2);
+        w.Member(kIncoming, 3);
+        w.Member(6, 4);
+        w.Enemy(12);
+        for (int slot : { 0, 1, kIncoming, 6 }) {
+            w.Unit(slot).Mp = 50;
+            w.party->FormationSlots[slot] = w.Unit(slot).Id;
+        }
+        w.Learn(holder, skill, level);
+        b.state = CBattle::kStateCommand;
+        b.actorSlot = actorSlot;
+        b.commandState = CBattle::kMenuSwapSecond;
+        b.commandSubCursor = actorSlot;
+        b.commandTarget = kIncoming;
+        harness.Hold(DX_PAD_DECIDE);
+        system.UpdateInput();
+        b.UpdateCommand();
+        harness.Hold(0);
+        system.UpdateInput();
+        ASSERT_EQ(b.commandState, CBattle::kMenuSwapRunning);
+    }
+};
+
+TEST_F(SwapRunsTest, TheSwapSkillsActByTheirRowsForWhoeverTheRowsName)
+{
+    struct Outcome {
+        int actorGauge = kSwapOutGauge.base;
+        int incomingGauge = kSwapInGauge.base;
+        std::array<int, 4> mp{ 50, 50, 50, 50 }; ///< rosters 1-4
+        int frontGuard = 0; ///< the defence and mind change of both front members
+    };
+    const auto with = [](auto&& change) {
+        Outcome o;
+        change(o);
+        return o;
+    };
+    struct Case {
+        std::string name;
+        int skill;
+        int level;
+        int holder;
+        int actorSlot;
+        Outcome outcome;
+    };
+    const int swapMp = 50 + kSwapMp.mp;
+    const Case cases[] = {
+        { "the actor's own gauge", kSwapOutGauge.skill, 2, 1, 0,
+            with([](Outcome& o) { o.actorGauge = kSwapOutGauge.base + 2 * kSwapOutGauge.perLevel; }) },
+        { "the own gauge of another", kSwapOutGauge.skill, 2, 3, 0, {} },
+        { "the incoming gauge by the actor's level", kSwapInGauge.skill, 2, 1, 0,
+            with([](Outcome& o) { o.incomingGauge = kSwapInGauge.base + 2 * kSwapInGauge.perLevel; }) },
+        { "the incoming gauge held by the incoming", kSwapInGauge.skill, 2, 3, 0, {} },
+        { "the incoming member ready", kSwapInAct.skill, 1, 3, 0,
+            with([](Outcome& o) { o.incomingGauge = kSwapInAct.gauge; }) },
+        { "the actor ready", kSwapInAct.skill, 1, 1, 0, {} },
+        { "MP held by a bystander in front", kSwapMp.skill, 1, 2, 0, with([&](Outcome& o) {
+             o.mp = { swapMp, 50, swapMp, 50 };
+         }) },
+        { "MP held in reserve", kSwapMp.skill, 1, 4, 0, {} },
+        { "the leader's guard", kLeaderSwapGuard.skill, 1, 1, 0,
+            with([](Outcome& o) { o.frontGuard = PercentAt(kLeaderSwapGuard, 1); }) },
+        { "the guard of a swap not from the lead", kLeaderSwapGuard.skill, 1, 1, 1, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << ": " << c.name);
+        SwapRunsTest::Swap(c.actorSlot, c.skill, c.level, c.holder);
+        EXPECT_EQ(b.gauges[c.actorSlot], c.outcome.actorGauge);
+        EXPECT_EQ(b.gauges[kIncoming], c.outcome.incomingGauge);
+        const int slotOf[] = { c.actorSlot, c.actorSlot == 0 ? 1 : 0, kIncoming, 6 };
+        for (int roster = 1; roster <= 4; ++roster)
+            EXPECT_EQ(w.Unit(slotOf[roster - 1]).Mp, c.outcome.mp[roster - 1]) << "roster " << roster;
+        for (int slot : { 0, 1 })
+            EXPECT_EQ(ChangesOf(w.Unit(slot)), Raised(kLeaderSwapGuard.stats, c.outcome.frontGuard))
+                << "front slot " << slot;
+        for (auto& unit : b.units)
+            unit.reset();
+        std::fill(std::begin(b.gauges), std::end(b.gauges), 0);
+    }
+}
+
+// ---- the guards against what lands ---------------------------------------------------------------------------------
+
+TEST(SkillRuleRuns, TheLoweringAndAilmentGuardsCutByTheirRowsFromTheFrontOnly)
+{
+    // An ailment of strength 100 or a lowering of -40, each at chance 100, on the front member in slot 0; the guard
+    // of level 2 held in front (slot 1) or in reserve (slot 5).
+    struct Case {
+        const Ward* ward;
+        int first;
+        int last;
+    };
+    for (const Case& c :
+        { Case{ &kLoweringWard, 10, 16 }, Case{ &kLoweringBuffer, 10, 16 }, Case{ &kAilmentBuffer, 0, 6 } }) {
+        const Ward& ward = *c.ward;
+        for (int j = c.first; j <= c.last; ++j) {
+            const int amount = j <= 6 ? 100 : -40;
+            for (const int holderSlot : { 1, 5 }) {
+                const bool guarded = holderSlot < kFrontSlots;
+                const int chance = guarded ? 100 - 2 * ward.chance : 100;
+                const int landed = guarded ? (100 - 2 * ward.amount) * amount / 100 : amount;
+                for (const bool lands : { true, false }) {
+                    SCOPED_TRACE(testing::Message()
+                        << ward.skill << " entry " << j << " held in slot " << holderSlot << (lands ? " lands" : ""));
+                    BattleWorld world;
+                    world.Member(0, 1);
+                    world.Member(holderSlot, 2);
+                    world.Learn(2, ward.skill, 2);
+                    world.Enemy(12);
+                    CBattle& b = *world.battle;
+                    b.actorSlot = 12;
+                    b.currentSpell = std::make_unique<CSpell>();
+                    b.currentSpell->battle = &b;
+                    b.currentSpell->effects[j] = { amount, 0, 100 };
+                    b.targetFlags[0] = 1;
+                    ScriptedRandom rng
+                        = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
+                    b.InflictEffects();
+                    EXPECT_EQ(world.Unit(0).EffectTable[j].value, lands ? landed : 0);
+                }
+            }
+        }
+    }
+}
+
+// ---- the opening -------------------------------------------------------------------------------------------------
+
+/// The battle's opening frame with roster 1 in `holderSlot` holding the skill and roster 2 in front slot 1.
+class OpeningRunsTest : public BattleScene, public testing::Test {
+protected:
+    void Open(int holderSlot, int skill, int level, std::vector<std::pair<int, int>> draws)
+    {
+        for (auto& unit : b.units)
+            unit.reset();
+        std::fill(std::begin(b.gauges), std::end(b.gauges), 0);
+        w.Member(holderSlot, 1);
+        w.Member(1, 2);
+        w.Enemy(12);
+        w.Learn(1, skill, level);
+        system.SceneFrame = 1;
+        ScriptedRandom rng{ std::move(draws) };
+        b.UpdateStart();
+        EXPECT_TRUE(rng.Exhausted());
+    }
+};
+
+TEST_F(OpeningRunsTest, TheOpeningRaisesGiveTheirRowsRaisePastTheCapAndTheOthersShareFromTheFront)
+{
+    for (const OpeningRaise& raise : kOpeningRaises) {
+        for (const int holderSlot : { 0, 5 }) {
+            SCOPED_TRACE(testing::Message() << raise.skill << " held in slot " << holderSlot);
+            Open(holderSlot, raise.skill, 2, {});
+            const int own = raise.perLevel ? raise.percent * 2 : raise.percent;
+            EXPECT_EQ(ChangesOf(w.Unit(holderSlot)), Raised(raise.stats, own));
+            EXPECT_EQ(ChangesOf(w.Unit(1)), Raised(raise.stats, holderSlot < kFrontSlots ? raise.othersPercent : 0));
+        }
+    }
+    // Added to what stands, not capped at 100 as a raise in play is.
+    for (auto& unit : b.units)
+        unit.reset();
+    w.Member(0, 1);
+    w.Enemy(12);
+    w.Learn(1, kOpeningRaises[0].skill, 2);
+    const StatMask stats = kOpeningRaises[0].stats;
+    for (int e = 10; e <= 16; ++e)
+        w.Unit(0).EffectTable[e].value = 100;
+    system.SceneFrame = 1;
+    b.UpdateStart();
+    for (int e = 10; e <= 16; ++e)
+        EXPECT_EQ(w.Unit(0).EffectTable[e].value, stats & EntryBit(e) ? 100 + 2 * kOpeningRaises[0].percent : 100);
+}
+
+TEST_F(OpeningRunsTest, TheOpeningGaugesComeAtTheirRowsChance)
+{
+    for (const StartChance& start : { kQuickStart, kDoubleGaugeStart }) {
+        for (const int level : { 1, 2 }) {
+            const int chance = start.perLevel ? start.chance * level : start.chance;
+            for (const bool lands : { true, false }) {
+                SCOPED_TRACE(testing::Message() << start.skill << " level " << level << (lands ? " lands" : ""));
+                Open(0, start.skill, level, { { 99, lands ? chance - 1 : chance } });
+                EXPECT_EQ(b.gauges[0], lands ? start.gauge : 0);
+                EXPECT_EQ(b.gauges[1], 0);
+            }
+        }
+    }
+    // The command start: each front member not yet ready, from a holder in front; nobody from one in reserve.
+    for (const bool lands : { true, false }) {
+        SCOPED_TRACE(lands ? "lands" : "misses");
+        const int roll = lands ? kCommandStart.chance - 1 : kCommandStart.chance;
+        Open(0, kCommandStart.skill, 1, { { 99, roll }, { 99, roll } });
+        EXPECT_EQ(b.gauges[0], lands ? kCommandStart.gauge : 0);
+        EXPECT_EQ(b.gauges[1], lands ? kCommandStart.gauge : 0);
+    }
+    Open(5, kCommandStart.skill, 1, {});
+    EXPECT_EQ(b.gauges[1], 0);
+}
+
+// ---- the damage chain's families -----------------------------------------------------------------------------------
+
+/// A blow of element j alone.
+DamageTerms BlowOf(int element)
+{
+    DamageTerms terms = Blow();
+    terms.elements[kElementPhysical] = 0;
+    terms.elements[element] = 1;
+    return terms;
+}
+
+/// Roster 3 learns skill at level 2 in slot: 2 (front) or 5 (reserve).
+std::function<void(Duel&)> HeldIn(int slot, int skill)
+{
+    return [=](Duel& d) {
+        d.world.Member(slot, 3);
+        d.world.Learn(3, skill, 2);
+    };
+}
+
+TEST(SkillRuleRuns, TheElementPowersAndWardsChangeTheirElementsBlowsFromTheFront)
+{
+    struct Case {
+        Family family;
+        bool memberAttacks;
+        int sign; ///< +1 more damage, -1 less
+    };
+    for (const Case& c : { Case{ kElementPower, true, 1 }, Case{ kElementWard, false, -1 } }) {
+        for (int j = 0; j < c.family.count; ++j) {
+            const int skill = c.family.first + j;
+            for (const int other : { j, (j + 1) % c.family.count }) {
+                for (const int holderSlot : { 2, 5 }) {
+                    SCOPED_TRACE(testing::Message() << skill << " on element " << other << " from slot " << holderSlot);
+                    const int64_t plain = DuelDamage(
+                        c.memberAttacks, [](Duel&) {}, BlowOf(other));
+                    const bool acts = other == j && holderSlot < kFrontSlots;
+                    EXPECT_EQ(DuelDamage(c.memberAttacks, HeldIn(holderSlot, skill), BlowOf(other)),
+                        acts ? RaisedBy(plain, c.sign * PercentAt(c.family, 2)) : plain);
+                }
+            }
+        }
+    }
+    // The ward of every element: the front takes less of any blow, from a holder in front only.
+    for (const int holderSlot : { 2, 5 }) {
+        SCOPED_TRACE(testing::Message() << kFrontWard.id << " from slot " << holderSlot);
+        const int64_t plain = DuelDamage(false, [](Duel&) {});
+        EXPECT_EQ(DuelDamage(false, HeldIn(holderSlot, kFrontWard.id)),
+            holderSlot < kFrontSlots ? LoweredBy(plain, kFrontWard.percent * 2) : plain);
+    }
+}
+
+TEST(SkillRuleRuns, TheSlayersRaiseTheBlowOnTheirKindFromTheFront)
+{
+    for (int k = 0; k < kSlayer.count; ++k) {
+        const int skill = kSlayer.first + k;
+        for (const int kind : { k, (k + 1) % kSlayer.count }) {
+            for (const int holderSlot : { 2, 5 }) {
+                SCOPED_TRACE(testing::Message() << skill << " on kind " << kind << " from slot " << holderSlot);
+                const auto ofKind = [kind](Duel& d) { d.world.Unit(12).RaceFlags[kind] = 1; };
+                const int64_t plain = DuelDamage(true, ofKind);
+                const bool acts = kind == k && holderSlot < kFrontSlots;
+                EXPECT_EQ(DuelDamage(true,
+                              [&](Duel& d) {
+                                  ofKind(d);
+                                  HeldIn(holderSlot, skill)(d);
+                              }),
+                    acts ? RaisedBy(plain, PercentAt(kSlayer, 2)) : plain);
+            }
+        }
+    }
+}
+
+// ---- what an attack carries ----------------------------------------------------------------------------------------
+
+TEST(SkillRuleRuns, TheRidersCarryTheirRowsEffectWithAttacksOnlyAtTheirChanceLessTheResistance)
+{
+    struct Member {
+        const StrikeFamily* family;
+        int k;
+        int entry;
+    };
+    std::vector<Member> members;
+    for (int k = 0; k < kAilmentStrike.count; ++k)
+        members.push_back({ &kAilmentStrike, k, k });
+    for (int k = 0; k < kLoweringStrike.count; ++k)
+        members.push_back({ &kLoweringStrike, k, kEffectAttackChange + k });
+    for (const Member& m : members) {
+        const int skill = m.family->first + m.k;
+        const bool ailment = m.entry <= 6;
+        const int resistStat = ailment ? kStatAilmentResist + m.entry : kStatDownResist + m.entry - 10;
+        for (const int resistance : { 0, 10 }) {
+            const int chance = m.family->chance - resistance;
+            const int amount = m.family->amount - (resistance / 2) * m.family->amount / 100;
+            for (const bool lands : { true, false }) {
+                SCOPED_TRACE(
+                    testing::Message() << skill << " against resistance " << resistance << (lands ? " lands" : ""));
+                BattleWorld world;
+                world.Member(0, 1);
+                world.Learn(1, skill, 1);
+                world.Enemy(12).Stats[resistStat] = resistance;
+                CBattle& b = *world.battle;
+                b.actorSlot = 0;
+                b.CreateSpell(10050, 1, &b);
+                EXPECT_EQ(b.currentSpell->effects[m.entry].amount, 0) << "an action without an attack carries none";
+                b.CreateSpell(10000, 1, &b);
+                EXPECT_EQ(b.currentSpell->effects[m.entry].duration, 100);
+                b.targetFlags[12] = 1;
+                ScriptedRandom rng
+                    = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
+                b.InflictEffects();
+                EXPECT_EQ(world.Unit(12).EffectTable[m.entry].value, lands ? amount : 0);
+            }
+        }
+    }
+}
+
+// ---- the turn's start ----------------------------------------------------------------------------------------------
+
+/// A turn of roster 1 in `holderSlot` (HP 500, MP 50) beside roster 2 in front slot 1 and roster 3 in reserve slot
+/// 6, against enemies in slots 12 and 13.
+struct TurnWorld {
+    TurnWorld(int holderSlot, const std::function<void(BattleWorld&)>& setup)
+    {
+        for (const auto& [slot, roster] : { std::pair{ holderSlot, 1 }, std::pair{ 1, 2 }, std::pair{ 6, 3 } }) {
+            world.Member(slot, roster).Hp = 500;
+            world.Unit(slot).Mp = 50;
+        }
+        world.Enemy(12);
+        world.Enemy(13);
+        setup(world);
+    }
+    void Turn(int holderSlot, int skill, int level, std::vector<std::pair<int, int>> draws)
+    {
+        world.Learn(1, skill, level);
+        ScriptedRandom rng{ std::move(draws) };
+        world.battle->BeginTurn(holderSlot);
+        EXPECT_TRUE(rng.Exhausted());
+    }
+    BattleWorld world;
+};
+
+TEST(SkillRuleRuns, TheTurnRaisesAndHexesActByTheirRows)
+{
+    // The rallies raise the whole front, the own raises the holder alone.
+    struct Raise {
+        Family family;
+        bool front;
+    };
+    for (const Raise& r : { Raise{ kFrontRaise, true }, Raise{ kOwnRaise, false } }) {
+        for (int k = 0; k < r.family.count; ++k) {
+            const int skill = r.family.first + k;
+            SCOPED_TRACE(skill);
+            TurnWorld turn(0, [](BattleWorld&) {});
+            turn.Turn(0, skill, 2, {});
+            const auto raised = Raised(EntryBit(10 + k), PercentAt(r.family, 2));
+            EXPECT_EQ(ChangesOf(turn.world.Unit(0)), raised);
+            EXPECT_EQ(ChangesOf(turn.world.Unit(1)), r.front ? raised : Raised(0, 0));
+            EXPECT_EQ(ChangesOf(turn.world.Unit(6)), Raised(0, 0));
+        }
+    }
+    // The hexes: each foe at the row's chance less its resistance, the amount shrunk by half the resistance.
+    for (int k = 0; k < kFoeLowering.count; ++k) {
+        const int skill = kFoeLowering.first + k;
+        const int amount = kFoeLowering.percent * 2;
+        const int resisted = amount - (30 / 2) * amount / 100;
+        for (const bool lands : { true, false }) {
+            SCOPED_TRACE(testing::Message() << skill << (lands ? " lands" : " misses"));
+            TurnWorld turn(0, [k](BattleWorld& w) { w.Unit(13).Stats[kStatDownResist + k] = 30; });
+            const int miss = lands ? 0 : 1;
+            std::vector<std::pair<int, int>> draws{ { 99, kFoeLoweringChance - 1 + miss } };
+            if (lands)
+                draws.push_back({ 20, 10 });
+            draws.push_back({ 99, kFoeLoweringChance - 30 - 1 + miss });
+            if (lands)
+                draws.push_back({ 20, 10 });
+            turn.Turn(0, skill, 2, std::move(draws));
+            EXPECT_EQ(turn.world.Unit(12).EffectTable[10 + k].value, lands ? amount : 0);
+            EXPECT_EQ(turn.world.Unit(13).EffectTable[10 + k].value, lands ? resisted : 0);
+        }
+    }
+}
+
+/// HP, MP and entries 0-16 of the holder, the front member in slot 1 and the reserve member in slot 6.
+struct TurnLook {
+    struct Unit {
+        int64_t hp;
+        int64_t mp;
+        std::array<int, 17> entries;
+        bool operator==(const Unit&) const = default;
+    };
+    std::array<Unit, 3> units; ///< holder, front member, reserve member
+
+    static TurnLook Of(BattleWorld& w, int holderSlot)
+    {
+        TurnLook look;
+        const int slots[] = { holderSlot, 1, 6 };
+        for (int i = 0; i < 3; ++i) {
+            CUnit& u = w.Unit(slots[i]);
+            look.units[i] = { u.Hp, u.Mp, {} };
+            for (int e = 0; e <= 16; ++e)
+                look.units[i].entries[e] = u.EffectTable[e].value;
+        }
+        return look;
+    }
+};
+
+TEST(SkillRuleRuns, TheTurnFeedsAndFadesActByTheirRows)
+{
+    using Look = TurnLook;
+    struct Case {
+        std::string name;
+        int skill;
+        int holderSlot;
+        std::function<void(BattleWorld&)> setup;
+        std::vector<std::pair<int, int>> draws;
+        /// The look after the turn, from the look after the same turn without the skill.
+        std::function<Look(Look)> expected;
+    };
+    const auto none = [](BattleWorld&) {};
+    const auto same = [](Look l) { return l; };
+    const auto gain = [](int64_t hp, int64_t mp) {
+        return [=](Look l) {
+            l.units[0].hp += hp;
+            l.units[0].mp += mp;
+            return l;
+        };
+    };
+    const auto raise = [](int entry, int amount) {
+        return [=](Look l) {
+            l.units[0].entries[entry] += amount;
+            return l;
+        };
+    };
+    std::vector<Case> cases;
+    // The blessing: one gain, each as likely, at level 2.
+    const int picks = 2 + std::popcount(kBlessing.stats);
+    cases.push_back({ "blessed with HP", kBlessing.skill, 0, none, { { picks - 1, 0 } },
+        gain(1000 * kBlessing.hpPercent * 2 / 100, 0) });
+    cases.push_back({ "blessed with MP", kBlessing.skill, 0, none, { { picks - 1, 1 } }, gain(0, kBlessing.mp * 2) });
+    int pick = 2;
+    for (int e = 10; e <= 16; ++e)
+        if (kBlessing.stats & EntryBit(e))
+            cases.push_back({ "blessed with entry " + std::to_string(e), kBlessing.skill, 0, none,
+                { { picks - 1, pick++ } }, raise(e, kBlessing.percent * 2) });
+    // The balance: HP by the MP missing, MP by the HP missing.
+    cases.push_back({ "balanced at half", kBalanceRegen.skill, 0, none, {},
+        gain(1000 * ((100 - 50) / kBalanceRegen.hpDivisor + kBalanceRegen.hpBase) / 100,
+            (100 - 50) / kBalanceRegen.mpDivisor + 1) });
+    cases.push_back(
+        { "balanced at full HP", kBalanceRegen.skill, 0, [](BattleWorld& w) { w.Unit(0).Hp = 1000; }, {}, gain(0, 0) });
+    // The trickle at 20 % a level.
+    cases.push_back(
+        { "a trickle", kMpTrickle.skill, 0, none, { { 99, kMpTrickle.chance * 2 - 1 } }, gain(0, kMpTrickle.mp) });
+    cases.push_back({ "no trickle", kMpTrickle.skill, 0, none, { { 99, kMpTrickle.chance * 2 } }, same });
+    // The feeds on the holder's own losses (after the turn's decay to 80 %) and ailments, from the front only.
+    const auto everyone = [](auto&& act) {
+        return [=](BattleWorld& w) {
+            for (auto& unit : w.battle->units)
+                if (unit && unit->Side == 0)
+                    act(*unit);
+        };
+    };
+    const auto lowered = everyone([](CUnit& u) {
+        u.EffectTable[10].value = -25;
+        u.EffectTable[11].value = -50;
+    });
+    const int64_t lost = 20 + 40;
+    cases.push_back({ "fed on losses", kLossFeed.skill, 0, lowered, {},
+        gain(1000 * (lost / kLossFeed.hpStep) / 100, lost / kLossFeed.mpStep + 1) });
+    cases.push_back({ "fed on losses in reserve", kLossFeed.skill, 5, lowered, {}, same });
+    const auto ailing = everyone([](CUnit& u) {
+        u.EffectTable[0].value = 9000;
+        u.EffectTable[3].value = 7000;
+    });
+    cases.push_back({ "fed on ailments", kAilmentFeed.skill, 0, ailing, {},
+        gain(1000 * (16000 / kAilmentFeed.hpStep) / 100, 16000 / kAilmentFeed.mpStep + 1) });
+    cases.push_back({ "fed on ailments in reserve", kAilmentFeed.skill, 5, ailing, {}, same });
+    // The fades: every front member's losses, or ailments but death, shrink; the reserve's stay.
+
+    // A fade shrinks the front's entries of its range that stand on their side of 0.
+    const auto fadeFront = [](int first, int last, int side, Fraction fade) {
+        return [=](Look l) {
+            for (int i : { 0, 1 })
+                for (int e = first; e <= last; ++e)
+                    if (int& v = l.units[i].entries[e]; v * side > 0)
+                        v = v * fade.numerator / fade.denominator;
+            return l;
+        };
+    };
+    cases.push_back({ "losses fade", kLossFade.skill, 0, everyone([](CUnit& u) {
+                         u.EffectTable[10].value = -30;
+                         u.EffectTable[16].value = -45;
+                         u.EffectTable[12].value = 40;
+                     }),
+        {}, fadeFront(10, 16, -1, kLossFade) });
+    cases.push_back({ "ailments fade", kAilmentFade.skill, 0, everyone([](CUnit& u) {
+                         u.EffectTable[0].value = 5000;
+                         u.EffectTable[5].value = 3333;
+                         u.EffectTable[6].value = 100;
+                     }),
+        {}, fadeFront(0, 5, 1, kAilmentFade) });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << ": " << c.name);
+        TurnWorld without(c.holderSlot, c.setup);
+        without.world.battle->BeginTurn(c.holderSlot);
+        TurnWorld with(c.holderSlot, c.setup);
+        with.Turn(c.holderSlot, c.skill, 2, c.draws);
+        const Look expected = c.expected(Look::Of(without.world, c.holderSlot));
+        const Look got = Look::Of(with.world, c.holderSlot);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(got.units[i] == expected.units[i])
+                << "unit " << i << ": HP " << got.units[i].hp << " for " << expected.units[i].hp << ", MP "
+                << got.units[i].mp << " for " << expected.units[i].mp;
+    }
+}
+
+// ---- TP -----------------------------------------------------------------------------------------------------------
+
+class SceneRunsTest : public BattleScene, public testing::Test {};
+
+TEST_F(SceneRunsTest, TheBattlesTpCostsFollowTheirRows)
+{
+    // Roster 1 stands in front slot 0 at `hp`; roster 2 of front slot 1 fell (no unit); both start with TP 10.
+    const auto seat = [&](int64_t hp) {
+        for (auto& unit : b.units)
+            unit.reset();
+        w.Member(0, 1).Hp = hp;
+        w.Member(1, 2);
+        b.units[1].reset();
+        w.Member(5, 3);
+        for (int slot : { 0, 1, 5 })
+            w.party->FormationSlots[slot] = slot == 0 ? 1 : slot == 1 ? 2 : 3;
+    };
+    for (const int level : { 0, 2 }) {
+        for (const int64_t hp : { 1000, 100 }) {
+            SCOPED_TRACE(testing::Message() << kTpThrift.skill << " level " << level << ", HP " << hp);
+            seat(hp);
+            for (int roster : { 1, 2 })
+                if (level >= 1)
+                    w.Learn(roster, kTpThrift.skill, level);
+            b.WriteBackParty();
+            const int band = b.HpBand(hp, 1000);
+            EXPECT_EQ(w.Record(1).Tp, 10 - std::max(band - kTpThrift.frontPerLevel * level, kTpThrift.frontFloor));
+            EXPECT_EQ(w.Record(2).Tp, 10 - (kTpThrift.fallenLoss - kTpThrift.fallenPerLevel * level));
+            EXPECT_EQ(w.Record(3).Tp, 10) << "the reserve pays nothing";
+        }
+    }
+    // After an escape, a holder anywhere in the formation lightens the front's cost.
+    for (const bool held : { false, true }) {
+        SCOPED_TRACE(held ? "escape with the skill" : "escape without the skill");
+        seat(700);
+        if (held)
+            w.Learn(3, kEscapeThrift.skill, 1);
+        b.WriteBackPartyFled();
+        EXPECT_EQ(w.Record(1).Tp,
+            std::max<int64_t>(
+                10 - (held ? kEscapeThrift.thriftFactor : kEscapeThrift.factor) * b.HpBand(700, 1000), 0));
+    }
+}
+
+TEST(SkillRuleRuns, TheRulesThatSpendTpSpendTheirRowsTp)
+{
+    // A fall turned back at the row's chance for its TP: roster 1 falls in front slot 0 with TP 10 or too little.
+    for (const TpRescue& rescue : { kEndure, kRevive }) {
+        for (const int level : { 1, 2 }) {
+            for (const int tp : { 10, rescue.tp - 1 }) {
+                for (const bool lands : { true, false }) {
+                    SCOPED_TRACE(testing::Message()
+                        << rescue.skill << " level " << level << ", TP " << tp << (lands ? " lands" : " misses"));
+                    BattleWorld world;
+                    world.Member(0, 1).Hp = 0;
+                    world.Unit(0).Tp = tp;
+                    world.Member(1, 2);
+                    world.Learn(1, rescue.skill, level);
+                    CBattle& b = *world.battle;
+                    b.knockedOut[0] = 1;
+                    b.gauges[0] = 5000;
+                    const bool pays = tp >= rescue.tp;
+                    const int chance = rescue.chance * level;
+                    ScriptedRandom rng
+                        = pays ? ScriptedRandom{ { 99, lands ? chance - 1 : chance } } : ScriptedRandom{};
+                    b.ReactToKnockout();
+                    const bool rises = pays && lands;
+                    EXPECT_EQ(b.knockedOut[0], rises ? 0 : 1);
+                    EXPECT_EQ(world.Unit(0).Tp, rises ? tp - rescue.tp : tp);
+                    EXPECT_EQ(world.Unit(0).Hp, !rises ? 0 : rescue.hpDivisor == 0 ? 1 : 1000 / rescue.hpDivisor);
+                    EXPECT_EQ(b.gauges[0], rises && rescue.hpDivisor != 0 ? 0 : 5000);
+                }
+            }
+        }
+    }
+    // Full HP bought with TP on leaving the front, at or below the row's share of HP.
+    const int64_t share = 1000 * kRetreatFullHeal.atOrBelowPercent / 100;
+    for (const auto& [hp, tp] : { std::pair{ share, kRetreatFullHeal.tp }, std::pair{ share + 1, kRetreatFullHeal.tp },
+             std::pair{ share, kRetreatFullHeal.tp - 1 } }) {
+        SCOPED_TRACE(testing::Message() << kRetreatFullHeal.skill << " at HP " << hp << ", TP " << tp);
+        BattleWorld world;
+        world.Member(0, 1).Hp = hp;
+        world.Unit(0).Tp = tp;
+        world.Learn(1, kRetreatFullHeal.skill, 1);
+        world.battle->OnLeaveFront(0);
+        const bool buys = hp <= share && tp >= kRetreatFullHeal.tp;
+        EXPECT_EQ(world.Unit(0).Hp, buys ? 1000 : hp);
+        EXPECT_EQ(world.Unit(0).Tp, buys ? tp - kRetreatFullHeal.tp : tp);
+    }
+}
+
+// ---- experience --------------------------------------------------------------------------------------------------
+
+TEST_F(SceneRunsTest, TheOwnExperienceSkillsGiveTheLargerOfTheirRowsToMembersStillInTheFormation)
+{
+    dungeon.DiveWins = 0;
+    b.expPool = 100;
+    // Roster 1 in front, roster 2 in reserve, roster 3 fallen in this battle (joined, without a unit).
+    for (const auto& [fought, formation] :
+        { std::pair{ 1, 0 }, std::pair{ 0, 1 }, std::pair{ 2, 1 }, std::pair{ 1, 1 } }) {
+        SCOPED_TRACE(testing::Message() << kFoughtExp.skill << " level " << fought << ", " << kFormationExp.skill
+                                        << " level " << formation);
+        for (auto& unit : b.units)
+            unit.reset();
+        w.Member(0, 1);
+        w.Member(5, 2);
+        w.Member(1, 3);
+        b.units[1].reset();
+        for (int roster : { 1, 2, 3 }) {
+            w.Record(roster).Exp = 0;
+            if (fought >= 1)
+                w.Learn(roster, kFoughtExp.skill, fought);
+            if (formation >= 1)
+                w.Learn(roster, kFormationExp.skill, formation);
+        }
+        b.GrantExperience();
+        const int bonus = std::max(kFoughtExp.percent * fought, kFormationExp.percent * formation);
+        EXPECT_EQ(w.Record(1).Exp, 100 + bonus);
+        EXPECT_EQ(w.Record(2).Exp, 100 + bonus);
+        EXPECT_EQ(w.Record(3).Exp, 100);
+    }
+}
+
+} // namespace skill_rule_runs

@@ -4,6 +4,7 @@
 #include "support/battle_fixture.h"
 #include "support/battle_scene.h"
 #include "support/duel.h"
+#include "support/hit_step.h"
 #include "support/scripted_random.h"
 #include "tables/reward_bonus_rows.h"
 #include "tables/subclass_skill_rows.h"
@@ -14,6 +15,7 @@
 #include <bit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -440,6 +442,11 @@ struct TurnLook {
     };
     std::array<Unit, 3> units; ///< holder, front member, reserve member
 
+    friend void PrintTo(const Unit& u, std::ostream* os)
+    {
+        *os << "HP " << u.hp << ", MP " << u.mp << ", entries 0-16 " << testing::PrintToString(u.entries);
+    }
+
     static TurnLook Of(BattleWorld& w, int holderSlot)
     {
         TurnLook look;
@@ -454,7 +461,7 @@ struct TurnLook {
     }
 };
 
-TEST(SkillRuleRuns, TheTurnFeedsAndFadesActByTheirRows)
+TEST(SkillRuleRuns, TheTurnGainsFeedsAndFadesActByTheirRows)
 {
     using Look = TurnLook;
     struct Case {
@@ -481,7 +488,36 @@ TEST(SkillRuleRuns, TheTurnFeedsAndFadesActByTheirRows)
             return l;
         };
     };
+    const auto raiseStats = [](StatMask stats, int amount) {
+        return [=](Look l) {
+            for (int e = 10; e <= 16; ++e)
+                if (stats & EntryBit(e))
+                    l.units[0].entries[e] += amount;
+            return l;
+        };
+    };
     std::vector<Case> cases;
+    // The heals and raises of every turn, at level 2.
+    for (const TurnHeal& heal : { kTurnRegen, kLevelledRegen, kStrongRegen })
+        cases.push_back({ "healed", heal.skill, 0, none, {}, gain(1000 * PercentAt(heal, 2) / 100, 0) });
+    for (const TurnRaise& raise : { kTurnSpeedUp, kTurnGrowth })
+        cases.push_back({ "raised", raise.skill, 0, none, {}, raiseStats(raise.stats, PercentAt(raise, 2)) });
+    // The mirror takes up the raises of its member in front that pass the holder's own, not its losses.
+    const auto mirrored = [](int slot) {
+        return [slot](BattleWorld& w) {
+            w.Unit(0).EffectTable[10].value = 10;
+            CUnit& model = w.Member(slot, kMirror.roster);
+            model.EffectTable[10].value = 30;
+            model.EffectTable[11].value = -10;
+            model.EffectTable[12].value = 5;
+        };
+    };
+    cases.push_back({ "mirrored", kMirror.skill, 0, mirrored(2), {}, [](Look l) {
+                         l.units[0].entries[10] = 30;
+                         l.units[0].entries[12] = 5;
+                         return l;
+                     } });
+    cases.push_back({ "mirrored from the reserve", kMirror.skill, 0, mirrored(7), {}, same });
     // The blessing: one gain, each as likely, at level 2.
     const int picks = 2 + std::popcount(kBlessing.stats);
     cases.push_back({ "blessed with HP", kBlessing.skill, 0, none, { { picks - 1, 0 } },
@@ -558,9 +594,7 @@ TEST(SkillRuleRuns, TheTurnFeedsAndFadesActByTheirRows)
         const Look expected = c.expected(Look::Of(without.world, c.holderSlot));
         const Look got = Look::Of(with.world, c.holderSlot);
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(got.units[i] == expected.units[i])
-                << "unit " << i << ": HP " << got.units[i].hp << " for " << expected.units[i].hp << ", MP "
-                << got.units[i].mp << " for " << expected.units[i].mp;
+            EXPECT_EQ(got.units[i], expected.units[i]) << "unit " << i;
     }
 }
 
@@ -608,7 +642,7 @@ TEST_F(SceneRunsTest, TheBattlesTpCostsFollowTheirRows)
     }
 }
 
-TEST(SkillRuleRuns, TheRulesThatSpendTpSpendTheirRowsTp)
+TEST(SkillRuleRuns, TheFallsTurnedBackSpendTheirRowsTp)
 {
     // A fall turned back at the row's chance for its TP: roster 1 falls in front slot 0 with TP 10 or too little.
     for (const TpRescue& rescue : { kEndure, kRevive }) {
@@ -639,19 +673,99 @@ TEST(SkillRuleRuns, TheRulesThatSpendTpSpendTheirRowsTp)
             }
         }
     }
-    // Full HP bought with TP on leaving the front, at or below the row's share of HP.
+}
+
+TEST(SkillRuleRuns, TheRetreatsFromTheFrontRefillByTheirRows)
+{
+    // Roster 1 leaves front slot 0 at HP 500 (or `hp`), MP 50 and TP 1 (or `tp`).
+    struct Case {
+        std::string name;
+        int skill;
+        int64_t hp;
+        int64_t tp;
+        int64_t hpAfter;
+        int64_t mpAfter;
+        int64_t tpAfter;
+    };
     const int64_t share = 1000 * kRetreatFullHeal.atOrBelowPercent / 100;
-    for (const auto& [hp, tp] : { std::pair{ share, kRetreatFullHeal.tp }, std::pair{ share + 1, kRetreatFullHeal.tp },
-             std::pair{ share, kRetreatFullHeal.tp - 1 } }) {
-        SCOPED_TRACE(testing::Message() << kRetreatFullHeal.skill << " at HP " << hp << ", TP " << tp);
+    const int refill = PercentAt(kRetreatRefill, 2);
+    const int64_t tp = kRetreatFullHeal.tp;
+    const Case cases[] = {
+        { "HP and MP refilled", kRetreatRefill.skill, 500, tp, 500 + 1000 * refill / 100, 50 + 100 * refill / 100, tp },
+        { "MP refilled", kRetreatMp.skill, 500, tp, 500, 50 + 100 * PercentAt(kRetreatMp, 2) / 100, tp },
+        { "full HP bought at the share", kRetreatFullHeal.skill, share, tp, 1000, 50, 0 },
+        { "no full HP above the share", kRetreatFullHeal.skill, share + 1, tp, share + 1, 50, tp },
+        { "no full HP without the TP", kRetreatFullHeal.skill, share, tp - 1, share, 50, tp - 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << ": " << c.name);
         BattleWorld world;
-        world.Member(0, 1).Hp = hp;
-        world.Unit(0).Tp = tp;
-        world.Learn(1, kRetreatFullHeal.skill, 1);
+        CUnit& u = world.Member(0, 1);
+        u.Hp = c.hp;
+        u.Mp = 50;
+        u.Tp = c.tp;
+        world.Learn(1, c.skill, 2);
         world.battle->OnLeaveFront(0);
-        const bool buys = hp <= share && tp >= kRetreatFullHeal.tp;
-        EXPECT_EQ(world.Unit(0).Hp, buys ? 1000 : hp);
-        EXPECT_EQ(world.Unit(0).Tp, buys ? tp - kRetreatFullHeal.tp : tp);
+        EXPECT_EQ(u.Hp, c.hpAfter);
+        EXPECT_EQ(u.Mp, c.mpAfter);
+        EXPECT_EQ(u.Tp, c.tpAfter);
+    }
+}
+
+// ---- an action's upkeep ------------------------------------------------------------------------------------------
+
+class UpkeepRunsTest : public HitStepTest {};
+
+TEST_F(UpkeepRunsTest, TheActionUpkeepSkillsActByTheirRowsAfterTheirActionsOnly)
+{
+    // The actor in slot 0 after an action, with the skill at level 2 and without it.
+    struct Look {
+        int gauge;
+        std::array<int, 7> changes;
+    };
+    const auto act = [&](int number, int skill) {
+        for (auto& unit : b.units)
+            unit.reset();
+        w.Member(0, 1).Mp = 50;
+        w.Enemy(12);
+        if (skill != 0)
+            w.Learn(1, skill, 2);
+        b.gauges[0] = 0;
+        Hit(number, 0, 12);
+        return Look{ b.gauges[0], ChangesOf(w.Unit(0)) };
+    };
+    struct Case {
+        int skill;
+        int number;
+        std::function<Look(Look)> expected;
+    };
+    const auto unchanged = [](Look l) { return l; };
+    std::vector<Case> cases;
+    for (const TurnRaise& raise : kMomentum) {
+        cases.push_back({ raise.skill, 10000, [raise](Look l) {
+                             for (int e = 10; e <= 16; ++e)
+                                 l.changes[e - 10] += raise.stats & EntryBit(e) ? PercentAt(raise, 2) : 0;
+                             return l;
+                         } });
+        cases.push_back({ raise.skill, 10001, cases.back().expected });
+        cases.push_back({ raise.skill, 10060, unchanged });
+    }
+    cases.push_back({ kConcentrateGauge.skill, 10060, [](Look l) {
+                         l.gauge += kConcentrateGauge.perLevel * 2;
+                         return l;
+                     } });
+    cases.push_back({ kConcentrateGauge.skill, 10000, unchanged });
+    for (const int number : { 10000, 10060 })
+        cases.push_back({ kFollowThrough.skill, number, [](Look l) {
+                             l.gauge += (kGaugeReady - l.gauge) * kFollowThrough.numerator / kFollowThrough.denominator;
+                             return l;
+                         } });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << " after " << c.number);
+        const Look expected = c.expected(act(c.number, 0));
+        const Look got = act(c.number, c.skill);
+        EXPECT_EQ(got.gauge, expected.gauge);
+        EXPECT_EQ(got.changes, expected.changes);
     }
 }
 

@@ -322,6 +322,92 @@ TEST(SkillRuleRuns, TheSlayersRaiseTheBlowOnTheirKindFromTheFront)
     }
 }
 
+TEST(SkillRuleRuns, ThePiercesCountTheFoesResistanceAtTheirRowsShare)
+{
+    // An element resistance of 200 counts as 100 plus the row's share of the 100 past it.
+    const auto resisting = [](int64_t affinity) {
+        return [affinity](Duel& d) { d.world.Unit(12).Stats[kStatAffinity + kElementPhysical] = affinity; };
+    };
+    for (const Fraction& pierce : { kPierceElement, kDeepPierce }) {
+        SCOPED_TRACE(pierce.skill);
+        EXPECT_EQ(DuelDamage(true,
+                      [&](Duel& d) {
+                          resisting(200)(d);
+                          d.world.Learn(1, pierce.skill, 1);
+                      }),
+            DuelDamage(true, resisting(100 + 100 * pierce.numerator / pierce.denominator)));
+    }
+    // An ailment resistance of 30 counts at the row's share: the actor's own, or the front's against foes.
+    struct Case {
+        Fraction share;
+        int holderSlot;
+    };
+    for (const Case& c : { Case{ kPierceAilment, 0 }, Case{ kWeakenResist, 1 }, Case{ kWeakenResist, 5 } }) {
+        const int resistance = c.holderSlot < kFrontSlots ? 30 * c.share.numerator / c.share.denominator : 30;
+        const int chance = 100 - resistance;
+        const int strength = 5000 - (resistance / 2) * 5000 / 100;
+        for (const bool lands : { true, false }) {
+            SCOPED_TRACE(
+                testing::Message() << c.share.skill << " held in slot " << c.holderSlot << (lands ? " lands" : ""));
+            BattleWorld world;
+            world.Member(0, 1);
+            const int holder = c.holderSlot == 0 ? 1 : 2;
+            if (holder != 1)
+                world.Member(c.holderSlot, holder);
+            world.Learn(holder, c.share.skill, 1);
+            world.Enemy(12).Stats[kStatAilmentResist + 1] = 30;
+            CBattle& b = *world.battle;
+            b.actorSlot = 0;
+            b.currentSpell = std::make_unique<CSpell>();
+            b.currentSpell->battle = &b;
+            b.currentSpell->effects[1] = { 5000, 0, 100 };
+            b.targetFlags[12] = 1;
+            ScriptedRandom rng
+                = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
+            b.InflictEffects();
+            EXPECT_EQ(world.Unit(12).EffectTable[1].value, lands ? strength : 0);
+        }
+    }
+}
+
+TEST(SkillRuleRuns, TheHealingSkillsActOnAHealByTheirRowsForWhomTheyName)
+{
+    // Roster 1 in slot 0 heals roster 2 in slot 1 (HP 500) by 100 before the skills; the random factor is 1,000.
+    struct Case {
+        int skill;
+        int holder;
+        int64_t pending;
+        int guard; ///< the healed member's defence and mind change
+    };
+    const Case cases[] = {
+        { kHealingHand.skill, 1, -100 - 100 * PercentAt(kHealingHand, 2) / 100, 0 },
+        { kHealingHand.skill, 2, -100, 0 },
+        { kReceivedHeal.skill, 2, -100 - 100 * kReceivedHeal.percent * 2 / 100, 0 },
+        { kReceivedHeal.skill, 1, -100, 0 },
+        { kHealedGuard.skill, 1, -100, PercentAt(kHealedGuard, 2) },
+        { kHealedGuard.skill, 2, -100, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << " held by roster " << c.holder);
+        BattleWorld world;
+        world.Member(0, 1);
+        world.Member(1, 2).Hp = 500;
+        world.Enemy(12);
+        world.Learn(c.holder, c.skill, 2);
+        CBattle& b = *world.battle;
+        b.actorSlot = 0;
+        b.currentSpell = std::make_unique<CSpell>();
+        b.currentSpell->battle = &b;
+        b.currentSpell->magicCoef = -100;
+        b.currentSpell->power = 100;
+        b.targetFlags[1] = 1;
+        ScriptedRandom factor{ { 200, 100 } };
+        b.ComputeDamage();
+        EXPECT_EQ(b.pendingHp[1], c.pending);
+        EXPECT_EQ(ChangesOf(world.Unit(1)), Raised(kHealedGuard.stats, c.guard));
+    }
+}
+
 // ---- what an attack carries ----------------------------------------------------------------------------------------
 
 TEST(SkillRuleRuns, TheRidersCarryTheirRowsEffectWithAttacksOnlyAtTheirChanceLessTheResistance)
@@ -767,6 +853,94 @@ TEST_F(UpkeepRunsTest, TheActionUpkeepSkillsActByTheirRowsAfterTheirActionsOnly)
         EXPECT_EQ(got.gauge, expected.gauge);
         EXPECT_EQ(got.changes, expected.changes);
     }
+}
+
+TEST_F(SceneRunsTest, TheAfterActionSkillsActByTheirRows)
+{
+    // Roster 1 in slot 0 (HP 500, MP 50) has acted with a fire blow of MP 3 on the enemy in slot 12; 13 stands too.
+    const auto after = [&](int skill, std::vector<std::pair<int, int>> draws, const std::function<void()>& setup) {
+        for (auto& unit : b.units)
+            unit.reset();
+        std::fill(std::begin(b.queue), std::end(b.queue), BattleAction{});
+        w.Member(0, 1).Hp = 500;
+        w.Unit(0).Mp = 50;
+        w.Enemy(12);
+        w.Enemy(13);
+        w.Learn(1, skill, 2);
+        b.actorSlot = 0;
+        b.targetSlot = 12;
+        b.CreateSpell(10000, 1, &b);
+        std::fill(std::begin(b.currentSpell->elements), std::end(b.currentSpell->elements), 0);
+        b.currentSpell->elements[0] = 1;
+        b.currentSpell->mpCost = 3;
+        setup();
+        ScriptedRandom rng{ std::move(draws) };
+        b.UpdateAfterAction();
+        EXPECT_TRUE(rng.Exhausted());
+    };
+    // The guard of the elements just used, at the holder's level; the damage chain takes its percent a level off.
+    after(kElementGuard.skill, {}, [] {});
+    for (int e = 0; e < kElementCount; ++e)
+        EXPECT_EQ(w.Unit(0).EffectTable[kEffectElementGuard + e].value, e == 0 ? 2 : 0) << "element " << e;
+    for (const int element : { 0, 1 }) {
+        SCOPED_TRACE(testing::Message() << "a blow of element " << element << " on a fire guard");
+        DamageTerms blow = Blow();
+        blow.elements[kElementPhysical] = 0;
+        blow.elements[element] = 1;
+        const int64_t plain = DuelDamage(
+            false, [](Duel&) {}, blow);
+        EXPECT_EQ(DuelDamage(
+                      false, [](Duel& d) { d.world.Unit(0).EffectTable[kEffectElementGuard].value = 2; }, blow),
+            element == 0 ? LoweredBy(plain, kElementGuard.percent * 2) : plain);
+    }
+    // The echo: the action again on its target, or on the first foe standing, its MP given back.
+    const int echo = PercentAt(kEchoAction, 2);
+    for (const bool targetFell : { false, true }) {
+        for (const bool lands : { true, false }) {
+            SCOPED_TRACE(testing::Message()
+                << kEchoAction.skill << (targetFell ? " target fell" : "") << (lands ? " lands" : " misses"));
+            after(kEchoAction.skill, { { 99, lands ? echo - 1 : echo } }, [&] {
+                if (targetFell) {
+                    w.Unit(12).Hp = 0;
+                    b.knockedOut[12] = 1;
+                }
+            });
+            EXPECT_EQ(b.queue[0].number, lands ? 10000 : -1);
+            EXPECT_EQ(b.queue[0].target, lands ? (targetFell ? 13 : 12) : -1);
+            EXPECT_EQ(w.Unit(0).Mp, lands ? 53 : 50);
+        }
+    }
+    // The harvest: one surge for each foe felled by death with HP left, none for one felled by its HP.
+    after(kDeathHarvest.skill, {}, [&] {
+        b.knockedOut[12] = 1;
+        w.Unit(13).Hp = 0;
+        b.knockedOut[13] = 1;
+    });
+    EXPECT_EQ(w.Unit(0).Hp, 500 + 1000 * kDeathHarvest.hpPercent / 100);
+    EXPECT_EQ(w.Unit(0).Mp, 50 + kDeathHarvest.mp);
+    EXPECT_EQ(ChangesOf(w.Unit(0)), Raised(kDeathHarvest.stats, kDeathHarvest.percent));
+}
+
+TEST_F(SceneRunsTest, TheHoldersAilmentsWearOffFasterByTheRow)
+{
+    const auto wornOff = [&](bool learned) {
+        for (auto& unit : b.units)
+            unit.reset();
+        w.Member(0, 1).EffectTable[kEffectParalysis].value = 5000;
+        w.Enemy(12).EffectTable[kEffectParalysis].value = 5000;
+        if (learned)
+            w.Learn(1, kAilmentRecovery.skill, 2);
+        b.state = CBattle::kStateTime;
+        std::fill(std::begin(b.gauges), std::end(b.gauges), 0);
+        b.UpdateTime();
+        return std::pair{ 5000 - w.Unit(0).EffectTable[kEffectParalysis].value,
+            5000 - w.Unit(12).EffectTable[kEffectParalysis].value };
+    };
+    const auto [usual, foeUsual] = wornOff(false);
+    ASSERT_GT(usual, 0);
+    const auto [faster, foe] = wornOff(true);
+    EXPECT_EQ(faster, usual + (2 * kAilmentRecovery.perLevel + kAilmentRecovery.base) * usual / 100);
+    EXPECT_EQ(foe, foeUsual) << "the holder's own ailments only";
 }
 
 // ---- experience --------------------------------------------------------------------------------------------------

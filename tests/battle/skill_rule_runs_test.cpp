@@ -337,7 +337,8 @@ TEST(SkillRuleRuns, ThePiercesCountTheFoesResistanceAtTheirRowsShare)
                       }),
             DuelDamage(true, resisting(100 + 100 * pierce.numerator / pierce.denominator)));
     }
-    // An ailment resistance of 30 counts at the row's share: the actor's own, or the front's against foes.
+    // An ailment or lowering resistance of 30 counts at the row's share: the actor's own, or the front's against
+    // foes.
     struct Case {
         Fraction share;
         int holderSlot;
@@ -345,27 +346,29 @@ TEST(SkillRuleRuns, ThePiercesCountTheFoesResistanceAtTheirRowsShare)
     for (const Case& c : { Case{ kPierceAilment, 0 }, Case{ kWeakenResist, 1 }, Case{ kWeakenResist, 5 } }) {
         const int resistance = c.holderSlot < kFrontSlots ? 30 * c.share.numerator / c.share.denominator : 30;
         const int chance = 100 - resistance;
-        const int strength = 5000 - (resistance / 2) * 5000 / 100;
-        for (const bool lands : { true, false }) {
-            SCOPED_TRACE(
-                testing::Message() << c.share.skill << " held in slot " << c.holderSlot << (lands ? " lands" : ""));
-            BattleWorld world;
-            world.Member(0, 1);
-            const int holder = c.holderSlot == 0 ? 1 : 2;
-            if (holder != 1)
-                world.Member(c.holderSlot, holder);
-            world.Learn(holder, c.share.skill, 1);
-            world.Enemy(12).Stats[kStatAilmentResist + 1] = 30;
-            CBattle& b = *world.battle;
-            b.actorSlot = 0;
-            b.currentSpell = std::make_unique<CSpell>();
-            b.currentSpell->battle = &b;
-            b.currentSpell->effects[1] = { 5000, 0, 100 };
-            b.targetFlags[12] = 1;
-            ScriptedRandom rng
-                = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
-            b.InflictEffects();
-            EXPECT_EQ(world.Unit(12).EffectTable[1].value, lands ? strength : 0);
+        for (const auto& [entry, amount] : { std::pair{ 1, 5000 }, std::pair{ 10, -40 } }) {
+            const int strength = amount - (resistance / 2) * amount / 100;
+            for (const bool lands : { true, false }) {
+                SCOPED_TRACE(testing::Message() << c.share.skill << " held in slot " << c.holderSlot << " on entry "
+                                                << entry << (lands ? " lands" : ""));
+                BattleWorld world;
+                world.Member(0, 1);
+                const int holder = c.holderSlot == 0 ? 1 : 2;
+                if (holder != 1)
+                    world.Member(c.holderSlot, holder);
+                world.Learn(holder, c.share.skill, 1);
+                world.Enemy(12).Stats[entry <= 6 ? kStatAilmentResist + entry : kStatDownResist + entry - 10] = 30;
+                CBattle& b = *world.battle;
+                b.actorSlot = 0;
+                b.currentSpell = std::make_unique<CSpell>();
+                b.currentSpell->battle = &b;
+                b.currentSpell->effects[entry] = { amount, 0, 100 };
+                b.targetFlags[12] = 1;
+                ScriptedRandom rng
+                    = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
+                b.InflictEffects();
+                EXPECT_EQ(world.Unit(12).EffectTable[entry].value, lands ? strength : 0);
+            }
         }
     }
 }
@@ -941,6 +944,41 @@ TEST_F(SceneRunsTest, TheHoldersAilmentsWearOffFasterByTheRow)
     const auto [faster, foe] = wornOff(true);
     EXPECT_EQ(faster, usual + (2 * kAilmentRecovery.perLevel + kAilmentRecovery.base) * usual / 100);
     EXPECT_EQ(foe, foeUsual) << "the holder's own ailments only";
+}
+
+TEST_F(UpkeepRunsTest, TheFreeCastsWaiveTheCostAtTheirRowsChanceExceptBesideTheEcho)
+{
+    for (const ScaledPercent& row : kFreeCasts) {
+        for (const bool echo : { false, true }) {
+            for (const bool lands : { true, false }) {
+                SCOPED_TRACE(
+                    testing::Message() << row.skill << (echo ? " beside the echo" : "") << (lands ? " lands" : ""));
+                for (auto& unit : b.units)
+                    unit.reset();
+                w.Member(0, 1).Mp = 50;
+                w.Enemy(12);
+                w.Learn(1, row.skill, 1);
+                if (echo)
+                    w.Learn(1, kEchoAction.skill, 1);
+                auto spell = std::make_unique<CSpell>();
+                spell->battle = &b;
+                spell->number = 10000;
+                spell->mpCost = 3;
+                b.currentSpell = std::move(spell);
+                b.actorSlot = 0;
+                b.targetSlot = 12;
+                b.animateResult = 1;
+                b.hitStage = 0;
+                std::vector<std::pair<int, int>> draws;
+                if (!echo)
+                    draws.push_back({ 99, lands ? row.percent - 1 : row.percent });
+                ScriptedRandom rng{ std::move(draws) };
+                b.UpdateExecute();
+                EXPECT_TRUE(rng.Exhausted());
+                EXPECT_EQ(w.Unit(0).Mp, !echo && lands ? 50 : 47);
+            }
+        }
+    }
 }
 
 // ---- experience --------------------------------------------------------------------------------------------------

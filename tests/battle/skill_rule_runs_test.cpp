@@ -1013,4 +1013,40 @@ TEST_F(SceneRunsTest, TheOwnExperienceSkillsGiveTheLargerOfTheirRowsToMembersSti
     }
 }
 
+TEST_F(SceneRunsTest, TheVictoryMpComesToEachFrontMemberAtTheRowsChanceFromAHolderInTheFormation)
+{
+    // Rosters 1 and 2 in front (MP 50), roster 3 in reserve; roster 4 joined outside the formation.
+    const int chance = PercentAt(kVictoryMp, 2);
+    struct Case {
+        std::string name;
+        int holder;
+        std::vector<std::pair<int, int>> draws;
+        int64_t mp1;
+        int64_t mp2;
+    };
+    const Case cases[] = {
+        { "held in reserve", 3, { { 99, chance - 1 }, { 99, chance } }, 51, 50 },
+        { "held in front", 1, { { 99, chance }, { 99, chance - 1 } }, 50, 51 },
+        { "held outside the formation", 4, {}, 50, 50 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [slot, roster] : { std::pair{ 0, 1 }, std::pair{ 1, 2 }, std::pair{ 5, 3 } }) {
+            w.Member(slot, roster).Mp = 50;
+            w.party->FormationSlots[slot] = roster;
+        }
+        w.Member(6, 4);
+        b.units[6].reset();
+        w.Learn(c.holder, kVictoryMp.skill, 2);
+        b.state = CBattle::kStateVictory;
+        b.victoryStage = CBattle::kVictoryLeaving;
+        system.SceneFrame = 60;
+        ScriptedRandom rng{ c.draws };
+        b.UpdateVictory();
+        EXPECT_TRUE(rng.Exhausted());
+        EXPECT_EQ(w.Record(1).Mp, c.mp1);
+        EXPECT_EQ(w.Record(2).Mp, c.mp2);
+    }
+}
+
 } // namespace skill_rule_runs

@@ -119,7 +119,7 @@ TEST_F(SwapRunsTest, TheSwapSkillsActByTheirRowsForWhoeverTheRowsName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.skill << ": " << c.name);
-        SwapRunsTest::Swap(c.actorSlot, c.skill, c.level, c.holder);
+        Swap(c.actorSlot, c.skill, c.level, c.holder);
         EXPECT_EQ(b.gauges[c.actorSlot], c.outcome.actorGauge);
         EXPECT_EQ(b.gauges[kIncoming], c.outcome.incomingGauge);
         const int slotOf[] = { c.actorSlot, c.actorSlot == 0 ? 1 : 0, kIncoming, 6 };

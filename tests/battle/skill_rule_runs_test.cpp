@@ -1038,6 +1038,7 @@ TEST_F(SceneRunsTest, TheVictoryMpComesToEachFrontMemberAtTheRowsChanceFromAHold
         w.Member(6, 4);
         b.units[6].reset();
         w.Learn(c.holder, kVictoryMp.skill, 2);
+        // The victory is written, not won: the rule runs as a won battle is left, whatever won it.
         b.state = CBattle::kStateVictory;
         b.victoryStage = CBattle::kVictoryLeaving;
         system.SceneFrame = 60;

@@ -457,12 +457,12 @@ TEST(SkillRuleRuns, TheRidersCarryTheirRowsEffectWithAttacksOnlyAtTheirChanceLes
 
 // ---- the turn's start ----------------------------------------------------------------------------------------------
 
-/// A turn of roster 1 in `holderSlot` (HP 500, MP 50) beside roster 2 in front slot 1 and roster 3 in reserve slot
-/// 6, against enemies in slots 12 and 13.
+/// A turn of the holder (roster 1 unless named) in `holderSlot` (HP 500, MP 50) beside roster 2 in front slot 1 and
+/// roster 3 in reserve slot 6, against enemies in slots 12 and 13.
 struct TurnWorld {
-    TurnWorld(int holderSlot, const std::function<void(BattleWorld&)>& setup)
+    TurnWorld(int holderSlot, const std::function<void(BattleWorld&)>& setup, int holder = 1) : holder(holder)
     {
-        for (const auto& [slot, roster] : { std::pair{ holderSlot, 1 }, std::pair{ 1, 2 }, std::pair{ 6, 3 } }) {
+        for (const auto& [slot, roster] : { std::pair{ holderSlot, holder }, std::pair{ 1, 2 }, std::pair{ 6, 3 } }) {
             world.Member(slot, roster).Hp = 500;
             world.Unit(slot).Mp = 50;
         }
@@ -472,11 +472,12 @@ struct TurnWorld {
     }
     void Turn(int holderSlot, int skill, int level, std::vector<std::pair<int, int>> draws)
     {
-        world.Learn(1, skill, level);
+        world.Learn(holder, skill, level);
         ScriptedRandom rng{ std::move(draws) };
         world.battle->BeginTurn(holderSlot);
         EXPECT_TRUE(rng.Exhausted());
     }
+    int holder;
     BattleWorld world;
 };
 
@@ -561,6 +562,7 @@ TEST(SkillRuleRuns, TheTurnGainsFeedsAndFadesActByTheirRows)
         std::vector<std::pair<int, int>> draws;
         /// The look after the turn, from the look after the same turn without the skill.
         std::function<Look(Look)> expected;
+        int holder = 1;
     };
     const auto none = [](BattleWorld&) {};
     const auto same = [](Look l) { return l; };
@@ -643,6 +645,9 @@ TEST(SkillRuleRuns, TheTurnGainsFeedsAndFadesActByTheirRows)
     cases.push_back({ "fed on losses", kLossFeed.skill, 0, lowered, {},
         gain(1000 * (lost / kLossFeed.hpStep) / 100, lost / kLossFeed.mpStep + 1) });
     cases.push_back({ "fed on losses in reserve", kLossFeed.skill, 5, lowered, {}, same });
+    const int64_t thirds = 20 / kThirdLossDivisor + 40 / kThirdLossDivisor;
+    cases.push_back({ "fed on a third of the losses", kLossFeed.skill, 0, lowered, {},
+        gain(1000 * (thirds / kLossFeed.hpStep) / 100, thirds / kLossFeed.mpStep + 1), kThirdLossRoster });
     const auto ailing = everyone([](CUnit& u) {
         u.EffectTable[0].value = 9000;
         u.EffectTable[3].value = 7000;
@@ -676,9 +681,9 @@ TEST(SkillRuleRuns, TheTurnGainsFeedsAndFadesActByTheirRows)
         {}, fadeFront(0, 5, 1, kAilmentFade) });
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.skill << ": " << c.name);
-        TurnWorld without(c.holderSlot, c.setup);
+        TurnWorld without(c.holderSlot, c.setup, c.holder);
         without.world.battle->BeginTurn(c.holderSlot);
-        TurnWorld with(c.holderSlot, c.setup);
+        TurnWorld with(c.holderSlot, c.setup, c.holder);
         with.Turn(c.holderSlot, c.skill, 2, c.draws);
         const Look expected = c.expected(Look::Of(without.world, c.holderSlot));
         const Look got = Look::Of(with.world, c.holderSlot);

@@ -808,7 +808,25 @@ TEST(SkillRuleRuns, TheRetreatsFromTheFrontRefillByTheirRows)
 
 // ---- an action's upkeep ------------------------------------------------------------------------------------------
 
-class UpkeepRunsTest : public HitStepTest {};
+class UpkeepRunsTest : public HitStepTest {
+protected:
+    /// The hit step of an action of `number` costing `mpCost`, by the member in slot 0 on the enemy in slot 12.
+    void Spend(int number, int mpCost, std::vector<std::pair<int, int>> draws)
+    {
+        auto spell = std::make_unique<CSpell>();
+        spell->battle = &b;
+        spell->number = number;
+        spell->mpCost = mpCost;
+        b.currentSpell = std::move(spell);
+        b.actorSlot = 0;
+        b.targetSlot = 12;
+        b.animateResult = 1;
+        b.hitStage = 0;
+        ScriptedRandom rng{ std::move(draws) };
+        b.UpdateExecute();
+        EXPECT_TRUE(rng.Exhausted());
+    }
+};
 
 TEST_F(UpkeepRunsTest, TheActionUpkeepSkillsActByTheirRowsAfterTheirActionsOnly)
 {
@@ -965,24 +983,39 @@ TEST_F(UpkeepRunsTest, TheFreeCastsWaiveTheCostAtTheirRowsChanceExceptBesideTheE
                 w.Learn(1, row.skill, 1);
                 if (echo)
                     w.Learn(1, kEchoAction.skill, 1);
-                auto spell = std::make_unique<CSpell>();
-                spell->battle = &b;
-                spell->number = 10000;
-                spell->mpCost = 3;
-                b.currentSpell = std::move(spell);
-                b.actorSlot = 0;
-                b.targetSlot = 12;
-                b.animateResult = 1;
-                b.hitStage = 0;
                 std::vector<std::pair<int, int>> draws;
                 if (!echo)
                     draws.push_back({ 99, lands ? row.percent - 1 : row.percent });
-                ScriptedRandom rng{ std::move(draws) };
-                b.UpdateExecute();
-                EXPECT_TRUE(rng.Exhausted());
+                Spend(10000, 3, std::move(draws));
                 EXPECT_EQ(w.Unit(0).Mp, !echo && lands ? 50 : 47);
             }
         }
+    }
+}
+
+TEST_F(UpkeepRunsTest, TheBorrowerPaysItsRowsSurchargeLessItsLevelAndBorrowsOnlyTheFrontsSpells)
+{
+    const Surcharge& row = kBorrowedSurcharge;
+    for (const int level : { 0, 2 }) {
+        SCOPED_TRACE(testing::Message() << row.skill << " level " << level);
+        for (auto& unit : b.units)
+            unit.reset();
+        w.Member(0, row.roster).Mp = 50;
+        w.Member(1, 2);
+        w.Member(5, 3);
+        w.Enemy(12);
+        if (level >= 1)
+            w.Learn(row.roster, row.skill, level);
+        // A character spell of the member in front, one of the member in reserve, a sub-class action in front.
+        w.Record(2).SkillSlots[30] = { 505, 1 };
+        w.Record(2).SkillSlots[40] = { 1300, 1 };
+        w.Record(3).SkillSlots[30] = { 510, 1 };
+        b.actorSlot = 0;
+        b.BuildSpellList(row.roster);
+        const std::vector<int> list(b.spellList, b.spellList + b.spellCount);
+        EXPECT_EQ(list, level >= 1 ? std::vector<int>{ 505 } : std::vector<int>{});
+        Spend(600, 3, {});
+        EXPECT_EQ(w.Unit(0).Mp, 50 - 3 - (row.mp - row.perLevel * level));
     }
 }
 

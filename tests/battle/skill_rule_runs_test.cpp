@@ -1,6 +1,7 @@
 // The passive, unique and sub-class skill families run by their rules: each member in a small battle, at the number,
 // chance, trigger and standing its row holds, so a rule that writes a number of its own or drops a condition fails.
 #include "battle/battle_math.h"
+#include "spells/basic/concentrate_skill_rows.h"
 #include "support/battle_fixture.h"
 #include "support/battle_scene.h"
 #include "support/duel.h"
@@ -1016,6 +1017,142 @@ TEST_F(UpkeepRunsTest, TheBorrowerPaysItsRowsSurchargeLessItsLevelAndBorrowsOnly
         EXPECT_EQ(list, level >= 1 ? std::vector<int>{ 505 } : std::vector<int>{});
         Spend(600, 3, {});
         EXPECT_EQ(w.Unit(0).Mp, 50 - 3 - (row.mp - row.perLevel * level));
+    }
+}
+
+// ---- concentrate ---------------------------------------------------------------------------------------------------
+
+/// What concentrate by roster 1 in slot 0 leaves: its MP cost (a gain below 0), its pending HP change, its TP, boost
+/// and stat changes, the MP and changes of roster 2 beside it and the changes of roster 12.
+struct ConcentrateLook {
+    int64_t mpCost;
+    int64_t pendingHp;
+    int64_t tp;
+    EffectEntry boost;
+    std::array<int, 7> own;
+    int64_t allyMp;
+    std::array<int, 7> ally;
+    std::array<int, 7> cheered;
+    bool operator==(const ConcentrateLook& o) const
+    {
+        return mpCost == o.mpCost && pendingHp == o.pendingHp && tp == o.tp && boost.value == o.boost.value
+            && boost.extra == o.boost.extra && own == o.own && allyMp == o.allyMp && ally == o.ally
+            && cheered == o.cheered;
+    }
+    friend void PrintTo(const ConcentrateLook& l, std::ostream* os)
+    {
+        *os << "MP cost " << l.mpCost << ", pending HP " << l.pendingHp << ", TP " << l.tp << ", boost "
+            << l.boost.value << "/" << l.boost.extra << ", own " << testing::PrintToString(l.own) << ", ally MP "
+            << l.allyMp << ", ally " << testing::PrintToString(l.ally) << ", cheered "
+            << testing::PrintToString(l.cheered);
+    }
+};
+
+TEST(SkillRuleRuns, TheConcentrateSkillsActByTheirRowsOnTheirConditions)
+{
+    using namespace concentrate;
+    // Roster 1 (HP 1000, MP 50, TP 10, regeneration 5 % HP and 10 MP) concentrates in slot 0 beside roster 2 (MP 50,
+    // attack -20) in slot 1 and roster 12 in `cheeredSlot`.
+    struct Stand {
+        int64_t hp = 1000;
+        int64_t mp = 50;
+        int64_t tp = 10;
+        int cheeredSlot = 2;
+    };
+    const auto concentrate = [](const Stand& stand, int skill, int level) {
+        BattleWorld world;
+        CUnit& u = world.Member(0, 1);
+        u.Hp = stand.hp;
+        u.Mp = stand.mp;
+        u.Tp = stand.tp;
+        u.HpRegen = 5;
+        u.MpRegen = 10;
+        world.Member(1, 2).Mp = 50;
+        world.Unit(1).EffectTable[10].value = -20;
+        world.Member(stand.cheeredSlot, kCheeredMember);
+        if (skill != 0)
+            world.Learn(1, skill, level);
+        CBattle& b = *world.battle;
+        b.actorSlot = b.targetSlot = 0;
+        b.CreateSpell(10060, 1, &b);
+        b.currentSpell->OnHit();
+        return ConcentrateLook{ b.currentSpell->mpCost, b.pendingHp[0], u.Tp, u.EffectTable[kEffectBoost], ChangesOf(u),
+            world.Unit(1).Mp, ChangesOf(world.Unit(1)), ChangesOf(world.Unit(stand.cheeredSlot)) };
+    };
+    using Look = ConcentrateLook;
+    struct Case {
+        std::string name;
+        int skill;
+        int level;
+        Stand stand;
+        std::function<Look(Look)> expected;
+    };
+    const auto same = [](Look l) { return l; };
+    const Stand lowMp{ .mp = 100 * kMpRefill.atOrBelowPercent / 100 };
+    const Stand lowHp{ .hp = 1000 * kHpRefill.atOrBelowPercent / 100 };
+    const int lowering = -20 * kTakeOverLowering.perLevel * 2 / 100;
+    const Case cases[] = {
+        { "MP bought with TP", kMpRefill.skill, 1, lowMp,
+            [](Look l) {
+                l.mpCost -= 100 * kMpRefill.percentOfMax / 100;
+                l.tp -= kMpRefill.tpCost;
+                return l;
+            } },
+        { "no MP above the share", kMpRefill.skill, 1, Stand{ .mp = lowMp.mp + 1 }, same },
+        { "no MP without the TP", kMpRefill.skill, 1, Stand{ .mp = lowMp.mp, .tp = kMpRefill.tpCost - 1 }, same },
+        { "HP bought with TP", kHpRefill.skill, 1, lowHp,
+            [](Look l) {
+                l.pendingHp -= 1000 * kHpRefill.percentOfMax / 100;
+                l.tp -= kHpRefill.tpCost;
+                return l;
+            } },
+        { "no HP above the share", kHpRefill.skill, 1, Stand{ .hp = lowHp.hp + 1 }, same },
+        { "more MP", kMoreMp.skill, 2, {},
+            [](Look l) {
+                l.mpCost -= kMoreMp.perLevel * 2;
+                return l;
+            } },
+        { "the regeneration's heal", kRegenHeal.skill, 1, {},
+            [](Look l) {
+                l.pendingHp -= 1000 * 5 * kRegenHeal.base / 100;
+                return l;
+            } },
+        { "the MP multiplied", kMpMultiplier.skill, 2, {},
+            [](Look l) {
+                l.mpCost *= kMpMultiplier.base + kMpMultiplier.perLevel * 2;
+                return l;
+            } },
+        { "the next hit boosted", kNextHitBoost.skill, 2, {},
+            [](Look l) {
+                l.boost = { kNextHitBoost.base + kNextHitBoost.perLevel * 2, 1 };
+                return l;
+            } },
+        { "the front's losses taken over", kTakeOverLowering.skill, 2, {},
+            [=](Look l) {
+                l.own[0] += lowering;
+                l.ally[0] -= lowering;
+                return l;
+            } },
+        { "late MP", kLateMp.skill, 2, {},
+            [](Look l) {
+                l.mpCost -= kLateMp.perLevel * 2;
+                return l;
+            } },
+        { "the front's MP", kFrontMp.skill, 1, {},
+            [](Look l) {
+                l.allyMp += kFrontMp.base;
+                return l;
+            } },
+        { "the cheer in front", kCheer.skill, 1, {},
+            [](Look l) {
+                l.cheered = Raised(kEveryStat, kCheer.base);
+                return l;
+            } },
+        { "no cheer to the reserve", kCheer.skill, 1, Stand{ .cheeredSlot = 5 }, same },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << ": " << c.name);
+        EXPECT_EQ(concentrate(c.stand, c.skill, c.level), c.expected(concentrate(c.stand, 0, 0)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/battle_math.h"
 #include "support/battle_fixture.h"
 #include "support/battle_scene.h"
+#include "support/duel.h"
 #include "support/scripted_random.h"
 #include "tables/reaction_rows.h"
 #include "tables/reward_bonus_rows.h"
@@ -23,6 +24,7 @@
 namespace rule_rows {
 
 using namespace passive_rule;
+using namespace duel;
 
 /// The stat slot of bit k of a stat mask.
 int StatOfBit(int k)
@@ -43,47 +45,6 @@ std::vector<int> BitsOf(StatMask stats)
         if (stats & (1u << k))
             bits.push_back(k);
     return bits;
-}
-
-/// A plain physical blow: attack coefficient 100, half the defence counted, power 100.
-DamageTerms Blow()
-{
-    DamageTerms terms;
-    terms.attackCoef = 100;
-    terms.defenceRatio = 50;
-    terms.power = 100;
-    terms.elements[kElementPhysical] = 1;
-    return terms;
-}
-
-/// Roster 1 in front slot 0 and roster 2 in front slot 1 against one enemy in slot 12; the blow's sides have attack
-/// 1,000 and defence 400.
-struct Duel {
-    Duel()
-    {
-        world.Member(0, 1);
-        world.Member(1, 2);
-        world.Enemy(12);
-        for (int slot : { 0, 12 }) {
-            world.Unit(slot).Stats[kStatAttack] = 1000;
-            world.Unit(slot).Stats[kStatDefence] = 400;
-        }
-    }
-    /// The member's blow on the enemy, or the enemy's on the member.
-    int64_t Forecast(bool memberAttacks, const DamageTerms& terms = Blow()) const
-    {
-        return memberAttacks ? b.ForecastDamage(terms, 0, 12) : b.ForecastDamage(terms, 12, 0);
-    }
-    BattleWorld world;
-    CBattle& b = *world.battle;
-};
-
-/// The damage of a blow in a fresh duel after `setup`.
-int64_t DuelDamage(bool memberAttacks, const std::function<void(Duel&)>& setup, const DamageTerms& terms = Blow())
-{
-    Duel duel;
-    setup(duel);
-    return duel.Forecast(memberAttacks, terms);
 }
 
 // ---- the situational stats, the stat changes counted otherwise, the damage chain and the action surges -----------

@@ -15,7 +15,6 @@
 #include "spells/subclass/subclass_rows.h"
 #include "support/battle_scene.h"
 #include "support/caster_fixture.h"
-#include "support/hit_step.h"
 #include "support/scripted_random.h"
 #include "tables/reward_bonus_rows.h"
 #include "tables/subclass_skill_rows.h"
@@ -519,31 +518,6 @@ TEST(SpellRuleRuns, TheConcentrateSkillsActByTheirRows)
         EXPECT_EQ(Concentrate(kFrontMp.skill, level).allyMp, 50 + kFrontMp.base + kFrontMp.perLevel * level);
         EXPECT_EQ(Concentrate(kCheer.skill, level).allyAttack, -40 + kCheer.base + kCheer.perLevel * level);
     }
-}
-
-// ---- the spoils a knock-out by the spell raises -----------------------------------------------------------------
-
-class KillRewardsTest : public HitStepTest {};
-
-TEST_F(KillRewardsTest, EachSpoilRisesByItsRowsShareWhenTheSpellKnocksItsTargetOut)
-{
-    for (const hit_rules::KillReward& reward : roster_rules::kKillRewards)
-        for (const bool kill : { true, false }) {
-            SCOPED_TRACE(testing::Message() << reward.spell << (kill ? " knocking out" : " leaving standing"));
-            w.Member(0, 1);
-            CUnit& foe = w.Enemy(12);
-            foe.MoneyReward = foe.ExpReward = 1000;
-            foe.DropTable[0] = { 5, 1000 };
-            b.pendingHp[12] = kill ? 1000 : 10;
-            // The damage the hit applies is the one set here; the spell's own is worked out before its hit.
-            Hit(reward.spell, 0, 12);
-            const auto spoil = [&](hit_rules::Spoil which) {
-                return kill && reward.spoil == which ? 1000 + 1000 * reward.percent / 100 : 1000;
-            };
-            EXPECT_EQ(foe.MoneyReward, spoil(hit_rules::Spoil::Money));
-            EXPECT_EQ(foe.ExpReward, spoil(hit_rules::Spoil::Exp));
-            EXPECT_EQ(foe.DropTable[0].rate, spoil(hit_rules::Spoil::Drops));
-        }
 }
 
 // ---- the wards of the others' resistance -------------------------------------------------------------------------

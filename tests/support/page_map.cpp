@@ -98,6 +98,19 @@ int PageState(const Game& game, std::string_view field)
     return reader == std::end(kFieldReaders) ? kOffScreen : reader->read(game);
 }
 
+bool OnPage(const Game& game, std::string_view shot)
+{
+    bool named = false;
+    for (const PageShot& row : kPageShots) {
+        if (row.shot != shot)
+            continue;
+        if (PageState(game, row.field) != row.SeenIn())
+            return false;
+        named = true;
+    }
+    return named;
+}
+
 bool PageFieldKnown(std::string_view field)
 {
     return std::ranges::find(kFieldReaders, field, &FieldReader::field) != std::end(kFieldReaders);

@@ -51,7 +51,7 @@ void HubVariants(Gallery& g)
     g.Road().Step(30);
     g.Shot("town-hub-save-entry");
     constexpr int kLevelUpIntro = 31;
-    g.GameState().EventList->EventFlag[kLevelUpIntro] = 0;
+    g.GameState().EventList->EventFlag[kLevelUpIntro] = 1;
     if (g.PressUntil(
             DX_PAD_DOWN, 40, [&] { return town.HubCursor == CTown::kLevelUp - 1; }, "the level-up row")
         && g.Road().Press(DX_PAD_DECIDE)

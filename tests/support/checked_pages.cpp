@@ -130,11 +130,20 @@ const std::vector<PageCase>& CheckedPages()
             Notice("camp-full-skills-refused"),
             Plates("town-save-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
             Question("town-save-question"),
+            Notice("town-save-done"),
+            Question("town-load-question"),
+            Notice("town-dungeon-refused"),
+            Question("camp-full-escape"),
+            Question("camp-full-rest"),
             Plates("town-shop-buy", { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
                 ListPlate{ { TownPicture("Shop_Other", 2) } }, "img1/Town/Shop_Other1.png"),
             Plates("town-shop-sell", { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
                 ListPlate{ { TownPicture("Shop_Other", 2) } }, kRowBar),
+            Plates("town-shop-sell-materials", { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
+                ListPlate{ { TownPicture("Shop_Other", 2) } }, kRowBar),
             Plates("town-crafting", { TownPicture("Shop_Other", 6), TownPicture("Shop_Other", 4) },
+                ListPlate{ { TownPicture("Shop_Other", 6) } }, "img1/Town/Shop_Other7.png"),
+            Plates("town-crafting-materials", { TownPicture("Shop_Other", 6), TownPicture("Shop_Other", 4) },
                 ListPlate{ { TownPicture("Shop_Other", 6) } }, "img1/Town/Shop_Other7.png"),
             Question("town-crafting-confirm"),
             // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
@@ -165,6 +174,7 @@ const std::vector<PageCase>& CheckedPages()
             // Its way is the battle's own, which moves to the play pages' routes with it.
             { "battle-victory", false, OpenVictoryTally },
             TitlePlates("title-load-list", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
+            TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             { "title-load-question", true, {}, AlertBoxPictures(), {}, nullptr, {}, true },
             TitlePlates("title-options", { kOptionRow }),
         };

@@ -34,25 +34,20 @@ TEST(PageRoutes, EachRouteShootsOnePageOfTheMap)
         }
 }
 
-class TownRoute : public testing::TestWithParam<size_t> {};
-
-TEST_P(TownRoute, ReachesItsPage)
+// One test for all: a test program started for each route would cost more than the routes.
+TEST(TownRoutes, EachReachesItsPage)
 {
-    const PageRoute& route = TownRoutes()[GetParam()];
-    GameHarness harness(HarnessData::Generated);
-    platform::HeadlessSetDrawing(false);
-    SeatParty(harness.game(), Under::Few);
-    ASSERT_TRUE(route.open(harness)) << "the route to " << route.shot << " did not end";
-    EXPECT_TRUE(OnPage(harness.game(), route.shot)) << "the route to " << route.shot << " ends off its page";
+    for (const PageRoute& route : TownRoutes()) {
+        SCOPED_TRACE(std::string(route.shot));
+        GameHarness harness(HarnessData::Generated);
+        platform::HeadlessSetDrawing(false);
+        SeatParty(harness.game(), Under::Few);
+        if (!route.open(harness)) {
+            ADD_FAILURE() << "the route did not end";
+            continue;
+        }
+        EXPECT_TRUE(OnPage(harness.game(), route.shot)) << "the route ends off its page";
+    }
 }
-
-std::string RouteName(const testing::TestParamInfo<size_t>& info)
-{
-    std::string name(TownRoutes()[info.param].shot);
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, TownRoute, testing::Range(size_t(0), TownRoutes().size()), RouteName);
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "system/system.h"
 #include "tables/equip_list.h"
 #include "title/title.h"
-#include "town/growth_items.h"
 #include "town/recipe_rows.h"
 #include "town/status_up.h"
 #include "town/town.h"

@@ -7,12 +7,11 @@
 #include "platform/platform.h"
 #include "support/checked_pages.h"
 #include "support/page_frame.h"
+#include "support/page_routes.h"
 #include "support/page_shots.h"
 #include "support/picture_checks.h"
 #include "system/system.h"
 #include "tables/asset_names.h"
-#include "town/level_up.h"
-#include "town/party_change.h"
 #include "town/town.h"
 
 #include <algorithm>
@@ -78,10 +77,9 @@ TEST(PageOverPage, FavouriteArrowsPointTheWayTheFormationIsCopied)
     };
     struct ArrowCase {
         const char* page;
-        int downs; // the menu entry
         bool up;
     };
-    for (const ArrowCase& c : { ArrowCase{ "recall", 2, true }, ArrowCase{ "store", 3, false } }) {
+    for (const ArrowCase& c : { ArrowCase{ "town-party-recall", true }, ArrowCase{ "town-party-store", false } }) {
         SCOPED_TRACE(c.page);
         const std::string folder = KeyedFolder({ { "img1/System/Triangle.png", tipHalf } });
         double sumY = 0;
@@ -91,12 +89,7 @@ TEST(PageOverPage, FavouriteArrowsPointTheWayTheFormationIsCopied)
             platform::HeadlessSetDrawing(true);
             harness.system().ScreenEffects = 0;
             SeatParty(harness.game(), Under::Few);
-            StoreFavourite(harness.game());
-            ASSERT_TRUE(OpenFacilityPage(
-                harness, CTown::kPartyChange, harness.game().Town->PartyState, {}, PartyFacility::kMenu));
-            for (int k = 0; k < c.downs; ++k)
-                harness.Press(DX_PAD_DOWN);
-            harness.Press(DX_PAD_DECIDE);
+            ASSERT_TRUE(FindRoute(c.page)->open(harness));
             harness.StepFrames(20);
             // The arrows bob a few pixels about y 320 (recall) and 310 (store), at x 600.
             for (int y = 200; y < 440; ++y)
@@ -143,8 +136,7 @@ TEST(PageOverPage, TheAllocationsFinishRowReadsWithTheEffectsOn)
     platform::HeadlessSetDrawing(true);
     harness.system().ScreenEffects = 1;
     SeatParty(harness.game(), Under::Few);
-    ASSERT_TRUE(OpenFacilityPage(harness, CTown::kLevelUp, harness.game().Town->LevelUpState,
-        { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE, DX_PAD_DECIDE }, LevelUpFacility::kAllocate));
+    ASSERT_TRUE(FindRoute("town-level-up-allocation")->open(harness));
     harness.StepFrames(20);
     // The finish row is the seventh, at y 216 + 21 * 6, its words from x 108 + 18.
     int lightest = 0;

@@ -50,7 +50,6 @@ void DungeonAndBattle(Gallery& g)
         DX_PAD_MENU, 60, [&] { return dungeon.DungeonState == CDungeon::kStateIdle; }, "the map closed");
     HardModeRefusal(g);
     LateFloor(g);
-    CampPagesWithFullParty(g);
     if (!g.Leg(road::StartRandomBattle(g.Road()), "a battle"))
         return;
     // The opening's wipe, then the gauges running until the first member is ready.

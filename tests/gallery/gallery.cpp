@@ -5,6 +5,7 @@
 #include "platform/dx.h"
 #include "platform/platform.h"
 #include "support/page_map.h"
+#include "support/page_routes.h"
 #include "system/system.h"
 
 #include <algorithm>
@@ -35,14 +36,52 @@ std::string FirstCaptionLine(const std::string& name)
 
 } // namespace
 
-Gallery::Gallery(GameHarness& harness, std::string folder) : harness(harness), out(std::move(folder))
+Gallery::Gallery(std::string folder) : out(std::move(folder)) {}
+
+void Gallery::Attach(GameHarness& played)
 {
+    harness = &played;
     NewReplay();
+}
+
+void Gallery::Release()
+{
+    replay.reset();
+    harness = nullptr;
+}
+
+void Gallery::Routed(std::span<const RoutedPage> pages)
+{
+    for (const RoutedPage& page : pages) {
+        const PageRoute* route = FindRoute(page.shot);
+        if (route == nullptr) {
+            std::fprintf(stderr, "gallery: no route to %s\n", page.shot);
+            ++failures;
+            continue;
+        }
+        GameHarness game(HarnessData::Generated);
+        // The way is played undrawn, the page's settling drawn.
+        platform::HeadlessSetDrawing(false);
+        SeatParty(game.game(), page.under);
+        Attach(game);
+        if (route->open(game)) {
+            platform::HeadlessSetDrawing(true);
+            replay->Step(page.settle);
+            Shot(page.as != nullptr ? page.as : page.shot);
+            if (page.more != nullptr)
+                page.more(*this);
+        } else {
+            std::fprintf(
+                stderr, "gallery: the route to %s did not reach it (%s)\n", page.shot, replay->Describe().c_str());
+            ++failures;
+        }
+        Release();
+    }
 }
 
 void Gallery::NewReplay()
 {
-    replay = std::make_unique<Replay>(harness, "gallery");
+    replay = std::make_unique<Replay>(*harness, "gallery");
     replay->SetFrameCheck([this] {
         for (std::string& state : UnlistedStates(GameState()))
             unlisted.insert(std::move(state));
@@ -52,12 +91,12 @@ void Gallery::NewReplay()
 
 CSystem& Gallery::System()
 {
-    return *harness.game().System;
+    return *harness->game().System;
 }
 
 Game& Gallery::GameState()
 {
-    return harness.game();
+    return harness->game();
 }
 
 void Gallery::Shot(const std::string& name)

@@ -3,6 +3,7 @@
 // can, so one broken screen never hides the others.
 #pragma once
 
+#include "support/checked_pages.h"
 #include "support/replay.h"
 
 #include <cstdint>
@@ -10,15 +11,35 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 class CSystem;
 class Game;
+class Gallery;
+
+/// A page of the page map shot in a game of its own: reached by its route (support/page_routes.h) over the party
+/// `under` seats, shot `settle` frames after the route ends, then `more`, the page's variants shot from where it
+/// stands. Shot as `as` where the row is a variant of the page, the party under it differing.
+struct RoutedPage {
+    const char* shot;
+    int settle = 20;
+    void (*more)(Gallery&) = nullptr;
+    Under under = Under::Few;
+    const char* as = nullptr;
+};
 
 class Gallery {
 public:
-    Gallery(GameHarness& harness, std::string folder);
+    explicit Gallery(std::string folder);
+
+    /// The legs from here on play on `harness`, with a fresh replay; released before the harness goes. One game runs
+    /// at a time: the routed pages' games are made while none is attached.
+    void Attach(GameHarness& harness);
+    void Release();
+    /// Each page in a game of its own, as its row says.
+    void Routed(std::span<const RoutedPage> pages);
 
     Replay& Road() { return *replay; }
     CSystem& System();
@@ -48,7 +69,7 @@ private:
     void NewReplay();
     std::vector<uint32_t> Caption(const std::string& name);
 
-    GameHarness& harness;
+    GameHarness* harness = nullptr;
     std::unique_ptr<Replay> replay;
     std::filesystem::path out;
     std::vector<std::vector<uint32_t>> shots;
@@ -62,20 +83,11 @@ private:
 bool InHub(Gallery& g);
 /// Clicks through a talk that a screen opened, if any.
 bool ClearTalks(Gallery& g);
-bool BackToHub(Gallery& g);
 bool PressFor(Gallery& g, int pad, const int& state, int wanted, const char* what);
 bool DungeonIdle(Gallery& g);
 /// A notice raised as its scene raises it, by setting the scene's `state` to `notice`; shot once it has stood a
 /// moment, then decided away until `closed` holds.
 void StagedNotice(Gallery& g, int& state, int notice, const char* name, const std::function<bool()>& closed);
-
-/// A shot of an options page, the title's or the camp's, with the cursor on `row`.
-struct HelpShot {
-    const char* name;
-    int row;
-};
-/// The options whose help lines run longest: the screen effects and the dungeon's effects.
-inline constexpr int kEffectsRow = 2, kDungeonEffectsRow = 6;
 
 /// Hub → the first floor, shot while its title sequence stands, then on until the party stands idle.
 bool FirstFloorWithIntro(Gallery& g);
@@ -84,18 +96,15 @@ void HardModeRefusal(Gallery& g);
 /// A deep floor as a party arriving by its warp point sees it, then back to the floor the party stands on.
 void LateFloor(Gallery& g);
 
-// The legs.
+// The legs of the title, the town and the camp, each page in a game of its own.
 void TitleScreens(Gallery& g);
-void TitleOptionHelp(Gallery& g);
-void TitleLoadList(Gallery& g, const char* name);
-/// The load list with a save, its question and the load of `slot`, on to the hub.
-bool TitleLoad(Gallery& g, int slot);
-bool OpeningTalk(Gallery& g);
 void Facilities(Gallery& g);
 void FacilitySubPages(Gallery& g);
-void CampPages(Gallery& g, const std::string& prefix);
-void CampStatusSkillsAndHelp(Gallery& g);
-void SkillPagesWithFullParty(Gallery& g);
+void LaterTownPages(Gallery& g);
+void CampPages(Gallery& g);
+
+// The legs of one played game.
+bool OpeningTalk(Gallery& g);
 void DungeonAndBattle(Gallery& g);
 /// At a ready member's commands: the inspect cursor, the spells' target pages, the swap's pages.
 void BattleSubPages(Gallery& g);
@@ -103,8 +112,6 @@ void BattleSubPages(Gallery& g);
 void SpellTargets(Gallery& g);
 /// Whether every spell target page has its shot.
 bool SpellTargetsShot(const Gallery& g);
-/// The hub's notice that the floor maps could not be written.
-void MapsNotice(Gallery& g);
 /// A step walked, an encounter met and the battle escaped.
 void Walking(Gallery& g);
 bool Encounter(Gallery& g);
@@ -119,11 +126,7 @@ void WalkedMap(Gallery& g);
 void EventStills(Gallery& g);
 void BossBattle(Gallery& g);
 void DungeonTalks(Gallery& g);
-bool Encyclopedia(Gallery& g);
-void LaterTownPages(Gallery& g);
 void TpLossAndPartyLost(Gallery& g);
 void GameOver(Gallery& g);
 void TheEnding(Gallery& g);
 void LateFloorBattle(Gallery& g);
-/// The camp pages of a party of twelve on the floor.
-void CampPagesWithFullParty(Gallery& g);

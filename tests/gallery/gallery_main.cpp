@@ -8,6 +8,38 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace {
+
+void PlayedGame(Gallery& g)
+{
+    if (!g.Leg(road::ReachTitleMenu(g.Road()), "the title menu") || !OpeningTalk(g))
+        return;
+    DungeonAndBattle(g);
+    Walking(g);
+    Escape(g);
+    CampCrossing(g);
+    FloorRefusal(g);
+    MapObjectQuestions(g);
+    Chests(g);
+    WalkedMap(g);
+    EventStills(g);
+    BossBattle(g);
+    DungeonTalks(g);
+    if (!g.Leg(road::EscapeToTown(g.Road()), "back to town") || !g.Leg(road::SaveToSlot(g.Road(), 1), "a save")
+        || !g.Leg(road::QuitToTitle(g.Road()), "the title") || !g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
+        || !g.Leg(road::EnterFirstFloor(g.Road()), "floor"))
+        return;
+    TpLossAndPartyLost(g);
+    if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again") && (RetryOffer(g), true)
+        && g.Leg(road::EnterFirstFloor(g.Road()), "the floor once more")) {
+        GameOver(g);
+        TheEnding(g);
+        LateFloorBattle(g);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -15,43 +47,20 @@ int main(int argc, char** argv)
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
-    GameHarness harness(HarnessData::Generated);
-    platform::HeadlessSetDrawing(true);
-    Gallery g(harness, argv[1]);
+    Gallery g(argv[1]);
+    // The pages of the title, the town and the camp, each in a game of its own.
     TitleScreens(g);
-    TitleOptionHelp(g);
-    TitleLoadList(g, "title-load-empty");
-    if (OpeningTalk(g)) {
-        MapsNotice(g);
-        Facilities(g);
-        FacilitySubPages(g);
-        CampPages(g, "camp-town");
-        CampStatusSkillsAndHelp(g);
-        SkillPagesWithFullParty(g);
-        DungeonAndBattle(g);
-        Walking(g);
-        Escape(g);
-        CampCrossing(g);
-        FloorRefusal(g);
-        MapObjectQuestions(g);
-        Chests(g);
-        WalkedMap(g);
-        EventStills(g);
-        BossBattle(g);
-        DungeonTalks(g);
-        if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
-            && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && (LaterTownPages(g), true)
-            && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
-            if (TitleLoad(g, 1) && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
-                TpLossAndPartyLost(g);
-                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again") && (RetryOffer(g), true)
-                    && g.Leg(road::EnterFirstFloor(g.Road()), "the floor once more")) {
-                    GameOver(g);
-                    TheEnding(g);
-                    LateFloorBattle(g);
-                }
-            }
-        }
+    Facilities(g);
+    FacilitySubPages(g);
+    LaterTownPages(g);
+    CampPages(g);
+    // The pages of the opening, the dungeon, its events and the battle, along one played game.
+    {
+        GameHarness harness(HarnessData::Generated);
+        platform::HeadlessSetDrawing(true);
+        g.Attach(harness);
+        PlayedGame(g);
+        g.Release();
     }
     g.ReportMissedPages();
     if (!g.WriteContactSheet())

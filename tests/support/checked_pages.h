@@ -1,6 +1,6 @@
-// The pages the page rules look at (support/page_rules.h), each named by its shot on the page map, with the way to it
-// from a new game and what the rules need to know of it: the pictures of its own plates, the plate its list's rows
-// stand on, whether it asks a question.
+// The pages the page rules look at (support/page_rules.h), each named by its shot on the page map and reached by its
+// route (support/page_routes.h), with what the rules need to know of it: the pictures of its own plates, the plate its
+// list's rows stand on, whether it asks a question.
 #pragma once
 
 #include "app/game.h"
@@ -49,12 +49,5 @@ const PageCase& CheckedPage(const std::string& name);
 
 /// The party seated directly, three members or twelve: the two pages under differ only by who stands in it.
 void SeatParty(Game& game, Under under);
-/// A facility of the town on its menu, then the presses that open the page, which must leave the facility in the
-/// page's state `reached`.
-bool OpenFacilityPage(
-    GameHarness& harness, int facility, const int& state, std::initializer_list<int> then, int reached);
-/// The first favourite formation stored: the first three members.
-void StoreFavourite(Game& game);
-
 /// Every picture the game draws its alert and question boxes with.
 const std::vector<std::string>& AlertBoxPictures();

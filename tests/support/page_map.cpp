@@ -21,18 +21,6 @@ int Scene(const Game& game, int scene, int value)
     return game.System->SceneCode == scene ? value : kOffScreen;
 }
 
-int Facility(const Game& game, int facility, int CTown::*field)
-{
-    const bool shown = game.System->SceneCode == CSystem::kSceneTown && game.Town->TownFacility == facility;
-    return shown ? (*game.Town).*field : kOffScreen;
-}
-
-int Camp(const Game& game, int page, int CMenu::*field)
-{
-    const bool shown = game.System->SceneCode == CSystem::kSceneMenu && game.Menu->MenuPage == page;
-    return shown ? (*game.Menu).*field : kOffScreen;
-}
-
 /// The step of the running event while it is one of `numbers`.
 int EventStep(const Game& game, std::initializer_list<int> numbers)
 {
@@ -64,43 +52,102 @@ constexpr FieldReader kFieldReaders[] = {
     { "LockedChestStep", [](const Game& g) { return EventStep(g, { kLockedChest }); }, false },
     { "StairsStep",      [](const Game& g) { return EventStep(g, { kStairsUp, kStairsDown }); }, false },
     { "Event513Step",    [](const Game& g) { return EventStep(g, { kFloor5Choice }); }, false },
-    { "HubState",        [](const Game& g) { return Facility(g, CTown::kHub, &CTown::HubState); } },
-    { "LevelUpState",    [](const Game& g) { return Facility(g, CTown::kLevelUp, &CTown::LevelUpState); } },
-    { "StatusUpState",   [](const Game& g) { return Facility(g, CTown::kStatusUp, &CTown::StatusUpState); } },
-    { "PartyState",      [](const Game& g) { return Facility(g, CTown::kPartyChange, &CTown::PartyState); } },
-    { "ShopState",       [](const Game& g) { return Facility(g, CTown::kShop, &CTown::ShopState); } },
-    { "RecordsState",    [](const Game& g) { return Facility(g, CTown::kRecords, &CTown::RecordsState); } },
-    { "EntryState",      [](const Game& g) { return Facility(g, CTown::kDungeonEntry, &CTown::EntryState); } },
-    { "SaveLoadState",   [](const Game& g) { return Facility(g, CTown::kSaveLoad, &CTown::SaveLoadState); } },
     { "MenuPage",        [](const Game& g) { return Scene(g, CSystem::kSceneMenu, g.Menu->MenuPage); } },
-    { "MainState",       [](const Game& g) { return Camp(g, CMenu::kPageMain, &CMenu::MainState); } },
-    { "StatusState",     [](const Game& g) { return Camp(g, CMenu::kPageStatus, &CMenu::StatusState); } },
-    { "EquipState",      [](const Game& g) { return Camp(g, CMenu::kPageEquipment, &CMenu::EquipState); } },
-    { "ItemState",       [](const Game& g) { return Camp(g, CMenu::kPageItems, &CMenu::ItemState); } },
-    { "EscapeState",     [](const Game& g) { return Camp(g, CMenu::kPageEscape, &CMenu::EscapeState); } },
-    { "FormationState",  [](const Game& g) { return Camp(g, CMenu::kPageFormation, &CMenu::FormationState); } },
-    { "SkillPageState",  [](const Game& g) { return Camp(g, CMenu::kPageSkills, &CMenu::SkillPageState); } },
-    { "RestState",       [](const Game& g) { return Camp(g, CMenu::kPageRest, &CMenu::RestState); } },
-    { "OptionState",     [](const Game& g) { return Camp(g, CMenu::kPageOptions, &CMenu::OptionState); } },
     { "DungeonState",    [](const Game& g) { return Scene(g, CSystem::kSceneDungeon, g.Dungeon->DungeonState); } },
     { "BattleState",     [](const Game& g) { return Scene(g, CSystem::kSceneBattle, g.Battle->state); } },
     { "MenuState",       [](const Game& g) { return BattlePart(g, CBattle::kStateCommand, g.Battle->commandState); } },
     { "victoryStage",    [](const Game& g) { return BattlePart(g, CBattle::kStateVictory, g.Battle->victoryStage); } },
     { "defeatStage",     [](const Game& g) { return BattlePart(g, CBattle::kStateDefeat, g.Battle->defeatStage); } },
 };
+
+/// A field of a part of a scene: its value while the scene shows that part, the town's facility or the camp's page.
+template <class Scene> struct PartField {
+    std::string_view field;
+    int part;
+    int Scene::*state;
+};
+constexpr PartField<CTown> kFacilityFields[] = {
+    { "HubState",      CTown::kHub,          &CTown::HubState },
+    { "LevelUpState",  CTown::kLevelUp,      &CTown::LevelUpState },
+    { "StatusUpState", CTown::kStatusUp,     &CTown::StatusUpState },
+    { "PartyState",    CTown::kPartyChange,  &CTown::PartyState },
+    { "ShopState",     CTown::kShop,         &CTown::ShopState },
+    { "RecordsState",  CTown::kRecords,      &CTown::RecordsState },
+    { "EntryState",    CTown::kDungeonEntry, &CTown::EntryState },
+    { "SaveLoadState", CTown::kSaveLoad,     &CTown::SaveLoadState },
+};
+constexpr PartField<CMenu> kCampFields[] = {
+    { "MainState",      CMenu::kPageMain,      &CMenu::MainState },
+    { "StatusState",    CMenu::kPageStatus,    &CMenu::StatusState },
+    { "EquipState",     CMenu::kPageEquipment, &CMenu::EquipState },
+    { "ItemState",      CMenu::kPageItems,     &CMenu::ItemState },
+    { "EscapeState",    CMenu::kPageEscape,    &CMenu::EscapeState },
+    { "FormationState", CMenu::kPageFormation, &CMenu::FormationState },
+    { "SkillPageState", CMenu::kPageSkills,    &CMenu::SkillPageState },
+    { "RestState",      CMenu::kPageRest,      &CMenu::RestState },
+    { "OptionState",    CMenu::kPageOptions,   &CMenu::OptionState },
+};
 // clang-format on
+
+/// How the field is read, once found in one of the tables; empty for a field no table holds.
+struct Reader {
+    const FieldReader* plain = nullptr;
+    const PartField<CTown>* facility = nullptr;
+    const PartField<CMenu>* camp = nullptr;
+
+    bool Found() const { return plain || facility || camp; }
+    bool Whole() const { return plain == nullptr || plain->whole; }
+    int Read(const Game& g) const
+    {
+        if (plain != nullptr)
+            return plain->read(g);
+        if (facility != nullptr) {
+            const bool shown = g.System->SceneCode == CSystem::kSceneTown && g.Town->TownFacility == facility->part;
+            return shown ? (*g.Town).*(facility->state) : kOffScreen;
+        }
+        if (camp != nullptr) {
+            const bool shown = g.System->SceneCode == CSystem::kSceneMenu && g.Menu->MenuPage == camp->part;
+            return shown ? (*g.Menu).*(camp->state) : kOffScreen;
+        }
+        return kOffScreen;
+    }
+};
+
+template <class Row> const Row* Find(std::span<const Row> rows, std::string_view field)
+{
+    const auto row = std::ranges::find(rows, field, &Row::field);
+    return row == rows.end() ? nullptr : &*row;
+}
+
+Reader FindReader(std::string_view field)
+{
+    return { Find<FieldReader>(kFieldReaders, field), Find<PartField<CTown>>(kFacilityFields, field),
+        Find<PartField<CMenu>>(kCampFields, field) };
+}
 
 } // namespace
 
 int PageState(const Game& game, std::string_view field)
 {
-    const auto reader = std::ranges::find(kFieldReaders, field, &FieldReader::field);
-    return reader == std::end(kFieldReaders) ? kOffScreen : reader->read(game);
+    return FindReader(field).Read(game);
+}
+
+bool OnPage(const Game& game, std::string_view shot)
+{
+    bool named = false;
+    for (const PageShot& row : kPageShots) {
+        if (row.shot != shot)
+            continue;
+        if (PageState(game, row.field) != row.SeenIn())
+            return false;
+        named = true;
+    }
+    return named;
 }
 
 bool PageFieldKnown(std::string_view field)
 {
-    return std::ranges::find(kFieldReaders, field, &FieldReader::field) != std::end(kFieldReaders);
+    return FindReader(field).Found();
 }
 
 bool PageListed(std::string_view field, int state)
@@ -119,10 +166,10 @@ std::vector<std::string> UnlistedStates(const Game& game)
             // A scene's rows hold each field together: its first row stands for it.
             if (row > 0 && scene[row - 1].field == scene[row].field)
                 continue;
-            const auto reader = std::ranges::find(kFieldReaders, scene[row].field, &FieldReader::field);
-            if (reader == std::end(kFieldReaders) || !reader->whole)
+            const Reader reader = FindReader(scene[row].field);
+            if (!reader.Found() || !reader.Whole())
                 continue;
-            const int value = reader->read(game);
+            const int value = reader.Read(game);
             if (value != kOffScreen && !PageListed(scene[row].field, value))
                 unlisted.push_back(std::string(scene[row].field) + " " + std::to_string(value));
         }

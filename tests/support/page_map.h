@@ -26,6 +26,9 @@ inline constexpr int kOffScreen = -1;
 /// The value of the page list's state `field` while its scene (and, for a sub-page, its page) is on screen, else
 /// kOffScreen; kOffScreen as well for a field the map does not know.
 int PageState(const Game& game, std::string_view field);
+/// Whether the game stands on the page of that shot: every row of the map for the shot reads the state its shot is
+/// taken in; false for a shot the map does not name.
+bool OnPage(const Game& game, std::string_view shot);
 /// Whether PageState reads `field`.
 bool PageFieldKnown(std::string_view field);
 /// Whether the game's page list names that state of `field`.

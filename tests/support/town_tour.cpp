@@ -19,21 +19,27 @@ namespace {
 bool VisitFacility(Replay& replay, int row)
 {
     const CTown& town = *replay.harness().game().Town;
-    const int* states[]
-        = { &town.LevelUpState, &town.StatusUpState, &town.PartyState, &town.ShopState, &town.RecordsState };
+    const int* states[] = { &town.LevelUpState, &town.StatusUpState, &town.PartyState, &town.ShopState,
+        &town.RecordsState, &town.EntryState, &town.SaveLoadState };
     if (row < 0 || row >= int(std::size(states)))
-        return replay.Fail("no facility to look around in at hub row " + std::to_string(row));
+        return replay.Fail("no facility at hub row " + std::to_string(row));
     return EnterFacility(replay, row, *states[row]);
 }
 
-bool OpenCampPage(Replay& replay, int entry)
+bool OpenCamp(Replay& replay)
 {
     const CMenu& menu = *replay.harness().game().Menu;
     const CSystem& system = *replay.harness().game().System;
     return replay.Press(DX_PAD_CANCEL)
         && replay.StepUntil(
             100, [&] { return system.SceneCode == CSystem::kSceneMenu && menu.MainState == CMenu::kMainActive; },
-            "the camp menu")
+            "the camp menu");
+}
+
+bool OpenCampPage(Replay& replay, int entry)
+{
+    const CMenu& menu = *replay.harness().game().Menu;
+    return OpenCamp(replay)
         && replay.PressUntil(
             DX_PAD_RIGHT, 20, [&] { return menu.MainCursor % kCampColumns == entry % kCampColumns; },
             "the entry's column")

@@ -1,5 +1,6 @@
 // The town's facilities and the camp menu's pages opened from the hub as a player opens them, and the way back to
-// the hub's menu, for runs that tour them (the soak, the frame-time benchmark).
+// the hub's menu. The routes to the town's and the camp's pages (support/town_routes.cpp) go this way from the hub,
+// and so do the runs that tour them (the soak, the frame-time benchmark): one way to each.
 #pragma once
 
 #include "support/replay.h"
@@ -13,10 +14,12 @@ inline constexpr int kTouredFacilityRows[] = { 0, 1, 2, 3, 4 };
 /// (where the escape home opens it), and options, whose rows lead to the title.
 inline constexpr int kTownCampEntries[] = { 0, 1, 2, 4, 5, 6 };
 
-/// Hub menu → the facility of hub row `row` (one of kTouredFacilityRows), its talks clicked through, until its menu
-/// is up.
+/// Hub menu → the facility of hub row `row` (a facility's number less one), its talks clicked through, until its
+/// menu is up.
 bool VisitFacility(Replay& replay, int row);
-/// Hub menu → the camp menu → the page of `entry`, until the page is up.
+/// The camp menu opened where the party stands (the hub's menu or a floor), until its main page is up.
+bool OpenCamp(Replay& replay);
+/// Hub menu or a floor → the camp menu → the page of `entry`, until the page is up.
 bool OpenCampPage(Replay& replay, int entry);
 /// Whether the hub's menu has stood for a moment.
 bool HubMenuSettled(Replay& replay);

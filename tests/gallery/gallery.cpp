@@ -4,6 +4,7 @@
 #include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/checked_pages.h"
 #include "support/page_map.h"
 #include "system/system.h"
 
@@ -35,14 +36,34 @@ std::string FirstCaptionLine(const std::string& name)
 
 } // namespace
 
-Gallery::Gallery(GameHarness& harness, std::string folder) : harness(harness), out(std::move(folder))
+Gallery::Gallery(std::string folder) : out(std::move(folder)) {}
+
+void Gallery::Play(GameHarness& game)
 {
+    harness = &game;
     NewReplay();
+}
+
+void Gallery::ShootRoutes(std::span<const PageRoute> routes)
+{
+    for (const PageRoute& route : routes) {
+        GameHarness game(HarnessData::Generated);
+        Play(game);
+        SeatParty(game.game(), Under::Few);
+        // The way is played undrawn, as the page checks play it; the shot's frames are drawn.
+        const bool reached = route.open(game);
+        platform::HeadlessSetDrawing(true);
+        const std::string name(route.shot);
+        if (Leg(reached || replay->Fail(name), name.c_str()))
+            Shot(name);
+        replay.reset();
+        harness = nullptr;
+    }
 }
 
 void Gallery::NewReplay()
 {
-    replay = std::make_unique<Replay>(harness, "gallery");
+    replay = std::make_unique<Replay>(*harness, "gallery");
     replay->SetFrameCheck([this] {
         for (std::string& state : UnlistedStates(GameState()))
             unlisted.insert(std::move(state));
@@ -52,12 +73,12 @@ void Gallery::NewReplay()
 
 CSystem& Gallery::System()
 {
-    return *harness.game().System;
+    return *harness->game().System;
 }
 
 Game& Gallery::GameState()
 {
-    return harness.game();
+    return harness->game();
 }
 
 void Gallery::Shot(const std::string& name)

@@ -3,6 +3,7 @@
 // can, so one broken screen never hides the others.
 #pragma once
 
+#include "support/page_routes.h"
 #include "support/replay.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,14 @@ class Game;
 
 class Gallery {
 public:
-    Gallery(GameHarness& harness, std::string folder);
+    /// The camera, with no game yet: Play gives it the legs' game.
+    explicit Gallery(std::string folder);
+
+    /// The legs from here on play `harness`'s game.
+    void Play(GameHarness& harness);
+    /// Each page of `routes` reached by its route in a game of its own, over the party the page checks seat, and
+    /// shot there. Called while no legs' game runs: the platform runs one game at a time.
+    void ShootRoutes(std::span<const PageRoute> routes);
 
     Replay& Road() { return *replay; }
     CSystem& System();
@@ -48,7 +57,7 @@ private:
     void NewReplay();
     std::vector<uint32_t> Caption(const std::string& name);
 
-    GameHarness& harness;
+    GameHarness* harness = nullptr;
     std::unique_ptr<Replay> replay;
     std::filesystem::path out;
     std::vector<std::vector<uint32_t>> shots;
@@ -77,12 +86,8 @@ struct HelpShot {
 /// The options whose help lines run longest: the screen effects and the dungeon's effects.
 inline constexpr int kEffectsRow = 2, kDungeonEffectsRow = 6;
 
-/// Hub → the first floor, shot while its title sequence stands, then on until the party stands idle.
+/// Hub → the first floor, through the floor's title, until the party stands idle.
 bool FirstFloorWithIntro(Gallery& g);
-/// The refusal a battle marker gives in hard mode.
-void HardModeRefusal(Gallery& g);
-/// A deep floor as a party arriving by its warp point sees it, then back to the floor the party stands on.
-void LateFloor(Gallery& g);
 
 // The legs.
 void TitleScreens(Gallery& g);
@@ -96,33 +101,15 @@ void FacilitySubPages(Gallery& g);
 void CampPages(Gallery& g, const std::string& prefix);
 void CampStatusSkillsAndHelp(Gallery& g);
 void SkillPagesWithFullParty(Gallery& g);
-void DungeonAndBattle(Gallery& g);
-/// At a ready member's commands: the inspect cursor, the spells' target pages, the swap's pages.
-void BattleSubPages(Gallery& g);
-/// Each spell of the ready member tried from the list, for the target pages not yet shot.
-void SpellTargets(Gallery& g);
-/// Whether every spell target page has its shot.
-bool SpellTargetsShot(const Gallery& g);
+/// The first floor reached from the hub, and the camp of a party of twelve opened there.
+void FloorAndCamp(Gallery& g);
 /// The hub's notice that the floor maps could not be written.
 void MapsNotice(Gallery& g);
-/// A step walked, an encounter met and the battle escaped.
-void Walking(Gallery& g);
-bool Encounter(Gallery& g);
-void Escape(Gallery& g);
-void CampCrossing(Gallery& g);
-void FloorRefusal(Gallery& g);
-void MapObjectQuestions(Gallery& g);
-/// A lost battle's retry offer, the retry, and the rematch lost on the way home.
-void RetryOffer(Gallery& g);
-void Chests(Gallery& g);
-void WalkedMap(Gallery& g);
 void EventStills(Gallery& g);
 void BossBattle(Gallery& g);
 void DungeonTalks(Gallery& g);
 bool Encyclopedia(Gallery& g);
 void LaterTownPages(Gallery& g);
-void TpLossAndPartyLost(Gallery& g);
-void GameOver(Gallery& g);
 void TheEnding(Gallery& g);
 void LateFloorBattle(Gallery& g);
 /// The camp pages of a party of twelve on the floor.

@@ -15,9 +15,11 @@ int main(int argc, char** argv)
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
+    Gallery g(argv[1]);
+    g.ShootRoutes(PlayRoutes());
     GameHarness harness(HarnessData::Generated);
     platform::HeadlessSetDrawing(true);
-    Gallery g(harness, argv[1]);
+    g.Play(harness);
     TitleScreens(g);
     TitleOptionHelp(g);
     TitleLoadList(g, "title-load-empty");
@@ -28,29 +30,16 @@ int main(int argc, char** argv)
         CampPages(g, "camp-town");
         CampStatusSkillsAndHelp(g);
         SkillPagesWithFullParty(g);
-        DungeonAndBattle(g);
-        Walking(g);
-        Escape(g);
-        CampCrossing(g);
-        FloorRefusal(g);
-        MapObjectQuestions(g);
-        Chests(g);
-        WalkedMap(g);
+        FloorAndCamp(g);
         EventStills(g);
         BossBattle(g);
         DungeonTalks(g);
         if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && Encyclopedia(g)
             && g.Leg(road::SaveToSlot(g.Road(), 1), "a save") && (LaterTownPages(g), true)
-            && g.Leg(road::QuitToTitle(g.Road()), "the title")) {
-            if (TitleLoad(g, 1) && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
-                TpLossAndPartyLost(g);
-                if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again") && (RetryOffer(g), true)
-                    && g.Leg(road::EnterFirstFloor(g.Road()), "the floor once more")) {
-                    GameOver(g);
-                    TheEnding(g);
-                    LateFloorBattle(g);
-                }
-            }
+            && g.Leg(road::QuitToTitle(g.Road()), "the title") && TitleLoad(g, 1)
+            && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
+            TheEnding(g);
+            LateFloorBattle(g);
         }
     }
     g.ReportMissedPages();

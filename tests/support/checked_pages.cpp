@@ -1,12 +1,8 @@
 #include "support/checked_pages.h"
 
 #include "asset_list.h"
-#include "battle/battle.h"
-#include "battle/battle_start.h"
-#include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "dungeon/floor_rows.h"
 #include "menu/menu.h"
 #include "party/character.h"
 #include "party/party.h"
@@ -84,35 +80,6 @@ bool OpenAchievementRewards(GameHarness& harness)
     town.HubState = CTown::kHubEntry;
     harness.system().SceneFrame = 0;
     return harness.StepUntil(300, [&] { return town.HubState == CTown::kHubRewardList; });
-}
-
-// A battle on the first floor, in its tint, against one of its enemies, won by the plain attack, up to the tally
-// standing whole. The enemy is left one HP and the dive three wins (its bonuses show): the page is the tally, not
-// the fight.
-bool OpenVictoryTally(GameHarness& harness)
-{
-    Game& game = harness.game();
-    CBattle& battle = *game.Battle;
-    CParty& party = *game.Party;
-    game.Dungeon->Floor = 1;
-    game.Dungeon->FloorTint = FindFloorRow(1)->tint;
-    game.Dungeon->DiveWins = 3;
-    std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
-    battle.Reset();
-    battle.battleType = kBattleRandom;
-    battle.CreateFriends();
-    constexpr int kFirstFloorEnemy = 101;
-    battle.CreateEnemy(kFirstEnemySlot, kFirstFloorEnemy, 1);
-    battle.units[kFirstEnemySlot]->Hp = 1;
-    harness.system().SceneFrame = 0;
-    harness.system().SceneCode = CSystem::kSceneBattle;
-    const bool won = harness.StepUntil(20000, [&] {
-        // The plain attack on the first enemy: the command, then its target.
-        if (battle.state == CBattle::kStateCommand)
-            harness.Press(DX_PAD_DECIDE);
-        return battle.state == CBattle::kStateVictory;
-    });
-    return won && harness.StepFrames(110) == 110;
 }
 
 std::string TownPicture(const char* stem, int n)
@@ -449,7 +416,7 @@ const std::vector<PageCase>& CheckedPages()
             // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
             // few only, and names no plates for the page under to be compared through.
             { "town-achievement-rewards", false, OpenAchievementRewards, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
-            { "battle-victory", false, OpenVictoryTally },
+            { "battle-victory", false },
             { "title-load-list", true, [](GameHarness& h) { return OpenTitlePage(h, 1, CTitle::kStateLoadList); },
                 { LoadScreenPicturePath(0), LoadScreenPicturePath(6) } },
             { "title-load-question", true,

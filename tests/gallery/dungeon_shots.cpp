@@ -2,6 +2,7 @@
 // floors' pages are shot by their routes (support/play_routes.cpp), each in a game of its own.
 #include "dungeon/dungeon.h"
 #include "gallery/gallery.h"
+#include "support/main_road.h"
 #include "system/system.h"
 #include "town/town.h"
 
@@ -43,9 +44,12 @@ bool FirstFloorWithIntro(Gallery& g)
             300, [&] { return DungeonIdle(g); }, "idle on the floor");
 }
 
-// The first floor reached from the hub, and the camp of a party of twelve opened there.
+// The first floor reached from the hub, the camp of a party of twelve opened there, and a battle won, which the
+// records' encyclopedia lists once the party is home.
 void FloorAndCamp(Gallery& g)
 {
-    if (FirstFloorWithIntro(g))
-        CampPagesWithFullParty(g);
+    if (!FirstFloorWithIntro(g))
+        return;
+    CampPagesWithFullParty(g);
+    g.Leg(road::StartRandomBattle(g.Road()) && road::WinBattle(g.Road()), "a battle won on the first floor");
 }

@@ -101,7 +101,7 @@ void FacilitySubPages(Gallery& g);
 void CampPages(Gallery& g, const std::string& prefix);
 void CampStatusSkillsAndHelp(Gallery& g);
 void SkillPagesWithFullParty(Gallery& g);
-/// The first floor reached from the hub, and the camp of a party of twelve opened there.
+/// The first floor reached from the hub, the camp of a party of twelve opened there, and a battle won.
 void FloorAndCamp(Gallery& g);
 /// The hub's notice that the floor maps could not be written.
 void MapsNotice(Gallery& g);

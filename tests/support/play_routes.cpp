@@ -27,6 +27,7 @@
 #include "town/warp_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 
@@ -283,24 +284,30 @@ bool WalkOntoEvent(GameHarness& h, int x, int y, int number)
         const CEvent* running = h.game().EventList->RunningEvent.get();
         return h.system().SceneCode == CSystem::kSceneEvent && running && running->EventNumber == number;
     };
-    return FirstFloor(h) && road::WalkTo(replay, x, y, Flee) && road::StepOnto(replay, x, y, started, Flee);
+    return road::WalkTo(replay, x, y, Flee) && road::StepOnto(replay, x, y, started, Flee);
+}
+
+// The event on (x, y) of the first floor, walked onto from the entrance.
+bool EventOnFirstFloor(GameHarness& h, int x, int y, int number)
+{
+    return FirstFloor(h) && WalkOntoEvent(h, x, y, number);
 }
 
 bool Chest(GameHarness& h)
 {
-    return WalkOntoEvent(h, kChestX, kChestY, kChestEvent)
+    return EventOnFirstFloor(h, kChestX, kChestY, kChestEvent)
         && h.StepUntil(300, [&] { return AtEventStep(h, kChestEvent, kChestOpening, 55); });
 }
 
 bool ChestFound(GameHarness& h)
 {
-    return WalkOntoEvent(h, kChestX, kChestY, kChestEvent)
+    return EventOnFirstFloor(h, kChestX, kChestY, kChestEvent)
         && h.StepUntil(600, [&] { return AtEventStep(h, kChestEvent, kChestFind, 20); });
 }
 
 bool LockedChestWithoutKey(GameHarness& h)
 {
-    return WalkOntoEvent(h, kLockedChestX, kLockedChestY, kLockedChestEvent)
+    return EventOnFirstFloor(h, kLockedChestX, kLockedChestY, kLockedChestEvent)
         && h.StepUntil(300, [&] { return AtEventStep(h, kLockedChestEvent, kLockedChestNotice, 20); });
 }
 
@@ -308,7 +315,7 @@ bool LockedChestWithoutKey(GameHarness& h)
 bool LockedChest(GameHarness& h)
 {
     GainItem(kKeyItem);
-    return WalkOntoEvent(h, kLockedChestX, kLockedChestY, kLockedChestEvent)
+    return EventOnFirstFloor(h, kLockedChestX, kLockedChestY, kLockedChestEvent)
         && h.StepUntil(300, [&] { return AtEventStep(h, kLockedChestEvent, kLockedChestQuestion, 20); });
 }
 
@@ -331,8 +338,9 @@ bool StairsQuestion(GameHarness& h)
         && h.StepUntil(200, [&] { return AtEventStep(h, kUpStairsEvent, kStairsQuestion, 20); });
 }
 
-// The fifth floor's choice: its event started on its marker, as stepping onto it starts it (staged: the floor reached
-// and the event due, without the four floors and the story before it), and its talk read with decide.
+// The fifth floor's choice: its event started where the party stands, as stepping onto its marker starts it (staged:
+// the floor reached and the event due, without the four floors and the story before them), and its talk read with
+// decide.
 bool Floor5Choice(GameHarness& h)
 {
     constexpr int kChoiceEvent = 513, kFloor = 5;

@@ -65,9 +65,12 @@ void DrawCentred(const CSystem& s, int picture, int alpha, double scale)
     s.DrawRotated(400, 300, scale, 0.0, picture, 1, 0, 1);
 }
 
+// The black band the game-over words stand on.
+constexpr int kBandTop = 270, kBandBottom = 330;
+
 void DrawBand()
 {
-    DrawBox(0, 270, 800, 330, kBlack, 160);
+    DrawBox(0, kBandTop, 800, kBandBottom, kBlack, 160);
 }
 
 } // namespace
@@ -224,7 +227,9 @@ void CBattle::DrawDefeat()
     case 2: {
         const int c = retryCursor;
         const Tint tint = FloorTint(*this);
-        DrawVeil(std::min(180, 3 * F));
+        // The choice darkens the screen below the band only: over the whole screen the veil left the titles dark on
+        // dark, while above the band they keep the white veil they fell onto.
+        DrawBox(0, kBandBottom, 800, 600, kBlack, std::min(180, 3 * F));
         DrawBox(0, 405 + 57 * c, 800, 452 + 57 * c, dx_get_color(tint.r, tint.g, tint.b), std::min(200, 10 * F));
         {
             const Blend fade(DX_BLEND_ALPHA, 10 * F);

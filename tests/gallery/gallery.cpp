@@ -79,6 +79,15 @@ void Gallery::Routed(std::span<const RoutedPage> pages)
     }
 }
 
+void Gallery::ShootRoutes(std::span<const PageRoute> routes)
+{
+    // The routes' shots are string literals, so their views end where the literal does.
+    std::vector<RoutedPage> pages;
+    for (const PageRoute& route : routes)
+        pages.push_back({ .shot = route.shot.data(), .settle = 0 });
+    Routed(pages);
+}
+
 void Gallery::NewReplay()
 {
     replay = std::make_unique<Replay>(*harness, "gallery");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/checked_pages.h"
+#include "support/page_routes.h"
 #include "support/replay.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ public:
     void Release();
     /// Each page in a game of its own, as its row says.
     void Routed(std::span<const RoutedPage> pages);
+    /// Each page of `routes` in a game of its own, shot as its route leaves it.
+    void ShootRoutes(std::span<const PageRoute> routes);
 
     Replay& Road() { return *replay; }
     CSystem& System();
@@ -89,12 +92,8 @@ bool DungeonIdle(Gallery& g);
 /// moment, then decided away until `closed` holds.
 void StagedNotice(Gallery& g, int& state, int notice, const char* name, const std::function<bool()>& closed);
 
-/// Hub → the first floor, shot while its title sequence stands, then on until the party stands idle.
+/// Hub → the first floor, through the floor's title, until the party stands idle.
 bool FirstFloorWithIntro(Gallery& g);
-/// The refusal a battle marker gives in hard mode.
-void HardModeRefusal(Gallery& g);
-/// A deep floor as a party arriving by its warp point sees it, then back to the floor the party stands on.
-void LateFloor(Gallery& g);
 
 // The legs of the title, the town and the camp, each page in a game of its own.
 void TitleScreens(Gallery& g);
@@ -105,28 +104,10 @@ void CampPages(Gallery& g);
 
 // The legs of one played game.
 bool OpeningTalk(Gallery& g);
-void DungeonAndBattle(Gallery& g);
-/// At a ready member's commands: the inspect cursor, the spells' target pages, the swap's pages.
-void BattleSubPages(Gallery& g);
-/// Each spell of the ready member tried from the list, for the target pages not yet shot.
-void SpellTargets(Gallery& g);
-/// Whether every spell target page has its shot.
-bool SpellTargetsShot(const Gallery& g);
-/// A step walked, an encounter met and the battle escaped.
-void Walking(Gallery& g);
-bool Encounter(Gallery& g);
-void Escape(Gallery& g);
-void CampCrossing(Gallery& g);
-void FloorRefusal(Gallery& g);
-void MapObjectQuestions(Gallery& g);
-/// A lost battle's retry offer, the retry, and the rematch lost on the way home.
-void RetryOffer(Gallery& g);
-void Chests(Gallery& g);
-void WalkedMap(Gallery& g);
+/// The first floor reached from the hub and a battle won there.
+void FloorAndCamp(Gallery& g);
 void EventStills(Gallery& g);
 void BossBattle(Gallery& g);
 void DungeonTalks(Gallery& g);
-void TpLossAndPartyLost(Gallery& g);
-void GameOver(Gallery& g);
 void TheEnding(Gallery& g);
 void LateFloorBattle(Gallery& g);

@@ -12,27 +12,15 @@ namespace {
 
 void PlayedGame(Gallery& g)
 {
-    if (!g.Leg(road::ReachTitleMenu(g.Road()), "the title menu") || !OpeningTalk(g))
+    if (!OpeningTalk(g))
         return;
-    DungeonAndBattle(g);
-    Walking(g);
-    Escape(g);
-    CampCrossing(g);
-    FloorRefusal(g);
-    MapObjectQuestions(g);
-    Chests(g);
-    WalkedMap(g);
+    FloorAndCamp(g);
     EventStills(g);
     BossBattle(g);
     DungeonTalks(g);
-    if (!g.Leg(road::EscapeToTown(g.Road()), "back to town") || !g.Leg(road::SaveToSlot(g.Road(), 1), "a save")
-        || !g.Leg(road::QuitToTitle(g.Road()), "the title") || !g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
-        || !g.Leg(road::EnterFirstFloor(g.Road()), "floor"))
-        return;
-    TpLossAndPartyLost(g);
-    if (g.Leg(road::EnterFirstFloor(g.Road()), "the floor again") && (RetryOffer(g), true)
-        && g.Leg(road::EnterFirstFloor(g.Road()), "the floor once more")) {
-        GameOver(g);
+    if (g.Leg(road::EscapeToTown(g.Road()), "back to town") && g.Leg(road::SaveToSlot(g.Road(), 1), "a save")
+        && g.Leg(road::QuitToTitle(g.Road()), "the title") && g.Leg(road::LoadFromTitle(g.Road(), 1), "the load")
+        && g.Leg(road::EnterFirstFloor(g.Road()), "floor")) {
         TheEnding(g);
         LateFloorBattle(g);
     }
@@ -54,7 +42,9 @@ int main(int argc, char** argv)
     FacilitySubPages(g);
     LaterTownPages(g);
     CampPages(g);
-    // The pages of the opening, the dungeon, its events and the battle, along one played game.
+    // The pages of the opening, the floors, their events and the battle, each in a game of its own.
+    g.ShootRoutes(PlayRoutes());
+    // The talks, stills and later floors, along one played game.
     {
         GameHarness harness(HarnessData::Generated);
         platform::HeadlessSetDrawing(true);

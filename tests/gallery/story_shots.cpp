@@ -4,16 +4,11 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/core/event.h"
-#include "events/story/floor05_story_rows.h"
 #include "events/story/floor20_story_rows.h"
-#include "events/town/town_opening_rows.h"
 #include "gallery/gallery.h"
 #include "support/main_road.h"
-#include "support/page_map.h"
 #include "system/system.h"
 #include "title/title.h"
-
-#include <array>
 
 namespace {
 
@@ -54,33 +49,17 @@ void EndStoryEvent(Gallery& g, int event, int flag, int home)
 
 } // namespace
 
-// The opening conversation, kept at a few of its pages once their lines stand, then on to the hub.
+// The opening conversation, kept at a few of its pages once their lines stand, then on to the hub. Its own pages,
+// the offer and the hard mode's notice and question, are shot by their routes.
 bool OpeningTalk(Gallery& g)
 {
     const CTitle& title = *g.GameState().Title;
-    // The companions offered to a player who has cleared the game (staged: the clear mark is written for the offer
-    // and the marks as they were are written back once it is shot; the offer is declined).
-    const std::array<int, 3> marks = g.System().ReadClearMarks();
-    g.System().SaveClearMarks({ 1, marks[1], marks[2] });
-    // The title fading out into the new game, then the opening's first lines.
+    // The title into the new game, then the opening's first lines.
     if (!g.Leg(road::ReachTitleMenu(g.Road()), "the title menu")
         || !g.PressUntil(
             DX_PAD_UP, 20, [&] { return title.TitleCursor == 0; }, "the new game entry")
         || !g.PressUntil(
             DX_PAD_DECIDE, 20, [&] { return title.TitleState == CTitle::kStateNewGame; }, "the new game"))
-        return false;
-    g.Road().Step(20);
-    g.Shot("title-new-game");
-    const auto opening = [&] { return PageState(g.GameState(), "OpeningStep"); };
-    if (g.StepUntil(
-            600, [&] { return opening() == kOpeningOffer; }, "the companions' offer")) {
-        g.Road().Step(60);
-        g.Shot("opening-companion-offer");
-    }
-    g.System().SaveClearMarks(marks);
-    if (opening() == kOpeningOffer
-        && !g.PressUntil(
-            DX_PAD_DECIDE, 200, [&] { return opening() != kOpeningOffer; }, "the offer declined"))
         return false;
     if (!g.StepUntil(
             600, [&] { return g.System().SceneCode == CSystem::kSceneEvent; }, "the opening talk")
@@ -105,17 +84,6 @@ bool OpeningTalk(Gallery& g)
         && g.StepUntil(
             600, [&] { return LineShown(g); }, "the line over the tree"))
         g.Shot("talk-reveal");
-    // The hard-mode notice after the dialogue, then its question, left at its answer: no.
-    if (g.PressUntil(
-            DX_PAD_DECIDE, 3000, [&] { return opening() == kOpeningHardModeNotice; }, "the hard-mode notice")) {
-        g.Road().Step(100);
-        g.Shot("opening-hard-mode-notice");
-        if (g.PressUntil(
-                DX_PAD_DECIDE, 200, [&] { return opening() == kOpeningHardModeQuestion; }, "the hard-mode question")) {
-            g.Road().Step(30);
-            g.Shot("opening-hard-mode-question");
-        }
-    }
     return g.Leg(road::ReachHubMenu(g.Road()), "the hub after the opening");
 }
 
@@ -136,7 +104,6 @@ constexpr StillShot kStillShots[] = {
     { "still-stone-4", 716, 7, 50, 79 },
     { "still-stone-5", 717, 7, 40, 79 },
     { "still-saint", 721, 7, 110, 10 },
-    { "event-floor5-choice", 513, 5, kEvent513ChoiceStep, 30 },
 };
 
 } // namespace

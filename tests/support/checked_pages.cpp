@@ -1,11 +1,7 @@
 #include "support/checked_pages.h"
 
 #include "asset_list.h"
-#include "battle/battle.h"
-#include "battle/battle_start.h"
-#include "battle/unit.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/floor_rows.h"
 #include "party/character.h"
 #include "party/party.h"
 #include "platform/dx.h"
@@ -17,35 +13,6 @@
 #include <iterator>
 
 namespace {
-
-// A battle on the first floor, in its tint, against one of its enemies, won by the plain attack, up to the tally
-// standing whole. The enemy is left one HP and the dive three wins (its bonuses show): the page is the tally, not
-// the fight.
-bool OpenVictoryTally(GameHarness& harness)
-{
-    Game& game = harness.game();
-    CBattle& battle = *game.Battle;
-    CParty& party = *game.Party;
-    game.Dungeon->Floor = 1;
-    game.Dungeon->FloorTint = FindFloorRow(1)->tint;
-    game.Dungeon->DiveWins = 3;
-    std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
-    battle.Reset();
-    battle.battleType = kBattleRandom;
-    battle.CreateFriends();
-    constexpr int kFirstFloorEnemy = 101;
-    battle.CreateEnemy(kFirstEnemySlot, kFirstFloorEnemy, 1);
-    battle.units[kFirstEnemySlot]->Hp = 1;
-    harness.system().SceneFrame = 0;
-    harness.system().SceneCode = CSystem::kSceneBattle;
-    const bool won = harness.StepUntil(20000, [&] {
-        // The plain attack on the first enemy: the command, then its target.
-        if (battle.state == CBattle::kStateCommand)
-            harness.Press(DX_PAD_DECIDE);
-        return battle.state == CBattle::kStateVictory;
-    });
-    return won && harness.StepFrames(110) == 110;
-}
 
 std::string TownPicture(const char* stem, int n)
 {
@@ -67,26 +34,26 @@ bool BandInk(uint32_t p)
 // A question of the town's facilities or the camp: its alert box is its plate, and its answers stand in it.
 PageCase Question(const char* name)
 {
-    return { name, false, {}, AlertBoxPictures(), {}, nullptr, {}, true };
+    return { name, false, AlertBoxPictures(), {}, nullptr, true };
 }
 
 // A notice of the town's facilities or the camp: its alert box is its plate.
 PageCase Notice(const char* name)
 {
-    return { name, false, {}, AlertBoxPictures() };
+    return { name, false, AlertBoxPictures() };
 }
 
 // A page of the town's facilities or the camp with plates of its own and, where it has a list, the plate its rows
 // stand on and the picture of each row.
 PageCase Plates(const char* name, std::vector<std::string> plates, ListPlate list = {}, const char* row = nullptr)
 {
-    return { name, false, {}, std::move(plates), std::move(list), row };
+    return { name, false, std::move(plates), std::move(list), row };
 }
 
 // A page of the title with plates of its own.
 PageCase TitlePlates(const char* name, std::vector<std::string> plates)
 {
-    return { name, true, {}, std::move(plates) };
+    return { name, true, std::move(plates) };
 }
 
 } // namespace
@@ -120,8 +87,7 @@ const std::vector<PageCase>& CheckedPages()
 {
     static const std::vector<PageCase> pages = [] {
         std::vector<PageCase> town = {
-            { "camp-town-items", false, {}, { kItemsPlate, kFooter }, {}, nullptr, {}, false,
-                { { 56, 200, 800, 500 } } },
+            { "camp-town-items", false, { kItemsPlate, kFooter }, {}, nullptr, false, { { 56, 200, 800, 500 } } },
             Plates("camp-town-items-list", { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar),
             Plates("camp-town-options", { kOptionRow }),
             Question("camp-town-options-title-question"),
@@ -170,12 +136,10 @@ const std::vector<PageCase>& CheckedPages()
             Plates("town-achievements", { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) }),
             // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
             // few only, and names no plates for the page under to be compared through.
-            { "town-achievement-rewards", false, {}, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
-            // Its way is the battle's own, which moves to the play pages' routes with it.
-            { "battle-victory", false, OpenVictoryTally },
+            { "town-achievement-rewards", false, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
             TitlePlates("title-load-list", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
-            { "title-load-question", true, {}, AlertBoxPictures(), {}, nullptr, {}, true },
+            { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },
             TitlePlates("title-options", { kOptionRow }),
         };
         std::ranges::move(PlayPageCases(), std::back_inserter(town));

@@ -25,14 +25,10 @@ struct ListPlate {
 struct PageCase {
     const char* name; ///< the page map's shot of the page (support/page_map.h)
     bool title; ///< the title's pages: the seed and the lit menu word differ under them, not the party
-    /// The way to the page; empty where the page's route (support/page_routes.h) is the way.
-    std::function<bool(GameHarness&)> open = {};
     /// The pictures of the page's own plates, which hide the page under them.
     std::vector<std::string> plates = {};
     ListPlate listPlate = {}; ///< the plate under its list's rows, if it has one
     const char* rowPicture = nullptr; ///< the picture the game draws each of the list's rows on
-    /// What the page needs to show anything: items owned, a favourite stored. Called with the party seated.
-    std::function<void(Game&)> stage = {};
     /// A yes/no question: its answers stand in its alert box.
     bool question = false;
     /// Where the page draws a preview faint on purpose (the items page's first page of a category, at alpha 64

@@ -119,12 +119,8 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
     harness->system().ScreenEffects = 0;
     if (!page.title)
         SeatParty(harness->game(), under);
-    if (page.stage)
-        page.stage(harness->game());
-    const PageRoute* route = page.open ? nullptr : FindRoute(page.name);
-    if (!page.open && route == nullptr)
-        return false;
-    if (!(page.open ? page.open(*harness) : route->open(*harness)) || !OnThePageMap(page, harness->game()))
+    const PageRoute* route = FindRoute(page.name);
+    if (route == nullptr || !route->open(*harness) || !OnThePageMap(page, harness->game()))
         return false;
     // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)

@@ -31,18 +31,6 @@ bool BandInk(uint32_t p)
     return (p >> 16 & 255) >= 100 && (p >> 8 & 255) < 40 && (p & 255) < 16;
 }
 
-// A question of the town's facilities or the camp: its alert box is its plate, and its answers stand in it.
-PageCase Question(const char* name)
-{
-    return { name, false, AlertBoxPictures(), {}, nullptr, true };
-}
-
-// A notice of the town's facilities or the camp: its alert box is its plate.
-PageCase Notice(const char* name)
-{
-    return { name, false, AlertBoxPictures() };
-}
-
 // A page of the town's facilities or the camp with plates of its own and, where it has a list, the plate its rows
 // stand on and the picture of each row.
 PageCase Plates(const char* name, std::vector<std::string> plates, ListPlate list = {}, const char* row = nullptr)
@@ -57,6 +45,16 @@ PageCase TitlePlates(const char* name, std::vector<std::string> plates)
 }
 
 } // namespace
+
+PageCase Question(const char* name)
+{
+    return { .name = name, .title = false, .plates = AlertBoxPictures(), .question = true };
+}
+
+PageCase Notice(const char* name)
+{
+    return { .name = name, .title = false, .plates = AlertBoxPictures() };
+}
 
 const std::vector<std::string>& AlertBoxPictures()
 {

@@ -45,5 +45,10 @@ const PageCase& CheckedPage(const std::string& name);
 
 /// The party seated directly, three members or twelve: the two pages under differ only by who stands in it.
 void SeatParty(Game& game, Under under);
+/// A yes/no question of any scene: its alert box is its plate, and its answers stand in it.
+PageCase Question(const char* name);
+/// A notice of any scene: its alert box is its plate.
+PageCase Notice(const char* name);
+
 /// Every picture the game draws its alert and question boxes with.
 const std::vector<std::string>& AlertBoxPictures();

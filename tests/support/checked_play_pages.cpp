@@ -8,18 +8,6 @@
 
 namespace {
 
-// A question of an event or of the floor: its alert box is its plate, and its answers stand in it.
-PageCase Question(const char* name)
-{
-    return { .name = name, .title = false, .plates = AlertBoxPictures(), .question = true };
-}
-
-// A notice of an event or of the floor: its alert box is its plate.
-PageCase Notice(const char* name)
-{
-    return { .name = name, .title = false, .plates = AlertBoxPictures() };
-}
-
 // A page drawn whole over the floor or the battle, with no plate of its own: every label on it is its own.
 PageCase Whole(const char* name, std::vector<ScreenRect> faint = {})
 {

@@ -306,8 +306,9 @@ const std::vector<PageCase>& CheckedPages()
                         { DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DOWN, DX_PAD_DECIDE }, LevelUpFacility::kChooseItem);
                 },
                 // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
-                // its plates.
-                { kSpecialRowBar }, ListPlate{ {}, BandInk }, kSpecialRowBar, OwnSpecialItems },
+                // its plates. The entries of its first page that are no usable special item are veiled at alpha 128.
+                { kSpecialRowBar }, ListPlate{ {}, BandInk }, kSpecialRowBar, OwnSpecialItems, false,
+                { { 56, 274, 400, 358 }, { 400, 274, 744, 337 }, { 56, 442, 744, 484 } } },
             { "town-level-up-special-targets", false,
                 [](GameHarness& h) {
                     return OpenFacilityPage(h, CTown::kLevelUp, h.game().Town->LevelUpState,

@@ -85,6 +85,15 @@ constexpr uint32_t kPlateAlpha = 128;
 constexpr uint32_t kAnswerAlpha = 64;
 const char* const kAnswerPictures[] = { "img1/System/Choice_Yes.png", "img1/System/Choice_No.png" };
 
+// The font's text drawn as a shot asks, and as the game asks again after it, whatever the shot's end.
+class TextLookForShot {
+public:
+    explicit TextLookForShot(platform::TextLook look) { platform::HeadlessSetTextLook(look, kRowKey); }
+    ~TextLookForShot() { platform::HeadlessSetTextLook(platform::TextLook::Drawn); }
+    TextLookForShot(const TextLookForShot&) = delete;
+    TextLookForShot& operator=(const TextLookForShot&) = delete;
+};
+
 } // namespace
 
 const std::vector<std::string>& LabelPictures()
@@ -144,15 +153,20 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
 PageShots ShootForRules(const PageCase& page, std::string& error)
 {
     PageShots shots;
-    const auto shoot
-        = [&](const char* what, Under under, Pixels& off, const std::map<std::string, Paint>& repaints, Pixels* on) {
-              if (!error.empty())
-                  return;
-              const std::optional<PaintedFolder> folder
-                  = repaints.empty() ? std::nullopt : std::make_optional<PaintedFolder>(repaints);
-              if (!ShootPage(page, under, off, folder ? folder->path() : std::string(), on))
-                  error = std::string("the page did not open ") + what;
-          };
+    using platform::TextLook;
+    const auto shoot = [&](const char* what, Under under, Pixels& off, const std::map<std::string, Paint>& repaints,
+                           Pixels* on, TextLook text = TextLook::Drawn) {
+        if (!error.empty())
+            return;
+        const std::optional<PaintedFolder> folder
+            = repaints.empty() ? std::nullopt : std::make_optional<PaintedFolder>(repaints);
+        const TextLookForShot look(text);
+        if (!ShootPage(page, under, off, folder ? folder->path() : std::string(), on))
+            error = std::string("the page did not open ") + what;
+        if (text == TextLook::BodiesKeyed)
+            for (const platform::TextBox& b : platform::HeadlessKeyedText())
+                shots.textBoxes.push_back({ b.left, b.top, b.right, b.bottom });
+    };
     shoot("", Under::Few, shots.plain, {}, &shots.plainOn);
     KeepShot(page, shots.plain, shots.plainOn);
     if (!page.plates.empty())
@@ -182,12 +196,13 @@ PageShots ShootForRules(const PageCase& page, std::string& error)
         bare[label] = Cleared();
         labels[label] = BodyKeyed(kRowKey, kPlateAlpha);
     }
-    shoot("with its labels left out", Under::Few, shots.bare, bare, &shots.bareOn);
+    shoot("with its labels and text left out", Under::Few, shots.bare, bare, &shots.bareOn, TextLook::BodiesLeftOut);
     if (error.empty() && shots.bare == shots.plain) {
         shots.bare.clear();
         shots.bareOn.clear();
     } else {
-        shoot("with its labels keyed", Under::Few, shots.keyedLabels, labels, nullptr);
+        shoot("with its labels keyed", Under::Few, shots.keyedLabels, labels, nullptr, TextLook::BodiesLeftOut);
+        shoot("with its text keyed", Under::Few, shots.keyedText, bare, nullptr, TextLook::BodiesKeyed);
     }
     return shots;
 }

@@ -16,11 +16,16 @@ struct PageShots {
     Pixels keyedPlates;
     /// Its rows' picture or its question's answers keyed (kRowKey); empty when it has neither.
     Pixels keyedRows;
-    /// Every label and figure left out, effects off and on; empty when the page draws none.
+    /// Every label and figure and the bodies of the text the font draws left out (an outlined font's body filled in
+    /// its outline's colour), effects off and on; empty when the page draws none of them.
     Pixels bare, bareOn;
-    /// The body of every label and figure keyed (kRowKey), at whatever brightness the page draws it; empty when the
-    /// page draws none.
+    /// The body of every label and figure keyed (kRowKey), the text left out as in `bare`, at whatever brightness the
+    /// page draws it; empty with `bare`.
     Pixels keyedLabels;
+    /// The bodies of the font's text keyed (kRowKey), the labels and figures left out as in `bare`; empty with `bare`.
+    Pixels keyedText;
+    /// Where each text draw of `keyedText` put its glyph bodies: one piece of text a box.
+    std::vector<ScreenRect> textBoxes;
 };
 
 /// The key the page's own plates are painted in where they are not the plate of its rows: yellow, which the plate

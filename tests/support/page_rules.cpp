@@ -36,11 +36,9 @@ void KeepStrongest(std::vector<Label>& labels, const Pixels& keyed, const Pixels
     }
 }
 
-// The labels of the page: where their keyed bodies changed the shot without them, grouped by the cells they fall in,
-// cells that touch one another making one label.
-std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare)
+// The flagged pixels grouped by the cells they fall in, cells that touch one another making one group.
+std::vector<Label> Groups(const PixelMask& mask)
 {
-    const PixelMask mask = Differs(keyed, bare);
     std::vector<int> cellOf(size_t(kCellsAcross * kCellsDown), -1);
     std::vector<bool> lit(cellOf.size());
     for (size_t i = 0; i < mask.size(); ++i)
@@ -76,8 +74,15 @@ std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare)
         Label& label = labels[size_t(cellOf[size_t((y / kCell) * kCellsAcross + x / kCell)])];
         label.ink.push_back(i);
         ScreenRect& r = label.where;
-        r = { std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1) };
+        r = r.With({ x, y, x + 1, y + 1 });
     }
+    return labels;
+}
+
+// The labels of the page: where their keyed bodies changed the shot without them, a group each.
+std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare)
+{
+    std::vector<Label> labels = Groups(Differs(keyed, bare));
     KeepStrongest(labels, keyed, bare);
     return labels;
 }
@@ -96,7 +101,7 @@ std::vector<Label> TextPieces(const Pixels& keyed, const Pixels& bare, const std
                     continue;
                 piece.ink.push_back(i);
                 ScreenRect& r = piece.where;
-                r = { std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1) };
+                r = r.With({ x, y, x + 1, y + 1 });
             }
         if (!piece.ink.empty())
             pieces.push_back(std::move(piece));
@@ -194,16 +199,25 @@ testing::AssertionResult StandInTheirBox(const PageCase& page, const PageShots& 
 {
     if (shots.keyedRows.empty())
         return testing::AssertionSuccess();
-    const char* pieces = page.question ? "answers" : "rows";
+    const char* pieces = page.question ? "answers and their ring" : "rows";
     const char* box = page.question ? "question box" : "list plate";
     const PixelMask keyed = Differs(shots.keyedRows, shots.plain);
     if (Count(keyed) <= 1000)
         return testing::AssertionFailure() << "the page drew next to none of its " << pieces;
     const PixelMask plate = page.listPlate.ink != nullptr ? InkMask(shots.plain, page.listPlate.ink)
                                                           : InkMask(shots.keyedPlates, PlateKeyInk);
-    const ScreenRect r = Bounds(keyed), l = Bounds(plate);
+    const ScreenRect l = Bounds(plate);
     if (l.Empty())
         return testing::AssertionFailure() << "the page drew no " << box << " under its " << pieces;
+    ScreenRect r = Bounds(keyed);
+    // The page under a question may turn the same ring elsewhere, clear of the box: the question's own pieces are
+    // those that reach into its box.
+    if (page.question) {
+        r = {};
+        for (const Label& group : Groups(keyed))
+            if (group.where.Meets(l))
+                r = r.With(group.where);
+    }
     if (!l.Holds(r))
         return testing::AssertionFailure()
             << "its " << pieces << " " << Describe(r) << " stand outside their " << box << " " << Describe(l);

@@ -80,10 +80,11 @@ constexpr int kSettleFrames = 40, kDrawnFrames = 2;
 
 // A plate is what its opaque half covers: its soft rim is left to the inside (Inside) the rules look at.
 constexpr uint32_t kPlateAlpha = 128;
-// The answers' pictures, whose faint glow is no part of what a player reads. The ring that turns under the chosen one
-// is centred on it; the page under draws the same ring picture elsewhere.
+// The answers' pictures and the ring that turns under the chosen one, whose faint glow is no part of what a player
+// reads.
 constexpr uint32_t kAnswerAlpha = 64;
-const char* const kAnswerPictures[] = { "img1/System/Choice_Yes.png", "img1/System/Choice_No.png" };
+const char* const kAnswerPictures[]
+    = { "img1/System/Choice_Yes.png", "img1/System/Choice_No.png", "img1/Town/AcsCircleS.png" };
 
 // The font's text drawn as a shot asks, and as the game asks again after it, whatever the shot's end.
 class TextLookForShot {

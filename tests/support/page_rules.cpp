@@ -24,6 +24,14 @@ int Distance(uint32_t a, uint32_t b)
         + std::abs(int(a & 255) - int(b & 255));
 }
 
+// Calls `f`(x, y, index) for each pixel of the box that lies on the page.
+template <typename F> void ForEachPixel(const ScreenRect& box, F f)
+{
+    for (int y = std::max(0, box.top); y < std::min(kPageHeight, box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(kPageWidth, box.right); ++x)
+            f(x, y, size_t(y * kPageWidth + x));
+}
+
 // A label's ink is where its key stands out near its strongest. The key comes out at whatever brightness the page
 // draws the label in, even the colour behind it; a picture drawn scaled or turned and a glyph's smoothed rim spread
 // it faintly over the pixels around the body, which are its soft edges.
@@ -79,10 +87,13 @@ std::vector<Label> Groups(const PixelMask& mask)
     return labels;
 }
 
-// The labels of the page: where their keyed bodies changed the shot without them, a group each.
-std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare)
+// The labels of the page: where their keyed bodies changed the shot without them, off the text, a group each.
+std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare, const std::vector<ScreenRect>& text)
 {
-    std::vector<Label> labels = Groups(Differs(keyed, bare));
+    PixelMask mask = Differs(keyed, bare);
+    for (const ScreenRect& box : text)
+        ForEachPixel(box, [&](int, int, size_t i) { mask[i] = false; });
+    std::vector<Label> labels = Groups(mask);
     KeepStrongest(labels, keyed, bare);
     return labels;
 }
@@ -93,16 +104,13 @@ std::vector<Label> TextPieces(const Pixels& keyed, const Pixels& bare, const std
 {
     std::vector<Label> pieces;
     for (const ScreenRect& box : boxes) {
-        Label piece{ { kPageWidth, kPageHeight, 0, 0 }, {} };
-        for (int y = std::max(0, box.top); y < std::min(kPageHeight, box.bottom); ++y)
-            for (int x = std::max(0, box.left); x < std::min(kPageWidth, box.right); ++x) {
-                const size_t i = size_t(y * kPageWidth + x);
-                if ((keyed[i] & 0xffffff) == (bare[i] & 0xffffff))
-                    continue;
+        Label piece{ {}, {} };
+        ForEachPixel(box, [&](int x, int y, size_t i) {
+            if ((keyed[i] & 0xffffff) != (bare[i] & 0xffffff)) {
                 piece.ink.push_back(i);
-                ScreenRect& r = piece.where;
-                r = r.With({ x, y, x + 1, y + 1 });
+                piece.where = piece.where.With({ x, y, x + 1, y + 1 });
             }
+        });
         if (!piece.ink.empty())
             pieces.push_back(std::move(piece));
     }
@@ -238,8 +246,8 @@ testing::AssertionResult LabelsAreLegible(const PageCase& page, const PageShots&
         const char* name;
         std::vector<Label> found;
     };
-    const Kind kinds[] = { { "label", Labels(shots.keyedLabels, shots.bare) },
-        { "text", TextPieces(shots.keyedText, shots.bare, shots.textBoxes) } };
+    const Kind kinds[] = { { "label", Labels(shots.keyed, shots.bare, shots.textBoxes) },
+        { "text", TextPieces(shots.keyed, shots.bare, shots.textBoxes) } };
     std::ostringstream faults;
     const PixelMask plates = OwnPlates(shots);
     const bool wholeScreen = Count(plates) == 0;

@@ -202,8 +202,7 @@ PageShots ShootForRules(const PageCase& page, std::string& error)
         shots.bare.clear();
         shots.bareOn.clear();
     } else {
-        shoot("with its labels keyed", Under::Few, shots.keyedLabels, labels, nullptr, TextLook::BodiesLeftOut);
-        shoot("with its text keyed", Under::Few, shots.keyedText, bare, nullptr, TextLook::BodiesKeyed);
+        shoot("with its labels and text keyed", Under::Few, shots.keyed, labels, nullptr, TextLook::BodiesKeyed);
     }
     return shots;
 }

@@ -19,12 +19,11 @@ struct PageShots {
     /// Every label and figure and the bodies of the text the font draws left out (an outlined font's body filled in
     /// its outline's colour), effects off and on; empty when the page draws none of them.
     Pixels bare, bareOn;
-    /// The body of every label and figure keyed (kRowKey), the text left out as in `bare`, at whatever brightness the
-    /// page draws it; empty with `bare`.
-    Pixels keyedLabels;
-    /// The bodies of the font's text keyed (kRowKey), the labels and figures left out as in `bare`; empty with `bare`.
-    Pixels keyedText;
-    /// Where each text draw of `keyedText` put its glyph bodies: one piece of text a box.
+    /// The body of every label and figure and of every piece of the font's text keyed (kRowKey), at whatever
+    /// brightness the page draws it; empty with `bare`.
+    Pixels keyed;
+    /// Where each text draw of `keyed` put its glyph bodies: one piece of text a box. The keyed pixels outside them
+    /// are the labels'.
     std::vector<ScreenRect> textBoxes;
 };
 

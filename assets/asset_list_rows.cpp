@@ -505,7 +505,7 @@ namespace {
         { "img1/Menu/Status_RBExplain6.png", Look::Sheet, 800, 42 },
         { "img2/Menu/Status_RBExplain7.png", Look::Sheet, 800, 42 },
         // The status page's guide, laid over its left half and scrolled: what each block of the page tells.
-        { "img1/Menu/Status_LExplain0.png", Look::Sheet, 400, 900 },
+        { "img1/Menu/Status_LExplain0.png", Look::Sheet, 800, 660 },
         { "img1/Menu/Status_Other0.png", Look::Sheet, 340, 26 },
         { "img1/Menu/Status_Other1.png", Look::Plate, 800, 40 },
         { "img2/Menu/Status_Other2.png", Look::Bar, 32, 12, 1, 1, "", Anchor::Stretched },

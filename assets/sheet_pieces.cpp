@@ -120,20 +120,20 @@ namespace {
         { "img1/Town/Shop_Other0.png", PieceKind::Words, 8, 6, 10, 0, 0, false, "品名" },
         { "img1/Town/Shop_Other0.png", PieceKind::Words, 284, 6, 10, 0, 0, false, "所持" },
         { "img1/Town/Shop_Other0.png", PieceKind::Words, 350, 6, 10, 0, 0, false, "価格" },
-        // The status page's guide: a title, then one line a row down the picture, each block's words as the page
-        // shows them.
-        { "img1/Menu/Status_LExplain0.png", PieceKind::Plate, 0, 0, 400, 900 },
-        { "img1/Menu/Status_LExplain0.png", PieceKind::Words, 20, 34, 20, 0, 0, false, "ステータス画面の見方" },
-        { "img1/Menu/Status_LExplain0.png", PieceKind::Words, 24, 80, 14, 0, 24, false,
-            "名前の右：レベル　名前の下：称号|EXP：いま持っている経験値|NEXT：次のレベルまでに要る経験値||"
-            "装備欄（上の四段）|　身に着けている武器・防具・装飾品||"
+        // The status page's guide: a title, then one line a row, each block's words as the page shows them, on a
+        // panel over the portrait, clear of every block it explains; scrolled to its foot it stays below the level.
+        { "img1/Menu/Status_LExplain0.png", PieceKind::Plate, 434, 158, 222, 502 },
+        { "img1/Menu/Status_LExplain0.png", PieceKind::Words, 444, 172, 14, 0, 0, false, "ステータス画面の見方" },
+        { "img1/Menu/Status_LExplain0.png", PieceKind::Words, 446, 196, 12, 0, 17, false,
+            "名前の右：レベル|名前の下：称号|EXP：いま持っている経験値|NEXT：次のレベルまでの経験値|"
+            "装備欄（上の四段）|　武器・防具・装飾品|"
             "ステータス欄|　HP：0になると戦えなくなる|　MP・TP：スキルを使うと減る|　攻撃：物理攻撃の強さ|"
             "　防御：物理攻撃への守り|　魔力：魔法の強さ|　精神：魔法への守り|　敏捷：行動の早さ|"
-            "　回避：攻撃のかわしやすさ||"
-            "耐性欄|　左の列：属性攻撃への耐性|　（火・氷・風・自然・神秘・霊・冥・物理）|"
-            "　右の列：状態異常への耐性||"
-            "HP回復・MP回復|　ひとりでに回復する量||"
-            "強化（右端の列）|　ステータスUPで上げた段階||"
+            "　回避：攻撃のかわしやすさ|"
+            "耐性欄|　左の列：属性攻撃への耐性|　（火・氷・風・自然・神秘・|　　霊・冥・物理）|"
+            "　右の列：状態異常への耐性|"
+            "HP回復・MP回復|　ひとりでに回復する量|"
+            "強化（右端の列）|　ステータスUPで上げた段階|"
             "上下：説明を送る|決定・キャンセル：説明を閉じる" },
         { "img1/Town/Lib_ST0.png", PieceKind::Plate, 0, 0, 540, 84 },
         { "img1/Town/Lib_ST1.png", PieceKind::Plate, 0, 0, 540, 84 },

@@ -23,14 +23,21 @@ void SelectBackend(Backend backend)
     device = backend == Backend::Sdl ? MakeSdlDevice() : MakeHeadlessDevice();
     headless = backend == Backend::Headless;
     SetDrawWorkers(DrawWorkersAtStart(!headless));
-    // A window always shows what is drawn.
-    if (!headless)
+    // A window always shows what is drawn, as the game draws it.
+    if (!headless) {
         SetDrawingOn(true);
+        SetTextLook(TextLook::Drawn, 0);
+    }
 }
 
 void HeadlessSetDrawing(bool on)
 {
     SetDrawingOn(on || !headless);
+}
+
+void HeadlessSetTextLook(TextLook look, uint32_t key)
+{
+    SetTextLook(headless ? look : TextLook::Drawn, key);
 }
 
 bool HeadlessDrawing()

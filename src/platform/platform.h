@@ -75,6 +75,19 @@ void HeadlessSetKey(Key key, bool held);
 /// decoded when it is first used with drawing on.
 void HeadlessSetDrawing(bool on);
 bool HeadlessDrawing();
+/// How text from font handles is drawn, for the checks that judge it against what is behind it: as the game asks;
+/// with every glyph's body left out (an outlined font's body filled in its outline's colour, the backdrop the
+/// outline gives it); or with every body in the colour `key` (0x00RRGGBB), under the draw brightness and blend mode
+/// the game set. Drawn by default; a window always draws text as the game asks.
+enum class TextLook { Drawn, BodiesLeftOut, BodiesKeyed };
+void HeadlessSetTextLook(TextLook look, uint32_t key = 0);
+/// The bounds of one text draw's glyph bodies; right and bottom exclusive.
+struct TextBox {
+    int left, top, right, bottom;
+};
+/// Where the text of the last frame drawn was keyed (TextLook::BodiesKeyed), a box a text draw: a word, a name, a
+/// line. Empty in any other look.
+const std::vector<TextBox>& HeadlessKeyedText();
 /// Frames flipped so far. The virtual clock reads 1000 + frames * 1000 / 60 ms: 60 frames are one second.
 uint64_t HeadlessFrameCount();
 /// 0xAARRGGBB pixels of the 800 x 600 back buffer, row by row. Either backend: besides tests and tools, the actions

@@ -217,10 +217,10 @@ TEST(PictureFit, PlatesNameWhatTheScreenLeavesUnnamed)
         { "img1/Town/Lib_ST14.png", 441, 2, 40, 18, "the subclass skills' cost heading" },
         // The plate under the subclass stones' count, which the screen writes right-aligned at x 184 of it.
         { "img1/Town/Lib_ST6.png", 12, 16, 80, 24, "the subclass stone's name" },
-        // The status guide, scrolled over the page: lines near its top, its middle and its foot.
-        { "img1/Menu/Status_LExplain0.png", 20, 70, 300, 40, "the guide's first lines" },
-        { "img1/Menu/Status_LExplain0.png", 20, 430, 300, 40, "the guide's middle lines" },
-        { "img1/Menu/Status_LExplain0.png", 20, 780, 300, 40, "the guide's last lines" },
+        // The status guide, on its panel beside the blocks it explains: lines near its top, its middle and its foot.
+        { "img1/Menu/Status_LExplain0.png", 446, 196, 200, 30, "the guide's first lines" },
+        { "img1/Menu/Status_LExplain0.png", 446, 400, 200, 30, "the guide's middle lines" },
+        { "img1/Menu/Status_LExplain0.png", 446, 604, 200, 30, "the guide's last lines" },
         // The cover over a favourite formation that was never stored.
         { "img1/Town/Vil_Other2.png", 200, 40, 400, 100, "the word for a favourite never stored" },
     };

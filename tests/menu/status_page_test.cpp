@@ -97,19 +97,19 @@ TEST_F(StatusPageTest, ExplanationScrollsSixPixelsAFrameWhileHeldAndAnyButtonClo
     ASSERT_NO_FATAL_FAILURE(OpenMainView());
     int width = 0, height = 0;
     dx_get_image_size(menu.Status_LExplain0, &width, &height);
-    ASSERT_EQ(height, 900);
+    ASSERT_EQ(height, 660);
     for (int close : { DX_PAD_DECIDE, DX_PAD_CANCEL, DX_PAD_MENU }) {
         EXPECT_TRUE(PressPlays(DX_PAD_MENU, system.SeSelect));
         ASSERT_EQ(menu.StatusState, CMenu::kStatusExplanation);
-        EXPECT_EQ(menu.StatusScrollMax, 300);
+        EXPECT_EQ(menu.StatusScrollMax, 60);
         harness.Hold(DX_PAD_DOWN);
         harness.StepFrames(10);
         EXPECT_EQ(menu.StatusScroll, 60);
-        harness.StepFrames(50);
-        EXPECT_EQ(menu.StatusScroll, 300);
+        harness.StepFrames(5);
+        EXPECT_EQ(menu.StatusScroll, 60);
         harness.Hold(DX_PAD_UP | DX_PAD_DOWN);
         harness.StepFrames(3);
-        EXPECT_EQ(menu.StatusScroll, 282) << "up wins";
+        EXPECT_EQ(menu.StatusScroll, 42) << "up wins";
         harness.Hold(0);
         harness.Step();
         EXPECT_TRUE(PressPlays(close, system.SeCancel));

@@ -85,3 +85,43 @@ TEST(TextDrawing, EmptyAndFailedFontsDrawNothing)
         dx_draw_text_formatted(10, 10, 0xFFFFFF, font, "ABC");
     EXPECT_EQ(ShadesAlongRow(18, 0, 100), std::vector<Shade>{ Shade::Background });
 }
+
+// The looks the checks draw text in: across the middle of ■ over grey, and where the one draw's body was keyed.
+TEST(TextDrawing, TheTextLookLeavesOutOrKeysTheBodies)
+{
+    using platform::TextLook;
+    constexpr uint32_t kKey = 0xFF00FF;
+    const int outlined = CreateFontToHandle("", 16, 7, 3, -1, -1, 0, -1);
+    const int plain = CreateFontToHandle("", 16, 7, 0, -1, -1, 0, -1);
+    ASSERT_GT(outlined, 0);
+    ASSERT_GT(plain, 0);
+    const struct {
+        TextLook look;
+        int font;
+        std::vector<Shade> row;
+    } cases[] = {
+        // Left out, an outlined body is filled in its outline's colour, the backdrop it is read against.
+        { TextLook::BodiesLeftOut, outlined, { Shade::Background, Shade::Dark, Shade::Background } },
+        { TextLook::BodiesLeftOut, plain, { Shade::Background } },
+        // Keyed, the body is the key (no green: dark here) inside its outline.
+        { TextLook::BodiesKeyed, outlined, { Shade::Background, Shade::Dark, Shade::Background } },
+    };
+    for (const auto& c : cases) {
+        platform::HeadlessSetTextLook(c.look, kKey);
+        dx_clear_screen();
+        dx_draw_box(0, 0, 100, 40, 0x808080, 1);
+        dx_draw_text_formatted(10, 10, 0xFFFFFF, c.font, "\xE2\x96\xA0");
+        EXPECT_EQ(ShadesAlongRow(18, 0, 60), c.row) << int(c.look) << " " << c.font;
+        if (c.look != TextLook::BodiesKeyed) {
+            EXPECT_TRUE(platform::HeadlessKeyedText().empty());
+            continue;
+        }
+        const std::vector<platform::TextBox>& boxes = platform::HeadlessKeyedText();
+        ASSERT_EQ(boxes.size(), 1u);
+        const platform::TextBox& b = boxes[0];
+        EXPECT_EQ(platform::BackBufferPixel((b.left + b.right) / 2, (b.top + b.bottom) / 2) & 0xFFFFFF, kKey);
+        EXPECT_NE(platform::BackBufferPixel(b.left - 1, (b.top + b.bottom) / 2) & 0xFFFFFF, kKey)
+            << "the box holds the body and no more";
+    }
+    platform::HeadlessSetTextLook(TextLook::Drawn);
+}

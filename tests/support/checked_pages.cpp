@@ -111,8 +111,13 @@ const std::vector<PageCase>& CheckedPages()
                 ListPlate{ { TownPicture("Shop_Other", 6) } }, "img1/Town/Shop_Other7.png"),
             Question("town-crafting-confirm"),
             // Its footer is laid see-through over the front row (at alpha 200, added and multiplied): the rows are
-            // its plates.
-            Plates("town-level-up-special-items", { kSpecialRowBar }, ListPlate{ {}, BandInk }, kSpecialRowBar),
+            // its plates. The entries of its first page that are no usable special item are veiled at alpha 128.
+            { .name = "town-level-up-special-items",
+                .title = false,
+                .plates = { kSpecialRowBar },
+                .listPlate = ListPlate{ {}, BandInk },
+                .rowPicture = kSpecialRowBar,
+                .faint = { { 56, 274, 400, 358 }, { 400, 274, 744, 337 }, { 56, 442, 744, 484 } } },
             Plates("town-level-up-special-targets", { kSpecialRowBar }),
             Notice("town-level-up-special-refused"),
             Plates("town-level-up-all", { TownPicture("Shrine_Lv", 8) }),

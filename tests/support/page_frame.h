@@ -4,6 +4,7 @@
 
 #include "platform/raster/frame/raster_contract.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,18 @@ struct ScreenRect {
     int left, top, right, bottom; ///< right and bottom exclusive; left at or past right when empty
 
     bool Empty() const { return left >= right; }
+    /// The bounds of both; an empty one adds nothing.
+    ScreenRect With(const ScreenRect& r) const
+    {
+        return r.Empty() ? *this
+            : Empty()    ? r
+                         : ScreenRect{ std::min(left, r.left), std::min(top, r.top), std::max(right, r.right),
+                            std::max(bottom, r.bottom) };
+    }
+    bool Meets(const ScreenRect& r) const
+    {
+        return left < r.right && r.left < right && top < r.bottom && r.top < bottom;
+    }
     bool Holds(const ScreenRect& r) const
     {
         return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;

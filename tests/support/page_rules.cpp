@@ -24,13 +24,29 @@ int Distance(uint32_t a, uint32_t b)
         + std::abs(int(a & 255) - int(b & 255));
 }
 
-// The labels of the page: where their keyed bodies changed the shot without them, grouped by the cells they fall in,
-// cells that touch one another making one label. The key comes out at whatever brightness the page draws the label
-// in, even the colour behind it. A label's ink is where its key stands out near its strongest: a picture drawn
-// scaled or turned spreads its key faintly over the pixels around its glyphs, which are their soft edges.
-std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare)
+// Calls `f`(x, y, index) for each pixel of the box that lies on the page.
+template <typename F> void ForEachPixel(const ScreenRect& box, F f)
 {
-    const PixelMask mask = Differs(keyed, bare);
+    for (int y = std::max(0, box.top); y < std::min(kPageHeight, box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(kPageWidth, box.right); ++x)
+            f(x, y, size_t(y * kPageWidth + x));
+}
+
+// A label's ink is where its key stands out near its strongest. The key comes out at whatever brightness the page
+// draws the label in, even the colour behind it; a picture drawn scaled or turned and a glyph's smoothed rim spread
+// it faintly over the pixels around the body, which are its soft edges.
+void KeepStrongest(std::vector<Label>& labels, const Pixels& keyed, const Pixels& bare)
+{
+    const auto key = [&](size_t i) { return Distance(keyed[i], bare[i]); };
+    for (Label& label : labels) {
+        const int strongest = key(std::ranges::max(label.ink, {}, key));
+        std::erase_if(label.ink, [&](size_t i) { return 4 * key(i) < 3 * strongest; });
+    }
+}
+
+// The flagged pixels grouped by the cells they fall in, cells that touch one another making one group.
+std::vector<Label> Groups(const PixelMask& mask)
+{
     std::vector<int> cellOf(size_t(kCellsAcross * kCellsDown), -1);
     std::vector<bool> lit(cellOf.size());
     for (size_t i = 0; i < mask.size(); ++i)
@@ -66,14 +82,40 @@ std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare)
         Label& label = labels[size_t(cellOf[size_t((y / kCell) * kCellsAcross + x / kCell)])];
         label.ink.push_back(i);
         ScreenRect& r = label.where;
-        r = { std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1) };
-    }
-    const auto key = [&](size_t i) { return Distance(keyed[i], bare[i]); };
-    for (Label& label : labels) {
-        const int strongest = key(std::ranges::max(label.ink, {}, key));
-        std::erase_if(label.ink, [&](size_t i) { return 4 * key(i) < 3 * strongest; });
+        r = r.With({ x, y, x + 1, y + 1 });
     }
     return labels;
+}
+
+// The labels of the page: where their keyed bodies changed the shot without them, off the text, a group each.
+std::vector<Label> Labels(const Pixels& keyed, const Pixels& bare, const std::vector<ScreenRect>& text)
+{
+    PixelMask mask = Differs(keyed, bare);
+    for (const ScreenRect& box : text)
+        ForEachPixel(box, [&](int, int, size_t i) { mask[i] = false; });
+    std::vector<Label> labels = Groups(mask);
+    KeepStrongest(labels, keyed, bare);
+    return labels;
+}
+
+// The pieces of the font's text: where each text draw's keyed bodies changed the shot without them, within the box
+// it drew them in. One draw is one piece (a name, a number, a line), however close the lines of a list stand.
+std::vector<Label> TextPieces(const Pixels& keyed, const Pixels& bare, const std::vector<ScreenRect>& boxes)
+{
+    std::vector<Label> pieces;
+    for (const ScreenRect& box : boxes) {
+        Label piece{ {}, {} };
+        ForEachPixel(box, [&](int x, int y, size_t i) {
+            if ((keyed[i] & 0xffffff) != (bare[i] & 0xffffff)) {
+                piece.ink.push_back(i);
+                piece.where = piece.where.With({ x, y, x + 1, y + 1 });
+            }
+        });
+        if (!piece.ink.empty())
+            pieces.push_back(std::move(piece));
+    }
+    KeepStrongest(pieces, keyed, bare);
+    return pieces;
 }
 
 // The share of the label's ink that stands apart from what is behind it.
@@ -165,16 +207,25 @@ testing::AssertionResult StandInTheirBox(const PageCase& page, const PageShots& 
 {
     if (shots.keyedRows.empty())
         return testing::AssertionSuccess();
-    const char* pieces = page.question ? "answers" : "rows";
+    const char* pieces = page.question ? "answers and their ring" : "rows";
     const char* box = page.question ? "question box" : "list plate";
     const PixelMask keyed = Differs(shots.keyedRows, shots.plain);
     if (Count(keyed) <= 1000)
         return testing::AssertionFailure() << "the page drew next to none of its " << pieces;
     const PixelMask plate = page.listPlate.ink != nullptr ? InkMask(shots.plain, page.listPlate.ink)
                                                           : InkMask(shots.keyedPlates, PlateKeyInk);
-    const ScreenRect r = Bounds(keyed), l = Bounds(plate);
+    const ScreenRect l = Bounds(plate);
     if (l.Empty())
         return testing::AssertionFailure() << "the page drew no " << box << " under its " << pieces;
+    ScreenRect r = Bounds(keyed);
+    // The page under a question may turn the same ring elsewhere, clear of the box: the question's own pieces are
+    // those that reach into its box.
+    if (page.question) {
+        r = {};
+        for (const Label& group : Groups(keyed))
+            if (group.where.Meets(l))
+                r = r.With(group.where);
+    }
     if (!l.Holds(r))
         return testing::AssertionFailure()
             << "its " << pieces << " " << Describe(r) << " stand outside their " << box << " " << Describe(l);
@@ -191,24 +242,32 @@ testing::AssertionResult LabelsAreLegible(const PageCase& page, const PageShots&
         const Pixels& behind;
     };
     const Setting settings[] = { { "off", shots.plain, shots.bare }, { "on", shots.plainOn, shots.bareOn } };
+    struct Kind {
+        const char* name;
+        std::vector<Label> found;
+    };
+    const Kind kinds[] = { { "label", Labels(shots.keyed, shots.bare, shots.textBoxes) },
+        { "text", TextPieces(shots.keyed, shots.bare, shots.textBoxes) } };
     std::ostringstream faults;
     const PixelMask plates = OwnPlates(shots);
     const bool wholeScreen = Count(plates) == 0;
-    for (const Label& label : Labels(shots.keyedLabels, shots.bare)) {
-        const bool faint = std::ranges::any_of(page.faint, [&](const ScreenRect& r) { return r.Holds(label.where); });
-        if (label.ink.size() < kLeastInk || kFrameCounter.Holds(label.where) || faint
-            || !OwnLabel(label, plates, wholeScreen))
-            continue;
-        for (const Setting& s : settings) {
-            const double share = ReadShare(label, s.with, s.behind);
-            if (share < kLegibleShare)
-                faults << "\n  the label at " << Describe(label.where) << ", effects " << s.name << ": "
-                       << int(100 * share) << " % of its ink reads (ink " << MeanLuma(label, s.with) << " on "
-                       << MeanLuma(label, s.behind) << " in brightness)";
+    for (const Kind& kind : kinds)
+        for (const Label& label : kind.found) {
+            const bool faint
+                = std::ranges::any_of(page.faint, [&](const ScreenRect& r) { return r.Holds(label.where); });
+            if (label.ink.size() < kLeastInk || kFrameCounter.Holds(label.where) || faint
+                || !OwnLabel(label, plates, wholeScreen))
+                continue;
+            for (const Setting& s : settings) {
+                const double share = ReadShare(label, s.with, s.behind);
+                if (share < kLegibleShare)
+                    faults << "\n  the " << kind.name << " at " << Describe(label.where) << ", effects " << s.name
+                           << ": " << int(100 * share) << " % of its ink reads (ink " << MeanLuma(label, s.with)
+                           << " on " << MeanLuma(label, s.behind) << " in brightness)";
+            }
         }
-    }
     if (!faults.str().empty())
         return testing::AssertionFailure()
-            << "labels that do not stand apart from what is behind them:" << faults.str();
+            << "labels and text that do not stand apart from what is behind them:" << faults.str();
     return testing::AssertionSuccess();
 }

@@ -80,10 +80,20 @@ constexpr int kSettleFrames = 40, kDrawnFrames = 2;
 
 // A plate is what its opaque half covers: its soft rim is left to the inside (Inside) the rules look at.
 constexpr uint32_t kPlateAlpha = 128;
-// The answers' pictures, whose faint glow is no part of what a player reads. The ring that turns under the chosen one
-// is centred on it; the page under draws the same ring picture elsewhere.
+// The answers' pictures and the ring that turns under the chosen one, whose faint glow is no part of what a player
+// reads.
 constexpr uint32_t kAnswerAlpha = 64;
-const char* const kAnswerPictures[] = { "img1/System/Choice_Yes.png", "img1/System/Choice_No.png" };
+const char* const kAnswerPictures[]
+    = { "img1/System/Choice_Yes.png", "img1/System/Choice_No.png", "img1/Town/AcsCircleS.png" };
+
+// The font's text drawn as a shot asks, and as the game asks again after it, whatever the shot's end.
+class TextLookForShot {
+public:
+    explicit TextLookForShot(platform::TextLook look) { platform::HeadlessSetTextLook(look, kRowKey); }
+    ~TextLookForShot() { platform::HeadlessSetTextLook(platform::TextLook::Drawn); }
+    TextLookForShot(const TextLookForShot&) = delete;
+    TextLookForShot& operator=(const TextLookForShot&) = delete;
+};
 
 } // namespace
 
@@ -140,15 +150,20 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
 PageShots ShootForRules(const PageCase& page, std::string& error)
 {
     PageShots shots;
-    const auto shoot
-        = [&](const char* what, Under under, Pixels& off, const std::map<std::string, Paint>& repaints, Pixels* on) {
-              if (!error.empty())
-                  return;
-              const std::optional<PaintedFolder> folder
-                  = repaints.empty() ? std::nullopt : std::make_optional<PaintedFolder>(repaints);
-              if (!ShootPage(page, under, off, folder ? folder->path() : std::string(), on))
-                  error = std::string("the page did not open ") + what;
-          };
+    using platform::TextLook;
+    const auto shoot = [&](const char* what, Under under, Pixels& off, const std::map<std::string, Paint>& repaints,
+                           Pixels* on, TextLook text = TextLook::Drawn) {
+        if (!error.empty())
+            return;
+        const std::optional<PaintedFolder> folder
+            = repaints.empty() ? std::nullopt : std::make_optional<PaintedFolder>(repaints);
+        const TextLookForShot look(text);
+        if (!ShootPage(page, under, off, folder ? folder->path() : std::string(), on))
+            error = std::string("the page did not open ") + what;
+        if (text == TextLook::BodiesKeyed)
+            for (const platform::TextBox& b : platform::HeadlessKeyedText())
+                shots.textBoxes.push_back({ b.left, b.top, b.right, b.bottom });
+    };
     shoot("", Under::Few, shots.plain, {}, &shots.plainOn);
     KeepShot(page, shots.plain, shots.plainOn);
     if (!page.plates.empty())
@@ -178,12 +193,12 @@ PageShots ShootForRules(const PageCase& page, std::string& error)
         bare[label] = Cleared();
         labels[label] = BodyKeyed(kRowKey, kPlateAlpha);
     }
-    shoot("with its labels left out", Under::Few, shots.bare, bare, &shots.bareOn);
+    shoot("with its labels and text left out", Under::Few, shots.bare, bare, &shots.bareOn, TextLook::BodiesLeftOut);
     if (error.empty() && shots.bare == shots.plain) {
         shots.bare.clear();
         shots.bareOn.clear();
     } else {
-        shoot("with its labels keyed", Under::Few, shots.keyedLabels, labels, nullptr);
+        shoot("with its labels and text keyed", Under::Few, shots.keyed, labels, nullptr, TextLook::BodiesKeyed);
     }
     return shots;
 }

@@ -16,11 +16,15 @@ struct PageShots {
     Pixels keyedPlates;
     /// Its rows' picture or its question's answers keyed (kRowKey); empty when it has neither.
     Pixels keyedRows;
-    /// Every label and figure left out, effects off and on; empty when the page draws none.
+    /// Every label and figure and the bodies of the text the font draws left out (an outlined font's body filled in
+    /// its outline's colour), effects off and on; empty when the page draws none of them.
     Pixels bare, bareOn;
-    /// The body of every label and figure keyed (kRowKey), at whatever brightness the page draws it; empty when the
-    /// page draws none.
-    Pixels keyedLabels;
+    /// The body of every label and figure and of every piece of the font's text keyed (kRowKey), at whatever
+    /// brightness the page draws it; empty with `bare`.
+    Pixels keyed;
+    /// Where each text draw of `keyed` put its glyph bodies: one piece of text a box. The keyed pixels outside them
+    /// are the labels'.
+    std::vector<ScreenRect> textBoxes;
 };
 
 /// The key the page's own plates are painted in where they are not the plate of its rows: yellow, which the plate

@@ -3,12 +3,14 @@
 #include "platform/decode/font_face.h"
 #include "platform/dx.h"
 #include "platform/live_counts.h"
+#include "platform/platform.h"
 #include "platform/raster/frame/raster_contract.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace platform {
@@ -88,10 +90,47 @@ namespace {
                 mask.width, colour);
     }
 
-    // Every outline goes down before any body, so a glyph's outline never covers its neighbour.
+    TextLook look = TextLook::Drawn;
+    uint32_t lookKey = 0;
+    // The keyed text of the frame being drawn, and the frames shown before it: a new frame starts a new record.
+    std::vector<TextBox> keyedText;
+    uint64_t keyedFrame = 0;
+
+    void RecordKeyed(FontFace& font, int x, int baseline, const char* text)
+    {
+        if (HeadlessFrameCount() != keyedFrame) {
+            keyedText.clear();
+            keyedFrame = HeadlessFrameCount();
+        }
+        std::optional<TextBox> box;
+        int penX = x;
+        for (auto p = reinterpret_cast<const unsigned char*>(text); *p;) {
+            const Glyph& glyph = font.GlyphFor(NextCodePoint(p));
+            const GlyphMask& body = glyph.body;
+            if (!body.coverage.empty()) {
+                const TextBox b{ penX + body.left, baseline - body.top, penX + body.left + body.width,
+                    baseline - body.top + body.height };
+                box = box ? TextBox{ std::min(box->left, b.left), std::min(box->top, b.top),
+                    std::max(box->right, b.right), std::max(box->bottom, b.bottom) }
+                          : b;
+            }
+            penX += glyph.advance;
+        }
+        if (box)
+            keyedText.push_back(*box);
+    }
+
+    // Every outline goes down before any body, so a glyph's outline never covers its neighbour. A body left out is
+    // filled in its outline's colour where the font has one: the outline is the backdrop the body is read against.
     void Draw(FontFace& font, int x, int y, uint32_t colour, const char* text)
     {
+        if (look == TextLook::BodiesLeftOut && font.EdgeSize() == 0)
+            return;
+        if (look != TextLook::Drawn)
+            colour = look == TextLook::BodiesKeyed ? lookKey : 0;
         const int baseline = y + font.Ascent();
+        if (look == TextLook::BodiesKeyed)
+            RecordKeyed(font, x, baseline, text);
         for (const bool bodies : { false, true }) {
             if (!bodies && font.EdgeSize() == 0)
                 continue;
@@ -104,6 +143,18 @@ namespace {
         }
     }
 } // namespace
+
+void SetTextLook(TextLook textLook, uint32_t key)
+{
+    look = textLook;
+    lookKey = key & 0xFFFFFF;
+    keyedText.clear();
+}
+
+const std::vector<TextBox>& HeadlessKeyedText()
+{
+    return keyedText;
+}
 
 int LiveFontCount()
 {

@@ -43,6 +43,10 @@ void DropPendingClear();
 bool DrawingOn();
 void SetDrawingOn(bool on);
 
+/// How text is drawn (HeadlessSetTextLook); the text draw reads it.
+enum class TextLook;
+void SetTextLook(TextLook look, uint32_t key);
+
 /// Draws colour (0x00RRGGBB) onto the back buffer through an 8-bit coverage mask of w x h at (x, y), following the
 /// current blend mode and brightness; coverage 255 is a fully covered pixel. The mask may reach off screen.
 void DrawCoverage(int x, int y, int w, int h, const uint8_t* coverage, int pitch, uint32_t colour);

@@ -700,6 +700,34 @@ TEST_F(MappedMatchesReference, LargeTurnedDrawsOfASoftDiscGrowingStronger)
     dx_delete_image(handle);
 }
 
+// Pictures grown four and a half and nine times and turned, so that eight neighbouring pixels of a row mix texels of
+// two or three columns and rows: near either axis and between, each way round, over the picture's edges and past the
+// screen's, and pictures one or two texels wide or high.
+TEST_F(MappedMatchesReference, GrownTurnedDrawsOfSmallPictures)
+{
+    Prepare(43);
+    const platform::Surface noise = Screen();
+    dx_set_texture_filter(1);
+    dx_set_blend_mode(DX_BLEND_ALPHA, 230);
+    const struct {
+        int width, height, x, y;
+    } pictures[] = { { 9, 7, 400, 300 }, { 1, 6, 397, 301 }, { 6, 1, 402, 299 }, { 2, 2, 5, 590 }, { 3, 5, 790, 8 } };
+    for (const auto& [width, height, x, y] : pictures) {
+        const platform::Surface picture = reference::RandomPicture(rng, width, height, true);
+        const int handle = LoadTestPicture(picture);
+        for (const int vectorBytes : { 64, 32, 16 }) {
+            platform::widestVectorBytes = vectorBytes;
+            for (const double scale : { 4.5, 9.0 })
+                for (const double angle : { 0.04, 0.5, 1.55, 2.2, 3.12, 3.9, 4.73, 5.8 }) {
+                    SCOPED_TRACE(testing::Message() << width << " x " << height << " at scale " << scale << ", angle "
+                                                    << angle << ", vectors of " << vectorBytes << " bytes");
+                    ExpectTurnedDrawMatches(noise, picture, handle, x, y, scale, angle);
+                }
+        }
+        dx_delete_image(handle);
+    }
+}
+
 // Pictures shrunk and turned, sampled by the pairs sampler: their rows run from one pixel to some sixty, so that a
 // row's last group of sixteen pixels holds every count from one to sixteen, by the loops of every vector width.
 TEST_F(MappedMatchesReference, ShrunkTurnedDrawsOfEveryRowLength)

@@ -6,6 +6,8 @@
 #include "platform/raster/frame/draw_aids.h"
 #include "platform/raster/kernels/sample256.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <immintrin.h>
 
@@ -86,6 +88,59 @@ namespace {
         return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(footprints + offsets[j + 4]),
             reinterpret_cast<const __m128i*>(footprints + offsets[j]));
     }
+
+    // Where eight pixels step less than a seventh of a texel along one axis and less than two sevenths along the
+    // other (draws grown about four times or more), the texels they mix lie in two columns and four rows (`tall`), or
+    // in four columns and three rows: two loads of two footprints each bring them all, and a permute picks each
+    // pixel's texels out of them, where a load a pixel, the transpose and the store of the offsets cost more. The
+    // block's corner (x, y) is the least first column and row of the group's pixels, kept where the footprints read
+    // lie inside the picture's; a pixel's place is its first texel's distance from the corner. Tall, `first` holds
+    // texels x to x + 1 of rows y to y + 3 row by row (footprints (x, y) and (x, y + 2)), `second` the same one column
+    // on: a pixel's top texels at `at` of either, its bottom ones two places on. Wide, `first` holds texels x to x + 3
+    // of rows y and y + 1 column by column (footprints (x, y) and (x + 2, y)), `second` those of rows y + 1 and y + 2:
+    // a pixel's left texels at `at` of either, its right ones two places on.
+    template <bool tall>
+    SAMPLE_AVX2 void SampleFootprintBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
+        int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
+        const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
+        const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
+        const __m256i two = _mm256_set1_epi32(2);
+        const int rowLength = (view.width + 1) * 4;
+        const uint32_t* const origin = footprints + rowLength + 4;
+        const int near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
+        const int lastX = view.width - (tall ? 2 : 3), lastY = view.height - (tall ? 3 : 2);
+        uint32_t p = uint32_t(u) - (1u << (kTexelShift - 1)), q = uint32_t(v) - (1u << (kTexelShift - 1));
+        const uint32_t firstU = du < 0 ? uint32_t(du * 7) : 0u, firstV = dv < 0 ? uint32_t(dv * 7) : 0u;
+        const uint32_t groupU = uint32_t(du * 8), groupV = uint32_t(dv * 8);
+        for (int i = 0; i < count;
+             i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += groupU, q += groupV) {
+            const int x = std::clamp(int32_t(p + firstU) >> kTexelShift, -1, lastX);
+            const int y = std::clamp(int32_t(q + firstV) >> kTexelShift, -1, lastY);
+            const uint32_t* const block = origin + y * rowLength + x * 4;
+            __m256i first = _mm256_loadu2_m128i(
+                reinterpret_cast<const __m128i*>(block + far), reinterpret_cast<const __m128i*>(block));
+            __m256i second = _mm256_loadu2_m128i(
+                reinterpret_cast<const __m128i*>(block + near + far), reinterpret_cast<const __m128i*>(block + near));
+            if constexpr (!tall) {
+                first = _mm256_shuffle_epi32(first, 0xD8);
+                second = _mm256_shuffle_epi32(second, 0xD8);
+            }
+            const __m256i xs = _mm256_srai_epi32(us, kTexelShift), ys = _mm256_srai_epi32(vs, kTexelShift);
+            const __m256i at = _mm256_add_epi32(
+                tall ? _mm256_add_epi32(xs, _mm256_add_epi32(ys, ys)) : _mm256_add_epi32(_mm256_add_epi32(xs, xs), ys),
+                _mm256_set1_epi32(tall ? -(x + 2 * y) : -(2 * x + y)));
+            const __m256i beside = _mm256_add_epi32(at, two);
+            const __m256i f0 = _mm256_permutevar8x32_epi32(first, at), f2 = _mm256_permutevar8x32_epi32(first, beside);
+            const __m256i s0 = _mm256_permutevar8x32_epi32(second, at),
+                          s2 = _mm256_permutevar8x32_epi32(second, beside);
+            if constexpr (tall)
+                StoreMixed256(samples + i, count - i, f0, s0, f2, s2, us, vs);
+            else
+                StoreMixed256(samples + i, count - i, f0, f2, s0, s2, us, vs);
+        }
+    }
 } // namespace
 
 // SampleFootprints512 on eight pixels a group: one 128-bit load a pixel, and a 4 x 4 transpose in each lane.
@@ -93,6 +148,17 @@ SAMPLE_AVX2 void SampleFootprints256(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
 {
     const uint32_t* const footprints = FootprintsOf(view);
+    // The blocks need the picture two texels high (tall) or wide.
+    constexpr int64_t kTexel = int64_t(1) << kTexelShift;
+    const int64_t spanU = 7 * std::abs(du), spanV = 7 * std::abs(dv);
+    if (spanU < kTexel && spanV < 2 * kTexel && view.height >= 2) {
+        SampleFootprintBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
+        return;
+    }
+    if (spanV < kTexel && spanU < 2 * kTexel && view.width >= 2) {
+        SampleFootprintBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
+        return;
+    }
     __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
     const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
     const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));

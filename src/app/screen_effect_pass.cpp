@@ -25,8 +25,6 @@ EffectScreens MakeEffectScreens()
 void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, const EffectScreens& screens)
 {
     const int effect = screens.effect;
-    // The frame's draws, the sweep and the glow blurs are shared by the drawing threads one after the other.
-    const platform::SharesFollow sharesFollow;
     // The screen is levelled, blurred, given its blur back, levelled again for the glow and down-scaled to the three
     // glow sizes in one sweep down it, each row while it is in the cache, where each step over the whole screen would
     // read it from memory again.

@@ -107,16 +107,6 @@ void LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin,
 /// the screen `image`: the pixels a capture of the whole screen and the filter give, without the capture's copy.
 /// Nothing with drawing off.
 void BlurBackBuffer(int image, int kernelWidth, int strength);
-/// Held over work that shares rows among the drawing threads several times in a row with little between (the screen
-/// effects): a thread that has played its part waits awake for the next, for a millisecond at most, where asleep a
-/// busy machine would give its core away and wake it after the next share is done.
-class SharesFollow {
-public:
-    SharesFollow();
-    ~SharesFollow();
-    SharesFollow(const SharesFollow&) = delete;
-    SharesFollow& operator=(const SharesFollow&) = delete;
-};
 /// The Gauss filter of dx_filter_image (DX_FILTER_GAUSS, same parameters) of each image in place, in turn: the same
 /// pixels, the blurs of the opaque ones worked out together by the drawing threads. Nothing with drawing off.
 void GaussInPlace(std::span<const int> images, int kernelWidth, int strength);

@@ -67,31 +67,6 @@ namespace {
         return value.load(std::memory_order_acquire);
     }
 
-    // Set while plays follow each other closely (SharesFollow): a thread that has played its part waits for the next
-    // play awake, for a while, rather than asleep.
-    std::atomic<int> sharesFollow{ 0 };
-    constexpr auto kAwakeBetweenShares = std::chrono::milliseconds(1);
-
-    // The next play, awaited awake while plays follow closely, so that the thread keeps its core: a thread asleep is
-    // woken once the machine gives it a core again, and on a busy machine that is after the next play is done.
-    uint32_t AwaitPlay(const std::atomic<uint32_t>& wakes, uint32_t seen)
-    {
-        if (sharesFollow.load(std::memory_order_relaxed) > 0) {
-            const auto until = std::chrono::steady_clock::now() + kAwakeBetweenShares;
-            for (int i = 1; sharesFollow.load(std::memory_order_relaxed) > 0; ++i) {
-                const uint32_t now = wakes.load(std::memory_order_acquire);
-                if (now != seen)
-                    return now;
-#if defined(__x86_64__)
-                __builtin_ia32_pause();
-#endif
-                if (i % 64 == 0 && std::chrono::steady_clock::now() > until)
-                    break;
-            }
-        }
-        return AwaitChange(wakes, seen);
-    }
-
     struct RecordHead {
         int64_t top, bottom;
         PlayRowsFn play;
@@ -175,7 +150,7 @@ namespace {
         void Work(uint32_t seen)
         {
             for (;;) {
-                seen = AwaitPlay(wakes, seen);
+                seen = AwaitChange(wakes, seen);
                 if (stopping.load(std::memory_order_relaxed))
                     return;
                 PlayBands();
@@ -389,16 +364,6 @@ void ShareAmongWorkers(int parts, const std::function<void(int part)>& work)
     if (player.Workers() != drawWorkers - 1)
         player.Resize(drawWorkers - 1);
     player.Play([&work](int part, int) { work(part); }, parts);
-}
-
-SharesFollow::SharesFollow()
-{
-    sharesFollow.fetch_add(1, std::memory_order_relaxed);
-}
-
-SharesFollow::~SharesFollow()
-{
-    sharesFollow.fetch_sub(1, std::memory_order_relaxed);
 }
 
 PreparingDraw::PreparingDraw()

@@ -16,7 +16,7 @@ from collections import defaultdict
 STAGES = [
     ("waiting for bands taken by other threads", re.compile(r"AwaitChange")),
     ("effect pass: the sweep, by bands", re.compile(r"SweepBand")),
-    ("effect pass: the glow layers' blurs", re.compile(r"dx_filter_image")),
+    ("effect pass: the glow layers' blurs", re.compile(r"InPlaceBlurs|dx_filter_image")),
     ("drawing bands", re.compile(r"PlayRecordedDraws\(\)::\{lambda|PlayBands")),
     ("effect pass: the sweep's serial part", re.compile(r"BlurOverBackBufferHalving")),
     ("effect pass: the rest", re.compile(r"ApplyScreenEffects")),

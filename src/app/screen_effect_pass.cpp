@@ -33,13 +33,15 @@ void ApplyScreenEffects(int blackPoint, int blurStrength, int glowStrength, cons
         screens.glowL, screens.glowM, screens.glowS);
     dx_set_blend_mode(DX_BLEND_NONE, 0);
 
-    // Each layer is added stretched over the whole screen; the three adds are made in one pass over it.
+    // The layers are blurred together by the drawing threads, then each is added stretched over the whole screen;
+    // the three adds are made in one pass over it.
+    int glows[std::size(kGlowLayers)];
     platform::AddedLayer added[std::size(kGlowLayers)];
     for (size_t k = 0; k < std::size(kGlowLayers); ++k) {
-        const int glow = screens.*kGlowLayers[k].screen;
-        dx_filter_image(glow, glow, DX_FILTER_GAUSS, 8, 400);
-        added[k] = { glow, kGlowLayers[k].strengthFactor * glowStrength };
+        glows[k] = screens.*kGlowLayers[k].screen;
+        added[k] = { glows[k], kGlowLayers[k].strengthFactor * glowStrength };
     }
+    platform::GaussInPlace(glows, 8, 400);
     platform::AddStretchedLayers(added);
 }
 

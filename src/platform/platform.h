@@ -120,6 +120,10 @@ void LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin,
 /// the screen `image`: the pixels a capture of the whole screen and the filter give, without the capture's copy.
 /// Nothing with drawing off.
 void BlurBackBuffer(int image, int kernelWidth, int strength);
+/// The Gauss filter of dx_filter_image (DX_FILTER_GAUSS, same parameters) of each image in place, in turn: the same
+/// pixels, the blurs of the opaque ones worked out together by the drawing threads. The images lie apart (a handle
+/// given twice is blurred twice). Nothing with drawing off.
+void GaussInPlace(std::span<const int> images, int kernelWidth, int strength);
 /// dx_draw_image(0, 0, image, 0), for a picture that may cover the whole back buffer: when it does, in the blend
 /// mode none, every pixel is overwritten, so a clear of the back buffer not made yet is left out.
 void CoverBackBuffer(int image);

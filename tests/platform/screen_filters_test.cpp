@@ -601,6 +601,41 @@ TEST_F(ScreenFilters, TheSweepSharedByThreadsLeavesWhatOneThreadLeaves)
     }
 }
 
+// The glow layers' sizes, mostly black with bands of lit rows tall enough to be cut among the threads, one picture
+// lit all over and one given twice, blurred together: each is what its filter alone leaves, on any number of threads,
+// where the pieces of a band read the rows around their edges as they were before any piece wrote them.
+TEST_F(ScreenFilters, BlursInPlaceSharedByThreadsMatchTheFilterOneByOne)
+{
+    std::mt19937 rng(61);
+    const auto glowLike = [&](int width, int height) {
+        platform::Surface picture{ width, height, std::vector<uint32_t>(size_t(width) * size_t(height), 0xFF000000u) };
+        const platform::Surface lit = reference::RandomPicture(rng, width, height, true);
+        for (int y = 0; y < height; ++y)
+            if ((y >= 10 && y < height * 2 / 3 && y % 3 != 0) || y == height - 4)
+                std::copy_n(lit.pixels.begin() + y * width, width, picture.pixels.begin() + y * width);
+        return picture;
+    };
+    const std::vector<platform::Surface> pictures{ glowLike(400, 300), glowLike(200, 150), glowLike(100, 75),
+        reference::RandomPicture(rng, 160, 280, true) };
+    std::vector<platform::Surface> expected;
+    for (const platform::Surface& picture : pictures)
+        expected.push_back(reference::Gauss(picture, 8, 400));
+    constexpr size_t kTwice = 1;
+    expected[kTwice] = reference::Gauss(expected[kTwice], 8, 400);
+    for (const int workers : { 1, 2, 3, 7 }) {
+        SCOPED_TRACE(testing::Message() << workers << " threads");
+        platform::SetDrawWorkers(workers);
+        std::vector<int> images;
+        for (const platform::Surface& picture : pictures)
+            images.push_back(ScreenOf(picture));
+        images.push_back(images[kTwice]);
+        platform::GaussInPlace(images, 8, 400);
+        platform::SetDrawWorkers(1);
+        for (size_t k = 0; k < pictures.size(); ++k)
+            EXPECT_EQ(reference::FirstDifference(SurfaceOf(images[k]), expected[k]), "") << "picture " << k;
+    }
+}
+
 // The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off
 // nothing is written.
 TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)

@@ -20,6 +20,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -64,33 +66,128 @@ namespace {
         return false;
     }
 
-    std::vector<uint8_t> litRows;
-
-    // The blur of black rows is black, and the glow layers are mostly black. In place on an opaque picture only the
-    // rows within reach (radius) of a lit row are blurred, a band at a time as a picture of its own: its edge rows
-    // are black (or the picture's), so that its clamping reads black where the whole picture has black rows. Lit rows
-    // at most 2 radius apart share a band, so that no band reads a row that another has written.
-    void GaussLitBands(const PictureView& dst, int width, int height, int radius, double sigma)
+    // The parts a blur of `rows` rows is cut into for the drawing threads, each blurring the rows within its reach
+    // beyond its edges a second time: a part of fewer rows than four times that reach costs more than it gains. Two
+    // parts a thread, so that a thread the machine wakes late still finds a part left where a part a thread would be
+    // taken by the threads already running, one after the other.
+    int SharedParts(int rows, int reach)
     {
-        litRows.resize(size_t(height));
-        for (int y = 0; y < height; ++y)
-            litRows[size_t(y)] = RowLit(dst.Row(y), width);
-        for (int y = 0; y < height;) {
-            if (!litRows[size_t(y)]) {
-                ++y;
-                continue;
-            }
-            int last = y;
-            for (int next = y + 1; next < height && next - last <= 2 * radius; ++next)
-                if (litRows[size_t(next)])
-                    last = next;
-            const int top = std::max(y - radius, 0);
-            const int bottom = std::min(last + radius + 1, height);
-            const PictureView band{ dst.surface, dst.x, dst.y + top, width, bottom - top, true, dst.screen, nullptr,
-                nullptr, nullptr };
-            GaussBlur(band.Row(0), band.Stride(), band, width, bottom - top, radius, sigma, true);
-            y = bottom;
+        return DrawWorkers() == 1 ? 1 : std::clamp(rows / (4 * reach), 1, 2 * DrawWorkers());
+    }
+
+    // Rows of one in-place blur of an opaque picture that a drawing thread works out alone: rows top .. bottom - 1 of
+    // a lit band, blurred as a picture of its own. The rows within the blur's reach beyond its edges that another
+    // piece writes are read from the copies taken before any piece starts.
+    struct BlurPiece {
+        PictureView band;
+        int top = 0, bottom = 0;
+        // Where the copies of the rows around its top and bottom edges start in InPlaceBlurs::edgeRows (edge - radius
+        // .. edge + radius, those within the band); kNoCopy at the band's own edges.
+        size_t above = 0, below = 0;
+    };
+    constexpr size_t kNoCopy = ~size_t(0);
+
+    struct InPlaceBlurs {
+        int radius = 0;
+        double sigma = 0;
+        std::vector<BlurPiece> pieces;
+        std::vector<uint32_t> edgeRows;
+        std::vector<uint8_t> litRows;
+
+        const uint32_t* EdgeRow(size_t at, int edge, int width, int y) const
+        {
+            return edgeRows.data() + at + size_t(y - edge + radius) * size_t(width);
         }
+
+        // Copies band rows edge - radius .. edge + radius and returns where they start.
+        size_t CopyEdge(const PictureView& band, int edge)
+        {
+            const size_t at = edgeRows.size();
+            edgeRows.resize(at + size_t(2 * radius + 1) * size_t(band.width));
+            for (int y = std::max(edge - radius, 0); y < std::min(edge + radius + 1, band.height); ++y)
+                std::memcpy(edgeRows.data() + at + size_t(y - edge + radius) * size_t(band.width), band.Row(y),
+                    size_t(band.width) * 4);
+            return at;
+        }
+
+        // A lit band cut into pieces of like heights for the drawing threads.
+        void AddBand(const PictureView& band)
+        {
+            const int parts = SharedParts(band.height, 2 * radius + 1);
+            size_t above = kNoCopy;
+            for (int k = 0; k < parts; ++k) {
+                const int top = band.height * k / parts / kBlurGroupRows * kBlurGroupRows;
+                const int bottom
+                    = k + 1 == parts ? band.height : band.height * (k + 1) / parts / kBlurGroupRows * kBlurGroupRows;
+                const size_t below = k + 1 == parts ? kNoCopy : CopyEdge(band, bottom);
+                pieces.push_back({ band, top, bottom, above, below });
+                above = below;
+            }
+        }
+
+        // The blur of black rows is black, and the glow layers are mostly black. In place on an opaque picture only
+        // the rows within reach (radius) of a lit row are blurred, a band at a time as a picture of its own: its edge
+        // rows are black (or the picture's), so that its clamping reads black where the whole picture has black rows.
+        // Lit rows at most 2 radius apart share a band, so that no band reads a row that another has written.
+        void AddLitBands(const PictureView& dst, int width, int height)
+        {
+            litRows.resize(size_t(height));
+            for (int y = 0; y < height; ++y)
+                litRows[size_t(y)] = RowLit(dst.Row(y), width);
+            for (int y = 0; y < height;) {
+                if (!litRows[size_t(y)]) {
+                    ++y;
+                    continue;
+                }
+                int last = y;
+                for (int next = y + 1; next < height && next - last <= 2 * radius; ++next)
+                    if (litRows[size_t(next)])
+                        last = next;
+                const int top = std::max(y - radius, 0);
+                const int bottom = std::min(last + radius + 1, height);
+                AddBand({ dst.surface, dst.x, dst.y + top, width, bottom - top, true, dst.screen, nullptr, nullptr,
+                    nullptr });
+                y = bottom;
+            }
+        }
+
+        void Blur(const BlurPiece& piece) const
+        {
+            const PictureView& band = piece.band;
+            BlurRowSteps steps;
+            steps.top = piece.top;
+            steps.bottom = piece.bottom;
+            if (piece.above != kNoCopy || piece.below != kNoCopy)
+                steps.input = [this, &piece](int y) -> const uint32_t* {
+                    if (y < piece.top)
+                        return EdgeRow(piece.above, piece.top, piece.band.width, y);
+                    if (y >= piece.bottom)
+                        return EdgeRow(piece.below, piece.bottom, piece.band.width, y);
+                    return piece.band.Row(y);
+                };
+            GaussBlur(band.Row(0), band.Stride(), band, band.width, band.height, radius, sigma, true, steps);
+        }
+
+        // Every piece blurred, shared by the drawing threads when there is more than one.
+        void Run()
+        {
+            // The largest first, so that the last taken are the smallest and the threads end together.
+            std::ranges::stable_sort(pieces, std::greater{},
+                [](const BlurPiece& piece) { return int64_t(piece.band.width) * (piece.bottom - piece.top); });
+            if (pieces.size() == 1)
+                Blur(pieces[0]);
+            else if (!pieces.empty())
+                ShareAmongWorkers(int(pieces.size()), [this](int part) { Blur(pieces[size_t(part)]); });
+            pieces.clear();
+            edgeRows.clear();
+        }
+    };
+    // Reused between calls so that the per-frame glow blurs allocate nothing once warm.
+    InPlaceBlurs inPlaceBlurs;
+
+    bool BlursInPlace(const PictureView& src, const PictureView& dst, const uint32_t* in, int64_t stride)
+    {
+        return src.opaque && in == dst.Row(0) && stride == dst.Stride();
     }
 
     void Gauss(const PictureView& src, PictureView& dst, int kernelWidth, int strength)
@@ -104,8 +201,11 @@ namespace {
         if (radius == 0 || sigma <= 0) {
             for (int y = 0; y < height; ++y)
                 std::memmove(dst.Row(y), in + y * stride, size_t(width) * 4);
-        } else if (src.opaque && in == dst.Row(0) && stride == dst.Stride()) {
-            GaussLitBands(dst, width, height, radius, sigma);
+        } else if (BlursInPlace(src, dst, in, stride)) {
+            inPlaceBlurs.radius = radius;
+            inPlaceBlurs.sigma = sigma;
+            inPlaceBlurs.AddLitBands(dst, width, height);
+            inPlaceBlurs.Run();
         } else {
             GaussBlur(in, stride, dst, width, height, radius, sigma, src.opaque);
         }
@@ -176,6 +276,28 @@ void dx_filter_image(int src, int dst, int kind, int p1, int p2, int p3, int p4,
     case DX_FILTER_DOWN_SCALE: platform::DownScale(*from, *to, p1); break;
     default: break;
     }
+}
+
+void platform::GaussInPlace(std::span<const int> images, int kernelWidth, int strength)
+{
+    if (!DrawingOn())
+        return;
+    const int radius = std::clamp(kernelWidth, 0, kMaxGaussRadius);
+    inPlaceBlurs.radius = radius;
+    inPlaceBlurs.sigma = strength / 100.0;
+    for (size_t k = 0; k < images.size(); ++k) {
+        PictureView* view = FindPicture(images[k]);
+        if (!view || radius == 0 || strength <= 0 || !view->opaque) {
+            dx_filter_image(images[k], images[k], DX_FILTER_GAUSS, kernelWidth, strength);
+            continue;
+        }
+        // A picture given twice is blurred twice, the second time from the first's blur.
+        if (std::find(images.begin(), images.begin() + ptrdiff_t(k), images[k]) != images.begin() + ptrdiff_t(k))
+            inPlaceBlurs.Run();
+        view->Changed();
+        inPlaceBlurs.AddLitBands(*view, view->width, view->height);
+    }
+    inPlaceBlurs.Run();
 }
 
 void platform::LevelBackBuffer(int image, int inBlack, int inWhite, int gamma, int outMin, int outMax)
@@ -326,10 +448,10 @@ namespace {
         sweep.dark = sweep.halving
             ? int(std::ranges::find_if(sweep.second, [](uint8_t level) { return level != 0; }) - sweep.second.begin())
             : 0;
-        // The screen is cut into a band a drawing thread, each blurred from the rows levelled within reach of its
-        // edges, taken before any band changes them; a band of fewer rows than its reach costs more than it gains.
+        // The screen is cut into bands, each blurred from the rows levelled within reach of its edges, taken before
+        // any band changes them.
         const int reach = 2 * radius + 1;
-        const int parts = std::clamp(sweep.height / (4 * reach), 1, DrawWorkers());
+        const int parts = SharedParts(sweep.height, reach);
 
         PlayRecordedDraws();
         sweep.edges.resize(size_t(parts) + 1);

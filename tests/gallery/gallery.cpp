@@ -65,6 +65,10 @@ void Gallery::Routed(std::span<const RoutedPage> pages)
         SeatParty(game.game(), page.under);
         Attach(game);
         if (route->open(game)) {
+            // The route plays the harness itself, past the replay's look at each frame: the page it ends on is
+            // looked at here.
+            for (std::string& state : UnlistedStates(game.game()))
+                unlisted.insert(std::move(state));
             platform::HeadlessSetDrawing(true);
             replay->Step(page.settle);
             Shot(page.as != nullptr ? page.as : page.shot);

@@ -276,7 +276,8 @@ TEST(SkillRuleClaims, TheDamageSkillsGiveWhatIsDealtOrTakenAndWhoseHpCounts)
     EXPECT_EQ(ClaimsFault({ "受ける回復の量が増える（" + PercentPhrase(kReceivedHeal.percent, true) + "）" },
                   SkillProse(table, kReceivedHeal.skill)),
         "");
-    EXPECT_EQ(ClaimsFault({ "「集中」で回復するMP（MP再生の" + Text(concentrate::kMpRegenTimes) + "倍）" },
+    EXPECT_EQ(ClaimsFault({ "控えにいる間の手番ごとのMP回復と、「集中」で回復するMP（MP再生の"
+                              + Text(concentrate::kMpRegenTimes) + "倍）" },
                   SkillProse(table, concentrate::kMpRegenSkill)),
         "");
 }
@@ -336,7 +337,8 @@ std::vector<std::pair<int, std::vector<std::string>>> SubclassClaims()
             { "MPが" + Text(kSweepingAttack.mp) + "以上あるとき、通常攻撃がMPを" + Text(kSweepingAttack.mp)
                 + "使って敵全体に当たる" } },
         { kChargedAttack.skill,
-            { "MPが" + Text(kChargedAttack.mp) + "以上あるとき、通常攻撃がMPを" + Text(kChargedAttack.mp) + "使って強くなる",
+            { "MPが" + Text(kChargedAttack.mp) + "以上あるとき、通常攻撃がMPを" + Text(kChargedAttack.mp)
+                    + "使って強くなる",
                 "依存＋" + Text(kChargedAttack.bonus) + "％、威力＋" + Text(kChargedAttack.bonus) } },
         { kHealingHand.skill, { "自分がかける回復の量が増える" + Bracketed(kHealingHand) } },
         { kHealingCure.skill, { "確率" + PerLevel(kHealingCure.percent) + "％で相手の状態異常（即死以外）も治す" } },
@@ -490,8 +492,9 @@ std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
         { kHalveGuard.skill, { guard + Share(kHalveGuard) + "として計算" } },
         { kHalfWoundHeal.skill, { "減っているHPの" + Share(kHalfWoundHeal) + "を回復" } },
         { kBorrowedSurcharge.skill,
-            { "前列の他の味方の固有の術を借りて使える。", "術ごとに余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
-                + "になる" } },
+            { "前列の他の味方の固有の術を借りて使える。",
+                "術ごとに余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
+                    + "になる" } },
         { kMirror.skill, { "前列にいる" + std::string(kRosterNames[kMirror.roster].shortName) + "の能力上昇" } },
         { kMorale.skill, { "士気が" + Text(kMorale.step) + "たまり", "上限" + PerLevel(kMorale.capPerLevel) } },
         { kRetreatFullHeal.skill,
@@ -916,6 +919,8 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return SeatFault(kVanguardSeat, t); } },
         { "count of a decoy's full front", prose(1001), Planted(prose(1001), "4人", "3人"),
             [](std::string_view t) { return SeatFault(kDecoySeat, t); } },
+        { "whose action a missed kill follows", prose(322), Planted(prose(322), "自分の行動で", "味方の行動で"),
+            claims({ "自分の行動で敵を" + CauseClaim(kMissedKill) }) },
         { "where a swap's MP holder stands", prose(307), Planted(prose(307), "前列にいる間、", ""),
             [](std::string_view t) { return TurnMpFault(kSwapMp, t); } },
         { "stat whose loss calls a turn", prose(232), Planted(prose(232), "攻撃か魔力が", "防御か精神が"),

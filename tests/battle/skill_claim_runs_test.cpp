@@ -2,9 +2,11 @@
 // one else.
 #include "support/battle_fixture.h"
 #include "support/battle_scene.h"
+#include "support/caster_fixture.h"
 #include "support/scripted_random.h"
 #include "support/table_text.h"
 #include "tables/class_skill.h"
+#include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
 
 #include <algorithm>
@@ -35,7 +37,8 @@ TEST(SkillClaimRuns, AManaChargeGivesItsBearerMpOnItsOwnTurnOnly)
     const CClassSkill table;
     EXPECT_NE(table_text::SkillProse(table, kManaChargeMp.action)
                   .find("マナチャージ（しばらく手番ごとにMP＋" + std::to_string(kManaChargeMp.mp) + "）"),
-        std::string::npos);
+        std::string::npos)
+        << table_text::SkillProse(table, kManaChargeMp.action);
 }
 
 TEST(SkillClaimRuns, TheCompanionsHealTheHolderOnItsTurnForEachCompanionInFront)
@@ -62,6 +65,22 @@ TEST(SkillClaimRuns, TheCompanionsHealTheHolderOnItsTurnForEachCompanionInFront)
     EXPECT_EQ(gained(2, 0), heal(4));
     EXPECT_EQ(gained(0, 0), heal(0)) << "the companion waits in reserve";
     EXPECT_EQ(gained(1, 1), heal(0)) << "the companion's turn";
+}
+
+TEST(SkillClaimRuns, ThePaidPlainAttacksTakeTheirMpOnlyFromACasterWhoHasIt)
+{
+    for (const PlainAttackBoost& boost : { kSweepingAttack, kChargedAttack }) {
+        const auto cost = [&](int mp, bool learned) {
+            CasterWorld w;
+            w.Unit(0).Mp = mp;
+            if (learned)
+                w.Learn(1, boost.skill, 1);
+            return w.Cast(10000, 1).mpCost;
+        };
+        SCOPED_TRACE(boost.skill);
+        EXPECT_EQ(cost(boost.mp, true), cost(boost.mp, false) + boost.mp);
+        EXPECT_EQ(cost(boost.mp - 1, true), cost(boost.mp - 1, false)) << "too little MP to pay";
+    }
 }
 
 /// The attack change of slots 0 and 1 after slot 0 acts and fells no foe, the skill held by roster `holder`.

@@ -247,7 +247,7 @@ int64_t ModifierChain(
             d = RaisedBy(d, HpPercent(whose) * share.percent / 100);
     }
     const int frontCount = OccupiedFrontSlots(b);
-    if (tl(kDecoy.skill) >= 1 && s == 0 && d >= 1 && frontCount == kFrontSlots)
+    if (tl(kDecoy.skill) >= 1 && d >= 1 && Seated(kDecoySeat, s, frontCount == kFrontSlots))
         d = RaisedBy(d, kDecoy.leadTaken);
     if (tl(kGapGuard.skill) >= 1 && d >= 1 && frontCount < kFrontSlots)
         d = RaisedBy(d, kGapGuard.percent * (kFrontSlots - frontCount));

@@ -114,11 +114,11 @@ void CBattle::RefreshPassives(int slot, const FrontPassiveLevels& front)
     if (level(kSilencedCount.skill) >= 1)
         set(kSilencedCount.entry, countUnits([](const CUnit& m) { return m.EffectTable[kEffectSilence].value >= 1; }),
             0);
-    if (units[0] && units[0].get() != &u && fullFront)
+    if (Seated(kFlankSeat, slot, fullFront))
         set(kFlankSpeed.entry, level(kFlankSpeed.skill), 0);
-    if (slot == 3 && fullFront)
+    if (Seated(kRearSeat, slot, fullFront))
         set(kRearStrike.entry, level(kRearStrike.skill), 0);
-    if (slot == 0 && fullFront)
+    if (Seated(kVanguardSeat, slot, fullFront))
         set(kVanguardStrike.entry, level(kVanguardStrike.skill), 0);
     turnLosses(kSpeedLossTurn);
     for (const CompanionRow& p : kCompanionRows) {

@@ -162,8 +162,8 @@ void CBattle::BeginTurn(int slot)
     }
     if (level(kCrowdMp.skill) >= 1 && CountUnits(*this, kFirstEnemySlot, kSlotCount - 1) >= kCrowdFoes)
         front([](CUnit& m) { RaiseMp(m, kCrowdMp.mp); });
-    if (effects[kEffectManaCharge].value >= 30)
-        RaiseMp(u, 1);
+    if (effects[kEffectManaCharge].value >= kManaChargeMp.atLeast)
+        RaiseMp(u, kManaChargeMp.mp);
     if (level(kHalfWoundHeal.skill) >= 1 && u.Hp < maxHp)
         u.Hp += (maxHp - u.Hp) * kHalfWoundHeal.numerator / kHalfWoundHeal.denominator;
     if (level(kTurnMp.skill) >= 1)

@@ -250,6 +250,22 @@ inline constexpr Stance kRearStrike    { 300, 124, 16,   0 }; ///< fourth of a f
 inline constexpr Stance kVanguardStrike{ 301, 125, 12,   0 }; ///< leading a full front
 // clang-format on
 
+/// The seat a skill asks of its holder in a full front: slot `slot`, or any slot but it where `elsewhere`.
+struct Seat {
+    int skill;
+    int slot;
+    bool elsewhere;
+};
+inline constexpr Seat kFlankSeat{ 288, 0, true };
+inline constexpr Seat kRearSeat{ 300, 3, false };
+inline constexpr Seat kVanguardSeat{ 301, 0, false };
+inline constexpr Seat kDecoySeat{ 1001, 0, false };
+
+constexpr bool Seated(const Seat& seat, int slot, bool fullFront)
+{
+    return fullFront && (slot == seat.slot) != seat.elsewhere;
+}
+
 /// The holder deals `dealt` and takes `taken` percent more per level of the skill; a negative percent is less.
 struct LevelStance {
     int skill;

@@ -77,8 +77,8 @@ inline constexpr GaugeStep kConcentrateGauge{ 1004, 1000 };
 /// After an action the gauge moves on by this share of what it lacks to be ready.
 inline constexpr Fraction kFollowThrough{ 1013, 1, 10 };
 
-/// The plain attack for `mp` MP more: on every foe where `everyFoe`, with `bonus` more of the attack's coefficient
-/// and power.
+/// The plain attack, while the actor has `mp` MP, for `mp` MP more: on every foe where `everyFoe`, with `bonus` more of
+/// the attack's coefficient and power.
 struct PlainAttackBoost {
     int skill;
     int mp;

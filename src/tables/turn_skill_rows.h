@@ -109,4 +109,12 @@ inline constexpr MpChance kMpTrickle{ 1081, 20, 1 };
 inline constexpr Fraction kLossFade{ 1091, 4, 5 };
 inline constexpr Fraction kAilmentFade{ 1092, 4, 5 };
 
+/// A mana charge gives `mp` MP at the start of each of its bearer's turns while its value is at least `atLeast`.
+struct ChargedMp {
+    int action;
+    int mp;
+    int atLeast;
+};
+inline constexpr ChargedMp kManaChargeMp{ 1381, 1, 30 };
+
 } // namespace passive_rule

@@ -86,8 +86,8 @@ TEST(RuleClaims, EveryStatStepSaysWhoseStatsRiseAndByHowMuch)
         EXPECT_EQ(ClaimsFault(StatStepClaims(*step), SkillProse(table, step->skill)), "");
     }
     // 337's point heals too.
-    EXPECT_EQ(
-        ClaimsFault({ "最大HPの" + Text(kCompanionHealPercent) + "％×SLv" }, SkillProse(table, kCompanions337.skill)),
+    EXPECT_EQ(ClaimsFault({ "手番ごとに最大HPの" + Text(kCompanionHealPercent) + "％×SLvとMP＋SLvを回復する" },
+                  SkillProse(table, kCompanions337.skill)),
         "");
     EXPECT_EQ(ClaimsFault({ "控えにいる間、自分の敏捷が" + Text(kReserveSpeed.numerator) + "/"
                               + Text(kReserveSpeed.denominator) + "上がる" },

@@ -2,6 +2,7 @@
 // battle's rewards, built from the rows those rules compute with and looked for whole in the texts: who gains or
 // loses, what (stat, ailment, element, counter action), how much and when. The last test plants one false claim of
 // each kind in a real text and sees its check fail.
+#include "battle/battle.h"
 #include "party/character_sheet_rows.h"
 #include "party/roster_names.h"
 #include "party/style_rows.h"
@@ -275,7 +276,8 @@ TEST(SkillRuleClaims, TheDamageSkillsGiveWhatIsDealtOrTakenAndWhoseHpCounts)
     EXPECT_EQ(ClaimsFault({ "受ける回復の量が増える（" + PercentPhrase(kReceivedHeal.percent, true) + "）" },
                   SkillProse(table, kReceivedHeal.skill)),
         "");
-    EXPECT_EQ(ClaimsFault({ "「集中」で回復するMP（MP再生の" + Text(concentrate::kMpRegenTimes) + "倍）" },
+    EXPECT_EQ(ClaimsFault({ "控えにいる間の手番ごとのMP回復と、「集中」で回復するMP（MP再生の"
+                              + Text(concentrate::kMpRegenTimes) + "倍）" },
                   SkillProse(table, concentrate::kMpRegenSkill)),
         "");
 }
@@ -331,9 +333,12 @@ std::vector<std::pair<int, std::vector<std::string>>> SubclassClaims()
         { kFollowThrough.skill,
             { "満タンまでの残りの" + Text(kFollowThrough.numerator) + "/" + Text(kFollowThrough.denominator)
                 + "だけ進む" } },
-        { kSweepingAttack.skill, { "通常攻撃がMPを" + Text(kSweepingAttack.mp) + "使って敵全体に当たる" } },
+        { kSweepingAttack.skill,
+            { "MPが" + Text(kSweepingAttack.mp) + "以上あるとき、通常攻撃がMPを" + Text(kSweepingAttack.mp)
+                + "使って敵全体に当たる" } },
         { kChargedAttack.skill,
-            { "通常攻撃がMPを" + Text(kChargedAttack.mp) + "使って強くなる",
+            { "MPが" + Text(kChargedAttack.mp) + "以上あるとき、通常攻撃がMPを" + Text(kChargedAttack.mp)
+                    + "使って強くなる",
                 "依存＋" + Text(kChargedAttack.bonus) + "％、威力＋" + Text(kChargedAttack.bonus) } },
         { kHealingHand.skill, { "自分がかける回復の量が増える" + Bracketed(kHealingHand) } },
         { kHealingCure.skill, { "確率" + PerLevel(kHealingCure.percent) + "％で相手の状態異常（即死以外）も治す" } },
@@ -460,8 +465,8 @@ std::vector<std::pair<int, std::vector<std::string>>> UniqueClaims()
             { "（攻撃側" + PercentPhrase(kHeavyAttack.attack, true) + "）",
                 "相手の守りを下げる（" + PercentPhrase(kHeavyAttack.guard, true) + "）" } },
         { kAilmentRecovery.skill,
-            { "（回復の速さ＋(" + PerLevel(kAilmentRecovery.perLevel) + "＋" + Text(kAilmentRecovery.base)
-                + ")％）" } },
+            { "自分の状態異常が早く治る（回復の速さ＋(" + PerLevel(kAilmentRecovery.perLevel) + "＋"
+                + Text(kAilmentRecovery.base) + ")％）" } },
         { kBodyWard.skill, PartyWardClaims(kBodyWard) },
         { kMindWard.skill, PartyWardClaims(kMindWard) },
     };
@@ -487,8 +492,9 @@ std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
         { kHalveGuard.skill, { guard + Share(kHalveGuard) + "として計算" } },
         { kHalfWoundHeal.skill, { "減っているHPの" + Share(kHalfWoundHeal) + "を回復" } },
         { kBorrowedSurcharge.skill,
-            { "余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
-                + "になる" } },
+            { "前列の他の味方の固有の術を借りて使える。",
+                "術ごとに余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
+                    + "になる" } },
         { kMirror.skill, { "前列にいる" + std::string(kRosterNames[kMirror.roster].shortName) + "の能力上昇" } },
         { kMorale.skill, { "士気が" + Text(kMorale.step) + "たまり", "上限" + PerLevel(kMorale.capPerLevel) } },
         { kRetreatFullHeal.skill,
@@ -652,6 +658,15 @@ std::string TurnMpFault(const TurnMp& row, std::string_view text)
         return StandFault(row.stand, text);
     return ClaimsFault(
         { "前列が4人そろい自分が" + Text(row.slot + 1) + "番目にいるとき、手番ごとに" + TurnMpClaim(row) }, text);
+}
+
+/// The seat a full front asks of the holder: the front's count, the slot, and whether in it or anywhere else.
+std::string SeatFault(const Seat& seat, std::string_view text)
+{
+    const std::string where = seat.slot == 0 ? "先頭" : Text(seat.slot + 1) + "番目";
+    return ClaimsFault(
+        { "前列が" + Text(kFrontSlots) + "人そろい自分が" + where + (seat.elsewhere ? "でないとき" : "にいるとき") },
+        text);
 }
 
 TEST(SkillRuleClaims, TheGuardsAndTheFrontSkillsSayWhereTheHolderStands)
@@ -896,6 +911,16 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return StandFault(kAilmentWard.stand, t); } },
         { "slot of a turn's MP", prose(271), Planted(prose(271), "4番目", "1番目"),
             [](std::string_view t) { return TurnMpFault(kRearGuardMp, t); } },
+        { "seat that is not the lead", prose(288), Planted(prose(288), "先頭でない", "先頭に"),
+            [](std::string_view t) { return SeatFault(kFlankSeat, t); } },
+        { "slot of a rear strike", prose(300), Planted(prose(300), "4番目", "3番目"),
+            [](std::string_view t) { return SeatFault(kRearSeat, t); } },
+        { "slot of a leading strike", prose(301), Planted(prose(301), "先頭", "2番目"),
+            [](std::string_view t) { return SeatFault(kVanguardSeat, t); } },
+        { "count of a decoy's full front", prose(1001), Planted(prose(1001), "4人", "3人"),
+            [](std::string_view t) { return SeatFault(kDecoySeat, t); } },
+        { "whose action a missed kill follows", prose(322), Planted(prose(322), "自分の行動で", "味方の行動で"),
+            claims({ "自分の行動で敵を" + CauseClaim(kMissedKill) }) },
         { "where a swap's MP holder stands", prose(307), Planted(prose(307), "前列にいる間、", ""),
             [](std::string_view t) { return TurnMpFault(kSwapMp, t); } },
         { "stat whose loss calls a turn", prose(232), Planted(prose(232), "攻撃か魔力が", "防御か精神が"),

@@ -412,7 +412,9 @@ std::string RallyFault(const ReserveRally& rally, std::string_view text)
 
 std::string MpGaugeFault(const MpToGauge& gauge, std::string_view text)
 {
-    return AllSaid({ "残りMPをすべて使い、余り1につき自分のゲージ＋" + Text(gauge.gaugePerMp) }, text);
+    return AllSaid({ "前列の他の味方の行動ゲージを満タンにする。残りMPをすべて使い、余り1につき自分のゲージ＋"
+                       + Text(gauge.gaugePerMp) },
+        text);
 }
 
 std::string CopyFault(const ChangeCopy& copy, std::string_view text)

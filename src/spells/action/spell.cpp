@@ -89,7 +89,7 @@ void CSpell::ApplyCasterBonuses()
 
     using passive_rule::PlainAttackBoost;
     for (const PlainAttackBoost& boost : { passive_rule::kSweepingAttack, passive_rule::kChargedAttack }) {
-        if (level(boost.skill) < 1 || !IsPlainAttack(number) || Caster().Mp < 1)
+        if (level(boost.skill) < 1 || !IsPlainAttack(number) || Caster().Mp < boost.mp)
             continue;
         mpCost += boost.mp;
         if (boost.everyFoe)

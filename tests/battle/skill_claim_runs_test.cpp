@@ -1,0 +1,107 @@
+// Who a skill reaches and when, played: the effect lands on the member and at the moment its text names, and on no
+// one else.
+#include "support/battle_fixture.h"
+#include "support/battle_scene.h"
+#include "support/caster_fixture.h"
+#include "support/scripted_random.h"
+#include "support/table_text.h"
+#include "tables/class_skill.h"
+#include "tables/subclass_skill_rows.h"
+#include "tables/turn_skill_rows.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+
+// Named, as the battle's tests are built as one unit and share their anonymous namespace.
+namespace skill_claim_runs {
+
+using namespace passive_rule;
+
+TEST(SkillClaimRuns, AManaChargeGivesItsBearerMpOnItsOwnTurnOnly)
+{
+    const auto turnMp = [](int charge, int turnSlot) {
+        BattleWorld w;
+        w.Member(0, 1).Mp = 50;
+        w.Member(1, 2).Mp = 50;
+        w.Enemy(12);
+        w.Unit(1).EffectTable[kEffectManaCharge].value = charge;
+        ScriptedRandom noDraws{};
+        w.battle->BeginTurn(turnSlot);
+        return w.Unit(1).Mp - 50;
+    };
+    EXPECT_EQ(turnMp(10000, 1), kManaChargeMp.mp);
+    EXPECT_EQ(turnMp(0, 1), 0) << "no charge";
+    EXPECT_EQ(turnMp(10000, 0), 0) << "another member's turn";
+    const CClassSkill table;
+    EXPECT_NE(table_text::SkillProse(table, kManaChargeMp.action)
+                  .find("マナチャージ（しばらく手番ごとにMP＋" + std::to_string(kManaChargeMp.mp) + "）"),
+        std::string::npos)
+        << table_text::SkillProse(table, kManaChargeMp.action);
+}
+
+TEST(SkillClaimRuns, TheCompanionsHealTheHolderOnItsTurnForEachCompanionInFront)
+{
+    const auto companions = std::ranges::find(kCompanionRows, &kCompanions337, &CompanionRow::step)->rosters;
+    const auto gained = [&](int beside, int turnSlot) {
+        BattleWorld w;
+        w.Member(0, 1).Hp = 500;
+        w.Unit(0).Mp = 50;
+        for (int k = 0; k < beside; ++k)
+            w.Member(1 + k, companions[k]);
+        if (beside == 0)
+            w.Member(4, companions[0]);
+        w.Enemy(12);
+        w.Learn(1, kCompanions337.skill, 2);
+        w.battle->RefreshAllPassives();
+        ScriptedRandom noDraws{};
+        w.battle->BeginTurn(turnSlot);
+        return std::pair(w.Unit(0).Hp - 500, w.Unit(0).Mp - 50);
+    };
+    const auto heal
+        = [](int points) { return std::pair<int64_t, int64_t>(1000 * kCompanionHealPercent * points / 100, points); };
+    EXPECT_EQ(gained(1, 0), heal(2));
+    EXPECT_EQ(gained(2, 0), heal(4));
+    EXPECT_EQ(gained(0, 0), heal(0)) << "the companion waits in reserve";
+    EXPECT_EQ(gained(1, 1), heal(0)) << "the companion's turn";
+}
+
+TEST(SkillClaimRuns, ThePaidPlainAttacksTakeTheirMpOnlyFromACasterWhoHasIt)
+{
+    for (const PlainAttackBoost& boost : { kSweepingAttack, kChargedAttack }) {
+        const auto cost = [&](int mp, bool learned) {
+            CasterWorld w;
+            w.Unit(0).Mp = mp;
+            if (learned)
+                w.Learn(1, boost.skill, 1);
+            return w.Cast(10000, 1).mpCost;
+        };
+        SCOPED_TRACE(boost.skill);
+        EXPECT_EQ(cost(boost.mp, true), cost(boost.mp, false) + boost.mp);
+        EXPECT_EQ(cost(boost.mp - 1, true), cost(boost.mp - 1, false)) << "too little MP to pay";
+    }
+}
+
+/// The attack change of slots 0 and 1 after slot 0 acts and fells no foe, the skill held by roster `holder`.
+std::pair<int, int> AfterAMiss(int holder)
+{
+    BattleScene scene;
+    BattleWorld& w = scene.w;
+    w.Member(0, 1);
+    w.Member(1, 2);
+    w.Enemy(12);
+    w.Learn(holder, kMissedKill.skill, 1);
+    w.battle->actorSlot = 0;
+    w.battle->UpdateAfterAction();
+    return { w.Unit(0).EffectTable[kEffectAttackChange].value, w.Unit(1).EffectTable[kEffectAttackChange].value };
+}
+
+TEST(SkillClaimRuns, OnlyTheHoldersOwnMissRaisesOnlyTheHolder)
+{
+    ASSERT_TRUE(kMissedKill.stats & kAttack);
+    EXPECT_EQ(AfterAMiss(1), std::pair(kMissedKill.percent, 0)) << "the actor holds it";
+    EXPECT_EQ(AfterAMiss(2), std::pair(0, 0)) << "a member beside the actor holds it";
+}
+
+} // namespace skill_claim_runs

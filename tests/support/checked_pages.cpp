@@ -56,6 +56,11 @@ PageCase Notice(const char* name)
     return { .name = name, .title = false, .plates = AlertBoxPictures() };
 }
 
+PageCase WholeScreen(const char* name, bool title, std::vector<ScreenRect> faint)
+{
+    return { .name = name, .title = title, .faint = std::move(faint), .wholeScreen = true };
+}
+
 const std::vector<std::string>& AlertBoxPictures()
 {
     static const std::vector<std::string> pictures = [] {
@@ -85,6 +90,24 @@ const std::vector<PageCase>& CheckedPages()
 {
     static const std::vector<PageCase> pages = [] {
         std::vector<PageCase> town = {
+            // The camp's pages each draw its whole frame, the backdrop, the header and the party strip their cursor
+            // picks from, and the town's hub and facility menus their front row: who stands in it is the page's own.
+            WholeScreen("camp-town-main"),
+            WholeScreen("camp-town-status"),
+            // An empty equipment slot is written in the grey the game fixes for it, dim on purpose.
+            WholeScreen("camp-town-status-member", false, { { 58, 245, 430, 333 } }),
+            WholeScreen("camp-town-equipment"),
+            WholeScreen("camp-town-skills"),
+            WholeScreen("camp-town-formation"),
+            WholeScreen("town-hub"),
+            WholeScreen("town-level-up"),
+            WholeScreen("town-status-up"),
+            WholeScreen("town-party"),
+            WholeScreen("town-shop"),
+            WholeScreen("town-records"),
+            WholeScreen("town-dungeon-entry"),
+            WholeScreen("town-save-load"),
+            WholeScreen("title-menu", true),
             { "camp-town-items", false, { kItemsPlate, kFooter }, {}, nullptr, false, { { 56, 200, 800, 500 } } },
             Plates("camp-town-items-list", { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar),
             Plates("camp-town-options", { kOptionRow }),
@@ -137,9 +160,15 @@ const std::vector<PageCase>& CheckedPages()
             Question("town-party-store-confirm"),
             Question("town-party-unequip-confirm"),
             Plates("town-achievements", { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) }),
-            // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
-            // few only, and names no plates for the page under to be compared through.
-            { "town-achievement-rewards", false, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
+            // Its rows are the rewards of the cells come true, which the larger party has more of: what differs in
+            // its box over the two pages under is its own list, so it is not compared through but judged as a whole
+            // screen. The hub's front row under its foot is veiled on purpose and is not held to read.
+            { .name = "town-achievement-rewards",
+                .title = false,
+                .listPlate = ListPlate{ AlertBoxPictures() },
+                .rowPicture = kRowBar,
+                .faint = { { 0, 486, 800, 600 } },
+                .wholeScreen = true },
             TitlePlates("title-load-list", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },

@@ -25,6 +25,11 @@ constexpr const char* kItemsPlate = "img1/Party/EquipBase.png";
 constexpr const char* kRowBar = "img1/System/ChoiceBar_L.png";
 constexpr const char* kSpecialRowBar = "img1/System/ChoiceBar_L1.png";
 
+// An empty equipment slot is written in the grey the game fixes for it, dim on purpose: the slots of the status
+// page, and on the equipment page its slots and the line naming the chosen slot's item.
+const std::vector<ScreenRect> kEmptySlotsOnStatus = { { 58, 245, 430, 333 } };
+const std::vector<ScreenRect> kEmptySlotsOnEquipment = { { 58, 45, 430, 133 }, { 10, 496, 430, 516 } };
+
 // The special-item pages' band: dark red at alpha 220 over black.
 bool BandInk(uint32_t p)
 {
@@ -94,8 +99,7 @@ const std::vector<PageCase>& CheckedPages()
             // picks from, and the town's hub and facility menus their front row: who stands in it is the page's own.
             WholeScreen("camp-town-main"),
             WholeScreen("camp-town-status"),
-            // An empty equipment slot is written in the grey the game fixes for it, dim on purpose.
-            WholeScreen("camp-town-status-member", false, { { 58, 245, 430, 333 } }),
+            WholeScreen("camp-town-status-member", false, kEmptySlotsOnStatus),
             WholeScreen("camp-town-equipment"),
             WholeScreen("camp-town-skills"),
             WholeScreen("camp-town-formation"),
@@ -108,6 +112,25 @@ const std::vector<PageCase>& CheckedPages()
             WholeScreen("town-dungeon-entry"),
             WholeScreen("town-save-load"),
             WholeScreen("title-menu", true),
+            WholeScreen("camp-town-status-member-other"),
+            WholeScreen("camp-town-status-member-explanation", false, kEmptySlotsOnStatus),
+            WholeScreen("camp-town-equipment-slots", false, kEmptySlotsOnEquipment),
+            WholeScreen("camp-town-formation-pick"),
+            WholeScreen("camp-town-formation-swapping"),
+            WholeScreen("town-level-up-pick"),
+            WholeScreen("town-level-up-levels"),
+            WholeScreen("town-level-up-bonus"),
+            WholeScreen("town-level-up-allocation-pick"),
+            WholeScreen("town-level-up-down-pick"),
+            WholeScreen("town-level-up-down-levels"),
+            WholeScreen("town-level-up-unify"),
+            WholeScreen("town-status-up-pick"),
+            WholeScreen("town-status-up-reset"),
+            WholeScreen("town-status-up-subclass-list"),
+            WholeScreen("town-dungeon-departure"),
+            WholeScreen("title-options-help", true),
+            WholeScreen("title-options-help-dungeon", true),
+            WholeScreen("title-new-game", true),
             { "camp-town-items", false, { kItemsPlate, kFooter }, {}, nullptr, false, { { 56, 200, 800, 500 } } },
             Plates("camp-town-items-list", { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar),
             Plates("camp-town-options", { kOptionRow }),

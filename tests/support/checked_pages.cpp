@@ -29,6 +29,9 @@ constexpr const char* kSpecialRowBar = "img1/System/ChoiceBar_L1.png";
 // page, and on the equipment page its slots and the line naming the chosen slot's item.
 const std::vector<ScreenRect> kEmptySlotsOnStatus = { { 58, 245, 430, 333 } };
 const std::vector<ScreenRect> kEmptySlotsOnEquipment = { { 58, 45, 430, 133 }, { 10, 496, 430, 516 } };
+// The equipment list veils the slots it was opened from, and names an item not yet found by question marks in the
+// same grey.
+const std::vector<ScreenRect> kUnderTheEquipmentList = { { 58, 45, 430, 133 }, { 56, 164, 744, 374 } };
 
 // The special-item pages' band: dark red at alpha 220 over black.
 bool BandInk(uint32_t p)
@@ -115,6 +118,8 @@ const std::vector<PageCase>& CheckedPages()
             WholeScreen("camp-town-status-member-other"),
             WholeScreen("camp-town-status-member-explanation", false, kEmptySlotsOnStatus),
             WholeScreen("camp-town-equipment-slots", false, kEmptySlotsOnEquipment),
+            WholeScreen("camp-town-equipment-list", false, kUnderTheEquipmentList),
+            WholeScreen("camp-town-equipment-sub-list", false, kUnderTheEquipmentList),
             WholeScreen("camp-town-formation-pick"),
             WholeScreen("camp-town-formation-swapping"),
             WholeScreen("town-level-up-pick"),

@@ -24,6 +24,7 @@ constexpr const char* kOptionRow = "img1/Menu/NBase2.png";
 constexpr const char* kItemsPlate = "img1/Party/EquipBase.png";
 constexpr const char* kRowBar = "img1/System/ChoiceBar_L.png";
 constexpr const char* kSpecialRowBar = "img1/System/ChoiceBar_L1.png";
+constexpr const char* kCategoryBar = "img1/System/ChoiceBar_M4.png";
 
 // An empty equipment slot is written in the grey the game fixes for it, dim on purpose: the slots of the status
 // page, and on the equipment page its slots and the line naming the chosen slot's item.
@@ -150,6 +151,10 @@ const std::vector<PageCase>& CheckedPages()
             Notice("town-dungeon-refused"),
             Question("camp-full-escape"),
             Question("camp-full-rest"),
+            // A category window over the shop's menu, which it veils: its bars are its plates.
+            Plates("town-shop-buy-window", { kCategoryBar }),
+            Plates("town-shop-sell-window", { kCategoryBar }),
+            Plates("town-crafting-window", { kCategoryBar }),
             Plates("town-shop-buy", { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
                 ListPlate{ { TownPicture("Shop_Other", 2) } }, "img1/Town/Shop_Other1.png"),
             Plates("town-shop-sell", { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },

@@ -191,6 +191,13 @@ const std::vector<PageCase>& CheckedPages()
             Question("town-party-recall-confirm"),
             Plates("town-party-store", { TownPicture("Vil_Other", 3) }),
             Question("town-party-store-confirm"),
+            // Its choices over the party facility's menu, which it veils: their bars are its plates. The menu's rows
+            // below the chosen one stand veiled on the same bar, so they count as on its plates: they are not held to
+            // read.
+            { .name = "town-party-unequip",
+                .title = false,
+                .plates = { "img1/System/ChoiceBar_L3.png" },
+                .faint = { { 40, 114, 320, 180 } } },
             Question("town-party-unequip-confirm"),
             Plates("town-achievements", { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) }),
             // Its rows are the rewards of the cells come true, which the larger party has more of: what differs in

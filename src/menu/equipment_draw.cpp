@@ -27,11 +27,12 @@ void CMenu::DrawEquipment()
         return;
     }
     const int r = MemberAt(EquipChar);
-    dx_draw_text_formatted(12, 12, kWhite, s.Font16, "装備を変更したいスロットの選択");
     if (EquipState == kEquipSlot)
         DrawEquipSlotView(r);
     else
         DrawEquipList(r);
+    // The help line stands over the list's veil, which would dim it with the slots under the list.
+    dx_draw_text_formatted(12, 12, kWhite, s.Font16, "装備を変更したいスロットの選択");
 }
 
 void CMenu::DrawEquipSlotCursor()

@@ -17,7 +17,7 @@ TEST_P(PageRules, HoldOnThePage)
     std::string error;
     const PageShots shots = ShootForRules(page, error);
     ASSERT_TRUE(error.empty()) << error;
-    EXPECT_TRUE(HidesWhatIsUnder(shots));
+    EXPECT_TRUE(HidesWhatIsUnder(page, shots));
     EXPECT_TRUE(StandInTheirBox(page, shots));
     EXPECT_TRUE(LabelsAreLegible(page, shots));
 }

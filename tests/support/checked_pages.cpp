@@ -24,6 +24,15 @@ constexpr const char* kOptionRow = "img1/Menu/NBase2.png";
 constexpr const char* kItemsPlate = "img1/Party/EquipBase.png";
 constexpr const char* kRowBar = "img1/System/ChoiceBar_L.png";
 constexpr const char* kSpecialRowBar = "img1/System/ChoiceBar_L1.png";
+constexpr const char* kCategoryBar = "img1/System/ChoiceBar_M4.png";
+
+// An empty equipment slot is written in the grey the game fixes for it, dim on purpose: the slots of the status
+// page, and on the equipment page its slots and the line naming the chosen slot's item.
+const std::vector<ScreenRect> kEmptySlotsOnStatus = { { 58, 245, 430, 333 } };
+const std::vector<ScreenRect> kEmptySlotsOnEquipment = { { 58, 45, 430, 133 }, { 10, 496, 430, 516 } };
+// The equipment list veils the slots it was opened from, and names an item not yet found by question marks in the
+// same grey.
+const std::vector<ScreenRect> kUnderTheEquipmentList = { { 58, 45, 430, 133 }, { 56, 164, 744, 374 } };
 
 // The special-item pages' band: dark red at alpha 220 over black.
 bool BandInk(uint32_t p)
@@ -56,6 +65,11 @@ PageCase Notice(const char* name)
     return { .name = name, .title = false, .plates = AlertBoxPictures() };
 }
 
+PageCase WholeScreen(const char* name, bool title, std::vector<ScreenRect> faint)
+{
+    return { .name = name, .title = title, .faint = std::move(faint), .wholeScreen = true };
+}
+
 const std::vector<std::string>& AlertBoxPictures()
 {
     static const std::vector<std::string> pictures = [] {
@@ -85,6 +99,44 @@ const std::vector<PageCase>& CheckedPages()
 {
     static const std::vector<PageCase> pages = [] {
         std::vector<PageCase> town = {
+            // The camp's pages each draw its whole frame, the backdrop, the header and the party strip their cursor
+            // picks from, and the town's hub and facility menus their front row: who stands in it is the page's own.
+            WholeScreen("camp-town-main"),
+            WholeScreen("camp-town-status"),
+            WholeScreen("camp-town-status-member", false, kEmptySlotsOnStatus),
+            WholeScreen("camp-town-equipment"),
+            WholeScreen("camp-town-skills"),
+            WholeScreen("camp-town-formation"),
+            WholeScreen("town-hub"),
+            WholeScreen("town-level-up"),
+            WholeScreen("town-status-up"),
+            WholeScreen("town-party"),
+            WholeScreen("town-shop"),
+            WholeScreen("town-records"),
+            WholeScreen("town-dungeon-entry"),
+            WholeScreen("town-save-load"),
+            WholeScreen("title-menu", true),
+            WholeScreen("camp-town-status-member-other"),
+            WholeScreen("camp-town-status-member-explanation", false, kEmptySlotsOnStatus),
+            WholeScreen("camp-town-equipment-slots", false, kEmptySlotsOnEquipment),
+            WholeScreen("camp-town-equipment-list", false, kUnderTheEquipmentList),
+            WholeScreen("camp-town-equipment-sub-list", false, kUnderTheEquipmentList),
+            WholeScreen("camp-town-formation-pick"),
+            WholeScreen("camp-town-formation-swapping"),
+            WholeScreen("town-level-up-pick"),
+            WholeScreen("town-level-up-levels"),
+            WholeScreen("town-level-up-bonus"),
+            WholeScreen("town-level-up-allocation-pick"),
+            WholeScreen("town-level-up-down-pick"),
+            WholeScreen("town-level-up-down-levels"),
+            WholeScreen("town-level-up-unify"),
+            WholeScreen("town-status-up-pick"),
+            WholeScreen("town-status-up-reset"),
+            WholeScreen("town-status-up-subclass-list"),
+            WholeScreen("town-dungeon-departure"),
+            WholeScreen("title-options-help", true),
+            WholeScreen("title-options-help-dungeon", true),
+            WholeScreen("title-new-game", true),
             { "camp-town-items", false, { kItemsPlate, kFooter }, {}, nullptr, false, { { 56, 200, 800, 500 } } },
             Plates("camp-town-items-list", { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar),
             Plates("camp-town-options", { kOptionRow }),
@@ -99,6 +151,10 @@ const std::vector<PageCase>& CheckedPages()
             Notice("town-dungeon-refused"),
             Question("camp-full-escape"),
             Question("camp-full-rest"),
+            // A category window over the shop's menu, which it veils: its bars are its plates.
+            Plates("town-shop-buy-window", { kCategoryBar }),
+            Plates("town-shop-sell-window", { kCategoryBar }),
+            Plates("town-crafting-window", { kCategoryBar }),
             Plates("town-shop-buy", { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
                 ListPlate{ { TownPicture("Shop_Other", 2) } }, "img1/Town/Shop_Other1.png"),
             Plates("town-shop-sell", { TownPicture("Shop_Other", 2), TownPicture("Shop_Other", 3), kFooter },
@@ -135,11 +191,24 @@ const std::vector<PageCase>& CheckedPages()
             Question("town-party-recall-confirm"),
             Plates("town-party-store", { TownPicture("Vil_Other", 3) }),
             Question("town-party-store-confirm"),
+            // Its choices over the party facility's menu, which it veils: their bars are its plates. The menu's rows
+            // below the chosen one stand veiled on the same bar, so they count as on its plates: they are not held to
+            // read.
+            { .name = "town-party-unequip",
+                .title = false,
+                .plates = { "img1/System/ChoiceBar_L3.png" },
+                .faint = { { 40, 114, 320, 180 } } },
             Question("town-party-unequip-confirm"),
             Plates("town-achievements", { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) }),
-            // Its rows are the rewards of the cells come true, which the larger party has more of: it is shot over the
-            // few only, and names no plates for the page under to be compared through.
-            { "town-achievement-rewards", false, {}, ListPlate{ AlertBoxPictures() }, kRowBar },
+            // Its rows are the rewards of the cells come true, which the larger party has more of: what differs in
+            // its box over the two pages under is its own list, so it is not compared through but judged as a whole
+            // screen. The hub's front row under its foot is veiled on purpose and is not held to read.
+            { .name = "town-achievement-rewards",
+                .title = false,
+                .listPlate = ListPlate{ AlertBoxPictures() },
+                .rowPicture = kRowBar,
+                .faint = { { 0, 486, 800, 600 } },
+                .wholeScreen = true },
             TitlePlates("title-load-list", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },

@@ -34,6 +34,9 @@ struct PageCase {
     /// Where the page draws a preview faint on purpose (the items page's first page of a category, at alpha 64
     /// while the category is chosen): its labels are not held to be legible.
     std::vector<ScreenRect> faint = {};
+    /// Drawn as the whole screen: nothing of a page under shows, so it names no plates and every label on it is its
+    /// own. A page that names no plates must say so, with the reason in its case's comment.
+    bool wholeScreen = false;
 };
 
 /// Every page the rules look at.
@@ -49,6 +52,8 @@ void SeatParty(Game& game, Under under);
 PageCase Question(const char* name);
 /// A notice of any scene: its alert box is its plate.
 PageCase Notice(const char* name);
+/// A page drawn as the whole screen, of the title when `title`, with the areas it draws faint on purpose.
+PageCase WholeScreen(const char* name, bool title = false, std::vector<ScreenRect> faint = {});
 
 /// Every picture the game draws its alert and question boxes with.
 const std::vector<std::string>& AlertBoxPictures();

@@ -8,12 +8,6 @@
 
 namespace {
 
-// A page drawn whole over the floor or the battle, with no plate of its own: every label on it is its own.
-PageCase Whole(const char* name, std::vector<ScreenRect> faint = {})
-{
-    return { .name = name, .title = false, .faint = std::move(faint) };
-}
-
 // The battle's menu plate, the command list's frame laid over the scene.
 PageCase Menu(const char* name)
 {
@@ -32,8 +26,10 @@ std::vector<PageCase> PlayPageCases()
         Question("opening-companion-offer"),
         Notice("opening-hard-mode-notice"),
         Question("opening-hard-mode-question"),
-        Whole("dungeon-view"),
-        Whole("dungeon-late-floor"),
+        // The floor, the battle's pages drawn over its scene and their tallies are drawn whole, the party in them
+        // part of the scene: every label on them is their own.
+        WholeScreen("dungeon-view"),
+        WholeScreen("dungeon-late-floor"),
         Notice("dungeon-hard-mode-refusal"),
         Notice("dungeon-floor-refused"),
         Notice("dungeon-party-lost"),
@@ -49,17 +45,17 @@ std::vector<PageCase> PlayPageCases()
         Menu("battle-command-plates"),
         Menu("battle-spell-list"),
         Menu("battle-spells"),
-        Whole("battle-target"),
-        Whole("battle-inspect"),
-        Whole("battle-self-confirm"),
-        Whole("battle-spell-target"),
-        Whole("battle-ally-target"),
+        WholeScreen("battle-target"),
+        WholeScreen("battle-inspect"),
+        WholeScreen("battle-self-confirm"),
+        WholeScreen("battle-spell-target"),
+        WholeScreen("battle-ally-target"),
         // The cursor's ring turns over the chosen member's panel in the front row, glowing additively: the figures it
         // crosses are lit with it for those frames, which is the cursor marking them, not the panel.
-        Whole("battle-victory"),
-        Whole("battle-swap", { { 0, 486, 200, 600 } }),
-        Whole("battle-swap-reserve", { { 0, 486, 200, 600 } }),
-        Whole("battle-game-over", kUnderTheDefeat),
-        Whole("battle-retry-offer", kUnderTheDefeat),
+        WholeScreen("battle-victory"),
+        WholeScreen("battle-swap", false, { { 0, 486, 200, 600 } }),
+        WholeScreen("battle-swap-reserve", false, { { 0, 486, 200, 600 } }),
+        WholeScreen("battle-game-over", false, kUnderTheDefeat),
+        WholeScreen("battle-retry-offer", false, kUnderTheDefeat),
     };
 }

@@ -186,9 +186,12 @@ constexpr size_t kLeastInk = 12;
 
 } // namespace
 
-testing::AssertionResult HidesWhatIsUnder(const PageShots& shots)
+testing::AssertionResult HidesWhatIsUnder(const PageCase& page, const PageShots& shots)
 {
-    if (shots.many.empty())
+    if (page.wholeScreen != page.plates.empty())
+        return testing::AssertionFailure() << (page.wholeScreen ? "a page drawn as the whole screen names plates"
+                                                                : "the page names no plates and is not a whole screen");
+    if (page.wholeScreen)
         return testing::AssertionSuccess();
     const PixelMask inside = Inside(OwnPlates(shots));
     PixelMask shows(inside.size());
@@ -250,13 +253,12 @@ testing::AssertionResult LabelsAreLegible(const PageCase& page, const PageShots&
         { "text", TextPieces(shots.keyed, shots.bare, shots.textBoxes) } };
     std::ostringstream faults;
     const PixelMask plates = OwnPlates(shots);
-    const bool wholeScreen = Count(plates) == 0;
     for (const Kind& kind : kinds)
         for (const Label& label : kind.found) {
             const bool faint
                 = std::ranges::any_of(page.faint, [&](const ScreenRect& r) { return r.Holds(label.where); });
             if (label.ink.size() < kLeastInk || kFrameCounter.Holds(label.where) || faint
-                || !OwnLabel(label, plates, wholeScreen))
+                || !OwnLabel(label, plates, page.wholeScreen))
                 continue;
             for (const Setting& s : settings) {
                 const double share = ReadShare(label, s.with, s.behind);

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-/// Inside the page's own plates nothing of the page under shows: the shots over the few and over the many agree.
-testing::AssertionResult HidesWhatIsUnder(const PageShots& shots);
+/// Inside the page's own plates nothing of the page under shows: the shots over the few and over the many agree. A
+/// page names its plates or is drawn as the whole screen, never both nor neither.
+testing::AssertionResult HidesWhatIsUnder(const PageCase& page, const PageShots& shots);
 
 /// The page's rows lie on the plate under them and its question's answers in the question's box.
 testing::AssertionResult StandInTheirBox(const PageCase& page, const PageShots& shots);

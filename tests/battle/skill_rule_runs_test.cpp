@@ -137,6 +137,20 @@ TEST_F(SwapRunsTest, TheSwapSkillsActByTheirRowsForWhoeverTheRowsName)
 
 // ---- the guards against what lands ---------------------------------------------------------------------------------
 
+/// A one-entry action of `amount` from `actor` onto `target`, its roll scripted to land at `chance` (one under it, and
+/// the strength's draw after) or to miss (at it).
+void InflictOne(BattleWorld& world, int actor, int target, int entry, int amount, int chance, bool lands)
+{
+    CBattle& b = *world.battle;
+    b.actorSlot = actor;
+    b.currentSpell = std::make_unique<CSpell>();
+    b.currentSpell->battle = &b;
+    b.currentSpell->effects[entry] = { amount, 0, 100 };
+    b.targetFlags[target] = 1;
+    ScriptedRandom rng = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
+    b.InflictEffects();
+}
+
 TEST(SkillRuleRuns, TheLoweringAndAilmentGuardsCutByTheirRowsFromTheFrontOnly)
 {
     // An ailment of strength 100 or a lowering of -40, each at chance 100, on the front member in slot 0; the guard
@@ -163,15 +177,7 @@ TEST(SkillRuleRuns, TheLoweringAndAilmentGuardsCutByTheirRowsFromTheFrontOnly)
                     world.Member(holderSlot, 2);
                     world.Learn(2, ward.skill, 2);
                     world.Enemy(12);
-                    CBattle& b = *world.battle;
-                    b.actorSlot = 12;
-                    b.currentSpell = std::make_unique<CSpell>();
-                    b.currentSpell->battle = &b;
-                    b.currentSpell->effects[j] = { amount, 0, 100 };
-                    b.targetFlags[0] = 1;
-                    ScriptedRandom rng
-                        = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
-                    b.InflictEffects();
+                    InflictOne(world, 12, 0, j, amount, chance, lands);
                     EXPECT_EQ(world.Unit(0).EffectTable[j].value, lands ? landed : 0);
                 }
             }
@@ -359,15 +365,7 @@ TEST(SkillRuleRuns, ThePiercesCountTheFoesResistanceAtTheirRowsShare)
                     world.Member(c.holderSlot, holder);
                 world.Learn(holder, c.share.skill, 1);
                 world.Enemy(12).Stats[entry <= 6 ? kStatAilmentResist + entry : kStatDownResist + entry - 10] = 30;
-                CBattle& b = *world.battle;
-                b.actorSlot = 0;
-                b.currentSpell = std::make_unique<CSpell>();
-                b.currentSpell->battle = &b;
-                b.currentSpell->effects[entry] = { amount, 0, 100 };
-                b.targetFlags[12] = 1;
-                ScriptedRandom rng
-                    = lands ? ScriptedRandom{ { 99, chance - 1 }, { 20, 10 } } : ScriptedRandom{ { 99, chance } };
-                b.InflictEffects();
+                InflictOne(world, 0, 12, entry, amount, chance, lands);
                 EXPECT_EQ(world.Unit(12).EffectTable[entry].value, lands ? strength : 0);
             }
         }

@@ -213,6 +213,8 @@ const std::vector<PageCase>& CheckedPages()
             TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },
             TitlePlates("title-options", { kOptionRow }),
+            Passing(WholeScreen("title-intro", true)),
+            Passing(TitlePlates("title-loading", AlertBoxPictures())),
         };
         std::ranges::move(PlayPageCases(), std::back_inserter(town));
         return town;

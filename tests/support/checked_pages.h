@@ -37,6 +37,10 @@ struct PageCase {
     /// Drawn as the whole screen: nothing of a page under shows, so it names no plates and every label on it is its
     /// own. A page that names no plates must say so, with the reason in its case's comment.
     bool wholeScreen = false;
+    /// A page a player only passes through (a wipe, an action's playback, a fade): it is judged on the frame its
+    /// route ends on, drawn as the route leaves it, not let settle, for it would be gone by then. The route and the
+    /// seed are fixed, so every shot of it shows the same frame.
+    bool passing = false;
 };
 
 /// Every page the rules look at.
@@ -54,6 +58,8 @@ PageCase Question(const char* name);
 PageCase Notice(const char* name);
 /// A page drawn as the whole screen, of the title when `title`, with the areas it draws faint on purpose.
 PageCase WholeScreen(const char* name, bool title = false, std::vector<ScreenRect> faint = {});
+/// The page a player only passes through, judged on the frame its route ends on.
+PageCase Passing(PageCase page);
 
 /// Every picture the game draws its alert and question boxes with.
 const std::vector<std::string>& AlertBoxPictures();

@@ -1,9 +1,15 @@
 // The pages of the opening, the floors and their events, and the battle that the page rules judge, each reached by
-// its route (support/play_routes.cpp). The pages a player only passes through (an opening wipe, an action's playback,
-// a fade to the town) are left out: the rules let a page settle first, and these would be gone by then. So is the
-// full map, which darkens the floor under it on purpose and draws its cells with no picture of its own that its
-// labels could be told from the floor's by, and the TP notice, whose lines stand on two thin rules over the floor
-// darkened on purpose: every label there is the floor's.
+// its route (support/play_routes.cpp). A page a player only passes through (an action's playback, a fade) is judged
+// on the frame its route ends on. Left out are the pages that draw nothing of their own the rules could hold:
+// - dungeon-encounter: the floor darkening under the wipe's tiles, black boxes that no picture keys;
+// - dungeon-after-battle: the floor coming back out of black after the battle;
+// - dungeon-to-camp: the floor darkening to black before the camp opens;
+// - dungeon-from-camp: the floor coming back out of black after the camp;
+// - dungeon-push-back: the floor darkening and coming back as the party is pushed back;
+// - battle-opening: the battle coming out of black;
+// - dungeon-full-map: cells and marker symbols, no words, over the floor it darkens on purpose: every word is the
+//   floor's, and its cells are too small to hide anything as a plate;
+// - dungeon-full-map-walked: the same map, with the cells walked to the first chest.
 #include "support/checked_pages.h"
 
 namespace {
@@ -18,7 +24,23 @@ PageCase Menu(const char* name)
 // veil, and under the choice's dark box too, on purpose: the figures and plates of that battle are not held to read.
 const std::vector<ScreenRect> kUnderTheDefeat = { { 0, 0, 800, 270 }, { 0, 330, 800, 600 } };
 
+// The plate of the enemy the battles' routes meet, in the first enemy slot.
+constexpr ScreenRect kStruckEnemyPlate{ 100, 400, 250, 445 };
+// The gauge figures of the front row's panels.
+constexpr ScreenRect kGaugeFigures{ 0, 528, 800, 546 };
+// The battle below the banner an action's playback lays over its top.
+constexpr ScreenRect kUnderTheBanner{ 0, 100, 800, 600 };
+
+// The cell the maps draw each explored cell with.
+constexpr const char* kMapCell = "img1/Dungeon/MiniMap2.png";
+
 } // namespace
+
+PageCase Passing(PageCase page)
+{
+    page.passing = true;
+    return page;
+}
 
 std::vector<PageCase> PlayPageCases()
 {
@@ -57,5 +79,27 @@ std::vector<PageCase> PlayPageCases()
         WholeScreen("battle-swap-reserve", false, { { 0, 486, 200, 600 } }),
         WholeScreen("battle-game-over", false, kUnderTheDefeat),
         WholeScreen("battle-retry-offer", false, kUnderTheDefeat),
+        // The strike's glow whites out the plate of the enemy it lands on, and it shakes the screen: the panels shake
+        // under their gauge figures, which never shake, so the figures stand off their bars on this frame.
+        Passing(WholeScreen("battle-action", false, { kStruckEnemyPlate, kGaugeFigures })),
+        // Its own is the action's banner; the battle under it darkens as the party flees.
+        Passing(WholeScreen("battle-escape", false, { kUnderTheBanner })),
+        Passing(WholeScreen("battle-swap-running")),
+        Passing(WholeScreen("battle-time")),
+        Passing(WholeScreen("battle-victory-leaving")),
+        Passing(WholeScreen("battle-defeat-to-town", false, kUnderTheDefeat)),
+        Passing(WholeScreen("battle-retry", false, kUnderTheDefeat)),
+        Passing(WholeScreen("battle-defeat-event-goes-on", false, kUnderTheDefeat)),
+        WholeScreen("dungeon-intro"),
+        Passing(WholeScreen("dungeon-walking")),
+        // The chest and the panel it stands on come in over the floor, which darkens under them on purpose.
+        Passing({ .name = "dungeon-chest",
+            .title = false,
+            .plates = { "img1/Event/ItemBase1.png", "img1/Event/Tresure1.png" } }),
+        // The map's cells over the floor, which darkens under them on purpose.
+        { .name = "dungeon-full-map", .title = false, .plates = { kMapCell } },
+        { .name = "dungeon-full-map-walked", .title = false, .plates = { kMapCell } },
+        // Its own are the two lines naming who leaves, over the floor darkened on purpose above and below them.
+        WholeScreen("dungeon-tp-loss", false, { { 0, 0, 800, 390 }, { 0, 460, 800, 600 } }),
     };
 }

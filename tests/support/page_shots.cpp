@@ -135,9 +135,12 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
     // The lit menu word under the title's page is set directly: the page over it does not read it.
     if (page.title && under == Under::Many)
         harness->game().Title->TitleCursor = 3;
-    harness->StepFrames(kSettleFrames - kDrawnFrames);
+    // A passing page is drawn on the one frame that shows where its route left it.
+    harness->StepFrames(page.passing ? 0 : kSettleFrames - kDrawnFrames);
     platform::HeadlessSetDrawing(true);
-    harness->StepFrames(kDrawnFrames);
+    harness->StepFrames(page.passing ? 1 : kDrawnFrames);
+    if (page.passing && !OnThePageMap(page, harness->game()))
+        return false;
     off = BackBuffer();
     if (on != nullptr) {
         // The pass works on the frame as drawn, as the frame loop's would have with the effects on.

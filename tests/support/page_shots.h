@@ -39,7 +39,7 @@ bool OnThePageMap(const PageCase& page, const Game& game);
 
 /// The page reached in a game of its own over the page `under`, from `folder` when one is given (the generated
 /// folder otherwise); its back buffer in `off`, and through the effect pass in `on` when asked. False when the page
-/// did not open or the game does not stand where the page map places it.
+/// did not open or the game does not stand where the page map places it (for a passing page, on its drawn frame too).
 bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string& folder = {}, Pixels* on = nullptr);
 
 /// Every shot the rules need of the page; an error when the page did not open in one of them.

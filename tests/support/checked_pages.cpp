@@ -213,7 +213,7 @@ const std::vector<PageCase>& CheckedPages()
             TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },
             TitlePlates("title-options", { kOptionRow }),
-            Passing(WholeScreen("title-intro", true)),
+            // The title's intro is left out: a picture without words fading in, then a white flash.
             Passing(TitlePlates("title-loading", AlertBoxPictures())),
         };
         std::ranges::move(PlayPageCases(), std::back_inserter(town));

@@ -9,7 +9,9 @@
 // - battle-opening: the battle coming out of black;
 // - dungeon-full-map: cells and marker symbols, no words, over the floor it darkens on purpose: every word is the
 //   floor's, and its cells are too small to hide anything as a plate;
-// - dungeon-full-map-walked: the same map, with the cells walked to the first chest.
+// - dungeon-full-map-walked: the same map, with the cells walked to the first chest;
+// - dungeon-chest: the chest coming in over the floor it darkens on purpose: no word of its own, and nothing under
+//   its pictures differs between the two pages under.
 #include "support/checked_pages.h"
 
 namespace {
@@ -30,9 +32,6 @@ constexpr ScreenRect kStruckEnemyPlate{ 100, 400, 250, 445 };
 constexpr ScreenRect kGaugeFigures{ 0, 528, 800, 546 };
 // The battle below the banner an action's playback lays over its top.
 constexpr ScreenRect kUnderTheBanner{ 0, 100, 800, 600 };
-
-// The cell the maps draw each explored cell with.
-constexpr const char* kMapCell = "img1/Dungeon/MiniMap2.png";
 
 } // namespace
 
@@ -92,13 +91,6 @@ std::vector<PageCase> PlayPageCases()
         Passing(WholeScreen("battle-defeat-event-goes-on", false, kUnderTheDefeat)),
         WholeScreen("dungeon-intro"),
         Passing(WholeScreen("dungeon-walking")),
-        // The chest and the panel it stands on come in over the floor, which darkens under them on purpose.
-        Passing({ .name = "dungeon-chest",
-            .title = false,
-            .plates = { "img1/Event/ItemBase1.png", "img1/Event/Tresure1.png" } }),
-        // The map's cells over the floor, which darkens under them on purpose.
-        { .name = "dungeon-full-map", .title = false, .plates = { kMapCell } },
-        { .name = "dungeon-full-map-walked", .title = false, .plates = { kMapCell } },
         // Its own are the two lines naming who leaves, over the floor darkened on purpose above and below them.
         WholeScreen("dungeon-tp-loss", false, { { 0, 0, 800, 390 }, { 0, 460, 800, 600 } }),
     };

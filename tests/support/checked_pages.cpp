@@ -122,7 +122,7 @@ const std::vector<PageCase>& CheckedPages()
             WholeScreen("camp-town-equipment-list", false, kUnderTheEquipmentList),
             WholeScreen("camp-town-equipment-sub-list", false, kUnderTheEquipmentList),
             WholeScreen("camp-town-formation-pick"),
-            WholeScreen("camp-town-formation-swapping"),
+            Passing(WholeScreen("camp-town-formation-swapping")), // the swap plays out in a few frames
             WholeScreen("town-level-up-pick"),
             WholeScreen("town-level-up-levels"),
             WholeScreen("town-level-up-bonus"),

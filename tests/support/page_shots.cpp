@@ -139,7 +139,8 @@ bool ShootPage(const PageCase& page, Under under, Pixels& off, const std::string
     harness->StepFrames(page.passing ? 0 : kSettleFrames - kDrawnFrames);
     platform::HeadlessSetDrawing(true);
     harness->StepFrames(page.passing ? 1 : kDrawnFrames);
-    if (page.passing && !OnThePageMap(page, harness->game()))
+    // Still the page once drawn: a page that had gone on by then would have the rules judge another.
+    if (!OnThePageMap(page, harness->game()))
         return false;
     off = BackBuffer();
     if (on != nullptr) {

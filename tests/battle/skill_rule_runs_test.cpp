@@ -722,18 +722,22 @@ TEST(SkillRuleRuns, AManaChargeCastOnOneAllyGivesThatAllyItsRowsMpWhileTheCharge
         for (const int slot : { 0, 1, 2, 5 })
             EXPECT_EQ(w.Unit(slot).EffectTable[kEffectManaCharge].value, slot == 1 ? charge.amount : 0)
                 << "the charge on slot " << slot;
-        // Turn by turn the charge wears off by the row's share; MP comes while it stays at the threshold or above.
+        // Turn by turn the charge wears off by the row's share; MP comes to the charged ally at its own turns while
+        // the charge stays at the threshold or above, and to no one else.
         const int percent = lastingSlot == 0 ? kLastingChanges.manaCharge : kLastingChanges.usual;
         int left = charge.amount;
         for (int turn = 1; turn <= 10; ++turn) {
             left = left * percent / 100;
-            for (const int slot : { 0, 1, 2 }) {
-                SCOPED_TRACE(testing::Message() << "turn " << turn << " of slot " << slot);
-                CUnit& u = w.Unit(slot);
-                u.Mp = 50;
+            for (const int turnSlot : { 0, 1, 2 }) {
+                SCOPED_TRACE(testing::Message() << "turn " << turn << " of slot " << turnSlot);
+                for (const int slot : { 0, 1, 2, 5 })
+                    w.Unit(slot).Mp = 50;
                 ScriptedRandom noDraws{};
-                b.BeginTurn(slot);
-                EXPECT_EQ(u.Mp - 50, slot == 1 && left >= kManaChargeMp.atLeast ? kManaChargeMp.mp : 0);
+                b.BeginTurn(turnSlot);
+                for (const int slot : { 0, 1, 2, 5 })
+                    EXPECT_EQ(w.Unit(slot).Mp - 50,
+                        slot == 1 && turnSlot == 1 && left >= kManaChargeMp.atLeast ? kManaChargeMp.mp : 0)
+                        << "the MP of slot " << slot;
             }
         }
         EXPECT_LT(left, kManaChargeMp.atLeast) << "the turns played outlast the charge";

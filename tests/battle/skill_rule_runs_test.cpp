@@ -347,7 +347,35 @@ TEST(SkillRuleRuns, ThePiercesCountTheFoesResistanceAtTheirRowsShare)
                           d.world.Learn(1, pierce.skill, 1);
                       }),
             DuelDamage(true, resisting(100 + 100 * pierce.numerator / pierce.denominator)));
+        // The share counts only where it leaves some of the resistance: below the first excess whose share is 1,
+        // the resistance counts whole.
+        const int first = (pierce.denominator + pierce.numerator - 1) / pierce.numerator;
+        for (const int past : { first - 1, first }) {
+            SCOPED_TRACE(testing::Message() << "affinity " << 100 + past);
+            EXPECT_EQ(DuelDamage(true,
+                          [&](Duel& d) {
+                              resisting(100 + past)(d);
+                              d.world.Learn(1, pierce.skill, 1);
+                          }),
+                DuelDamage(
+                    true, resisting(100 + (past == first ? past * pierce.numerator / pierce.denominator : past))));
+        }
     }
+    // The actor's ailment pierce alike: a resistance below the first whose share is 1 counts whole.
+    const int firstPierced = (kPierceAilment.denominator + kPierceAilment.numerator - 1) / kPierceAilment.numerator;
+    for (const int resistance : { firstPierced - 1, firstPierced })
+        for (const bool lands : { true, false }) {
+            SCOPED_TRACE(testing::Message() << "ailment resistance " << resistance << (lands ? " lands" : ""));
+            BattleWorld world;
+            world.Member(0, 1);
+            world.Learn(1, kPierceAilment.skill, 1);
+            world.Enemy(12).Stats[kStatAilmentResist + 1] = resistance;
+            const int counted = resistance == firstPierced
+                ? resistance * kPierceAilment.numerator / kPierceAilment.denominator
+                : resistance;
+            InflictOne(world, 0, 12, 1, 5000, 100 - counted, lands);
+            EXPECT_EQ(world.Unit(12).EffectTable[1].value, lands ? 5000 - (counted / 2) * 5000 / 100 : 0);
+        }
     // An ailment or lowering resistance of 30 counts at the row's share: the actor's own, or the front's against
     // foes.
     struct Case {

@@ -125,12 +125,13 @@ int64_t ElementStep(const CBattle& b, const DamageTerms& spell, int actor, int s
         if (spell.elements[j] >= 1)
             a = std::min(a, int(t.Stats[kStatAffinity + j]));
     hitClass = a <= 80 ? 1 : a >= 160 ? 10 : 0;
-    using passive_rule::kDeepPierce;
-    using passive_rule::kPierceElement;
-    if (b.SkillLevel(actor, kPierceElement.skill) >= 1 && a >= 102)
-        a = (a - 100) * kPierceElement.numerator / kPierceElement.denominator + 100;
-    if (b.SkillLevel(actor, kDeepPierce.skill) >= 1 && a >= 103)
-        a = (a - 100) * kDeepPierce.numerator / kDeepPierce.denominator + 100;
+    // A pierce counts the affinity past 100 at its share, only where the share leaves some of it.
+    for (const passive_rule::Fraction& pierce : { passive_rule::kPierceElement, passive_rule::kDeepPierce }) {
+        if (b.SkillLevel(actor, pierce.skill) < 1)
+            continue;
+        if (const int past = (a - 100) * pierce.numerator / pierce.denominator; past >= 1)
+            a = past + 100;
+    }
     // No unit data holds an affinity below 1; one that did would count as 1 rather than divide by zero.
     d = MulDiv(d, 100, std::max(a, 1));
     const bool marked = hitClass >= 1;

@@ -108,8 +108,10 @@ void CBattle::InflictEffects()
 
             int b = spell.effects[j].chance;
             int c = Resistance(t, j);
-            if (SkillLevel(actorSlot, kPierceAilment.skill) >= 1 && c >= 2)
-                c = c * kPierceAilment.numerator / kPierceAilment.denominator;
+            // As the element pierce, only where the share leaves some of the resistance.
+            if (SkillLevel(actorSlot, kPierceAilment.skill) >= 1)
+                if (const int pierced = c * kPierceAilment.numerator / kPierceAilment.denominator; pierced >= 1)
+                    c = pierced;
             if (s < kPartySlots)
                 PartyGuards(*this, j, b, a);
             if (s >= kFirstEnemySlot && FrontSkillLevel(kWeakenResist.skill) >= 1)

@@ -5,6 +5,7 @@
 #include "system/float24.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
+#include "tables/item_rows.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ constexpr int kFirstPersonalSlot = 20;
 constexpr int kFirstSpellSlot = 30;
 constexpr int kFirstStyleSlot = 40;
 constexpr int kDoubleEquipmentSkill = 257;
-constexpr int kSetPieces[kEquipSlots] = { 5, 257, 265, 249 };
+static_assert(std::size(item_table::kSetBonus.pieces) == kEquipSlots);
 
 const CharacterSheetRow* SheetRow(int n)
 {
@@ -207,15 +208,18 @@ void CCharacter::RebuildStats(int effectsRoster, bool preview, int full)
     }
     ApplyStyleModifiers(StyleId);
 
-    if (std::equal(std::begin(EquipSlots), std::end(EquipSlots), std::begin(kSetPieces))) {
-        for (int k : kLeveledSlots) {
-            StatPercent[k] += 50;
-        }
-        for (int k = 10; k <= 17; ++k) {
-            StatFlat[k] += 50;
-        }
-        for (int k = 19; k <= 26; ++k) {
-            StatFlat[k] += 20;
+    if (std::ranges::equal(EquipSlots, item_table::kSetBonus.pieces)) {
+        using item_table::BonusKind;
+        for (const item_table::ItemBonus& bonus : item_table::kSetBonus.bonuses) {
+            if (bonus.kind == BonusKind::None) {
+                continue;
+            }
+            std::int64_t* vector = bonus.kind == BonusKind::Base ? StatBase
+                : bonus.kind == BonusKind::Percent               ? StatPercent
+                                                                 : StatFlat;
+            for (int k = bonus.first; k <= bonus.last; ++k) {
+                vector[k] += bonus.value;
+            }
         }
     }
 

@@ -234,4 +234,12 @@ inline constexpr RegenRow kRegenRows[] = {
 };
 // clang-format on
 
+/// Every piece of the set worn, each in its own equipment slot 0 to 3, adds these bonuses on top of the pieces' own.
+struct SetBonusRow {
+    int pieces[4];
+    ItemBonus bonuses[4];
+};
+inline constexpr SetBonusRow kSetBonus{ { 5, 257, 265, 249 },
+    { { P, 0, 0, 50 }, { P, 3, 7, 50 }, { F, 10, 17, 50 }, { F, 19, 26, 20 } } };
+
 } // namespace item_table

@@ -2,11 +2,15 @@
 // chance, trigger and standing its row holds, so a rule that writes a number of its own or drops a condition fails.
 #include "battle/battle_math.h"
 #include "spells/basic/concentrate_skill_rows.h"
+#include "spells/subclass/subclass_rows.h"
 #include "support/battle_fixture.h"
 #include "support/battle_scene.h"
+#include "support/caster_fixture.h"
 #include "support/duel.h"
 #include "support/hit_step.h"
 #include "support/scripted_random.h"
+#include "tables/class_skill.h"
+#include "tables/passive_rows.h"
 #include "tables/reward_bonus_rows.h"
 #include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
@@ -343,7 +347,35 @@ TEST(SkillRuleRuns, ThePiercesCountTheFoesResistanceAtTheirRowsShare)
                           d.world.Learn(1, pierce.skill, 1);
                       }),
             DuelDamage(true, resisting(100 + 100 * pierce.numerator / pierce.denominator)));
+        // The share counts only where it leaves some of the resistance: below the first excess whose share is 1,
+        // the resistance counts whole.
+        const int first = (pierce.denominator + pierce.numerator - 1) / pierce.numerator;
+        for (const int past : { first - 1, first }) {
+            SCOPED_TRACE(testing::Message() << "affinity " << 100 + past);
+            EXPECT_EQ(DuelDamage(true,
+                          [&](Duel& d) {
+                              resisting(100 + past)(d);
+                              d.world.Learn(1, pierce.skill, 1);
+                          }),
+                DuelDamage(
+                    true, resisting(100 + (past == first ? past * pierce.numerator / pierce.denominator : past))));
+        }
     }
+    // The actor's ailment pierce alike: a resistance below the first whose share is 1 counts whole.
+    const int firstPierced = (kPierceAilment.denominator + kPierceAilment.numerator - 1) / kPierceAilment.numerator;
+    for (const int resistance : { firstPierced - 1, firstPierced })
+        for (const bool lands : { true, false }) {
+            SCOPED_TRACE(testing::Message() << "ailment resistance " << resistance << (lands ? " lands" : ""));
+            BattleWorld world;
+            world.Member(0, 1);
+            world.Learn(1, kPierceAilment.skill, 1);
+            world.Enemy(12).Stats[kStatAilmentResist + 1] = resistance;
+            const int counted = resistance == firstPierced
+                ? resistance * kPierceAilment.numerator / kPierceAilment.denominator
+                : resistance;
+            InflictOne(world, 0, 12, 1, 5000, 100 - counted, lands);
+            EXPECT_EQ(world.Unit(12).EffectTable[1].value, lands ? 5000 - (counted / 2) * 5000 / 100 : 0);
+        }
     // An ailment or lowering resistance of 30 counts at the row's share: the actor's own, or the front's against
     // foes.
     struct Case {
@@ -691,9 +723,108 @@ TEST(SkillRuleRuns, TheTurnGainsFeedsAndFadesActByTheirRows)
     }
 }
 
+// ---- the mana charge and the MP regeneration -----------------------------------------------------------------------
+
+TEST(SkillRuleRuns, AManaChargeCastOnOneAllyGivesThatAllyItsRowsMpWhileTheChargeHoldsItsRowsThreshold)
+{
+    const ActionEffectRow& charge
+        = *std::ranges::find(kSubclassEffectRows, kManaChargeMp.action, &ActionEffectRow::number);
+    ASSERT_EQ(charge.entry, kEffectManaCharge);
+    // Without the lasting changes, with them held in front (by the caster), and held in reserve, where they do not
+    // count.
+    for (const int lastingSlot : { -1, 0, 5 }) {
+        SCOPED_TRACE(testing::Message() << "lasting changes held in slot " << lastingSlot);
+        // The caster (roster 1) in slot 0 charges the ally in slot 1, beside a front member in slot 2 and a reserve
+        // member in slot 5.
+        CasterWorld w;
+        w.Member(1, 2);
+        w.Member(2, 3);
+        w.Member(5, 4);
+        if (lastingSlot >= 0)
+            w.Learn(w.Unit(lastingSlot).Id, kLastingChanges.skill, 1);
+        CBattle& b = *w.battle;
+        b.targetSlot = 1;
+        b.CreateSpell(kManaChargeMp.action, 1, &b);
+        b.MarkTargets(b.currentSpell->TargetKind, b.targetSlot, b.actorSlot);
+        b.InflictEffects();
+        for (const int slot : { 0, 1, 2, 5 })
+            EXPECT_EQ(w.Unit(slot).EffectTable[kEffectManaCharge].value, slot == 1 ? charge.amount : 0)
+                << "the charge on slot " << slot;
+        // Turn by turn the charge wears off by the row's share; MP comes to the charged ally at its own turns while
+        // the charge stays at the threshold or above, and to no one else.
+        const int percent = lastingSlot == 0 ? kLastingChanges.manaCharge : kLastingChanges.usual;
+        int left = charge.amount;
+        for (int turn = 1; turn <= 10; ++turn) {
+            left = left * percent / 100;
+            for (const int turnSlot : { 0, 1, 2 }) {
+                SCOPED_TRACE(testing::Message() << "turn " << turn << " of slot " << turnSlot);
+                for (const int slot : { 0, 1, 2, 5 })
+                    w.Unit(slot).Mp = 50;
+                ScriptedRandom noDraws{};
+                b.BeginTurn(turnSlot);
+                for (const int slot : { 0, 1, 2, 5 })
+                    EXPECT_EQ(w.Unit(slot).Mp - 50,
+                        slot == 1 && turnSlot == 1 && left >= kManaChargeMp.atLeast ? kManaChargeMp.mp : 0)
+                        << "the MP of slot " << slot;
+            }
+        }
+        EXPECT_LT(left, kManaChargeMp.atLeast) << "the turns played outlast the charge";
+    }
+}
+
 // ---- TP -----------------------------------------------------------------------------------------------------------
 
 class SceneRunsTest : public BattleScene, public testing::Test {};
+
+TEST_F(SceneRunsTest, TheMpRegenerationSkillRaisesTheReserveRefillAndTheConcentrateByItsRowButNotTheFrontsTurn)
+{
+    const PassiveRow& row = *std::ranges::find(kPassiveRows, concentrate::kMpRegenSkill, &PassiveRow::id);
+    ASSERT_EQ(row.target, PassiveTarget::MpRegen);
+    // Roster 32, who has the skill among its own, built from its record at MP 0 in `slot`, holding the skill at
+    // `level` (not at 0), beside roster 2 in front.
+    constexpr int kHolder = 32;
+    CClassSkill skills;
+    skills.party = w.party.get();
+    w.party->classSkill = &skills;
+    const auto seat = [&](int slot, int level) -> CUnit& {
+        for (auto& unit : b.units)
+            unit.reset();
+        w.Member(slot == 0 ? 1 : 0, 2);
+        CCharacter& record = w.Record(kHolder);
+        w.Member(slot, kHolder);
+        record.RecalcStats(1);
+        const auto held = std::ranges::find(record.SkillSlots, row.id, &SkillSlot::Id);
+        EXPECT_NE(held, std::end(record.SkillSlots));
+        held->Level = level;
+        record.RecalcStats(1);
+        record.Mp = 0;
+        b.units[slot] = std::make_unique<CFriend>(record, &b, slot);
+        std::fill(std::begin(b.gauges), std::end(b.gauges), 0);
+        return *b.units[slot];
+    };
+    // The MP of a reserve refill, of a turn in front and of a concentrate.
+    const auto gains = [&](int level) {
+        CUnit& reserve = seat(5, level);
+        b.gauges[5] = kGaugeReady;
+        b.UpdateTime();
+        const int64_t refill = reserve.Mp;
+        CUnit& front = seat(0, level);
+        b.BeginTurn(0);
+        const int64_t turn = front.Mp;
+        b.actorSlot = 0;
+        b.CreateSpell(10060, 1, &b);
+        return std::array<int64_t, 3>{ refill, turn, -b.currentSpell->mpCost };
+    };
+    const auto plain = gains(0);
+    ASSERT_GT(plain[0], 0) << "the member regenerates in reserve without the skill";
+    ASSERT_EQ(plain[1], 0) << "a turn in front regenerates nothing";
+    for (const int level : { 1, 3 }) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const int64_t more = row.perLevel * level + (row.half ? level / 2 : 0);
+        EXPECT_EQ(
+            gains(level), (std::array<int64_t, 3>{ plain[0] + more, 0, plain[2] + concentrate::kMpRegenTimes * more }));
+    }
+}
 
 TEST_F(SceneRunsTest, TheBattlesTpCostsFollowTheirRows)
 {

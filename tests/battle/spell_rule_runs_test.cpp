@@ -13,6 +13,7 @@
 #include "spells/roster/roster_rows_33_48.h"
 #include "spells/roster/roster_rule_rows.h"
 #include "spells/subclass/subclass_rows.h"
+#include "spells/subclass/subclass_rule_rows.h"
 #include "support/battle_scene.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"
@@ -46,11 +47,17 @@ struct EffectFamily {
     bool enemySkills;
 };
 
+/// The target kind of a row, or a foe's cast's where the family's enemy row sets one.
+int CastKind(std::span<const EnemyRow> enemies, int number, int rowKind, bool enemyCaster)
+{
+    if (const EnemyRow* enemy = FindRow(enemies, number); enemyCaster && enemy && enemy->targetKind != kKeep)
+        return enemy->targetKind;
+    return rowKind;
+}
+
 template <const ActionTables& tables> int TableKind(int number, bool enemyCaster)
 {
-    if (const EnemyRow* enemy = FindRow(tables.enemies, number); enemyCaster && enemy && enemy->targetKind != kKeep)
-        return enemy->targetKind;
-    return RequiredRow(tables.rows, number).targetKind;
+    return CastKind(tables.enemies, number, RequiredRow(tables.rows, number).targetKind, enemyCaster);
 }
 
 template <const ActionTables& tables> bool TableBranch(int number)
@@ -58,9 +65,14 @@ template <const ActionTables& tables> bool TableBranch(int number)
     return FindRow(tables.enemies, number) != nullptr;
 }
 
-int SubclassKind(int number, bool)
+int SubclassKind(int number, bool enemyCaster)
 {
-    return RequiredRow(kSubclassActionRows, number).targetKind;
+    return CastKind(kSubclassEnemyRows, number, RequiredRow(kSubclassActionRows, number).targetKind, enemyCaster);
+}
+
+bool SubclassBranch(int number)
+{
+    return FindRow(kSubclassEnemyRows, number) != nullptr;
 }
 
 int BasicKind(int number, bool)
@@ -80,7 +92,7 @@ const EffectFamily kEffectFamilies[] = {
         false },
     { "roster 33-48", roster_rows::kEffectRows33to48, TableKind<kRoster33to48Tables>, TableBranch<kRoster33to48Tables>,
         false },
-    { "sub-class", kSubclassEffectRows, SubclassKind, NoBranch, false },
+    { "sub-class", kSubclassEffectRows, SubclassKind, SubclassBranch, false },
     { "basic", kBasicEffectRows, BasicKind, NoBranch, false },
     { "enemy early", enemy_skill_rows::kEnemySkillEffectRows, TableKind<kEnemySkillTables>,
         TableBranch<kEnemySkillTables>, true },
@@ -305,6 +317,71 @@ TEST(SpellRuleRuns, EverySpellsEffectRowsLandAsTheirRowsSay)
                             ExpectLanding(w, record, kind, resistance, lands);
                         }
                 }
+            }
+}
+
+// ---- the sub-class actions' records -------------------------------------------------------------------------------
+
+/// The record the sub-class rows give the action of `row` at `level` for a caster without skills or equipment that
+/// carries an `OverheatLevel` of `overheat`: the action row, its level steps and the power scaling; a foe's values
+/// over them where the enemy rows hold the action.
+void SubclassRecord(CSpell& want, const SubclassActionRow& row, int level, int overheat, bool enemyCaster)
+{
+    want.mpCost = overheat + row.baseCost + row.costPerLevel * (level - 1);
+    want.TargetKind = row.targetKind;
+    want.elements[row.element] = 1;
+    want.attackCoef = row.attackCoef;
+    want.magicCoef = row.magicCoef;
+    want.defenceRatio = row.defenceRatio;
+    want.mindRatio = row.mindRatio;
+    want.accuracy = row.accuracy;
+    want.gaugeAfter = row.gaugeAfter;
+    for (const SubclassLevelStep& step : kSubclassLevelSteps)
+        if (step.number == row.number)
+            want.*step.field += step.step * ((level - step.from) / step.every);
+    if (row.number == subclass_rules::kFlowerBlessingGauge.spell)
+        want.gaugeAfter = hit_rules::At(subclass_rules::kFlowerBlessingGauge.gauge, level);
+    want.power = level >= 2 ? row.power + row.power * 50 / 1000 * (level - 1) : row.power;
+    const EnemyRow* enemy = FindRow(kSubclassEnemyRows, row.number);
+    if (!enemy || !enemyCaster)
+        return;
+    want.mpCost = 0;
+    if (enemy->clearElement)
+        want.elements[row.element] = 0;
+    for (const auto& [field, value] :
+        { std::pair{ &CSpell::TargetKind, enemy->targetKind }, std::pair{ &CSpell::attackCoef, enemy->attackCoef },
+            std::pair{ &CSpell::magicCoef, enemy->magicCoef }, std::pair{ &CSpell::defenceCoef, enemy->defenceCoef },
+            std::pair{ &CSpell::mindCoef, enemy->mindCoef }, std::pair{ &CSpell::defenceRatio, enemy->defenceRatio },
+            std::pair{ &CSpell::mindRatio, enemy->mindRatio }, std::pair{ &CSpell::power, enemy->power },
+            std::pair{ &CSpell::accuracy, enemy->accuracy }, std::pair{ &CSpell::gaugeAfter, enemy->gaugeAfter } })
+        if (value != kKeep)
+            want.*field = value;
+}
+
+TEST(SpellRuleRuns, EverySubclassActionsRecordIsItsRowsAtEachLevelForMembersAndFoes)
+{
+    // The level steps show from level 2 on, the fifth level's own step at 5.
+    for (const SubclassActionRow& row : kSubclassActionRows)
+        for (const bool enemyCaster : { false, true })
+            for (const int level : { 1, 4, 5 }) {
+                SCOPED_TRACE(testing::Message()
+                    << row.number << " at level " << level << (enemyCaster ? " cast by a foe" : " cast by a member"));
+                CasterWorld w(enemyCaster ? kFirstEnemySlot : 0);
+                const CSpell& got = w.Cast(row.number, level);
+                CSpell want;
+                SubclassRecord(want, row, level, kCasterOverheat, enemyCaster);
+                EXPECT_EQ(got.mpCost, want.mpCost);
+                EXPECT_EQ(got.TargetKind, want.TargetKind);
+                EXPECT_TRUE(std::ranges::equal(got.elements, want.elements)) << "element flags";
+                EXPECT_EQ(got.attackCoef, want.attackCoef);
+                EXPECT_EQ(got.magicCoef, want.magicCoef);
+                EXPECT_EQ(got.defenceCoef, want.defenceCoef);
+                EXPECT_EQ(got.mindCoef, want.mindCoef);
+                EXPECT_EQ(got.defenceRatio, want.defenceRatio);
+                EXPECT_EQ(got.mindRatio, want.mindRatio);
+                EXPECT_EQ(got.power, want.power);
+                EXPECT_EQ(got.accuracy, want.accuracy);
+                EXPECT_EQ(got.gaugeAfter, want.gaugeAfter);
             }
 }
 

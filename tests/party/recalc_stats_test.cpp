@@ -1,8 +1,10 @@
 #include "support/stat_world.h"
+#include "tables/item_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -181,23 +183,31 @@ TEST_F(RecalcStats, StyleBringsItsSkillsAndModifiers)
     EXPECT_EQ(c.StatFinal[9], 112);
 }
 
-TEST_F(RecalcStats, SetBonusNeedsEveryPieceInItsOwnSlot)
+TEST_F(RecalcStats, SetBonusAddsItsRowsBonusesOnlyWithEveryPieceInItsOwnSlot)
 {
+    using item_table::kSetBonus;
     CCharacter& c = world.Member(1);
-    const int set[] = { 5, 257, 265, 249 };
-    std::copy(std::begin(set), std::end(set), c.EquipSlots);
+    // The base, percent and flat vectors, in the order of the bonus kinds after None.
+    const auto vectors = [&c] {
+        std::array<Stats, 3> v;
+        for (const auto& [to, from] :
+            { std::pair{ &v[0], c.StatBase }, std::pair{ &v[1], c.StatPercent }, std::pair{ &v[2], c.StatFlat } })
+            std::copy(from, from + kStatSlots, to->begin());
+        return v;
+    };
+    std::ranges::copy(kSetBonus.pieces, c.EquipSlots);
     c.RecalcStats(1);
-    EXPECT_EQ(c.StatPercent[0], 150);
-    EXPECT_EQ(c.StatPercent[3], 160); // + item 249's 10
-    EXPECT_EQ(c.StatPercent[7], 170); // + item 257's 20
-    EXPECT_EQ(c.StatFlat[10], 50);
-    EXPECT_EQ(c.StatFlat[18], 0);
-    EXPECT_EQ(c.StatFlat[26], 30); // + item 265's 10
-
+    const std::array<Stats, 3> worn = vectors();
+    const Stats wornFinal = FinalOf(c);
+    // The same pieces with two of them swapped give each piece's own bonus and nothing of the set's.
     std::swap(c.EquipSlots[0], c.EquipSlots[1]);
     c.RecalcStats(1);
-    EXPECT_EQ(c.StatPercent[0], 100);
-    EXPECT_EQ(c.StatFlat[10], 0);
+    std::array<Stats, 3> expected = vectors();
+    for (const item_table::ItemBonus& bonus : kSetBonus.bonuses)
+        for (int k = bonus.first; k <= bonus.last && bonus.kind != item_table::BonusKind::None; ++k)
+            expected[static_cast<int>(bonus.kind) - 1][k] += bonus.value;
+    EXPECT_EQ(worn, expected);
+    EXPECT_GT(wornFinal[3], FinalOf(c)[3]) << "the bonus reaches the final attack";
 }
 
 TEST_F(RecalcStats, SkillTwoFiftySevenDoublesEquipmentOfJoinedCharactersOnly)

@@ -28,6 +28,28 @@ void WriteEffectRows(std::span<const ActionEffectRow> rows, int number, int leve
     }
 }
 
+void TakeEnemyValues(CSpell& spell, const EnemyRow& enemy, int rowElement)
+{
+    spell.mpCost = 0;
+    if (enemy.targetKind != kKeep)
+        spell.TargetKind = enemy.targetKind;
+    if (enemy.clearElement)
+        spell.elements[rowElement] = 0;
+    const auto put = [](int& field, int value) {
+        if (value != kKeep)
+            field = value;
+    };
+    put(spell.attackCoef, enemy.attackCoef);
+    put(spell.magicCoef, enemy.magicCoef);
+    put(spell.defenceCoef, enemy.defenceCoef);
+    put(spell.mindCoef, enemy.mindCoef);
+    put(spell.defenceRatio, enemy.defenceRatio);
+    put(spell.mindRatio, enemy.mindRatio);
+    put(spell.power, enemy.power);
+    put(spell.accuracy, enemy.accuracy);
+    put(spell.gaugeAfter, enemy.gaugeAfter);
+}
+
 CAction::CAction(const ActionTables& tables, int number, int level, CBattle* battle, ActionBuild build)
     : tables(tables),
       row(RequiredRow(tables.rows, number)),
@@ -57,9 +79,8 @@ void CAction::Construct()
     gaugeAfter += row.gaugePerLevel * (level - 1);
     Hook(ActionStep::Values);
 
-    // The step is worked out first, so the scaled power stays a whole number per level.
-    if (row.powerRule == PowerRule::Scaled && level >= 2)
-        power = row.power + (row.power * 50 / 1000) * (level - 1);
+    if (row.powerRule == PowerRule::Scaled)
+        power = ScaledPower(row.power, level);
     Hook(ActionStep::Power);
 
     if (row.casterBonuses)
@@ -70,24 +91,7 @@ void CAction::Construct()
     Hook(ActionStep::Rows);
 
     if (const EnemyRow* enemy = FindRow(tables.enemies, number); enemy && EnemyCaster()) {
-        mpCost = 0;
-        if (enemy->targetKind != kKeep)
-            TargetKind = enemy->targetKind;
-        if (enemy->clearElement)
-            elements[row.element] = 0;
-        const auto put = [](int& field, int value) {
-            if (value != kKeep)
-                field = value;
-        };
-        put(attackCoef, enemy->attackCoef);
-        put(magicCoef, enemy->magicCoef);
-        put(defenceCoef, enemy->defenceCoef);
-        put(mindCoef, enemy->mindCoef);
-        put(defenceRatio, enemy->defenceRatio);
-        put(mindRatio, enemy->mindRatio);
-        put(power, enemy->power);
-        put(accuracy, enemy->accuracy);
-        put(gaugeAfter, enemy->gaugeAfter);
+        TakeEnemyValues(*this, *enemy, row.element);
         WriteRows(RowStage::Enemy);
         Hook(ActionStep::Enemy);
     }

@@ -30,6 +30,12 @@ enum class PowerRule {
     Hook, ///< the class's Hook(ActionStep::Power) sets it
 };
 
+/// A scaled row's power at `level`. The step is worked out first, so the power grows by a whole number per level.
+constexpr int ScaledPower(int power, int level)
+{
+    return level >= 2 ? power + (power * 50 / 1000) * (level - 1) : power;
+}
+
 /// Elements as the rows name them; 8 is the flag of "no element".
 inline constexpr int kElementNone = 8;
 
@@ -101,6 +107,10 @@ struct EnemyRow {
     int accuracy;
     int gaugeAfter;
 };
+
+/// An enemy caster's values written over the party's: no cost, and every field of the row not kept; `rowElement`
+/// is the element flag the party's row set.
+void TakeEnemyValues(CSpell& spell, const EnemyRow& enemy, int rowElement);
 
 /// How an action looks: its length, its hit frame and what the common frame loads and dims.
 struct ActionLookRow {

@@ -6,7 +6,9 @@
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
 #include "platform/dx.h"
+#include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
+#include "spells/enemy/enemy_rule_rows.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "tables/asset_names.h"
 
@@ -138,10 +140,9 @@ void SetMp(CBattle& battle, int first, int end, std::int64_t mp)
     }
 }
 
-void HealCasterHalf(CBattle& battle)
+void HealHalf(CBattle& battle, int spell)
 {
-    if (const CUnit* caster = UnitIn(battle, battle.actorSlot))
-        battle.pendingHp[battle.actorSlot] -= caster->Stats[kStatMaxHp] * 50 / 100;
+    hit_rules::HealMaxHp(battle, *std::ranges::find(enemy_rules::kHalfHeals, spell, &hit_rules::MaxHpHeal::spell));
 }
 
 /// Each front member's maximum HP falls by the damage it is about to take, to no less than 1.
@@ -340,12 +341,12 @@ void CSpell_20153::OnHit()
 
 void CSpell_20117::OnHit()
 {
-    HealCasterHalf(*battle);
+    HealHalf(*battle, number);
 }
 
 void CSpell_20123::OnHit()
 {
-    HealCasterHalf(*battle);
+    HealHalf(*battle, number);
 }
 
 void CSpell_20118::OnHit()
@@ -385,10 +386,8 @@ void CSpell_20127::OnHit()
 
 void CSpell_20136::OnHit()
 {
-    if (CUnit* target = UnitIn(*battle, battle->targetSlot))
-        target->Hp /= 2;
-    if (CUnit* caster = UnitIn(*battle, battle->actorSlot))
-        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, 40);
+    hit_rules::CutHp(*battle, enemy_rules::kSacrificeCut);
+    hit_rules::Shift(*battle, enemy_rules::kSacrificeRaise, level);
 }
 
 void CSpell_20144::OnHit()
@@ -482,10 +481,7 @@ void CSpell_20106::OnHit()
 
 void CSpell_20137::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (CUnit* unit = UnitIn(*battle, slot))
-            unit->EffectTable[kEffectParalysis].value = 8000;
-    }
+    hit_rules::Inflict(*battle, enemy_rules::kFrontParalysis, level);
 }
 
 void CSpell_20119::OnHit()

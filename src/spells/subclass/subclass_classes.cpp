@@ -16,22 +16,19 @@ CSubclassAction::CSubclassAction(int number, int level, CBattle* battle)
     Begin(battle, row.number, level, BareSkillName(row.number));
     mpCost = Caster().EffectTable[kEffectOverheat].value + row.baseCost + row.costPerLevel * (level - 1);
     TakeRowValues(row);
-    power = row.power;
-    // The step is worked out first, so the scaled power stays a whole number per level.
-    if (level >= 2)
-        power = row.power + (row.power * 50 / 1000) * (level - 1);
+    for (const SubclassLevelStep& step : kSubclassLevelSteps)
+        if (step.number == number)
+            this->*step.field += step.step * ((level - step.from) / step.every);
+    power = ScaledPower(row.power, level);
     ApplyCasterBonuses();
     WriteEffectRows(kSubclassEffectRows, number, level, RowStage::Party, effects);
+    if (const EnemyRow* enemy = FindRow(kSubclassEnemyRows, number); enemy && battle->actorSlot >= kFirstEnemySlot)
+        TakeEnemyValues(*this, *enemy, row.element);
 }
 
 int CSubclassAction::Animate(int frame)
 {
     return PlayFrame(frame, row.totalFrames, row.hitFrame, animation.look);
-}
-
-CSpell_01300::CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(1300, level, battle)
-{
-    defenceCoef = 10 * (level - 1);
 }
 
 void CSpell_01300::OnHit()
@@ -42,30 +39,6 @@ void CSpell_01300::OnHit()
 void CSpell_01310::OnHit()
 {
     hit_rules::Shift(*battle, subclass_rules::kGaleFlashRaise, level);
-}
-
-CSpell_01311::CSpell_01311(int, int level, CBattle* battle) : CSubclassAction(1311, level, battle)
-{
-    defenceRatio = 25 - 3 * (level - 1);
-}
-
-CSpell_01330::CSpell_01330(int, int level, CBattle* battle) : CSubclassAction(1330, level, battle)
-{
-    if (battle->actorSlot < kFirstEnemySlot)
-        return;
-    mpCost = 0;
-    attackCoef = defenceCoef = mindCoef = 0;
-    magicCoef = 80;
-    defenceRatio = 0;
-    mindRatio = 50;
-    power = 125;
-    accuracy = 0;
-    gaugeAfter = 4800;
-}
-
-CSpell_01341::CSpell_01341(int, int level, CBattle* battle) : CSubclassAction(1341, level, battle)
-{
-    gaugeAfter = 3600 + 1200 * (level / 5);
 }
 
 void CSpell_01380::OnHit()

@@ -7,8 +7,9 @@
 
 class CBattle;
 
-/// Builds a sub-class action from its row: the record, the power scaling, the caster's bonuses, then the effect
-/// rows. The classes below name their row and override only what differs.
+/// Builds a sub-class action from its rows: the record with its level steps, the power scaling, the caster's
+/// bonuses, the effect rows, then an enemy caster's values. The classes below name their row and override only what
+/// differs.
 class CSubclassAction : public CSpell {
 public:
     int Animate(int frame) override;
@@ -29,10 +30,9 @@ private:
     const SubclassAnimationRow& animation;
 };
 
-/// The defence share of the offence grows with the level.
 class CSpell_01300 final : public CSubclassAction {
 public:
-    CSpell_01300(int, int level, CBattle* battle);
+    CSpell_01300(int, int level, CBattle* battle) : CSubclassAction(1300, level, battle) {}
     void OnHit() override;
 
 protected:
@@ -53,10 +53,9 @@ public:
 protected:
     void DrawFrame(int frame) override;
 };
-/// The target's defence counts less at each level.
 class CSpell_01311 final : public CSubclassAction {
 public:
-    CSpell_01311(int, int level, CBattle* battle);
+    CSpell_01311(int, int level, CBattle* battle) : CSubclassAction(1311, level, battle) {}
 
 protected:
     void DrawFrame(int frame) override;
@@ -75,10 +74,9 @@ public:
 protected:
     void DrawFrame(int frame) override;
 };
-/// An enemy caster uses its own values.
 class CSpell_01330 final : public CSubclassAction {
 public:
-    CSpell_01330(int, int level, CBattle* battle);
+    CSpell_01330(int, int level, CBattle* battle) : CSubclassAction(1330, level, battle) {}
 
 protected:
     void DrawFrame(int frame) override;
@@ -94,10 +92,9 @@ class CSpell_01340 final : public CSubclassAction {
 public:
     CSpell_01340(int, int level, CBattle* battle) : CSubclassAction(1340, level, battle) {}
 };
-/// The fifth level leaves a higher gauge.
 class CSpell_01341 final : public CSubclassAction {
 public:
-    CSpell_01341(int, int level, CBattle* battle);
+    CSpell_01341(int, int level, CBattle* battle) : CSubclassAction(1341, level, battle) {}
 };
 class CSpell_01350 final : public CSubclassAction {
 public:

@@ -57,6 +57,33 @@ inline constexpr SubclassActionRow kSubclassActionRows[] = {
 // clang-format on
 static_assert(std::ranges::is_sorted(kSubclassActionRows, {}, &SubclassActionRow::number));
 
+/// A record field that moves with the level from what the action row gave it: `step` for each `every` levels of
+/// level - `from`, the division truncated.
+struct SubclassLevelStep {
+    int number;
+    int CSpell::*field;
+    int step;
+    int from;
+    int every;
+};
+
+// clang-format off
+inline constexpr SubclassLevelStep kSubclassLevelSteps[] = {
+    // number field                  step   from every
+    { 1300, &CSpell::defenceCoef,    10,    1,   1 },
+    { 1311, &CSpell::defenceRatio,   -3,    1,   1 },
+    { 1341, &CSpell::gaugeAfter,   1200,    0,   5 }, ///< only the fifth level leaves a higher gauge
+};
+// clang-format on
+
+/// The values an enemy caster's action takes in place of the party's.
+// clang-format off
+inline constexpr EnemyRow kSubclassEnemyRows[] = {
+    // number target  clear  atk mag def mnd defR mindR power accuracy gauge
+    { 1330,   kKeep,  false,   0, 80,  0,  0,   0,   50,  125,       0, 4800 },
+};
+// clang-format on
+
 using namespace row_shorthand;
 
 /// The effect rows each action writes after the caster's bonuses.

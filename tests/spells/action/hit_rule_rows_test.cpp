@@ -3,6 +3,7 @@
 // says.
 #include "battle/battle_start.h"
 #include "spells/basic/basic_rows.h"
+#include "spells/enemy/enemy_rule_rows.h"
 #include "spells/roster/roster_rule_rows.h"
 #include "spells/subclass/subclass_rule_rows.h"
 #include "support/caster_fixture.h"
@@ -88,8 +89,9 @@ template <class Row> std::vector<Row> Rows(std::initializer_list<const Row*> row
 
 TEST(HitRuleRows, EveryStatShiftMovesItsStatsOfItsReachByItsRow)
 {
-    std::vector<StatShift> rows = Rows<StatShift>({ &roster_rules::kSoulShotRaise, &roster_rules::kGaleBladeRaise,
-        &roster_rules::kBlazeRiteLowering, &subclass_rules::kStrongShotRaise, &subclass_rules::kGaleFlashRaise });
+    std::vector<StatShift> rows = Rows<StatShift>(
+        { &roster_rules::kSoulShotRaise, &roster_rules::kGaleBladeRaise, &roster_rules::kBlazeRiteLowering,
+            &subclass_rules::kStrongShotRaise, &subclass_rules::kGaleFlashRaise, &enemy_rules::kSacrificeRaise });
     rows.insert(rows.end(), std::begin(roster_rules::kPyreShifts), std::end(roster_rules::kPyreShifts));
     rows.insert(rows.end(), std::begin(roster_rules::kWhirlFangShifts), std::end(roster_rules::kWhirlFangShifts));
     for (const int spell : Spells(std::span<const StatShift>(rows)))
@@ -266,27 +268,30 @@ TEST(HitRuleRows, TheAilingBonusScalesTheDamageToTheAilingByItsRow)
 
 TEST(HitRuleRows, TheSureAilmentWritesItsRowsStrengthOnItsReach)
 {
-    const SureAilment& sure = roster_rules::kCometRainParalysis;
-    for (const int level : kLevels) {
-        SCOPED_TRACE(level);
-        RuleWorld w;
-        w.Cast(sure.spell, level);
-        for (const int slot : kSlots)
-            EXPECT_EQ(w.Entry(slot, sure.ailment), Reaches(w, sure.reach, slot) ? At(sure.strength, level) : 0)
-                << "slot " << slot;
-    }
+    for (const SureAilment* sure : { &roster_rules::kCometRainParalysis, &enemy_rules::kFrontParalysis })
+        for (const int level : kLevels) {
+            SCOPED_TRACE(testing::Message() << sure->spell << " at level " << level);
+            RuleWorld w;
+            w.Cast(sure->spell, level);
+            for (const int slot : kSlots)
+                EXPECT_EQ(w.Entry(slot, sure->ailment), Reaches(w, sure->reach, slot) ? At(sure->strength, level) : 0)
+                    << "slot " << slot;
+        }
 }
 
 TEST(HitRuleRows, TheHpCutKeepsItsRowsShareOfItsReachsHp)
 {
-    const HpCut& cut = roster_rules::kDarkWardCut;
-    RuleWorld w;
-    for (const int slot : kSlots)
-        w.Unit(slot).Hp = 900;
-    w.Cast(cut.spell, 1);
-    for (const int slot : kSlots)
-        EXPECT_EQ(w.Unit(slot).Hp, Reaches(w, cut.reach, slot) ? 900 * cut.keep.numerator / cut.keep.denominator : 900)
-            << "slot " << slot;
+    for (const HpCut* cut : { &roster_rules::kDarkWardCut, &enemy_rules::kSacrificeCut }) {
+        SCOPED_TRACE(cut->spell);
+        RuleWorld w;
+        for (const int slot : kSlots)
+            w.Unit(slot).Hp = 901;
+        w.Cast(cut->spell, 1);
+        for (const int slot : kSlots)
+            EXPECT_EQ(
+                w.Unit(slot).Hp, Reaches(w, cut->reach, slot) ? 901 * cut->keep.numerator / cut->keep.denominator : 901)
+                << "slot " << slot;
+    }
 }
 
 TEST(HitRuleRows, EveryHpPriceTakesItsRowsShareOfTheCastersHp)
@@ -366,7 +371,8 @@ TEST(HitRuleRows, TheGaugeSetWritesItsRowsGaugeOnItsReach)
 
 TEST(HitRuleRows, EveryMaxHpHealHealsItsReachByItsRowsShare)
 {
-    for (const MaxHpHeal* h : { &roster_rules::kShadowHealHeal, &roster_rules::kForestCircleHeal }) {
+    for (const MaxHpHeal* h : { &roster_rules::kShadowHealHeal, &roster_rules::kForestCircleHeal,
+             &enemy_rules::kHalfHeals[0], &enemy_rules::kHalfHeals[1] }) {
         SCOPED_TRACE(h->spell);
         RuleWorld w(kAlly);
         w.Cast(h->spell, 1);

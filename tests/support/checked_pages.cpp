@@ -34,6 +34,28 @@ const std::vector<ScreenRect> kEmptySlotsOnEquipment = { { 58, 45, 430, 133 }, {
 // same grey.
 const std::vector<ScreenRect> kUnderTheEquipmentList = { { 58, 45, 430, 133 }, { 56, 164, 744, 374 } };
 
+// The status page's skill rows of boosts the member has no aptitude for, in the dark grey the game fixes for them.
+const std::vector<ScreenRect> kSkillsWithoutAptitude = { { 70, 206, 414, 269 }, { 70, 290, 414, 416 } };
+// The skill list's level and cost figures of the skills that cannot be raised now, at the brightness the game fixes
+// for them.
+const std::vector<ScreenRect> kFiguresOfSkillsNotToRaise = { { 400, 142, 496, 478 } };
+// The encyclopedia's affinity and resistance marks, in the colours the game fixes for each band: its red crosses
+// sink into the plate with the effects on.
+const std::vector<ScreenRect> kEncyclopediaMarks
+    = { { 464, 405, 484, 505 }, { 548, 405, 568, 505 }, { 632, 405, 652, 505 }, { 716, 405, 736, 505 } };
+
+// The line the subclass list writes, in the grey the game fixes for it, under each of the four joined members who
+// has no subclass yet (two entries a row, 340 pixels across and 60 down).
+std::vector<ScreenRect> NoSubclassLines()
+{
+    std::vector<ScreenRect> lines;
+    for (int entry = 0; entry < 4; ++entry) {
+        const int x = 76 + 340 * (entry % 2), y = 146 + 60 * (entry / 2);
+        lines.push_back({ x - 2, y - 2, x + 132, y + 20 });
+    }
+    return lines;
+}
+
 // The special-item pages' band: dark red at alpha 220 over black.
 bool BandInk(uint32_t p)
 {
@@ -213,6 +235,23 @@ const std::vector<PageCase>& CheckedPages()
             TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },
             TitlePlates("title-options", { kOptionRow }),
+            WholeScreen("camp-town-status-member-skills", false, kSkillsWithoutAptitude),
+            // The twelve members' shot of the same list, camp-full-skills-list, is reached by the same route and
+            // judged over the same party: it has no case of its own.
+            WholeScreen("camp-town-skills-list", false, kFiguresOfSkillsNotToRaise),
+            // The rest's white flash over the main page lifts the party's bars nearly to their figures' brightness
+            // for its moment: the flash is its own, the figures read on the main page's case.
+            WholeScreen("camp-full-rest-resting", false, { { 0, 540, 800, 600 } }),
+            Plates("town-achievement-notice", { TownPicture("Scl_Other", 0) }),
+            WholeScreen("town-encyclopedia", false, kEncyclopediaMarks),
+            // The banner over the level page, which its veil dims.
+            Plates("town-level-up-result", { TownPicture("Shrine_Lv", 18) }),
+            Plates("town-load-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
+            Notice("town-maps-notice"),
+            // The formation and the character list each stand dimmed while the other is chosen from.
+            WholeScreen("town-party-slots", false, { { 0, 290, 800, 570 } }),
+            WholeScreen("town-party-pick", false, { { 0, 60, 800, 242 } }),
+            WholeScreen("town-status-up-subclass", false, NoSubclassLines()),
         };
         std::ranges::move(PlayPageCases(), std::back_inserter(town));
         return town;

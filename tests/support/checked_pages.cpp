@@ -156,6 +156,16 @@ const std::vector<PageCase>& CheckedPages()
             WholeScreen("town-status-up-reset"),
             WholeScreen("town-status-up-subclass-list"),
             WholeScreen("town-dungeon-departure"),
+            WholeScreen("camp-town-status-member-skills", false, kSkillsWithoutAptitude),
+            // The twelve members' shot of the same list, camp-full-skills-list, is reached by the same route and
+            // judged over the same party: it has no case of its own.
+            WholeScreen("camp-town-skills-list", false, kFiguresOfSkillsNotToRaise),
+            WholeScreen("town-encyclopedia", false, kEncyclopediaMarks),
+            // The formation and the character list each stand dimmed (at alpha 100) while the other is chosen from:
+            // the dimmed half is not held to read.
+            WholeScreen("town-party-slots", false, { { 0, 290, 800, 570 } }),
+            WholeScreen("town-party-pick", false, { { 0, 60, 800, 242 } }),
+            WholeScreen("town-status-up-subclass", false, NoSubclassLines()),
             WholeScreen("title-options-help", true),
             WholeScreen("title-options-help-dungeon", true),
             WholeScreen("title-new-game", true),
@@ -167,12 +177,16 @@ const std::vector<PageCase>& CheckedPages()
             Notice("camp-town-rest-refused"),
             Notice("camp-full-skills-refused"),
             Plates("town-save-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
+            Plates("town-load-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
             Question("town-save-question"),
             Notice("town-save-done"),
             Question("town-load-question"),
             Notice("town-dungeon-refused"),
             Question("camp-full-escape"),
             Question("camp-full-rest"),
+            // The rest's white flash over the main page lifts the party's bars nearly to their figures' brightness
+            // for its moment: the flash is its own, the figures read on the main page's case.
+            WholeScreen("camp-full-rest-resting", false, { { 0, 540, 800, 600 } }),
             // A category window over the shop's menu, which it veils: its bars are its plates.
             Plates("town-shop-buy-window", { kCategoryBar }),
             Plates("town-shop-sell-window", { kCategoryBar }),
@@ -199,6 +213,8 @@ const std::vector<PageCase>& CheckedPages()
             Plates("town-level-up-special-targets", { kSpecialRowBar }),
             Notice("town-level-up-special-refused"),
             Plates("town-level-up-all", { TownPicture("Shrine_Lv", 8) }),
+            // The level-up banner over the level page, which its veil dims: its band is its plate.
+            Plates("town-level-up-result", { TownPicture("Shrine_Lv", 18) }),
             Notice("town-level-up-down-done"),
             Notice("town-level-up-unified"),
             Plates("town-level-up-allocation", { TownPicture("Shrine_Lv", 4) }),
@@ -222,6 +238,9 @@ const std::vector<PageCase>& CheckedPages()
                 .faint = { { 40, 114, 320, 180 } } },
             Question("town-party-unequip-confirm"),
             Plates("town-achievements", { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) }),
+            // The achievement grid over the hub as its cells grow, under its rising flash.
+            Plates("town-achievement-notice", { TownPicture("Scl_Other", 0) }),
+            Notice("town-maps-notice"),
             // Its rows are the rewards of the cells come true, which the larger party has more of: what differs in
             // its box over the two pages under is its own list, so it is not compared through but judged as a whole
             // screen. The hub's front row under its foot is veiled on purpose and is not held to read.
@@ -235,23 +254,6 @@ const std::vector<PageCase>& CheckedPages()
             TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
             { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },
             TitlePlates("title-options", { kOptionRow }),
-            WholeScreen("camp-town-status-member-skills", false, kSkillsWithoutAptitude),
-            // The twelve members' shot of the same list, camp-full-skills-list, is reached by the same route and
-            // judged over the same party: it has no case of its own.
-            WholeScreen("camp-town-skills-list", false, kFiguresOfSkillsNotToRaise),
-            // The rest's white flash over the main page lifts the party's bars nearly to their figures' brightness
-            // for its moment: the flash is its own, the figures read on the main page's case.
-            WholeScreen("camp-full-rest-resting", false, { { 0, 540, 800, 600 } }),
-            Plates("town-achievement-notice", { TownPicture("Scl_Other", 0) }),
-            WholeScreen("town-encyclopedia", false, kEncyclopediaMarks),
-            // The banner over the level page, which its veil dims.
-            Plates("town-level-up-result", { TownPicture("Shrine_Lv", 18) }),
-            Plates("town-load-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
-            Notice("town-maps-notice"),
-            // The formation and the character list each stand dimmed while the other is chosen from.
-            WholeScreen("town-party-slots", false, { { 0, 290, 800, 570 } }),
-            WholeScreen("town-party-pick", false, { { 0, 60, 800, 242 } }),
-            WholeScreen("town-status-up-subclass", false, NoSubclassLines()),
         };
         std::ranges::move(PlayPageCases(), std::back_inserter(town));
         return town;

@@ -172,12 +172,12 @@ void CTown::DrawSaveLoad()
     DrawSlidingPortrait(SaveKeeperPicture);
     party->DrawFrontRow(255, 125, 0);
     system->DrawImage(0, 0, UpperAccessory, 1, 1);
-    const int heading = menuPage ? SaveLoadRow : (SaveLoadState < kLoadSlots ? 0 : 1);
-    party_draw::Text(12, 12, kWhite, system->Font16, kHeadings[heading]);
-    if (menuPage)
+    if (menuPage) {
+        party_draw::Text(12, 12, kWhite, system->Font16, kHeadings[SaveLoadRow]);
         DrawFade(SaveLoadState);
-    else
+    } else {
         DrawSlotPages();
+    }
 }
 
 void CTown::DrawSlotPages()
@@ -249,6 +249,8 @@ void CTown::DrawSlotPages()
         }
     }
     dx_draw_image(0, 0, SaveLoadPictures[SaveLoadState < kLoadSlots ? 13 : 14], 1);
+    // The slot pages' heading stands over their own black veil, which would sink it drawn with the facility under.
+    party_draw::Text(12, 12, kWhite, system->Font16, kHeadings[SaveLoadState < kLoadSlots ? 0 : 1]);
     if (SaveLoadState == kLoadSlots)
         DrawLoadRefusal(*system);
     if (SaveLoadState == kSaveSlots || SaveLoadState == kLoadSlots)

@@ -34,6 +34,28 @@ const std::vector<ScreenRect> kEmptySlotsOnEquipment = { { 58, 45, 430, 133 }, {
 // same grey.
 const std::vector<ScreenRect> kUnderTheEquipmentList = { { 58, 45, 430, 133 }, { 56, 164, 744, 374 } };
 
+// The status page's skill rows of boosts the member has no aptitude for, in the dark grey the game fixes for them.
+const std::vector<ScreenRect> kSkillsWithoutAptitude = { { 70, 206, 414, 269 }, { 70, 290, 414, 416 } };
+// The skill list's level and cost figures of the skills that cannot be raised now, at the brightness the game fixes
+// for them.
+const std::vector<ScreenRect> kFiguresOfSkillsNotToRaise = { { 400, 142, 496, 478 } };
+// The encyclopedia's affinity and resistance marks, in the colours the game fixes for each band: its red crosses
+// sink into the plate with the effects on.
+const std::vector<ScreenRect> kEncyclopediaMarks
+    = { { 464, 405, 484, 505 }, { 548, 405, 568, 505 }, { 632, 405, 652, 505 }, { 716, 405, 736, 505 } };
+
+// The line the subclass list writes, in the grey the game fixes for it, under each of the four joined members who
+// has no subclass yet (two entries a row, 340 pixels across and 60 down).
+std::vector<ScreenRect> NoSubclassLines()
+{
+    std::vector<ScreenRect> lines;
+    for (int entry = 0; entry < 4; ++entry) {
+        const int x = 76 + 340 * (entry % 2), y = 146 + 60 * (entry / 2);
+        lines.push_back({ x - 2, y - 2, x + 132, y + 20 });
+    }
+    return lines;
+}
+
 // The special-item pages' band: dark red at alpha 220 over black.
 bool BandInk(uint32_t p)
 {
@@ -134,6 +156,16 @@ const std::vector<PageCase>& CheckedPages()
             WholeScreen("town-status-up-reset"),
             WholeScreen("town-status-up-subclass-list"),
             WholeScreen("town-dungeon-departure"),
+            WholeScreen("camp-town-status-member-skills", false, kSkillsWithoutAptitude),
+            // The twelve members' shot of the same list, camp-full-skills-list, is reached by the same route and
+            // judged over the same party: it has no case of its own.
+            WholeScreen("camp-town-skills-list", false, kFiguresOfSkillsNotToRaise),
+            WholeScreen("town-encyclopedia", false, kEncyclopediaMarks),
+            // The formation and the character list each stand dimmed (at alpha 100) while the other is chosen from:
+            // the dimmed half is not held to read.
+            WholeScreen("town-party-slots", false, { { 0, 290, 800, 570 } }),
+            WholeScreen("town-party-pick", false, { { 0, 60, 800, 242 } }),
+            WholeScreen("town-status-up-subclass", false, NoSubclassLines()),
             WholeScreen("title-options-help", true),
             WholeScreen("title-options-help-dungeon", true),
             WholeScreen("title-new-game", true),
@@ -145,12 +177,16 @@ const std::vector<PageCase>& CheckedPages()
             Notice("camp-town-rest-refused"),
             Notice("camp-full-skills-refused"),
             Plates("town-save-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
+            Plates("town-load-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
             Question("town-save-question"),
             Notice("town-save-done"),
             Question("town-load-question"),
             Notice("town-dungeon-refused"),
             Question("camp-full-escape"),
             Question("camp-full-rest"),
+            // The rest's white flash over the main page lifts the party's bars nearly to their figures' brightness
+            // for its moment: the flash is its own, the figures read on the main page's case.
+            WholeScreen("camp-full-rest-resting", false, { { 0, 540, 800, 600 } }),
             // A category window over the shop's menu, which it veils: its bars are its plates.
             Plates("town-shop-buy-window", { kCategoryBar }),
             Plates("town-shop-sell-window", { kCategoryBar }),
@@ -177,6 +213,8 @@ const std::vector<PageCase>& CheckedPages()
             Plates("town-level-up-special-targets", { kSpecialRowBar }),
             Notice("town-level-up-special-refused"),
             Plates("town-level-up-all", { TownPicture("Shrine_Lv", 8) }),
+            // The level-up banner over the level page, which its veil dims: its band is its plate.
+            Plates("town-level-up-result", { TownPicture("Shrine_Lv", 18) }),
             Notice("town-level-up-down-done"),
             Notice("town-level-up-unified"),
             Plates("town-level-up-allocation", { TownPicture("Shrine_Lv", 4) }),
@@ -200,6 +238,9 @@ const std::vector<PageCase>& CheckedPages()
                 .faint = { { 40, 114, 320, 180 } } },
             Question("town-party-unequip-confirm"),
             Plates("town-achievements", { TownPicture("Scl_Other", 0), TownPicture("Scl_Other", 4) }),
+            // The achievement grid over the hub as its cells grow, under its rising flash.
+            Plates("town-achievement-notice", { TownPicture("Scl_Other", 0) }),
+            Notice("town-maps-notice"),
             // Its rows are the rewards of the cells come true, which the larger party has more of: what differs in
             // its box over the two pages under is its own list, so it is not compared through but judged as a whole
             // screen. The hub's front row under its foot is veiled on purpose and is not held to read.

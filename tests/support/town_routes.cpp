@@ -21,6 +21,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,18 @@ void SaveFirstSlot(GameHarness& h)
     h.system().SaveSlot(1);
 }
 
+// A save in the first slot, made with the first three members joined whatever party is seated: the load page's
+// header counts the save's members, which is no part of the page under it.
+void SaveFirstSlotOfThree(GameHarness& h)
+{
+    constexpr int kFourthMember = 4;
+    CParty& party = *h.game().Party;
+    const std::vector<std::int32_t> joined(std::begin(party.JoinedFlag), std::end(party.JoinedFlag));
+    std::fill(std::begin(party.JoinedFlag) + kFourthMember, std::end(party.JoinedFlag), 0);
+    SaveFirstSlot(h);
+    std::ranges::copy(joined, party.JoinedFlag);
+}
+
 // Fifty battles won, written: the new game has won none, and the achievement for fifty comes true as the hub is
 // entered.
 void FiftyBattlesWon(GameHarness& h)
@@ -141,10 +154,13 @@ void FiftyBattlesWon(GameHarness& h)
     h.game().Party->BattlesWon = 50;
 }
 
-// The mark a save leaves when the floor maps could not be written, set without the failed write.
+// The mark a save leaves when the floor maps could not be written, set without the failed write; every achievement
+// already come true, so that the hub's entry raises the maps notice and not the achievements' first, whoever is
+// seated.
 void MapsUnwritten(GameHarness& h)
 {
     h.game().Town->MapsUnwrittenNotice = 1;
+    std::ranges::fill(h.game().Party->AchievementState, 2);
 }
 
 // A battle won against the first floor's first two enemies, written: the encyclopedia lists the defeated.
@@ -378,7 +394,7 @@ constexpr TownPage kTownPages[] = {
     { "town-save-slots",                       F::Facility, kSaveLoad,  "D" },
     { "town-save-question",                    F::Facility, kSaveLoad,  "DD" },
     { "town-save-done",                        F::Facility, kSaveLoad,  "DD<D" },
-    { "town-load-slots",                       F::Facility, kSaveLoad,  "vD",         SaveFirstSlot },
+    { "town-load-slots",                       F::Facility, kSaveLoad,  "vD",         SaveFirstSlotOfThree },
     { "town-load-question",                    F::Facility, kSaveLoad,  "vDD",        SaveFirstSlot },
     { "camp-town-main",                        F::Camp,     -1,         "" },
     { "camp-town-status",                      F::Camp,     kStatus,    "" },

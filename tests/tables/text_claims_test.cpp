@@ -285,7 +285,8 @@ std::vector<std::pair<int, std::vector<std::string>>> ConcentrateClaims()
     const auto refill = [](const Refill& r, std::string_view what) {
         const std::string w(what);
         return std::vector<std::string>{ w + "が最大の" + Text(r.atOrBelowPercent) + "％以下",
-            "TPを" + Text(r.tpCost) + "使い", "最大" + w + "の" + Text(r.percentOfMax) + "％" };
+            "TPが" + Text(r.tpCost) + "以上あれば、TPを" + Text(r.tpCost) + "使い",
+            "最大" + w + "の" + Text(r.percentOfMax) + "％" };
     };
     return {
         { kMpRefill.skill, refill(kMpRefill, "MP") },
@@ -306,12 +307,16 @@ std::vector<std::pair<int, std::vector<std::string>>> ConcentrateClaims()
     };
 }
 
-/// Empty when the text says the skill acts on concentrate and gives each of its numbers.
+// Each concentrate acts: the texts open with it, never with a first or a rarer one.
+constexpr std::string_view kConcentrateOpenings[]
+    = { "「集中」を使うとき、", "「集中」を使うたびに、", "「集中」を使うと、", "「集中」で回復するMP" };
+
+/// Empty when the text opens with the skill acting on each concentrate and gives each of its numbers.
 std::string ConcentrateFault(const std::vector<std::string>& claims, std::string_view prose)
 {
     std::string fault;
-    if (prose.find(kConcentrate) == std::string_view::npos)
-        fault += "never says " + std::string(kConcentrate) + "; ";
+    if (std::ranges::none_of(kConcentrateOpenings, [&](std::string_view o) { return prose.starts_with(o); }))
+        fault += "does not open with each " + std::string(kConcentrate) + "; ";
     for (const std::string& claim : claims)
         if (prose.find(claim) == std::string_view::npos)
             fault += "misses \"" + claim + "\"; ";
@@ -405,6 +410,13 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     std::string otherNumber = prose;
     otherNumber.replace(otherNumber.find("(60"), 3, "(50");
     EXPECT_NE(ConcentrateFault(boost.second, otherNumber), "");
+    // When: each concentrate, not the first; and the TP a refill needs before it pays.
+    EXPECT_NE(ConcentrateFault(frontMp.second, claim_text::Planted(frontProse, "たびに", "初めてのとき")), "");
+    const auto& refill
+        = *std::ranges::find(claims, concentrate::kMpRefill.skill, [](const auto& c) { return c.first; });
+    const std::string refillProse = SkillProse(skills, refill.first);
+    EXPECT_EQ(ConcentrateFault(refill.second, refillProse), "");
+    EXPECT_NE(ConcentrateFault(refill.second, claim_text::Planted(refillProse, "5以上", "4以上")), "");
 }
 
 } // namespace text_claims

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 // Named, as the battle's tests are built as one unit and share their anonymous namespace.
 namespace skill_claim_runs {
@@ -102,6 +104,75 @@ TEST(SkillClaimRuns, OnlyTheHoldersOwnMissRaisesOnlyTheHolder)
     ASSERT_TRUE(kMissedKill.stats & kAttack);
     EXPECT_EQ(AfterAMiss(1), std::pair(kMissedKill.percent, 0)) << "the actor holds it";
     EXPECT_EQ(AfterAMiss(2), std::pair(0, 0)) << "a member beside the actor holds it";
+}
+
+/// The ailments (0-6) that, laid on the holder or, where `onFoe`, on a foe, set the skill's entry.
+std::vector<int> AilmentsThatSet(int skill, int entry, bool onFoe)
+{
+    std::vector<int> setting;
+    for (int ailment = 0; ailment <= 6; ++ailment) {
+        BattleWorld w;
+        w.Member(0, 1);
+        w.Enemy(kFirstEnemySlot);
+        w.Learn(1, skill, 1);
+        w.Unit(onFoe ? kFirstEnemySlot : 0).EffectTable[ailment].value = 50;
+        w.battle->RefreshAllPassives();
+        if (w.Unit(0).EffectTable[entry].value != 0)
+            setting.push_back(ailment);
+    }
+    return setting;
+}
+
+TEST(SkillClaimRuns, TheAilingSkillsReadTheAilmentTheirTextNamesOnWhomItNames)
+{
+    const CClassSkill table;
+    // One a unit with the ailment, foe or friend: the text opens with that ailment.
+    for (const StatStep& step : { kPoisonedCount, kSilencedCount }) {
+        SCOPED_TRACE(step.skill);
+        const std::vector<int> counted = AilmentsThatSet(step.skill, step.entry, true);
+        ASSERT_EQ(counted.size(), 1u);
+        EXPECT_EQ(AilmentsThatSet(step.skill, step.entry, false), counted) << "the holder counts as well";
+        const std::string prose = table_text::SkillProse(table, step.skill);
+        EXPECT_TRUE(prose.starts_with(table_text::kAilmentWords[counted[0]])) << prose;
+        EXPECT_NE(prose.find("者（敵味方とも）一人につき"), std::string::npos) << prose;
+    }
+    // The holder's own ailments, all but one: the text names the one left out, and no foe's.
+    const std::vector<int> ailing = AilmentsThatSet(kAilingStance.skill, kAilingStance.entry, false);
+    EXPECT_TRUE(AilmentsThatSet(kAilingStance.skill, kAilingStance.entry, true).empty()) << "a foe's ailment";
+    ASSERT_EQ(ailing.size(), 6u);
+    int left = 0;
+    while (std::ranges::count(ailing, left) != 0)
+        ++left;
+    const std::string prose = table_text::SkillProse(table, kAilingStance.skill);
+    EXPECT_TRUE(prose.starts_with(std::string(table_text::kAilmentWords[left]) + "以外の状態異常にかかっている間"))
+        << prose;
+}
+
+// The holder's HP below (SLv + 1) x 20 % of its maximum.
+constexpr int kLastStandBase = 1;
+constexpr int kLastStandStep = 20;
+
+TEST(SkillClaimRuns, TheLastStandRisesBelowTheShareOfHpItsTextGives)
+{
+    const auto risen = [](int level, int64_t hp) {
+        BattleWorld w;
+        w.Member(0, 1).Hp = hp;
+        w.Enemy(kFirstEnemySlot);
+        w.Learn(1, kLastStand.skill, level);
+        w.battle->RefreshAllPassives();
+        return w.Unit(0).EffectTable[kLastStand.entry].value != 0;
+    };
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const int64_t below = 1000 * (level + kLastStandBase) * kLastStandStep / 100;
+        EXPECT_TRUE(risen(level, below - 1));
+        EXPECT_FALSE(risen(level, below)) << "at the share, not below it";
+    }
+    const CClassSkill table;
+    const std::string prose = table_text::SkillProse(table, kLastStand.skill);
+    EXPECT_TRUE(prose.starts_with(
+        "HPが最大の(SLv＋" + std::to_string(kLastStandBase) + ")×" + std::to_string(kLastStandStep) + "％を下回ると"))
+        << prose;
 }
 
 } // namespace skill_claim_runs

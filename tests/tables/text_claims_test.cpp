@@ -14,11 +14,15 @@
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "tables/item_rows.h"
+#include "tables/passive_rule_rows.h"
+#include "town/growth_items.h"
+#include "town/recipe_rows.h"
 #include "town/subclass_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -206,6 +210,81 @@ TEST(TextClaims, EachSetPieceNamesTheSetInOrderAndWhatItGives)
     }
 }
 
+// ---- what an item's own lines say -------------------------------------------------------------------------------
+
+/// Empty when the material's text gives the number of items the workshop makes of it.
+std::string MaterialCountFault(int material, std::string_view text)
+{
+    std::set<int> made;
+    for (const shop::RecipeRow& recipe : shop::kRecipes)
+        for (const RecipePair& pair : recipe.materials)
+            if (pair.material == material)
+                made.insert(recipe.result);
+    return made.empty() ? std::string{}
+                        : claim_text::ClaimsFault({ Text(int(made.size())) + "種の品の合成に使う" }, text);
+}
+
+TEST(TextClaims, EveryMaterialSaysOfHowManyItemsItIsMade)
+{
+    const CEquipList list;
+    for (int material = shop::kFirstMaterial; material <= shop::kLastMaterial; ++material) {
+        SCOPED_TRACE(material);
+        EXPECT_EQ(MaterialCountFault(material, ItemLines(list, material)), "");
+    }
+}
+
+/// The description lines without the names in brackets: another item's name may hold an ailment of its own.
+std::string DescriptionWords(const CEquipList& list, int id)
+{
+    std::string text = std::string(list.EquipText1[id]) + list.EquipText2[id] + list.EquipText3[id];
+    for (std::size_t open = text.find("「"); open != std::string::npos; open = text.find("「")) {
+        const std::size_t close = text.find("」", open);
+        text.erase(open, close == std::string::npos ? std::string::npos : close + std::string_view("」").size() - open);
+    }
+    return text;
+}
+
+/// Empty when each ailment the lines name is one the item carries with its holder's attacks or wards off.
+std::string ItemAilmentFault(int id, std::string_view words)
+{
+    std::string fault;
+    for (int k = 0; k < 7; ++k) {
+        if (words.find(kAilmentWords[k]) == std::string_view::npos)
+            continue;
+        const bool carried = std::ranges::any_of(
+            passive_rule::kItemStrikes, [&](const auto& s) { return s.item == id && s.ailment == k; });
+        const int slot = kFirstResistSlot + k;
+        const bool warded
+            = EquipBonusBase[id][slot] != 0 || EquipBonusPercent[id][slot] != 0 || EquipBonusFlat[id][slot] != 0;
+        if (!carried && !warded)
+            fault += "names " + std::string(kAilmentWords[k]) + " in: " + std::string(words) + "; ";
+    }
+    return fault;
+}
+
+TEST(TextClaims, EveryAilmentAnItemsLinesNameIsOneItCarriesOrWardsOff)
+{
+    const CEquipList list;
+    for (int id = 1; id < kItemIds; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(ItemAilmentFault(id, DescriptionWords(list, id)), "");
+    }
+}
+
+std::string BoostLimitFault(std::string_view text)
+{
+    return claim_text::ClaimsFault({ "一人につき" + Text(kBoostLimit) + "個まで使える" }, text);
+}
+
+TEST(TextClaims, EveryStatBoostGivesHowManyOneCharacterMayTake)
+{
+    const CEquipList list;
+    for (int id = kFirstBoostItem; id <= kLastBoostItem; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(BoostLimitFault(ItemLines(list, id)), "");
+    }
+}
+
 // ---- a subclass's fixed modifiers ---------------------------------------------------------------------------------
 
 std::string ModifierSlotWords(int first, int last)
@@ -371,6 +450,17 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     const int beyond = 100 + claim_text::HighestEnemyResistance(4);
     EXPECT_EQ(AilmentChanceFault(4, beyond, 0, claim_text::Planted(netherFlash, "100％－耐性", "必ず")), "");
     EXPECT_NE(AilmentChanceFault(4, beyond, 0, netherFlash), "");
+
+    // An item's own lines: a material's count, an ailment its fang does not carry, a boost's limit.
+    const std::string feather = ItemLines(items, 511);
+    EXPECT_EQ(MaterialCountFault(511, feather), "");
+    EXPECT_NE(MaterialCountFault(511, claim_text::Planted(feather, "16種", "15種")), "");
+    const std::string fang = DescriptionWords(items, 18);
+    EXPECT_EQ(ItemAilmentFault(18, fang), "");
+    EXPECT_NE(ItemAilmentFault(18, claim_text::Planted(fang, "猛毒", "麻痺")), "");
+    const std::string fruit = ItemLines(items, kFirstBoostItem);
+    EXPECT_EQ(BoostLimitFault(fruit), "");
+    EXPECT_NE(BoostLimitFault(claim_text::Planted(fruit, "10個", "9個")), "");
 
     // An equipment row: one more point of attack and defence on the traveller's armour.
     const EquipmentRow* armour = nullptr;

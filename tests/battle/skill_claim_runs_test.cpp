@@ -175,4 +175,37 @@ TEST(SkillClaimRuns, TheLastStandRisesBelowTheShareOfHpItsTextGives)
         << prose;
 }
 
+// An attack and an action that is no attack (it reads neither attack nor magic).
+constexpr int kAnAttack = 525;
+constexpr int kNoAttack = 503;
+
+TEST(SkillClaimRuns, TheHeatGrowsWithEachAttackAndRaisesTheSkillsMpByItsPoints)
+{
+    const auto heatAfter = [](int action) {
+        BattleScene scene;
+        BattleWorld& w = scene.w;
+        w.Member(0, 1);
+        w.Enemy(kFirstEnemySlot);
+        w.Learn(1, kOverheat.skill, 1);
+        w.battle->actorSlot = 0;
+        w.battle->targetSlot = kFirstEnemySlot;
+        w.battle->CreateSpell(action, 1, w.battle.get());
+        w.battle->UpdateAfterAction();
+        return w.Unit(0).EffectTable[kEffectOverheat].value;
+    };
+    const int gained = heatAfter(kAnAttack);
+    EXPECT_EQ(heatAfter(kNoAttack), 0) << "no attack";
+    const auto cost = [](int heat) {
+        CasterWorld w(0, Kit::Bare, heat);
+        return w.Cast(kAnAttack, 1).mpCost;
+    };
+    const int perPoint = cost(1) - cost(0);
+    EXPECT_EQ(cost(3) - cost(0), 3 * perPoint);
+    const CClassSkill table;
+    const std::string prose = table_text::SkillProse(table, kOverheat.skill);
+    for (const std::string claim : { "攻撃するたびに過熱が" + std::to_string(gained) + "たまり",
+             "スキルの消費MP＋" + std::to_string(perPoint) + "。" })
+        EXPECT_NE(prose.find(claim), std::string::npos) << claim << " in: " << prose;
+}
+
 } // namespace skill_claim_runs

@@ -490,7 +490,9 @@ std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
     return {
         { kPierceElement.skill,
             { "属性耐性（100を超える分）を" + Share(kPierceElement) + "、状態異常耐性を" + Share(kPierceAilment)
-                + "にして" } },
+                    + "にして",
+                // The battle reads the ailments' share for the stat changes' resistance as well.
+                "（能力低下への耐性も" + Share(kPierceAilment) + "になる）" } },
         { kDeepPierce.skill, { "属性耐性（100を超える分）を" + Share(kDeepPierce) + "にして" } },
         { kWeakenResist.skill, { "敵の状態異常耐性が" + Share(kWeakenResist) + "として計算" } },
         { kCrushGuard.skill, { guard + Share(kCrushGuard) + "として計算" } },

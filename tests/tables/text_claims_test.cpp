@@ -2,6 +2,8 @@
 // chance in a spell, every number on an equipment piece's effect line, the fixed modifiers a subclass's first skill
 // lists, and the unique skills that act only when their holder concentrates. Each check names what disagrees, so the
 // last tests can show every one of them failing on a changed row or line.
+#include "dungeon/placement_rows.h"
+#include "events/story/five_stones.h"
 #include "party/roster_names.h"
 #include "party/style_rows.h"
 #include "spells/basic/concentrate_skill_rows.h"
@@ -285,6 +287,31 @@ TEST(TextClaims, EveryStatBoostGivesHowManyOneCharacterMayTake)
     }
 }
 
+/// The floor an event is placed on; 0 for none.
+int FloorOfEvent(int event)
+{
+    const auto placed = std::ranges::find(kPlacementRows, event, &PlacementRow::number);
+    return placed == std::end(kPlacementRows) ? 0 : placed->floor;
+}
+
+/// Empty when a stone's text names the floor whose guard it is taken from and how many stones the keeper wants.
+std::string StoneFault(const StoneRow& row, std::string_view text)
+{
+    return claim_text::ClaimsFault(
+        { "第" + claim_text::KanjiNumber(FloorOfEvent(row.event)) + "階層の守護者が守っていた",
+            claim_text::KanjiNumber(int(std::size(kStoneRows))) + "つ揃えて" },
+        text);
+}
+
+TEST(TextClaims, EveryStoneNamesTheFloorOfItsGuardAndHowManyAreWanted)
+{
+    const CEquipList list;
+    for (const StoneRow& row : kStoneRows) {
+        SCOPED_TRACE(row.stone);
+        EXPECT_EQ(StoneFault(row, ItemLines(list, row.stone)), "");
+    }
+}
+
 // ---- a subclass's fixed modifiers ---------------------------------------------------------------------------------
 
 std::string ModifierSlotWords(int first, int last)
@@ -461,6 +488,12 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     const std::string fruit = ItemLines(items, kFirstBoostItem);
     EXPECT_EQ(BoostLimitFault(fruit), "");
     EXPECT_NE(BoostLimitFault(claim_text::Planted(fruit, "10個", "9個")), "");
+
+    // A stone's guard moved a floor up, and one stone more wanted.
+    const std::string stone = ItemLines(items, kStoneRows[0].stone);
+    EXPECT_EQ(StoneFault(kStoneRows[0], stone), "");
+    EXPECT_NE(StoneFault(kStoneRows[0], claim_text::Planted(stone, "第五階層", "第六階層")), "");
+    EXPECT_NE(StoneFault(kStoneRows[0], claim_text::Planted(stone, "五つ揃えて", "六つ揃えて")), "");
 
     // An equipment row: one more point of attack and defence on the traveller's armour.
     const EquipmentRow* armour = nullptr;

@@ -19,6 +19,7 @@
 #include "tables/passive_rule_rows.h"
 #include "town/growth_items.h"
 #include "town/recipe_rows.h"
+#include "town/status_up.h"
 #include "town/subclass_rows.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // Named, as the tables' tests are built as one unit and share their anonymous namespace.
@@ -287,6 +289,53 @@ TEST(TextClaims, EveryStatBoostGivesHowManyOneCharacterMayTake)
     }
 }
 
+/// The longest item name that `text` starts with, or that it ends with before its closing "。"; empty for none.
+std::string_view NameAt(const CEquipList& list, std::string_view text, bool atEnd)
+{
+    if (atEnd && !text.ends_with("。"))
+        return {};
+    if (atEnd)
+        text.remove_suffix(std::string_view("。").size());
+    std::string_view found;
+    for (int id = 1; id < kItemIds; ++id) {
+        const std::string_view name = list.EquipName[id] ? list.EquipName[id] : "";
+        if (name.size() > found.size() && name.size() > 1 && (atEnd ? text.ends_with(name) : text.starts_with(name)))
+            found = name;
+    }
+    return found;
+}
+
+/// Empty when the items the description names are the ones its rules read: an item whose first line ends with an
+/// item's name names itself (不死鳥の羽 may end with 鳥の羽), a reworked one ("・改") that opens with a name names the
+/// item it was made from, and the items that open or ease a sub-class name the stone every sub-class costs.
+std::string NamedItemsFault(const CEquipList& list, int id)
+{
+    const std::string_view own = list.EquipName[id] ? list.EquipName[id] : "";
+    const std::string words = DescriptionWords(list, id);
+    std::string fault;
+    if (const std::string_view ending = NameAt(list, list.EquipText1[id], true);
+        !ending.empty() && !own.ends_with(ending))
+        fault += "the first line ends with " + std::string(ending) + "; ";
+    constexpr std::string_view kReworked = "・改";
+    const std::string_view opening = NameAt(list, words, false);
+    if (own.ends_with(kReworked) && !opening.empty() && opening != own.substr(0, own.size() - kReworked.size()))
+        fault += "opens with " + std::string(opening) + "; ";
+    const bool opensSubclass = id == kFreeLearningItem
+        || std::ranges::any_of(kSubclassRows, [&](const SubclassRow& row) { return row.offeredBy == id; });
+    if (opensSubclass && words.find(list.EquipName[kSubclassItem]) == std::string::npos)
+        fault += "does not name " + std::string(list.EquipName[kSubclassItem]) + "; ";
+    return fault.empty() ? fault : fault + "in: " + words;
+}
+
+TEST(TextClaims, EveryItemNamesTheItemsItsRulesRead)
+{
+    const CEquipList list;
+    for (int id = 1; id < kItemIds; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(NamedItemsFault(list, id), "");
+    }
+}
+
 /// The floor an event is placed on; 0 for none.
 int FloorOfEvent(int event)
 {
@@ -488,6 +537,25 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     const std::string fruit = ItemLines(items, kFirstBoostItem);
     EXPECT_EQ(BoostLimitFault(fruit), "");
     EXPECT_NE(BoostLimitFault(claim_text::Planted(fruit, "10個", "9個")), "");
+
+    // An item named in place of the one a rule reads: the bell's own name, the base of a reworked charm, the stone
+    // a licence costs.
+    const int licence
+        = std::ranges::find_if(kSubclassRows, [](const SubclassRow& row) { return row.offeredBy != 0; })->offeredBy;
+    for (const auto& [id, from, to] : { std::tuple{ 821, "巫女の鈴。", "黒い羽根。" },
+             std::tuple{ 2, "闘志の護符", "闘魂の護符" }, std::tuple{ licence, "転職の石", "転職の宝珠" } }) {
+        SCOPED_TRACE(id);
+        CEquipList changed;
+        EXPECT_EQ(NamedItemsFault(changed, id), "");
+        std::string planted;
+        for (const char** text : { &changed.EquipText1[id], &changed.EquipText2[id], &changed.EquipText3[id] })
+            if (planted.empty() && std::string_view(*text).find(from) != std::string_view::npos) {
+                planted = claim_text::Planted(*text, from, to);
+                *text = planted.c_str();
+            }
+        ASSERT_FALSE(planted.empty()) << from;
+        EXPECT_NE(NamedItemsFault(changed, id), "");
+    }
 
     // A stone's guard moved a floor up, and one stone more wanted.
     const std::string stone = ItemLines(items, kStoneRows[0].stone);

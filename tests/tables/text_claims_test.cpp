@@ -4,6 +4,8 @@
 // last tests can show every one of them failing on a changed row or line.
 #include "dungeon/placement_rows.h"
 #include "events/story/five_stones.h"
+#include "events/story/floor04_story_rows.h"
+#include "events/story/floor05_story_rows.h"
 #include "party/roster_names.h"
 #include "party/style_rows.h"
 #include "spells/basic/concentrate_skill_rows.h"
@@ -26,6 +28,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -336,6 +339,47 @@ TEST(TextClaims, EveryItemNamesTheItemsItsRulesRead)
     }
 }
 
+// The endings that take the items a member asks for and have the member join.
+const std::span<const Store> kHandOvers[] = { kEvent510Done, kEvent422Done };
+
+/// What each item of a hand-over says: the other items handed with it, in item order, and whom they go to.
+std::vector<std::pair<int, std::vector<std::string>>> HandOverClaims(
+    const CEquipList& list, std::span<const Store> done)
+{
+    std::vector<int> items;
+    int member = 0;
+    for (const Store& store : done) {
+        if (store.kind == StoreKind::ItemZero)
+            items.push_back(store.id);
+        if (store.kind == StoreKind::Join)
+            member = store.id;
+    }
+    std::ranges::sort(items);
+    std::vector<std::pair<int, std::vector<std::string>>> claims;
+    for (int item : items) {
+        std::vector<std::string_view> others;
+        for (int other : items)
+            if (other != item)
+                others.push_back(list.EquipName[other]);
+        std::vector<std::string> says{ claim_text::Joined(others, "・") + "と",
+            std::string(kRosterNames[member].shortName) + "に", "仲間になってくれる" };
+        if (std::string_view(list.EquipText2[item]).find("つ揃えて") != std::string_view::npos)
+            says.push_back(claim_text::KanjiNumber(int(items.size())) + "つ揃えて");
+        claims.push_back({ item, says });
+    }
+    return claims;
+}
+
+TEST(TextClaims, EveryHandedOverItemNamesTheOthersAndWhomTheyGoTo)
+{
+    const CEquipList list;
+    for (const std::span<const Store> done : kHandOvers)
+        for (const auto& [item, says] : HandOverClaims(list, done)) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(claim_text::ClaimsFault(says, ItemLines(list, item)), "");
+        }
+}
+
 /// The floor an event is placed on; 0 for none.
 int FloorOfEvent(int event)
 {
@@ -556,6 +600,19 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
         ASSERT_FALSE(planted.empty()) << from;
         EXPECT_NE(NamedItemsFault(changed, id), "");
     }
+
+    // A hand-over: another member named, one item more wanted.
+    for (const std::span<const Store> done : kHandOvers) {
+        const auto handed = HandOverClaims(items, done);
+        const std::string text = ItemLines(items, handed.front().first);
+        EXPECT_EQ(claim_text::ClaimsFault(handed.front().second, text), "");
+        EXPECT_NE(claim_text::ClaimsFault(
+                      handed.front().second, claim_text::Planted(text, handed.front().second[1], "ミュウに")),
+            "");
+    }
+    const auto lamp = HandOverClaims(items, kEvent422Done).front();
+    EXPECT_NE(
+        claim_text::ClaimsFault(lamp.second, claim_text::Planted(ItemLines(items, lamp.first), "二つ", "三つ")), "");
 
     // A stone's guard moved a floor up, and one stone more wanted.
     const std::string stone = ItemLines(items, kStoneRows[0].stone);

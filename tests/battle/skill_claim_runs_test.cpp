@@ -6,6 +6,7 @@
 #include "support/scripted_random.h"
 #include "support/table_text.h"
 #include "tables/class_skill.h"
+#include "tables/equip_list.h"
 #include "tables/subclass_skill_rows.h"
 #include "tables/turn_skill_rows.h"
 
@@ -206,6 +207,34 @@ TEST(SkillClaimRuns, TheHeatGrowsWithEachAttackAndRaisesTheSkillsMpByItsPoints)
     for (const std::string claim : { "攻撃するたびに過熱が" + std::to_string(gained) + "たまり",
              "スキルの消費MP＋" + std::to_string(perPoint) + "。" })
         EXPECT_NE(prose.find(claim), std::string::npos) << claim << " in: " << prose;
+}
+
+// The guardian's crest: its effect line gives what a battle's end adds to its wearer's MP.
+constexpr int kCrest = 265;
+
+TEST(SkillClaimRuns, TheCrestGivesItsWearerTheMpItsLineGivesAtEachBattlesEnd)
+{
+    const auto mpAfter = [](bool worn, bool fled) {
+        BattleWorld w;
+        w.Member(0, 1).Mp = 7;
+        w.Member(1, 2).Mp = 7;
+        w.party->FormationSlots[0] = 1;
+        w.party->FormationSlots[1] = 2;
+        if (worn)
+            w.Equip(1, kCrest);
+        if (fled)
+            w.battle->WriteBackPartyFled();
+        else
+            w.battle->WriteBackParty();
+        return std::pair(w.Record(1).Mp - 7, w.Record(2).Mp - 7);
+    };
+    const int gained = mpAfter(true, false).first;
+    EXPECT_EQ(mpAfter(true, false).second, 0) << "only the wearer";
+    EXPECT_EQ(mpAfter(false, false).first, 0) << "not worn";
+    EXPECT_EQ(mpAfter(true, true).first, gained) << "after a battle fled as well";
+    const CEquipList items;
+    const std::string line = items.EquipEffectText[kCrest];
+    EXPECT_NE(line.find("戦闘後MP+" + std::to_string(gained)), std::string::npos) << line;
 }
 
 } // namespace skill_claim_runs

@@ -320,9 +320,10 @@ std::string NamedItemsFault(const CEquipList& list, int id)
         !ending.empty() && !own.ends_with(ending))
         fault += "the first line ends with " + std::string(ending) + "; ";
     constexpr std::string_view kReworked = "・改";
-    const std::string_view opening = NameAt(list, words, false);
-    if (own.ends_with(kReworked) && !opening.empty() && opening != own.substr(0, own.size() - kReworked.size()))
-        fault += "opens with " + std::string(opening) + "; ";
+    if (own.ends_with(kReworked))
+        if (const std::string_view opening = NameAt(list, words, false);
+            !opening.empty() && opening != own.substr(0, own.size() - kReworked.size()))
+            fault += "opens with " + std::string(opening) + "; ";
     const bool opensSubclass = id == kFreeLearningItem
         || std::ranges::any_of(kSubclassRows, [&](const SubclassRow& row) { return row.offeredBy == id; });
     if (opensSubclass && words.find(list.EquipName[kSubclassItem]) == std::string::npos)

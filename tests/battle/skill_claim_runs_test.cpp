@@ -4,6 +4,7 @@
 #include "support/battle_scene.h"
 #include "support/caster_fixture.h"
 #include "support/scripted_random.h"
+#include "support/stat_world.h"
 #include "support/table_text.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -235,6 +236,43 @@ TEST(SkillClaimRuns, TheCrestGivesItsWearerTheMpItsLineGivesAtEachBattlesEnd)
     const CEquipList items;
     const std::string line = items.EquipEffectText[kCrest];
     EXPECT_NE(line.find("戦闘後MP+" + std::to_string(gained)), std::string::npos) << line;
+}
+
+// The hawk-eye glasses raise accuracy by a flat amount; 257 counts every equipment piece's effect again.
+constexpr int kGlasses = 9;
+constexpr int kEquipmentAgain = 257;
+
+TEST(SkillClaimRuns, TheDoubledEquipmentCountsEachPieceAsOftenAsItsTextSays)
+{
+    // The skill comes with its holder's sheet: the roster whose slots the sheet gives it.
+    const auto accuracy = [](bool worn, bool held) {
+        StatWorld world;
+        for (int roster = 1; roster <= 48; ++roster) {
+            CCharacter& c = world.Member(roster);
+            std::ranges::fill(c.EquipSlots, 0);
+            c.RecalcStats(1);
+            const auto slot = std::ranges::find(c.SkillSlots, kEquipmentAgain, &SkillSlot::Id);
+            if (slot == std::end(c.SkillSlots))
+                continue;
+            world.party.JoinedFlag[roster] = 1;
+            std::ranges::fill(c.SkillSlots, SkillSlot{});
+            slot->Level = held ? 1 : 0;
+            if (worn)
+                c.EquipSlots[0] = kGlasses;
+            c.RecalcStats(1);
+            return c.StatFinal[kStatAccuracy];
+        }
+        ADD_FAILURE() << "no sheet gives " << kEquipmentAgain;
+        return int64_t{ 0 };
+    };
+    const int64_t once = accuracy(true, false) - accuracy(false, false);
+    ASSERT_GT(once, 0);
+    const int64_t held = accuracy(true, true) - accuracy(false, true);
+    ASSERT_EQ(held % once, 0) << held << " against " << once;
+    const CClassSkill table;
+    const std::string prose = table_text::SkillProse(table, kEquipmentAgain);
+    EXPECT_NE(prose.find("装備品の効果がすべて" + std::to_string(held / once) + "倍になる"), std::string::npos)
+        << prose;
 }
 
 } // namespace skill_claim_runs

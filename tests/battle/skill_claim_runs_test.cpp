@@ -1,5 +1,6 @@
 // Who a skill reaches and when, played: the effect lands on the member and at the moment its text names, and on no
-// one else.
+// one else. Where a rule's number lives in the battle's code rather than in a row (the ailment a stance counts, the
+// heat an attack leaves, the crest's MP, the doubled equipment), the run measures it and the text must give it.
 #include "support/battle_fixture.h"
 #include "support/battle_scene.h"
 #include "support/caster_fixture.h"

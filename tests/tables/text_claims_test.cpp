@@ -1,7 +1,9 @@
 // The claims a rule can read in the texts, held to the rows and constants the game computes with: an ailment's
-// chance in a spell, every number on an equipment piece's effect line, the fixed modifiers a subclass's first skill
-// lists, and the unique skills that act only when their holder concentrates. Each check names what disagrees, so the
-// last tests can show every one of them failing on a changed row or line.
+// chance in a spell, every number on an equipment piece's effect line, what an item's own lines say (a material's
+// count of products, the ailments, the boosts' limit, the items a rule reads, the hand-overs and the stones), the
+// fixed modifiers a subclass's first skill lists, and the unique skills that act only when their holder
+// concentrates. Each check names what disagrees, so the last tests can show every one of them failing on a changed
+// row or line.
 #include "dungeon/placement_rows.h"
 #include "events/story/five_stones.h"
 #include "events/story/floor04_story_rows.h"

@@ -673,8 +673,8 @@ namespace {
         const int w = c.Width() - kLeft - kRight, h = c.Height() - kTop - kBottom;
         if (lit)
             c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.6f, 0.62f), Hsv(hue, 0.65f, 0.38f), Hsv(hue, 0.3f, 1.0f));
-        else
-            c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.03f, 1.0f), Hsv(hue, 0.06f, 0.97f), Hsv(hue, 0.5f, 0.45f));
+        else // short of white: the cursor ring, added over the card, must still light up on it
+            c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.04f, 0.74f), Hsv(hue, 0.07f, 0.7f), Hsv(hue, 0.5f, 0.4f));
         if (!e.label.empty())
             DrawTextCentred(c, e.label, kLeft + w * 0.74f, kTop + h * 0.25f, h * 9 / 25, w / 2,
                 lit ? Hsv(hue - 90.0f, 0.35f, 1.0f) : Hsv(hue, 0.5f, 0.25f), 0);

@@ -132,6 +132,27 @@ TEST(PictureFit, GreyWordsStandClearOfRowPlatesAfterTheEffectPass)
     }
 }
 
+// The workshop's materials panel lists a recipe's materials in white, and in grey (128, 128, 128) those the party
+// is short of: the grey must stand clear of the panel under the lines, with the screen effects off and on.
+TEST(PictureFit, ShortMaterialsReadOnTheirPanel)
+{
+    // The lines' band in the panel drawn at (401, 368): names from x 468, counts to x 800, six lines from y 386.
+    constexpr int kLeft = 468 - 401, kTop = 386 - 368, kBottom = kTop + 6 * 16;
+    const platform::Surface panel = GeneratedPicture("img1/Town/Shop_Other4.png");
+    long plain = 0, levelled = 0;
+    int count = 0;
+    for (int y = kTop; y < std::min(kBottom, panel.height); ++y)
+        for (int x = kLeft; x < panel.width; ++x) {
+            const int v = Luma(panel.pixels[size_t(y) * size_t(panel.width) + size_t(x)]);
+            plain += v;
+            levelled += Levels(v);
+            ++count;
+        }
+    ASSERT_GT(count, 1000);
+    EXPECT_GE(128 - plain / count, 56) << "effects off";
+    EXPECT_GE(Levels(128) - levelled / count, 56) << "effects on";
+}
+
 // The notice box is drawn plainly in a tint and then again additively, with white lines written over it: after the
 // levels step the box under the lines must stay well below the lines' white.
 TEST(PictureFit, TheNoticeBoxStaysDarkUnderItsLinesAfterTheEffectPass)

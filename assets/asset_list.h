@@ -35,7 +35,8 @@ enum class Look {
     Frame, // an outline with corner marks on a transparent ground, drawn over other pictures
     Bar, // a piece of a gauge bar
     RowBar, // the plate of a list or menu row: dark under a lit rim, so white and grey words on it both read
-    Card, // a light plate with a dark glyph, under numbers the screen draws in black
+    Card, // a pale plate with a dark glyph, under numbers the screen draws in black; short of white, so that a
+          // cursor ring added over it lights up
     LitCard, // a deep plate with a lit glyph, under numbers the screen draws in the digits' own colours
     Board, // a deep panel in its area's hue with a thin lit rim, under light cards and coloured lines of text; with a
            // label, a category icon: its bold word legible drawn small and dimmed

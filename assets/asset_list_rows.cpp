@@ -430,7 +430,9 @@ namespace {
         // The subclass skill list's column heading at (-1, 280), right above the rows: the maximum level written from
         // x 406, the cost ending at x 480.
         { "img1/Town/Lib_ST14.png", Look::Sheet, 500, 22 },
-        { "img1/Town/Lib_ST15.png", Look::Plate, 200, 12 },
+        // At (108, 290), in the gap between that heading and the first row: the heading already names the columns,
+        // so a plate there would stand as a blank bar over the rows.
+        { "img1/Town/Lib_ST15.png", Look::Empty, 200, 12, 1, 1, "", Anchor::TopLeft, Need::Nothing },
         { "img1/Town/Lib_ST16.png", Look::Plate, 282, 21 },
         { "img1/Town/Lib_ST17.png", Look::Frame, 800, 98 },
         { "img1/Town/Vil_Other0.png", Look::Plate, 800, 46 },
@@ -457,10 +459,11 @@ namespace {
         // below the last row.
         { "img1/Town/Shop_Other2.png", Look::Board, 800, 292 },
         { "img1/Town/Shop_Other3.png", Look::Plate, 800, 44, 1, 1, "", Anchor::TopLeft, Need::Nothing, 800, 50 },
-        // Crafting: the materials panel over six 16-pixel lines from (401, 368) down to the item footer at 492; the
-        // title; the band behind the grid; a recipe cell of the two-column grid 21 pixels a row, 340 apart; the mark
-        // over a recipe that cannot be made now.
-        { "img1/Town/Shop_Other4.png", Look::Plate, 399, 120, 1, 1, "", Anchor::TopLeft, Need::Nothing, 399, 124 },
+        // Crafting: the materials panel over six 16-pixel lines from (401, 368) down to the item footer at 492, white
+        // for a material at hand and grey for one short, so a deep board that both read on; the title; the band
+        // behind the grid; a recipe cell of the two-column grid 21 pixels a row, 340 apart; the mark over a recipe
+        // that cannot be made now.
+        { "img1/Town/Shop_Other4.png", Look::Board, 399, 120, 1, 1, "", Anchor::TopLeft, Need::Nothing, 399, 124 },
         { "img1/Town/Shop_Other5.png", Look::Plate, 100, 100, 1, 1, "合成" },
         { "img1/Town/Shop_Other6.png", Look::Plate, 800, 232 },
         { "img1/Town/Shop_Other7.png", Look::RowBar, 336, 21, 1, 1, "", Anchor::TopLeft, Need::Nothing, 340, 21 },

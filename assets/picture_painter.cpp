@@ -345,13 +345,13 @@ namespace {
 
     // A few kinds of creature the name tells, drawn in their own shapes; the rest are horned blobs in their own
     // colours. Enemies of one floor meet in one battle, so those whose names set them apart look apart.
-    enum class EnemyForm { Blob, Statue, Beast, Chimera, Rabbit };
+    enum class EnemyForm { Blob, Statue, Beast, Chimera, Rabbit, Puff };
     struct FormWord {
         const char* word;
         EnemyForm form;
     };
     constexpr FormWord kFormWords[] = { { "像", EnemyForm::Statue }, { "獣", EnemyForm::Beast },
-        { "ぬえ", EnemyForm::Chimera }, { "ウサギ", EnemyForm::Rabbit } };
+        { "ぬえ", EnemyForm::Chimera }, { "ウサギ", EnemyForm::Rabbit }, { "綿毛", EnemyForm::Puff } };
 
     constexpr Colour kFormOutline{ 24, 20, 28, 235 };
 
@@ -433,6 +433,31 @@ namespace {
         c.Line(hx - r * 0.08f, hy + r * 0.24f, hx + r * 0.12f, hy + r * 0.24f, r * 0.03f, { 60, 0, 0 });
     }
 
+    // A seed head of down on a short stalk: a pale, soft round tuft ringed with smaller tufts and fine hairs.
+    void PaintPuff(Canvas& c, float cx, float cy, float r, Colour body)
+    {
+        const Colour down = Colour::Mix(body, Colour{ 250, 250, 245 }, 0.8f);
+        c.Line(cx, cy + r * 0.7f, cx + r * 0.18f, cy + r * 1.3f, r * 0.08f, Colour{ 80, 110, 60 });
+        constexpr int kTufts = 14;
+        // Every tuft's rim before any tuft, so that no rim cuts into the tuft beside it.
+        for (bool rims : { true, false })
+            for (int k = 0; k < kTufts; ++k) {
+                const float a = 2 * kPi * float(k) / kTufts;
+                const float tx = cx + r * 0.8f * std::cos(a), ty = cy + r * 0.75f * std::sin(a);
+                if (rims) {
+                    c.Line(cx, cy, cx + r * 1.15f * std::cos(a), cy + r * 1.1f * std::sin(a), r * 0.025f,
+                        down.Scaled(0.85f).WithAlpha(170));
+                    c.Disc(tx, ty, r * 0.3f, kFormOutline.WithAlpha(120));
+                } else {
+                    c.Disc(tx, ty, r * 0.26f, down.Scaled(0.9f));
+                }
+            }
+        c.Disc(cx, cy, r * 0.82f, down);
+        c.Ellipse(cx - r * 0.2f, cy - r * 0.3f, r * 0.4f, r * 0.22f, Colour{ 255, 255, 255, 170 });
+        PaintEyes(c, cx, cy + r * 0.05f, r * 0.28f, r * 0.13f);
+        c.Line(cx - r * 0.12f, cy + r * 0.38f, cx + r * 0.12f, cy + r * 0.38f, r * 0.04f, { 60, 0, 0 });
+    }
+
     // A creature of several beasts: a striped body, an ape's round face and a serpent for a tail.
     void PaintChimera(Canvas& c, float cx, float cy, float r, Colour body)
     {
@@ -467,6 +492,7 @@ namespace {
         case EnemyForm::Beast: PaintBeast(c, cx, cy, r, body); return;
         case EnemyForm::Chimera: PaintChimera(c, cx, cy, r, body); return;
         case EnemyForm::Rabbit: PaintRabbit(c, cx, cy, r, body); return;
+        case EnemyForm::Puff: PaintPuff(c, cx, cy, r, body); return;
         case EnemyForm::Blob: break;
         }
         const int spikes = 5 + e.seed % 5;
@@ -647,8 +673,8 @@ namespace {
         const int w = c.Width() - kLeft - kRight, h = c.Height() - kTop - kBottom;
         if (lit)
             c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.6f, 0.62f), Hsv(hue, 0.65f, 0.38f), Hsv(hue, 0.3f, 1.0f));
-        else
-            c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.03f, 1.0f), Hsv(hue, 0.06f, 0.97f), Hsv(hue, 0.5f, 0.45f));
+        else // short of white: the cursor ring, added over the card, must still light up on it
+            c.Panel(kLeft, kTop, w, h, 6, Hsv(hue, 0.04f, 0.74f), Hsv(hue, 0.07f, 0.7f), Hsv(hue, 0.5f, 0.4f));
         if (!e.label.empty())
             DrawTextCentred(c, e.label, kLeft + w * 0.74f, kTop + h * 0.25f, h * 9 / 25, w / 2,
                 lit ? Hsv(hue - 90.0f, 0.35f, 1.0f) : Hsv(hue, 0.5f, 0.25f), 0);

@@ -132,6 +132,27 @@ TEST(PictureFit, GreyWordsStandClearOfRowPlatesAfterTheEffectPass)
     }
 }
 
+// The workshop's materials panel lists a recipe's materials in white, and in grey (128, 128, 128) those the party
+// is short of: the grey must stand clear of the panel under the lines, with the screen effects off and on.
+TEST(PictureFit, ShortMaterialsReadOnTheirPanel)
+{
+    // The lines' band in the panel drawn at (401, 368): names from x 468, counts to x 800, six lines from y 386.
+    constexpr int kLeft = 468 - 401, kTop = 386 - 368, kBottom = kTop + 6 * 16;
+    const platform::Surface panel = GeneratedPicture("img1/Town/Shop_Other4.png");
+    long plain = 0, levelled = 0;
+    int count = 0;
+    for (int y = kTop; y < std::min(kBottom, panel.height); ++y)
+        for (int x = kLeft; x < panel.width; ++x) {
+            const int v = Luma(panel.pixels[size_t(y) * size_t(panel.width) + size_t(x)]);
+            plain += v;
+            levelled += Levels(v);
+            ++count;
+        }
+    ASSERT_GT(count, 1000);
+    EXPECT_GE(128 - plain / count, 56) << "effects off";
+    EXPECT_GE(Levels(128) - levelled / count, 56) << "effects on";
+}
+
 // The notice box is drawn plainly in a tint and then again additively, with white lines written over it: after the
 // levels step the box under the lines must stay well below the lines' white.
 TEST(PictureFit, TheNoticeBoxStaysDarkUnderItsLinesAfterTheEffectPass)
@@ -284,12 +305,69 @@ TEST(PictureFit, AchievementNumbersLieOnTheirCardsAndStandOut)
                 continue;
             }
             // Black digits at a fixed alpha can only take away a share of the card under them, so that share is
-            // what must match from row to row, and the card must be as light as its tint lets it be.
+            // what must match from row to row, and the card must be light, though short of white: the cursor ring
+            // is added over it (the test below).
             EXPECT_GE(double(change) / double(ground), c.state == 0 ? 0.35 : 0.62);
             if (!effects) {
-                EXPECT_GE(ground / long(ink.size()), Luma(0xff000000u | tint << 16 | tint << 8 | 255) * 9 / 10)
+                EXPECT_GE(ground / long(ink.size()), Luma(0xff000000u | tint << 16 | tint << 8 | 255) * 2 / 3)
                     << "the card under the digits is darker than its draw needs";
             }
+        }
+    }
+}
+
+// The achievement page's cursor is a ring added over the chosen cell in a colour that swings from (100, 150, 255) to
+// (250, 250, 255): even in its dimmest colour it lights up the card it stands on, with the effects off and on, or a
+// player cannot find it.
+TEST(PictureFit, TheAchievementCursorShowsOnEveryCard)
+{
+    GameHarness harness(GeneratedGameFolder());
+    platform::HeadlessSetDrawing(true);
+    const CSystem& system = harness.system();
+    const EffectScreens screens = MakeEffectScreens();
+    const int ring = dx_load_image("img1/Town/AcsCircleS.png");
+    ASSERT_NE(ring, -1);
+    for (const CellNumberCase& c : kCellNumbers) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "img1/Town/Scl_Other" + std::to_string(1 + c.state) + ".png";
+        const int card = dx_load_image(path.c_str());
+        ASSERT_NE(card, -1) << path;
+        const int x = CTown::CellX(c.cell), y = CTown::CellY(c.cell);
+        const int tint = c.cell >= CTown::kFirstPlaceholderCell ? 128 : 255;
+        for (const bool effects : { false, true }) {
+            SCOPED_TRACE(effects ? "effects on" : "effects off");
+            const auto shot = [&](bool withCard, bool withRing) {
+                dx_set_draw_screen(DX_SCREEN_BACK);
+                dx_clear_screen();
+                if (withCard) {
+                    dx_set_draw_bright(tint, tint, 255);
+                    dx_draw_image_rotated(x, y, 1.0, 0.0, card, 1);
+                }
+                if (withRing) {
+                    dx_set_draw_bright(100, 150, 255);
+                    dx_set_blend_mode(DX_BLEND_ADD, 255);
+                    dx_draw_image_rotated(x, y, 0.25, 0.0, ring, 1);
+                    dx_set_blend_mode(DX_BLEND_NONE, 0);
+                }
+                dx_set_draw_bright(255, 255, 255);
+                if (effects)
+                    ApplyScreenEffects(48, system.BlurStrength, system.GlowStrength, screens);
+                return std::vector<uint32_t>(platform::BackBufferPixels(), platform::BackBufferPixels() + 800 * 600);
+            };
+            const std::vector<uint32_t> alone = shot(false, true), bare = shot(true, false), marked = shot(true, true);
+            // The ring's own pixels: where, drawn alone on black, it shows at least half its brightest.
+            int brightest = 0;
+            for (const uint32_t p : alone)
+                brightest = std::max(brightest, Luma(p));
+            long change = 0, pixels = 0;
+            for (size_t i = 0; i < alone.size(); ++i) {
+                if (2 * Luma(alone[i]) < brightest)
+                    continue;
+                ++pixels;
+                change += std::abs(Luma(marked[i]) - Luma(bare[i]));
+            }
+            ASSERT_GT(pixels, 50) << "no ring drawn";
+            EXPECT_GE(change / pixels, 50) << "the cursor ring does not light up the card under it";
         }
     }
 }

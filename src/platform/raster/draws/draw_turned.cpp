@@ -19,7 +19,7 @@ namespace platform {
 namespace {
     // Scaled and turned draws sample a run of pixels into this buffer, then blend it like a plain draw. Each thread
     // that draws rows has its own.
-    thread_local std::array<uint32_t, kChunk> sampleRun;
+    thread_local std::array<uint32_t, kChunk + kSamplesPastRun> sampleRun;
 
     // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
     constexpr double kMinSampledPixels = 32 * 1024;
@@ -120,8 +120,9 @@ struct SampledDraw {
 
     uint32_t* Room(int count)
     {
-        if (pixels.size() < used + size_t(count))
-            pixels.resize(std::max(pixels.size() * 2, used + size_t(count)));
+        const size_t needed = used + size_t(count) + kSamplesPastRun;
+        if (pixels.size() < needed)
+            pixels.resize(std::max(pixels.size() * 2, needed));
         used += size_t(count);
         return pixels.data() + used - size_t(count);
     }

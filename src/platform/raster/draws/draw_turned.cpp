@@ -229,38 +229,50 @@ void DrawMappedRows(
         : std::nullopt;
     // Rows that pass the shown texels' circle or sides by are not walked.
     const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
-    for (int64_t y = std::max(rowBegin, rows.begin); y < std::min(rowEnd, rows.end); ++y) {
-        int64_t left = 0, right = target.width;
-        if (sides) {
-            const Span shown = sides->Within(y);
-            left = std::max(left, shown.begin);
-            right = std::min(right, shown.end);
+    const int64_t firstRow = std::max(rowBegin, rows.begin), endRow = std::min(rowEnd, rows.end);
+    // A row's bounds within the circle and outside the hole are each a chain of steps waiting on each other, a
+    // square root among them: worked out for a batch of rows before any is drawn, the chains of the batch's rows
+    // overlap, where between the rows' draws each waited out its own.
+    constexpr int kRowsABatch = 32;
+    std::array<Span, kRowsABatch> shownSpans, holes;
+    for (int64_t batch = firstRow; batch < endRow; batch += kRowsABatch) {
+        const int rowsHere = int(std::min<int64_t>(kRowsABatch, endRow - batch));
+        if (d.reach != kEveryPixel)
+            for (int k = 0; k < rowsHere; ++k)
+                shownSpans[size_t(k)] = reach.Within(batch + k);
+        if (d.hollow > 0)
+            for (int k = 0; k < rowsHere; ++k)
+                holes[size_t(k)] = hollow.SurelyWithin(batch + k);
+        for (int k = 0; k < rowsHere; ++k) {
+            const int64_t y = batch + k;
+            int64_t left = 0, right = target.width;
+            if (sides) {
+                const Span shown = sides->Within(y);
+                left = std::max(left, shown.begin);
+                right = std::min(right, shown.end);
+                if (left >= right)
+                    continue;
+            }
+            if (d.reach != kEveryPixel) {
+                left = std::max(left, shownSpans[size_t(k)].begin);
+                right = std::min(right, shownSpans[size_t(k)].end);
+                if (left >= right)
+                    continue;
+            }
+            const Span span = CoveredSpan(map, y, view.width, view.height);
+            left = std::max(left, span.begin);
+            right = std::min(right, span.end);
             if (left >= right)
                 continue;
-        }
-        // A row that passes the shown texels' circle by is left before its covered span is worked out.
-        if (d.reach != kEveryPixel) {
-            const Span shown = reach.Within(y);
-            left = std::max(left, shown.begin);
-            right = std::min(right, shown.end);
-            if (left >= right)
-                continue;
-        }
-        const Span span = CoveredSpan(map, y, view.width, view.height);
-        left = std::max(left, span.begin);
-        right = std::min(right, span.end);
-        if (left >= right)
-            continue;
-        // A ring's hole is left out as its ends are.
-        if (d.hollow > 0) {
-            const Span hole = hollow.SurelyWithin(y);
+            // A ring's hole is left out as its ends are.
+            const Span hole = d.hollow > 0 ? holes[size_t(k)] : Span{ 0, 0 };
             if (hole.begin < hole.end && left < hole.end && hole.begin < right) {
                 drawLive(y, left, std::min(right, hole.begin));
                 drawLive(y, std::max(left, hole.end), right);
                 continue;
             }
+            drawLive(y, left, right);
         }
-        drawLive(y, left, right);
     }
 }
 

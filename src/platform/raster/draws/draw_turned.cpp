@@ -223,13 +223,16 @@ void DrawMappedRows(
         if (pending < pendingEnd)
             draw(y, pending, pendingEnd);
     };
+    // Rows that pass the shown texels' circle or sides by are not walked: a band of the screen that holds none of
+    // them leaves before the sides' bounds are worked out.
+    const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
+    const int64_t firstRow = std::max(rowBegin, rows.begin), endRow = std::min(rowEnd, rows.end);
+    if (firstRow >= endRow)
+        return;
     const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
     const std::optional<SideRows> sides = d.sides
         ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
         : std::nullopt;
-    // Rows that pass the shown texels' circle or sides by are not walked.
-    const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
-    const int64_t firstRow = std::max(rowBegin, rows.begin), endRow = std::min(rowEnd, rows.end);
     // A row's bounds within the circle and outside the hole are each a chain of steps waiting on each other, a
     // square root among them: worked out for a batch of rows before any is drawn, the chains of the batch's rows
     // overlap, where between the rows' draws each waited out its own.
@@ -368,12 +371,17 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
         DrawKeepingSamples(*view.lastSampled, draw, screen, filtered, top, bottom);
         return;
     }
+    // Only the bands holding rows that may show play the draw: each band that plays it works out its bounds again.
+    const Span rows = ShownRows(map, view.width, view.height, reach, sides);
+    const int64_t firstRow = std::max(top, rows.begin), endRow = std::min(bottom, rows.end);
+    if (firstRow >= endRow)
+        return;
     // The footprints are made here, as the bands only read them.
     if (filtered && step <= 1.0 && SamplesFromFootprints(view))
         FootprintsOf(view);
     const uint64_t whites = BackBufferWhites().Generation();
     if (!keepSamples) {
-        DrawRows(top, bottom, [draw, &screen, whites, repeats = drawRepeats](int64_t begin, int64_t end) {
+        DrawRows(firstRow, endRow, [draw, &screen, whites, repeats = drawRepeats](int64_t begin, int64_t end) {
             const RepeatsAsRecorded asRecorded(repeats);
             const WhiteRecord::AsRecorded whitesAsRecorded(whites);
             DrawMappedRows(draw, screen, sampleRun.data(), begin, end);
@@ -384,7 +392,7 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
         view.lastSampled = std::make_shared<SampledDraw>();
     if (view.lastSampled->bands.size() != size_t(BandCount()))
         view.lastSampled->bands.assign(size_t(BandCount()), SampledDraw{});
-    DrawRows(top, bottom,
+    DrawRows(firstRow, endRow,
         [draw, &screen, whites, repeats = drawRepeats, filtered, bands = view.lastSampled->bands.data()](
             int64_t begin, int64_t end) {
             const RepeatsAsRecorded asRecorded(repeats);

@@ -18,6 +18,13 @@ fi
 play() {
     dir=$1
     shift
+    # xvfb-run ends its display server without waiting for it: the next play on the same number waits until the
+    # server has let go of it (else its own server fails to start).
+    waited=0
+    while [ -n "${SERVERNUM:-}" ] && [ -e "/tmp/.X$SERVERNUM-lock" ] && [ "$waited" -lt 100 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
     env SDL_AUDIODRIVER=dummy taskset -c "$cores" \
         /usr/bin/time -f "the run with its display server: %U s user, %S s system, %e s wall" \
         xvfb-run ${server:--a} -s "-screen 0 1024x768x24" "$dir/bench/action_window" "$@"

@@ -17,6 +17,7 @@ STAGES = [
     ("waiting for bands taken by other threads", re.compile(r"AwaitChange")),
     ("effect pass: the sweep, by bands", re.compile(r"SweepBand")),
     ("effect pass: the glow layers' blurs", re.compile(r"InPlaceBlurs|dx_filter_image")),
+    ("present: the upload, by bands", re.compile(r"SdlDevice::Upload")),
     ("drawing bands", re.compile(r"PlayRecordedDraws\(\)::\{lambda|PlayBands")),
     ("effect pass: the sweep's serial part", re.compile(r"BlurOverBackBufferHalving")),
     ("effect pass: the rest", re.compile(r"ApplyScreenEffects")),

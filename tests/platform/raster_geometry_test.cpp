@@ -1,5 +1,7 @@
 #include "platform/picture_store.h"
+#include "platform/raster/kernels/image_samplers.h"
 #include "platform/raster/kernels/texture_map.h"
+#include "platform/simd.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 #include "support/test_pictures.h"
@@ -745,6 +747,40 @@ TEST_F(MappedMatchesReference, ShrunkTurnedDrawsOfEveryRowLength)
                     << "scale " << scale << ", angle " << angle << ", vectors of " << vectorBytes << " bytes");
                 dx_set_blend_mode(DX_BLEND_ADD, 150);
                 ExpectTurnedDrawMatches(noise, square, handle, 301, 257, scale, angle);
+            }
+    }
+    dx_delete_image(handle);
+}
+
+// The vector samplers store whole groups of pixels: each run's samples are still the filter's (the scalar sampler's),
+// and what they write past a run stays within the room every sample buffer keeps after it.
+TEST_F(RasterTest, SamplersWriteNoFurtherThanTheRoomPastTheRun)
+{
+    std::mt19937 rng(47);
+    const int handle = LoadTestPicture(reference::RandomPicture(rng, 40, 30, true));
+    const platform::PictureView& view = *platform::FindPicture(handle);
+    constexpr uint32_t kCanary = 0x5A5A5A5Au;
+    constexpr int64_t kUnit = int64_t(1) << platform::kTexelShift;
+    // Grown (the footprint sampler's blocks, tall and wide, and its loads a pixel) and shrunk (the pairs sampler).
+    const struct {
+        double step;
+        int64_t du, dv;
+    } walks[] = { { 0.12, kUnit / 9, kUnit / 40 }, { 0.12, -kUnit / 40, kUnit / 9 }, { 0.5, kUnit / 2, -kUnit / 3 },
+        { 1.6, kUnit * 3 / 2, kUnit / 2 } };
+    for (const int vectorBytes : { 64, 32 }) {
+        platform::widestVectorBytes = vectorBytes;
+        for (const auto& [step, du, dv] : walks)
+            for (int count = 1; count <= 40; ++count) {
+                SCOPED_TRACE(testing::Message()
+                    << "vectors of " << vectorBytes << " bytes, step " << step << ", " << count << " pixels");
+                const int64_t u = 20 * kUnit + kUnit / 3, v = 15 * kUnit + kUnit / 5;
+                std::vector<uint32_t> expected(static_cast<size_t>(count));
+                std::vector<uint32_t> samples(size_t(count + platform::kSamplesPastRun + 16), kCanary);
+                platform::SampleBilinear(view, u, v, du, dv, count, expected.data());
+                platform::FilteredSampler(view, step)(view, u, v, du, dv, count, samples.data());
+                EXPECT_TRUE(std::equal(expected.begin(), expected.end(), samples.begin()));
+                EXPECT_TRUE(std::all_of(samples.begin() + count + platform::kSamplesPastRun, samples.end(),
+                    [](uint32_t s) { return s == kCanary; }));
             }
     }
     dx_delete_image(handle);

@@ -2,6 +2,7 @@
 // controller, the audio mixer, and frames paced to 60 a second whatever the display does.
 #include "platform/device.h"
 #include "platform/dx.h"
+#include "platform/raster/frame/draw_bands.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window_size.h"
@@ -12,7 +13,9 @@
 #endif
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -300,9 +303,29 @@ namespace {
                 SDL_SetWindowSize(window, std::min(width, largestWidth), std::min(height, largestHeight));
         }
 
+        // The frame's copy into the texture is shared by the drawing threads: on the game's thread alone it held up
+        // the next frame's logic by a copy of the whole screen.
+        void Upload(const Surface& backBuffer)
+        {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 || pitch < kScreenWidth * 4) {
+                SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
+                return;
+            }
+            constexpr int kRowsAPart = 50;
+            static_assert(kScreenHeight % kRowsAPart == 0);
+            ShareAmongWorkers(kScreenHeight / kRowsAPart, [&](int part) {
+                for (int y = part * kRowsAPart; y < (part + 1) * kRowsAPart; ++y)
+                    std::memcpy(static_cast<std::byte*>(pixels) + ptrdiff_t(y) * pitch,
+                        backBuffer.pixels.data() + ptrdiff_t(y) * kScreenWidth, size_t(kScreenWidth) * 4);
+            });
+            SDL_UnlockTexture(texture);
+        }
+
         void Draw(const Surface& backBuffer)
         {
-            SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
+            Upload(backBuffer);
             // At its own size the window shows a texel a pixel: the copy covers it all, and the filter would give
             // each pixel its own texel anyway, after mixing four of them in a software renderer.
             int width = 0, height = 0;

@@ -16,7 +16,7 @@
 
 namespace platform {
 
-thread_local std::array<std::array<uint32_t, kChunk>, kMostLayers> layerSamples;
+thread_local std::array<std::array<uint32_t, kChunk + kSamplesPastRun>, kMostLayers> layerSamples;
 
 namespace {
 #if defined(__x86_64__) && defined(__GNUC__)

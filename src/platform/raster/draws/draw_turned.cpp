@@ -19,7 +19,7 @@ namespace platform {
 namespace {
     // Scaled and turned draws sample a run of pixels into this buffer, then blend it like a plain draw. Each thread
     // that draws rows has its own.
-    thread_local std::array<uint32_t, kChunk> sampleRun;
+    thread_local std::array<uint32_t, kChunk + kSamplesPastRun> sampleRun;
 
     // Turned and scaled draws covering at least this many pixels keep their samples for a draw in the same place.
     constexpr double kMinSampledPixels = 32 * 1024;
@@ -120,8 +120,9 @@ struct SampledDraw {
 
     uint32_t* Room(int count)
     {
-        if (pixels.size() < used + size_t(count))
-            pixels.resize(std::max(pixels.size() * 2, used + size_t(count)));
+        const size_t needed = used + size_t(count) + kSamplesPastRun;
+        if (pixels.size() < needed)
+            pixels.resize(std::max(pixels.size() * 2, needed));
         used += size_t(count);
         return pixels.data() + used - size_t(count);
     }
@@ -222,44 +223,59 @@ void DrawMappedRows(
         if (pending < pendingEnd)
             draw(y, pending, pendingEnd);
     };
+    // Rows that pass the shown texels' circle or sides by are not walked: a band of the screen that holds none of
+    // them leaves before the sides' bounds are worked out.
+    const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
+    const int64_t firstRow = std::max(rowBegin, rows.begin), endRow = std::min(rowEnd, rows.end);
+    if (firstRow >= endRow)
+        return;
     const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
     const std::optional<SideRows> sides = d.sides
         ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
         : std::nullopt;
-    // Rows that pass the shown texels' circle or sides by are not walked.
-    const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
-    for (int64_t y = std::max(rowBegin, rows.begin); y < std::min(rowEnd, rows.end); ++y) {
-        int64_t left = 0, right = target.width;
-        if (sides) {
-            const Span shown = sides->Within(y);
-            left = std::max(left, shown.begin);
-            right = std::min(right, shown.end);
+    // A row's bounds within the circle and outside the hole are each a chain of steps waiting on each other, a
+    // square root among them: worked out for a batch of rows before any is drawn, the chains of the batch's rows
+    // overlap, where between the rows' draws each waited out its own.
+    constexpr int kRowsABatch = 32;
+    std::array<Span, kRowsABatch> shownSpans, holes;
+    for (int64_t batch = firstRow; batch < endRow; batch += kRowsABatch) {
+        const int rowsHere = int(std::min<int64_t>(kRowsABatch, endRow - batch));
+        if (d.reach != kEveryPixel)
+            for (int k = 0; k < rowsHere; ++k)
+                shownSpans[size_t(k)] = reach.Within(batch + k);
+        if (d.hollow > 0)
+            for (int k = 0; k < rowsHere; ++k)
+                holes[size_t(k)] = hollow.SurelyWithin(batch + k);
+        for (int k = 0; k < rowsHere; ++k) {
+            const int64_t y = batch + k;
+            int64_t left = 0, right = target.width;
+            if (sides) {
+                const Span shown = sides->Within(y);
+                left = std::max(left, shown.begin);
+                right = std::min(right, shown.end);
+                if (left >= right)
+                    continue;
+            }
+            if (d.reach != kEveryPixel) {
+                left = std::max(left, shownSpans[size_t(k)].begin);
+                right = std::min(right, shownSpans[size_t(k)].end);
+                if (left >= right)
+                    continue;
+            }
+            const Span span = CoveredSpan(map, y, view.width, view.height);
+            left = std::max(left, span.begin);
+            right = std::min(right, span.end);
             if (left >= right)
                 continue;
-        }
-        // A row that passes the shown texels' circle by is left before its covered span is worked out.
-        if (d.reach != kEveryPixel) {
-            const Span shown = reach.Within(y);
-            left = std::max(left, shown.begin);
-            right = std::min(right, shown.end);
-            if (left >= right)
-                continue;
-        }
-        const Span span = CoveredSpan(map, y, view.width, view.height);
-        left = std::max(left, span.begin);
-        right = std::min(right, span.end);
-        if (left >= right)
-            continue;
-        // A ring's hole is left out as its ends are.
-        if (d.hollow > 0) {
-            const Span hole = hollow.SurelyWithin(y);
+            // A ring's hole is left out as its ends are.
+            const Span hole = d.hollow > 0 ? holes[size_t(k)] : Span{ 0, 0 };
             if (hole.begin < hole.end && left < hole.end && hole.begin < right) {
                 drawLive(y, left, std::min(right, hole.begin));
                 drawLive(y, std::max(left, hole.end), right);
                 continue;
             }
+            drawLive(y, left, right);
         }
-        drawLive(y, left, right);
     }
 }
 
@@ -355,12 +371,17 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
         DrawKeepingSamples(*view.lastSampled, draw, screen, filtered, top, bottom);
         return;
     }
+    // Only the bands holding rows that may show play the draw: each band that plays it works out its bounds again.
+    const Span rows = ShownRows(map, view.width, view.height, reach, sides);
+    const int64_t firstRow = std::max(top, rows.begin), endRow = std::min(bottom, rows.end);
+    if (firstRow >= endRow)
+        return;
     // The footprints are made here, as the bands only read them.
     if (filtered && step <= 1.0 && SamplesFromFootprints(view))
         FootprintsOf(view);
     const uint64_t whites = BackBufferWhites().Generation();
     if (!keepSamples) {
-        DrawRows(top, bottom, [draw, &screen, whites, repeats = drawRepeats](int64_t begin, int64_t end) {
+        DrawRows(firstRow, endRow, [draw, &screen, whites, repeats = drawRepeats](int64_t begin, int64_t end) {
             const RepeatsAsRecorded asRecorded(repeats);
             const WhiteRecord::AsRecorded whitesAsRecorded(whites);
             DrawMappedRows(draw, screen, sampleRun.data(), begin, end);
@@ -371,7 +392,7 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
         view.lastSampled = std::make_shared<SampledDraw>();
     if (view.lastSampled->bands.size() != size_t(BandCount()))
         view.lastSampled->bands.assign(size_t(BandCount()), SampledDraw{});
-    DrawRows(top, bottom,
+    DrawRows(firstRow, endRow,
         [draw, &screen, whites, repeats = drawRepeats, filtered, bands = view.lastSampled->bands.data()](
             int64_t begin, int64_t end) {
             const RepeatsAsRecorded asRecorded(repeats);

@@ -50,7 +50,7 @@ bool IsWholeTranslation(double ox, double oy, double ax, double ay, double bx, d
 // Pictures of one size and stride drawn through one map, one layer after another, each with its own blend: each
 // run of pixels is sampled from all the pictures at once and blended layer by layer.
 constexpr int kMostLayers = 4;
-extern thread_local std::array<std::array<uint32_t, kChunk>, kMostLayers> layerSamples;
+extern thread_local std::array<std::array<uint32_t, kChunk + kSamplesPastRun>, kMostLayers> layerSamples;
 
 struct SharedMapLayers {
     SampleAllFn sample = nullptr;

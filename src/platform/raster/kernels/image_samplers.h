@@ -9,6 +9,10 @@
 
 namespace platform {
 
+/// The AVX2 samplers store whole groups of eight: a run's samples may be followed by up to this many more, so every
+/// buffer a sampler fills holds that much room past its longest run, and a run's tail costs a plain store.
+constexpr int kSamplesPastRun = 7;
+
 using SampleFn = void (*)(const PictureView&, int64_t, int64_t, int64_t, int64_t, int, uint32_t*);
 using SampleAllFn
     = void (*)(const PictureView&, const uint32_t* const*, int64_t, int64_t, int64_t, int64_t, int, uint32_t* const*);

@@ -39,15 +39,14 @@ namespace {
         return _mm256_srli_epi16(_mm256_shuffle_epi8(positions, weightHigh), 1);
     }
 
-    // Mixes eight pixels' four texels by the fractions of their positions and stores the first `left` of them.
+    // Mixes eight pixels' four texels by the fractions of their positions and stores all eight: those past the run's
+    // end land in the room the buffers keep for them (kSamplesPastRun).
     [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreMixed256(
-        uint32_t* samples, int left, __m256i a, __m256i b, __m256i c, __m256i d, __m256i us, __m256i vs)
+        uint32_t* samples, __m256i a, __m256i b, __m256i c, __m256i d, __m256i us, __m256i vs)
     {
-        const __m256i mixed = MixTexels256(a, b, c, d, Weights7Of8(us), Weights7Of8(vs));
-        if (left >= 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples), mixed);
-        else
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(samples), FirstLanes256(left), mixed);
+        static_assert(kSamplesPastRun >= 7);
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(samples), MixTexels256(a, b, c, d, Weights7Of8(us), Weights7Of8(vs)));
     }
 
     // Stores eight offsets for the scalar loads that follow; read back from memory, not picked out of the vector,
@@ -136,9 +135,9 @@ namespace {
             const __m256i s0 = _mm256_permutevar8x32_epi32(second, at),
                           s2 = _mm256_permutevar8x32_epi32(second, beside);
             if constexpr (tall)
-                StoreMixed256(samples + i, count - i, f0, s0, f2, s2, us, vs);
+                StoreMixed256(samples + i, f0, s0, f2, s2, us, vs);
             else
-                StoreMixed256(samples + i, count - i, f0, f2, s0, s2, us, vs);
+                StoreMixed256(samples + i, f0, f2, s0, s2, us, vs);
         }
     }
 } // namespace
@@ -186,7 +185,7 @@ SAMPLE_AVX2 void SampleFootprints256(
         const __m256i t2 = _mm256_unpacklo_epi32(z2, z3), t3 = _mm256_unpackhi_epi32(z2, z3);
         const __m256i a = _mm256_unpacklo_epi64(t0, t2), b = _mm256_unpackhi_epi64(t0, t2);
         const __m256i c = _mm256_unpacklo_epi64(t1, t3), d = _mm256_unpackhi_epi64(t1, t3);
-        StoreMixed256(samples + i, count - i, a, b, c, d, us, vs);
+        StoreMixed256(samples + i, a, b, c, d, us, vs);
     }
 }
 
@@ -259,7 +258,7 @@ namespace {
                 d = _mm256_blendv_epi8(d, c, beforeFirst);
                 a = _mm256_blendv_epi8(a, b, pastLast);
                 c = _mm256_blendv_epi8(c, d, pastLast);
-                StoreMixed256(samples[p] + i, count - i, a, b, c, d, us, vs);
+                StoreMixed256(samples[p] + i, a, b, c, d, us, vs);
             }
         }
     }

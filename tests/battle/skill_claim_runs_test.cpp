@@ -206,7 +206,7 @@ TEST(SkillClaimRuns, TheHeatGrowsWithEachAttackAndRaisesTheSkillsMpByItsPoints)
     EXPECT_EQ(cost(3) - cost(0), 3 * perPoint);
     const CClassSkill table;
     const std::string prose = table_text::SkillProse(table, kOverheat.skill);
-    for (const std::string claim : { "攻撃するたびに過熱が" + std::to_string(gained) + "たまり",
+    for (const std::string& claim : { "攻撃するたびに過熱が" + std::to_string(gained) + "たまり",
              "スキルの消費MP＋" + std::to_string(perPoint) + "。" })
         EXPECT_NE(prose.find(claim), std::string::npos) << claim << " in: " << prose;
 }

@@ -826,6 +826,8 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     std::ranges::copy(ArtFaults(lines, arts), std::back_inserter(faults));
     std::ranges::copy(FloorNameFaults(lines), std::back_inserter(faults));
     std::ranges::copy(RepairFaults(lines), std::back_inserter(faults));
+    std::ranges::copy(PlaceFaults(lines, kPlaceClaims), std::back_inserter(faults));
+    std::ranges::copy(CountFaults(lines, kCountClaims), std::back_inserter(faults));
     const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
     EXPECT_TRUE(std::ranges::any_of(
         faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
@@ -873,7 +875,24 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "AnIllusionistsSword", 814, 280, "霞の剣、見切れるものなら見切ってみよ。", {}, ArtClaim{ 814, 280, Blade, 43 },
         "gives オボロ (43) a blade: no spell of theirs shows it" },
     Planted{ "AHealerWithNoHealing", 100, 150, "怪我をしたら、@私がすぐに癒してみせます。", {}, ArtClaim{ 100, 150, Healing, 4 },
-        "healing: no spell of theirs shows it; the story bible's roles give them none" }),
+        "healing: no spell of theirs shows it; the story bible's roles give them none" },
+    Planted{ "APromiseOnAnotherFloor", 117, 230, "第五階層で待ってる、かぁ……。@約束しちゃったね。", {}, {},
+        "names floors {5}, and what it speaks of is on {4}" },
+    Planted{ "APlaceRememberedWrongly", 1011, 60, "ああ。終わりの座で別れた、あの騎士だ。", {}, {},
+        "names floors {21}, and what it speaks of is on {5}" },
+    Planted{ "AFloorInWordsOnly", 810, 160, "三つか。@第九階層だな。", {}, {}, "names floors {9}, and no row says what is there" },
+    Planted{ "AnOrbNamingAnotherFloor", 1416, 30, "魔力の流れが変わったよ。@第十五階層のどこかで、封印が緩んだのかも。", {},
+        {}, "names floors {15}, and what it speaks of is on {14}" },
+    Planted{ "AWandererOnAnotherFloor", 43, 160, "三階をうろついてる魔物かぁ。@見つけられるかなぁ。", {}, {},
+        "names floors {3}, and what it speaks of is on {2}" },
+    Planted{ "ALockedChestOnAnotherFloor", 711, 240, "凍てつく鐘楼、第九階層だね。", {}, {},
+        "names floors {8, 9}, and what it speaks of is on {8}" },
+    Planted{ "ALeafTooMany", 124, 80, "風を戻す儀式には、@癒しの葉が四枚いるんですけど……。", {}, {},
+        "counts 4 of item 13, and event 127 takes 3" },
+    Planted{ "ACrystalShort", 812, 120, "ああ。@心の結晶、二つ集めてきた。", {}, {}, "counts 2 of item 219, and event 812 takes 3" },
+    Planted{ "ThreeThingsForTwo", 220, 30, "三つ揃わなければ、仮面は直せませんわ。@揃ったら、またいらっしゃい。", {}, {},
+        "counts 3 items, and event 220 takes 2" },
+    Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" }),
     ParamName());
 // clang-format on
 

@@ -675,6 +675,15 @@ std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span
         const std::string what = claim.item == 0 ? "items" : "of item " + std::to_string(claim.item);
         if (taken == 0)
             faults.push_back(Where(*line) + "event " + std::to_string(claim.taker) + " takes no " + what);
+        // A line that names no item counts what its event names: the hollows are for the ore named after them.
+        const auto names = [&](const StoryLine& l) {
+            return std::ranges::any_of(NamedItems(l.text), [&](const Named& n) { return n.item == claim.item; });
+        };
+        const bool named = NamedItems(line->text).empty()
+            ? std::ranges::any_of(lines, [&](const StoryLine& l) { return l.event == line->event && names(l); })
+            : names(*line);
+        if (claim.item != 0 && !named)
+            faults.push_back(Where(*line) + "item " + std::to_string(claim.item) + " is not what it names");
         const std::vector<int> counts = CountsNamed(line->text);
         if (counts.empty())
             faults.push_back(Where(*line) + "its row says it counts " + what + ", and its words do not");
@@ -889,6 +898,8 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         "names floors {8, 9}, and what it speaks of is on {8}" },
     Planted{ "ALeafTooMany", 124, 80, "風を戻す儀式には、@癒しの葉が四枚いるんですけど……。", {}, {},
         "counts 4 of item 13, and event 127 takes 3" },
+    Planted{ "AnotherItemCounted", 124, 80, "風を戻す儀式には、@輝く獣の骨が三枚いるんですけど……。", {}, {},
+        "item 13 is not what it names" },
     Planted{ "ACrystalShort", 812, 120, "ああ。@心の結晶、二つ集めてきた。", {}, {}, "counts 2 of item 219, and event 812 takes 3" },
     Planted{ "ThreeThingsForTwo", 220, 30, "三つ揃わなければ、仮面は直せませんわ。@揃ったら、またいらっしゃい。", {}, {},
         "counts 3 items, and event 220 takes 2" },

@@ -1,7 +1,9 @@
 // The story's claims held to what the game reads: every line that names where an item comes from against the enemies'
 // drops, the shop's goods, the chests' contents and what the events hand over, and every line that names a member's
-// weapon or art against the member's own spells and the roles the story bible gives them. The lines are read from
-// every scripted event the factory makes; which item or member a claim is about comes from story_claim_rows.h.
+// weapon or art against the member's own spells and the roles the story bible gives them; every line that names a
+// floor against where what it speaks of stands, and every count of what an event asks for against what the event
+// takes. The lines are read from every scripted event the factory makes; which item, member or place a claim is
+// about comes from story_claim_rows.h.
 #include "dungeon/dungeon_world.h"
 #include "dungeon/event_factory.h"
 #include "dungeon/floor_count.h"

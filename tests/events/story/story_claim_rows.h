@@ -1,10 +1,12 @@
 // What the story's claims are about. The words that make a claim are found in the lines by the check
-// (story_claims_test.cpp); these rows say which item or member the words speak of, as a line often names them only
-// by 「それ」 or not at all. A line with such words and no row fails the check, and so does a row its line no longer
-// bears out: a new line that names an item's source or someone's weapon gets its row here.
+// (story_claims_test.cpp); these rows say which item, member or place the words speak of, as a line often names them
+// only by 「それ」 or not at all. A line with such words and no row fails the check, and so does a row its line no
+// longer bears out: a new line that names an item's source, someone's weapon or a floor gets its row here.
 #pragma once
 
 #include "support/item_sources.h"
+
+#include <array>
 
 namespace story_claims {
 
@@ -35,8 +37,31 @@ struct ArtClaim {
     int member;
 };
 
+/// Where what a place row speaks of is: an event's marker, the rock gates an event's flag opens, a locked chest, a
+/// wandering enemy.
+enum class Reach { Placed, Opens, LockedChest, Wanders };
+
+/// A line that names a floor by its number or its name, and what it speaks of there, by number (events, a chest,
+/// the enemy that wanders): the one it promises to meet, the place it remembers, the floors a search spans.
+struct PlaceClaim {
+    int event;
+    int step;
+    std::array<int, 2> there;
+    Reach reach = Reach::Placed;
+};
+
+/// A line that counts what an event asks for (癒しの葉が三枚, 二つ揃えば), and the event that takes it when it
+/// ends: of `item`, or of item 0 the count of different items it takes.
+struct CountClaim {
+    int event;
+    int step;
+    int taker;
+    int item;
+};
+
 using enum Source;
 using enum Art;
+using enum Reach;
 
 // clang-format off
 inline constexpr SourceClaim kSourceClaims[] = {
@@ -263,6 +288,138 @@ inline constexpr ArtClaim kArtClaims[] = {
     { 2112,1230, Blade,      44 },
     { 2113,1200, Healing,     0 },
     { 2113,1230, Blade,      44 },
+};
+inline constexpr CountClaim kCountClaims[] = {
+    // event step taker item
+    {  124,  80,  127,  13 },   // the healing leaves the wind rite asks for
+    {  124, 150,  127,  13 },
+    {  127,  20,  127,  13 },
+    {  127, 110,  127,  13 },
+    {  211,  70,  218, 561 },   // the shining ore for the shrine's hollows
+    {  211, 120,  218, 561 },
+    {  218,  20,  218, 561 },
+    {  218, 110,  218, 561 },
+    {  220,  30,  220,   0 },   // the watch and the necklace for the mask
+    {  421, 370,  422,   0 },   // the lamp and the ring
+    {  421, 380,  422,   0 },
+    {  422, 430,  422,   0 },
+    {  422, 720,  422,   0 },
+    {  510, 100,  510,   0 },   // the shrine's three relics
+    {  510, 110,  510,   0 },
+    {  510, 190,  510,   0 },
+    {  510, 250,  510,   0 },
+    {  510, 400,  510,   0 },
+    {  810, 150,  812, 219 },   // the heart crystals for the bell's soul
+    {  810, 160,  812, 219 },
+    {  810, 330,  812, 219 },
+    {  812,  20,  812, 219 },
+    {  812, 120,  812, 219 },
+    {  812, 150,  812, 219 },
+};
+
+inline constexpr PlaceClaim kPlaceClaims[] = {
+    // event step there
+    {   43, 150, { 8001 }, Wanders },   // the nectar's wanderer
+    {   43, 160, { 8001 }, Wanders },
+    {   50, 140, {  516,  717 } },      // the library's stones, first and last
+    {   50, 150, {  516,  717 } },
+    {  100,  20, {  100 } },            // arrivals name their own floor
+    {  117,  90, {  712 } },            // イサナ's promise in the ice
+    {  117, 110, {  712 } },
+    {  117, 170, {  419 } },            // the three met again
+    {  117, 230, {  419 } },
+    {  200,  10, {  200 } },
+    {  200,  20, {  200 } },
+    {  200,  90, {  200 } },
+    {  216,  30, {  216 } },
+    {  216, 140, {  410 } },            // the counter's next tally
+    {  300,  20, {  100 } },            // floor 1's arrival, repeated word for word and armed by nothing
+    {  313, 153, {  413 } },            // the flame knight's trial
+    {  313, 160, {  413 } },
+    {  315, 330, {  415 } },            // the ice witch with the necklace
+    {  400,  20, {  400 } },
+    {  412, 151, {  710 } },            // the voice calling セリカ
+    {  412, 330, {  710 } },
+    {  413, 220, {  513 } },            // the rest of the trial
+    {  413, 270, {  513 } },
+    {  418, 100, {  515 } },            // ソフィア's barrier
+    {  418, 110, {  515 } },
+    {  419,  80, {  712 } },
+    {  419, 180, {  712 } },
+    {  420, 230, {  514 } },            // the treasure hunt's box
+    {  420, 240, {  514 } },
+    {  421, 210, {  610 } },            // the rock king
+    {  422, 230, {  610 } },
+    {  511, 270, {  610 } },
+    {  513,  10, {  413 } },
+    {  514, 250, {  611 } },            // the next mark of the hunt
+    {  516, 160, {  516,  717 } },
+    {  520, 160, {  710 } },
+    {  520, 240, {  710 } },
+    {  611, 240, {  711 } },
+    {  613, 220, {  613 } },
+    {  613, 230, {  613 } },
+    {  614,  40, {  614 } },
+    {  615, 120, {  716,  717 } },      // the last two stones
+    {  700,  30, {  700 } },
+    {  711, 240, {  886 }, LockedChest },
+    {  810,  20, {  520 } },            // where アイリス was met
+    {  811, 230, {  914 } },            // the barrier's stakes
+    {  812, 340, { 1012, 1015 } },      // the two footsteps
+    {  815, 300, {  613 } },            // ネネ's first test
+    {  819,  50, {  729 } },            // what frees the thicket above
+    {  825,  30, {  825 }, Opens },     // the orbs name the floor whose gate they open
+    {  913, 540, { 1212 } },            // ネネ's watch
+    {  913, 770, { 1314 } },            // サクヤ and the singer
+    { 1000,  40, { 1000 } },
+    { 1011,  60, {  513 } },            // ラザン at the altar's flame
+    { 1011, 270, {  513 } },
+    { 1014, 130, { 1212 } },
+    { 1017, 130, { 1214 } },            // ザイン's reckoning
+    { 1018, 100, {  513 } },
+    { 1018, 590, {  513 } },
+    { 1020,  50, { 1110 } },
+    { 1110,  20, { 1110 } },
+    { 1110, 310, { 1110 } },
+    { 1111, 290, { 1311 } },            // the gate of four hollows
+    { 1112,  20, { 1000 } },            // the great hall's gears
+    { 1113, 110, { 1612 } },            // ミント's clovers
+    { 1140,  30, { 1140 }, Opens },
+    { 1142,  30, { 1142 }, Opens },
+    { 1144,  30, { 1144 }, Opens },
+    { 1210,  10, { 1210 } },
+    { 1212,  20, { 1212 } },
+    { 1212, 851, { 1314 } },
+    { 1300,  20, { 1300 } },
+    { 1312, 370, {  816 } },            // the belfry's frozen roots
+    { 1312, 380, {  816 } },
+    { 1352,  30, { 1352 } },            // never shown: nothing arms this orb, and its gate stands on no floor
+    { 1413, 120, { 1311 } },            // the rock gate the seal stone fits
+    { 1413, 220, { 1311 } },
+    { 1416,  30, { 1416 }, Opens },
+    { 1417,  30, { 1417 }, Opens },
+    { 1600,  10, { 1600 } },
+    { 1610, 190, { 1710 } },            // the second rift
+    { 1612, 310, { 1113 } },            // the talking grimoire
+    { 1612, 420, { 1113 } },
+    { 1612, 590, { 1113 } },
+    { 1710,  10, { 1710 } },
+    { 1710, 100, { 1810 } },            // the last rift
+    { 1810,  30, { 1212 } },            // the shadow met before
+    { 1810, 220, { 1810 } },
+    { 1810, 230, { 1900 } },
+    { 1811, 120, { 1610 } },
+    { 1900,  10, { 1900 } },
+    { 1900, 110, { 1900 } },
+    { 2010,  40, { 1900 } },            // the rock gates of the sky's edge
+    { 2010, 150, { 1900 } },
+    { 2011,  40, { 1900 } },
+    { 2011, 150, { 1900 } },
+    { 2013,1030, { 1610 } },
+    { 2110,  10, { 2110 } },
+    { 2111,  10, { 2111 } },
+    { 2112,  10, { 2112 } },
+    { 2113,  10, { 2113 } },
 };
 // clang-format on
 

@@ -1,11 +1,16 @@
 // The story's claims held to what the game reads: every line that names where an item comes from against the enemies'
 // drops, the shop's goods, the chests' contents and what the events hand over, and every line that names a member's
-// weapon or art against the member's own spells and the roles the story bible gives them. The lines are read from
-// every scripted event the factory makes; which item or member a claim is about comes from story_claim_rows.h.
+// weapon or art against the member's own spells and the roles the story bible gives them; every line that names a
+// floor against where what it speaks of stands, and every count of what an event asks for against what the event
+// takes. The lines are read from every scripted event the factory makes; which item, member or place a claim is
+// about comes from story_claim_rows.h.
+#include "dungeon/dungeon_world.h"
+#include "dungeon/event_factory.h"
 #include "dungeon/floor_count.h"
 #include "dungeon/floor_rows.h"
 #include "dungeon/placement_rows.h"
 #include "events/core/event_script.h"
+#include "events/map/gate_rows.h"
 #include "party/roster_names.h"
 #include "spells/roster/roster_spell.h"
 #include "story_claim_rows.h"
@@ -20,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -401,6 +407,8 @@ constexpr std::string_view kSourceNames[] = { "a drop", "the shop", "a chest", "
 constexpr std::string_view kArtNames[]
     = { "a bow", "a spear", "a blade", "a magic blade", "a fan", "magic", "healing" };
 
+constexpr std::string_view kReachNames[] = { "event", "the gates of flag", "locked chest", "wanderer" };
+
 std::string Where(const StoryLine& line)
 {
     return "event " + std::to_string(line.event) + " step " + std::to_string(line.step) + " 「" + line.text + "」: ";
@@ -535,6 +543,160 @@ std::vector<std::string> FloorNameFaults(std::span<const StoryLine> lines)
     return faults;
 }
 
+/// The floors a line names by their number (第四階層, 六階) or by their name (陽炎の祭壇). The floors it names from its
+/// own (この階, 次の階) hold by how they are counted and are left out.
+std::set<int> FloorsNamed(const std::string& text)
+{
+    std::set<int> floors;
+    for (const NamedFloor& named : NamedFloors(text, 0))
+        if (named.floor > 0)
+            floors.insert(named.floor);
+    for (int floor = 1; floor <= kFloorCount; ++floor)
+        if (text.find(FloorName(floor)) != std::string::npos)
+            floors.insert(floor);
+    return floors;
+}
+
+std::string FloorList(const std::set<int>& floors)
+{
+    std::string out;
+    for (const int floor : floors)
+        out += (out.empty() ? "" : ", ") + std::to_string(floor);
+    return "{" + out + "}";
+}
+
+/// The floors what a place row speaks of is on: an event's marker, the rock gates an event's flag opens, a locked
+/// chest, or a wandering enemy's walks.
+std::set<int> FloorsOf(int number, Reach reach)
+{
+    constexpr int kGateMarker = 13;
+    constexpr int kLockedChestMarker = 4;
+    std::set<int> floors;
+    switch (reach) {
+    case Placed: floors.insert(PlacedOn(number)); break;
+    case Opens:
+        for (const GateRow& gate : kGates)
+            if (gate.test == GateTest::FlagsDone && std::ranges::find(gate.ids, number) != gate.ids.end())
+                floors.insert(PlacedOn(kGateMarker, gate.code));
+        break;
+    case LockedChest: floors.insert(PlacedOn(kLockedChestMarker, number)); break;
+    case Wanders:
+        for (const WandererRow& row : kWandererRows)
+            if (row.enemyNumber == number)
+                floors.insert(row.floor);
+        break;
+    }
+    floors.erase(0);
+    return floors;
+}
+
+/// A line that names a floor speaks of what is there: a promise to meet, a place seen, where a thing was lost. The
+/// floors it names are the floors of the events its row gives, no more and no fewer.
+std::vector<std::string> PlaceFaults(std::span<const StoryLine> lines, std::span<const PlaceClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const StoryLine& line : lines) {
+        const std::set<int> named = FloorsNamed(line.text);
+        if (!named.empty() && !std::ranges::any_of(claims, [&](const PlaceClaim& c) {
+                return c.event == line.event && c.step == line.step;
+            }))
+            faults.push_back(Where(line) + "names floors " + FloorList(named) + ", and no row says what is there");
+    }
+    for (const PlaceClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        std::set<int> there;
+        for (const int event : claim.there) {
+            if (event == 0)
+                continue;
+            const std::set<int> floors = FloorsOf(event, claim.reach);
+            there.insert(floors.begin(), floors.end());
+            if (floors.empty())
+                faults.push_back(Where(*line) + std::string(kReachNames[int(claim.reach)]) + " " + std::to_string(event)
+                    + " is on no floor");
+        }
+        if (const std::set<int> named = FloorsNamed(line->text); named != there)
+            faults.push_back(Where(*line) + "names floors " + FloorList(named) + ", and what it speaks of is on "
+                + FloorList(there));
+    }
+    return faults;
+}
+
+/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing.
+std::vector<int> CountsNamed(std::string_view text)
+{
+    constexpr std::string_view kCounters[] = { "枚", "つ", "個" };
+    std::vector<int> counts;
+    for (const std::string_view counter : kCounters)
+        for (std::size_t at = text.find(counter); at != std::string_view::npos; at = text.find(counter, at + 1))
+            if (const auto [value, size] = NumberEnding(text.substr(0, at));
+                size != 0 && !text.substr(at + counter.size()).starts_with("目"))
+                counts.push_back(value);
+    return counts;
+}
+
+const EventScript* ScriptOf(int number)
+{
+    static std::map<int, std::unique_ptr<CEvent>> made;
+    static DungeonWorld world;
+    auto it = made.find(number);
+    if (it == made.end())
+        it = made.emplace(number, CreateEvent(world.eventList.get(), number, 1, 1, 0)).first;
+    const auto* scripted = dynamic_cast<const CScriptedEvent*>(it->second.get());
+    return scripted ? &scripted->Rows() : nullptr;
+}
+
+/// What an event takes from the bag when it ends: of `item`, the count it subtracts; of item 0, how many items it
+/// takes. 0 when it takes none.
+int TakenBy(const EventScript& script, int item)
+{
+    int taken = 0;
+    std::set<int> items;
+    for (const Ending& ending : script.endings)
+        for (const auto stores : { ending.stores, ending.firstFrameStores })
+            for (const Store& store : stores) {
+                if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
+                    items.insert(store.id);
+                if (store.kind == StoreKind::ItemSubtract && store.id == item)
+                    taken = store.value;
+            }
+    return item == 0 ? int(items.size()) : taken;
+}
+
+/// A line that counts what an event asks for counts what the event takes when it ends.
+std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span<const CountClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const CountClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const EventScript* taker = ScriptOf(claim.taker);
+        const int taken = taker ? TakenBy(*taker, claim.item) : 0;
+        const std::string what = claim.item == 0 ? "items" : "of item " + std::to_string(claim.item);
+        if (taken == 0)
+            faults.push_back(Where(*line) + "event " + std::to_string(claim.taker) + " takes no " + what);
+        // A line that names no item counts what its event names: the hollows are for the ore named after them.
+        const auto names = [&](const StoryLine& l) {
+            return std::ranges::any_of(NamedItems(l.text), [&](const Named& n) { return n.item == claim.item; });
+        };
+        const bool named = NamedItems(line->text).empty()
+            ? std::ranges::any_of(lines, [&](const StoryLine& l) { return l.event == line->event && names(l); })
+            : names(*line);
+        if (claim.item != 0 && !named)
+            faults.push_back(Where(*line) + "item " + std::to_string(claim.item) + " is not what it names");
+        const std::vector<int> counts = CountsNamed(line->text);
+        if (counts.empty())
+            faults.push_back(Where(*line) + "its row says it counts " + what + ", and its words do not");
+        for (const int count : counts)
+            if (taken != 0 && count != taken)
+                faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + what + ", and event "
+                    + std::to_string(claim.taker) + " takes " + std::to_string(taken));
+    }
+    return faults;
+}
+
 /// A line that speaks of mending something (直す) and names items speaks of what one of the story's exchanges uses
 /// up: 「直すには…銀の懐中時計と、祈りの首飾り」 holds while one ending takes both.
 std::vector<std::string> RepairFaults(std::span<const StoryLine> lines)
@@ -570,6 +732,18 @@ TEST(StoryClaimsTest, EverySourceALineNamesIsWhereTheGameHasTheItem)
 TEST(StoryClaimsTest, EveryFloorALineNamesByItsNameIsThatFloor)
 {
     const std::vector<std::string> faults = FloorNameFaults(TheStory().lines);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryFloorALineNamesIsWhereWhatItSpeaksOfIs)
+{
+    const std::vector<std::string> faults = PlaceFaults(TheStory().lines, kPlaceClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryCountOfWhatAnEventAsksForIsWhatItTakes)
+{
+    const std::vector<std::string> faults = CountFaults(TheStory().lines, kCountClaims);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
@@ -663,6 +837,8 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     std::ranges::copy(ArtFaults(lines, arts), std::back_inserter(faults));
     std::ranges::copy(FloorNameFaults(lines), std::back_inserter(faults));
     std::ranges::copy(RepairFaults(lines), std::back_inserter(faults));
+    std::ranges::copy(PlaceFaults(lines, kPlaceClaims), std::back_inserter(faults));
+    std::ranges::copy(CountFaults(lines, kCountClaims), std::back_inserter(faults));
     const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
     EXPECT_TRUE(std::ranges::any_of(
         faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
@@ -710,7 +886,26 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "AnIllusionistsSword", 814, 280, "霞の剣、見切れるものなら見切ってみよ。", {}, ArtClaim{ 814, 280, Blade, 43 },
         "gives オボロ (43) a blade: no spell of theirs shows it" },
     Planted{ "AHealerWithNoHealing", 100, 150, "怪我をしたら、@私がすぐに癒してみせます。", {}, ArtClaim{ 100, 150, Healing, 4 },
-        "healing: no spell of theirs shows it; the story bible's roles give them none" }),
+        "healing: no spell of theirs shows it; the story bible's roles give them none" },
+    Planted{ "APromiseOnAnotherFloor", 117, 230, "第五階層で待ってる、かぁ……。@約束しちゃったね。", {}, {},
+        "names floors {5}, and what it speaks of is on {4}" },
+    Planted{ "APlaceRememberedWrongly", 1011, 60, "ああ。終わりの座で別れた、あの騎士だ。", {}, {},
+        "names floors {21}, and what it speaks of is on {5}" },
+    Planted{ "AFloorInWordsOnly", 810, 160, "三つか。@第九階層だな。", {}, {}, "names floors {9}, and no row says what is there" },
+    Planted{ "AnOrbNamingAnotherFloor", 1416, 30, "魔力の流れが変わったよ。@第十五階層のどこかで、封印が緩んだのかも。", {},
+        {}, "names floors {15}, and what it speaks of is on {14}" },
+    Planted{ "AWandererOnAnotherFloor", 43, 160, "三階をうろついてる魔物かぁ。@見つけられるかなぁ。", {}, {},
+        "names floors {3}, and what it speaks of is on {2}" },
+    Planted{ "ALockedChestOnAnotherFloor", 711, 240, "凍てつく鐘楼、第九階層だね。", {}, {},
+        "names floors {8, 9}, and what it speaks of is on {8}" },
+    Planted{ "ALeafTooMany", 124, 80, "風を戻す儀式には、@癒しの葉が四枚いるんですけど……。", {}, {},
+        "counts 4 of item 13, and event 127 takes 3" },
+    Planted{ "AnotherItemCounted", 124, 80, "風を戻す儀式には、@輝く獣の骨が三枚いるんですけど……。", {}, {},
+        "item 13 is not what it names" },
+    Planted{ "ACrystalShort", 812, 120, "ああ。@心の結晶、二つ集めてきた。", {}, {}, "counts 2 of item 219, and event 812 takes 3" },
+    Planted{ "ThreeThingsForTwo", 220, 30, "三つ揃わなければ、仮面は直せませんわ。@揃ったら、またいらっしゃい。", {}, {},
+        "counts 3 items, and event 220 takes 2" },
+    Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" }),
     ParamName());
 // clang-format on
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kBoostLimit = 10;
 constexpr int kListedRoster = 49; // roster numbers 0-48 are the party's characters
 constexpr int kBannerFrames = 70;
 

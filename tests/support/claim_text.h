@@ -96,6 +96,14 @@ inline std::string PercentPhrase(int percent, bool perLevel)
     return (percent < 0 ? "－" : "＋") + Text(std::abs(percent)) + "％" + (perLevel ? "×SLv" : "");
 }
 
+/// 1 to 99 as the story and the key items write them: "四", "十三", "二十一".
+inline std::string KanjiNumber(int n)
+{
+    constexpr std::string_view kDigits[] = { "", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
+    const std::string tens = n >= 20 ? std::string(kDigits[n / 10]) + "十" : n >= 10 ? "十" : "";
+    return tens + std::string(kDigits[n % 10]);
+}
+
 // ---- a chance against resistance -----------------------------------------------------------------------------------
 
 /// The highest resistance any enemy kind or boss holds to an ailment (0-6) or stat change (10-16): the battle takes

@@ -629,9 +629,7 @@ TEST(RuleClaims, EverySubclassSaysItsModifiersHoldWhileItIsLearned)
 /// Floors 1-21 as the texts write them.
 std::string FloorWord(int floor)
 {
-    constexpr std::string_view kDigits[] = { "", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
-    std::string word = floor >= 20 ? std::string(kDigits[floor / 10]) + "十" : floor >= 10 ? "十" : "";
-    return "第" + word + std::string(kDigits[floor % 10]);
+    return "第" + KanjiNumber(floor);
 }
 
 /// The floors whose placed rock gates open for the item.
@@ -650,7 +648,26 @@ std::set<int> GateFloors(int item)
     return floors;
 }
 
-/// Empty when the text names exactly the floors whose gates the item opens: "第十三・第十五階層".
+/// How the item's gates read it: once obtained, or held with the rest of its set ("四枚すべてを持っていると").
+std::vector<std::string> GateTestClaims(int item)
+{
+    std::vector<std::string> claims;
+    for (const GateRow& gate : kGates) {
+        if (std::ranges::find(gate.ids, item) == gate.ids.end())
+            continue;
+        if (gate.test == GateTest::Obtained)
+            claims.push_back("一度手に入れれば");
+        if (gate.test == GateTest::Owned) {
+            const std::string count = KanjiNumber(int(std::ranges::count_if(gate.ids, [](int id) { return id != 0; })));
+            claims.push_back(count + "枚で一組");
+            claims.push_back(count + "枚すべてを持っていると");
+        }
+    }
+    return claims;
+}
+
+/// Empty when the text names exactly the floors whose gates the item opens ("第十三・第十五階層") and how the gates
+/// read the item.
 std::string KeyItemFloorFault(int item, std::string_view text)
 {
     const std::set<int> floors = GateFloors(item);
@@ -660,7 +677,7 @@ std::string KeyItemFloorFault(int item, std::string_view text)
     const std::string want = Joined(words, "・") + "階層";
     if (floors.empty() || !Says(text, want))
         return "the gates open on \"" + want + "\", the text: " + std::string(text);
-    return {};
+    return ClaimsFault(GateTestClaims(item), text);
 }
 
 constexpr int kGateItems[] = { 846, 847, 848, 849, 850, 851, 852, 853, 854 };
@@ -803,6 +820,11 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [&](std::string_view t) { return ClaimsFault(AuraClaims(kParalysingAura, oni), t); } },
         { "key item's floor", seal, Planted(seal, "第十九階層", "第十七・第十九階層"),
             [](std::string_view t) { return KeyItemFloorFault(853, t); } },
+        { "how a gate reads a seal", seal, Planted(seal, "一度手に入れれば", "二度手に入れれば"),
+            [](std::string_view t) { return KeyItemFloorFault(853, t); } },
+        { "how many tablets a gate wants", ItemLines(items, 846),
+            Planted(ItemLines(items, 846), "四枚すべて", "三枚すべて"),
+            [](std::string_view t) { return KeyItemFloorFault(846, t); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

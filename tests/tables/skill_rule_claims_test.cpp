@@ -120,6 +120,8 @@ std::vector<std::string> FeedClaims(const Feed& row)
 {
     std::vector<std::string> claims{ "前列にいる間",
         "HPは合計" + Text(row.hpStep) + "ごとに最大HPの1％、MPは1＋合計÷" + Text(row.mpStep) };
+    if (&row == &kAilmentFeed)
+        claims.push_back("自分がかかっている状態異常の強さの合計");
     if (&row == &kLossFeed)
         claims.push_back("自分の能力低下の合計（" + std::string(kRosterNames[kThirdLossRoster].shortName) + "は1/"
             + Text(kThirdLossDivisor) + "で数える）");
@@ -296,7 +298,7 @@ std::vector<std::string> OpeningClaims(const OpeningRaise& raise)
     if (raise.othersPercent == 0)
         return { "戦闘開始時、自分の" + stats + "が上がる（" + PercentPhrase(raise.percent, raise.perLevel) + "）" };
     return { "戦闘開始時、自分の" + stats + PercentPhrase(raise.percent, raise.perLevel),
-        "前列の他の味方の" + stats + PercentPhrase(raise.othersPercent, false) };
+        "自分が前列にいれば、前列の他の味方の" + stats + PercentPhrase(raise.othersPercent, false) };
 }
 
 /// "確率50％×SLvですぐ行動できる", or a gauge twice full.
@@ -329,7 +331,7 @@ std::vector<std::pair<int, std::vector<std::string>>> SubclassClaims()
         { kConcentrateGauge.skill, { "行動ゲージが" + PerLevel(kConcentrateGauge.perLevel) + "多く残る" } },
         { kQuickStart.skill, { "戦闘開始時、" + StartClaim(kQuickStart) } },
         { kDoubleGaugeStart.skill, { "戦闘開始時、" + StartClaim(kDoubleGaugeStart) } },
-        { kCommandStart.skill, { "前列の味方がそれぞれ" + StartClaim(kCommandStart) } },
+        { kCommandStart.skill, { "戦闘開始時に前列の味方がそれぞれ" + StartClaim(kCommandStart) } },
         { kFollowThrough.skill,
             { "満タンまでの残りの" + Text(kFollowThrough.numerator) + "/" + Text(kFollowThrough.denominator)
                 + "だけ進む" } },
@@ -380,9 +382,10 @@ std::vector<std::pair<int, std::vector<std::string>>> SubclassClaims()
     return claims;
 }
 
-std::vector<std::string> SubclassClaimsOf(int skill)
+/// The claims listed for `skill`.
+std::vector<std::string> ClaimsOf(const std::vector<std::pair<int, std::vector<std::string>>>& all, int skill)
 {
-    for (auto& [id, claims] : SubclassClaims())
+    for (auto& [id, claims] : all)
         if (id == skill)
             return claims;
     ADD_FAILURE() << skill << " has no claims";
@@ -441,19 +444,21 @@ std::vector<std::pair<int, std::vector<std::string>>> UniqueClaims()
         { kVictoryMp.skill, { "前列の味方それぞれが確率" + amount(kVictoryMp) + "でMPを1回復" } },
         { kAfterBattleTp.skill, { "戦闘後、前列の味方が確率" + amount(kAfterBattleTp) + "でTPを1回復" } },
         { kDamageFloor.skill, { "最低でも自分の攻撃力の" + amount(kDamageFloor) } },
-        { kRetreatRefill.skill, { "控えに下がると、HPとMPが最大の" + amount(kRetreatRefill) + "回復" } },
-        { kRetreatMp.skill, { "控えに下がると、MPが最大の" + amount(kRetreatMp) + "回復" } },
+        { kRetreatRefill.skill, { "前列から控えに下がると、HPとMPが最大の" + amount(kRetreatRefill) + "回復" } },
+        { kRetreatMp.skill, { "前列から控えに下がると、MPが最大の" + amount(kRetreatMp) + "回復" } },
         { kDispelRaises.skill, { "能力上昇を、それぞれ確率" + amount(kDispelRaises) + "で消す" } },
-        { kEchoAction.skill, { "確率" + amount(kEchoAction) + "で同じ技をもう一度MPなしで使う" } },
+        { kEchoAction.skill, { "行動後、確率" + amount(kEchoAction) + "で同じ技をもう一度MPなしで使う" } },
         { kEmptySlotHeal.skill, { "空き枠一つにつきHPが最大の" + amount(kEmptySlotHeal) + "回復" } },
-        { kAfflictedHeal.skill, { "前列全員のHPが最大の" + amount(kAfflictedHeal) + "回復" } },
+        { kAfflictedHeal.skill,
+            { "自分が状態異常か能力低下を受けている間、手番ごとに前列全員のHPが最大の" + amount(kAfflictedHeal)
+                + "回復" } },
         { kRearGuardMp.skill, { "手番ごとに" + TurnMpClaim(kRearGuardMp) } },
         { kTurnMp.skill, { "手番ごとに" + TurnMpClaim(kTurnMp) } },
         { kCrowdMp.skill, { "敵が" + Text(kCrowdFoes) + "体以上いる間", "前列全員の" + TurnMpClaim(kCrowdMp) } },
         { kEndure.skill, RescueClaims(kEndure) },
         { kRevive.skill, RescueClaims(kRevive) },
         { kSwapOutGauge.skill, { "自分の" + SwapGaugeClaim(kSwapOutGauge) } },
-        { kSwapInGauge.skill, { "前列に出た味方の" + SwapGaugeClaim(kSwapInGauge) } },
+        { kSwapInGauge.skill, { "自分と入れ替わって前列に出た味方の" + SwapGaugeClaim(kSwapInGauge) } },
         { kSwapMp.skill, { "入れ替えた本人と入れ替わった味方の" + TurnMpClaim(kSwapMp) } },
         { kLeaderSwapGuard.skill,
             { "前列全員の" + StatsPhrase(kLeaderSwapGuard.stats) + "が"
@@ -485,7 +490,9 @@ std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
     return {
         { kPierceElement.skill,
             { "属性耐性（100を超える分）を" + Share(kPierceElement) + "、状態異常耐性を" + Share(kPierceAilment)
-                + "にして" } },
+                    + "にして",
+                // The battle reads the ailments' share for the stat changes' resistance as well.
+                "（能力低下への耐性も" + Share(kPierceAilment) + "になる）" } },
         { kDeepPierce.skill, { "属性耐性（100を超える分）を" + Share(kDeepPierce) + "にして" } },
         { kWeakenResist.skill, { "敵の状態異常耐性が" + Share(kWeakenResist) + "として計算" } },
         { kCrushGuard.skill, { guard + Share(kCrushGuard) + "として計算" } },
@@ -495,7 +502,9 @@ std::vector<std::pair<int, std::vector<std::string>>> ShareClaims()
             { "前列の他の味方の固有の術を借りて使える。",
                 "術ごとに余分にかかるMP" + Text(kBorrowedSurcharge.mp) + "が－" + PerLevel(kBorrowedSurcharge.perLevel)
                     + "になる" } },
-        { kMirror.skill, { "前列にいる" + std::string(kRosterNames[kMirror.roster].shortName) + "の能力上昇" } },
+        { kMirror.skill,
+            { "手番ごとに、前列にいる" + std::string(kRosterNames[kMirror.roster].shortName)
+                + "の能力上昇のうち自分より大きいものを写し取る" } },
         { kMorale.skill, { "士気が" + Text(kMorale.step) + "たまり", "上限" + PerLevel(kMorale.capPerLevel) } },
         { kRetreatFullHeal.skill,
             { "HPが最大の" + Text(kRetreatFullHeal.atOrBelowPercent) + "％以下で控えに下がると、TPを"
@@ -563,9 +572,11 @@ std::string RewardFault(const RewardBonus& row, std::string_view text)
         + (row.reservePercent == 0 && text.find("控え") != std::string_view::npos ? "names the reserve" : "");
 }
 
+/// Only the members in the battle's party slots at a won battle's end gain by it.
 std::string OwnExpClaim(const OwnExp& row)
 {
-    return "本人の獲得経験値が上がる（＋" + Text(row.percent) + "％×SLv）";
+    return "勝った戦闘の終わりに" + Text(kPartySlots) + "人の隊列にいると、本人の獲得経験値が上がる（＋"
+        + Text(row.percent) + "％×SLv）";
 }
 
 std::string ItemRewardClaim(const ItemReward& row)
@@ -887,7 +898,7 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         { "chance of a start", prose(1012), Planted(prose(1012), "確率50％×SLv", "確率50％"),
             claims({ "戦闘開始時、" + StartClaim(kQuickStart) }) },
         { "whose changes wear off slower", prose(1101), Planted(prose(1101), "（敵味方とも）", ""),
-            claims(SubclassClaimsOf(kLastingChanges.skill)) },
+            claims(ClaimsOf(SubclassClaims(), kLastingChanges.skill)) },
         { "ailment of a front guard", prose(82), Planted(prose(82), "鈍重", "衝撃"),
             claims(WardClaims(kAilmentWard, 2)) },
         { "TP a rescue costs", prose(266), Planted(prose(266), "TPを6使い", "TPを5使い"),
@@ -943,6 +954,20 @@ TEST(SkillRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             "前列にいる間、敵が受ける火・氷・風・自然属性のダメージが少し上がる。", UnheldFault },
         { "MP a wide barrier costs", prose(305), Planted(prose(305), "2倍", "3倍"),
             claims(WideBarrierClaims(skills, kWideBarrier)) },
+        { "size of the line that shares experience", prose(121), Planted(prose(121), "12人", "4人"),
+            claims({ OwnExpClaim(kFormationExp) }) },
+        { "row a retreat leaves", prose(227), Planted(prose(227), "前列から", "控えから"),
+            claims(ClaimsOf(UniqueClaims(), kRetreatRefill.skill)) },
+        { "moment an echo follows", prose(280), Planted(prose(280), "行動後", "手番の始め"),
+            claims(ClaimsOf(UniqueClaims(), kEchoAction.skill)) },
+        { "whose ailments call a front heal", prose(325), Planted(prose(325), "自分が", "味方全員が"),
+            claims(ClaimsOf(UniqueClaims(), kAfflictedHeal.skill)) },
+        { "where a raiser stands for the others", prose(1002), Planted(prose(1002), "自分が前列に", "自分が控えに"),
+            claims(OpeningClaims(kOpeningRaises[2])) },
+        { "moment a command start comes", prose(1104), Planted(prose(1104), "戦闘開始時に", "手番の始めに"),
+            claims(ClaimsOf(SubclassClaims(), kCommandStart.skill)) },
+        { "whose ailments feed the holder", prose(1073),
+            Planted(prose(1073), "自分がかかっている", "味方全員がかかっている"), claims(FeedClaims(kAilmentFeed)) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

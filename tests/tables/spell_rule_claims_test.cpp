@@ -3,8 +3,13 @@
 // from the front, on a knock-out, from a level, in a random encounter or elsewhere). A claim is read in its sentence,
 // so the words around the numbers (whose stats, which way they move) are held to the row too; the last test plants one
 // false claim of each kind.
+#include "battle/unit.h"
 #include "party/roster_names.h"
+#include "spells/roster/roster_rows_01_16.h"
+#include "spells/roster/roster_rows_17_32.h"
+#include "spells/roster/roster_rows_33_48.h"
 #include "spells/roster/roster_rule_rows.h"
+#include "spells/subclass/subclass_rows.h"
 #include "spells/subclass/subclass_rule_rows.h"
 #include "support/claim_text.h"
 #include "support/table_text.h"
@@ -529,6 +534,83 @@ std::string Planted(const CClassSkill& table, int spell, std::string_view from, 
     return claim_text::Planted(SkillProse(table, spell), from, to);
 }
 
+// ---- what the action and effect rows hold --------------------------------------------------------------------------
+
+constexpr std::string_view kGaugeAfterUse = "使ったあと、行動ゲージは";
+
+/// Where a text says where the gauge goes on after a use, the row's gauge, growing with the level as the row does.
+std::string GaugeAfterUseFault(Scaled gauge, std::string_view text)
+{
+    if (text.find(kGaugeAfterUse) == std::string_view::npos)
+        return {};
+    return AllSaid({ std::string(kGaugeAfterUse) + FromLevelOne(gauge) + "から進む" }, text);
+}
+
+/// The boost of the next action an effect row writes: "次の行動の威力(14＋2×SLv)％上昇".
+std::string BoostRowFault(const ActionEffectRow& row, std::string_view text)
+{
+    const std::string amount = row.amountPerLevel == 0
+        ? Text(row.amount)
+        : "(" + Text(row.amount) + "＋" + PerLevel(row.amountPerLevel) + ")";
+    return AllSaid({ "次の行動の威力" + amount + "％上昇" }, text);
+}
+
+// 526 is 525 made heavier: its text sets its dependence and gauge beside its sibling's.
+constexpr std::pair<int, int> kHeavierSibling{ 526, 525 };
+
+std::string SiblingFault(
+    const ActionRow& row, const ActionRow& sibling, std::string_view siblingName, std::string_view text)
+{
+    const std::string name(siblingName);
+    return AllSaid(
+        { "攻撃力の依存が" + Text(row.attackCoef) + "％と高い（" + name + "は" + Text(sibling.attackCoef) + "％）",
+            std::string(kGaugeAfterUse) + Text(row.gaugeAfter) + "から進む（" + name + "は" + Text(sibling.gaugeAfter)
+                + "）" },
+        text);
+}
+
+constexpr const ActionTables* kRosterTables[] = { &kRoster01to16Tables, &kRoster17to32Tables, &kRoster33to48Tables };
+
+const ActionRow& RosterRow(int number)
+{
+    for (const ActionTables* t : kRosterTables)
+        if (const auto it = std::ranges::find(t->rows, number, &ActionRow::number); it != t->rows.end())
+            return *it;
+    ADD_FAILURE() << number << " has no row";
+    return kRosterTables[0]->rows.front();
+}
+
+TEST(SpellRuleClaims, EveryGaugeAfterUseAndNextActionBoostIsTheRowsOwn)
+{
+    const CClassSkill table;
+    for (const ActionTables* t : kRosterTables)
+        for (const ActionRow& row : t->rows) {
+            if (row.number == kHeavierSibling.first)
+                continue;
+            SCOPED_TRACE(row.number);
+            EXPECT_EQ(GaugeAfterUseFault({ row.gaugeAfter, row.gaugePerLevel }, SkillProse(table, row.number)), "");
+        }
+    for (const SubclassActionRow& row : kSubclassActionRows) {
+        if (row.number == kFlowerBlessingGauge.spell)
+            continue;
+        SCOPED_TRACE(row.number);
+        EXPECT_EQ(GaugeAfterUseFault({ row.gaugeAfter }, SkillProse(table, row.number)), "");
+    }
+    std::vector<ActionEffectRow> boosts(std::begin(kSubclassEffectRows), std::end(kSubclassEffectRows));
+    for (const ActionTables* t : kRosterTables)
+        boosts.insert(boosts.end(), t->effects.begin(), t->effects.end());
+    std::erase_if(
+        boosts, [](const ActionEffectRow& e) { return e.entry != kEffectBoost || e.stage == RowStage::Enemy; });
+    ASSERT_FALSE(boosts.empty());
+    for (const ActionEffectRow& row : boosts) {
+        SCOPED_TRACE(row.number);
+        EXPECT_EQ(BoostRowFault(row, SkillProse(table, row.number)), "");
+    }
+    const auto [heavier, sibling] = kHeavierSibling;
+    EXPECT_EQ(
+        SiblingFault(RosterRow(heavier), RosterRow(sibling), table.SkillName[sibling], SkillProse(table, heavier)), "");
+}
+
 TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
 {
     const CClassSkill table;
@@ -629,6 +711,24 @@ TEST(SpellRuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
             [](std::string_view t) { return DrawnLoweringFault(kFlameWaveLowering, t); } },
         { "whose gauge is set", 588, "対象の行動ゲージ", "前列の味方全員の行動ゲージ",
             [](std::string_view t) { return GaugeSetFault(kStormHealFill, t); } },
+        { "the gauge after a use", 503, "4800から", "4700から",
+            [](std::string_view t) {
+                const ActionRow& row = RosterRow(503);
+                return GaugeAfterUseFault({ row.gaugeAfter, row.gaugePerLevel }, t);
+            } },
+        { "the boost of the next action", 738, "(14＋", "(15＋",
+            [](std::string_view t) {
+                return BoostRowFault(
+                    *std::ranges::find_if(kRoster33to48Tables.effects,
+                        [](const ActionEffectRow& e) { return e.number == 738 && e.entry == kEffectBoost; }),
+                    t);
+            } },
+        { "a sibling's dependence", kHeavierSibling.first, "は140％", "は150％",
+            [](std::string_view t) {
+                const CClassSkill skills;
+                return SiblingFault(RosterRow(kHeavierSibling.first), RosterRow(kHeavierSibling.second),
+                    skills.SkillName[kHeavierSibling.second], t);
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -1,7 +1,13 @@
 // The claims a rule can read in the texts, held to the rows and constants the game computes with: an ailment's
-// chance in a spell, every number on an equipment piece's effect line, the fixed modifiers a subclass's first skill
-// lists, and the unique skills that act only when their holder concentrates. Each check names what disagrees, so the
-// last tests can show every one of them failing on a changed row or line.
+// chance in a spell, every number on an equipment piece's effect line, what an item's own lines say (a material's
+// count of products, the ailments, the boosts' limit, the items a rule reads, the hand-overs and the stones), the
+// fixed modifiers a subclass's first skill lists, and the unique skills that act only when their holder
+// concentrates. Each check names what disagrees, so the last tests can show every one of them failing on a changed
+// row or line.
+#include "dungeon/placement_rows.h"
+#include "events/story/five_stones.h"
+#include "events/story/floor04_story_rows.h"
+#include "events/story/floor05_story_rows.h"
 #include "party/roster_names.h"
 #include "party/style_rows.h"
 #include "spells/basic/concentrate_skill_rows.h"
@@ -14,13 +20,20 @@
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "tables/item_rows.h"
+#include "tables/passive_rule_rows.h"
+#include "town/growth_items.h"
+#include "town/recipe_rows.h"
+#include "town/status_up.h"
 #include "town/subclass_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // Named, as the tables' tests are built as one unit and share their anonymous namespace.
@@ -206,6 +219,195 @@ TEST(TextClaims, EachSetPieceNamesTheSetInOrderAndWhatItGives)
     }
 }
 
+// ---- what an item's own lines say -------------------------------------------------------------------------------
+
+/// Empty when the material's text gives the number of items the workshop makes of it.
+std::string MaterialCountFault(int material, std::string_view text)
+{
+    std::set<int> made;
+    for (const shop::RecipeRow& recipe : shop::kRecipes)
+        for (const RecipePair& pair : recipe.materials)
+            if (pair.material == material)
+                made.insert(recipe.result);
+    return made.empty() ? std::string{}
+                        : claim_text::ClaimsFault({ Text(int(made.size())) + "種の品の合成に使う" }, text);
+}
+
+TEST(TextClaims, EveryMaterialSaysOfHowManyItemsItIsMade)
+{
+    const CEquipList list;
+    for (int material = shop::kFirstMaterial; material <= shop::kLastMaterial; ++material) {
+        SCOPED_TRACE(material);
+        EXPECT_EQ(MaterialCountFault(material, ItemLines(list, material)), "");
+    }
+}
+
+/// The description lines without the names in brackets: another item's name may hold an ailment of its own.
+std::string DescriptionWords(const CEquipList& list, int id)
+{
+    std::string text = std::string(list.EquipText1[id]) + list.EquipText2[id] + list.EquipText3[id];
+    for (std::size_t open = text.find("「"); open != std::string::npos; open = text.find("「")) {
+        const std::size_t close = text.find("」", open);
+        text.erase(open, close == std::string::npos ? std::string::npos : close + std::string_view("」").size() - open);
+    }
+    return text;
+}
+
+/// Empty when each ailment the lines name is one the item carries with its holder's attacks or wards off.
+std::string ItemAilmentFault(int id, std::string_view words)
+{
+    std::string fault;
+    for (int k = 0; k < 7; ++k) {
+        if (words.find(kAilmentWords[k]) == std::string_view::npos)
+            continue;
+        const bool carried = std::ranges::any_of(
+            passive_rule::kItemStrikes, [&](const auto& s) { return s.item == id && s.ailment == k; });
+        const int slot = kFirstResistSlot + k;
+        const bool warded
+            = EquipBonusBase[id][slot] != 0 || EquipBonusPercent[id][slot] != 0 || EquipBonusFlat[id][slot] != 0;
+        if (!carried && !warded)
+            fault += "names " + std::string(kAilmentWords[k]) + " in: " + std::string(words) + "; ";
+    }
+    return fault;
+}
+
+TEST(TextClaims, EveryAilmentAnItemsLinesNameIsOneItCarriesOrWardsOff)
+{
+    const CEquipList list;
+    for (int id = 1; id < kItemIds; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(ItemAilmentFault(id, DescriptionWords(list, id)), "");
+    }
+}
+
+std::string BoostLimitFault(std::string_view text)
+{
+    return claim_text::ClaimsFault({ "一人につき" + Text(kBoostLimit) + "個まで使える" }, text);
+}
+
+TEST(TextClaims, EveryStatBoostGivesHowManyOneCharacterMayTake)
+{
+    const CEquipList list;
+    for (int id = kFirstBoostItem; id <= kLastBoostItem; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(BoostLimitFault(ItemLines(list, id)), "");
+    }
+}
+
+/// The longest item name that `text` starts with, or that it ends with before its closing "。"; empty for none.
+std::string_view NameAt(const CEquipList& list, std::string_view text, bool atEnd)
+{
+    if (atEnd && !text.ends_with("。"))
+        return {};
+    if (atEnd)
+        text.remove_suffix(std::string_view("。").size());
+    std::string_view found;
+    for (int id = 1; id < kItemIds; ++id) {
+        const std::string_view name = list.EquipName[id] ? list.EquipName[id] : "";
+        if (name.size() > found.size() && name.size() > 1 && (atEnd ? text.ends_with(name) : text.starts_with(name)))
+            found = name;
+    }
+    return found;
+}
+
+/// Empty when the items the description names are the ones its rules read: an item whose first line ends with an
+/// item's name names itself (不死鳥の羽 may end with 鳥の羽), a reworked one ("・改") that opens with a name names the
+/// item it was made from, and the items that open or ease a sub-class name the stone every sub-class costs.
+std::string NamedItemsFault(const CEquipList& list, int id)
+{
+    const std::string_view own = list.EquipName[id] ? list.EquipName[id] : "";
+    const std::string words = DescriptionWords(list, id);
+    std::string fault;
+    if (const std::string_view ending = NameAt(list, list.EquipText1[id], true);
+        !ending.empty() && !own.ends_with(ending))
+        fault += "the first line ends with " + std::string(ending) + "; ";
+    constexpr std::string_view kReworked = "・改";
+    if (own.ends_with(kReworked))
+        if (const std::string_view opening = NameAt(list, words, false);
+            !opening.empty() && opening != own.substr(0, own.size() - kReworked.size()))
+            fault += "opens with " + std::string(opening) + "; ";
+    const bool opensSubclass = id == kFreeLearningItem
+        || std::ranges::any_of(kSubclassRows, [&](const SubclassRow& row) { return row.offeredBy == id; });
+    if (opensSubclass && words.find(list.EquipName[kSubclassItem]) == std::string::npos)
+        fault += "does not name " + std::string(list.EquipName[kSubclassItem]) + "; ";
+    return fault.empty() ? fault : fault + "in: " + words;
+}
+
+TEST(TextClaims, EveryItemNamesTheItemsItsRulesRead)
+{
+    const CEquipList list;
+    for (int id = 1; id < kItemIds; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(NamedItemsFault(list, id), "");
+    }
+}
+
+// The endings that take the items a member asks for and have the member join.
+const std::span<const Store> kHandOvers[] = { kEvent510Done, kEvent422Done };
+
+/// What each item of a hand-over says: the other items handed with it, in item order, and whom they go to.
+std::vector<std::pair<int, std::vector<std::string>>> HandOverClaims(
+    const CEquipList& list, std::span<const Store> done)
+{
+    std::vector<int> items;
+    int member = 0;
+    for (const Store& store : done) {
+        if (store.kind == StoreKind::ItemZero)
+            items.push_back(store.id);
+        if (store.kind == StoreKind::Join)
+            member = store.id;
+    }
+    std::ranges::sort(items);
+    std::vector<std::pair<int, std::vector<std::string>>> claims;
+    for (int item : items) {
+        std::vector<std::string_view> others;
+        for (int other : items)
+            if (other != item)
+                others.push_back(list.EquipName[other]);
+        std::vector<std::string> says{ claim_text::Joined(others, "・") + "と",
+            std::string(kRosterNames[member].shortName) + "に", "仲間になってくれる" };
+        if (std::string_view(list.EquipText2[item]).find("つ揃えて") != std::string_view::npos)
+            says.push_back(claim_text::KanjiNumber(int(items.size())) + "つ揃えて");
+        claims.push_back({ item, says });
+    }
+    return claims;
+}
+
+TEST(TextClaims, EveryHandedOverItemNamesTheOthersAndWhomTheyGoTo)
+{
+    const CEquipList list;
+    for (const std::span<const Store> done : kHandOvers)
+        for (const auto& [item, says] : HandOverClaims(list, done)) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(claim_text::ClaimsFault(says, ItemLines(list, item)), "");
+        }
+}
+
+/// The floor an event is placed on; 0 for none.
+int FloorOfEvent(int event)
+{
+    const auto placed = std::ranges::find(kPlacementRows, event, &PlacementRow::number);
+    return placed == std::end(kPlacementRows) ? 0 : placed->floor;
+}
+
+/// Empty when a stone's text names the floor whose guard it is taken from and how many stones the keeper wants.
+std::string StoneFault(const StoneRow& row, std::string_view text)
+{
+    return claim_text::ClaimsFault(
+        { "第" + claim_text::KanjiNumber(FloorOfEvent(row.event)) + "階層の守護者が守っていた",
+            claim_text::KanjiNumber(int(std::size(kStoneRows))) + "つ揃えて" },
+        text);
+}
+
+TEST(TextClaims, EveryStoneNamesTheFloorOfItsGuardAndHowManyAreWanted)
+{
+    const CEquipList list;
+    for (const StoneRow& row : kStoneRows) {
+        SCOPED_TRACE(row.stone);
+        EXPECT_EQ(StoneFault(row, ItemLines(list, row.stone)), "");
+    }
+}
+
 // ---- a subclass's fixed modifiers ---------------------------------------------------------------------------------
 
 std::string ModifierSlotWords(int first, int last)
@@ -285,7 +487,8 @@ std::vector<std::pair<int, std::vector<std::string>>> ConcentrateClaims()
     const auto refill = [](const Refill& r, std::string_view what) {
         const std::string w(what);
         return std::vector<std::string>{ w + "が最大の" + Text(r.atOrBelowPercent) + "％以下",
-            "TPを" + Text(r.tpCost) + "使い", "最大" + w + "の" + Text(r.percentOfMax) + "％" };
+            "TPが" + Text(r.tpCost) + "以上あれば、TPを" + Text(r.tpCost) + "使い",
+            "最大" + w + "の" + Text(r.percentOfMax) + "％" };
     };
     return {
         { kMpRefill.skill, refill(kMpRefill, "MP") },
@@ -306,12 +509,16 @@ std::vector<std::pair<int, std::vector<std::string>>> ConcentrateClaims()
     };
 }
 
-/// Empty when the text says the skill acts on concentrate and gives each of its numbers.
+// Each concentrate acts: the texts open with it, never with a first or a rarer one.
+constexpr std::string_view kConcentrateOpenings[]
+    = { "「集中」を使うとき、", "「集中」を使うたびに、", "「集中」を使うと、", "「集中」で回復するMP" };
+
+/// Empty when the text opens with the skill acting on each concentrate and gives each of its numbers.
 std::string ConcentrateFault(const std::vector<std::string>& claims, std::string_view prose)
 {
     std::string fault;
-    if (prose.find(kConcentrate) == std::string_view::npos)
-        fault += "never says " + std::string(kConcentrate) + "; ";
+    if (std::ranges::none_of(kConcentrateOpenings, [&](std::string_view o) { return prose.starts_with(o); }))
+        fault += "does not open with each " + std::string(kConcentrate) + "; ";
     for (const std::string& claim : claims)
         if (prose.find(claim) == std::string_view::npos)
             fault += "misses \"" + claim + "\"; ";
@@ -367,6 +574,55 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     EXPECT_EQ(AilmentChanceFault(4, beyond, 0, claim_text::Planted(netherFlash, "100％－耐性", "必ず")), "");
     EXPECT_NE(AilmentChanceFault(4, beyond, 0, netherFlash), "");
 
+    // An item's own lines: a material's count, an ailment its fang does not carry, a boost's limit.
+    const std::string feather = ItemLines(items, 511);
+    EXPECT_EQ(MaterialCountFault(511, feather), "");
+    EXPECT_NE(MaterialCountFault(511, claim_text::Planted(feather, "16種", "15種")), "");
+    const std::string fang = DescriptionWords(items, 18);
+    EXPECT_EQ(ItemAilmentFault(18, fang), "");
+    EXPECT_NE(ItemAilmentFault(18, claim_text::Planted(fang, "猛毒", "麻痺")), "");
+    const std::string fruit = ItemLines(items, kFirstBoostItem);
+    EXPECT_EQ(BoostLimitFault(fruit), "");
+    EXPECT_NE(BoostLimitFault(claim_text::Planted(fruit, "10個", "9個")), "");
+
+    // An item named in place of the one a rule reads: the bell's own name, the base of a reworked charm, the stone
+    // a licence costs.
+    const int licence
+        = std::ranges::find_if(kSubclassRows, [](const SubclassRow& row) { return row.offeredBy != 0; })->offeredBy;
+    for (const auto& [id, from, to] : { std::tuple{ 821, "巫女の鈴。", "黒い羽根。" },
+             std::tuple{ 2, "闘志の護符", "闘魂の護符" }, std::tuple{ licence, "転職の石", "転職の宝珠" } }) {
+        SCOPED_TRACE(id);
+        CEquipList changed;
+        EXPECT_EQ(NamedItemsFault(changed, id), "");
+        std::string planted;
+        for (const char** text : { &changed.EquipText1[id], &changed.EquipText2[id], &changed.EquipText3[id] })
+            if (planted.empty() && std::string_view(*text).find(from) != std::string_view::npos) {
+                planted = claim_text::Planted(*text, from, to);
+                *text = planted.c_str();
+            }
+        ASSERT_FALSE(planted.empty()) << from;
+        EXPECT_NE(NamedItemsFault(changed, id), "");
+    }
+
+    // A hand-over: another member named, one item more wanted.
+    for (const std::span<const Store> done : kHandOvers) {
+        const auto handed = HandOverClaims(items, done);
+        const std::string text = ItemLines(items, handed.front().first);
+        EXPECT_EQ(claim_text::ClaimsFault(handed.front().second, text), "");
+        EXPECT_NE(claim_text::ClaimsFault(
+                      handed.front().second, claim_text::Planted(text, handed.front().second[1], "ミュウに")),
+            "");
+    }
+    const auto lamp = HandOverClaims(items, kEvent422Done).front();
+    EXPECT_NE(
+        claim_text::ClaimsFault(lamp.second, claim_text::Planted(ItemLines(items, lamp.first), "二つ", "三つ")), "");
+
+    // A stone's guard moved a floor up, and one stone more wanted.
+    const std::string stone = ItemLines(items, kStoneRows[0].stone);
+    EXPECT_EQ(StoneFault(kStoneRows[0], stone), "");
+    EXPECT_NE(StoneFault(kStoneRows[0], claim_text::Planted(stone, "第五階層", "第六階層")), "");
+    EXPECT_NE(StoneFault(kStoneRows[0], claim_text::Planted(stone, "五つ揃えて", "六つ揃えて")), "");
+
     // An equipment row: one more point of attack and defence on the traveller's armour.
     const EquipmentRow* armour = nullptr;
     for (const EquipmentRow& row : item_table::kEquipmentRows)
@@ -405,6 +661,13 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     std::string otherNumber = prose;
     otherNumber.replace(otherNumber.find("(60"), 3, "(50");
     EXPECT_NE(ConcentrateFault(boost.second, otherNumber), "");
+    // When: each concentrate, not the first; and the TP a refill needs before it pays.
+    EXPECT_NE(ConcentrateFault(frontMp.second, claim_text::Planted(frontProse, "たびに", "初めてのとき")), "");
+    const auto& refill
+        = *std::ranges::find(claims, concentrate::kMpRefill.skill, [](const auto& c) { return c.first; });
+    const std::string refillProse = SkillProse(skills, refill.first);
+    EXPECT_EQ(ConcentrateFault(refill.second, refillProse), "");
+    EXPECT_NE(ConcentrateFault(refill.second, claim_text::Planted(refillProse, "5以上", "4以上")), "");
 }
 
 } // namespace text_claims

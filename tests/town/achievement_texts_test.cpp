@@ -3,6 +3,7 @@
 #include "town/achievement_rows.h"
 #include "town/achievement_text_rows.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -97,6 +98,67 @@ TEST(AchievementTexts, EveryConditionLineSaysWhatTheCellMeasuresAndHowMuch)
         EXPECT_TRUE(expected.empty()) << "cell " << cell << " says 「" << condition << "」; its row reads as"
                                       << expected;
     }
+}
+
+/// Where a cell's description counts what the cell measures, it gives the row's threshold; {} stands for it in
+/// the numerals the descriptions write. A dive's best is what one dive brings.
+struct DescriptionWords {
+    AchievementMeasure measure;
+    std::string_view words;
+};
+
+// clang-format off
+constexpr DescriptionWords kDescriptionWords[] = {
+    { VeteranCount,  "歴戦の仲間が{}人揃えば" },
+    { RiftBosses,    "{}つの裂け目の主" },
+    { RiftBosses,    "主を、{}体打ち倒した" },
+    { BestDiveExp,   "一度の探索で" },
+    { BestDiveMoney, "一度の探索で" },
+};
+// clang-format on
+
+std::string Counted(std::string_view words, long long threshold)
+{
+    constexpr std::string_view kNumerals[] = { "〇", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
+    std::string text(words);
+    if (const std::size_t at = text.find("{}"); at != std::string::npos)
+        text.replace(at, 2, threshold >= 1 && threshold <= 9 ? kNumerals[threshold] : std::to_string(threshold));
+    return text;
+}
+
+/// Empty when the description counts with one of its measure's words, or its measure has none.
+std::string DescriptionFault(const AchievementRow& row, const AchievementText& text)
+{
+    std::string description;
+    for (const char* line : text.lines)
+        if (line != nullptr)
+            description += line;
+    std::string wanted;
+    for (const DescriptionWords& words : kDescriptionWords) {
+        if (words.measure != row.measure)
+            continue;
+        if (description.find(Counted(words.words, row.threshold)) != std::string::npos)
+            return {};
+        wanted += "「" + Counted(words.words, row.threshold) + "」";
+    }
+    return wanted.empty() ? wanted : "none of " + wanted + " in 「" + description + "」";
+}
+
+TEST(AchievementTexts, EveryDescriptionThatCountsGivesTheCellsCount)
+{
+    for (std::size_t cell = 0; cell < std::size(kAchievementRows); ++cell) {
+        const AchievementRow& row = kAchievementRows[cell];
+        EXPECT_EQ(DescriptionFault(row, kAchievementTexts[cell]), "") << "cell " << cell;
+    }
+    for (const DescriptionWords& words : kDescriptionWords)
+        EXPECT_NE(
+            std::ranges::find(kAchievementRows, words.measure, &AchievementRow::measure), std::end(kAchievementRows))
+            << words.words << ": no cell measures it";
+    // A changed count fails: four veterans read as five.
+    const auto veterans = std::ranges::find(kAchievementRows, VeteranCount, &AchievementRow::measure);
+    AchievementRow five = *veterans;
+    five.threshold += 1;
+    EXPECT_NE(DescriptionFault(five, kAchievementTexts[veterans - std::begin(kAchievementRows)]), "");
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // concentrates. Each check names what disagrees, so the last tests can show every one of them failing on a changed
 // row or line.
 #include "dungeon/placement_rows.h"
+#include "events/map/gate_rows.h"
 #include "events/story/five_stones.h"
+#include "events/story/floor01_story_rows.h"
+#include "events/story/floor02_story_rows.h"
 #include "events/story/floor04_story_rows.h"
 #include "events/story/floor05_story_rows.h"
 #include "party/roster_names.h"
@@ -408,6 +411,70 @@ TEST(TextClaims, EveryStoneNamesTheFloorOfItsGuardAndHowManyAreWanted)
     }
 }
 
+/// Empty when the letter names the floor of the fight it is taken from.
+std::string LetterFault(std::string_view text)
+{
+    return claim_text::ClaimsFault({ "第" + claim_text::KanjiNumber(FloorOfEvent(120)) + "階層の主が落とした" }, text);
+}
+
+/// Empty when each piece the mask is made of names the other pieces taken with it.
+std::string MaskPieceFault(const CEquipList& list, int piece, std::string_view text)
+{
+    std::vector<std::string_view> others;
+    for (const Store& store : kEvent220Done)
+        if (store.kind == StoreKind::ItemZero && store.id != piece)
+            others.push_back(list.EquipName[store.id]);
+    return claim_text::ClaimsFault({ claim_text::Joined(others, "・") + "と合わせて" }, text);
+}
+
+/// The gate row that reads the item; the last row for none, which no key item's text matches.
+const GateRow& GateOf(int item)
+{
+    const auto gate
+        = std::ranges::find_if(kGates, [&](const GateRow& g) { return std::ranges::count(g.ids, item) > 0; });
+    return gate == std::end(kGates) ? kGates[std::size(kGates) - 1] : *gate;
+}
+
+/// Empty when a tablet says which one of its set it is: its name's direction, once in the gate's set.
+std::string TabletFault(const CEquipList& list, int tablet, std::string_view text)
+{
+    const std::string_view name = list.EquipName[tablet];
+    const std::string_view direction = name.substr(0, name.find("の"));
+    const std::string count = claim_text::KanjiNumber(int(std::ranges::count(GateOf(tablet).ids, tablet)));
+    return claim_text::ClaimsFault({ std::string(direction) + "の" + count + "枚" }, text);
+}
+
+/// Empty when a seal whose gate stands on a floor with other rock gates says how many others there are.
+std::string SealFault(int seal, std::string_view text)
+{
+    const int code = GateOf(seal).code;
+    const auto placed = std::ranges::find_if(
+        kPlacementRows, [&](const PlacementRow& p) { return p.number == 13 && p.param == code; });
+    if (placed == std::end(kPlacementRows))
+        return "no placed gate reads it";
+    const auto gates = std::ranges::count_if(
+        kPlacementRows, [&](const PlacementRow& p) { return p.number == 13 && p.floor == placed->floor; });
+    return gates < 2 ? std::string{}
+                     : claim_text::ClaimsFault({ "第" + claim_text::KanjiNumber(placed->floor) + "階層のもう"
+                                                   + claim_text::KanjiNumber(int(gates) - 1) + "つの岩の門" },
+                         text);
+}
+
+constexpr int kLetter = 818;
+constexpr int kTablets[] = { 846, 847, 848, 849 };
+constexpr int kFifthSeal = 854;
+
+TEST(TextClaims, TheKeyItemsSayWhereTheyComeFromAndWhatTheyBelongTo)
+{
+    const CEquipList list;
+    EXPECT_EQ(LetterFault(ItemLines(list, kLetter)), "");
+    for (int piece : kBothForTheMask)
+        EXPECT_EQ(MaskPieceFault(list, piece, ItemLines(list, piece)), "") << piece;
+    for (int tablet : kTablets)
+        EXPECT_EQ(TabletFault(list, tablet, ItemLines(list, tablet)), "") << tablet;
+    EXPECT_EQ(SealFault(kFifthSeal, ItemLines(list, kFifthSeal)), "");
+}
+
 // ---- a subclass's fixed modifiers ---------------------------------------------------------------------------------
 
 std::string ModifierSlotWords(int first, int last)
@@ -622,6 +689,16 @@ TEST(TextClaims, EachCheckFailsOnAChangedRowOrLine)
     EXPECT_EQ(StoneFault(kStoneRows[0], stone), "");
     EXPECT_NE(StoneFault(kStoneRows[0], claim_text::Planted(stone, "第五階層", "第六階層")), "");
     EXPECT_NE(StoneFault(kStoneRows[0], claim_text::Planted(stone, "五つ揃えて", "六つ揃えて")), "");
+
+    // The letter taken on the second floor, the watch made with another item, a tablet one of two, the seal's
+    // floor with two other gates.
+    EXPECT_NE(LetterFault(claim_text::Planted(ItemLines(items, kLetter), "第一", "第二")), "");
+    EXPECT_NE(MaskPieceFault(
+                  items, kBothForTheMask[0], claim_text::Planted(ItemLines(items, kBothForTheMask[0]), "祈り", "戦神")),
+        "");
+    EXPECT_NE(
+        TabletFault(items, kTablets[0], claim_text::Planted(ItemLines(items, kTablets[0]), "の一枚", "の二枚")), "");
+    EXPECT_NE(SealFault(kFifthSeal, claim_text::Planted(ItemLines(items, kFifthSeal), "もう一つ", "もう二つ")), "");
 
     // An equipment row: one more point of attack and defence on the traveller's armour.
     const EquipmentRow* armour = nullptr;

@@ -1,13 +1,17 @@
 // The records page's condition lines held to what each cell measures and the value that unlocks it: a line written
 // from the measure's own words and the row's threshold, so that a line and a row that drift apart fail.
+#include "events/story/floor20_story_rows.h"
+#include "tables/item_text_rows.h"
 #include "town/achievement_rows.h"
 #include "town/achievement_text_rows.h"
+#include "town/status_up.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -100,30 +104,69 @@ TEST(AchievementTexts, EveryConditionLineSaysWhatTheCellMeasuresAndHowMuch)
     }
 }
 
-/// Where a cell's description counts what the cell measures, it gives the row's threshold; {} stands for it in
-/// the numerals the descriptions write. A dive's best is what one dive brings.
+/// A number as the descriptions write it: one to nine in kanji, the rest in digits.
+std::string Numeral(long long n)
+{
+    constexpr std::string_view kNumerals[] = { "〇", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
+    return n >= 1 && n <= 9 ? std::string(kNumerals[n]) : std::to_string(n);
+}
+
+std::string Threshold(const AchievementRow& row, const AchievementText&)
+{
+    return Numeral(row.threshold);
+}
+
+/// The items the condition line lists one by one: "精霊の首飾り、精霊の首飾り・改、大精霊の首飾り".
+std::string ListedItems(const AchievementRow&, const AchievementText& text)
+{
+    const std::string_view line = text.condition != nullptr ? text.condition : "";
+    long long items = 1;
+    for (std::size_t at = line.find("、"); at != std::string_view::npos; at = line.find("、", at + 1))
+        ++items;
+    return Numeral(items);
+}
+
+/// The pillars the crown's return waits for, each done.
+std::string Pillars(const AchievementRow&, const AchievementText&)
+{
+    return kEveryPillarDone.compare == Compare::AtLeast && kEveryPillarDone.value == std::ssize(kPillarEvents)
+        ? Numeral(kEveryPillarDone.value)
+        : "the pillars' condition reads no count";
+}
+
+std::string StoneName(const AchievementRow&, const AchievementText&)
+{
+    const auto row = std::ranges::find(kItemTextRows, kSubclassItem, &ItemTextRow::id);
+    return row == std::end(kItemTextRows) ? "no stone" : row->name;
+}
+
+/// Where a cell's description counts or names what the cell measures, it gives the count or name the rule reads;
+/// {} stands for it, by default the row's threshold. A dive's best is what one dive brings.
 struct DescriptionWords {
     AchievementMeasure measure;
     std::string_view words;
+    std::string (*fill)(const AchievementRow&, const AchievementText&) = Threshold;
 };
 
 // clang-format off
 constexpr DescriptionWords kDescriptionWords[] = {
-    { VeteranCount,  "歴戦の仲間が{}人揃えば" },
-    { RiftBosses,    "{}つの裂け目の主" },
-    { RiftBosses,    "主を、{}体打ち倒した" },
-    { BestDiveExp,   "一度の探索で" },
-    { BestDiveMoney, "一度の探索で" },
+    { VeteranCount,   "歴戦の仲間が{}人揃えば" },
+    { RiftBosses,     "{}つの裂け目の主" },
+    { RiftBosses,     "主を、{}体打ち倒した" },
+    { BestDiveExp,    "一度の探索で" },
+    { BestDiveMoney,  "一度の探索で" },
+    { Obtained28To30, "{}つの首飾りが揃うと", ListedItems },
+    { Flag2015,       "{}つの柱に秘められた", Pillars },
+    { Obtained802,    "{}があれば", StoneName },
 };
 // clang-format on
 
-std::string Counted(std::string_view words, long long threshold)
+std::string Counted(const DescriptionWords& words, const AchievementRow& row, const AchievementText& text)
 {
-    constexpr std::string_view kNumerals[] = { "〇", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
-    std::string text(words);
-    if (const std::size_t at = text.find("{}"); at != std::string::npos)
-        text.replace(at, 2, threshold >= 1 && threshold <= 9 ? kNumerals[threshold] : std::to_string(threshold));
-    return text;
+    std::string filled(words.words);
+    if (const std::size_t at = filled.find("{}"); at != std::string::npos)
+        filled.replace(at, 2, words.fill(row, text));
+    return filled;
 }
 
 /// Empty when the description counts with one of its measure's words, or its measure has none.
@@ -137,9 +180,9 @@ std::string DescriptionFault(const AchievementRow& row, const AchievementText& t
     for (const DescriptionWords& words : kDescriptionWords) {
         if (words.measure != row.measure)
             continue;
-        if (description.find(Counted(words.words, row.threshold)) != std::string::npos)
+        if (description.find(Counted(words, row, text)) != std::string::npos)
             return {};
-        wanted += "「" + Counted(words.words, row.threshold) + "」";
+        wanted += "「" + Counted(words, row, text) + "」";
     }
     return wanted.empty() ? wanted : "none of " + wanted + " in 「" + description + "」";
 }
@@ -159,6 +202,17 @@ TEST(AchievementTexts, EveryDescriptionThatCountsGivesTheCellsCount)
     AchievementRow five = *veterans;
     five.threshold += 1;
     EXPECT_NE(DescriptionFault(five, kAchievementTexts[veterans - std::begin(kAchievementRows)]), "");
+    // A changed count or name in a description fails.
+    for (const auto& [measure, from, to] : { std::tuple{ Obtained28To30, "三つ", "四つ" },
+             std::tuple{ Flag2015, "四つ", "三つ" }, std::tuple{ Obtained802, "転職の石", "才能の書" } }) {
+        const auto cell = std::ranges::find(kAchievementRows, measure, &AchievementRow::measure);
+        AchievementText text = kAchievementTexts[cell - std::begin(kAchievementRows)];
+        std::string planted = text.lines[0];
+        ASSERT_NE(planted.find(from), std::string::npos) << from;
+        planted.replace(planted.find(from), std::string_view(from).size(), to);
+        text.lines[0] = planted.c_str();
+        EXPECT_NE(DescriptionFault(*cell, text), "") << planted;
+    }
 }
 
 } // namespace

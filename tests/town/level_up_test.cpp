@@ -4,6 +4,8 @@
 #include "party/party.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
+#include "support/claim_text.h"
+#include "support/table_text.h"
 #include "tables/equip_list.h"
 #include "town/level_up.h"
 
@@ -535,6 +537,9 @@ TEST_F(LevelUpTest, SpecialItemsKeepTheirLimits)
     Chara(1).Boosts[0] = 8;
     const int64_t hp = Chara(1).StatFinal[0];
     const int skill = Chara(1).SkillPoints;
+    std::vector<int> pointsBefore;
+    for (int n = 1; n <= 5; ++n)
+        pointsBefore.push_back(Chara(n).SkillPoints);
     OpenLevelUp();
     Choose(3);
     struct Refused {
@@ -572,6 +577,15 @@ TEST_F(LevelUpTest, SpecialItemsKeepTheirLimits)
     EXPECT_EQ(Chara(1).SkillItemUses, 3);
     EXPECT_EQ(EquipNum[808], 0);
     EXPECT_EQ(town.LevelUpState, 41);
+    // The seed's text gives what one seed did, and to how many characters.
+    int raised = 0;
+    for (int n = 1; n <= 5; ++n)
+        raised += Chara(n).SkillPoints != pointsBefore[n - 1] ? 1 : 0;
+    const std::string seed = table_text::ItemLines(CEquipList(), 808);
+    EXPECT_TRUE(claim_text::Says(seed,
+        "キャラクター" + claim_text::KanjiNumber(raised) + "人のスキルポイントを"
+            + std::to_string((Chara(1).SkillPoints - skill) / Chara(1).SkillItemUses) + "増やす"))
+        << seed;
 }
 
 TEST_F(LevelUpTest, AnAptitudeItemWorksOnceOnACharacterWithoutTheAptitude)

@@ -1,6 +1,8 @@
 #include "dungeon/placement_rows.h"
 #include "events/map/chest_contents.h"
 #include "map_object_world.h"
+#include "support/claim_text.h"
+#include "support/table_text.h"
 #include "tables/equip_list.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +111,7 @@ TEST_F(ChestTest, ALockedChestSpendsOneKeyAndShowsEachFindInTurn)
     EXPECT_EQ(world.system->YesNoCursor, 0);
     EXPECT_EQ(Frame(DX_PAD_DECIDE), 0);
     EXPECT_EQ(EquipNum[801], 1);
+    const int spent = 2 - EquipNum[801];
     int banners = 0;
     int result = 0;
     for (int frame = 0; frame < 1000 && result == 0; ++frame) {
@@ -123,6 +126,9 @@ TEST_F(ChestTest, ALockedChestSpendsOneKeyAndShowsEachFindInTurn)
     EXPECT_EQ(Flag(186), 2);
     EXPECT_EQ(world.party->ChestsOpened, 1);
     EXPECT_EQ(world.party->LockedChestsOpened, 1);
+    // The key's text: a key lasts as many openings as one chest spends keys. Last: a list zeroes the bag.
+    const std::string key = table_text::ItemLines(CEquipList(), 801);
+    EXPECT_TRUE(claim_text::Says(key, claim_text::KanjiNumber(spent) + "度使うとなくなる")) << key;
 }
 
 TEST(ChestContentsTest, EveryPlacedChestHasContentsAndTheTotalsMatch)

@@ -11,6 +11,7 @@
 #include "dungeon/placement_rows.h"
 #include "events/core/event_script.h"
 #include "events/map/gate_rows.h"
+#include "events/story/five_stones.h"
 #include "party/roster_names.h"
 #include "spells/roster/roster_spell.h"
 #include "story_claim_rows.h"
@@ -623,16 +624,20 @@ std::vector<std::string> PlaceFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
-/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing.
+/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing, nor does the one
+/// of a count named before it (四つの石版の、一つ), while the two of a floor (第七階層の二つ) still counts.
 std::vector<int> CountsNamed(std::string_view text)
 {
     constexpr std::string_view kCounters[] = { "枚", "つ", "個" };
     std::vector<int> counts;
     for (const std::string_view counter : kCounters)
         for (std::size_t at = text.find(counter); at != std::string_view::npos; at = text.find(counter, at + 1))
-            if (const auto [value, size] = NumberEnding(text.substr(0, at));
-                size != 0 && !text.substr(at + counter.size()).starts_with("目"))
-                counts.push_back(value);
+            if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0
+                && !text.substr(at + counter.size()).starts_with("目")) {
+                const std::string_view before = text.substr(0, at - size);
+                if (value != 1 || (!before.ends_with("の") && !before.ends_with("の、")))
+                    counts.push_back(value);
+            }
     return counts;
 }
 
@@ -697,6 +702,118 @@ std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
+/// The items an event's endings put in the bag.
+std::set<int> HandedOverBy(int event)
+{
+    std::set<int> items;
+    if (const EventScript* script = ScriptOf(event))
+        for (const Ending& ending : script->endings)
+            for (const auto stores : { ending.stores, ending.firstFrameStores })
+                for (const Store& store : stores)
+                    if (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd
+                        || store.kind == StoreKind::ItemSetIfZero)
+                        items.insert(store.id);
+    return items;
+}
+
+/// The items of a set the story gathers: the stones the stone events hand over, the tablets gate 1301 asks for.
+std::set<int> ItemsOf(Gathered set)
+{
+    constexpr int kTabletGate = 1301;
+    std::set<int> items;
+    if (set == Stones)
+        for (const StoneRow& row : kStoneRows)
+            std::ranges::copy(HandedOverBy(row.event), std::inserter(items, items.end()));
+    if (set == Tablets)
+        for (const GateRow& gate : kGates)
+            if (gate.code == kTabletGate)
+                items.insert(gate.ids.begin(), gate.ids.end());
+    items.erase(0);
+    return items;
+}
+
+constexpr std::string_view kGatheredNames[] = { "stones", "tablets" };
+
+/// A line that counts what is left of a set counts the set's items that no event up to its row's hands over; the
+/// events are numbered in the order the floors meet them.
+std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<const LeftClaim> claims)
+{
+    std::set<int> events;
+    for (const StoryLine& line : lines)
+        events.insert(line.event);
+    std::vector<std::string> faults;
+    for (const LeftClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::string name(kGatheredNames[int(claim.set)]);
+        std::set<int> left = ItemsOf(claim.set);
+        const std::size_t all = left.size();
+        if (claim.after != 0 && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
+            faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " hands over none of the " + name);
+        for (const int event : events)
+            if (event <= claim.after)
+                for (const int item : HandedOverBy(event))
+                    left.erase(item);
+        const std::vector<int> counts = CountsNamed(line->text);
+        if (counts.empty())
+            faults.push_back(Where(*line) + "its row says it counts the " + name + ", and its words do not");
+        for (const int count : counts)
+            if (std::size_t(count) != left.size())
+                faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + name + ", and "
+                    + std::to_string(left.size()) + " of " + std::to_string(all) + " are still out after event "
+                    + std::to_string(claim.after));
+    }
+    return faults;
+}
+
+/// Every number a text writes in digits or kanji numerals.
+std::set<std::int64_t> NumbersNamed(std::string_view text)
+{
+    std::set<std::int64_t> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t next = at + (lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
+        const auto [value, size] = NumberEnding(text.substr(0, at));
+        if (size != 0 && NumberEnding(text.substr(0, std::min(next, text.size()))).second == 0)
+            numbers.insert(value);
+        at = next;
+    }
+    if (const auto [value, size] = NumberEnding(text); size != 0)
+        numbers.insert(value);
+    return numbers;
+}
+
+/// A line that names an amount the rules fix names those amounts and no other.
+std::vector<std::string> AmountFaults(std::span<const StoryLine> lines, std::span<const AmountClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const AmountClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const auto sameLine = [&](const AmountClaim& c) { return c.event == claim.event && c.step == claim.step; };
+        // A line with several rows is told once, by its first.
+        if (&*std::ranges::find_if(claims, sameLine) != &claim)
+            continue;
+        std::set<std::int64_t> rules;
+        for (const AmountClaim& c : claims)
+            if (sameLine(c))
+                rules.insert(c.amount);
+        const std::set<std::int64_t> named = NumbersNamed(line->text);
+        const auto list = [](const std::set<std::int64_t>& amounts) {
+            std::string out;
+            for (const std::int64_t amount : amounts)
+                out += (out.empty() ? "" : ", ") + std::to_string(amount);
+            return "{" + out + "}";
+        };
+        if (named != rules)
+            faults.push_back(Where(*line) + "names " + list(named) + ", and the rules fix " + list(rules));
+    }
+    return faults;
+}
+
 /// A line that speaks of mending something (直す) and names items speaks of what one of the story's exchanges uses
 /// up: 「直すには…銀の懐中時計と、祈りの首飾り」 holds while one ending takes both.
 std::vector<std::string> RepairFaults(std::span<const StoryLine> lines)
@@ -744,6 +861,18 @@ TEST(StoryClaimsTest, EveryFloorALineNamesIsWhereWhatItSpeaksOfIs)
 TEST(StoryClaimsTest, EveryCountOfWhatAnEventAsksForIsWhatItTakes)
 {
     const std::vector<std::string> faults = CountFaults(TheStory().lines, kCountClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryCountOfWhatIsLeftToGatherIsWhatNoEventHasHandedOver)
+{
+    const std::vector<std::string> faults = LeftFaults(TheStory().lines, kLeftClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryAmountALineNamesIsTheOneTheRulesFix)
+{
+    const std::vector<std::string> faults = AmountFaults(TheStory().lines, kAmountClaims);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
@@ -839,6 +968,8 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     std::ranges::copy(RepairFaults(lines), std::back_inserter(faults));
     std::ranges::copy(PlaceFaults(lines, kPlaceClaims), std::back_inserter(faults));
     std::ranges::copy(CountFaults(lines, kCountClaims), std::back_inserter(faults));
+    std::ranges::copy(LeftFaults(lines, kLeftClaims), std::back_inserter(faults));
+    std::ranges::copy(AmountFaults(lines, kAmountClaims), std::back_inserter(faults));
     const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
     EXPECT_TRUE(std::ranges::any_of(
         faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
@@ -905,7 +1036,20 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "ACrystalShort", 812, 120, "ああ。@心の結晶、二つ集めてきた。", {}, {}, "counts 2 of item 219, and event 812 takes 3" },
     Planted{ "ThreeThingsForTwo", 220, 30, "三つ揃わなければ、仮面は直せませんわ。@揃ったら、またいらっしゃい。", {}, {},
         "counts 3 items, and event 220 takes 2" },
-    Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" }),
+    Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" },
+    Planted{ "AStoneMiscounted", 614, 120, "あと二つだ。", {}, {}, "counts 2 stones, and 3 of 5 are still out after event 614" },
+    Planted{ "TheLostStonesMiscounted", 50, 80, "ほとんどは戻ってきたのですが、@四つだけ、帰ってこないのです。", {}, {},
+        "counts 4 stones, and 5 of 5 are still out after event 0" },
+    Planted{ "ATabletTooMany", 1111, 320, "あと四つ、どこかにあるんだね。", {}, {},
+        "counts 4 tablets, and 3 of 4 are still out after event 1111" },
+    Planted{ "AHollowTooFew", 1311, 20, "三つの、くぼみがあるよ。", {}, {}, "counts 3 tablets, and 4 of 4" },
+    Planted{ "AStoneCountLeftOut", 716, 130, "残るは、あと少しだ。", {}, {}, "its row says it counts the stones" },
+    Planted{ "AFeeTheWorkshopDoesNotTake", 40, 80, "それと、手間賃にお金を１５０いただくよ。", {}, {},
+        "names {150}, and the rules fix {120}" },
+    Planted{ "AReserveTooLarge", 47, 60, "前に出て戦うのは四人だが、@その後ろに十人まで控えとして@ついて来られる。", {}, {},
+        "names {4, 10}, and the rules fix {4, 8}" },
+    Planted{ "ACompanyTooSmall", 131, 180, "少なくとも十人ほどいれば、@安心して背中を預けられるでしょう。", {}, {},
+        "names {10}, and the rules fix {12}" }),
     ParamName());
 // clang-format on
 

@@ -632,8 +632,8 @@ std::vector<int> CountsNamed(std::string_view text)
     std::vector<int> counts;
     for (const std::string_view counter : kCounters)
         for (std::size_t at = text.find(counter); at != std::string_view::npos; at = text.find(counter, at + 1))
-            if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0
-                && !text.substr(at + counter.size()).starts_with("目")) {
+            if (const auto [value, size] = NumberEnding(text.substr(0, at));
+                size != 0 && !text.substr(at + counter.size()).starts_with("目")) {
                 const std::string_view before = text.substr(0, at - size);
                 if (value != 1 || (!before.ends_with("の") && !before.ends_with("の、")))
                     counts.push_back(value);
@@ -749,7 +749,8 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
         const std::string name(kGatheredNames[int(claim.set)]);
         std::set<int> left = ItemsOf(claim.set);
         const std::size_t all = left.size();
-        if (claim.after != 0 && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
+        if (claim.after != 0
+            && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
             faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " hands over none of the " + name);
         for (const int event : events)
             if (event <= claim.after)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "events/story/floor01_story_rows.h"
+#include "events/story/floor07_story_rows.h"
 #include "events/town/town_workshop.h"
 #include "party/party.h"
 #include "support/item_sources.h"
@@ -75,6 +76,17 @@ struct LeftClaim {
     int after;
 };
 
+/// Which of the events a spread row counts: all of them, the ones on the line's own floor (この階に), the ones on
+/// the floor above (上の鐘楼に).
+enum class Part { None, All, Here, Above };
+
+/// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them.
+struct SpreadClaim {
+    int event;
+    int step;
+    std::array<Part, 3> parts;
+};
+
 /// A line that names an amount the game's rules fix: a fee, how many fight or follow. A line that names several has
 /// a row for each.
 struct AmountClaim {
@@ -87,6 +99,7 @@ using enum Source;
 using enum Art;
 using enum Reach;
 using enum Gathered;
+using enum Part;
 
 // clang-format off
 inline constexpr SourceClaim kSourceClaims[] = {
@@ -356,6 +369,17 @@ inline constexpr LeftClaim kLeftClaims[] = {
     { 1111, 320, Tablets, 1111 },
     { 1311,  20, Tablets,    0 },   // the gate's four hollows
     { 1311,  90, Tablets,    0 },
+};
+
+inline constexpr SpreadClaim kSpreadClaims[] = {
+    // event step parts
+    {  712, 230, { All, Here, Above } },
+    {  712, 240, { All } },
+    {  712, 270, { All } },
+    {  712, 280, { All } },
+    {  718,  30, { Here, Above } },
+    {  718, 1000, { All } },
+    {  718, 1020, { All } },
 };
 
 inline constexpr AmountClaim kAmountClaims[] = {

@@ -768,6 +768,36 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
     return faults;
 }
 
+/// A line that counts the frozen roots counts, in its order, all of them, the ones on its own floor and the ones on
+/// the floor above, as the placement rows stand them.
+std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::span<const SpreadClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const SpreadClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const int here = PlacedOn(claim.event);
+        const auto on = [](int floor) {
+            return int(std::ranges::count_if(kFrozenRoots, [&](int root) { return PlacedOn(root) == floor; }));
+        };
+        std::vector<int> there;
+        for (const Part part : claim.parts)
+            if (part != None)
+                there.push_back(part == All ? int(std::size(kFrozenRoots)) : on(part == Here ? here : here + 1));
+        const auto list = [](const std::vector<int>& counts) {
+            std::string out;
+            for (const int count : counts)
+                out += (out.empty() ? "" : ", ") + std::to_string(count);
+            return "{" + out + "}";
+        };
+        if (const std::vector<int> counts = CountsNamed(line->text); counts != there)
+            faults.push_back(Where(*line) + "counts " + list(counts) + " roots, and the placement rows stand "
+                + list(there) + " (floor " + std::to_string(here) + " and the one above)");
+    }
+    return faults;
+}
+
 /// Every number a text writes in digits or kanji numerals.
 std::set<std::int64_t> NumbersNamed(std::string_view text)
 {
@@ -871,6 +901,12 @@ TEST(StoryClaimsTest, EveryCountOfWhatIsLeftToGatherIsWhatNoEventHasHandedOver)
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
+TEST(StoryClaimsTest, EveryCountOfTheFrozenRootsIsWhereTheyStand)
+{
+    const std::vector<std::string> faults = SpreadFaults(TheStory().lines, kSpreadClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
 TEST(StoryClaimsTest, EveryAmountALineNamesIsTheOneTheRulesFix)
 {
     const std::vector<std::string> faults = AmountFaults(TheStory().lines, kAmountClaims);
@@ -971,6 +1007,7 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     std::ranges::copy(CountFaults(lines, kCountClaims), std::back_inserter(faults));
     std::ranges::copy(LeftFaults(lines, kLeftClaims), std::back_inserter(faults));
     std::ranges::copy(AmountFaults(lines, kAmountClaims), std::back_inserter(faults));
+    std::ranges::copy(SpreadFaults(lines, kSpreadClaims), std::back_inserter(faults));
     const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
     EXPECT_TRUE(std::ranges::any_of(
         faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
@@ -1045,6 +1082,9 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         "counts 4 tablets, and 3 of 4 are still out after event 1111" },
     Planted{ "AHollowTooFew", 1311, 20, "三つの、くぼみがあるよ。", {}, {}, "counts 3 tablets, and 4 of 4" },
     Planted{ "AStoneCountLeftOut", 716, 130, "残るは、あと少しだ。", {}, {}, "its row says it counts the stones" },
+    Planted{ "ARootMovedUpstairs", 712, 230, "魔女の力は、凍った四つの根から来ているの。@この階に一つ、上の鐘楼に三つ。", {}, {},
+        "counts {4, 1, 3} roots, and the placement rows stand {4, 2, 2}" },
+    Planted{ "ARootTooMany", 718, 1000, "イサナさん！@五つとも、鎮めてきたよ！", {}, {}, "counts {5} roots" },
     Planted{ "AFeeTheWorkshopDoesNotTake", 40, 80, "それと、手間賃にお金を１５０いただくよ。", {}, {},
         "names {150}, and the rules fix {120}" },
     Planted{ "AReserveTooLarge", 47, 60, "前に出て戦うのは四人だが、@その後ろに十人まで控えとして@ついて来られる。", {}, {},

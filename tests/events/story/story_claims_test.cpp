@@ -558,11 +558,12 @@ std::set<int> FloorsNamed(const std::string& text)
     return floors;
 }
 
-std::string FloorList(const std::set<int>& floors)
+/// Numbers as 「{4, 8}」.
+std::string Braced(const auto& numbers)
 {
     std::string out;
-    for (const int floor : floors)
-        out += (out.empty() ? "" : ", ") + std::to_string(floor);
+    for (const auto number : numbers)
+        out += (out.empty() ? "" : ", ") + std::to_string(number);
     return "{" + out + "}";
 }
 
@@ -601,7 +602,7 @@ std::vector<std::string> PlaceFaults(std::span<const StoryLine> lines, std::span
         if (!named.empty() && !std::ranges::any_of(claims, [&](const PlaceClaim& c) {
                 return c.event == line.event && c.step == line.step;
             }))
-            faults.push_back(Where(line) + "names floors " + FloorList(named) + ", and no row says what is there");
+            faults.push_back(Where(line) + "names floors " + Braced(named) + ", and no row says what is there");
     }
     for (const PlaceClaim& claim : claims) {
         const StoryLine* line = ClaimedLine(lines, claim, faults);
@@ -618,8 +619,8 @@ std::vector<std::string> PlaceFaults(std::span<const StoryLine> lines, std::span
                     + " is on no floor");
         }
         if (const std::set<int> named = FloorsNamed(line->text); named != there)
-            faults.push_back(Where(*line) + "names floors " + FloorList(named) + ", and what it speaks of is on "
-                + FloorList(there));
+            faults.push_back(
+                Where(*line) + "names floors " + Braced(named) + ", and what it speaks of is on " + Braced(there));
     }
     return faults;
 }
@@ -652,20 +653,27 @@ const EventScript* ScriptOf(int number)
     return scripted ? &scripted->Rows() : nullptr;
 }
 
+/// Calls `each` for every store the event's endings make.
+template <class Each> void EachEndingStore(const EventScript& script, Each&& each)
+{
+    for (const Ending& ending : script.endings)
+        for (const auto stores : { ending.stores, ending.firstFrameStores })
+            for (const Store& store : stores)
+                each(store);
+}
+
 /// What an event takes from the bag when it ends: of `item`, the count it subtracts; of item 0, how many items it
 /// takes. 0 when it takes none.
 int TakenBy(const EventScript& script, int item)
 {
     int taken = 0;
     std::set<int> items;
-    for (const Ending& ending : script.endings)
-        for (const auto stores : { ending.stores, ending.firstFrameStores })
-            for (const Store& store : stores) {
-                if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
-                    items.insert(store.id);
-                if (store.kind == StoreKind::ItemSubtract && store.id == item)
-                    taken = store.value;
-            }
+    EachEndingStore(script, [&](const Store& store) {
+        if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
+            items.insert(store.id);
+        if (store.kind == StoreKind::ItemSubtract && store.id == item)
+            taken = store.value;
+    });
     return item == 0 ? int(items.size()) : taken;
 }
 
@@ -707,12 +715,11 @@ std::set<int> HandedOverBy(int event)
 {
     std::set<int> items;
     if (const EventScript* script = ScriptOf(event))
-        for (const Ending& ending : script->endings)
-            for (const auto stores : { ending.stores, ending.firstFrameStores })
-                for (const Store& store : stores)
-                    if (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd
-                        || store.kind == StoreKind::ItemSetIfZero)
-                        items.insert(store.id);
+        EachEndingStore(*script, [&](const Store& store) {
+            if (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd
+                || store.kind == StoreKind::ItemSetIfZero)
+                items.insert(store.id);
+        });
     return items;
 }
 
@@ -785,15 +792,9 @@ std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::spa
         for (const Part part : claim.parts)
             if (part != None)
                 there.push_back(part == All ? int(std::size(kFrozenRoots)) : on(part == Here ? here : here + 1));
-        const auto list = [](const std::vector<int>& counts) {
-            std::string out;
-            for (const int count : counts)
-                out += (out.empty() ? "" : ", ") + std::to_string(count);
-            return "{" + out + "}";
-        };
         if (const std::vector<int> counts = CountsNamed(line->text); counts != there)
-            faults.push_back(Where(*line) + "counts " + list(counts) + " roots, and the placement rows stand "
-                + list(there) + " (floor " + std::to_string(here) + " and the one above)");
+            faults.push_back(Where(*line) + "counts " + Braced(counts) + " roots, and the placement rows stand "
+                + Braced(there) + " (floor " + std::to_string(here) + " and the one above)");
     }
     return faults;
 }
@@ -833,14 +834,8 @@ std::vector<std::string> AmountFaults(std::span<const StoryLine> lines, std::spa
             if (sameLine(c))
                 rules.insert(c.amount);
         const std::set<std::int64_t> named = NumbersNamed(line->text);
-        const auto list = [](const std::set<std::int64_t>& amounts) {
-            std::string out;
-            for (const std::int64_t amount : amounts)
-                out += (out.empty() ? "" : ", ") + std::to_string(amount);
-            return "{" + out + "}";
-        };
         if (named != rules)
-            faults.push_back(Where(*line) + "names " + list(named) + ", and the rules fix " + list(rules));
+            faults.push_back(Where(*line) + "names " + Braced(named) + ", and the rules fix " + Braced(rules));
     }
     return faults;
 }

@@ -11,7 +11,6 @@ constexpr TalkPlace kShop{ "img1/Town/BackGround4.png", { 0, 255, 200 } };
 
 constexpr int kMaterialA = 561;
 constexpr int kMaterialB = 567;
-constexpr std::int64_t kRepairFee = 120;
 constexpr int kBrokenItem = 818;
 constexpr int kRepairedItem = 819;
 constexpr int kMachinePart = 517;

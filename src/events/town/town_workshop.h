@@ -4,6 +4,11 @@
 
 #include "events/core/event_script.h"
 
+#include <cstdint>
+
+/// The money the repair takes besides its materials; the keeper names it in her talk.
+inline constexpr std::int64_t kRepairFee = 120;
+
 /// The keeper names the price of the repair; the talk branches on whether the party already has it.
 class CEvent40 final : public CScriptedEvent {
 public:

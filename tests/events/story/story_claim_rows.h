@@ -4,9 +4,14 @@
 // longer bears out: a new line that names an item's source, someone's weapon or a floor gets its row here.
 #pragma once
 
+#include "events/story/floor01_story_rows.h"
+#include "events/story/floor07_story_rows.h"
+#include "events/town/town_workshop.h"
+#include "party/party.h"
 #include "support/item_sources.h"
 
 #include <array>
+#include <cstdint>
 
 namespace story_claims {
 
@@ -59,9 +64,42 @@ struct CountClaim {
     int item;
 };
 
+/// What the story gathers one piece at a time: the keeper's lost stones, the tablets of the four hollows.
+enum class Gathered { Stones, Tablets };
+
+/// A line that counts what is still out of a set once event `after` has handed its piece over (あと四つ), or, after
+/// event 0, all the set (五つ全部, 四つのくぼみ).
+struct LeftClaim {
+    int event;
+    int step;
+    Gathered set;
+    int after;
+};
+
+/// Which of the events a spread row counts: all of them, the ones on the line's own floor (この階に), the ones on
+/// the floor above (上の鐘楼に).
+enum class Part { None, All, Here, Above };
+
+/// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them.
+struct SpreadClaim {
+    int event;
+    int step;
+    std::array<Part, 3> parts;
+};
+
+/// A line that names an amount the game's rules fix: a fee, how many fight or follow. A line that names several has
+/// a row for each.
+struct AmountClaim {
+    int event;
+    int step;
+    std::int64_t amount;
+};
+
 using enum Source;
 using enum Art;
 using enum Reach;
+using enum Gathered;
+using enum Part;
 
 // clang-format off
 inline constexpr SourceClaim kSourceClaims[] = {
@@ -315,6 +353,42 @@ inline constexpr CountClaim kCountClaims[] = {
     {  812,  20,  812, 219 },
     {  812, 120,  812, 219 },
     {  812, 150,  812, 219 },
+};
+
+inline constexpr LeftClaim kLeftClaims[] = {
+    // event step set after
+    {   50,  80, Stones,     0 },   // the keeper's lost stones
+    {   50, 160, Stones,     0 },
+    {   51,  20, Stones,     0 },   // all of them brought back
+    {   51,  30, Stones,     0 },
+    {  516, 150, Stones,   516 },
+    {  614, 120, Stones,   614 },
+    {  615, 120, Stones,   615 },
+    {  716, 130, Stones,   716 },
+    { 1111, 290, Tablets,    0 },   // the four tablets of the furnace's gate
+    { 1111, 320, Tablets, 1111 },
+    { 1311,  20, Tablets,    0 },   // the gate's four hollows
+    { 1311,  90, Tablets,    0 },
+};
+
+inline constexpr SpreadClaim kSpreadClaims[] = {
+    // event step parts
+    {  712, 230, { All, Here, Above } },
+    {  712, 240, { All } },
+    {  712, 270, { All } },
+    {  712, 280, { All } },
+    {  718,  30, { Here, Above } },
+    {  718, 1000, { All } },
+    {  718, 1020, { All } },
+};
+
+inline constexpr AmountClaim kAmountClaims[] = {
+    // event step amount
+    {   40,  80, kRepairFee },                        // the workshop's fee
+    {   47,  50, kFrontRowSlots },                    // who fights and who follows
+    {   47,  60, kFrontRowSlots },
+    {   47,  60, kFormationSlots - kFrontRowSlots },
+    {  131, 180, kYuuriCompany },                     // the company ユウリ waits for
 };
 
 inline constexpr PlaceClaim kPlaceClaims[] = {

@@ -11,6 +11,7 @@
 #include "dungeon/placement_rows.h"
 #include "events/core/event_script.h"
 #include "events/map/gate_rows.h"
+#include "events/story/five_stones.h"
 #include "party/roster_names.h"
 #include "spells/roster/roster_spell.h"
 #include "story_claim_rows.h"
@@ -557,11 +558,12 @@ std::set<int> FloorsNamed(const std::string& text)
     return floors;
 }
 
-std::string FloorList(const std::set<int>& floors)
+/// Numbers as 「{4, 8}」.
+std::string Braced(const auto& numbers)
 {
     std::string out;
-    for (const int floor : floors)
-        out += (out.empty() ? "" : ", ") + std::to_string(floor);
+    for (const auto number : numbers)
+        out += (out.empty() ? "" : ", ") + std::to_string(number);
     return "{" + out + "}";
 }
 
@@ -600,7 +602,7 @@ std::vector<std::string> PlaceFaults(std::span<const StoryLine> lines, std::span
         if (!named.empty() && !std::ranges::any_of(claims, [&](const PlaceClaim& c) {
                 return c.event == line.event && c.step == line.step;
             }))
-            faults.push_back(Where(line) + "names floors " + FloorList(named) + ", and no row says what is there");
+            faults.push_back(Where(line) + "names floors " + Braced(named) + ", and no row says what is there");
     }
     for (const PlaceClaim& claim : claims) {
         const StoryLine* line = ClaimedLine(lines, claim, faults);
@@ -617,13 +619,14 @@ std::vector<std::string> PlaceFaults(std::span<const StoryLine> lines, std::span
                     + " is on no floor");
         }
         if (const std::set<int> named = FloorsNamed(line->text); named != there)
-            faults.push_back(Where(*line) + "names floors " + FloorList(named) + ", and what it speaks of is on "
-                + FloorList(there));
+            faults.push_back(
+                Where(*line) + "names floors " + Braced(named) + ", and what it speaks of is on " + Braced(there));
     }
     return faults;
 }
 
-/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing.
+/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing, nor does the one
+/// of a count named before it (四つの石版の、一つ), while the two of a floor (第七階層の二つ) still counts.
 std::vector<int> CountsNamed(std::string_view text)
 {
     constexpr std::string_view kCounters[] = { "枚", "つ", "個" };
@@ -631,8 +634,11 @@ std::vector<int> CountsNamed(std::string_view text)
     for (const std::string_view counter : kCounters)
         for (std::size_t at = text.find(counter); at != std::string_view::npos; at = text.find(counter, at + 1))
             if (const auto [value, size] = NumberEnding(text.substr(0, at));
-                size != 0 && !text.substr(at + counter.size()).starts_with("目"))
-                counts.push_back(value);
+                size != 0 && !text.substr(at + counter.size()).starts_with("目")) {
+                const std::string_view before = text.substr(0, at - size);
+                if (value != 1 || (!before.ends_with("の") && !before.ends_with("の、")))
+                    counts.push_back(value);
+            }
     return counts;
 }
 
@@ -647,20 +653,27 @@ const EventScript* ScriptOf(int number)
     return scripted ? &scripted->Rows() : nullptr;
 }
 
+/// Calls `each` for every store the event's endings make.
+template <class Each> void EachEndingStore(const EventScript& script, Each&& each)
+{
+    for (const Ending& ending : script.endings)
+        for (const auto stores : { ending.stores, ending.firstFrameStores })
+            for (const Store& store : stores)
+                each(store);
+}
+
 /// What an event takes from the bag when it ends: of `item`, the count it subtracts; of item 0, how many items it
 /// takes. 0 when it takes none.
 int TakenBy(const EventScript& script, int item)
 {
     int taken = 0;
     std::set<int> items;
-    for (const Ending& ending : script.endings)
-        for (const auto stores : { ending.stores, ending.firstFrameStores })
-            for (const Store& store : stores) {
-                if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
-                    items.insert(store.id);
-                if (store.kind == StoreKind::ItemSubtract && store.id == item)
-                    taken = store.value;
-            }
+    EachEndingStore(script, [&](const Store& store) {
+        if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
+            items.insert(store.id);
+        if (store.kind == StoreKind::ItemSubtract && store.id == item)
+            taken = store.value;
+    });
     return item == 0 ? int(items.size()) : taken;
 }
 
@@ -693,6 +706,136 @@ std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span
             if (taken != 0 && count != taken)
                 faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + what + ", and event "
                     + std::to_string(claim.taker) + " takes " + std::to_string(taken));
+    }
+    return faults;
+}
+
+/// The items an event's endings put in the bag.
+std::set<int> HandedOverBy(int event)
+{
+    std::set<int> items;
+    if (const EventScript* script = ScriptOf(event))
+        EachEndingStore(*script, [&](const Store& store) {
+            if (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd
+                || store.kind == StoreKind::ItemSetIfZero)
+                items.insert(store.id);
+        });
+    return items;
+}
+
+/// The items of a set the story gathers: the stones the stone events hand over, the tablets gate 1301 asks for.
+std::set<int> ItemsOf(Gathered set)
+{
+    constexpr int kTabletGate = 1301;
+    std::set<int> items;
+    if (set == Stones)
+        for (const StoneRow& row : kStoneRows)
+            std::ranges::copy(HandedOverBy(row.event), std::inserter(items, items.end()));
+    if (set == Tablets)
+        for (const GateRow& gate : kGates)
+            if (gate.code == kTabletGate)
+                items.insert(gate.ids.begin(), gate.ids.end());
+    items.erase(0);
+    return items;
+}
+
+constexpr std::string_view kGatheredNames[] = { "stones", "tablets" };
+
+/// A line that counts what is left of a set counts the set's items that no event up to its row's hands over; the
+/// events are numbered in the order the floors meet them.
+std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<const LeftClaim> claims)
+{
+    std::set<int> events;
+    for (const StoryLine& line : lines)
+        events.insert(line.event);
+    std::vector<std::string> faults;
+    for (const LeftClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::string name(kGatheredNames[int(claim.set)]);
+        std::set<int> left = ItemsOf(claim.set);
+        const std::size_t all = left.size();
+        if (claim.after != 0
+            && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
+            faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " hands over none of the " + name);
+        for (const int event : events)
+            if (event <= claim.after)
+                for (const int item : HandedOverBy(event))
+                    left.erase(item);
+        const std::vector<int> counts = CountsNamed(line->text);
+        if (counts.empty())
+            faults.push_back(Where(*line) + "its row says it counts the " + name + ", and its words do not");
+        for (const int count : counts)
+            if (std::size_t(count) != left.size())
+                faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + name + ", and "
+                    + std::to_string(left.size()) + " of " + std::to_string(all) + " are still out after event "
+                    + std::to_string(claim.after));
+    }
+    return faults;
+}
+
+/// A line that counts the frozen roots counts, in its order, all of them, the ones on its own floor and the ones on
+/// the floor above, as the placement rows stand them.
+std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::span<const SpreadClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const SpreadClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const int here = PlacedOn(claim.event);
+        const auto on = [](int floor) {
+            return int(std::ranges::count_if(kFrozenRoots, [&](int root) { return PlacedOn(root) == floor; }));
+        };
+        std::vector<int> there;
+        for (const Part part : claim.parts)
+            if (part != None)
+                there.push_back(part == All ? int(std::size(kFrozenRoots)) : on(part == Here ? here : here + 1));
+        if (const std::vector<int> counts = CountsNamed(line->text); counts != there)
+            faults.push_back(Where(*line) + "counts " + Braced(counts) + " roots, and the placement rows stand "
+                + Braced(there) + " (floor " + std::to_string(here) + " and the one above)");
+    }
+    return faults;
+}
+
+/// Every number a text writes in digits or kanji numerals.
+std::set<std::int64_t> NumbersNamed(std::string_view text)
+{
+    std::set<std::int64_t> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t next = at + (lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
+        const auto [value, size] = NumberEnding(text.substr(0, at));
+        if (size != 0 && NumberEnding(text.substr(0, std::min(next, text.size()))).second == 0)
+            numbers.insert(value);
+        at = next;
+    }
+    if (const auto [value, size] = NumberEnding(text); size != 0)
+        numbers.insert(value);
+    return numbers;
+}
+
+/// A line that names an amount the rules fix names those amounts and no other.
+std::vector<std::string> AmountFaults(std::span<const StoryLine> lines, std::span<const AmountClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const AmountClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const auto sameLine = [&](const AmountClaim& c) { return c.event == claim.event && c.step == claim.step; };
+        // A line with several rows is told once, by its first.
+        if (&*std::ranges::find_if(claims, sameLine) != &claim)
+            continue;
+        std::set<std::int64_t> rules;
+        for (const AmountClaim& c : claims)
+            if (sameLine(c))
+                rules.insert(c.amount);
+        const std::set<std::int64_t> named = NumbersNamed(line->text);
+        if (named != rules)
+            faults.push_back(Where(*line) + "names " + Braced(named) + ", and the rules fix " + Braced(rules));
     }
     return faults;
 }
@@ -744,6 +887,24 @@ TEST(StoryClaimsTest, EveryFloorALineNamesIsWhereWhatItSpeaksOfIs)
 TEST(StoryClaimsTest, EveryCountOfWhatAnEventAsksForIsWhatItTakes)
 {
     const std::vector<std::string> faults = CountFaults(TheStory().lines, kCountClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryCountOfWhatIsLeftToGatherIsWhatNoEventHasHandedOver)
+{
+    const std::vector<std::string> faults = LeftFaults(TheStory().lines, kLeftClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryCountOfTheFrozenRootsIsWhereTheyStand)
+{
+    const std::vector<std::string> faults = SpreadFaults(TheStory().lines, kSpreadClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryAmountALineNamesIsTheOneTheRulesFix)
+{
+    const std::vector<std::string> faults = AmountFaults(TheStory().lines, kAmountClaims);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
@@ -839,6 +1000,9 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     std::ranges::copy(RepairFaults(lines), std::back_inserter(faults));
     std::ranges::copy(PlaceFaults(lines, kPlaceClaims), std::back_inserter(faults));
     std::ranges::copy(CountFaults(lines, kCountClaims), std::back_inserter(faults));
+    std::ranges::copy(LeftFaults(lines, kLeftClaims), std::back_inserter(faults));
+    std::ranges::copy(AmountFaults(lines, kAmountClaims), std::back_inserter(faults));
+    std::ranges::copy(SpreadFaults(lines, kSpreadClaims), std::back_inserter(faults));
     const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
     EXPECT_TRUE(std::ranges::any_of(
         faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
@@ -905,7 +1069,23 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "ACrystalShort", 812, 120, "ああ。@心の結晶、二つ集めてきた。", {}, {}, "counts 2 of item 219, and event 812 takes 3" },
     Planted{ "ThreeThingsForTwo", 220, 30, "三つ揃わなければ、仮面は直せませんわ。@揃ったら、またいらっしゃい。", {}, {},
         "counts 3 items, and event 220 takes 2" },
-    Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" }),
+    Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" },
+    Planted{ "AStoneMiscounted", 614, 120, "あと二つだ。", {}, {}, "counts 2 stones, and 3 of 5 are still out after event 614" },
+    Planted{ "TheLostStonesMiscounted", 50, 80, "ほとんどは戻ってきたのですが、@四つだけ、帰ってこないのです。", {}, {},
+        "counts 4 stones, and 5 of 5 are still out after event 0" },
+    Planted{ "ATabletTooMany", 1111, 320, "あと四つ、どこかにあるんだね。", {}, {},
+        "counts 4 tablets, and 3 of 4 are still out after event 1111" },
+    Planted{ "AHollowTooFew", 1311, 20, "三つの、くぼみがあるよ。", {}, {}, "counts 3 tablets, and 4 of 4" },
+    Planted{ "AStoneCountLeftOut", 716, 130, "残るは、あと少しだ。", {}, {}, "its row says it counts the stones" },
+    Planted{ "ARootMovedUpstairs", 712, 230, "魔女の力は、凍った四つの根から来ているの。@この階に一つ、上の鐘楼に三つ。", {}, {},
+        "counts {4, 1, 3} roots, and the placement rows stand {4, 2, 2}" },
+    Planted{ "ARootTooMany", 718, 1000, "イサナさん！@五つとも、鎮めてきたよ！", {}, {}, "counts {5} roots" },
+    Planted{ "AFeeTheWorkshopDoesNotTake", 40, 80, "それと、手間賃にお金を１５０いただくよ。", {}, {},
+        "names {150}, and the rules fix {120}" },
+    Planted{ "AReserveTooLarge", 47, 60, "前に出て戦うのは四人だが、@その後ろに十人まで控えとして@ついて来られる。", {}, {},
+        "names {4, 10}, and the rules fix {4, 8}" },
+    Planted{ "ACompanyTooSmall", 131, 180, "少なくとも十人ほどいれば、@安心して背中を預けられるでしょう。", {}, {},
+        "names {10}, and the rules fix {12}" }),
     ParamName());
 // clang-format on
 

@@ -309,7 +309,13 @@ namespace {
         {
             void* pixels = nullptr;
             int pitch = 0;
-            if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 || pitch < kScreenWidth * 4) {
+            if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+                SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
+                return;
+            }
+            if (pitch < kScreenWidth * 4) {
+                // Rows narrower than the screen's cannot take it: the texture is given back before the plain copy.
+                SDL_UnlockTexture(texture);
                 SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kScreenWidth * 4);
                 return;
             }

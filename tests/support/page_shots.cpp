@@ -1,6 +1,7 @@
 #include "support/page_shots.h"
 
 #include "asset_list.h"
+#include "picture_painter.h"
 #include "platform/decode/png_io.h"
 #include "platform/dx.h"
 #include "platform/platform.h"
@@ -109,6 +110,64 @@ const std::vector<std::string>& LabelPictures()
     return pictures;
 }
 
+// The pictures whose words a screen relies on, painted over a plate, a band or a badge of their own (menu entries,
+// command icons, banners, the tally's rows): their words are told from the rest by painting the picture again
+// without them.
+const std::vector<const assets::AssetEntry*>& WordCarriers()
+{
+    static const std::vector<const assets::AssetEntry*> carriers = [] {
+        std::vector<const assets::AssetEntry*> found;
+        for (const assets::AssetEntry& e : assets::AssetList()) {
+            const assets::Need need = e.need == assets::Need::ByLook ? assets::NeedOf(e.look) : e.need;
+            if (e.kind == assets::AssetKind::Picture && !e.label.empty() && e.look != assets::Look::Label
+                && need == assets::Need::Label)
+                found.push_back(&e);
+        }
+        return found;
+    }();
+    return carriers;
+}
+
+// The picture as painted without its word, painted once a run.
+const std::vector<uint32_t>& Wordless(const assets::AssetEntry& entry)
+{
+    static std::map<const assets::AssetEntry*, std::vector<uint32_t>> painted;
+    auto [at, added] = painted.try_emplace(&entry);
+    if (added) {
+        assets::AssetEntry bare = entry;
+        bare.label.clear();
+        at->second = assets::PaintPicture(bare).TakePixels();
+    }
+    return at->second;
+}
+
+// The picture without its word: what the word is drawn over shows as if the word were not there.
+Paint WordLeftOut(const assets::AssetEntry& entry)
+{
+    return [&entry](platform::Surface& p) {
+        if (const std::vector<uint32_t>& bare = Wordless(entry); bare.size() == p.pixels.size())
+            p.pixels = bare;
+    };
+}
+
+// The word's body in `key` over the picture painted without it: the pixels the word changes, lit near the brightest
+// of them.
+Paint WordKeyed(const assets::AssetEntry& entry, uint32_t key, uint32_t minAlpha)
+{
+    return [&entry, key, minAlpha](platform::Surface& p) {
+        const std::vector<uint32_t>& bare = Wordless(entry);
+        if (bare.size() != p.pixels.size())
+            return;
+        const auto word = [&](size_t i) { return p.pixels[i] != bare[i] && (p.pixels[i] >> 24) >= minAlpha; };
+        int brightest = 0;
+        for (size_t i = 0; i < p.pixels.size(); ++i)
+            if (word(i))
+                brightest = std::max(brightest, Luma(p.pixels[i]));
+        for (size_t i = 0; i < p.pixels.size(); ++i)
+            p.pixels[i] = word(i) && 5 * Luma(p.pixels[i]) >= 3 * brightest ? 0xff000000u | key : bare[i];
+    };
+}
+
 bool OnThePageMap(const PageCase& page, const Game& game)
 {
     return std::ranges::any_of(kPageShots,
@@ -196,6 +255,10 @@ PageShots ShootForRules(const PageCase& page, std::string& error)
     for (const std::string& label : LabelPictures()) {
         bare[label] = Cleared();
         labels[label] = BodyKeyed(kRowKey, kPlateAlpha);
+    }
+    for (const assets::AssetEntry* carrier : WordCarriers()) {
+        bare[carrier->path] = WordLeftOut(*carrier);
+        labels[carrier->path] = WordKeyed(*carrier, kRowKey, kPlateAlpha);
     }
     shoot("with its labels and text left out", Under::Few, shots.bare, bare, &shots.bareOn, TextLook::BodiesLeftOut);
     if (error.empty() && shots.bare == shots.plain) {

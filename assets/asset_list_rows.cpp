@@ -478,7 +478,7 @@ namespace {
         { "img1/Town/Scl_Other2.png", Look::Card, 60, 60, 1, 1, "", Anchor::Centred, Need::Nothing },
         { "img1/Town/Scl_Other3.png", Look::LitCard, 60, 60, 1, 1, "★", Anchor::Centred, Need::Glyph },
         { "img1/Town/Scl_Other4.png", Look::Board, 800, 108 },
-        { "img1/Town/Scl_Other5.png", Look::Plate, 36, 16, 1, 1, "NEW" },
+        { "img1/Town/Scl_Other5.png", Look::Plate, 24, 16, 1, 1, "NEW" },
         { "img1/Town/Scl_Other6.png", Look::Sheet, 477, 600 },
         { "img1/Town/Scl_Other7.png", Look::Frame, 474, 600 },
         { "img1/Town/Scl_KindName.png", Look::Cells, 533, 26, 13, 1, "人間|妖怪|霊|植物|動物|飛行|虫|水棲|無機|鬼|竜|神|他" },

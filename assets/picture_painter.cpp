@@ -793,7 +793,9 @@ namespace {
         const std::vector<std::string> labels = SplitLabels(e.label);
         for (int i = 0; i < 8; ++i) {
             const int x = kLeft + kStepX * (i % 4), y = kTop + kStepY * (i / 4);
-            const Colour base = Hsv(265.0f, 0.45f, 0.5f);
+            // Deep enough that the white words still stand out from the cursor box the camp adds over a cell
+            // (grey 128 added).
+            const Colour base = Hsv(265.0f, 0.45f, 0.36f);
             c.Panel(x, y, kCellW, kCellH, 8, base.Scaled(1.3f).WithAlpha(235), base.Scaled(0.55f).WithAlpha(235),
                 Colour{ 210, 190, 255, 220 });
             if (i < int(labels.size()))

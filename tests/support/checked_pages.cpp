@@ -56,6 +56,29 @@ std::vector<ScreenRect> NoSubclassLines()
     return lines;
 }
 
+// The camp's menu grid behind a page one of its entries opened stands at the brightness (128) the camp fixes for it:
+// its words are the main page's and read there.
+const std::vector<ScreenRect> kDimmedCampGrid = { { 116, 49, 664, 114 } };
+
+// The title's menu entries other than the cursor's, at the brightness (80) the title fixes for them: with the
+// effects on, the levels' black point takes most of what is left (the words are pure white already). The cursor's
+// entry is judged.
+std::vector<ScreenRect> TitleEntriesBesides(int cursor)
+{
+    std::vector<ScreenRect> entries;
+    for (int i = 0; i < 4; ++i)
+        if (i != cursor)
+            entries.push_back({ 330, 410 + 48 * i, 530, 446 + 48 * i });
+    return entries;
+}
+
+// The labels of empty save slots in their columns, at the alpha (64) the save and load pages fix for them, from the
+// first empty slot's column to the last's.
+std::vector<ScreenRect> EmptySlotLabelsFrom(int firstEmpty)
+{
+    return { { 64 * firstEmpty - 16, 120, 352, 240 } };
+}
+
 // The special-item pages' band: dark red at alpha 220 over black.
 bool BandInk(uint32_t p)
 {
@@ -73,6 +96,13 @@ PageCase Plates(const char* name, std::vector<std::string> plates, ListPlate lis
 PageCase TitlePlates(const char* name, std::vector<std::string> plates)
 {
     return { name, true, std::move(plates) };
+}
+
+// The page with the areas it draws faint on purpose.
+PageCase Faint(PageCase page, std::vector<ScreenRect> faint)
+{
+    page.faint = std::move(faint);
+    return page;
 }
 
 } // namespace
@@ -124,11 +154,11 @@ const std::vector<PageCase>& CheckedPages()
             // The camp's pages each draw its whole frame, the backdrop, the header and the party strip their cursor
             // picks from, and the town's hub and facility menus their front row: who stands in it is the page's own.
             WholeScreen("camp-town-main"),
-            WholeScreen("camp-town-status"),
+            WholeScreen("camp-town-status", false, kDimmedCampGrid),
             WholeScreen("camp-town-status-member", false, kEmptySlotsOnStatus),
-            WholeScreen("camp-town-equipment"),
-            WholeScreen("camp-town-skills"),
-            WholeScreen("camp-town-formation"),
+            WholeScreen("camp-town-equipment", false, kDimmedCampGrid),
+            WholeScreen("camp-town-skills", false, kDimmedCampGrid),
+            WholeScreen("camp-town-formation", false, kDimmedCampGrid),
             WholeScreen("town-hub"),
             WholeScreen("town-level-up"),
             WholeScreen("town-status-up"),
@@ -137,14 +167,15 @@ const std::vector<PageCase>& CheckedPages()
             WholeScreen("town-records"),
             WholeScreen("town-dungeon-entry"),
             WholeScreen("town-save-load"),
-            WholeScreen("title-menu", true),
+            WholeScreen("title-menu", true, TitleEntriesBesides(1)),
             WholeScreen("camp-town-status-member-other"),
             WholeScreen("camp-town-status-member-explanation", false, kEmptySlotsOnStatus),
             WholeScreen("camp-town-equipment-slots", false, kEmptySlotsOnEquipment),
             WholeScreen("camp-town-equipment-list", false, kUnderTheEquipmentList),
             WholeScreen("camp-town-equipment-sub-list", false, kUnderTheEquipmentList),
-            WholeScreen("camp-town-formation-pick"),
-            Passing(WholeScreen("camp-town-formation-swapping")), // the swap plays out in a few frames
+            WholeScreen("camp-town-formation-pick", false, kDimmedCampGrid),
+            // The swap plays out in a few frames.
+            Passing(WholeScreen("camp-town-formation-swapping", false, kDimmedCampGrid)),
             WholeScreen("town-level-up-pick"),
             WholeScreen("town-level-up-levels"),
             WholeScreen("town-level-up-bonus"),
@@ -168,7 +199,7 @@ const std::vector<PageCase>& CheckedPages()
             WholeScreen("town-status-up-subclass", false, NoSubclassLines()),
             WholeScreen("title-options-help", true),
             WholeScreen("title-options-help-dungeon", true),
-            WholeScreen("title-new-game", true),
+            WholeScreen("title-new-game", true, TitleEntriesBesides(0)),
             { "camp-town-items", false, { kItemsPlate, kFooter }, {}, nullptr, false, { { 56, 200, 800, 500 } } },
             Plates("camp-town-items-list", { kItemsPlate, kFooter }, ListPlate{ { kItemsPlate } }, kRowBar),
             Plates("camp-town-options", { kOptionRow }),
@@ -176,17 +207,21 @@ const std::vector<PageCase>& CheckedPages()
             Notice("camp-town-escape-refused"),
             Notice("camp-town-rest-refused"),
             Notice("camp-full-skills-refused"),
-            Plates("town-save-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
-            Plates("town-load-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }),
+            // Their routes have the first slot saved and the others empty.
+            Faint(
+                Plates("town-save-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }), EmptySlotLabelsFrom(2)),
+            Faint(
+                Plates("town-load-slots", { SaveLoadPicturePath(0), SaveLoadPicturePath(6) }), EmptySlotLabelsFrom(2)),
             Question("town-save-question"),
             Notice("town-save-done"),
             Question("town-load-question"),
             Notice("town-dungeon-refused"),
             Question("camp-full-escape"),
             Question("camp-full-rest"),
-            // The rest's white flash over the main page lifts the party's bars nearly to their figures' brightness
-            // for its moment: the flash is its own, the figures read on the main page's case.
-            WholeScreen("camp-full-rest-resting", false, { { 0, 540, 800, 600 } }),
+            // The rest's white flash over the main page lifts the party's bars nearly to their figures' brightness,
+            // and the menu grid's words to the white of the flash, for its moment: the flash is its own, the figures
+            // and the words read on the main page's case.
+            WholeScreen("camp-full-rest-resting", false, { { 0, 540, 800, 600 }, kDimmedCampGrid[0] }),
             // A category window over the shop's menu, which it veils: its bars are its plates.
             Plates("town-shop-buy-window", { kCategoryBar }),
             Plates("town-shop-sell-window", { kCategoryBar }),
@@ -243,15 +278,18 @@ const std::vector<PageCase>& CheckedPages()
             Notice("town-maps-notice"),
             // Its rows are the rewards of the cells come true, which the larger party has more of: what differs in
             // its box over the two pages under is its own list, so it is not compared through but judged as a whole
-            // screen. The hub's front row under its foot is veiled on purpose and is not held to read.
+            // screen. The hub under it is veiled on purpose (its location tag above the grid, its front row under the
+            // grid's foot) and is not held to read.
             { .name = "town-achievement-rewards",
                 .title = false,
                 .listPlate = ListPlate{ AlertBoxPictures() },
                 .rowPicture = kRowBar,
-                .faint = { { 0, 486, 800, 600 } },
+                .faint = { { 0, 0, 360, 48 }, { 0, 486, 800, 600 } },
                 .wholeScreen = true },
-            TitlePlates("title-load-list", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
-            TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
+            Faint(TitlePlates("title-load-list", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
+                EmptySlotLabelsFrom(2)),
+            Faint(TitlePlates("title-load-empty", { LoadScreenPicturePath(0), LoadScreenPicturePath(6) }),
+                EmptySlotLabelsFrom(1)),
             { "title-load-question", true, AlertBoxPictures(), {}, nullptr, true },
             TitlePlates("title-options", { kOptionRow }),
             // The title's intro is left out: a picture without words fading in, then a white flash.

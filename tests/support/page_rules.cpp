@@ -183,6 +183,14 @@ constexpr ScreenRect kFrameCounter{ 776, 582, kPageWidth, kPageHeight };
 
 // Labels smaller than this are a stray key pixel where a label's edge crosses another picture, not a word.
 constexpr size_t kLeastInk = 12;
+// A word painted on a picture that shows less than this across or down is the sliver of one covered by a plate over
+// it (a menu word under an option row's gap): no glyph is that small, so there is nothing to read.
+constexpr int kLeastGlyph = 6;
+
+bool Sliver(const ScreenRect& r)
+{
+    return std::min(r.right - r.left, r.bottom - r.top) < kLeastGlyph;
+}
 
 } // namespace
 
@@ -248,9 +256,10 @@ testing::AssertionResult LabelsAreLegible(const PageCase& page, const PageShots&
     struct Kind {
         const char* name;
         std::vector<Label> found;
+        bool onPictures; ///< words painted on pictures, of which a plate over them may leave a sliver
     };
-    const Kind kinds[] = { { "label", Labels(shots.keyed, shots.bare, shots.textBoxes) },
-        { "text", TextPieces(shots.keyed, shots.bare, shots.textBoxes) } };
+    const Kind kinds[] = { { "label", Labels(shots.keyed, shots.bare, shots.textBoxes), true },
+        { "text", TextPieces(shots.keyed, shots.bare, shots.textBoxes), false } };
     std::ostringstream faults;
     const PixelMask plates = OwnPlates(shots);
     for (const Kind& kind : kinds)
@@ -258,7 +267,7 @@ testing::AssertionResult LabelsAreLegible(const PageCase& page, const PageShots&
             const bool faint
                 = std::ranges::any_of(page.faint, [&](const ScreenRect& r) { return r.Holds(label.where); });
             if (label.ink.size() < kLeastInk || kFrameCounter.Holds(label.where) || faint
-                || !OwnLabel(label, plates, page.wholeScreen))
+                || (kind.onPictures && Sliver(label.where)) || !OwnLabel(label, plates, page.wholeScreen))
                 continue;
             for (const Setting& s : settings) {
                 const double share = ReadShare(label, s.with, s.behind);

@@ -94,6 +94,9 @@ bool WritePng(const std::string& path, const Surface& surface)
     image.width = unsigned(surface.width);
     image.height = unsigned(surface.height);
     image.format = PNG_FORMAT_BGRA;
+    // Every file is written once and read a few times on the same machine (the generated pictures, the tests' keyed
+    // folders, the shots): the time a smaller file would save in reading is less than the deflate's own.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     const bool written = png_image_write_to_file(&image, path.c_str(), 0, surface.pixels.data(), 0, nullptr) != 0;
     png_image_free(&image);
     return written;

@@ -242,7 +242,9 @@ TEST_F(PictureCache, APictureFoundMissingIsLoadedOnceItIsThereAndItsSizeTellsVer
     const int first = LoadFromTestFolder(file);
     ASSERT_GT(first, 0);
     EXPECT_EQ(DrawnAtOrigin(first), kBlue);
-    WriteTestPicture("arrives-later", platform::Surface{ 3, 3, std::vector<uint32_t>(9, kGreen) });
+    const auto firstSize = std::filesystem::file_size(InTestFolder(file));
+    WriteTestPicture("arrives-later", platform::Surface{ 16, 16, std::vector<uint32_t>(256, kGreen) });
+    ASSERT_NE(std::filesystem::file_size(InTestFolder(file)), firstSize) << "the second version must differ in size";
     std::filesystem::last_write_time(InTestFolder(file), written);
     const int second = LoadFromTestFolder(file);
     EXPECT_EQ(DrawnAtOrigin(second), kGreen) << "the same time, another size";

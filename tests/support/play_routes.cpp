@@ -397,6 +397,9 @@ void StageBattle(GameHarness& h, int type)
     game.Dungeon->Floor = 1;
     game.Dungeon->FloorTint = FindFloorRow(1)->tint;
     std::copy(std::begin(party.FormationSlots), std::end(party.FormationSlots), std::begin(party.EntryFormation));
+    // A player reaches a battle through the town's hub, which loads the formation's large portraits; the command
+    // pages draw the actor's.
+    party.RefreshPortraits();
     battle.Reset();
     battle.SetBattleType(type);
     battle.CreateFriends();

@@ -120,7 +120,8 @@ namespace {
             tiles = &joined.emplace(ClearTiles::Union(std::span(tileSets.data(), tiled)));
         const MappedDraw draw{ first, map, SpanBlender{}, nullptr,
             std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles,
-            reach, hollow, &shared, sides ? &*sides : nullptr };
+            reach, hollow, &shared, sides ? &*sides : nullptr, nullptr,
+            RowBounds(map, first.width, first.height, reach, hollow, sides ? &*sides : nullptr) };
         DrawRows(top, bottom,
             [draw, &screen](int64_t begin, int64_t end) { DrawMappedRows(draw, screen, nullptr, begin, end); });
         return true;

@@ -223,16 +223,14 @@ void DrawMappedRows(
         if (pending < pendingEnd)
             draw(y, pending, pendingEnd);
     };
-    // Rows that pass the shown texels' circle or sides by are not walked: a band of the screen that holds none of
-    // them leaves before the sides' bounds are worked out.
-    const Span rows = ShownRows(map, view.width, view.height, d.reach, d.sides);
+    // Rows that pass the shown texels' circle or sides by are not walked.
+    const Span rows = d.bounds.rows;
     const int64_t firstRow = std::max(rowBegin, rows.begin), endRow = std::min(rowEnd, rows.end);
     if (firstRow >= endRow)
         return;
-    const CircleRows reach(map, view.width, view.height, d.reach), hollow(map, view.width, view.height, d.hollow);
-    const std::optional<SideRows> sides = d.sides
-        ? std::optional<SideRows>(std::in_place, map, view.width, view.height, *d.sides, d.reach)
-        : std::nullopt;
+    const CircleRows& reach = d.bounds.within;
+    const CircleRows& hollow = d.bounds.inside;
+    const std::optional<SideRows>& sides = d.bounds.sides;
     // A row's bounds within the circle and outside the hole are each a chain of steps waiting on each other, a
     // square root among them: worked out for a batch of rows before any is drawn, the chains of the batch's rows
     // overlap, where between the rows' draws each waited out its own.
@@ -355,7 +353,8 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
     const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
         // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
         std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles, reach,
-        hollow, nullptr, sides, blend.keepsWhite ? &BackBufferWhites() : nullptr };
+        hollow, nullptr, sides, blend.keepsWhite ? &BackBufferWhites() : nullptr,
+        RowBounds(map, view.width, view.height, reach, hollow, sides) };
     // Only large draws keep their samples: keeping them costs a write of each, which small draws, seldom drawn
     // twice in one place, would pay for nothing.
     const double texelsPerPixel
@@ -371,8 +370,8 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
         DrawKeepingSamples(*view.lastSampled, draw, screen, filtered, top, bottom);
         return;
     }
-    // Only the bands holding rows that may show play the draw: each band that plays it works out its bounds again.
-    const Span rows = ShownRows(map, view.width, view.height, reach, sides);
+    // Only the bands holding rows that may show play the draw.
+    const Span rows = draw.bounds.rows;
     const int64_t firstRow = std::max(top, rows.begin), endRow = std::min(bottom, rows.end);
     if (firstRow >= endRow)
         return;

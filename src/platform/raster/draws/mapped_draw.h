@@ -85,6 +85,7 @@ struct MappedDraw {
     const SharedMapLayers* layers = nullptr; // when set, its pictures are drawn in place of sample and blend
     const ShownSides* sides = nullptr; // pixels whose samples lie beyond these sides leave the screen alone too
     WhiteRecord* whites = nullptr; // an add's: the screen it knows white is left out, and what it whitens marked
+    RowBounds bounds; // of reach, hollow and sides
 };
 
 // Draws the rows [rowBegin, rowEnd) of a draw; with `record`, keeps every run's samples in it.

@@ -78,4 +78,13 @@ Span ShownRows(const TextureMap& map, int width, int height, double reach, const
     return { int64_t(std::floor(std::min(first, last))) - 1, int64_t(std::ceil(std::max(first, last))) + 2 };
 }
 
+RowBounds::RowBounds(const TextureMap& map, int width, int height, double reach, double hollow, const ShownSides* sides)
+    : rows(ShownRows(map, width, height, reach, sides)),
+      within(map, width, height, reach),
+      inside(map, width, height, hollow)
+{
+    if (sides)
+        this->sides.emplace(map, width, height, *sides, reach);
+}
+
 } // namespace platform

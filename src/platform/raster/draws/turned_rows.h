@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 namespace platform {
@@ -96,7 +97,10 @@ private:
 class CircleRows {
 public:
     CircleRows(const TextureMap& map, int width, int height, double reach)
-        : map(map),
+        : u0(map.u0),
+          uY(map.uY),
+          v0(map.v0),
+          vY(map.vY),
           halfWidth(width / 2.0),
           halfHeight(height / 2.0),
           du(double(map.uX) / kUnit),
@@ -136,8 +140,8 @@ private:
 
     Crossing Cross(int64_t y) const
     {
-        const double pu = double(map.u0 + y * map.uY) / kUnit - halfWidth;
-        const double pv = double(map.v0 + y * map.vY) / kUnit - halfHeight;
+        const double pu = double(u0 + y * uY) / kUnit - halfWidth;
+        const double pv = double(v0 + y * vY) / kUnit - halfHeight;
         const double b = pu * du + pv * dv;
         const double c = pu * pu + pv * pv - reachSquared;
         const double discriminant = b * b - a * c;
@@ -149,7 +153,8 @@ private:
             std::clamp((-b + root) * inverseA, -kFar, kFar) };
     }
 
-    const TextureMap& map;
+    // The map's start and steps down the rows, copied: a recorded draw's bounds outlive the map they were made from.
+    int64_t u0, uY, v0, vY;
     double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
 };
 
@@ -157,5 +162,15 @@ private:
 // none), a row more at either end. Along the normal of the rows' line in the picture's texels, the line's distance
 // from the picture's centre steps by the same amount from row to row, so the rows are worked out once a draw.
 Span ShownRows(const TextureMap& map, int width, int height, double reach, const ShownSides* sides);
+
+// What bounds the rows of a turned draw, worked out once a draw, so that each band that plays it only steps them row
+// by row: the rows that may show (ShownRows), and on each row the circle of `reach`, the hollow and the sides.
+struct RowBounds {
+    RowBounds(const TextureMap& map, int width, int height, double reach, double hollow, const ShownSides* sides);
+
+    Span rows;
+    CircleRows within, inside;
+    std::optional<SideRows> sides;
+};
 
 } // namespace platform

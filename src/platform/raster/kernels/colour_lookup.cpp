@@ -1,5 +1,6 @@
 #include "platform/raster/kernels/colour_lookup.h"
 
+#include "platform/raster/kernels/vector_kernels.h"
 #include "platform/simd.h"
 
 #include <algorithm>
@@ -95,6 +96,11 @@ void LookUpColours(const uint32_t* in, uint32_t* out, int count, const uint8_t* 
 #ifdef COLOUR_LOOKUP_VBMI
     if (HasVectorLookUp()) {
         LookUpRows<false>(in, out, count, table);
+        return;
+    }
+    if (HasAvx2()) {
+        const int done = LookUpColours256(in, out, count, table);
+        LookUpScalar(in + done, out + done, count - done, table);
         return;
     }
 #endif

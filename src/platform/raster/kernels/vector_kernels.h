@@ -15,6 +15,8 @@ bool ColoursBelow512(const uint32_t* row, int width, int limit);
 /// The same with AVX2.
 bool WhiteMasks256(const uint32_t* pixels, int count, uint16_t* masks);
 bool ColoursBelow256(const uint32_t* row, int width, int limit);
+/// LookUpColours (colour_lookup.h) on the whole groups of eight pixels at the start of a row: how many it did.
+int LookUpColours256(const uint32_t* in, uint32_t* out, int count, const uint8_t* table);
 #endif
 
 } // namespace platform

@@ -10,8 +10,10 @@
 #include "dungeon/floor_rows.h"
 #include "dungeon/placement_rows.h"
 #include "events/core/event_script.h"
+#include "events/map/chest_rows.h"
 #include "events/map/gate_rows.h"
 #include "events/story/five_stones.h"
+#include "events/story/story_event.h"
 #include "party/roster_names.h"
 #include "spells/roster/roster_spell.h"
 #include "story_claim_rows.h"
@@ -19,7 +21,9 @@
 #include "support/param_name.h"
 #include "tables/asset_names.h"
 #include "tables/equip_list.h"
+#include "town/recipe_rows.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -415,14 +419,17 @@ std::string Where(const StoryLine& line)
     return "event " + std::to_string(line.event) + " step " + std::to_string(line.step) + " 「" + line.text + "」: ";
 }
 
-/// The line a claim's row is about; null, with the fault told, when the story lacks it.
+/// The line a claim's row is about, the row's variant of its step where it has one; null, with the fault told, when
+/// the story lacks it.
 template <class Claim>
 const StoryLine* ClaimedLine(std::span<const StoryLine> lines, const Claim& claim, std::vector<std::string>& faults)
 {
-    const auto it = std::ranges::find_if(
-        lines, [&](const StoryLine& l) { return l.event == claim.event && l.step == claim.step; });
-    if (it != lines.end())
-        return &*it;
+    int variant = 0;
+    if constexpr (requires { claim.variant; })
+        variant = claim.variant;
+    for (const StoryLine& line : lines)
+        if (line.event == claim.event && line.step == claim.step && variant-- == 0)
+            return &line;
     faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
         + ": a row for a line the story lacks");
     return nullptr;
@@ -642,24 +649,32 @@ std::vector<int> CountsNamed(std::string_view text)
     return counts;
 }
 
-const EventScript* ScriptOf(int number)
+const CScriptedEvent* EventOf(int number)
 {
     static std::map<int, std::unique_ptr<CEvent>> made;
     static DungeonWorld world;
     auto it = made.find(number);
     if (it == made.end())
         it = made.emplace(number, CreateEvent(world.eventList.get(), number, 1, 1, 0)).first;
-    const auto* scripted = dynamic_cast<const CScriptedEvent*>(it->second.get());
-    return scripted ? &scripted->Rows() : nullptr;
+    return dynamic_cast<const CScriptedEvent*>(it->second.get());
 }
 
-/// Calls `each` for every store the event's endings make.
+const EventScript* ScriptOf(int number)
+{
+    const CScriptedEvent* event = EventOf(number);
+    return event ? &event->Rows() : nullptr;
+}
+
+/// Calls `each` for every store the event's endings make, the ones after a battle and under a flash included.
 template <class Each> void EachEndingStore(const EventScript& script, Each&& each)
 {
     for (const Ending& ending : script.endings)
         for (const auto stores : { ending.stores, ending.firstFrameStores })
-            for (const Store& store : stores)
-                each(store);
+            std::ranges::for_each(stores, each);
+    for (const AfterBattleRow& row : script.afterBattles)
+        std::ranges::for_each(row.endStores, each);
+    for (const OverlayRow& overlay : script.overlays)
+        std::ranges::for_each(overlay.stores, each);
 }
 
 /// What an event takes from the bag when it ends: of `item`, the count it subtracts; of item 0, how many items it
@@ -710,16 +725,20 @@ std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
-/// The items an event's endings put in the bag.
+/// The items an event puts in the bag: its gift and what its endings store.
 std::set<int> HandedOverBy(int event)
 {
     std::set<int> items;
-    if (const EventScript* script = ScriptOf(event))
-        EachEndingStore(*script, [&](const Store& store) {
-            if (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd
-                || store.kind == StoreKind::ItemSetIfZero)
-                items.insert(store.id);
-        });
+    const EventScript* script = ScriptOf(event);
+    if (!script)
+        return items;
+    if (script->gift != 0)
+        items.insert(script->gift);
+    EachEndingStore(*script, [&](const Store& store) {
+        const bool adds = (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd) && store.value > 0;
+        if (adds || store.kind == StoreKind::ItemSetIfZero)
+            items.insert(store.id);
+    });
     return items;
 }
 
@@ -866,6 +885,149 @@ std::vector<std::string> RepairFaults(std::span<const StoryLine> lines)
     return faults;
 }
 
+// ---- the items a line names ----------------------------------------------------------------------------------------
+
+/// Which of the lines of its step a line is: 0 for the first, 1 for the version played in its place, and so on.
+int VariantOf(std::span<const StoryLine> lines, const StoryLine& line)
+{
+    return int(std::ranges::count_if(lines.begin(), lines.begin() + (&line - lines.data()),
+        [&](const StoryLine& l) { return l.event == line.event && l.step == line.step; }));
+}
+
+/// Calls `each` with every condition the event's rows test: its jumps, its battles, its stores and the versions of
+/// its lines.
+template <class Each> void EachCondition(int event, Each&& each)
+{
+    const CScriptedEvent* scripted = EventOf(event);
+    if (!scripted)
+        return;
+    const EventScript& script = scripted->Rows();
+    for (const Jump& jump : script.jumps) {
+        each(jump.when);
+        std::ranges::for_each(jump.alsoWhen, each);
+    }
+    for (const BattleRow& battle : script.battles)
+        each(battle.when);
+    EachEndingStore(script, [&](const Store& store) { each(store.when); });
+    if (const auto* story = dynamic_cast<const CStoryEvent*>(scripted))
+        for (const LineVersionRow& version : story->Extras().versions)
+            each(version.when);
+}
+
+/// Whether the event's branches test the bag for `item`.
+bool TestsBagFor(int event, int item)
+{
+    bool asks = false;
+    EachCondition(event, [&](const Condition& c) {
+        asks |= (c.measure == Measure::ItemCount || c.measure == Measure::Obtained) && c.id == item;
+    });
+    return asks;
+}
+
+/// Whether the event takes `item` from the bag: when it ends, or as a material it shows handed over.
+bool TakesFromBag(int event, int item)
+{
+    const EventScript* script = ScriptOf(event);
+    if (!script)
+        return false;
+    bool zeroed = false;
+    EachEndingStore(*script, [&](const Store& s) { zeroed |= s.kind == StoreKind::ItemZero && s.id == item; });
+    return zeroed || TakenBy(*script, item) > 0 || std::ranges::any_of(script->steps, [&](const TalkStep& step) {
+        return step.kind == TalkStepKind::HandOverNotice && step.value == item;
+    });
+}
+
+/// Whether rock gate `code` opens for those who hold `item`.
+bool GateAsksFor(int code, int item)
+{
+    return std::ranges::any_of(kGates, [&](const GateRow& gate) {
+        return gate.code == code && (gate.test == GateTest::Obtained || gate.test == GateTest::Owned)
+            && std::ranges::find(gate.ids, item) != gate.ids.end();
+    });
+}
+
+/// Whether chest `chest`, plain or locked, holds `item`.
+bool ChestHolds(int chest, int item)
+{
+    return std::ranges::any_of(kChestContents, [&](const ChestRow& row) {
+        return row.chestId == chest && row.find.item == item;
+    }) || std::ranges::any_of(kLockedChestContents, [&](const LockedChestRow& row) {
+        return row.chestId == chest
+            && std::ranges::any_of(row.finds, [&](const ChestFind& f) { return f.item == item; });
+    });
+}
+
+/// Whether a workshop recipe makes `item` or uses it.
+bool InARecipe(int item)
+{
+    return std::ranges::any_of(shop::kRecipes, [&](const shop::RecipeRow& row) {
+        return row.result == item
+            || std::ranges::any_of(row.materials, [&](const RecipePair& p) { return p.material == item; });
+    });
+}
+
+constexpr std::string_view kBehindNames[] = { "event {} hands over", "event {} takes", "event {} asks for",
+    "gate {} asks for", "chest {} holds", "the repair takes", "a recipe makes or uses", "" };
+
+/// Why what the row says is behind its item is not: empty when the game bears it out.
+std::string BehindFault(const ItemClaim& claim)
+{
+    bool holds = true;
+    switch (claim.behind) {
+    case Gives: holds = HandedOverBy(claim.by).contains(claim.item); break;
+    case UsesUp: holds = TakesFromBag(claim.by, claim.item); break;
+    case Checks: holds = TestsBagFor(claim.by, claim.item); break;
+    case Unlocks: holds = GateAsksFor(claim.by, claim.item); break;
+    case InBox: holds = claim.by == 0 ? ComesFrom(claim.item, Source::Chest) : ChestHolds(claim.by, claim.item); break;
+    case Repair: holds = std::ranges::find(kRepairMaterials, claim.item) != std::end(kRepairMaterials); break;
+    case Workshop: holds = InARecipe(claim.item); break;
+    case Passing: break;
+    }
+    if (holds)
+        return {};
+    std::string said(kBehindNames[int(claim.behind)]);
+    if (const std::size_t at = said.find("{}"); at != std::string::npos)
+        said.replace(at, 2, claim.by == 0 ? std::string("any") : std::to_string(claim.by));
+    return "it is not what " + said;
+}
+
+/// Every item a line names has a row that says what the game holds of it (a source's or a count's row holds it
+/// too), and every row names an item its line names and holds to what the game has behind it: a name swapped for
+/// another's leaves one of them without its row.
+std::vector<std::string> ItemFaults(
+    std::span<const StoryLine> lines, std::span<const ItemClaim> claims, std::span<const SourceClaim> sources)
+{
+    std::vector<std::string> faults;
+    const auto named = [](const StoryLine& line, int item) {
+        return std::ranges::any_of(NamedItems(line.text), [&](const Named& n) { return n.item == item; });
+    };
+    for (const StoryLine& line : lines) {
+        const int variant = VariantOf(lines, line);
+        const auto at = [&](const auto& c) { return c.event == line.event && c.step == line.step; };
+        for (const Named& n : NamedItems(line.text)) {
+            const bool held = std::ranges::any_of(claims, [&](const ItemClaim& c) {
+                return at(c) && c.variant == variant && c.item == n.item;
+            }) || (variant == 0 && (std::ranges::any_of(sources, [&](const SourceClaim& c) {
+                return at(c) && c.item == n.item;
+            }) || std::ranges::any_of(kCountClaims, [&](const CountClaim& c) { return at(c) && c.item == n.item; })));
+            if (!held)
+                faults.push_back(Where(line) + "names item " + std::to_string(n.item) + " " + Items().EquipName[n.item]
+                    + ", and no row says what the game holds of it");
+        }
+    }
+    for (const ItemClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::string item = "item " + std::to_string(claim.item) + " " + Items().EquipName[claim.item];
+        if (!named(*line, claim.item))
+            faults.push_back(Where(*line) + "its row says it names " + item + ", and its words do not");
+        if (const std::string fault = BehindFault(claim); !fault.empty())
+            faults.push_back(Where(*line) + item + ": " + fault);
+    }
+    return faults;
+}
+
 TEST(StoryClaimsTest, EverySourceALineNamesIsWhereTheGameHasTheItem)
 {
     const std::vector<std::string> faults = SourceFaults(TheStory().lines, kSourceClaims);
@@ -905,6 +1067,12 @@ TEST(StoryClaimsTest, EveryCountOfTheFrozenRootsIsWhereTheyStand)
 TEST(StoryClaimsTest, EveryAmountALineNamesIsTheOneTheRulesFix)
 {
     const std::vector<std::string> faults = AmountFaults(TheStory().lines, kAmountClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(StoryClaimsTest, EveryItemALineNamesIsOneTheGameHoldsThere)
+{
+    const std::vector<std::string> faults = ItemFaults(TheStory().lines, kItemClaims, kSourceClaims);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
@@ -965,6 +1133,7 @@ struct Planted {
     std::optional<SourceClaim> source;
     std::optional<ArtClaim> art;
     const char* fault;
+    std::optional<ItemClaim> item = {};
 };
 
 void PrintTo(const Planted& p, std::ostream* os)
@@ -994,7 +1163,13 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
         std::erase_if(arts, here);
         arts.push_back(*p.art);
     }
+    std::vector<ItemClaim> items(std::begin(kItemClaims), std::end(kItemClaims));
+    if (p.item) {
+        std::erase_if(items, here);
+        items.push_back(*p.item);
+    }
     std::vector<std::string> faults = SourceFaults(lines, sources);
+    std::ranges::copy(ItemFaults(lines, items, sources), std::back_inserter(faults));
     std::ranges::copy(ArtFaults(lines, arts), std::back_inserter(faults));
     std::ranges::copy(FloorNameFaults(lines), std::back_inserter(faults));
     std::ranges::copy(RepairFaults(lines), std::back_inserter(faults));
@@ -1084,6 +1259,20 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         "names {150}, and the rules fix {120}" },
     Planted{ "AReserveTooLarge", 47, 60, "前に出て戦うのは四人だが、@その後ろに十人まで控えとして@ついて来られる。", {}, {},
         "names {4, 10}, and the rules fix {4, 8}" },
+    Planted{ "AnotherItemHandedOver", 321, 210, "精霊の首飾り・改だ。受け取ってくれ。", {}, {},
+        "names item 29 精霊の首飾り・改, and no row says what the game holds of it" },
+    Planted{ "AnItemsRowLeftBehind", 321, 210, "精霊の首飾り・改だ。受け取ってくれ。", {}, {},
+        "its row says it names item 28 精霊の首飾り, and its words do not" },
+    Planted{ "AnItemTheEventDoesNotTake", 321, 210, "精霊の首飾りだ。受け取ってくれ。", {}, {},
+        "item 28 精霊の首飾り: it is not what event 320 takes", ItemClaim{ 321, 210, 28, UsesUp, 320 } },
+    Planted{ "AnItemTheEventDoesNotGive", 416, 50, "書庫の記録には、社の巫女は@黒い羽根の飾りを身につけていたとあった。",
+        {}, {}, "item 823 黒い羽根: it is not what event 510 hands over", ItemClaim{ 416, 50, 823, Gives, 510 } },
+    Planted{ "AnItemTheEventDoesNotTest", 810, 210, "心の結晶なら、@前に拾ったことがあるよ！", {}, {},
+        "item 219 心の結晶: it is not what event 220 asks for", ItemClaim{ 810, 210, 219, Checks, 220 } },
+    Planted{ "ATabletTheGateDoesNotAskFor", 1310, 10, "アルトさん、この石碑……@東の石版と、同じ文字が刻まれています。",
+        {}, {}, "item 846 東の石版: it is not what gate 1300 asks for", ItemClaim{ 1310, 10, 846, Unlocks, 1300 } },
+    Planted{ "AMaterialTheRepairDoesNotTake", 41, 200, "ああ、輝く鉄鉱石と輝く木材、それに金だ。@これで頼む。", {}, {},
+        "item 566 輝く木材: it is not what the repair takes", ItemClaim{ 41, 200, 566, Repair } },
     Planted{ "ACompanyTooSmall", 131, 180, "少なくとも十人ほどいれば、@安心して背中を預けられるでしょう。", {}, {},
         "names {10}, and the rules fix {12}" }),
     ParamName());

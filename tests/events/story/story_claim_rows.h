@@ -77,14 +77,18 @@ struct LeftClaim {
 };
 
 /// Which of the events a spread row counts: all of them, the ones on the line's own floor (この階に), the ones on
-/// the floor above (上の鐘楼に).
-enum class Part { None, All, Here, Above };
+/// the floor above (上の鐘楼に), the ones quieted and the ones still frozen when the line plays; or a one that counts
+/// none of them (一つずつ, 一つも).
+enum class Part { None, All, Here, Above, Quieted, Frozen, One };
 
-/// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them.
+/// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them. The
+/// lines of a step the quieted roots pick are told apart by `variant`: the witch plays a counted step's n-th line
+/// with n roots quieted.
 struct SpreadClaim {
     int event;
     int step;
     std::array<Part, 3> parts;
+    int variant = 0;
 };
 
 /// A line that names an amount the game's rules fix: a fee, how many fight or follow. A line that names several has
@@ -473,7 +477,13 @@ inline constexpr SpreadClaim kSpreadClaims[] = {
     {  712, 240, { All } },
     {  712, 270, { All } },
     {  712, 280, { All } },
+    {  718,  10, { One } },                 // not one quieted yet
     {  718,  30, { Here, Above } },
+    {  718, 550, { Quieted, Frozen }, 0 },  // the count the witch keeps
+    {  718, 550, { Quieted }, 1 },
+    {  718, 550, { Quieted, Frozen }, 2 },
+    {  718, 560, { One }, 0 },              // one at a time
+    {  718, 560, { None }, 2 },             // the last one: a count the reader leaves to the variant
     {  718, 1000, { All } },
     {  718, 1020, { All } },
 };

@@ -795,7 +795,7 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
 }
 
 /// A line that counts the frozen roots counts, in its order, all of them, the ones on its own floor and the ones on
-/// the floor above, as the placement rows stand them.
+/// the floor above, as the placement rows stand them, and the ones quieted and still frozen when it plays.
 std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::span<const SpreadClaim> claims)
 {
     std::vector<std::string> faults;
@@ -807,13 +807,24 @@ std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::spa
         const auto on = [](int floor) {
             return int(std::ranges::count_if(kFrozenRoots, [&](int root) { return PlacedOn(root) == floor; }));
         };
+        const int all = int(std::size(kFrozenRoots));
+        const int quieted = claim.variant + 1;
         std::vector<int> there;
-        for (const Part part : claim.parts)
-            if (part != None)
-                there.push_back(part == All ? int(std::size(kFrozenRoots)) : on(part == Here ? here : here + 1));
+        for (const Part part : claim.parts) {
+            switch (part) {
+            case None: break;
+            case All: there.push_back(all); break;
+            case Here: there.push_back(on(here)); break;
+            case Above: there.push_back(on(here + 1)); break;
+            case Quieted: there.push_back(quieted); break;
+            case Frozen: there.push_back(all - quieted); break;
+            case One: there.push_back(1); break;
+            }
+        }
         if (const std::vector<int> counts = CountsNamed(line->text); counts != there)
             faults.push_back(Where(*line) + "counts " + Braced(counts) + " roots, and the placement rows stand "
-                + Braced(there) + " (floor " + std::to_string(here) + " and the one above)");
+                + Braced(there) + " (floor " + std::to_string(here) + " and the one above, " + std::to_string(quieted)
+                + " quieted)");
     }
     return faults;
 }
@@ -1134,6 +1145,8 @@ struct Planted {
     std::optional<ArtClaim> art;
     const char* fault;
     std::optional<ItemClaim> item = {};
+    /// Which line of its step is written anew.
+    int variant = 0;
 };
 
 void PrintTo(const Planted& p, std::ostream* os)
@@ -1148,8 +1161,9 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     const Planted& p = GetParam();
     ASSERT_EQ(TheBible().size(), std::size_t(kRosterCharacters)) << "the story bible is read (VORLAINE_SOURCE_DIR)";
     std::vector<StoryLine> lines = TheStory().lines;
-    const auto line
-        = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step; });
+    int variant = p.variant;
+    const auto line = std::ranges::find_if(
+        lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step && variant-- == 0; });
     ASSERT_NE(line, lines.end());
     line->text = p.text;
     std::vector<SourceClaim> sources(std::begin(kSourceClaims), std::end(kSourceClaims));
@@ -1255,6 +1269,8 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "ARootMovedUpstairs", 712, 230, "魔女の力は、凍った四つの根から来ているの。@この階に一つ、上の鐘楼に三つ。", {}, {},
         "counts {4, 1, 3} roots, and the placement rows stand {4, 2, 2}" },
     Planted{ "ARootTooMany", 718, 1000, "イサナさん！@五つとも、鎮めてきたよ！", {}, {}, "counts {5} roots" },
+    Planted{ "TheSecondVersionMiscounted", 718, 550, "三つ鎮めたから……@ちょうど半分だね！", {}, {},
+        "counts {3} roots, and the placement rows stand {2}", {}, 1 },
     Planted{ "AFeeTheWorkshopDoesNotTake", 40, 80, "それと、手間賃にお金を１５０いただくよ。", {}, {},
         "names {150}, and the rules fix {120}" },
     Planted{ "AReserveTooLarge", 47, 60, "前に出て戦うのは四人だが、@その後ろに十人まで控えとして@ついて来られる。", {}, {},

@@ -760,14 +760,56 @@ std::set<int> ItemsOf(Gathered set)
 
 constexpr std::string_view kGatheredNames[] = { "stones", "tablets" };
 
-/// A line that counts what is left of a set counts the set's items that no event up to its row's hands over; the
-/// events are numbered in the order the floors meet them.
+/// The ordinals a line names (二つ目): how many pieces it says are in hand.
+std::vector<int> OrdinalsNamed(std::string_view text)
+{
+    constexpr std::string_view kOrdinal = "つ目";
+    std::vector<int> ordinals;
+    for (std::size_t at = text.find(kOrdinal); at != std::string_view::npos; at = text.find(kOrdinal, at + 1))
+        if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0)
+            ordinals.push_back(value);
+    return ordinals;
+}
+
+/// A line that counts what is left of a set counts the set's items that no event up to its row's hands over, and an
+/// ordinal it names counts the ones handed over; the events are numbered in the order the floors meet them. Of two
+/// events on one floor the player meets either first, so a count after one of them holds only on a floor of its
+/// own, and a line of an event that hands a piece over counts nothing without a row.
 std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<const LeftClaim> claims)
 {
     std::set<int> events;
     for (const StoryLine& line : lines)
         events.insert(line.event);
+    const auto givers = [&](Gathered set) {
+        std::set<int> out;
+        for (const int event : events)
+            if (std::ranges::any_of(HandedOverBy(event), [&](int i) { return ItemsOf(set).contains(i); }))
+                out.insert(event);
+        return out;
+    };
     std::vector<std::string> faults;
+    for (const Gathered set : { Stones, Tablets }) {
+        const std::set<int> giving = givers(set);
+        for (const StoryLine& line : lines) {
+            if (!giving.contains(line.event))
+                continue;
+            // 「また一つ」 is the one the event hands over, whichever it is.
+            std::string text = line.text;
+            bool oneMore = false;
+            Blank(text, "また一つ", [&] { oneMore = true; });
+            const int handed
+                = int(std::ranges::count_if(HandedOverBy(line.event), [&](int i) { return ItemsOf(set).contains(i); }));
+            if (oneMore && handed != 1)
+                faults.push_back(Where(line) + "says one more of the " + std::string(kGatheredNames[int(set)])
+                    + ", and event " + std::to_string(line.event) + " hands over " + std::to_string(handed));
+            const bool counts = !CountsNamed(text).empty() || !OrdinalsNamed(text).empty();
+            if (counts && !std::ranges::any_of(claims, [&](const LeftClaim& c) {
+                    return c.event == line.event && c.step == line.step;
+                }))
+                faults.push_back(Where(line) + "counts in an event that hands over one of the "
+                    + std::string(kGatheredNames[int(set)]) + ", and no row says what");
+        }
+    }
     for (const LeftClaim& claim : claims) {
         const StoryLine* line = ClaimedLine(lines, claim, faults);
         if (!line)
@@ -778,18 +820,28 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
         if (claim.after != 0
             && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
             faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " hands over none of the " + name);
+        for (const int other : givers(claim.set))
+            if (claim.after != 0 && other != claim.after && PlacedOn(other) == PlacedOn(claim.after))
+                faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " shares floor "
+                    + std::to_string(PlacedOn(other)) + " with event " + std::to_string(other)
+                    + ", and the player meets either first");
         for (const int event : events)
             if (event <= claim.after)
                 for (const int item : HandedOverBy(event))
                     left.erase(item);
         const std::vector<int> counts = CountsNamed(line->text);
-        if (counts.empty())
+        const std::vector<int> ordinals = OrdinalsNamed(line->text);
+        if (counts.empty() && ordinals.empty())
             faults.push_back(Where(*line) + "its row says it counts the " + name + ", and its words do not");
+        const std::string after = " after event " + std::to_string(claim.after);
         for (const int count : counts)
             if (std::size_t(count) != left.size())
                 faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + name + ", and "
-                    + std::to_string(left.size()) + " of " + std::to_string(all) + " are still out after event "
-                    + std::to_string(claim.after));
+                    + std::to_string(left.size()) + " of " + std::to_string(all) + " are still out" + after);
+        for (const int ordinal : ordinals)
+            if (std::size_t(ordinal) != all - left.size())
+                faults.push_back(Where(*line) + "names the " + std::to_string(ordinal) + " of the " + name + ", and "
+                    + std::to_string(all - left.size()) + " of " + std::to_string(all) + " are in hand" + after);
     }
     return faults;
 }
@@ -1116,6 +1168,22 @@ TEST(StoryClaimsTest, ARowLeftBehindByALineTakenOutFailsTheCheck)
     EXPECT_TRUE(names(arts, "event 314 step 90: a row for a line the story lacks")) << Listed(arts);
 }
 
+TEST(StoryClaimsTest, ACountAfterAStoneThatSharesItsFloorFailsTheCheck)
+{
+    // True in the events' order, and false for a player who meets 615 before 614.
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto line = std::ranges::find_if(lines, [](const StoryLine& l) { return l.event == 615 && l.step == 120; });
+    ASSERT_NE(line, lines.end());
+    line->text = "残りは、第七階層の二つだな。";
+    std::vector<LeftClaim> claims(std::begin(kLeftClaims), std::end(kLeftClaims));
+    claims.push_back({ 615, 120, Stones, 615 });
+    const std::vector<std::string> faults = LeftFaults(lines, claims);
+    EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& f) {
+        return f.starts_with("event 615 step 120 ")
+            && f.ends_with("event 615 shares floor 6 with event 614, and the player meets either first");
+    })) << Listed(faults);
+}
+
 TEST(StoryClaimsTest, AnItemOnlyAnAchievementGivesIsAReward)
 {
     constexpr int kBreastplate = 296; // the cell of 200 enemies defeated
@@ -1259,13 +1327,19 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "ThreeThingsForTwo", 220, 30, "三つ揃わなければ、仮面は直せませんわ。@揃ったら、またいらっしゃい。", {}, {},
         "counts 3 items, and event 220 takes 2" },
     Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" },
-    Planted{ "AStoneMiscounted", 614, 120, "あと二つだ。", {}, {}, "counts 2 stones, and 3 of 5 are still out after event 614" },
+    Planted{ "AStoneMiscounted", 516, 150, "ミュウの石は、あと三つだったか。", {}, {},
+        "counts 3 stones, and 4 of 5 are still out after event 516" },
+    Planted{ "AStoneCountedOnASharedFloor", 615, 120, "残りは、第七階層の二つだな。", {}, {},
+        "counts in an event that hands over one of the stones, and no row says what" },
+    Planted{ "AStoneNumbered", 717, 120, "五つ目、取り戻したよ！@これで全部だね！", {}, {},
+        "counts in an event that hands over one of the stones, and no row says what" },
     Planted{ "TheLostStonesMiscounted", 50, 80, "ほとんどは戻ってきたのですが、@四つだけ、帰ってこないのです。", {}, {},
         "counts 4 stones, and 5 of 5 are still out after event 0" },
     Planted{ "ATabletTooMany", 1111, 320, "あと四つ、どこかにあるんだね。", {}, {},
         "counts 4 tablets, and 3 of 4 are still out after event 1111" },
     Planted{ "AHollowTooFew", 1311, 20, "三つの、くぼみがあるよ。", {}, {}, "counts 3 tablets, and 4 of 4" },
-    Planted{ "AStoneCountLeftOut", 716, 130, "残るは、あと少しだ。", {}, {}, "its row says it counts the stones" },
+    Planted{ "AStoneCountLeftOut", 516, 150, "ミュウの石は、あと少しだったか。", {}, {},
+        "its row says it counts the stones" },
     Planted{ "ARootMovedUpstairs", 712, 230, "魔女の力は、凍った四つの根から来ているの。@この階に一つ、上の鐘楼に三つ。", {}, {},
         "counts {4, 1, 3} roots, and the placement rows stand {4, 2, 2}" },
     Planted{ "ARootTooMany", 718, 1000, "イサナさん！@五つとも、鎮めてきたよ！", {}, {}, "counts {5} roots" },

@@ -1,7 +1,7 @@
 // What the story's claims are about. The words that make a claim are found in the lines by the check
 // (story_claims_test.cpp); these rows say which item, member or place the words speak of, as a line often names them
 // only by 「それ」 or not at all. A line with such words and no row fails the check, and so does a row its line no
-// longer bears out: a new line that names an item's source, someone's weapon or a floor gets its row here.
+// longer bears out: a new line that names an item, its source, someone's weapon or a floor gets its row here.
 #pragma once
 
 #include "events/story/floor01_story_rows.h"

@@ -1,9 +1,10 @@
 // The story's claims held to what the game reads: every line that names where an item comes from against the enemies'
 // drops, the shop's goods, the chests' contents and what the events hand over, and every line that names a member's
 // weapon or art against the member's own spells and the roles the story bible gives them; every line that names a
-// floor against where what it speaks of stands, and every count of what an event asks for against what the event
-// takes. The lines are read from every scripted event the factory makes; which item, member or place a claim is
-// about comes from story_claim_rows.h.
+// floor against where what it speaks of stands, every count of what an event asks for against what the event
+// takes, and every item a line names against what the game holds of it there (an event that hands it over, takes it
+// or tests for it, a gate, a chest, the workshop). The lines are read from every scripted event the factory makes;
+// which item, member or place a claim is about comes from story_claim_rows.h.
 #include "dungeon/dungeon_world.h"
 #include "dungeon/event_factory.h"
 #include "dungeon/floor_count.h"
@@ -1048,9 +1049,11 @@ std::string BehindFault(const ItemClaim& claim)
     }
     if (holds)
         return {};
+    if (claim.behind == InBox && claim.by == 0)
+        return "no chest holds it";
     std::string said(kBehindNames[int(claim.behind)]);
     if (const std::size_t at = said.find("{}"); at != std::string::npos)
-        said.replace(at, 2, claim.by == 0 ? std::string("any") : std::to_string(claim.by));
+        said.replace(at, 2, std::to_string(claim.by));
     return "it is not what " + said;
 }
 
@@ -1358,7 +1361,7 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "AnItemTheEventDoesNotGive", 416, 50, "書庫の記録には、社の巫女は@黒い羽根の飾りを身につけていたとあった。",
         {}, {}, "item 823 黒い羽根: it is not what event 510 hands over", ItemClaim{ 416, 50, 823, Gives, 510 } },
     Planted{ "AnItemTheEventDoesNotTest", 810, 210, "心の結晶なら、@前に拾ったことがあるよ！", {}, {},
-        "item 219 心の結晶: it is not what event 220 asks for", ItemClaim{ 810, 210, 219, Checks, 220 } },
+        "item 219 心の結晶: it is not what event 1314 asks for", ItemClaim{ 810, 210, 219, Checks, 1314 } },
     Planted{ "ATabletTheGateDoesNotAskFor", 1310, 10, "アルトさん、この石碑……@東の石版と、同じ文字が刻まれています。",
         {}, {}, "item 846 東の石版: it is not what gate 1300 asks for", ItemClaim{ 1310, 10, 846, Unlocks, 1300 } },
     Planted{ "AMaterialTheRepairDoesNotTake", 41, 200, "ああ、輝く鉄鉱石と輝く木材、それに金だ。@これで頼む。", {}, {},

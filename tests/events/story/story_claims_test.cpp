@@ -781,16 +781,18 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
     std::set<int> events;
     for (const StoryLine& line : lines)
         events.insert(line.event);
+    // Of each event, how many pieces of the set it hands over.
     const auto givers = [&](Gathered set) {
-        std::set<int> out;
+        const std::set<int> items = ItemsOf(set);
+        std::map<int, int> out;
         for (const int event : events)
-            if (std::ranges::any_of(HandedOverBy(event), [&](int i) { return ItemsOf(set).contains(i); }))
-                out.insert(event);
+            if (const auto n = std::ranges::count_if(HandedOverBy(event), [&](int i) { return items.contains(i); }))
+                out[event] = int(n);
         return out;
     };
     std::vector<std::string> faults;
     for (const Gathered set : { Stones, Tablets }) {
-        const std::set<int> giving = givers(set);
+        const std::map<int, int> giving = givers(set);
         for (const StoryLine& line : lines) {
             if (!giving.contains(line.event))
                 continue;
@@ -798,8 +800,7 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
             std::string text = line.text;
             bool oneMore = false;
             Blank(text, "また一つ", [&] { oneMore = true; });
-            const int handed
-                = int(std::ranges::count_if(HandedOverBy(line.event), [&](int i) { return ItemsOf(set).contains(i); }));
+            const int handed = giving.at(line.event);
             if (oneMore && handed != 1)
                 faults.push_back(Where(line) + "says one more of the " + std::string(kGatheredNames[int(set)])
                     + ", and event " + std::to_string(line.event) + " hands over " + std::to_string(handed));
@@ -821,7 +822,7 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
         if (claim.after != 0
             && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
             faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " hands over none of the " + name);
-        for (const int other : givers(claim.set))
+        for (const auto& [other, pieces] : givers(claim.set))
             if (claim.after != 0 && other != claim.after && PlacedOn(other) == PlacedOn(claim.after))
                 faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " shares floor "
                     + std::to_string(PlacedOn(other)) + " with event " + std::to_string(other)
@@ -951,13 +952,6 @@ std::vector<std::string> RepairFaults(std::span<const StoryLine> lines)
 
 // ---- the items a line names ----------------------------------------------------------------------------------------
 
-/// Which of the lines of its step a line is: 0 for the first, 1 for the version played in its place, and so on.
-int VariantOf(std::span<const StoryLine> lines, const StoryLine& line)
-{
-    return int(std::ranges::count_if(lines.begin(), lines.begin() + (&line - lines.data()),
-        [&](const StoryLine& l) { return l.event == line.event && l.step == line.step; }));
-}
-
 /// Calls `each` with every condition the event's rows test: its jumps, its battles, its stores and the versions of
 /// its lines.
 template <class Each> void EachCondition(int event, Each&& each)
@@ -1067,8 +1061,10 @@ std::vector<std::string> ItemFaults(
     const auto named = [](const StoryLine& line, int item) {
         return std::ranges::any_of(NamedItems(line.text), [&](const Named& n) { return n.item == item; });
     };
+    // Which of the lines of its step a line is: 0 for the first, 1 for the version played in its place, and so on.
+    std::map<std::pair<int, int>, int> seen;
     for (const StoryLine& line : lines) {
-        const int variant = VariantOf(lines, line);
+        const int variant = seen[{ line.event, line.step }]++;
         const auto at = [&](const auto& c) { return c.event == line.event && c.step == line.step; };
         for (const Named& n : NamedItems(line.text)) {
             const bool held = std::ranges::any_of(claims, [&](const ItemClaim& c) {

@@ -480,7 +480,7 @@ inline constexpr SpreadClaim kSpreadClaims[] = {
     {  718, 550, { Quieted }, 1 },
     {  718, 550, { Quieted, Frozen }, 2 },
     {  718, 560, { One }, 0 },              // one at a time
-    {  718, 560, { None }, 2 },             // the last one: a count the reader leaves to the variant
+    {  718, 560, { None }, 2 },             // 「最後の一つ」 counts nothing the counter reads: one left is the variant itself
     {  718, 1000, { All } },
     {  718, 1020, { All } },
 };

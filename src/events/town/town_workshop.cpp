@@ -9,8 +9,8 @@ namespace {
 
 constexpr TalkPlace kShop{ "img1/Town/BackGround4.png", { 0, 255, 200 } };
 
-constexpr int kMaterialA = 561;
-constexpr int kMaterialB = 567;
+constexpr int kMaterialA = kRepairMaterials[0];
+constexpr int kMaterialB = kRepairMaterials[1];
 constexpr int kBrokenItem = 818;
 constexpr int kRepairedItem = 819;
 constexpr int kMachinePart = 517;

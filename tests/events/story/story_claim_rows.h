@@ -1,7 +1,7 @@
 // What the story's claims are about. The words that make a claim are found in the lines by the check
 // (story_claims_test.cpp); these rows say which item, member or place the words speak of, as a line often names them
 // only by 「それ」 or not at all. A line with such words and no row fails the check, and so does a row its line no
-// longer bears out: a new line that names an item's source, someone's weapon or a floor gets its row here.
+// longer bears out: a new line that names an item, its source, someone's weapon or a floor gets its row here.
 #pragma once
 
 #include "events/story/floor01_story_rows.h"
@@ -77,14 +77,18 @@ struct LeftClaim {
 };
 
 /// Which of the events a spread row counts: all of them, the ones on the line's own floor (この階に), the ones on
-/// the floor above (上の鐘楼に).
-enum class Part { None, All, Here, Above };
+/// the floor above (上の鐘楼に), the ones quieted and the ones still frozen when the line plays; or a one that counts
+/// none of them (一つずつ, 一つも).
+enum class Part { None, All, Here, Above, Quieted, Frozen, One };
 
-/// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them.
+/// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them. The
+/// lines of a step the quieted roots pick are told apart by `variant`: the witch plays a counted step's n-th line
+/// with n roots quieted.
 struct SpreadClaim {
     int event;
     int step;
     std::array<Part, 3> parts;
+    int variant = 0;
 };
 
 /// A line that names an amount the game's rules fix: a fee, how many fight or follow. A line that names several has
@@ -95,11 +99,30 @@ struct AmountClaim {
     std::int64_t amount;
 };
 
+/// What the game holds of an item a line names: an event that hands it over, one that takes it from the bag, one
+/// whose branches test the bag for it, a rock gate that asks for it, a chest that holds it (any chest for `by` 0),
+/// the workshop's repair that takes it, a recipe that makes or uses it; or nothing, for an item named only in
+/// passing.
+enum class Behind { Gives, UsesUp, Checks, Unlocks, InBox, Repair, Workshop, Passing };
+
+/// A line that names an item by the item table's name, and what the game holds of it: `by` is the event, the gate
+/// code or the chest (a recipe's result or material needs none). A line that names several has a row for each;
+/// `variant` is the row of a step that has several lines (0 its first).
+struct ItemClaim {
+    int event;
+    int step;
+    int item;
+    Behind behind;
+    int by = 0;
+    int variant = 0;
+};
+
 using enum Source;
 using enum Art;
 using enum Reach;
 using enum Gathered;
 using enum Part;
+using enum Behind;
 
 // clang-format off
 inline constexpr SourceClaim kSourceClaims[] = {
@@ -327,6 +350,83 @@ inline constexpr ArtClaim kArtClaims[] = {
     { 2113,1200, Healing,     0 },
     { 2113,1230, Blade,      44 },
 };
+inline constexpr ItemClaim kItemClaims[] = {
+    // event step item behind by
+    {   40,  80,  561, Repair },          // what the repair takes
+    {   40,  80,  567, Repair },
+    {   40, 130,  561, Repair },
+    {   40, 130,  567, Repair },
+    {   40, 140,  561, Repair },
+    {   40, 140,  567, Repair },
+    {   41, 200,  561, Repair },
+    {   41, 200,  567, Repair },
+    {   42,  60,  561, Workshop },        // the materials the workshop learns to craft with
+    {   42,  60,  567, Workshop },
+    {   43, 110,  517, UsesUp,    44 },   // the crafting machine's part
+    {   43, 120,  517, UsesUp,    44 },
+    {   43, 140,  517, UsesUp,    44 },
+    {   44,  10,  517, UsesUp,    44 },
+    {   49,  30,  802, InBox },           // the stone found in the tower
+    {  115,  90,  820, UsesUp,   116 },   // the star sand 116 trades for
+    {  115, 140,  820, UsesUp,   116 },
+    {  116,  10,  820, Checks,   116 },
+    {  116, 110,  820, Checks,   116 },
+    {  116, 160,  820, UsesUp,   116 },
+    {  127,  10,   13, Checks,   127 },   // the wind rite's leaves
+    {  213, 120,  824, UsesUp,   220 },   // the watch and the necklace that mend the mask
+    {  213, 120,  825, UsesUp,   220 },
+    {  213, 200,  824, UsesUp,   220 },
+    {  213, 200,  825, UsesUp,   220 },
+    {  214,  70,  821, Gives,    214 },   // the shrine maiden's bell
+    {  218, 250,  561, UsesUp,   218 },   // the ore the shrine took
+    {  220,  20,  824, UsesUp,   220 },
+    {  220,  20,  825, UsesUp,   220 },
+    {  314,  70,   28, UsesUp,   321 },   // the necklace the samurai seeks
+    {  314,  80,   28, UsesUp,   321 },
+    {  315,  90,  826, UsesUp,   316 },   // the broken mask
+    {  316,  30,  824, UsesUp,   220 },
+    {  316,  30,  825, UsesUp,   220 },
+    {  317,  40,  824, Gives,    317 },
+    {  317, 150,  825, Gives,    415 },   // the necklace the ice witch wears
+    {  321,  10,   28, Checks,   321 },
+    {  321, 210,   28, UsesUp,   321 },
+    {  400, 130,  825, Gives,    415 },
+    {  415,  30,  825, Gives,    415 },
+    {  416,  50,  823, Gives,    416 },   // the black feather
+    {  418, 150,  839, Gives,    511 },   // the lamp and the ring
+    {  421, 180,  839, Gives,    511 },
+    {  421, 180,  840, Gives,    610 },
+    {  422, 430,  839, UsesUp,   422 },
+    {  422, 430,  840, UsesUp,   422 },
+    {  510,  80,  821, UsesUp,   510 },   // the shrine's relics
+    {  510,  90,  823, UsesUp,   510 },
+    {  612,  90,   29, UsesUp,   616 },   // the stronger necklace
+    {  616,  10,   29, Checks,   616 },
+    {  616, 210,   29, UsesUp,   616 },
+    {  616, 270,   30, UsesUp,   911 },   // the great necklace he goes on to seek
+    {  710,  21,  274, Passing },         // a figure in silver armour, no item
+    {  810, 120,  219, UsesUp,   812 },   // the heart crystals for the bell's soul
+    {  810, 130,  219, UsesUp,   812 },
+    {  810, 210,  219, Checks,   810 },   // one found before
+    {  810, 250,  219, UsesUp,   812 },
+    {  910,  60,   30, UsesUp,   911 },
+    {  910,  70,   30, UsesUp,   911 },
+    {  911,  60,   30, UsesUp,   911 },
+    {  911,  70,   30, UsesUp,   911 },
+    {  911, 210,   30, UsesUp,   911 },
+    { 1111, 270,  846, Gives,   1111 },   // the tablets of the gate of four hollows
+    { 1300,  30,  519, Passing },         // the floor's great crystal, not the material
+    { 1300,  50,  519, Passing },
+    { 1300, 170,  519, Passing },
+    { 1310,  10,  846, Unlocks, 1301 },
+    { 1310, 200,  846, Unlocks, 1301 },
+    { 1314,  60,  288, Checks,  1314 },   // the shield that would hold against the song
+    { 1314, 340,  288, Checks,  1314 },
+    { 1315,  10,  519, Passing },
+    { 1315,  20,  519, Passing },
+    { 1410, 360,  848, Gives,   1410 },
+};
+
 inline constexpr CountClaim kCountClaims[] = {
     // event step taker item
     {  124,  80,  127,  13 },   // the healing leaves the wind rite asks for
@@ -362,9 +462,6 @@ inline constexpr LeftClaim kLeftClaims[] = {
     {   51,  20, Stones,     0 },   // all of them brought back
     {   51,  30, Stones,     0 },
     {  516, 150, Stones,   516 },
-    {  614, 120, Stones,   614 },
-    {  615, 120, Stones,   615 },
-    {  716, 130, Stones,   716 },
     { 1111, 290, Tablets,    0 },   // the four tablets of the furnace's gate
     { 1111, 320, Tablets, 1111 },
     { 1311,  20, Tablets,    0 },   // the gate's four hollows
@@ -377,7 +474,13 @@ inline constexpr SpreadClaim kSpreadClaims[] = {
     {  712, 240, { All } },
     {  712, 270, { All } },
     {  712, 280, { All } },
+    {  718,  10, { One } },                 // not one quieted yet
     {  718,  30, { Here, Above } },
+    {  718, 550, { Quieted, Frozen }, 0 },  // the count the witch keeps
+    {  718, 550, { Quieted }, 1 },
+    {  718, 550, { Quieted, Frozen }, 2 },
+    {  718, 560, { One }, 0 },              // one at a time
+    {  718, 560, { None }, 2 },             // 「最後の一つ」 counts nothing the counter reads: one left is the variant itself
     {  718, 1000, { All } },
     {  718, 1020, { All } },
 };

@@ -1,17 +1,20 @@
 // The story's claims held to what the game reads: every line that names where an item comes from against the enemies'
 // drops, the shop's goods, the chests' contents and what the events hand over, and every line that names a member's
 // weapon or art against the member's own spells and the roles the story bible gives them; every line that names a
-// floor against where what it speaks of stands, and every count of what an event asks for against what the event
-// takes. The lines are read from every scripted event the factory makes; which item, member or place a claim is
-// about comes from story_claim_rows.h.
+// floor against where what it speaks of stands, every count of what an event asks for against what the event
+// takes, and every item a line names against what the game holds of it there (an event that hands it over, takes it
+// or tests for it, a gate, a chest, the workshop). The lines are read from every scripted event the factory makes;
+// which item, member or place a claim is about comes from story_claim_rows.h.
 #include "dungeon/dungeon_world.h"
 #include "dungeon/event_factory.h"
 #include "dungeon/floor_count.h"
 #include "dungeon/floor_rows.h"
 #include "dungeon/placement_rows.h"
 #include "events/core/event_script.h"
+#include "events/map/chest_rows.h"
 #include "events/map/gate_rows.h"
 #include "events/story/five_stones.h"
+#include "events/story/story_event.h"
 #include "party/roster_names.h"
 #include "spells/roster/roster_spell.h"
 #include "story_claim_rows.h"
@@ -19,7 +22,9 @@
 #include "support/param_name.h"
 #include "tables/asset_names.h"
 #include "tables/equip_list.h"
+#include "town/recipe_rows.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -415,14 +420,17 @@ std::string Where(const StoryLine& line)
     return "event " + std::to_string(line.event) + " step " + std::to_string(line.step) + " 「" + line.text + "」: ";
 }
 
-/// The line a claim's row is about; null, with the fault told, when the story lacks it.
+/// The line a claim's row is about, the row's variant of its step where it has one; null, with the fault told, when
+/// the story lacks it.
 template <class Claim>
 const StoryLine* ClaimedLine(std::span<const StoryLine> lines, const Claim& claim, std::vector<std::string>& faults)
 {
-    const auto it = std::ranges::find_if(
-        lines, [&](const StoryLine& l) { return l.event == claim.event && l.step == claim.step; });
-    if (it != lines.end())
-        return &*it;
+    int variant = 0;
+    if constexpr (requires { claim.variant; })
+        variant = claim.variant;
+    for (const StoryLine& line : lines)
+        if (line.event == claim.event && line.step == claim.step && variant-- == 0)
+            return &line;
     faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
         + ": a row for a line the story lacks");
     return nullptr;
@@ -642,24 +650,32 @@ std::vector<int> CountsNamed(std::string_view text)
     return counts;
 }
 
-const EventScript* ScriptOf(int number)
+const CScriptedEvent* EventOf(int number)
 {
     static std::map<int, std::unique_ptr<CEvent>> made;
     static DungeonWorld world;
     auto it = made.find(number);
     if (it == made.end())
         it = made.emplace(number, CreateEvent(world.eventList.get(), number, 1, 1, 0)).first;
-    const auto* scripted = dynamic_cast<const CScriptedEvent*>(it->second.get());
-    return scripted ? &scripted->Rows() : nullptr;
+    return dynamic_cast<const CScriptedEvent*>(it->second.get());
 }
 
-/// Calls `each` for every store the event's endings make.
+const EventScript* ScriptOf(int number)
+{
+    const CScriptedEvent* event = EventOf(number);
+    return event ? &event->Rows() : nullptr;
+}
+
+/// Calls `each` for every store the event's endings make, the ones after a battle and under a flash included.
 template <class Each> void EachEndingStore(const EventScript& script, Each&& each)
 {
     for (const Ending& ending : script.endings)
         for (const auto stores : { ending.stores, ending.firstFrameStores })
-            for (const Store& store : stores)
-                each(store);
+            std::ranges::for_each(stores, each);
+    for (const AfterBattleRow& row : script.afterBattles)
+        std::ranges::for_each(row.endStores, each);
+    for (const OverlayRow& overlay : script.overlays)
+        std::ranges::for_each(overlay.stores, each);
 }
 
 /// What an event takes from the bag when it ends: of `item`, the count it subtracts; of item 0, how many items it
@@ -710,16 +726,20 @@ std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
-/// The items an event's endings put in the bag.
+/// The items an event puts in the bag: its gift and what its endings store.
 std::set<int> HandedOverBy(int event)
 {
     std::set<int> items;
-    if (const EventScript* script = ScriptOf(event))
-        EachEndingStore(*script, [&](const Store& store) {
-            if (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd
-                || store.kind == StoreKind::ItemSetIfZero)
-                items.insert(store.id);
-        });
+    const EventScript* script = ScriptOf(event);
+    if (!script)
+        return items;
+    if (script->gift != 0)
+        items.insert(script->gift);
+    EachEndingStore(*script, [&](const Store& store) {
+        const bool adds = (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd) && store.value > 0;
+        if (adds || store.kind == StoreKind::ItemSetIfZero)
+            items.insert(store.id);
+    });
     return items;
 }
 
@@ -741,14 +761,57 @@ std::set<int> ItemsOf(Gathered set)
 
 constexpr std::string_view kGatheredNames[] = { "stones", "tablets" };
 
-/// A line that counts what is left of a set counts the set's items that no event up to its row's hands over; the
-/// events are numbered in the order the floors meet them.
+/// The ordinals a line names (二つ目): how many pieces it says are in hand.
+std::vector<int> OrdinalsNamed(std::string_view text)
+{
+    constexpr std::string_view kOrdinal = "つ目";
+    std::vector<int> ordinals;
+    for (std::size_t at = text.find(kOrdinal); at != std::string_view::npos; at = text.find(kOrdinal, at + 1))
+        if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0)
+            ordinals.push_back(value);
+    return ordinals;
+}
+
+/// A line that counts what is left of a set counts the set's items that no event up to its row's hands over, and an
+/// ordinal it names counts the ones handed over; the events are numbered in the order the floors meet them. Of two
+/// events on one floor the player meets either first, so a count after one of them holds only on a floor of its
+/// own, and a line of an event that hands a piece over counts nothing without a row.
 std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<const LeftClaim> claims)
 {
     std::set<int> events;
     for (const StoryLine& line : lines)
         events.insert(line.event);
+    // Of each event, how many pieces of the set it hands over.
+    const auto givers = [&](Gathered set) {
+        const std::set<int> items = ItemsOf(set);
+        std::map<int, int> out;
+        for (const int event : events)
+            if (const auto n = std::ranges::count_if(HandedOverBy(event), [&](int i) { return items.contains(i); }))
+                out[event] = int(n);
+        return out;
+    };
     std::vector<std::string> faults;
+    for (const Gathered set : { Stones, Tablets }) {
+        const std::map<int, int> giving = givers(set);
+        for (const StoryLine& line : lines) {
+            if (!giving.contains(line.event))
+                continue;
+            // 「また一つ」 is the one the event hands over, whichever it is.
+            std::string text = line.text;
+            bool oneMore = false;
+            Blank(text, "また一つ", [&] { oneMore = true; });
+            const int handed = giving.at(line.event);
+            if (oneMore && handed != 1)
+                faults.push_back(Where(line) + "says one more of the " + std::string(kGatheredNames[int(set)])
+                    + ", and event " + std::to_string(line.event) + " hands over " + std::to_string(handed));
+            const bool counts = !CountsNamed(text).empty() || !OrdinalsNamed(text).empty();
+            if (counts && !std::ranges::any_of(claims, [&](const LeftClaim& c) {
+                    return c.event == line.event && c.step == line.step;
+                }))
+                faults.push_back(Where(line) + "counts in an event that hands over one of the "
+                    + std::string(kGatheredNames[int(set)]) + ", and no row says what");
+        }
+    }
     for (const LeftClaim& claim : claims) {
         const StoryLine* line = ClaimedLine(lines, claim, faults);
         if (!line)
@@ -759,24 +822,34 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
         if (claim.after != 0
             && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
             faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " hands over none of the " + name);
+        for (const auto& [other, pieces] : givers(claim.set))
+            if (claim.after != 0 && other != claim.after && PlacedOn(other) == PlacedOn(claim.after))
+                faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " shares floor "
+                    + std::to_string(PlacedOn(other)) + " with event " + std::to_string(other)
+                    + ", and the player meets either first");
         for (const int event : events)
             if (event <= claim.after)
                 for (const int item : HandedOverBy(event))
                     left.erase(item);
         const std::vector<int> counts = CountsNamed(line->text);
-        if (counts.empty())
+        const std::vector<int> ordinals = OrdinalsNamed(line->text);
+        if (counts.empty() && ordinals.empty())
             faults.push_back(Where(*line) + "its row says it counts the " + name + ", and its words do not");
+        const std::string after = " after event " + std::to_string(claim.after);
         for (const int count : counts)
             if (std::size_t(count) != left.size())
                 faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + name + ", and "
-                    + std::to_string(left.size()) + " of " + std::to_string(all) + " are still out after event "
-                    + std::to_string(claim.after));
+                    + std::to_string(left.size()) + " of " + std::to_string(all) + " are still out" + after);
+        for (const int ordinal : ordinals)
+            if (std::size_t(ordinal) != all - left.size())
+                faults.push_back(Where(*line) + "names the " + std::to_string(ordinal) + " of the " + name + ", and "
+                    + std::to_string(all - left.size()) + " of " + std::to_string(all) + " are in hand" + after);
     }
     return faults;
 }
 
 /// A line that counts the frozen roots counts, in its order, all of them, the ones on its own floor and the ones on
-/// the floor above, as the placement rows stand them.
+/// the floor above, as the placement rows stand them, and the ones quieted and still frozen when it plays.
 std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::span<const SpreadClaim> claims)
 {
     std::vector<std::string> faults;
@@ -788,13 +861,24 @@ std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::spa
         const auto on = [](int floor) {
             return int(std::ranges::count_if(kFrozenRoots, [&](int root) { return PlacedOn(root) == floor; }));
         };
+        const int all = int(std::size(kFrozenRoots));
+        const int quieted = claim.variant + 1;
         std::vector<int> there;
-        for (const Part part : claim.parts)
-            if (part != None)
-                there.push_back(part == All ? int(std::size(kFrozenRoots)) : on(part == Here ? here : here + 1));
+        for (const Part part : claim.parts) {
+            switch (part) {
+            case None: break;
+            case All: there.push_back(all); break;
+            case Here: there.push_back(on(here)); break;
+            case Above: there.push_back(on(here + 1)); break;
+            case Quieted: there.push_back(quieted); break;
+            case Frozen: there.push_back(all - quieted); break;
+            case One: there.push_back(1); break;
+            }
+        }
         if (const std::vector<int> counts = CountsNamed(line->text); counts != there)
             faults.push_back(Where(*line) + "counts " + Braced(counts) + " roots, and the placement rows stand "
-                + Braced(there) + " (floor " + std::to_string(here) + " and the one above)");
+                + Braced(there) + " (floor " + std::to_string(here) + " and the one above, " + std::to_string(quieted)
+                + " quieted)");
     }
     return faults;
 }
@@ -866,6 +950,146 @@ std::vector<std::string> RepairFaults(std::span<const StoryLine> lines)
     return faults;
 }
 
+// ---- the items a line names ----------------------------------------------------------------------------------------
+
+/// Calls `each` with every condition the event's rows test: its jumps, its battles, its stores and the versions of
+/// its lines.
+template <class Each> void EachCondition(int event, Each&& each)
+{
+    const CScriptedEvent* scripted = EventOf(event);
+    if (!scripted)
+        return;
+    const EventScript& script = scripted->Rows();
+    for (const Jump& jump : script.jumps) {
+        each(jump.when);
+        std::ranges::for_each(jump.alsoWhen, each);
+    }
+    for (const BattleRow& battle : script.battles)
+        each(battle.when);
+    EachEndingStore(script, [&](const Store& store) { each(store.when); });
+    if (const auto* story = dynamic_cast<const CStoryEvent*>(scripted))
+        for (const LineVersionRow& version : story->Extras().versions)
+            each(version.when);
+}
+
+/// Whether the event's branches test the bag for `item`.
+bool TestsBagFor(int event, int item)
+{
+    bool asks = false;
+    EachCondition(event, [&](const Condition& c) {
+        asks |= (c.measure == Measure::ItemCount || c.measure == Measure::Obtained) && c.id == item;
+    });
+    return asks;
+}
+
+/// Whether the event takes `item` from the bag: when it ends, or as a material it shows handed over.
+bool TakesFromBag(int event, int item)
+{
+    const EventScript* script = ScriptOf(event);
+    if (!script)
+        return false;
+    bool zeroed = false;
+    EachEndingStore(*script, [&](const Store& s) { zeroed |= s.kind == StoreKind::ItemZero && s.id == item; });
+    return zeroed || TakenBy(*script, item) > 0 || std::ranges::any_of(script->steps, [&](const TalkStep& step) {
+        return step.kind == TalkStepKind::HandOverNotice && step.value == item;
+    });
+}
+
+/// Whether rock gate `code` opens for those who hold `item`.
+bool GateAsksFor(int code, int item)
+{
+    return std::ranges::any_of(kGates, [&](const GateRow& gate) {
+        return gate.code == code && (gate.test == GateTest::Obtained || gate.test == GateTest::Owned)
+            && std::ranges::find(gate.ids, item) != gate.ids.end();
+    });
+}
+
+/// Whether chest `chest`, plain or locked, holds `item`.
+bool ChestHolds(int chest, int item)
+{
+    return std::ranges::any_of(kChestContents, [&](const ChestRow& row) {
+        return row.chestId == chest && row.find.item == item;
+    }) || std::ranges::any_of(kLockedChestContents, [&](const LockedChestRow& row) {
+        return row.chestId == chest
+            && std::ranges::any_of(row.finds, [&](const ChestFind& f) { return f.item == item; });
+    });
+}
+
+/// Whether a workshop recipe makes `item` or uses it.
+bool InARecipe(int item)
+{
+    return std::ranges::any_of(shop::kRecipes, [&](const shop::RecipeRow& row) {
+        return row.result == item
+            || std::ranges::any_of(row.materials, [&](const RecipePair& p) { return p.material == item; });
+    });
+}
+
+constexpr std::string_view kBehindNames[] = { "event {} hands over", "event {} takes", "event {} asks for",
+    "gate {} asks for", "chest {} holds", "the repair takes", "a recipe makes or uses", "" };
+
+/// Why what the row says is behind its item is not: empty when the game bears it out.
+std::string BehindFault(const ItemClaim& claim)
+{
+    bool holds = true;
+    switch (claim.behind) {
+    case Gives: holds = HandedOverBy(claim.by).contains(claim.item); break;
+    case UsesUp: holds = TakesFromBag(claim.by, claim.item); break;
+    case Checks: holds = TestsBagFor(claim.by, claim.item); break;
+    case Unlocks: holds = GateAsksFor(claim.by, claim.item); break;
+    case InBox: holds = claim.by == 0 ? ComesFrom(claim.item, Source::Chest) : ChestHolds(claim.by, claim.item); break;
+    case Repair: holds = std::ranges::find(kRepairMaterials, claim.item) != std::end(kRepairMaterials); break;
+    case Workshop: holds = InARecipe(claim.item); break;
+    case Passing: break;
+    }
+    if (holds)
+        return {};
+    if (claim.behind == InBox && claim.by == 0)
+        return "no chest holds it";
+    std::string said(kBehindNames[int(claim.behind)]);
+    if (const std::size_t at = said.find("{}"); at != std::string::npos)
+        said.replace(at, 2, std::to_string(claim.by));
+    return "it is not what " + said;
+}
+
+/// Every item a line names has a row that says what the game holds of it (a source's or a count's row holds it
+/// too), and every row names an item its line names and holds to what the game has behind it: a name swapped for
+/// another's leaves one of them without its row.
+std::vector<std::string> ItemFaults(
+    std::span<const StoryLine> lines, std::span<const ItemClaim> claims, std::span<const SourceClaim> sources)
+{
+    std::vector<std::string> faults;
+    const auto named = [](const StoryLine& line, int item) {
+        return std::ranges::any_of(NamedItems(line.text), [&](const Named& n) { return n.item == item; });
+    };
+    // Which of the lines of its step a line is: 0 for the first, 1 for the version played in its place, and so on.
+    std::map<std::pair<int, int>, int> seen;
+    for (const StoryLine& line : lines) {
+        const int variant = seen[{ line.event, line.step }]++;
+        const auto at = [&](const auto& c) { return c.event == line.event && c.step == line.step; };
+        for (const Named& n : NamedItems(line.text)) {
+            const bool held = std::ranges::any_of(claims, [&](const ItemClaim& c) {
+                return at(c) && c.variant == variant && c.item == n.item;
+            }) || (variant == 0 && (std::ranges::any_of(sources, [&](const SourceClaim& c) {
+                return at(c) && c.item == n.item;
+            }) || std::ranges::any_of(kCountClaims, [&](const CountClaim& c) { return at(c) && c.item == n.item; })));
+            if (!held)
+                faults.push_back(Where(line) + "names item " + std::to_string(n.item) + " " + Items().EquipName[n.item]
+                    + ", and no row says what the game holds of it");
+        }
+    }
+    for (const ItemClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::string item = "item " + std::to_string(claim.item) + " " + Items().EquipName[claim.item];
+        if (!named(*line, claim.item))
+            faults.push_back(Where(*line) + "its row says it names " + item + ", and its words do not");
+        if (const std::string fault = BehindFault(claim); !fault.empty())
+            faults.push_back(Where(*line) + item + ": " + fault);
+    }
+    return faults;
+}
+
 TEST(StoryClaimsTest, EverySourceALineNamesIsWhereTheGameHasTheItem)
 {
     const std::vector<std::string> faults = SourceFaults(TheStory().lines, kSourceClaims);
@@ -908,6 +1132,12 @@ TEST(StoryClaimsTest, EveryAmountALineNamesIsTheOneTheRulesFix)
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
+TEST(StoryClaimsTest, EveryItemALineNamesIsOneTheGameHoldsThere)
+{
+    const std::vector<std::string> faults = ItemFaults(TheStory().lines, kItemClaims, kSourceClaims);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
 TEST(StoryClaimsTest, EveryMendALineSpeaksOfUsesUpTheItemsItNames)
 {
     const std::vector<std::string> faults = RepairFaults(TheStory().lines);
@@ -935,6 +1165,22 @@ TEST(StoryClaimsTest, ARowLeftBehindByALineTakenOutFailsTheCheck)
     EXPECT_TRUE(names(sources, "event 314 step 120: a row for a line the story lacks")) << Listed(sources);
     const std::vector<std::string> arts = ArtFaults(lines, kArtClaims);
     EXPECT_TRUE(names(arts, "event 314 step 90: a row for a line the story lacks")) << Listed(arts);
+}
+
+TEST(StoryClaimsTest, ACountAfterAStoneThatSharesItsFloorFailsTheCheck)
+{
+    // True in the events' order, and false for a player who meets 615 before 614.
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto line = std::ranges::find_if(lines, [](const StoryLine& l) { return l.event == 615 && l.step == 120; });
+    ASSERT_NE(line, lines.end());
+    line->text = "残りは、第七階層の二つだな。";
+    std::vector<LeftClaim> claims(std::begin(kLeftClaims), std::end(kLeftClaims));
+    claims.push_back({ 615, 120, Stones, 615 });
+    const std::vector<std::string> faults = LeftFaults(lines, claims);
+    EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& f) {
+        return f.starts_with("event 615 step 120 ")
+            && f.ends_with("event 615 shares floor 6 with event 614, and the player meets either first");
+    })) << Listed(faults);
 }
 
 TEST(StoryClaimsTest, AnItemOnlyAnAchievementGivesIsAReward)
@@ -965,6 +1211,9 @@ struct Planted {
     std::optional<SourceClaim> source;
     std::optional<ArtClaim> art;
     const char* fault;
+    std::optional<ItemClaim> item = {};
+    /// Which line of its step is written anew.
+    int variant = 0;
 };
 
 void PrintTo(const Planted& p, std::ostream* os)
@@ -979,8 +1228,9 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     const Planted& p = GetParam();
     ASSERT_EQ(TheBible().size(), std::size_t(kRosterCharacters)) << "the story bible is read (VORLAINE_SOURCE_DIR)";
     std::vector<StoryLine> lines = TheStory().lines;
-    const auto line
-        = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step; });
+    int variant = p.variant;
+    const auto line = std::ranges::find_if(
+        lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step && variant-- == 0; });
     ASSERT_NE(line, lines.end());
     line->text = p.text;
     std::vector<SourceClaim> sources(std::begin(kSourceClaims), std::end(kSourceClaims));
@@ -994,7 +1244,13 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
         std::erase_if(arts, here);
         arts.push_back(*p.art);
     }
+    std::vector<ItemClaim> items(std::begin(kItemClaims), std::end(kItemClaims));
+    if (p.item) {
+        std::erase_if(items, here);
+        items.push_back(*p.item);
+    }
     std::vector<std::string> faults = SourceFaults(lines, sources);
+    std::ranges::copy(ItemFaults(lines, items, sources), std::back_inserter(faults));
     std::ranges::copy(ArtFaults(lines, arts), std::back_inserter(faults));
     std::ranges::copy(FloorNameFaults(lines), std::back_inserter(faults));
     std::ranges::copy(RepairFaults(lines), std::back_inserter(faults));
@@ -1070,20 +1326,42 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "ThreeThingsForTwo", 220, 30, "三つ揃わなければ、仮面は直せませんわ。@揃ったら、またいらっしゃい。", {}, {},
         "counts 3 items, and event 220 takes 2" },
     Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" },
-    Planted{ "AStoneMiscounted", 614, 120, "あと二つだ。", {}, {}, "counts 2 stones, and 3 of 5 are still out after event 614" },
+    Planted{ "AStoneMiscounted", 516, 150, "ミュウの石は、あと三つだったか。", {}, {},
+        "counts 3 stones, and 4 of 5 are still out after event 516" },
+    Planted{ "AStoneCountedOnASharedFloor", 615, 120, "残りは、第七階層の二つだな。", {}, {},
+        "counts in an event that hands over one of the stones, and no row says what" },
+    Planted{ "AStoneNumbered", 717, 120, "五つ目、取り戻したよ！@これで全部だね！", {}, {},
+        "counts in an event that hands over one of the stones, and no row says what" },
     Planted{ "TheLostStonesMiscounted", 50, 80, "ほとんどは戻ってきたのですが、@四つだけ、帰ってこないのです。", {}, {},
         "counts 4 stones, and 5 of 5 are still out after event 0" },
     Planted{ "ATabletTooMany", 1111, 320, "あと四つ、どこかにあるんだね。", {}, {},
         "counts 4 tablets, and 3 of 4 are still out after event 1111" },
     Planted{ "AHollowTooFew", 1311, 20, "三つの、くぼみがあるよ。", {}, {}, "counts 3 tablets, and 4 of 4" },
-    Planted{ "AStoneCountLeftOut", 716, 130, "残るは、あと少しだ。", {}, {}, "its row says it counts the stones" },
+    Planted{ "AStoneCountLeftOut", 516, 150, "ミュウの石は、あと少しだったか。", {}, {},
+        "its row says it counts the stones" },
     Planted{ "ARootMovedUpstairs", 712, 230, "魔女の力は、凍った四つの根から来ているの。@この階に一つ、上の鐘楼に三つ。", {}, {},
         "counts {4, 1, 3} roots, and the placement rows stand {4, 2, 2}" },
     Planted{ "ARootTooMany", 718, 1000, "イサナさん！@五つとも、鎮めてきたよ！", {}, {}, "counts {5} roots" },
+    Planted{ "TheSecondVersionMiscounted", 718, 550, "三つ鎮めたから……@ちょうど半分だね！", {}, {},
+        "counts {3} roots, and the placement rows stand {2}", {}, 1 },
     Planted{ "AFeeTheWorkshopDoesNotTake", 40, 80, "それと、手間賃にお金を１５０いただくよ。", {}, {},
         "names {150}, and the rules fix {120}" },
     Planted{ "AReserveTooLarge", 47, 60, "前に出て戦うのは四人だが、@その後ろに十人まで控えとして@ついて来られる。", {}, {},
         "names {4, 10}, and the rules fix {4, 8}" },
+    Planted{ "AnotherItemHandedOver", 321, 210, "精霊の首飾り・改だ。受け取ってくれ。", {}, {},
+        "names item 29 精霊の首飾り・改, and no row says what the game holds of it" },
+    Planted{ "AnItemsRowLeftBehind", 321, 210, "精霊の首飾り・改だ。受け取ってくれ。", {}, {},
+        "its row says it names item 28 精霊の首飾り, and its words do not" },
+    Planted{ "AnItemTheEventDoesNotTake", 321, 210, "精霊の首飾りだ。受け取ってくれ。", {}, {},
+        "item 28 精霊の首飾り: it is not what event 320 takes", ItemClaim{ 321, 210, 28, UsesUp, 320 } },
+    Planted{ "AnItemTheEventDoesNotGive", 416, 50, "書庫の記録には、社の巫女は@黒い羽根の飾りを身につけていたとあった。",
+        {}, {}, "item 823 黒い羽根: it is not what event 510 hands over", ItemClaim{ 416, 50, 823, Gives, 510 } },
+    Planted{ "AnItemTheEventDoesNotTest", 810, 210, "心の結晶なら、@前に拾ったことがあるよ！", {}, {},
+        "item 219 心の結晶: it is not what event 1314 asks for", ItemClaim{ 810, 210, 219, Checks, 1314 } },
+    Planted{ "ATabletTheGateDoesNotAskFor", 1310, 10, "アルトさん、この石碑……@東の石版と、同じ文字が刻まれています。",
+        {}, {}, "item 846 東の石版: it is not what gate 1300 asks for", ItemClaim{ 1310, 10, 846, Unlocks, 1300 } },
+    Planted{ "AMaterialTheRepairDoesNotTake", 41, 200, "ああ、輝く鉄鉱石と輝く木材、それに金だ。@これで頼む。", {}, {},
+        "item 566 輝く木材: it is not what the repair takes", ItemClaim{ 41, 200, 566, Repair } },
     Planted{ "ACompanyTooSmall", 131, 180, "少なくとも十人ほどいれば、@安心して背中を預けられるでしょう。", {}, {},
         "names {10}, and the rules fix {12}" }),
     ParamName());

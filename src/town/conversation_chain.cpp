@@ -1,5 +1,6 @@
 // The town's conversations: the first row whose conditions hold starts its talk, at most one a frame.
 #include "dungeon/event_list.h"
+#include "events/town/town_workshop.h"
 #include "party/party.h"
 #include "system/system.h"
 #include "tables/equip_list.h"
@@ -45,8 +46,7 @@ constexpr ConversationRow kConversationRows[] = {
     { 35, FlagTest::Armed,   5, Always },
     { 37, FlagTest::Armed,   7, Always },
     { 40, FlagTest::Armed,   4, Always },
-    { 41, FlagTest::Armed,   4, [](const CTown& t) {
-          return EquipNum[561] >= 1 && EquipNum[567] >= 1 && t.party->Money >= 120; } },
+    { 41, FlagTest::Armed,   4, [](const CTown& t) { return HoldsWhatTheRepairTakes(t.party->Money); } },
     { 42, FlagTest::Pending, 4, [](const CTown&) { return OwnsAnyMaterial(); } },
     { 43, FlagTest::Armed,   4, Always },
     { 44, FlagTest::Armed,   4, [](const CTown&) { return EquipNum[517] >= 1; } },

@@ -84,6 +84,11 @@ constexpr EventScript kKeeperJoinsTalk{ .place = kShop,
     .joinMember = kWorkshopKeeper,
     .doneOnFirstFrame = true };
 
+bool HoldsWhatTheRepairTakes(std::int64_t money)
+{
+    return EquipNum[kMaterialA] >= 1 && EquipNum[kMaterialB] >= 1 && money >= kRepairFee;
+}
+
 CEvent40::CEvent40(CEventList* list, int x, int y, int number)
     : CScriptedEvent(list, x, y, number, kTalkSymbol, kRequest)
 {
@@ -92,8 +97,7 @@ CEvent40::CEvent40(CEventList* list, int x, int y, int number)
 int CEvent40::NextStep(int step) const
 {
     if (step == 120) {
-        const bool hasAll = EquipNum[kMaterialA] >= 1 && EquipNum[kMaterialB] >= 1 && Party()->Money >= kRepairFee;
-        return hasAll ? 130 : 140;
+        return HoldsWhatTheRepairTakes(Party()->Money) ? 130 : 140;
     }
     // Both answers meet again at the keeper's last words.
     if (step == 130)

@@ -1,0 +1,188 @@
+// How the story's claim checks read a line and the events behind it: the numbers a line writes and counts, where
+// a fault is told, and what an event's endings take and hand over.
+#pragma once
+
+#include "dungeon/dungeon_world.h"
+#include "dungeon/event_factory.h"
+#include "events/core/event_script.h"
+#include "support/item_sources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace story_claims {
+
+using item_sources::StoryLine;
+
+/// The value of the digits or kanji numerals that end `before`, and their length in bytes; 0 for none.
+inline std::pair<int, std::size_t> NumberEnding(std::string_view before)
+{
+    constexpr std::string_view kKanji[] = { "〇", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
+    constexpr std::string_view kWide[] = { "０", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
+    constexpr std::string_view kTen = "十";
+    std::vector<int> digits; // read backwards; -10 stands for 十
+    std::size_t size = 0;
+    for (;;) {
+        const std::string_view rest = before.substr(0, before.size() - size);
+        if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.back()))) {
+            digits.push_back(rest.back() - '0');
+            size += 1;
+            continue;
+        }
+        std::optional<int> found;
+        for (int d = 0; d < 10; ++d)
+            if (rest.ends_with(kKanji[d]) || rest.ends_with(kWide[d]))
+                found = d;
+        if (rest.ends_with(kTen))
+            found = -10;
+        if (!found)
+            break;
+        digits.push_back(*found);
+        size += kTen.size();
+    }
+    if (digits.empty())
+        return { 0, 0 };
+    int value = 0;
+    int pending = 0; // the digit before a 十, or a plain run's digits
+    bool tens = false;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it == -10) {
+            value += (pending == 0 ? 1 : pending) * 10;
+            pending = 0;
+            tens = true;
+        } else {
+            pending = tens ? *it : pending * 10 + *it;
+        }
+    }
+    return { value + pending, size };
+}
+
+inline std::string Where(const StoryLine& line)
+{
+    return "event " + std::to_string(line.event) + " step " + std::to_string(line.step) + " 「" + line.text + "」: ";
+}
+
+/// The line a claim's row is about; null, with the fault told, when the story lacks it.
+template <class Claim>
+const StoryLine* ClaimedLine(std::span<const StoryLine> lines, const Claim& claim, std::vector<std::string>& faults)
+{
+    const auto it = std::ranges::find_if(
+        lines, [&](const StoryLine& l) { return l.event == claim.event && l.step == claim.step; });
+    if (it != lines.end())
+        return &*it;
+    faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
+        + ": a row for a line the story lacks");
+    return nullptr;
+}
+
+inline std::string Listed(const std::vector<std::string>& faults)
+{
+    std::string out;
+    for (const std::string& fault : faults)
+        out += fault + "\n";
+    return out;
+}
+
+/// Numbers as 「{4, 8}」.
+std::string Braced(const auto& numbers)
+{
+    std::string out;
+    for (const auto number : numbers)
+        out += (out.empty() ? "" : ", ") + std::to_string(number);
+    return "{" + out + "}";
+}
+
+/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing, nor does the one
+/// of a count named before it (四つの石版の、一つ), while the two of a floor (第七階層の二つ) still counts.
+inline std::vector<int> CountsNamed(std::string_view text)
+{
+    constexpr std::string_view kCounters[] = { "枚", "つ", "個" };
+    std::vector<int> counts;
+    for (const std::string_view counter : kCounters)
+        for (std::size_t at = text.find(counter); at != std::string_view::npos; at = text.find(counter, at + 1))
+            if (const auto [value, size] = NumberEnding(text.substr(0, at));
+                size != 0 && !text.substr(at + counter.size()).starts_with("目")) {
+                const std::string_view before = text.substr(0, at - size);
+                if (value != 1 || (!before.ends_with("の") && !before.ends_with("の、")))
+                    counts.push_back(value);
+            }
+    return counts;
+}
+
+inline const EventScript* ScriptOf(int number)
+{
+    static std::map<int, std::unique_ptr<CEvent>> made;
+    static DungeonWorld world;
+    auto it = made.find(number);
+    if (it == made.end())
+        it = made.emplace(number, CreateEvent(world.eventList.get(), number, 1, 1, 0)).first;
+    const auto* scripted = dynamic_cast<const CScriptedEvent*>(it->second.get());
+    return scripted ? &scripted->Rows() : nullptr;
+}
+
+/// Calls `each` for every store the event's endings make.
+template <class Each> void EachEndingStore(const EventScript& script, Each&& each)
+{
+    for (const Ending& ending : script.endings)
+        for (const auto stores : { ending.stores, ending.firstFrameStores })
+            for (const Store& store : stores)
+                each(store);
+}
+
+/// What an event takes from the bag when it ends: of `item`, the count it subtracts; of item 0, how many items it
+/// takes. 0 when it takes none.
+inline int TakenBy(const EventScript& script, int item)
+{
+    int taken = 0;
+    std::set<int> items;
+    EachEndingStore(script, [&](const Store& store) {
+        if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
+            items.insert(store.id);
+        if (store.kind == StoreKind::ItemSubtract && store.id == item)
+            taken = store.value;
+    });
+    return item == 0 ? int(items.size()) : taken;
+}
+
+/// The items an event's endings put in the bag.
+inline std::set<int> HandedOverBy(int event)
+{
+    std::set<int> items;
+    if (const EventScript* script = ScriptOf(event))
+        EachEndingStore(*script, [&](const Store& store) {
+            if (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd
+                || store.kind == StoreKind::ItemSetIfZero)
+                items.insert(store.id);
+        });
+    return items;
+}
+
+/// Every number a text writes in digits or kanji numerals.
+inline std::set<std::int64_t> NumbersNamed(std::string_view text)
+{
+    std::set<std::int64_t> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t next = at + (lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
+        const auto [value, size] = NumberEnding(text.substr(0, at));
+        if (size != 0 && NumberEnding(text.substr(0, std::min(next, text.size()))).second == 0)
+            numbers.insert(value);
+        at = next;
+    }
+    if (const auto [value, size] = NumberEnding(text); size != 0)
+        numbers.insert(value);
+    return numbers;
+}
+
+} // namespace story_claims

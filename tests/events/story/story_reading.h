@@ -24,47 +24,69 @@ namespace story_claims {
 
 using item_sources::StoryLine;
 
-/// The value of the digits or kanji numerals that end `before`, and their length in bytes; 0 for none.
+/// The value a numeral has when it breaks the way numerals are written (十一一, 二二, 1十): it matches no count, floor
+/// or amount, so a line that writes one fails whatever claim reads it.
+inline constexpr int kMalformedNumeral = -1;
+
+/// The value of the digits or kanji numerals that end `before`, and their length in bytes; 0 for none. A run of
+/// digits (ASCII or full-width, not both) is read by place; kanji are one digit, or 十 with a digit from 二 to 九
+/// before it and one from 一 to 九 after it, each left out at will.
 inline std::pair<int, std::size_t> NumberEnding(std::string_view before)
 {
     constexpr std::string_view kKanji[] = { "〇", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
     constexpr std::string_view kWide[] = { "０", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
     constexpr std::string_view kTen = "十";
-    std::vector<int> digits; // read backwards; -10 stands for 十
+    enum class Kind { Ascii, Wide, Kanji, Ten };
+    struct Symbol {
+        Kind kind;
+        int digit;
+    };
+    std::vector<Symbol> run; // read backwards
     std::size_t size = 0;
     for (;;) {
         const std::string_view rest = before.substr(0, before.size() - size);
         if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.back()))) {
-            digits.push_back(rest.back() - '0');
+            run.push_back({ Kind::Ascii, rest.back() - '0' });
             size += 1;
             continue;
         }
-        std::optional<int> found;
-        for (int d = 0; d < 10; ++d)
-            if (rest.ends_with(kKanji[d]) || rest.ends_with(kWide[d]))
-                found = d;
+        std::optional<Symbol> found;
+        for (int d = 0; d < 10; ++d) {
+            if (rest.ends_with(kKanji[d]))
+                found = Symbol{ Kind::Kanji, d };
+            if (rest.ends_with(kWide[d]))
+                found = Symbol{ Kind::Wide, d };
+        }
         if (rest.ends_with(kTen))
-            found = -10;
+            found = Symbol{ Kind::Ten, 10 };
         if (!found)
             break;
-        digits.push_back(*found);
+        run.push_back(*found);
         size += kTen.size();
     }
-    if (digits.empty())
+    if (run.empty())
         return { 0, 0 };
-    int value = 0;
-    int pending = 0; // the digit before a 十, or a plain run's digits
-    bool tens = false;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it == -10) {
-            value += (pending == 0 ? 1 : pending) * 10;
-            pending = 0;
-            tens = true;
-        } else {
-            pending = tens ? *it : pending * 10 + *it;
-        }
+    std::ranges::reverse(run);
+    const auto all
+        = [&](Kind kind) { return std::ranges::all_of(run, [&](const Symbol& s) { return s.kind == kind; }); };
+    if (all(Kind::Ascii) || all(Kind::Wide)) {
+        int value = 0;
+        for (const Symbol& s : run)
+            value = value * 10 + s.digit;
+        return { value, size };
     }
-    return { value + pending, size };
+    if (run.size() == 1 && run[0].kind == Kind::Kanji)
+        return { run[0].digit, size };
+    const auto ten = std::ranges::find(run, Kind::Ten, &Symbol::kind);
+    if (ten == run.end())
+        return { kMalformedNumeral, size };
+    const std::size_t tenAt = std::size_t(ten - run.begin());
+    const std::size_t after = run.size() - tenAt - 1;
+    const bool tensWell = tenAt == 0 || (tenAt == 1 && run[0].kind == Kind::Kanji && run[0].digit >= 2);
+    const bool onesWell = after == 0 || (after == 1 && run.back().kind == Kind::Kanji && run.back().digit >= 1);
+    if (!tensWell || !onesWell)
+        return { kMalformedNumeral, size };
+    return { (tenAt == 0 ? 1 : run[0].digit) * 10 + (after == 0 ? 0 : run.back().digit), size };
 }
 
 inline std::string Where(const StoryLine& line)
@@ -102,18 +124,23 @@ std::string Braced(const auto& numbers)
     return "{" + out + "}";
 }
 
-/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing, nor does the one
-/// of a count named before it (四つの石版の、一つ), while the two of a floor (第七階層の二つ) still counts.
-inline std::vector<int> CountsNamed(std::string_view text)
+/// The counters of things; people are counted with 人 and creatures with 体.
+inline constexpr std::string_view kThingCounters[] = { "枚", "つ", "個" };
+
+/// The counts a line names with one of `counters` (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing, nor does the
+/// one of a count named before it (四つの石版の、一つ), while the last one (最後の一つ) and the two of a floor
+/// (第七階層の二つ) still count.
+inline std::vector<int> CountsNamed(std::string_view text, std::span<const std::string_view> counters = kThingCounters)
 {
-    constexpr std::string_view kCounters[] = { "枚", "つ", "個" };
     std::vector<int> counts;
-    for (const std::string_view counter : kCounters)
+    for (const std::string_view counter : counters)
         for (std::size_t at = text.find(counter); at != std::string_view::npos; at = text.find(counter, at + 1))
             if (const auto [value, size] = NumberEnding(text.substr(0, at));
                 size != 0 && !text.substr(at + counter.size()).starts_with("目")) {
                 const std::string_view before = text.substr(0, at - size);
-                if (value != 1 || (!before.ends_with("の") && !before.ends_with("の、")))
+                const bool ofACount
+                    = !before.ends_with("最後の") && (before.ends_with("の") || before.ends_with("の、"));
+                if (value != 1 || !ofACount)
                     counts.push_back(value);
             }
     return counts;

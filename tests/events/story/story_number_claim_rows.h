@@ -1,0 +1,116 @@
+// What the numbers in the story's lines count, where the game keeps that count. The check
+// (story_number_claims_test.cpp) reads the numbers from the lines; these rows say what each line counts. A number a
+// line says as a figure of speech (一人で, 二人とも, 四つ葉, 二度と) counts nothing the game keeps and has no row.
+#pragma once
+
+#include <array>
+
+namespace story_number_claims {
+
+/// A line that counts the foes of its event's battle (二人まとめて, 三つの影, 三体とも).
+struct FoeClaim {
+    int event;
+    int step;
+};
+
+/// A line that counts who set out together when the game began (これで四人そろったね).
+struct SetOutClaim {
+    int event;
+    int step;
+};
+
+/// What the story finds one piece at a time, each piece by one event: the keeper's stones, the mist shrine's
+/// relics, the rifts of the corridors.
+enum class Pieces { Stones, Relics, Rifts };
+
+/// How a line counts the pieces: which one its event's is (二つ目), or how many are left after it (残りは一つ).
+enum class Reading { Which, Left };
+
+struct PieceClaim {
+    int event;
+    int step;
+    Pieces pieces;
+    Reading reading;
+};
+
+/// What a line picked by how many frozen roots are quieted counts: the quieted ones, the ones still frozen.
+enum class Quiet { None, Quieted, StillFrozen };
+
+/// The `pick`-th line (from 1) of a step whose line is picked by how many roots are quieted, shown when `pick` are.
+struct QuietClaim {
+    int event;
+    int step;
+    int pick;
+    std::array<Quiet, 2> counts;
+};
+
+/// A line that counts the kinds of enemies living on the floors from the first up to its own (今、十二種), and those
+/// new on its own (新しいのが五種); the story's own battles are one-offs, not kinds that live there.
+struct TallyClaim {
+    int event;
+    int step;
+};
+
+/// A line that names a floor as some floors above its own (一つ上の管路) by `word`, a word of that floor's name.
+struct AboveClaim {
+    int event;
+    int step;
+    const char* word;
+};
+
+using enum Pieces;
+using enum Reading;
+using enum Quiet;
+
+// clang-format off
+inline constexpr FoeClaim kFoeClaims[] = {
+    // event step
+    {  111,  70 },      // the spearwoman's trial: she alone
+    { 1010, 280 },      // the two knights
+    { 1010, 320 },
+    { 1810,  20 },      // the three guardians
+    { 1810, 100 },
+    { 1810, 130 },
+};
+
+inline constexpr SetOutClaim kSetOutClaims[] = {
+    // event step
+    {   30, 610 },
+    {   30, 680 },
+    {   30, 720 },
+    { 2013, 750 },      // remembered at the end
+};
+
+inline constexpr PieceClaim kPieceClaims[] = {
+    // event step pieces reading
+    {  416,  40, Relics, Which },
+    {  614,  70, Stones, Which },
+    {  615,  90, Stones, Which },
+    {  716,  40, Stones, Which },
+    {  717, 120, Stones, Which },
+    { 1710,  10, Rifts,  Which },
+    { 1710,  70, Rifts,  Which },
+    { 1710,  80, Rifts,  Left },
+    { 1710, 130, Rifts,  Left },
+};
+
+inline constexpr QuietClaim kQuietClaims[] = {
+    // event step pick counts
+    {  718, 550, 1, { Quieted, StillFrozen } },
+    {  718, 550, 2, { Quieted } },
+    {  718, 550, 3, { Quieted, StillFrozen } },
+    {  718, 560, 3, { StillFrozen } },
+};
+
+inline constexpr TallyClaim kTallyClaims[] = {
+    // event step
+    {  216,  40 },
+};
+
+inline constexpr AboveClaim kAboveClaims[] = {
+    // event step word
+    { 1300, 150, "管路" },
+};
+// clang-format on
+
+} // namespace story_number_claims

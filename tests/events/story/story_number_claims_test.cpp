@@ -1,0 +1,272 @@
+// The numbers the story's lines say, held to what the game keeps: the foes of a battle, who set out together, which
+// of the stones, relics or rifts an event's is and how many are left, the frozen roots quieted and left, the kinds of
+// enemies living on the floors, the floor a line counts up to; and every numeral any line writes is one a reader can
+// read. Which line counts what comes from story_number_claim_rows.h.
+#include "dungeon/floor_count.h"
+#include "events/story/five_stones.h"
+#include "events/story/floor07_story_rows.h"
+#include "events/story/floor16_story_rows.h"
+#include "party/party.h"
+#include "story_number_claim_rows.h"
+#include "story_reading.h"
+#include "support/item_sources.h"
+#include "tables/asset_names.h"
+
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace story_number_claims {
+
+using item_sources::LivesOn;
+using item_sources::PlacedOn;
+using item_sources::StoryLine;
+using item_sources::TheStory;
+using story_claims::Braced;
+using story_claims::ClaimedLine;
+using story_claims::CountsNamed;
+using story_claims::Listed;
+using story_claims::NumberEnding;
+using story_claims::ScriptOf;
+using story_claims::Where;
+
+constexpr std::string_view kPeopleCounters[] = { "人", "つ", "体" };
+
+/// The ordinals a line names (二つ目).
+std::vector<int> OrdinalsNamed(std::string_view text)
+{
+    constexpr std::string_view kOrdinal = "つ目";
+    std::vector<int> ordinals;
+    for (std::size_t at = text.find(kOrdinal); at != std::string_view::npos; at = text.find(kOrdinal, at + 1))
+        if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0)
+            ordinals.push_back(value);
+    return ordinals;
+}
+
+/// Every count the numbers a line names must be, or the fault that they are not.
+std::vector<std::string> Mismatch(
+    const StoryLine& line, const std::vector<int>& named, const std::vector<int>& held, std::string_view what)
+{
+    if (named == held)
+        return {};
+    return { Where(line) + "counts " + Braced(named) + " " + std::string(what) + ", and the game has " + Braced(held) };
+}
+
+std::vector<std::string> FoeFaults(std::span<const StoryLine> lines, std::span<const FoeClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const FoeClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        const EventScript* script = ScriptOf(claim.event);
+        if (!line || !script)
+            continue;
+        if (script->battles.empty())
+            faults.push_back(Where(*line) + "its event fights no battle");
+        for (const BattleRow& battle : script->battles)
+            std::ranges::copy(
+                Mismatch(*line, CountsNamed(line->text, kPeopleCounters), { int(battle.enemies.size()) }, "foes"),
+                std::back_inserter(faults));
+    }
+    return faults;
+}
+
+/// The members a new game's formation holds.
+int SetOut()
+{
+    const CParty party;
+    return int(std::ranges::count_if(party.FormationSlots, [](int member) { return member != 0; }));
+}
+
+std::vector<std::string> SetOutFaults(std::span<const StoryLine> lines, std::span<const SetOutClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const SetOutClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters), { SetOut() }, "who set out"),
+                std::back_inserter(faults));
+    return faults;
+}
+
+/// The events that bring the pieces, in the order the floors meet them: the stone events, the events that hand over
+/// what the shrine keeper takes back, the battles that play the rifts' music.
+std::set<int> EventsOf(Pieces pieces)
+{
+    constexpr int kShrineKeeper = 510;
+    std::set<int> events;
+    std::set<int> relics;
+    story_claims::EachEndingStore(*ScriptOf(kShrineKeeper), [&](const Store& store) {
+        if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
+            relics.insert(store.id);
+    });
+    for (const StoryLine& line : TheStory().lines) {
+        const EventScript* script = ScriptOf(line.event);
+        const bool brings = pieces == Stones
+            ? std::ranges::any_of(kStoneRows, [&](const StoneRow& row) { return row.event == line.event; })
+            : pieces == Relics
+            ? std::ranges::any_of(story_claims::HandedOverBy(line.event), [&](int i) { return relics.contains(i); })
+            : std::ranges::any_of(script->battles, [](const BattleRow& b) { return b.music == kRiftMusic; });
+        if (brings)
+            events.insert(line.event);
+    }
+    return events;
+}
+
+std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span<const PieceClaim> claims)
+{
+    constexpr std::string_view kPiecesNames[] = { "stones", "relics", "rifts" };
+    std::vector<std::string> faults;
+    for (const PieceClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::string name(kPiecesNames[int(claim.pieces)]);
+        const std::set<int> events = EventsOf(claim.pieces);
+        if (!events.contains(claim.event))
+            faults.push_back(Where(*line) + "its event brings none of the " + name);
+        const int which = int(std::ranges::count_if(events, [&](int e) { return e <= claim.event; }));
+        const std::vector<int> named = claim.reading == Which ? OrdinalsNamed(line->text) : CountsNamed(line->text);
+        const int held = claim.reading == Which ? which : int(events.size()) - which;
+        std::ranges::copy(
+            Mismatch(*line, named, { held }, (claim.reading == Which ? "which of the " : "left of the ") + name),
+            std::back_inserter(faults));
+    }
+    return faults;
+}
+
+std::vector<std::string> QuietFaults(std::span<const StoryLine> lines, std::span<const QuietClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const QuietClaim& claim : claims) {
+        std::vector<const StoryLine*> picked;
+        for (const StoryLine& line : lines)
+            if (line.event == claim.event && line.step == claim.step)
+                picked.push_back(&line);
+        if (claim.pick < 1 || claim.pick > int(picked.size())) {
+            faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
+                + ": a row for a line the story lacks");
+            continue;
+        }
+        const StoryLine& line = *picked[claim.pick - 1];
+        if (std::ranges::find(kEvent718CountedSteps, claim.step) == std::end(kEvent718CountedSteps))
+            faults.push_back(Where(line) + "its step is not picked by the roots quieted");
+        const int roots = int(std::size(kFrozenRoots));
+        std::vector<int> held;
+        for (const Quiet count : claim.counts)
+            if (count != None)
+                held.push_back(count == Quieted ? claim.pick : roots - claim.pick);
+        std::ranges::copy(
+            Mismatch(line, CountsNamed(line.text), held, "roots quieted or left"), std::back_inserter(faults));
+    }
+    return faults;
+}
+
+std::vector<std::string> TallyFaults(std::span<const StoryLine> lines, std::span<const TallyClaim> claims)
+{
+    constexpr std::string_view kKinds[] = { "種" };
+    std::vector<std::string> faults;
+    for (const TallyClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const int here = PlacedOn(claim.event);
+        std::set<int> below;
+        for (int floor = 1; floor < here; ++floor)
+            std::ranges::copy(LivesOn(floor), std::inserter(below, below.end()));
+        std::set<int> met = below;
+        std::ranges::copy(LivesOn(here), std::inserter(met, met.end()));
+        std::ranges::copy(
+            Mismatch(*line, CountsNamed(line->text, kKinds), { int(met.size()), int(met.size() - below.size()) },
+                "kinds of enemies living up to floor " + std::to_string(here) + " and new on it"),
+            std::back_inserter(faults));
+    }
+    return faults;
+}
+
+std::vector<std::string> AboveFaults(std::span<const StoryLine> lines, std::span<const AboveClaim> claims)
+{
+    constexpr std::string_view kAbove = "つ上の";
+    std::vector<std::string> faults;
+    for (const AboveClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::size_t at = line->text.find(std::string(kAbove) + claim.word);
+        const auto [up, size] = NumberEnding(std::string_view(line->text).substr(0, at == std::string::npos ? 0 : at));
+        const int floor = PlacedOn(claim.event) + up;
+        if (size == 0 || floor > kFloorCount
+            || std::string_view(FloorName(floor)).find(claim.word) == std::string::npos)
+            faults.push_back(Where(*line) + "「" + claim.word + "」 is not the name of a floor it counts up to");
+    }
+    return faults;
+}
+
+/// Every line whose numerals break the way numerals are written.
+std::vector<std::string> MalformedFaults(std::span<const StoryLine> lines)
+{
+    std::vector<std::string> faults;
+    for (const StoryLine& line : lines)
+        if (story_claims::NumbersNamed(line.text).contains(story_claims::kMalformedNumeral))
+            faults.push_back(Where(line) + "writes a numeral no reader can read");
+    return faults;
+}
+
+/// Every check on the lines as given, and what they say of them.
+std::vector<std::string> Faults(std::span<const StoryLine> lines)
+{
+    std::vector<std::string> faults;
+    for (std::vector<std::string> kind : { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims),
+             PieceFaults(lines, kPieceClaims), QuietFaults(lines, kQuietClaims), TallyFaults(lines, kTallyClaims),
+             AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
+        std::ranges::move(kind, std::back_inserter(faults));
+    return faults;
+}
+
+TEST(StoryNumberClaimsTest, EveryNumberALineCountsIsWhatTheGameKeeps)
+{
+    const std::vector<std::string> faults = Faults(TheStory().lines);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+struct NumeralCase {
+    const char* name;
+    const char* text;
+    int value;
+    std::size_t size;
+};
+
+// clang-format off
+constexpr NumeralCase kNumeralCases[] = {
+    { "OneKanji",              "第三",     3,                                  3 },
+    { "Ten",                   "十",       10,                                 3 },
+    { "TenAndOne",             "第十一",   11,                                 6 },
+    { "Tens",                  "三十",     30,                                 6 },
+    { "TensAndOnes",           "二十一",   21,                                 9 },
+    { "Digits",                "お金を150", 150,                              3 },
+    { "WideDigits",            "１５０",   150,                                9 },
+    { "NoNumeral",             "階層",     0,                                  0 },
+    { "OnesTwice",             "十一一",   story_claims::kMalformedNumeral,    9 },
+    { "TenTwice",              "十十",     story_claims::kMalformedNumeral,    6 },
+    { "OneBeforeTen",          "一十",     story_claims::kMalformedNumeral,    6 },
+    { "TwoTensDigits",         "二二十",   story_claims::kMalformedNumeral,    9 },
+    { "KanjiDigitsInARow",     "二三",     story_claims::kMalformedNumeral,    6 },
+    { "DigitsMixedWithKanji",  "1十",      story_claims::kMalformedNumeral,    4 },
+    { "AsciiMixedWithWide",    "1５",      story_claims::kMalformedNumeral,    4 },
+};
+// clang-format on
+
+class StoryNumerals : public testing::TestWithParam<NumeralCase> {};
+
+TEST_P(StoryNumerals, AreReadOnlyWhenWrittenAsNumeralsAre)
+{
+    const auto [value, size] = NumberEnding(GetParam().text);
+    EXPECT_EQ(value, GetParam().value);
+    EXPECT_EQ(size, GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoryNumerals, testing::ValuesIn(kNumeralCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace story_number_claims

@@ -337,7 +337,9 @@ inline constexpr CountClaim kCountClaims[] = {
     {  211, 120,  218, 561 },
     {  218,  20,  218, 561 },
     {  218, 110,  218, 561 },
+    {  213, 140,  220,   0 },   // the mask's silver and stone, remade into two things
     {  220,  30,  220,   0 },   // the watch and the necklace for the mask
+    {  416, 100,  510,   0 },   // the mist shrine's relics
     {  421, 370,  422,   0 },   // the lamp and the ring
     {  421, 380,  422,   0 },
     {  422, 430,  422,   0 },
@@ -386,6 +388,8 @@ inline constexpr AmountClaim kAmountClaims[] = {
     // event step amount
     {   40,  80, kRepairFee },                        // the workshop's fee
     {   47,  50, kFrontRowSlots },                    // who fights and who follows
+    {  111,  50, kFrontRowSlots },                    // the trial fought by the front row
+    {  111, 220, kFrontRowSlots },
     {   47,  60, kFrontRowSlots },
     {   47,  60, kFormationSlots - kFrontRowSlots },
     {  131, 180, kYuuriCompany },                     // the company ユウリ waits for

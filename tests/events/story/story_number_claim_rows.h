@@ -19,9 +19,26 @@ struct SetOutClaim {
     int step;
 };
 
+/// What an event's endings give that a line counts: the members who join, the items handed over.
+enum class Given { Members, Items };
+
+/// A line that counts what its event gives when it ends (よろしく頼む、二人とも; 石が一つ残された).
+struct GivenClaim {
+    int event;
+    int step;
+    Given given;
+};
+
+/// A line that counts what the chests of its floor hold of `item` (この階の宝箱にも、一枚).
+struct ChestClaim {
+    int event;
+    int step;
+    int item;
+};
+
 /// What the story finds one piece at a time, each piece by one event: the keeper's stones, the mist shrine's
-/// relics, the rifts of the corridors.
-enum class Pieces { Stones, Relics, Rifts };
+/// relics, the proofs the magic swordsman is shown, the rifts of the corridors.
+enum class Pieces { Stones, Relics, Proofs, Rifts };
 
 /// How a line counts the pieces: which one its event's is (二つ目), or how many are left after it (残りは一つ).
 enum class Reading { Which, Left };
@@ -58,6 +75,7 @@ struct AboveClaim {
     const char* word;
 };
 
+using enum Given;
 using enum Pieces;
 using enum Reading;
 using enum Quiet;
@@ -66,7 +84,8 @@ using enum Quiet;
 inline constexpr FoeClaim kFoeClaims[] = {
     // event step
     {  111,  70 },      // the spearwoman's trial: she alone
-    { 1010, 280 },      // the two knights
+    { 1010,  40 },      // the two knights
+    { 1010, 280 },
     { 1010, 320 },
     { 1810,  20 },      // the three guardians
     { 1810, 100 },
@@ -81,9 +100,27 @@ inline constexpr SetOutClaim kSetOutClaims[] = {
     { 2013, 750 },      // remembered at the end
 };
 
+inline constexpr GivenClaim kGivenClaims[] = {
+    // event step given
+    { 1010,  410, Members },    // the two knights join
+    { 1310,  330, Items },      // a tablet each
+    { 1410,  400, Items },
+    { 1413,  100, Items },      // the seal stone out of the ice
+    { 1510,  110, Items },      // the seal lords' stones
+    { 1613,  110, Items },
+    { 2010,  110, Items },      // the gatekeepers' seals
+    { 2011,  110, Items },
+};
+
+inline constexpr ChestClaim kChestClaims[] = {
+    // event step item
+    {  124, 140,  13 },         // a healing leaf in a chest of floor 1
+};
+
 inline constexpr PieceClaim kPieceClaims[] = {
     // event step pieces reading
     {  416,  40, Relics, Which },
+    {  511, 190, Proofs, Which },
     {  614,  70, Stones, Which },
     {  615,  90, Stones, Which },
     {  716,  40, Stones, Which },

@@ -1,8 +1,10 @@
-// The numbers the story's lines say, held to what the game keeps: the foes of a battle, who set out together, which
-// of the stones, relics or rifts an event's is and how many are left, the frozen roots quieted and left, the kinds of
-// enemies living on the floors, the floor a line counts up to; and every numeral any line writes is one a reader can
-// read. Which line counts what comes from story_number_claim_rows.h.
+// The numbers the story's lines say, held to what the game keeps: the foes of a battle, who set out together, who
+// joins and what is handed over, what the chests of a floor hold, which of the stones, relics or rifts an event's is
+// and how many are left, the frozen roots quieted and left, the kinds of enemies living on the floors, the floor a
+// line counts up to; and every numeral any line writes is one a reader can read. Which line counts what comes from
+// story_number_claim_rows.h.
 #include "dungeon/floor_count.h"
+#include "events/map/chest_rows.h"
 #include "events/story/five_stones.h"
 #include "events/story/floor07_story_rows.h"
 #include "events/story/floor16_story_rows.h"
@@ -10,10 +12,12 @@
 #include "story_number_claim_rows.h"
 #include "story_reading.h"
 #include "support/item_sources.h"
+#include "support/param_name.h"
 #include "tables/asset_names.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -90,24 +94,71 @@ std::vector<std::string> SetOutFaults(std::span<const StoryLine> lines, std::spa
     return faults;
 }
 
+/// What an event's endings give: the members they join, or the items they hand over (a key item is one).
+int GivenBy(int event, Given given)
+{
+    int count = 0;
+    story_claims::EachEndingStore(*ScriptOf(event), [&](const Store& store) {
+        if (given == Members && store.kind == StoreKind::Join)
+            ++count;
+        if (given == Items && (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd))
+            count += store.value;
+        if (given == Items && store.kind == StoreKind::ItemSetIfZero)
+            ++count;
+    });
+    return count;
+}
+
+std::vector<std::string> GivenFaults(std::span<const StoryLine> lines, std::span<const GivenClaim> claims)
+{
+    constexpr std::string_view kGivenNames[] = { "members joining", "items handed over" };
+    std::vector<std::string> faults;
+    for (const GivenClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters),
+                                  { GivenBy(claim.event, claim.given) }, kGivenNames[int(claim.given)]),
+                std::back_inserter(faults));
+    return faults;
+}
+
+std::vector<std::string> ChestFaults(std::span<const StoryLine> lines, std::span<const ChestClaim> claims)
+{
+    constexpr int kChestMarker = 3;
+    std::vector<std::string> faults;
+    for (const ChestClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        int held = 0;
+        for (const ChestRow& row : kChestContents)
+            if (row.find.item == claim.item && PlacedOn(kChestMarker, row.chestId) == PlacedOn(claim.event))
+                held += row.find.count;
+        std::ranges::copy(Mismatch(*line, CountsNamed(line->text), { held },
+                              "of item " + std::to_string(claim.item) + " in the chests of its floor"),
+            std::back_inserter(faults));
+    }
+    return faults;
+}
+
 /// The events that bring the pieces, in the order the floors meet them: the stone events, the events that hand over
-/// what the shrine keeper takes back, the battles that play the rifts' music.
+/// what the shrine keeper or the magic swordsman takes back, the battles that play the rifts' music.
 std::set<int> EventsOf(Pieces pieces)
 {
-    constexpr int kShrineKeeper = 510;
+    constexpr int kKeepers[] = { 0, 510, 422, 0 };
+    std::set<int> kept;
+    if (const int keeper = kKeepers[int(pieces)]; keeper != 0)
+        story_claims::EachEndingStore(*ScriptOf(keeper), [&](const Store& store) {
+            if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
+                kept.insert(store.id);
+        });
     std::set<int> events;
-    std::set<int> relics;
-    story_claims::EachEndingStore(*ScriptOf(kShrineKeeper), [&](const Store& store) {
-        if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
-            relics.insert(store.id);
-    });
     for (const StoryLine& line : TheStory().lines) {
         const EventScript* script = ScriptOf(line.event);
         const bool brings = pieces == Stones
             ? std::ranges::any_of(kStoneRows, [&](const StoneRow& row) { return row.event == line.event; })
-            : pieces == Relics
-            ? std::ranges::any_of(story_claims::HandedOverBy(line.event), [&](int i) { return relics.contains(i); })
-            : std::ranges::any_of(script->battles, [](const BattleRow& b) { return b.music == kRiftMusic; });
+            : pieces == Rifts
+            ? std::ranges::any_of(script->battles, [](const BattleRow& b) { return b.music == kRiftMusic; })
+            : std::ranges::any_of(story_claims::HandedOverBy(line.event), [&](int i) { return kept.contains(i); });
         if (brings)
             events.insert(line.event);
     }
@@ -116,7 +167,7 @@ std::set<int> EventsOf(Pieces pieces)
 
 std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span<const PieceClaim> claims)
 {
-    constexpr std::string_view kPiecesNames[] = { "stones", "relics", "rifts" };
+    constexpr std::string_view kPiecesNames[] = { "stones", "relics", "proofs", "rifts" };
     std::vector<std::string> faults;
     for (const PieceClaim& claim : claims) {
         const StoryLine* line = ClaimedLine(lines, claim, faults);
@@ -217,9 +268,10 @@ std::vector<std::string> MalformedFaults(std::span<const StoryLine> lines)
 std::vector<std::string> Faults(std::span<const StoryLine> lines)
 {
     std::vector<std::string> faults;
-    for (std::vector<std::string> kind : { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims),
-             PieceFaults(lines, kPieceClaims), QuietFaults(lines, kQuietClaims), TallyFaults(lines, kTallyClaims),
-             AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
+    for (std::vector<std::string> kind :
+        { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims), GivenFaults(lines, kGivenClaims),
+            ChestFaults(lines, kChestClaims), PieceFaults(lines, kPieceClaims), QuietFaults(lines, kQuietClaims),
+            TallyFaults(lines, kTallyClaims), AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
         std::ranges::move(kind, std::back_inserter(faults));
     return faults;
 }
@@ -229,6 +281,60 @@ TEST(StoryNumberClaimsTest, EveryNumberALineCountsIsWhatTheGameKeeps)
     const std::vector<std::string> faults = Faults(TheStory().lines);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
+
+/// A line written anew and what the check must say of it.
+struct Planted {
+    const char* name;
+    int event;
+    int step;
+    const char* text;
+    const char* fault;
+};
+
+void PrintTo(const Planted& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class StoryNumberClaimsPlanted : public testing::TestWithParam<Planted> {};
+
+TEST_P(StoryNumberClaimsPlanted, FailTheCheck)
+{
+    const Planted& p = GetParam();
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto line
+        = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step; });
+    ASSERT_NE(line, lines.end());
+    line->text = p.text;
+    const std::vector<std::string> faults = Faults(lines);
+    const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
+    EXPECT_TRUE(std::ranges::any_of(
+        faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
+        << "planted: " << p.text << "\nfaults:\n"
+        << Listed(faults);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryNumberClaimsPlanted, testing::Values(
+    Planted{ "AFoeTooMany", 1010, 280, "三人まとめて、かかってこい。", "counts {3} foes, and the game has {2}" },
+    Planted{ "ACreatureTooFew", 1810, 130, "はぁ……はぁ……。@二体とも、倒せた……？", "counts {2} foes, and the game has {3}" },
+    Planted{ "ThePartyThatSetOut", 30, 720, "やったー！@これで五人そろったね！", "counts {5} who set out, and the game has {4}" },
+    Planted{ "AJoinerTooFew", 1010, 410, "ああ。よろしく頼む、一人とも。", "counts {1} members joining, and the game has {2}" },
+    Planted{ "AStoneTooMany", 1510, 110, "主の消えた跡に、@淡く光る石が二つ残されていた。",
+        "counts {2} items handed over, and the game has {1}" },
+    Planted{ "AChestHoldingMore", 124, 140, "癒しの葉なら、町のお店で買えますよ。@この階の宝箱にも、三枚眠っているそうです。",
+        "counts {3} of item 13 in the chests of its floor, and the game has {1}" },
+    Planted{ "TheWrongStone", 716, 40, "三つ目だな。", "counts {3} which of the stones, and the game has {4}" },
+    Planted{ "TheWrongProof", 511, 190, "せやな。@あの人に、まず二つ目の証を。", "counts {2} which of the proofs, and the game has {1}" },
+    Planted{ "ARiftTooMany", 1710, 80, "残りは二つか。", "counts {2} left of the rifts, and the game has {1}" },
+    Planted{ "RootsMiscounted", 718, 550, "二つ鎮めたから……@あと三つだね！", "counts {2, 3} roots quieted or left, and the game has {1, 3}" },
+    Planted{ "ATallyTooHigh", 216, 40, "今、十四種。@この階だけで、新しいのが五種もいた。",
+        "counts {14, 5} kinds of enemies living up to floor 2 and new on it, and the game has {12, 5}" },
+    Planted{ "TheFloorTwoAbove", 1300, 150, "そうだね。@二つ上の管路の仕掛けも、この熱を動かしているよ。",
+        "「管路」 is not the name of a floor it counts up to" },
+    Planted{ "AMalformedFloor", 1612, 590, "第十一一階層の魔導書も、@いずれ確かめに行こう。", "writes a numeral no reader can read" }),
+    ParamName());
+// clang-format on
 
 struct NumeralCase {
     const char* name;
@@ -266,7 +372,6 @@ TEST_P(StoryNumerals, AreReadOnlyWhenWrittenAsNumeralsAre)
     EXPECT_EQ(size, GetParam().size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoryNumerals, testing::ValuesIn(kNumeralCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StoryNumerals, testing::ValuesIn(kNumeralCases), ParamName());
 
 } // namespace story_number_claims

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -142,7 +143,7 @@ std::vector<std::string> ChestFaults(std::span<const StoryLine> lines, std::span
 
 /// The events that bring the pieces, in the order the floors meet them: the stone events, the events that hand over
 /// what the shrine keeper or the magic swordsman takes back, the battles that play the rifts' music.
-std::set<int> EventsOf(Pieces pieces)
+std::set<int> FindEventsOf(Pieces pieces)
 {
     constexpr int kKeepers[] = { 0, 510, 422, 0 };
     std::set<int> kept;
@@ -165,6 +166,14 @@ std::set<int> EventsOf(Pieces pieces)
     return events;
 }
 
+/// `FindEventsOf`, once for each kind of piece: the planted lines run every check again.
+const std::set<int>& EventsOf(Pieces pieces)
+{
+    static std::map<Pieces, std::set<int>> found;
+    const auto it = found.find(pieces);
+    return it != found.end() ? it->second : found.emplace(pieces, FindEventsOf(pieces)).first->second;
+}
+
 std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span<const PieceClaim> claims)
 {
     constexpr std::string_view kPiecesNames[] = { "stones", "relics", "proofs", "rifts" };
@@ -174,7 +183,7 @@ std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span
         if (!line)
             continue;
         const std::string name(kPiecesNames[int(claim.pieces)]);
-        const std::set<int> events = EventsOf(claim.pieces);
+        const std::set<int>& events = EventsOf(claim.pieces);
         if (!events.contains(claim.event))
             faults.push_back(Where(*line) + "its event brings none of the " + name);
         const int which = int(std::ranges::count_if(events, [&](int e) { return e <= claim.event; }));
@@ -254,12 +263,23 @@ std::vector<std::string> AboveFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
+/// Whether a text writes a numeral that breaks the way numerals are written, read once for each text: the planted
+/// lines run every check again.
+bool WritesAMalformedNumeral(const std::string& text)
+{
+    static std::map<std::string, bool> seen;
+    const auto it = seen.find(text);
+    return it != seen.end()
+        ? it->second
+        : seen.emplace(text, story_claims::NumbersNamed(text).contains(story_claims::kMalformedNumeral)).first->second;
+}
+
 /// Every line whose numerals break the way numerals are written.
 std::vector<std::string> MalformedFaults(std::span<const StoryLine> lines)
 {
     std::vector<std::string> faults;
     for (const StoryLine& line : lines)
-        if (story_claims::NumbersNamed(line.text).contains(story_claims::kMalformedNumeral))
+        if (WritesAMalformedNumeral(line.text))
             faults.push_back(Where(line) + "writes a numeral no reader can read");
     return faults;
 }
@@ -363,15 +383,14 @@ constexpr NumeralCase kNumeralCases[] = {
 };
 // clang-format on
 
-class StoryNumerals : public testing::TestWithParam<NumeralCase> {};
-
-TEST_P(StoryNumerals, AreReadOnlyWhenWrittenAsNumeralsAre)
+TEST(StoryNumberClaimsTest, NumeralsAreReadOnlyWhenWrittenAsNumeralsAre)
 {
-    const auto [value, size] = NumberEnding(GetParam().text);
-    EXPECT_EQ(value, GetParam().value);
-    EXPECT_EQ(size, GetParam().size);
+    for (const NumeralCase& c : kNumeralCases) {
+        SCOPED_TRACE(c.name);
+        const auto [value, size] = NumberEnding(c.text);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(size, c.size);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, StoryNumerals, testing::ValuesIn(kNumeralCases), ParamName());
 
 } // namespace story_number_claims

@@ -36,6 +36,14 @@ struct ChestClaim {
     int item;
 };
 
+/// A line that says which piece its event sets down as it sets the last one (これで、三つ目だ): the count of `item` the
+/// event takes.
+struct LastPieceClaim {
+    int event;
+    int step;
+    int item;
+};
+
 /// What the story finds one piece at a time, each piece by one event: the keeper's stones, the mist shrine's
 /// relics, the proofs the magic swordsman is shown, the rifts of the corridors.
 enum class Pieces { Stones, Relics, Proofs, Rifts };
@@ -115,6 +123,11 @@ inline constexpr GivenClaim kGivenClaims[] = {
 inline constexpr ChestClaim kChestClaims[] = {
     // event step item
     {  124, 140,  13 },         // a healing leaf in a chest of floor 1
+};
+
+inline constexpr LastPieceClaim kLastPieceClaims[] = {
+    // event step item
+    {  218, 140, 561 },         // the third shining ore in the shrine's hollows
 };
 
 inline constexpr PieceClaim kPieceClaims[] = {

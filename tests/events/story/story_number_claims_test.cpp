@@ -1,8 +1,8 @@
 // The numbers the story's lines say, held to what the game keeps: the foes of a battle, who set out together, who
 // joins and what is handed over, what the chests of a floor hold, which of the stones, relics or rifts an event's is
-// and how many are left, the frozen roots quieted and left, the kinds of enemies living on the floors, the floor a
-// line counts up to; and every numeral any line writes is one a reader can read. Which line counts what comes from
-// story_number_claim_rows.h.
+// and how many are left, the last piece an event sets down, the frozen roots quieted and left, the kinds of enemies
+// living on the floors, the floor a line counts up to; and every numeral any line writes is one a reader can read.
+// Which line counts what comes from story_number_claim_rows.h.
 #include "dungeon/floor_count.h"
 #include "events/map/chest_rows.h"
 #include "events/story/five_stones.h"
@@ -196,6 +196,18 @@ std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
+std::vector<std::string> LastPieceFaults(std::span<const StoryLine> lines, std::span<const LastPieceClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const LastPieceClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, OrdinalsNamed(line->text),
+                                  { story_claims::TakenBy(*ScriptOf(claim.event), claim.item) },
+                                  "which of item " + std::to_string(claim.item) + " is set down last"),
+                std::back_inserter(faults));
+    return faults;
+}
+
 std::vector<std::string> QuietFaults(std::span<const StoryLine> lines, std::span<const QuietClaim> claims)
 {
     std::vector<std::string> faults;
@@ -290,8 +302,9 @@ std::vector<std::string> Faults(std::span<const StoryLine> lines)
     std::vector<std::string> faults;
     for (std::vector<std::string> kind :
         { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims), GivenFaults(lines, kGivenClaims),
-            ChestFaults(lines, kChestClaims), PieceFaults(lines, kPieceClaims), QuietFaults(lines, kQuietClaims),
-            TallyFaults(lines, kTallyClaims), AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
+            ChestFaults(lines, kChestClaims), LastPieceFaults(lines, kLastPieceClaims),
+            PieceFaults(lines, kPieceClaims), QuietFaults(lines, kQuietClaims), TallyFaults(lines, kTallyClaims),
+            AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
         std::ranges::move(kind, std::back_inserter(faults));
     return faults;
 }
@@ -346,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryNumberClaimsPlanted, testing::Values(
         "counts {3} of item 13 in the chests of its floor, and the game has {1}" },
     Planted{ "TheWrongStone", 716, 40, "三つ目だな。", "counts {3} which of the stones, and the game has {4}" },
     Planted{ "TheWrongProof", 511, 190, "せやな。@あの人に、まず二つ目の証を。", "counts {2} which of the proofs, and the game has {1}" },
+    Planted{ "TheLastOreMiscounted", 218, 140, "これで、四つ目だ。", "counts {4} which of item 561 is set down last, and the game has {3}" },
     Planted{ "ARiftTooMany", 1710, 80, "残りは二つか。", "counts {2} left of the rifts, and the game has {1}" },
     Planted{ "RootsMiscounted", 718, 550, "二つ鎮めたから……@あと三つだね！", "counts {2, 3} roots quieted or left, and the game has {1, 3}" },
     Planted{ "ATallyTooHigh", 216, 40, "今、十四種。@この階だけで、新しいのが五種もいた。",

@@ -51,7 +51,7 @@ std::vector<int> OrdinalsNamed(std::string_view text)
     return ordinals;
 }
 
-/// Every count the numbers a line names must be, or the fault that they are not.
+/// The fault of a line whose counts are not the ones the game has; none when they are.
 std::vector<std::string> Mismatch(
     const StoryLine& line, const std::vector<int>& named, const std::vector<int>& held, std::string_view what)
 {
@@ -65,11 +65,13 @@ std::vector<std::string> FoeFaults(std::span<const StoryLine> lines, std::span<c
     std::vector<std::string> faults;
     for (const FoeClaim& claim : claims) {
         const StoryLine* line = ClaimedLine(lines, claim, faults);
-        const EventScript* script = ScriptOf(claim.event);
-        if (!line || !script)
+        if (!line)
             continue;
-        if (script->battles.empty())
+        const EventScript* script = ScriptOf(claim.event);
+        if (!script || script->battles.empty())
             faults.push_back(Where(*line) + "its event fights no battle");
+        if (!script)
+            continue;
         for (const BattleRow& battle : script->battles)
             std::ranges::copy(
                 Mismatch(*line, CountsNamed(line->text, kPeopleCounters), { int(battle.enemies.size()) }, "foes"),

@@ -36,6 +36,17 @@ struct ChestClaim {
     int item;
 };
 
+/// What a line counts of the rock gates of its floor: the gates, or the keepers of what they wait for (the events
+/// that hand it over).
+enum class Gates { Gates, Keepers };
+
+/// A line that counts the rock gates of its floor or their keepers (岩の門が、二つ; 門を守る二体の番人).
+struct GateClaim {
+    int event;
+    int step;
+    Gates counts;
+};
+
 /// A line that says which piece its event sets down as it sets the last one (これで、三つ目だ): the count of `item` the
 /// event takes.
 struct LastPieceClaim {
@@ -123,6 +134,12 @@ inline constexpr GivenClaim kGivenClaims[] = {
 inline constexpr ChestClaim kChestClaims[] = {
     // event step item
     {  124, 140,  13 },         // a healing leaf in a chest of floor 1
+};
+
+inline constexpr GateClaim kGateClaims[] = {
+    // event step counts
+    { 1900,  40, Gates::Gates },    // the sky's edge: two sealed gates, two gatekeepers
+    { 1900,  60, Gates::Keepers },
 };
 
 inline constexpr LastPieceClaim kLastPieceClaims[] = {

@@ -1,10 +1,12 @@
 // The numbers the story's lines say, held to what the game keeps: the foes of a battle, who set out together, who
 // joins and what is handed over, what the chests of a floor hold, which of the stones, relics or rifts an event's is
-// and how many are left, the last piece an event sets down, the frozen roots quieted and left, the kinds of enemies
-// living on the floors, the floor a line counts up to; and every numeral any line writes is one a reader can read.
-// Which line counts what comes from story_number_claim_rows.h.
+// and how many are left, the last piece an event sets down, the rock gates of a floor and their keepers, the frozen
+// roots quieted and left, the kinds of enemies living on the floors, the floor a line counts up to; and every numeral
+// any line writes is one a reader can read. Which line counts what comes from story_number_claim_rows.h.
 #include "dungeon/floor_count.h"
+#include "dungeon/placement_rows.h"
 #include "events/map/chest_rows.h"
+#include "events/map/gate_rows.h"
 #include "events/story/five_stones.h"
 #include "events/story/floor07_story_rows.h"
 #include "events/story/floor16_story_rows.h"
@@ -198,6 +200,40 @@ std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
+/// The rock gates placed on a floor, or the events that hand over what those gates wait for.
+int GatesOn(int floor, Gates counts)
+{
+    constexpr int kGateMarker = 13;
+    std::set<int> waited;
+    int gates = 0;
+    for (const PlacementRow& row : kPlacementRows)
+        if (row.floor == floor && row.number == kGateMarker)
+            for (const GateRow& gate : kGates)
+                if (gate.code == row.param) {
+                    ++gates;
+                    if (gate.test == GateTest::Obtained || gate.test == GateTest::Owned)
+                        waited.insert(gate.ids.begin(), gate.ids.end());
+                }
+    waited.erase(0);
+    std::set<int> keepers;
+    for (const StoryLine& line : TheStory().lines)
+        if (std::ranges::any_of(story_claims::HandedOverBy(line.event), [&](int i) { return waited.contains(i); }))
+            keepers.insert(line.event);
+    return counts == Gates::Gates ? gates : int(keepers.size());
+}
+
+std::vector<std::string> GateFaults(std::span<const StoryLine> lines, std::span<const GateClaim> claims)
+{
+    constexpr std::string_view kGatesNames[] = { "rock gates on its floor", "keepers of its floor's gates" };
+    std::vector<std::string> faults;
+    for (const GateClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters),
+                                  { GatesOn(PlacedOn(claim.event), claim.counts) }, kGatesNames[int(claim.counts)]),
+                std::back_inserter(faults));
+    return faults;
+}
+
 std::vector<std::string> LastPieceFaults(std::span<const StoryLine> lines, std::span<const LastPieceClaim> claims)
 {
     std::vector<std::string> faults;
@@ -304,7 +340,7 @@ std::vector<std::string> Faults(std::span<const StoryLine> lines)
     std::vector<std::string> faults;
     for (std::vector<std::string> kind :
         { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims), GivenFaults(lines, kGivenClaims),
-            ChestFaults(lines, kChestClaims), LastPieceFaults(lines, kLastPieceClaims),
+            ChestFaults(lines, kChestClaims), GateFaults(lines, kGateClaims), LastPieceFaults(lines, kLastPieceClaims),
             PieceFaults(lines, kPieceClaims), QuietFaults(lines, kQuietClaims), TallyFaults(lines, kTallyClaims),
             AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
         std::ranges::move(kind, std::back_inserter(faults));
@@ -361,6 +397,10 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryNumberClaimsPlanted, testing::Values(
         "counts {3} of item 13 in the chests of its floor, and the game has {1}" },
     Planted{ "TheWrongStone", 716, 40, "三つ目だな。", "counts {3} which of the stones, and the game has {4}" },
     Planted{ "TheWrongProof", 511, 190, "せやな。@あの人に、まず二つ目の証を。", "counts {2} which of the proofs, and the game has {1}" },
+    Planted{ "AGateTooMany", 1900, 40, "見て、あの奥の道。@封じられた岩の門が、三つ並んでいるわ。",
+        "counts {3} rock gates on its floor, and the game has {2}" },
+    Planted{ "AKeeperTooFew", 1900, 60, "ええ。天の門へ続く、最後の道よ。@鍵は、門を守る一体の番人が持っているはず。",
+        "counts {1} keepers of its floor's gates, and the game has {2}" },
     Planted{ "TheLastOreMiscounted", 218, 140, "これで、四つ目だ。", "counts {4} which of item 561 is set down last, and the game has {3}" },
     Planted{ "ARiftTooMany", 1710, 80, "残りは二つか。", "counts {2} left of the rifts, and the game has {1}" },
     Planted{ "RootsMiscounted", 718, 550, "二つ鎮めたから……@あと三つだね！", "counts {2, 3} roots quieted or left, and the game has {1, 3}" },

@@ -15,6 +15,7 @@
 #include "town/shop_rows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <utility>
@@ -93,7 +94,15 @@ const Story& TheStory()
 
 std::set<int> MetOn(int floor)
 {
-    std::set<int> met = TheStory().fought.contains(floor) ? TheStory().fought.at(floor) : std::set<int>{};
+    std::set<int> met = LivesOn(floor);
+    if (TheStory().fought.contains(floor))
+        std::ranges::copy(TheStory().fought.at(floor), std::inserter(met, met.end()));
+    return met;
+}
+
+std::set<int> LivesOn(int floor)
+{
+    std::set<int> met;
     for (const EncounterRow& row : kEncounterRows)
         if (row.floor == floor)
             for (const EncounterCandidate& candidate : row.candidates)

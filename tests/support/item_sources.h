@@ -35,6 +35,8 @@ const Story& TheStory();
 int PlacedOn(int number, int param = -1);
 /// The enemies met on a floor: its random encounters, its wanderers and the ones its events fight.
 std::set<int> MetOn(int floor);
+/// The enemies that live on a floor: its random encounters and its wanderers.
+std::set<int> LivesOn(int floor);
 /// The enemies that drop `item`: a traits row that lists it on an enemy with a stat set that registers drops, or a
 /// boss's turn rule that hands it over.
 std::set<int> DroppersOf(int item);

@@ -437,7 +437,9 @@ inline constexpr CountClaim kCountClaims[] = {
     {  211, 120,  218, 561 },
     {  218,  20,  218, 561 },
     {  218, 110,  218, 561 },
+    {  213, 140,  220,   0 },   // the mask's silver and stone, remade into two things
     {  220,  30,  220,   0 },   // the watch and the necklace for the mask
+    {  416, 100,  510,   0 },   // the mist shrine's relics
     {  421, 370,  422,   0 },   // the lamp and the ring
     {  421, 380,  422,   0 },
     {  422, 430,  422,   0 },
@@ -480,7 +482,7 @@ inline constexpr SpreadClaim kSpreadClaims[] = {
     {  718, 550, { Quieted }, 1 },
     {  718, 550, { Quieted, Frozen }, 2 },
     {  718, 560, { One }, 0 },              // one at a time
-    {  718, 560, { None }, 2 },             // 「最後の一つ」 counts nothing the counter reads: one left is the variant itself
+    {  718, 560, { Frozen }, 2 },           // 「最後の一つ」: the one still frozen
     {  718, 1000, { All } },
     {  718, 1020, { All } },
 };
@@ -489,6 +491,8 @@ inline constexpr AmountClaim kAmountClaims[] = {
     // event step amount
     {   40,  80, kRepairFee },                        // the workshop's fee
     {   47,  50, kFrontRowSlots },                    // who fights and who follows
+    {  111,  50, kFrontRowSlots },                    // the trial fought by the front row
+    {  111, 220, kFrontRowSlots },
     {   47,  60, kFrontRowSlots },
     {   47,  60, kFormationSlots - kFrontRowSlots },
     {  131, 180, kYuuriCompany },                     // the company ユウリ waits for

@@ -18,6 +18,7 @@
 #include "party/roster_names.h"
 #include "spells/roster/roster_spell.h"
 #include "story_claim_rows.h"
+#include "story_reading.h"
 #include "support/item_sources.h"
 #include "support/param_name.h"
 #include "tables/asset_names.h"
@@ -161,49 +162,6 @@ struct NamedFloor {
     std::string word;
     int floor; ///< -1 where a floor named from the line's own has none to count from
 };
-
-/// The value of the digits or kanji numerals that end `before`, and their length in bytes; 0 for none.
-std::pair<int, std::size_t> NumberEnding(std::string_view before)
-{
-    constexpr std::string_view kKanji[] = { "〇", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
-    constexpr std::string_view kWide[] = { "０", "１", "２", "３", "４", "５", "６", "７", "８", "９" };
-    constexpr std::string_view kTen = "十";
-    std::vector<int> digits; // read backwards; -10 stands for 十
-    std::size_t size = 0;
-    for (;;) {
-        const std::string_view rest = before.substr(0, before.size() - size);
-        if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.back()))) {
-            digits.push_back(rest.back() - '0');
-            size += 1;
-            continue;
-        }
-        std::optional<int> found;
-        for (int d = 0; d < 10; ++d)
-            if (rest.ends_with(kKanji[d]) || rest.ends_with(kWide[d]))
-                found = d;
-        if (rest.ends_with(kTen))
-            found = -10;
-        if (!found)
-            break;
-        digits.push_back(*found);
-        size += kTen.size();
-    }
-    if (digits.empty())
-        return { 0, 0 };
-    int value = 0;
-    int pending = 0; // the digit before a 十, or a plain run's digits
-    bool tens = false;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it == -10) {
-            value += (pending == 0 ? 1 : pending) * 10;
-            pending = 0;
-            tens = true;
-        } else {
-            pending = tens ? *it : pending * 10 + *it;
-        }
-    }
-    return { value + pending, size };
-}
 
 /// The floors a line names: by number (3階, 三階, 第十九階層), or from the floor its event stands on (この階, 次の階,
 /// 前の階). A floor without a number (上の階, 熱い砂の階) names none, nor does 階段.
@@ -415,27 +373,6 @@ constexpr std::string_view kArtNames[]
 
 constexpr std::string_view kReachNames[] = { "event", "the gates of flag", "locked chest", "wanderer" };
 
-std::string Where(const StoryLine& line)
-{
-    return "event " + std::to_string(line.event) + " step " + std::to_string(line.step) + " 「" + line.text + "」: ";
-}
-
-/// The line a claim's row is about, the row's variant of its step where it has one; null, with the fault told, when
-/// the story lacks it.
-template <class Claim>
-const StoryLine* ClaimedLine(std::span<const StoryLine> lines, const Claim& claim, std::vector<std::string>& faults)
-{
-    int variant = 0;
-    if constexpr (requires { claim.variant; })
-        variant = claim.variant;
-    for (const StoryLine& line : lines)
-        if (line.event == claim.event && line.step == claim.step && variant-- == 0)
-            return &line;
-    faults.push_back("event " + std::to_string(claim.event) + " step " + std::to_string(claim.step)
-        + ": a row for a line the story lacks");
-    return nullptr;
-}
-
 /// Whether the event names `item` in this line or one before it.
 bool NamedSoFar(std::span<const StoryLine> lines, const StoryLine& line, int item)
 {
@@ -516,14 +453,6 @@ std::vector<std::string> ArtFaults(std::span<const StoryLine> lines, std::span<c
     return faults;
 }
 
-std::string Listed(const std::vector<std::string>& faults)
-{
-    std::string out;
-    for (const std::string& fault : faults)
-        out += fault + "\n";
-    return out;
-}
-
 /// A line that names a floor by its name (the floor table's: 「陽炎の祭壇」) and gives it a number (第五階層, この階,
 /// 次の階), or speaks of it as here (「ここが…」, 「この空の果て」), holds to the floor that name is.
 std::vector<std::string> FloorNameFaults(std::span<const StoryLine> lines)
@@ -564,15 +493,6 @@ std::set<int> FloorsNamed(const std::string& text)
         if (text.find(FloorName(floor)) != std::string::npos)
             floors.insert(floor);
     return floors;
-}
-
-/// Numbers as 「{4, 8}」.
-std::string Braced(const auto& numbers)
-{
-    std::string out;
-    for (const auto number : numbers)
-        out += (out.empty() ? "" : ", ") + std::to_string(number);
-    return "{" + out + "}";
 }
 
 /// The floors what a place row speaks of is on: an event's marker, the rock gates an event's flag opens, a locked
@@ -633,66 +553,6 @@ std::vector<std::string> PlaceFaults(std::span<const StoryLine> lines, std::span
     return faults;
 }
 
-/// The counts a line names with a counter (三枚, 三つ, 二個); an ordinal (三つ目) counts nothing, nor does the one
-/// of a count named before it (四つの石版の、一つ), while the two of a floor (第七階層の二つ) still counts.
-std::vector<int> CountsNamed(std::string_view text)
-{
-    constexpr std::string_view kCounters[] = { "枚", "つ", "個" };
-    std::vector<int> counts;
-    for (const std::string_view counter : kCounters)
-        for (std::size_t at = text.find(counter); at != std::string_view::npos; at = text.find(counter, at + 1))
-            if (const auto [value, size] = NumberEnding(text.substr(0, at));
-                size != 0 && !text.substr(at + counter.size()).starts_with("目")) {
-                const std::string_view before = text.substr(0, at - size);
-                if (value != 1 || (!before.ends_with("の") && !before.ends_with("の、")))
-                    counts.push_back(value);
-            }
-    return counts;
-}
-
-const CScriptedEvent* EventOf(int number)
-{
-    static std::map<int, std::unique_ptr<CEvent>> made;
-    static DungeonWorld world;
-    auto it = made.find(number);
-    if (it == made.end())
-        it = made.emplace(number, CreateEvent(world.eventList.get(), number, 1, 1, 0)).first;
-    return dynamic_cast<const CScriptedEvent*>(it->second.get());
-}
-
-const EventScript* ScriptOf(int number)
-{
-    const CScriptedEvent* event = EventOf(number);
-    return event ? &event->Rows() : nullptr;
-}
-
-/// Calls `each` for every store the event's endings make, the ones after a battle and under a flash included.
-template <class Each> void EachEndingStore(const EventScript& script, Each&& each)
-{
-    for (const Ending& ending : script.endings)
-        for (const auto stores : { ending.stores, ending.firstFrameStores })
-            std::ranges::for_each(stores, each);
-    for (const AfterBattleRow& row : script.afterBattles)
-        std::ranges::for_each(row.endStores, each);
-    for (const OverlayRow& overlay : script.overlays)
-        std::ranges::for_each(overlay.stores, each);
-}
-
-/// What an event takes from the bag when it ends: of `item`, the count it subtracts; of item 0, how many items it
-/// takes. 0 when it takes none.
-int TakenBy(const EventScript& script, int item)
-{
-    int taken = 0;
-    std::set<int> items;
-    EachEndingStore(script, [&](const Store& store) {
-        if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
-            items.insert(store.id);
-        if (store.kind == StoreKind::ItemSubtract && store.id == item)
-            taken = store.value;
-    });
-    return item == 0 ? int(items.size()) : taken;
-}
-
 /// A line that counts what an event asks for counts what the event takes when it ends.
 std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span<const CountClaim> claims)
 {
@@ -724,23 +584,6 @@ std::vector<std::string> CountFaults(std::span<const StoryLine> lines, std::span
                     + std::to_string(claim.taker) + " takes " + std::to_string(taken));
     }
     return faults;
-}
-
-/// The items an event puts in the bag: its gift and what its endings store.
-std::set<int> HandedOverBy(int event)
-{
-    std::set<int> items;
-    const EventScript* script = ScriptOf(event);
-    if (!script)
-        return items;
-    if (script->gift != 0)
-        items.insert(script->gift);
-    EachEndingStore(*script, [&](const Store& store) {
-        const bool adds = (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd) && store.value > 0;
-        if (adds || store.kind == StoreKind::ItemSetIfZero)
-            items.insert(store.id);
-    });
-    return items;
 }
 
 /// The items of a set the story gathers: the stones the stone events hand over, the tablets gate 1301 asks for.
@@ -881,24 +724,6 @@ std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::spa
                 + " quieted)");
     }
     return faults;
-}
-
-/// Every number a text writes in digits or kanji numerals.
-std::set<std::int64_t> NumbersNamed(std::string_view text)
-{
-    std::set<std::int64_t> numbers;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t next = at + (lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
-        const auto [value, size] = NumberEnding(text.substr(0, at));
-        if (size != 0 && NumberEnding(text.substr(0, std::min(next, text.size()))).second == 0)
-            numbers.insert(value);
-        at = next;
-    }
-    if (const auto [value, size] = NumberEnding(text); size != 0)
-        numbers.insert(value);
-    return numbers;
 }
 
 /// A line that names an amount the rules fix names those amounts and no other.

@@ -1,0 +1,420 @@
+// The numbers the story's lines say, held to what the game keeps: the foes of a battle, who set out together, who
+// joins and what is handed over, what the chests of a floor hold, which of the stones, relics or rifts an event's is
+// and how many are left, the last piece an event sets down, the rock gates of a floor and their keepers, the frozen
+// roots quieted and left, the kinds of enemies living on the floors, the floor a line counts up to; and every numeral
+// any line writes is one a reader can read. Which line counts what comes from story_number_claim_rows.h.
+#include "dungeon/floor_count.h"
+#include "dungeon/placement_rows.h"
+#include "events/map/chest_rows.h"
+#include "events/map/gate_rows.h"
+#include "events/story/floor16_story_rows.h"
+#include "party/party.h"
+#include "story_number_claim_rows.h"
+#include "story_reading.h"
+#include "support/item_sources.h"
+#include "support/param_name.h"
+#include "tables/asset_names.h"
+
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace story_number_claims {
+
+using item_sources::LivesOn;
+using item_sources::PlacedOn;
+using item_sources::StoryLine;
+using item_sources::TheStory;
+using story_claims::Braced;
+using story_claims::ClaimedLine;
+using story_claims::CountsNamed;
+using story_claims::Listed;
+using story_claims::NumberEnding;
+using story_claims::ScriptOf;
+using story_claims::Where;
+
+constexpr std::string_view kPeopleCounters[] = { "人", "つ", "体" };
+
+/// The ordinals a line names (二つ目).
+std::vector<int> OrdinalsNamed(std::string_view text)
+{
+    constexpr std::string_view kOrdinal = "つ目";
+    std::vector<int> ordinals;
+    for (std::size_t at = text.find(kOrdinal); at != std::string_view::npos; at = text.find(kOrdinal, at + 1))
+        if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0)
+            ordinals.push_back(value);
+    return ordinals;
+}
+
+/// The fault of a line whose counts are not the ones the game has; none when they are.
+std::vector<std::string> Mismatch(
+    const StoryLine& line, const std::vector<int>& named, const std::vector<int>& held, std::string_view what)
+{
+    if (named == held)
+        return {};
+    return { Where(line) + "counts " + Braced(named) + " " + std::string(what) + ", and the game has " + Braced(held) };
+}
+
+std::vector<std::string> FoeFaults(std::span<const StoryLine> lines, std::span<const FoeClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const FoeClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const EventScript* script = ScriptOf(claim.event);
+        if (!script || script->battles.empty())
+            faults.push_back(Where(*line) + "its event fights no battle");
+        if (!script)
+            continue;
+        for (const BattleRow& battle : script->battles)
+            std::ranges::copy(
+                Mismatch(*line, CountsNamed(line->text, kPeopleCounters), { int(battle.enemies.size()) }, "foes"),
+                std::back_inserter(faults));
+    }
+    return faults;
+}
+
+/// The members a new game's formation holds.
+int SetOut()
+{
+    const CParty party;
+    return int(std::ranges::count_if(party.FormationSlots, [](int member) { return member != 0; }));
+}
+
+std::vector<std::string> SetOutFaults(std::span<const StoryLine> lines, std::span<const SetOutClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const SetOutClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters), { SetOut() }, "who set out"),
+                std::back_inserter(faults));
+    return faults;
+}
+
+/// What an event's endings give: the members they join, or the items they hand over (a key item is one).
+int GivenBy(int event, Given given)
+{
+    int count = 0;
+    story_claims::EachEndingStore(*ScriptOf(event), [&](const Store& store) {
+        if (given == Members && store.kind == StoreKind::Join)
+            ++count;
+        if (given == Items && (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd))
+            count += store.value;
+        if (given == Items && store.kind == StoreKind::ItemSetIfZero)
+            ++count;
+    });
+    return count;
+}
+
+std::vector<std::string> GivenFaults(std::span<const StoryLine> lines, std::span<const GivenClaim> claims)
+{
+    constexpr std::string_view kGivenNames[] = { "members joining", "items handed over" };
+    std::vector<std::string> faults;
+    for (const GivenClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters),
+                                  { GivenBy(claim.event, claim.given) }, kGivenNames[int(claim.given)]),
+                std::back_inserter(faults));
+    return faults;
+}
+
+std::vector<std::string> ChestFaults(std::span<const StoryLine> lines, std::span<const ChestClaim> claims)
+{
+    constexpr int kChestMarker = 3;
+    std::vector<std::string> faults;
+    for (const ChestClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        int held = 0;
+        for (const ChestRow& row : kChestContents)
+            if (row.find.item == claim.item && PlacedOn(kChestMarker, row.chestId) == PlacedOn(claim.event))
+                held += row.find.count;
+        std::ranges::copy(Mismatch(*line, CountsNamed(line->text), { held },
+                              "of item " + std::to_string(claim.item) + " in the chests of its floor"),
+            std::back_inserter(faults));
+    }
+    return faults;
+}
+
+/// The events that bring the pieces, in the order the floors meet them: the events that hand over what the shrine
+/// keeper or the magic swordsman takes back, the battles that play the rifts' music. (The stones are counted with
+/// the tablets, where two stones share a floor.)
+std::set<int> FindEventsOf(Pieces pieces)
+{
+    constexpr int kKeepers[] = { 510, 422, 0 };
+    std::set<int> kept;
+    if (const int keeper = kKeepers[int(pieces)]; keeper != 0)
+        story_claims::EachEndingStore(*ScriptOf(keeper), [&](const Store& store) {
+            if (store.kind == StoreKind::ItemSubtract || store.kind == StoreKind::ItemZero)
+                kept.insert(store.id);
+        });
+    std::set<int> events;
+    for (const StoryLine& line : TheStory().lines) {
+        const EventScript* script = ScriptOf(line.event);
+        const bool brings = pieces == Rifts
+            ? std::ranges::any_of(script->battles, [](const BattleRow& b) { return b.music == kRiftMusic; })
+            : std::ranges::any_of(story_claims::HandedOverBy(line.event), [&](int i) { return kept.contains(i); });
+        if (brings)
+            events.insert(line.event);
+    }
+    return events;
+}
+
+/// `FindEventsOf`, once for each kind of piece: the planted lines run every check again.
+const std::set<int>& EventsOf(Pieces pieces)
+{
+    static std::map<Pieces, std::set<int>> found;
+    const auto it = found.find(pieces);
+    return it != found.end() ? it->second : found.emplace(pieces, FindEventsOf(pieces)).first->second;
+}
+
+std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span<const PieceClaim> claims)
+{
+    constexpr std::string_view kPiecesNames[] = { "relics", "proofs", "rifts" };
+    std::vector<std::string> faults;
+    for (const PieceClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::string name(kPiecesNames[int(claim.pieces)]);
+        const std::set<int>& events = EventsOf(claim.pieces);
+        if (!events.contains(claim.event))
+            faults.push_back(Where(*line) + "its event brings none of the " + name);
+        const int which = int(std::ranges::count_if(events, [&](int e) { return e <= claim.event; }));
+        const std::vector<int> named = claim.reading == Which ? OrdinalsNamed(line->text) : CountsNamed(line->text);
+        const int held = claim.reading == Which ? which : int(events.size()) - which;
+        std::ranges::copy(
+            Mismatch(*line, named, { held }, (claim.reading == Which ? "which of the " : "left of the ") + name),
+            std::back_inserter(faults));
+    }
+    return faults;
+}
+
+/// The rock gates placed on a floor, or the events that hand over what those gates wait for.
+int GatesOn(int floor, Gates counts)
+{
+    constexpr int kGateMarker = 13;
+    std::set<int> waited;
+    int gates = 0;
+    for (const PlacementRow& row : kPlacementRows)
+        if (row.floor == floor && row.number == kGateMarker)
+            for (const GateRow& gate : kGates)
+                if (gate.code == row.param) {
+                    ++gates;
+                    if (gate.test == GateTest::Obtained || gate.test == GateTest::Owned)
+                        waited.insert(gate.ids.begin(), gate.ids.end());
+                }
+    waited.erase(0);
+    std::set<int> keepers;
+    for (const StoryLine& line : TheStory().lines)
+        if (std::ranges::any_of(story_claims::HandedOverBy(line.event), [&](int i) { return waited.contains(i); }))
+            keepers.insert(line.event);
+    return counts == Gates::Gates ? gates : int(keepers.size());
+}
+
+std::vector<std::string> GateFaults(std::span<const StoryLine> lines, std::span<const GateClaim> claims)
+{
+    constexpr std::string_view kGatesNames[] = { "rock gates on its floor", "keepers of its floor's gates" };
+    std::vector<std::string> faults;
+    for (const GateClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters),
+                                  { GatesOn(PlacedOn(claim.event), claim.counts) }, kGatesNames[int(claim.counts)]),
+                std::back_inserter(faults));
+    return faults;
+}
+
+std::vector<std::string> LastPieceFaults(std::span<const StoryLine> lines, std::span<const LastPieceClaim> claims)
+{
+    std::vector<std::string> faults;
+    for (const LastPieceClaim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::copy(Mismatch(*line, OrdinalsNamed(line->text),
+                                  { story_claims::TakenBy(*ScriptOf(claim.event), claim.item) },
+                                  "which of item " + std::to_string(claim.item) + " is set down last"),
+                std::back_inserter(faults));
+    return faults;
+}
+
+std::vector<std::string> TallyFaults(std::span<const StoryLine> lines, std::span<const TallyClaim> claims)
+{
+    constexpr std::string_view kKinds[] = { "種" };
+    std::vector<std::string> faults;
+    for (const TallyClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const int here = PlacedOn(claim.event);
+        std::set<int> below;
+        for (int floor = 1; floor < here; ++floor)
+            std::ranges::copy(LivesOn(floor), std::inserter(below, below.end()));
+        std::set<int> met = below;
+        std::ranges::copy(LivesOn(here), std::inserter(met, met.end()));
+        std::ranges::copy(
+            Mismatch(*line, CountsNamed(line->text, kKinds), { int(met.size()), int(met.size() - below.size()) },
+                "kinds of enemies living up to floor " + std::to_string(here) + " and new on it"),
+            std::back_inserter(faults));
+    }
+    return faults;
+}
+
+std::vector<std::string> AboveFaults(std::span<const StoryLine> lines, std::span<const AboveClaim> claims)
+{
+    constexpr std::string_view kAbove = "つ上の";
+    std::vector<std::string> faults;
+    for (const AboveClaim& claim : claims) {
+        const StoryLine* line = ClaimedLine(lines, claim, faults);
+        if (!line)
+            continue;
+        const std::size_t at = line->text.find(std::string(kAbove) + claim.word);
+        const auto [up, size] = NumberEnding(std::string_view(line->text).substr(0, at == std::string::npos ? 0 : at));
+        const int floor = PlacedOn(claim.event) + up;
+        if (size == 0 || floor > kFloorCount
+            || std::string_view(FloorName(floor)).find(claim.word) == std::string::npos)
+            faults.push_back(Where(*line) + "「" + claim.word + "」 is not the name of a floor it counts up to");
+    }
+    return faults;
+}
+
+/// Whether a text writes a numeral that breaks the way numerals are written, read once for each text: the planted
+/// lines run every check again.
+bool WritesAMalformedNumeral(const std::string& text)
+{
+    static std::map<std::string, bool> seen;
+    const auto it = seen.find(text);
+    return it != seen.end()
+        ? it->second
+        : seen.emplace(text, story_claims::NumbersNamed(text).contains(story_claims::kMalformedNumeral)).first->second;
+}
+
+/// Every line whose numerals break the way numerals are written.
+std::vector<std::string> MalformedFaults(std::span<const StoryLine> lines)
+{
+    std::vector<std::string> faults;
+    for (const StoryLine& line : lines)
+        if (WritesAMalformedNumeral(line.text))
+            faults.push_back(Where(line) + "writes a numeral no reader can read");
+    return faults;
+}
+
+/// Every check on the lines as given, and what they say of them.
+std::vector<std::string> Faults(std::span<const StoryLine> lines)
+{
+    std::vector<std::string> faults;
+    for (std::vector<std::string> kind : { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims),
+             GivenFaults(lines, kGivenClaims), ChestFaults(lines, kChestClaims), GateFaults(lines, kGateClaims),
+             LastPieceFaults(lines, kLastPieceClaims), PieceFaults(lines, kPieceClaims),
+             TallyFaults(lines, kTallyClaims), AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
+        std::ranges::move(kind, std::back_inserter(faults));
+    return faults;
+}
+
+TEST(StoryNumberClaimsTest, EveryNumberALineCountsIsWhatTheGameKeeps)
+{
+    const std::vector<std::string> faults = Faults(TheStory().lines);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+/// A line written anew and what the check must say of it.
+struct Planted {
+    const char* name;
+    int event;
+    int step;
+    const char* text;
+    const char* fault;
+};
+
+void PrintTo(const Planted& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class StoryNumberClaimsPlanted : public testing::TestWithParam<Planted> {};
+
+TEST_P(StoryNumberClaimsPlanted, FailTheCheck)
+{
+    const Planted& p = GetParam();
+    std::vector<StoryLine> lines = TheStory().lines;
+    const auto line
+        = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step; });
+    ASSERT_NE(line, lines.end());
+    line->text = p.text;
+    const std::vector<std::string> faults = Faults(lines);
+    const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
+    EXPECT_TRUE(std::ranges::any_of(
+        faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
+        << "planted: " << p.text << "\nfaults:\n"
+        << Listed(faults);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryNumberClaimsPlanted, testing::Values(
+    Planted{ "AFoeTooMany", 1010, 280, "三人まとめて、かかってこい。", "counts {3} foes, and the game has {2}" },
+    Planted{ "ACreatureTooFew", 1810, 130, "はぁ……はぁ……。@二体とも、倒せた……？", "counts {2} foes, and the game has {3}" },
+    Planted{ "ThePartyThatSetOut", 30, 720, "やったー！@これで五人そろったね！", "counts {5} who set out, and the game has {4}" },
+    Planted{ "AJoinerTooFew", 1010, 410, "ああ。よろしく頼む、一人とも。", "counts {1} members joining, and the game has {2}" },
+    Planted{ "AStoneTooMany", 1510, 110, "主の消えた跡に、@淡く光る石が二つ残されていた。",
+        "counts {2} items handed over, and the game has {1}" },
+    Planted{ "AChestHoldingMore", 124, 140, "癒しの葉なら、町のお店で買えますよ。@この階の宝箱にも、三枚眠っているそうです。",
+        "counts {3} of item 13 in the chests of its floor, and the game has {1}" },
+    Planted{ "TheWrongStone", 716, 40, "三つ目だな。", "counts {3} which of the stones, and the game has {4}" },
+    Planted{ "TheWrongProof", 511, 190, "せやな。@あの人に、まず二つ目の証を。", "counts {2} which of the proofs, and the game has {1}" },
+    Planted{ "AGateTooMany", 1900, 40, "見て、あの奥の道。@封じられた岩の門が、三つ並んでいるわ。",
+        "counts {3} rock gates on its floor, and the game has {2}" },
+    Planted{ "AKeeperTooFew", 1900, 60, "ええ。天の門へ続く、最後の道よ。@鍵は、門を守る一体の番人が持っているはず。",
+        "counts {1} keepers of its floor's gates, and the game has {2}" },
+    Planted{ "TheLastOreMiscounted", 218, 140, "これで、四つ目だ。", "counts {4} which of item 561 is set down last, and the game has {3}" },
+    Planted{ "ARiftTooMany", 1710, 80, "残りは二つか。", "counts {2} left of the rifts, and the game has {1}" },
+    Planted{ "ATallyTooHigh", 216, 40, "今、十四種。@この階だけで、新しいのが五種もいた。",
+        "counts {14, 5} kinds of enemies living up to floor 2 and new on it, and the game has {12, 5}" },
+    Planted{ "TheFloorTwoAbove", 1300, 150, "そうだね。@二つ上の管路の仕掛けも、この熱を動かしているよ。",
+        "「管路」 is not the name of a floor it counts up to" },
+    Planted{ "AMalformedFloor", 1612, 590, "第十一一階層の魔導書も、@いずれ確かめに行こう。", "writes a numeral no reader can read" }),
+    ParamName());
+// clang-format on
+
+struct NumeralCase {
+    const char* name;
+    const char* text;
+    int value;
+    std::size_t size;
+};
+
+// clang-format off
+constexpr NumeralCase kNumeralCases[] = {
+    { "OneKanji",              "第三",     3,                                  3 },
+    { "Ten",                   "十",       10,                                 3 },
+    { "TenAndOne",             "第十一",   11,                                 6 },
+    { "Tens",                  "三十",     30,                                 6 },
+    { "TensAndOnes",           "二十一",   21,                                 9 },
+    { "Digits",                "お金を150", 150,                              3 },
+    { "WideDigits",            "１５０",   150,                                9 },
+    { "NoNumeral",             "階層",     0,                                  0 },
+    { "OnesTwice",             "十一一",   story_claims::kMalformedNumeral,    9 },
+    { "TenTwice",              "十十",     story_claims::kMalformedNumeral,    6 },
+    { "OneBeforeTen",          "一十",     story_claims::kMalformedNumeral,    6 },
+    { "TwoTensDigits",         "二二十",   story_claims::kMalformedNumeral,    9 },
+    { "KanjiDigitsInARow",     "二三",     story_claims::kMalformedNumeral,    6 },
+    { "DigitsMixedWithKanji",  "1十",      story_claims::kMalformedNumeral,    4 },
+    { "AsciiMixedWithWide",    "1５",      story_claims::kMalformedNumeral,    4 },
+};
+// clang-format on
+
+TEST(StoryNumberClaimsTest, NumeralsAreReadOnlyWhenWrittenAsNumeralsAre)
+{
+    for (const NumeralCase& c : kNumeralCases) {
+        SCOPED_TRACE(c.name);
+        const auto [value, size] = NumberEnding(c.text);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(size, c.size);
+    }
+}
+
+} // namespace story_number_claims

@@ -1,6 +1,6 @@
 // The town's conversations: the first row whose conditions hold starts its talk, at most one a frame.
 #include "dungeon/event_list.h"
-#include "events/town/town_workshop.h"
+#include "events/town/repair_terms.h"
 #include "party/party.h"
 #include "system/system.h"
 #include "tables/equip_list.h"

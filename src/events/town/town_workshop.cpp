@@ -1,6 +1,7 @@
 #include "events/town/town_workshop.h"
 
 #include "dungeon/event_list.h"
+#include "events/town/repair_terms.h"
 #include "events/town/town_workshop_rows.h"
 #include "party/party.h"
 #include "tables/equip_list.h"

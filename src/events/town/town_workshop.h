@@ -4,15 +4,6 @@
 
 #include "events/core/event_script.h"
 
-#include <cstdint>
-
-/// The money the repair takes besides its materials; the keeper names it in her talk.
-inline constexpr std::int64_t kRepairFee = 120;
-/// The materials the repair takes, one of each; she names them too.
-inline constexpr int kRepairMaterials[] = { 561, 567 };
-/// Whether the party holds what the repair takes: one of each material and the fee.
-bool HoldsWhatTheRepairTakes(std::int64_t money);
-
 /// The keeper names the price of the repair; the talk branches on whether the party already has it.
 class CEvent40 final : public CScriptedEvent {
 public:

@@ -6,7 +6,7 @@
 
 #include "events/story/floor01_story_rows.h"
 #include "events/story/floor07_story_rows.h"
-#include "events/town/town_workshop.h"
+#include "events/town/repair_terms.h"
 #include "party/party.h"
 #include "support/item_sources.h"
 

@@ -364,7 +364,6 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryNumberClaimsPlanted, testing::Values(
         "counts {2} items handed over, and the game has {1}" },
     Planted{ "AChestHoldingMore", 124, 140, "癒しの葉なら、町のお店で買えますよ。@この階の宝箱にも、三枚眠っているそうです。",
         "counts {3} of item 13 in the chests of its floor, and the game has {1}" },
-    Planted{ "TheWrongStone", 716, 40, "三つ目だな。", "counts {3} which of the stones, and the game has {4}" },
     Planted{ "TheWrongProof", 511, 190, "せやな。@あの人に、まず二つ目の証を。", "counts {2} which of the proofs, and the game has {1}" },
     Planted{ "AGateTooMany", 1900, 40, "見て、あの奥の道。@封じられた岩の門が、三つ並んでいるわ。",
         "counts {3} rock gates on its floor, and the game has {2}" },

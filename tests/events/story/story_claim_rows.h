@@ -463,7 +463,6 @@ inline constexpr LeftClaim kLeftClaims[] = {
     {   50, 160, Stones,     0 },
     {   51,  20, Stones,     0 },   // all of them brought back
     {   51,  30, Stones,     0 },
-    {  516, 150, Stones,   516 },
     { 1111, 290, Tablets,    0 },   // the four tablets of the furnace's gate
     { 1111, 320, Tablets, 1111 },
     { 1311,  20, Tablets,    0 },   // the gate's four hollows

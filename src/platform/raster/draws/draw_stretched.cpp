@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -152,13 +151,21 @@ namespace {
         const ColumnTaps* taps;
         const StretchKernels* wide;
         uint32_t* first; // the screen pixel of the draw's first column on row `top`
-        int64_t top, stride;
+        int64_t top, stride, left;
         int count;
         size_t padded;
-        bool lookUp; // the shown columns found through the taps' tables rather than by searches
         int repeats;
 
         void operator()(int64_t begin, int64_t end) const;
+
+        // The first of the draw's columns whose left texel column is `texel` or more (count if none). Worked out from
+        // the map rather than looked up: a band's tables would be read cold, row by row.
+        int FirstColumnFrom(int64_t texel) const
+        {
+            constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+            const int64_t first = FirstReaching(map.u0 + left * map.uX - kHalf - (texel << kTexelShift), map.uX);
+            return int(std::clamp<int64_t>(first, 0, count));
+        }
     };
 
     HeldForPlay<ColumnTaps> heldTaps;
@@ -240,13 +247,6 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
         shown = {};
     ShownColumns* const shownColumns
         = shown.test == ShownTexels::Test::Every ? nullptr : ShownRowsOf(view, int(shown.test), shown.faintest).data();
-    // The tables cost a step a texel column and a screen column; the searches a step a halving, twice a row.
-    const bool lookUp
-        = shownColumns && (bottom - top) * 2 * std::bit_width(unsigned(count)) > int64_t(view.width) + count;
-    if (lookUp) {
-        FirstAtOrAbove(columns.x1, count, view.width, columns.firstReaching);
-        FirstAtOrAbove(columns.x0, count, view.width, columns.firstPast);
-    }
     if (shownColumns && RecordingDraws()) {
         const auto sourceRow = [&](int64_t y) { return (map.v0 + y * map.vY - kHalf) >> kTexelShift; };
         const int64_t lowest = std::clamp<int64_t>(std::min(sourceRow(top), sourceRow(bottom - 1)), 0, view.height - 1);
@@ -257,7 +257,7 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     }
     DrawRows(top, bottom,
         StretchedRows{ &view, map, blend, shown, shownColumns, &columns, wide,
-            target.pixels.data() + top * target.width + left, top, target.width, count, padded, lookUp, drawRepeats });
+            target.pixels.data() + top * target.width + left, top, target.width, left, count, padded, drawRepeats });
 }
 
 namespace {
@@ -334,14 +334,10 @@ namespace {
                     texels = Joined(texels, ShownColumnsOf(picture, shown, shownColumns, lower));
                 if (texels.begin >= texels.end)
                     continue;
-                if (lookUp) {
-                    from = columns.firstReaching[size_t(texels.begin)];
-                    to = columns.firstPast[size_t(texels.end)];
-                } else {
-                    const auto x0 = columns.x0.begin(), x1 = columns.x1.begin();
-                    from = int(std::lower_bound(x1, x1 + count, uint32_t(texels.begin)) - x1);
-                    to = int(std::lower_bound(x0, x0 + count, uint32_t(texels.end)) - x0);
-                }
+                // A column reaches the texels from its left texel's neighbour on; every covered column's left texel
+                // lies in [-1, width), so that the ends need no case of their own.
+                from = FirstColumnFrom(texels.begin - 1);
+                to = FirstColumnFrom(texels.end);
                 if (from >= to)
                     continue;
             }

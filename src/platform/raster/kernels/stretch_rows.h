@@ -24,9 +24,6 @@ struct ColumnTaps {
     // a run's blend picks its texels with no arithmetic on the taps.
     std::vector<int> windowStart;
     std::vector<uint32_t> windowX0, windowX1;
-    // For each texel column t, the first screen column whose x1 (x0) is t or more: a row of a draw of many rows
-    // finds the columns its shown texels reach by two look-ups instead of two searches of the columns.
-    std::vector<int> firstReaching, firstPast;
 };
 // The taps of the stretched draw whose rows this thread draws.
 extern thread_local const ColumnTaps* columnsInUse;

@@ -61,6 +61,11 @@ Span AxisSpan(int64_t base, int64_t step, int64_t limit)
     return { CeilDiv(base - limit + 1, -step), FloorDiv(base, -step) + 1 };
 }
 
+int64_t FirstReaching(int64_t base, int64_t step)
+{
+    return CeilDiv(-base, step);
+}
+
 Span CoveredSpan(const TextureMap& map, int64_t y, int width, int height)
 {
     const Span u = AxisSpan(map.u0 + y * map.uY, map.uX, int64_t(width) << kTexelShift);

@@ -45,5 +45,7 @@ struct Span {
 Span CoveredSpan(const TextureMap& map, int64_t y, int width, int height);
 /// The x with 0 <= base + x * step < limit: one axis of CoveredSpan.
 Span AxisSpan(int64_t base, int64_t step, int64_t limit);
+/// The first x with base + x * step >= 0, for step > 0.
+int64_t FirstReaching(int64_t base, int64_t step);
 
 } // namespace platform

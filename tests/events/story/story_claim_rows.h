@@ -77,8 +77,8 @@ struct LeftClaim {
 };
 
 /// Which of the events a spread row counts: all of them, the ones on the line's own floor (この階に), the ones on
-/// the floor above (上の鐘楼に), the ones quieted and the ones still frozen when the line plays; or a one that counts
-/// none of them (一つずつ, 一つも).
+/// the floor above (上の鐘楼に), the ones quieted and the ones still frozen when the line plays (「半分」 is read as
+/// half of all of them); or a one that counts none of them (一つずつ, 一つも).
 enum class Part { None, All, Here, Above, Quieted, Frozen, One };
 
 /// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them. The
@@ -478,9 +478,10 @@ inline constexpr SpreadClaim kSpreadClaims[] = {
     {  718,  10, { One } },                 // not one quieted yet
     {  718,  30, { Here, Above } },
     {  718, 550, { Quieted, Frozen }, 0 },  // the count the witch keeps
-    {  718, 550, { Quieted }, 1 },
+    {  718, 550, { Quieted, Quieted }, 1 }, // 「二つ」 and 「半分」 both
     {  718, 550, { Quieted, Frozen }, 2 },
     {  718, 560, { One }, 0 },              // one at a time
+    {  718, 560, { Quieted }, 1 },          // 「半分」
     {  718, 560, { Frozen }, 2 },           // 「最後の一つ」: the one still frozen
     {  718, 1000, { All } },
     {  718, 1020, { All } },

@@ -718,7 +718,11 @@ std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::spa
             case One: there.push_back(1); break;
             }
         }
-        if (const std::vector<int> counts = CountsNamed(line->text); counts != there)
+        // 「半分」 counts half of all the roots.
+        std::vector<int> counts = CountsNamed(line->text);
+        if (line->text.find("半分") != std::string::npos)
+            counts.push_back(all / 2);
+        if (counts != there)
             faults.push_back(Where(*line) + "counts " + Braced(counts) + " roots, and the placement rows stand "
                 + Braced(there) + " (floor " + std::to_string(here) + " and the one above, " + std::to_string(quieted)
                 + " quieted)");
@@ -1170,7 +1174,9 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
         "counts {4, 1, 3} roots, and the placement rows stand {4, 2, 2}" },
     Planted{ "ARootTooMany", 718, 1000, "イサナさん！@五つとも、鎮めてきたよ！", {}, {}, "counts {5} roots" },
     Planted{ "TheSecondVersionMiscounted", 718, 550, "三つ鎮めたから……@ちょうど半分だね！", {}, {},
-        "counts {3} roots, and the placement rows stand {2}", {}, 1 },
+        "counts {3, 2} roots, and the placement rows stand {2, 2}", {}, 1 },
+    Planted{ "HalfTooSoon", 718, 560, "半分……。@妹の声が、少し揺らいで聞こえるわ。", {}, {},
+        "counts {2} roots, and the placement rows stand {1}", {}, 0 },
     Planted{ "AFeeTheWorkshopDoesNotTake", 40, 80, "それと、手間賃にお金を１５０いただくよ。", {}, {},
         "names {150}, and the rules fix {120}" },
     Planted{ "AReserveTooLarge", 47, 60, "前に出て戦うのは四人だが、@その後ろに十人まで控えとして@ついて来られる。", {}, {},

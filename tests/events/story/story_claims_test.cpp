@@ -1057,10 +1057,8 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     const Planted& p = GetParam();
     ASSERT_EQ(TheBible().size(), std::size_t(kRosterCharacters)) << "the story bible is read (VORLAINE_SOURCE_DIR)";
     std::vector<StoryLine> lines = TheStory().lines;
-    int variant = p.variant;
-    const auto line = std::ranges::find_if(
-        lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step && variant-- == 0; });
-    ASSERT_NE(line, lines.end());
+    StoryLine* line = LineAt(lines, p.event, p.step, p.variant);
+    ASSERT_NE(line, nullptr);
     line->text = p.text;
     std::vector<SourceClaim> sources(std::begin(kSourceClaims), std::end(kSourceClaims));
     std::vector<ArtClaim> arts(std::begin(kArtClaims), std::end(kArtClaims));
@@ -1088,11 +1086,7 @@ TEST_P(StoryClaimsPlanted, FailTheCheck)
     std::ranges::copy(LeftFaults(lines, kLeftClaims), std::back_inserter(faults));
     std::ranges::copy(AmountFaults(lines, kAmountClaims), std::back_inserter(faults));
     std::ranges::copy(SpreadFaults(lines, kSpreadClaims), std::back_inserter(faults));
-    const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
-    EXPECT_TRUE(std::ranges::any_of(
-        faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
-        << "planted: " << p.text << "\nfaults:\n"
-        << Listed(faults);
+    EXPECT_TRUE(ToldOf(faults, p.event, p.step, p.fault)) << "planted: " << p.text << "\nfaults:\n" << Listed(faults);
 }
 
 // clang-format off

@@ -33,9 +33,11 @@ using item_sources::TheStory;
 using story_claims::Braced;
 using story_claims::ClaimedLine;
 using story_claims::CountsNamed;
+using story_claims::LineAt;
 using story_claims::Listed;
 using story_claims::NumberEnding;
 using story_claims::ScriptOf;
+using story_claims::ToldOf;
 using story_claims::Where;
 
 constexpr std::string_view kPeopleCounters[] = { "人", "つ", "体" };
@@ -342,16 +344,11 @@ TEST_P(StoryNumberClaimsPlanted, FailTheCheck)
 {
     const Planted& p = GetParam();
     std::vector<StoryLine> lines = TheStory().lines;
-    const auto line
-        = std::ranges::find_if(lines, [&](const StoryLine& l) { return l.event == p.event && l.step == p.step; });
-    ASSERT_NE(line, lines.end());
+    StoryLine* line = LineAt(lines, p.event, p.step);
+    ASSERT_NE(line, nullptr);
     line->text = p.text;
     const std::vector<std::string> faults = Faults(lines);
-    const std::string where = "event " + std::to_string(p.event) + " step " + std::to_string(p.step) + " ";
-    EXPECT_TRUE(std::ranges::any_of(
-        faults, [&](const std::string& f) { return f.starts_with(where) && f.find(p.fault) != std::string::npos; }))
-        << "planted: " << p.text << "\nfaults:\n"
-        << Listed(faults);
+    EXPECT_TRUE(ToldOf(faults, p.event, p.step, p.fault)) << "planted: " << p.text << "\nfaults:\n" << Listed(faults);
 }
 
 // clang-format off

@@ -110,6 +110,23 @@ const StoryLine* ClaimedLine(std::span<const StoryLine> lines, const Claim& clai
     return nullptr;
 }
 
+/// The `variant`-th line of the event's step, for a test to write anew; null when the story lacks it.
+inline StoryLine* LineAt(std::vector<StoryLine>& lines, int event, int step, int variant = 0)
+{
+    for (StoryLine& line : lines)
+        if (line.event == event && line.step == step && variant-- == 0)
+            return &line;
+    return nullptr;
+}
+
+/// Whether one of the faults is told of the event's step and says `fault`.
+inline bool ToldOf(const std::vector<std::string>& faults, int event, int step, std::string_view fault)
+{
+    const std::string where = "event " + std::to_string(event) + " step " + std::to_string(step) + " ";
+    return std::ranges::any_of(
+        faults, [&](const std::string& f) { return f.starts_with(where) && f.find(fault) != std::string::npos; });
+}
+
 inline std::string Listed(const std::vector<std::string>& faults)
 {
     std::string out;

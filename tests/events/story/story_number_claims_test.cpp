@@ -62,24 +62,31 @@ std::vector<std::string> Mismatch(
     return { Where(line) + "counts " + Braced(named) + " " + std::string(what) + ", and the game has " + Braced(held) };
 }
 
-std::vector<std::string> FoeFaults(std::span<const StoryLine> lines, std::span<const FoeClaim> claims)
+/// The faults of every row of a kind: `read` gives those of one row's line, which the story must have.
+template <class Claim, class Read>
+std::vector<std::string> ClaimFaults(std::span<const StoryLine> lines, std::span<const Claim> claims, Read&& read)
 {
     std::vector<std::string> faults;
-    for (const FoeClaim& claim : claims) {
-        const StoryLine* line = ClaimedLine(lines, claim, faults);
-        if (!line)
-            continue;
+    for (const Claim& claim : claims)
+        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
+            std::ranges::move(read(claim, *line), std::back_inserter(faults));
+    return faults;
+}
+
+std::vector<std::string> FoeFaults(std::span<const StoryLine> lines, std::span<const FoeClaim> claims)
+{
+    return ClaimFaults(lines, claims, [](const FoeClaim& claim, const StoryLine& line) {
+        std::vector<std::string> faults;
         const EventScript* script = ScriptOf(claim.event);
         if (!script || script->battles.empty())
-            faults.push_back(Where(*line) + "its event fights no battle");
-        if (!script)
-            continue;
-        for (const BattleRow& battle : script->battles)
-            std::ranges::copy(
-                Mismatch(*line, CountsNamed(line->text, kPeopleCounters), { int(battle.enemies.size()) }, "foes"),
-                std::back_inserter(faults));
-    }
-    return faults;
+            faults.push_back(Where(line) + "its event fights no battle");
+        if (script)
+            for (const BattleRow& battle : script->battles)
+                std::ranges::move(
+                    Mismatch(line, CountsNamed(line.text, kPeopleCounters), { int(battle.enemies.size()) }, "foes"),
+                    std::back_inserter(faults));
+        return faults;
+    });
 }
 
 /// The members a new game's formation holds.
@@ -91,12 +98,9 @@ int SetOut()
 
 std::vector<std::string> SetOutFaults(std::span<const StoryLine> lines, std::span<const SetOutClaim> claims)
 {
-    std::vector<std::string> faults;
-    for (const SetOutClaim& claim : claims)
-        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
-            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters), { SetOut() }, "who set out"),
-                std::back_inserter(faults));
-    return faults;
+    return ClaimFaults(lines, claims, [](const SetOutClaim&, const StoryLine& line) {
+        return Mismatch(line, CountsNamed(line.text, kPeopleCounters), { SetOut() }, "who set out");
+    });
 }
 
 /// What an event's endings give: the members they join, or the items they hand over (a key item is one).
@@ -117,32 +121,23 @@ int GivenBy(int event, Given given)
 std::vector<std::string> GivenFaults(std::span<const StoryLine> lines, std::span<const GivenClaim> claims)
 {
     constexpr std::string_view kGivenNames[] = { "members joining", "items handed over" };
-    std::vector<std::string> faults;
-    for (const GivenClaim& claim : claims)
-        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
-            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters),
-                                  { GivenBy(claim.event, claim.given) }, kGivenNames[int(claim.given)]),
-                std::back_inserter(faults));
-    return faults;
+    return ClaimFaults(lines, claims, [&](const GivenClaim& claim, const StoryLine& line) {
+        return Mismatch(line, CountsNamed(line.text, kPeopleCounters), { GivenBy(claim.event, claim.given) },
+            kGivenNames[int(claim.given)]);
+    });
 }
 
 std::vector<std::string> ChestFaults(std::span<const StoryLine> lines, std::span<const ChestClaim> claims)
 {
     constexpr int kChestMarker = 3;
-    std::vector<std::string> faults;
-    for (const ChestClaim& claim : claims) {
-        const StoryLine* line = ClaimedLine(lines, claim, faults);
-        if (!line)
-            continue;
+    return ClaimFaults(lines, claims, [](const ChestClaim& claim, const StoryLine& line) {
         int held = 0;
         for (const ChestRow& row : kChestContents)
             if (row.find.item == claim.item && PlacedOn(kChestMarker, row.chestId) == PlacedOn(claim.event))
                 held += row.find.count;
-        std::ranges::copy(Mismatch(*line, CountsNamed(line->text), { held },
-                              "of item " + std::to_string(claim.item) + " in the chests of its floor"),
-            std::back_inserter(faults));
-    }
-    return faults;
+        return Mismatch(line, CountsNamed(line.text), { held },
+            "of item " + std::to_string(claim.item) + " in the chests of its floor");
+    });
 }
 
 /// The events that bring the pieces, in the order the floors meet them: the events that hand over what the shrine
@@ -180,23 +175,20 @@ const std::set<int>& EventsOf(Pieces pieces)
 std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span<const PieceClaim> claims)
 {
     constexpr std::string_view kPiecesNames[] = { "relics", "proofs", "rifts" };
-    std::vector<std::string> faults;
-    for (const PieceClaim& claim : claims) {
-        const StoryLine* line = ClaimedLine(lines, claim, faults);
-        if (!line)
-            continue;
+    return ClaimFaults(lines, claims, [&](const PieceClaim& claim, const StoryLine& line) {
         const std::string name(kPiecesNames[int(claim.pieces)]);
         const std::set<int>& events = EventsOf(claim.pieces);
+        std::vector<std::string> faults;
         if (!events.contains(claim.event))
-            faults.push_back(Where(*line) + "its event brings none of the " + name);
+            faults.push_back(Where(line) + "its event brings none of the " + name);
         const int which = int(std::ranges::count_if(events, [&](int e) { return e <= claim.event; }));
-        const std::vector<int> named = claim.reading == Which ? OrdinalsNamed(line->text) : CountsNamed(line->text);
+        const std::vector<int> named = claim.reading == Which ? OrdinalsNamed(line.text) : CountsNamed(line.text);
         const int held = claim.reading == Which ? which : int(events.size()) - which;
-        std::ranges::copy(
-            Mismatch(*line, named, { held }, (claim.reading == Which ? "which of the " : "left of the ") + name),
+        std::ranges::move(
+            Mismatch(line, named, { held }, (claim.reading == Which ? "which of the " : "left of the ") + name),
             std::back_inserter(faults));
-    }
-    return faults;
+        return faults;
+    });
 }
 
 /// The rock gates placed on a floor, or the events that hand over what those gates wait for.
@@ -224,65 +216,48 @@ int GatesOn(int floor, Gates counts)
 std::vector<std::string> GateFaults(std::span<const StoryLine> lines, std::span<const GateClaim> claims)
 {
     constexpr std::string_view kGatesNames[] = { "rock gates on its floor", "keepers of its floor's gates" };
-    std::vector<std::string> faults;
-    for (const GateClaim& claim : claims)
-        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
-            std::ranges::copy(Mismatch(*line, CountsNamed(line->text, kPeopleCounters),
-                                  { GatesOn(PlacedOn(claim.event), claim.counts) }, kGatesNames[int(claim.counts)]),
-                std::back_inserter(faults));
-    return faults;
+    return ClaimFaults(lines, claims, [&](const GateClaim& claim, const StoryLine& line) {
+        return Mismatch(line, CountsNamed(line.text, kPeopleCounters), { GatesOn(PlacedOn(claim.event), claim.counts) },
+            kGatesNames[int(claim.counts)]);
+    });
 }
 
 std::vector<std::string> LastPieceFaults(std::span<const StoryLine> lines, std::span<const LastPieceClaim> claims)
 {
-    std::vector<std::string> faults;
-    for (const LastPieceClaim& claim : claims)
-        if (const StoryLine* line = ClaimedLine(lines, claim, faults))
-            std::ranges::copy(Mismatch(*line, OrdinalsNamed(line->text),
-                                  { story_claims::TakenBy(*ScriptOf(claim.event), claim.item) },
-                                  "which of item " + std::to_string(claim.item) + " is set down last"),
-                std::back_inserter(faults));
-    return faults;
+    return ClaimFaults(lines, claims, [](const LastPieceClaim& claim, const StoryLine& line) {
+        return Mismatch(line, OrdinalsNamed(line.text), { story_claims::TakenBy(*ScriptOf(claim.event), claim.item) },
+            "which of item " + std::to_string(claim.item) + " is set down last");
+    });
 }
 
 std::vector<std::string> TallyFaults(std::span<const StoryLine> lines, std::span<const TallyClaim> claims)
 {
     constexpr std::string_view kKinds[] = { "種" };
-    std::vector<std::string> faults;
-    for (const TallyClaim& claim : claims) {
-        const StoryLine* line = ClaimedLine(lines, claim, faults);
-        if (!line)
-            continue;
+    return ClaimFaults(lines, claims, [&](const TallyClaim& claim, const StoryLine& line) {
         const int here = PlacedOn(claim.event);
         std::set<int> below;
         for (int floor = 1; floor < here; ++floor)
             std::ranges::copy(LivesOn(floor), std::inserter(below, below.end()));
         std::set<int> met = below;
         std::ranges::copy(LivesOn(here), std::inserter(met, met.end()));
-        std::ranges::copy(
-            Mismatch(*line, CountsNamed(line->text, kKinds), { int(met.size()), int(met.size() - below.size()) },
-                "kinds of enemies living up to floor " + std::to_string(here) + " and new on it"),
-            std::back_inserter(faults));
-    }
-    return faults;
+        return Mismatch(line, CountsNamed(line.text, kKinds), { int(met.size()), int(met.size() - below.size()) },
+            "kinds of enemies living up to floor " + std::to_string(here) + " and new on it");
+    });
 }
 
 std::vector<std::string> AboveFaults(std::span<const StoryLine> lines, std::span<const AboveClaim> claims)
 {
     constexpr std::string_view kAbove = "つ上の";
-    std::vector<std::string> faults;
-    for (const AboveClaim& claim : claims) {
-        const StoryLine* line = ClaimedLine(lines, claim, faults);
-        if (!line)
-            continue;
-        const std::size_t at = line->text.find(std::string(kAbove) + claim.word);
-        const auto [up, size] = NumberEnding(std::string_view(line->text).substr(0, at == std::string::npos ? 0 : at));
+    return ClaimFaults(lines, claims, [&](const AboveClaim& claim, const StoryLine& line) {
+        const std::size_t at = line.text.find(std::string(kAbove) + claim.word);
+        const auto [up, size] = NumberEnding(std::string_view(line.text).substr(0, at == std::string::npos ? 0 : at));
         const int floor = PlacedOn(claim.event) + up;
+        std::vector<std::string> faults;
         if (size == 0 || floor > kFloorCount
             || std::string_view(FloorName(floor)).find(claim.word) == std::string::npos)
-            faults.push_back(Where(*line) + "「" + claim.word + "」 is not the name of a floor it counts up to");
-    }
-    return faults;
+            faults.push_back(Where(line) + "「" + claim.word + "」 is not the name of a floor it counts up to");
+        return faults;
+    });
 }
 
 /// Whether a text writes a numeral that breaks the way numerals are written, read once for each text: the planted

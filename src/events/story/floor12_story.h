@@ -37,7 +37,7 @@ public:
     using CStoryBattle::CStoryBattle;
 };
 class CEvent1217 final
-    : public CStoryBattle<ScaleGuardianScript<kScaleWard, kScaleWardLines>::kScript, kChapelJoinRows> {
+    : public CStoryBattle<ScaleGuardianScript<kScaleWard, kScaleWardLines>::kScript, kScaleWardRows> {
 public:
     using CStoryBattle::CStoryBattle;
 };

@@ -402,11 +402,12 @@ inline constexpr TalkLine kEvent1216Lines[] = {
     { 110,  1, 10,  1, "……天秤が、傾いた。" },
     { 120,  2, 11,  2, "見て、奥の岩が崩れてく！" },
     { 130,  1, -1,  0, "番人が、道を塞いでいたのか。" },
-    { 140,  2, -1,  0, "これで、奥に進めるね！" },
+    { 140,  2, -1,  0, "これで、奥へ近づけるね！" },
 };
 inline constexpr TalkLine kEvent1217Lines[] = {
     // step speaker slot portrait text
     {  10,  1, 10,  1, "もう一つの天秤か。" },
+    {  10,  1, 10,  1, "……天秤だ。@宙に浮いて、揺れている。" },
     {  20,  2, 11,  2, "こっちは、盾を持った番人だね。" },
     {  30,  1, -1,  0, "天秤の守り手……。@道を守っているのか。" },
     {  40,  2, -1,  0, "どいてもらうよ！" },
@@ -414,6 +415,7 @@ inline constexpr TalkLine kEvent1217Lines[] = {
     {  70,  2, 11,  2, "やった……！" },
     {  80,  1, 10,  1, "岩が崩れていく。@道が開けたな。" },
     {  90,  2, -1,  0, "二つの天秤、両方とも傾いたね。" },
+    {  90,  2, -1,  0, "この天秤は、傾いたね！" },
     { 100,  1, -1,  0, "ああ。礼拝堂の奥へ行こう。" },
     { 110,  2, -1,  0, "うん！" },
 };
@@ -435,6 +437,10 @@ template <const ScaleGuardianRow& Row, const std::span<const TalkLine>& Lines> s
         .stage = EventStage::DungeonVeil, .battles = kBattles, .afterBattles = kAfterBattles,
         .endings = kEndings };
 };
+// The ward's scale may be met before the keeper's: then it is the first, and not both have tipped.
+inline constexpr LineVersionRow kScaleWardVersions[]
+    = { { 10, { Measure::Flag, 1216, Compare::Below, 2 } }, { 90, { Measure::Flag, 1216, Compare::Below, 2 } } };
+inline constexpr StoryRows kScaleWardRows{ .loads = kJoinLoads, .versions = kScaleWardVersions };
 inline constexpr ScaleGuardianRow kScaleKeeper{ 1216, 9120, 100, 150 };
 inline constexpr ScaleGuardianRow kScaleWard{ 1217, 9121, 60, 120 };
 inline constexpr std::span<const TalkLine> kScaleKeeperLines = kEvent1216Lines;

@@ -50,6 +50,29 @@ INSTANTIATE_TEST_SUITE_P(Events, Floor12Story, testing::Values(
     ParamName());
 // clang-format on
 
+TEST(Floor12Scales, TheWardsScaleSpeaksOfTheOtherOnlyOnceTheKeepersHasTipped)
+{
+    const auto lineOf = [](int step, int version) {
+        for (const TalkLine& line : kEvent1217Lines)
+            if (line.step == step && version-- == 0)
+                return std::string(line.text);
+        return std::string{};
+    };
+    for (const int keeper : { 1, 2 }) {
+        SCOPED_TRACE(testing::Message() << "the keeper's flag at " << keeper);
+        StoryWorld story;
+        story.Flag(1216) = keeper;
+        ASSERT_TRUE(PlayCase(story, { "", 1217 }));
+        const auto said = [&](int step) {
+            const auto it = std::ranges::find(story.shown, step, &StoryWorld::Shown::step);
+            return it == story.shown.end() ? std::string{} : it->text;
+        };
+        const int version = keeper == 2 ? 0 : 1;
+        EXPECT_EQ(said(10), lineOf(10, version));
+        EXPECT_EQ(said(90), lineOf(90, version));
+    }
+}
+
 class Floor12Battles : public testing::TestWithParam<BattleCase> {
 protected:
     StoryWorld story;

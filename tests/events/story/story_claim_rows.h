@@ -78,12 +78,12 @@ struct LeftClaim {
 
 /// Which of the events a spread row counts: all of them, the ones on the line's own floor (この階に), the ones on
 /// the floor above (上の鐘楼に), the ones quieted and the ones still frozen when the line plays (「半分」 is read as
-/// half of all of them); or a one that counts none of them (一つずつ, 一つも).
+/// half of all of them, 「一つも」 as none); or a one that counts none of them (一つずつ).
 enum class Part { None, All, Here, Above, Quieted, Frozen, One };
 
 /// A line that counts the frozen roots the witch's power comes from, its counts in the order it says them. The
 /// lines of a step the quieted roots pick are told apart by `variant`: the witch plays a counted step's n-th line
-/// with n roots quieted.
+/// with n roots quieted; any other step counts the roots quieted only where her jump to it fixes how many.
 struct SpreadClaim {
     int event;
     int step;
@@ -475,7 +475,7 @@ inline constexpr SpreadClaim kSpreadClaims[] = {
     {  712, 240, { All } },
     {  712, 270, { All } },
     {  712, 280, { All } },
-    {  718,  10, { One } },                 // not one quieted yet
+    {  718,  10, { Quieted } },             // not one quieted yet
     {  718,  30, { Here, Above } },
     {  718, 550, { Quieted, Frozen }, 0 },  // the count the witch keeps
     {  718, 550, { Quieted, Quieted }, 1 }, // 「二つ」 and 「半分」 both
@@ -541,7 +541,7 @@ inline constexpr PlaceClaim kPlaceClaims[] = {
     {  613, 220, {  613 } },
     {  613, 230, {  613 } },
     {  614,  40, {  614 } },
-    {  615, 120, {  716,  717 } },      // the last two stones
+    {  615, 120, {  716,  717 } },      // as far as the stones strayed
     {  700,  30, {  700 } },
     {  711, 240, {  886 }, LockedChest },
     {  810,  20, {  520 } },            // where アイリス was met

@@ -691,6 +691,28 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
     return faults;
 }
 
+/// How many roots are quieted when a line plays: on a step the witch counts, one more than the line's version; on a
+/// step the event's jump reaches only while the count is fixed (none yet, or all), that count; -1 on any other.
+int QuietedWhen(const SpreadClaim& claim)
+{
+    if (claim.event == 718 && std::ranges::find(kEvent718CountedSteps, claim.step) != std::end(kEvent718CountedSteps))
+        return claim.variant + 1;
+    const int all = int(std::size(kFrozenRoots));
+    int quieted = -1;
+    for (const Jump& jump : ScriptOf(claim.event)->jumps) {
+        const Condition& c = jump.when;
+        if (jump.to != claim.step || c.measure != Measure::DoneFlags || !std::ranges::equal(c.ids, kFrozenRoots))
+            continue;
+        if (c.compare == Compare::Below && c.value == 1)
+            quieted = 0;
+        if (c.compare == Compare::AtLeast && c.value == all)
+            quieted = all;
+        if (c.compare == Compare::Equal)
+            quieted = c.value;
+    }
+    return quieted;
+}
+
 /// A line that counts the frozen roots counts, in its order, all of them, the ones on its own floor and the ones on
 /// the floor above, as the placement rows stand them, and the ones quieted and still frozen when it plays.
 std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::span<const SpreadClaim> claims)
@@ -705,7 +727,12 @@ std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::spa
             return int(std::ranges::count_if(kFrozenRoots, [&](int root) { return PlacedOn(root) == floor; }));
         };
         const int all = int(std::size(kFrozenRoots));
-        const int quieted = claim.variant + 1;
+        const int quieted = QuietedWhen(claim);
+        const bool counted = std::ranges::any_of(claim.parts, [](Part p) { return p == Quieted || p == Frozen; });
+        if (counted && quieted < 0) {
+            faults.push_back(Where(*line) + "counts the roots quieted, and nothing fixes how many are when it plays");
+            continue;
+        }
         std::vector<int> there;
         for (const Part part : claim.parts) {
             switch (part) {
@@ -718,9 +745,14 @@ std::vector<std::string> SpreadFaults(std::span<const StoryLine> lines, std::spa
             case One: there.push_back(1); break;
             }
         }
-        // 「半分」 counts half of all the roots.
-        std::vector<int> counts = CountsNamed(line->text);
-        if (line->text.find("半分") != std::string::npos)
+        // 「一つも」 (not one) counts none of them, and 「半分」 half of all the roots.
+        std::string text = line->text;
+        bool notOne = false;
+        Blank(text, "一つも", [&] { notOne = true; });
+        std::vector<int> counts = CountsNamed(text);
+        if (notOne)
+            counts.push_back(0);
+        if (text.find("半分") != std::string::npos)
             counts.push_back(all / 2);
         if (counts != there)
             faults.push_back(Where(*line) + "counts " + Braced(counts) + " roots, and the placement rows stand "
@@ -1169,6 +1201,8 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "ARootTooMany", 718, 1000, "イサナさん！@五つとも、鎮めてきたよ！", {}, {}, "counts {5} roots" },
     Planted{ "TheSecondVersionMiscounted", 718, 550, "三つ鎮めたから……@ちょうど半分だね！", {}, {},
         "counts {3, 2} roots, and the placement rows stand {2, 2}", {}, 1 },
+    Planted{ "NotOneMiscounted", 718, 10, "凍った根は、まだ二つも鎮まっていないわ。", {}, {},
+        "counts {2} roots, and the placement rows stand {0}" },
     Planted{ "HalfTooSoon", 718, 560, "半分……。@妹の声が、少し揺らいで聞こえるわ。", {}, {},
         "counts {2} roots, and the placement rows stand {1}", {}, 0 },
     Planted{ "AFeeTheWorkshopDoesNotTake", 40, 80, "それと、手間賃にお金を１５０いただくよ。", {}, {},

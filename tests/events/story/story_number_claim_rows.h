@@ -36,11 +36,12 @@ struct ChestClaim {
     int item;
 };
 
-/// What a line counts of the rock gates of its floor: the gates, or the keepers of what they wait for (the events
-/// that hand it over).
-enum class Gates { Gates, Keepers };
+/// What a line counts of the rock gates of its floor: the gates, the keepers of what they wait for (the events that
+/// hand it over), the events of its floor whose ends open them, or those besides its own event.
+enum class Gates { Gates, Keepers, Openers, OtherOpeners };
 
-/// A line that counts the rock gates of its floor or their keepers (岩の門が、二つ; 門を守る二体の番人).
+/// A line that counts the rock gates of its floor, their keepers or their openers (岩の門が、二つ; 門を守る二体の番人;
+/// 二つの天秤, もう一つの天秤).
 struct GateClaim {
     int event;
     int step;
@@ -72,6 +73,42 @@ struct PieceClaim {
 /// A line that counts the kinds of enemies living on the floors from the first up to its own (今、十二種), and those
 /// new on its own (新しいのが五種); the story's own battles are one-offs, not kinds that live there.
 struct TallyClaim {
+    int event;
+    int step;
+};
+
+/// A line that counts the parts of each switch of its floor (三つ組の仕掛け): the switch and the gate sets it swaps.
+struct TrioClaim {
+    int event;
+    int step;
+};
+
+/// A line that counts what its event frees on the floor above (上の茂みが、一つほどけた): the blocking markers placed
+/// there whose flag its endings set done.
+struct FreedClaim {
+    int event;
+    int step;
+};
+
+/// A line that counts who, on a floor above its own, waits for one of that floor's wanderers to fall (二つの足音が、
+/// 何かを探しています): the events placed there whose branches test a wanderer's defeat.
+struct HunterClaim {
+    int event;
+    int step;
+    int floor;
+};
+
+/// A line that counts the events its event arms that play the lines of event `like` (結界の杭が三つ).
+struct ArmedClaim {
+    int event;
+    int step;
+    int like;
+};
+
+/// A line that speaks of the party as it walks when its event plays (生きてる人を数えてた): the formation holds
+/// anything from the members who set out to every slot, so no count of it is true and the row holds the line to
+/// naming none.
+struct PartyClaim {
     int event;
     int step;
 };
@@ -117,6 +154,8 @@ inline constexpr GivenClaim kGivenClaims[] = {
     { 1613,  110, Items },
     { 2010,  110, Items },      // the gatekeepers' seals
     { 2011,  110, Items },
+    {   37,  160, Items },      // the key that opens one locked chest, which spends a key
+    {   37,  190, Items },
 };
 
 inline constexpr ChestClaim kChestClaims[] = {
@@ -128,6 +167,8 @@ inline constexpr GateClaim kGateClaims[] = {
     // event step counts
     { 1900,  40, Gates::Gates },    // the sky's edge: two sealed gates, two gatekeepers
     { 1900,  60, Gates::Keepers },
+    { 1217,  10, Gates::OtherOpeners },   // the scales whose guardians open floor 12's gates, met the first
+    { 1217,  90, Gates::Openers },        // and both tipped
 };
 
 inline constexpr LastPieceClaim kLastPieceClaims[] = {
@@ -148,6 +189,31 @@ inline constexpr PieceClaim kPieceClaims[] = {
 inline constexpr TallyClaim kTallyClaims[] = {
     // event step
     {  216,  40 },
+};
+
+inline constexpr TrioClaim kTrioClaims[] = {
+    // event step
+    { 1900,  90 },      // the sky's edge's switches
+};
+
+inline constexpr FreedClaim kFreedClaims[] = {
+    // event step
+    {  729,  50 },      // the belfry thicket フィオ's flowers open
+};
+
+inline constexpr HunterClaim kHunterClaims[] = {
+    // event step floor
+    {  812, 310,  10 }, // the two footsteps the bell hears, each after a gear
+};
+
+inline constexpr ArmedClaim kArmedClaims[] = {
+    // event step like
+    {  914,  80, 921 }, // the barrier stakes
+};
+
+inline constexpr PartyClaim kPartyClaims[] = {
+    // event step
+    {  313, 140 },      // ヨミ counts the living
 };
 
 inline constexpr AboveClaim kAboveClaims[] = {

@@ -3,10 +3,13 @@
 // and how many are left, the last piece an event sets down, the rock gates of a floor and their keepers, the frozen
 // roots quieted and left, the kinds of enemies living on the floors, the floor a line counts up to; and every numeral
 // any line writes is one a reader can read. Which line counts what comes from story_number_claim_rows.h.
+#include "dungeon/event_list.h"
 #include "dungeon/floor_count.h"
+#include "dungeon/floor_rows.h"
 #include "dungeon/placement_rows.h"
 #include "events/map/chest_rows.h"
 #include "events/map/gate_rows.h"
+#include "events/map/mechanisms.h"
 #include "events/story/floor16_story_rows.h"
 #include "party/party.h"
 #include "story_number_claim_rows.h"
@@ -33,6 +36,7 @@ using item_sources::TheStory;
 using story_claims::Braced;
 using story_claims::ClaimedLine;
 using story_claims::CountsNamed;
+using story_claims::EventOf;
 using story_claims::LineAt;
 using story_claims::Listed;
 using story_claims::NumberEnding;
@@ -41,6 +45,9 @@ using story_claims::ToldOf;
 using story_claims::Where;
 
 constexpr std::string_view kPeopleCounters[] = { "人", "つ", "体" };
+
+/// The markers numbered from here on are events of the story and the floors' mechanisms.
+constexpr int kFirstStoryEvent = 100;
 
 /// The ordinals a line names (二つ目).
 std::vector<int> OrdinalsNamed(std::string_view text)
@@ -103,11 +110,12 @@ std::vector<std::string> SetOutFaults(std::span<const StoryLine> lines, std::spa
     });
 }
 
-/// What an event's endings give: the members they join, or the items they hand over (a key item is one).
+/// What an event gives: the members its endings join, or the items they hand over (a key item is one) and its gift.
 int GivenBy(int event, Given given)
 {
-    int count = 0;
-    story_claims::EachEndingStore(*ScriptOf(event), [&](const Store& store) {
+    const EventScript& script = *ScriptOf(event);
+    int count = given == Items && script.gift != 0 ? 1 : 0;
+    story_claims::EachEndingStore(script, [&](const Store& store) {
         if (given == Members && store.kind == StoreKind::Join)
             ++count;
         if (given == Items && (store.kind == StoreKind::ItemSet || store.kind == StoreKind::ItemAdd))
@@ -191,11 +199,14 @@ std::vector<std::string> PieceFaults(std::span<const StoryLine> lines, std::span
     });
 }
 
-/// The rock gates placed on a floor, or the events that hand over what those gates wait for.
-int GatesOn(int floor, Gates counts)
+/// Of the rock gates placed on the floor of `event`: the gates, the events that hand over what they wait for, or the
+/// events of that floor whose ends they wait for (those besides `event` for `OtherOpeners`).
+int GatesOf(int event, Gates counts)
 {
     constexpr int kGateMarker = 13;
+    const int floor = PlacedOn(event);
     std::set<int> waited;
+    std::set<int> openers;
     int gates = 0;
     for (const PlacementRow& row : kPlacementRows)
         if (row.floor == floor && row.number == kGateMarker)
@@ -204,20 +215,30 @@ int GatesOn(int floor, Gates counts)
                     ++gates;
                     if (gate.test == GateTest::Obtained || gate.test == GateTest::Owned)
                         waited.insert(gate.ids.begin(), gate.ids.end());
+                    if (gate.test == GateTest::FlagsDone)
+                        std::ranges::copy_if(gate.ids, std::inserter(openers, openers.end()),
+                            [&](int id) { return id != 0 && PlacedOn(id) == floor; });
                 }
     waited.erase(0);
     std::set<int> keepers;
     for (const StoryLine& line : TheStory().lines)
         if (std::ranges::any_of(story_claims::HandedOverBy(line.event), [&](int i) { return waited.contains(i); }))
             keepers.insert(line.event);
-    return counts == Gates::Gates ? gates : int(keepers.size());
+    switch (counts) {
+    case Gates::Gates: return gates;
+    case Gates::Keepers: return int(keepers.size());
+    case Gates::Openers: return int(openers.size());
+    case Gates::OtherOpeners: return int(openers.size() - openers.count(event));
+    }
+    return 0;
 }
 
 std::vector<std::string> GateFaults(std::span<const StoryLine> lines, std::span<const GateClaim> claims)
 {
-    constexpr std::string_view kGatesNames[] = { "rock gates on its floor", "keepers of its floor's gates" };
+    constexpr std::string_view kGatesNames[] = { "rock gates on its floor", "keepers of its floor's gates",
+        "events of its floor that open its gates", "other events of its floor that open its gates" };
     return ClaimFaults(lines, claims, [&](const GateClaim& claim, const StoryLine& line) {
-        return Mismatch(line, CountsNamed(line.text, kPeopleCounters), { GatesOn(PlacedOn(claim.event), claim.counts) },
+        return Mismatch(line, CountsNamed(line.text, kPeopleCounters), { GatesOf(claim.event, claim.counts) },
             kGatesNames[int(claim.counts)]);
     });
 }
@@ -260,6 +281,123 @@ std::vector<std::string> AboveFaults(std::span<const StoryLine> lines, std::span
     });
 }
 
+/// The parts of each switch placed on a floor: the switch and the gate sets its flashes swap.
+std::set<int> SwitchPartsOn(int floor)
+{
+    constexpr int kSwitchSymbols[] = { kGreenSet.switchSymbol, kBlueSet.switchSymbol, kRedSet.switchSymbol };
+    std::set<int> parts;
+    for (const PlacementRow& row : kPlacementRows) {
+        const CScriptedEvent* event
+            = row.floor == floor && row.number >= kFirstStoryEvent ? EventOf(row.number) : nullptr;
+        if (!event || std::ranges::find(kSwitchSymbols, event->SymbolKind) == std::end(kSwitchSymbols))
+            continue;
+        std::set<int> gateSets;
+        story_claims::EachEndingStore(event->Rows(), [&](const Store& store) {
+            if (store.kind == StoreKind::Flag)
+                gateSets.insert(store.id);
+        });
+        parts.insert(1 + int(gateSets.size()));
+    }
+    return parts;
+}
+
+std::vector<std::string> TrioFaults(std::span<const StoryLine> lines, std::span<const TrioClaim> claims)
+{
+    return ClaimFaults(lines, claims, [](const TrioClaim& claim, const StoryLine& line) {
+        const std::set<int> parts = SwitchPartsOn(PlacedOn(claim.event));
+        return Mismatch(line, CountsNamed(line.text), std::vector<int>(parts.begin(), parts.end()),
+            "parts of each switch of its floor");
+    });
+}
+
+/// The blocking markers of the floor above the event's whose flag its endings set done.
+int FreedAbove(int event)
+{
+    std::set<int> freed;
+    story_claims::EachEndingStore(*ScriptOf(event), [&](const Store& store) {
+        const bool done = store.kind == StoreKind::Flag && store.id != event && store.value >= CEventList::kFlagDone;
+        if (const CScriptedEvent* marker
+            = done && PlacedOn(store.id) == PlacedOn(event) + 1 ? EventOf(store.id) : nullptr;
+            marker && marker->TriggerMode == CEvent::kTriggerBlock)
+            freed.insert(store.id);
+    });
+    return int(freed.size());
+}
+
+std::vector<std::string> FreedFaults(std::span<const StoryLine> lines, std::span<const FreedClaim> claims)
+{
+    return ClaimFaults(lines, claims, [](const FreedClaim& claim, const StoryLine& line) {
+        return Mismatch(
+            line, CountsNamed(line.text), { FreedAbove(claim.event) }, "ways freed on the floor above its own");
+    });
+}
+
+/// The events placed on a floor whose branches wait for one of the floor's wanderers to fall.
+int HuntersOn(int floor)
+{
+    std::set<int> wanderers;
+    for (const WandererRow& row : kWandererRows)
+        if (row.floor == floor)
+            wanderers.insert(row.enemyNumber);
+    const auto waits
+        = [&](const Condition& c) { return c.measure == Measure::DefeatCount && wanderers.contains(c.id); };
+    std::set<int> hunters;
+    for (const PlacementRow& row : kPlacementRows)
+        if (const EventScript* script
+            = row.floor == floor && row.number >= kFirstStoryEvent ? ScriptOf(row.number) : nullptr)
+            for (const Jump& jump : script->jumps)
+                if (waits(jump.when) || std::ranges::any_of(jump.alsoWhen, waits))
+                    hunters.insert(row.number);
+    return int(hunters.size());
+}
+
+std::vector<std::string> HunterFaults(std::span<const StoryLine> lines, std::span<const HunterClaim> claims)
+{
+    return ClaimFaults(lines, claims, [](const HunterClaim& claim, const StoryLine& line) {
+        std::vector<std::string> faults;
+        if (claim.floor <= PlacedOn(claim.event))
+            faults.push_back(Where(line) + "floor " + std::to_string(claim.floor) + " is not above its own");
+        std::ranges::move(Mismatch(line, CountsNamed(line.text), { HuntersOn(claim.floor) },
+                              "who wait for a wanderer of floor " + std::to_string(claim.floor) + " to fall"),
+            std::back_inserter(faults));
+        return faults;
+    });
+}
+
+/// The events the event's endings arm that play the lines of event `like`.
+int ArmedLike(int event, int like)
+{
+    const std::span<const TalkLine> family = ScriptOf(like)->lines;
+    std::set<int> armed;
+    story_claims::EachEndingStore(*ScriptOf(event), [&](const Store& store) {
+        const EventScript* script
+            = store.kind == StoreKind::Flag && store.value == CEventList::kFlagArmed ? ScriptOf(store.id) : nullptr;
+        if (script && script->lines.data() == family.data())
+            armed.insert(store.id);
+    });
+    return int(armed.size());
+}
+
+std::vector<std::string> ArmedFaults(std::span<const StoryLine> lines, std::span<const ArmedClaim> claims)
+{
+    return ClaimFaults(lines, claims, [](const ArmedClaim& claim, const StoryLine& line) {
+        return Mismatch(line, CountsNamed(line.text), { ArmedLike(claim.event, claim.like) },
+            "events it arms that play the lines of event " + std::to_string(claim.like));
+    });
+}
+
+std::vector<std::string> PartyFaults(std::span<const StoryLine> lines, std::span<const PartyClaim> claims)
+{
+    return ClaimFaults(lines, claims, [](const PartyClaim&, const StoryLine& line) {
+        std::vector<std::string> faults;
+        if (const std::vector<int> named = CountsNamed(line.text, kPeopleCounters); !named.empty())
+            faults.push_back(Where(line) + "counts " + Braced(named)
+                + " who walk in the party, and the formation holds " + "anything from " + std::to_string(SetOut())
+                + " to " + std::to_string(kFormationSlots));
+        return faults;
+    });
+}
+
 /// Whether a text writes a numeral that breaks the way numerals are written, read once for each text: the planted
 /// lines run every check again.
 bool WritesAMalformedNumeral(const std::string& text)
@@ -285,10 +423,12 @@ std::vector<std::string> MalformedFaults(std::span<const StoryLine> lines)
 std::vector<std::string> Faults(std::span<const StoryLine> lines)
 {
     std::vector<std::string> faults;
-    for (std::vector<std::string> kind : { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims),
-             GivenFaults(lines, kGivenClaims), ChestFaults(lines, kChestClaims), GateFaults(lines, kGateClaims),
-             LastPieceFaults(lines, kLastPieceClaims), PieceFaults(lines, kPieceClaims),
-             TallyFaults(lines, kTallyClaims), AboveFaults(lines, kAboveClaims), MalformedFaults(lines) })
+    for (std::vector<std::string> kind :
+        { FoeFaults(lines, kFoeClaims), SetOutFaults(lines, kSetOutClaims), GivenFaults(lines, kGivenClaims),
+            ChestFaults(lines, kChestClaims), GateFaults(lines, kGateClaims), LastPieceFaults(lines, kLastPieceClaims),
+            PieceFaults(lines, kPieceClaims), TallyFaults(lines, kTallyClaims), AboveFaults(lines, kAboveClaims),
+            TrioFaults(lines, kTrioClaims), FreedFaults(lines, kFreedClaims), HunterFaults(lines, kHunterClaims),
+            ArmedFaults(lines, kArmedClaims), PartyFaults(lines, kPartyClaims), MalformedFaults(lines) })
         std::ranges::move(kind, std::back_inserter(faults));
     return faults;
 }
@@ -347,6 +487,22 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryNumberClaimsPlanted, testing::Values(
         "counts {14, 5} kinds of enemies living up to floor 2 and new on it, and the game has {12, 5}" },
     Planted{ "TheFloorTwoAbove", 1300, 150, "そうだね。@二つ上の管路の仕掛けも、この熱を動かしているよ。",
         "「管路」 is not the name of a floor it counts up to" },
+    Planted{ "TheOtherScaleMiscounted", 1217, 10, "もう二つの天秤か。",
+        "counts {2} other events of its floor that open its gates, and the game has {1}" },
+    Planted{ "AScaleTooMany", 1217, 90, "三つの天秤、両方とも傾いたね。",
+        "counts {3} events of its floor that open its gates, and the game has {2}" },
+    Planted{ "ATrioOfFour", 1900, 90, "四つ組の仕掛けね。@組み合わせを間違えると、道が閉じるわ。",
+        "counts {4} parts of each switch of its floor, and the game has {3}" },
+    Planted{ "TwoThicketsFreed", 729, 50, "……上の茂みが、二つほどけたようだ。",
+        "counts {2} ways freed on the floor above its own, and the game has {1}" },
+    Planted{ "ASearcherTooMany", 812, 310, "もっと上の、歯車の広間。@三つの足音が、何かを探しています。",
+        "counts {3} who wait for a wanderer of floor 10 to fall, and the game has {2}" },
+    Planted{ "AStakeTooMany", 914, 80, "四つだよ！@迷路中に、結界の杭が打ち込まれてく！",
+        "counts {4} events it arms that play the lines of event 921, and the game has {3}" },
+    Planted{ "TheWalkingPartyCounted", 313, 140, "うん。生きてる人を数えてたの。@四人……ちゃんと、生きてるね。",
+        "counts {4} who walk in the party, and the formation holds anything from 4 to 12" },
+    Planted{ "AKeyForTwoChests", 37, 160, "この鍵があれば、二つだけ開けられます。@どうぞ、お役立てください。",
+        "counts {2} items handed over, and the game has {1}" },
     Planted{ "AMalformedFloor", 1612, 590, "第十一一階層の魔導書も、@いずれ確かめに行こう。", "writes a numeral no reader can read" }),
     ParamName());
 // clang-format on

@@ -90,12 +90,14 @@ struct FreedClaim {
     int step;
 };
 
-/// A line that counts who, on a floor above its own, waits for one of that floor's wanderers to fall (二つの足音が、
-/// 何かを探しています): the events placed there whose branches test a wanderer's defeat.
+/// A line that counts who, on a floor not below its own, waits for one of that floor's wanderers to fall
+/// (二つの足音が、 何かを探しています): the events placed there whose branches test a wanderer's defeat; with `other`,
+/// those besides the one already named (もう一つの足音).
 struct HunterClaim {
     int event;
     int step;
     int floor;
+    bool other = false;
 };
 
 /// A line that counts the events its event arms that play the lines of event `like` (結界の杭が三つ).
@@ -203,7 +205,9 @@ inline constexpr FreedClaim kFreedClaims[] = {
 
 inline constexpr HunterClaim kHunterClaims[] = {
     // event step floor
-    {  812, 310,  10 }, // the two footsteps the bell hears, each after a gear
+    {  812, 310,  10 },         // the two footsteps the bell hears, each after a gear
+    {  812, 330,  10, true },   // the one besides ザイン
+    { 1015,  30,  10, true },   // the one besides リリカ, met first
 };
 
 inline constexpr ArmedClaim kArmedClaims[] = {

@@ -355,10 +355,11 @@ std::vector<std::string> HunterFaults(std::span<const StoryLine> lines, std::spa
 {
     return ClaimFaults(lines, claims, [](const HunterClaim& claim, const StoryLine& line) {
         std::vector<std::string> faults;
-        if (claim.floor <= PlacedOn(claim.event))
-            faults.push_back(Where(line) + "floor " + std::to_string(claim.floor) + " is not above its own");
-        std::ranges::move(Mismatch(line, CountsNamed(line.text), { HuntersOn(claim.floor) },
-                              "who wait for a wanderer of floor " + std::to_string(claim.floor) + " to fall"),
+        if (claim.floor < PlacedOn(claim.event))
+            faults.push_back(Where(line) + "floor " + std::to_string(claim.floor) + " is below its own");
+        std::ranges::move(Mismatch(line, CountsNamed(line.text), { HuntersOn(claim.floor) - (claim.other ? 1 : 0) },
+                              std::string(claim.other ? "others " : "") + "who wait for a wanderer of floor "
+                                  + std::to_string(claim.floor) + " to fall"),
             std::back_inserter(faults));
         return faults;
     });
@@ -497,6 +498,8 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryNumberClaimsPlanted, testing::Values(
         "counts {2} ways freed on the floor above its own, and the game has {1}" },
     Planted{ "ASearcherTooMany", 812, 310, "もっと上の、歯車の広間。@三つの足音が、何かを探しています。",
         "counts {3} who wait for a wanderer of floor 10 to fall, and the game has {2}" },
+    Planted{ "TheOtherFootstepsMiscounted", 1015, 30, "……重い足音。@鈴が聞かせてくれた、もう二つの足音です。",
+        "counts {2} others who wait for a wanderer of floor 10 to fall, and the game has {1}" },
     Planted{ "AStakeTooMany", 914, 80, "四つだよ！@迷路中に、結界の杭が打ち込まれてく！",
         "counts {4} events it arms that play the lines of event 921, and the game has {3}" },
     Planted{ "TheWalkingPartyCounted", 313, 140, "うん。生きてる人を数えてたの。@四人……ちゃんと、生きてるね。",

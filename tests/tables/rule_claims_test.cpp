@@ -691,6 +691,57 @@ TEST(RuleClaims, EveryKeyItemNamesTheFloorsItsGatesStandOn)
     }
 }
 
+// ---- the hall a rock gate names ------------------------------------------------------------------------------------
+
+/// Where a gate's rock stands and where each event it waits for stands, on the gate's floor.
+struct GateSides {
+    const PlacementRow* rock = nullptr;
+    std::vector<const PlacementRow*> openers;
+};
+
+GateSides SidesOf(const GateRow& gate)
+{
+    GateSides sides;
+    for (const PlacementRow& placed : kPlacementRows)
+        if (placed.number == 13 && placed.param == gate.code)
+            sides.rock = &placed;
+    if (sides.rock == nullptr)
+        return sides;
+    for (const PlacementRow& placed : kPlacementRows)
+        if (placed.floor == sides.rock->floor && std::ranges::count(gate.ids, placed.number) > 0)
+            sides.openers.push_back(&placed);
+    return sides;
+}
+
+/// Empty when a gate that names the east or the west hall ("東の間の主を討ちし者") waits for events standing on that
+/// side of its rock (x grows eastward on every floor map).
+std::string HallSideFault(const GateRow& gate, std::string_view text)
+{
+    const bool east = Says(text, "東の間");
+    const bool west = Says(text, "西の間");
+    if (!east && !west)
+        return {};
+    const GateSides sides = SidesOf(gate);
+    if (sides.rock == nullptr || sides.openers.empty())
+        return "gate " + std::to_string(gate.code) + " names a hall and waits for no event placed on its floor";
+    for (const PlacementRow* opener : sides.openers) {
+        const bool isEast = opener->x > sides.rock->x;
+        if (isEast != east)
+            return "gate " + std::to_string(gate.code) + " at x " + std::to_string(sides.rock->x) + " names the "
+                + (east ? "east" : "west") + " hall, and event " + std::to_string(opener->number) + " stands at x "
+                + std::to_string(opener->x) + ": " + std::string(text);
+    }
+    return {};
+}
+
+TEST(RuleClaims, EveryGateNamingAHallWaitsForTheEventsOnThatSide)
+{
+    for (const GateRow& gate : kGates) {
+        SCOPED_TRACE(gate.code);
+        EXPECT_EQ(HallSideFault(gate, gate.text), "");
+    }
+}
+
 // ---- each check fails on a planted false claim --------------------------------------------------------------------
 
 /// The spell's change that names `has`; a spell with none fails the test rather than reading past the list.
@@ -825,6 +876,8 @@ TEST(RuleClaims, EachCheckFailsOnOnePlantedFalseClaimOfEachKind)
         { "how many tablets a gate wants", ItemLines(items, 846),
             Planted(ItemLines(items, 846), "四枚すべて", "三枚すべて"),
             [](std::string_view t) { return KeyItemFloorFault(846, t); } },
+        { "the hall a gate names", gate_texts::k1201, Planted(gate_texts::k1201, "東の間", "西の間"),
+            [](std::string_view t) { return HallSideFault(*std::ranges::find(kGates, 1201, &GateRow::code), t); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -67,13 +67,12 @@ struct CountClaim {
 /// What the story gathers one piece at a time: the keeper's lost stones, the tablets of the four hollows.
 enum class Gathered { Stones, Tablets };
 
-/// A line that counts what is still out of a set once event `after` has handed its piece over (あと四つ), or, after
-/// event 0, all the set (五つ全部, 四つのくぼみ).
+/// A line that counts all of a set (五つ全部, 四つのくぼみ). The player may meet the events that hand the pieces over
+/// in any order (some stand in side rooms, two share a floor), so no line counts what is still out or names an ordinal.
 struct LeftClaim {
     int event;
     int step;
     Gathered set;
-    int after;
 };
 
 /// Which of the events a spread row counts: all of them, the ones on the line's own floor (この階に), the ones on
@@ -458,15 +457,14 @@ inline constexpr CountClaim kCountClaims[] = {
 };
 
 inline constexpr LeftClaim kLeftClaims[] = {
-    // event step set after
-    {   50,  80, Stones,     0 },   // the keeper's lost stones
-    {   50, 160, Stones,     0 },
-    {   51,  20, Stones,     0 },   // all of them brought back
-    {   51,  30, Stones,     0 },
-    { 1111, 290, Tablets,    0 },   // the four tablets of the furnace's gate
-    { 1111, 320, Tablets, 1111 },
-    { 1311,  20, Tablets,    0 },   // the gate's four hollows
-    { 1311,  90, Tablets,    0 },
+    // event step set
+    {   50,  80, Stones  },   // the keeper's lost stones
+    {   50, 160, Stones  },
+    {   51,  20, Stones  },   // all of them brought back
+    {   51,  30, Stones  },
+    { 1111, 290, Tablets },   // the four tablets of the furnace's gate
+    { 1311,  20, Tablets },   // the gate's four hollows
+    { 1311,  90, Tablets },
 };
 
 inline constexpr SpreadClaim kSpreadClaims[] = {

@@ -615,27 +615,21 @@ std::vector<int> OrdinalsNamed(std::string_view text)
     return ordinals;
 }
 
-/// A line that counts what is left of a set counts the set's items that no event up to its row's hands over, and an
-/// ordinal it names counts the ones handed over; the events are numbered in the order the floors meet them. Of two
-/// events on one floor the player meets either first, so a count after one of them holds only on a floor of its
-/// own, and a line of an event that hands a piece over counts nothing without a row.
+/// A line that counts a set counts all of its items, and names no ordinal: the player meets the events that hand the
+/// pieces over in any order. A line of an event that hands a piece over counts nothing without a row.
 std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<const LeftClaim> claims)
 {
     std::set<int> events;
     for (const StoryLine& line : lines)
         events.insert(line.event);
-    // Of each event, how many pieces of the set it hands over.
-    const auto givers = [&](Gathered set) {
-        const std::set<int> items = ItemsOf(set);
-        std::map<int, int> out;
-        for (const int event : events)
-            if (const auto n = std::ranges::count_if(HandedOverBy(event), [&](int i) { return items.contains(i); }))
-                out[event] = int(n);
-        return out;
-    };
     std::vector<std::string> faults;
     for (const Gathered set : { Stones, Tablets }) {
-        const std::map<int, int> giving = givers(set);
+        const std::string name(kGatheredNames[int(set)]);
+        const std::set<int> items = ItemsOf(set);
+        std::map<int, int> giving;
+        for (const int event : events)
+            if (const auto n = std::ranges::count_if(HandedOverBy(event), [&](int i) { return items.contains(i); }))
+                giving[event] = int(n);
         for (const StoryLine& line : lines) {
             if (!giving.contains(line.event))
                 continue;
@@ -645,14 +639,14 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
             Blank(text, "また一つ", [&] { oneMore = true; });
             const int handed = giving.at(line.event);
             if (oneMore && handed != 1)
-                faults.push_back(Where(line) + "says one more of the " + std::string(kGatheredNames[int(set)])
-                    + ", and event " + std::to_string(line.event) + " hands over " + std::to_string(handed));
+                faults.push_back(Where(line) + "says one more of the " + name + ", and event "
+                    + std::to_string(line.event) + " hands over " + std::to_string(handed));
             const bool counts = !CountsNamed(text).empty() || !OrdinalsNamed(text).empty();
             if (counts && !std::ranges::any_of(claims, [&](const LeftClaim& c) {
                     return c.event == line.event && c.step == line.step;
                 }))
-                faults.push_back(Where(line) + "counts in an event that hands over one of the "
-                    + std::string(kGatheredNames[int(set)]) + ", and no row says what");
+                faults.push_back(
+                    Where(line) + "counts in an event that hands over one of the " + name + ", and no row says what");
         }
     }
     for (const LeftClaim& claim : claims) {
@@ -660,33 +654,17 @@ std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<
         if (!line)
             continue;
         const std::string name(kGatheredNames[int(claim.set)]);
-        std::set<int> left = ItemsOf(claim.set);
-        const std::size_t all = left.size();
-        if (claim.after != 0
-            && !std::ranges::any_of(HandedOverBy(claim.after), [&](int i) { return left.contains(i); }))
-            faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " hands over none of the " + name);
-        for (const auto& [other, pieces] : givers(claim.set))
-            if (claim.after != 0 && other != claim.after && PlacedOn(other) == PlacedOn(claim.after))
-                faults.push_back(Where(*line) + "event " + std::to_string(claim.after) + " shares floor "
-                    + std::to_string(PlacedOn(other)) + " with event " + std::to_string(other)
-                    + ", and the player meets either first");
-        for (const int event : events)
-            if (event <= claim.after)
-                for (const int item : HandedOverBy(event))
-                    left.erase(item);
+        const std::size_t all = ItemsOf(claim.set).size();
         const std::vector<int> counts = CountsNamed(line->text);
-        const std::vector<int> ordinals = OrdinalsNamed(line->text);
-        if (counts.empty() && ordinals.empty())
+        if (counts.empty())
             faults.push_back(Where(*line) + "its row says it counts the " + name + ", and its words do not");
-        const std::string after = " after event " + std::to_string(claim.after);
         for (const int count : counts)
-            if (std::size_t(count) != left.size())
-                faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + name + ", and "
-                    + std::to_string(left.size()) + " of " + std::to_string(all) + " are still out" + after);
-        for (const int ordinal : ordinals)
-            if (std::size_t(ordinal) != all - left.size())
-                faults.push_back(Where(*line) + "names the " + std::to_string(ordinal) + " of the " + name + ", and "
-                    + std::to_string(all - left.size()) + " of " + std::to_string(all) + " are in hand" + after);
+            if (std::size_t(count) != all)
+                faults.push_back(Where(*line) + "counts " + std::to_string(count) + " " + name + ", and the set has "
+                    + std::to_string(all) + ", met in any order");
+        for (const int ordinal : OrdinalsNamed(line->text))
+            faults.push_back(Where(*line) + "names the " + std::to_string(ordinal) + " of the " + name
+                + ", and the player meets them in any order");
     }
     return faults;
 }
@@ -1028,22 +1006,6 @@ TEST(StoryClaimsTest, ARowLeftBehindByALineTakenOutFailsTheCheck)
     EXPECT_TRUE(names(arts, "event 314 step 90: a row for a line the story lacks")) << Listed(arts);
 }
 
-TEST(StoryClaimsTest, ACountAfterAStoneThatSharesItsFloorFailsTheCheck)
-{
-    // True in the events' order, and false for a player who meets 615 before 614.
-    std::vector<StoryLine> lines = TheStory().lines;
-    const auto line = std::ranges::find_if(lines, [](const StoryLine& l) { return l.event == 615 && l.step == 120; });
-    ASSERT_NE(line, lines.end());
-    line->text = "残りは、第七階層の二つだな。";
-    std::vector<LeftClaim> claims(std::begin(kLeftClaims), std::end(kLeftClaims));
-    claims.push_back({ 615, 120, Stones, 615 });
-    const std::vector<std::string> faults = LeftFaults(lines, claims);
-    EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& f) {
-        return f.starts_with("event 615 step 120 ")
-            && f.ends_with("event 615 shares floor 6 with event 614, and the player meets either first");
-    })) << Listed(faults);
-}
-
 TEST(StoryClaimsTest, AnItemOnlyAnAchievementGivesIsAReward)
 {
     constexpr int kBreastplate = 296; // the cell of 200 enemies defeated
@@ -1183,16 +1145,16 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, StoryClaimsPlanted, testing::Values(
     Planted{ "ACountLeftOut", 812, 150, "確かにお預かりしました。", {}, {}, "its row says it counts of item 219" },
     Planted{ "AStoneMiscounted", 50, 160,
         "そうなのです！@三つ全部集めたら、ここに持ってきてほしいのです。@よろしく頼むのですよ。", {}, {},
-        "counts 3 stones, and 5 of 5 are still out after event 0" },
+        "counts 3 stones, and the set has 5, met in any order" },
     Planted{ "AStoneCountedOnASharedFloor", 615, 120, "残りは、第七階層の二つだな。", {}, {},
         "counts in an event that hands over one of the stones, and no row says what" },
     Planted{ "AStoneNumbered", 717, 120, "五つ目、取り戻したよ！@これで全部だね！", {}, {},
         "counts in an event that hands over one of the stones, and no row says what" },
     Planted{ "TheLostStonesMiscounted", 50, 80, "ほとんどは戻ってきたのですが、@四つだけ、帰ってこないのです。", {}, {},
-        "counts 4 stones, and 5 of 5 are still out after event 0" },
-    Planted{ "ATabletTooMany", 1111, 320, "あと四つ、どこかにあるんだね。", {}, {},
-        "counts 4 tablets, and 3 of 4 are still out after event 1111" },
-    Planted{ "AHollowTooFew", 1311, 20, "三つの、くぼみがあるよ。", {}, {}, "counts 3 tablets, and 4 of 4" },
+        "counts 4 stones, and the set has 5, met in any order" },
+    Planted{ "TheTabletsLeftCounted", 1111, 320, "あと三つ、どこかにあるんだね。", {}, {},
+        "counts in an event that hands over one of the tablets, and no row says what" },
+    Planted{ "AHollowTooFew", 1311, 20, "三つの、くぼみがあるよ。", {}, {}, "counts 3 tablets, and the set has 4" },
     Planted{ "AStoneCountLeftOut", 50, 160,
         "そうなのです！@全部集めたら、ここに持ってきてほしいのです。@よろしく頼むのですよ。", {}, {},
         "its row says it counts the stones" },

@@ -1,8 +1,9 @@
 # make play   installs what is missing, builds the game, the asset generator and the floor-map writer (nothing else),
 #             generates the game folder and starts the game
 # make test   installs what is missing, builds, runs every test, then again under ASan and UBSan (all but the long
-#             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers; the
-#             story screens once, effects off); make test-fast runs the first half, make test-asan the second
+#             plays labelled `long` in tests/CMakeLists.txt, whose code the other tests run under the sanitizers, and
+#             the checks that only read text, REGULAR_ONLY_SOURCES there; the story screens once, effects off);
+#             make test-fast runs the first half, make test-asan the second
 #             (make asan-build only builds it)
 # make bench  builds and runs the benchmarks (make test leaves them unbuilt), and the heaviest actions in a window under
 #             Xvfb (bench/action_window.sh)

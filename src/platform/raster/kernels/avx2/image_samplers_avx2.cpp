@@ -208,20 +208,33 @@ SAMPLE_AVX2 void SampleFootprints256(
         else
             StoreFootprintOffsets256<true>(into, groupUs, groupVs, lastX, lastY, lengths);
     };
-    store(offsets[0], 0, us, vs);
-    for (int i = 0, k = 0; i < count;
-         i += 8, k ^= 1, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
-        const int* const here = offsets[k];
+    // Mixes the group at i from its offsets `here`, storing the next group's into `next`; the groups go in pairs,
+    // so that each reads and writes its offsets at places known before the loop.
+    const auto group = [&](int i, const int* here, int* next) SAMPLE_AVX2 __attribute__((always_inline))
+    {
         const __m256i z0 = LoadFootprints256(origin, here, 0), z1 = LoadFootprints256(origin, here, 1),
                       z2 = LoadFootprints256(origin, here, 2), z3 = LoadFootprints256(origin, here, 3);
+        const __m256i nextUs = _mm256_add_epi32(us, stepU), nextVs = _mm256_add_epi32(vs, stepV);
         if (i + 8 < count)
-            store(offsets[k ^ 1], i + 8, _mm256_add_epi32(us, stepU), _mm256_add_epi32(vs, stepV));
+            store(next, i + 8, nextUs, nextVs);
         const __m256i t0 = _mm256_unpacklo_epi32(z0, z1), t1 = _mm256_unpackhi_epi32(z0, z1);
         const __m256i t2 = _mm256_unpacklo_epi32(z2, z3), t3 = _mm256_unpackhi_epi32(z2, z3);
         const __m256i a = _mm256_unpacklo_epi64(t0, t2), b = _mm256_unpackhi_epi64(t0, t2);
         const __m256i c = _mm256_unpacklo_epi64(t1, t3), d = _mm256_unpackhi_epi64(t1, t3);
         StoreMixed256(samples + i, a, b, c, d, us, vs);
+        us = nextUs;
+        vs = nextVs;
+    };
+    store(offsets[0], 0, us, vs);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        group(i, offsets[0], offsets[1]);
+        group(i + 8, offsets[1], offsets[0]);
     }
+    if (i < count)
+        group(i, offsets[0], offsets[1]);
+    if (i + 8 < count)
+        group(i + 8, offsets[1], offsets[0]);
 }
 
 namespace {

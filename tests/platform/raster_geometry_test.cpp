@@ -796,7 +796,9 @@ TEST_F(RasterTest, FootprintSamplesMatchTheFilterFromEdgeToEdge)
     const struct {
         int width, height;
     } sizes[] = { { 23, 17 }, { 2, 9 }, { 9, 2 }, { 3, 3 } };
-    for (const auto& [width, height] : sizes) {
+    for (const auto& size : sizes) {
+        // Named apart from the binding: the lambda below reads them.
+        const int width = size.width, height = size.height;
         const int handle = LoadTestPicture(reference::RandomPicture(rng, width, height, true));
         const platform::PictureView& view = *platform::FindPicture(handle);
         const auto inside = [&](int64_t u, int64_t v, int64_t margin) {

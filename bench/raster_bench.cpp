@@ -3,6 +3,7 @@
 #include "platform/dx.h"
 #include "platform/picture_store.h"
 #include "platform/raster/frame/raster_contract.h"
+#include "platform/raster/kernels/image_samplers.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -202,6 +203,32 @@ void BM_RotateScaleBilinear256_Pixman(benchmark::State& state)
     Report(state, kRotatedPixels);
 }
 BENCHMARK(BM_RotateScaleBilinear256_Pixman);
+
+// The filtered sampler of grown turned draws alone (the footprint sampler where the processor has AVX2): rows of 64
+// pixels across a picture of 96 x 80 texels grown 1000 / step times and turned by the angle in degrees, as actions
+// that grow their pictures four to eight times sample them. Under callgrind, instructions over items are a pixel's.
+void BM_GrownTurnedSamples(benchmark::State& state)
+{
+    constexpr int kRun = 64, kRows = 32;
+    const int handle = AddSurface(ScenePixels(96, 80), false);
+    const platform::PictureView& view = *platform::FindPicture(handle);
+    const double step = double(state.range(0)) / 1000, angle = double(state.range(1)) * std::numbers::pi / 180;
+    constexpr double kUnit = double(int64_t(1) << platform::kTexelShift);
+    const int64_t du = std::llround(step * std::cos(angle) * kUnit), dv = std::llround(step * std::sin(angle) * kUnit);
+    const platform::SampleFn sample = platform::FilteredSampler(view, step);
+    std::vector<uint32_t> samples(kRun + platform::kSamplesPastRun);
+    for (auto _ : state)
+        for (int row = 0; row < kRows; ++row) {
+            // Each row a pixel on from the last, as a turned draw's rows are.
+            const int64_t u = int64_t(48 * kUnit) - kRun / 2 * du - row * dv;
+            const int64_t v = int64_t(40 * kUnit) - kRun / 2 * dv + row * du;
+            sample(view, u, v, du, dv, kRun, samples.data());
+            benchmark::DoNotOptimize(samples.data());
+        }
+    dx_delete_image(handle);
+    Report(state, int64_t(kRun) * kRows);
+}
+BENCHMARK(BM_GrownTurnedSamples)->ArgsProduct({ { 125, 200, 250, 500 }, { 10, 45, 80 } });
 
 // A turned, flattened ring of 400 x 400 as the battle's backdrop draws its circles: thin rings and spokes on a
 // picture that is mostly fully transparent.

@@ -786,4 +786,56 @@ TEST_F(RasterTest, SamplersWriteNoFurtherThanTheRoomPastTheRun)
     dx_delete_image(handle);
 }
 
+// Runs of a grown picture's pixels from one of its edges to the other, every way round: the first and the last
+// pixels' texels lie on the edges, where the footprint sampler's blocks are clamped into the picture, and the runs a
+// texel short of them each way, whose blocks mostly are not. Each sample must be the filter's (the scalar sampler's).
+TEST_F(RasterTest, FootprintSamplesMatchTheFilterFromEdgeToEdge)
+{
+    std::mt19937 rng(53);
+    constexpr int64_t kUnit = int64_t(1) << platform::kTexelShift;
+    const struct {
+        int width, height;
+    } sizes[] = { { 23, 17 }, { 2, 9 }, { 9, 2 }, { 3, 3 } };
+    for (const auto& size : sizes) {
+        // Named apart from the binding: the lambda below reads them.
+        const int width = size.width, height = size.height;
+        const int handle = LoadTestPicture(reference::RandomPicture(rng, width, height, true));
+        const platform::PictureView& view = *platform::FindPicture(handle);
+        const auto inside = [&](int64_t u, int64_t v, int64_t margin) {
+            return u >= margin && v >= margin && u < width * kUnit - margin && v < height * kUnit - margin;
+        };
+        for (const int vectorBytes : { 64, 32 }) {
+            platform::widestVectorBytes = vectorBytes;
+            // Grown eight, five, four and under two times.
+            for (const double step : { 0.125, 0.2, 0.26, 0.6 })
+                for (int turn = 0; turn < 32; ++turn)
+                    for (const int64_t margin : { int64_t(0), kUnit }) {
+                        const double angle = turn * std::numbers::pi / 16 + 0.01;
+                        const int64_t du = std::llround(step * std::cos(angle) * double(kUnit));
+                        const int64_t dv = std::llround(step * std::sin(angle) * double(kUnit));
+                        // The run through the picture's centre, as far as its pixels stay that far inside.
+                        int64_t u = width * kUnit / 2 + 811, v = height * kUnit / 2 + 397;
+                        if (!inside(u, v, margin))
+                            continue;
+                        while (inside(u - du, v - dv, margin)) {
+                            u -= du;
+                            v -= dv;
+                        }
+                        int count = 1;
+                        while (inside(u + count * du, v + count * dv, margin))
+                            ++count;
+                        SCOPED_TRACE(testing::Message()
+                            << width << " x " << height << ", vectors of " << vectorBytes << " bytes, step " << step
+                            << ", angle " << angle << ", " << count << " pixels, margin " << margin);
+                        std::vector<uint32_t> expected(static_cast<size_t>(count)),
+                            samples(size_t(count + platform::kSamplesPastRun));
+                        platform::SampleBilinear(view, u, v, du, dv, count, expected.data());
+                        platform::FilteredSampler(view, step)(view, u, v, du, dv, count, samples.data());
+                        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), samples.begin()));
+                    }
+        }
+        dx_delete_image(handle);
+    }
+}
+
 } // namespace

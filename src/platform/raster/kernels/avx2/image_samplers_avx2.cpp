@@ -63,20 +63,28 @@ namespace {
         return _mm256_madd_epi16(rows, length);
     }
 
-    // The offsets of eight pixels' footprints (StoreFootprintOffsets512).
+    // Each pixel's first texel column in the low 16 bits of its lane and its row in the high 16, for one multiply
+    // (vpmaddwd) by a column's and a row's weight: positions inside a picture of footprints fit in 16 bits.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i FirstTexels256(__m256i us, __m256i vs)
+    {
+        static_assert(kTexelShift == 16, "a position's whole texels are its high half");
+        return _mm256_blend_epi16(_mm256_srli_epi32(us, kTexelShift), vs, 0xAA);
+    }
+
+    // The offsets of eight pixels' footprints from footprint (0, 0), given a row's and a footprint's length in
+    // `lengths` (StoreFootprintOffsets512); past the run's end, clamped into the footprints.
     template <bool pastEnd>
     [[gnu::always_inline]] SAMPLE_AVX2 inline void StoreFootprintOffsets256(
-        int* offsets, __m256i us, __m256i vs, __m256i lastX, __m256i lastY, __m256i rowLength)
+        int* offsets, __m256i us, __m256i vs, __m256i lastX, __m256i lastY, __m256i lengths)
     {
-        const __m256i one = _mm256_set1_epi32(1);
-        __m256i column = _mm256_add_epi32(_mm256_srai_epi32(us, kTexelShift), one);
-        __m256i row = _mm256_add_epi32(_mm256_srai_epi32(vs, kTexelShift), one);
         if constexpr (pastEnd) {
-            const __m256i zero = _mm256_setzero_si256();
-            column = _mm256_max_epi32(_mm256_min_epi32(column, lastX), zero);
-            row = _mm256_max_epi32(_mm256_min_epi32(row, lastY), zero);
-        }
-        StoreOffsets256(offsets, _mm256_add_epi32(RowOffsets256(row, rowLength), _mm256_slli_epi32(column, 2)));
+            const __m256i least = _mm256_set1_epi32(-1);
+            const __m256i column = _mm256_max_epi32(_mm256_min_epi32(_mm256_srai_epi32(us, kTexelShift), lastX), least);
+            const __m256i row = _mm256_max_epi32(_mm256_min_epi32(_mm256_srai_epi32(vs, kTexelShift), lastY), least);
+            StoreOffsets256(offsets,
+                _mm256_madd_epi16(_mm256_blend_epi16(column, _mm256_slli_epi32(row, kTexelShift), 0xAA), lengths));
+        } else
+            StoreOffsets256(offsets, _mm256_madd_epi16(FirstTexels256(us, vs), lengths));
     }
 
     // The footprints of pixels j and j + 4 of a group, one in each 128-bit lane, so that the transpose leaves the
@@ -97,8 +105,10 @@ namespace {
     // texels x to x + 1 of rows y to y + 3 row by row (footprints (x, y) and (x, y + 2)), `second` the same one column
     // on: a pixel's top texels at `at` of either, its bottom ones two places on. Wide, `first` holds texels x to x + 3
     // of rows y and y + 1 column by column (footprints (x, y) and (x + 2, y)), `second` those of rows y + 1 and y + 2:
-    // a pixel's left texels at `at` of either, its right ones two places on.
-    template <bool tall>
+    // a pixel's left texels at `at` of either, its right ones two places on. `inside`: every group's corner lies
+    // inside the footprints, so none is clamped (the corners move in a straight line: the first and the last group's
+    // tell).
+    template <bool tall, bool inside>
     SAMPLE_AVX2 void SampleFootprintBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
         int64_t du, int64_t dv, int count, uint32_t* samples)
     {
@@ -106,17 +116,22 @@ namespace {
         const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
         const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
         const __m256i two = _mm256_set1_epi32(2);
-        const int rowLength = (view.width + 1) * 4;
+        // The weights of a column and a row in a pixel's place.
+        const __m256i placeWeights = _mm256_set1_epi32(tall ? 0x00020001 : 0x00010002);
+        const int64_t rowLength = (view.width + 1) * 4;
         const uint32_t* const origin = footprints + rowLength + 4;
-        const int near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
+        const int64_t near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
         const int lastX = view.width - (tall ? 2 : 3), lastY = view.height - (tall ? 3 : 2);
-        uint32_t p = uint32_t(u) - (1u << (kTexelShift - 1)), q = uint32_t(v) - (1u << (kTexelShift - 1));
-        const uint32_t firstU = du < 0 ? uint32_t(du * 7) : 0u, firstV = dv < 0 ? uint32_t(dv * 7) : 0u;
-        const uint32_t groupU = uint32_t(du * 8), groupV = uint32_t(dv * 8);
+        // The corner's position less half a texel; clamped, it wraps in 32 bits as the pixels' positions do.
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        int64_t p = u - kHalf + std::min<int64_t>(du * 7, 0), q = v - kHalf + std::min<int64_t>(dv * 7, 0);
         for (int i = 0; i < count;
-             i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += groupU, q += groupV) {
-            const int x = std::clamp(int32_t(p + firstU) >> kTexelShift, -1, lastX);
-            const int y = std::clamp(int32_t(q + firstV) >> kTexelShift, -1, lastY);
+             i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += du * 8, q += dv * 8) {
+            int64_t x = p >> kTexelShift, y = q >> kTexelShift;
+            if constexpr (!inside) {
+                x = std::clamp<int64_t>(int32_t(uint32_t(p)) >> kTexelShift, -1, lastX);
+                y = std::clamp<int64_t>(int32_t(uint32_t(q)) >> kTexelShift, -1, lastY);
+            }
             const uint32_t* const block = origin + y * rowLength + x * 4;
             __m256i first = _mm256_loadu2_m128i(
                 reinterpret_cast<const __m128i*>(block + far), reinterpret_cast<const __m128i*>(block));
@@ -126,10 +141,8 @@ namespace {
                 first = _mm256_shuffle_epi32(first, 0xD8);
                 second = _mm256_shuffle_epi32(second, 0xD8);
             }
-            const __m256i xs = _mm256_srai_epi32(us, kTexelShift), ys = _mm256_srai_epi32(vs, kTexelShift);
-            const __m256i at = _mm256_add_epi32(
-                tall ? _mm256_add_epi32(xs, _mm256_add_epi32(ys, ys)) : _mm256_add_epi32(_mm256_add_epi32(xs, xs), ys),
-                _mm256_set1_epi32(tall ? -(x + 2 * y) : -(2 * x + y)));
+            const __m256i at = _mm256_sub_epi32(_mm256_madd_epi16(FirstTexels256(us, vs), placeWeights),
+                _mm256_set1_epi32(int(tall ? x + 2 * y : 2 * x + y)));
             const __m256i beside = _mm256_add_epi32(at, two);
             const __m256i f0 = _mm256_permutevar8x32_epi32(first, at), f2 = _mm256_permutevar8x32_epi32(first, beside);
             const __m256i s0 = _mm256_permutevar8x32_epi32(second, at),
@@ -139,6 +152,25 @@ namespace {
             else
                 StoreMixed256(samples + i, f0, f2, s0, s2, us, vs);
         }
+    }
+
+    // Samples by blocks (SampleFootprintBlocks256), without the clamps of the corners where the first and the last
+    // group's corners lie inside the footprints, with them where either lies out or the positions wrap in 32 bits.
+    template <bool tall>
+    SAMPLE_AVX2 void SampleByBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
+        int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        const int64_t lastGroup = int64_t(count - 1) / 8 * 8;
+        const auto within = [&](int64_t p, int64_t dp, int64_t last) {
+            const int64_t first = p - kHalf + std::min<int64_t>(dp * 7, 0), end = first + lastGroup * dp;
+            const int64_t least = std::min(first, end), most = std::max(first, end);
+            return least >= -(int64_t(1) << kTexelShift) && most < (last + 1) << kTexelShift;
+        };
+        if (within(u, du, view.width - (tall ? 2 : 3)) && within(v, dv, view.height - (tall ? 3 : 2)))
+            SampleFootprintBlocks256<tall, true>(footprints, view, u, v, du, dv, count, samples);
+        else
+            SampleFootprintBlocks256<tall, false>(footprints, view, u, v, du, dv, count, samples);
     }
 } // namespace
 
@@ -151,42 +183,58 @@ SAMPLE_AVX2 void SampleFootprints256(
     constexpr int64_t kTexel = int64_t(1) << kTexelShift;
     const int64_t spanU = 7 * std::abs(du), spanV = 7 * std::abs(dv);
     if (spanU < kTexel && spanV < 2 * kTexel && view.height >= 2) {
-        SampleFootprintBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
+        SampleByBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     if (spanV < kTexel && spanU < 2 * kTexel && view.width >= 2) {
-        SampleFootprintBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
+        SampleByBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
     const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
     const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
-    const __m256i lastX = _mm256_set1_epi32(view.width);
-    const __m256i lastY = _mm256_set1_epi32(view.height);
-    const __m256i rowLength = _mm256_set1_epi32((view.width + 1) * 4); // four texels a footprint
+    const __m256i lastX = _mm256_set1_epi32(view.width - 1);
+    const __m256i lastY = _mm256_set1_epi32(view.height - 1);
+    // A row of footprints and a footprint, four texels each; rows of at most 257 footprints.
+    const int rowLength = (view.width + 1) * 4;
+    const __m256i lengths = _mm256_set1_epi32(rowLength << 16 | 4);
+    const uint32_t* const origin = footprints + rowLength + 4;
     // The next group's offsets are stored before this group's footprints are mixed, so that its loads find them
     // in the cache instead of waiting for the store.
     alignas(32) int offsets[2][8];
     const auto store = [&](int* into, int first, __m256i groupUs, __m256i groupVs) SAMPLE_AVX2 {
         if (first + 8 <= count)
-            StoreFootprintOffsets256<false>(into, groupUs, groupVs, lastX, lastY, rowLength);
+            StoreFootprintOffsets256<false>(into, groupUs, groupVs, lastX, lastY, lengths);
         else
-            StoreFootprintOffsets256<true>(into, groupUs, groupVs, lastX, lastY, rowLength);
+            StoreFootprintOffsets256<true>(into, groupUs, groupVs, lastX, lastY, lengths);
     };
-    store(offsets[0], 0, us, vs);
-    for (int i = 0, k = 0; i < count;
-         i += 8, k ^= 1, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
-        const int* const here = offsets[k];
-        const __m256i z0 = LoadFootprints256(footprints, here, 0), z1 = LoadFootprints256(footprints, here, 1),
-                      z2 = LoadFootprints256(footprints, here, 2), z3 = LoadFootprints256(footprints, here, 3);
+    // Mixes the group at i from its offsets `here`, storing the next group's into `next`; the groups go in pairs,
+    // so that each reads and writes its offsets at places known before the loop.
+    const auto group = [&](int i, const int* here, int* next) SAMPLE_AVX2 __attribute__((always_inline))
+    {
+        const __m256i z0 = LoadFootprints256(origin, here, 0), z1 = LoadFootprints256(origin, here, 1),
+                      z2 = LoadFootprints256(origin, here, 2), z3 = LoadFootprints256(origin, here, 3);
+        const __m256i nextUs = _mm256_add_epi32(us, stepU), nextVs = _mm256_add_epi32(vs, stepV);
         if (i + 8 < count)
-            store(offsets[k ^ 1], i + 8, _mm256_add_epi32(us, stepU), _mm256_add_epi32(vs, stepV));
+            store(next, i + 8, nextUs, nextVs);
         const __m256i t0 = _mm256_unpacklo_epi32(z0, z1), t1 = _mm256_unpackhi_epi32(z0, z1);
         const __m256i t2 = _mm256_unpacklo_epi32(z2, z3), t3 = _mm256_unpackhi_epi32(z2, z3);
         const __m256i a = _mm256_unpacklo_epi64(t0, t2), b = _mm256_unpackhi_epi64(t0, t2);
         const __m256i c = _mm256_unpacklo_epi64(t1, t3), d = _mm256_unpackhi_epi64(t1, t3);
         StoreMixed256(samples + i, a, b, c, d, us, vs);
+        us = nextUs;
+        vs = nextVs;
+    };
+    store(offsets[0], 0, us, vs);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        group(i, offsets[0], offsets[1]);
+        group(i + 8, offsets[1], offsets[0]);
     }
+    if (i < count)
+        group(i, offsets[0], offsets[1]);
+    if (i + 8 < count)
+        group(i + 8, offsets[1], offsets[0]);
 }
 
 namespace {

@@ -1,21 +1,107 @@
-// The numbers of what enemy skills do by their own class (the kinds in hit_rule_rows.h).
+// The numbers of what enemy skills do by their own class: rows of the kinds in hit_rule_rows.h, and of the kinds
+// below, which only enemy skills apply so far (their rules in enemy_hit_rules.h).
 #pragma once
 
 #include "battle/unit.h"
 #include "spells/action/hit_rule_rows.h"
 
+#include <cstddef>
+
 namespace enemy_rules {
+
+using hit_rules::Fraction;
+using hit_rules::Reach;
+
+/// When the target is knocked out at the hit, the reach regains `percent` of its maximum HP at once, not through
+/// its pending change, and ends at most at its maximum.
+struct FinishingRegain {
+    int spell;
+    Reach reach;
+    int percent;
+};
+
+/// The reach's MP kept at a fraction, truncated.
+struct MpCut {
+    int spell;
+    Reach reach;
+    Fraction keep;
+};
+
+/// The reach's MP lowered by `mp`, not below 0.
+struct MpLoss {
+    int spell;
+    Reach reach;
+    int mp;
+};
+
+/// The reach's maximum MP lowered by `mp`, without a floor; an MP left above the new maximum falls to it, but not
+/// below 0, since a victory copies the MP back into the character record.
+struct MaxMpLoss {
+    int spell;
+    Reach reach;
+    int mp;
+};
+
+/// When the target takes damage, each of the reach heals `times` that damage, in place of its own pending change,
+/// its number not drawn.
+struct DamageDrain {
+    int spell;
+    Reach reach;
+    int times;
+};
+
+/// The caster heals `percentPerMp` of its maximum HP for each MP a hit target has left; its number is drawn even
+/// when the target was missed and the heal is nothing.
+struct MpLeftHeal {
+    int spell;
+    int percentPerMp;
+};
+
+/// The row of `spell` among the rows of one kind; a class asking for a row that is not there does not compile.
+template <class Row, std::size_t N> consteval const Row& RowOf(const Row (&rows)[N], int spell)
+{
+    for (const Row& row : rows)
+        if (row.spell == spell)
+            return row;
+    throw "an enemy skill without its rule row";
+}
+
+/// Comes only while the knock-out is seen at the hit, which it never is today (knockout_at_hit.h).
+inline constexpr FinishingRegain kSwallowRegain{ 20047, Reach::Caster, 20 };
+
+/// Kept at -200 percent: each of the caster's downs becomes a raise twice its size, without the +100 stop.
+inline constexpr hit_rules::Easing kDownReversal{ 20052, Reach::Caster, false, { -200 } };
 
 /// One chance in three for each stat.
 inline constexpr hit_rules::DrawnLowering kCometLowering{ 20055, hit_rules::kFiveStats, 2, -25, { 75, 5 } };
 
-inline constexpr hit_rules::MaxHpHeal kHalfHeals[] = {
-    { 20117, hit_rules::Reach::Caster, { 1, 2 } },
-    { 20123, hit_rules::Reach::Caster, { 1, 2 } },
+/// The one-target skills' hit units are their target when the roll hit it.
+inline constexpr MpCut kMpHalvings[] = {
+    { 20091, Reach::HitUnits, { 1, 2 } },
+    { 20121, Reach::HitUnits, { 1, 2 } },
 };
+/// Cast on the front, whose hit members are the units it hit.
+inline constexpr MpLoss kManaMistLoss{ 20104, Reach::HitUnits, 2 };
+inline constexpr MaxMpLoss kManaCollapseLoss{ 20150, Reach::Front, 2 };
+
+inline constexpr DamageDrain kDrains[] = {
+    { 20046, Reach::Caster, 1 },
+    { 20099, Reach::Caster, 1 },
+    // The caster, an enemy, among the healed.
+    { 20127, Reach::Foes, 10 },
+};
+/// Read after the target's MP was halved by its row above.
+inline constexpr MpLeftHeal kMindEaterHeal{ 20121, 1 };
+
+inline constexpr hit_rules::MaxHpHeal kHalfHeals[] = {
+    { 20117, Reach::Caster, { 1, 2 } },
+    { 20123, Reach::Caster, { 1, 2 } },
+};
+/// The stat changes raised by the level.
+inline constexpr hit_rules::StatShift kUsurpRaise{ 20130, Reach::Caster, hit_rules::kFiveStats, { 0, 1 } };
 /// The ally's HP halved for the caster's strength.
-inline constexpr hit_rules::HpCut kSacrificeCut{ 20136, hit_rules::Reach::Target, { 1, 2 } };
-inline constexpr hit_rules::StatShift kSacrificeRaise{ 20136, hit_rules::Reach::Caster, hit_rules::kFiveStats, { 40 } };
-inline constexpr hit_rules::SureAilment kFrontParalysis{ 20137, hit_rules::Reach::Front, kEffectParalysis, { 8000 } };
+inline constexpr hit_rules::HpCut kSacrificeCut{ 20136, Reach::Target, { 1, 2 } };
+inline constexpr hit_rules::StatShift kSacrificeRaise{ 20136, Reach::Caster, hit_rules::kFiveStats, { 40 } };
+inline constexpr hit_rules::SureAilment kFrontParalysis{ 20137, Reach::Front, kEffectParalysis, { 8000 } };
 
 } // namespace enemy_rules

@@ -4,10 +4,8 @@
 #include "battle/battle.h"
 #include "platform/dx.h"
 #include "spells/action/hit_rules.h"
-#include "spells/action/knockout_at_hit.h"
+#include "spells/enemy/enemy_hit_rules.h"
 #include "spells/enemy/enemy_rule_rows.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -82,33 +80,17 @@ void CSpell_20034::OnHit()
 
 void CSpell_20046::OnHit()
 {
-    const int64_t bitten = battle->pendingHp[battle->targetSlot];
-    if (bitten <= 0)
-        return;
-    // The flag lets the battle show the caster's heal; it replaces whatever the caster had pending.
-    battle->targetFlags[battle->actorSlot] = 100;
-    battle->pendingHp[battle->actorSlot] = -bitten;
+    enemy_rules::Drain(*battle, enemy_rules::RowOf(enemy_rules::kDrains, 20046));
 }
 
 void CSpell_20047::OnHit()
 {
-    CUnit* caster = battle->units[battle->actorSlot].get();
-    if (!caster || !TargetKnockedOutAtHit(*battle))
-        return;
-    const int64_t most = caster->Stats[kStatMaxHp];
-    caster->Hp = std::min(most, caster->Hp + most * 20 / 100);
+    enemy_rules::Regain(*battle, enemy_rules::kSwallowRegain);
 }
 
 void CSpell_20052::OnHit()
 {
-    CUnit* caster = battle->units[battle->actorSlot].get();
-    if (!caster)
-        return;
-    for (int entry = kEffectAttackChange; entry <= kEffectAttackChange + 6; ++entry) {
-        int& value = caster->EffectTable[entry].value;
-        if (value < 0)
-            value = -2 * value;
-    }
+    hit_rules::Ease(*battle, enemy_rules::kDownReversal, level);
 }
 
 void CSpell_20055::Hook(ActionStep step)

@@ -4,10 +4,10 @@
 #include "spells/enemy/enemy_skill_rules_late.h"
 
 #include "battle/battle.h"
-#include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
+#include "spells/enemy/enemy_hit_rules.h"
 #include "spells/enemy/enemy_rule_rows.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "tables/asset_names.h"
@@ -308,11 +308,7 @@ void CSpell_20088::OnHit()
 
 void CSpell_20099::OnHit()
 {
-    const int a = battle->actorSlot, t = battle->targetSlot;
-    if (battle->pendingHp[t] > 0) {
-        battle->targetFlags[a] = 100;
-        battle->pendingHp[a] = -battle->pendingHp[t];
-    }
+    enemy_rules::Drain(*battle, enemy_rules::RowOf(enemy_rules::kDrains, 20099));
 }
 
 void CSpell_20102::OnHit()
@@ -359,29 +355,13 @@ void CSpell_20118::OnHit()
 
 void CSpell_20121::OnHit()
 {
-    const int a = battle->actorSlot, t = battle->targetSlot;
-    std::int64_t m = 0;
-    if (CUnit* target = UnitIn(*battle, t); target && battle->targetFlags[t] >= 1) {
-        target->Mp /= 2;
-        m = target->Mp;
-    }
-    // A miss still shows the caster's heal, as 0.
-    battle->targetFlags[a] = 1;
-    if (const CUnit* caster = UnitIn(*battle, a))
-        battle->pendingHp[a] -= caster->Stats[kStatMaxHp] * m / 100;
+    enemy_rules::CutMp(*battle, enemy_rules::RowOf(enemy_rules::kMpHalvings, 20121));
+    enemy_rules::HealByMpLeft(*battle, enemy_rules::kMindEaterHeal);
 }
 
 void CSpell_20127::OnHit()
 {
-    const std::int64_t damage = battle->pendingHp[battle->targetSlot];
-    if (damage <= 0)
-        return;
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (Empty(*battle, slot))
-            continue;
-        battle->targetFlags[slot] = 100;
-        battle->pendingHp[slot] = -10 * damage;
-    }
+    enemy_rules::Drain(*battle, enemy_rules::RowOf(enemy_rules::kDrains, 20127));
 }
 
 void CSpell_20136::OnHit()
@@ -428,8 +408,7 @@ void CSpell_20109::OnHit()
 
 void CSpell_20091::OnHit()
 {
-    if (CUnit* target = UnitIn(*battle, battle->targetSlot); target && battle->targetFlags[battle->targetSlot] >= 1)
-        target->Mp /= 2;
+    enemy_rules::CutMp(*battle, enemy_rules::RowOf(enemy_rules::kMpHalvings, 20091));
 }
 
 void CSpell_20108::OnHit()
@@ -440,10 +419,7 @@ void CSpell_20108::OnHit()
 
 void CSpell_20104::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (CUnit* unit = UnitIn(*battle, slot); unit && battle->targetFlags[slot] >= 1)
-            unit->Mp = std::max<std::int64_t>(unit->Mp - 2, 0);
-    }
+    enemy_rules::LoseMp(*battle, enemy_rules::kManaMistLoss);
 }
 
 void CSpell_20112::OnHit()
@@ -458,16 +434,7 @@ void CSpell_20152::OnHit()
 
 void CSpell_20150::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (!unit)
-            continue;
-        std::int64_t& maxMp = unit->Stats[kStatMaxMp];
-        maxMp -= 2;
-        // The maximum may go below 0; MP stops at 0, since the victory copies it back into the character record.
-        if (unit->Mp > maxMp)
-            unit->Mp = std::max<std::int64_t>(maxMp, 0);
-    }
+    enemy_rules::LoseMaxMp(*battle, enemy_rules::kManaCollapseLoss);
 }
 
 void CSpell_20106::OnHit()
@@ -517,8 +484,7 @@ void CSpell_20161::OnHit()
 
 void CSpell_20130::OnHit()
 {
-    if (CUnit* caster = UnitIn(*battle, battle->actorSlot))
-        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, level);
+    hit_rules::Shift(*battle, enemy_rules::kUsurpRaise, level);
 }
 
 void CSpell_20160::OnHit()

@@ -89,9 +89,9 @@ template <class Row> std::vector<Row> Rows(std::initializer_list<const Row*> row
 
 TEST(HitRuleRows, EveryStatShiftMovesItsStatsOfItsReachByItsRow)
 {
-    std::vector<StatShift> rows = Rows<StatShift>(
-        { &roster_rules::kSoulShotRaise, &roster_rules::kGaleBladeRaise, &roster_rules::kBlazeRiteLowering,
-            &subclass_rules::kStrongShotRaise, &subclass_rules::kGaleFlashRaise, &enemy_rules::kSacrificeRaise });
+    std::vector<StatShift> rows = Rows<StatShift>({ &roster_rules::kSoulShotRaise, &roster_rules::kGaleBladeRaise,
+        &roster_rules::kBlazeRiteLowering, &subclass_rules::kStrongShotRaise, &subclass_rules::kGaleFlashRaise,
+        &enemy_rules::kSacrificeRaise, &enemy_rules::kUsurpRaise });
     rows.insert(rows.end(), std::begin(roster_rules::kPyreShifts), std::end(roster_rules::kPyreShifts));
     rows.insert(rows.end(), std::begin(roster_rules::kWhirlFangShifts), std::end(roster_rules::kWhirlFangShifts));
     for (const int spell : Spells(std::span<const StatShift>(rows)))
@@ -114,7 +114,8 @@ TEST(HitRuleRows, EveryStatShiftMovesItsStatsOfItsReachByItsRow)
 
 TEST(HitRuleRows, EveryEasingKeepsItsRowsShareOfItsReachsAilmentsAndDowns)
 {
-    for (const Easing* e : { &roster_rules::kEarthShotEasing, &roster_rules::kShadowWardEasing })
+    for (const Easing* e :
+        { &roster_rules::kEarthShotEasing, &roster_rules::kShadowWardEasing, &enemy_rules::kDownReversal })
         for (const int level : kLevels) {
             SCOPED_TRACE(testing::Message() << e->spell << " at level " << level);
             RuleWorld w;

@@ -1,0 +1,75 @@
+// The rules of the kinds in enemy_rule_rows.h, run at the hit from their rows, so that a class names only its row.
+#pragma once
+
+#include "battle/battle.h"
+#include "battle/unit_vitals.h"
+#include "spells/action/hit_rules.h"
+#include "spells/action/knockout_at_hit.h"
+#include "spells/action/unit_in.h"
+#include "spells/enemy/enemy_rule_rows.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace enemy_rules {
+
+/// A slot's hit flag with its number drawn over it, and one counted as reached whose number is not drawn.
+inline constexpr int kDrawnNumber = 1;
+inline constexpr int kUndrawnNumber = 100;
+
+inline void Regain(CBattle& battle, const FinishingRegain& regain)
+{
+    if (!TargetKnockedOutAtHit(battle))
+        return;
+    hit_rules::ForEachReachedUnit(battle, regain.reach, [&](CUnit& unit) {
+        const std::int64_t most = unit.Stats[kStatMaxHp];
+        unit.Hp = std::min(most, unit.Hp + most * regain.percent / 100);
+    });
+}
+
+inline void CutMp(CBattle& battle, const MpCut& cut)
+{
+    hit_rules::ForEachReachedUnit(
+        battle, cut.reach, [&](CUnit& unit) { unit.Mp = unit.Mp * cut.keep.numerator / cut.keep.denominator; });
+}
+
+inline void LoseMp(CBattle& battle, const MpLoss& loss)
+{
+    hit_rules::ForEachReachedUnit(battle, loss.reach, [&](CUnit& unit) { LowerMp(unit, loss.mp); });
+}
+
+inline void LoseMaxMp(CBattle& battle, const MaxMpLoss& loss)
+{
+    hit_rules::ForEachReachedUnit(battle, loss.reach, [&](CUnit& unit) {
+        std::int64_t& maxMp = unit.Stats[kStatMaxMp];
+        maxMp -= loss.mp;
+        if (unit.Mp > maxMp)
+            unit.Mp = std::max<std::int64_t>(maxMp, 0);
+    });
+}
+
+/// A miss leaves no pending damage, so it drains nothing.
+inline void Drain(CBattle& battle, const DamageDrain& drain)
+{
+    const std::int64_t damage = battle.pendingHp[battle.targetSlot];
+    if (damage <= 0)
+        return;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (battle.units[slot] && hit_rules::Reached(battle, drain.reach, slot)) {
+            battle.targetFlags[slot] = kUndrawnNumber;
+            battle.pendingHp[slot] = -drain.times * damage;
+        }
+    }
+}
+
+inline void HealByMpLeft(CBattle& battle, const MpLeftHeal& heal)
+{
+    const int t = battle.targetSlot, a = battle.actorSlot;
+    const CUnit* target = UnitIn(battle, t);
+    const std::int64_t left = target && battle.targetFlags[t] >= 1 ? target->Mp : 0;
+    battle.targetFlags[a] = kDrawnNumber;
+    if (const CUnit* caster = UnitIn(battle, a))
+        battle.pendingHp[a] -= caster->Stats[kStatMaxHp] * left * heal.percentPerMp / 100;
+}
+
+} // namespace enemy_rules

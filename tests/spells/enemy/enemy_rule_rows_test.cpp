@@ -1,0 +1,186 @@
+// Each kind of rule only enemy skills apply, run through the class of every member of its rows in one small battle,
+// against the number its row gives: a class that writes its own number instead of reading its row fails here.
+#include "spells/enemy/enemy_hit_rules.h"
+#include "support/caster_fixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+
+// Named, as the folder's tests are built in batches that share their unnamed namespace.
+namespace enemy_rule_rows_test {
+
+using namespace enemy_rules;
+
+constexpr int kTarget = 0;
+constexpr int kMissed = 1;
+constexpr int kReserve = 5;
+constexpr int kCaster = 12;
+constexpr int kOtherEnemy = 13;
+constexpr int kSlots[] = { kTarget, kMissed, kReserve, kCaster, kOtherEnemy };
+
+/// An enemy caster aiming at a front member, a second front member the action missed, a reserve member and a
+/// second enemy; every unit at 1,000 HP and 100 MP of 100.
+struct EnemyRuleWorld : CasterWorld {
+    explicit EnemyRuleWorld(bool targetHit = true) : CasterWorld(kCaster), targetHit(targetHit)
+    {
+        Member(kMissed, 2);
+        Member(kReserve, 3);
+        Enemy(kOtherEnemy);
+        for (const int slot : kSlots)
+            Unit(slot).Mp = Unit(slot).Stats[kStatMaxMp] = 100;
+        battle->targetSlot = kTarget;
+        battle->targetFlags[kTarget] = targetHit ? 1 : -1;
+        battle->targetFlags[kMissed] = -1;
+    }
+
+    /// Builds the action and runs its rule at the hit.
+    void Cast(int number)
+    {
+        battle->CreateSpell(number, 1, battle.get());
+        ASSERT_TRUE(battle->currentSpell) << number;
+        battle->currentSpell->OnHit();
+    }
+
+    bool targetHit;
+};
+
+/// Whether a rule of this reach reaches `slot` of the world, read from the reach's meaning, not from the battle.
+bool Reaches(const EnemyRuleWorld& w, Reach reach, int slot)
+{
+    const bool front = slot == kTarget || slot == kMissed;
+    const bool enemy = slot == kCaster || slot == kOtherEnemy;
+    switch (reach) {
+    case Reach::Caster: return slot == kCaster;
+    case Reach::Front:
+    case Reach::FrontOthers: return front;
+    case Reach::Target: return slot == kTarget;
+    case Reach::HitUnits: return slot == kTarget && w.targetHit;
+    case Reach::FrontAndFoes: return front || enemy;
+    case Reach::Foes: return enemy;
+    case Reach::Damaged: return slot == kTarget && w.battle->pendingHp[kTarget] > 0;
+    }
+    return false;
+}
+
+TEST(EnemyRuleRows, EveryMpCutKeepsItsRowsShareOfItsReachsMp)
+{
+    for (const MpCut& cut : kMpHalvings)
+        for (const bool hit : { true, false }) {
+            SCOPED_TRACE(testing::Message() << cut.spell << (hit ? " hitting" : " missing"));
+            EnemyRuleWorld w(hit);
+            for (const int slot : kSlots)
+                w.Unit(slot).Mp = 91;
+            w.Cast(cut.spell);
+            for (const int slot : kSlots)
+                EXPECT_EQ(
+                    w.Unit(slot).Mp, Reaches(w, cut.reach, slot) ? 91 * cut.keep.numerator / cut.keep.denominator : 91)
+                    << "slot " << slot;
+        }
+}
+
+TEST(EnemyRuleRows, TheMpLossLowersItsReachsMpByItsRowToNoLessThanZero)
+{
+    const MpLoss& loss = kManaMistLoss;
+    for (const int mp : { 50, loss.mp - 1 }) {
+        SCOPED_TRACE(mp);
+        EnemyRuleWorld w;
+        for (const int slot : kSlots)
+            w.Unit(slot).Mp = mp;
+        w.Cast(loss.spell);
+        for (const int slot : kSlots)
+            EXPECT_EQ(w.Unit(slot).Mp, Reaches(w, loss.reach, slot) ? std::max(mp - loss.mp, 0) : mp)
+                << "slot " << slot;
+    }
+}
+
+TEST(EnemyRuleRows, TheMaxMpLossLowersItsReachsMaximumByItsRowAndTheMpAboveItToItOrZero)
+{
+    const MaxMpLoss& loss = kManaCollapseLoss;
+    struct Case {
+        int64_t maxMp, mp;
+    };
+    // MP below the new maximum, MP above it, and a maximum that falls below 0.
+    for (const Case c : { Case{ 100, 50 }, Case{ 100, 100 }, Case{ loss.mp - 1, loss.mp - 1 } }) {
+        SCOPED_TRACE(testing::Message() << "maximum " << c.maxMp << ", MP " << c.mp);
+        EnemyRuleWorld w;
+        for (const int slot : kSlots) {
+            w.Unit(slot).Stats[kStatMaxMp] = c.maxMp;
+            w.Unit(slot).Mp = c.mp;
+        }
+        w.Cast(loss.spell);
+        const int64_t lowered = c.maxMp - loss.mp;
+        for (const int slot : kSlots) {
+            const bool reached = Reaches(w, loss.reach, slot);
+            EXPECT_EQ(w.Unit(slot).Stats[kStatMaxMp], reached ? lowered : c.maxMp) << "slot " << slot;
+            EXPECT_EQ(w.Unit(slot).Mp, reached ? std::clamp<int64_t>(lowered, 0, c.mp) : c.mp) << "slot " << slot;
+        }
+    }
+}
+
+TEST(EnemyRuleRows, EveryDrainHealsItsReachItsRowsTimesTheTargetsDamageUndrawn)
+{
+    for (const DamageDrain& drain : kDrains)
+        for (const int64_t damage : { 120, 0 }) {
+            SCOPED_TRACE(testing::Message() << drain.spell << " after " << damage << " damage");
+            EnemyRuleWorld w;
+            for (const int slot : kSlots)
+                w.battle->pendingHp[slot] = 7;
+            w.battle->pendingHp[kTarget] = damage;
+            w.Cast(drain.spell);
+            for (const int slot : kSlots) {
+                if (slot == kTarget)
+                    continue;
+                const bool healed = damage > 0 && Reaches(w, drain.reach, slot);
+                EXPECT_EQ(w.battle->pendingHp[slot], healed ? -drain.times * damage : 7) << "slot " << slot;
+                EXPECT_EQ(w.battle->targetFlags[slot],
+                    healed                ? kUndrawnNumber
+                        : slot == kMissed ? -1
+                                          : 0)
+                    << "slot " << slot;
+            }
+            EXPECT_EQ(w.battle->pendingHp[kTarget], damage) << "the target's damage stands";
+        }
+}
+
+TEST(EnemyRuleRows, TheMpLeftHealHealsTheCasterItsRowsShareForEachMpTheHitTargetKeeps)
+{
+    const MpLeftHeal& heal = kMindEaterHeal;
+    const MpCut& cut = RowOf(kMpHalvings, heal.spell);
+    for (const bool hit : { true, false }) {
+        SCOPED_TRACE(hit ? "hitting" : "missing");
+        EnemyRuleWorld w(hit);
+        w.Unit(kCaster).Stats[kStatMaxHp] = 2000;
+        w.Unit(kTarget).Mp = 91;
+        w.Cast(heal.spell);
+        const int64_t left = hit ? 91 * cut.keep.numerator / cut.keep.denominator : 0;
+        EXPECT_EQ(w.battle->pendingHp[kCaster], -2000 * left * heal.percentPerMp / 100);
+        EXPECT_EQ(w.battle->targetFlags[kCaster], kDrawnNumber) << "drawn, a miss's heal as 0";
+    }
+}
+
+TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKnockOutOnly)
+{
+    const FinishingRegain& regain = kSwallowRegain;
+    // The battle clears the knock-out flags before the rule runs, so in a battle the regain never comes: the flag is
+    // written here, at the hit, to show what the rule would give.
+    for (const bool knockedOut : { true, false })
+        for (const int64_t hp : { 500, 990 }) {
+            SCOPED_TRACE(testing::Message() << (knockedOut ? "knocked out" : "standing") << ", HP " << hp);
+            EnemyRuleWorld w;
+            for (const int slot : kSlots)
+                w.Unit(slot).Hp = hp;
+            w.battle->CreateSpell(regain.spell, 1, w.battle.get());
+            w.battle->knockedOut[kTarget] = knockedOut;
+            w.battle->currentSpell->OnHit();
+            for (const int slot : kSlots)
+                EXPECT_EQ(w.Unit(slot).Hp,
+                    knockedOut && Reaches(w, regain.reach, slot)
+                        ? std::min<int64_t>(hp + 1000 * regain.percent / 100, 1000)
+                        : hp)
+                    << "slot " << slot;
+            EXPECT_EQ(w.battle->pendingHp[kCaster], 0) << "straight into HP";
+        }
+}
+
+} // namespace enemy_rule_rows_test

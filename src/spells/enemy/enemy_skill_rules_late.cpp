@@ -140,11 +140,6 @@ void SetMp(CBattle& battle, int first, int end, std::int64_t mp)
     }
 }
 
-void HealHalf(CBattle& battle, int spell)
-{
-    hit_rules::HealMaxHp(battle, *std::ranges::find(enemy_rules::kHalfHeals, spell, &hit_rules::MaxHpHeal::spell));
-}
-
 /// Each front member's maximum HP falls by the damage it is about to take, to no less than 1.
 void CutMaxHpByDamage(CBattle& battle)
 {
@@ -337,12 +332,12 @@ void CSpell_20153::OnHit()
 
 void CSpell_20117::OnHit()
 {
-    HealHalf(*battle, number);
+    hit_rules::HealMaxHp(*battle, enemy_rules::RowOf(enemy_rules::kHalfHeals, 20117));
 }
 
 void CSpell_20123::OnHit()
 {
-    HealHalf(*battle, number);
+    hit_rules::HealMaxHp(*battle, enemy_rules::RowOf(enemy_rules::kHalfHeals, 20123));
 }
 
 void CSpell_20118::OnHit()

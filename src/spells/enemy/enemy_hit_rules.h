@@ -72,4 +72,12 @@ inline void HealByMpLeft(CBattle& battle, const MpLeftHeal& heal)
         battle.pendingHp[a] -= caster->Stats[kStatMaxHp] * left * heal.percentPerMp / 100;
 }
 
+inline void HealLevelShare(CBattle& battle, const LevelShareHeal& heal, int level)
+{
+    const int percent = hit_rules::At(heal.percent, level);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (const CUnit* unit = battle.units[slot].get(); unit && hit_rules::Reached(battle, heal.reach, slot))
+            battle.pendingHp[slot] -= unit->Stats[kStatMaxHp] * percent / 100;
+}
+
 } // namespace enemy_rules

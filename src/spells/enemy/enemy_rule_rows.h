@@ -2,6 +2,7 @@
 // below, which only enemy skills apply so far (their rules in enemy_hit_rules.h).
 #pragma once
 
+#include "battle/battle.h"
 #include "battle/unit.h"
 #include "spells/action/hit_rule_rows.h"
 
@@ -57,6 +58,13 @@ struct MpLeftHeal {
     int percentPerMp;
 };
 
+/// The reach healed by `percent` of its maximum HP, truncated, with the action's other changes.
+struct LevelShareHeal {
+    int spell;
+    Reach reach;
+    hit_rules::Scaled percent;
+};
+
 /// The row of `spell` among the rows of one kind; a class asking for a row that is not there does not compile.
 template <class Row, std::size_t N> consteval const Row& RowOf(const Row (&rows)[N], int spell)
 {
@@ -97,11 +105,23 @@ inline constexpr hit_rules::MaxHpHeal kHalfHeals[] = {
     { 20117, Reach::Caster, { 1, 2 } },
     { 20123, Reach::Caster, { 1, 2 } },
 };
+/// Heals of the level in percent: the caster, the enemy side, or the one target.
+inline constexpr LevelShareHeal kLevelHeals[] = {
+    { 20045, Reach::Caster, { 0, 1 } },
+    { 20056, Reach::Caster, { 0, 1 } },
+    { 20118, Reach::Foes, { 0, 1 } },
+    { 20144, Reach::Target, { 0, 1 } },
+};
 /// The stat changes raised by the level.
 inline constexpr hit_rules::StatShift kUsurpRaise{ 20130, Reach::Caster, hit_rules::kFiveStats, { 0, 1 } };
 /// The ally's HP halved for the caster's strength.
 inline constexpr hit_rules::HpCut kSacrificeCut{ 20136, Reach::Target, { 1, 2 } };
+/// Cast on the front, whose hit members are the units it hit.
+inline constexpr hit_rules::HpCut kFrontHalving{ 20103, Reach::HitUnits, { 1, 2 } };
 inline constexpr hit_rules::StatShift kSacrificeRaise{ 20136, Reach::Caster, hit_rules::kFiveStats, { 40 } };
+/// The caster is filled too; the battle then sets its own gauge after acting.
+inline constexpr hit_rules::GaugeSet kEnemyGaugeFill{ 20006, Reach::Foes, { kGaugeReady } };
+inline constexpr hit_rules::GaugeSet kFrontGaugeStop{ 20081, Reach::Front, { 0 } };
 inline constexpr hit_rules::SureAilment kFrontParalysis{ 20137, Reach::Front, kEffectParalysis, { 8000 } };
 
 } // namespace enemy_rules

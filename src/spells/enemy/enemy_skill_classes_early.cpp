@@ -21,11 +21,7 @@ int SummonVariant(int level)
 
 void CSpell_20006::OnHit()
 {
-    // The caster is filled too; the battle then sets its own gauge after acting.
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (battle->units[slot])
-            battle->gauges[slot] = kGaugeReady;
-    }
+    hit_rules::SetGauges(*battle, enemy_rules::kEnemyGaugeFill, level);
 }
 
 void CSpell_20007::OnHit()
@@ -46,23 +42,14 @@ void CSpell_20029::Hook(ActionStep step)
         power = Row().power * level;
 }
 
-void CHealSkill::HealByLevel()
-{
-    const int slot = battle->actorSlot;
-    const CUnit* caster = battle->units[slot].get();
-    if (!caster)
-        return;
-    battle->pendingHp[slot] -= caster->Stats[kStatMaxHp] * level / 100;
-}
-
 void CSpell_20045::OnHit()
 {
-    HealByLevel();
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20045), level);
 }
 
 void CSpell_20056::OnHit()
 {
-    HealByLevel();
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20056), level);
 }
 
 void CSpell_20034::OnHit()

@@ -313,11 +313,7 @@ void CSpell_20102::OnHit()
 
 void CSpell_20103::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (unit && battle->targetFlags[slot] >= 1)
-            unit->Hp /= 2;
-    }
+    hit_rules::CutHp(*battle, enemy_rules::kFrontHalving);
 }
 
 void CSpell_20113::OnHit()
@@ -342,10 +338,7 @@ void CSpell_20123::OnHit()
 
 void CSpell_20118::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (const CUnit* unit = UnitIn(*battle, slot))
-            battle->pendingHp[slot] -= unit->Stats[kStatMaxHp] * level / 100;
-    }
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20118), level);
 }
 
 void CSpell_20121::OnHit()
@@ -367,8 +360,7 @@ void CSpell_20136::OnHit()
 
 void CSpell_20144::OnHit()
 {
-    if (const CUnit* target = UnitIn(*battle, battle->targetSlot))
-        battle->pendingHp[battle->targetSlot] -= target->Stats[kStatMaxHp] * level / 100;
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20144), level);
 }
 
 void CSpell_20148::OnHit()
@@ -385,10 +377,7 @@ void CSpell_20149::OnHit()
 
 void CSpell_20081::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (!Empty(*battle, slot))
-            battle->gauges[slot] = 0;
-    }
+    hit_rules::SetGauges(*battle, enemy_rules::kFrontGaugeStop, level);
 }
 
 void CSpell_20109::OnHit()

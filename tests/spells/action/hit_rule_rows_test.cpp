@@ -282,7 +282,7 @@ TEST(HitRuleRows, TheSureAilmentWritesItsRowsStrengthOnItsReach)
 
 TEST(HitRuleRows, TheHpCutKeepsItsRowsShareOfItsReachsHp)
 {
-    for (const HpCut* cut : { &roster_rules::kDarkWardCut, &enemy_rules::kSacrificeCut }) {
+    for (const HpCut* cut : { &roster_rules::kDarkWardCut, &enemy_rules::kSacrificeCut, &enemy_rules::kFrontHalving }) {
         SCOPED_TRACE(cut->spell);
         RuleWorld w;
         for (const int slot : kSlots)
@@ -357,17 +357,18 @@ TEST(HitRuleRows, TheAilingOnlyBlastHitsTheAilingAndFreesEveryone)
 
 TEST(HitRuleRows, TheGaugeSetWritesItsRowsGaugeOnItsReach)
 {
-    const GaugeSet& set = roster_rules::kStormHealFill;
-    for (const int level : kLevels) {
-        SCOPED_TRACE(level);
-        RuleWorld w(kAlly);
-        for (const int slot : kSlots)
-            w.battle->gauges[slot] = 3000;
-        w.Cast(set.spell, level);
-        for (const int slot : kSlots)
-            EXPECT_EQ(w.battle->gauges[slot], Reaches(w, set.reach, slot) ? At(set.gauge, level) : 3000)
-                << "slot " << slot;
-    }
+    for (const GaugeSet* set :
+        { &roster_rules::kStormHealFill, &enemy_rules::kEnemyGaugeFill, &enemy_rules::kFrontGaugeStop })
+        for (const int level : kLevels) {
+            SCOPED_TRACE(testing::Message() << set->spell << " at level " << level);
+            RuleWorld w(kAlly);
+            for (const int slot : kSlots)
+                w.battle->gauges[slot] = 3000;
+            w.Cast(set->spell, level);
+            for (const int slot : kSlots)
+                EXPECT_EQ(w.battle->gauges[slot], Reaches(w, set->reach, slot) ? At(set->gauge, level) : 3000)
+                    << "slot " << slot;
+        }
 }
 
 TEST(HitRuleRows, EveryMaxHpHealHealsItsReachByItsRowsShare)

@@ -35,9 +35,9 @@ struct EnemyRuleWorld : CasterWorld {
     }
 
     /// Builds the action and runs its rule at the hit.
-    void Cast(int number)
+    void Cast(int number, int level = 1)
     {
-        battle->CreateSpell(number, 1, battle.get());
+        battle->CreateSpell(number, level, battle.get());
         ASSERT_TRUE(battle->currentSpell) << number;
         battle->currentSpell->OnHit();
     }
@@ -157,6 +157,25 @@ TEST(EnemyRuleRows, TheMpLeftHealHealsTheCasterItsRowsShareForEachMpTheHitTarget
         EXPECT_EQ(w.battle->pendingHp[kCaster], -2000 * left * heal.percentPerMp / 100);
         EXPECT_EQ(w.battle->targetFlags[kCaster], kDrawnNumber) << "drawn, a miss's heal as 0";
     }
+}
+
+TEST(EnemyRuleRows, EveryLevelShareHealHealsItsReachItsRowsPercentOfTheMaximumIn64Bits)
+{
+    // A maximum past 32 bits, so that a heal worked in int is cut.
+    constexpr int64_t kMaxHp = int64_t{ 3 } << 40;
+    for (const LevelShareHeal& heal : kLevelHeals)
+        for (const int level : { 1, 7 }) {
+            SCOPED_TRACE(testing::Message() << heal.spell << " at level " << level);
+            EnemyRuleWorld w;
+            for (const int slot : kSlots) {
+                w.Unit(slot).Stats[kStatMaxHp] = kMaxHp;
+                w.battle->pendingHp[slot] = 7;
+            }
+            w.Cast(heal.spell, level);
+            const int64_t healed = kMaxHp * hit_rules::At(heal.percent, level) / 100;
+            for (const int slot : kSlots)
+                EXPECT_EQ(w.battle->pendingHp[slot], Reaches(w, heal.reach, slot) ? 7 - healed : 7) << "slot " << slot;
+        }
 }
 
 TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKnockOutOnly)

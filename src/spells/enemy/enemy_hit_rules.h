@@ -80,4 +80,14 @@ inline void HealLevelShare(CBattle& battle, const LevelShareHeal& heal, int leve
             battle.pendingHp[slot] -= unit->Stats[kStatMaxHp] * percent / 100;
 }
 
+inline void SetVital(CBattle& battle, const VitalSet& set)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CUnit* unit = battle.units[slot].get();
+        const bool reserve = set.reserveToo && slot >= kFrontSlots && slot < kPartySlots;
+        if (unit && (reserve || hit_rules::Reached(battle, set.reach, slot)))
+            (set.vital == Vital::Hp ? unit->Hp : unit->Mp) = set.value;
+    }
+}
+
 } // namespace enemy_rules

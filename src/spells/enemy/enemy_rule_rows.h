@@ -65,6 +65,17 @@ struct LevelShareHeal {
     hit_rules::Scaled percent;
 };
 
+enum class Vital { Hp, Mp };
+
+/// The reach's HP or MP set to `value`; with `reserveToo` the party's reserve as well.
+struct VitalSet {
+    int spell;
+    Reach reach;
+    bool reserveToo;
+    Vital vital;
+    int value;
+};
+
 /// The row of `spell` among the rows of one kind; a class asking for a row that is not there does not compile.
 template <class Row, std::size_t N> consteval const Row& RowOf(const Row (&rows)[N], int spell)
 {
@@ -112,6 +123,21 @@ inline constexpr LevelShareHeal kLevelHeals[] = {
     { 20118, Reach::Foes, { 0, 1 } },
     { 20144, Reach::Target, { 0, 1 } },
 };
+// clang-format off
+inline constexpr VitalSet kVitalSets[] = {
+    // The caster's HP left after it gave it to the front it hit.
+    { 20034, Reach::Caster,   false, Vital::Hp, 1 },
+    { 20102, Reach::Target,   false, Vital::Hp, 1 },
+    // The caster's price for filling its side's gauges.
+    { 20109, Reach::Caster,   false, Vital::Hp, 1 },
+    { 20113, Reach::Front,    true,  Vital::Hp, 1 },
+    { 20153, Reach::Front,    false, Vital::Hp, 1 },
+    // A one-target skill: its hit unit is the target when the roll hit it.
+    { 20108, Reach::HitUnits, false, Vital::Mp, 0 },
+    { 20112, Reach::Front,    true,  Vital::Mp, 0 },
+    { 20152, Reach::Front,    false, Vital::Mp, 0 },
+};
+// clang-format on
 /// The stat changes raised by the level.
 inline constexpr hit_rules::StatShift kUsurpRaise{ 20130, Reach::Caster, hit_rules::kFiveStats, { 0, 1 } };
 /// The ally's HP halved for the caster's strength.

@@ -62,7 +62,7 @@ void CSpell_20034::OnHit()
         if (battle->targetFlags[slot] >= 1)
             battle->pendingHp[slot] = hp;
     }
-    caster->Hp = 1;
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20034));
 }
 
 void CSpell_20046::OnHit()

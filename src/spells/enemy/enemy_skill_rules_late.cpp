@@ -124,22 +124,6 @@ void ShuffleParty(CBattle& battle)
     }
 }
 
-void SetHp(CBattle& battle, int first, int end, std::int64_t hp)
-{
-    for (int slot = first; slot < end; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->Hp = hp;
-    }
-}
-
-void SetMp(CBattle& battle, int first, int end, std::int64_t mp)
-{
-    for (int slot = first; slot < end; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->Mp = mp;
-    }
-}
-
 /// Each front member's maximum HP falls by the damage it is about to take, to no less than 1.
 void CutMaxHpByDamage(CBattle& battle)
 {
@@ -308,7 +292,7 @@ void CSpell_20099::OnHit()
 
 void CSpell_20102::OnHit()
 {
-    SetHp(*battle, battle->targetSlot, battle->targetSlot + 1, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20102));
 }
 
 void CSpell_20103::OnHit()
@@ -318,12 +302,12 @@ void CSpell_20103::OnHit()
 
 void CSpell_20113::OnHit()
 {
-    SetHp(*battle, 0, kPartySlots, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20113));
 }
 
 void CSpell_20153::OnHit()
 {
-    SetHp(*battle, 0, kFrontSlots, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20153));
 }
 
 void CSpell_20117::OnHit()
@@ -387,7 +371,7 @@ void CSpell_20109::OnHit()
             battle->gauges[slot] = std::max(battle->gauges[slot], kGaugeReady);
     }
     // The caster's own gauge after acting lands afterwards, so it alone does not act at once.
-    SetHp(*battle, battle->actorSlot, battle->actorSlot + 1, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20109));
 }
 
 void CSpell_20091::OnHit()
@@ -397,8 +381,7 @@ void CSpell_20091::OnHit()
 
 void CSpell_20108::OnHit()
 {
-    if (CUnit* target = UnitIn(*battle, battle->targetSlot); target && battle->targetFlags[battle->targetSlot] >= 1)
-        target->Mp = 0;
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20108));
 }
 
 void CSpell_20104::OnHit()
@@ -408,12 +391,12 @@ void CSpell_20104::OnHit()
 
 void CSpell_20112::OnHit()
 {
-    SetMp(*battle, 0, kPartySlots, 0);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20112));
 }
 
 void CSpell_20152::OnHit()
 {
-    SetMp(*battle, 0, kFrontSlots, 0);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20152));
 }
 
 void CSpell_20150::OnHit()

@@ -178,6 +178,25 @@ TEST(EnemyRuleRows, EveryLevelShareHealHealsItsReachItsRowsPercentOfTheMaximumIn
         }
 }
 
+TEST(EnemyRuleRows, EveryVitalSetWritesItsRowsValueOnItsReachOnly)
+{
+    for (const VitalSet& set : kVitalSets)
+        for (const bool hit : { true, false }) {
+            SCOPED_TRACE(testing::Message() << set.spell << (hit ? " hitting" : " missing"));
+            EnemyRuleWorld w(hit);
+            for (const int slot : kSlots) {
+                w.Unit(slot).Hp = 500;
+                w.Unit(slot).Mp = 50;
+            }
+            w.Cast(set.spell);
+            for (const int slot : kSlots) {
+                const bool reached = Reaches(w, set.reach, slot) || (set.reserveToo && slot == kReserve);
+                EXPECT_EQ(w.Unit(slot).Hp, reached && set.vital == Vital::Hp ? set.value : 500) << "slot " << slot;
+                EXPECT_EQ(w.Unit(slot).Mp, reached && set.vital == Vital::Mp ? set.value : 50) << "slot " << slot;
+            }
+        }
+}
+
 TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKnockOutOnly)
 {
     const FinishingRegain& regain = kSwallowRegain;

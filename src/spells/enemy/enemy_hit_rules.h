@@ -90,4 +90,24 @@ inline void SetVital(CBattle& battle, const VitalSet& set)
     }
 }
 
+/// Every row of `spell`, in order; a class names its spell through its first row (RowOf), so that it has one.
+inline void ClearEntries(CBattle& battle, int spell)
+{
+    for (const EntryClear& clear : kEntryClears) {
+        if (clear.spell != spell)
+            continue;
+        hit_rules::ForEachReachedUnit(battle, clear.reach, [&](CUnit& unit) {
+            for (int e = clear.first; e <= clear.last; ++e) {
+                EffectEntry& entry = unit.EffectTable[e];
+                const bool taken
+                    = clear.sign == Sign::Any || (clear.sign == Sign::Positive ? entry.value >= 1 : entry.value < 0);
+                if (taken && clear.whole)
+                    entry = {};
+                else if (taken)
+                    entry.value = 0;
+            }
+        });
+    }
+}
+
 } // namespace enemy_rules

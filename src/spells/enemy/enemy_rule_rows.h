@@ -76,6 +76,20 @@ struct VitalSet {
     int value;
 };
 
+/// Which values of the entries an entry clear takes.
+enum class Sign { Positive, Negative, Any };
+
+/// The reach's effect entries `first` to `last` of the sign cleared: `whole`, the entry reset; otherwise its value
+/// alone set to 0.
+struct EntryClear {
+    int spell;
+    Reach reach;
+    int first;
+    int last;
+    Sign sign;
+    bool whole;
+};
+
 /// The row of `spell` among the rows of one kind; a class asking for a row that is not there does not compile.
 template <class Row, std::size_t N> consteval const Row& RowOf(const Row (&rows)[N], int spell)
 {
@@ -136,6 +150,16 @@ inline constexpr VitalSet kVitalSets[] = {
     { 20108, Reach::HitUnits, false, Vital::Mp, 0 },
     { 20112, Reach::Front,    true,  Vital::Mp, 0 },
     { 20152, Reach::Front,    false, Vital::Mp, 0 },
+};
+// clang-format on
+// clang-format off
+/// Of the stat changes, the five stats only, but for the raises the front loses: every entry up to the last that
+/// carries one.
+inline constexpr EntryClear kEntryClears[] = {
+    { 20119, Reach::Foes,   kEffectPoison,       kEffectInstantDeath,     Sign::Positive, true },
+    { 20119, Reach::Foes,   kEffectAttackChange, kEffectAttackChange + 4, Sign::Negative, false },
+    { 20160, Reach::Caster, kEffectAttackChange, kEffectAttackChange + 4, Sign::Any,      false },
+    { 20161, Reach::Front,  kEffectAttackChange, 49,                      Sign::Positive, true },
 };
 // clang-format on
 /// The stat changes raised by the level.

@@ -420,33 +420,12 @@ void CSpell_20137::OnHit()
 
 void CSpell_20119::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (!unit)
-            continue;
-        for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e) {
-            if (unit->EffectTable[e].value >= 1)
-                unit->EffectTable[e] = {};
-        }
-        for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e) {
-            if (unit->EffectTable[e].value < 0)
-                unit->EffectTable[e].value = 0;
-        }
-    }
+    enemy_rules::ClearEntries(*battle, enemy_rules::RowOf(enemy_rules::kEntryClears, 20119).spell);
 }
 
 void CSpell_20161::OnHit()
 {
-    constexpr int kLastStripped = 49;
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (!unit)
-            continue;
-        for (int e = kEffectAttackChange; e <= kLastStripped; ++e) {
-            if (unit->EffectTable[e].value >= 1)
-                unit->EffectTable[e] = {};
-        }
-    }
+    enemy_rules::ClearEntries(*battle, enemy_rules::RowOf(enemy_rules::kEntryClears, 20161).spell);
 }
 
 void CSpell_20130::OnHit()
@@ -456,9 +435,5 @@ void CSpell_20130::OnHit()
 
 void CSpell_20160::OnHit()
 {
-    CUnit* caster = UnitIn(*battle, battle->actorSlot);
-    if (!caster)
-        return;
-    for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e)
-        caster->EffectTable[e].value = 0;
+    enemy_rules::ClearEntries(*battle, enemy_rules::RowOf(enemy_rules::kEntryClears, 20160).spell);
 }

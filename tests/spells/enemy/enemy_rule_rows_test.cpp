@@ -4,8 +4,11 @@
 #include "support/caster_fixture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 // Named, as the folder's tests are built in batches that share their unnamed namespace.
 namespace enemy_rule_rows_test {
@@ -195,6 +198,41 @@ TEST(EnemyRuleRows, EveryVitalSetWritesItsRowsValueOnItsReachOnly)
                 EXPECT_EQ(w.Unit(slot).Mp, reached && set.vital == Vital::Mp ? set.value : 50) << "slot " << slot;
             }
         }
+}
+
+TEST(EnemyRuleRows, EveryEntryClearTakesItsRowsEntriesOfItsSignOnItsReach)
+{
+    // Ailments, downs and raises inside and just outside the rows' ranges, each with an extra a whole reset clears.
+    constexpr EffectEntry kStart[]
+        = { { 5, 3 }, { -2, 3 }, { 9, 1 }, { -20, 4 }, { 30, 2 }, { -1, 1 }, { -7, 1 }, { 7, 1 }, { 8, 1 } };
+    constexpr int kEntries[] = { kEffectPoison, kEffectShock, kEffectInstantDeath, kEffectAttackChange,
+        kEffectAttackChange + 1, kEffectAttackChange + 4, kEffectAccuracyChange, 49, 50 };
+    std::vector<int> spells;
+    for (const EntryClear& clear : kEntryClears)
+        if (std::ranges::find(spells, clear.spell) == spells.end())
+            spells.push_back(clear.spell);
+    for (const int spell : spells) {
+        SCOPED_TRACE(spell);
+        EnemyRuleWorld w;
+        for (const int slot : kSlots)
+            for (std::size_t k = 0; k < std::size(kEntries); ++k)
+                w.Unit(slot).EffectTable[kEntries[k]] = kStart[k];
+        w.Cast(spell);
+        for (const int slot : kSlots)
+            for (std::size_t k = 0; k < std::size(kEntries); ++k) {
+                EffectEntry want = kStart[k];
+                for (const EntryClear& c : kEntryClears) {
+                    const int v = kStart[k].value;
+                    const bool taken = c.sign == Sign::Any || (c.sign == Sign::Positive ? v >= 1 : v < 0);
+                    if (c.spell == spell && Reaches(w, c.reach, slot) && kEntries[k] >= c.first && kEntries[k] <= c.last
+                        && taken)
+                        want = c.whole ? EffectEntry{} : EffectEntry{ 0, want.extra };
+                }
+                const EffectEntry got = w.Unit(slot).EffectTable[kEntries[k]];
+                EXPECT_EQ(got.value, want.value) << "slot " << slot << " entry " << kEntries[k];
+                EXPECT_EQ(got.extra, want.extra) << "slot " << slot << " entry " << kEntries[k];
+            }
+    }
 }
 
 TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKnockOutOnly)

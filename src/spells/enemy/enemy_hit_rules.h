@@ -90,6 +90,17 @@ inline void SetVital(CBattle& battle, const VitalSet& set)
     }
 }
 
+inline void CutMaxHpByDamage(CBattle& battle, const DamageMaxHpCut& cut)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CUnit* unit = battle.units[slot].get();
+        if (!unit || battle.pendingHp[slot] <= 0 || !hit_rules::Reached(battle, cut.reach, slot))
+            continue;
+        std::int64_t& maxHp = unit->Stats[kStatMaxHp];
+        maxHp = std::max<std::int64_t>(maxHp - battle.pendingHp[slot], cut.floor);
+    }
+}
+
 /// Every row of `spell`, in order; a class names its spell through its first row (RowOf), so that it has one.
 inline void ClearEntries(CBattle& battle, int spell)
 {

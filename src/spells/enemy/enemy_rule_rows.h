@@ -90,6 +90,13 @@ struct EntryClear {
     bool whole;
 };
 
+/// Each of the reach about to take damage loses that damage off its maximum HP, to no less than `floor`.
+struct DamageMaxHpCut {
+    int spell;
+    Reach reach;
+    int floor;
+};
+
 /// The row of `spell` among the rows of one kind; a class asking for a row that is not there does not compile.
 template <class Row, std::size_t N> consteval const Row& RowOf(const Row (&rows)[N], int spell)
 {
@@ -162,6 +169,10 @@ inline constexpr EntryClear kEntryClears[] = {
     { 20161, Reach::Front,  kEffectAttackChange, 49,                      Sign::Positive, true },
 };
 // clang-format on
+inline constexpr DamageMaxHpCut kMaxHpCuts[] = {
+    { 20148, Reach::Front, 1 },
+    { 20149, Reach::Front, 1 },
+};
 /// The stat changes raised by the level.
 inline constexpr hit_rules::StatShift kUsurpRaise{ 20130, Reach::Caster, hit_rules::kFiveStats, { 0, 1 } };
 /// The ally's HP halved for the caster's strength.

@@ -124,18 +124,6 @@ void ShuffleParty(CBattle& battle)
     }
 }
 
-/// Each front member's maximum HP falls by the damage it is about to take, to no less than 1.
-void CutMaxHpByDamage(CBattle& battle)
-{
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(battle, slot);
-        if (!unit || battle.pendingHp[slot] <= 0)
-            continue;
-        std::int64_t& maxHp = unit->Stats[kStatMaxHp];
-        maxHp = std::max<std::int64_t>(maxHp - battle.pendingHp[slot], 1);
-    }
-}
-
 } // namespace
 
 void SummonEnemy(CBattle& battle, int slot, int enemyNumber, int variant)
@@ -349,12 +337,12 @@ void CSpell_20144::OnHit()
 
 void CSpell_20148::OnHit()
 {
-    CutMaxHpByDamage(*battle);
+    enemy_rules::CutMaxHpByDamage(*battle, enemy_rules::RowOf(enemy_rules::kMaxHpCuts, 20148));
 }
 
 void CSpell_20149::OnHit()
 {
-    CutMaxHpByDamage(*battle);
+    enemy_rules::CutMaxHpByDamage(*battle, enemy_rules::RowOf(enemy_rules::kMaxHpCuts, 20149));
 }
 
 // Mana, gauge and status rules

@@ -235,6 +235,26 @@ TEST(EnemyRuleRows, EveryEntryClearTakesItsRowsEntriesOfItsSignOnItsReach)
     }
 }
 
+TEST(EnemyRuleRows, EveryMaxHpCutTakesTheDamageOffItsReachsMaximumToItsRowsFloor)
+{
+    for (const DamageMaxHpCut& cut : kMaxHpCuts) {
+        SCOPED_TRACE(cut.spell);
+        EnemyRuleWorld w;
+        // A damage below the maximum, one past it, and none.
+        const int64_t damage[] = { 300, 5000, 0 };
+        int k = 0;
+        for (const int slot : kSlots)
+            w.battle->pendingHp[slot] = damage[k++ % 3];
+        w.Cast(cut.spell);
+        for (const int slot : kSlots) {
+            const int64_t d = w.battle->pendingHp[slot];
+            EXPECT_EQ(w.Unit(slot).Stats[kStatMaxHp],
+                Reaches(w, cut.reach, slot) && d > 0 ? std::max<int64_t>(1000 - d, cut.floor) : 1000)
+                << "slot " << slot;
+        }
+    }
+}
+
 TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKnockOutOnly)
 {
     const FinishingRegain& regain = kSwallowRegain;

@@ -45,12 +45,14 @@ inline void Shift(CBattle& battle, const StatShift& shift, int level)
     if (level < shift.minLevel)
         return;
     const int amount = At(shift.amount, level);
+    // A row is a raise or a lowering by its amount at level 1: a raise by the level alone has a base of 0.
+    const bool raise = At(shift.amount, 1) > 0;
     ForEachReachedUnit(battle, shift.reach, [&](CUnit& unit) {
         for (int k = 0; k < kEffectEvasionChange - kEffectAttackChange + 1; ++k) {
             if ((shift.stats & (1u << k)) == 0)
                 continue;
             int& value = unit.EffectTable[kEffectAttackChange + k].value;
-            value = shift.amount.base > 0 ? std::min(value + amount, 100) : std::max(value + amount, -50);
+            value = raise ? std::min(value + amount, 100) : std::max(value + amount, -50);
         }
     });
 }

@@ -4,10 +4,8 @@
 #include "battle/battle.h"
 #include "platform/dx.h"
 #include "spells/action/hit_rules.h"
-#include "spells/action/knockout_at_hit.h"
+#include "spells/enemy/enemy_hit_rules.h"
 #include "spells/enemy/enemy_rule_rows.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -23,11 +21,7 @@ int SummonVariant(int level)
 
 void CSpell_20006::OnHit()
 {
-    // The caster is filled too; the battle then sets its own gauge after acting.
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (battle->units[slot])
-            battle->gauges[slot] = kGaugeReady;
-    }
+    hit_rules::SetGauges(*battle, enemy_rules::kEnemyGaugeFill, level);
 }
 
 void CSpell_20007::OnHit()
@@ -48,23 +42,14 @@ void CSpell_20029::Hook(ActionStep step)
         power = Row().power * level;
 }
 
-void CHealSkill::HealByLevel()
-{
-    const int slot = battle->actorSlot;
-    const CUnit* caster = battle->units[slot].get();
-    if (!caster)
-        return;
-    battle->pendingHp[slot] -= caster->Stats[kStatMaxHp] * level / 100;
-}
-
 void CSpell_20045::OnHit()
 {
-    HealByLevel();
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20045), level);
 }
 
 void CSpell_20056::OnHit()
 {
-    HealByLevel();
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20056), level);
 }
 
 void CSpell_20034::OnHit()
@@ -77,38 +62,22 @@ void CSpell_20034::OnHit()
         if (battle->targetFlags[slot] >= 1)
             battle->pendingHp[slot] = hp;
     }
-    caster->Hp = 1;
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20034));
 }
 
 void CSpell_20046::OnHit()
 {
-    const int64_t bitten = battle->pendingHp[battle->targetSlot];
-    if (bitten <= 0)
-        return;
-    // The flag lets the battle show the caster's heal; it replaces whatever the caster had pending.
-    battle->targetFlags[battle->actorSlot] = 100;
-    battle->pendingHp[battle->actorSlot] = -bitten;
+    enemy_rules::Drain(*battle, enemy_rules::RowOf(enemy_rules::kDrains, 20046));
 }
 
 void CSpell_20047::OnHit()
 {
-    CUnit* caster = battle->units[battle->actorSlot].get();
-    if (!caster || !TargetKnockedOutAtHit(*battle))
-        return;
-    const int64_t most = caster->Stats[kStatMaxHp];
-    caster->Hp = std::min(most, caster->Hp + most * 20 / 100);
+    enemy_rules::Regain(*battle, enemy_rules::kSwallowRegain);
 }
 
 void CSpell_20052::OnHit()
 {
-    CUnit* caster = battle->units[battle->actorSlot].get();
-    if (!caster)
-        return;
-    for (int entry = kEffectAttackChange; entry <= kEffectAttackChange + 6; ++entry) {
-        int& value = caster->EffectTable[entry].value;
-        if (value < 0)
-            value = -2 * value;
-    }
+    hit_rules::Ease(*battle, enemy_rules::kDownReversal, level);
 }
 
 void CSpell_20055::Hook(ActionStep step)

@@ -65,8 +65,6 @@ protected:
         : CEarlyEnemySkill(number, level, battle, build)
     {
     }
-    /// The heal of 20045 and 20056: level percent of the caster's maximum HP off its pending change.
-    void HealByLevel();
     void DrawFrame(int frame) final;
 };
 

@@ -4,10 +4,10 @@
 #include "spells/enemy/enemy_skill_rules_late.h"
 
 #include "battle/battle.h"
-#include "battle/unit_vitals.h"
 #include "platform/dx.h"
 #include "spells/action/hit_rules.h"
 #include "spells/action/unit_in.h"
+#include "spells/enemy/enemy_hit_rules.h"
 #include "spells/enemy/enemy_rule_rows.h"
 #include "spells/enemy/enemy_skill_classes_late.h"
 #include "tables/asset_names.h"
@@ -121,39 +121,6 @@ void ShuffleParty(CBattle& battle)
         while (r == k || Empty(battle, r))
             r = dx_get_rand(kPartySlots - 1);
         battle.SwapSlots(k, r);
-    }
-}
-
-void SetHp(CBattle& battle, int first, int end, std::int64_t hp)
-{
-    for (int slot = first; slot < end; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->Hp = hp;
-    }
-}
-
-void SetMp(CBattle& battle, int first, int end, std::int64_t mp)
-{
-    for (int slot = first; slot < end; ++slot) {
-        if (CUnit* unit = UnitIn(battle, slot))
-            unit->Mp = mp;
-    }
-}
-
-void HealHalf(CBattle& battle, int spell)
-{
-    hit_rules::HealMaxHp(battle, *std::ranges::find(enemy_rules::kHalfHeals, spell, &hit_rules::MaxHpHeal::spell));
-}
-
-/// Each front member's maximum HP falls by the damage it is about to take, to no less than 1.
-void CutMaxHpByDamage(CBattle& battle)
-{
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(battle, slot);
-        if (!unit || battle.pendingHp[slot] <= 0)
-            continue;
-        std::int64_t& maxHp = unit->Stats[kStatMaxHp];
-        maxHp = std::max<std::int64_t>(maxHp - battle.pendingHp[slot], 1);
     }
 }
 
@@ -308,80 +275,53 @@ void CSpell_20088::OnHit()
 
 void CSpell_20099::OnHit()
 {
-    const int a = battle->actorSlot, t = battle->targetSlot;
-    if (battle->pendingHp[t] > 0) {
-        battle->targetFlags[a] = 100;
-        battle->pendingHp[a] = -battle->pendingHp[t];
-    }
+    enemy_rules::Drain(*battle, enemy_rules::RowOf(enemy_rules::kDrains, 20099));
 }
 
 void CSpell_20102::OnHit()
 {
-    SetHp(*battle, battle->targetSlot, battle->targetSlot + 1, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20102));
 }
 
 void CSpell_20103::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (unit && battle->targetFlags[slot] >= 1)
-            unit->Hp /= 2;
-    }
+    hit_rules::CutHp(*battle, enemy_rules::kFrontHalving);
 }
 
 void CSpell_20113::OnHit()
 {
-    SetHp(*battle, 0, kPartySlots, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20113));
 }
 
 void CSpell_20153::OnHit()
 {
-    SetHp(*battle, 0, kFrontSlots, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20153));
 }
 
 void CSpell_20117::OnHit()
 {
-    HealHalf(*battle, number);
+    hit_rules::HealMaxHp(*battle, enemy_rules::RowOf(enemy_rules::kHalfHeals, 20117));
 }
 
 void CSpell_20123::OnHit()
 {
-    HealHalf(*battle, number);
+    hit_rules::HealMaxHp(*battle, enemy_rules::RowOf(enemy_rules::kHalfHeals, 20123));
 }
 
 void CSpell_20118::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (const CUnit* unit = UnitIn(*battle, slot))
-            battle->pendingHp[slot] -= unit->Stats[kStatMaxHp] * level / 100;
-    }
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20118), level);
 }
 
 void CSpell_20121::OnHit()
 {
-    const int a = battle->actorSlot, t = battle->targetSlot;
-    std::int64_t m = 0;
-    if (CUnit* target = UnitIn(*battle, t); target && battle->targetFlags[t] >= 1) {
-        target->Mp /= 2;
-        m = target->Mp;
-    }
-    // A miss still shows the caster's heal, as 0.
-    battle->targetFlags[a] = 1;
-    if (const CUnit* caster = UnitIn(*battle, a))
-        battle->pendingHp[a] -= caster->Stats[kStatMaxHp] * m / 100;
+    enemy_rules::CutMp(*battle, enemy_rules::RowOf(enemy_rules::kMpHalvings, 20121));
+    enemy_rules::HealByMpLeft(*battle, enemy_rules::kMindEaterHeal);
 }
 
 void CSpell_20127::OnHit()
 {
-    const std::int64_t damage = battle->pendingHp[battle->targetSlot];
-    if (damage <= 0)
-        return;
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (Empty(*battle, slot))
-            continue;
-        battle->targetFlags[slot] = 100;
-        battle->pendingHp[slot] = -10 * damage;
-    }
+    enemy_rules::Drain(*battle, enemy_rules::RowOf(enemy_rules::kDrains, 20127));
 }
 
 void CSpell_20136::OnHit()
@@ -392,28 +332,24 @@ void CSpell_20136::OnHit()
 
 void CSpell_20144::OnHit()
 {
-    if (const CUnit* target = UnitIn(*battle, battle->targetSlot))
-        battle->pendingHp[battle->targetSlot] -= target->Stats[kStatMaxHp] * level / 100;
+    enemy_rules::HealLevelShare(*battle, enemy_rules::RowOf(enemy_rules::kLevelHeals, 20144), level);
 }
 
 void CSpell_20148::OnHit()
 {
-    CutMaxHpByDamage(*battle);
+    enemy_rules::CutMaxHpByDamage(*battle, enemy_rules::RowOf(enemy_rules::kMaxHpCuts, 20148));
 }
 
 void CSpell_20149::OnHit()
 {
-    CutMaxHpByDamage(*battle);
+    enemy_rules::CutMaxHpByDamage(*battle, enemy_rules::RowOf(enemy_rules::kMaxHpCuts, 20149));
 }
 
 // Mana, gauge and status rules
 
 void CSpell_20081::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (!Empty(*battle, slot))
-            battle->gauges[slot] = 0;
-    }
+    hit_rules::SetGauges(*battle, enemy_rules::kFrontGaugeStop, level);
 }
 
 void CSpell_20109::OnHit()
@@ -423,51 +359,37 @@ void CSpell_20109::OnHit()
             battle->gauges[slot] = std::max(battle->gauges[slot], kGaugeReady);
     }
     // The caster's own gauge after acting lands afterwards, so it alone does not act at once.
-    SetHp(*battle, battle->actorSlot, battle->actorSlot + 1, 1);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20109));
 }
 
 void CSpell_20091::OnHit()
 {
-    if (CUnit* target = UnitIn(*battle, battle->targetSlot); target && battle->targetFlags[battle->targetSlot] >= 1)
-        target->Mp /= 2;
+    enemy_rules::CutMp(*battle, enemy_rules::RowOf(enemy_rules::kMpHalvings, 20091));
 }
 
 void CSpell_20108::OnHit()
 {
-    if (CUnit* target = UnitIn(*battle, battle->targetSlot); target && battle->targetFlags[battle->targetSlot] >= 1)
-        target->Mp = 0;
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20108));
 }
 
 void CSpell_20104::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        if (CUnit* unit = UnitIn(*battle, slot); unit && battle->targetFlags[slot] >= 1)
-            unit->Mp = std::max<std::int64_t>(unit->Mp - 2, 0);
-    }
+    enemy_rules::LoseMp(*battle, enemy_rules::kManaMistLoss);
 }
 
 void CSpell_20112::OnHit()
 {
-    SetMp(*battle, 0, kPartySlots, 0);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20112));
 }
 
 void CSpell_20152::OnHit()
 {
-    SetMp(*battle, 0, kFrontSlots, 0);
+    enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20152));
 }
 
 void CSpell_20150::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (!unit)
-            continue;
-        std::int64_t& maxMp = unit->Stats[kStatMaxMp];
-        maxMp -= 2;
-        // The maximum may go below 0; MP stops at 0, since the victory copies it back into the character record.
-        if (unit->Mp > maxMp)
-            unit->Mp = std::max<std::int64_t>(maxMp, 0);
-    }
+    enemy_rules::LoseMaxMp(*battle, enemy_rules::kManaCollapseLoss);
 }
 
 void CSpell_20106::OnHit()
@@ -486,46 +408,20 @@ void CSpell_20137::OnHit()
 
 void CSpell_20119::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (!unit)
-            continue;
-        for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e) {
-            if (unit->EffectTable[e].value >= 1)
-                unit->EffectTable[e] = {};
-        }
-        for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e) {
-            if (unit->EffectTable[e].value < 0)
-                unit->EffectTable[e].value = 0;
-        }
-    }
+    enemy_rules::ClearEntries(*battle, enemy_rules::RowOf(enemy_rules::kEntryClears, 20119).spell);
 }
 
 void CSpell_20161::OnHit()
 {
-    constexpr int kLastStripped = 49;
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        CUnit* unit = UnitIn(*battle, slot);
-        if (!unit)
-            continue;
-        for (int e = kEffectAttackChange; e <= kLastStripped; ++e) {
-            if (unit->EffectTable[e].value >= 1)
-                unit->EffectTable[e] = {};
-        }
-    }
+    enemy_rules::ClearEntries(*battle, enemy_rules::RowOf(enemy_rules::kEntryClears, 20161).spell);
 }
 
 void CSpell_20130::OnHit()
 {
-    if (CUnit* caster = UnitIn(*battle, battle->actorSlot))
-        RaiseChanges(*caster, kEffectAttackChange, kEffectAttackChange + 4, level);
+    hit_rules::Shift(*battle, enemy_rules::kUsurpRaise, level);
 }
 
 void CSpell_20160::OnHit()
 {
-    CUnit* caster = UnitIn(*battle, battle->actorSlot);
-    if (!caster)
-        return;
-    for (int e = kEffectAttackChange; e <= kEffectAttackChange + 4; ++e)
-        caster->EffectTable[e].value = 0;
+    enemy_rules::ClearEntries(*battle, enemy_rules::RowOf(enemy_rules::kEntryClears, 20160).spell);
 }

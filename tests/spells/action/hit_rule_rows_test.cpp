@@ -89,9 +89,9 @@ template <class Row> std::vector<Row> Rows(std::initializer_list<const Row*> row
 
 TEST(HitRuleRows, EveryStatShiftMovesItsStatsOfItsReachByItsRow)
 {
-    std::vector<StatShift> rows = Rows<StatShift>(
-        { &roster_rules::kSoulShotRaise, &roster_rules::kGaleBladeRaise, &roster_rules::kBlazeRiteLowering,
-            &subclass_rules::kStrongShotRaise, &subclass_rules::kGaleFlashRaise, &enemy_rules::kSacrificeRaise });
+    std::vector<StatShift> rows = Rows<StatShift>({ &roster_rules::kSoulShotRaise, &roster_rules::kGaleBladeRaise,
+        &roster_rules::kBlazeRiteLowering, &subclass_rules::kStrongShotRaise, &subclass_rules::kGaleFlashRaise,
+        &enemy_rules::kSacrificeRaise, &enemy_rules::kUsurpRaise });
     rows.insert(rows.end(), std::begin(roster_rules::kPyreShifts), std::end(roster_rules::kPyreShifts));
     rows.insert(rows.end(), std::begin(roster_rules::kWhirlFangShifts), std::end(roster_rules::kWhirlFangShifts));
     for (const int spell : Spells(std::span<const StatShift>(rows)))
@@ -114,7 +114,8 @@ TEST(HitRuleRows, EveryStatShiftMovesItsStatsOfItsReachByItsRow)
 
 TEST(HitRuleRows, EveryEasingKeepsItsRowsShareOfItsReachsAilmentsAndDowns)
 {
-    for (const Easing* e : { &roster_rules::kEarthShotEasing, &roster_rules::kShadowWardEasing })
+    for (const Easing* e :
+        { &roster_rules::kEarthShotEasing, &roster_rules::kShadowWardEasing, &enemy_rules::kDownReversal })
         for (const int level : kLevels) {
             SCOPED_TRACE(testing::Message() << e->spell << " at level " << level);
             RuleWorld w;
@@ -281,7 +282,7 @@ TEST(HitRuleRows, TheSureAilmentWritesItsRowsStrengthOnItsReach)
 
 TEST(HitRuleRows, TheHpCutKeepsItsRowsShareOfItsReachsHp)
 {
-    for (const HpCut* cut : { &roster_rules::kDarkWardCut, &enemy_rules::kSacrificeCut }) {
+    for (const HpCut* cut : { &roster_rules::kDarkWardCut, &enemy_rules::kSacrificeCut, &enemy_rules::kFrontHalving }) {
         SCOPED_TRACE(cut->spell);
         RuleWorld w;
         for (const int slot : kSlots)
@@ -356,17 +357,18 @@ TEST(HitRuleRows, TheAilingOnlyBlastHitsTheAilingAndFreesEveryone)
 
 TEST(HitRuleRows, TheGaugeSetWritesItsRowsGaugeOnItsReach)
 {
-    const GaugeSet& set = roster_rules::kStormHealFill;
-    for (const int level : kLevels) {
-        SCOPED_TRACE(level);
-        RuleWorld w(kAlly);
-        for (const int slot : kSlots)
-            w.battle->gauges[slot] = 3000;
-        w.Cast(set.spell, level);
-        for (const int slot : kSlots)
-            EXPECT_EQ(w.battle->gauges[slot], Reaches(w, set.reach, slot) ? At(set.gauge, level) : 3000)
-                << "slot " << slot;
-    }
+    for (const GaugeSet* set :
+        { &roster_rules::kStormHealFill, &enemy_rules::kEnemyGaugeFill, &enemy_rules::kFrontGaugeStop })
+        for (const int level : kLevels) {
+            SCOPED_TRACE(testing::Message() << set->spell << " at level " << level);
+            RuleWorld w(kAlly);
+            for (const int slot : kSlots)
+                w.battle->gauges[slot] = 3000;
+            w.Cast(set->spell, level);
+            for (const int slot : kSlots)
+                EXPECT_EQ(w.battle->gauges[slot], Reaches(w, set->reach, slot) ? At(set->gauge, level) : 3000)
+                    << "slot " << slot;
+        }
 }
 
 TEST(HitRuleRows, EveryMaxHpHealHealsItsReachByItsRowsShare)

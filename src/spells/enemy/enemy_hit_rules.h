@@ -1,0 +1,124 @@
+// The rules of the kinds in enemy_rule_rows.h, run at the hit from their rows, so that a class names only its row.
+#pragma once
+
+#include "battle/battle.h"
+#include "battle/unit_vitals.h"
+#include "spells/action/hit_rules.h"
+#include "spells/action/knockout_at_hit.h"
+#include "spells/action/unit_in.h"
+#include "spells/enemy/enemy_rule_rows.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace enemy_rules {
+
+/// A slot's hit flag with its number drawn over it, and one counted as reached whose number is not drawn.
+inline constexpr int kDrawnNumber = 1;
+inline constexpr int kUndrawnNumber = 100;
+
+inline void Regain(CBattle& battle, const FinishingRegain& regain)
+{
+    if (!TargetKnockedOutAtHit(battle))
+        return;
+    hit_rules::ForEachReachedUnit(battle, regain.reach, [&](CUnit& unit) {
+        const std::int64_t most = unit.Stats[kStatMaxHp];
+        unit.Hp = std::min(most, unit.Hp + most * regain.percent / 100);
+    });
+}
+
+inline void CutMp(CBattle& battle, const MpCut& cut)
+{
+    hit_rules::ForEachReachedUnit(
+        battle, cut.reach, [&](CUnit& unit) { unit.Mp = unit.Mp * cut.keep.numerator / cut.keep.denominator; });
+}
+
+inline void LoseMp(CBattle& battle, const MpLoss& loss)
+{
+    hit_rules::ForEachReachedUnit(battle, loss.reach, [&](CUnit& unit) { LowerMp(unit, loss.mp); });
+}
+
+inline void LoseMaxMp(CBattle& battle, const MaxMpLoss& loss)
+{
+    hit_rules::ForEachReachedUnit(battle, loss.reach, [&](CUnit& unit) {
+        std::int64_t& maxMp = unit.Stats[kStatMaxMp];
+        maxMp -= loss.mp;
+        if (unit.Mp > maxMp)
+            unit.Mp = std::max<std::int64_t>(maxMp, 0);
+    });
+}
+
+/// A miss leaves no pending damage, so it drains nothing.
+inline void Drain(CBattle& battle, const DamageDrain& drain)
+{
+    const std::int64_t damage = battle.pendingHp[battle.targetSlot];
+    if (damage <= 0)
+        return;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (battle.units[slot] && hit_rules::Reached(battle, drain.reach, slot)) {
+            battle.targetFlags[slot] = kUndrawnNumber;
+            battle.pendingHp[slot] = -drain.times * damage;
+        }
+    }
+}
+
+inline void HealByMpLeft(CBattle& battle, const MpLeftHeal& heal)
+{
+    const int t = battle.targetSlot, a = battle.actorSlot;
+    const CUnit* target = UnitIn(battle, t);
+    const std::int64_t left = target && battle.targetFlags[t] >= 1 ? target->Mp : 0;
+    battle.targetFlags[a] = kDrawnNumber;
+    if (const CUnit* caster = UnitIn(battle, a))
+        battle.pendingHp[a] -= caster->Stats[kStatMaxHp] * left * heal.percentPerMp / 100;
+}
+
+inline void HealLevelShare(CBattle& battle, const LevelShareHeal& heal, int level)
+{
+    const int percent = hit_rules::At(heal.percent, level);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (const CUnit* unit = battle.units[slot].get(); unit && hit_rules::Reached(battle, heal.reach, slot))
+            battle.pendingHp[slot] -= unit->Stats[kStatMaxHp] * percent / 100;
+}
+
+inline void SetVital(CBattle& battle, const VitalSet& set)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CUnit* unit = battle.units[slot].get();
+        const bool reserve = set.reserveToo && slot >= kFrontSlots && slot < kPartySlots;
+        if (unit && (reserve || hit_rules::Reached(battle, set.reach, slot)))
+            (set.vital == Vital::Hp ? unit->Hp : unit->Mp) = set.value;
+    }
+}
+
+inline void CutMaxHpByDamage(CBattle& battle, const DamageMaxHpCut& cut)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CUnit* unit = battle.units[slot].get();
+        if (!unit || battle.pendingHp[slot] <= 0 || !hit_rules::Reached(battle, cut.reach, slot))
+            continue;
+        std::int64_t& maxHp = unit->Stats[kStatMaxHp];
+        maxHp = std::max<std::int64_t>(maxHp - battle.pendingHp[slot], cut.floor);
+    }
+}
+
+/// Every row of `spell`, in order; a class names its spell through its first row (RowOf), so that it has one.
+inline void ClearEntries(CBattle& battle, int spell)
+{
+    for (const EntryClear& clear : kEntryClears) {
+        if (clear.spell != spell)
+            continue;
+        hit_rules::ForEachReachedUnit(battle, clear.reach, [&](CUnit& unit) {
+            for (int e = clear.first; e <= clear.last; ++e) {
+                EffectEntry& entry = unit.EffectTable[e];
+                const bool taken
+                    = clear.sign == Sign::Any || (clear.sign == Sign::Positive ? entry.value >= 1 : entry.value < 0);
+                if (taken && clear.whole)
+                    entry = {};
+                else if (taken)
+                    entry.value = 0;
+            }
+        });
+    }
+}
+
+} // namespace enemy_rules

@@ -1,0 +1,282 @@
+// Each kind of rule only enemy skills apply, run through the class of every member of its rows in one small battle,
+// against the number its row gives: a class that writes its own number instead of reading its row fails here.
+#include "spells/enemy/enemy_hit_rules.h"
+#include "support/caster_fixture.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+
+// Named, as the folder's tests are built in batches that share their unnamed namespace.
+namespace enemy_rule_rows_test {
+
+using namespace enemy_rules;
+
+constexpr int kTarget = 0;
+constexpr int kMissed = 1;
+constexpr int kReserve = 5;
+constexpr int kCaster = 12;
+constexpr int kOtherEnemy = 13;
+constexpr int kSlots[] = { kTarget, kMissed, kReserve, kCaster, kOtherEnemy };
+
+/// An enemy caster aiming at a front member, a second front member the action missed, a reserve member and a
+/// second enemy; every unit at 1,000 HP and 100 MP of 100.
+struct EnemyRuleWorld : CasterWorld {
+    explicit EnemyRuleWorld(bool targetHit = true) : CasterWorld(kCaster), targetHit(targetHit)
+    {
+        Member(kMissed, 2);
+        Member(kReserve, 3);
+        Enemy(kOtherEnemy);
+        for (const int slot : kSlots)
+            Unit(slot).Mp = Unit(slot).Stats[kStatMaxMp] = 100;
+        battle->targetSlot = kTarget;
+        battle->targetFlags[kTarget] = targetHit ? 1 : -1;
+        battle->targetFlags[kMissed] = -1;
+    }
+
+    /// Builds the action and runs its rule at the hit.
+    void Cast(int number, int level = 1)
+    {
+        battle->CreateSpell(number, level, battle.get());
+        ASSERT_TRUE(battle->currentSpell) << number;
+        battle->currentSpell->OnHit();
+    }
+
+    bool targetHit;
+};
+
+/// Whether a rule of this reach reaches `slot` of the world, read from the reach's meaning, not from the battle.
+bool Reaches(const EnemyRuleWorld& w, Reach reach, int slot)
+{
+    const bool front = slot == kTarget || slot == kMissed;
+    const bool enemy = slot == kCaster || slot == kOtherEnemy;
+    switch (reach) {
+    case Reach::Caster: return slot == kCaster;
+    case Reach::Front:
+    case Reach::FrontOthers: return front;
+    case Reach::Target: return slot == kTarget;
+    case Reach::HitUnits: return slot == kTarget && w.targetHit;
+    case Reach::FrontAndFoes: return front || enemy;
+    case Reach::Foes: return enemy;
+    case Reach::Damaged: return slot == kTarget && w.battle->pendingHp[kTarget] > 0;
+    }
+    return false;
+}
+
+TEST(EnemyRuleRows, EveryMpCutKeepsItsRowsShareOfItsReachsMp)
+{
+    for (const MpCut& cut : kMpHalvings)
+        for (const bool hit : { true, false }) {
+            SCOPED_TRACE(testing::Message() << cut.spell << (hit ? " hitting" : " missing"));
+            EnemyRuleWorld w(hit);
+            for (const int slot : kSlots)
+                w.Unit(slot).Mp = 91;
+            w.Cast(cut.spell);
+            for (const int slot : kSlots)
+                EXPECT_EQ(
+                    w.Unit(slot).Mp, Reaches(w, cut.reach, slot) ? 91 * cut.keep.numerator / cut.keep.denominator : 91)
+                    << "slot " << slot;
+        }
+}
+
+TEST(EnemyRuleRows, TheMpLossLowersItsReachsMpByItsRowToNoLessThanZero)
+{
+    const MpLoss& loss = kManaMistLoss;
+    for (const int mp : { 50, loss.mp - 1 }) {
+        SCOPED_TRACE(mp);
+        EnemyRuleWorld w;
+        for (const int slot : kSlots)
+            w.Unit(slot).Mp = mp;
+        w.Cast(loss.spell);
+        for (const int slot : kSlots)
+            EXPECT_EQ(w.Unit(slot).Mp, Reaches(w, loss.reach, slot) ? std::max(mp - loss.mp, 0) : mp)
+                << "slot " << slot;
+    }
+}
+
+TEST(EnemyRuleRows, TheMaxMpLossLowersItsReachsMaximumByItsRowAndTheMpAboveItToItOrZero)
+{
+    const MaxMpLoss& loss = kManaCollapseLoss;
+    struct Case {
+        int64_t maxMp, mp;
+    };
+    // MP below the new maximum, MP above it, and a maximum that falls below 0.
+    for (const Case c : { Case{ 100, 50 }, Case{ 100, 100 }, Case{ loss.mp - 1, loss.mp - 1 } }) {
+        SCOPED_TRACE(testing::Message() << "maximum " << c.maxMp << ", MP " << c.mp);
+        EnemyRuleWorld w;
+        for (const int slot : kSlots) {
+            w.Unit(slot).Stats[kStatMaxMp] = c.maxMp;
+            w.Unit(slot).Mp = c.mp;
+        }
+        w.Cast(loss.spell);
+        const int64_t lowered = c.maxMp - loss.mp;
+        for (const int slot : kSlots) {
+            const bool reached = Reaches(w, loss.reach, slot);
+            EXPECT_EQ(w.Unit(slot).Stats[kStatMaxMp], reached ? lowered : c.maxMp) << "slot " << slot;
+            EXPECT_EQ(w.Unit(slot).Mp, reached ? std::clamp<int64_t>(lowered, 0, c.mp) : c.mp) << "slot " << slot;
+        }
+    }
+}
+
+TEST(EnemyRuleRows, EveryDrainHealsItsReachItsRowsTimesTheTargetsDamageUndrawn)
+{
+    for (const DamageDrain& drain : kDrains)
+        for (const int64_t damage : { 120, 0 }) {
+            SCOPED_TRACE(testing::Message() << drain.spell << " after " << damage << " damage");
+            EnemyRuleWorld w;
+            for (const int slot : kSlots)
+                w.battle->pendingHp[slot] = 7;
+            w.battle->pendingHp[kTarget] = damage;
+            w.Cast(drain.spell);
+            for (const int slot : kSlots) {
+                if (slot == kTarget)
+                    continue;
+                const bool healed = damage > 0 && Reaches(w, drain.reach, slot);
+                EXPECT_EQ(w.battle->pendingHp[slot], healed ? -drain.times * damage : 7) << "slot " << slot;
+                EXPECT_EQ(w.battle->targetFlags[slot],
+                    healed                ? kUndrawnNumber
+                        : slot == kMissed ? -1
+                                          : 0)
+                    << "slot " << slot;
+            }
+            EXPECT_EQ(w.battle->pendingHp[kTarget], damage) << "the target's damage stands";
+        }
+}
+
+TEST(EnemyRuleRows, TheMpLeftHealHealsTheCasterItsRowsShareForEachMpTheHitTargetKeeps)
+{
+    const MpLeftHeal& heal = kMindEaterHeal;
+    const MpCut& cut = RowOf(kMpHalvings, heal.spell);
+    for (const bool hit : { true, false }) {
+        SCOPED_TRACE(hit ? "hitting" : "missing");
+        EnemyRuleWorld w(hit);
+        w.Unit(kCaster).Stats[kStatMaxHp] = 2000;
+        w.Unit(kTarget).Mp = 91;
+        w.Cast(heal.spell);
+        const int64_t left = hit ? 91 * cut.keep.numerator / cut.keep.denominator : 0;
+        EXPECT_EQ(w.battle->pendingHp[kCaster], -2000 * left * heal.percentPerMp / 100);
+        EXPECT_EQ(w.battle->targetFlags[kCaster], kDrawnNumber) << "drawn, a miss's heal as 0";
+    }
+}
+
+TEST(EnemyRuleRows, EveryLevelShareHealHealsItsReachItsRowsPercentOfTheMaximumIn64Bits)
+{
+    // A maximum past 32 bits, so that a heal worked in int is cut.
+    constexpr int64_t kMaxHp = int64_t{ 3 } << 40;
+    for (const LevelShareHeal& heal : kLevelHeals)
+        for (const int level : { 1, 7 }) {
+            SCOPED_TRACE(testing::Message() << heal.spell << " at level " << level);
+            EnemyRuleWorld w;
+            for (const int slot : kSlots) {
+                w.Unit(slot).Stats[kStatMaxHp] = kMaxHp;
+                w.battle->pendingHp[slot] = 7;
+            }
+            w.Cast(heal.spell, level);
+            const int64_t healed = kMaxHp * hit_rules::At(heal.percent, level) / 100;
+            for (const int slot : kSlots)
+                EXPECT_EQ(w.battle->pendingHp[slot], Reaches(w, heal.reach, slot) ? 7 - healed : 7) << "slot " << slot;
+        }
+}
+
+TEST(EnemyRuleRows, EveryVitalSetWritesItsRowsValueOnItsReachOnly)
+{
+    for (const VitalSet& set : kVitalSets)
+        for (const bool hit : { true, false }) {
+            SCOPED_TRACE(testing::Message() << set.spell << (hit ? " hitting" : " missing"));
+            EnemyRuleWorld w(hit);
+            for (const int slot : kSlots) {
+                w.Unit(slot).Hp = 500;
+                w.Unit(slot).Mp = 50;
+            }
+            w.Cast(set.spell);
+            for (const int slot : kSlots) {
+                const bool reached = Reaches(w, set.reach, slot) || (set.reserveToo && slot == kReserve);
+                EXPECT_EQ(w.Unit(slot).Hp, reached && set.vital == Vital::Hp ? set.value : 500) << "slot " << slot;
+                EXPECT_EQ(w.Unit(slot).Mp, reached && set.vital == Vital::Mp ? set.value : 50) << "slot " << slot;
+            }
+        }
+}
+
+TEST(EnemyRuleRows, EveryEntryClearTakesItsRowsEntriesOfItsSignOnItsReach)
+{
+    // Ailments, downs and raises inside and just outside the rows' ranges, each with an extra a whole reset clears.
+    constexpr EffectEntry kStart[]
+        = { { 5, 3 }, { -2, 3 }, { 9, 1 }, { -20, 4 }, { 30, 2 }, { -1, 1 }, { -7, 1 }, { 7, 1 }, { 8, 1 } };
+    constexpr int kEntries[] = { kEffectPoison, kEffectShock, kEffectInstantDeath, kEffectAttackChange,
+        kEffectAttackChange + 1, kEffectAttackChange + 4, kEffectAccuracyChange, 49, 50 };
+    std::vector<int> spells;
+    for (const EntryClear& clear : kEntryClears)
+        if (std::ranges::find(spells, clear.spell) == spells.end())
+            spells.push_back(clear.spell);
+    for (const int spell : spells) {
+        SCOPED_TRACE(spell);
+        EnemyRuleWorld w;
+        for (const int slot : kSlots)
+            for (std::size_t k = 0; k < std::size(kEntries); ++k)
+                w.Unit(slot).EffectTable[kEntries[k]] = kStart[k];
+        w.Cast(spell);
+        for (const int slot : kSlots)
+            for (std::size_t k = 0; k < std::size(kEntries); ++k) {
+                EffectEntry want = kStart[k];
+                for (const EntryClear& c : kEntryClears) {
+                    const int v = kStart[k].value;
+                    const bool taken = c.sign == Sign::Any || (c.sign == Sign::Positive ? v >= 1 : v < 0);
+                    if (c.spell == spell && Reaches(w, c.reach, slot) && kEntries[k] >= c.first && kEntries[k] <= c.last
+                        && taken)
+                        want = c.whole ? EffectEntry{} : EffectEntry{ 0, want.extra };
+                }
+                const EffectEntry got = w.Unit(slot).EffectTable[kEntries[k]];
+                EXPECT_EQ(got.value, want.value) << "slot " << slot << " entry " << kEntries[k];
+                EXPECT_EQ(got.extra, want.extra) << "slot " << slot << " entry " << kEntries[k];
+            }
+    }
+}
+
+TEST(EnemyRuleRows, EveryMaxHpCutTakesTheDamageOffItsReachsMaximumToItsRowsFloor)
+{
+    for (const DamageMaxHpCut& cut : kMaxHpCuts) {
+        SCOPED_TRACE(cut.spell);
+        EnemyRuleWorld w;
+        // A damage below the maximum, one past it, and none.
+        const int64_t damage[] = { 300, 5000, 0 };
+        int k = 0;
+        for (const int slot : kSlots)
+            w.battle->pendingHp[slot] = damage[k++ % 3];
+        w.Cast(cut.spell);
+        for (const int slot : kSlots) {
+            const int64_t d = w.battle->pendingHp[slot];
+            EXPECT_EQ(w.Unit(slot).Stats[kStatMaxHp],
+                Reaches(w, cut.reach, slot) && d > 0 ? std::max<int64_t>(1000 - d, cut.floor) : 1000)
+                << "slot " << slot;
+        }
+    }
+}
+
+TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKnockOutOnly)
+{
+    const FinishingRegain& regain = kSwallowRegain;
+    // The battle clears the knock-out flags before the rule runs, so in a battle the regain never comes: the flag is
+    // written here, at the hit, to show what the rule would give.
+    for (const bool knockedOut : { true, false })
+        for (const int64_t hp : { 500, 990 }) {
+            SCOPED_TRACE(testing::Message() << (knockedOut ? "knocked out" : "standing") << ", HP " << hp);
+            EnemyRuleWorld w;
+            for (const int slot : kSlots)
+                w.Unit(slot).Hp = hp;
+            w.battle->CreateSpell(regain.spell, 1, w.battle.get());
+            w.battle->knockedOut[kTarget] = knockedOut;
+            w.battle->currentSpell->OnHit();
+            for (const int slot : kSlots)
+                EXPECT_EQ(w.Unit(slot).Hp,
+                    knockedOut && Reaches(w, regain.reach, slot)
+                        ? std::min<int64_t>(hp + 1000 * regain.percent / 100, 1000)
+                        : hp)
+                    << "slot " << slot;
+            EXPECT_EQ(w.battle->pendingHp[kCaster], 0) << "straight into HP";
+        }
+}
+
+} // namespace enemy_rule_rows_test

@@ -117,7 +117,7 @@ public:
         const Crossing crossing = Cross(y);
         if (!crossing.crosses)
             return { 0, 0 };
-        return { int64_t(std::floor(crossing.first)), int64_t(std::floor(crossing.last)) + 2 };
+        return { Floor(crossing.first), Floor(crossing.last) + 2 };
     }
 
     // The pixels of row y whose samples surely lie within the reach, at least a pixel fewer at either end.
@@ -126,11 +126,19 @@ public:
         const Crossing crossing = Cross(y);
         if (!crossing.crosses)
             return { 0, 0 };
-        return { int64_t(std::floor(crossing.first)) + 2, int64_t(std::floor(crossing.last)) - 1 };
+        return { Floor(crossing.first) + 2, Floor(crossing.last) - 1 };
     }
 
 private:
     static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+
+    // std::floor of a crossing, within +-1e9: without SSE4.1 the library's floor is a call, which ended each row's
+    // chain of steps and spilled the batch's figures.
+    static int64_t Floor(double x)
+    {
+        const int64_t truncated = int64_t(x);
+        return truncated - int64_t(double(truncated) > x);
+    }
 
     // From `first` to `last` pixel, in fractions of a pixel; none when the row passes the circle by.
     struct Crossing {

@@ -43,16 +43,10 @@ if [ "$mode" = generate ]; then
     echo "ok"
     exit 0
 fi
-# The lost mode ends its display's server, and the managers mode takes and lets go of the display many times, so both
-# start their server themselves: the server says its display once it listens, which leaves no race with a server of
-# an earlier test still going away.
-if [ "${SMOKE_INSIDE:-}" != 1 ] && [ "$mode" != lost ] && [ "$mode" != managers ]; then
-    command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/install-deps installs it)"; exit 1; }
-    SMOKE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+server=
+manager=
+trap '[ -n "$manager" ] && kill $manager 2>/dev/null; [ -n "$server" ] && kill -KILL $server 2>/dev/null; rm -rf "$folder"' EXIT
 cp "$game" "$folder/vorlaine2"
 errors="$folder/stderr.txt"
 export SDL_AUDIODRIVER=dummy
@@ -208,6 +202,11 @@ same_slots() {
     done
 }
 
+# Every run has a display server of its own, which says its display once it listens: a display picked by looking for
+# a free one could be taken by another run's server starting at the same moment, and the game would then open its
+# window on the wrong server, or on none.
+start_own_server
+
 case $mode in
 empty)
     timeout 60 "$folder/vorlaine2" 2>"$errors"
@@ -299,7 +298,6 @@ huge | managed)
         for round in 1 2 3; do
             twm >/dev/null 2>&1 &
             manager=$!
-            trap 'kill $manager 2>/dev/null; rm -rf "$folder"' EXIT
             burst "as the manager started (round $round)"
             burst "under the manager (round $round)"
             kill -TERM $manager
@@ -318,10 +316,6 @@ managers)
     managers=$5
     copy_game "$3"
     : >"$errors"
-    server=
-    manager=
-    trap '[ -n "$manager" ] && kill $manager 2>/dev/null; kill -KILL $server 2>/dev/null; rm -rf "$folder"' EXIT
-    start_own_server
     # The managers write their first configuration into the home folder.
     export HOME="$folder/home"
     mkdir -p "$HOME"
@@ -366,9 +360,6 @@ managers)
 lost)
     probe=$4
     copy_game "$3"
-    server=
-    trap 'kill -KILL $server 2>/dev/null; rm -rf "$folder"' EXIT
-    start_own_server
     start_game
     frames 30
     lines=$(wc -l <"$errors")

@@ -604,17 +604,6 @@ std::set<int> ItemsOf(Gathered set)
 
 constexpr std::string_view kGatheredNames[] = { "stones", "tablets" };
 
-/// The ordinals a line names (二つ目): how many pieces it says are in hand.
-std::vector<int> OrdinalsNamed(std::string_view text)
-{
-    constexpr std::string_view kOrdinal = "つ目";
-    std::vector<int> ordinals;
-    for (std::size_t at = text.find(kOrdinal); at != std::string_view::npos; at = text.find(kOrdinal, at + 1))
-        if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0)
-            ordinals.push_back(value);
-    return ordinals;
-}
-
 /// A line that counts a set counts all of its items, and names no ordinal: the player meets the events that hand the
 /// pieces over in any order. A line of an event that hands a piece over counts nothing without a row.
 std::vector<std::string> LeftFaults(std::span<const StoryLine> lines, std::span<const LeftClaim> claims)

@@ -40,6 +40,7 @@ using story_claims::EventOf;
 using story_claims::LineAt;
 using story_claims::Listed;
 using story_claims::NumberEnding;
+using story_claims::OrdinalsNamed;
 using story_claims::ScriptOf;
 using story_claims::ToldOf;
 using story_claims::Where;
@@ -48,17 +49,6 @@ constexpr std::string_view kPeopleCounters[] = { "人", "つ", "体" };
 
 /// The markers numbered from here on are events of the story and the floors' mechanisms.
 constexpr int kFirstStoryEvent = 100;
-
-/// The ordinals a line names (二つ目).
-std::vector<int> OrdinalsNamed(std::string_view text)
-{
-    constexpr std::string_view kOrdinal = "つ目";
-    std::vector<int> ordinals;
-    for (std::size_t at = text.find(kOrdinal); at != std::string_view::npos; at = text.find(kOrdinal, at + 1))
-        if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0)
-            ordinals.push_back(value);
-    return ordinals;
-}
 
 /// The fault of a line whose counts are not the ones the game has; none when they are.
 std::vector<std::string> Mismatch(

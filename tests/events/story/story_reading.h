@@ -244,4 +244,15 @@ inline std::set<std::int64_t> NumbersNamed(std::string_view text)
     return numbers;
 }
 
+/// The ordinals a line names (二つ目): how many of a set it says are in hand.
+inline std::vector<int> OrdinalsNamed(std::string_view text)
+{
+    constexpr std::string_view kOrdinal = "つ目";
+    std::vector<int> ordinals;
+    for (std::size_t at = text.find(kOrdinal); at != std::string_view::npos; at = text.find(kOrdinal, at + 1))
+        if (const auto [value, size] = NumberEnding(text.substr(0, at)); size != 0)
+            ordinals.push_back(value);
+    return ordinals;
+}
+
 } // namespace story_claims

@@ -3,10 +3,12 @@
 
 #include "battle/battle.h"
 #include "battle/unit_vitals.h"
+#include "platform/dx.h"
 #include "spells/action/hit_rules.h"
 #include "spells/action/knockout_at_hit.h"
 #include "spells/action/unit_in.h"
 #include "spells/enemy/enemy_rule_rows.h"
+#include "spells/enemy/enemy_skill_rules_late.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -118,6 +120,78 @@ inline void ClearEntries(CBattle& battle, int spell)
                     entry.value = 0;
             }
         });
+    }
+}
+
+/// Brings the summon's enemies in at `level`; `each` runs with every slot filled, after its gauge is written.
+template <class Each> void CallIn(CBattle& battle, const Summon& summon, int level, Each&& each)
+{
+    if (summon.lastLevel != 0 && (level < 1 || level > summon.lastLevel))
+        return;
+    const int variant = level == 1 ? summon.firstVariant : hit_rules::At(summon.variant, level);
+    const auto fill = [&](int slot) {
+        const int enemy = summon.drawnEnemy != 0 && dx_get_rand(1) == 0 ? summon.drawnEnemy : summon.enemy;
+        SummonEnemy(battle, slot, enemy, variant);
+        if (summon.gauge != kGaugeKept)
+            battle.gauges[slot] = summon.gauge;
+        each(slot);
+    };
+    switch (summon.into) {
+    case SummonInto::EmptySlots:
+        // Each slot is looked at just before it is filled, so one filled earlier counts as taken.
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+            if (!battle.units[slot])
+                fill(slot);
+        return;
+    case SummonInto::FirstStanding:
+        for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+            if (battle.units[slot]) {
+                fill(slot);
+                return;
+            }
+        }
+        return;
+    case SummonInto::Slot: fill(summon.slot); return;
+    }
+}
+
+inline void CallIn(CBattle& battle, const Summon& summon, int level)
+{
+    CallIn(battle, summon, level, [](int) {});
+}
+
+/// The flag alone: the battle's knock-out step takes the unit out as a fallen one.
+inline void KnockOutAiling(CBattle& battle, const AilingKnockout& knockout)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const CUnit* unit = battle.units[slot].get();
+        if (unit && hit_rules::Reached(battle, knockout.reach, slot) && unit->EffectTable[knockout.ailment].value >= 1)
+            battle.knockedOut[slot] = 1;
+    }
+}
+
+inline void RaiseGauges(CBattle& battle, const GaugeFloor& floor)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (hit_rules::Reached(battle, floor.reach, slot))
+            battle.gauges[slot] = std::max(battle.gauges[slot], floor.gauge);
+}
+
+/// Each front member's partner is drawn again until it is another slot holding a unit.
+inline void Shuffle(CBattle& battle, const PartyShuffle& shuffle)
+{
+    int members = 0;
+    for (int slot = 0; slot < kPartySlots; ++slot)
+        members += battle.units[slot] != nullptr;
+    if (members < shuffle.minMembers)
+        return;
+    for (int k = 0; k < kFrontSlots; ++k) {
+        if (!battle.units[k])
+            continue;
+        int r = dx_get_rand(kPartySlots - 1);
+        while (r == k || !battle.units[r])
+            r = dx_get_rand(kPartySlots - 1);
+        battle.SwapSlots(k, r);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/unit.h"
 #include "spells/action/hit_rule_rows.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace enemy_rules {
@@ -97,6 +98,59 @@ struct DamageMaxHpCut {
     int floor;
 };
 
+/// Where a summon brings its enemies.
+enum class SummonInto {
+    EmptySlots, ///< every enemy slot that is empty when its turn comes, in slot order
+    FirstStanding, ///< the first enemy slot holding a unit, which the newcomer replaces
+    Slot, ///< the row's slot, whatever stood there replaced
+};
+
+/// Leaves a summoned slot's gauge as it was, so that the newcomer starts from whatever its slot held.
+inline constexpr int kGaugeKept = -1;
+
+/// Enemy `enemy` brought into the slots of `into`. With a `drawnEnemy`, each slot draws random(1) just before its
+/// enemy comes: 1 calls `enemy`, 0 `drawnEnemy`. The variant is `firstVariant` at level 1 and `variant` at the
+/// levels past it; with a `lastLevel`, nothing comes at a level outside 1 to it. Each filled slot's gauge is set to
+/// `gauge`.
+struct Summon {
+    int spell;
+    SummonInto into;
+    int slot; ///< the slot `SummonInto::Slot` fills
+    int enemy;
+    int drawnEnemy;
+    int firstVariant;
+    hit_rules::Scaled variant;
+    int lastLevel;
+    int gauge;
+};
+
+/// Each of the reach in `ailment` (0-6, at 1 or more) knocked out, its HP as it stands.
+struct AilingKnockout {
+    int spell;
+    Reach reach;
+    int ailment;
+};
+
+/// The reach's action gauges raised to `gauge` where they are below it.
+struct GaugeFloor {
+    int spell;
+    Reach reach;
+    int gauge;
+};
+
+/// From level `fromLevel` on, the action's power is its record's times the level.
+struct PowerTimesLevel {
+    int spell;
+    int fromLevel;
+};
+
+/// With `minMembers` party members or more, each front member in slot order swaps places with another party member
+/// drawn at random.
+struct PartyShuffle {
+    int spell;
+    int minMembers;
+};
+
 /// The row of `spell` among the rows of one kind; a class asking for a row that is not there does not compile.
 template <class Row, std::size_t N> consteval const Row& RowOf(const Row (&rows)[N], int spell)
 {
@@ -184,5 +238,33 @@ inline constexpr hit_rules::StatShift kSacrificeRaise{ 20136, Reach::Caster, hit
 inline constexpr hit_rules::GaugeSet kEnemyGaugeFill{ 20006, Reach::Foes, { kGaugeReady } };
 inline constexpr hit_rules::GaugeSet kFrontGaugeStop{ 20081, Reach::Front, { 0 } };
 inline constexpr hit_rules::SureAilment kFrontParalysis{ 20137, Reach::Front, kEffectParalysis, { 8000 } };
+
+// clang-format off
+inline constexpr Summon kSummons[] = {
+    // spell  into                      slot enemy drawn  first variant  last  gauge
+    // The newcomers keep their slots' gauges.
+    { 20007, SummonInto::EmptySlots,     0,  103,    0,   1, { 10 },    2, kGaugeKept },
+    { 20080, SummonInto::FirstStanding,  0,  172,    0,   1, { 1 },     0, kGaugeKept },
+    // The master takes slot 13 whoever stood there, the caster among them; its guards follow where empty.
+    { 20126, SummonInto::Slot,          13, 9360,    0,   1, { 1 },     0, kGaugeKept },
+    { 20128, SummonInto::EmptySlots,     0, 9079,    0,   1, { 2 },     0, 0 },
+    { 20129, SummonInto::EmptySlots,     0, 9091,    0,   1, { 0, 1 },  0, 0 },
+    { 20135, SummonInto::EmptySlots,     0, 9077, 9078,   1, { 1 },     0, 2500 },
+    // The split: each copy's maximum HP is then halved for each time its slot was filled before in the line.
+    { 20154, SummonInto::EmptySlots,     0, 9351,    0,   1, { 1 },     0, 0 },
+};
+// clang-format on
+/// Hit flags are not consulted: every frightened front member falls.
+inline constexpr AilingKnockout kFearKnockout{ 20106, Reach::Front, kEffectFear };
+/// The caster among them; the battle then sets its own gauge after acting, so it alone does not act at once.
+inline constexpr GaugeFloor kEnemyGaugeFloor{ 20109, Reach::Foes, kGaugeReady };
+/// In place of the usual step, so the heal grows with the level by the record's power.
+inline constexpr PowerTimesLevel kMendingPower{ 20029, 2 };
+inline constexpr PartyShuffle kShuffles[] = {
+    { 20157, 3 },
+    { 20167, 3 },
+};
+static_assert(std::ranges::all_of(kShuffles, [](const PartyShuffle& s) { return s.minMembers >= 2; }),
+    "a member alone finds nobody to swap with and would draw for ever");
 
 } // namespace enemy_rules

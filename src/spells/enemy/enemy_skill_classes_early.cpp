@@ -7,18 +7,6 @@
 #include "spells/enemy/enemy_hit_rules.h"
 #include "spells/enemy/enemy_rule_rows.h"
 
-namespace {
-
-constexpr int kSummonedEnemy = 103;
-
-/// The variant the summon calls at its level; 0 calls nothing.
-int SummonVariant(int level)
-{
-    return level == 1 ? 1 : level == 2 ? 10 : 0;
-}
-
-} // namespace
-
 void CSpell_20006::OnHit()
 {
     hit_rules::SetGauges(*battle, enemy_rules::kEnemyGaugeFill, level);
@@ -26,19 +14,12 @@ void CSpell_20006::OnHit()
 
 void CSpell_20007::OnHit()
 {
-    const int variant = SummonVariant(level);
-    if (variant == 0)
-        return;
-    // No gauge is written: a newcomer starts from whatever its slot's gauge holds.
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (!battle->units[slot])
-            battle->CreateEnemy(slot, kSummonedEnemy, variant);
-    }
+    enemy_rules::CallIn(*battle, enemy_rules::RowOf(enemy_rules::kSummons, 20007), level);
 }
 
 void CSpell_20029::Hook(ActionStep step)
 {
-    if (step == ActionStep::Power && level >= 2)
+    if (step == ActionStep::Power && level >= enemy_rules::kMendingPower.fromLevel)
         power = Row().power * level;
 }
 

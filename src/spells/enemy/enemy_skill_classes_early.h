@@ -313,7 +313,7 @@ public:
 protected:
     void DrawFrame(int frame) override;
 };
-/// The power is 100 x level, not the usual step.
+/// The power is the record's times the level, not the usual step.
 class CSpell_20029 final : public CHealSkill {
 public:
     CSpell_20029(int, int level, CBattle* battle) : CHealSkill(20029, level, battle, ActionBuild::Deferred)

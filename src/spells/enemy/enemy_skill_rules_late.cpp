@@ -67,7 +67,6 @@ constexpr StageRow kStrongRush[] = {
 };
 // clang-format on
 
-constexpr int kSplitBoss = 9351;
 /// `AiWork` entries 20-24: how often the splitting boss's line has filled enemy slot 12-16.
 constexpr int kSplitCounts = 20;
 
@@ -76,18 +75,6 @@ void PlaceWhereEmpty(CBattle& battle, int skill, int level)
     for (const PlacementRow& row : kPlacements) {
         if (row.skill == skill && (row.level == 0 || row.level == level) && Empty(battle, row.slot))
             SummonEnemy(battle, row.slot, row.enemy, 1);
-    }
-}
-
-/// Every empty enemy slot, in order, gets the enemy the maker names and the gauge.
-template <class Pick> void FillEmptyEnemySlots(CBattle& battle, int gauge, Pick pick)
-{
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (!Empty(battle, slot))
-            continue;
-        const auto [enemy, variant] = pick();
-        SummonEnemy(battle, slot, enemy, variant);
-        battle.gauges[slot] = gauge;
     }
 }
 
@@ -105,23 +92,6 @@ void NextStage(CBattle& battle, std::span<const StageRow> stages)
     if (stage->right != 0)
         SummonEnemy(battle, 16, stage->right, 1);
     battle.battleType += 1;
-}
-
-void ShuffleParty(CBattle& battle)
-{
-    int members = 0;
-    for (int slot = 0; slot < kPartySlots; ++slot)
-        members += !Empty(battle, slot);
-    if (members < 3)
-        return;
-    for (int k = 0; k < kFrontSlots; ++k) {
-        if (Empty(battle, k))
-            continue;
-        int r = dx_get_rand(kPartySlots - 1);
-        while (r == k || Empty(battle, r))
-            r = dx_get_rand(kPartySlots - 1);
-        battle.SwapSlots(k, r);
-    }
 }
 
 } // namespace
@@ -153,12 +123,7 @@ void SetSummonMaker(SummonMaker maker)
 
 void CSpell_20080::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (!Empty(*battle, slot)) {
-            SummonEnemy(*battle, slot, 172, 1);
-            return;
-        }
-    }
+    enemy_rules::CallIn(*battle, enemy_rules::RowOf(enemy_rules::kSummons, 20080), level);
 }
 
 void CSpell_20120::OnHit()
@@ -168,26 +133,23 @@ void CSpell_20120::OnHit()
 
 void CSpell_20126::OnHit()
 {
-    battle->units[13].reset();
-    SummonEnemy(*battle, 13, 9360, 1);
+    enemy_rules::CallIn(*battle, enemy_rules::RowOf(enemy_rules::kSummons, 20126), level);
     PlaceWhereEmpty(*battle, number, level);
 }
 
 void CSpell_20128::OnHit()
 {
-    const int variant = level == 1 ? 1 : 2;
-    FillEmptyEnemySlots(*battle, 0, [&] { return std::pair{ 9079, variant }; });
+    enemy_rules::CallIn(*battle, enemy_rules::RowOf(enemy_rules::kSummons, 20128), level);
 }
 
 void CSpell_20129::OnHit()
 {
-    FillEmptyEnemySlots(*battle, 0, [&] { return std::pair{ 9091, level }; });
+    enemy_rules::CallIn(*battle, enemy_rules::RowOf(enemy_rules::kSummons, 20129), level);
 }
 
 void CSpell_20135::OnHit()
 {
-    // One draw per empty slot, made just before its enemy comes in.
-    FillEmptyEnemySlots(*battle, 2500, [] { return std::pair{ dx_get_rand(1) == 1 ? 9077 : 9078, 1 }; });
+    enemy_rules::CallIn(*battle, enemy_rules::RowOf(enemy_rules::kSummons, 20135), level);
 }
 
 void CSpell_20142::OnHit()
@@ -211,14 +173,10 @@ void CSpell_20154::OnHit()
         if (Empty(*battle, slot))
             counts[slot - kFirstEnemySlot] += 1;
     }
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (!Empty(*battle, slot))
-            continue;
-        SummonEnemy(*battle, slot, kSplitBoss, 1);
-        battle->gauges[slot] = 0;
+    enemy_rules::CallIn(*battle, enemy_rules::RowOf(enemy_rules::kSummons, 20154), level, [&](int slot) {
         CUnit* copy = UnitIn(*battle, slot);
         if (!copy)
-            continue;
+            return;
         // Each generation of a slot halves the copy's maximum: worked in double, then cut to a whole number. From the
         // 22nd generation on the halving would bring a copy in at 0 HP, a unit already fallen that yet holds its slot
         // and acts: a copy comes in with 1 HP at least.
@@ -228,7 +186,7 @@ void CSpell_20154::OnHit()
         copy->Stats[kStatMaxHp] = maxHp;
         copy->Hp = maxHp;
         std::copy_n(counts, kSlotCount - kFirstEnemySlot, copy->AiWork + kSplitCounts);
-    }
+    });
 }
 
 void CSpell_20159::OnHit()
@@ -252,12 +210,12 @@ void CSpell_20173::OnHit()
 
 void CSpell_20157::OnHit()
 {
-    ShuffleParty(*battle);
+    enemy_rules::Shuffle(*battle, enemy_rules::RowOf(enemy_rules::kShuffles, 20157));
 }
 
 void CSpell_20167::OnHit()
 {
-    ShuffleParty(*battle);
+    enemy_rules::Shuffle(*battle, enemy_rules::RowOf(enemy_rules::kShuffles, 20167));
 }
 
 void CSpell_20087::OnHit()
@@ -354,11 +312,7 @@ void CSpell_20081::OnHit()
 
 void CSpell_20109::OnHit()
 {
-    for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
-        if (!Empty(*battle, slot))
-            battle->gauges[slot] = std::max(battle->gauges[slot], kGaugeReady);
-    }
-    // The caster's own gauge after acting lands afterwards, so it alone does not act at once.
+    enemy_rules::RaiseGauges(*battle, enemy_rules::kEnemyGaugeFloor);
     enemy_rules::SetVital(*battle, enemy_rules::RowOf(enemy_rules::kVitalSets, 20109));
 }
 
@@ -394,11 +348,7 @@ void CSpell_20150::OnHit()
 
 void CSpell_20106::OnHit()
 {
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-        const CUnit* unit = UnitIn(*battle, slot);
-        if (unit && unit->EffectTable[kEffectFear].value >= 1)
-            battle->knockedOut[slot] = 1;
-    }
+    enemy_rules::KnockOutAiling(*battle, enemy_rules::kFearKnockout);
 }
 
 void CSpell_20137::OnHit()

@@ -4,9 +4,9 @@
 #include "battle/battle_start.h"
 #include "spells/basic/basic_rows.h"
 #include "spells/enemy/enemy_rule_rows.h"
+#include "spells/hit_rule_world.h"
 #include "spells/roster/roster_rule_rows.h"
 #include "spells/subclass/subclass_rule_rows.h"
-#include "support/caster_fixture.h"
 #include "support/scripted_random.h"
 
 #include <algorithm>
@@ -25,49 +25,14 @@ constexpr int kAlly = 1;
 constexpr int kReserve = 5;
 constexpr int kFoe = 12;
 constexpr int kOtherFoe = 13;
-constexpr int kSlots[] = { kCaster, kAlly, kReserve, kFoe, kOtherFoe };
+constexpr auto& kSlots = HitRuleWorld::kSlots;
 /// Level 1 and a level past it, so that a class that drops the level's step fails too.
 constexpr int kLevels[] = { 1, 4 };
 
-/// The caster (roster 1) and a front ally, a reserve member, two foes both hit by the action.
-struct RuleWorld : CasterWorld {
-    explicit RuleWorld(int target = kFoe)
-    {
-        Member(kAlly, 2);
-        Member(kReserve, 3);
-        Enemy(kOtherFoe);
-        battle->targetSlot = target;
-        battle->targetFlags[kFoe] = battle->targetFlags[kOtherFoe] = 1;
-    }
-
-    /// Builds the action at `level` and runs its rule at the hit.
-    void Cast(int number, int level)
-    {
-        battle->CreateSpell(number, level, battle.get());
-        ASSERT_TRUE(battle->currentSpell) << number;
-        battle->currentSpell->OnHit();
-    }
-
-    int& Entry(int slot, int entry) { return Unit(slot).EffectTable[entry].value; }
+/// The caster (roster 1) aiming at `target`, both foes hit by the action.
+struct RuleWorld : HitRuleWorld {
+    explicit RuleWorld(int target = kFoe) : HitRuleWorld(kCaster, target, { kFoe, kOtherFoe }) {}
 };
-
-/// Whether a rule of this reach reaches `slot` of the world, read from the reach's meaning, not from the battle.
-bool Reaches(const RuleWorld& w, Reach reach, int slot)
-{
-    const bool front = slot == kCaster || slot == kAlly;
-    const bool foe = slot == kFoe || slot == kOtherFoe;
-    switch (reach) {
-    case Reach::Caster: return slot == kCaster;
-    case Reach::Front: return front;
-    case Reach::FrontOthers: return slot == kAlly;
-    case Reach::Target: return slot == w.battle->targetSlot;
-    case Reach::HitUnits:
-    case Reach::Foes: return foe;
-    case Reach::FrontAndFoes: return front || foe;
-    case Reach::Damaged: return w.battle->pendingHp[slot] > 0;
-    }
-    return false;
-}
 
 /// The spell numbers of some rows, each once.
 template <class Row> std::vector<int> Spells(std::span<const Row> rows)
@@ -105,7 +70,7 @@ TEST(HitRuleRows, EveryStatShiftMovesItsStatsOfItsReachByItsRow)
                     int want = 0;
                     for (const StatShift& s : rows)
                         if (s.spell == spell && !s.finishing && level >= s.minLevel && (s.stats & (1u << k))
-                            && Reaches(w, s.reach, slot))
+                            && w.Reaches(s.reach, slot))
                             want += At(s.amount, level);
                     EXPECT_EQ(w.Entry(slot, kEffectAttackChange + k), want) << "slot " << slot << " stat " << k;
                 }
@@ -130,7 +95,7 @@ TEST(HitRuleRows, EveryEasingKeepsItsRowsShareOfItsReachsAilmentsAndDowns)
             const int keep = At(e->keep, level);
             for (const int slot : kSlots) {
                 SCOPED_TRACE(slot);
-                const bool reached = Reaches(w, e->reach, slot);
+                const bool reached = w.Reaches(e->reach, slot);
                 const bool ailments = reached && e->ailments;
                 EXPECT_EQ(w.Entry(slot, kEffectPoison), ailments ? keep * 1001 / 100 : 1001);
                 EXPECT_EQ(w.Entry(slot, kEffectInstantDeath), ailments ? keep * 999 / 100 : 999);
@@ -158,7 +123,7 @@ TEST(HitRuleRows, EverySpendingClearsItsReachsDownsAndRaisesTheDamageByItsRow)
         int spent = 0;
         for (const int slot : kSlots) {
             SCOPED_TRACE(slot);
-            const bool reached = Reaches(w, d->reach, slot);
+            const bool reached = w.Reaches(d->reach, slot);
             spent += reached ? 30 : 0;
             EXPECT_EQ(w.Entry(slot, kEffectAttackChange), reached ? 0 : -20);
             EXPECT_EQ(w.Entry(slot, kEffectAttackChange + 2), reached ? 0 : -10);
@@ -181,8 +146,8 @@ TEST(HitRuleRows, EveryGaugeCutKeepsItsRowsShareInRandomEncountersAndElsewhere)
             w.Cast(c->spell, 1);
             const Fraction keep = type == kBattleRandom ? c->random : c->elsewhere;
             for (const int slot : kSlots)
-                EXPECT_EQ(w.battle->gauges[slot],
-                    Reaches(w, c->reach, slot) ? 8000 * keep.numerator / keep.denominator : 8000)
+                EXPECT_EQ(
+                    w.battle->gauges[slot], w.Reaches(c->reach, slot) ? 8000 * keep.numerator / keep.denominator : 8000)
                     << "slot " << slot;
         }
 }
@@ -197,8 +162,8 @@ TEST(HitRuleRows, EveryGaugeShiftMovesItsReachsGaugesByItsRow)
                 w.battle->gauges[slot] = 5000;
             w.Cast(g->spell, level);
             for (const int slot : kSlots)
-                EXPECT_EQ(w.battle->gauges[slot],
-                    Reaches(w, g->reach, slot) ? std::max(5000 + At(g->amount, level), 0) : 5000)
+                EXPECT_EQ(
+                    w.battle->gauges[slot], w.Reaches(g->reach, slot) ? std::max(5000 + At(g->amount, level), 0) : 5000)
                     << "slot " << slot;
         }
 }
@@ -214,7 +179,7 @@ TEST(HitRuleRows, EveryFrontDrainLowersTheFrontsGaugesAndMpByItsRow)
         }
         w.Cast(d->spell, 1);
         for (const int slot : { kCaster, kAlly, kReserve }) {
-            const bool front = Reaches(w, Reach::Front, slot);
+            const bool front = w.Reaches(Reach::Front, slot);
             EXPECT_EQ(w.battle->gauges[slot], front ? 5000 - d->gauge : 5000) << "slot " << slot;
             EXPECT_EQ(w.Unit(slot).Mp, front ? 50 - d->mp : 50) << "slot " << slot;
         }
@@ -229,7 +194,7 @@ TEST(HitRuleRows, TheMpGiftRaisesItsReachsMpByItsRow)
         w.Unit(slot).Mp = 50;
     w.Cast(gift.spell, 1);
     for (const int slot : kSlots)
-        EXPECT_EQ(w.Unit(slot).Mp, Reaches(w, gift.reach, slot) ? 50 + gift.mp : 50) << "slot " << slot;
+        EXPECT_EQ(w.Unit(slot).Mp, w.Reaches(gift.reach, slot) ? 50 + gift.mp : 50) << "slot " << slot;
 }
 
 TEST(HitRuleRows, TheRaiseBoostStrengthensItsReachsRaisesByItsRow)
@@ -244,7 +209,7 @@ TEST(HitRuleRows, TheRaiseBoostStrengthensItsReachsRaisesByItsRow)
         }
         w.Cast(boost.spell, level);
         for (const int slot : kSlots) {
-            const bool reached = Reaches(w, boost.reach, slot);
+            const bool reached = w.Reaches(boost.reach, slot);
             EXPECT_EQ(w.Entry(slot, kEffectAttackChange),
                 reached ? std::min(40 + 40 * At(boost.percent, level) / 100, 100) : 40)
                 << "slot " << slot;
@@ -275,7 +240,7 @@ TEST(HitRuleRows, TheSureAilmentWritesItsRowsStrengthOnItsReach)
             RuleWorld w;
             w.Cast(sure->spell, level);
             for (const int slot : kSlots)
-                EXPECT_EQ(w.Entry(slot, sure->ailment), Reaches(w, sure->reach, slot) ? At(sure->strength, level) : 0)
+                EXPECT_EQ(w.Entry(slot, sure->ailment), w.Reaches(sure->reach, slot) ? At(sure->strength, level) : 0)
                     << "slot " << slot;
         }
 }
@@ -290,7 +255,7 @@ TEST(HitRuleRows, TheHpCutKeepsItsRowsShareOfItsReachsHp)
         w.Cast(cut->spell, 1);
         for (const int slot : kSlots)
             EXPECT_EQ(
-                w.Unit(slot).Hp, Reaches(w, cut->reach, slot) ? 901 * cut->keep.numerator / cut->keep.denominator : 901)
+                w.Unit(slot).Hp, w.Reaches(cut->reach, slot) ? 901 * cut->keep.numerator / cut->keep.denominator : 901)
                 << "slot " << slot;
     }
 }
@@ -366,7 +331,7 @@ TEST(HitRuleRows, TheGaugeSetWritesItsRowsGaugeOnItsReach)
                 w.battle->gauges[slot] = 3000;
             w.Cast(set->spell, level);
             for (const int slot : kSlots)
-                EXPECT_EQ(w.battle->gauges[slot], Reaches(w, set->reach, slot) ? At(set->gauge, level) : 3000)
+                EXPECT_EQ(w.battle->gauges[slot], w.Reaches(set->reach, slot) ? At(set->gauge, level) : 3000)
                     << "slot " << slot;
         }
 }
@@ -380,7 +345,7 @@ TEST(HitRuleRows, EveryMaxHpHealHealsItsReachByItsRowsShare)
         w.Cast(h->spell, 1);
         for (const int slot : { kCaster, kAlly, kReserve })
             EXPECT_EQ(w.battle->pendingHp[slot],
-                Reaches(w, h->reach, slot) ? -1000 * h->share.numerator / h->share.denominator : 0)
+                w.Reaches(h->reach, slot) ? -1000 * h->share.numerator / h->share.denominator : 0)
                 << "slot " << slot;
     }
 }
@@ -436,7 +401,7 @@ TEST(HitRuleRows, TheAilmentGrowthAddsItsRowsPartsOnItsReach)
     }
     w.Cast(growth.spell, 1);
     for (const int slot : kSlots) {
-        const bool reached = Reaches(w, growth.reach, slot);
+        const bool reached = w.Reaches(growth.reach, slot);
         EXPECT_EQ(w.Entry(slot, kEffectPoison), reached ? 1000 + 1000 / growth.otherShare : 1000) << slot;
         EXPECT_EQ(w.Entry(slot, kEffectParalysis), reached ? 800 + 800 / growth.paralysisShare : 800) << slot;
         EXPECT_EQ(w.Entry(slot, kEffectInstantDeath), 500) << slot;

@@ -1,7 +1,7 @@
 // Each kind of rule only enemy skills apply, run through the class of every member of its rows in one small battle,
 // against the number its row gives: a class that writes its own number instead of reading its row fails here.
 #include "spells/enemy/enemy_hit_rules.h"
-#include "support/caster_fixture.h"
+#include "spells/hit_rule_world.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,52 +19,19 @@ constexpr int kTarget = 0;
 constexpr int kMissed = 1;
 constexpr int kReserve = 5;
 constexpr int kCaster = 12;
-constexpr int kOtherEnemy = 13;
-constexpr int kSlots[] = { kTarget, kMissed, kReserve, kCaster, kOtherEnemy };
+constexpr auto& kSlots = HitRuleWorld::kSlots;
 
-/// An enemy caster aiming at a front member, a second front member the action missed, a reserve member and a
-/// second enemy; every unit at 1,000 HP and 100 MP of 100.
-struct EnemyRuleWorld : CasterWorld {
-    explicit EnemyRuleWorld(bool targetHit = true) : CasterWorld(kCaster), targetHit(targetHit)
+/// An enemy caster aiming at a front member, whom it hits or misses, and missing the second front member; every
+/// unit at 100 MP of 100.
+struct EnemyRuleWorld : HitRuleWorld {
+    explicit EnemyRuleWorld(bool targetHit = true)
+        : HitRuleWorld(kCaster, kTarget, targetHit ? std::vector{ kTarget } : std::vector<int>{},
+            targetHit ? std::vector{ kMissed } : std::vector{ kTarget, kMissed })
     {
-        Member(kMissed, 2);
-        Member(kReserve, 3);
-        Enemy(kOtherEnemy);
         for (const int slot : kSlots)
             Unit(slot).Mp = Unit(slot).Stats[kStatMaxMp] = 100;
-        battle->targetSlot = kTarget;
-        battle->targetFlags[kTarget] = targetHit ? 1 : -1;
-        battle->targetFlags[kMissed] = -1;
     }
-
-    /// Builds the action and runs its rule at the hit.
-    void Cast(int number, int level = 1)
-    {
-        battle->CreateSpell(number, level, battle.get());
-        ASSERT_TRUE(battle->currentSpell) << number;
-        battle->currentSpell->OnHit();
-    }
-
-    bool targetHit;
 };
-
-/// Whether a rule of this reach reaches `slot` of the world, read from the reach's meaning, not from the battle.
-bool Reaches(const EnemyRuleWorld& w, Reach reach, int slot)
-{
-    const bool front = slot == kTarget || slot == kMissed;
-    const bool enemy = slot == kCaster || slot == kOtherEnemy;
-    switch (reach) {
-    case Reach::Caster: return slot == kCaster;
-    case Reach::Front:
-    case Reach::FrontOthers: return front;
-    case Reach::Target: return slot == kTarget;
-    case Reach::HitUnits: return slot == kTarget && w.targetHit;
-    case Reach::FrontAndFoes: return front || enemy;
-    case Reach::Foes: return enemy;
-    case Reach::Damaged: return slot == kTarget && w.battle->pendingHp[kTarget] > 0;
-    }
-    return false;
-}
 
 TEST(EnemyRuleRows, EveryMpCutKeepsItsRowsShareOfItsReachsMp)
 {
@@ -77,7 +44,7 @@ TEST(EnemyRuleRows, EveryMpCutKeepsItsRowsShareOfItsReachsMp)
             w.Cast(cut.spell);
             for (const int slot : kSlots)
                 EXPECT_EQ(
-                    w.Unit(slot).Mp, Reaches(w, cut.reach, slot) ? 91 * cut.keep.numerator / cut.keep.denominator : 91)
+                    w.Unit(slot).Mp, w.Reaches(cut.reach, slot) ? 91 * cut.keep.numerator / cut.keep.denominator : 91)
                     << "slot " << slot;
         }
 }
@@ -92,8 +59,7 @@ TEST(EnemyRuleRows, TheMpLossLowersItsReachsMpByItsRowToNoLessThanZero)
             w.Unit(slot).Mp = mp;
         w.Cast(loss.spell);
         for (const int slot : kSlots)
-            EXPECT_EQ(w.Unit(slot).Mp, Reaches(w, loss.reach, slot) ? std::max(mp - loss.mp, 0) : mp)
-                << "slot " << slot;
+            EXPECT_EQ(w.Unit(slot).Mp, w.Reaches(loss.reach, slot) ? std::max(mp - loss.mp, 0) : mp) << "slot " << slot;
     }
 }
 
@@ -114,7 +80,7 @@ TEST(EnemyRuleRows, TheMaxMpLossLowersItsReachsMaximumByItsRowAndTheMpAboveItToI
         w.Cast(loss.spell);
         const int64_t lowered = c.maxMp - loss.mp;
         for (const int slot : kSlots) {
-            const bool reached = Reaches(w, loss.reach, slot);
+            const bool reached = w.Reaches(loss.reach, slot);
             EXPECT_EQ(w.Unit(slot).Stats[kStatMaxMp], reached ? lowered : c.maxMp) << "slot " << slot;
             EXPECT_EQ(w.Unit(slot).Mp, reached ? std::clamp<int64_t>(lowered, 0, c.mp) : c.mp) << "slot " << slot;
         }
@@ -134,7 +100,7 @@ TEST(EnemyRuleRows, EveryDrainHealsItsReachItsRowsTimesTheTargetsDamageUndrawn)
             for (const int slot : kSlots) {
                 if (slot == kTarget)
                     continue;
-                const bool healed = damage > 0 && Reaches(w, drain.reach, slot);
+                const bool healed = damage > 0 && w.Reaches(drain.reach, slot);
                 EXPECT_EQ(w.battle->pendingHp[slot], healed ? -drain.times * damage : 7) << "slot " << slot;
                 EXPECT_EQ(w.battle->targetFlags[slot],
                     healed                ? kUndrawnNumber
@@ -177,7 +143,7 @@ TEST(EnemyRuleRows, EveryLevelShareHealHealsItsReachItsRowsPercentOfTheMaximumIn
             w.Cast(heal.spell, level);
             const int64_t healed = kMaxHp * hit_rules::At(heal.percent, level) / 100;
             for (const int slot : kSlots)
-                EXPECT_EQ(w.battle->pendingHp[slot], Reaches(w, heal.reach, slot) ? 7 - healed : 7) << "slot " << slot;
+                EXPECT_EQ(w.battle->pendingHp[slot], w.Reaches(heal.reach, slot) ? 7 - healed : 7) << "slot " << slot;
         }
 }
 
@@ -193,7 +159,7 @@ TEST(EnemyRuleRows, EveryVitalSetWritesItsRowsValueOnItsReachOnly)
             }
             w.Cast(set.spell);
             for (const int slot : kSlots) {
-                const bool reached = Reaches(w, set.reach, slot) || (set.reserveToo && slot == kReserve);
+                const bool reached = w.Reaches(set.reach, slot) || (set.reserveToo && slot == kReserve);
                 EXPECT_EQ(w.Unit(slot).Hp, reached && set.vital == Vital::Hp ? set.value : 500) << "slot " << slot;
                 EXPECT_EQ(w.Unit(slot).Mp, reached && set.vital == Vital::Mp ? set.value : 50) << "slot " << slot;
             }
@@ -224,7 +190,7 @@ TEST(EnemyRuleRows, EveryEntryClearTakesItsRowsEntriesOfItsSignOnItsReach)
                 for (const EntryClear& c : kEntryClears) {
                     const int v = kStart[k].value;
                     const bool taken = c.sign == Sign::Any || (c.sign == Sign::Positive ? v >= 1 : v < 0);
-                    if (c.spell == spell && Reaches(w, c.reach, slot) && kEntries[k] >= c.first && kEntries[k] <= c.last
+                    if (c.spell == spell && w.Reaches(c.reach, slot) && kEntries[k] >= c.first && kEntries[k] <= c.last
                         && taken)
                         want = c.whole ? EffectEntry{} : EffectEntry{ 0, want.extra };
                 }
@@ -249,7 +215,7 @@ TEST(EnemyRuleRows, EveryMaxHpCutTakesTheDamageOffItsReachsMaximumToItsRowsFloor
         for (const int slot : kSlots) {
             const int64_t d = w.battle->pendingHp[slot];
             EXPECT_EQ(w.Unit(slot).Stats[kStatMaxHp],
-                Reaches(w, cut.reach, slot) && d > 0 ? std::max<int64_t>(1000 - d, cut.floor) : 1000)
+                w.Reaches(cut.reach, slot) && d > 0 ? std::max<int64_t>(1000 - d, cut.floor) : 1000)
                 << "slot " << slot;
         }
     }
@@ -271,7 +237,7 @@ TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKn
             w.battle->currentSpell->OnHit();
             for (const int slot : kSlots)
                 EXPECT_EQ(w.Unit(slot).Hp,
-                    knockedOut && Reaches(w, regain.reach, slot)
+                    knockedOut && w.Reaches(regain.reach, slot)
                         ? std::min<int64_t>(hp + 1000 * regain.percent / 100, 1000)
                         : hp)
                     << "slot " << slot;

@@ -1,13 +1,18 @@
 // Each kind of rule only enemy skills apply, run through the class of every member of its rows in one small battle,
 // against the number its row gives: a class that writes its own number instead of reading its row fails here.
 #include "spells/enemy/enemy_hit_rules.h"
+#include "spells/enemy/enemy_skill_rows_early.h"
 #include "spells/hit_rule_world.h"
+#include "support/scripted_random.h"
+#include "support/summon_recorder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 // Named, as the folder's tests are built in batches that share their unnamed namespace.
@@ -242,6 +247,139 @@ TEST(EnemyRuleRows, TheFinishingRegainGivesItsReachItsRowsShareOfTheMaximumOnAKn
                         : hp)
                     << "slot " << slot;
             EXPECT_EQ(w.battle->pendingHp[kCaster], 0) << "straight into HP";
+        }
+}
+
+TEST(EnemyRuleRows, EverySummonBringsItsRowsEnemyAndVariantIntoItsSlotsAndSetsTheirGauges)
+{
+    using Call = std::array<int, 3>; // slot, enemy, variant
+    constexpr int kKept = 777;
+    // The slots 14 to 16 stand empty; a drawn summon finds 0, 1 and 0 in turn.
+    constexpr int kDraws[] = { 0, 1, 0 };
+    for (const Summon& summon : kSummons)
+        for (const int level : { 1, 2, 3 }) {
+            SCOPED_TRACE(testing::Message() << summon.spell << " at level " << level);
+            EnemyRuleWorld w;
+            for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot)
+                w.battle->gauges[slot] = kKept;
+            std::vector<Call> want;
+            const bool comes = summon.lastLevel == 0 || (level >= 1 && level <= summon.lastLevel);
+            const int variant = level == 1 ? summon.firstVariant : hit_rules::At(summon.variant, level);
+            std::vector<std::pair<int, int>> draws;
+            switch (summon.into) {
+            case SummonInto::EmptySlots:
+                for (int k = 0; k < 3; ++k) {
+                    const bool drawn = summon.drawnEnemy != 0;
+                    if (drawn && comes)
+                        draws.push_back({ 1, kDraws[k] });
+                    want.push_back({ 14 + k, drawn && kDraws[k] == 0 ? summon.drawnEnemy : summon.enemy, variant });
+                }
+                break;
+            case SummonInto::FirstStanding: want.push_back({ kCaster, summon.enemy, variant }); break;
+            case SummonInto::Slot: want.push_back({ summon.slot, summon.enemy, variant }); break;
+            }
+            if (!comes)
+                want.clear();
+            SummonRecorder made;
+            {
+                ScriptedRandom rng(draws);
+                w.Cast(summon.spell, level);
+                EXPECT_TRUE(rng.Exhausted());
+            }
+            // What the summon brought, apart from what the skill places by other rows after it.
+            std::vector<Call> got;
+            for (const SummonRecorder::Entry& e : made.log)
+                if (e.number == summon.enemy || e.number == summon.drawnEnemy)
+                    got.push_back({ e.slot, e.number, e.variant });
+            EXPECT_EQ(got, want);
+            for (int slot = kFirstEnemySlot; slot < kSlotCount; ++slot) {
+                const bool filled = std::ranges::any_of(want, [&](const Call& c) { return c[0] == slot; });
+                EXPECT_EQ(w.battle->gauges[slot], filled && summon.gauge != kGaugeKept ? summon.gauge : kKept)
+                    << "slot " << slot;
+            }
+        }
+}
+
+TEST(EnemyRuleRows, TheAilingKnockOutFellsTheMembersOfItsReachInItsRowsAilmentOnly)
+{
+    const AilingKnockout& knockout = kFearKnockout;
+    for (const bool hit : { true, false }) {
+        SCOPED_TRACE(hit ? "hitting" : "missing");
+        EnemyRuleWorld w(hit);
+        // The target at the least strength that counts, the other front member in every other ailment, the
+        // reserve and the enemies in the row's.
+        w.Entry(kTarget, knockout.ailment) = 1;
+        for (int e = kEffectPoison; e <= kEffectInstantDeath; ++e)
+            w.Entry(kMissed, e) = e == knockout.ailment ? 0 : 50;
+        for (const int slot : { kReserve, kCaster, kCaster + 1 })
+            w.Entry(slot, knockout.ailment) = 50;
+        w.Cast(knockout.spell);
+        for (const int slot : kSlots)
+            EXPECT_EQ(w.battle->knockedOut[slot],
+                w.Reaches(knockout.reach, slot) && w.Entry(slot, knockout.ailment) >= 1 ? 1 : 0)
+                << "slot " << slot;
+        EXPECT_EQ(w.Unit(kTarget).Hp, 1000) << "felled, not wounded";
+    }
+}
+
+TEST(EnemyRuleRows, TheGaugeFloorRaisesItsReachsGaugesBelowItsRowToIt)
+{
+    const GaugeFloor& floor = kEnemyGaugeFloor;
+    EnemyRuleWorld w;
+    // Below the floor, past it and at 0, on either side.
+    const int start[] = { floor.gauge - 1, 0, floor.gauge + 2000, floor.gauge - 1, floor.gauge + 2000 };
+    for (std::size_t k = 0; k < std::size(kSlots); ++k)
+        w.battle->gauges[kSlots[k]] = start[k];
+    w.Cast(floor.spell);
+    for (std::size_t k = 0; k < std::size(kSlots); ++k)
+        EXPECT_EQ(
+            w.battle->gauges[kSlots[k]], w.Reaches(floor.reach, kSlots[k]) ? std::max(start[k], floor.gauge) : start[k])
+            << "slot " << kSlots[k];
+}
+
+TEST(EnemyRuleRows, ThePowerTimesTheLevelComesFromItsRowsLevelOn)
+{
+    const PowerTimesLevel& rule = kMendingPower;
+    const int recorded = FindRow(enemy_skill_rows::kEnemySkillRows, rule.spell)->power;
+    for (const int level : { rule.fromLevel - 1, rule.fromLevel, 15 }) {
+        SCOPED_TRACE(level);
+        EnemyRuleWorld w;
+        w.battle->CreateSpell(rule.spell, level, w.battle.get());
+        ASSERT_TRUE(w.battle->currentSpell);
+        EXPECT_EQ(w.battle->currentSpell->power, level >= rule.fromLevel ? recorded * level : recorded);
+    }
+}
+
+TEST(EnemyRuleRows, EveryShuffleSwapsTheFrontFromItsRowsMembersOnAndDrawsNothingBelow)
+{
+    for (const PartyShuffle& shuffle : kShuffles)
+        for (const int members : { shuffle.minMembers - 1, shuffle.minMembers }) {
+            SCOPED_TRACE(testing::Message() << shuffle.spell << " with " << members << " members");
+            // The members fill the party slots from 0 on; each front member draws the next member's slot, another
+            // one holding a unit, so that every draw is taken.
+            CasterWorld w(kCaster);
+            for (int slot = 1; slot < members; ++slot)
+                w.Member(slot, slot + 1);
+            // The members by their roster numbers.
+            const auto party = [&] {
+                std::vector<int> ids;
+                for (int slot = 0; slot < members; ++slot)
+                    ids.push_back(w.Unit(slot).Id);
+                return ids;
+            };
+            const std::vector<int> before = party();
+            std::vector<int> swapped = before;
+            std::vector<std::pair<int, int>> draws;
+            for (int k = 0; k < std::min(members, kFrontSlots); ++k) {
+                draws.push_back({ kPartySlots - 1, (k + 1) % members });
+                std::swap(swapped[k], swapped[(k + 1) % members]);
+            }
+            const bool moves = members >= shuffle.minMembers;
+            ScriptedRandom rng(draws);
+            w.battle->CreateSpell(shuffle.spell, 1, w.battle.get());
+            w.battle->currentSpell->OnHit();
+            EXPECT_EQ(rng.Requests().size(), moves ? draws.size() : 0);
+            EXPECT_EQ(party(), moves ? swapped : before);
         }
 }
 

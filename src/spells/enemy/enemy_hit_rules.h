@@ -11,6 +11,7 @@
 #include "spells/enemy/enemy_skill_rules_late.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace enemy_rules {
@@ -158,6 +159,15 @@ template <class Each> void CallIn(CBattle& battle, const Summon& summon, int lev
 inline void CallIn(CBattle& battle, const Summon& summon, int level)
 {
     CallIn(battle, summon, level, [](int) {});
+}
+
+/// `generation` counts the times the copy's slot has been filled in the line, this time among them.
+inline void CutByGeneration(CUnit& copy, const GenerationCut& cut, int generation)
+{
+    const auto maxHp = std::max<std::int64_t>(
+        cut.leastHp, std::int64_t(double(copy.Stats[kStatMaxHp]) / std::pow(double(cut.divisor), generation - 1)));
+    copy.Stats[kStatMaxHp] = maxHp;
+    copy.Hp = maxHp;
 }
 
 /// The flag alone: the battle's knock-out step takes the unit out as a fallen one.

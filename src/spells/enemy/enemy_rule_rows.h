@@ -151,6 +151,15 @@ struct PartyShuffle {
     int minMembers;
 };
 
+/// A copy a split brings in has its maximum HP, and its HP with it, divided by `divisor` for each time its slot was
+/// filled before in the caster's line, worked in double precision and truncated, and kept at `leastHp` at least: a
+/// copy at 0 HP would be a fallen unit that yet holds its slot and acts.
+struct GenerationCut {
+    int spell;
+    int divisor;
+    int leastHp;
+};
+
 /// The row of `spell` among the rows of one kind; a class asking for a row that is not there does not compile.
 template <class Row, std::size_t N> consteval const Row& RowOf(const Row (&rows)[N], int spell)
 {
@@ -250,10 +259,11 @@ inline constexpr Summon kSummons[] = {
     { 20128, SummonInto::EmptySlots,     0, 9079,    0,   1, { 2 },     0, 0 },
     { 20129, SummonInto::EmptySlots,     0, 9091,    0,   1, { 0, 1 },  0, 0 },
     { 20135, SummonInto::EmptySlots,     0, 9077, 9078,   1, { 1 },     0, 2500 },
-    // The split: each copy's maximum HP is then halved for each time its slot was filled before in the line.
+    // The split: each copy's HP is then cut by its generation (kSplitCut).
     { 20154, SummonInto::EmptySlots,     0, 9351,    0,   1, { 1 },     0, 0 },
 };
 // clang-format on
+inline constexpr GenerationCut kSplitCut{ 20154, 2, 1 };
 /// Hit flags are not consulted: every frightened front member falls.
 inline constexpr AilingKnockout kFearKnockout{ 20106, Reach::Front, kEffectFear };
 /// The caster among them; the battle then sets its own gauge after acting, so it alone does not act at once.

@@ -13,8 +13,6 @@
 #include "tables/asset_names.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <span>
 
 namespace {
@@ -30,24 +28,25 @@ bool Empty(const CBattle& battle, int slot)
     return !battle.units[slot];
 }
 
-/// One enemy a skill places into a slot when that slot is empty; level 0 serves every level.
+/// One enemy, with its variant, that a skill places into a slot when that slot is empty; level 0 serves every level.
 struct PlacementRow {
     int skill;
     int level;
     int slot;
     int enemy;
+    int variant;
 };
 
 // clang-format off
 // In the order the slots are tested: a slot filled by an earlier row counts as occupied for the next.
 constexpr PlacementRow kPlacements[] = {
-    // skill  level slot enemy
-    { 20120, 0, 13, 9360 },
-    { 20126, 0, 15, 9361 }, { 20126, 0, 16, 9362 },
-    { 20142, 1, 15, 9181 }, { 20142, 1, 16, 9182 },
-    { 20142, 2, 15, 9311 }, { 20142, 2, 16, 9312 },
-    { 20145, 0, 12,  305 }, { 20145, 0, 14,  305 },
-    { 20159, 0, 12, 9355 }, { 20159, 0, 15, 9356 }, { 20159, 0, 16, 9357 }, { 20159, 0, 14, 9358 },
+    // skill  level slot enemy variant
+    { 20120, 0, 13, 9360, 1 },
+    { 20126, 0, 15, 9361, 1 }, { 20126, 0, 16, 9362, 1 },
+    { 20142, 1, 15, 9181, 1 }, { 20142, 1, 16, 9182, 1 },
+    { 20142, 2, 15, 9311, 1 }, { 20142, 2, 16, 9312, 1 },
+    { 20145, 0, 12,  305, 1 }, { 20145, 0, 14,  305, 1 },
+    { 20159, 0, 12, 9355, 1 }, { 20159, 0, 15, 9356, 1 }, { 20159, 0, 16, 9357, 1 }, { 20159, 0, 14, 9358, 1 },
 };
 
 /// One stage of a boss rush: the enemies that come in at that `BattleType` (0 = none in that slot).
@@ -74,7 +73,7 @@ void PlaceWhereEmpty(CBattle& battle, int skill, int level)
 {
     for (const PlacementRow& row : kPlacements) {
         if (row.skill == skill && (row.level == 0 || row.level == level) && Empty(battle, row.slot))
-            SummonEnemy(battle, row.slot, row.enemy, 1);
+            SummonEnemy(battle, row.slot, row.enemy, row.variant);
     }
 }
 
@@ -177,14 +176,7 @@ void CSpell_20154::OnHit()
         CUnit* copy = UnitIn(*battle, slot);
         if (!copy)
             return;
-        // Each generation of a slot halves the copy's maximum: worked in double, then cut to a whole number. From the
-        // 22nd generation on the halving would bring a copy in at 0 HP, a unit already fallen that yet holds its slot
-        // and acts: a copy comes in with 1 HP at least.
-        const int generation = counts[slot - kFirstEnemySlot];
-        const auto maxHp
-            = std::max<std::int64_t>(1, std::int64_t(double(copy->Stats[kStatMaxHp]) / std::pow(2.0, generation - 1)));
-        copy->Stats[kStatMaxHp] = maxHp;
-        copy->Hp = maxHp;
+        enemy_rules::CutByGeneration(*copy, enemy_rules::kSplitCut, counts[slot - kFirstEnemySlot]);
         std::copy_n(counts, kSlotCount - kFirstEnemySlot, copy->AiWork + kSplitCounts);
     });
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -298,6 +299,31 @@ TEST(EnemyRuleRows, EverySummonBringsItsRowsEnemyAndVariantIntoItsSlotsAndSetsTh
                     << "slot " << slot;
             }
         }
+}
+
+TEST(EnemyRuleRows, TheSplitCutsEachCopyByItsRowForEveryGenerationOfItsSlotToItsLeastHp)
+{
+    const GenerationCut& cut = kSplitCut;
+    const Summon& split = RowOf(kSummons, cut.spell);
+    EnemyRuleWorld w;
+    SummonRecorder made;
+    SummonEnemy(*w.battle, 14, split.enemy, 1);
+    const int64_t whole = w.Unit(14).Stats[kStatMaxHp];
+    w.battle->units[14].reset();
+    // The caster's counts for slots 14 to 16 before the split raises them: a first copy, a third and one whose
+    // cuts leave less than the least.
+    int* counts = w.Unit(kCaster).AiWork + 20;
+    counts[2] = 0;
+    counts[3] = 2;
+    counts[4] = 70;
+    w.Cast(cut.spell);
+    for (const int slot : { 14, 15, 16 }) {
+        const int generation = slot == 14 ? 1 : slot == 15 ? 3 : 71;
+        const int64_t want
+            = std::max<int64_t>(cut.leastHp, int64_t(double(whole) / std::pow(double(cut.divisor), generation - 1)));
+        EXPECT_EQ(w.Unit(slot).Stats[kStatMaxHp], want) << "slot " << slot;
+        EXPECT_EQ(w.Unit(slot).Hp, want) << "slot " << slot;
+    }
 }
 
 TEST(EnemyRuleRows, TheAilingKnockOutFellsTheMembersOfItsReachInItsRowsAilmentOnly)

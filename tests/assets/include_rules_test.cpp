@@ -54,17 +54,25 @@ std::string Area(const std::string& path)
     return first == std::string::npos || second == std::string::npos ? "" : path.substr(first + 1, second - first - 1);
 }
 
+// Read once a program: walking and matching every source was most of each check's time.
+const std::vector<Source>& AllSources()
+{
+    static const std::vector<Source> sources = [] {
+        const char* root = std::getenv("VORLAINE_SOURCE_DIR");
+        return root ? ReadSources(root) : std::vector<Source>{};
+    }();
+    return sources;
+}
+
 class IncludeRulesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const char* root = std::getenv("VORLAINE_SOURCE_DIR");
-        ASSERT_NE(root, nullptr) << "ctest sets VORLAINE_SOURCE_DIR";
-        sources = ReadSources(root);
+        ASSERT_NE(std::getenv("VORLAINE_SOURCE_DIR"), nullptr) << "ctest sets VORLAINE_SOURCE_DIR";
         ASSERT_FALSE(sources.empty());
     }
 
-    std::vector<Source> sources;
+    const std::vector<Source>& sources = AllSources();
 };
 
 TEST_F(IncludeRulesTest, ThePlatformLayerIncludesNoGameHeader)

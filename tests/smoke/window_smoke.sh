@@ -2,8 +2,6 @@
 # Runs the real executable in a window on a virtual X display.
 #   window_smoke.sh empty GAME             with an empty game folder the game must stop on its own, non-zero, with
 #                                          a message that names the folder
-#   window_smoke.sh generate FOLDER MAKE_ASSETS MAKE_FLOOR_MAPS
-#                                          writes a fresh game folder that the runs below copy
 #   window_smoke.sh close GAME FOLDER      with a copy of the generated game folder it must run until the window
 #                                          is closed, then exit 0
 #   window_smoke.sh input GAME FOLDER PROBE SHOT.png
@@ -37,12 +35,6 @@ set -uo pipefail
 
 mode=$1
 game=$2
-if [ "$mode" = generate ]; then
-    rm -rf "$game"
-    "$3" "$game" >/dev/null && "$4" "$game" >/dev/null || { echo "FAIL: cannot generate the game folder"; exit 1; }
-    echo "ok"
-    exit 0
-fi
 folder=$(mktemp -d)
 server=
 manager=

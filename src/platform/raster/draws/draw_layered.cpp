@@ -26,7 +26,7 @@ namespace {
         std::optional<ClearTiles> joined;
         std::optional<ShownSides> sides;
     };
-    HeldForPlay<LayersHeld> heldLayers;
+    HeldForPlay<LayersHeld> heldQuadLayers;
 
     // Draws the layers of DrawQuadLayers together, sampled by the pairs sampler: every pixel any layer may show is
     // sampled from every picture and blended by every layer, which is exact since a sample too faint for a layer's
@@ -61,7 +61,7 @@ namespace {
         const int64_t bottom = std::min<int64_t>(map.rowEnd, screen.height);
         if (top >= bottom)
             return true;
-        LayersHeld& held = heldLayers.Next();
+        LayersHeld& held = heldQuadLayers.Next();
         SharedMapLayers& shared = held.shared;
         shared = {};
         std::array<const ClearTiles*, kMostLayers> tileSets{};

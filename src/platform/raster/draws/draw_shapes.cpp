@@ -9,9 +9,9 @@
 
 namespace platform {
 namespace {
-    constexpr int kChunk = 1024;
+    constexpr int kColourRunLength = 1024;
     // Each drawing thread's own.
-    thread_local std::array<uint32_t, kChunk> colourRun;
+    thread_local std::array<uint32_t, kColourRunLength> colourRun;
 
     // Boxes and lines are opaque colour: brightness does not apply to them.
     void FillRect(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t colour, const SpanBlender& blend)
@@ -26,11 +26,11 @@ namespace {
         const int width = int(x2 - x1);
         uint32_t* const first = target.pixels.data() + x1;
         DrawRows(y1, y2, [first, stride = target.width, width, colour, blend](int64_t begin, int64_t end) {
-            std::fill_n(colourRun.begin(), std::min(width, kChunk), colour | 0xFF000000u);
+            std::fill_n(colourRun.begin(), std::min(width, kColourRunLength), colour | 0xFF000000u);
             for (int64_t y = begin; y < end; ++y) {
                 uint32_t* dst = first + y * stride;
-                for (int x = 0; x < width; x += kChunk)
-                    blend(dst + x, colourRun.data(), std::min(kChunk, width - x));
+                for (int x = 0; x < width; x += kColourRunLength)
+                    blend(dst + x, colourRun.data(), std::min(kColourRunLength, width - x));
             }
         });
     }
@@ -68,8 +68,8 @@ void DrawCoverage(int x, int y, int w, int h, const uint8_t* coverage, int pitch
         for (int64_t row = begin; row < end; ++row) {
             const uint8_t* mask = masks + (row - top) * pitch;
             uint32_t* dst = screen + row * stride;
-            for (int64_t from = left; from < right; from += kChunk) {
-                const int count = int(std::min<int64_t>(kChunk, right - from));
+            for (int64_t from = left; from < right; from += kColourRunLength) {
+                const int count = int(std::min<int64_t>(kColourRunLength, right - from));
                 for (int i = 0; i < count; ++i)
                     colourRun[size_t(i)] = uint32_t(mask[from - left + i]) << 24 | rgb;
                 blend(dst + from, colourRun.data(), count);

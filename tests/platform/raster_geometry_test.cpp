@@ -806,8 +806,8 @@ TEST_F(RasterTest, FootprintSamplesMatchTheFilterFromEdgeToEdge)
         };
         for (const int vectorBytes : { 64, 32 }) {
             platform::widestVectorBytes = vectorBytes;
-            // Grown eight, five, four and under two times.
-            for (const double step : { 0.125, 0.2, 0.26, 0.6 })
+            // Grown eight, five, four, three and under two times.
+            for (const double step : { 0.125, 0.2, 0.26, 0.32, 0.6 })
                 for (int turn = 0; turn < 32; ++turn)
                     for (const int64_t margin : { int64_t(0), kUnit }) {
                         const double angle = turn * std::numbers::pi / 16 + 0.01;

@@ -154,23 +154,77 @@ namespace {
         }
     }
 
+    // Whether the first texel of every block's corner along one axis lies from `lowest` to `last`: the corners of
+    // blocks of `pixels` pixels (the least first texel of a block's) move in a straight line, so the first and the
+    // last tell. The groups of eight go whole, so the last group's blocks all count, past the run's end or not.
+    inline bool CornersWithin(int64_t p, int64_t dp, int count, int pixels, int64_t lowest, int64_t last)
+    {
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        const int64_t first = p - kHalf + std::min<int64_t>(dp * (pixels - 1), 0);
+        const int64_t end = first + (int64_t(count - 1) / 8 * 8 + 8 - pixels) * dp;
+        const int64_t least = std::min(first, end), most = std::max(first, end);
+        return least >= lowest << kTexelShift && most < (last + 1) << kTexelShift;
+    }
+
     // Samples by blocks (SampleFootprintBlocks256), without the clamps of the corners where the first and the last
     // group's corners lie inside the footprints, with them where either lies out or the positions wrap in 32 bits.
     template <bool tall>
     SAMPLE_AVX2 void SampleByBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
         int64_t du, int64_t dv, int count, uint32_t* samples)
     {
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        const int64_t lastGroup = int64_t(count - 1) / 8 * 8;
-        const auto within = [&](int64_t p, int64_t dp, int64_t last) {
-            const int64_t first = p - kHalf + std::min<int64_t>(dp * 7, 0), end = first + lastGroup * dp;
-            const int64_t least = std::min(first, end), most = std::max(first, end);
-            return least >= -(int64_t(1) << kTexelShift) && most < (last + 1) << kTexelShift;
-        };
-        if (within(u, du, view.width - (tall ? 2 : 3)) && within(v, dv, view.height - (tall ? 3 : 2)))
+        if (CornersWithin(u, du, count, 8, -1, view.width - (tall ? 2 : 3))
+            && CornersWithin(v, dv, count, 8, -1, view.height - (tall ? 3 : 2)))
             SampleFootprintBlocks256<tall, true>(footprints, view, u, v, du, dv, count, samples);
         else
             SampleFootprintBlocks256<tall, false>(footprints, view, u, v, du, dv, count, samples);
+    }
+
+    // Where four pixels step less than a texel along either axis, but eight step too far for a block (draws grown
+    // three times or more and turned near a diagonal), the first texels of each half of a group lie in two columns
+    // and two rows: the footprints of those four first texels hold every texel the half mixes. Each half loads its
+    // four into its own 128-bit lane, and a pixel's texels are picked within the lane by its first texel's place
+    // among the four, its column and twice its row from the half's corner (x, y): of footprint (x, y) its top left,
+    // of (x + 1, y) its top right, of (x, y + 1) and (x + 1, y + 1) its bottom ones. A corner is the least first
+    // column and row of its half's pixels, kept where the footprints read lie inside the picture's; `inside` as for
+    // the blocks.
+    template <bool inside>
+    SAMPLE_AVX2 void SampleFootprintHalves256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
+        int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
+        const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
+        const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
+        const __m256i placeWeights = _mm256_set1_epi32(0x00020001);
+        const int64_t rowLength = (view.width + 1) * 4;
+        const uint32_t* const origin = footprints + rowLength + 4;
+        const int lastX = view.width - 2, lastY = view.height - 2;
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        // The first half's corner position less half a texel, and the second's from it.
+        int64_t p = u - kHalf + std::min<int64_t>(du * 3, 0), q = v - kHalf + std::min<int64_t>(dv * 3, 0);
+        const int64_t halfU = du * 4, halfV = dv * 4;
+        const auto corner = [&](int64_t position, int last) {
+            if constexpr (inside)
+                return position >> kTexelShift;
+            else
+                return std::clamp<int64_t>(int32_t(uint32_t(position)) >> kTexelShift, -1, last);
+        };
+        for (int i = 0; i < count;
+             i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += du * 8, q += dv * 8) {
+            const int64_t x0 = corner(p, lastX), y0 = corner(q, lastY);
+            const int64_t x1 = corner(p + halfU, lastX), y1 = corner(q + halfV, lastY);
+            const uint32_t* const low = origin + y0 * rowLength + x0 * 4;
+            const uint32_t* const high = origin + y1 * rowLength + x1 * 4;
+            const __m256i corners
+                = _mm256_set_m128i(_mm_set1_epi32(int(x1 + 2 * y1)), _mm_set1_epi32(int(x0 + 2 * y0)));
+            const __m256i at = _mm256_sub_epi32(_mm256_madd_epi16(FirstTexels256(us, vs), placeWeights), corners);
+            // Footprint `offset` on from either half's corner, each pixel's texel of it picked.
+            const auto pick = [&](int64_t offset) SAMPLE_AVX2 {
+                const __m256i four = _mm256_loadu2_m128i(
+                    reinterpret_cast<const __m128i*>(high + offset), reinterpret_cast<const __m128i*>(low + offset));
+                return _mm256_castps_si256(_mm256_permutevar_ps(_mm256_castsi256_ps(four), at));
+            };
+            StoreMixed256(samples + i, pick(0), pick(4), pick(rowLength), pick(rowLength + 4), us, vs);
+        }
     }
 } // namespace
 
@@ -188,6 +242,13 @@ SAMPLE_AVX2 void SampleFootprints256(
     }
     if (spanV < kTexel && spanU < 2 * kTexel && view.width >= 2) {
         SampleByBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
+        return;
+    }
+    if (3 * std::abs(du) < kTexel && 3 * std::abs(dv) < kTexel) {
+        if (CornersWithin(u, du, count, 4, -1, view.width - 2) && CornersWithin(v, dv, count, 4, -1, view.height - 2))
+            SampleFootprintHalves256<true>(footprints, view, u, v, du, dv, count, samples);
+        else
+            SampleFootprintHalves256<false>(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
@@ -238,12 +299,20 @@ SAMPLE_AVX2 void SampleFootprints256(
 }
 
 namespace {
-    // The offsets of eight pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]).
+    // The offsets of eight pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]); `inside`:
+    // every pair and both its rows lie inside the picture, so none is clamped.
+    template <bool inside>
     [[gnu::always_inline]] SAMPLE_AVX2 inline void StorePairOffsets256(
         int (*offsets)[8], __m256i us, __m256i vs, __m256i lastY, __m256i lastPair, __m256i stride)
     {
-        const __m256i zero = _mm256_setzero_si256();
         const __m256i y0 = _mm256_srai_epi32(vs, kTexelShift);
+        if constexpr (inside) {
+            const __m256i top = _mm256_add_epi32(RowOffsets256(y0, stride), _mm256_srai_epi32(us, kTexelShift));
+            StoreOffsets256(offsets[0], top);
+            StoreOffsets256(offsets[1], _mm256_add_epi32(top, stride));
+            return;
+        }
+        const __m256i zero = _mm256_setzero_si256();
         const __m256i pair = _mm256_max_epi32(_mm256_min_epi32(_mm256_srai_epi32(us, kTexelShift), lastPair), zero);
         // Rows and strides are at most 8192 (the largest picture side).
         const __m256i row0 = RowOffsets256(_mm256_max_epi32(_mm256_min_epi32(y0, lastY), zero), stride);
@@ -254,8 +323,9 @@ namespace {
     }
 
     // The texel pairs at eight offsets, split into the left texels and the right ones: each pair loaded on its own
-    // (scattered loads are much cheaper than gathers on some processors), then the even elements and the odd ones
-    // picked out, in the order 0 1 4 5 | 2 3 6 7 until permuted.
+    // (scattered loads are much cheaper than gathers on some processors), pixels 0, 1, 4 and 5 into one vector and 2,
+    // 3, 6 and 7 into the other, so that picking the even elements and the odd ones of both, lane by lane, leaves
+    // the pixels in order.
     [[gnu::always_inline]] SAMPLE_AVX2 inline void LoadPairs256(
         const uint32_t* texels, const int* offsets, __m256i& left, __m256i& right)
     {
@@ -264,17 +334,19 @@ namespace {
             std::memcpy(&bits, texels + offsets[k], sizeof bits);
             return bits;
         };
-        const __m256 low = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3)));
-        const __m256 high = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7)));
-        left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0x88)), 0xD8);
-        right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xDD)), 0xD8);
+        const __m256 low = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(0), pair(1), pair(4), pair(5)));
+        const __m256 high = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(2), pair(3), pair(6), pair(7)));
+        left = _mm256_castps_si256(_mm256_shuffle_ps(low, high, 0x88));
+        right = _mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xDD));
     }
 
     // SamplePairsOf512 on eight pixels a group: each pixel's two neighbouring texels on either row loaded as one
     // 64-bit pair. Positions wrap in 32 bits; lanes past the end of the run read inside the picture and are not
-    // stored. N pictures of one size and stride are sampled at the same positions together.
-    template <int N>
-    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsOf256(const PictureView& view,
+    // stored. N pictures of one size and stride are sampled at the same positions together. `inside`: every
+    // group's pixels, those past the run's end included, have both their columns and both their rows inside the
+    // picture, so that nothing is clamped.
+    template <int N, bool inside>
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsWithin256(const PictureView& view,
         const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
         uint32_t* const* samples)
     {
@@ -286,29 +358,44 @@ namespace {
         const __m256i lastPair = _mm256_set1_epi32(view.width - 2);
         const __m256i stride = _mm256_set1_epi32(view.Stride());
         alignas(32) int offsets[2][2][8];
-        StorePairOffsets256(offsets[0], us, vs, lastY, lastPair, stride);
+        StorePairOffsets256<inside>(offsets[0], us, vs, lastY, lastPair, stride);
         for (int i = 0, k = 0; i < count;
              i += 8, k ^= 1, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
             const int(*const here)[8] = offsets[k];
             if (i + 8 < count)
-                StorePairOffsets256(
+                StorePairOffsets256<inside>(
                     offsets[k ^ 1], _mm256_add_epi32(us, stepU), _mm256_add_epi32(vs, stepV), lastY, lastPair, stride);
-            const __m256i x0 = _mm256_srai_epi32(us, kTexelShift);
-            // Left of the picture both texels are column 0, right of it both the last column (the picture is at
-            // least two texels wide, so never both).
-            const __m256i beforeFirst = _mm256_cmpgt_epi32(zero, x0);
-            const __m256i pastLast = _mm256_cmpgt_epi32(x0, lastPair);
             for (int p = 0; p < N; ++p) {
                 __m256i a, b, c, d;
                 LoadPairs256(texels[p], here[0], a, b);
                 LoadPairs256(texels[p], here[1], c, d);
-                b = _mm256_blendv_epi8(b, a, beforeFirst);
-                d = _mm256_blendv_epi8(d, c, beforeFirst);
-                a = _mm256_blendv_epi8(a, b, pastLast);
-                c = _mm256_blendv_epi8(c, d, pastLast);
+                if constexpr (!inside) {
+                    // Left of the picture both texels are column 0, right of it both the last column (the picture
+                    // is at least two texels wide, so never both).
+                    const __m256i x0 = _mm256_srai_epi32(us, kTexelShift);
+                    const __m256i beforeFirst = _mm256_cmpgt_epi32(zero, x0);
+                    const __m256i pastLast = _mm256_cmpgt_epi32(x0, lastPair);
+                    b = _mm256_blendv_epi8(b, a, beforeFirst);
+                    d = _mm256_blendv_epi8(d, c, beforeFirst);
+                    a = _mm256_blendv_epi8(a, b, pastLast);
+                    c = _mm256_blendv_epi8(c, d, pastLast);
+                }
                 StoreMixed256(samples[p] + i, a, b, c, d, us, vs);
             }
         }
+    }
+
+    // SamplePairsWithin256 without the clamps where every group's pixels lie inside the picture (the first and the
+    // last group's tell), with them elsewhere.
+    template <int N>
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsOf256(const PictureView& view,
+        const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
+        uint32_t* const* samples)
+    {
+        if (CornersWithin(u, du, count, 1, 0, view.width - 2) && CornersWithin(v, dv, count, 1, 0, view.height - 2))
+            SamplePairsWithin256<N, true>(view, texels, u, v, du, dv, count, samples);
+        else
+            SamplePairsWithin256<N, false>(view, texels, u, v, du, dv, count, samples);
     }
 } // namespace
 

@@ -280,16 +280,16 @@ SAMPLE_AVX2 void SampleFootprints256(
 
 namespace {
     // The offsets of eight pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]); `inside`:
-    // every pair and both its rows lie inside the picture, so none is clamped.
+    // every pair and both its rows lie inside the picture, so none is clamped and the bottom pairs lie a row below
+    // the top ones, at the top ones' offsets from the picture's second row (offsets[1] is left alone).
     template <bool inside>
     [[gnu::always_inline]] SAMPLE_AVX2 inline void StorePairOffsets256(
         int (*offsets)[8], __m256i us, __m256i vs, __m256i lastY, __m256i lastPair, __m256i stride)
     {
         const __m256i y0 = _mm256_srai_epi32(vs, kTexelShift);
         if constexpr (inside) {
-            const __m256i top = _mm256_add_epi32(RowOffsets256(y0, stride), _mm256_srai_epi32(us, kTexelShift));
-            StoreOffsets256(offsets[0], top);
-            StoreOffsets256(offsets[1], _mm256_add_epi32(top, stride));
+            StoreOffsets256(
+                offsets[0], _mm256_add_epi32(RowOffsets256(y0, stride), _mm256_srai_epi32(us, kTexelShift)));
             return;
         }
         const __m256i zero = _mm256_setzero_si256();
@@ -348,7 +348,10 @@ namespace {
             for (int p = 0; p < N; ++p) {
                 __m256i a, b, c, d;
                 LoadPairs256(texels[p], here[0], a, b);
-                LoadPairs256(texels[p], here[1], c, d);
+                if constexpr (inside)
+                    LoadPairs256(texels[p] + view.Stride(), here[0], c, d);
+                else
+                    LoadPairs256(texels[p], here[1], c, d);
                 if constexpr (!inside) {
                     // Left of the picture both texels are column 0, right of it both the last column (the picture
                     // is at least two texels wide, so never both).

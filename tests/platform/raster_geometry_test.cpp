@@ -761,12 +761,13 @@ TEST_F(RasterTest, SamplersWriteNoFurtherThanTheRoomPastTheRun)
     const platform::PictureView& view = *platform::FindPicture(handle);
     constexpr uint32_t kCanary = 0x5A5A5A5Au;
     constexpr int64_t kUnit = int64_t(1) << platform::kTexelShift;
-    // Grown (the footprint sampler's blocks, tall and wide, and its loads a pixel) and shrunk (the pairs sampler).
+    // Grown (the footprint sampler's blocks, tall and wide, its halves and its loads a pixel) and shrunk (the pairs
+    // sampler).
     const struct {
         double step;
         int64_t du, dv;
-    } walks[] = { { 0.12, kUnit / 9, kUnit / 40 }, { 0.12, -kUnit / 40, kUnit / 9 }, { 0.5, kUnit / 2, -kUnit / 3 },
-        { 1.6, kUnit * 3 / 2, kUnit / 2 } };
+    } walks[] = { { 0.12, kUnit / 9, kUnit / 40 }, { 0.12, -kUnit / 40, kUnit / 9 }, { 0.2, kUnit / 5, -kUnit / 5 },
+        { 0.5, kUnit / 2, -kUnit / 3 }, { 1.6, kUnit * 3 / 2, kUnit / 2 } };
     for (const int vectorBytes : { 64, 32 }) {
         platform::widestVectorBytes = vectorBytes;
         for (const auto& [step, du, dv] : walks)

@@ -211,7 +211,9 @@ namespace {
     }
 } // namespace
 
-// SampleFootprints512 on eight pixels a group: one 128-bit load a pixel, and a 4 x 4 transpose in each lane.
+// SampleFootprints512 on eight pixels a group: where the pixels step little, from blocks or halves of footprints
+// (SampleFootprintBlocks256, SampleFootprintHalves256); elsewhere by one 128-bit load a pixel, and a 4 x 4 transpose
+// in each lane.
 SAMPLE_AVX2 void SampleFootprints256(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
 {

@@ -229,6 +229,8 @@ void BM_GrownTurnedSamples(benchmark::State& state)
     Report(state, int64_t(kRun) * kRows);
 }
 BENCHMARK(BM_GrownTurnedSamples)->ArgsProduct({ { 125, 200, 250, 500 }, { 10, 45, 80 } });
+// The same rows shrunk, which the pairs sampler samples.
+BENCHMARK(BM_GrownTurnedSamples)->Name("BM_ShrunkTurnedSamples")->ArgsProduct({ { 1250, 1500 }, { 10, 45 } });
 
 // A turned, flattened ring of 400 x 400 as the battle's backdrop draws its circles: thin rings and spokes on a
 // picture that is mostly fully transparent.

@@ -761,12 +761,13 @@ TEST_F(RasterTest, SamplersWriteNoFurtherThanTheRoomPastTheRun)
     const platform::PictureView& view = *platform::FindPicture(handle);
     constexpr uint32_t kCanary = 0x5A5A5A5Au;
     constexpr int64_t kUnit = int64_t(1) << platform::kTexelShift;
-    // Grown (the footprint sampler's blocks, tall and wide, and its loads a pixel) and shrunk (the pairs sampler).
+    // Grown (the footprint sampler's blocks, tall and wide, its halves and its loads a pixel) and shrunk (the pairs
+    // sampler).
     const struct {
         double step;
         int64_t du, dv;
-    } walks[] = { { 0.12, kUnit / 9, kUnit / 40 }, { 0.12, -kUnit / 40, kUnit / 9 }, { 0.5, kUnit / 2, -kUnit / 3 },
-        { 1.6, kUnit * 3 / 2, kUnit / 2 } };
+    } walks[] = { { 0.12, kUnit / 9, kUnit / 40 }, { 0.12, -kUnit / 40, kUnit / 9 }, { 0.2, kUnit / 5, -kUnit / 5 },
+        { 0.5, kUnit / 2, -kUnit / 3 }, { 1.6, kUnit * 3 / 2, kUnit / 2 } };
     for (const int vectorBytes : { 64, 32 }) {
         platform::widestVectorBytes = vectorBytes;
         for (const auto& [step, du, dv] : walks)
@@ -806,8 +807,8 @@ TEST_F(RasterTest, FootprintSamplesMatchTheFilterFromEdgeToEdge)
         };
         for (const int vectorBytes : { 64, 32 }) {
             platform::widestVectorBytes = vectorBytes;
-            // Grown eight, five, four and under two times.
-            for (const double step : { 0.125, 0.2, 0.26, 0.6 })
+            // Grown eight, five, four, three and under two times.
+            for (const double step : { 0.125, 0.2, 0.26, 0.32, 0.6 })
                 for (int turn = 0; turn < 32; ++turn)
                     for (const int64_t margin : { int64_t(0), kUnit }) {
                         const double angle = turn * std::numbers::pi / 16 + 0.01;

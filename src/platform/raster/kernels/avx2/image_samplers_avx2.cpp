@@ -96,43 +96,66 @@ namespace {
             reinterpret_cast<const __m128i*>(footprints + offsets[j]));
     }
 
+    // A block's corner in every lane of its pixels, given their first texels (FirstTexels256) and the corners of
+    // the block's first and last pixels in each of those lanes: the least of those two columns and rows (the
+    // positions move in a straight line), kept from (-1, -1) to `last`, where the footprints the block reads lie
+    // inside the picture's. Lanes past the run's end may lie far outside, their columns and rows wrapped in 16 bits;
+    // the clamp keeps their reads inside, and their samples are not used.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i BlockCorners256(
+        __m256i firstPixels, __m256i lastPixels, __m256i last)
+    {
+        return _mm256_max_epi16(
+            _mm256_min_epi16(_mm256_min_epi16(firstPixels, lastPixels), last), _mm256_set1_epi16(-1));
+    }
+
+    // A pixel's place in its block, its column and row from the block's corner weighed by `placeWeights`, and the
+    // offset of the corner's footprint from footprint (0, 0) in `offset`.
+    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i PlacesInBlock256(
+        __m256i texels, __m256i corners, __m256i placeWeights, __m256i lengths, __m256i& offsets)
+    {
+        offsets = _mm256_madd_epi16(corners, lengths);
+        return _mm256_madd_epi16(_mm256_sub_epi16(texels, corners), placeWeights);
+    }
+
+    // The last first column and row (x in the low 16 bits, y in the high) a corner may have where its footprints
+    // read `columns` more columns and `rows` more rows of them.
+    SAMPLE_AVX2 inline __m256i LastCorner256(const PictureView& view, int columns, int rows)
+    {
+        return _mm256_set1_epi32((view.height - 1 - rows) << 16 | ((view.width - 1 - columns) & 0xFFFF));
+    }
+
     // Where eight pixels step less than a seventh of a texel along one axis and less than two sevenths along the
     // other (draws grown about four times or more), the texels they mix lie in two columns and four rows (`tall`), or
     // in four columns and three rows: two loads of two footprints each bring them all, and a permute picks each
     // pixel's texels out of them, where a load a pixel, the transpose and the store of the offsets cost more. The
-    // block's corner (x, y) is the least first column and row of the group's pixels, kept where the footprints read
-    // lie inside the picture's; a pixel's place is its first texel's distance from the corner. Tall, `first` holds
-    // texels x to x + 1 of rows y to y + 3 row by row (footprints (x, y) and (x, y + 2)), `second` the same one column
-    // on: a pixel's top texels at `at` of either, its bottom ones two places on. Wide, `first` holds texels x to x + 3
-    // of rows y and y + 1 column by column (footprints (x, y) and (x + 2, y)), `second` those of rows y + 1 and y + 2:
-    // a pixel's left texels at `at` of either, its right ones two places on. `inside`: every group's corner lies
-    // inside the footprints, so none is clamped (the corners move in a straight line: the first and the last group's
-    // tell).
-    template <bool tall, bool inside>
+    // block's corner (x, y) is the least first column and row of the group's pixels (BlockCorners256); a pixel's
+    // place is its first texel's distance from the corner. Tall, `first` holds texels x to x + 1 of rows y to y + 3
+    // row by row (footprints (x, y) and (x, y + 2)), `second` the same one column on: a pixel's top texels at `at`
+    // of either, its bottom ones two places on. Wide, `first` holds texels x to x + 3 of rows y and y + 1 column by
+    // column (footprints (x, y) and (x + 2, y)), `second` those of rows y + 1 and y + 2: a pixel's left texels at
+    // `at` of either, its right ones two places on.
+    template <bool tall>
     SAMPLE_AVX2 void SampleFootprintBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
         int64_t du, int64_t dv, int count, uint32_t* samples)
     {
         __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
         const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
         const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
-        const __m256i two = _mm256_set1_epi32(2);
+        const __m256i two = _mm256_set1_epi32(2), lastPixel = _mm256_set1_epi32(7);
         // The weights of a column and a row in a pixel's place.
         const __m256i placeWeights = _mm256_set1_epi32(tall ? 0x00020001 : 0x00010002);
-        const int64_t rowLength = (view.width + 1) * 4;
+        const int rowLength = (view.width + 1) * 4;
+        const __m256i lengths = _mm256_set1_epi32(rowLength << 16 | 4);
+        const __m256i last = LastCorner256(view, tall ? 1 : 2, tall ? 2 : 1);
         const uint32_t* const origin = footprints + rowLength + 4;
-        const int64_t near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
-        const int lastX = view.width - (tall ? 2 : 3), lastY = view.height - (tall ? 3 : 2);
-        // The corner's position less half a texel; clamped, it wraps in 32 bits as the pixels' positions do.
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        int64_t p = u - kHalf + std::min<int64_t>(du * 7, 0), q = v - kHalf + std::min<int64_t>(dv * 7, 0);
-        for (int i = 0; i < count;
-             i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += du * 8, q += dv * 8) {
-            int64_t x = p >> kTexelShift, y = q >> kTexelShift;
-            if constexpr (!inside) {
-                x = std::clamp<int64_t>(int32_t(uint32_t(p)) >> kTexelShift, -1, lastX);
-                y = std::clamp<int64_t>(int32_t(uint32_t(q)) >> kTexelShift, -1, lastY);
-            }
-            const uint32_t* const block = origin + y * rowLength + x * 4;
+        const int near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
+        for (int i = 0; i < count; i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
+            const __m256i texels = FirstTexels256(us, vs);
+            const __m256i corners = BlockCorners256(_mm256_permutevar8x32_epi32(texels, _mm256_setzero_si256()),
+                _mm256_permutevar8x32_epi32(texels, lastPixel), last);
+            __m256i offsets;
+            const __m256i at = PlacesInBlock256(texels, corners, placeWeights, lengths, offsets);
+            const uint32_t* const block = origin + _mm256_cvtsi256_si32(offsets);
             __m256i first = _mm256_loadu2_m128i(
                 reinterpret_cast<const __m128i*>(block + far), reinterpret_cast<const __m128i*>(block));
             __m256i second = _mm256_loadu2_m128i(
@@ -141,8 +164,6 @@ namespace {
                 first = _mm256_shuffle_epi32(first, 0xD8);
                 second = _mm256_shuffle_epi32(second, 0xD8);
             }
-            const __m256i at = _mm256_sub_epi32(_mm256_madd_epi16(FirstTexels256(us, vs), placeWeights),
-                _mm256_set1_epi32(int(tall ? x + 2 * y : 2 * x + y)));
             const __m256i beside = _mm256_add_epi32(at, two);
             const __m256i f0 = _mm256_permutevar8x32_epi32(first, at), f2 = _mm256_permutevar8x32_epi32(first, beside);
             const __m256i s0 = _mm256_permutevar8x32_epi32(second, at),
@@ -154,27 +175,45 @@ namespace {
         }
     }
 
-    // Samples by blocks (SampleFootprintBlocks256), without the clamps of the corners where the first and the last
-    // group's corners lie inside the footprints, with them where either lies out or the positions wrap in 32 bits.
-    template <bool tall>
-    SAMPLE_AVX2 void SampleByBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
+    // Where four pixels step less than a texel along either axis, but eight step too far for a block (draws grown
+    // three times or more and turned near a diagonal), the first texels of each half of a group lie in two columns
+    // and two rows: the footprints of those four first texels hold every texel the half mixes. Each half loads its
+    // four into its own 128-bit lane, and a pixel's texels are picked within the lane by its first texel's place
+    // among the four, its column and twice its row from the half's corner (x, y) (BlockCorners256): of footprint
+    // (x, y) its top left, of (x + 1, y) its top right, of (x, y + 1) and (x + 1, y + 1) its bottom ones.
+    SAMPLE_AVX2 void SampleFootprintHalves256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
         int64_t du, int64_t dv, int count, uint32_t* samples)
     {
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        const int64_t lastGroup = int64_t(count - 1) / 8 * 8;
-        const auto within = [&](int64_t p, int64_t dp, int64_t last) {
-            const int64_t first = p - kHalf + std::min<int64_t>(dp * 7, 0), end = first + lastGroup * dp;
-            const int64_t least = std::min(first, end), most = std::max(first, end);
-            return least >= -(int64_t(1) << kTexelShift) && most < (last + 1) << kTexelShift;
-        };
-        if (within(u, du, view.width - (tall ? 2 : 3)) && within(v, dv, view.height - (tall ? 3 : 2)))
-            SampleFootprintBlocks256<tall, true>(footprints, view, u, v, du, dv, count, samples);
-        else
-            SampleFootprintBlocks256<tall, false>(footprints, view, u, v, du, dv, count, samples);
+        __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
+        const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
+        const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
+        const __m256i placeWeights = _mm256_set1_epi32(0x00020001);
+        const int rowLength = (view.width + 1) * 4;
+        const __m256i lengths = _mm256_set1_epi32(rowLength << 16 | 4);
+        const __m256i last = LastCorner256(view, 1, 1);
+        const uint32_t* const origin = footprints + rowLength + 4;
+        for (int i = 0; i < count; i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
+            const __m256i texels = FirstTexels256(us, vs);
+            const __m256i corners
+                = BlockCorners256(_mm256_shuffle_epi32(texels, 0x00), _mm256_shuffle_epi32(texels, 0xFF), last);
+            __m256i offsets;
+            const __m256i at = PlacesInBlock256(texels, corners, placeWeights, lengths, offsets);
+            const uint32_t* const low = origin + _mm256_cvtsi256_si32(offsets);
+            const uint32_t* const high = origin + _mm256_extract_epi32(offsets, 4);
+            // Footprint `offset` on from either half's corner, each pixel's texel of it picked.
+            const auto pick = [&](int offset) SAMPLE_AVX2 {
+                const __m256i four = _mm256_loadu2_m128i(
+                    reinterpret_cast<const __m128i*>(high + offset), reinterpret_cast<const __m128i*>(low + offset));
+                return _mm256_castps_si256(_mm256_permutevar_ps(_mm256_castsi256_ps(four), at));
+            };
+            StoreMixed256(samples + i, pick(0), pick(4), pick(rowLength), pick(rowLength + 4), us, vs);
+        }
     }
 } // namespace
 
-// SampleFootprints512 on eight pixels a group: one 128-bit load a pixel, and a 4 x 4 transpose in each lane.
+// SampleFootprints512 on eight pixels a group: where the pixels step little, from blocks or halves of footprints
+// (SampleFootprintBlocks256, SampleFootprintHalves256); elsewhere by one 128-bit load a pixel, and a 4 x 4 transpose
+// in each lane.
 SAMPLE_AVX2 void SampleFootprints256(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
 {
@@ -183,11 +222,15 @@ SAMPLE_AVX2 void SampleFootprints256(
     constexpr int64_t kTexel = int64_t(1) << kTexelShift;
     const int64_t spanU = 7 * std::abs(du), spanV = 7 * std::abs(dv);
     if (spanU < kTexel && spanV < 2 * kTexel && view.height >= 2) {
-        SampleByBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
+        SampleFootprintBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     if (spanV < kTexel && spanU < 2 * kTexel && view.width >= 2) {
-        SampleByBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
+        SampleFootprintBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
+        return;
+    }
+    if (3 * std::abs(du) < kTexel && 3 * std::abs(dv) < kTexel) {
+        SampleFootprintHalves256(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
@@ -238,12 +281,20 @@ SAMPLE_AVX2 void SampleFootprints256(
 }
 
 namespace {
-    // The offsets of eight pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]).
+    // The offsets of eight pixels' texel pairs on their top row (offsets[0]) and bottom row (offsets[1]); `inside`:
+    // every pair and both its rows lie inside the picture, so none is clamped and the bottom pairs lie a row below
+    // the top ones, at the top ones' offsets from the picture's second row (offsets[1] is left alone).
+    template <bool inside>
     [[gnu::always_inline]] SAMPLE_AVX2 inline void StorePairOffsets256(
         int (*offsets)[8], __m256i us, __m256i vs, __m256i lastY, __m256i lastPair, __m256i stride)
     {
-        const __m256i zero = _mm256_setzero_si256();
         const __m256i y0 = _mm256_srai_epi32(vs, kTexelShift);
+        if constexpr (inside) {
+            StoreOffsets256(
+                offsets[0], _mm256_add_epi32(RowOffsets256(y0, stride), _mm256_srai_epi32(us, kTexelShift)));
+            return;
+        }
+        const __m256i zero = _mm256_setzero_si256();
         const __m256i pair = _mm256_max_epi32(_mm256_min_epi32(_mm256_srai_epi32(us, kTexelShift), lastPair), zero);
         // Rows and strides are at most 8192 (the largest picture side).
         const __m256i row0 = RowOffsets256(_mm256_max_epi32(_mm256_min_epi32(y0, lastY), zero), stride);
@@ -254,8 +305,9 @@ namespace {
     }
 
     // The texel pairs at eight offsets, split into the left texels and the right ones: each pair loaded on its own
-    // (scattered loads are much cheaper than gathers on some processors), then the even elements and the odd ones
-    // picked out, in the order 0 1 4 5 | 2 3 6 7 until permuted.
+    // (scattered loads are much cheaper than gathers on some processors), pixels 0, 1, 4 and 5 into one vector and 2,
+    // 3, 6 and 7 into the other, so that picking the even elements and the odd ones of both, lane by lane, leaves
+    // the pixels in order.
     [[gnu::always_inline]] SAMPLE_AVX2 inline void LoadPairs256(
         const uint32_t* texels, const int* offsets, __m256i& left, __m256i& right)
     {
@@ -264,17 +316,19 @@ namespace {
             std::memcpy(&bits, texels + offsets[k], sizeof bits);
             return bits;
         };
-        const __m256 low = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3)));
-        const __m256 high = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(4), pair(5), pair(6), pair(7)));
-        left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0x88)), 0xD8);
-        right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xDD)), 0xD8);
+        const __m256 low = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(0), pair(1), pair(4), pair(5)));
+        const __m256 high = _mm256_castsi256_ps(_mm256_setr_epi64x(pair(2), pair(3), pair(6), pair(7)));
+        left = _mm256_castps_si256(_mm256_shuffle_ps(low, high, 0x88));
+        right = _mm256_castps_si256(_mm256_shuffle_ps(low, high, 0xDD));
     }
 
     // SamplePairsOf512 on eight pixels a group: each pixel's two neighbouring texels on either row loaded as one
     // 64-bit pair. Positions wrap in 32 bits; lanes past the end of the run read inside the picture and are not
-    // stored. N pictures of one size and stride are sampled at the same positions together.
-    template <int N>
-    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsOf256(const PictureView& view,
+    // stored. N pictures of one size and stride are sampled at the same positions together. `inside`: every
+    // group's pixels, those past the run's end included, have both their columns and both their rows inside the
+    // picture, so that nothing is clamped.
+    template <int N, bool inside>
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsWithin256(const PictureView& view,
         const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
         uint32_t* const* samples)
     {
@@ -286,29 +340,56 @@ namespace {
         const __m256i lastPair = _mm256_set1_epi32(view.width - 2);
         const __m256i stride = _mm256_set1_epi32(view.Stride());
         alignas(32) int offsets[2][2][8];
-        StorePairOffsets256(offsets[0], us, vs, lastY, lastPair, stride);
+        StorePairOffsets256<inside>(offsets[0], us, vs, lastY, lastPair, stride);
         for (int i = 0, k = 0; i < count;
              i += 8, k ^= 1, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
             const int(*const here)[8] = offsets[k];
             if (i + 8 < count)
-                StorePairOffsets256(
+                StorePairOffsets256<inside>(
                     offsets[k ^ 1], _mm256_add_epi32(us, stepU), _mm256_add_epi32(vs, stepV), lastY, lastPair, stride);
-            const __m256i x0 = _mm256_srai_epi32(us, kTexelShift);
-            // Left of the picture both texels are column 0, right of it both the last column (the picture is at
-            // least two texels wide, so never both).
-            const __m256i beforeFirst = _mm256_cmpgt_epi32(zero, x0);
-            const __m256i pastLast = _mm256_cmpgt_epi32(x0, lastPair);
             for (int p = 0; p < N; ++p) {
                 __m256i a, b, c, d;
                 LoadPairs256(texels[p], here[0], a, b);
-                LoadPairs256(texels[p], here[1], c, d);
-                b = _mm256_blendv_epi8(b, a, beforeFirst);
-                d = _mm256_blendv_epi8(d, c, beforeFirst);
-                a = _mm256_blendv_epi8(a, b, pastLast);
-                c = _mm256_blendv_epi8(c, d, pastLast);
+                if constexpr (inside)
+                    LoadPairs256(texels[p] + view.Stride(), here[0], c, d);
+                else
+                    LoadPairs256(texels[p], here[1], c, d);
+                if constexpr (!inside) {
+                    // Left of the picture both texels are column 0, right of it both the last column (the picture
+                    // is at least two texels wide, so never both).
+                    const __m256i x0 = _mm256_srai_epi32(us, kTexelShift);
+                    const __m256i beforeFirst = _mm256_cmpgt_epi32(zero, x0);
+                    const __m256i pastLast = _mm256_cmpgt_epi32(x0, lastPair);
+                    b = _mm256_blendv_epi8(b, a, beforeFirst);
+                    d = _mm256_blendv_epi8(d, c, beforeFirst);
+                    a = _mm256_blendv_epi8(a, b, pastLast);
+                    c = _mm256_blendv_epi8(c, d, pastLast);
+                }
                 StoreMixed256(samples[p] + i, a, b, c, d, us, vs);
             }
         }
+    }
+
+    // Whether the first texel along one axis of every pixel of a run's groups, those past its end included, lies
+    // from 0 to `last`: the positions move in a straight line, so the first and the last tell.
+    inline bool PixelsWithin(int64_t p, int64_t dp, int count, int64_t last)
+    {
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        const int64_t first = p - kHalf, end = first + (int64_t(count - 1) / 8 * 8 + 7) * dp;
+        return std::min(first, end) >= 0 && std::max(first, end) < (last + 1) << kTexelShift;
+    }
+
+    // SamplePairsWithin256 without the clamps where every group's pixels lie inside the picture, with them
+    // elsewhere.
+    template <int N>
+    [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsOf256(const PictureView& view,
+        const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
+        uint32_t* const* samples)
+    {
+        if (PixelsWithin(u, du, count, view.width - 2) && PixelsWithin(v, dv, count, view.height - 2))
+            SamplePairsWithin256<N, true>(view, texels, u, v, du, dv, count, samples);
+        else
+            SamplePairsWithin256<N, false>(view, texels, u, v, du, dv, count, samples);
     }
 } // namespace
 

@@ -25,20 +25,32 @@ LOOKUP_AVX2 int LookUpColours256(const uint32_t* in, uint32_t* out, int count, c
     }
     const __m256i sevenBits = _mm256_set1_epi8(0x7F), sixteenLess = _mm256_set1_epi8(16);
     const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-        __m256i index = _mm256_and_si256(pixels, sevenBits);
-        __m256i lows = _mm256_shuffle_epi8(low[0], index), highs = _mm256_shuffle_epi8(high[0], index);
-        for (int k = 1; k < 8; ++k) {
-            index = _mm256_sub_epi8(index, sixteenLess);
-            lows = _mm256_xor_si256(lows, _mm256_shuffle_epi8(low[k], index));
-            highs = _mm256_xor_si256(highs, _mm256_shuffle_epi8(high[k], index));
+    // The glow's levels make every byte below the middle black: the low half's shuffles are then left out.
+    __m256i lowBytes = _mm256_setzero_si256();
+    for (int k = 0; k < 8; ++k)
+        lowBytes = _mm256_or_si256(lowBytes, low[k]);
+    const bool lowBlack = _mm256_testz_si256(lowBytes, lowBytes);
+    const auto lookUp = [&](const bool withLow) LOOKUP_AVX2 __attribute__((always_inline))
+    {
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+            __m256i index = _mm256_and_si256(pixels, sevenBits);
+            __m256i lows = _mm256_setzero_si256(), highs = _mm256_shuffle_epi8(high[0], index);
+            if (withLow)
+                lows = _mm256_shuffle_epi8(low[0], index);
+            for (int k = 1; k < 8; ++k) {
+                index = _mm256_sub_epi8(index, sixteenLess);
+                if (withLow)
+                    lows = _mm256_xor_si256(lows, _mm256_shuffle_epi8(low[k], index));
+                highs = _mm256_xor_si256(highs, _mm256_shuffle_epi8(high[k], index));
+            }
+            const __m256i looked = _mm256_blendv_epi8(lows, highs, pixels);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(looked, pixels, alpha));
         }
-        const __m256i looked = _mm256_blendv_epi8(lows, highs, pixels);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(looked, pixels, alpha));
-    }
-    return i;
+        return i;
+    };
+    return lowBlack ? lookUp(false) : lookUp(true);
 }
 
 // A ramp's bytes in 16-bit lanes, the even bytes and the odd apart: x m is split into its high half and its low, and

@@ -1,6 +1,7 @@
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "platform/raster/frame/draw_bands.h"
+#include "platform/raster/kernels/colour_lookup.h"
 #include "support/raster_fixture.h"
 #include "support/raster_reference.h"
 
@@ -638,6 +639,48 @@ TEST_F(ScreenFilters, BlursInPlaceSharedByThreadsMatchTheFilterOneByOne)
 
 // The back buffer levelled into a screen and in place gives what a capture of it, levelled, gives; with drawing off
 // nothing is written.
+// The levels without a curve are worked out as ramps, which must give every pixel the table gives, at every vector
+// width and row length; the screen effect's own levels are ramps, and a curve is none.
+TEST_F(ScreenFilters, LevelsWorkedOutAsRampsGiveWhatTheirTablesGive)
+{
+    const struct {
+        platform::LevelSettings levels;
+        bool ramp;
+    } cases[] = { { { 48, 255, 100, 0, 255 }, true }, { { 24, 255, 100, 0, 255 }, true },
+        { { 0, 255, 100, 0, 255 }, true }, { { 100, 255, 100, 0, 255 }, true }, { { 150, 255, 32, 0, 255 }, false },
+        { { 200, 60, 70, 240, 10 }, false } };
+    platform::Surface greys{ 256, 1, {} };
+    for (uint32_t v = 0; v < 256; ++v)
+        greys.pixels.push_back(0xFF000000u | v * 0x010101u);
+    // Every byte in every channel, then random pixels: rows of every length up to a few groups of eight and beyond.
+    std::vector<uint32_t> in;
+    for (uint32_t v = 0; v < 256; ++v)
+        in.push_back(v << 24 | (255 - v) << 16 | (v * 7 & 255) << 8 | v);
+    std::mt19937 rng(11);
+    while (in.size() < 1031)
+        in.push_back(uint32_t(rng()));
+    for (const auto& c : cases) {
+        const auto& [inBlack, inWhite, gamma, outMin, outMax] = c.levels;
+        SCOPED_TRACE(testing::Message() << "levels " << inBlack << ", " << inWhite << ", " << gamma);
+        const platform::Surface levelled = reference::Levels(greys, inBlack, inWhite, gamma, outMin, outMax);
+        std::array<uint8_t, 256> table;
+        for (size_t v = 0; v < 256; ++v)
+            table[v] = uint8_t(levelled.pixels[v]);
+        const platform::ColourRamp ramp = platform::RampOf(table.data());
+        EXPECT_EQ(ramp.found, c.ramp);
+        for (const int vectorBytes : { 64, 32, 16 }) {
+            platform::widestVectorBytes = vectorBytes;
+            for (const int count : { 1, 7, 8, 9, 263, 1031 }) {
+                const size_t pixels = size_t(count);
+                std::vector<uint32_t> looked(pixels), ramped(pixels);
+                platform::LookUpColours(in.data(), looked.data(), count, table.data());
+                platform::LookUpColours(in.data(), ramped.data(), count, table.data(), ramp);
+                ASSERT_EQ(ramped, looked) << count << " pixels, vectors of " << vectorBytes << " bytes";
+            }
+        }
+    }
+}
+
 TEST_F(ScreenFilters, LevelsOfTheBackBufferMatchACaptureLevelled)
 {
     std::mt19937 rng(41);

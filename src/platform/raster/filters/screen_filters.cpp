@@ -220,13 +220,17 @@ namespace {
         });
     }
 
+    // A levels table and the ramp it is, if it is one.
+    struct KeptLevels {
+        LevelSettings levels;
+        std::array<uint8_t, 256> table;
+        ColourRamp ramp;
+    };
+
     // Built once for each setting the frames ask for: the screen effects level twice a frame with the same few.
-    std::array<uint8_t, 256> KeptLevelsTable(const LevelSettings& levels)
+    KeptLevels KeptLevelsTable(const LevelSettings& levels)
     {
-        struct Kept {
-            LevelSettings levels;
-            std::array<uint8_t, 256> table;
-        };
+        using Kept = KeptLevels;
         static std::vector<Kept> kept;
         const auto same = [&](const Kept& k) {
             const LevelSettings& l = k.levels;
@@ -234,12 +238,13 @@ namespace {
                 && l.outMin == levels.outMin && l.outMax == levels.outMax;
         };
         if (const auto found = std::find_if(kept.begin(), kept.end(), same); found != kept.end())
-            return found->table;
+            return *found;
         // A handful of settings in a game; a caller that sweeps through many starts the list again.
         if (kept.size() == 16)
             kept.clear();
-        kept.push_back({ levels, LevelsTable(levels) });
-        return kept.back().table;
+        const std::array<uint8_t, 256> table = LevelsTable(levels);
+        kept.push_back({ levels, table, RampOf(table.data()) });
+        return kept.back();
     }
 } // namespace
 } // namespace platform
@@ -332,6 +337,7 @@ namespace {
         int width = 0, height = 0, radius = 0;
         double sigma = 0;
         std::array<uint8_t, 256> first{}, second{};
+        ColourRamp firstRamp; // the first levels' table worked out, where it is a ramp
         SpanBlender blend;
         PictureView* to = nullptr;
         Halver halver;
@@ -371,7 +377,7 @@ namespace {
         steps.bottom = bottom;
         steps.source = [&](int y) {
             if (y >= top && y < bottom)
-                LookUpColours(sweep.Row(y), sweep.Row(y), width, sweep.first.data());
+                LookUpColours(sweep.Row(y), sweep.Row(y), width, sweep.first.data(), sweep.firstRamp);
         };
         steps.input = [&](int y) -> const uint32_t* {
             if (y < top)
@@ -435,8 +441,10 @@ namespace {
         sweep.height = screen.height;
         sweep.radius = radius;
         sweep.sigma = strength / 100.0;
-        sweep.first = KeptLevelsTable(before);
-        sweep.second = KeptLevelsTable(after);
+        const KeptLevels first = KeptLevelsTable(before);
+        sweep.first = first.table;
+        sweep.firstRamp = first.ramp;
+        sweep.second = KeptLevelsTable(after).table;
         sweep.blend = SelectBlender(CurrentDrawState(), false, true);
         sweep.to = to;
         if (halves) {
@@ -462,7 +470,7 @@ namespace {
             if (k == 0 || k == parts || !sweep.blend)
                 continue;
             for (int y = std::max(edge - radius, 0); y < std::min(edge + radius + 1, sweep.height); ++y)
-                LookUpColours(sweep.Row(y), sweep.EdgeRow(k, y), sweep.width, sweep.first.data());
+                LookUpColours(sweep.Row(y), sweep.EdgeRow(k, y), sweep.width, sweep.first.data(), sweep.firstRamp);
         }
         ShareAmongWorkers(parts, [&sweep](int part) { SweepBand(sweep, part); });
         if (sweep.halving)

@@ -107,4 +107,51 @@ void LookUpColours(const uint32_t* in, uint32_t* out, int count, const uint8_t* 
     LookUpScalar(in, out, count, table);
 }
 
+ColourRamp RampOf(const uint8_t* table)
+{
+    const auto at = [&](const ColourRamp& ramp, int v) {
+        const uint32_t x = uint32_t(std::max(0, v - ramp.below));
+        return std::min(255u, uint32_t(ramp.whole) * x + ((x * ramp.multiplier + ramp.offset) >> 16));
+    };
+    int zeros = 0;
+    while (zeros < 256 && table[zeros] == 0)
+        ++zeros;
+    if (zeros == 0 || zeros == 256)
+        return {};
+    // Each entry bounds the multiplier from both sides (from below alone where it is 255): the least within every
+    // bound is tried for a few starts and offsets, the offset of rounding to nearest first.
+    for (int below = zeros - 1; below >= std::max(0, zeros - 16); --below)
+        for (int whole = 0; whole < 2; ++whole)
+            for (const int64_t offset : { 32768, 1, 16384, 49152, 65535 }) {
+                int64_t least = 0, most = 65535;
+                for (int x = 1; below + x < 256; ++x) {
+                    const int64_t rest = int64_t(table[below + x]) - whole * x;
+                    least = std::max(least, (rest * 65536 - offset + x - 1) / x);
+                    if (table[below + x] < 255)
+                        most = std::min(most, ((rest + 1) * 65536 - offset - 1) / x);
+                }
+                if (least > most)
+                    continue;
+                const ColourRamp ramp{ true, below, whole, uint32_t(least), uint32_t(offset) };
+                bool same = true;
+                for (int v = 0; v < 256 && same; ++v)
+                    same = at(ramp, v) == table[v];
+                if (same)
+                    return ramp;
+            }
+    return {};
+}
+
+void LookUpColours(const uint32_t* in, uint32_t* out, int count, const uint8_t* table, const ColourRamp& ramp)
+{
+#ifdef COLOUR_LOOKUP_VBMI
+    if (ramp.found && HasAvx2() && !HasVectorLookUp()) {
+        const int done = RampColours256(in, out, count, ramp.below, ramp.whole, ramp.multiplier, ramp.offset);
+        LookUpScalar(in + done, out + done, count - done, table);
+        return;
+    }
+#endif
+    LookUpColours(in, out, count, table);
+}
+
 } // namespace platform

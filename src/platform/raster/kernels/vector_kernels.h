@@ -17,6 +17,9 @@ bool WhiteMasks256(const uint32_t* pixels, int count, uint16_t* masks);
 bool ColoursBelow256(const uint32_t* row, int width, int limit);
 /// LookUpColours (colour_lookup.h) on the whole groups of eight pixels at the start of a row: how many it did.
 int LookUpColours256(const uint32_t* in, uint32_t* out, int count, const uint8_t* table);
+/// The same through a table's ramp (ColourRamp, colour_lookup.h).
+int RampColours256(
+    const uint32_t* in, uint32_t* out, int count, int below, int whole, uint32_t multiplier, uint32_t offset);
 #endif
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -55,7 +56,9 @@ TEST(ReplayTest, TheLoggedInputsPlayTheSameRunAgain)
 
 TEST(ReplayTest, AFailureSaysWhereItStoodAndLeavesAScreenshot)
 {
-    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "vorlaine-replay-shots";
+    // The process's own folder: another tree's tests on the same machine clear theirs while this one runs.
+    const std::filesystem::path shots
+        = std::filesystem::temp_directory_path() / ("vorlaine-replay-shots-" + std::to_string(getpid()));
     std::filesystem::create_directories(shots);
     setenv("VORLAINE_SCREENSHOT_DIR", shots.c_str(), 1);
     GameHarness harness(HarnessData::Generated, 5);

@@ -96,66 +96,43 @@ namespace {
             reinterpret_cast<const __m128i*>(footprints + offsets[j]));
     }
 
-    // A block's corner in every lane of its pixels, given their first texels (FirstTexels256) and the corners of
-    // the block's first and last pixels in each of those lanes: the least of those two columns and rows (the
-    // positions move in a straight line), kept from (-1, -1) to `last`, where the footprints the block reads lie
-    // inside the picture's. Lanes past the run's end may lie far outside, their columns and rows wrapped in 16 bits;
-    // the clamp keeps their reads inside, and their samples are not used.
-    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i BlockCorners256(
-        __m256i firstPixels, __m256i lastPixels, __m256i last)
-    {
-        return _mm256_max_epi16(
-            _mm256_min_epi16(_mm256_min_epi16(firstPixels, lastPixels), last), _mm256_set1_epi16(-1));
-    }
-
-    // A pixel's place in its block, its column and row from the block's corner weighed by `placeWeights`, and the
-    // offset of the corner's footprint from footprint (0, 0) in `offset`.
-    [[gnu::always_inline]] SAMPLE_AVX2 inline __m256i PlacesInBlock256(
-        __m256i texels, __m256i corners, __m256i placeWeights, __m256i lengths, __m256i& offsets)
-    {
-        offsets = _mm256_madd_epi16(corners, lengths);
-        return _mm256_madd_epi16(_mm256_sub_epi16(texels, corners), placeWeights);
-    }
-
-    // The last first column and row (x in the low 16 bits, y in the high) a corner may have where its footprints
-    // read `columns` more columns and `rows` more rows of them.
-    SAMPLE_AVX2 inline __m256i LastCorner256(const PictureView& view, int columns, int rows)
-    {
-        return _mm256_set1_epi32((view.height - 1 - rows) << 16 | ((view.width - 1 - columns) & 0xFFFF));
-    }
-
     // Where eight pixels step less than a seventh of a texel along one axis and less than two sevenths along the
     // other (draws grown about four times or more), the texels they mix lie in two columns and four rows (`tall`), or
     // in four columns and three rows: two loads of two footprints each bring them all, and a permute picks each
     // pixel's texels out of them, where a load a pixel, the transpose and the store of the offsets cost more. The
-    // block's corner (x, y) is the least first column and row of the group's pixels (BlockCorners256); a pixel's
-    // place is its first texel's distance from the corner. Tall, `first` holds texels x to x + 1 of rows y to y + 3
-    // row by row (footprints (x, y) and (x, y + 2)), `second` the same one column on: a pixel's top texels at `at`
-    // of either, its bottom ones two places on. Wide, `first` holds texels x to x + 3 of rows y and y + 1 column by
-    // column (footprints (x, y) and (x + 2, y)), `second` those of rows y + 1 and y + 2: a pixel's left texels at
-    // `at` of either, its right ones two places on.
-    template <bool tall>
+    // block's corner (x, y) is the least first column and row of the group's pixels, kept where the footprints read
+    // lie inside the picture's; a pixel's place is its first texel's distance from the corner. Tall, `first` holds
+    // texels x to x + 1 of rows y to y + 3 row by row (footprints (x, y) and (x, y + 2)), `second` the same one column
+    // on: a pixel's top texels at `at` of either, its bottom ones two places on. Wide, `first` holds texels x to x + 3
+    // of rows y and y + 1 column by column (footprints (x, y) and (x + 2, y)), `second` those of rows y + 1 and y + 2:
+    // a pixel's left texels at `at` of either, its right ones two places on. `inside`: every group's corner lies
+    // inside the footprints, so none is clamped (the corners move in a straight line: the first and the last group's
+    // tell).
+    template <bool tall, bool inside>
     SAMPLE_AVX2 void SampleFootprintBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
         int64_t du, int64_t dv, int count, uint32_t* samples)
     {
         __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
         const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
         const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
-        const __m256i two = _mm256_set1_epi32(2), lastPixel = _mm256_set1_epi32(7);
+        const __m256i two = _mm256_set1_epi32(2);
         // The weights of a column and a row in a pixel's place.
         const __m256i placeWeights = _mm256_set1_epi32(tall ? 0x00020001 : 0x00010002);
-        const int rowLength = (view.width + 1) * 4;
-        const __m256i lengths = _mm256_set1_epi32(rowLength << 16 | 4);
-        const __m256i last = LastCorner256(view, tall ? 1 : 2, tall ? 2 : 1);
+        const int64_t rowLength = (view.width + 1) * 4;
         const uint32_t* const origin = footprints + rowLength + 4;
-        const int near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
-        for (int i = 0; i < count; i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
-            const __m256i texels = FirstTexels256(us, vs);
-            const __m256i corners = BlockCorners256(_mm256_permutevar8x32_epi32(texels, _mm256_setzero_si256()),
-                _mm256_permutevar8x32_epi32(texels, lastPixel), last);
-            __m256i offsets;
-            const __m256i at = PlacesInBlock256(texels, corners, placeWeights, lengths, offsets);
-            const uint32_t* const block = origin + _mm256_cvtsi256_si32(offsets);
+        const int64_t near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
+        const int lastX = view.width - (tall ? 2 : 3), lastY = view.height - (tall ? 3 : 2);
+        // The corner's position less half a texel; clamped, it wraps in 32 bits as the pixels' positions do.
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        int64_t p = u - kHalf + std::min<int64_t>(du * 7, 0), q = v - kHalf + std::min<int64_t>(dv * 7, 0);
+        for (int i = 0; i < count;
+             i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += du * 8, q += dv * 8) {
+            int64_t x = p >> kTexelShift, y = q >> kTexelShift;
+            if constexpr (!inside) {
+                x = std::clamp<int64_t>(int32_t(uint32_t(p)) >> kTexelShift, -1, lastX);
+                y = std::clamp<int64_t>(int32_t(uint32_t(q)) >> kTexelShift, -1, lastY);
+            }
+            const uint32_t* const block = origin + y * rowLength + x * 4;
             __m256i first = _mm256_loadu2_m128i(
                 reinterpret_cast<const __m128i*>(block + far), reinterpret_cast<const __m128i*>(block));
             __m256i second = _mm256_loadu2_m128i(
@@ -164,6 +141,8 @@ namespace {
                 first = _mm256_shuffle_epi32(first, 0xD8);
                 second = _mm256_shuffle_epi32(second, 0xD8);
             }
+            const __m256i at = _mm256_sub_epi32(_mm256_madd_epi16(FirstTexels256(us, vs), placeWeights),
+                _mm256_set1_epi32(int(tall ? x + 2 * y : 2 * x + y)));
             const __m256i beside = _mm256_add_epi32(at, two);
             const __m256i f0 = _mm256_permutevar8x32_epi32(first, at), f2 = _mm256_permutevar8x32_epi32(first, beside);
             const __m256i s0 = _mm256_permutevar8x32_epi32(second, at),
@@ -175,12 +154,40 @@ namespace {
         }
     }
 
+    // Whether the first texel of every block's corner along one axis lies from `lowest` to `last`: the corners of
+    // blocks of `pixels` pixels (the least first texel of a block's) move in a straight line, so the first and the
+    // last tell. The groups of eight go whole, so the last group's blocks all count, past the run's end or not.
+    inline bool CornersWithin(int64_t p, int64_t dp, int count, int pixels, int64_t lowest, int64_t last)
+    {
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        const int64_t first = p - kHalf + std::min<int64_t>(dp * (pixels - 1), 0);
+        const int64_t end = first + (int64_t(count - 1) / 8 * 8 + 8 - pixels) * dp;
+        const int64_t least = std::min(first, end), most = std::max(first, end);
+        return least >= lowest << kTexelShift && most < (last + 1) << kTexelShift;
+    }
+
+    // Samples by blocks (SampleFootprintBlocks256), without the clamps of the corners where the first and the last
+    // group's corners lie inside the footprints, with them where either lies out or the positions wrap in 32 bits.
+    template <bool tall>
+    SAMPLE_AVX2 void SampleByBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
+        int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        if (CornersWithin(u, du, count, 8, -1, view.width - (tall ? 2 : 3))
+            && CornersWithin(v, dv, count, 8, -1, view.height - (tall ? 3 : 2)))
+            SampleFootprintBlocks256<tall, true>(footprints, view, u, v, du, dv, count, samples);
+        else
+            SampleFootprintBlocks256<tall, false>(footprints, view, u, v, du, dv, count, samples);
+    }
+
     // Where four pixels step less than a texel along either axis, but eight step too far for a block (draws grown
     // three times or more and turned near a diagonal), the first texels of each half of a group lie in two columns
     // and two rows: the footprints of those four first texels hold every texel the half mixes. Each half loads its
     // four into its own 128-bit lane, and a pixel's texels are picked within the lane by its first texel's place
-    // among the four, its column and twice its row from the half's corner (x, y) (BlockCorners256): of footprint
-    // (x, y) its top left, of (x + 1, y) its top right, of (x, y + 1) and (x + 1, y + 1) its bottom ones.
+    // among the four, its column and twice its row from the half's corner (x, y): of footprint (x, y) its top left,
+    // of (x + 1, y) its top right, of (x, y + 1) and (x + 1, y + 1) its bottom ones. A corner is the least first
+    // column and row of its half's pixels, kept where the footprints read lie inside the picture's; `inside` as for
+    // the blocks.
+    template <bool inside>
     SAMPLE_AVX2 void SampleFootprintHalves256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
         int64_t du, int64_t dv, int count, uint32_t* samples)
     {
@@ -188,20 +195,30 @@ namespace {
         const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
         const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
         const __m256i placeWeights = _mm256_set1_epi32(0x00020001);
-        const int rowLength = (view.width + 1) * 4;
-        const __m256i lengths = _mm256_set1_epi32(rowLength << 16 | 4);
-        const __m256i last = LastCorner256(view, 1, 1);
+        const int64_t rowLength = (view.width + 1) * 4;
         const uint32_t* const origin = footprints + rowLength + 4;
-        for (int i = 0; i < count; i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV)) {
-            const __m256i texels = FirstTexels256(us, vs);
+        const int lastX = view.width - 2, lastY = view.height - 2;
+        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
+        // The first half's corner position less half a texel, and the second's from it.
+        int64_t p = u - kHalf + std::min<int64_t>(du * 3, 0), q = v - kHalf + std::min<int64_t>(dv * 3, 0);
+        const int64_t halfU = du * 4, halfV = dv * 4;
+        const auto corner = [&](int64_t position, int last) {
+            if constexpr (inside)
+                return position >> kTexelShift;
+            else
+                return std::clamp<int64_t>(int32_t(uint32_t(position)) >> kTexelShift, -1, last);
+        };
+        for (int i = 0; i < count;
+             i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += du * 8, q += dv * 8) {
+            const int64_t x0 = corner(p, lastX), y0 = corner(q, lastY);
+            const int64_t x1 = corner(p + halfU, lastX), y1 = corner(q + halfV, lastY);
+            const uint32_t* const low = origin + y0 * rowLength + x0 * 4;
+            const uint32_t* const high = origin + y1 * rowLength + x1 * 4;
             const __m256i corners
-                = BlockCorners256(_mm256_shuffle_epi32(texels, 0x00), _mm256_shuffle_epi32(texels, 0xFF), last);
-            __m256i offsets;
-            const __m256i at = PlacesInBlock256(texels, corners, placeWeights, lengths, offsets);
-            const uint32_t* const low = origin + _mm256_cvtsi256_si32(offsets);
-            const uint32_t* const high = origin + _mm256_extract_epi32(offsets, 4);
+                = _mm256_set_m128i(_mm_set1_epi32(int(x1 + 2 * y1)), _mm_set1_epi32(int(x0 + 2 * y0)));
+            const __m256i at = _mm256_sub_epi32(_mm256_madd_epi16(FirstTexels256(us, vs), placeWeights), corners);
             // Footprint `offset` on from either half's corner, each pixel's texel of it picked.
-            const auto pick = [&](int offset) SAMPLE_AVX2 {
+            const auto pick = [&](int64_t offset) SAMPLE_AVX2 {
                 const __m256i four = _mm256_loadu2_m128i(
                     reinterpret_cast<const __m128i*>(high + offset), reinterpret_cast<const __m128i*>(low + offset));
                 return _mm256_castps_si256(_mm256_permutevar_ps(_mm256_castsi256_ps(four), at));
@@ -212,8 +229,8 @@ namespace {
 } // namespace
 
 // SampleFootprints512 on eight pixels a group: where the pixels step little, from blocks or halves of footprints
-// (SampleFootprintBlocks256, SampleFootprintHalves256); elsewhere by one 128-bit load a pixel, and a 4 x 4 transpose
-// in each lane.
+// (SampleByBlocks256, SampleFootprintHalves256); elsewhere by one 128-bit load a pixel, and a 4 x 4 transpose in each
+// lane.
 SAMPLE_AVX2 void SampleFootprints256(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
 {
@@ -222,15 +239,18 @@ SAMPLE_AVX2 void SampleFootprints256(
     constexpr int64_t kTexel = int64_t(1) << kTexelShift;
     const int64_t spanU = 7 * std::abs(du), spanV = 7 * std::abs(dv);
     if (spanU < kTexel && spanV < 2 * kTexel && view.height >= 2) {
-        SampleFootprintBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
+        SampleByBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     if (spanV < kTexel && spanU < 2 * kTexel && view.width >= 2) {
-        SampleFootprintBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
+        SampleByBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     if (3 * std::abs(du) < kTexel && 3 * std::abs(dv) < kTexel) {
-        SampleFootprintHalves256(footprints, view, u, v, du, dv, count, samples);
+        if (CornersWithin(u, du, count, 4, -1, view.width - 2) && CornersWithin(v, dv, count, 4, -1, view.height - 2))
+            SampleFootprintHalves256<true>(footprints, view, u, v, du, dv, count, samples);
+        else
+            SampleFootprintHalves256<false>(footprints, view, u, v, du, dv, count, samples);
         return;
     }
     __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
@@ -370,23 +390,14 @@ namespace {
         }
     }
 
-    // Whether the first texel along one axis of every pixel of a run's groups, those past its end included, lies
-    // from 0 to `last`: the positions move in a straight line, so the first and the last tell.
-    inline bool PixelsWithin(int64_t p, int64_t dp, int count, int64_t last)
-    {
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        const int64_t first = p - kHalf, end = first + (int64_t(count - 1) / 8 * 8 + 7) * dp;
-        return std::min(first, end) >= 0 && std::max(first, end) < (last + 1) << kTexelShift;
-    }
-
-    // SamplePairsWithin256 without the clamps where every group's pixels lie inside the picture, with them
-    // elsewhere.
+    // SamplePairsWithin256 without the clamps where every group's pixels lie inside the picture (the first and the
+    // last group's tell), with them elsewhere.
     template <int N>
     [[gnu::always_inline]] SAMPLE_AVX2 inline void SamplePairsOf256(const PictureView& view,
         const uint32_t* const* texels, int64_t u, int64_t v, int64_t du, int64_t dv, int count,
         uint32_t* const* samples)
     {
-        if (PixelsWithin(u, du, count, view.width - 2) && PixelsWithin(v, dv, count, view.height - 2))
+        if (CornersWithin(u, du, count, 1, 0, view.width - 2) && CornersWithin(v, dv, count, 1, 0, view.height - 2))
             SamplePairsWithin256<N, true>(view, texels, u, v, du, dv, count, samples);
         else
             SamplePairsWithin256<N, false>(view, texels, u, v, du, dv, count, samples);

@@ -48,12 +48,8 @@ play: configure
 	build/make-floor-maps $(GAME)
 	$(GAME)/vorlaine2
 
-# One test more than the cores: the window runs, the audio device's tests and the mixer's spend much of their time
-# waiting (on the game's frames, on the device's real time), and on two cores about a fifth of the regular suite's
-# time in its slots was not spent on a core. The sanitizer suite keeps its cores busy with JOBS.
-TEST_JOBS ?= $(shell expr $(JOBS) + 1)
 test-fast: build
-	$(call timed,regular-suite) ctest --test-dir build -j $(TEST_JOBS) --output-on-failure
+	$(call timed,regular-suite) ctest --test-dir build -j $(JOBS) --output-on-failure
 
 # Clang compiles the sanitizer build in well under half of GCC's time (bench/README.md); the regular build, which
 # players run, stays GCC's.

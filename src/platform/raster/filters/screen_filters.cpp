@@ -230,9 +230,8 @@ namespace {
     // Built once for each setting the frames ask for: the screen effects level twice a frame with the same few.
     KeptLevels KeptLevelsTable(const LevelSettings& levels)
     {
-        using Kept = KeptLevels;
-        static std::vector<Kept> kept;
-        const auto same = [&](const Kept& k) {
+        static std::vector<KeptLevels> kept;
+        const auto same = [&](const KeptLevels& k) {
             const LevelSettings& l = k.levels;
             return l.inBlack == levels.inBlack && l.inWhite == levels.inWhite && l.gamma == levels.gamma
                 && l.outMin == levels.outMin && l.outMax == levels.outMax;

@@ -38,7 +38,7 @@ game=$2
 folder=$(mktemp -d)
 server=
 manager=
-trap '[ -n "$manager" ] && kill $manager 2>/dev/null; [ -n "$server" ] && kill -KILL $server 2>/dev/null; rm -rf "$folder"' EXIT
+trap '[ -n "$manager" ] && kill $manager 2>/dev/null; stop_own_server; rm -rf "$folder"' EXIT
 cp "$game" "$folder/vorlaine2"
 errors="$folder/stderr.txt"
 export SDL_AUDIODRIVER=dummy
@@ -64,33 +64,67 @@ expect_clean_exit() {
 }
 
 # The window's run: the game started in the copied folder, its window found and focused.
+# Now and then, in the suite's first busy minute, the game could not connect to a server that had just named its
+# display, and SDL fell back to its offscreen driver. The game then gets one more try on a fresh server, and the
+# server's own log is shown with any failure.
 start_game() {
-    "$folder/vorlaine2" 2>>"$errors" &
-    pid=$!
-    window=
-    for _ in $(seq 150); do
-        window=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -1)
+    local tries=2
+    while :; do
+        "$folder/vorlaine2" 2>>"$errors" &
+        pid=$!
+        window=
+        for _ in $(seq 150); do
+            window=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -1)
+            [ -n "$window" ] && break
+            kill -0 $pid 2>/dev/null || break
+            sleep 0.2
+        done
         [ -n "$window" ] && break
-        kill -0 $pid 2>/dev/null || { wait $pid; fail "the game ended (exit $?) before its window showed"; }
-        sleep 0.2
+        kill -0 $pid 2>/dev/null && fail "no window appeared"
+        wait $pid
+        local status=$?
+        tries=$((tries - 1))
+        if [ $tries -gt 0 ] && grep -q "no display is available" "$errors"; then
+            echo "the game could not reach $DISPLAY (exit $status); again on a fresh server:"
+            cat "$errors" "$folder/server.txt"
+            : >"$errors"
+            stop_own_server
+            start_own_server
+            continue
+        fi
+        fail "the game ended (exit $status) before its window showed"
     done
-    [ -n "$window" ] || fail "no window appeared"
     xdotool windowfocus --sync "$window"
 }
 
-# A display server of the run's own ($server), DISPLAY set to it once it listens.
+# A display server of the run's own ($server), DISPLAY set to it once it answers a client.
 start_own_server() {
     command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps installs it)"; exit 1; }
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/display" 2>/dev/null &
+    : >"$folder/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/display" 2>"$folder/server.txt" &
     server=$!
     for _ in $(seq 100); do grep -q . "$folder/display" && break; sleep 0.1; done
     grep -q . "$folder/display" || fail "the display's server did not start"
     export DISPLAY=:$(head -1 "$folder/display")
+    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && return; sleep 0.1; done
+    fail "the display's server named $DISPLAY but does not answer"
+}
+
+# Ended so that it takes its lock file and socket with it: a later server may then take the same display number
+# without finding a stale lock that two starting servers could both claim.
+stop_own_server() {
+    [ -n "$server" ] || return 0
+    kill -TERM $server 2>/dev/null
+    for _ in $(seq 50); do kill -0 $server 2>/dev/null || break; sleep 0.1; done
+    kill -KILL $server 2>/dev/null
+    wait $server 2>/dev/null
+    server=
 }
 
 fail() {
     echo "FAIL: $1"
     cat "$errors"
+    [ -s "$folder/server.txt" ] && { echo "the display's server said:"; cat "$folder/server.txt"; }
     [ -n "${pid:-}" ] && kill -KILL $pid 2>/dev/null
     exit 1
 }
@@ -357,6 +391,7 @@ lost)
     lines=$(wc -l <"$errors")
     kill -TERM $server
     wait $server
+    server=
     for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
     kill -0 $pid 2>/dev/null && fail "the game was still running 10 s after its display went away"
     wait $pid

@@ -100,11 +100,12 @@ namespace {
     {
         BlurKernels chosen;
 #ifdef GAUSS_BLUR_X86
-        if (HasAvx2())
-            chosen.passes[0] = { [](const uint8_t(*bytePairs)[64], int pairs, const uint8_t* const* rows, int outputs,
-                                     uint8_t* const* out, int bytes,
-                                     uint64_t) { ConvolvePairs256(bytePairs, pairs, rows, outputs, out, bytes); },
-                32 };
+        if (HasAvx2()) {
+            chosen.passes[0] = { ConvolvePairs256, 32 };
+            chosen.packColours = PackColours256;
+            chosen.unpackColours = UnpackColours256;
+            chosen.blocksReaching = BlocksReaching256;
+        }
         if (HasAvx512()) {
             chosen.interleave = InterleaveBytes512;
             chosen.passes[1] = chosen.passes[0];
@@ -164,7 +165,7 @@ namespace {
                 ConvolveLanesBlock(rows + j, out[j], std::min(i, bytes - 16));
     }
 
-    // `live` as for ConvolvePairs512; the other paths work out every block.
+    // `live` as for ConvolvePairs512; the plain loops work out every block.
     void Convolve(const uint8_t* const* rows, int outputs, uint8_t* const* out, int bytes, uint64_t live = ~0ull)
     {
         for (const auto& pass : kernels.passes)
@@ -305,9 +306,9 @@ namespace {
         for (int p = radius + width; p <= width + 2 * radius; ++p)
             std::memcpy(colours + 3 * p, colours + 3 * (radius + width - 1), 3);
         Interleave(colours, colours + 3, work.acrossPairs, (width + 2 * radius) * 3);
-        if (kernel.pairs == kEffectPairs && kernel.bytes && width * 3 >= 64)
+        if (kernel.pairs == kEffectPairs && kernel.bytes && width * 3 >= 64 && kernels.across)
             return kernels.across(kernel.bytePairs, 3, work.acrossPairs, out, width * 3, live);
-        Convolve(work.acrossRows.data(), 1, &out, width * 3);
+        Convolve(work.acrossRows.data(), 1, &out, width * 3, live);
     }
 } // namespace
 

@@ -260,9 +260,9 @@ void DrawMappedRows(
                 if (left >= right)
                     continue;
             }
-            const Span span = CoveredSpan(map, y, view.width, view.height);
-            left = std::max(left, span.begin);
-            right = std::min(right, span.end);
+            const Span covered = CoveredWithin(map, y, view.width, view.height, { left, right });
+            left = covered.begin;
+            right = covered.end;
             if (left >= right)
                 continue;
             // A ring's hole is left out as its ends are.

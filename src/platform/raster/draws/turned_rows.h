@@ -166,6 +166,21 @@ private:
     double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
 };
 
+// The part of the columns `within` of row y that covers the picture: CoveredSpan's cut of them. Most rows of a grown
+// draw are already cut by its circle or sides to lie over the picture; since the samples step along the row in a
+// line, both ends' samples lying within the picture show it, at four multiplies where CoveredSpan divides four times.
+[[gnu::always_inline]] inline Span CoveredWithin(const TextureMap& map, int64_t y, int width, int height, Span within)
+{
+    const int64_t last = within.end - 1;
+    const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
+    const auto inside = [](int64_t at, int size) { return uint64_t(at) < uint64_t(int64_t(size) << kTexelShift); };
+    if (inside(uRow + within.begin * map.uX, width) && inside(uRow + last * map.uX, width)
+        && inside(vRow + within.begin * map.vX, height) && inside(vRow + last * map.vX, height))
+        return within;
+    const Span covered = CoveredSpan(map, y, width, height);
+    return { std::max(within.begin, covered.begin), std::min(within.end, covered.end) };
+}
+
 // The rows whose samples may lie within the circle of `reach` (kEveryPixel: any) and the shown sides (nullptr:
 // none), a row more at either end. Along the normal of the rows' line in the picture's texels, the line's distance
 // from the picture's centre steps by the same amount from row to row, so the rows are worked out once a draw.

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <tuple>
 
 namespace platform {
 
@@ -31,8 +30,10 @@ class SideRows {
 public:
     SideRows(const TextureMap& map, int width, int height, const ShownSides& sides, double reach)
     {
-        lowers.fill({ -kFar, 0 });
-        uppers.fill({ -kFar, 0 });
+        for (size_t k = 0; k < ShownSides::kNormals.size(); ++k) {
+            lowers.Set(k, -kFar, 0);
+            uppers.Set(k, -kFar, 0);
+        }
         for (size_t k = 0; k < sides.farthest.size(); ++k) {
             if (SideCut(sides, k, width, height, reach) <= 0)
                 continue;
@@ -45,11 +46,9 @@ public:
             const double room = SideLimit(sides, k) - atOrigin;
             const double scale = kUnit / double(std::abs(along));
             if (along == 0)
-                rowTests[rowTestCount++] = { room, -down };
-            else if (along > 0)
-                uppers[k] = { -room * scale, down * scale };
+                rowTests[size_t(rowTestCount++)] = { room, -down };
             else
-                lowers[k] = { -room * scale, down * scale };
+                (along > 0 ? uppers : lowers).Set(k, -room * scale, down * scale);
         }
     }
 
@@ -73,21 +72,33 @@ private:
         double atRow0, perRow;
         double At(double y) const { return atRow0 + y * perRow; }
     };
-    using Lines = std::array<Line, 8>;
-    static_assert(ShownSides::kNormals.size() == std::tuple_size_v<Lines>);
+    // The eight sides' lines, two to a vector: a row works them out four steps at a time, on any processor.
+    using Pair = double __attribute__((vector_size(16)));
+    static constexpr size_t kPairs = ShownSides::kNormals.size() / 2;
+    struct Lines {
+        std::array<Pair, kPairs> atRow0{}, perRow{};
+        void Set(size_t k, double at, double per)
+        {
+            atRow0[k / 2][k % 2] = at;
+            perRow[k / 2][k % 2] = per;
+        }
+    };
 
-    // Compared in pairs, so that the comparisons wait on each other three deep, not eight.
+    // The largest of the lines at row y; the comparisons wait on each other three deep, not eight.
     [[gnu::always_inline]] static double LargestAt(const Lines& lines, double y)
     {
-        const auto larger = [](double a, double b) { return a < b ? b : a; };
-        const double first = larger(lines[0].At(y), lines[1].At(y)), second = larger(lines[2].At(y), lines[3].At(y));
-        const double third = larger(lines[4].At(y), lines[5].At(y)), fourth = larger(lines[6].At(y), lines[7].At(y));
-        return larger(larger(first, second), larger(third, fourth));
+        const auto larger = [](auto a, auto b) { return a < b ? b : a; };
+        const Pair row{ y, y };
+        const auto at = [&](size_t k) { return lines.atRow0[k] + row * lines.perRow[k]; };
+        static_assert(kPairs == 4);
+        const Pair largest = larger(larger(at(0), at(1)), larger(at(2), at(3)));
+        return larger(largest[0], largest[1]);
     }
 
-    // Side k bounds the pixel x from below by lowers[k] (x >= the line) or from above by uppers[k] (x <= minus
+    // Side k bounds the pixel x from below by lowers' line k (x >= the line) or from above by uppers' (x <= minus
     // the line); the other is out of the way.
-    Lines lowers, uppers, rowTests{};
+    Lines lowers, uppers;
+    std::array<Line, ShownSides::kNormals.size()> rowTests{};
     int rowTestCount = 0;
 };
 

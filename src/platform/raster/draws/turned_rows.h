@@ -122,26 +122,22 @@ public:
     {
     }
 
-    // The pixels of row y whose samples may lie within the reach, a pixel more at either end.
-    Span Within(int64_t y) const
+    // The pixels of rows y and y + 1 whose samples may lie within the reach, a pixel more at either end.
+    [[gnu::always_inline]] std::array<Span, 2> Within(int64_t y) const
     {
-        const Crossing crossing = Cross(y);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { Floor(crossing.first), Floor(crossing.last) + 2 };
+        return Spans(y, [](double first, double last) { return Span{ Floor(first), Floor(last) + 2 }; });
     }
 
-    // The pixels of row y whose samples surely lie within the reach, at least a pixel fewer at either end.
-    Span SurelyWithin(int64_t y) const
+    // The pixels of rows y and y + 1 whose samples surely lie within the reach, at least a pixel fewer at either end.
+    [[gnu::always_inline]] std::array<Span, 2> SurelyWithin(int64_t y) const
     {
-        const Crossing crossing = Cross(y);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { Floor(crossing.first) + 2, Floor(crossing.last) - 1 };
+        return Spans(y, [](double first, double last) { return Span{ Floor(first) + 2, Floor(last) - 1 }; });
     }
 
 private:
     static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+    // Two rows' figures: a row's chain of steps waits on a square root, and two rows a pass share each step.
+    using Pair = double __attribute__((vector_size(16)));
 
     // std::floor of a crossing, within +-1e9: without SSE4.1 the library's floor is a call, which ended each row's
     // chain of steps and spilled the batch's figures.
@@ -151,25 +147,26 @@ private:
         return truncated - int64_t(double(truncated) > x);
     }
 
-    // From `first` to `last` pixel, in fractions of a pixel; none when the row passes the circle by.
-    struct Crossing {
-        bool crosses;
-        double first, last;
-    };
-
-    Crossing Cross(int64_t y) const
+    // The spans of rows y and y + 1 from where each crosses the circle, from `first` to `last` pixel in fractions of
+    // a pixel; none for a row that passes the circle by.
+    template <class SpanOf> [[gnu::always_inline]] std::array<Span, 2> Spans(int64_t y, SpanOf spanOf) const
     {
-        const double pu = double(u0 + y * uY) / kUnit - halfWidth;
-        const double pv = double(v0 + y * vY) / kUnit - halfHeight;
-        const double b = pu * du + pv * dv;
-        const double c = pu * pu + pv * pv - reachSquared;
-        const double discriminant = b * b - a * c;
-        if (a <= 0 || discriminant < 0)
-            return { false, 0, 0 };
-        const double root = std::sqrt(discriminant);
+        const Pair pu = Pair{ double(u0 + y * uY), double(u0 + (y + 1) * uY) } / kUnit - halfWidth;
+        const Pair pv = Pair{ double(v0 + y * vY), double(v0 + (y + 1) * vY) } / kUnit - halfHeight;
+        const Pair b = pu * du + pv * dv;
+        const Pair c = pu * pu + pv * pv - reachSquared;
+        const Pair discriminant = b * b - a * c;
+        const Pair root = { std::sqrt(std::max(discriminant[0], 0.0)), std::sqrt(std::max(discriminant[1], 0.0)) };
         constexpr double kFar = 1e9;
-        return { true, std::clamp((-b - root) * inverseA, -kFar, kFar),
-            std::clamp((-b + root) * inverseA, -kFar, kFar) };
+        const auto clamp = [](Pair x) {
+            x = x < -kFar ? Pair{} - kFar : x;
+            return kFar < x ? Pair{} + kFar : x;
+        };
+        const Pair first = clamp((-b - root) * inverseA), last = clamp((-b + root) * inverseA);
+        const auto span = [&](int k) {
+            return a <= 0 || discriminant[k] < 0 ? Span{ 0, 0 } : spanOf(first[k], last[k]);
+        };
+        return { span(0), span(1) };
     }
 
     // The map's start and steps down the rows, copied: a recorded draw's bounds outlive the map they were made from.

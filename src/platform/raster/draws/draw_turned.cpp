@@ -238,12 +238,13 @@ void DrawMappedRows(
     std::array<Span, kRowsABatch> shownSpans, holes;
     for (int64_t batch = firstRow; batch < endRow; batch += kRowsABatch) {
         const int rowsHere = int(std::min<int64_t>(kRowsABatch, endRow - batch));
+        // Two rows a pass: a batch of an odd count works out one row past its end, drawn by none.
         if (d.reach != kEveryPixel)
-            for (int k = 0; k < rowsHere; ++k)
-                shownSpans[size_t(k)] = reach.Within(batch + k);
+            for (int k = 0; k < rowsHere; k += 2)
+                std::ranges::copy(reach.Within(batch + k), shownSpans.begin() + k);
         if (d.hollow > 0)
-            for (int k = 0; k < rowsHere; ++k)
-                holes[size_t(k)] = hollow.SurelyWithin(batch + k);
+            for (int k = 0; k < rowsHere; k += 2)
+                std::ranges::copy(hollow.SurelyWithin(batch + k), holes.begin() + k);
         for (int k = 0; k < rowsHere; ++k) {
             const int64_t y = batch + k;
             int64_t left = 0, right = target.width;
@@ -260,9 +261,9 @@ void DrawMappedRows(
                 if (left >= right)
                     continue;
             }
-            const Span span = CoveredSpan(map, y, view.width, view.height);
-            left = std::max(left, span.begin);
-            right = std::min(right, span.end);
+            const Span covered = CoveredWithin(map, y, view.width, view.height, { left, right });
+            left = covered.begin;
+            right = covered.end;
             if (left >= right)
                 continue;
             // A ring's hole is left out as its ends are.

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <tuple>
 
 namespace platform {
 
@@ -31,8 +30,10 @@ class SideRows {
 public:
     SideRows(const TextureMap& map, int width, int height, const ShownSides& sides, double reach)
     {
-        lowers.fill({ -kFar, 0 });
-        uppers.fill({ -kFar, 0 });
+        for (size_t k = 0; k < ShownSides::kNormals.size(); ++k) {
+            lowers.Set(k, -kFar, 0);
+            uppers.Set(k, -kFar, 0);
+        }
         for (size_t k = 0; k < sides.farthest.size(); ++k) {
             if (SideCut(sides, k, width, height, reach) <= 0)
                 continue;
@@ -45,11 +46,9 @@ public:
             const double room = SideLimit(sides, k) - atOrigin;
             const double scale = kUnit / double(std::abs(along));
             if (along == 0)
-                rowTests[rowTestCount++] = { room, -down };
-            else if (along > 0)
-                uppers[k] = { -room * scale, down * scale };
+                rowTests[size_t(rowTestCount++)] = { room, -down };
             else
-                lowers[k] = { -room * scale, down * scale };
+                (along > 0 ? uppers : lowers).Set(k, -room * scale, down * scale);
         }
     }
 
@@ -73,21 +72,33 @@ private:
         double atRow0, perRow;
         double At(double y) const { return atRow0 + y * perRow; }
     };
-    using Lines = std::array<Line, 8>;
-    static_assert(ShownSides::kNormals.size() == std::tuple_size_v<Lines>);
+    // The eight sides' lines, two to a vector: a row works them out four steps at a time, on any processor.
+    using Pair = double __attribute__((vector_size(16)));
+    static constexpr size_t kPairs = ShownSides::kNormals.size() / 2;
+    struct Lines {
+        std::array<Pair, kPairs> atRow0{}, perRow{};
+        void Set(size_t k, double at, double per)
+        {
+            atRow0[k / 2][k % 2] = at;
+            perRow[k / 2][k % 2] = per;
+        }
+    };
 
-    // Compared in pairs, so that the comparisons wait on each other three deep, not eight.
+    // The largest of the lines at row y; the comparisons wait on each other three deep, not eight.
     [[gnu::always_inline]] static double LargestAt(const Lines& lines, double y)
     {
-        const auto larger = [](double a, double b) { return a < b ? b : a; };
-        const double first = larger(lines[0].At(y), lines[1].At(y)), second = larger(lines[2].At(y), lines[3].At(y));
-        const double third = larger(lines[4].At(y), lines[5].At(y)), fourth = larger(lines[6].At(y), lines[7].At(y));
-        return larger(larger(first, second), larger(third, fourth));
+        const auto larger = [](auto a, auto b) { return a < b ? b : a; };
+        const Pair row{ y, y };
+        const auto at = [&](size_t k) { return lines.atRow0[k] + row * lines.perRow[k]; };
+        static_assert(kPairs == 4);
+        const Pair largest = larger(larger(at(0), at(1)), larger(at(2), at(3)));
+        return larger(largest[0], largest[1]);
     }
 
-    // Side k bounds the pixel x from below by lowers[k] (x >= the line) or from above by uppers[k] (x <= minus
+    // Side k bounds the pixel x from below by lowers' line k (x >= the line) or from above by uppers' (x <= minus
     // the line); the other is out of the way.
-    Lines lowers, uppers, rowTests{};
+    Lines lowers, uppers;
+    std::array<Line, ShownSides::kNormals.size()> rowTests{};
     int rowTestCount = 0;
 };
 
@@ -111,26 +122,22 @@ public:
     {
     }
 
-    // The pixels of row y whose samples may lie within the reach, a pixel more at either end.
-    Span Within(int64_t y) const
+    // The pixels of rows y and y + 1 whose samples may lie within the reach, a pixel more at either end.
+    [[gnu::always_inline]] std::array<Span, 2> Within(int64_t y) const
     {
-        const Crossing crossing = Cross(y);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { Floor(crossing.first), Floor(crossing.last) + 2 };
+        return Spans(y, [](double first, double last) { return Span{ Floor(first), Floor(last) + 2 }; });
     }
 
-    // The pixels of row y whose samples surely lie within the reach, at least a pixel fewer at either end.
-    Span SurelyWithin(int64_t y) const
+    // The pixels of rows y and y + 1 whose samples surely lie within the reach, at least a pixel fewer at either end.
+    [[gnu::always_inline]] std::array<Span, 2> SurelyWithin(int64_t y) const
     {
-        const Crossing crossing = Cross(y);
-        if (!crossing.crosses)
-            return { 0, 0 };
-        return { Floor(crossing.first) + 2, Floor(crossing.last) - 1 };
+        return Spans(y, [](double first, double last) { return Span{ Floor(first) + 2, Floor(last) - 1 }; });
     }
 
 private:
     static constexpr double kUnit = double(int64_t(1) << kTexelShift);
+    // Two rows' figures: a row's chain of steps waits on a square root, and two rows a pass share each step.
+    using Pair = double __attribute__((vector_size(16)));
 
     // std::floor of a crossing, within +-1e9: without SSE4.1 the library's floor is a call, which ended each row's
     // chain of steps and spilled the batch's figures.
@@ -140,31 +147,47 @@ private:
         return truncated - int64_t(double(truncated) > x);
     }
 
-    // From `first` to `last` pixel, in fractions of a pixel; none when the row passes the circle by.
-    struct Crossing {
-        bool crosses;
-        double first, last;
-    };
-
-    Crossing Cross(int64_t y) const
+    // The spans of rows y and y + 1 from where each crosses the circle, from `first` to `last` pixel in fractions of
+    // a pixel; none for a row that passes the circle by.
+    template <class SpanOf> [[gnu::always_inline]] std::array<Span, 2> Spans(int64_t y, SpanOf spanOf) const
     {
-        const double pu = double(u0 + y * uY) / kUnit - halfWidth;
-        const double pv = double(v0 + y * vY) / kUnit - halfHeight;
-        const double b = pu * du + pv * dv;
-        const double c = pu * pu + pv * pv - reachSquared;
-        const double discriminant = b * b - a * c;
-        if (a <= 0 || discriminant < 0)
-            return { false, 0, 0 };
-        const double root = std::sqrt(discriminant);
+        const Pair pu = Pair{ double(u0 + y * uY), double(u0 + (y + 1) * uY) } / kUnit - halfWidth;
+        const Pair pv = Pair{ double(v0 + y * vY), double(v0 + (y + 1) * vY) } / kUnit - halfHeight;
+        const Pair b = pu * du + pv * dv;
+        const Pair c = pu * pu + pv * pv - reachSquared;
+        const Pair discriminant = b * b - a * c;
+        const Pair root = { std::sqrt(std::max(discriminant[0], 0.0)), std::sqrt(std::max(discriminant[1], 0.0)) };
         constexpr double kFar = 1e9;
-        return { true, std::clamp((-b - root) * inverseA, -kFar, kFar),
-            std::clamp((-b + root) * inverseA, -kFar, kFar) };
+        const auto clamp = [](Pair x) {
+            x = x < -kFar ? Pair{} - kFar : x;
+            return kFar < x ? Pair{} + kFar : x;
+        };
+        const Pair first = clamp((-b - root) * inverseA), last = clamp((-b + root) * inverseA);
+        const auto span = [&](int k) {
+            return a <= 0 || discriminant[k] < 0 ? Span{ 0, 0 } : spanOf(first[k], last[k]);
+        };
+        return { span(0), span(1) };
     }
 
     // The map's start and steps down the rows, copied: a recorded draw's bounds outlive the map they were made from.
     int64_t u0, uY, v0, vY;
     double halfWidth, halfHeight, du, dv, a, inverseA, reachSquared;
 };
+
+// The part of the columns `within` of row y that covers the picture: CoveredSpan's cut of them. Most rows of a grown
+// draw are already cut by its circle or sides to lie over the picture; since the samples step along the row in a
+// line, both ends' samples lying within the picture show it, at four multiplies where CoveredSpan divides four times.
+[[gnu::always_inline]] inline Span CoveredWithin(const TextureMap& map, int64_t y, int width, int height, Span within)
+{
+    const int64_t last = within.end - 1;
+    const int64_t uRow = map.u0 + y * map.uY, vRow = map.v0 + y * map.vY;
+    const auto inside = [](int64_t at, int size) { return uint64_t(at) < uint64_t(int64_t(size) << kTexelShift); };
+    if (inside(uRow + within.begin * map.uX, width) && inside(uRow + last * map.uX, width)
+        && inside(vRow + within.begin * map.vX, height) && inside(vRow + last * map.vX, height))
+        return within;
+    const Span covered = CoveredSpan(map, y, width, height);
+    return { std::max(within.begin, covered.begin), std::min(within.end, covered.end) };
+}
 
 // The rows whose samples may lie within the circle of `reach` (kEveryPixel: any) and the shown sides (nullptr:
 // none), a row more at either end. Along the normal of the rows' line in the picture's texels, the line's distance

@@ -161,9 +161,11 @@ namespace {
     {
         constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
         const int64_t first = p - kHalf + std::min<int64_t>(dp * (pixels - 1), 0);
-        const int64_t end = first + (int64_t(count - 1) / 8 * 8 + 8 - pixels) * dp;
-        const int64_t least = std::min(first, end), most = std::max(first, end);
-        return least >= lowest << kTexelShift && most < (last + 1) << kTexelShift;
+        const int64_t end = first + (int64_t((count + 7) >> 3) * 8 - pixels) * dp;
+        // Each end from `lowest` to `last` by one unsigned comparison: below `lowest` wraps past the range.
+        const int64_t low = lowest * (int64_t(1) << kTexelShift);
+        const uint64_t range = uint64_t(last + 1 - lowest) << kTexelShift;
+        return last >= lowest && uint64_t(first - low) < range && uint64_t(end - low) < range;
     }
 
     // Samples by blocks (SampleFootprintBlocks256), without the clamps of the corners where the first and the last

@@ -215,7 +215,7 @@ void BM_GrownTurnedSamples(benchmark::State& state)
     const double step = double(state.range(0)) / 1000, angle = double(state.range(1)) * std::numbers::pi / 180;
     constexpr double kUnit = double(int64_t(1) << platform::kTexelShift);
     const int64_t du = std::llround(step * std::cos(angle) * kUnit), dv = std::llround(step * std::sin(angle) * kUnit);
-    const platform::SampleFn sample = platform::FilteredSampler(view, step);
+    const platform::SampleFn sample = platform::FilteredSampler(view, du, dv);
     std::vector<uint32_t> samples(kRun + platform::kSamplesPastRun);
     for (auto _ : state)
         for (int row = 0; row < kRows; ++row) {

@@ -764,21 +764,20 @@ TEST_F(RasterTest, SamplersWriteNoFurtherThanTheRoomPastTheRun)
     // Grown (the footprint sampler's blocks, tall and wide, its halves and its loads a pixel) and shrunk (the pairs
     // sampler).
     const struct {
-        double step;
         int64_t du, dv;
-    } walks[] = { { 0.12, kUnit / 9, kUnit / 40 }, { 0.12, -kUnit / 40, kUnit / 9 }, { 0.2, kUnit / 5, -kUnit / 5 },
-        { 0.5, kUnit / 2, -kUnit / 3 }, { 1.6, kUnit * 3 / 2, kUnit / 2 } };
+    } walks[] = { { kUnit / 9, kUnit / 40 }, { -kUnit / 40, kUnit / 9 }, { kUnit / 5, -kUnit / 5 },
+        { kUnit / 2, -kUnit / 3 }, { kUnit * 3 / 2, kUnit / 2 } };
     for (const int vectorBytes : { 64, 32 }) {
         platform::widestVectorBytes = vectorBytes;
-        for (const auto& [step, du, dv] : walks)
+        for (const auto& [du, dv] : walks)
             for (int count = 1; count <= 40; ++count) {
-                SCOPED_TRACE(testing::Message()
-                    << "vectors of " << vectorBytes << " bytes, step " << step << ", " << count << " pixels");
+                SCOPED_TRACE(testing::Message() << "vectors of " << vectorBytes << " bytes, step (" << du << ", " << dv
+                                                << "), " << count << " pixels");
                 const int64_t u = 20 * kUnit + kUnit / 3, v = 15 * kUnit + kUnit / 5;
                 std::vector<uint32_t> expected(static_cast<size_t>(count));
                 std::vector<uint32_t> samples(size_t(count + platform::kSamplesPastRun + 16), kCanary);
                 platform::SampleBilinear(view, u, v, du, dv, count, expected.data());
-                platform::FilteredSampler(view, step)(view, u, v, du, dv, count, samples.data());
+                platform::FilteredSampler(view, du, dv)(view, u, v, du, dv, count, samples.data());
                 EXPECT_TRUE(std::equal(expected.begin(), expected.end(), samples.begin()));
                 EXPECT_TRUE(std::all_of(samples.begin() + count + platform::kSamplesPastRun, samples.end(),
                     [](uint32_t s) { return s == kCanary; }));
@@ -831,7 +830,7 @@ TEST_F(RasterTest, FootprintSamplesMatchTheFilterFromEdgeToEdge)
                         std::vector<uint32_t> expected(static_cast<size_t>(count)),
                             samples(size_t(count + platform::kSamplesPastRun));
                         platform::SampleBilinear(view, u, v, du, dv, count, expected.data());
-                        platform::FilteredSampler(view, step)(view, u, v, du, dv, count, samples.data());
+                        platform::FilteredSampler(view, du, dv)(view, u, v, du, dv, count, samples.data());
                         ASSERT_TRUE(std::equal(expected.begin(), expected.end(), samples.begin()));
                     }
         }

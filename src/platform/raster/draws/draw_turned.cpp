@@ -351,7 +351,7 @@ void DrawMapped(const PictureView& view, double ox, double oy, double ax, double
     const bool skipClear = useAlpha && texels >= kMinTiledTexels && step <= 2.0;
     const ClearTiles* tiles = skipClear ? &TilesOf(view, TileShift(step), faintest) : nullptr;
     const auto [reach, hollow, sides] = ShownRingOf(view, faintTiles, step);
-    const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, step) : SampleNearest,
+    const MappedDraw draw{ view, map, blend, filtered ? FilteredSampler(view, map.uX, map.vX) : SampleNearest,
         // Pixels a run holds: at most two texels a step, its first texels stay less than a tile apart.
         std::clamp<int64_t>(int64_t((1 << (tiles ? tiles->Shift() : 3)) / std::max(step, 1e-3)), 4, 32), tiles, reach,
         hollow, nullptr, sides, blend.keepsWhite ? &BackBufferWhites() : nullptr,

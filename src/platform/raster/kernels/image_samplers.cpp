@@ -4,6 +4,7 @@
 #include "platform/simd.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -142,12 +143,13 @@ SampleFn BilinearSampler([[maybe_unused]] const PictureView& view)
     return SampleBilinear;
 }
 
-// The filtered sampler for a draw stepping `step` texels a pixel along a row.
-SampleFn FilteredSampler(const PictureView& view, [[maybe_unused]] double step)
+// The filtered sampler for a draw stepping (du, dv) a pixel along a row, for those steps only.
+SampleFn FilteredSampler(const PictureView& view, [[maybe_unused]] int64_t du, [[maybe_unused]] int64_t dv)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (step <= 1.0 && SamplesFromFootprints(view))
-        return HasAvx512() ? SampleFootprints512 : SampleFootprints256;
+    constexpr int64_t kTexel = int64_t(1) << kTexelShift;
+    if (std::max(std::abs(du), std::abs(dv)) <= kTexel && SamplesFromFootprints(view))
+        return HasAvx512() ? SampleFootprints512 : FootprintSampler256(view, du, dv);
 #endif
     return BilinearSampler(view);
 }

@@ -29,8 +29,8 @@ bool SamplesWholeTexels(const TextureMap& map);
 // turned draws each paid for a choice and two more calls.
 SampleFn BilinearSampler(const PictureView& view);
 
-// The filtered sampler for a draw stepping `step` texels a pixel along a row.
-SampleFn FilteredSampler(const PictureView& view, double step);
+// The filtered sampler for a draw stepping (du, dv) a pixel along a row, for those steps only.
+SampleFn FilteredSampler(const PictureView& view, int64_t du, int64_t dv);
 
 #if defined(__x86_64__) && defined(__GNUC__)
 void SampleFootprints512(
@@ -41,6 +41,8 @@ SampleAllFn SampleAllOf512(int pictures);
 
 void SampleFootprints256(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples);
+// The footprint sampler's form for pixels stepping (du, dv): blocks, halves or a load a pixel.
+SampleFn FootprintSampler256(const PictureView& view, int64_t du, int64_t dv);
 void SampleBilinearPairs256(
     const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples);
 SampleAllFn SampleAllOf256(int pictures);

@@ -161,17 +161,20 @@ namespace {
     {
         constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
         const int64_t first = p - kHalf + std::min<int64_t>(dp * (pixels - 1), 0);
-        const int64_t end = first + (int64_t(count - 1) / 8 * 8 + 8 - pixels) * dp;
-        const int64_t least = std::min(first, end), most = std::max(first, end);
-        return least >= lowest << kTexelShift && most < (last + 1) << kTexelShift;
+        const int64_t end = first + (int64_t((count + 7) >> 3) * 8 - pixels) * dp;
+        // Each end from `lowest` to `last` by one unsigned comparison: below `lowest` wraps past the range.
+        const int64_t low = lowest * (int64_t(1) << kTexelShift);
+        const uint64_t range = uint64_t(last + 1 - lowest) << kTexelShift;
+        return last >= lowest && uint64_t(first - low) < range && uint64_t(end - low) < range;
     }
 
     // Samples by blocks (SampleFootprintBlocks256), without the clamps of the corners where the first and the last
     // group's corners lie inside the footprints, with them where either lies out or the positions wrap in 32 bits.
     template <bool tall>
-    SAMPLE_AVX2 void SampleByBlocks256(const uint32_t* footprints, const PictureView& view, int64_t u, int64_t v,
-        int64_t du, int64_t dv, int count, uint32_t* samples)
+    SAMPLE_AVX2 void SampleByBlocks256(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
     {
+        const uint32_t* const footprints = FootprintsOf(view);
         if (CornersWithin(u, du, count, 8, -1, view.width - (tall ? 2 : 3))
             && CornersWithin(v, dv, count, 8, -1, view.height - (tall ? 3 : 2)))
             SampleFootprintBlocks256<tall, true>(footprints, view, u, v, du, dv, count, samples);
@@ -226,33 +229,26 @@ namespace {
             StoreMixed256(samples + i, pick(0), pick(4), pick(rowLength), pick(rowLength + 4), us, vs);
         }
     }
-} // namespace
 
-// SampleFootprints512 on eight pixels a group: where the pixels step little, from blocks or halves of footprints
-// (SampleByBlocks256, SampleFootprintHalves256); elsewhere by one 128-bit load a pixel, and a 4 x 4 transpose in each
-// lane.
-SAMPLE_AVX2 void SampleFootprints256(
-    const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
-{
-    const uint32_t* const footprints = FootprintsOf(view);
-    // The blocks need the picture two texels high (tall) or wide.
-    constexpr int64_t kTexel = int64_t(1) << kTexelShift;
-    const int64_t spanU = 7 * std::abs(du), spanV = 7 * std::abs(dv);
-    if (spanU < kTexel && spanV < 2 * kTexel && view.height >= 2) {
-        SampleByBlocks256<true>(footprints, view, u, v, du, dv, count, samples);
-        return;
-    }
-    if (spanV < kTexel && spanU < 2 * kTexel && view.width >= 2) {
-        SampleByBlocks256<false>(footprints, view, u, v, du, dv, count, samples);
-        return;
-    }
-    if (3 * std::abs(du) < kTexel && 3 * std::abs(dv) < kTexel) {
+    // Samples by halves (SampleFootprintHalves256), without the clamps where the first and the last group's corners
+    // lie inside the footprints.
+    SAMPLE_AVX2 void SampleByHalves256(
+        const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+    {
+        const uint32_t* const footprints = FootprintsOf(view);
         if (CornersWithin(u, du, count, 4, -1, view.width - 2) && CornersWithin(v, dv, count, 4, -1, view.height - 2))
             SampleFootprintHalves256<true>(footprints, view, u, v, du, dv, count, samples);
         else
             SampleFootprintHalves256<false>(footprints, view, u, v, du, dv, count, samples);
-        return;
     }
+} // namespace
+
+// SampleFootprints512 on eight pixels a group, by one 128-bit load a pixel and a 4 x 4 transpose in each lane: what
+// FootprintSampler256 gives where the pixels step too far for blocks or halves.
+SAMPLE_AVX2 void SampleFootprints256(
+    const PictureView& view, int64_t u, int64_t v, int64_t du, int64_t dv, int count, uint32_t* samples)
+{
+    const uint32_t* const footprints = FootprintsOf(view);
     __m256i us = FirstPositions256(u, du), vs = FirstPositions256(v, dv);
     const __m256i stepU = _mm256_set1_epi32(int(uint32_t(du * 8)));
     const __m256i stepV = _mm256_set1_epi32(int(uint32_t(dv * 8)));
@@ -298,6 +294,22 @@ SAMPLE_AVX2 void SampleFootprints256(
         group(i, offsets[0], offsets[1]);
     if (i + 8 < count)
         group(i + 8, offsets[1], offsets[0]);
+}
+
+// The pixels of a draw step alike in every row, so the form is chosen once a draw: each run then costs the form's
+// own set-up alone.
+SampleFn FootprintSampler256(const PictureView& view, int64_t du, int64_t dv)
+{
+    // The blocks need the picture two texels high (tall) or wide.
+    constexpr int64_t kTexel = int64_t(1) << kTexelShift;
+    const int64_t spanU = 7 * std::abs(du), spanV = 7 * std::abs(dv);
+    if (spanU < kTexel && spanV < 2 * kTexel && view.height >= 2)
+        return SampleByBlocks256<true>;
+    if (spanV < kTexel && spanU < 2 * kTexel && view.width >= 2)
+        return SampleByBlocks256<false>;
+    if (3 * std::abs(du) < kTexel && 3 * std::abs(dv) < kTexel)
+        return SampleByHalves256;
+    return SampleFootprints256;
 }
 
 namespace {

@@ -287,9 +287,8 @@ namespace {
     // ahead, in bands of like heights, each played whole before the records after it. Empty while none are.
     Recorded ahead;
     std::vector<int> aheadEdges;
-    const BandTask playAhead = [](int band, int) {
-        PlayBand(ahead, band, aheadEdges[size_t(band)], aheadEdges[size_t(band) + 1]);
-    };
+    const BandTask playAhead
+        = [](int band, int) { PlayBand(ahead, band, aheadEdges[size_t(band)], aheadEdges[size_t(band) + 1]); };
     uint64_t playsSoFar = 1;
     int preparing = 0;
     // Declared after what it plays, so that its threads are stopped before the records are gone.

@@ -26,6 +26,9 @@ namespace {
     thread_local int playingBand = 0;
 
     constexpr size_t kMostRecorded = 8192;
+    // Records a frame's drawing threads start on while the game's thread records the rest: few enough that they start
+    // soon after the frame's first draws, many enough that the wakes cost little beside what they play.
+    constexpr size_t kPlayedAheadFrom = 128;
 
     int CoresAvailable()
     {
@@ -78,12 +81,36 @@ namespace {
 
     using BandTask = std::function<void(int band, int count)>;
 
-    // What a play reads: written by the game's thread only while no play runs.
+    // What a play reads: written by the game's thread only while no play of it runs.
     struct Recorded {
         std::vector<RecordHead> heads;
         std::vector<Block> arena;
         std::vector<uint8_t> kept;
+
+        void Clear()
+        {
+            heads.clear();
+            arena.clear();
+            kept.clear();
+        }
     };
+    // The records a band plays now, for KeptBytes.
+    thread_local const Recorded* playingRecords = nullptr;
+
+    // Plays the records over the rows [begin, end) as band `band`.
+    void PlayBand(const Recorded& records, int band, int64_t begin, int64_t end)
+    {
+        playingBand = band;
+        playingRecords = &records;
+        const Block* arena = records.arena.data();
+        for (const RecordHead& head : records.heads) {
+            const int64_t from = std::max(head.top, begin), to = std::min(head.bottom, end);
+            if (from < to)
+                head.play(arena + head.block, from, to);
+        }
+        playingRecords = nullptr;
+        playingBand = 0;
+    }
 
     // The game's thread plays bands too, and waits only for the bands taken, not for the workers: a worker the
     // machine has not woken yet by the time the bands are gone finds none left, and a play never waits for it.
@@ -112,14 +139,30 @@ namespace {
         // Runs task(band, count) for every band, each on whichever thread takes it.
         void Play(const BandTask& task, int bandCount)
         {
+            Start(task, bandCount);
+            Finish();
+        }
+
+        // Hands the bands to the workers and returns: `task` must live until Finish.
+        void Start(const BandTask& task, int bandCount)
+        {
             played = &task;
+            pending = bandCount;
             done.store(0, std::memory_order_relaxed);
             ++plays;
             bands.store(uint64_t(plays) << 32 | uint64_t(bandCount) << 16, std::memory_order_release);
             wakes.fetch_add(1, std::memory_order_release);
             wakes.notify_all();
+        }
+
+        // Whether every band started has been played; what they drew is then seen by this thread.
+        bool Finished() const { return done.load(std::memory_order_acquire) == pending; }
+
+        // Plays the bands not taken yet and waits for those taken.
+        void Finish()
+        {
             PlayBands();
-            for (int drawn = done.load(std::memory_order_acquire); drawn != bandCount;)
+            for (int drawn = done.load(std::memory_order_acquire); drawn != pending;)
                 drawn = AwaitChange(done, drawn);
         }
 
@@ -163,6 +206,7 @@ namespace {
         // cannot take a band of the next.
         std::atomic<uint64_t> bands{ 0 };
         std::atomic<int> done{ 0 };
+        int pending = 0; // the bands of the last play started
         uint32_t plays = 0;
         // Read by workers that may still be on their way back to sleep from a play that did not wait for them.
         std::atomic<bool> stopping{ false };
@@ -238,6 +282,13 @@ namespace {
     int drawWorkers = std::max(ForcedWorkers(), 1);
     BandCuts cuts;
     Recorded recorded;
+    // A frame's first records are played by the drawing threads while the game's thread records the next (on two
+    // cores it records for a tenth of a heavy frame, which the other core would spend waiting): records played
+    // ahead, in bands of like heights, each played whole before the records after it. Empty while none are.
+    Recorded ahead;
+    std::vector<int> aheadEdges;
+    const BandTask playAhead
+        = [](int band, int) { PlayBand(ahead, band, aheadEdges[size_t(band)], aheadEdges[size_t(band) + 1]); };
     uint64_t playsSoFar = 1;
     int preparing = 0;
     // Declared after what it plays, so that its threads are stopped before the records are gone.
@@ -277,10 +328,42 @@ void* RecordRoom(int64_t top, int64_t bottom, PlayRowsFn play, size_t size)
     return recorded.arena.data() + block;
 }
 
+namespace {
+    void StartWorkers()
+    {
+        // The workers start with the first play, so a run that draws nothing has none.
+        if (player.Workers() != drawWorkers - 1)
+            player.Resize(drawWorkers - 1);
+    }
+
+    // Waits for the records played ahead, if any, and forgets them.
+    void FinishAhead()
+    {
+        if (ahead.heads.empty())
+            return;
+        player.Finish();
+        ahead.Clear();
+    }
+
+    void PlayAhead()
+    {
+        FinishAhead();
+        std::swap(ahead, recorded);
+        const int count = BandCount();
+        aheadEdges.resize(size_t(count) + 1);
+        for (int k = 0; k <= count; ++k)
+            aheadEdges[size_t(k)] = kScreenHeight * k / count;
+        StartWorkers();
+        player.Start(playAhead, count);
+    }
+} // namespace
+
 void RecordMade()
 {
     if (recorded.heads.size() >= kMostRecorded)
         PlayRecordedDraws();
+    else if (recorded.heads.size() >= kPlayedAheadFrom && (ahead.heads.empty() || player.Finished()))
+        PlayAhead();
 }
 
 size_t KeepBytes(const void* bytes, size_t count)
@@ -295,7 +378,7 @@ size_t KeepBytes(const void* bytes, size_t count)
 
 const uint8_t* KeptBytes(size_t place)
 {
-    return recorded.kept.data() + place;
+    return playingRecords->kept.data() + place;
 }
 
 uint64_t PlaysSoFar()
@@ -315,36 +398,28 @@ int PlayingBand()
 
 bool DrawsWaiting()
 {
-    return !recorded.heads.empty();
+    return !recorded.heads.empty() || !ahead.heads.empty();
 }
 
 void PlayRecordedDraws()
 {
-    if (recorded.heads.empty())
+    if (!DrawsWaiting())
         return;
-    // The workers start with the first play, so a run that draws nothing has none.
-    if (player.Workers() != drawWorkers - 1)
-        player.Resize(drawWorkers - 1);
-    const std::vector<int>& edges = cuts.Next(BandCount());
-    player.Play(
-        [&edges](int band, int) {
-            const auto start = std::chrono::steady_clock::now();
-            const int64_t begin = edges[size_t(band)], end = edges[size_t(band) + 1];
-            playingBand = band;
-            const Block* arena = recorded.arena.data();
-            for (const RecordHead& head : recorded.heads) {
-                const int64_t from = std::max(head.top, begin), to = std::min(head.bottom, end);
-                if (from < to)
-                    head.play(arena + head.block, from, to);
-            }
-            playingBand = 0;
-            cuts.Took(band,
-                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
-        },
-        BandCount());
-    recorded.heads.clear();
-    recorded.arena.clear();
-    recorded.kept.clear();
+    FinishAhead();
+    if (!recorded.heads.empty()) {
+        StartWorkers();
+        const std::vector<int>& edges = cuts.Next(BandCount());
+        player.Play(
+            [&edges](int band, int) {
+                const auto start = std::chrono::steady_clock::now();
+                PlayBand(recorded, band, edges[size_t(band)], edges[size_t(band) + 1]);
+                cuts.Took(band,
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                        .count());
+            },
+            BandCount());
+        recorded.Clear();
+    }
     ++playsSoFar;
 }
 
@@ -361,8 +436,7 @@ void ShareAmongWorkers(int parts, const std::function<void(int part)>& work)
             work(part);
         return;
     }
-    if (player.Workers() != drawWorkers - 1)
-        player.Resize(drawWorkers - 1);
+    StartWorkers();
     player.Play([&work](int part, int) { work(part); }, parts);
 }
 

@@ -1,7 +1,8 @@
 // The frame's draws shared by the cores. With more than one worker, each draw onto the back buffer is worked out on
 // the game's thread (its blend, its place, its picture's aids, its column taps) into a plain record kept in an arena
 // that is reused from play to play; the records are played when something reads or changes what they use (a look at
-// the back buffer, a capture or filter, a picture written, freed or loaded past the store's room, the flip). The
+// the back buffer, a capture or filter, a picture written, freed or loaded past the store's room, the flip), and the
+// drawing threads start on a frame's first records while the game's thread records the rest. The
 // screen's rows are cut into bands that hold like shares of the drawing time the same play of the last frame took,
 // each taken by whichever thread is free, and each band plays every record in the order it came, clipped to its rows. A
 // pixel lies in one band and sees the same operations in the same order on any number of workers, so the picture is the

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Actions in a real window under a virtual X display, the display server and the game sharing the cores given (two by
-# default): bench/action_window.cpp says what it prints. Run from the repository with the benchmarks built; CORES=0-3
+# default): bench/action_window.cpp says what it prints. Run from the repository; CORES=0-3
 # picks the cores, the arguments the actions (the five heaviest when none is given); SERVERNUM=91 runs the display
 # server as :91, on a machine where others start virtual displays too (by default xvfb-run picks a free number).
 # BEFORE=<build folder> plays another build's bench and this one's in turn, ROUNDS times (3 by default), each run
 # headed by its build and the load average, so that both meet the same machine. Without a display and without
 # xvfb-run it says so and succeeds, so that make bench runs on any machine. The last line of each run times the whole
-# run, the display server's work included, which the game's own figures leave out.
+# run, the display server's work included, which the game's own figures leave out. Each build's program is brought
+# up to date first (bench/fresh_bench.sh).
 set -eu
 build=${BUILD:-build}
 cores=${CORES:-0,1}
@@ -29,10 +30,13 @@ play() {
         /usr/bin/time -f "the run with its display server: %U s user, %S s system, %e s wall" \
         xvfb-run ${server:--a} -s "-screen 0 1024x768x24" "$dir/bench/action_window" "$@"
 }
+. "$(dirname "$0")/fresh_bench.sh"
+fresh_bench "$build" action_window
 if [ -z "${BEFORE:-}" ]; then
     play "$build" "$@"
     exit
 fi
+fresh_bench "$BEFORE" action_window
 round=1
 while [ "$round" -le "${ROUNDS:-3}" ]; do
     for which in "$BEFORE" "$build"; do

@@ -155,6 +155,34 @@ TEST_F(DrawBandsTest, DrawsArePlayedBeforeTheScreenIsReadOrTheirPictureWritten)
     EXPECT_TRUE(play(3) == alone);
 }
 
+// The drawing threads start on a frame's first records while later ones are recorded: a picture written then waits
+// for them too, however many records the game's thread has made since. Runs of fillers around the point where the
+// records are handed over put the write at every place in it, the set just handed over among them.
+TEST_F(DrawBandsTest, APictureWrittenWaitsForTheDrawsOfItPlayedAhead)
+{
+    const auto play = [&](int workers, int fillers) {
+        platform::SetDrawWorkers(workers);
+        dx_set_blend_mode(DX_BLEND_NONE, 255);
+        dx_clear_screen();
+        dx_capture_screen(0, 0, 200, 150, glow, 0);
+        dx_draw_image_stretched(0, 0, 200, 150, large, 1);
+        dx_capture_screen(0, 0, 200, 150, glow, 0);
+        dx_set_blend_mode(DX_BLEND_ADD, 255);
+        dx_draw_image_stretched(0, 0, 800, 600, glow, 1);
+        for (int k = 0; k < fillers; ++k)
+            dx_draw_box(k % 40, 590, k % 40 + 1, 591, 0x010101, 1);
+        dx_filter_image(glow, glow, DX_FILTER_LEVELS, 0, 255, 100, 200, 255);
+        dx_draw_image(300, 300, glow, 0);
+        const uint32_t* pixels = platform::BackBufferPixels();
+        return std::vector<uint32_t>(pixels, pixels + 800 * 600);
+    };
+    for (int fillers = 120; fillers <= 136; ++fillers) {
+        SCOPED_TRACE(fillers);
+        const std::vector<uint32_t> alone = play(1, fillers);
+        EXPECT_TRUE(play(3, fillers) == alone);
+    }
+}
+
 // The bands are cut where the frame before spent its drawing time, so they move from frame to frame as the work
 // gathers in the top rows: a large draw whose samples each band keeps (drawn three times in one place) must draw
 // every frame as one thread does, not replay the samples of the rows its band held before.

@@ -4,8 +4,9 @@
 # script runs is built first, in a build folder CMake made; a folder without a CMake cache is run as it is.
 fresh_bench() {
     [ -f "$1/CMakeCache.txt" ] || return 0
-    cmake --build "$1" --target "$2" >/dev/null || {
+    if ! said=$(cmake --build "$1" --target "$2" 2>&1); then
+        echo "$said" >&2
         echo "$2 could not be built in $1" >&2
         exit 1
-    }
+    fi
 }

@@ -33,7 +33,6 @@ namespace {
     }
 
 #ifdef ADDED_LAYERS_X86
-    constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
     HeldForPlay<std::vector<LayerInPass>> heldLayers;
     // A drawing thread's mixed rows, two a layer, and its row's sums.
     thread_local std::vector<std::array<MixedLayerRow, 2>> mixedRows;
@@ -62,7 +61,7 @@ namespace {
         layer.x1.assign(padded, 0);
         layer.fractions.assign(padded, 0);
         for (int x = 0; x < screen.width; ++x) {
-            const int64_t u = layer.map.u0 + x * layer.map.uX - kHalf;
+            const int64_t u = layer.map.u0 + x * layer.map.uX - kHalfTexel;
             const int64_t first = u >> kTexelShift;
             layer.x0[size_t(x)] = uint32_t(std::clamp<int64_t>(first, 0, view->width - 1));
             layer.x1[size_t(x)] = uint32_t(std::clamp<int64_t>(first + 1, 0, view->width - 1));
@@ -108,8 +107,8 @@ namespace {
         if (y < layer.top || y >= layer.bottom)
             return;
         const int height = layer.view->height;
-        const int64_t v = layer.map.v0 + y * layer.map.vY - kHalf;
-        if (v + kHalf < 0 || v + kHalf >= int64_t(height) << kTexelShift)
+        const int64_t v = layer.map.v0 + y * layer.map.vY - kHalfTexel;
+        if (v + kHalfTexel < 0 || v + kHalfTexel >= int64_t(height) << kTexelShift)
             return;
         const int64_t first = v >> kTexelShift;
         const uint16_t fy = uint16_t((v >> (kTexelShift - 8)) & 255);

@@ -162,8 +162,7 @@ namespace {
         // the map rather than looked up: a band's tables would be read cold, row by row.
         int FirstColumnFrom(int64_t texel) const
         {
-            constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-            const int64_t first = FirstReaching(map.u0 + left * map.uX - kHalf - (texel << kTexelShift), map.uX);
+            const int64_t first = FirstReaching(map.u0 + left * map.uX - kHalfTexel - (texel << kTexelShift), map.uX);
             return int(std::clamp<int64_t>(first, 0, count));
         }
     };
@@ -199,7 +198,6 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     const int count = int(right - left);
     const int groups = (count + 3) / 4;
     const size_t padded = size_t(groups) * 4;
-    constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
     ColumnTaps& columns = heldTaps.Next();
     columns.x0.assign(padded, 0);
     columns.x1.assign(padded, 0);
@@ -211,7 +209,7 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
         columns.weight1.assign(padded * 4, 0);
     }
     for (int i = 0; i < count; ++i) {
-        const int64_t uu = map.u0 + (left + i) * map.uX - kHalf;
+        const int64_t uu = map.u0 + (left + i) * map.uX - kHalfTexel;
         const int64_t x0 = uu >> kTexelShift;
         const uint16_t fx = uint16_t((uu >> (kTexelShift - 8)) & 255);
         columns.x0[size_t(i)] = uint32_t(std::clamp<int64_t>(x0, 0, view.width - 1));
@@ -248,7 +246,7 @@ void DrawStretchedBilinear(const PictureView& view, const TextureMap& map, int64
     ShownColumns* const shownColumns
         = shown.test == ShownTexels::Test::Every ? nullptr : ShownRowsOf(view, int(shown.test), shown.faintest).data();
     if (shownColumns && RecordingDraws()) {
-        const auto sourceRow = [&](int64_t y) { return (map.v0 + y * map.vY - kHalf) >> kTexelShift; };
+        const auto sourceRow = [&](int64_t y) { return (map.v0 + y * map.vY - kHalfTexel) >> kTexelShift; };
         const int64_t lowest = std::clamp<int64_t>(std::min(sourceRow(top), sourceRow(bottom - 1)), 0, view.height - 1);
         const int64_t highest
             = std::clamp<int64_t>(std::max(sourceRow(top), sourceRow(bottom - 1)) + 1, 0, view.height - 1);
@@ -273,7 +271,6 @@ namespace {
         for (auto& row : scratch.blendedRows)
             if (row.size() < padded)
                 row.resize(padded);
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
         // The source row each blended row holds and the columns [from, to) of it that are blended.
         struct Cached {
             int64_t row = -1;
@@ -318,8 +315,8 @@ namespace {
         };
         for (int64_t y = begin; y < end; ++y) {
             uint32_t* dst = first + (y - top) * stride;
-            const int64_t vv = map.v0 + y * map.vY - kHalf;
-            if (vv + kHalf < 0 || vv + kHalf >= int64_t(picture.height) << kTexelShift)
+            const int64_t vv = map.v0 + y * map.vY - kHalfTexel;
+            if (vv + kHalfTexel < 0 || vv + kHalfTexel >= int64_t(picture.height) << kTexelShift)
                 continue;
             const int64_t y0 = vv >> kTexelShift;
             const uint16_t fy = uint16_t((vv >> (kTexelShift - 8)) & 255);

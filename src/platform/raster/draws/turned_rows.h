@@ -16,6 +16,9 @@ namespace platform {
 // MappedDraw::reach of a draw that samples every covered pixel.
 constexpr double kEveryPixel = -1;
 
+// Two doubles worked out at once, in a vector of any processor: two sides' lines, or two rows' bounds.
+using DoublePair = double __attribute__((vector_size(16)));
+
 // The limit a pixel's sample may reach along a side's normal (a, b) from the picture's centre and still show: a
 // pixel mixes texels whose centres lie within a texel of its sample along either axis.
 double SideLimit(const ShownSides& sides, size_t k);
@@ -73,10 +76,9 @@ private:
         double At(double y) const { return atRow0 + y * perRow; }
     };
     // The eight sides' lines, two to a vector: a row works them out four steps at a time, on any processor.
-    using Pair = double __attribute__((vector_size(16)));
     static constexpr size_t kPairs = ShownSides::kNormals.size() / 2;
     struct Lines {
-        std::array<Pair, kPairs> atRow0{}, perRow{};
+        std::array<DoublePair, kPairs> atRow0{}, perRow{};
         void Set(size_t k, double at, double per)
         {
             atRow0[k / 2][k % 2] = at;
@@ -88,10 +90,10 @@ private:
     [[gnu::always_inline]] static double LargestAt(const Lines& lines, double y)
     {
         const auto larger = [](auto a, auto b) { return a < b ? b : a; };
-        const Pair row{ y, y };
+        const DoublePair row{ y, y };
         const auto at = [&](size_t k) { return lines.atRow0[k] + row * lines.perRow[k]; };
         static_assert(kPairs == 4);
-        const Pair largest = larger(larger(at(0), at(1)), larger(at(2), at(3)));
+        const DoublePair largest = larger(larger(at(0), at(1)), larger(at(2), at(3)));
         return larger(largest[0], largest[1]);
     }
 
@@ -136,8 +138,6 @@ public:
 
 private:
     static constexpr double kUnit = double(int64_t(1) << kTexelShift);
-    // Two rows' figures: a row's chain of steps waits on a square root, and two rows a pass share each step.
-    using Pair = double __attribute__((vector_size(16)));
 
     // std::floor of a crossing, within +-1e9: without SSE4.1 the library's floor is a call, which ended each row's
     // chain of steps and spilled the batch's figures.
@@ -148,21 +148,23 @@ private:
     }
 
     // The spans of rows y and y + 1 from where each crosses the circle, from `first` to `last` pixel in fractions of
-    // a pixel; none for a row that passes the circle by.
+    // a pixel; none for a row that passes the circle by. Two rows a pass: a row's chain of steps waits on a square
+    // root, and the two share each step.
     template <class SpanOf> [[gnu::always_inline]] std::array<Span, 2> Spans(int64_t y, SpanOf spanOf) const
     {
-        const Pair pu = Pair{ double(u0 + y * uY), double(u0 + (y + 1) * uY) } / kUnit - halfWidth;
-        const Pair pv = Pair{ double(v0 + y * vY), double(v0 + (y + 1) * vY) } / kUnit - halfHeight;
-        const Pair b = pu * du + pv * dv;
-        const Pair c = pu * pu + pv * pv - reachSquared;
-        const Pair discriminant = b * b - a * c;
-        const Pair root = { std::sqrt(std::max(discriminant[0], 0.0)), std::sqrt(std::max(discriminant[1], 0.0)) };
+        const DoublePair pu = DoublePair{ double(u0 + y * uY), double(u0 + (y + 1) * uY) } / kUnit - halfWidth;
+        const DoublePair pv = DoublePair{ double(v0 + y * vY), double(v0 + (y + 1) * vY) } / kUnit - halfHeight;
+        const DoublePair b = pu * du + pv * dv;
+        const DoublePair c = pu * pu + pv * pv - reachSquared;
+        const DoublePair discriminant = b * b - a * c;
+        const DoublePair root
+            = { std::sqrt(std::max(discriminant[0], 0.0)), std::sqrt(std::max(discriminant[1], 0.0)) };
         constexpr double kFar = 1e9;
-        const auto clamp = [](Pair x) {
-            x = x < -kFar ? Pair{} - kFar : x;
-            return kFar < x ? Pair{} + kFar : x;
+        const auto clamp = [](DoublePair x) {
+            x = x < -kFar ? DoublePair{} - kFar : x;
+            return kFar < x ? DoublePair{} + kFar : x;
         };
-        const Pair first = clamp((-b - root) * inverseA), last = clamp((-b + root) * inverseA);
+        const DoublePair first = clamp((-b - root) * inverseA), last = clamp((-b + root) * inverseA);
         const auto span = [&](int k) {
             return a <= 0 || discriminant[k] < 0 ? Span{ 0, 0 } : spanOf(first[k], last[k]);
         };

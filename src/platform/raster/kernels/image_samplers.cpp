@@ -37,8 +37,7 @@ RASTER_LOOP void SampleNearest(
 bool SamplesWholeTexels(const TextureMap& map)
 {
     constexpr int64_t kFraction = (int64_t(1) << kTexelShift) - 1;
-    constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-    auto weightless = [](int64_t p) { return ((p - kHalf) >> (kTexelShift - 8) & 255) == 0; };
+    auto weightless = [](int64_t p) { return ((p - kHalfTexel) >> (kTexelShift - 8) & 255) == 0; };
     return ((map.uX | map.uY | map.vX | map.vY) & kFraction) == 0 && weightless(map.u0) && weightless(map.v0);
 }
 
@@ -78,14 +77,13 @@ RASTER_LOOP void SampleBilinear(
     const int64_t stride = view.Stride();
     const int64_t lastX = view.width - 1;
     const int64_t lastY = view.height - 1;
-    constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
     for (int i = 0; i < count; i += 8) {
         uint32_t tl[8] = {}, tr[8] = {}, bl[8] = {}, br[8] = {}, fxs[8] = {}, fys[8] = {};
         const int n = std::min(8, count - i);
         auto fetch = [&](auto clampEdges) {
             for (int k = 0; k < n; ++k, u += du, v += dv) {
-                const int64_t uu = u - kHalf;
-                const int64_t vv = v - kHalf;
+                const int64_t uu = u - kHalfTexel;
+                const int64_t vv = v - kHalfTexel;
                 const int64_t x0 = uu >> kTexelShift;
                 const int64_t y0 = vv >> kTexelShift;
                 const uint32_t fx = uint32_t((uu >> (kTexelShift - 8)) & 255);
@@ -115,8 +113,8 @@ RASTER_LOOP void SampleBilinear(
         // The positions move in a straight line, so when both ends of the group have all four texels inside
         // the picture, every pixel between does too.
         auto inside = [&](int64_t su, int64_t sv) {
-            const int64_t x0 = (su - kHalf) >> kTexelShift;
-            const int64_t y0 = (sv - kHalf) >> kTexelShift;
+            const int64_t x0 = (su - kHalfTexel) >> kTexelShift;
+            const int64_t y0 = (sv - kHalfTexel) >> kTexelShift;
             return x0 >= 0 && x0 < lastX && y0 >= 0 && y0 < lastY;
         };
         if (inside(u, v) && inside(u + (n - 1) * du, v + (n - 1) * dv))

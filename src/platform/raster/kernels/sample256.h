@@ -16,7 +16,7 @@ namespace platform {
 [[gnu::always_inline]] SAMPLE256 inline __m256i FirstPositions256(int64_t p, int64_t dp)
 {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const int64_t first = p - (int64_t(1) << (kTexelShift - 1));
+    const int64_t first = p - kHalfTexel;
     return _mm256_add_epi32(
         _mm256_set1_epi32(int(uint32_t(first))), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int(uint32_t(dp)))));
 }

@@ -19,7 +19,7 @@ namespace platform {
     const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     return _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(p))),
                                 _mm512_mullo_epi32(lanes, _mm512_set1_epi32(int(uint32_t(dp))))),
-        _mm512_set1_epi32(1 << (kTexelShift - 1)));
+        _mm512_set1_epi32(int(kHalfTexel)));
 }
 
 /// (t (256 - f) + u f + 128) >> 8 in every 16-bit lane, given f << 7: that is t + ((u - t) f + 128) >> 8, and the

@@ -10,6 +10,8 @@ namespace platform {
 
 /// Source positions carry this many fraction bits.
 inline constexpr int kTexelShift = 16;
+/// Half a texel: a pixel samples the texels around its position less this, the texels' centres.
+inline constexpr int64_t kHalfTexel = int64_t(1) << (kTexelShift - 1);
 
 /// At back-buffer pixel (X, Y) the sampled source position, in 1/65536 source pixel from the picture's top-left
 /// corner, is u = u0 + X * uX + Y * uY and v = v0 + X * vX + Y * vY. The pixel is covered when 0 <= u < width << 16
@@ -35,7 +37,7 @@ void FirstAtOrAbove(const std::vector<uint32_t>& taps, int count, int width, std
 /// or the next.
 inline int64_t FirstTexel(int64_t position)
 {
-    return (position - (int64_t(1) << (kTexelShift - 1))) >> kTexelShift;
+    return (position - kHalfTexel) >> kTexelShift;
 }
 
 /// The columns [begin, end) of row y whose sample position lies inside the picture (unclipped).

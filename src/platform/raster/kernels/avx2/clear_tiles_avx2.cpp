@@ -14,7 +14,7 @@ namespace {
         const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         const __m256i positions = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(p))),
                                                        _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int(uint32_t(dp))))),
-            _mm256_set1_epi32(1 << (kTexelShift - 1)));
+            _mm256_set1_epi32(int(kHalfTexel)));
         const __m256i texels = _mm256_srai_epi32(positions, kTexelShift);
         return _mm256_min_epi32(
             _mm256_max_epi32(_mm256_sra_epi32(texels, _mm_cvtsi32_si128(shift)), _mm256_setzero_si256()),

@@ -96,6 +96,17 @@ namespace {
             reinterpret_cast<const __m128i*>(footprints + offsets[j]));
     }
 
+    // A block's (or a half's) first column or row from its corner's position less half a texel, kept from -1 to
+    // `last` where the footprints it reads lie inside the picture's; unless `inside` says it lies there already. A
+    // clamped position wraps in 32 bits as the pixels' own positions do.
+    template <bool inside> [[gnu::always_inline]] inline int64_t CornerOf(int64_t position, int64_t last)
+    {
+        if constexpr (inside)
+            return position >> kTexelShift;
+        else
+            return std::clamp<int64_t>(int32_t(uint32_t(position)) >> kTexelShift, -1, last);
+    }
+
     // Where eight pixels step less than a seventh of a texel along one axis and less than two sevenths along the
     // other (draws grown about four times or more), the texels they mix lie in two columns and four rows (`tall`), or
     // in four columns and three rows: two loads of two footprints each bring them all, and a permute picks each
@@ -123,15 +134,10 @@ namespace {
         const int64_t near = tall ? 4 : rowLength, far = tall ? 2 * rowLength : 8;
         const int lastX = view.width - (tall ? 2 : 3), lastY = view.height - (tall ? 3 : 2);
         // The corner's position less half a texel; clamped, it wraps in 32 bits as the pixels' positions do.
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        int64_t p = u - kHalf + std::min<int64_t>(du * 7, 0), q = v - kHalf + std::min<int64_t>(dv * 7, 0);
+        int64_t p = u - kHalfTexel + std::min<int64_t>(du * 7, 0), q = v - kHalfTexel + std::min<int64_t>(dv * 7, 0);
         for (int i = 0; i < count;
              i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += du * 8, q += dv * 8) {
-            int64_t x = p >> kTexelShift, y = q >> kTexelShift;
-            if constexpr (!inside) {
-                x = std::clamp<int64_t>(int32_t(uint32_t(p)) >> kTexelShift, -1, lastX);
-                y = std::clamp<int64_t>(int32_t(uint32_t(q)) >> kTexelShift, -1, lastY);
-            }
+            const int64_t x = CornerOf<inside>(p, lastX), y = CornerOf<inside>(q, lastY);
             const uint32_t* const block = origin + y * rowLength + x * 4;
             __m256i first = _mm256_loadu2_m128i(
                 reinterpret_cast<const __m128i*>(block + far), reinterpret_cast<const __m128i*>(block));
@@ -159,8 +165,7 @@ namespace {
     // last tell. The groups of eight go whole, so the last group's blocks all count, past the run's end or not.
     inline bool CornersWithin(int64_t p, int64_t dp, int count, int pixels, int64_t lowest, int64_t last)
     {
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
-        const int64_t first = p - kHalf + std::min<int64_t>(dp * (pixels - 1), 0);
+        const int64_t first = p - kHalfTexel + std::min<int64_t>(dp * (pixels - 1), 0);
         const int64_t end = first + (int64_t((count + 7) >> 3) * 8 - pixels) * dp;
         // Each end from `lowest` to `last` by one unsigned comparison: below `lowest` wraps past the range.
         const int64_t low = lowest * (int64_t(1) << kTexelShift);
@@ -201,20 +206,13 @@ namespace {
         const int64_t rowLength = (view.width + 1) * 4;
         const uint32_t* const origin = footprints + rowLength + 4;
         const int lastX = view.width - 2, lastY = view.height - 2;
-        constexpr int64_t kHalf = int64_t(1) << (kTexelShift - 1);
         // The first half's corner position less half a texel, and the second's from it.
-        int64_t p = u - kHalf + std::min<int64_t>(du * 3, 0), q = v - kHalf + std::min<int64_t>(dv * 3, 0);
+        int64_t p = u - kHalfTexel + std::min<int64_t>(du * 3, 0), q = v - kHalfTexel + std::min<int64_t>(dv * 3, 0);
         const int64_t halfU = du * 4, halfV = dv * 4;
-        const auto corner = [&](int64_t position, int last) {
-            if constexpr (inside)
-                return position >> kTexelShift;
-            else
-                return std::clamp<int64_t>(int32_t(uint32_t(position)) >> kTexelShift, -1, last);
-        };
         for (int i = 0; i < count;
              i += 8, us = _mm256_add_epi32(us, stepU), vs = _mm256_add_epi32(vs, stepV), p += du * 8, q += dv * 8) {
-            const int64_t x0 = corner(p, lastX), y0 = corner(q, lastY);
-            const int64_t x1 = corner(p + halfU, lastX), y1 = corner(q + halfV, lastY);
+            const int64_t x0 = CornerOf<inside>(p, lastX), y0 = CornerOf<inside>(q, lastY);
+            const int64_t x1 = CornerOf<inside>(p + halfU, lastX), y1 = CornerOf<inside>(q + halfV, lastY);
             const uint32_t* const low = origin + y0 * rowLength + x0 * 4;
             const uint32_t* const high = origin + y1 * rowLength + x1 * 4;
             const __m256i corners

@@ -20,11 +20,14 @@
 #                                          as huge, while a window manager that applies every size request as asked
 #                                          (twm) starts and stops between the bursts of requests: the game must go on
 #                                          showing frames and exit 0 when it is closed.
-#   window_smoke.sh managers GAME FOLDER PROBE MANAGER
+#   window_smoke.sh managers GAME FOLDER PROBE MANAGER SYNCHRONOUS
 #                                          with a copy of the generated folder, each window manager (fluxbox, openbox,
 #                                          twm and MANAGER's pass-through one) runs once as the game starts and once
-#                                          starts under the running game: the game must go on showing frames in a
-#                                          window within the display, and exit 0 when it is closed.
+#                                          starts under the running game, and MANAGER's late-mapping one (which
+#                                          takes the window's first map back) as the game starts, the game then
+#                                          waiting for the answer to each request (SYNCHRONOUS preloaded): the game
+#                                          must go on showing frames in a window within the display, and exit 0 when
+#                                          it is closed.
 #   window_smoke.sh lost GAME FOLDER PROBE with a copy of the generated folder on a display of its own, the display's
 #                                          server is ended under the running game: the game must stop within 10 s
 #                                          by itself, with a non-zero status, no signal, and one line on standard
@@ -70,7 +73,7 @@ expect_clean_exit() {
 start_game() {
     local tries=2
     while :; do
-        "$folder/vorlaine2" 2>>"$errors" &
+        env ${game_env:-} "$folder/vorlaine2" 2>>"$errors" &
         pid=$!
         window=
         for _ in $(seq 150); do
@@ -340,6 +343,7 @@ managers)
     done
     probe=$4
     managers=$5
+    synchronous=$6
     copy_game "$3"
     : >"$errors"
     # The managers write their first configuration into the home folder.
@@ -349,6 +353,11 @@ managers)
     start_manager() {
         if [ "$1" = pass-through ]; then
             "$managers" run &
+        elif [ "$1" = late-mapping ]; then
+            # The focus SDL asks for as the window is mapped is then refused, and the refusal reaches the game while
+            # SDL is still making the window.
+            "$managers" run late &
+            game_env="LD_PRELOAD=$synchronous"
         else
             "$1" >/dev/null 2>&1 &
         fi
@@ -357,6 +366,7 @@ managers)
     }
     # Until its server has let the display go, no other manager can take it.
     stop_manager() {
+        game_env=
         kill -TERM $manager
         wait $manager
         manager=
@@ -371,7 +381,7 @@ managers)
                 || fail "$1 the window stands at ($X, $Y), not wholly on the display"
         done
     }
-    for pair in "fluxbox openbox" "openbox twm" "twm pass-through" "pass-through fluxbox"; do
+    for pair in "fluxbox openbox" "openbox twm" "twm pass-through" "pass-through fluxbox" "late-mapping twm"; do
         read -r first second <<<"$pair"
         start_manager $first
         start_game

@@ -2,6 +2,11 @@
 //   x11_pass_through_manager run     manages the display's windows until it is ended (SIGTERM): each map and each
 //                                    change of size or place is applied exactly as the window asked, with no frame
 //                                    around it and no limit to the display's size, as a minimal manager does
+//   x11_pass_through_manager run late
+//                                    as run, but the first map asked of it is taken back at once and applied again
+//                                    a moment later, as a manager that frames a window after a first look does: a
+//                                    client that asks for focus as soon as its window is mapped asks it of a window
+//                                    that no longer shows
 //   x11_pass_through_manager await taken|free
 //                                    waits until some window manager has taken the display over (it redirects the
 //                                    root window's requests to itself), or until none holds it; fails after 30 s
@@ -16,6 +21,7 @@
 namespace {
 
 constexpr double kTimeoutSeconds = 30;
+constexpr double kLateMapSeconds = 0.3;
 
 volatile std::sig_atomic_t ended = 0;
 bool refused = false;
@@ -57,7 +63,7 @@ void Apply(Display* display, const XConfigureRequestEvent& request)
     XConfigureWindow(display, request.window, unsigned(request.value_mask), &changes);
 }
 
-int Run(Display* display)
+int Run(Display* display, bool late)
 {
     if (!TakeOver(display)) {
         std::fprintf(stderr, "another window manager runs on this display\n");
@@ -65,17 +71,28 @@ int Run(Display* display)
     }
     std::signal(SIGTERM, [](int) { ended = 1; });
     pollfd connection{ ConnectionNumber(display), POLLIN, 0 };
+    Window hidden = 0;
+    double mapAgainAt = 0;
     while (!ended) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapRequest)
+            if (event.type == MapRequest) {
                 XMapWindow(display, event.xmaprequest.window);
-            else if (event.type == ConfigureRequest)
+                if (late && !hidden) {
+                    hidden = event.xmaprequest.window;
+                    XUnmapWindow(display, hidden);
+                    mapAgainAt = Now() + kLateMapSeconds;
+                }
+            } else if (event.type == ConfigureRequest)
                 Apply(display, event.xconfigurerequest);
         }
+        if (mapAgainAt > 0 && Now() >= mapAgainAt) {
+            XMapWindow(display, hidden);
+            mapAgainAt = 0;
+        }
         XFlush(display);
-        poll(&connection, 1, 100);
+        poll(&connection, 1, 50);
     }
     return 0;
 }
@@ -98,11 +115,12 @@ int Await(Display* display, bool taken)
 
 int main(int argc, char** argv)
 {
-    const bool run = argc == 2 && std::strcmp(argv[1], "run") == 0;
+    const bool late = argc == 3 && std::strcmp(argv[2], "late") == 0;
+    const bool run = (argc == 2 || late) && std::strcmp(argv[1], "run") == 0;
     const bool taken = argc == 3 && std::strcmp(argv[2], "taken") == 0;
     const bool await = argc == 3 && std::strcmp(argv[1], "await") == 0 && (taken || std::strcmp(argv[2], "free") == 0);
     if (!run && !await) {
-        std::fprintf(stderr, "usage: %s run | await taken|free\n", argv[0]);
+        std::fprintf(stderr, "usage: %s run [late] | await taken|free\n", argv[0]);
         return 2;
     }
     // A manager that has just started may hold the server while it sets up, and a connection refused then is no
@@ -117,7 +135,7 @@ int main(int argc, char** argv)
         return 2;
     }
     XSetErrorHandler(NoteError);
-    const int status = run ? Run(display) : Await(display, taken);
+    const int status = run ? Run(display, late) : Await(display, taken);
     XCloseDisplay(display);
     return status;
 }

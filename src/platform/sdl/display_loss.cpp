@@ -3,12 +3,13 @@
 
 #include <SDL.h>
 #if defined(VORLAINE_X11)
-#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <unistd.h>
 #endif
 
@@ -68,17 +69,16 @@ namespace {
     }
 } // namespace
 
-void HandleDisplayLoss(SDL_Window* window)
+void HandleDisplayLoss()
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11")
         return;
     XSetIOErrorHandler(EndWithoutDisplay);
     XSetErrorHandler(PassOverHarmlessErrors);
 }
 #else
-void HandleDisplayLoss(SDL_Window*) {}
+void HandleDisplayLoss() {}
 #endif
 
 } // namespace platform

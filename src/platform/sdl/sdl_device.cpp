@@ -111,13 +111,12 @@ namespace {
                 SDL_Quit();
                 return false;
             }
+            HandleDisplayLoss();
             window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                 kScreenWidth, kScreenHeight, settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-            if (window) {
-                HandleDisplayLoss(window);
+            if (window)
                 renderer = CreateRenderer(window);
-            }
             if (window)
                 LimitWindowSize();
             if (renderer) {

@@ -41,6 +41,7 @@ game=$2
 folder=$(mktemp -d)
 server=
 manager=
+game_env=() # NAME=VALUE settings the game starts with
 trap '[ -n "$manager" ] && kill $manager 2>/dev/null; stop_own_server; rm -rf "$folder"' EXIT
 cp "$game" "$folder/vorlaine2"
 errors="$folder/stderr.txt"
@@ -73,7 +74,7 @@ expect_clean_exit() {
 start_game() {
     local tries=2
     while :; do
-        env ${game_env:-} "$folder/vorlaine2" 2>>"$errors" &
+        env "${game_env[@]}" "$folder/vorlaine2" 2>>"$errors" &
         pid=$!
         window=
         for _ in $(seq 150); do
@@ -354,10 +355,7 @@ managers)
         if [ "$1" = pass-through ]; then
             "$managers" run &
         elif [ "$1" = late-mapping ]; then
-            # The focus SDL asks for as the window is mapped is then refused, and the refusal reaches the game while
-            # SDL is still making the window.
             "$managers" run late &
-            game_env="LD_PRELOAD=$synchronous"
         else
             "$1" >/dev/null 2>&1 &
         fi
@@ -366,7 +364,6 @@ managers)
     }
     # Until its server has let the display go, no other manager can take it.
     stop_manager() {
-        game_env=
         kill -TERM $manager
         wait $manager
         manager=
@@ -384,6 +381,10 @@ managers)
     for pair in "fluxbox openbox" "openbox twm" "twm pass-through" "pass-through fluxbox" "late-mapping twm"; do
         read -r first second <<<"$pair"
         start_manager $first
+        # Under the late-mapping manager the focus SDL asks for as the window is mapped is refused; with every request
+        # answered at once, the refusal reaches the game while SDL is still making the window.
+        game_env=()
+        [ "$first" = late-mapping ] && game_env=("LD_PRELOAD=$synchronous")
         start_game
         stays_on_screen "under $first, which ran before the game started"
         stop_manager

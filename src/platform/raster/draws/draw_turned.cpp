@@ -235,6 +235,7 @@ void DrawMappedRows(
     // square root among them: worked out for a batch of rows before any is drawn, the chains of the batch's rows
     // overlap, where between the rows' draws each waited out its own.
     constexpr int kRowsABatch = 32;
+    static_assert(kRowsABatch % 2 == 0, "the shown spans are worked out two rows at a time");
     std::array<Span, kRowsABatch> shownSpans, holes;
     for (int64_t batch = firstRow; batch < endRow; batch += kRowsABatch) {
         const int rowsHere = int(std::min<int64_t>(kRowsABatch, endRow - batch));
